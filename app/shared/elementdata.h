@@ -1,0 +1,56 @@
+#pragma once
+
+#include "goodsinfo.h"
+#include <QBrush>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QPainterPath>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+// The flattened description of one design element that the document hands to
+// the design window, the layer panel, the canvas manager and the make page.
+// orderIndex, type and mergeType are 0 unless a producer fills them.
+struct STRUCT_ELEMENT_DATA
+{
+    int orderIndex = 0;                // pre-order position, 1 at the root svg
+    QPen pen;
+    QBrush brush;
+    QPainterPath path;                 // displayed outline (distorted / curved)
+    QPainterPath outlinePath;          // plain outline
+    QPointF rotateCenter;
+    float rotateAngle = 0.0f;          // degrees
+    QRectF boundRect;
+    float scale = 1.0f;                // document zoom when the record was made
+    qint16 type = 0;                   // element type code
+    int mergeType = 0;                 // -1 when the element is not a merge
+    QString text;
+    int lineKind = 0;                  // 0 closed, 1 vertical, 2 horizontal, 3 other open
+    QImage image;
+    QImage sourceImage;                // bitmap of an image element
+    QString imageHref;
+    QString oversizeCutType;           // cut type that does not fit, empty when all fits
+    bool cutTypeSupported = true;
+    bool textEditable = true;
+    bool usesSvgFont = false;
+    QMap<QString, QString> attributes; // all but "href" / "xlink:href"
+    QList<STRUCT_ELEMENT_DATA> children;
+    QVector<GoodsInfo> goodsInfo;
+    QVector<GoodsInfo> parentInfo;
+    QVector<QString> topicInfo;
+    QString aiStyleInfo;
+
+    STRUCT_ELEMENT_DATA() = default;
+    STRUCT_ELEMENT_DATA(const STRUCT_ELEMENT_DATA&) = default;
+    STRUCT_ELEMENT_DATA(STRUCT_ELEMENT_DATA&&) = default;
+    STRUCT_ELEMENT_DATA& operator=(const STRUCT_ELEMENT_DATA&) = default;
+    STRUCT_ELEMENT_DATA& operator=(STRUCT_ELEMENT_DATA&&) = default;
+};
+typedef STRUCT_ELEMENT_DATA ELEMENT_DATA;
+
+Q_DECLARE_METATYPE(STRUCT_ELEMENT_DATA)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "elementdata.h"
+#include "goodsinfo.h"
+#include "materinfo.h"
+#include "projectjsoninfo.h"
+
+// Registers the shared records (and the framework's mat records) under the
+// names that queued signals use. Safe to call more than once, from any thread.
+void registerSharedMetaTypes();

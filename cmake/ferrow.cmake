@@ -1,0 +1,47 @@
+# Small helpers that keep every area's CMakeLists short.
+
+# Adds an area folder when it has been started (holds a CMakeLists.txt).
+function(ferrow_add_area dir)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+        add_subdirectory(${dir})
+    endif()
+endfunction()
+
+# ferrow_add_library(name [SHARED] SOURCES ... LINKS ... [INCLUDE dir])
+# Static by default; the area's folder is a public include directory.
+function(ferrow_add_library name)
+    cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LINKS;INCLUDE" ${ARGN})
+    if(ARG_SHARED)
+        add_library(${name} SHARED ${ARG_SOURCES})
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDE})
+    if(ARG_LINKS)
+        target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    endif()
+endfunction()
+
+# ferrow_add_test(tst_name [SOURCES ...] LINKS ... [XVFB])
+# One QtTest program registered with ctest. SOURCES defaults to tst_name.cpp.
+# Each run gets its own HOME and XDG folders (see tests/support/testmain.h).
+function(ferrow_add_test name)
+    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LINKS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        set(ARG_SOURCES ${name}.cpp)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ferrow_testsupport Qt5::Test ${ARG_LINKS})
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen")
+    if(ARG_XVFB)
+        set(env "QT_QPA_PLATFORM=xcb")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
+# Collects the .cpp/.h files of the current folder (areas keep flat folders).
+macro(ferrow_glob_sources var)
+    file(GLOB ${var} CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+endmacro()

@@ -1,0 +1,466 @@
+#include "common.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+namespace {
+
+QMutex& instanceMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+Common* g_instance = nullptr;
+
+const char* const kFamilyGroup = "MachineFamily";
+
+// Series display names of the three families; model codes not listed here
+// ("N8", the label printer) belong to no family.
+const QHash<QString, QString>& defaultFamilies()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("Crafter Notch Plus"), QStringLiteral("T6")},
+        {QStringLiteral("Nova Notch Max"), QStringLiteral("T7")},
+        {QStringLiteral("Flint Notch Mini"), QStringLiteral("T8")},
+    };
+    return table;
+}
+
+QString normalisedFamily(const QString& family)
+{
+    const QString f = family.trimmed().toUpper();
+    if (f == QLatin1String("T6") || f == QLatin1String("T7") || f == QLatin1String("T8"))
+        return f;
+    return QString();
+}
+
+// Elements of an SVG font that the text layouts read.
+bool isFontElement(const QStringRef& name)
+{
+    return name == QLatin1String("font-face") || name == QLatin1String("font")
+        || name == QLatin1String("glyph") || name == QLatin1String("missing-glyph");
+}
+
+double luminance(const QColor& c)
+{
+    return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
+}
+
+QColor mix(const QColor& from, const QColor& to, double amount)
+{
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * amount,
+                            from.greenF() + (to.greenF() - from.greenF()) * amount,
+                            from.blueF() + (to.blueF() - from.blueF()) * amount);
+}
+
+}
+
+Common* Common::Instance(QObject* parent)
+{
+    QMutexLocker lock(&instanceMutex());
+    if (!g_instance) {
+        auto* common = new Common();
+        // Signals and deleteLater belong to the GUI thread even when a worker asks first.
+        if (QCoreApplication* app = QCoreApplication::instance(); app && common->thread() != app->thread())
+            common->moveToThread(app->thread());
+        if (parent && parent->thread() == common->thread())
+            common->setParent(parent);
+        g_instance = common;
+    }
+    return g_instance;
+}
+
+Common::Common(QObject* parent)
+    : QObject(parent)
+    , m_families(defaultFamilies())
+{
+    Kalvo::registerFrameworkMetaTypes();
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.beginGroup(QLatin1String(kFamilyGroup));
+    for (const QString& key : settings.childKeys())
+        m_families.insert(key, normalisedFamily(settings.value(key).toString()));
+    settings.endGroup();
+}
+
+Common::~Common()
+{
+    QMutexLocker lock(&instanceMutex());
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+QString Common::settingsPath() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/platform.ini");
+}
+
+void Common::setAppMode(int mode)
+{
+    QMutexLocker lock(&m_mutex);
+    m_appMode = mode;
+}
+
+int Common::getAppMode() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_appMode;
+}
+
+bool Common::getGuideing() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_guiding;
+}
+
+void Common::setGuideing(bool guiding)
+{
+    QMutexLocker lock(&m_mutex);
+    m_guiding = guiding;
+}
+
+bool Common::getQuitGuide() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_quitGuide;
+}
+
+void Common::setQuitGuide(bool quit)
+{
+    QMutexLocker lock(&m_mutex);
+    m_quitGuide = quit;
+}
+
+void Common::setT6MakeStepType(int step)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_makeStep = step;
+    }
+    emit sig_makeStep(static_cast<T6MakeStepType>(step));
+}
+
+int Common::getT6MakeStepType() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_makeStep;
+}
+
+void Common::setTopic(const QString& topic)
+{
+    QMutexLocker lock(&m_mutex);
+    m_topic = topic;
+}
+
+QString Common::getTopic() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_topic;
+}
+
+void Common::setCalibrate(bool calibrate)
+{
+    QMutexLocker lock(&m_mutex);
+    m_calibrate = calibrate;
+}
+
+bool Common::getCalibrate() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calibrate;
+}
+
+Kalvo::KL_DEVICE_DATA Common::getCurrentDevice() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_device;
+}
+
+void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
+{
+    QString oldModel;
+    {
+        QMutexLocker lock(&m_mutex);
+        oldModel = m_device.typeName;
+        m_device = device;
+    }
+    if (oldModel != device.typeName)
+        emit sig_machineChange(oldModel, device.typeName);
+}
+
+// Caller holds m_mutex.
+QString Common::familyOf(const Kalvo::KL_DEVICE_DATA& device) const
+{
+    auto it = m_families.constFind(device.series);
+    if (it == m_families.cend())
+        it = m_families.constFind(device.typeName);
+    return it == m_families.cend() ? QString() : it.value();
+}
+
+QString Common::currentMachineType() const
+{
+    QMutexLocker lock(&m_mutex);
+    return familyOf(m_device);
+}
+
+bool Common::currentMachineIsT6() const
+{
+    return currentMachineType() == QLatin1String("T6");
+}
+
+bool Common::currentMachineIsT7() const
+{
+    return currentMachineType() == QLatin1String("T7");
+}
+
+bool Common::currentMachineIsT8() const
+{
+    return currentMachineType() == QLatin1String("T8");
+}
+
+bool Common::isCommonMachine() const
+{
+    return currentMachineIsT6();
+}
+
+QString Common::machineFamily(const QString& seriesOrModel) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_families.value(seriesOrModel);
+}
+
+void Common::setMachineFamily(const QString& seriesOrModel, const QString& family)
+{
+    if (seriesOrModel.isEmpty())
+        return;
+    const QString value = normalisedFamily(family);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_families.insert(seriesOrModel, value);
+    }
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.beginGroup(QLatin1String(kFamilyGroup));
+    settings.setValue(seriesOrModel, value);
+    settings.endGroup();
+    settings.sync();
+}
+
+QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_plates;
+}
+
+void Common::setBasePlateData(const QList<STRUCT_BASE_PLATE_DATA>& plates)
+{
+    QMutexLocker lock(&m_mutex);
+    m_plates = plates;
+    m_defaultPlate = -1;
+    for (int i = 0; i < m_plates.size(); ++i) {
+        if (m_plates.at(i).flag) {
+            m_defaultPlate = i;
+            break;
+        }
+    }
+}
+
+STRUCT_BASE_PLATE_DATA Common::getDefaultPlateData() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_defaultPlate >= 0 && m_defaultPlate < m_plates.size())
+        return m_plates.at(m_defaultPlate);
+    for (const STRUCT_BASE_PLATE_DATA& plate : m_plates) {
+        if (plate.plateType.compare(QLatin1String("None"), Qt::CaseInsensitive) == 0)
+            return plate;
+    }
+    STRUCT_BASE_PLATE_DATA none;
+    none.plateType = QStringLiteral("None");
+    return none;
+}
+
+void Common::setDefaultPlateData(int index)
+{
+    QMutexLocker lock(&m_mutex);
+    m_defaultPlate = (index >= 0 && index < m_plates.size()) ? index : -1;
+}
+
+QString Common::getDefultPlateType() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_defaultPlate >= 0 && m_defaultPlate < m_plates.size())
+        return m_plates.at(m_defaultPlate).plateType;
+    return QStringLiteral("none");
+}
+
+int Common::StringToPlateStyle(const QString& kind) const
+{
+    static const struct { const char* name; int style; } styles[] = {
+        {"None", PLATE_STYLE_NONE},
+        {"General", PLATE_STYLE_GENERAL},
+        {"Multiple", PLATE_STYLE_MULTIPLE},
+        {"Card", PLATE_STYLE_CARD},
+    };
+    for (const auto& s : styles) {
+        if (kind.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
+            return s.style;
+    }
+    return -1;
+}
+
+STRUCT_BASE_PLATE_DATA Common::getPalteData(int plateStyle) const
+{
+    QList<STRUCT_BASE_PLATE_DATA> plates;
+    int defaultIndex = -1;
+    {
+        QMutexLocker lock(&m_mutex);
+        plates = m_plates;
+        defaultIndex = m_defaultPlate;
+    }
+    if (defaultIndex >= 0 && defaultIndex < plates.size()
+        && StringToPlateStyle(plates.at(defaultIndex).plateType) == plateStyle)
+        return plates.at(defaultIndex);
+    for (const STRUCT_BASE_PLATE_DATA& plate : plates) {
+        if (StringToPlateStyle(plate.plateType) == plateStyle)
+            return plate;
+    }
+    return STRUCT_BASE_PLATE_DATA();
+}
+
+STRUCT_PAPER_DATA Common::getDefaultPaperData() const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_hasCurPaper)
+        return m_curPaper;
+    for (const STRUCT_PAPER_DATA& paper : m_papers) {
+        if (paper.isDefault)
+            return paper;
+    }
+    return m_papers.isEmpty() ? STRUCT_PAPER_DATA() : m_papers.first();
+}
+
+QList<STRUCT_PAPER_DATA> Common::getLocalPaperData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_papers;
+}
+
+void Common::setLocalPaperData(const QList<STRUCT_PAPER_DATA>& papers)
+{
+    QMutexLocker lock(&m_mutex);
+    m_papers = papers;
+    m_curPaper = STRUCT_PAPER_DATA();
+    m_hasCurPaper = false;
+}
+
+void Common::setCurPaperData(const STRUCT_PAPER_DATA& paper)
+{
+    QMutexLocker lock(&m_mutex);
+    m_curPaper = paper;
+    m_hasCurPaper = true;
+}
+
+bool Common::getMetric() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_inch;
+}
+
+void Common::setMetric(bool inch)
+{
+    QMutexLocker lock(&m_mutex);
+    m_inch = inch;
+}
+
+QString Common::formatDouble(double value, int decimals) const
+{
+    return QString::number(value, 'f', qMax(0, decimals));
+}
+
+QColor Common::calculateLineColor(const QColor& background) const
+{
+    const QColor base = background.isValid() ? background.toRgb() : QColor(Qt::white);
+    // Move 45 % of the way towards black on light mats, towards white on dark ones.
+    return luminance(base) > 128.0 ? mix(base, Qt::black, 0.45) : mix(base, Qt::white, 0.45);
+}
+
+std::wstring Common::StrReplace(const std::wstring& text, const std::wstring& from, const std::wstring& to) const
+{
+    if (from.empty())
+        return text;
+    std::wstring out;
+    out.reserve(text.size());
+    std::wstring::size_type pos = 0;
+    for (;;) {
+        const std::wstring::size_type hit = text.find(from, pos);
+        if (hit == std::wstring::npos)
+            break;
+        out.append(text, pos, hit - pos);
+        out.append(to);
+        pos = hit + from.size();
+    }
+    out.append(text, pos, std::wstring::npos);
+    return out;
+}
+
+QList<STRUCT_BRUSH_DATA> Common::getBrushData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_brushes;
+}
+
+void Common::setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_brushes = brushes;
+}
+
+QHash<QString, STRUCT_BRUSH_DATA> Common::getVAVBrushData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_foils;
+}
+
+void Common::setVAVBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& foils)
+{
+    QMutexLocker lock(&m_mutex);
+    m_foils = foils;
+}
+
+SVG_FONT_TABLE Common::getSVGFontFamilyData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_svgFonts;
+}
+
+void Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svgBytes)
+{
+    if (fontId.isEmpty()) {
+        qWarning() << "SVG font without id ignored";
+        return;
+    }
+    // Parse outside the lock: font documents can hold thousands of glyphs.
+    QMultiHash<QString, QHash<QString, QString>> elements;
+    QXmlStreamReader reader(svgBytes);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || !isFontElement(reader.name()))
+            continue;
+        QHash<QString, QString> attributes;
+        for (const QXmlStreamAttribute& attribute : reader.attributes())
+            attributes.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+        elements.insert(reader.name().toString(), attributes);
+    }
+    if (reader.hasError()) {
+        qWarning() << "SVG font" << fontId << "not loaded:" << reader.errorString()
+                   << "at line" << reader.lineNumber();
+        return;
+    }
+    if (elements.isEmpty()) {
+        qWarning() << "SVG font" << fontId << "has no font elements";
+        return;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_svgFonts.insert(fontId, elements);
+}

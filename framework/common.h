@@ -1,0 +1,186 @@
+#pragma once
+
+#include "frameworkdata.h"
+#include "kldevicedata.h"
+#include <QByteArray>
+#include <QColor>
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QtConcurrent/QtConcurrentRun>
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// The process-wide state the framework keeps: application mode, guide and run
+// flags, the current machine and its family, mats and papers, pens, foils and
+// SVG fonts, the length unit, plus a few display helpers. All state sits behind
+// one lock, so every member may be called from any thread; getters return copies.
+class Common : public QObject
+{
+    Q_OBJECT
+public:
+    // The single object; the first call creates it (on the GUI thread's side
+    // whichever thread calls), later calls return it and ignore parent.
+    static Common* Instance(QObject* parent = nullptr);
+    ~Common() override;
+
+    // Application mode: 0 design-and-cut editor, 1 label editor.
+    void setAppMode(int mode);
+    int getAppMode() const;
+
+    // Beginner guide.
+    bool getGuideing() const;
+    void setGuideing(bool guiding);
+    bool getQuitGuide() const;
+    void setQuitGuide(bool quit);
+
+    // Make step the main page reported (T6MakeStepType); emits sig_makeStep.
+    void setT6MakeStepType(int step);
+    int getT6MakeStepType() const;
+
+    // Current special topic, may be empty.
+    void setTopic(const QString& topic);
+    QString getTopic() const;
+
+    void setCalibrate(bool calibrate);
+    bool getCalibrate() const;
+
+    // Current machine. Setting it emits sig_machineChange when the model code changes.
+    Kalvo::KL_DEVICE_DATA getCurrentDevice() const;
+    void setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device);
+
+    // Family of the current machine: "T6", "T7", "T8", or "" when its series
+    // (or model code) is not in the family table. At most one test is true.
+    QString currentMachineType() const;
+    bool currentMachineIsT6() const;
+    bool currentMachineIsT7() const;
+    bool currentMachineIsT8() const;
+    bool isCommonMachine() const;
+    // Family table, series (or model code) -> "T6"/"T7"/"T8"; kept in the
+    // platform settings file so models can be added without a rebuild.
+    QString machineFamily(const QString& seriesOrModel) const;
+    void setMachineFamily(const QString& seriesOrModel, const QString& family);
+
+    // Mats of the current machine; index 0 is the "None" mat, the "Multiple" mat last.
+    QList<STRUCT_BASE_PLATE_DATA> getBasePlateData() const;
+    // Replaces the mats; the first one flagged default becomes the default mat.
+    void setBasePlateData(const QList<STRUCT_BASE_PLATE_DATA>& plates);
+    // The default mat, or the "None" mat when none is chosen.
+    STRUCT_BASE_PLATE_DATA getDefaultPlateData() const;
+    // Index into getBasePlateData(); -1 = no default mat.
+    void setDefaultPlateData(int index);
+    // Kind of the default mat, "none" when there is none.
+    QString getDefultPlateType() const;
+    // "None" 0, "General" 1, "Multiple" 2, "Card" 3; -1 for other kinds.
+    int StringToPlateStyle(const QString& kind) const;
+    // The mat of a plate style (the default mat when it has that style).
+    STRUCT_BASE_PLATE_DATA getPalteData(int plateStyle) const;
+
+    // Papers; the default is the one chosen with setCurPaperData, else the one
+    // flagged default, else the first.
+    STRUCT_PAPER_DATA getDefaultPaperData() const;
+    QList<STRUCT_PAPER_DATA> getLocalPaperData() const;
+    void setLocalPaperData(const QList<STRUCT_PAPER_DATA>& papers);
+    void setCurPaperData(const STRUCT_PAPER_DATA& paper);
+
+    // True when lengths are shown in inches.
+    bool getMetric() const;
+    void setMetric(bool inch);
+
+    QString formatDouble(double value, int decimals) const;
+    // A ruler/grid line colour that stands out on the given mat colour.
+    QColor calculateLineColor(const QColor& background) const;
+    // Every literal occurrence of from replaced by to; an empty from changes nothing.
+    std::wstring StrReplace(const std::wstring& text, const std::wstring& from, const std::wstring& to) const;
+
+    // Pens of the current machine and foils by brush code.
+    QList<STRUCT_BRUSH_DATA> getBrushData() const;
+    void setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes);
+    QHash<QString, STRUCT_BRUSH_DATA> getVAVBrushData() const;
+    void setVAVBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& foils);
+
+    // SVG fonts by font id.
+    SVG_FONT_TABLE getSVGFontFamilyData() const;
+    // Parses an SVG font document and stores it under fontId, replacing an
+    // earlier one; a document that does not parse leaves the table unchanged.
+    void loadSVGFontFamily(const QString& fontId, const QByteArray& svgBytes);
+
+    // Runs job on the global thread pool and hands its result to done on the
+    // thread of context (the GUI thread) through a watcher parented to
+    // context; when context goes away first, done is not called. A throwing
+    // job is logged and done gets a default-constructed result; an exception
+    // while taking the result or in done is logged.
+    template<class Job, class Done>
+    static void runAsyncWithWatcher(QObject* context, Job job, Done done);
+
+signals:
+    void sig_makeStep(T6MakeStepType step);
+    void sig_machineChange(QString oldModel, QString newModel);
+
+private:
+    explicit Common(QObject* parent = nullptr);
+    QString familyOf(const Kalvo::KL_DEVICE_DATA& device) const;
+    QString settingsPath() const;
+
+    mutable QMutex m_mutex;
+    int m_appMode = 0;
+    bool m_guiding = false;
+    bool m_quitGuide = false;
+    int m_makeStep = 0;
+    QString m_topic;
+    bool m_calibrate = false;
+    Kalvo::KL_DEVICE_DATA m_device;
+    QHash<QString, QString> m_families;
+    QList<STRUCT_BASE_PLATE_DATA> m_plates;
+    int m_defaultPlate = -1;
+    QList<STRUCT_PAPER_DATA> m_papers;
+    STRUCT_PAPER_DATA m_curPaper;
+    bool m_hasCurPaper = false;
+    bool m_inch = false;
+    QList<STRUCT_BRUSH_DATA> m_brushes;
+    QHash<QString, STRUCT_BRUSH_DATA> m_foils;
+    SVG_FONT_TABLE m_svgFonts;
+};
+
+template<class Job, class Done>
+void Common::runAsyncWithWatcher(QObject* context, Job job, Done done)
+{
+    using Result = std::invoke_result_t<Job>;
+    auto guarded = [job = std::move(job)]() mutable -> Result {
+        try {
+            return job();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Exception in runFunc:" << e.what();
+        } catch (...) {
+            qWarning().noquote() << "Unknown exception in runFunc";
+        }
+        if constexpr (!std::is_void_v<Result>)
+            return Result{};
+    };
+
+    auto* watcher = new QFutureWatcher<Result>(context);
+    QObject::connect(watcher, &QFutureWatcher<Result>::finished, watcher,
+                     [watcher, done = std::move(done)]() mutable {
+                         try {
+                             if constexpr (std::is_void_v<Result>) {
+                                 watcher->waitForFinished();
+                                 done();
+                             } else {
+                                 Result result = watcher->result();
+                                 done(result);
+                             }
+                         } catch (const std::exception& e) {
+                             qWarning().noquote() << "Exception caught in watcher result:" << e.what();
+                         } catch (...) {
+                             qWarning().noquote() << "Unknown exception caught in watcher result";
+                         }
+                         watcher->deleteLater();
+                     });
+    watcher->setFuture(QtConcurrent::run(std::move(guarded)));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Data folder and file helpers. All static, safe from any thread.
+class FileUtil
+{
+public:
+    // The program's data folder (Qt's AppDataLocation), created when missing,
+    // without a trailing separator.
+    static QString getAppdataDir();
+
+    // The system's temporary folder, without a trailing separator.
+    static QString getTempDirLocation();
+
+    static bool isDirExist(const QString& path);
+
+    // Creates the folder with its missing parents; true when it exists afterwards.
+    static bool createDir(const QString& path);
+
+    // Deletes the folder with its contents; true when it is gone afterwards.
+    // An empty path, the root folder or a link to a folder is refused.
+    static bool deleteDir(const QString& path);
+
+    // Deletes one file; true when no file is left at the path.
+    static bool deleteFile(const QString& path);
+
+    // Replaces the file with the data (written to a temporary file first, so a
+    // failed write leaves the old file intact); creates the parent folder.
+    static bool writeToFile(const QString& path, const QByteArray& data);
+
+    // Appends the paths of the files under the folder, sub-folders included,
+    // sorted by path.
+    static void getDirFilePathList(const QString& dir, QStringList& paths);
+    static QStringList getDirFilePathList(const QString& dir);
+};

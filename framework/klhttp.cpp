@@ -1,0 +1,471 @@
+#include "klhttp.h"
+
+#include "encrypt.h"
+#include "klconfigmanager.h"
+#include "klkeysettings.h"
+#include "qaesencryption.h"
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMimeDatabase>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSaveFile>
+#include <QThread>
+#include <QThreadStorage>
+#include <QTimer>
+#include <atomic>
+
+namespace {
+
+constexpr int kDefaultTimeoutMs = 30000;
+const QByteArray kTokenHeader("x-access-token");
+
+QMutex g_stateMutex;
+QString g_globalToken;
+QString g_i18nName;
+std::atomic<bool> g_visitor{false};
+
+// One manager per thread, deleted when the thread ends.
+QNetworkAccessManager* threadManager()
+{
+    static QThreadStorage<QNetworkAccessManager*> managers;
+    if (!managers.hasLocalData())
+        managers.setLocalData(new QNetworkAccessManager);
+    return managers.localData();
+}
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+int defaultPort(const QUrl& url)
+{
+    return url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+}
+
+// The URL as it may appear in a log line: no user info, no query.
+QString loggable(const QUrl& url)
+{
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+}
+
+}
+
+struct KLHttp::Pending
+{
+    QString code;
+    QPointer<QNetworkReply> reply;
+    QTimer* timer = nullptr;
+    QSaveFile* file = nullptr;
+    int timeoutMs = 0;
+    bool timedOut = false;
+    bool carriedToken = false;
+};
+
+KLHttp::KLHttp(QObject* parent, bool flag)
+    : QObject(parent), m_flag(flag), m_timeoutMs(kDefaultTimeoutMs)
+{
+}
+
+KLHttp::~KLHttp()
+{
+    for (Pending* pending : qAsConst(m_pending)) {
+        if (pending->reply) {
+            pending->reply->disconnect(this);
+            pending->reply->abort();
+            pending->reply->deleteLater();
+        }
+        if (pending->file)
+            pending->file->cancelWriting();
+        delete pending->file;
+        delete pending;
+    }
+}
+
+void KLHttp::setLoginToken(const QString& token)
+{
+    m_token = token;
+}
+
+void KLHttp::setHttpRequestTimeOut(int ms)
+{
+    m_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs;
+}
+
+KLHttpNotifyCenter* KLHttp::notifyCenter()
+{
+    static KLHttpNotifyCenter* center = [] {
+        auto* object = new KLHttpNotifyCenter;
+        if (QCoreApplication::instance() && object->thread() != QCoreApplication::instance()->thread())
+            object->moveToThread(QCoreApplication::instance()->thread());
+        return object;
+    }();
+    return center;
+}
+
+void KLHttp::setLoginTokenGlobal(const QString& token)
+{
+    bool renewed = false;
+    {
+        QMutexLocker lock(&g_stateMutex);
+        renewed = !token.isEmpty() && token != g_globalToken;
+        g_globalToken = token;
+    }
+    if (renewed)
+        emit notifyCenter()->sig_refreshToken();
+}
+
+void KLHttp::setI18nName(const QString& code)
+{
+    QMutexLocker lock(&g_stateMutex);
+    g_i18nName = code;
+}
+
+QString KLHttp::getI18nName()
+{
+    QMutexLocker lock(&g_stateMutex);
+    return g_i18nName;
+}
+
+QByteArray KLHttp::getLang()
+{
+    return getI18nName().toUtf8();
+}
+
+void KLHttp::setVisitor(bool visitor)
+{
+    g_visitor = visitor;
+}
+
+bool KLHttp::getVisitor()
+{
+    return g_visitor;
+}
+
+bool KLHttp::isTokenAllowed(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    const bool secure = scheme == QLatin1String("https")
+        || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
+    if (!secure)
+        return false;
+    const QStringList hosts = Kalvo::KLConfigManager::instance()->serviceHosts();
+    for (const QString& base : hosts) {
+        const QUrl baseUrl(base);
+        if (baseUrl.host().isEmpty())
+            continue;
+        if (baseUrl.host().compare(url.host(), Qt::CaseInsensitive) == 0
+            && defaultPort(baseUrl) == defaultPort(url))
+            return true;
+    }
+    return false;
+}
+
+QJsonValue KLHttp::replyData(const QJsonObject& reply)
+{
+    const QJsonValue data = reply.value(QStringLiteral("data"));
+    if (!reply.value(QStringLiteral("encrypt")).toBool())
+        return data;
+    const QByteArray cipher = QByteArray::fromBase64(data.toString().toUtf8());
+    if (cipher.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    const QByteArray plain = QAESEncryption::RemovePadding(
+        aes.decode(cipher, KLKeySettings::requestKey(), KLKeySettings::requestIv()));
+    const QJsonDocument doc = QJsonDocument::fromJson(plain);
+    if (doc.isObject())
+        return doc.object();
+    if (doc.isArray())
+        return doc.array();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+void KLHttp::failLater(const QString& error)
+{
+    qWarning() << "http request failed:" << error;
+    QMetaObject::invokeMethod(this, [this, error] { emit signalHttpError(error); }, Qt::QueuedConnection);
+}
+
+bool KLHttp::prepare(const QString& requestCode, const QUrl& url, bool withToken,
+                     const QMap<QString, QString>& extraHeaders, bool jsonBody,
+                     QNetworkRequest& request)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        failLater(QStringLiteral("%1: no valid server address (%2)").arg(requestCode, loggable(url)));
+        return false;
+    }
+    request.setUrl(url);
+    if (m_flag) {
+        const QMap<QString, QString> headers = Encrypt::buildHeaders(url.path());
+        for (auto it = headers.cbegin(); it != headers.cend(); ++it) {
+            if (it.key().compare(QLatin1String("Content-Type"), Qt::CaseInsensitive) != 0)
+                request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+        }
+    }
+    for (auto it = extraHeaders.cbegin(); it != extraHeaders.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    if (jsonBody)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+
+    const bool sendToken = withToken && !m_token.isEmpty() && isTokenAllowed(url);
+    if (sendToken) {
+        request.setRawHeader(kTokenHeader, m_token.toUtf8());
+        // A redirect must not carry the token to another place.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    } else {
+        request.setRawHeader(kTokenHeader, QByteArray());
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    return true;
+}
+
+void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, Verb verb,
+                   const QByteArray& body, QHttpMultiPart* multiPart, const QString& downloadPath)
+{
+    auto* pending = new Pending;
+    pending->code = requestCode;
+    pending->timeoutMs = m_timeoutMs;
+    pending->carriedToken = !request.rawHeader(kTokenHeader).isEmpty();
+
+    if (!downloadPath.isEmpty()) {
+        QDir().mkpath(QFileInfo(downloadPath).absolutePath());
+        pending->file = new QSaveFile(downloadPath);
+        if (!pending->file->open(QIODevice::WriteOnly)) {
+            delete pending->file;
+            delete pending;
+            delete multiPart;
+            failLater(QStringLiteral("cannot write %1").arg(downloadPath));
+            return;
+        }
+    }
+
+    QNetworkAccessManager* manager = threadManager();
+    QNetworkReply* reply = nullptr;
+    if (verb == Verb::Get)
+        reply = manager->get(request);
+    else if (multiPart)
+        reply = manager->post(request, multiPart);
+    else
+        reply = manager->post(request, body);
+    if (multiPart)
+        multiPart->setParent(reply);
+    pending->reply = reply;
+    m_pending.append(pending);
+
+    pending->timer = new QTimer(reply);
+    pending->timer->setSingleShot(true);
+    connect(pending->timer, &QTimer::timeout, this, [pending] {
+        pending->timedOut = true;
+        if (pending->reply)
+            pending->reply->abort();
+    });
+    auto restartTimer = [pending] { pending->timer->start(pending->timeoutMs); };
+    connect(reply, &QNetworkReply::downloadProgress, this, restartTimer);
+    connect(reply, &QNetworkReply::uploadProgress, this, restartTimer);
+    if (pending->file) {
+        connect(reply, &QNetworkReply::readyRead, this, [pending] {
+            if (pending->reply && pending->reply->error() == QNetworkReply::NoError)
+                pending->file->write(pending->reply->readAll());
+        });
+    }
+    connect(reply, &QNetworkReply::finished, this, [this, pending] { finish(pending); });
+    pending->timer->start(pending->timeoutMs);
+}
+
+void KLHttp::finish(Pending* pending)
+{
+    if (!m_pending.removeOne(pending))
+        return;
+    pending->timer->stop();
+    QNetworkReply* reply = pending->reply;
+    const QString code = pending->code;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+
+    QString error;
+    if (pending->timedOut)
+        error = QStringLiteral("%1: no answer within %2 ms").arg(loggable(reply->url())).arg(pending->timeoutMs);
+    else if (status >= 400)
+        error = QStringLiteral("%1: HTTP %2 %3").arg(loggable(reply->url())).arg(status)
+                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    else if (reply->error() != QNetworkReply::NoError)
+        error = reply->errorString();
+
+    QByteArray data;
+    bool downloaded = false;
+    if (error.isEmpty()) {
+        if (pending->file) {
+            pending->file->write(reply->readAll());
+            downloaded = pending->file->commit();
+            if (!downloaded)
+                error = QStringLiteral("cannot store %1").arg(pending->file->fileName());
+        } else {
+            data = reply->readAll();
+        }
+    } else if (pending->file) {
+        pending->file->cancelWriting();
+    }
+    const bool isDownload = pending->file != nullptr;
+    const bool relogin = status == 401 && pending->carriedToken;
+    delete pending->file;
+    delete pending;
+    reply->deleteLater();
+
+    if (!error.isEmpty()) {
+        qWarning() << "http request" << code << "failed:" << error;
+        if (relogin)
+            emit notifyCenter()->requireRelogin();
+        emit signalHttpError(error);
+    } else if (isDownload) {
+        emit signalDownloadFinish();
+    } else {
+        emit signalReceiveResults(code, data);
+    }
+}
+
+void KLHttp::get(const QString& requestCode, const QString& url)
+{
+    QNetworkRequest request;
+    if (prepare(requestCode, QUrl(url), true, {}, false, request))
+        start(requestCode, request, Verb::Get, {}, nullptr, {});
+}
+
+void KLHttp::get(const QString& requestCode, const QString& url, const QJsonObject& params)
+{
+    // Encoded by hand: QUrlQuery leaves "+" as is, which servers read as a space.
+    QUrl target(url);
+    QString query = target.query(QUrl::FullyEncoded);
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it) {
+        if (!query.isEmpty())
+            query += QLatin1Char('&');
+        query += QString::fromLatin1(QUrl::toPercentEncoding(it.key())) + QLatin1Char('=')
+            + QString::fromLatin1(QUrl::toPercentEncoding(it.value().toVariant().toString()));
+    }
+    target.setQuery(query, QUrl::StrictMode);
+    QNetworkRequest request;
+    if (prepare(requestCode, target, true, {}, false, request))
+        start(requestCode, request, Verb::Get, {}, nullptr, {});
+}
+
+void KLHttp::post(const QString& requestCode, const QString& url, const QJsonObject& body)
+{
+    QNetworkRequest request;
+    if (prepare(requestCode, QUrl(url), true, {}, true, request))
+        start(requestCode, request, Verb::Post, QJsonDocument(body).toJson(QJsonDocument::Compact), nullptr, {});
+}
+
+void KLHttp::getImage(const QString& requestCode, const QString& url)
+{
+    QNetworkRequest request;
+    if (prepare(requestCode, QUrl(url), false, {}, false, request))
+        start(requestCode, request, Verb::Get, {}, nullptr, {});
+}
+
+void KLHttp::postFromThree(const QString& requestCode, const QString& url,
+                           const QMap<QString, QString>& body, const QMap<QString, QString>& headers)
+{
+    QJsonObject object;
+    for (auto it = body.cbegin(); it != body.cend(); ++it)
+        object.insert(it.key(), it.value());
+    QNetworkRequest request;
+    if (prepare(requestCode, QUrl(url), true, headers, true, request))
+        start(requestCode, request, Verb::Post, QJsonDocument(object).toJson(QJsonDocument::Compact), nullptr, {});
+}
+
+void KLHttp::getFromThree(const QString& requestCode, const QString& url,
+                          const QMap<QString, QString>& headers)
+{
+    QNetworkRequest request;
+    if (prepare(requestCode, QUrl(url), true, headers, false, request))
+        start(requestCode, request, Verb::Get, {}, nullptr, {});
+}
+
+void KLHttp::downloadFile(const QString& url, const QString& localPath)
+{
+    if (localPath.isEmpty()) {
+        failLater(QStringLiteral("download of %1: no local path").arg(loggable(QUrl(url))));
+        return;
+    }
+    QNetworkRequest request;
+    if (prepare(QString(), QUrl(url), true, {}, false, request))
+        start(QString(), request, Verb::Get, {}, nullptr, localPath);
+}
+
+void KLHttp::uploadFile(const QString& requestCode, const QString& url, const QString& localFilePath)
+{
+    sendMultipart(requestCode, url, {{QStringLiteral("file"), localFilePath}}, {});
+}
+
+void KLHttp::uploadMultiFiles(const QString& requestCode, const QString& url, const QStringList& paths)
+{
+    QList<QPair<QString, QString>> files;
+    for (const QString& path : paths)
+        files.append({QStringLiteral("files"), path});
+    sendMultipart(requestCode, url, files, {});
+}
+
+void KLHttp::postImage(const QString& requestCode, const QString& url, const QJsonObject& body)
+{
+    QList<QPair<QString, QString>> files;
+    QList<QPair<QString, QString>> texts;
+    for (auto it = body.constBegin(); it != body.constEnd(); ++it) {
+        if (it.key() == QLatin1String("image_file"))
+            files.append({it.key(), it.value().toString()});
+        else
+            texts.append({it.key(), it.value().toVariant().toString()});
+    }
+    sendMultipart(requestCode, url, files, texts);
+}
+
+void KLHttp::sendMultipart(const QString& requestCode, const QString& url,
+                           const QList<QPair<QString, QString>>& files,
+                           const QList<QPair<QString, QString>>& texts)
+{
+    QNetworkRequest request;
+    if (!prepare(requestCode, QUrl(url), true, {}, false, request))
+        return;
+
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto& text : texts) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(text.first));
+        part.setBody(text.second.toUtf8());
+        multiPart->append(part);
+    }
+    const QMimeDatabase mimeTypes;
+    for (const auto& file : files) {
+        auto* device = new QFile(file.second, multiPart);
+        if (!device->open(QIODevice::ReadOnly)) {
+            delete multiPart;
+            failLater(QStringLiteral("%1: cannot read %2").arg(requestCode, file.second));
+            return;
+        }
+        const QString fileName = QFileInfo(file.second).fileName().replace(QLatin1Char('"'), QLatin1Char('_'));
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.first, fileName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, mimeTypes.mimeTypeForFile(file.second).name());
+        part.setBodyDevice(device);
+        multiPart->append(part);
+    }
+    start(requestCode, request, Verb::Post, {}, multiPart, {});
+}

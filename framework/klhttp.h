@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QHttpMultiPart;
+class QNetworkReply;
+class QNetworkRequest;
+
+// Shared notifications of the request layer; may be emitted from any thread.
+class KLHttpNotifyCenter : public QObject
+{
+    Q_OBJECT
+signals:
+    // The server no longer accepts the token (HTTP 401 on a request with one).
+    void requireRelogin();
+    // The global login token was renewed.
+    void sig_refreshToken();
+};
+
+// One HTTP request object over QNetworkAccessManager (one manager per thread).
+// Every request ends in exactly one of signalReceiveResults (raw reply body,
+// echoing the request code) or signalHttpError; downloadFile ends in
+// signalDownloadFinish or signalHttpError. A URL without a host fails through
+// the error signal from the event loop, never inside the call. The account
+// token goes only to the configured service hosts, over https or loopback.
+// Works on any thread with an event loop; signals come from the thread that
+// started the request.
+class KLHttp : public QObject
+{
+    Q_OBJECT
+public:
+    // flag true: API request (standard headers); false: plain transfer.
+    explicit KLHttp(QObject* parent = nullptr, bool flag = true);
+    ~KLHttp() override;
+
+    void setLoginToken(const QString& token);
+    // Time-out in ms without any data moving, for requests started afterwards.
+    void setHttpRequestTimeOut(int ms);
+
+    void get(const QString& requestCode, const QString& url);
+    void get(const QString& requestCode, const QString& url, const QJsonObject& params);
+    void post(const QString& requestCode, const QString& url, const QJsonObject& body);
+    void uploadFile(const QString& requestCode, const QString& url, const QString& localFilePath);
+    void uploadMultiFiles(const QString& requestCode, const QString& url, const QStringList& paths);
+    // Multipart POST: the member "image_file" names a file sent as a file
+    // part, every other member goes as a text part.
+    void postImage(const QString& requestCode, const QString& url, const QJsonObject& body);
+    // GET without the token.
+    void getImage(const QString& requestCode, const QString& url);
+    void postFromThree(const QString& requestCode, const QString& url,
+                       const QMap<QString, QString>& body, const QMap<QString, QString>& headers);
+    void getFromThree(const QString& requestCode, const QString& url,
+                      const QMap<QString, QString>& headers);
+    void downloadFile(const QString& url, const QString& localPath);
+
+    static KLHttpNotifyCenter* notifyCenter();
+    static void setLoginTokenGlobal(const QString& token);
+    static void setI18nName(const QString& code);
+    static QString getI18nName();
+    static QByteArray getLang();
+    static void setVisitor(bool visitor);
+    static bool getVisitor();
+
+    // True when a token may be sent to the URL: a configured service host
+    // (same host and port), over https or to a loopback address.
+    static bool isTokenAllowed(const QUrl& url);
+
+    // "data" of a reply envelope; when "encrypt" is true it is Base64 of
+    // AES-128-CBC under the request key, deciphered and parsed here (an
+    // undefined value when that fails).
+    static QJsonValue replyData(const QJsonObject& reply);
+
+signals:
+    void signalReceiveResults(QString requestCode, QByteArray data);
+    void signalHttpError(QString error);
+    void signalDownloadFinish();
+
+private:
+    struct Pending;
+    enum class Verb { Get, Post };
+
+    bool prepare(const QString& requestCode, const QUrl& url, bool withToken,
+                 const QMap<QString, QString>& extraHeaders, bool jsonBody,
+                 QNetworkRequest& request);
+    void start(const QString& requestCode, const QNetworkRequest& request, Verb verb,
+               const QByteArray& body, QHttpMultiPart* multiPart, const QString& downloadPath);
+    void finish(Pending* pending);
+    void failLater(const QString& error);
+    void sendMultipart(const QString& requestCode, const QString& url,
+                       const QList<QPair<QString, QString>>& files,
+                       const QList<QPair<QString, QString>>& texts);
+
+    bool m_flag;
+    QString m_token;
+    int m_timeoutMs;
+    QList<Pending*> m_pending;
+};

@@ -1,0 +1,152 @@
+#include "kllogmanager.h"
+
+#include "fileutil.h"
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <cstdio>
+
+namespace {
+
+QMutex g_mutex;
+QtMessageHandler g_previous = nullptr;
+bool g_installed = false;
+qint64 g_maxBytes = 5 * 1024 * 1024;
+int g_keepFiles = 4;
+QFile* g_file = nullptr;
+QString g_dir;                       // fixed at init, so the handler never asks FileUtil
+thread_local bool g_inHandler = false;
+
+const char* levelName(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg: return "D";
+    case QtInfoMsg: return "I";
+    case QtWarningMsg: return "W";
+    case QtCriticalMsg: return "E";
+    case QtFatalMsg: return "F";
+    }
+    return "?";
+}
+
+QString rotatedPath(int index)
+{
+    return g_dir + QStringLiteral("/ferrow.%1.log").arg(index);
+}
+
+QString currentPath()
+{
+    return g_dir + QStringLiteral("/ferrow.log");
+}
+
+// Moves ferrow.log to ferrow.1.log, shifting older files up and dropping the
+// oldest. Called with the lock held.
+void rotate()
+{
+    if (g_file) {
+        g_file->close();
+        delete g_file;
+        g_file = nullptr;
+    }
+    QFile::remove(rotatedPath(g_keepFiles));
+    for (int i = g_keepFiles - 1; i >= 1; --i)
+        QFile::rename(rotatedPath(i), rotatedPath(i + 1));
+    if (g_keepFiles > 0)
+        QFile::rename(currentPath(), rotatedPath(1));
+    else
+        QFile::remove(currentPath());
+}
+
+// Opens the current file; called with the lock held.
+bool openFile()
+{
+    if (g_file)
+        return true;
+    QDir().mkpath(g_dir);
+    auto* file = new QFile(currentPath());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        delete file;
+        return false;
+    }
+    g_file = file;
+    return true;
+}
+
+QByteArray baseName(const char* path)
+{
+    const QByteArray file(path ? path : "");
+    const int slash = file.lastIndexOf('/');
+    return slash >= 0 ? file.mid(slash + 1) : file;
+}
+
+void writeLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1()
+        + " [" + levelName(type) + "] "
+        + baseName(context.file) + ':' + QByteArray::number(context.line)
+        + ' ' + QByteArray(context.function ? context.function : "") + ": "
+        + message.toUtf8() + '\n';
+
+    QMutexLocker lock(&g_mutex);
+    if (!openFile())
+        return;
+    g_file->write(line);
+    g_file->flush();
+    if (g_file->size() >= g_maxBytes)
+        rotate();
+}
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // A message raised while writing one (file errors) only goes on.
+    if (!g_inHandler) {
+        g_inHandler = true;
+        writeLine(type, context, message);
+        g_inHandler = false;
+    }
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+}
+
+KLLogManager* KLLogManager::Instance()
+{
+    static KLLogManager manager;
+    return &manager;
+}
+
+void KLLogManager::init(int, char**)
+{
+    const QString dir = FileUtil::getAppdataDir() + QStringLiteral("/log");
+    QMutexLocker lock(&g_mutex);
+    if (g_installed)
+        return;
+    g_installed = true;
+    g_dir = dir;
+    g_previous = qInstallMessageHandler(handleMessage);
+}
+
+void KLLogManager::setRotation(qint64 maxBytes, int keepFiles)
+{
+    QMutexLocker lock(&g_mutex);
+    g_maxBytes = qMax<qint64>(1024, maxBytes);
+    g_keepFiles = qMax(0, keepFiles);
+}
+
+QString KLLogManager::logDir()
+{
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_dir.isEmpty())
+            return g_dir;
+    }
+    return FileUtil::getAppdataDir() + QStringLiteral("/log");
+}
+
+QString KLLogManager::logFilePath()
+{
+    return logDir() + QStringLiteral("/ferrow.log");
+}

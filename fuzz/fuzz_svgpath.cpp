@@ -1,0 +1,73 @@
+// Feeds arbitrary text to the path-data reader (both cubic orders), the
+// painter-path conversion with its arcs, the writers and the transform-list
+// parser. Any crash, hang or sanitizer report is a finding; so is a
+// non-finite coordinate, which the readers promise never to produce.
+
+#include "svgmatrix.h"
+#include "svgpathdata.h"
+#include "svgutil.h"
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+void checkPath(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        check(std::isfinite(e.x) && std::isfinite(e.y));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > 64 * 1024)
+        return 0;
+    // Bytes as wide characters, so every code unit value up to 0xFF and a
+    // few beyond (pairs above 0xF0) reach the scanners.
+    std::wstring text;
+    text.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] >= 0xF0 && i + 1 < size) {
+            text += wchar_t(0x100 + (data[i] & 0x0F) * 256 + data[i + 1]);
+            ++i;
+        } else {
+            text += wchar_t(data[i]);
+        }
+    }
+
+    for (CubicPointOrder order : {CubicPointOrder::ControlPointsFirst, CubicPointOrder::EndPointFirst}) {
+        const PathSegList segments = ParsePathData(text, order);
+        for (const auto& seg : segments)
+            check(std::isfinite(seg->x) && std::isfinite(seg->y));
+        g_svgUtil.SegmentsToPathData(segments);
+        const QPainterPath path = g_svgUtil.PathDataToPainterPath(text, order);
+        checkPath(path);
+        const std::wstring d = g_svgUtil.PainterPathToPathData(path);
+        checkPath(g_svgUtil.PathDataToPainterPath(d));
+        g_svgUtil.PathDataToPainterPathData(d);
+        PathToCommandString(path);
+    }
+
+    CSVGMatrix m;
+    m.Parse(text);
+    check(std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d)
+          && std::isfinite(m.e) && std::isfinite(m.f));
+    m.ToString();
+
+    const float v = g_svgUtil.StrToNumber(text);
+    check(std::isfinite(v));
+    g_svgUtil.FormatNumber(v);
+    g_svgUtil.ParseColor(text);
+    return 0;
+}

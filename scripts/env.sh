@@ -1,0 +1,11 @@
+# Shared by the scripts: where the build and the compiler cache live.
+FERROW_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+FERROW_BUILD="${FERROW_BUILD:-$FERROW_ROOT/build}"
+# One cache for every clone on this machine; paths are made relative to the
+# clone so a fresh clone hits the cache of an earlier one.
+export CCACHE_DIR="${CCACHE_DIR:-/var/cache/ferrow-ccache}"
+export CCACHE_BASEDIR="$FERROW_ROOT"
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+mkdir -p "$CCACHE_DIR" 2>/dev/null || { export CCACHE_DIR="$HOME/.cache/ferrow-ccache"; mkdir -p "$CCACHE_DIR"; }
+FERROW_JOBS="${FERROW_JOBS:-$(nproc)}"

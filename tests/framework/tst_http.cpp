@@ -1,0 +1,418 @@
+#include "testmain.h"
+
+#include "encrypt.h"
+#include "fixtures.h"
+#include "httptestserver.h"
+#include "klconfigmanager.h"
+#include "klhttp.h"
+#include "klkeysettings.h"
+#include "qaesencryption.h"
+#include <QFile>
+#include <QFutureWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtConcurrent>
+
+using Kalvo::KLConfigManager;
+
+namespace {
+
+QByteArray encipher(const QByteArray& plain, const QByteArray& key, const QByteArray& iv)
+{
+    QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    return aes.encode(plain, key, iv).toBase64();
+}
+
+struct WorkerResult
+{
+    bool ok = false;
+    QByteArray data;
+    bool onWorkerThread = false;
+};
+
+}
+
+class TestHttp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void answersEachRequestWithExactlyOneSignal_data();
+    void answersEachRequestWithExactlyOneSignal();
+    void passesEncipheredReplyRawAndDecodesItsData();
+    void decodesReplyData_data();
+    void decodesReplyData();
+    void sendsTokenOnlyToServiceHosts_data();
+    void sendsTokenOnlyToServiceHosts();
+    void decidesTokenDestinations_data();
+    void decidesTokenDestinations();
+    void asksForReloginWhenTokenIsRefused();
+    void sendsFilesAsMultipartParts();
+    void downloadsToFileOrReportsError_data();
+    void downloadsToFileOrReportsError();
+    void encodesQueryParameters();
+    void deliversOnWorkerThreadWithLocalLoop();
+    void announcesRenewedGlobalToken();
+    void requestCipherRoundTrips();
+
+private:
+    HttpTestServer m_server;
+    HttpTestServer m_other;     // a loopback host that is not configured
+    QTemporaryDir m_files;
+};
+
+void TestHttp::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    QVERIFY(m_other.listen());
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
+
+    m_server.setJsonReply("*", "/ok", {{"ok", true}, {"code", 0}, {"data", QJsonObject{{"id", 7}}}});
+    m_server.setJsonReply("GET", "/missing", {{"ok", false}}, 404);
+    m_server.setJsonReply("POST", "/broken", {{"ok", false}}, 500);
+    HttpTestServer::Reply cut;
+    cut.body = QByteArray(4096, 'x');
+    cut.closeMidBody = true;
+    m_server.setReply("GET", "/cut", cut);
+    HttpTestServer::Reply slow;
+    slow.body = "{}";
+    slow.delayMs = 3000;
+    m_server.setReply("GET", "/slow", slow);
+    m_other.setJsonReply("*", "/ok", {{"ok", true}});
+}
+
+void TestHttp::init()
+{
+    m_server.clearRequests();
+    m_other.clearRequests();
+}
+
+void TestHttp::answersEachRequestWithExactlyOneSignal_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<int>("serverRequests");
+
+    const QString base = m_server.baseUrl();
+    QTest::newRow("get success") << "get" << base + "/ok" << 0 << true << 1;
+    QTest::newRow("post success") << "post" << base + "/ok" << 0 << true << 1;
+    QTest::newRow("http 404") << "get" << base + "/missing" << 0 << false << 1;
+    QTest::newRow("http 500") << "post" << base + "/broken" << 0 << false << 1;
+    QTest::newRow("closed mid-body") << "get" << base + "/cut" << 0 << false << 1;
+    QTest::newRow("time-out") << "get" << base + "/slow" << 300 << false << 1;
+    QTest::newRow("empty host") << "get" << "/user/getIPRegion" << 0 << false << 0;
+    QTest::newRow("empty url") << "post" << "" << 0 << false << 0;
+    QTest::newRow("not http") << "get" << "file:///etc/hostname" << 0 << false << 0;
+}
+
+void TestHttp::answersEachRequestWithExactlyOneSignal()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, url);
+    QFETCH(int, timeoutMs);
+    QFETCH(bool, succeeds);
+    QFETCH(int, serverRequests);
+
+    KLHttp http(nullptr, true);
+    if (timeoutMs > 0)
+        http.setHttpRequestTimeOut(timeoutMs);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    QSignalSpy errors(&http, &KLHttp::signalHttpError);
+
+    if (method == "get")
+        http.get("HTTP_REQUEST_FIRST", url);
+    else
+        http.post("HTTP_REQUEST_FIRST", url, QJsonObject{{"name", "x"}});
+    // Nothing is reported inside the call, not even a failure.
+    QCOMPARE(results.count() + errors.count(), 0);
+    QTRY_COMPARE(results.count() + errors.count(), 1);
+    QCOMPARE(results.count(), succeeds ? 1 : 0);
+    if (succeeds) {
+        QCOMPARE(results.at(0).at(0).toString(), QStringLiteral("HTTP_REQUEST_FIRST"));
+        const QJsonObject reply = QJsonDocument::fromJson(results.at(0).at(1).toByteArray()).object();
+        QCOMPARE(reply.value("data").toObject().value("id").toInt(), 7);
+    } else {
+        QVERIFY(!errors.at(0).at(0).toString().isEmpty());
+    }
+
+    // The same object carries a second request; the first one stays answered once.
+    http.get("HTTP_REQUEST_SECOND", m_server.baseUrl() + "/ok");
+    QTRY_COMPARE(results.count() + errors.count(), 2);
+    QCOMPARE(results.last().at(0).toString(), QStringLiteral("HTTP_REQUEST_SECOND"));
+    QCOMPARE(m_server.requests().size(), serverRequests + 1);
+}
+
+void TestHttp::passesEncipheredReplyRawAndDecodesItsData()
+{
+    const QJsonArray topics{QJsonObject{{"id", 3}, {"libraryId", 11}}};
+    const QByteArray cipher = encipher(QJsonDocument(topics).toJson(QJsonDocument::Compact),
+                                       "m2dj8fkwoq5hzy&p", "5840396172048351");
+    m_server.setJsonReply("POST", "/specialTopic/app/queryList",
+                          {{"ok", true}, {"code", 0}, {"encrypt", true}, {"data", QString::fromLatin1(cipher)}});
+
+    KLHttp http(nullptr, true);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    http.post("HTTP_REQUEST_SPECIAL_TOPIC_QUERY_LIST", m_server.baseUrl() + "/specialTopic/app/queryList", {});
+    QTRY_COMPARE(results.count(), 1);
+
+    const QJsonObject reply = QJsonDocument::fromJson(results.at(0).at(1).toByteArray()).object();
+    QCOMPARE(reply.value("data").toString(), QString::fromLatin1(cipher));
+    QCOMPARE(KLHttp::replyData(reply), QJsonValue(topics));
+    QCOMPARE(m_server.requests().first().body, QByteArray("{}"));
+}
+
+void TestHttp::decodesReplyData_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::addColumn<QJsonValue>("expected");
+
+    const QJsonObject record{{"id", "42"}, {"name", "Serif"}};
+    const QByteArray plain = QJsonDocument(record).toJson(QJsonDocument::Compact);
+    const QString cipher = QString::fromLatin1(encipher(plain, "m2dj8fkwoq5hzy&p", "5840396172048351"));
+    const QString otherKey = QString::fromLatin1(encipher(plain, "0123456789abcdef", "5840396172048351"));
+
+    QTest::newRow("plain object") << QJsonObject{{"data", record}} << QJsonValue(record);
+    QTest::newRow("encrypt false") << QJsonObject{{"encrypt", false}, {"data", record}} << QJsonValue(record);
+    QTest::newRow("enciphered object") << QJsonObject{{"encrypt", true}, {"data", cipher}} << QJsonValue(record);
+    QTest::newRow("other key") << QJsonObject{{"encrypt", true}, {"data", otherKey}} << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("not base64 cipher") << QJsonObject{{"encrypt", true}, {"data", "abc"}} << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("no data") << QJsonObject{{"encrypt", true}} << QJsonValue(QJsonValue::Undefined);
+}
+
+void TestHttp::decodesReplyData()
+{
+    QFETCH(QJsonObject, reply);
+    QFETCH(QJsonValue, expected);
+    QCOMPARE(KLHttp::replyData(reply), expected);
+}
+
+void TestHttp::sendsTokenOnlyToServiceHosts_data()
+{
+    QTest::addColumn<bool>("configuredHost");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("viaGetImage");
+    QTest::addColumn<bool>("tokenSent");
+
+    QTest::newRow("configured host") << true << "tok-1f9a" << false << true;
+    QTest::newRow("other host") << false << "tok-1f9a" << false << false;
+    QTest::newRow("no token") << true << "" << false << false;
+    QTest::newRow("image poll") << true << "tok-1f9a" << true << false;
+}
+
+void TestHttp::sendsTokenOnlyToServiceHosts()
+{
+    QFETCH(bool, configuredHost);
+    QFETCH(QString, token);
+    QFETCH(bool, viaGetImage);
+    QFETCH(bool, tokenSent);
+
+    HttpTestServer& target = configuredHost ? m_server : m_other;
+    KLHttp http(nullptr, true);
+    http.setLoginToken(token);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    if (viaGetImage)
+        http.getImage("HTTP_REQUEST_IMAGE_AUTO_CUTOUT_DATA_QUERY", target.baseUrl() + "/ok");
+    else
+        http.get("HTTP_REQUEST_USER_GET_INFO", target.baseUrl() + "/ok");
+    QTRY_COMPARE(results.count(), 1);
+
+    QCOMPARE(target.requests().size(), 1);
+    const HttpTestServer::Request request = target.requests().first();
+    QCOMPARE(request.hasHeader("x-access-token"), tokenSent);
+    if (tokenSent)
+        QCOMPARE(request.header("x-access-token"), token.toUtf8());
+}
+
+void TestHttp::decidesTokenDestinations_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("allowed");
+
+    const QString own = m_server.baseUrl();
+    const QString other = m_other.baseUrl();
+    QTest::newRow("https service host") << "https://api.kalv-test.example/user" << true;
+    QTest::newRow("host case and default port") << "https://API.kalv-test.example:443/user" << true;
+    QTest::newRow("other port") << "https://api.kalv-test.example:8443/user" << false;
+    QTest::newRow("service host over http") << "http://api.kalv-test.example/user" << false;
+    QTest::newRow("configured plain host") << "http://plain.kalv-test.example/user" << false;
+    QTest::newRow("foreign https host") << "https://images.elsewhere.example/a.png" << false;
+    QTest::newRow("loopback service host") << own + "/user" << true;
+    QTest::newRow("loopback other port") << other + "/user" << false;
+    QTest::newRow("no host") << "/user/getInfo" << false;
+}
+
+void TestHttp::decidesTokenDestinations()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, allowed);
+    KLConfigManager::instance()->setHost(QStringLiteral("admin"), QStringLiteral("https://api.kalv-test.example/"));
+    KLConfigManager::instance()->setHost(QStringLiteral("account"), QStringLiteral("http://plain.kalv-test.example"));
+    QCOMPARE(KLHttp::isTokenAllowed(QUrl(url)), allowed);
+}
+
+void TestHttp::asksForReloginWhenTokenIsRefused()
+{
+    m_server.setJsonReply("GET", "/user/getInfo", {{"ok", false}}, 401);
+    QSignalSpy relogin(KLHttp::notifyCenter(), &KLHttpNotifyCenter::requireRelogin);
+
+    KLHttp anonymous(nullptr, true);
+    QSignalSpy anonymousErrors(&anonymous, &KLHttp::signalHttpError);
+    anonymous.get("HTTP_USER_INFO", m_server.baseUrl() + "/user/getInfo");
+    QTRY_COMPARE(anonymousErrors.count(), 1);
+    QCOMPARE(relogin.count(), 0);
+
+    KLHttp signedIn(nullptr, true);
+    signedIn.setLoginToken("expired-token");
+    QSignalSpy errors(&signedIn, &KLHttp::signalHttpError);
+    QSignalSpy results(&signedIn, &KLHttp::signalReceiveResults);
+    signedIn.get("HTTP_USER_INFO", m_server.baseUrl() + "/user/getInfo");
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(relogin.count(), 1);
+}
+
+void TestHttp::sendsFilesAsMultipartParts()
+{
+    const QString png = Fixtures::writeImage(m_files.path(), "avatar.png", Fixtures::makeImage({32, 32}));
+    QVERIFY(!png.isEmpty());
+
+    KLHttp http(nullptr, true);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    http.uploadFile("0", m_server.baseUrl() + "/ok?userUploadType=4", png);
+    http.postImage("HTTP_REQUEST_IMAGE_AUTO_CUTOUT_TASKID_QUERY", m_server.baseUrl() + "/ok",
+                   QJsonObject{{"image_file", png}, {"sync", "0"}});
+    QTRY_COMPARE(results.count(), 2);
+
+    QFile file(png);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pngBytes = file.readAll();
+    QList<HttpTestServer::Request> requests = m_server.requests();
+    QCOMPARE(requests.size(), 2);
+    std::sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+
+    const HttpTestServer::Request& postImage = requests.at(0);
+    QCOMPARE(postImage.path, QStringLiteral("/ok"));
+    QVERIFY(postImage.header("content-type").startsWith("multipart/form-data"));
+    QVERIFY(postImage.body.contains("name=\"image_file\"; filename=\"avatar.png\""));
+    QVERIFY(postImage.body.contains("name=\"sync\"\r\n\r\n0\r\n"));
+    QVERIFY(postImage.body.contains(pngBytes));
+
+    const HttpTestServer::Request& upload = requests.at(1);
+    QCOMPARE(upload.path, QStringLiteral("/ok?userUploadType=4"));
+    QVERIFY(upload.body.contains("filename=\"avatar.png\""));
+    QVERIFY(upload.body.contains(pngBytes));
+
+    KLHttp missing(nullptr, true);
+    QSignalSpy errors(&missing, &KLHttp::signalHttpError);
+    missing.uploadFile("0", m_server.baseUrl() + "/ok", m_files.filePath("nothing.png"));
+    QCOMPARE(errors.count(), 0);
+    QTRY_COMPARE(errors.count(), 1);
+}
+
+void TestHttp::downloadsToFileOrReportsError_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("stored") << "/firmware.bin" << true;
+    QTest::newRow("http 404") << "/missing" << false;
+    QTest::newRow("closed mid-body") << "/cut" << false;
+}
+
+void TestHttp::downloadsToFileOrReportsError()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, succeeds);
+    HttpTestServer::Reply firmware;
+    firmware.body = QByteArray(200000, '\x5a');
+    m_server.setReply("GET", "/firmware.bin", firmware);
+
+    const QString target = m_files.filePath("user/firmware-" + QString::number(qHash(path)) + ".bin");
+    KLHttp http(nullptr, false);
+    QSignalSpy finished(&http, &KLHttp::signalDownloadFinish);
+    QSignalSpy errors(&http, &KLHttp::signalHttpError);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    http.downloadFile(m_server.baseUrl() + path, target);
+    QTRY_COMPARE(finished.count() + errors.count(), 1);
+    QCOMPARE(finished.count(), succeeds ? 1 : 0);
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(QFile::exists(target), succeeds);
+    if (succeeds) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), firmware.body);
+    }
+}
+
+void TestHttp::encodesQueryParameters()
+{
+    KLHttp http(nullptr, true);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    http.get("HTTP_REQUEST_N8_FONT_FILE_DOWNLOAD", m_server.baseUrl() + "/ok",
+             QJsonObject{{"fileKey", "a+b&c d/é"}});
+    QTRY_COMPARE(results.count(), 1);
+    QCOMPARE(m_server.requests().first().path, QStringLiteral("/ok?fileKey=a%2Bb%26c%20d%2F%C3%A9"));
+}
+
+void TestHttp::deliversOnWorkerThreadWithLocalLoop()
+{
+    const QString url = m_server.baseUrl() + "/ok";
+    QFutureWatcher<WorkerResult> watcher;
+    QSignalSpy done(&watcher, &QFutureWatcher<WorkerResult>::finished);
+    watcher.setFuture(QtConcurrent::run([url] {
+        WorkerResult result;
+        KLHttp http(nullptr, true);
+        QEventLoop loop;
+        QObject::connect(&http, &KLHttp::signalReceiveResults, &loop, [&](const QString&, const QByteArray& data) {
+            result.ok = true;
+            result.data = data;
+            result.onWorkerThread = QThread::currentThread() != qApp->thread();
+            loop.quit();
+        });
+        QObject::connect(&http, &KLHttp::signalHttpError, &loop, &QEventLoop::quit);
+        http.get("HTTP_REQUEST_N8_FONT_FILE_DOWNLOAD", url);
+        loop.exec();
+        return result;
+    }));
+    QVERIFY(done.wait(10000));
+    const WorkerResult result = watcher.result();
+    QVERIFY(result.ok);
+    QVERIFY(result.onWorkerThread);
+    QVERIFY(result.data.contains("\"id\":7"));
+}
+
+void TestHttp::announcesRenewedGlobalToken()
+{
+    QSignalSpy renewed(KLHttp::notifyCenter(), &KLHttpNotifyCenter::sig_refreshToken);
+    KLHttp::setLoginTokenGlobal("first");
+    KLHttp::setLoginTokenGlobal("first");
+    KLHttp::setLoginTokenGlobal("");
+    KLHttp::setLoginTokenGlobal("second");
+    QCOMPARE(renewed.count(), 2);
+}
+
+void TestHttp::requestCipherRoundTrips()
+{
+    Encrypt::timeGap = 5000;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() - 5000;
+    const QString cipher = Encrypt::aesEncrypt("user*name@example.com");
+    QCOMPARE(Encrypt::aesDecrypt(cipher), QStringLiteral("user*name@example.com"));
+
+    QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    const QString plain = QString::fromUtf8(QAESEncryption::RemovePadding(
+        aes.decode(QByteArray::fromBase64(cipher.toLatin1()), "m2dj8fkwoq5hzy&p", "5840396172048351")));
+    const qint64 stamp = plain.section('*', -1).toLongLong();
+    QVERIFY(stamp >= before && stamp <= QDateTime::currentMSecsSinceEpoch() - 5000);
+    QCOMPARE(Encrypt::aesDecrypt("not a cipher"), QString());
+    Encrypt::timeGap = 0;
+}
+
+FERROW_TEST_MAIN(TestHttp)
+#include "tst_http.moc"

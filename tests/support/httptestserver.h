@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A small HTTP/1.1 server on a loopback address and a random port. Serves
+// scripted replies per method and path and records every request. Lives on
+// the thread that made it; unscripted requests get 404.
+//
+//     HttpTestServer server;
+//     QVERIFY(server.listen());
+//     server.setJsonReply("GET", "/user/info", QJsonObject{{"ok", true}});
+//     ... request server.baseUrl() + "/user/info" ...
+//     QCOMPARE(server.requests().size(), 1);
+class HttpTestServer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int delayMs = 0;            // wait this long before answering
+        bool closeMidBody = false;  // announce the whole body, send half, close
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QString path;                           // as sent, query included
+        QMap<QByteArray, QByteArray> headers;   // names in lower case
+        QByteArray body;
+
+        bool hasHeader(const QByteArray& name) const { return headers.contains(name.toLower()); }
+        QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+    };
+
+    explicit HttpTestServer(QObject* parent = nullptr);
+    ~HttpTestServer() override;
+
+    bool listen(const QHostAddress& address = QHostAddress::LocalHost);
+    quint16 port() const;
+    // "http://<address>:<port>", no trailing "/".
+    QString baseUrl() const;
+
+    // Method "*" answers any method; the path is matched without its query.
+    void setReply(const QByteArray& method, const QString& path, const Reply& reply);
+    void setJsonReply(const QByteArray& method, const QString& path, const QJsonObject& json,
+                      int status = 200);
+
+    QList<Request> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+signals:
+    void requestReceived(const QString& path);
+
+private:
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const Request& request);
+    static void writeReply(QTcpSocket* socket, const Reply& reply);
+
+    QTcpServer* m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QMap<QPair<QByteArray, QString>, Reply> m_replies;
+    QList<Request> m_requests;
+};

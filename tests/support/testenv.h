@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Gives the running test its own HOME and XDG folders, so settings, logs and
+// databases never leak between tests or into the user's files. Called by
+// FERROW_TEST_MAIN before the application object exists.
+namespace TestEnv {
+
+// Creates the folders and points the environment at them; returns the root.
+QString isolate(const char* testName);
+
+// The root folder made by isolate() (empty before it ran).
+QString root();
+
+}
