@@ -1,0 +1,384 @@
+#include "svgdocument.h"
+
+// The element factory, the id and style registries, renumbering, sibling
+// and quarter-turn queries, the rubber-band query and small view services.
+
+#include "cssrule.h"
+#include "svgelementa.h"
+#include "svgelementclippath.h"
+#include "svgelementcomment.h"
+#include "svgelementdatasection.h"
+#include "svgelementdefs.h"
+#include "svgelementdoctype.h"
+#include "svgelementg.h"
+#include "svgelementscript.h"
+#include "svgelementshape.h"
+#include "svgelementstop.h"
+#include "svgelementstyle.h"
+#include "svgelementsvg.h"
+#include "svgelementswitch.h"
+#include "svgelementsymbol.h"
+#include "svgelementuse.h"
+#include "svgutil.h"
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+namespace {
+
+// Numbers after "_" above this are not taken as counters, so one odd id
+// cannot push the counter towards overflow.
+constexpr long long kMaxIdCounter = 1000000000LL;
+
+// The whole number at the start of text (after spaces and a sign), or -1
+// when text does not start with one or it is out of range.
+long long leadingCounter(const std::wstring& text)
+{
+    size_t pos = 0;
+    while (pos < text.size() && g_svgUtil.IsSpace(text[pos]))
+        ++pos;
+    if (pos < text.size() && text[pos] == L'+')
+        ++pos;
+    if (pos >= text.size() || text[pos] < L'0' || text[pos] > L'9')
+        return -1;
+    long long value = 0;
+    for (; pos < text.size() && text[pos] >= L'0' && text[pos] <= L'9'; ++pos) {
+        value = value * 10 + (text[pos] - L'0');
+        if (value > kMaxIdCounter)
+            return -1;
+    }
+    return value;
+}
+
+CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+} // namespace
+
+// --- factory ------------------------------------------------------------------
+
+CSVGElement* CSVGDocument::CreateElement(const std::wstring& tag)
+{
+    if (tag.empty())
+        return nullptr;
+    CSVGElement* element = nullptr;
+    switch (g_svgUtil.GetElementType(tag)) {
+    case SVG_ELEM_CDATA: element = new CSVGElementDataSection(this); break;
+    case SVG_ELEM_COMMENT_NODE: element = new CSVGElementComment(this); break;
+    case SVG_ELEM_DOCTYPE: element = new CSVGElementDoctype(this); break;
+    case SVG_ELEM_A: element = new CSVGElementA(this); break;
+    case SVG_ELEM_CLIP_PATH: element = new CSVGElementClipPath(this); break;
+    case SVG_ELEM_DEFS: element = new CSVGElementDefs(this); break;
+    case SVG_ELEM_G: element = new CSVGElementG(this); break;
+    case SVG_ELEM_SCRIPT: element = new CSVGElementScript(this); break;
+    case SVG_ELEM_STOP: element = new CSVGElementStop(this); break;
+    case SVG_ELEM_STYLE: element = new CSVGElementStyle(this); break;
+    case SVG_ELEM_SVG: element = new CSVGElementSVG(this); break;
+    case SVG_ELEM_SWITCH: element = new CSVGElementSwitch(this); break;
+    case SVG_ELEM_SYMBOL: element = new CSVGElementSymbol(this); break;
+    case SVG_ELEM_USE: element = new CSVGElementUse(this); break;
+    default:
+        // A comment element carries the tag "comment"; its clones come here.
+        if (tag == L"comment")
+            element = new CSVGElementComment(this);
+        else
+            element = new CSVGElement(this, tag, SVG_ELEM_ELEMENT_NODE);
+        break;
+    }
+    m_bNeedRenumber = true;
+    return element;
+}
+
+// --- ids ------------------------------------------------------------------------
+
+CSVGElement* CSVGDocument::GetElementById(const std::wstring& id) const
+{
+    if (id.empty())
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    const auto it = m_mapIdElements.find(id);
+    return it == m_mapIdElements.end() ? nullptr : it->second;
+}
+
+void CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& id)
+{
+    if (!m_bRegisterIds || id.empty())
+        return;
+    long long number = -1;
+    const size_t underscore = id.find(L'_');
+    if (underscore != std::wstring::npos)
+        number = leadingCounter(id.substr(underscore + 1));
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    if (number >= m_nIdCounter)
+        m_nIdCounter = int(number + 1);
+    m_mapIdElements[id] = element;
+    m_mapIdRegistry.insert(id);
+}
+
+void CSVGDocument::UnregisterElement(CSVGElement* element)
+{
+    if (!element)
+        return;
+    const std::wstring id = element->GetAttribute(L"id");
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    const auto it = m_mapIdElements.find(id);
+    // With duplicate ids the entry may name another element; leave it then.
+    if (it != m_mapIdElements.end() && it->second == element)
+        m_mapIdElements.erase(it);
+}
+
+void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
+{
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    const auto it = m_mapIdElements.find(id);
+    if (it != m_mapIdElements.end() && it->second == element)
+        m_mapIdElements.erase(it);
+}
+
+bool CSVGDocument::IsIdRegistered(const std::wstring& id) const
+{
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    return m_mapIdRegistry.count(id) != 0;
+}
+
+std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
+{
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    std::wstring candidate;
+    for (;;) {
+        candidate = prefix + L"_" + g_svgUtil.IntToStr(m_nIdCounter);
+        if (m_mapIdRegistry.count(candidate) == 0)
+            break;
+        ++m_nIdCounter;
+    }
+    m_mapIdRegistry.insert(candidate);
+    return candidate;
+}
+
+void CSVGDocument::ReleaseId(std::wstring id)
+{
+    if (id.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    m_mapIdRegistry.erase(id);
+}
+
+// --- style sheets -----------------------------------------------------------------
+
+void CSVGDocument::RegisterStyleElement(CSVGElement* style)
+{
+    if (!dynamic_cast<CSVGElementStyle*>(style))
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_styleLock);
+    if (std::find(m_vcStyleElements.begin(), m_vcStyleElements.end(), style) == m_vcStyleElements.end())
+        m_vcStyleElements.push_back(style);
+}
+
+bool CSVGDocument::UnregisterStyleElement(CSVGElement* style)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_styleLock);
+    const auto it = std::find(m_vcStyleElements.begin(), m_vcStyleElements.end(), style);
+    if (it == m_vcStyleElements.end())
+        return false;
+    m_vcStyleElements.erase(it);
+    return true;
+}
+
+CssRule* CSVGDocument::FindCssRule(const std::wstring& selector) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_styleLock);
+    for (CSVGElement* element : m_vcStyleElements) {
+        if (CssRule* rule = static_cast<CSVGElementStyle*>(element)->FindRule(selector))
+            return rule;
+    }
+    return nullptr;
+}
+
+bool CSVGDocument::CopyCssRuleProperties(const CSVGElement* element, const std::wstring& selector,
+                                         std::map<std::wstring, std::wstring>& properties) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_styleLock);
+    std::vector<std::pair<CSVGElement*, CssRule*>> candidates;
+    for (CSVGElement* style : m_vcStyleElements) {
+        if (CssRule* rule = static_cast<CSVGElementStyle*>(style)->FindRule(selector))
+            candidates.emplace_back(style, rule);
+    }
+    if (candidates.empty())
+        return false;
+    CssRule* chosen = candidates.front().second;
+    if (candidates.size() > 1 && element) {
+        // Distance from the element up to the nearest ancestor it shares
+        // with each style element; unrelated sheets come last, in order.
+        std::unordered_map<const CSVGElement*, size_t> distance;
+        size_t steps = 0;
+        for (const CSVGElement* up = element; up; up = up->GetParent())
+            distance.emplace(up, steps++);
+        size_t best = SIZE_MAX;
+        for (const auto& [style, rule] : candidates) {
+            size_t shared = SIZE_MAX - 1;
+            for (const CSVGElement* up = style->GetParent(); up; up = up->GetParent()) {
+                const auto it = distance.find(up);
+                if (it != distance.end()) {
+                    shared = it->second;
+                    break;
+                }
+            }
+            if (shared < best) {
+                best = shared;
+                chosen = rule;
+            }
+        }
+    }
+    properties.clear();
+    const auto& source = chosen->GetProperties();
+    for (auto it = source.constBegin(); it != source.constEnd(); ++it)
+        properties.emplace(it.key(), it.value());
+    return true;
+}
+
+// --- tree order ---------------------------------------------------------------------
+
+void CSVGDocument::RenumberElements()
+{
+    int counter = 0;
+    RenumberElementTree(m_pSvgRoot, counter);
+}
+
+void CSVGDocument::RenumberElementTree(CSVGElement* element, int& counter)
+{
+    std::vector<CSVGElement*> pending{element};
+    while (!pending.empty()) {
+        CSVGElement* current = pending.back();
+        pending.pop_back();
+        if (!current)
+            continue;
+        current->SetSortIndex(unsigned(++counter));
+        if (current->GetAttribute(L"id").empty())
+            current->SetAttribute(L"id", MakeUniqueId(current->GetTagName()), false);
+        const auto& children = current->GetChildren();
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+}
+
+std::vector<CSVGElement*> CSVGDocument::CollectAllElements()
+{
+    std::vector<CSVGElement*> elements;
+    if (m_pSvgRoot)
+        m_pSvgRoot->CollectSubtree(elements, true);
+    return elements;
+}
+
+std::wstring CSVGDocument::GetSiblingAbove(CSVGElement* element) const
+{
+    if (!element || !element->IsShape() || !element->GetParent())
+        return std::wstring();
+    const auto& siblings = element->GetParent()->GetChildren();
+    auto it = std::find(siblings.begin(), siblings.end(), element);
+    if (it == siblings.end())
+        return std::wstring();
+    for (++it; it != siblings.end(); ++it) {
+        if (*it && (*it)->IsShape())
+            return (*it)->GetId();
+    }
+    return std::wstring();
+}
+
+std::wstring CSVGDocument::GetSiblingBelow(CSVGElement* element) const
+{
+    if (!element || !element->IsShape() || !element->GetParent())
+        return std::wstring();
+    const auto& siblings = element->GetParent()->GetChildren();
+    auto it = std::find(siblings.begin(), siblings.end(), element);
+    while (it != siblings.begin() && it != siblings.end()) {
+        --it;
+        if (*it && (*it)->IsShape())
+            return (*it)->GetId();
+    }
+    return std::wstring();
+}
+
+std::wstring CSVGDocument::GetSiblingBottom(CSVGElement* element) const
+{
+    if (!element || !element->IsShape() || !element->GetParent())
+        return std::wstring();
+    CSVGElement* first = element->GetParent()->GetChild(0);
+    if (!first || first == element)
+        return std::wstring();
+    return first->GetId();
+}
+
+std::wstring CSVGDocument::TurnTransform(CSVGElement* element, float angle) const
+{
+    CSVGElementShape* shape = asShape(element);
+    if (!shape)
+        return std::wstring();
+    const CSVGRect box = shape->GetRotatedBox();
+    const float cx = box.x + box.width / 2;
+    const float cy = box.y + box.height / 2;
+    const CSVGMatrix ctm = shape->GetCTM();
+    CSVGMatrix inverse = ctm;
+    inverse.Invert();
+    CSVGMatrix turn = shape->GetTransformMatrix();
+    turn.Multiply(inverse);
+    turn.PostTranslate(cx, cy);
+    turn.Rotate(angle);
+    turn.PostTranslate(-cx, -cy);
+    turn.Multiply(ctm);
+    return turn.ToString();
+}
+
+std::wstring CSVGDocument::TurnRightTransform(CSVGElement* element) const
+{
+    return TurnTransform(element, 90.0f);
+}
+
+std::wstring CSVGDocument::TurnLeftTransform(CSVGElement* element) const
+{
+    return TurnTransform(element, -90.0f);
+}
+
+// --- picking and small services ------------------------------------------------------------
+
+std::vector<CSVGElement*> CSVGDocument::HoverElementAt(const CSVGRect& rect) const
+{
+    std::vector<CSVGElement*> hits;
+    if (!m_pSvgRoot)
+        return hits;
+    const auto& children = m_pSvgRoot->GetChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CSVGElementShape* shape = asShape(*it);
+        if (shape && shape->IntersectsRect(rect))
+            hits.push_back(shape);
+    }
+    return hits;
+}
+
+void CSVGDocument::SetCaretVisible(bool visible)
+{
+    if (visible != m_bCaretVisible)
+        m_bForegroundDirty = true;
+    m_bCaretVisible = visible;
+}
+
+std::wstring CSVGDocument::SelectionSizeText(bool width) const
+{
+    if (m_listSelected.isEmpty())
+        return std::wstring();
+    CSVGElementShape* shape = asShape(m_listSelected.first());
+    if (!shape)
+        return std::wstring();
+    const CSVGRect box = shape->GetRotatedBox();
+    return g_svgUtil.FormatNumber(width ? box.width : box.height);
+}
+
+std::wstring CSVGDocument::GetSelectionWidthText() const
+{
+    return SelectionSizeText(true);
+}
+
+std::wstring CSVGDocument::GetSelectionHeightText() const
+{
+    return SelectionSizeText(false);
+}

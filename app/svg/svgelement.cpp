@@ -1,0 +1,589 @@
+#include "svgelement.h"
+
+// Construction, destruction and the tree operations of the element base.
+
+#include "svgdocument.h"
+#include "svgutil.h"
+#include <QDebug>
+#include <algorithm>
+#include <utility>
+
+CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short type)
+    : m_type(type), m_tag(tag), m_pDocument(document)
+{
+    // The name table knows these three only in lower case.
+    if (tag == L"tref")
+        m_type = SVG_ELEM_TREF;
+    else if (tag == L"textPath")
+        m_type = SVG_ELEM_TEXTPATH;
+    else if (tag == L"altGlyph")
+        m_type = SVG_ELEM_ALTGLYPH;
+}
+
+CSVGElement::~CSVGElement()
+{
+    const std::wstring id = CSVGElement::GetAttribute(L"id");
+    if (m_pDocument) {
+        m_pDocument->RemoveFromSelection(this);
+        m_pDocument->ReleaseId(id);
+        m_pDocument->ForgetElement(this, id);
+    }
+    qDebug() << "=========delete===========" << QString::fromStdWString(id)
+             << QString::fromStdWString(m_name) << QString::fromStdWString(m_tag);
+
+    if (m_pParent) {
+        m_pParent->EraseChild(this);
+        m_pParent = nullptr;
+    }
+    if (OwnsChildren()) {
+        DeleteTrees(TakeChildren());
+        m_attributes.clear();
+        m_pOffsetLink = nullptr;
+    } else {
+        // Children of an element without id survive; they must not keep a
+        // pointer to this one.
+        TakeChildren();
+    }
+}
+
+bool CSVGElement::OwnsChildren() const
+{
+    const auto it = m_attributes.find(SVG_ATTR_ID);
+    return it != m_attributes.end() && !it->second.empty() && !m_tag.empty();
+}
+
+std::vector<CSVGElement*> CSVGElement::TakeChildren()
+{
+    std::vector<CSVGElement*> children;
+    children.swap(m_children);
+    for (CSVGElement* child : children) {
+        if (child && child->m_pParent == this)
+            child->m_pParent = nullptr;
+    }
+    return children;
+}
+
+void CSVGElement::DeleteTrees(std::vector<CSVGElement*> pending, bool wholeSubtrees)
+{
+    // Each element's children are taken out before it is deleted, so every
+    // destructor sees an empty children list and nothing recurses.
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        if (element->m_pParent) {
+            element->m_pParent->EraseChild(element);
+            element->m_pParent = nullptr;
+        }
+        const bool owns = wholeSubtrees || element->OwnsChildren();
+        std::vector<CSVGElement*> children = element->TakeChildren();
+        if (owns)
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        delete element;
+    }
+}
+
+void CSVGElement::EraseChild(CSVGElement* child)
+{
+    const auto it = std::find(m_children.begin(), m_children.end(), child);
+    if (it != m_children.end())
+        m_children.erase(it);
+}
+
+CSVGElement* CSVGElement::GetChild(int index) const
+{
+    if (unsigned(index) >= m_children.size())
+        return nullptr;
+    return m_children[size_t(index)];
+}
+
+int CSVGElement::GetShapeChildCount() const
+{
+    int count = 0;
+    for (CSVGElement* child : m_children) {
+        if (child && child->IsShape())
+            ++count;
+    }
+    return count;
+}
+
+bool CSVGElement::IsShape() const
+{
+    return false;
+}
+
+bool CSVGElement::IsGroup() const
+{
+    return false;
+}
+
+bool CSVGElement::IsStyleable() const
+{
+    return false;
+}
+
+void CSVGElement::OnParseEnd()
+{
+}
+
+void CSVGElement::SetChanged(bool changed)
+{
+    m_bChanged = changed;
+    if (!changed)
+        return;
+    std::vector<CSVGElement*> pending(m_children.begin(), m_children.end());
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        element->m_bChanged = true;
+        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
+    }
+}
+
+// --- tree queries -------------------------------------------------------------
+
+CSVGElement* CSVGElement::GetPreviousSibling() const
+{
+    if (!m_pParent)
+        return nullptr;
+    const auto& siblings = m_pParent->m_children;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end() || it == siblings.begin())
+        return nullptr;
+    return *(it - 1);
+}
+
+CSVGElement* CSVGElement::GetNextSibling() const
+{
+    if (!m_pParent)
+        return nullptr;
+    const auto& siblings = m_pParent->m_children;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end() || it + 1 == siblings.end())
+        return nullptr;
+    return *(it + 1);
+}
+
+CSVGElement* CSVGElement::GetTopGroup()
+{
+    CSVGElement* top = this;
+    while (top->m_pParent && top->m_pParent->IsShape() && top->m_pParent->m_type != SVG_ELEM_SVG)
+        top = top->m_pParent;
+    return top;
+}
+
+CSVGElement* CSVGElement::GetSvgRoot()
+{
+    for (CSVGElement* element = this; element; element = element->m_pParent) {
+        if (element->m_type == SVG_ELEM_SVG)
+            return element;
+    }
+    return nullptr;
+}
+
+CSVGElement* CSVGElement::GetPaintedBefore() const
+{
+    CSVGElement* before = GetPreviousSibling();
+    if (!before)
+        return m_pParent;
+    while ((before->m_type == SVG_ELEM_G || before->m_type == SVG_ELEM_DISTORT
+            || before->m_type == SVG_ELEM_SVG)
+           && !before->m_children.empty() && before->m_children.back())
+        before = before->m_children.back();
+    return before;
+}
+
+QList<CSVGElement*> CSVGElement::GetMergeAncestors() const
+{
+    QList<CSVGElement*> merges;
+    for (CSVGElement* element = m_pParent; element; element = element->m_pParent) {
+        if (element->m_type == SVG_ELEM_MERGE)
+            merges.append(element);
+    }
+    return merges;
+}
+
+bool CSVGElement::HasChild(const CSVGElement* element) const
+{
+    return std::find(m_children.begin(), m_children.end(), element) != m_children.end();
+}
+
+bool CSVGElement::ContainsDescendant(const CSVGElement* element) const
+{
+    if (!element)
+        return false;
+    // Climbing from the element is cheaper than searching the subtree.
+    for (const CSVGElement* up = element->m_pParent; up; up = up->m_pParent) {
+        if (up == this)
+            return true;
+    }
+    return false;
+}
+
+CSVGElement* CSVGElement::FindById(const std::wstring& id)
+{
+    std::vector<CSVGElement*> pending{this};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        if (element->GetId() == id)
+            return element;
+        pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
+    }
+    return nullptr;
+}
+
+bool CSVGElement::ContainsDistort() const
+{
+    return m_type == SVG_ELEM_DISTORT || HasDistortDescendant();
+}
+
+bool CSVGElement::HasDistortDescendant() const
+{
+    std::vector<const CSVGElement*> pending(m_children.begin(), m_children.end());
+    while (!pending.empty()) {
+        const CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        if (element->m_type == SVG_ELEM_DISTORT)
+            return true;
+        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
+    }
+    return false;
+}
+
+void CSVGElement::CollectSubtree(std::vector<CSVGElement*>& out, bool withSelf)
+{
+    if (withSelf)
+        out.push_back(this);
+    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        out.push_back(element);
+        pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
+    }
+}
+
+QList<CSVGElement*> CSVGElement::GetDescendants()
+{
+    m_descendantsCache.clear();
+    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element || !element->IsShape())
+            continue;
+        m_descendantsCache.append(element);
+        if (element->m_type != SVG_ELEM_TEXT)
+            pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
+    }
+    return m_descendantsCache;
+}
+
+// --- tree changes -------------------------------------------------------------
+
+bool CSVGElement::AppendChild(CSVGElement* child, bool registerIds, bool notify)
+{
+    if (!child)
+        return false;
+    if (!m_bInherited)
+        child->m_bInherited = false;
+    m_children.push_back(child);
+    child->m_pParent = this;
+    child->m_pDocument = m_pDocument;
+    child->SetChanged(true);
+    if (registerIds)
+        child->RegisterIdsRecursive();
+    if (notify)
+        NotifyDocumentModified();
+    return true;
+}
+
+bool CSVGElement::PrependChild(CSVGElement* child, bool registerIds, bool notify)
+{
+    if (!child)
+        return false;
+    if (!m_bInherited)
+        child->m_bInherited = false;
+    m_children.insert(m_children.begin(), child);
+    child->m_pParent = this;
+    child->m_pDocument = m_pDocument;
+    child->SetChanged(true);
+    if (registerIds)
+        child->RegisterIdsRecursive();
+    if (notify)
+        NotifyDocumentModified();
+    return true;
+}
+
+bool CSVGElement::InsertChildBefore(CSVGElement* child, CSVGElement* reference, bool registerIds,
+                                    bool notify, bool)
+{
+    if (!child)
+        return false;
+    if (reference && !m_children.empty() && (reference == child || !HasChild(reference)))
+        return false;
+    child->Detach(true);
+    child->SetChanged(true);
+    if (m_children.empty())
+        return AppendChild(child, registerIds, true);
+    if (!reference) {
+        m_children.insert(m_children.begin(), child);
+    } else {
+        const auto it = std::find(m_children.begin(), m_children.end(), reference);
+        m_children.insert(it, child);
+    }
+    child->m_pParent = this;
+    if (registerIds)
+        child->RegisterIdsRecursive();
+    if (notify)
+        NotifyDocumentModified();
+    return true;
+}
+
+bool CSVGElement::InsertChildAfter(CSVGElement* child, CSVGElement* reference, bool registerIds,
+                                   bool)
+{
+    if (!child)
+        return false;
+    if (reference && !m_children.empty() && (reference == child || !HasChild(reference)))
+        return false;
+    child->Detach(true);
+    child->SetChanged(true);
+    if (!reference || m_children.empty() || m_children.back() == reference)
+        return AppendChild(child, registerIds, true);
+    const auto it = std::find(m_children.begin(), m_children.end(), reference);
+    m_children.insert(it + 1, child);
+    child->m_pParent = this;
+    child->m_pDocument = m_pDocument;
+    NotifyDocumentModified();
+    if (registerIds)
+        child->RegisterIdsRecursive();
+    return true;
+}
+
+bool CSVGElement::MoveChildHere(CSVGElement* child, bool notify)
+{
+    if (child == this)
+        return false;
+    if (child)
+        child->Detach(notify);
+    return AppendChild(child, true, notify);
+}
+
+bool CSVGElement::RemoveChild(CSVGElement* child, bool notify)
+{
+    if (!child || !HasChild(child))
+        return false;
+    if (m_pDocument) {
+        m_pDocument->UnregisterElement(child);
+        if (child->IsShape())
+            m_pDocument->DetachElementImages(child);
+    }
+    child->m_pParent = nullptr;
+    EraseChild(child);
+    SetChanged(true);
+    if (notify)
+        NotifyDocumentModified();
+    return true;
+}
+
+bool CSVGElement::RemoveChildNoDelete(CSVGElement* child)
+{
+    if (!child || !HasChild(child))
+        return false;
+    child->m_pParent = nullptr;
+    EraseChild(child);
+    SetChanged(true);
+    NotifyDocumentModified();
+    return true;
+}
+
+bool CSVGElement::DeleteChild(CSVGElement* child)
+{
+    if (!child)
+        return false;
+    RemoveChild(child, true);
+    DeleteTrees({child});
+    return true;
+}
+
+bool CSVGElement::Detach(bool notify)
+{
+    if (!m_pParent)
+        return false;
+    if (notify)
+        NotifyDocumentModified();
+    return m_pParent->RemoveChild(this, notify);
+}
+
+void CSVGElement::RemoveAllChildren()
+{
+    std::vector<CSVGElement*> children = TakeChildren();
+    for (CSVGElement* child : children) {
+        if (!child)
+            continue;
+        if (m_pDocument) {
+            if (child->IsShape())
+                m_pDocument->DetachElementImages(child);
+            m_pDocument->UnregisterElement(child);
+        }
+    }
+    DeleteTrees(std::move(children));
+}
+
+void CSVGElement::ReplaceDescendant(CSVGElement* match, CSVGElement* replacement)
+{
+    if (!match || !replacement)
+        return;
+    const std::wstring id = match->GetId();
+    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element || !element->IsShape())
+            continue;
+        if (element->GetId() != id) {
+            pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
+            continue;
+        }
+        // One replacement only: the same element must never sit in two places.
+        CSVGElement* holder = element->m_pParent;
+        if (!holder || replacement == element)
+            return;
+        if (replacement->m_pParent) {
+            replacement->m_pParent->EraseChild(replacement);
+            replacement->m_pParent = nullptr;
+        }
+        auto& siblings = holder->m_children;
+        *std::find(siblings.begin(), siblings.end(), element) = replacement;
+        if (!holder->m_bInherited)
+            replacement->m_bInherited = false;
+        replacement->m_pParent = holder;
+        replacement->m_pDocument = holder->m_pDocument;
+        replacement->SetChanged(true);
+        // The replaced element goes back to the caller, detached; its id
+        // stays registered.
+        element->m_pParent = nullptr;
+        element->NotifyDocumentModified();
+        return;
+    }
+}
+
+void CSVGElement::RegisterIdsRecursive()
+{
+    std::vector<CSVGElement*> pending{this};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        if (CSVGDocument* document = element->m_pDocument) {
+            const std::wstring id = element->GetId();
+            if (!id.empty())
+                document->RegisterElementId(element, id);
+            if (element->m_type == SVG_ELEM_STYLE)
+                document->RegisterStyleElement(element);
+        }
+        for (auto it = element->m_children.rbegin(); it != element->m_children.rend(); ++it) {
+            if (*it)
+                (*it)->m_pDocument = element->m_pDocument;
+            pending.push_back(*it);
+        }
+    }
+}
+
+void CSVGElement::NotifyDocumentModified()
+{
+    if (m_pDocument)
+        m_pDocument->SetModified(true);
+}
+
+// --- transforms ---------------------------------------------------------------
+
+CSVGMatrix CSVGElement::GetTransformMatrix() const
+{
+    CSVGMatrix matrix;
+    matrix.Parse(GetAttribute(L"transform"));
+    return matrix;
+}
+
+CSVGMatrix CSVGElement::GetAccumulatedMatrix(CSVGMatrix outer) const
+{
+    CSVGMatrix result;
+    result.Multiply(outer);
+    result.Multiply(GetTransformMatrix());
+    return result;
+}
+
+void CSVGElement::UpdateCTM(CSVGElement* parent)
+{
+    CSVGMatrix ctm;
+    if (parent)
+        ctm = parent->m_ctm;
+    else if (m_pParent)
+        ctm = m_pParent->m_ctm;
+    ctm.Multiply(GetTransformMatrix());
+    m_ctm = ctm;
+
+    // Each descendant takes its tree parent's new matrix.
+    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        CSVGMatrix own = element->m_pParent ? element->m_pParent->m_ctm : CSVGMatrix();
+        own.Multiply(element->GetTransformMatrix());
+        element->m_ctm = own;
+        pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
+    }
+}
+
+void CSVGElement::NormalizeAttributes()
+{
+    // This element first, then the children last first, each subtree whole.
+    std::vector<CSVGElement*> pending{this};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        element->NormalizeOwnAttributes();
+        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
+    }
+}
+
+void CSVGElement::NormalizeOwnAttributes()
+{
+    const std::wstring transform = GetAttribute(L"transform");
+    if (transform.empty())
+        return;
+    CSVGMatrix matrix;
+    matrix.Parse(transform);
+    SetAttribute(L"transform", matrix.ToString(), true);
+}
+
+CSVGMatrix CSVGElement::GetViewMatrix() const
+{
+    return m_pDocument ? m_pDocument->GetViewMatrix() : CSVGMatrix();
+}
+
+QPointF CSVGElement::GetDocumentViewOffset() const
+{
+    return m_pDocument ? m_pDocument->GetViewOffset() : QPointF(0, 0);
+}
+
+float CSVGElement::GetDocumentScale() const
+{
+    return m_pDocument ? m_pDocument->GetScale() : 1.0f;
+}

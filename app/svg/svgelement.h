@@ -1,0 +1,216 @@
+#pragma once
+
+#include "svgcodes.h"
+#include "svgmatrix.h"
+#include "goodsinfo.h"
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <set>
+#include <string>
+#include <vector>
+
+class CSVGDocument;
+
+// The base of every design node: type, tag, attributes, text, children and
+// transform, with the tree operations, id registration and the XML writer.
+//
+// Text is held as std::wstring, one wchar_t per Unicode code point.
+// Elements are not thread-safe: a tree is touched by one thread at a time.
+// Every walk over a subtree runs on an explicit stack, so trees nested
+// thousands of levels deep never exhaust the call stack.
+class CSVGElement
+{
+public:
+    CSVGElement(CSVGDocument* document, const std::wstring& tag, short type);
+    // Releases the id; deletes the children only when both id and tag are
+    // non-empty (otherwise the children survive, detached). An element that
+    // is still attached takes itself out of its parent's children.
+    virtual ~CSVGElement();
+    CSVGElement(const CSVGElement&) = delete;
+    CSVGElement& operator=(const CSVGElement&) = delete;
+
+    // --- virtual operations, in slot order ---------------------------------
+    // A copy made by the document's factory with the attributes and text
+    // copied and the id cleared; deep also clones the children.
+    virtual CSVGElement* Clone(bool deep);
+    // As Clone, but every attribute goes through SetAttribute without notify,
+    // so the copy keeps (and registers) the id.
+    virtual CSVGElement* CloneWithId(bool deep);
+    virtual void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    virtual std::wstring GetAttribute(const std::wstring& name) const;
+    virtual bool RemoveAttribute(const std::wstring& name);
+    virtual bool RemoveAllAttributes();
+    virtual std::wstring GetText() const;
+    virtual std::wstring GetExtraText() const;
+    virtual void SetText(const std::wstring& text, bool notify);
+    virtual void SetExtraText(const std::wstring& text);
+    // Appends the element and its subtree as XML. Attribute values and text
+    // are escaped (& < > "). Subclasses change how they are written through
+    // WriteXmlOpen / WriteXmlClose, which the walk calls for every node.
+    virtual bool WriteXml(std::wstring& out, int depth);
+    virtual bool IsShape() const;
+    virtual bool IsGroup() const;
+    virtual bool IsStyleable() const;
+    virtual std::set<std::wstring> GetAttributeNames() const;
+    virtual void UpdateCTM(CSVGElement* parent);
+    // Rewrites "transform" as one matrix() on the whole subtree; subclasses
+    // add their own rewriting through NormalizeOwnAttributes.
+    virtual void NormalizeAttributes();
+    virtual void OnParseEnd();
+
+    // --- plain accessors -----------------------------------------------------
+    short GetType() const { return m_type; }
+    std::wstring GetTagName() const { return m_tag; }
+    std::wstring GetName() const { return m_name; }
+    CSVGElement* GetParent() const { return m_pParent; }
+    CSVGDocument* GetDocument() const { return m_pDocument; }
+    void SetDocument(CSVGDocument* document) { m_pDocument = document; }
+    int GetChildCount() const { return int(m_children.size()); }
+    // Null when index, taken as unsigned, is not below the count.
+    CSVGElement* GetChild(int index) const;
+    int GetShapeChildCount() const;
+    const std::vector<CSVGElement*>& GetChildren() const { return m_children; }
+
+    bool IsChanged() const { return m_bChanged; }
+    // True marks the whole subtree changed; false clears this element only.
+    void SetChanged(bool changed);
+    bool GetInheritedFlag() const { return m_bInherited; }
+    void SetInheritedFlag(bool inherited) { m_bInherited = inherited; }
+    bool GetAuxFlag() const { return m_bOutlineLive; }
+    void SetAuxFlag(bool live) { m_bOutlineLive = live; }
+    bool IsLocked() const { return m_bLocked; }
+    void SetLocked(bool locked) { m_bLocked = locked; }
+    int GetMergeType() const { return m_nMergeType; }
+    void SetMergeType(int mergeType) { m_nMergeType = mergeType; }
+    bool IsSizeLocked() const { return m_bSizeLock; }
+    void SetSizeLock(bool locked) { m_bSizeLock = locked; }
+    bool IsTextEditable() const { return m_bTextEditable; }
+    void SetTextEditable(bool editable) { m_bTextEditable = editable; }
+    bool IsEditing() const { return m_bEditing; }
+    void SetEditing(bool editing) { m_bEditing = editing; }
+    unsigned int GetSortIndex() const { return m_nSortIndex; }
+    void SetSortIndex(unsigned int index) { m_nSortIndex = index; }
+    CSVGElement* GetOffsetLink() const { return m_pOffsetLink; }
+    void SetOffsetLink(CSVGElement* element) { m_pOffsetLink = element; }
+
+    // --- tree queries ----------------------------------------------------------
+    CSVGElement* GetPreviousSibling() const;
+    CSVGElement* GetNextSibling() const;
+    CSVGElement* GetTopGroup();
+    CSVGElement* GetSvgRoot();
+    CSVGElement* GetPaintedBefore() const;
+    QList<CSVGElement*> GetMergeAncestors() const;
+    bool HasChild(const CSVGElement* element) const;
+    bool ContainsDescendant(const CSVGElement* element) const;
+    CSVGElement* FindById(const std::wstring& id);
+    bool ContainsDistort() const;
+    bool HasDistortDescendant() const;
+    // Appends (this and) every descendant in pre-order.
+    void CollectSubtree(std::vector<CSVGElement*>& out, bool withSelf);
+    // Shape descendants in pre-order, not entering text elements; the result
+    // is kept in this element's descendants cache.
+    QList<CSVGElement*> GetDescendants();
+    QList<CSVGElement*> GetChildrenList() const { return m_descendantsCache; }
+    // False without children or when some shape child is not in the selection.
+    bool AreShapeChildrenSelected() const;
+
+    // --- tree changes ------------------------------------------------------------
+    bool AppendChild(CSVGElement* child, bool registerIds, bool notify);
+    bool PrependChild(CSVGElement* child, bool registerIds, bool notify);
+    // With a reference that is not among non-empty children: false, and the
+    // child stays where it was.
+    bool InsertChildBefore(CSVGElement* child, CSVGElement* reference, bool registerIds, bool notify,
+                           bool unused = false);
+    bool InsertChildAfter(CSVGElement* child, CSVGElement* reference, bool registerIds, bool notify);
+    bool MoveChildHere(CSVGElement* child, bool notify);
+    // Unregisters the child and hands it back to the caller.
+    bool RemoveChild(CSVGElement* child, bool notify);
+    bool RemoveChildNoDelete(CSVGElement* child);
+    bool DeleteChild(CSVGElement* child);
+    bool Detach(bool notify);
+    void RemoveAllChildren();
+    // Puts replacement in place of the first shape descendant (depth first)
+    // whose id equals match's id; the replaced element goes to the caller.
+    void ReplaceDescendant(CSVGElement* match, CSVGElement* replacement);
+
+    void RegisterIdsRecursive();
+    void NotifyDocumentModified();
+
+    // --- attributes and text -----------------------------------------------------
+    CSVGAttributeMap GetAttributes() const { return m_attributes; }
+    std::wstring GetId() const { return GetAttribute(L"id"); }
+    void SetAttributeNumber(const std::wstring& name, float number, bool notify);
+    float GetAttributeNumber(const std::wstring& name) const;
+    bool IsStyleAttributeName(const std::wstring& name) const;
+    std::wstring BuildStartTag();
+    void ClearStartTag() { m_strStartTag.clear(); }
+    static void WriteIndent(std::wstring& out, int depth);
+    // Empties each listed attribute that is set, on the whole subtree.
+    void ClearAttributesInSubtree(const std::vector<std::wstring>& names);
+    void CollectNamespaces(std::set<std::wstring>& names) const;
+    // The first style element under the svg root, created when missing.
+    CSVGElement* GetOrCreateStyleElement();
+
+    // Takes the children out of this element without any notification; their
+    // parent pointers are cleared and the caller owns them.
+    std::vector<CSVGElement*> TakeChildren();
+
+    // Text with & < > and " written as entities.
+    static std::wstring EscapeXml(const std::wstring& text);
+
+    // --- transforms ----------------------------------------------------------------
+    CSVGMatrix GetCTM() const { return m_ctm; }
+    CSVGMatrix GetTransformMatrix() const;
+    // outer followed by the element's own transform.
+    CSVGMatrix GetAccumulatedMatrix(CSVGMatrix outer) const;
+    CSVGMatrix GetViewMatrix() const;
+    QPointF GetDocumentViewOffset() const;
+    float GetDocumentScale() const;
+
+protected:
+    // Writes the start of this node. Returns true when the node has content:
+    // the walk then writes the children and calls WriteXmlClose.
+    virtual bool WriteXmlOpen(std::wstring& out, int depth);
+    virtual void WriteXmlClose(std::wstring& out, int depth);
+    // This element's part of NormalizeAttributes (children are walked apart).
+    virtual void NormalizeOwnAttributes();
+
+    // The attribute map itself, for subclasses that copy it whole.
+    CSVGAttributeMap& AttributeMap() { return m_attributes; }
+    // Deletes the elements and the subtrees they own without recursion.
+    static void DeleteTrees(std::vector<CSVGElement*> roots, bool wholeSubtrees = false);
+
+private:
+    bool OwnsChildren() const;
+    void EraseChild(CSVGElement* child);
+    CSVGElement* CloneTree(CSVGElement* copy, bool withId);
+
+    short m_type;
+    std::wstring m_tag;
+    std::wstring m_name;
+    bool m_bInherited = true;
+    CSVGDocument* m_pDocument;
+    CSVGElement* m_pParent = nullptr;
+    std::vector<CSVGElement*> m_children;   // paint order, first drawn first
+    std::wstring m_strText;
+    std::wstring m_strExtraText;
+    CSVGAttributeMap m_attributes;
+    unsigned int m_nSortIndex = 0;
+    std::wstring m_strStartTag;             // cached, without the closing bracket
+    CSVGMatrix m_ctm;
+    bool m_bChanged = true;
+    bool m_bOutlineLive = true;              // the outline follows the geometry attributes
+    bool m_bLocked = false;
+    int m_nMergeType = -1;
+    bool m_bSizeLock = true;
+    QVector<GoodsInfo> m_goodsList;
+    QVector<QString> m_topicList;
+    QVector<GoodsInfo> m_parentGoodsList;
+    QList<CSVGElement*> m_descendantsCache;
+    bool m_bTextEditable = true;
+    bool m_bEditing = false;
+    QVector<GoodsInfo> m_extraGoodsList;
+    CSVGElement* m_pOffsetLink = nullptr;
+};

@@ -1,0 +1,296 @@
+#include "svgelement.h"
+
+// Attributes, text, the cached start tag, the XML writer and the clones of
+// the element base.
+
+#include "svgdocument.h"
+#include "svgutil.h"
+#include <utility>
+
+void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (name == L"clip-path")
+        return;
+    if (name == L"name")
+        m_name = value;
+    m_attributes[g_svgUtil.GetAttributeId(name)] = value;
+    if (name == L"id" && m_pDocument)
+        m_pDocument->RegisterElementId(this, value);
+    m_strStartTag.clear();
+    if (notify) {
+        NotifyDocumentModified();
+        SetChanged(true);
+    }
+}
+
+std::wstring CSVGElement::GetAttribute(const std::wstring& name) const
+{
+    const auto it = m_attributes.find(g_svgUtil.GetAttributeId(name));
+    return it == m_attributes.end() ? std::wstring() : it->second;
+}
+
+bool CSVGElement::RemoveAttribute(const std::wstring& name)
+{
+    m_attributes.erase(g_svgUtil.GetAttributeId(name));
+    m_strStartTag.clear();
+    return true;
+}
+
+bool CSVGElement::RemoveAllAttributes()
+{
+    m_attributes.clear();
+    m_strStartTag.clear();
+    return true;
+}
+
+std::set<std::wstring> CSVGElement::GetAttributeNames() const
+{
+    std::set<std::wstring> names;
+    for (const auto& entry : m_attributes) {
+        std::wstring name = g_svgUtil.GetAttributeName(entry.first);
+        if (!name.empty())
+            names.insert(std::move(name));
+    }
+    return names;
+}
+
+void CSVGElement::SetAttributeNumber(const std::wstring& name, float number, bool notify)
+{
+    if (name.empty())
+        return;
+    SetAttribute(name, g_svgUtil.FormatNumber(number), notify);
+}
+
+float CSVGElement::GetAttributeNumber(const std::wstring& name) const
+{
+    const std::wstring value = GetAttribute(name);
+    return value.empty() ? 0.0f : g_svgUtil.StrToNumber(value);
+}
+
+bool CSVGElement::IsStyleAttributeName(const std::wstring& name) const
+{
+    return g_svgUtil.IsStyleAttribute(g_svgUtil.GetAttributeId(name));
+}
+
+std::wstring CSVGElement::GetText() const
+{
+    return m_strText;
+}
+
+std::wstring CSVGElement::GetExtraText() const
+{
+    return m_strExtraText;
+}
+
+void CSVGElement::SetText(const std::wstring& text, bool notify)
+{
+    m_strText = text;
+    SetChanged(true);
+    m_strStartTag.clear();
+    if (notify)
+        NotifyDocumentModified();
+}
+
+void CSVGElement::SetExtraText(const std::wstring& text)
+{
+    m_strExtraText = text;
+}
+
+std::wstring CSVGElement::EscapeXml(const std::wstring& text)
+{
+    if (text.find_first_of(L"&<>\"") == std::wstring::npos)
+        return text;
+    std::wstring out;
+    out.reserve(text.size() + 16);
+    for (wchar_t ch : text) {
+        switch (ch) {
+        case L'&': out += L"&amp;"; break;
+        case L'<': out += L"&lt;"; break;
+        case L'>': out += L"&gt;"; break;
+        case L'"': out += L"&quot;"; break;
+        default: out += ch; break;
+        }
+    }
+    return out;
+}
+
+std::wstring CSVGElement::BuildStartTag()
+{
+    if (m_strStartTag.empty()) {
+        std::wstring tag = L"<" + m_tag;
+        for (const auto& entry : m_attributes) {
+            if (entry.second.empty())
+                continue;
+            const std::wstring name = g_svgUtil.GetAttributeName(entry.first);
+            if (name.empty())
+                continue;
+            tag += L' ';
+            tag += name;
+            tag += L"=\"";
+            tag += EscapeXml(entry.second);
+            tag += L'"';
+        }
+        m_strStartTag = std::move(tag);
+    }
+    return m_strStartTag;
+}
+
+void CSVGElement::WriteIndent(std::wstring& out, int depth)
+{
+    if (depth > 0)
+        out.append(size_t(depth), L' ');
+}
+
+bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)
+{
+    BuildStartTag();
+    if (m_type != SVG_ELEM_TSPAN && m_type != SVG_ELEM_TEXTCONTENT)
+        WriteIndent(out, depth);
+    out += m_strStartTag;
+    if (m_children.empty() && m_strText.empty()) {
+        out += L"/>\n";
+        return false;
+    }
+    out += L'>';
+    out += EscapeXml(m_strText);
+    return true;
+}
+
+void CSVGElement::WriteXmlClose(std::wstring& out, int depth)
+{
+    if (m_type != SVG_ELEM_TEXT && m_type != SVG_ELEM_TSPAN)
+        WriteIndent(out, depth);
+    out += L"</";
+    out += m_tag;
+    out += L">\n";
+}
+
+bool CSVGElement::WriteXml(std::wstring& out, int depth)
+{
+    struct Frame
+    {
+        CSVGElement* element;
+        size_t next;
+        int depth;
+    };
+    if (!WriteXmlOpen(out, depth))
+        return true;
+    std::vector<Frame> stack{{this, 0, depth}};
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next < frame.element->m_children.size()) {
+            CSVGElement* child = frame.element->m_children[frame.next++];
+            const int childDepth = frame.depth + 1;
+            if (child && child->WriteXmlOpen(out, childDepth))
+                stack.push_back({child, 0, childDepth});
+        } else {
+            frame.element->WriteXmlClose(out, frame.depth);
+            stack.pop_back();
+        }
+    }
+    return true;
+}
+
+// --- clones ---------------------------------------------------------------------
+
+CSVGElement* CSVGElement::Clone(bool deep)
+{
+    if (!m_pDocument)
+        return nullptr;
+    CSVGElement* copy = m_pDocument->CreateElement(m_tag);
+    if (!copy)
+        return nullptr;
+    copy->m_attributes = m_attributes;
+    copy->SetAttribute(L"id", L"", true);
+    copy->SetText(m_strText, true);
+    return deep ? CloneTree(copy, false) : copy;
+}
+
+CSVGElement* CSVGElement::CloneWithId(bool deep)
+{
+    if (!m_pDocument)
+        return nullptr;
+    CSVGElement* copy = m_pDocument->CreateElement(m_tag);
+    if (!copy)
+        return nullptr;
+    for (const auto& entry : m_attributes) {
+        const std::wstring name = g_svgUtil.GetAttributeName(entry.first);
+        if (!name.empty())
+            copy->SetAttribute(name, entry.second, false);
+    }
+    copy->SetText(m_strText, false);
+    return deep ? CloneTree(copy, true) : copy;
+}
+
+CSVGElement* CSVGElement::CloneTree(CSVGElement* copy, bool withId)
+{
+    // Each child is copied by its own (virtual) shallow clone and appended
+    // in order; the descendants follow the same way, without recursion.
+    std::vector<std::pair<CSVGElement*, CSVGElement*>> pending;
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+        pending.emplace_back(*it, copy);
+    while (!pending.empty()) {
+        const auto [source, target] = pending.back();
+        pending.pop_back();
+        if (!source)
+            continue;
+        CSVGElement* child = withId ? source->CloneWithId(false) : source->Clone(false);
+        if (!child)
+            continue;
+        target->AppendChild(child, true, !withId);
+        for (auto it = source->m_children.rbegin(); it != source->m_children.rend(); ++it)
+            pending.emplace_back(*it, child);
+    }
+    return copy;
+}
+
+// --- subtree operations on attributes ---------------------------------------------
+
+void CSVGElement::ClearAttributesInSubtree(const std::vector<std::wstring>& names)
+{
+    // This element, then the children last first, each subtree whole.
+    std::vector<CSVGElement*> pending{this};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        for (const std::wstring& name : names) {
+            if (!element->GetAttribute(name).empty())
+                element->SetAttribute(name, L"", true);
+        }
+        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
+    }
+}
+
+void CSVGElement::CollectNamespaces(std::set<std::wstring>& names) const
+{
+    std::vector<const CSVGElement*> pending{this};
+    while (!pending.empty()) {
+        const CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        names.insert(element->m_tag);
+        for (const auto& entry : element->m_attributes)
+            names.insert(g_svgUtil.GetAttributeName(entry.first));
+        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
+    }
+}
+
+CSVGElement* CSVGElement::GetOrCreateStyleElement()
+{
+    CSVGElement* root = GetSvgRoot();
+    if (!root)
+        return nullptr;
+    for (CSVGElement* child : root->m_children) {
+        if (child && child->m_type == SVG_ELEM_STYLE)
+            return child;
+    }
+    if (!root->m_pDocument)
+        return nullptr;
+    CSVGElement* style = root->m_pDocument->CreateElement(L"style");
+    if (style)
+        root->InsertChildBefore(style, nullptr, false, true);
+    return style;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "svgelementstyleable.h"
+#include "svgpoint.h"
+#include "svgrect.h"
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+class QPainter;
+
+// The drawable layer: the cached outline and the distorted and curved
+// paths, the float bounding box, rotation and bound rectangle used by the
+// canvas handles, the transforms accumulated by moves and the selection
+// flags.
+class CSVGElementShape : public CSVGElementStyleable
+{
+public:
+    CSVGElementShape(CSVGDocument* document, const std::wstring& tag, short type);
+    ~CSVGElementShape() override;
+
+    bool IsShape() const override;
+    std::set<std::wstring> GetAttributeNames() const override;
+
+    // --- drawable slots ------------------------------------------------------
+    virtual void Draw(QPainter* painter, const CSVGMatrix* view);
+    virtual void ScaleToSize(int width, int height);
+    // y is truncated by the callers; text is never read or written.
+    virtual bool HitTest(float x, int y, std::wstring& text, std::wstring& id);
+    // Whether the rotated bound rectangle (the outline of a thin line) meets rect.
+    virtual bool IntersectsRect(const CSVGRect& rect);
+    virtual int HitTestHandle(int x, int y, const CSVGMatrix* view);
+    // Raises the outline-live flag; concrete shapes rebuild their outline.
+    virtual void BuildPath();
+    // Union of the shape children's boxes in this element's user space.
+    virtual void UpdateBBox();
+
+    // --- paths ------------------------------------------------------------------
+    // Distorted path, else curved path, else the outline (built first,
+    // except for text, whose layout builds it).
+    const QPainterPath& GetPainterPath();
+    QPainterPath& OutlinePath() { return m_outlinePath; }
+    QPainterPath& DistortPath() { return m_distortPath; }
+    QPainterPath& CurvedPath() { return m_curvedPath; }
+    void SetOutlinePath(const QPainterPath& path) { m_outlinePath = path; }
+    void SetDistortPath(const QPainterPath& path) { m_distortPath = path; }
+    void SetCurvedPath(const QPainterPath& path);
+    void TransformPaths(const QTransform& transform);
+    void InvalidatePath() { SetAuxFlag(true); }
+
+    // --- rotation and frame --------------------------------------------------------
+    void SetRotateAngle(float degrees) { m_fRotateAngle = degrees; }
+    float GetRotateAngle() const { return m_fRotateAngle; }
+    void SetRotateCenter(const QPointF& center) { m_ptRotateCenter = center; }
+    QPointF GetRotateCenter() const { return m_ptRotateCenter; }
+    void SetBoundRect(const QRectF& rect) { m_rcBound = rect; }
+    QRectF GetBoundRect() const { return m_rcBound; }
+    // Translate to the centre, rotate by angle degrees, translate back.
+    QTransform RotationTransform(float angle) const;
+    QRectF GetRotatedBoundRect() const;
+    CSVGRect GetRotatedBox() const;
+
+    // --- bounding box ----------------------------------------------------------------
+    // The box grown by the computed stroke width on every side.
+    CSVGRect GetBBox();
+    CSVGRect GetOwnBBox() const { return m_bbox; }
+
+    // --- transforms --------------------------------------------------------------------
+    void AddTranslateTransform(const QTransform& transform);
+    void SetTotalTransform(const QTransform& transform);
+    QTransform GetTotalTransform() const { return m_totalTransform; }
+    QTransform GetTranslateTransform() const { return m_translateTransform; }
+    CSVGMatrix GetTotalMatrix() const;
+
+    // --- style access --------------------------------------------------------------------
+    std::wstring GetStyleValue(int id) { return GetComputedStyleValue(id); }
+    std::wstring GetStyleValueByName(const std::wstring& name);
+    const QBrush& GetBrush() { return GetFillBrush(); }
+    const QPen& GetPen() { return GetStrokePen(); }
+
+    // --- flags --------------------------------------------------------------------------------
+    void SetSelected(bool selected) { m_bSelected = selected; }
+    bool IsSelected() const { return m_bSelected; }
+    void SetLineKind(int kind) { m_nLineKind = kind; }
+    int GetLineKind() const { return m_nLineKind; }
+    CSVGPoint GetMoveOffset() const { return m_ptMoveOffset; }
+    void StoreMoveOffset(const CSVGPoint& offset) { m_ptMoveOffset = offset; }
+    void SetInSelectionRecursive(bool inSelection);
+    bool IsInSelection() const { return m_bInSelection; }
+
+protected:
+    CSVGRect m_bbox;
+    QPainterPath m_outlinePath;
+    QPainterPath m_distortPath;
+    QPainterPath m_curvedPath;
+    CSVGPoint m_ptMoveOffset;
+    float m_fRotateAngle = 0.0f;
+    QPointF m_ptRotateCenter;
+    QRectF m_rcBound;
+    QTransform m_translateTransform;
+    QTransform m_totalTransform;
+    bool m_bSelected = false;
+    int m_nLineKind = 0;
+    bool m_bInSelection = false;
+};

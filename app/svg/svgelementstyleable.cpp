@@ -1,0 +1,414 @@
+#include "svgelementstyleable.h"
+
+#include "common.h"
+#include "svgdocument.h"
+#include "svgutil.h"
+#include <algorithm>
+#include <map>
+
+namespace {
+
+CSVGElementStyleable* asStyleable(CSVGElement* element)
+{
+    return element && element->IsStyleable() ? dynamic_cast<CSVGElementStyleable*>(element) : nullptr;
+}
+
+float number(const std::wstring& text)
+{
+    return g_svgUtil.StrToNumber(text);
+}
+
+int clampAlpha(double alpha)
+{
+    return std::clamp(int(alpha), 0, 255);
+}
+
+} // namespace
+
+CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tag, short type)
+    : CSVGElement(document, tag, type)
+{
+}
+
+CSVGElementStyleable::~CSVGElementStyleable() = default;
+
+CSVGElement* CSVGElementStyleable::Clone(bool deep)
+{
+    CSVGElement* copy = CSVGElement::Clone(deep);
+    if (CSVGElementStyleable* styled = asStyleable(copy)) {
+        styled->m_specifiedStyle = m_specifiedStyle;
+        styled->m_computedStyle = m_computedStyle;
+    }
+    return copy;
+}
+
+bool CSVGElementStyleable::IsStyleable() const
+{
+    return true;
+}
+
+bool CSVGElementStyleable::SetStyleProperty(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    const int id = g_svgUtil.GetAttributeId(name);
+    if (!g_svgUtil.IsStyleAttribute(id))
+        return false;
+    m_specifiedStyle.insert(id, value);
+    if (notify)
+        InvalidateStyle(true);
+    CSVGElement::SetAttribute(name, value, notify);
+    return true;
+}
+
+void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (!SetStyleProperty(name, value, notify)) {
+        CSVGElement::SetAttribute(name, value, notify);
+        return;
+    }
+    // Keep a style text that mentions the property in step with it.
+    const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
+    if (notify && !styleText.empty()) {
+        QMap<int, std::wstring> fresh;
+        ParseStyleText(fresh, styleText);
+        const int id = g_svgUtil.GetAttributeId(name);
+        if (!fresh.value(id).empty()) {
+            fresh.insert(id, value);
+            const std::wstring rebuilt = BuildStyleText(fresh);
+            m_specifiedStyle.insert(SVG_ATTR_STYLE, rebuilt);
+            CSVGElement::SetAttribute(L"style", rebuilt, notify);
+            return;
+        }
+    }
+    CSVGElement::SetAttribute(name, value, notify);
+}
+
+std::wstring CSVGElementStyleable::GetAttribute(const std::wstring& name) const
+{
+    const int id = g_svgUtil.GetAttributeId(name);
+    if (!m_specifiedStyle.isEmpty() && g_svgUtil.IsStyleAttribute(id))
+        return m_specifiedStyle.value(id);
+    return CSVGElement::GetAttribute(name);
+}
+
+std::set<std::wstring> CSVGElementStyleable::GetAttributeNames() const
+{
+    std::set<std::wstring> names = CSVGElement::GetAttributeNames();
+    for (auto it = m_specifiedStyle.constBegin(); it != m_specifiedStyle.constEnd(); ++it) {
+        const int id = it.key();
+        if (id == SVG_ATTR_FILL || id == SVG_ATTR_FILL_OPACITY || id == SVG_ATTR_STROKE
+            || id == SVG_ATTR_STROKE_OPACITY)
+            continue;
+        const std::wstring name = g_svgUtil.GetAttributeName(id);
+        if (!name.empty())
+            names.insert(name);
+    }
+    names.insert(L"fill-opacity");
+    names.insert(L"fill");
+    names.insert(L"stroke-opacity");
+    names.insert(L"stroke");
+    return names;
+}
+
+void CSVGElementStyleable::InvalidateStyle(bool dirty)
+{
+    m_bStyleDirty = dirty;
+    if (!dirty)
+        return;
+    std::vector<CSVGElement*> pending(GetChildren().begin(), GetChildren().end());
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element || !element->IsShape())
+            continue;
+        CSVGElementStyleable* styled = asStyleable(element);
+        if (!styled || styled->m_bStyleDirty)
+            continue;
+        styled->m_bStyleDirty = true;
+        pending.insert(pending.end(), element->GetChildren().begin(), element->GetChildren().end());
+    }
+}
+
+void CSVGElementStyleable::RefreshParentStyle()
+{
+    // The whole dirty chain is collected first, so a deep tree is computed
+    // from the top down without recursion.
+    std::vector<CSVGElementStyleable*> chain;
+    for (CSVGElement* up = GetParent(); up && up->IsShape(); up = up->GetParent()) {
+        CSVGElementStyleable* styled = asStyleable(up);
+        if (!styled || !styled->m_bStyleDirty)
+            break;
+        chain.push_back(styled);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if ((*it)->m_bStyleDirty)
+            (*it)->ComputeStyle(nullptr);
+    }
+}
+
+void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
+{
+    m_bStyleDirty = false;
+    RefreshParentStyle();
+
+    const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
+    if (!styleText.empty())
+        ApplyStyleText(styleText);
+    const std::wstring classText = m_specifiedStyle.value(SVG_ATTR_CLASS);
+    if (!classText.empty())
+        ApplyClassRules(classText);
+    if (!m_specifiedStyle.isEmpty())
+        m_computedStyle = m_specifiedStyle;
+
+    CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
+    if (source && source != this && !source->GetComputedStyle().isEmpty() && !m_computedStyle.isEmpty()) {
+        const QList<int> ids = source->GetComputedStyle().keys();
+        for (int id : ids) {
+            const std::wstring inherited = source->GetComputedStyleValue(id);
+            if (id == SVG_ATTR_DISPLAY && m_computedStyle.value(id) != L"none")
+                m_computedStyle.insert(id, L"");
+            if (id == SVG_ATTR_VISIBILITY && m_computedStyle.value(id) != L"hidden")
+                m_computedStyle.insert(id, L"");
+            if (m_computedStyle.value(id).empty() && !inherited.empty())
+                m_computedStyle.insert(id, inherited);
+        }
+    }
+
+    if (!m_computedStyle.isEmpty()) {
+        QMap<int, std::wstring>& s = m_computedStyle;
+        if (s.value(SVG_ATTR_FILL).empty() && s.value(SVG_ATTR_FILL_OPACITY).empty()) {
+            s.insert(SVG_ATTR_FILL, L"#000000");
+            s.insert(SVG_ATTR_FILL_OPACITY, L"1");
+        }
+        if (s.value(SVG_ATTR_FILL) == L"none" && GetChildCount() == 0)
+            s.insert(SVG_ATTR_FILL_OPACITY, L"0");
+        else if (!s.value(SVG_ATTR_FILL).empty() && s.value(SVG_ATTR_FILL_OPACITY).empty())
+            s.insert(SVG_ATTR_FILL_OPACITY, L"1");
+        const std::wstring stroke = s.value(SVG_ATTR_STROKE);
+        if (!stroke.empty() && stroke != L"none" && s.value(SVG_ATTR_STROKE_OPACITY).empty())
+            s.insert(SVG_ATTR_STROKE_OPACITY, L"1");
+        const std::wstring opacity = s.value(SVG_ATTR_OPACITY);
+        if (!opacity.empty()) {
+            const float cap = number(opacity);
+            if (number(s.value(SVG_ATTR_FILL_OPACITY)) > cap)
+                s.insert(SVG_ATTR_FILL_OPACITY, opacity);
+            if (number(s.value(SVG_ATTR_STROKE_OPACITY)) > cap)
+                s.insert(SVG_ATTR_STROKE_OPACITY, opacity);
+        }
+        const std::wstring strokeWidth = s.value(SVG_ATTR_STROKE_WIDTH);
+        if (!strokeWidth.empty()) {
+            const float width = number(strokeWidth);
+            if (width > 0.001f && width < 1.0f)
+                s.insert(SVG_ATTR_STROKE_OPACITY,
+                         g_svgUtil.FormatNumber(number(s.value(SVG_ATTR_STROKE_OPACITY))));
+        }
+    }
+    UpdateBrush();
+    UpdatePen();
+}
+
+const QMap<int, std::wstring>& CSVGElementStyleable::GetComputedStyle()
+{
+    if (m_bStyleDirty)
+        ComputeStyle(nullptr);
+    return m_computedStyle;
+}
+
+const QMap<int, std::wstring>& CSVGElementStyleable::GetSpecifiedStyle()
+{
+    if (m_bStyleDirty)
+        ComputeStyle(nullptr);
+    return m_specifiedStyle;
+}
+
+std::wstring CSVGElementStyleable::GetComputedStyleValue(int id)
+{
+    if (m_bStyleDirty)
+        ComputeStyle(nullptr);
+    return m_computedStyle.value(id);
+}
+
+const QBrush& CSVGElementStyleable::GetFillBrush()
+{
+    if (m_bStyleDirty)
+        ComputeStyle(nullptr);
+    return m_fillBrush;
+}
+
+const QPen& CSVGElementStyleable::GetStrokePen()
+{
+    if (m_bStyleDirty)
+        ComputeStyle(nullptr);
+    return m_strokePen;
+}
+
+void CSVGElementStyleable::ApplyStyleText(const std::wstring& text)
+{
+    ParseStyleText(m_specifiedStyle, text);
+}
+
+void CSVGElementStyleable::ParseStyleText(QMap<int, std::wstring>& map, const std::wstring& text)
+{
+    const std::wstring s = text;
+    const size_t n = s.size();
+    size_t pos = 0;
+    while (pos < n) {
+        while (pos < n && g_svgUtil.IsSpace(s[pos]))
+            ++pos;
+        if (pos >= n)
+            break;
+        size_t end = s.find(L':', pos);
+        if (end == std::wstring::npos)
+            end = n;
+        std::wstring name = s.substr(pos, std::min<size_t>(end - pos, 32));
+        pos = end;
+        while (pos < n && (s[pos] == L':' || g_svgUtil.IsSpace(s[pos])))
+            ++pos;
+        end = s.find(L';', pos);
+        if (end == std::wstring::npos)
+            end = n;
+        const std::wstring value = s.substr(pos, end - pos);
+        pos = end;
+        if (!name.empty()) {
+            const int id = g_svgUtil.GetAttributeId(name);
+            if (map.value(id).empty())
+                map.insert(id, value);
+        }
+        while (pos < n && s[pos] == L';')
+            ++pos;
+    }
+}
+
+std::wstring CSVGElementStyleable::BuildStyleText(const QMap<int, std::wstring>& map)
+{
+    std::wstring text;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        text += g_svgUtil.GetAttributeName(it.key());
+        text += L':';
+        text += it.value();
+        text += L';';
+    }
+    return text;
+}
+
+void CSVGElementStyleable::ApplyClassRules(const std::wstring& classText)
+{
+    CSVGDocument* document = GetDocument();
+    if (!document)
+        return;
+    Common* common = Common::Instance(nullptr);
+    std::wstring text = common->StrReplace(classText, L" ", L",");
+    text = common->StrReplace(text, L";", L",");
+    for (const std::wstring& token : g_svgUtil.Split(text, L",")) {
+        std::map<std::wstring, std::wstring> properties;
+        if (!document->CopyCssRuleProperties(this, token, properties))
+            continue;
+        for (const auto& property : properties) {
+            const int id = g_svgUtil.GetAttributeId(property.first);
+            if (m_specifiedStyle.value(id).empty())
+                m_specifiedStyle.insert(id, property.second);
+        }
+    }
+}
+
+void CSVGElementStyleable::UpdateBrush()
+{
+    m_bFillSolid = false;
+    const std::wstring fill = m_computedStyle.value(SVG_ATTR_FILL);
+    if (fill.compare(0, 5, L"url(#") == 0)
+        return;
+    const uint32_t color = g_svgUtil.ParseColor(fill);
+    const float opacity = number(m_computedStyle.value(SVG_ATTR_FILL_OPACITY));
+    if (opacity <= 0.01f) {
+        m_fillBrush = QBrush(Qt::NoBrush);
+    } else {
+        const int alpha = clampAlpha(double(color >> 24) * double(opacity));
+        m_fillBrush = QBrush(QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha));
+    }
+    m_bFillSolid = true;
+}
+
+void CSVGElementStyleable::UpdatePen()
+{
+    const std::wstring stroke = m_computedStyle.value(SVG_ATTR_STROKE);
+    const std::wstring strokeOpacity = m_computedStyle.value(SVG_ATTR_STROKE_OPACITY);
+    const std::wstring strokeWidth = m_computedStyle.value(SVG_ATTR_STROKE_WIDTH);
+    std::wstring dashArray = m_computedStyle.value(SVG_ATTR_STROKE_DASHARRAY);
+    if (dashArray == L"none")
+        dashArray.clear();
+
+    const uint32_t packed = g_svgUtil.ParseColor(stroke);
+    const QColor color(int(packed & 0xFF), int((packed >> 8) & 0xFF), int((packed >> 16) & 0xFF),
+                       clampAlpha(double(number(strokeOpacity)) * 255.0));
+    const float width = strokeWidth.empty() ? 0.0f : number(strokeWidth);
+    if (!strokeWidth.empty() && width < 0.01f) {
+        m_strokePen = QPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(color);
+    pen.setWidthF(width);
+    if (!dashArray.empty()) {
+        QVector<qreal> pattern;
+        ParseDashArray(dashArray, width, pattern);
+        if (!pattern.isEmpty())
+            pen.setDashPattern(pattern);
+        const std::wstring dashOffset = m_computedStyle.value(SVG_ATTR_STROKE_DASHOFFSET);
+        if (!dashOffset.empty())
+            pen.setDashOffset(number(dashOffset));
+    }
+    m_strokePen = pen;
+}
+
+void CSVGElementStyleable::ParseDashArray(const std::wstring& text, float width, QVector<qreal>& out)
+{
+    out.clear();
+    if (text.empty())
+        return;
+    const float unit = width <= 0.01f ? 1.0f : width;
+    for (const std::wstring& token : g_svgUtil.Split(text, L", "))
+        out.append(qreal(number(token) / unit));
+}
+
+void CSVGElementStyleable::FlattenOwnStyle()
+{
+    const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
+    if (!styleText.empty()) {
+        QMap<int, std::wstring> fresh;
+        ParseStyleText(fresh, styleText);
+        for (auto it = fresh.constBegin(); it != fresh.constEnd(); ++it) {
+            m_specifiedStyle.insert(it.key(), it.value());
+            m_computedStyle.insert(it.key(), it.value());
+        }
+        m_specifiedStyle.insert(SVG_ATTR_STYLE, L"");
+    }
+    const std::wstring classText = m_specifiedStyle.value(SVG_ATTR_CLASS);
+    if (!classText.empty()) {
+        std::map<std::wstring, std::wstring> properties;
+        if (GetDocument() && GetDocument()->CopyCssRuleProperties(this, classText, properties)) {
+            for (const auto& property : properties) {
+                const int id = g_svgUtil.GetAttributeId(property.first);
+                if (m_specifiedStyle.value(id).empty()) {
+                    m_specifiedStyle.insert(id, property.second);
+                    m_computedStyle.insert(id, property.second);
+                }
+            }
+        }
+        m_specifiedStyle.insert(SVG_ATTR_CLASS, L"");
+    }
+}
+
+void CSVGElementStyleable::FlattenStyleRecursive()
+{
+    std::vector<CSVGElementStyleable*> pending{this};
+    while (!pending.empty()) {
+        CSVGElementStyleable* element = pending.back();
+        pending.pop_back();
+        element->FlattenOwnStyle();
+        const auto& children = element->GetChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (*it && (*it)->IsShape()) {
+                if (CSVGElementStyleable* styled = asStyleable(*it))
+                    pending.push_back(styled);
+            }
+        }
+    }
+}

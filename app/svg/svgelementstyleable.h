@@ -1,0 +1,66 @@
+#pragma once
+
+#include "svgelement.h"
+#include <QBrush>
+#include <QMap>
+#include <QPen>
+#include <QVector>
+
+// An element with a style: its own properties (presentation attributes, the
+// "style" text and its class rules), the cascaded computed style and the
+// fill brush and stroke pen made from it. Computation is lazy: every reader
+// recomputes first when the style is dirty.
+class CSVGElementStyleable : public CSVGElement
+{
+public:
+    CSVGElementStyleable(CSVGDocument* document, const std::wstring& tag, short type);
+    ~CSVGElementStyleable() override;
+
+    CSVGElement* Clone(bool deep) override;
+    void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    std::wstring GetAttribute(const std::wstring& name) const override;
+    bool IsStyleable() const override;
+    std::set<std::wstring> GetAttributeNames() const override;
+
+    // False (nothing changes) when the name is not a style property.
+    bool SetStyleProperty(const std::wstring& name, const std::wstring& value, bool notify);
+    // True also marks the shape descendants dirty.
+    void InvalidateStyle(bool dirty);
+    bool IsStyleDirty() const { return m_bStyleDirty; }
+    // The cascade; parentSource (may be null) replaces the parent as the
+    // source of inherited values.
+    void ComputeStyle(CSVGElementStyleable* parentSource);
+    const QMap<int, std::wstring>& GetComputedStyle();
+    const QMap<int, std::wstring>& GetSpecifiedStyle();
+    std::wstring GetComputedStyleValue(int id);
+    const QBrush& GetFillBrush();
+    const QPen& GetStrokePen();
+    bool IsFillSolid() const { return m_bFillSolid; }
+    // Computes the dirty shape ancestors, outermost first.
+    void RefreshParentStyle();
+    void ApplyStyleText(const std::wstring& text);
+    // name:value items; the first non-empty value of a name wins.
+    static void ParseStyleText(QMap<int, std::wstring>& map, const std::wstring& text);
+    static std::wstring BuildStyleText(const QMap<int, std::wstring>& map);
+    void ApplyClassRules(const std::wstring& classText);
+    void UpdateBrush();
+    void UpdatePen();
+    // Dash lengths in pen widths.
+    static void ParseDashArray(const std::wstring& text, float width, QVector<qreal>& out);
+    // Moves the style text and class rules into the element's own
+    // properties, on the element and its shape descendants.
+    void FlattenStyleRecursive();
+
+protected:
+    std::wstring SpecifiedValue(int id) const { return m_specifiedStyle.value(id); }
+
+private:
+    void FlattenOwnStyle();
+
+    QMap<int, std::wstring> m_computedStyle;
+    QMap<int, std::wstring> m_specifiedStyle;
+    bool m_bStyleDirty = true;
+    QBrush m_fillBrush;
+    bool m_bFillSolid = false;
+    QPen m_strokePen;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// A name-to-id table: exact, case-sensitive names, ids handed out in order.
+class SvgNameTable
+{
+public:
+    // The entry of name becomes id (an earlier id of the name is replaced);
+    // the next id becomes id + 1.
+    void add(const std::wstring& name, int id);
+    // The id of name, or -1.
+    int idOf(const std::wstring& name) const;
+    int nextId() const { return m_nextId; }
+
+private:
+    // Kept as int rather than 16 bits so run-time ids never wrap back onto
+    // the fixed ones.
+    int m_nextId = 0;
+    std::map<std::wstring, int> m_ids;
+};

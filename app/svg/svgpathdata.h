@@ -1,0 +1,38 @@
+#pragma once
+
+// Path data: reading "d" text into segments, and the path command string.
+
+#include "svgpathseg.h"
+#include "svgpoint.h"
+#include <QPainterPath>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Order of the numbers of the cubic command C/c.
+enum class CubicPointOrder {
+    ControlPointsFirst,   // SVG: c1x c1y c2x c2y x y
+    EndPointFirst,        // project path data: x y c1x c1y c2x c2y
+};
+
+// Segments in path order; the receiver owns them.
+using PathSegList = std::vector<std::unique_ptr<CSVGPathSeg>>;
+
+// One piece of an arc: start, two control points, end.
+struct CubicBezierPoints
+{
+    CSVGPoint p0;
+    CSVGPoint p1;
+    CSVGPoint p2;
+    CSVGPoint p3;
+};
+
+// Reads path data into segments with absolute coordinates. Never fails:
+// other characters separate numbers, unknown commands drop their numbers and
+// missing numbers read as 0.
+PathSegList ParsePathData(const std::wstring& text,
+                          CubicPointOrder order = CubicPointOrder::ControlPointsFirst);
+
+// The outline as "M%1,%2;", "L%1,%2;" and "C%1,%2 %3,%4 %5,%6;" items, every
+// subpath ended by "Z;", numbers with six significant digits, as UTF-8.
+std::string PathToCommandString(QPainterPath path);

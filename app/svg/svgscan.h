@@ -1,0 +1,73 @@
+#pragma once
+
+// Character-level helpers shared by the path-data and transform readers.
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+namespace SvgScan {
+
+inline bool isAsciiLetter(wchar_t ch)
+{
+    return (ch >= L'a' && ch <= L'z') || (ch >= L'A' && ch <= L'Z');
+}
+
+inline bool isDigit(wchar_t ch)
+{
+    return ch >= L'0' && ch <= L'9';
+}
+
+// When p starts a numeric character reference ("&#xA;", "&#13;"), the
+// position just after its ";"; otherwise p itself. Imported files carry
+// such references for line breaks inside number lists.
+inline const wchar_t* skipCharRef(const wchar_t* p, const wchar_t* end)
+{
+    if (end - p < 4 || p[0] != L'&' || p[1] != L'#')
+        return p;
+    const wchar_t* q = p + 2;
+    const bool hex = *q == L'x' || *q == L'X';
+    if (hex)
+        ++q;
+    const wchar_t* digits = q;
+    while (q < end && q - digits < 8
+           && (isDigit(*q) || (hex && ((*q >= L'a' && *q <= L'f') || (*q >= L'A' && *q <= L'F')))))
+        ++q;
+    if (q == digits || q >= end || *q != L';')
+        return p;
+    return q + 1;
+}
+
+// The value as a float, saturated at the float range instead of becoming
+// infinite (relative path commands can add up past it).
+inline float saturate(double v)
+{
+    if (v > FLT_MAX)
+        return FLT_MAX;
+    if (v < -FLT_MAX)
+        return -FLT_MAX;
+    return float(v);
+}
+
+// The text with every numeric character reference replaced by one space.
+inline std::wstring charRefsToSpaces(const std::wstring& text)
+{
+    if (text.find(L"&#") == std::wstring::npos)
+        return text;
+    std::wstring out;
+    out.reserve(text.size());
+    const wchar_t* p = text.data();
+    const wchar_t* end = p + text.size();
+    while (p < end) {
+        const wchar_t* q = skipCharRef(p, end);
+        if (q != p) {
+            out += L' ';
+            p = q;
+        } else {
+            out += *p++;
+        }
+    }
+    return out;
+}
+
+} // namespace SvgScan

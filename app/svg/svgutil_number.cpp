@@ -1,0 +1,253 @@
+#include "svgutil.h"
+
+// The number reader and writers, text helpers and time-based ids.
+
+#include "svgformat.h"
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+bool isDigitChar(wchar_t ch)
+{
+    return ch >= L'0' && ch <= L'9';
+}
+
+// White space as Qt's string-to-number conversions trim it.
+bool isTrimSpace(wchar_t ch)
+{
+    return ch == 0x20 || (ch >= 0x09 && ch <= 0x0D) || ch == 0x85 || ch == 0xA0 || ch == 0x1680
+        || (ch >= 0x2000 && ch <= 0x200A) || ch == 0x2028 || ch == 0x2029 || ch == 0x202F
+        || ch == 0x205F || ch == 0x3000;
+}
+
+// The text as a base-10 int the way QString::toInt reads it: white space
+// around an optionally signed run of digits; anything else, or a value
+// outside the int range, gives 0.
+int textToInt(const wchar_t* p, const wchar_t* end)
+{
+    while (p < end && isTrimSpace(*p))
+        ++p;
+    while (end > p && isTrimSpace(end[-1]))
+        --end;
+    bool negative = false;
+    if (p < end && (*p == L'+' || *p == L'-')) {
+        negative = *p == L'-';
+        ++p;
+    }
+    if (p == end)
+        return 0;
+    long long value = 0;
+    for (; p < end; ++p) {
+        if (!isDigitChar(*p))
+            return 0;
+        value = value * 10 + (*p - L'0');
+        if (value > 2147483648LL)
+            return 0;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return 0;
+    return int(value);
+}
+
+bool isStop(wchar_t ch)
+{
+    return ch == L'%' || ch == L'e' || ch == L'E' || ch == L'i' || ch == L'p' || ch == L'P'
+        || ch == L'c' || ch == L'm';
+}
+
+std::wstring formatWith(float x, int decimals)
+{
+    char buf[SvgFormat::kNumberRoom];
+    const double wide = x;
+    // Only a value that has an int part can be written as a whole number.
+    if (wide >= -2147483648.0 && wide < 2147483648.0) {
+        const int t = int(x);
+        const float diff = x - float(t);
+        if (std::fabs(double(diff)) <= 0.0001)
+            return std::wstring(buf, SvgFormat::integer(buf, t));
+    }
+    return std::wstring(buf, SvgFormat::fixed(buf, wide, decimals));
+}
+
+} // namespace
+
+float CSVGUtil::StrToNumber(const std::wstring& text) const
+{
+    return StrToNumber(text.data(), text.data() + text.size());
+}
+
+float CSVGUtil::StrToNumber(const wchar_t* p, const wchar_t* end) const
+{
+    if (p >= end)
+        return 0.0f;
+    while (p < end && IsSpace(*p))
+        ++p;
+    double sign = 1.0;
+    if (p < end && *p == L'-') {
+        sign = -1.0;
+        ++p;
+    } else if (p < end && *p == L'+') {
+        ++p;
+    }
+    // Accumulated in double: a long digit run must not wrap around.
+    double mantissa = 0.0;
+    while (p < end && isDigitChar(*p))
+        mantissa = mantissa * 10.0 + (*p++ - L'0');
+    if (p < end && *p == L'.')
+        ++p;
+    double divisor = 1.0;
+    for (int decimals = 0; decimals < 3 && p < end && isDigitChar(*p); ++decimals) {
+        mantissa = mantissa * 10.0 + (*p++ - L'0');
+        divisor *= 10.0;
+    }
+    // Zero keeps no sign: "-0" and "-0.0001" read as +0.
+    float value = mantissa == 0.0 ? 0.0f : float(sign * mantissa) / float(divisor);
+
+    while (p < end && !isStop(*p))
+        ++p;
+    if (p < end) {
+        const wchar_t ch = *p;
+        const wchar_t next = p + 1 < end ? p[1] : 0;
+        if (ch == L'e' && next == L'm') {
+            value *= 16.0f;
+        } else if (ch == L'i' && next == L'n') {
+            value *= 96.0f;
+        } else if (ch == L'p' && next == L't') {
+            value *= m_pointSizeFactor;
+        } else if (ch == L'%') {
+            value /= 100.0f;
+        } else if (ch == L'c' && next == L'm') {
+            value *= 28.0f;
+        } else if ((ch == L'e' || ch == L'E') && next != L'm') {
+            const int exponent = textToInt(p + 1, end);
+            if (exponent != 0 && value != 0.0f)
+                value = float(double(value) * std::pow(10.0, exponent));
+        }
+    }
+    // Geometry downstream needs finite values: overflow saturates.
+    if (!std::isfinite(value))
+        value = value < 0 ? -FLT_MAX : FLT_MAX;
+    return value;
+}
+
+int CSVGUtil::StrToInt(const std::wstring& text) const
+{
+    const float value = StrToNumber(text);
+    if (value >= 2147483647.0f)
+        return INT_MAX;
+    if (value <= -2147483648.0f)
+        return INT_MIN;
+    return int(value);
+}
+
+std::wstring CSVGUtil::FormatNumber(float x) const
+{
+    return formatWith(x, 2);
+}
+
+std::wstring CSVGUtil::FormatMatrixNumber(float x) const
+{
+    return formatWith(x, 4);
+}
+
+std::wstring CSVGUtil::IntToStr(int value) const
+{
+    char buf[24];
+    return std::wstring(buf, SvgFormat::integer(buf, value));
+}
+
+std::wstring CSVGUtil::ReplaceAll(std::wstring text, const std::wstring& search,
+                                  const std::wstring& replacement) const
+{
+    if (search.empty())
+        return text;
+    size_t pos = 0;
+    while ((pos = text.find(search, pos)) != std::wstring::npos) {
+        text.replace(pos, search.size(), replacement);
+        pos += replacement.size();
+    }
+    return text;
+}
+
+std::vector<std::wstring> CSVGUtil::Split(const std::wstring& text, const std::wstring& separators) const
+{
+    std::vector<std::wstring> tokens;
+    size_t pos = 0;
+    const size_t n = text.size();
+    while (pos < n) {
+        const size_t start = text.find_first_not_of(separators, pos);
+        if (start == std::wstring::npos)
+            break;
+        size_t stop = text.find_first_of(separators, start);
+        if (stop == std::wstring::npos)
+            stop = n;
+        tokens.push_back(text.substr(start, stop - start));
+        pos = stop;
+    }
+    return tokens;
+}
+
+std::wstring CSVGUtil::GetUrlRefId(const std::wstring& reference) const
+{
+    std::wstring result = reference;
+    const size_t hash = result.find(L'#');
+    if (hash != std::wstring::npos)
+        result = result.substr(hash + 1);
+    const size_t close = result.find(L')');
+    if (close != std::wstring::npos)
+        result = result.substr(0, close);
+    return result;
+}
+
+std::wstring CSVGUtil::MakeTimeId()
+{
+    const int number = ++m_timeIdCounter;
+    // "MMddhhmmss" of the local time, formatted here rather than through
+    // QDateTime, whose local-time and locale lookups are not safe to run on
+    // the GUI and worker threads at once.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int parts[5] = {local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    std::wstring id;
+    for (int part : parts) {
+        id += wchar_t(L'0' + part / 10 % 10);
+        id += wchar_t(L'0' + part % 10);
+    }
+    // The counter as an integer: a float would repeat itself past 2^24 ids.
+    return id + IntToStr(number);
+}
+
+std::unique_ptr<CSVGPathSegMoveto> CSVGUtil::CreateMoveto(float x, float y) const
+{
+    auto seg = std::make_unique<CSVGPathSegMoveto>();
+    seg->x = x;
+    seg->y = y;
+    return seg;
+}
+
+std::unique_ptr<CSVGPathSegLineto> CSVGUtil::CreateLineto(float x, float y) const
+{
+    auto seg = std::make_unique<CSVGPathSegLineto>();
+    seg->x = x;
+    seg->y = y;
+    return seg;
+}
+
+std::unique_ptr<CSVGPathSegCurvetoCubic> CSVGUtil::CreateCurvetoCubic(float x1, float y1, float x2,
+                                                                      float y2, float x, float y) const
+{
+    auto seg = std::make_unique<CSVGPathSegCurvetoCubic>();
+    seg->c1x = x1;
+    seg->c1y = y1;
+    seg->c2x = x2;
+    seg->c2y = y2;
+    seg->x = x;
+    seg->y = y;
+    return seg;
+}

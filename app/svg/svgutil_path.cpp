@@ -1,0 +1,317 @@
+#include "svgutil.h"
+
+// Path data to painter paths and back, arcs, project path data and the
+// path-geometry library's paths.
+
+#include "svgformat.h"
+#include "svgscan.h"
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// Big enough for any segment text (seven numbers of up to 45 characters).
+constexpr int kSegmentBuffer = 512;
+
+void appendSegment(std::wstring& out, const CSVGPathSeg& seg)
+{
+    wchar_t buffer[kSegmentBuffer];
+    const int length = seg.Format(buffer, kSegmentBuffer - 1);
+    if (length > 0)
+        out.append(buffer, size_t(length));
+}
+
+// The segment texts of the writers, built as narrow text and widened once
+// at the end: the same text as CSVGPathSeg::Format in mode 0, without a
+// virtual call and a wide buffer per segment.
+void appendPoint(std::string& out, char letter, float x, float y)
+{
+    SvgFormat::SegmentText t(letter);
+    t.num(x, 2).sep(' ').num(y, 2);
+    out.append(t.data(), size_t(t.length()));
+}
+
+void appendCubic(std::string& out, const float (&v)[6])
+{
+    SvgFormat::SegmentText t('C');
+    t.num(v[0], 2).sep(' ').num(v[1], 2).sep(' ').num(v[2], 2).sep(' ').num(v[3], 2).sep(' ')
+        .num(v[4], 2).sep(' ').num(v[5], 2);
+    out.append(t.data(), size_t(t.length()));
+}
+
+// Writes the painter path's elements; endPointFirst writes cubics in the
+// project order (end point, first control point, second control point).
+std::wstring writePainterPath(const QPainterPath& path, bool endPointFirst)
+{
+    std::string out;
+    const int count = path.elementCount();
+    out.reserve(size_t(count) * 20);
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element el = path.elementAt(i);
+        const char* separator = out.empty() ? "" : ";";
+        if (el.isMoveTo()) {
+            out += separator;
+            appendPoint(out, 'M', float(el.x), float(el.y));
+        } else if (el.isLineTo()) {
+            out += separator;
+            appendPoint(out, 'L', float(el.x), float(el.y));
+        } else if (el.isCurveTo() && i + 2 < count) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            out += separator;
+            if (endPointFirst)
+                appendCubic(out, {float(to.x), float(to.y), float(el.x), float(el.y), float(c2.x), float(c2.y)});
+            else
+                appendCubic(out, {float(el.x), float(el.y), float(c2.x), float(c2.y), float(to.x), float(to.y)});
+            i += 2;
+        }
+    }
+    return std::wstring(out.begin(), out.end());
+}
+
+} // namespace
+
+QPainterPath CSVGUtil::PathDataToPainterPath(const std::wstring& text, CubicPointOrder order) const
+{
+    // Character references between numbers are read as separators by the
+    // parser itself.
+    const PathSegList segments = ParsePathData(text, order);
+    QPainterPath path;
+    path.reserve(int(std::min<size_t>(segments.size() * 3, 1u << 28)));
+    QPointF current(0, 0);
+    QPointF start(0, 0);
+    QPointF reflected(0, 0);
+    bool prevCubic = false;
+    bool prevQuad = false;
+    for (const auto& seg : segments) {
+        const QPointF end(seg->x, seg->y);
+        switch (seg->GetType()) {
+        case CSVGPathSeg::Moveto:
+            path.moveTo(end);
+            start = end;
+            prevCubic = prevQuad = false;
+            break;
+        case CSVGPathSeg::Lineto:
+            path.lineTo(end);
+            prevCubic = prevQuad = false;
+            break;
+        case CSVGPathSeg::CurvetoCubic: {
+            const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg.get());
+            const QPointF c2(c->c2x, c->c2y);
+            path.cubicTo(QPointF(c->c1x, c->c1y), c2, end);
+            reflected = 2 * end - c2;
+            prevCubic = true;
+            prevQuad = false;
+            break;
+        }
+        case CSVGPathSeg::CurvetoQuadratic: {
+            const auto* q = static_cast<const CSVGPathSegCurvetoQuadratic*>(seg.get());
+            const QPointF c1(q->c1x, q->c1y);
+            path.cubicTo(c1, c1, end);
+            reflected = 2 * end - c1;
+            prevQuad = true;
+            prevCubic = false;
+            break;
+        }
+        case CSVGPathSeg::CurvetoCubicSmooth: {
+            const auto* s = static_cast<const CSVGPathSegCurvetoCubicSmooth*>(seg.get());
+            if (!prevCubic)
+                reflected = current;
+            const QPointF c2(s->c2x, s->c2y);
+            path.cubicTo(reflected, c2, end);
+            reflected = 2 * end - c2;
+            prevCubic = true;
+            prevQuad = false;
+            break;
+        }
+        case CSVGPathSeg::CurvetoQuadraticSmooth: {
+            if (!prevQuad)
+                reflected = current;
+            const QPointF k = reflected;
+            path.cubicTo(k, k, end);
+            reflected = 2 * end - k;
+            prevQuad = true;
+            prevCubic = false;
+            break;
+        }
+        case CSVGPathSeg::Arc: {
+            const auto* a = static_cast<const CSVGPathSegArc*>(seg.get());
+            if ((a->r1 == 0.0f) != (a->r2 == 0.0f)) {
+                // One zero radius: SVG draws a straight line to the end point.
+                path.lineTo(end);
+            } else {
+                const auto pieces = ArcToCubics(float(current.x()), float(current.y()), a->r1, a->r2,
+                                                a->angle, a->largeArc != 0, a->sweep != 0, a->x, a->y);
+                for (const CubicBezierPoints& piece : pieces)
+                    path.cubicTo(QPointF(piece.p1.x, piece.p1.y), QPointF(piece.p2.x, piece.p2.y),
+                                 QPointF(piece.p3.x, piece.p3.y));
+            }
+            prevCubic = prevQuad = false;
+            break;
+        }
+        case CSVGPathSeg::ClosePath:
+            path.closeSubpath();
+            prevCubic = prevQuad = false;
+            current = start;
+            continue;
+        default:
+            break;
+        }
+        current = end;
+    }
+    return path;
+}
+
+double CSVGUtil::AngleBetween(double ux, double uy, double vx, double vy) const
+{
+    const double a1 = std::atan2(uy, ux);
+    const double a2 = std::atan2(vy, vx);
+    return a1 <= a2 ? a2 - a1 : kTwoPi - (a1 - a2);
+}
+
+std::vector<CubicBezierPoints> CSVGUtil::ArcToCubics(float x0, float y0, float r1, float r2, float angle,
+                                                     bool largeArc, bool sweep, float x, float y) const
+{
+    std::vector<CubicBezierPoints> pieces;
+    if (r1 == 0.0f && r2 == 0.0f)
+        return pieces;
+    if (r1 == 0.0f || r2 == 0.0f) {
+        // One zero radius: a straight line, as one cubic on the chord.
+        const double dx = double(x) - x0, dy = double(y) - y0;
+        pieces.push_back({CSVGPoint(x0, y0), CSVGPoint(SvgScan::saturate(x0 + dx / 3), SvgScan::saturate(y0 + dy / 3)),
+                          CSVGPoint(SvgScan::saturate(x0 + 2 * dx / 3), SvgScan::saturate(y0 + 2 * dy / 3)),
+                          CSVGPoint(x, y)});
+        return pieces;
+    }
+    if (x0 == x && y0 == y)
+        return pieces;   // no centre can be formed
+
+    // Everything in double, squares included, so large radii cannot
+    // overflow into infinities and NaNs.
+    double rx = r1, ry = r2;
+    const double s = std::sin(angle * 0.017453292519943295);
+    const double c = std::cos(angle * 0.017453292519943295);
+    const double hx = (double(x0) - x) / 2, hy = (double(y0) - y) / 2;
+    const double px = c * hx + s * hy;
+    const double py = -s * hx + c * hy;
+    const double rx2 = rx * rx, ry2 = ry * ry;
+    const double q = rx2 * ry2 - rx2 * py * py - ry2 * px * px;
+    double f = 0;
+    if (q < 0) {
+        const double k = std::sqrt(1 - q / (rx2 * ry2));
+        rx *= k;
+        ry *= k;
+    } else {
+        const double sign = largeArc == sweep ? -1.0 : 1.0;
+        f = sign * std::sqrt(q / (rx2 * py * py + ry2 * px * px));
+    }
+    const double cxp = f * rx * py / ry;
+    const double cyp = -f * ry * px / rx;
+    const double cx = c * cxp - s * cyp + (double(x0) + x) / 2;
+    const double cy = s * cxp + c * cyp + (double(y0) + y) / 2;
+    const double ux = (px - cxp) / rx, uy = (py - cyp) / ry;
+    const double vx = (-px - cxp) / rx, vy = (-py - cyp) / ry;
+    const double theta1 = AngleBetween(1, 0, ux, uy);
+    double delta = AngleBetween(ux, uy, vx, vy);
+    if (!sweep && delta > 0)
+        delta -= kTwoPi;
+    else if (sweep && delta < 0)
+        delta += kTwoPi;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(delta))
+        return pieces;
+
+    const int n = int(std::ceil(std::fabs(delta) / 1.5707963267948966));
+    if (n <= 0)
+        return pieces;
+    const double step = delta / n;
+    const double t = 2.6666666666666665 * std::sin(step / 4) * std::sin(step / 4) / std::sin(step / 2);
+    double pxPrev = x0, pyPrev = y0;
+    double theta = theta1;
+    for (int i = 0; i < n; ++i) {
+        const double theta2 = theta + step;
+        const double ex = c * rx * std::cos(theta2) - s * ry * std::sin(theta2) + cx;
+        const double ey = s * rx * std::cos(theta2) + c * ry * std::sin(theta2) + cy;
+        const double d1x = t * (-c * rx * std::sin(theta) - s * ry * std::cos(theta));
+        const double d1y = t * (-s * rx * std::sin(theta) + c * ry * std::cos(theta));
+        const double d2x = t * (c * rx * std::sin(theta2) + s * ry * std::cos(theta2));
+        const double d2y = t * (s * rx * std::sin(theta2) - c * ry * std::cos(theta2));
+        using SvgScan::saturate;
+        pieces.push_back({CSVGPoint(saturate(pxPrev), saturate(pyPrev)),
+                          CSVGPoint(saturate(pxPrev + d1x), saturate(pyPrev + d1y)),
+                          CSVGPoint(saturate(ex + d2x), saturate(ey + d2y)),
+                          CSVGPoint(saturate(ex), saturate(ey))});
+        pxPrev = ex;
+        pyPrev = ey;
+        theta = theta2;
+    }
+    return pieces;
+}
+
+std::wstring CSVGUtil::SegmentsToPathData(const PathSegList& segments) const
+{
+    std::wstring out;
+    bool first = true;
+    for (const auto& seg : segments) {
+        if (!first)
+            out += L';';
+        first = false;
+        if (seg)
+            appendSegment(out, *seg);
+    }
+    return out;
+}
+
+std::wstring CSVGUtil::PainterPathToPathData(QPainterPath path) const
+{
+    return writePainterPath(path, false);
+}
+
+std::wstring CSVGUtil::PathDataToPainterPathData(std::wstring text) const
+{
+    const QPainterPath path = PathDataToPainterPath(text, CubicPointOrder::ControlPointsFirst);
+    return writePainterPath(path, true);
+}
+
+QPainterPath CSVGUtil::PolygonsToPainterPath(const std::vector<CNCPath>& paths) const
+{
+    QPainterPath out;
+    const auto pt = [](const CNCPoint& p) { return QPointF(double(p.x), double(p.y)); };
+    for (const CNCPath& path : paths) {
+        bool first = true;
+        for (const CNCPathElement& el : path.elements) {
+            const auto& pts = el.points;
+            if (pts.empty())
+                continue;
+            if (el.type == 0) {
+                out.moveTo(pt(pts[0]));
+                first = false;
+            } else if (el.type == 1) {
+                if (pts.size() >= 2) {
+                    out.moveTo(pt(pts[0]));
+                    out.lineTo(pt(pts[1]));
+                    first = false;
+                } else if (first) {
+                    out.moveTo(pt(pts[0]));
+                    first = false;
+                } else {
+                    out.lineTo(pt(pts[0]));
+                }
+            } else if (el.type == 2 && pts.size() >= 3) {
+                if (first) {
+                    out.moveTo(pt(pts[0]));
+                    first = false;
+                }
+                out.quadTo(pt(pts[1]), pt(pts[2]));
+            } else if (el.type == 3 && pts.size() >= 4) {
+                if (first) {
+                    out.moveTo(pt(pts[0]));
+                    first = false;
+                }
+                out.cubicTo(pt(pts[1]), pt(pts[2]), pt(pts[3]));
+            }
+        }
+    }
+    return out;
+}

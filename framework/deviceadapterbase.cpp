@@ -1,0 +1,54 @@
+#include "deviceadapterbase.h"
+
+#include "cutreportcontext.h"
+#include "kldevicemanagerbase.h"
+#include <QDebug>
+
+namespace Kalvo {
+
+DeviceAdapterBase::DeviceAdapterBase(KLDeviceManagerBase* manager, QObject* parent)
+    : QObject(parent)
+    , m_pDeviceManager(manager)
+{
+    if (manager)
+        connect(manager, &KLDeviceManagerBase::sig_readData, this, &DeviceAdapterBase::parseData);
+}
+
+bool DeviceAdapterBase::sendDataProcess(const QByteArray& bytes, bool flag)
+{
+    if (!m_pDeviceManager)
+        return false;
+    m_pDeviceManager->sendData(bytes, flag);
+    return true;
+}
+
+bool DeviceAdapterBase::getSNNumber(bool)
+{
+    return false;
+}
+
+bool DeviceAdapterBase::getFirmwareVersion()
+{
+    return false;
+}
+
+bool DeviceAdapterBase::getBlueVersion()
+{
+    return false;
+}
+
+void DeviceAdapterBase::parseData(const QByteArray&)
+{
+}
+
+KLDeviceManagerBase* DeviceAdapterBase::deviceManager() const
+{
+    return m_pDeviceManager;
+}
+
+void DeviceAdapterBase::reportCutLog()
+{
+    qInfo() << "cut run ended, reporting" << CutReportContext::toJson().size() << "report values";
+}
+
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ptypair.h"
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+// A T7- or T8-family machine on a pseudo-terminal, for tests. Cuts the
+// program's byte stream into command words, protected cut packets ("KALV",
+// selector, random bytes, CRC-32, length, scrambled data; checked against the
+// packet secret table), raw sequences and language-pack transfers; answers
+// queries, acknowledges or refuses packets, and can send progress, paper
+// errors, alarms and registration-mark scan results on request.
+class AsciiPeer : public QObject
+{
+    Q_OBJECT
+public:
+    enum Family { T7, T8 };
+
+    explicit AsciiPeer(Family family = T7, QObject* parent = nullptr);
+
+    bool open();
+    // The path the program connects to as a serial port.
+    QString portPath() const;
+    PtyPair* pty();
+    // Pulls the cable.
+    void unplug();
+
+    // Behaviour.
+    void setAutoAnswer(bool on);                        // answer queries (default on)
+    // Replies to the next packets, one each ("0800;" refuses); once they run
+    // out packets get "0100;" (or nothing with setAcknowledge(false)).
+    void setPacketReplies(const QList<QByteArray>& replies);
+    void setAcknowledge(bool on);                       // default on
+    void setSerialNumber(const QByteArray& sn);         // text after "SSSGETSN:"
+    void setFirmwareText(const QByteArray& text);       // text after "SSSGETVER:"
+    void setBlueVersionText(const QByteArray& text);    // text after "SSSGETBLUEVER:"
+    void setBlueMac(const QByteArray& hex);             // text after "SSSGETBLUEMAC:"
+    void setLcdText(const QByteArray& text);            // text after "LCD:" (T7)
+    void setMarkZeroOffsetText(const QByteArray& text); // reply to the offset query (T7)
+    void setAlarmText(const QByteArray& text);          // text after "Num04.AlarmInfo:"
+    void setPaperResult(const QByteArray& word);        // answer to "SSSSTART:" (default "OK")
+    // Measured marks are the requested corners moved by this offset (T7).
+    void setScanOffset(const QPointF& offset);
+    void setScanFails(bool on);                         // answer scans with "Scan_Mrk_Err"
+    void setLangAcknowledge(bool on);                   // acknowledge language chunks (default on)
+    // Sent after the whole pack has arrived and its last chunk was acknowledged.
+    void setLangStatus(const QByteArray& reply);        // default "UPGRADE:OK;"
+
+    // Sending.
+    void send(const QByteArray& bytes);
+    void sendRate(int percent);                          // "SSSRATE:<percent>;"
+    void sendPaperError(const QByteArray& word);         // "SSSPAPERERR:<word>;"
+    void sendScanResult(const QVector<QPointF>& marks);  // "SCNGRPPST:" with the eight labels
+    // A protected cut packet of text as the program builds it (tag "KALV").
+    static QByteArray packetFor(const QByteArray& text);
+
+    // What arrived.
+    QList<QByteArray> commands() const;     // command words and raw sequences, in order
+    QList<QByteArray> packets() const;      // deciphered packet data, in order
+    int badPackets() const;                 // packets whose check value was wrong
+    int strayBytes() const;                 // bytes that started nothing known
+    bool waitForCommands(int count, int timeoutMs = 3000);
+    bool waitForPackets(int count, int timeoutMs = 3000);
+    void clear();
+
+    // Language pack.
+    quint32 langSize() const;                // size field of the start header
+    QByteArray langHeader() const;           // the 7 header bytes
+    QList<QByteArray> langChunks() const;    // each chunk as received, "KALV" and length field included
+    QByteArray langPack() const;             // data bytes joined
+    bool langComplete() const;
+
+signals:
+    void sig_command(QByteArray command);
+    void sig_packet(QByteArray data);
+    void sig_langComplete();
+
+private:
+    void onBytes();
+    // Takes one item off the front of the buffer; false when more bytes are needed.
+    bool takeOne();
+    bool takeLangChunk();
+    bool takePacket();
+    void answer(const QByteArray& command);
+    void answerPacket();
+    void answerScan(const QByteArray& command);
+
+    Family m_family;
+    PtyPair m_pty;
+    QByteArray m_buffer;
+    QList<QByteArray> m_commands;
+    QList<QByteArray> m_packets;
+    int m_badPackets = 0;
+    int m_strayBytes = 0;
+
+    bool m_autoAnswer = true;
+    bool m_acknowledge = true;
+    QList<QByteArray> m_packetReplies;
+    QByteArray m_serialNumber = "KLT7000000000001";
+    QByteArray m_firmwareText = "T7_V2.3.4";
+    QByteArray m_blueVersionText = "BT_V1.05";
+    QByteArray m_blueMac = "A1B2C3D4E5F6";
+    QByteArray m_lcdText = "System:Brightness=3,Language=2";
+    QByteArray m_markZeroOffsetText = "MrkZroPOft:X=12,Y=-5";
+    QByteArray m_alarmText = "Code:17,Axis:X";
+    QByteArray m_paperResult = "OK";
+    QPointF m_scanOffset;
+    bool m_scanFails = false;
+    bool m_langAcknowledge = true;
+    QByteArray m_langStatus = "UPGRADE:OK;";
+
+    bool m_inLang = false;        // a language pack is arriving
+    quint32 m_langSize = 0;
+    quint32 m_langReceived = 0;
+    QByteArray m_langHeader;
+    QList<QByteArray> m_langChunks;
+    QByteArray m_langPack;
+    bool m_langComplete = false;
+};

@@ -1,0 +1,136 @@
+#include "ptypair.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPair::PtyPair(QObject* parent)
+    : QObject(parent)
+{
+}
+
+PtyPair::~PtyPair()
+{
+    close();
+}
+
+bool PtyPair::open()
+{
+    close();
+    m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_master < 0)
+        return false;
+    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
+        close();
+        return false;
+    }
+    char name[128] = {0};
+    if (ptsname_r(m_master, name, sizeof name) != 0) {
+        close();
+        return false;
+    }
+    m_slavePath = QString::fromLocal8Bit(name);
+    m_slaveKeeper = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Raw both ways from the start: no echo, no line editing, no CR/LF mapping.
+    termios mode {};
+    if (tcgetattr(m_slaveKeeper, &mode) == 0) {
+        cfmakeraw(&mode);
+        tcsetattr(m_slaveKeeper, TCSANOW, &mode);
+    }
+    // Blocking descriptor: the notifier says when one read is ready.
+    m_pNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_pNotifier, &QSocketNotifier::activated, this, [this] { readMaster(); });
+    return true;
+}
+
+bool PtyPair::isOpen() const
+{
+    return m_master >= 0;
+}
+
+void PtyPair::close()
+{
+    delete m_pNotifier;
+    m_pNotifier = nullptr;
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slaveKeeper >= 0)
+        ::close(m_slaveKeeper);
+    m_master = -1;
+    m_slaveKeeper = -1;
+}
+
+QString PtyPair::slavePath() const
+{
+    return m_slavePath;
+}
+
+int PtyPair::masterFd() const
+{
+    return m_master;
+}
+
+qint64 PtyPair::write(const QByteArray& bytes)
+{
+    if (m_master < 0)
+        return -1;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return written;
+        }
+        written += n;
+    }
+    return written;
+}
+
+void PtyPair::readMaster()
+{
+    char chunk[4096];
+    const ssize_t n = ::read(m_master, chunk, sizeof chunk);
+    if (n <= 0)
+        return;
+    const QByteArray bytes(chunk, int(n));
+    m_buffer.append(bytes);
+    emit sig_received(bytes);
+}
+
+QByteArray PtyPair::received() const
+{
+    return m_buffer;
+}
+
+QByteArray PtyPair::takeReceived(int maxBytes)
+{
+    const int count = maxBytes < 0 ? m_buffer.size() : qMin(maxBytes, m_buffer.size());
+    const QByteArray taken = m_buffer.left(count);
+    m_buffer.remove(0, count);
+    return taken;
+}
+
+bool PtyPair::waitForBytes(int count, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (m_buffer.size() < count) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void PtyPair::setReading(bool on)
+{
+    if (m_pNotifier)
+        m_pNotifier->setEnabled(on);
+}

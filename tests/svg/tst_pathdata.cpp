@@ -1,0 +1,492 @@
+// Path data: the parser in both cubic orders, painter paths with arcs and
+// smooth curves, segment texts, the d and project writers, the path command
+// string and the path-geometry library's paths.
+
+#include "testmain.h"
+
+#include "svgpathdata.h"
+#include "svgutil.h"
+#include <QRandomGenerator>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+QString num(float v)
+{
+    return QString::number(double(v), 'g', 6);
+}
+
+QString pt(float x, float y)
+{
+    return num(x) + ',' + num(y);
+}
+
+// One word per segment: M10,20 L30,40 C1,2 3,4 5,6 A10,10,0,1,0,30,30 Z ...
+QString describe(const PathSegList& list)
+{
+    QStringList words;
+    for (const auto& seg : list) {
+        switch (seg->GetType()) {
+        case CSVGPathSeg::Moveto:
+            words << "M" + pt(seg->x, seg->y);
+            break;
+        case CSVGPathSeg::Lineto:
+            words << "L" + pt(seg->x, seg->y);
+            break;
+        case CSVGPathSeg::CurvetoCubic: {
+            const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg.get());
+            words << "C" + pt(c->c1x, c->c1y) << pt(c->c2x, c->c2y) << pt(c->x, c->y);
+            break;
+        }
+        case CSVGPathSeg::CurvetoQuadratic: {
+            const auto* c = static_cast<const CSVGPathSegCurvetoQuadratic*>(seg.get());
+            words << "Q" + pt(c->c1x, c->c1y) << pt(c->x, c->y);
+            break;
+        }
+        case CSVGPathSeg::CurvetoCubicSmooth: {
+            const auto* c = static_cast<const CSVGPathSegCurvetoCubicSmooth*>(seg.get());
+            words << "S" + pt(c->c2x, c->c2y) << pt(c->x, c->y);
+            break;
+        }
+        case CSVGPathSeg::CurvetoQuadraticSmooth:
+            words << "T" + pt(seg->x, seg->y);
+            break;
+        case CSVGPathSeg::Arc: {
+            const auto* a = static_cast<const CSVGPathSegArc*>(seg.get());
+            words << QString("A%1,%2,%3,%4,%5,%6").arg(num(a->r1), num(a->r2), num(a->angle))
+                         .arg(a->largeArc).arg(a->sweep).arg(pt(a->x, a->y));
+            break;
+        }
+        case CSVGPathSeg::ClosePath:
+            words << "Z";
+            break;
+        }
+    }
+    return words.join(' ');
+}
+
+QString elements(const QPainterPath& path)
+{
+    QStringList words;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const char* kind = e.isMoveTo() ? "M" : e.isLineTo() ? "L" : e.isCurveTo() ? "C" : "";
+        words << kind + pt(float(e.x), float(e.y));
+    }
+    return words.join(' ');
+}
+
+bool allFinite(const QPainterPath& path)
+{
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (!std::isfinite(e.x) || !std::isfinite(e.y))
+            return false;
+    }
+    return true;
+}
+
+QString formatted(const CSVGPathSeg& seg, int size = 255)
+{
+    wchar_t buffer[256];
+    const int n = seg.Format(buffer, size);
+    const QString text = QString::fromWCharArray(buffer);
+    return n < 0 ? "<" + QString::number(n) + ">" + text : text;
+}
+
+} // namespace
+
+class TestPathData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parses_data();
+    void parses();
+    void parsesProjectOrderWithEndPointFirst();
+    void survivesHostileText_data();
+    void survivesHostileText();
+    void parsesAMegabyteOfNumbersInOneCommand();
+
+    void drawsArcsAsQuarterCirclePieces_data();
+    void drawsArcsAsQuarterCirclePieces();
+    void arcWithOneZeroRadiusIsAStraightLine();
+    void emptyArcsLeaveTheCurrentPointAtTheirEnd();
+    void smoothCurvesReflectOnlyTheirOwnKind();
+    void closePathReturnsToTheSubpathStart();
+    void characterReferencesSeparateNumbers();
+
+    void formatsSegments();
+    void writesPathDataAndProjectPathData();
+    void writesPathDataThatReadsBack();
+    void writesCommandStrings_data();
+    void writesCommandStrings();
+    void commandStringNumbersMatchQtArgumentForm();
+    void buildsPathsFromLibraryPaths();
+};
+
+void TestPathData::parses_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("segments");
+    QTest::newRow("no separators") << "M10 20L30 40" << "M10,20 L30,40";
+    QTest::newRow("minus separates") << "M1-2" << "M1,-2";
+    QTest::newRow("second dot separates") << "M.5.5" << "M0.5,0.5";
+    QTest::newRow("exponents") << "M1e-1 2E-1" << "M0.1,0.2";
+    QTest::newRow("plus exponent") << "M1e+1 0" << "M10,0";
+    QTest::newRow("plus sign") << "M+1+2" << "M1,2";
+    QTest::newRow("implicit linetos") << "M10,20 30,40 40,50" << "M10,20 L30,40 L40,50";
+    QTest::newRow("relative move") << "m10 10 20 0" << "M10,10 L30,10";
+    QTest::newRow("line short of numbers") << "L5" << "L5,0";
+    QTest::newRow("cubic repeat with seven numbers")
+        << "M0 0C1 2 3 4 5 6 7" << "M0,0 C1,2 3,4 5,6 C7,0 0,0 0,0";
+    QTest::newRow("relative cubic adds the start to all")
+        << "M10 10c1 1 2 2 3 3" << "M10,10 C11,11 12,12 13,13";
+    QTest::newRow("relative cubic repeat moves on")
+        << "M0 0c1 1 2 2 3 3 1 1 2 2 3 3" << "M0,0 C1,1 2,2 3,3 C4,4 5,5 6,6";
+    QTest::newRow("horizontal and vertical")
+        << "M10 10h5v5H0V0" << "M10,10 L15,10 L15,15 L0,15 L0,0";
+    QTest::newRow("six-number arc") << "M0 0A10 10 0 1 30 30" << "M0,0 A10,10,0,1,0,30,30";
+    QTest::newRow("seven-number arc") << "M0 0A10 10 0 0 1 30 30" << "M0,0 A10,10,0,0,1,30,30";
+    QTest::newRow("relative arc end only") << "M10 10a5 5 0 0 1 10 0" << "M10,10 A5,5,0,0,1,20,10";
+    QTest::newRow("arc flags truncate") << "A1 1 0 0.9 -1 5 5" << "A1,1,0,0,1,5,5";
+    QTest::newRow("quadratic and smooth")
+        << "M1,2q1 1 2 2t3 3" << "M1,2 Q2,3 3,4 T6,7";
+    QTest::newRow("smooth cubic") << "M0 0S1 2 3 4s1 1 2 2" << "M0,0 S1,2 3,4 S4,5 5,6";
+    QTest::newRow("close then relative move")
+        << "M5 5L10 10Zm1 1" << "M5,5 L10,10 Z M6,6";
+    QTest::newRow("numbers before a command") << "10 20 M1 2" << "M1,2";
+    QTest::newRow("unknown letter drops numbers") << "M1 2X3 4L5 6" << "M1,2 L5,6";
+    QTest::newRow("line, space, end") << "M1 1L " << "M1,1 L0,0";
+    QTest::newRow("line at the end") << "M1 1L" << "M1,1";
+    QTest::newRow("bare moveto") << "M" << "M0,0";
+    QTest::newRow("lone minus") << "M--1 2" << "M0,-1 L2,0";
+    QTest::newRow("double dot") << "M1..2" << "M1,0.2";
+    QTest::newRow("any other character separates") << "M1;2\u00a03\u30004" << "M1,2 L3,4";
+    QTest::newRow("garbage") << "@@##!!" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("units are not read in path data") << "M1px 2" << "M1,0";
+}
+
+void TestPathData::parses()
+{
+    QFETCH(QString, d);
+    QFETCH(QString, segments);
+    QCOMPARE(describe(ParsePathData(d.toStdWString())), segments);
+}
+
+void TestPathData::parsesProjectOrderWithEndPointFirst()
+{
+    const PathSegList project = ParsePathData(L"M0 0C 30 0 10 10 20 10", CubicPointOrder::EndPointFirst);
+    const PathSegList svg = ParsePathData(L"M0 0C 10 10 20 10 30 0", CubicPointOrder::ControlPointsFirst);
+    QCOMPARE(describe(project), describe(svg));
+    QCOMPARE(describe(project), QString("M0,0 C10,10 20,10 30,0"));
+    QCOMPARE(describe(ParsePathData(L"M1 1c2 0 1 1 2 1", CubicPointOrder::EndPointFirst)),
+             QString("M1,1 C2,2 3,2 3,1"));
+    // Only C/c differ between the dialects.
+    QCOMPARE(describe(ParsePathData(L"M0 0S1 2 3 4", CubicPointOrder::EndPointFirst)),
+             QString("M0,0 S1,2 3,4"));
+}
+
+void TestPathData::survivesHostileText_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::newRow("truncated reference") << "M1 2&#xA";
+    QTest::newRow("reference at the end") << "M1 2&#";
+    QTest::newRow("nan and inf") << "M nan inf L NaN Infinity";
+    QTest::newRow("huge numbers") << "M1e38 1e38 A1e38 1e38 0 1 1 -1e38 -1e38 Q1e39 1e39 5 5";
+    QTest::newRow("long digits") << "M" + QString(5000, '9') + " 1";
+    QTest::newRow("tiny radii") << "M0 0A1e-30 1e-30 0 0 1 1 1";
+    QTest::newRow("huge radii") << "M0 0A1e30 3e38 45 1 1 1e30 0";
+    QTest::newRow("negative radii") << "M0 0A-50 -50 0 0 1 100 0";
+    QTest::newRow("arc to itself") << "M3 3A5 5 0 1 1 3 3";
+    QTest::newRow("only separators after command") << "M , , ,";
+    QTest::newRow("signs only") << "M-+-+-+ .-.";
+    QTest::newRow("letters only") << "MLHVCSQTAZmlhvcsqtaz";
+}
+
+void TestPathData::survivesHostileText()
+{
+    QFETCH(QString, d);
+    for (CubicPointOrder order : {CubicPointOrder::ControlPointsFirst, CubicPointOrder::EndPointFirst}) {
+        const QPainterPath path = g_svgUtil.PathDataToPainterPath(d.toStdWString(), order);
+        QVERIFY2(allFinite(path), qPrintable(elements(path)));
+        const std::wstring back = g_svgUtil.PainterPathToPathData(path);
+        QVERIFY(allFinite(g_svgUtil.PathDataToPainterPath(back)));
+        PathToCommandString(path);
+    }
+}
+
+void TestPathData::parsesAMegabyteOfNumbersInOneCommand()
+{
+    std::wstring d = L"M0 0L";
+    const int pairs = 100000;
+    for (int i = 0; i < pairs; ++i)
+        d += std::to_wstring(i % 1000) + L"," + std::to_wstring(i % 7) + L" ";
+    QVERIFY(d.size() > 500000);
+    const PathSegList list = ParsePathData(d);
+    QCOMPARE(int(list.size()), pairs + 1);
+    QCOMPARE(list.back()->x, float((pairs - 1) % 1000));
+    QCOMPARE(list.back()->y, float((pairs - 1) % 7));
+}
+
+void TestPathData::drawsArcsAsQuarterCirclePieces_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::newRow("radius fits") << "M0 0A50 50 0 0 1 100 0";
+    QTest::newRow("radius scaled up") << "M0 0A10 10 0 0 1 100 0";
+}
+
+void TestPathData::drawsArcsAsQuarterCirclePieces()
+{
+    QFETCH(QString, d);
+    const QPainterPath path = g_svgUtil.PathDataToPainterPath(d.toStdWString());
+    QCOMPARE(path.elementCount(), 1 + 2 * 3);   // a moveto and two cubics
+    const QPointF end = path.elementAt(6);
+    QVERIFY(std::fabs(end.x() - 100) < 1e-3 && std::fabs(end.y()) < 1e-3);
+    const QPointF mid = path.elementAt(3);   // end of the first quarter
+    QVERIFY2(std::fabs(mid.x() - 50) < 1e-3 && std::fabs(std::fabs(mid.y()) - 50) < 1e-3,
+             qPrintable(elements(path)));
+    // A point half way along each quarter lies on the circle.
+    for (qreal t : {0.25, 0.75}) {
+        const QPointF p = path.pointAtPercent(t);
+        QVERIFY(std::fabs(std::hypot(p.x() - 50, p.y()) - 50) < 0.05);
+    }
+    const auto pieces = g_svgUtil.ArcToCubics(0, 0, 50, 50, 0, false, true, 100, 0);
+    QCOMPARE(int(pieces.size()), 2);
+    QCOMPARE(pieces[0].p0.x, 0.0f);
+}
+
+void TestPathData::arcWithOneZeroRadiusIsAStraightLine()
+{
+    for (const wchar_t* d : {L"M0 0A0 10 0 0 1 100 0", L"M0 0A10 0 30 1 1 100 0"}) {
+        const QPainterPath path = g_svgUtil.PathDataToPainterPath(d);
+        QCOMPARE(elements(path), QString("M0,0 L100,0"));
+    }
+    const auto pieces = g_svgUtil.ArcToCubics(0, 0, 0, 10, 0, false, true, 90, 0);
+    QCOMPARE(int(pieces.size()), 1);
+    QCOMPARE(pieces[0].p1.y, 0.0f);
+    QCOMPARE(pieces[0].p2.x, 60.0f);
+    QCOMPARE(pieces[0].p3.x, 90.0f);
+}
+
+void TestPathData::emptyArcsLeaveTheCurrentPointAtTheirEnd()
+{
+    // Both radii zero, and an arc back to its own start, draw nothing; the
+    // next line is drawn from the last point drawn, while a later smooth
+    // curve starts from the arc's end.
+    const QPainterPath lines = g_svgUtil.PathDataToPainterPath(L"M0 0A0 0 0 0 1 100 0L100 50");
+    QCOMPARE(elements(lines), QString("M0,0 L100,50"));
+    QVERIFY(g_svgUtil.ArcToCubics(3, 3, 5, 5, 0, true, true, 3, 3).empty());
+    const QPainterPath smooth = g_svgUtil.PathDataToPainterPath(L"M0 0A0 0 0 0 1 100 0S120 10 130 0");
+    QCOMPARE(elements(smooth), QString("M0,0 C100,0 120,10 130,0"));
+}
+
+void TestPathData::smoothCurvesReflectOnlyTheirOwnKind()
+{
+    // S after L: the current point is the first control point.
+    QCOMPARE(elements(g_svgUtil.PathDataToPainterPath(L"M0 0L10 0S20 10 30 0")),
+             QString("M0,0 L10,0 C10,0 20,10 30,0"));
+    // S after C reflects the second control point.
+    QCOMPARE(elements(g_svgUtil.PathDataToPainterPath(L"M0 0C0 10 10 10 10 0S20 -10 20 0")),
+             QString("M0,0 C0,10 10,10 10,0 C10,-10 20,-10 20,0"));
+    // Q is drawn with its control point twice; T after Q reflects it.
+    QCOMPARE(elements(g_svgUtil.PathDataToPainterPath(L"M0 0Q10 10 20 0T40 0")),
+             QString("M0,0 C10,10 10,10 20,0 C30,-10 30,-10 40,0"));
+    // T after C does not reflect the cubic.
+    QCOMPARE(elements(g_svgUtil.PathDataToPainterPath(L"M0 0C0 10 10 10 10 0T20 0")),
+             QString("M0,0 C0,10 10,10 10,0 C10,0 10,0 20,0"));
+}
+
+void TestPathData::closePathReturnsToTheSubpathStart()
+{
+    const QPainterPath path = g_svgUtil.PathDataToPainterPath(L"M5 5L10 5L10 10Zl3 0");
+    QCOMPARE(elements(path), QString("M5,5 L10,5 L10,10 L5,5 M5,5 L8,5"));
+}
+
+void TestPathData::characterReferencesSeparateNumbers()
+{
+    QCOMPARE(elements(g_svgUtil.PathDataToPainterPath(L"M10&#xA;20L30&#xD;&#xA;40&#x9;L1&#20;2")),
+             QString("M10,20 L30,40 L1,2"));
+    QCOMPARE(describe(ParsePathData(L"&#xA;M1 2&#xa;&#13;L3 4")), QString("M1,2 L3,4"));
+    // Not a reference: its letters are commands as before.
+    QCOMPARE(describe(ParsePathData(L"M1 2&#xZ")), QString("M1,2 Z"));
+}
+
+void TestPathData::formatsSegments()
+{
+    auto move = g_svgUtil.CreateMoveto(10.6f, 20.4f);
+    QCOMPARE(formatted(*move), QString("M10.60 20.40"));
+    move->SetFormatMode(1);
+    QCOMPARE(formatted(*move), QString("M11,20"));
+    auto line = g_svgUtil.CreateLineto(-1.005f, 3);
+    QCOMPARE(formatted(*line), QString("L-1.00 3.00"));
+    line->SetFormatMode(1);
+    QCOMPARE(formatted(*line), QString("L-1,3"));
+    auto cubic = g_svgUtil.CreateCurvetoCubic(1, 2, 3, 4, 5, 6);
+    QCOMPARE(formatted(*cubic), QString("C1.00 2.00 3.00 4.00 5.00 6.00"));
+    cubic->SetFormatMode(1);
+    QCOMPARE(formatted(*cubic), QString("C1.00,2.00 3.00,4.00 5.00,6.00"));
+
+    CSVGPathSegCurvetoQuadratic quad;
+    quad.c1x = 1;
+    quad.c1y = 2;
+    quad.x = 3;
+    quad.y = 4;
+    QCOMPARE(formatted(quad), QString("Q1.00 2.00 3.00 4.00"));
+    CSVGPathSegCurvetoCubicSmooth smooth;
+    smooth.c2x = 1;
+    smooth.x = 2;
+    smooth.SetFormatMode(1);
+    QCOMPARE(formatted(smooth), QString("S1.00,0.00 2.00,0.00"));
+    CSVGPathSegArc arc;
+    arc.r1 = 1;
+    arc.r2 = 2;
+    arc.angle = 3;
+    arc.largeArc = 1;
+    arc.sweep = 0;
+    arc.x = 4;
+    arc.y = 5;
+    QCOMPARE(formatted(arc), QString("A1.00 2.00 3.00 1 0 4.00 5.00"));
+    arc.SetFormatMode(1);
+    QCOMPARE(formatted(arc), QString(""));
+
+    wchar_t buffer[8];
+    CSVGPathSegClosePath close;
+    QCOMPARE(close.Format(buffer, 8), 1);
+    QCOMPARE(QString::fromWCharArray(buffer), QString("Z"));
+    QCOMPARE(close.x, -100000.0f);
+    close.SetFormatMode(1);
+    QCOMPARE(formatted(close), QString("Z"));
+    CSVGPathSegCurvetoQuadraticSmooth t;
+    QCOMPARE(t.Format(buffer, 8), 0);
+    QCOMPARE(CSVGPathSeg(99).Format(buffer, 8), 0);
+    // A text that does not fit is not written half.
+    QCOMPARE(cubic->Format(buffer, 8), -1);
+    QCOMPARE(buffer[0], wchar_t(0));
+}
+
+void TestPathData::writesPathDataAndProjectPathData()
+{
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    QCOMPARE(QString::fromStdWString(g_svgUtil.PainterPathToPathData(square)),
+             QString("M0.00 0.00;L10.00 0.00;L10.00 10.00;L0.00 10.00;L0.00 0.00"));
+    QPainterPath onlyMove;
+    onlyMove.moveTo(1.5, 2);
+    QCOMPARE(QString::fromStdWString(g_svgUtil.PainterPathToPathData(onlyMove)), QString("M1.50 2.00"));
+    QVERIFY(g_svgUtil.PainterPathToPathData(QPainterPath()).empty());
+
+    const std::wstring project =
+        g_svgUtil.PathDataToPainterPathData(L"M0.00 0.00;C10.00 10.00 20.00 10.00 30.00 0.00");
+    QCOMPARE(QString::fromStdWString(project), QString("M0.00 0.00;C30.00 0.00 10.00 10.00 20.00 10.00"));
+    // Project data reads back with the end point first.
+    QCOMPARE(elements(g_svgUtil.PathDataToPainterPath(project, CubicPointOrder::EndPointFirst)),
+             QString("M0,0 C10,10 20,10 30,0"));
+
+    PathSegList list;
+    list.push_back(g_svgUtil.CreateMoveto(0, 0));
+    list.push_back(std::make_unique<CSVGPathSegClosePath>());
+    QCOMPARE(QString::fromStdWString(g_svgUtil.SegmentsToPathData(list)), QString("M0.00 0.00;Z"));
+    QVERIFY(g_svgUtil.SegmentsToPathData(PathSegList()).empty());
+
+    // Coordinates of any size are written whole.
+    QPainterPath far;
+    far.moveTo(0, 0);
+    far.cubicTo(-FLT_MAX, FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX, -FLT_MAX);
+    const std::wstring text = g_svgUtil.PainterPathToPathData(far);
+    QCOMPARE(std::count(text.begin(), text.end(), L' '), 1L + 5L);
+    QCOMPARE(describe(ParsePathData(text)).count(','), 4);
+}
+
+void TestPathData::writesPathDataThatReadsBack()
+{
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 50; ++round) {
+        QPainterPath path;
+        for (int i = 0; i < 20; ++i) {
+            const auto r = [&rng]() { return rng.bounded(10000.0) - 5000.0; };
+            switch (rng.bounded(3)) {
+            case 0: path.moveTo(r(), r()); break;
+            case 1: path.lineTo(r(), r()); break;
+            default: path.cubicTo(r(), r(), r(), r(), r(), r()); break;
+            }
+        }
+        const QPainterPath back = g_svgUtil.PathDataToPainterPath(g_svgUtil.PainterPathToPathData(path));
+        QCOMPARE(back.elementCount(), path.elementCount());
+        for (int i = 0; i < path.elementCount(); ++i) {
+            QVERIFY(std::fabs(back.elementAt(i).x - path.elementAt(i).x) <= 0.006);
+            QVERIFY(std::fabs(back.elementAt(i).y - path.elementAt(i).y) <= 0.006);
+        }
+    }
+}
+
+void TestPathData::writesCommandStrings_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("commands");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("open line") << "M0 0L5 5" << "M0,0;L5,5;Z;";
+    QTest::newRow("two subpaths") << "M0 0L1 0M5 5L6 6" << "M0,0;L1,0;Z;M5,5;L6,6;Z;";
+    QTest::newRow("cubic") << "M0 0C1 2 3 4 5 6" << "M0,0;C1,2 3,4 5,6;Z;";
+    QTest::newRow("numbers") << "M0.5 100L1234567 -0.25" << "M0.5,100;L1.23457e+06,-0.25;Z;";
+}
+
+void TestPathData::writesCommandStrings()
+{
+    QFETCH(QString, d);
+    QFETCH(QString, commands);
+    const QPainterPath path = g_svgUtil.PathDataToPainterPath(d.toStdWString());
+    QCOMPARE(QString::fromStdString(PathToCommandString(path)), commands);
+}
+
+void TestPathData::commandStringNumbersMatchQtArgumentForm()
+{
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    QCOMPARE(QString::fromStdString(PathToCommandString(square)), QString("M0,0;L10,0;L10,10;L0,10;L0,0;Z;"));
+    QPainterPath tiny;
+    tiny.moveTo(0.00001, 1234567);
+    QCOMPARE(QString::fromStdString(PathToCommandString(tiny)), QString("M1e-05,1.23457e+06;Z;"));
+    std::vector<double> values{0.5, 100.0, 1234567.0, 0.00001, -2.25, 1e21, 123456.5, 999999.5, 0.0001,
+                               0.00009999995, -0.0, 1234565.0, 0.0009765625, 100000.5, 0.15625, 2.5e-7, 5e-324, 2.2e-308, 1e120};
+    QRandomGenerator rng(11);
+    for (int i = 0; i < 3000; ++i)
+        values.push_back((rng.generateDouble() - 0.5) * std::pow(10.0, rng.bounded(-8, 12)));
+    for (double v : values) {
+        QPainterPath p;
+        p.moveTo(v, -v);
+        QCOMPARE(QString::fromStdString(PathToCommandString(p)), QString("M%1,%2;Z;").arg(v).arg(-v));
+    }
+}
+
+void TestPathData::buildsPathsFromLibraryPaths()
+{
+    auto element = [](int type, std::vector<CNCPoint> points) {
+        CNCPathElement e;
+        e.type = type;
+        e.points = std::move(points);
+        return e;
+    };
+    CNCPath first;
+    first.elements.push_back(element(1, {{3, 4}}));                       // starts the path
+    first.elements.push_back(element(1, {{5, 6}}));
+    first.elements.push_back(element(2, {{5, 6}, {7, 8}, {9, 10}}));
+    first.elements.push_back(element(3, {{9, 10}, {1, 1}, {2, 2}, {3, 3}}));
+    first.elements.push_back(element(3, {{1, 1}, {2, 2}}));               // too few points
+    first.elements.push_back(element(1, {}));                             // no points
+    first.elements.push_back(element(7, {{0, 0}}));                       // unknown type
+    CNCPath second;
+    second.elements.push_back(element(1, {{20, 20}, {30, 30}}));
+    second.elements.push_back(element(0, {{-1, -1}}));
+    second.elements.push_back(element(1, {{-2, -2}}));
+    const QPainterPath path = g_svgUtil.PolygonsToPainterPath({first, second});
+    // The quadratic (5,6) (7,8) (9,10) is held by Qt as a cubic.
+    QCOMPARE(elements(path), QString("M3,4 L5,6 C6.33333,7.33333 7.66667,8.66667 9,10 C1,1 2,2 3,3 "
+                                     "M20,20 L30,30 M-1,-1 L-2,-2"));
+    QVERIFY(g_svgUtil.PolygonsToPainterPath({}).isEmpty());
+}
+
+FERROW_TEST_MAIN(TestPathData)
+#include "tst_pathdata.moc"

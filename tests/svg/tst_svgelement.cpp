@@ -1,0 +1,1084 @@
+// The element tree: tree operations, attributes and XML writing, clones,
+// transforms, the style cascade, style sheets, the structural, root, use and
+// stop elements, and very deep trees.
+
+#include "testmain.h"
+
+#include "cssrule.h"
+#include "svgdocument.h"
+#include "svgelementclippath.h"
+#include "svgelementg.h"
+#include "svgelementshape.h"
+#include "svgelementstop.h"
+#include "svgelementstyle.h"
+#include "svgelementsvg.h"
+#include "svgelementuse.h"
+#include "svgutil.h"
+#include <QLoggingCategory>
+#include <QPainterPath>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+std::wstring w(const QString& s)
+{
+    return s.toStdWString();
+}
+
+QString q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+QString xml(CSVGElement* element, int depth = 0)
+{
+    std::wstring out;
+    element->WriteXml(out, depth);
+    return q(out);
+}
+
+CSVGElementStyleable* styled(CSVGElement* element)
+{
+    return dynamic_cast<CSVGElementStyleable*>(element);
+}
+
+CSVGElementShape* shape(CSVGElement* element)
+{
+    return dynamic_cast<CSVGElementShape*>(element);
+}
+
+// Deletes a tree whatever its ids say (an element without id leaves its
+// children alive when it is deleted).
+void deleteWhole(CSVGElement* root)
+{
+    std::vector<CSVGElement*> all;
+    root->CollectSubtree(all, true);
+    for (CSVGElement* element : all)
+        element->TakeChildren();
+    for (CSVGElement* element : all)
+        delete element;
+}
+
+// A g element attached to the document's root, with an id.
+CSVGElement* addGroup(CSVGDocument& doc, CSVGElement* parent, const std::wstring& id)
+{
+    CSVGElement* g = doc.CreateElement(L"g");
+    g->SetAttribute(L"id", id, false);
+    parent->AppendChild(g, true, false);
+    return g;
+}
+
+} // namespace
+
+class TestSvgElement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // tree
+    void insertsAtRequestedPositions();
+    void insertBeforeMovesEarlierSiblingNextToReference();
+    void insertWithForeignReferenceKeepsChildInPlace();
+    void getChildOutOfRangeIsNull();
+    void detachAndRemoveHandChildBack();
+    void deleteWithoutIdLeavesChildrenDetached();
+    void deleteWithIdDeletesSubtreeAndForgetsIds();
+    void setChangedMarksSubtreeOnly();
+    void mixedCaseTagsGetTheirTypes();
+    void findsDistortUnderLaterChild();
+    void paintedBeforeDescendsIntoPreviousGroup();
+
+    // attributes, writing, clones
+    void clipPathIsNeverStored();
+    void numbersAreWrittenWholeOrWithTwoDecimals();
+    void writesGroupWithChildExactly();
+    void writesTextOnlyElementExactly();
+    void escapesValuesAndText_data();
+    void escapesValuesAndText();
+    void splitsCdataEndInsideSection();
+    void writesCommentBackUnchanged();
+    void cloneClearsIdCloneWithIdKeepsIt();
+    void styleElementIsCreatedOnce();
+
+    // transforms
+    void normalizeFoldsTranslateAndScale();
+    void ctmFollowsParentsAndExplicitParent();
+
+    // style cascade
+    void noStyleGivesNoBrushAndInvisiblePen();
+    void fillDefaultsToOpaqueBlack();
+    void fillOpacityTurnsIntoAlpha_data();
+    void fillOpacityTurnsIntoAlpha();
+    void opacityCapsFillOpacity();
+    void visibilityAndDisplayInherit();
+    void dashArrayIsScaledByWidth();
+    void strokeWidthBelowLimitGivesNoPen();
+    void styleTextFirstOccurrenceWins();
+    void settingPropertyRewritesStyleText();
+    void declarationsParse_data();
+    void declarationsParse();
+
+    // style sheets
+    void styleSheetIsWrittenBackInNameOrder();
+    void selectorListNeedsNoSpaces();
+    void secondSheetDoesNotRestyleFirstDesign();
+    void cloneWithIdCopiesRulesCloneDoesNot();
+    void adoptRefusesSameDeclarations();
+    void plainTextCssMovesIntoCdataOnWrite();
+
+    // structural, root, use, stop
+    void rootParsesViewBox_data();
+    void rootParsesViewBox();
+    void rootBuildPathResetsViewBox();
+    void useResolvesReferenceForms_data();
+    void useResolvesReferenceForms();
+    void useBoxFollowsTargetAndOffset();
+    void useReferringToItselfStaysEmpty();
+    void stopOffsetReadsPercentAndNumber();
+    void thinGroupIsHitNearItsOutline();
+    void rotatedGroupIsHitInsideRotatedFrame();
+    void leafShapesOpenNestedGroupsOnly();
+    void emptyGroupMeetsNoBox();
+    void clipPathKeepsFirstOutline();
+
+    // deep trees
+    void deepTreeSurvivesEveryWalk();
+};
+
+void TestSvgElement::initTestCase()
+{
+    // Every destroyed element logs a debug line; the deep-tree test destroys
+    // tens of thousands of them.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+// --- tree ---------------------------------------------------------------------
+
+void TestSvgElement::insertsAtRequestedPositions()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* a = addGroup(doc, root, L"a");
+    CSVGElement* b = addGroup(doc, root, L"b");
+    CSVGElement* c = doc.CreateElement(L"g");
+    CSVGElement* d = doc.CreateElement(L"g");
+    CSVGElement* e = doc.CreateElement(L"g");
+
+    QVERIFY(root->InsertChildAfter(c, a, true, false));       // a c b
+    QVERIFY(root->InsertChildBefore(d, nullptr, true, false)); // d a c b
+    QVERIFY(root->InsertChildAfter(e, b, true, false));       // d a c b e (appended)
+    QVERIFY(!root->AppendChild(nullptr, true, true));
+    QVERIFY(!root->InsertChildBefore(nullptr, a, true, true));
+    QCOMPARE(root->GetChildCount(), 5);
+    const std::vector<CSVGElement*> expected{d, a, c, b, e};
+    QVERIFY(root->GetChildren() == expected);
+    QCOMPARE(c->GetParent(), root);
+    QCOMPARE(a->GetNextSibling(), c);
+    QCOMPARE(a->GetPreviousSibling(), d);
+    QVERIFY(!d->GetPreviousSibling());
+    QVERIFY(!e->GetNextSibling());
+}
+
+void TestSvgElement::insertBeforeMovesEarlierSiblingNextToReference()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* a = addGroup(doc, root, L"a");
+    CSVGElement* b = addGroup(doc, root, L"b");
+    CSVGElement* c = addGroup(doc, root, L"c");
+    QVERIFY(root->InsertChildBefore(a, c, true, true));
+    const std::vector<CSVGElement*> expected{b, a, c};
+    QVERIFY(root->GetChildren() == expected);
+    QCOMPARE(doc.GetElementById(L"a"), a);   // registered again after the move
+}
+
+void TestSvgElement::insertWithForeignReferenceKeepsChildInPlace()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* holder = addGroup(doc, root, L"holder");
+    CSVGElement* child = addGroup(doc, holder, L"child");
+    CSVGElement* other = addGroup(doc, root, L"other");
+    CSVGElement* target = addGroup(doc, root, L"target");
+    addGroup(doc, target, L"inside");
+
+    QVERIFY(!target->InsertChildBefore(child, other, true, true));
+    QVERIFY(!target->InsertChildAfter(child, other, true, true));
+    QVERIFY(!target->InsertChildBefore(child, child, true, true));
+    QCOMPARE(child->GetParent(), holder);
+    QVERIFY(holder->HasChild(child));
+    QCOMPARE(target->GetChildCount(), 1);
+    QCOMPARE(doc.GetElementById(L"child"), child);
+}
+
+void TestSvgElement::getChildOutOfRangeIsNull()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    addGroup(doc, root, L"a");
+    QVERIFY(root->GetChild(0));
+    QVERIFY(!root->GetChild(-1));
+    QVERIFY(!root->GetChild(1));
+    QVERIFY(!root->GetChild(INT32_MIN));
+}
+
+void TestSvgElement::detachAndRemoveHandChildBack()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* a = addGroup(doc, root, L"a");
+    CSVGElement* b = addGroup(doc, root, L"b");
+    doc.SetModified(false);
+
+    QVERIFY(a->Detach(true));
+    QVERIFY(!a->GetParent());
+    QVERIFY(!a->Detach(true));            // no parent: nothing happens
+    QVERIFY(doc.IsModified());
+    QVERIFY(!doc.GetElementById(L"a"));   // unregistered...
+    QVERIFY(doc.IsIdRegistered(L"a"));    // ...but the id is still in use
+    QVERIFY(!root->RemoveChild(a, true)); // not a child any more
+    QVERIFY(root->RemoveChild(b, false));
+    QCOMPARE(root->GetChildCount(), 0);
+    QVERIFY(!root->DeleteChild(nullptr));
+    QVERIFY(root->MoveChildHere(a, true));
+    QVERIFY(!a->MoveChildHere(a, true));
+    QCOMPARE(doc.GetElementById(L"a"), a);
+    delete b;
+}
+
+void TestSvgElement::deleteWithoutIdLeavesChildrenDetached()
+{
+    CSVGDocument doc;
+    CSVGElement* parent = doc.CreateElement(L"g");
+    CSVGElement* child = doc.CreateElement(L"g");
+    child->SetAttribute(L"id", L"kept", false);
+    parent->AppendChild(child, true, false);
+    delete parent;
+    // The child lives on, owned by the caller, and knows it has no parent.
+    QVERIFY(!child->GetParent());
+    QCOMPARE(doc.GetElementById(L"kept"), child);
+    delete child;
+    QVERIFY(!doc.GetElementById(L"kept"));
+}
+
+void TestSvgElement::deleteWithIdDeletesSubtreeAndForgetsIds()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* g = addGroup(doc, root, L"outer");
+    CSVGElement* inner = addGroup(doc, g, L"inner");
+    addGroup(doc, inner, L"leaf");
+    QVERIFY(root->DeleteChild(g));
+    QCOMPARE(root->GetChildCount(), 0);
+    QVERIFY(!doc.GetElementById(L"outer"));
+    QVERIFY(!doc.GetElementById(L"inner"));   // no dangling entry for descendants
+    QVERIFY(!doc.GetElementById(L"leaf"));
+    QVERIFY(!doc.IsIdRegistered(L"leaf"));
+
+    // Deleting an attached element directly takes it out of its parent.
+    CSVGElement* direct = addGroup(doc, root, L"direct");
+    delete direct;
+    QCOMPARE(root->GetChildCount(), 0);
+}
+
+void TestSvgElement::setChangedMarksSubtreeOnly()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* g = addGroup(doc, root, L"g");
+    CSVGElement* child = addGroup(doc, g, L"child");
+    root->SetChanged(false);
+    g->SetChanged(false);
+    child->SetChanged(false);
+
+    g->SetChanged(true);
+    QVERIFY(g->IsChanged());
+    QVERIFY(child->IsChanged());
+    QVERIFY(!root->IsChanged());   // nothing upwards
+    g->SetChanged(false);
+    QVERIFY(!g->IsChanged());
+    QVERIFY(child->IsChanged());
+}
+
+void TestSvgElement::mixedCaseTagsGetTheirTypes()
+{
+    CSVGDocument doc;
+    const std::pair<const wchar_t*, short> cases[] = {
+        {L"tref", 88}, {L"textPath", 86}, {L"altGlyph", 13}};
+    for (const auto& [tag, type] : cases) {
+        std::unique_ptr<CSVGElement> element(doc.CreateElement(tag));
+        QCOMPARE(element->GetType(), type);
+        QCOMPARE(q(element->GetTagName()), q(tag));
+    }
+}
+
+void TestSvgElement::findsDistortUnderLaterChild()
+{
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    addGroup(doc, g, L"first");
+    CSVGElement* second = addGroup(doc, g, L"second");
+    CSVGElement* distort = doc.CreateElement(L"distort");
+    QCOMPARE(distort->GetType(), short(0));   // no class of its own yet
+    second->AppendChild(new CSVGElement(&doc, L"distort", SVG_ELEM_DISTORT), true, false);
+    delete distort;
+    QVERIFY(g->ContainsDistort());
+    QVERIFY(g->HasDistortDescendant());
+    QVERIFY(!g->GetChild(0)->ContainsDistort());
+    QCOMPARE(g->FindById(L"second"), second);
+    QVERIFY(!g->FindById(L"missing"));
+}
+
+void TestSvgElement::paintedBeforeDescendsIntoPreviousGroup()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* g = addGroup(doc, root, L"g");
+    CSVGElement* inner = addGroup(doc, g, L"inner");
+    CSVGElement* deepest = addGroup(doc, inner, L"deepest");
+    CSVGElement* after = addGroup(doc, root, L"after");
+    QCOMPARE(after->GetPaintedBefore(), deepest);
+    QCOMPARE(g->GetPaintedBefore(), root);
+}
+
+// --- attributes, writing, clones ---------------------------------------------------
+
+void TestSvgElement::clipPathIsNeverStored()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"desc"));
+    element->SetAttribute(L"clip-path", L"url(#c)", true);
+    QVERIFY(element->GetAttribute(L"clip-path").empty());
+    element->SetAttribute(L"empty", L"", false);
+    QVERIFY(element->GetAttributeNames().count(L"empty"));
+    QCOMPARE(xml(element.get()), QStringLiteral("<desc/>\n"));
+}
+
+void TestSvgElement::numbersAreWrittenWholeOrWithTwoDecimals()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"g"));
+    element->SetAttributeNumber(L"x", 2.5f, false);
+    element->SetAttributeNumber(L"y", 3.0f, false);
+    QCOMPARE(q(element->GetAttribute(L"x")), QStringLiteral("2.50"));
+    QCOMPARE(q(element->GetAttribute(L"y")), QStringLiteral("3"));
+    QCOMPARE(element->GetAttributeNumber(L"x"), 2.5f);
+    QCOMPARE(element->GetAttributeNumber(L"missing"), 0.0f);
+    QCOMPARE(xml(element.get()), QStringLiteral("<g x=\"2.50\" y=\"3\"/>\n"));
+}
+
+void TestSvgElement::writesGroupWithChildExactly()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> g(doc.CreateElement(L"g"));
+    g->SetAttribute(L"id", L"g1", false);
+    g->SetAttribute(L"fill", L"red", false);
+    CSVGElement* child = doc.CreateElement(L"desc");
+    child->SetAttribute(L"x", L"1", false);
+    g->AppendChild(child, true, false);
+    // Attributes in id order; the first child follows ">" on the same line.
+    QCOMPARE(xml(g.get()), QStringLiteral("<g fill=\"red\" id=\"g1\"> <desc x=\"1\"/>\n</g>\n"));
+    QCOMPARE(xml(g.get(), 3), QStringLiteral("   <g fill=\"red\" id=\"g1\">    <desc x=\"1\"/>\n   </g>\n"));
+}
+
+void TestSvgElement::writesTextOnlyElementExactly()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> title(doc.CreateElement(L"title"));
+    title->SetText(L"hello", false);
+    QCOMPARE(xml(title.get()), QStringLiteral("<title>hello</title>\n"));
+    QCOMPARE(xml(title.get(), 2), QStringLiteral("  <title>hello  </title>\n"));
+}
+
+void TestSvgElement::escapesValuesAndText_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("quote") << "say \"hi\"" << "say &quot;hi&quot;";
+    QTest::newRow("less than") << "a<b>c" << "a&lt;b&gt;c";
+    QTest::newRow("ampersand") << "R&D &amp;" << "R&amp;D &amp;amp;";
+    QTest::newRow("non-ascii") << QString::fromUtf8("Grüße 中文 \xF0\x9F\x98\x80")
+                               << QString::fromUtf8("Grüße 中文 \xF0\x9F\x98\x80");
+}
+
+void TestSvgElement::escapesValuesAndText()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"title"));
+    element->SetAttribute(L"name", w(value), false);
+    element->SetText(w(value), false);
+    QCOMPARE(xml(element.get()), QStringLiteral("<title name=\"%1\">%1</title>\n").arg(written));
+    QCOMPARE(q(element->GetAttribute(L"name")), value);   // stored unescaped
+}
+
+void TestSvgElement::splitsCdataEndInsideSection()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> section(doc.CreateElement(L"[CDATA["));
+    section->SetText(L"<![CDATA[a]]>b<c&]]>", false);
+    QCOMPARE(xml(section.get(), 4), QStringLiteral("<![CDATA[a]]]]><![CDATA[>b<c&]]>"));
+}
+
+void TestSvgElement::writesCommentBackUnchanged()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> g(doc.CreateElement(L"g"));
+    g->SetAttribute(L"id", L"c", false);
+    CSVGElement* comment = doc.CreateElement(L"comment_node");
+    QCOMPARE(comment->GetType(), short(SVG_ELEM_COMMENT_NODE));
+    comment->SetText(L"<!-- a \"quoted\" <note> -->", false);
+    g->AppendChild(comment, true, false);
+    CSVGElement* doctype = doc.CreateElement(L"DOCTYPE");
+    doctype->SetText(L"<!DOCTYPE svg>", false);
+    g->AppendChild(doctype, true, false);
+    QCOMPARE(xml(g.get()), QStringLiteral("<g id=\"c\"><!-- a \"quoted\" <note> --><!DOCTYPE svg></g>\n"));
+    std::unique_ptr<CSVGElement> copy(comment->Clone(false));
+    QVERIFY(dynamic_cast<CSVGElement*>(copy.get()));
+    QCOMPARE(xml(copy.get()), QStringLiteral("<!-- a \"quoted\" <note> -->"));
+}
+
+void TestSvgElement::cloneClearsIdCloneWithIdKeepsIt()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* g = addGroup(doc, root, L"src");
+    g->SetAttribute(L"fill", L"#FF0000", false);
+    g->SetText(L"t", false);
+    g->SetExtraText(L"extra");
+    CSVGElement* child = addGroup(doc, g, L"srcChild");
+    child->SetAttribute(L"stroke", L"blue", false);
+
+    std::unique_ptr<CSVGElement, void (*)(CSVGElement*)> copy(g->Clone(true), deleteWhole);
+    QVERIFY(copy->GetId().empty());
+    QCOMPARE(q(copy->GetAttribute(L"fill")), QStringLiteral("#FF0000"));
+    QCOMPARE(q(copy->GetText()), QStringLiteral("t"));
+    QVERIFY(copy->GetExtraText().empty());
+    QCOMPARE(copy->GetChildCount(), 1);
+    QVERIFY(copy->GetChild(0)->GetId().empty());
+    QCOMPARE(q(copy->GetChild(0)->GetAttribute(L"stroke")), QStringLiteral("blue"));
+    QCOMPARE(doc.GetElementById(L"src"), g);
+
+    copy.reset(g->CloneWithId(true));
+    QCOMPARE(q(copy->GetId()), QStringLiteral("src"));
+    QCOMPARE(q(copy->GetChild(0)->GetId()), QStringLiteral("srcChild"));
+    QCOMPARE(doc.GetElementById(L"src"), copy.get());
+}
+
+void TestSvgElement::styleElementIsCreatedOnce()
+{
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    CSVGElement* first = g->GetOrCreateStyleElement();
+    QVERIFY(first);
+    QCOMPARE(first->GetType(), short(SVG_ELEM_STYLE));
+    QCOMPARE(g->GetOrCreateStyleElement(), first);
+    QCOMPARE(doc.GetSvgRoot()->GetChild(0), first);
+    QCOMPARE(doc.GetSvgRoot()->GetChildCount(), 2);
+    std::unique_ptr<CSVGElement> loose(doc.CreateElement(L"g"));
+    QVERIFY(!loose->GetOrCreateStyleElement());
+}
+
+// --- transforms ---------------------------------------------------------------------
+
+void TestSvgElement::normalizeFoldsTranslateAndScale()
+{
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    g->SetAttribute(L"transform", L"translate(10,20) scale(2)", false);
+    CSVGElement* child = addGroup(doc, g, L"child");
+    child->SetAttribute(L"transform", L"rotate(90)", false);
+    CSVGElement* plain = addGroup(doc, g, L"plain");
+    doc.SetModified(false);
+    g->NormalizeAttributes();
+    QCOMPARE(q(g->GetAttribute(L"transform")), QStringLiteral("matrix(2,0,0,2,10,20)"));
+    QCOMPARE(q(child->GetAttribute(L"transform")), QStringLiteral("matrix(0,1,-1,0,0,0)"));
+    QVERIFY(!plain->GetAttributes().count(SVG_ATTR_TRANSFORM));
+    QVERIFY(doc.IsModified());
+}
+
+void TestSvgElement::ctmFollowsParentsAndExplicitParent()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    root->SetAttribute(L"transform", L"translate(10,20)", false);
+    CSVGElement* g = addGroup(doc, root, L"g");
+    CSVGElement* child = addGroup(doc, g, L"child");
+    child->SetAttribute(L"transform", L"scale(2)", false);
+    root->UpdateCTM(nullptr);
+    QCOMPARE(g->GetCTM().e, 10.0f);
+    QCOMPARE(g->GetCTM().f, 20.0f);
+    QCOMPARE(child->GetCTM().a, 2.0f);
+    QCOMPARE(child->GetCTM().e, 10.0f);
+
+    CSVGElement* other = addGroup(doc, root, L"other");
+    other->SetAttribute(L"transform", L"translate(100,0)", false);
+    other->UpdateCTM(nullptr);
+    g->UpdateCTM(other);   // evaluated against another parent; children follow g
+    QCOMPARE(g->GetCTM().e, 110.0f);
+    QCOMPARE(child->GetCTM().e, 110.0f);
+
+    std::unique_ptr<CSVGElement> loose(new CSVGElement(nullptr, L"g", SVG_ELEM_G));
+    QCOMPARE(loose->GetDocumentScale(), 1.0f);
+    QCOMPARE(loose->GetDocumentViewOffset(), QPointF(0, 0));
+    QCOMPARE(loose->GetViewMatrix().e, 0.0f);
+    QCOMPARE(root->GetDocumentViewOffset(), QPointF(20, 20));
+}
+
+// --- style cascade ------------------------------------------------------------------
+
+void TestSvgElement::noStyleGivesNoBrushAndInvisiblePen()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    QVERIFY(g->GetComputedStyle().isEmpty());
+    QCOMPARE(g->GetFillBrush().style(), Qt::NoBrush);
+    QCOMPARE(g->GetStrokePen().widthF(), 0.0);
+    QCOMPARE(g->GetStrokePen().color().alpha(), 0);
+}
+
+void TestSvgElement::fillDefaultsToOpaqueBlack()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"stroke", L"#00FF00", true);
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("#000000"));
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL_OPACITY)), QStringLiteral("1"));
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_STROKE_OPACITY)), QStringLiteral("1"));
+    QCOMPARE(g->GetFillBrush().color(), QColor(0, 0, 0, 255));
+    QVERIFY(g->IsFillSolid());
+    QCOMPARE(g->GetStrokePen().color(), QColor(0, 255, 0, 255));
+
+    CSVGElementStyleable* none = styled(addGroup(doc, doc.GetSvgRoot(), L"none"));
+    none->SetAttribute(L"fill", L"none", true);
+    QCOMPARE(q(none->GetComputedStyleValue(SVG_ATTR_FILL_OPACITY)), QStringLiteral("0"));
+    QCOMPARE(none->GetFillBrush().style(), Qt::NoBrush);
+
+    CSVGElementStyleable* url = styled(addGroup(doc, doc.GetSvgRoot(), L"url"));
+    url->SetAttribute(L"fill", L"url(#grad)", true);
+    url->GetFillBrush();
+    QVERIFY(!url->IsFillSolid());
+}
+
+void TestSvgElement::fillOpacityTurnsIntoAlpha_data()
+{
+    QTest::addColumn<QString>("opacity");
+    QTest::addColumn<int>("alpha");   // -1: no brush
+    QTest::newRow("0.011") << "0.011" << 2;
+    QTest::newRow("0.01") << "0.01" << -1;
+    QTest::newRow("half") << "0.5" << 127;
+    QTest::newRow("above one") << "3" << 255;
+}
+
+void TestSvgElement::fillOpacityTurnsIntoAlpha()
+{
+    QFETCH(QString, opacity);
+    QFETCH(int, alpha);
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"fill", L"#102030", true);
+    g->SetAttribute(L"fill-opacity", w(opacity), true);
+    if (alpha < 0) {
+        QCOMPARE(g->GetFillBrush().style(), Qt::NoBrush);
+    } else {
+        QCOMPARE(g->GetFillBrush().style(), Qt::SolidPattern);
+        QCOMPARE(g->GetFillBrush().color(), QColor(0x10, 0x20, 0x30, alpha));
+    }
+}
+
+void TestSvgElement::opacityCapsFillOpacity()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"opacity", L"0.5", true);
+    g->SetAttribute(L"fill-opacity", L"0.8", true);
+    g->SetAttribute(L"stroke", L"red", true);
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL_OPACITY)), QStringLiteral("0.5"));
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_STROKE_OPACITY)), QStringLiteral("0.5"));
+}
+
+void TestSvgElement::visibilityAndDisplayInherit()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* parent = styled(addGroup(doc, doc.GetSvgRoot(), L"parent"));
+    parent->SetAttribute(L"visibility", L"hidden", true);
+    parent->SetAttribute(L"display", L"inline", true);
+    parent->SetAttribute(L"stroke", L"blue", true);
+    CSVGElementStyleable* child = styled(addGroup(doc, parent, L"child"));
+    child->SetAttribute(L"visibility", L"visible", true);
+    child->SetAttribute(L"display", L"none", true);
+    CSVGElementStyleable* grandchild = styled(addGroup(doc, child, L"grandchild"));
+    grandchild->SetAttribute(L"fill", L"red", true);
+
+    QCOMPARE(q(grandchild->GetComputedStyleValue(SVG_ATTR_VISIBILITY)), QStringLiteral("hidden"));
+    QCOMPARE(q(grandchild->GetComputedStyleValue(SVG_ATTR_STROKE)), QStringLiteral("blue"));
+    QCOMPARE(q(grandchild->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("red"));
+    QCOMPARE(q(child->GetComputedStyleValue(SVG_ATTR_VISIBILITY)), QStringLiteral("hidden"));
+    QCOMPARE(q(child->GetComputedStyleValue(SVG_ATTR_DISPLAY)), QStringLiteral("none"));
+
+    // A change on the parent reaches the children through the dirty flags.
+    parent->SetAttribute(L"stroke", L"green", true);
+    QVERIFY(grandchild->IsStyleDirty());
+    QCOMPARE(q(grandchild->GetComputedStyleValue(SVG_ATTR_STROKE)), QStringLiteral("green"));
+}
+
+void TestSvgElement::dashArrayIsScaledByWidth()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"stroke", L"red", true);
+    g->SetAttribute(L"stroke-width", L"2", true);
+    g->SetAttribute(L"stroke-dasharray", L"10 5", true);
+    g->SetAttribute(L"stroke-dashoffset", L"3", true);
+    const QPen pen = g->GetStrokePen();
+    QCOMPARE(pen.widthF(), 2.0);
+    QCOMPARE(pen.dashPattern(), (QVector<qreal>{5, 2.5}));
+    QCOMPARE(pen.dashOffset(), 3.0);
+    QVector<qreal> pattern;
+    CSVGElementStyleable::ParseDashArray(L"4,2", 0.005f, pattern);
+    QCOMPARE(pattern, (QVector<qreal>{4, 2}));
+}
+
+void TestSvgElement::strokeWidthBelowLimitGivesNoPen()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"stroke", L"red", true);
+    g->SetAttribute(L"stroke-width", L"0.005", true);
+    g->SetAttribute(L"stroke-dasharray", L"10 5", true);
+    QCOMPARE(g->GetStrokePen().style(), Qt::NoPen);
+}
+
+void TestSvgElement::styleTextFirstOccurrenceWins()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"stroke", L"black", false);
+    g->SetAttribute(L"style", L"fill:red;fill:blue;stroke:white; ", false);
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("red"));
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_STROKE)), QStringLiteral("black"));
+
+    QMap<int, std::wstring> map;
+    CSVGElementStyleable::ParseStyleText(map, L"fill:red; ");
+    QCOMPARE(map.size(), 1);
+    QCOMPARE(q(CSVGElementStyleable::BuildStyleText(map)), QStringLiteral("fill:red;"));
+}
+
+void TestSvgElement::settingPropertyRewritesStyleText()
+{
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"style", L"fill:red;stroke:#000000", false);
+    g->SetAttribute(L"fill", L"#00FF00", true);
+    QCOMPARE(q(g->GetAttribute(L"style")), QStringLiteral("fill:#00FF00;stroke:#000000;"));
+    g->SetAttribute(L"opacity", L"0.5", true);
+    QCOMPARE(q(g->GetAttribute(L"style")), QStringLiteral("fill:#00FF00;stroke:#000000;"));
+    QCOMPARE(q(g->GetAttribute(L"opacity")), QStringLiteral("0.5"));
+}
+
+void TestSvgElement::declarationsParse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fill");
+    QTest::addColumn<QString>("stroke");
+    QTest::newRow("spaces around") << "fill: url(#g1) ;stroke:#000" << "url(#g1)" << "#000";
+    QTest::newRow("value without name") << "fill:red;blue" << "blue" << "";
+}
+
+void TestSvgElement::declarationsParse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fill);
+    QFETCH(QString, stroke);
+    CssRule rule;
+    QCOMPARE(rule.GetProperties().size(), 1);   // "noused"
+    rule.ParseDeclarations(w(text).c_str());
+    QCOMPARE(q(rule.GetValue(L"fill")), fill);
+    QCOMPARE(q(rule.GetValue(L"stroke")), stroke);
+    QCOMPARE(rule.GetUrlReferences().empty(), !fill.contains("url("));
+}
+
+// --- style sheets ---------------------------------------------------------------------
+
+void TestSvgElement::styleSheetIsWrittenBackInNameOrder()
+{
+    CSVGDocument doc;
+    CSVGElement* style = doc.CreateElement(L"style");
+    doc.GetSvgRoot()->AppendChild(style, true, false);
+    CSVGElement* section = doc.CreateElement(L"[CDATA[");
+    section->SetText(L"<![CDATA[.st0{stroke:none;fill:#FF0000} .st1{fill:none}]]>", false);
+    style->AppendChild(section, true, false);
+    style->OnParseEnd();
+    auto* sheet = static_cast<CSVGElementStyle*>(style);
+    QCOMPARE(sheet->GetClassNames(), (std::vector<std::wstring>{L"st0", L"st1"}));
+    xml(style);
+    QCOMPARE(q(section->GetText()),
+             QStringLiteral("<![CDATA[\r\n.st0 {fill:#FF0000;stroke:none;}\r\n.st1 {fill:none;}\r\n]]>\r\n"));
+
+    // An element of the design takes the class's properties; its own win.
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"stroke", L"blue", false);
+    g->SetAttribute(L"class", L"st0", true);
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("#FF0000"));
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_STROKE)), QStringLiteral("blue"));
+}
+
+void TestSvgElement::selectorListNeedsNoSpaces()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> a(doc.CreateElement(L"style"));
+    auto* sheet = static_cast<CSVGElementStyle*>(a.get());
+    sheet->ParseCssText(L".a,.b{fill:red}");
+    QCOMPARE(sheet->GetClassNames(), (std::vector<std::wstring>{L"a", L"b"}));
+    std::unique_ptr<CSVGElement> b(doc.CreateElement(L"style"));
+    auto* other = static_cast<CSVGElementStyle*>(b.get());
+    other->ParseCssText(L".c, .d{fill:red} rect {fill:blue} .e{");
+    QCOMPARE(other->GetClassNames(), (std::vector<std::wstring>{L"c"}));
+    other->ParseCssText(L".c{fill:green}");
+    QCOMPARE(other->GetClassNames().size(), size_t(1));
+    QCOMPARE(q(other->FindRule(L"c")->GetValue(L"fill")), QStringLiteral("green"));
+}
+
+void TestSvgElement::secondSheetDoesNotRestyleFirstDesign()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* designs[2];
+    CSVGElementStyleable* shapes[2];
+    const wchar_t* css[2] = {L".st0{fill:#FF0000}", L".st0{fill:#0000FF}"};
+    for (int i = 0; i < 2; ++i) {
+        designs[i] = addGroup(doc, root, i ? L"second" : L"first");
+        CSVGElement* style = doc.CreateElement(L"style");
+        designs[i]->AppendChild(style, true, false);
+        static_cast<CSVGElementStyle*>(style)->ParseCssText(css[i]);
+        shapes[i] = styled(addGroup(doc, designs[i], i ? L"shape2" : L"shape1"));
+        shapes[i]->SetAttribute(L"class", L"st0", true);
+    }
+    QCOMPARE(q(shapes[0]->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("#FF0000"));
+    QCOMPARE(q(shapes[1]->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("#0000FF"));
+    // The document-wide lookup keeps registration order.
+    QCOMPARE(q(doc.FindCssRule(L"st0")->GetValue(L"fill")), QStringLiteral("#FF0000"));
+}
+
+void TestSvgElement::cloneWithIdCopiesRulesCloneDoesNot()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> style(doc.CreateElement(L"style"));
+    static_cast<CSVGElementStyle*>(style.get())->ParseCssText(L".a{fill:red}.b{fill:blue}.c{fill:none}");
+    std::unique_ptr<CSVGElement> copy(style->CloneWithId(false));
+    auto* copied = dynamic_cast<CSVGElementStyle*>(copy.get());
+    QVERIFY(copied);
+    QCOMPARE(copied->GetRules().size(), size_t(3));
+    QVERIFY(copied->GetRules()[0] != static_cast<CSVGElementStyle*>(style.get())->GetRules()[0]);
+    std::unique_ptr<CSVGElement> plain(style->Clone(true));
+    QCOMPARE(static_cast<CSVGElementStyle*>(plain.get())->GetRules().size(), size_t(0));
+}
+
+void TestSvgElement::adoptRefusesSameDeclarations()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> style(doc.CreateElement(L"style"));
+    auto* sheet = static_cast<CSVGElementStyle*>(style.get());
+    sheet->ParseCssText(L".a{fill:red}");
+    std::unique_ptr<CssRule> same(new CssRule);
+    same->SetSelector(L"other");
+    same->ParseDeclarations(L"fill:red");
+    QVERIFY(!sheet->AdoptRule(same.get()));
+    CssRule* different = new CssRule;
+    different->ParseDeclarations(L"fill:blue");
+    QVERIFY(sheet->AdoptRule(different));
+    QCOMPARE(sheet->GetRules().size(), size_t(2));
+}
+
+void TestSvgElement::plainTextCssMovesIntoCdataOnWrite()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> style(doc.CreateElement(L"style"));
+    style->SetAttribute(L"id", L"css", false);
+    style->SetText(L".x{fill:red}", false);
+    style->OnParseEnd();
+    const QString out = xml(style.get());
+    QCOMPARE(style->GetChildCount(), 1);
+    QCOMPARE(style->GetChild(0)->GetType(), short(SVG_ELEM_CDATA));
+    QVERIFY(style->GetText().empty());
+    QCOMPARE(out, QStringLiteral("<style id=\"css\"><![CDATA[\r\n.x {fill:red;}\r\n]]>\r\n</style>\n"));
+}
+
+// --- structural, root, use, stop ---------------------------------------------------------
+
+void TestSvgElement::rootParsesViewBox_data()
+{
+    QTest::addColumn<QString>("viewBox");
+    QTest::addColumn<QRectF>("numbers");
+    QTest::newRow("spaces") << "0 0 800 400" << QRectF(0, 0, 800, 400);
+    QTest::newRow("double spaces") << "10  20  800  400" << QRectF(10, 20, 800, 400);
+    QTest::newRow("commas") << "0,0,800,400" << QRectF(0, 0, 600, 600);
+    QTest::newRow("three numbers") << "0 0 800" << QRectF(0, 0, 600, 600);
+}
+
+void TestSvgElement::rootParsesViewBox()
+{
+    QFETCH(QString, viewBox);
+    QFETCH(QRectF, numbers);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"svg"));
+    auto* root = static_cast<CSVGElementSVG*>(element.get());
+    QCOMPARE(root->GetWidth(), 600.0f);
+    QCOMPARE(root->GetHeight(), 600.0f);
+    root->SetAttribute(L"viewBox", w(viewBox), false);
+    const CSVGRect box = root->GetViewBox();
+    QCOMPARE(QRectF(box.x, box.y, box.width, box.height), numbers);
+    QCOMPARE(q(root->GetAttribute(L"viewBox")), viewBox);
+    root->SetAttribute(L"xmlns", L"urn:x", false);
+    QCOMPARE(q(root->GetNamespace()), QStringLiteral("urn:x"));
+    root->SetAttribute(L"fill", L"red", true);
+    QCOMPARE(q(root->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("red"));
+}
+
+void TestSvgElement::rootBuildPathResetsViewBox()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"svg"));
+    auto* root = static_cast<CSVGElementSVG*>(element.get());
+    root->SetAttribute(L"viewBox", L"0 0 800 400", false);
+    root->BuildPath();
+    const CSVGRect box = root->GetViewBox();
+    QCOMPARE(QRectF(box.x, box.y, box.width, box.height), QRectF(0, 0, 100, 100));
+}
+
+void TestSvgElement::useResolvesReferenceForms_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::newRow("hash") << "#a";
+    QTest::newRow("url") << "url(#a)";
+    QTest::newRow("bare") << "a";
+}
+
+void TestSvgElement::useResolvesReferenceForms()
+{
+    QFETCH(QString, href);
+    CSVGDocument doc;
+    CSVGElement* target = addGroup(doc, doc.GetSvgRoot(), L"a");
+    CSVGElement* use = doc.CreateElement(L"use");
+    doc.GetSvgRoot()->AppendChild(use, true, false);
+    use->SetAttribute(L"xlink:href", w(href), true);
+    QCOMPARE(static_cast<CSVGElementUse*>(use)->ResolveHref(), target);
+    use->SetAttribute(L"href", L"#missing", true);
+    QVERIFY(!static_cast<CSVGElementUse*>(use)->ResolveHref());
+}
+
+void TestSvgElement::useBoxFollowsTargetAndOffset()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    // The target group's own box is empty; grown by its stroke it is (-1, -1, 2, 2).
+    CSVGElement* target = addGroup(doc, root, L"target");
+    target->SetAttribute(L"stroke-width", L"1", true);
+    CSVGElement* use = doc.CreateElement(L"use");
+    root->AppendChild(use, true, false);
+    use->SetAttribute(L"x", L"10", true);
+    use->SetAttribute(L"y", L"20", true);
+    use->SetAttribute(L"href", L"#target", true);
+    use->SetAttribute(L"stroke-width", L"2", true);
+    root->UpdateCTM(nullptr);
+    auto* useShape = static_cast<CSVGElementUse*>(use);
+    useShape->BuildPath();
+    QCOMPARE(shape(target)->GetCTM().e, 0.0f);
+    useShape->UpdateBBox();
+    const CSVGRect box = useShape->GetOwnBBox();
+    QCOMPARE(QRectF(box.x, box.y, box.width, box.height), QRectF(9, 19, 2, 2));
+    std::wstring text, id;
+    QVERIFY(useShape->HitTest(12.5f, 21, text, id));   // inside the box grown by its own stroke
+    QCOMPARE(q(id), QString());
+    use->SetAttribute(L"id", L"u", false);
+    QVERIFY(useShape->HitTest(12.5f, 21, text, id));
+    QCOMPARE(q(id), QStringLiteral("u"));
+    QVERIFY(!useShape->HitTest(14.0f, 21, text, id));
+}
+
+void TestSvgElement::useReferringToItselfStaysEmpty()
+{
+    CSVGDocument doc;
+    CSVGElement* use = doc.CreateElement(L"use");
+    doc.GetSvgRoot()->AppendChild(use, true, false);
+    use->SetAttribute(L"id", L"self", false);
+    use->SetAttribute(L"href", L"#self", true);
+    use->SetAttribute(L"x", L"3", true);
+    auto* useShape = static_cast<CSVGElementUse*>(use);
+    useShape->BuildPath();
+    useShape->UpdateBBox();
+    const CSVGRect box = useShape->GetOwnBBox();
+    QCOMPARE(QRectF(box.x, box.y, box.width, box.height), QRectF(3, 0, 0, 0));
+    QVERIFY(use->GetAuxFlag());
+}
+
+void TestSvgElement::stopOffsetReadsPercentAndNumber()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"stop"));
+    auto* stop = static_cast<CSVGElementStop*>(element.get());
+    QVERIFY(!stop->IsShape());
+    QCOMPARE(stop->GetOffset(), 0.0f);
+    stop->SetAttribute(L"offset", L"25%", true);
+    QCOMPARE(stop->GetOffset(), 0.25f);
+    QCOMPARE(q(stop->GetAttribute(L"offset")), QStringLiteral("25%"));
+    stop->SetAttribute(L"offset", L"0.25", true);
+    QCOMPARE(stop->GetOffset(), 0.25f);
+    stop->SetAttribute(L"style", L"stop-color:#ABCDEF", true);
+    QCOMPARE(q(stop->GetStopColor()), QStringLiteral("#ABCDEF"));
+    QVERIFY(stop->GetStopOpacity().empty());
+}
+
+void TestSvgElement::thinGroupIsHitNearItsOutline()
+{
+    CSVGDocument doc;
+    CSVGElementG* g = static_cast<CSVGElementG*>(addGroup(doc, doc.GetSvgRoot(), L"thin"));
+    addGroup(doc, g, L"member");
+    g->SetBoundRect(QRectF(0, 100, 50, 0.5));
+    QPainterPath outline;
+    outline.moveTo(0, 100);
+    outline.lineTo(50, 100.5);
+    g->SetOutlinePath(outline);
+    std::wstring text, id;
+    QVERIFY(g->HitTest(25.0f, 92, text, id));
+    QCOMPARE(q(id), QStringLiteral("thin"));   // the group, never a member
+    id.clear();
+    QVERIFY(!g->HitTest(25.0f, 88, text, id));
+    QVERIFY(id.empty());
+}
+
+void TestSvgElement::rotatedGroupIsHitInsideRotatedFrame()
+{
+    CSVGDocument doc;
+    CSVGElementG* g = static_cast<CSVGElementG*>(addGroup(doc, doc.GetSvgRoot(), L"rotated"));
+    g->SetBoundRect(QRectF(0, 0, 100, 20));
+    g->SetRotateCenter(QPointF(50, 10));
+    g->SetRotateAngle(30);
+    std::wstring text, id;
+    QVERIFY(g->HitTest(50.0f, 10, text, id));
+    QVERIFY(!g->HitTest(2.0f, 2, text, id));     // inside the unrotated frame only
+    QVERIFY(g->HitTest(80.0f, 28, text, id));    // inside the rotated frame only
+}
+
+void TestSvgElement::leafShapesOpenNestedGroupsOnly()
+{
+    CSVGDocument doc;
+    CSVGElementG* group = static_cast<CSVGElementG*>(addGroup(doc, doc.GetSvgRoot(), L"top"));
+    CSVGElement* inner = addGroup(doc, group, L"inner");
+    inner->AppendChild(doc.CreateElement(L"use"), true, false);
+    inner->AppendChild(doc.CreateElement(L"use"), true, false);
+    CSVGElement* symbol = doc.CreateElement(L"symbol");
+    symbol->AppendChild(doc.CreateElement(L"use"), true, false);
+    group->AppendChild(symbol, true, false);
+    group->AppendChild(doc.CreateElement(L"defs"), true, false);   // not a shape
+    const QList<CSVGElement*> leaves = group->GetLeafShapes();
+    QCOMPARE(leaves.size(), 3);
+    QCOMPARE(leaves[0], inner->GetChild(0));
+    QCOMPARE(leaves[1], inner->GetChild(1));
+    QCOMPARE(leaves[2], symbol);
+}
+
+void TestSvgElement::emptyGroupMeetsNoBox()
+{
+    CSVGDocument doc;
+    CSVGElementG* group = static_cast<CSVGElementG*>(addGroup(doc, doc.GetSvgRoot(), L"empty"));
+    QVERIFY(!group->IntersectsBox(CSVGRect(-1000, -1000, 2000, 2000)));
+    CSVGElementG* member = static_cast<CSVGElementG*>(addGroup(doc, group, L"member"));
+    member->SetBoundRect(QRectF(0, 0, 10, 10));
+    QVERIFY(group->IntersectsBox(CSVGRect(5, 5, 20, 20)));
+    QVERIFY(!group->IntersectsBox(CSVGRect(50, 50, 20, 20)));
+    QVERIFY(!shape(doc.GetSvgRoot())->IntersectsRect(CSVGRect(-1000, -1000, 2000, 2000)));
+    const std::vector<CSVGElement*> hover = doc.HoverElementAt(CSVGRect(5, 5, 1, 1));
+    QCOMPARE(hover.size(), size_t(0));   // the member is not a top-level shape
+}
+
+void TestSvgElement::clipPathKeepsFirstOutline()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"clipPath"));
+    element->SetAttribute(L"id", L"clip", false);   // an element with an id owns its children
+    auto* clip = static_cast<CSVGElementClipPath*>(element.get());
+    QVERIFY(!clip->IsShape());
+    QVERIFY(clip->IsStyleable());
+    CSVGElement* member = doc.CreateElement(L"g");
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    shape(member)->SetOutlinePath(square);
+    clip->AppendChild(member, true, false);
+    clip->BuildPath();
+    const QRectF first = clip->OutlinePath().boundingRect();
+    QCOMPARE(first, QRectF(0, 0, 10, 10));
+    CSVGElement* later = doc.CreateElement(L"g");
+    QPainterPath far;
+    far.addRect(100, 100, 10, 10);
+    shape(later)->SetOutlinePath(far);
+    clip->AppendChild(later, true, false);
+    clip->BuildPath();
+    QCOMPARE(clip->OutlinePath().boundingRect(), first);
+    std::wstring text, id;
+    QVERIFY(!clip->HitTest(5.0f, 5, text, id));
+}
+
+// --- deep trees -------------------------------------------------------------------------
+
+void TestSvgElement::deepTreeSurvivesEveryWalk()
+{
+    const int depth = 10000;
+    CSVGDocument doc;
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"deep_top");
+    CSVGElement* parent = top;
+    for (int i = 0; i < depth; ++i) {
+        CSVGElement* g = doc.CreateElement(i % 3 ? L"g" : L"desc");
+        g->SetAttribute(L"id", L"n" + std::to_wstring(i), false);
+        g->SetAttribute(L"stroke", L"red", false);
+        g->SetAttribute(L"transform", L"translate(1,0)", false);
+        parent->AppendChild(g, true, false);
+        parent = g;
+    }
+    CSVGElement* leaf = parent;
+    top->SetChanged(false);
+    leaf->SetChanged(false);
+    top->SetChanged(true);
+    QVERIFY(leaf->IsChanged());
+
+    std::wstring out;
+    top->WriteXml(out, 0);
+    QVERIFY(out.size() > size_t(depth) * 20);
+    QVERIFY(out.find(L"</g>\n") != std::wstring::npos);
+
+    top->UpdateCTM(nullptr);
+    QCOMPARE(leaf->GetCTM().e, float(depth));
+    top->NormalizeAttributes();
+    QVERIFY(top->ContainsDescendant(leaf));
+    QCOMPARE(top->FindById(L"n9999"), leaf);
+    std::vector<CSVGElement*> all;
+    top->CollectSubtree(all, true);
+    QCOMPARE(all.size(), size_t(depth + 1));
+    if (CSVGElementStyleable* deepest = styled(leaf->GetParent()))
+        QCOMPARE(q(deepest->GetComputedStyleValue(SVG_ATTR_STROKE)), QStringLiteral("red"));
+    static_cast<CSVGElementG*>(top)->BuildPath();
+    static_cast<CSVGElementG*>(top)->GetLeafShapes();
+    top->GetDescendants();
+    doc.RenumberElements();
+
+    std::unique_ptr<CSVGElement, void (*)(CSVGElement*)> copy(top->Clone(true), deleteWhole);
+    std::unique_ptr<CSVGElement> copyWithId(top->CloneWithId(true));
+    std::vector<CSVGElement*> copied;
+    copy->CollectSubtree(copied, true);
+    QCOMPARE(copied.size(), size_t(depth + 1));
+
+    // The copy with ids took the ids over; deleting the original leaves them
+    // naming the copy.
+    QVERIFY(doc.GetSvgRoot()->DeleteChild(top));
+    QCOMPARE(doc.GetElementById(L"deep_top"), copyWithId.get());
+    CSVGElement* copiedNode = doc.GetElementById(L"n5000");
+    QVERIFY(copiedNode);
+    QVERIFY(copyWithId->ContainsDescendant(copiedNode));
+}
+
+FERROW_TEST_MAIN(TestSvgElement)
+#include "tst_svgelement.moc"

@@ -1,0 +1,730 @@
+// Name tables, colours, numbers, text helpers, matrices, points, rectangles
+// and polygon geometry of the SVG vocabulary.
+
+#include "testmain.h"
+
+#include "svgintcorners.h"
+#include "svgmatrix.h"
+#include "svgrect.h"
+#include "svgutil.h"
+#include <QColor>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTransform>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+std::wstring w(const QString& s)
+{
+    return s.toStdWString();
+}
+
+QString q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+QString matrixText(const CSVGMatrix& m)
+{
+    return QString("%1 %2 %3 %4 %5 %6").arg(m.a).arg(m.b).arg(m.c).arg(m.d).arg(m.e).arg(m.f);
+}
+
+bool near(float a, float b)
+{
+    return std::fabs(a - b) < 1e-4f;
+}
+
+} // namespace
+
+class TestSvgVocabulary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Runs first: no name has been registered at run time before it.
+    void newAttributeNamesGetIdsFrom111InOrder();
+    void twoThreadsRegisteringTheSameNamesGetOneIdPerName();
+
+    void elementTypes_data();
+    void elementTypes();
+    void fixedAttributeIds_data();
+    void fixedAttributeIds();
+    void styleAndTextPropertyFlags();
+    void characterClassMarksOnlyFourSpaces();
+
+    void colourKeywordsMatchTheSvgTable();
+    void parsesColours_data();
+    void parsesColours();
+    void noneIsTransparentButOpaqueAsQColor();
+    void writesColoursAsUpperCaseHex_data();
+    void writesColoursAsUpperCaseHex();
+
+    void readsNumbers_data();
+    void readsNumbers();
+    void numberReaderNeverGivesNegativeZeroOrInfinity();
+    void readsIntegers_data();
+    void readsIntegers();
+    void writesNumbers_data();
+    void writesNumbers();
+    void writesNumbersWithADotWhateverTheLocale();
+    void splitsReplacesAndResolvesReferences();
+    void timeIdsAreUniqueAcrossThreads();
+
+    void parsesTransformLists_data();
+    void parsesTransformLists();
+    void parsedTextStaysOnlyWhileNothingApplied();
+    void composesAndInvertsMatrices();
+    void singularMatrixInvertsToIdentity();
+    void printsMatrices_data();
+    void printsMatrices();
+    void convertsToAndFromQTransform();
+
+    void rectangleContainsEqualsAndTransforms();
+    void segmentDirectionsAndSidePoints();
+    void pointInPolygon_data();
+    void pointInPolygon();
+};
+
+void TestSvgVocabulary::newAttributeNamesGetIdsFrom111InOrder()
+{
+    QCOMPARE(g_svgUtil.GetAttributeId(L"data-first"), 111);
+    QCOMPARE(g_svgUtil.GetAttributeId(L"data-first"), 111);
+    QCOMPARE(g_svgUtil.GetAttributeId(L"data-second"), 112);
+    QCOMPARE(q(g_svgUtil.GetAttributeName(111)), QString("data-first"));
+    QCOMPARE(q(g_svgUtil.GetAttributeName(112)), QString("data-second"));
+    QVERIFY(g_svgUtil.GetAttributeName(113).empty());
+    QVERIFY(g_svgUtil.GetAttributeName(-1).empty());
+    // The empty name is a name like any other.
+    QCOMPARE(g_svgUtil.GetAttributeId(L""), 113);
+    QVERIFY(!g_svgUtil.IsStyleAttribute(111));
+}
+
+void TestSvgVocabulary::twoThreadsRegisteringTheSameNamesGetOneIdPerName()
+{
+    const int count = 4000;
+    std::vector<std::wstring> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(L"race-" + std::to_wstring(i));
+    std::vector<int> idsA(count), idsB(count);
+    std::atomic<int> ready{0};
+    auto run = [&](std::vector<int>& ids, bool backwards) {
+        ++ready;
+        while (ready.load() < 2) {
+        }
+        for (int k = 0; k < count; ++k) {
+            const int i = backwards ? count - 1 - k : k;
+            ids[i] = g_svgUtil.GetAttributeId(names[i]);
+            // Reads race with registrations from the other thread.
+            g_svgUtil.GetAttributeName(ids[i]);
+        }
+    };
+    std::thread a(run, std::ref(idsA), false);
+    std::thread b(run, std::ref(idsB), true);
+    a.join();
+    b.join();
+
+    QSet<int> seen;
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(idsA[i], idsB[i]);
+        QVERIFY(idsA[i] >= 111);
+        QVERIFY(!seen.contains(idsA[i]));
+        seen.insert(idsA[i]);
+        QCOMPARE(q(g_svgUtil.GetAttributeName(idsA[i])), q(names[i]));
+    }
+    // Ids are dense: the vector index of every name equals its id.
+    const int lowest = *std::min_element(seen.begin(), seen.end());
+    const int highest = *std::max_element(seen.begin(), seen.end());
+    QCOMPARE(highest - lowest + 1, count);
+}
+
+void TestSvgVocabulary::elementTypes_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("type");
+    QTest::newRow("svg") << "svg" << 82;
+    QTest::newRow("path") << "path" << 72;
+    QTest::newRow("text") << "text" << 85;
+    QTest::newRow("volayout") << "volayout" << 96;
+    QTest::newRow("distort") << "distort" << 98;
+    QTest::newRow("cdata") << "[CDATA[" << 3;
+    QTest::newRow("element node") << "element_node" << 0;
+    QTest::newRow("clipPath") << "clipPath" << 21;
+    QTest::newRow("clippath lower case") << "clippath" << -1;
+    QTest::newRow("foreignObject") << "foreignObject" << -1;
+    QTest::newRow("Path") << "Path" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("trailing space") << "g " << -1;
+}
+
+void TestSvgVocabulary::elementTypes()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, type);
+    QCOMPARE(int(g_svgUtil.GetElementType(w(tag))), type);
+}
+
+void TestSvgVocabulary::fixedAttributeIds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+    QTest::newRow("fill") << "fill" << 0;
+    QTest::newRow("style") << "style" << 23;
+    QTest::newRow("d") << "d" << 54;
+    QTest::newRow("xlink:href") << "xlink:href" << 70;
+    QTest::newRow("href") << "href" << 71;
+    QTest::newRow("transform") << "transform" << int(SVG_ATTR_TRANSFORM);
+    QTest::newRow("json-font-id") << "json-font-id" << 99;
+    QTest::newRow("text-curvature") << "text-curvature" << 106;
+    QTest::newRow("offset-preview") << "offset-preview" << 110;
+}
+
+void TestSvgVocabulary::fixedAttributeIds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    QCOMPARE(g_svgUtil.GetAttributeId(w(name)), id);
+    QCOMPARE(q(g_svgUtil.GetAttributeName(id)), name);
+}
+
+void TestSvgVocabulary::styleAndTextPropertyFlags()
+{
+    int styleCount = 0;
+    for (int id = 0; id <= 110; ++id)
+        styleCount += g_svgUtil.IsStyleAttribute(id) ? 1 : 0;
+    QCOMPARE(styleCount, 38);
+    QVERIFY(g_svgUtil.IsStyleAttribute(23));
+    QVERIFY(!g_svgUtil.IsStyleAttribute(34));
+    QVERIFY(!g_svgUtil.IsStyleAttribute(36));
+    QVERIFY(g_svgUtil.IsStyleAttribute(89));
+    QVERIFY(g_svgUtil.IsStyleAttribute(62));
+    QVERIFY(!g_svgUtil.IsStyleAttribute(111));
+    QVERIFY(!g_svgUtil.IsStyleAttribute(255));
+    QVERIFY(!g_svgUtil.IsStyleAttribute(-1));
+
+    QVERIFY(g_svgUtil.IsTextAttribute(L"leading"));
+    QVERIFY(g_svgUtil.IsTextAttribute(L"distortType"));
+    QVERIFY(!g_svgUtil.IsTextAttribute(L"font-weight"));
+    const int before = g_svgUtil.GetAttributeId(L"probe-before");
+    QVERIFY(!g_svgUtil.IsTextAttribute(L"not-a-text-property"));
+    QCOMPARE(g_svgUtil.GetAttributeId(L"not-a-text-property"), before + 1);   // registered by the call
+}
+
+void TestSvgVocabulary::characterClassMarksOnlyFourSpaces()
+{
+    int marked = 0;
+    for (int ch = 0; ch < 0x3000; ++ch)
+        marked += g_svgUtil.CharClass(wchar_t(ch)) ? 1 : 0;
+    QCOMPARE(marked, 4);
+    for (wchar_t ch : {L' ', L'\t', L'\n', L'\r'}) {
+        QCOMPARE(int(g_svgUtil.CharClass(ch)), 1);
+        QVERIFY(g_svgUtil.IsSpace(ch));
+    }
+    QCOMPARE(int(g_svgUtil.CharClass(wchar_t(0xA0))), 0);
+    QCOMPARE(int(g_svgUtil.CharClass(wchar_t(0x120))), 0);
+    QVERIFY(!g_svgUtil.IsSpace(L'\f'));
+    QVERIFY(g_svgUtil.IsDigit(L'7'));
+    QVERIFY(!g_svgUtil.IsDigit(wchar_t(0x0663)));   // Arabic-Indic three
+}
+
+void TestSvgVocabulary::colourKeywordsMatchTheSvgTable()
+{
+    // Qt knows the same 147 keywords (plus "transparent").
+    int checked = 0;
+    for (const QString& name : QColor::colorNames()) {
+        if (name == "transparent")
+            continue;
+        const QColor c(name);
+        QCOMPARE(q(g_svgUtil.LookupColorKeyword(w(name))),
+                 QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+        ++checked;
+    }
+    QCOMPARE(checked, 147);
+    QCOMPARE(q(g_svgUtil.LookupColorKeyword(L"aqua")), QString("rgb(0,255,255)"));
+    QVERIFY(g_svgUtil.LookupColorKeyword(L"Aqua").empty());
+    QVERIFY(g_svgUtil.LookupColorKeyword(L"transparent").empty());
+}
+
+void TestSvgVocabulary::parsesColours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("packed");
+    const uint red = 0xFF0000FFu, black = 0xFF000000u;
+    QTest::newRow("keyword") << "red" << red;
+    QTest::newRow("keyword wrong case") << "Red" << black;
+    QTest::newRow("keyword upper case") << "RED" << black;
+    QTest::newRow("grey") << "grey" << 0xFF808080u;
+    QTest::newRow("gray") << "gray" << 0xFF808080u;
+    QTest::newRow("#F00") << "#F00" << red;
+    QTest::newRow("#ff0000") << "#ff0000" << red;
+    QTest::newRow("$FF0000") << "$FF0000" << red;
+    QTest::newRow("$F00") << "$F00" << red;
+    QTest::newRow("#12345 five digits") << "#12345" << (0xFF000000u | 69u << 16 | 35u << 8 | 1u);
+    QTest::newRow("eight digits, no alpha") << "#FFFFFF80" << 0xFF80FFFFu;
+    QTest::newRow("more than eight digits saturate") << "#123456789" << 0xFFFFFFFFu;
+    QTest::newRow("#F0A doubles") << "#F0A" << 0xFFAA00FFu;
+    QTest::newRow("hash without digits") << "#" << black;
+    QTest::newRow("rgb") << "rgb(255,0,0)" << red;
+    QTest::newRow("RGB with spaces") << "RGB(0, 128, 255)" << (0xFF000000u | 255u << 16 | 128u << 8);
+    QTest::newRow("Rgb mixed case") << "Rgb(1,2,3)" << black;
+    QTest::newRow("rgb empty parts dropped") << "rgb(,255,,0,0)" << red;
+    QTest::newRow("rgb two parts") << "rgb(255,0)" << black;
+    QTest::newRow("rgb four parts") << "rgb(255,0,0,0.5)" << black;
+    QTest::newRow("rgb percentages") << "rgb(10%,20%,30%)" << black;
+    QTest::newRow("rgb out of range keeps low bits") << "rgb(300,-1,0)" << (0xFF000000u | 255u << 8 | 44u);
+    QTest::newRow("rgb open only") << "rgb(" << 0u;
+    QTest::newRow("rgb bare") << "rgb" << 0u;
+    QTest::newRow("rgb close before open") << "rgb)(1,2,3" << 0u;
+    QTest::newRow("none") << "none" << 0u;
+    QTest::newRow("none and a space") << "none " << black;
+    QTest::newRow("empty") << "" << black;
+    QTest::newRow("url reference") << "url(#a)" << black;
+    QTest::newRow("leading space") << " red" << black;
+}
+
+void TestSvgVocabulary::parsesColours()
+{
+    QFETCH(QString, text);
+    QFETCH(uint, packed);
+    QCOMPARE(uint(g_svgUtil.ParseColor(w(text))), packed);
+}
+
+void TestSvgVocabulary::noneIsTransparentButOpaqueAsQColor()
+{
+    QCOMPARE(g_svgUtil.ParseColor(L"none"), 0u);
+    QCOMPARE(g_svgUtil.ParseQColor(L"none"), QColor(0, 0, 0, 255));
+    QCOMPARE(g_svgUtil.ParseQColor(L"chartreuse"), QColor(127, 255, 0));
+}
+
+void TestSvgVocabulary::writesColoursAsUpperCaseHex_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("low red") << QColor(16, 0, 255) << "#1000FF";
+    QTest::newRow("transparent black") << QColor(0, 0, 0, 0) << "#000000";
+    QTest::newRow("white") << QColor(255, 255, 255) << "#FFFFFF";
+    QTest::newRow("single digits") << QColor(1, 10, 15) << "#010A0F";
+}
+
+void TestSvgVocabulary::writesColoursAsUpperCaseHex()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, text);
+    QCOMPARE(q(g_svgUtil.ColorToText(color)), text);
+}
+
+void TestSvgVocabulary::readsNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<float>("value");
+    QTest::newRow("integer") << "12" << 12.0f;
+    QTest::newRow("negative") << "-3.5" << -3.5f;
+    QTest::newRow("leading dot") << ".5" << 0.5f;
+    QTest::newRow("trailing dot") << "5." << 5.0f;
+    QTest::newRow("leading white space") << " \t7" << 7.0f;
+    QTest::newRow("plus sign") << "+5" << 5.0f;
+    QTest::newRow("plus exponent") << "1e+1" << 10.0f;
+    QTest::newRow("letters") << "abc" << 0.0f;
+    QTest::newRow("minus space digit") << "- 5" << 0.0f;
+    QTest::newRow("three decimals") << "0.12345" << 0.123f;
+    QTest::newRow("fourth decimal skipped before exponent") << "1.2345e2" << 123.4f;
+    QTest::newRow("exponent") << "1e3" << 1000.0f;
+    QTest::newRow("negative exponent") << "1.5E-2" << 0.015f;
+    QTest::newRow("empty exponent") << "1e" << 1.0f;
+    QTest::newRow("unconvertible exponent") << "1.5e2px" << 1.5f;
+    QTest::newRow("Em is not em") << "2Em" << 2.0f;
+    QTest::newRow("em") << "3em" << 48.0f;
+    QTest::newRow("in") << "2in" << 192.0f;
+    QTest::newRow("pt") << "10pt" << 10.0f;
+    QTest::newRow("percent") << "50%" << 0.5f;
+    QTest::newRow("cm is 28") << "2cm" << 56.0f;
+    QTest::newRow("mm is no unit") << "5mm" << 5.0f;
+    QTest::newRow("px is no unit") << "5px" << 5.0f;
+    QTest::newRow("comma ends") << "1,5" << 1.0f;
+    QTest::newRow("empty") << "" << 0.0f;
+    QTest::newRow("long digit run") << "12345678901234" << 12345678901234.0f;
+    QTest::newRow("beyond 32-bit with decimals") << "3000000.5" << 3000000.5f;
+    QTest::newRow("NaN text") << "NaN" << 0.0f;
+    QTest::newRow("inf text") << "inf" << 0.0f;
+    QTest::newRow("huge exponent saturates") << "1e99" << 3.4028234663852886e38f;
+    QTest::newRow("negative huge saturates") << "-1e99" << -3.4028234663852886e38f;
+    QTest::newRow("exponent beyond int") << "2e99999999999" << 2.0f;
+    QTest::newRow("tiny exponent") << "1e-99" << 0.0f;
+}
+
+void TestSvgVocabulary::readsNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(float, value);
+    QCOMPARE(g_svgUtil.StrToNumber(w(text)), value);
+}
+
+void TestSvgVocabulary::numberReaderNeverGivesNegativeZeroOrInfinity()
+{
+    for (const wchar_t* text : {L"-0", L"-0.0001", L"-0.000"}) {
+        const float v = g_svgUtil.StrToNumber(text);
+        QCOMPARE(v, 0.0f);
+        QVERIFY(!std::signbit(v));
+    }
+    const std::wstring digits(400, L'9');
+    QVERIFY(std::isfinite(g_svgUtil.StrToNumber(digits)));
+    QVERIFY(std::isfinite(g_svgUtil.StrToNumber(L"0e99999")));
+    QVERIFY(std::isfinite(g_svgUtil.StrToNumber(L"-" + digits + L"e30")));
+}
+
+void TestSvgVocabulary::readsIntegers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("truncates") << "2.9" << 2;
+    QTest::newRow("toward zero") << "-2.9" << -2;
+    QTest::newRow("percent") << "50%" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("beyond int saturates") << "1e20" << 2147483647;
+    QTest::newRow("below int saturates") << "-1e20" << int(-2147483647 - 1);
+}
+
+void TestSvgVocabulary::readsIntegers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(g_svgUtil.StrToInt(w(text)), value);
+}
+
+void TestSvgVocabulary::writesNumbers_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("matrixText");
+    QTest::newRow("whole") << 3.0f << "3" << "3";
+    QTest::newRow("nearly whole") << 3.00005f << "3" << "3";
+    QTest::newRow("nearly whole negative") << -2.00005f << "-2" << "-2";
+    QTest::newRow("just below whole") << 2.99999f << "3.00" << "3.0000";
+    QTest::newRow("half") << 2.5f << "2.50" << "2.5000";
+    QTest::newRow("tiny") << 0.00005f << "0" << "0";
+    QTest::newRow("negative zero in two decimals") << -0.004f << "-0.00" << "-0.0040";
+    QTest::newRow("beyond int") << 1e10f << "10000000000.00" << "10000000000.0000";
+    QTest::newRow("negative") << -7.125f << "-7.12" << "-7.1250";
+    QTest::newRow("negative nearly whole") << -0.99999f << "-1.00" << "-1.0000";
+}
+
+void TestSvgVocabulary::writesNumbers()
+{
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    QFETCH(QString, matrixText);
+    QCOMPARE(q(g_svgUtil.FormatNumber(value)), text);
+    QCOMPARE(q(g_svgUtil.FormatMatrixNumber(value)), matrixText);
+    // Written numbers read back to within the two written decimals.
+    if (std::fabs(value) < 1e6f)
+        QVERIFY(std::fabs(g_svgUtil.StrToNumber(g_svgUtil.FormatNumber(value)) - value) <= 0.0051f);
+}
+
+void TestSvgVocabulary::writesNumbersWithADotWhateverTheLocale()
+{
+    const char* saved = setlocale(LC_ALL, nullptr);
+    const std::string restore = saved ? saved : "C";
+    // A locale with a decimal comma, when the system has one.
+    const bool switched = setlocale(LC_ALL, "de_DE.UTF-8") || setlocale(LC_ALL, "fr_FR.UTF-8");
+    QCOMPARE(q(g_svgUtil.FormatNumber(2.5f)), QString("2.50"));
+    CSVGPathSegMoveto seg;
+    seg.x = 1.5f;
+    seg.y = 2.0f;
+    wchar_t buffer[256];
+    seg.Format(buffer, 255);
+    QCOMPARE(QString::fromWCharArray(buffer), QString("M1.50 2.00"));
+    setlocale(LC_ALL, restore.c_str());
+    if (!switched)
+        qInfo("no decimal-comma locale installed; checked in the current locale only");
+}
+
+void TestSvgVocabulary::splitsReplacesAndResolvesReferences()
+{
+    const auto tokens = g_svgUtil.Split(L",,a,,b,", L",");
+    QCOMPARE(int(tokens.size()), 2);
+    QCOMPARE(q(tokens[0]), QString("a"));
+    QCOMPARE(q(tokens[1]), QString("b"));
+    const auto spaced = g_svgUtil.Split(L"a b\tc", L" \t");
+    QCOMPARE(int(spaced.size()), 3);
+    QCOMPARE(q(spaced[2]), QString("c"));
+    QVERIFY(g_svgUtil.Split(L"", L",").empty());
+    QCOMPARE(int(g_svgUtil.Split(L"a,b", L"").size()), 1);
+
+    QCOMPARE(q(g_svgUtil.ReplaceAll(L"$12$", L"$", L"#")), QString("#12#"));
+    QCOMPARE(q(g_svgUtil.ReplaceAll(L"aa", L"a", L"aa")), QString("aaaa"));
+    QCOMPARE(q(g_svgUtil.ReplaceAll(L"abc", L"", L"x")), QString("abc"));
+
+    QCOMPARE(q(g_svgUtil.GetUrlRefId(L"url(#a)")), QString("a"));
+    QCOMPARE(q(g_svgUtil.GetUrlRefId(L"#a")), QString("a"));
+    QCOMPARE(q(g_svgUtil.GetUrlRefId(L"a")), QString("a"));
+    QCOMPARE(q(g_svgUtil.GetUrlRefId(L"url(a)")), QString("url(a"));
+    QCOMPARE(q(g_svgUtil.GetUrlRefId(L"url('#a')")), QString("a'"));
+    QCOMPARE(q(g_svgUtil.IntToStr(-42)), QString("-42"));
+
+    CSVGAttributeMap map{{SVG_ATTR_D, L"M0 0"}, {SVG_ATTR_FILL, L"red"}};
+    const QMap<int, QString> out = g_svgUtil.AttributeMapToQMap(map);
+    QCOMPARE(out.keys(), (QList<int>{0, 54}));
+    QCOMPARE(out.value(54), QString("M0 0"));
+}
+
+void TestSvgVocabulary::timeIdsAreUniqueAcrossThreads()
+{
+    const int perThread = 2000;
+    std::vector<std::wstring> a, b;
+    std::thread ta([&] { for (int i = 0; i < perThread; ++i) a.push_back(g_svgUtil.MakeTimeId()); });
+    std::thread tb([&] { for (int i = 0; i < perThread; ++i) b.push_back(g_svgUtil.MakeTimeId()); });
+    ta.join();
+    tb.join();
+    QSet<QString> counters;
+    for (const auto* list : {&a, &b}) {
+        for (const std::wstring& id : *list) {
+            const QString text = q(id);
+            QVERIFY2(QRegularExpression("^\\d{10}\\d+$").match(text).hasMatch(), qPrintable(text));
+            counters.insert(text.mid(10));
+        }
+    }
+    QCOMPARE(counters.size(), 2 * perThread);
+    // The time part is the local month, day, hour, minute and second.
+    const QDateTime before = QDateTime::currentDateTime();
+    const QString id = q(g_svgUtil.MakeTimeId());
+    const QDateTime after = QDateTime::currentDateTime();
+    const QString stamp = id.left(10);
+    QVERIFY2(stamp == before.toString("MMddhhmmss") || stamp == after.toString("MMddhhmmss"), qPrintable(id));
+}
+
+void TestSvgVocabulary::parsesTransformLists_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("numbers");   // a b c d e f
+    QTest::newRow("translate one number") << "translate(10)" << "1 0 0 1 10 0";
+    QTest::newRow("scale one number") << "scale(2)" << "2 0 0 2 0 0";
+    QTest::newRow("scale zero second") << "scale(2, 0)" << "2 0 0 2 0 0";
+    QTest::newRow("scale two") << "scale(2 3)" << "2 0 0 3 0 0";
+    QTest::newRow("rotate centre ignored") << "rotate(90 50 50)" << "0 1 -1 0 0 0";
+    QTest::newRow("upper case name") << "TRANSLATE(5,5)" << "1 0 0 1 5 5";
+    QTest::newRow("skewx lower case") << "skewx(45)" << "1 0 1 1 0 0";
+    QTest::newRow("skewY") << "skewY(45)" << "1 1 0 1 0 0";
+    QTest::newRow("space before parenthesis") << "translate (10,20)" << "1 0 0 1 0 0";
+    QTest::newRow("comma between items") << "translate(10,20), scale(2)" << "1 0 0 1 10 20";
+    QTest::newRow("tab-only separator") << "translate(10\t20)" << "1 0 0 1 0 0";
+    QTest::newRow("mixed separators") << "matrix(1 0 0,1 5 5)" << "0 0 0 0 0 0";
+    QTest::newRow("more than six numbers") << "matrix(1,0,0,1,5,6,7,8)" << "1 0 0 1 5 6";
+    QTest::newRow("empty") << "" << "1 0 0 1 0 0";
+    QTest::newRow("unknown name") << "foo(1)" << "1 0 0 1 0 0";
+    QTest::newRow("trailing item without parenthesis") << "translate(1,2) scale(3" << "1 0 0 1 1 2";
+    QTest::newRow("rightmost acts first") << "translate(10,20) scale(2)" << "2 0 0 2 10 20";
+    QTest::newRow("leading white space") << " \n translate(1,2)" << "1 0 0 1 1 2";
+    QTest::newRow("character reference separates") << "translate(10&#xA;20)" << "1 0 0 1 10 20";
+    QTest::newRow("nan argument reads 0") << "translate(nan,inf)" << "1 0 0 1 0 0";
+    QTest::newRow("overflowing argument reads 0") << "scale(1e39,1)" << "0 0 0 1 0 0";
+    QTest::newRow("overflowing product saturates") << "scale(2e22) scale(2e22) translate(1,1)"
+                                                   << "3.40282e38 0 0 3.40282e38 3.40282e38 3.40282e38";
+}
+
+void TestSvgVocabulary::parsesTransformLists()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, numbers);
+    CSVGMatrix m;
+    m.Parse(w(text));
+    const QStringList expected = numbers.split(' ');
+    const float got[6] = {m.a, m.b, m.c, m.d, m.e, m.f};
+    for (int i = 0; i < 6; ++i) {
+        const float want = expected[i].toFloat();
+        const bool same = std::fabs(want) > 1e30f ? std::fabs(got[i] / want - 1) < 1e-4f : near(got[i], want);
+        QVERIFY2(same, qPrintable(matrixText(m)));
+    }
+}
+
+void TestSvgVocabulary::parsedTextStaysOnlyWhileNothingApplied()
+{
+    CSVGMatrix m;
+    m.Parse(L"foo(1)");
+    QCOMPARE(q(m.GetText()), QString("foo(1)"));
+    m.Parse(L"translate(3,4)");
+    QVERIFY(m.GetText().empty());
+    CSVGMatrix unknown;
+    unknown.Parse(L"bar(2)");
+    const CSVGMatrix copy(unknown);
+    QVERIFY(copy.GetText().empty());
+    CSVGMatrix assigned;
+    assigned = unknown;
+    QVERIFY(assigned.GetText().empty());
+    unknown = unknown;   // self-assignment changes nothing
+    QCOMPARE(q(unknown.GetText()), QString("bar(2)"));
+}
+
+void TestSvgVocabulary::composesAndInvertsMatrices()
+{
+    // this <- this·other: translate then rotate applies the rotation first.
+    CSVGMatrix m;
+    m.PostTranslate(10, 20);
+    m.Rotate(90);
+    const CSVGPoint p = CSVGPoint(1, 0).Transform(m);
+    QVERIFY(near(p.x, 10) && near(p.y, 21));
+
+    // Translate and Scale pre-multiply.
+    CSVGMatrix pre;
+    pre.ScaleBy(2, 2);
+    pre.Translate(5, 0);
+    const CSVGPoint q1 = CSVGPoint(1, 1).Transform(pre);
+    QVERIFY(near(q1.x, 7) && near(q1.y, 2));
+    CSVGMatrix scaled(1, 0, 0, 1, 5, 0);
+    scaled.Scale(2, 3);
+    QVERIFY(near(scaled.e, 10) && near(scaled.a, 2) && near(scaled.d, 3));
+
+    CSVGMatrix t;
+    t.Parse(L"translate(7,-3) rotate(30) scale(2,0.5) skewX(10)");
+    CSVGMatrix inv = t;
+    inv.Invert();
+    CSVGMatrix product = t;
+    product.Multiply(inv);
+    QVERIFY2(near(product.a, 1) && near(product.b, 0) && near(product.c, 0) && near(product.d, 1)
+                 && near(product.e, 0) && near(product.f, 0),
+             qPrintable(matrixText(product)));
+    const CSVGPoint there = CSVGPoint(3, 4).Transform(t);
+    const CSVGPoint back = there.Transform(inv);
+    QVERIFY(near(back.x, 3) && near(back.y, 4));
+}
+
+void TestSvgVocabulary::singularMatrixInvertsToIdentity()
+{
+    CSVGMatrix m;
+    m.Parse(L"scale(0) translate(5,5)");
+    m.Invert();
+    QCOMPARE(matrixText(m), matrixText(CSVGMatrix::Identity()));
+    for (float v : {m.a, m.b, m.c, m.d, m.e, m.f})
+        QVERIFY(std::isfinite(v));
+}
+
+void TestSvgVocabulary::printsMatrices_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("identity") << "" << "matrix(1,0,0,1,0,0)";
+    QTest::newRow("fraction") << "matrix(1.5,0,0,1.00001,-0.99999,2)" << "matrix(1.5000,0,0,1,-1.0000,2)";
+    QTest::newRow("translate") << "translate(-3,4.25)" << "matrix(1,0,0,1,-3,4.2500)";
+}
+
+void TestSvgVocabulary::printsMatrices()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, printed);
+    CSVGMatrix m;
+    m.Parse(w(text));
+    QCOMPARE(q(m.ToString()), printed);
+}
+
+void TestSvgVocabulary::convertsToAndFromQTransform()
+{
+    CSVGMatrix m(1, 2, 3, 4, 5, 6);
+    const QTransform t = g_svgUtil.MatrixToQTransform(m);
+    QCOMPARE(t.map(QPointF(1, 1)), QPointF(9, 12));
+    const CSVGPoint p = CSVGPoint(1, 1).Transform(m);
+    QCOMPARE(QPointF(p.x, p.y), QPointF(9, 12));
+    const CSVGMatrix back = g_svgUtil.QTransformToMatrix(t);
+    QCOMPARE(matrixText(back), matrixText(m));
+    // A·B here is B * A in Qt.
+    CSVGMatrix a(2, 0, 0, 2, 1, 0), b(1, 0, 0, 1, 0, 3);
+    CSVGMatrix ab = a;
+    ab.Multiply(b);
+    const QTransform qt = g_svgUtil.MatrixToQTransform(b) * g_svgUtil.MatrixToQTransform(a);
+    QCOMPARE(matrixText(g_svgUtil.QTransformToMatrix(qt)), matrixText(ab));
+}
+
+void TestSvgVocabulary::rectangleContainsEqualsAndTransforms()
+{
+    const CSVGRect r(0, 0, 10, 10);
+    QVERIFY(r.Contains(CSVGPoint(0, 0)));
+    QVERIFY(r.Contains(CSVGPoint(10, 10)));
+    QVERIFY(r.Contains(CSVGPoint(10, 5)));
+    QVERIFY(!r.Contains(CSVGPoint(10.01f, 5)));
+    QVERIFY(!r.Contains(CSVGPoint(5, -0.01f)));
+    QVERIFY(CSVGRect(0, 0, 4e-7f, 10).IsEmpty());
+    QVERIFY(!CSVGRect(0, 0, -1, 10).IsEmpty());
+    QVERIFY(r.Equals(CSVGRect(0.00005f, 0, 10, 10)));
+    QVERIFY(!r.Equals(CSVGRect(0.001f, 0, 10, 10)));
+    const CSVGRect big = r.Inflate(1, 2);
+    QVERIFY(big.Equals(CSVGRect(-1, -2, 12, 14)));
+    const CSVGPointPair corners = r.ToCorners();
+    QCOMPARE(corners.x2, 10.0f);
+    QCOMPARE(corners.End().y, 10.0f);
+
+    CSVGMatrix rot;
+    rot.Rotate(45);
+    const CSVGRect turned = r.Transform(rot);
+    QVERIFY(std::fabs(turned.width - 14.142f) < 1e-3f);
+    QVERIFY(std::fabs(turned.x + 7.071f) < 1e-3f);
+    const CSVGRect mirrored = r.Transform(CSVGMatrix(-1, 0, 0, 1, 0, 0));
+    QVERIFY(mirrored.Equals(CSVGRect(-10, 0, 10, 10)));
+    CSVGRect cleared = r;
+    cleared.Clear();
+    QVERIFY(cleared.Equals(CSVGRect()));
+    const CSVGIntCorners grid;
+    QCOMPARE(grid.left + grid.top + grid.right + grid.bottom, 0);
+}
+
+void TestSvgVocabulary::segmentDirectionsAndSidePoints()
+{
+    const CSVGPoint o(0, 0);
+    QCOMPARE(g_svgUtil.SegmentDirection(o, o), 0);
+    QCOMPARE(g_svgUtil.SegmentDirection(o, CSVGPoint(1, 0)), 1);
+    QCOMPARE(g_svgUtil.SegmentDirection(o, CSVGPoint(0, 1)), 2);
+    QCOMPARE(g_svgUtil.SegmentDirection(o, CSVGPoint(-1, 0)), 3);
+    QCOMPARE(g_svgUtil.SegmentDirection(o, CSVGPoint(0, -1)), 4);
+
+    CSVGPoint s, e;
+    g_svgUtil.SegmentSidePoints(o, CSVGPoint(10, 0), s, e, 2);
+    QVERIFY(near(s.x, 0) && near(s.y, -2) && near(e.x, 10) && near(e.y, -2));
+    g_svgUtil.SegmentSidePoints(o, CSVGPoint(10, 0), s, e, -2);
+    QVERIFY(near(s.x, 0) && near(s.y, 2) && near(e.x, 10) && near(e.y, 2));
+    g_svgUtil.SegmentSidePoints(o, CSVGPoint(0, 10), s, e, 2);
+    QVERIFY(near(s.x, 2) && near(s.y, 0) && near(e.x, 2) && near(e.y, 10));
+    // Diagonals: base + d·(uy, -ux).
+    const CSVGPoint diag = g_svgUtil.OffsetPoint(o, CSVGPoint(-3, -4), 5, false);
+    QVERIFY(near(diag.x, -3 - 4) && near(diag.y, -4 + 3));
+    g_svgUtil.SegmentSidePoints(CSVGPoint(3, 3), CSVGPoint(3, 3), s, e, 2);
+    QVERIFY(s.x == 0 && s.y == 0 && e.x == 0 && e.y == 0);
+}
+
+void TestSvgVocabulary::pointInPolygon_data()
+{
+    QTest::addColumn<QString>("polygon");   // x,y x,y ...
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("inside");
+    const QString square = "0,0 10,0 10,10 0,10";
+    const QString reversed = "0,10 10,10 10,0 0,0";
+    QTest::newRow("square centre") << square << QPointF(5, 5) << true;
+    QTest::newRow("square right of it") << square << QPointF(15, 5) << false;
+    QTest::newRow("square above left") << square << QPointF(-1, -1) << false;
+    QTest::newRow("reversed centre") << reversed << QPointF(5, 5) << true;
+    QTest::newRow("reversed outside") << reversed << QPointF(15, 5) << false;
+    QTest::newRow("empty") << "" << QPointF(0, 0) << false;
+    QTest::newRow("single vertex") << "5,5" << QPointF(5, 5) << false;
+    QTest::newRow("diagonal edge, inside") << "0,0 10,10 0,10" << QPointF(2, 5) << true;
+    QTest::newRow("diagonal edge, outside") << "0,0 10,10 0,10" << QPointF(8, 5) << false;
+    QTest::newRow("diagonal shifted, inside") << "10000,10000 10010,10010 10000,10010"
+                                              << QPointF(10002, 10005) << true;
+    QTest::newRow("diagonal shifted, outside") << "10000,10000 10010,10010 10000,10010"
+                                               << QPointF(10008, 10005) << false;
+    QTest::newRow("far coordinates do not wrap") << "-3e9,-3e9 3e9,3e9 -3e9,3e9"
+                                                 << QPointF(-1e9, 1e9) << true;
+}
+
+void TestSvgVocabulary::pointInPolygon()
+{
+    QFETCH(QString, polygon);
+    QFETCH(QPointF, point);
+    QFETCH(bool, inside);
+    std::vector<CSVGPoint> points;
+    for (const QString& pair : polygon.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList xy = pair.split(',');
+        points.emplace_back(xy[0].toFloat(), xy[1].toFloat());
+    }
+    QCOMPARE(g_svgUtil.PointInPolygon(points, CSVGPoint(float(point.x()), float(point.y()))), inside);
+}
+
+FERROW_TEST_MAIN(TestSvgVocabulary)
+#include "tst_svgvocabulary.moc"
