@@ -1,10 +1,15 @@
 #include "common.h"
 
+#include "klkeysettings.h"
+#include "strutil.h"
+
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 namespace {
 
@@ -463,4 +468,83 @@ void Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svgBytes
     }
     QMutexLocker lock(&m_mutex);
     m_svgFonts.insert(fontId, elements);
+}
+
+QMap<int, QString> Common::getSecrets() const
+{
+    return KLKeySettings::secretTable();
+}
+
+QList<QByteArray> Common::getPltData(const QString& tag, const QString& text) const
+{
+    return splitProtectedPackets(tag.toLatin1(), text.toLatin1(), getSecrets());
+}
+
+QByteArray Common::buildProtectedPacket(const QByteArray& tag, const QByteArray& data,
+                                        const QMap<int, QString>& secrets)
+{
+    // Selectors whose secret can scramble; an empty key would send the data in the clear.
+    int usable[16];
+    int usableCount = 0;
+    for (int s = 0; s < 16; ++s) {
+        if (!secrets.value(s).isEmpty())
+            usable[usableCount++] = s;
+    }
+    if (usableCount == 0) {
+        qWarning() << "packet secret table is empty; nothing built";
+        return QByteArray();
+    }
+    QRandomGenerator* random = QRandomGenerator::global();
+    const int selector = usable[random->bounded(usableCount)];
+    const quint32 perPacket = random->generate();
+    char p[4];
+    qToLittleEndian<quint32>(perPacket, p);
+
+    const QByteArray secret = secrets.value(selector).toLatin1();
+    const int k = secret.size();
+    QByteArray key(k, Qt::Uninitialized);
+    for (int i = 0; i < k; ++i)
+        key[i] = char(secret.at(i) ^ p[i % 4]);
+
+    const int n = data.size();
+    QByteArray packet;
+    packet.reserve(tag.size() + 12 + 4 + 4 + n);
+    packet.append(tag);
+    char selectorField[4];
+    qToLittleEndian<quint32>(quint32(selector), selectorField);
+    packet.append(selectorField, 4);
+    packet.append(p, 4);
+    const int checkedSize = packet.size();
+    packet.append(key);
+    const QByteArray check = StrUtil::calcCRC32(packet);
+    packet.truncate(checkedSize);
+    packet.append(check);
+    char length[4];
+    qToBigEndian<quint32>(quint32(n), length);
+    packet.append(length, 4);
+    const int dataAt = packet.size();
+    packet.resize(dataAt + n);
+    char* out = packet.data() + dataAt;
+    const char* in = data.constData();
+    const char* kd = key.constData();
+    for (int i = 0, j = 0; i < n; ++i) {
+        out[i] = char(in[i] ^ kd[j]);
+        if (++j == k)
+            j = 0;
+    }
+    return packet;
+}
+
+QList<QByteArray> Common::splitProtectedPackets(const QByteArray& tag, const QByteArray& text,
+                                                const QMap<int, QString>& secrets)
+{
+    QList<QByteArray> packets;
+    packets.reserve((text.size() + kPacketDataSize - 1) / kPacketDataSize);
+    for (int at = 0; at < text.size(); at += kPacketDataSize) {
+        const QByteArray packet = buildProtectedPacket(tag, text.mid(at, kPacketDataSize), secrets);
+        if (packet.isEmpty())
+            return {};
+        packets.append(packet);
+    }
+    return packets;
 }

@@ -8,6 +8,7 @@
 #include <QFutureWatcher>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -62,6 +63,24 @@ public:
     bool currentMachineIsT7() const;
     bool currentMachineIsT8() const;
     bool isCommonMachine() const;
+
+    // Secret table of protected cut packets (a non-empty text under each key
+    // 0..15), shared with the machine; kept in the key settings.
+    QMap<int, QString> getSecrets() const;
+    // The text as protected packets in sending order: 200-byte pieces of its
+    // Latin-1 bytes, each a packet of buildProtectedPacket. Empty text, no packets.
+    QList<QByteArray> getPltData(const QString& tag, const QString& text) const;
+    // One protected cut packet: tag, selector s (u32 LE, 0..15), four random
+    // bytes, CRC-32 over tag|selector|random|derived key, data length (u32 BE)
+    // and the data XOR the derived key, where derived key = secrets[s] XOR the
+    // random bytes. The key itself is never sent. Only selectors with a
+    // non-empty secret are drawn; with none at all the result is empty.
+    static QByteArray buildProtectedPacket(const QByteArray& tag, const QByteArray& data,
+                                           const QMap<int, QString>& secrets);
+    static QList<QByteArray> splitProtectedPackets(const QByteArray& tag, const QByteArray& text,
+                                                   const QMap<int, QString>& secrets);
+    // Bytes of plotter text per packet.
+    static constexpr int kPacketDataSize = 200;
     // Family table, series (or model code) -> "T6"/"T7"/"T8"; kept in the
     // platform settings file so models can be added without a rebuild.
     QString machineFamily(const QString& seriesOrModel) const;

@@ -2,6 +2,8 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 QMutex s_lock;
@@ -28,4 +30,18 @@ void CutReportContext::clear()
 {
     QMutexLocker locker(&s_lock);
     store() = QJsonObject();
+}
+
+void CutReportContext::parseZyAlarmInfo(const QString& alarmText)
+{
+    static const QRegularExpression separators(QStringLiteral("[,;]"));
+    const QStringList items = alarmText.split(separators, Qt::SkipEmptyParts);
+    for (const QString& item : items) {
+        const int colon = item.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        const QString name = item.left(colon).trimmed();
+        if (!name.isEmpty())
+            set(QStringLiteral("alarm_") + name, item.mid(colon + 1).trimmed());
+    }
 }

@@ -14,4 +14,7 @@ public:
     // Every key set since the last clear().
     static QJsonObject toJson();
     static void clear();
+    // Stores the "name:value" pairs of the machine's alarm record (the text
+    // after "Num04.AlarmInfo:", items separated by "," or ";") as "alarm_<name>".
+    static void parseZyAlarmInfo(const QString& alarmText);
 };

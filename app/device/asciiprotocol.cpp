@@ -1,6 +1,5 @@
 #include "asciiprotocol.h"
 
-#include "cutreportcontext.h"
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -122,20 +121,6 @@ QString AsciiProtocol::alarmText(const QString& frame)
     static const QString marker = QStringLiteral("Num04.AlarmInfo:");
     const int at = frame.indexOf(marker);
     return at < 0 ? QString() : frame.mid(at + marker.size());
-}
-
-void AsciiProtocol::recordAlarmInfo(const QString& alarmText)
-{
-    static const QRegularExpression separators(QStringLiteral("[,;]"));
-    const QStringList items = alarmText.split(separators, Qt::SkipEmptyParts);
-    for (const QString& item : items) {
-        const int colon = item.indexOf(QLatin1Char(':'));
-        if (colon <= 0)
-            continue;
-        const QString name = item.left(colon).trimmed();
-        if (!name.isEmpty())
-            CutReportContext::set(QStringLiteral("alarm_") + name, item.mid(colon + 1).trimmed());
-    }
 }
 
 QMap<QString, int> AsciiProtocol::lcdInfo(const QString& frame)

@@ -75,8 +75,6 @@ public:
     static bool macAddress(const QString& frame, QString* result);
     // Everything after the first "Num04.AlarmInfo:", ";" included.
     static QString alarmText(const QString& frame);
-    // Stores the alarm record's "name:value" pairs in the cut report as "alarm_<name>".
-    static void recordAlarmInfo(const QString& alarmText);
     // "LCD:System:Brightness=3,Language=2;" -> {Brightness: 3, Language: 2}.
     static QMap<QString, int> lcdInfo(const QString& frame);
     // Every "name=integer" pair of the frame.

@@ -3,6 +3,7 @@
 
 #include "asciiratesmoother.h"
 #include "common.h"
+#include "cutreportcontext.h"
 #include <QDebug>
 #include <QTimer>
 
@@ -75,7 +76,7 @@ void DeviceAdapterT7::dispatchFrame(const QString& frame)
         if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
             emit sig_transportFirmwareVersion(AsciiProtocol::t7FirmwareVersion(text));
     } else if (frame.contains(QLatin1String("Num04.AlarmInfo:"))) {
-        AsciiProtocol::recordAlarmInfo(AsciiProtocol::alarmText(frame));
+        CutReportContext::parseZyAlarmInfo(AsciiProtocol::alarmText(frame));
         reportCutLog();
         emit sig_transportMachineError();
     } else if (frame.contains(QLatin1String("SSSGETBLUEMAC:"))) {

@@ -2,6 +2,7 @@
 
 #include "asciiratesmoother.h"
 #include "common.h"
+#include "cutreportcontext.h"
 #include "kldevicemanagerbase.h"
 #include <QDebug>
 #include <QTimer>
@@ -196,7 +197,7 @@ void DeviceAdapterT8::dispatchFrame(const QString& frame)
         if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
             emit sig_transportFirmwareVersion(AsciiProtocol::t8FirmwareVersion(text));
     } else if (frame.contains(QLatin1String("Num04.AlarmInfo:"))) {
-        AsciiProtocol::recordAlarmInfo(AsciiProtocol::alarmText(frame));
+        CutReportContext::parseZyAlarmInfo(AsciiProtocol::alarmText(frame));
         reportCutLog();
         emit sig_transportMachineError();
     } else if (frame.contains(QLatin1String("SSSGETBLUEMAC:"))) {

@@ -5,12 +5,23 @@
 
 #include "cssrule.h"
 #include "svgelementa.h"
+#include "svgelementcircle.h"
 #include "svgelementclippath.h"
 #include "svgelementcomment.h"
 #include "svgelementdatasection.h"
 #include "svgelementdefs.h"
 #include "svgelementdoctype.h"
+#include "svgelementellipse.h"
 #include "svgelementg.h"
+#include "svgelementimage.h"
+#include "svgelementline.h"
+#include "svgelementlineargradient.h"
+#include "svgelementpath.h"
+#include "svgelementpattern.h"
+#include "svgelementpolygon.h"
+#include "svgelementpolyline.h"
+#include "svgelementradialgradient.h"
+#include "svgelementrect.h"
 #include "svgelementscript.h"
 #include "svgelementshape.h"
 #include "svgelementstop.h"
@@ -18,6 +29,9 @@
 #include "svgelementsvg.h"
 #include "svgelementswitch.h"
 #include "svgelementsymbol.h"
+#include "svgelementtext.h"
+#include "svgelementtextcontent.h"
+#include "svgelementtspan.h"
 #include "svgelementuse.h"
 #include "svgutil.h"
 #include <algorithm>
@@ -79,6 +93,20 @@ CSVGElement* CSVGDocument::CreateElement(const std::wstring& tag)
     case SVG_ELEM_SWITCH: element = new CSVGElementSwitch(this); break;
     case SVG_ELEM_SYMBOL: element = new CSVGElementSymbol(this); break;
     case SVG_ELEM_USE: element = new CSVGElementUse(this); break;
+    case SVG_ELEM_TEXT: element = new CSVGElementText(this); break;
+    case SVG_ELEM_TSPAN: element = new CSVGElementTspan(this); break;
+    case SVG_ELEM_TEXTCONTENT: element = new CSVGElementTextContent(this); break;
+    case SVG_ELEM_PATH: element = new CSVGElementPath(this); break;
+    case SVG_ELEM_RECT: element = new CSVGElementRect(this); break;
+    case SVG_ELEM_CIRCLE: element = new CSVGElementCircle(this); break;
+    case SVG_ELEM_ELLIPSE: element = new CSVGElementEllipse(this); break;
+    case SVG_ELEM_LINE: element = new CSVGElementLine(this); break;
+    case SVG_ELEM_POLYLINE: element = new CSVGElementPolyline(this); break;
+    case SVG_ELEM_POLYGON: element = new CSVGElementPolygon(this); break;
+    case SVG_ELEM_LINEAR_GRADIENT: element = new CSVGElementLinearGradient(this); break;
+    case SVG_ELEM_RADIAL_GRADIENT: element = new CSVGElementRadialGradient(this); break;
+    case SVG_ELEM_PATTERN: element = new CSVGElementPattern(this); break;
+    case SVG_ELEM_IMAGE: element = new CSVGElementImage(this); break;
     default:
         // A comment element carries the tag "comment"; its clones come here.
         if (tag == L"comment")

@@ -1,0 +1,73 @@
+#include "downloadworker.h"
+
+#include "klaccountmanager.h"
+#include "klhttp.h"
+#include "klpath.h"
+#include <QDebug>
+#include <QImage>
+#include <QRegularExpression>
+
+DownloadWorker::DownloadWorker(const QList<Kalvo::KL_DEVICE_DATA>& devices, QObject* parent)
+    : QObject(parent)
+    , m_devices(devices)
+{
+}
+
+QString DownloadWorker::thumbnailPath(const Kalvo::KL_DEVICE_DATA& device)
+{
+    // The name comes from the server's address: keep its last segment only,
+    // with nothing that could lead out of the folder.
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    QString name = device.imagePath.section(separators, -1);
+    name.replace(unsafe, QStringLiteral("_"));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        return QString();
+    return Kalvo::KLPath::getAppUserDataPath() + name;
+}
+
+void DownloadWorker::process()
+{
+    if (m_devices.isEmpty()) {
+        emit finished();
+        return;
+    }
+    const QString token = Kalvo::KLAccountManager::Instance()->getAccountToken();
+    m_pending = m_devices.size();
+    for (const Kalvo::KL_DEVICE_DATA& device : qAsConst(m_devices)) {
+        auto* request = new KLHttp(this, false);
+        connect(request, &KLHttp::signalReceiveResults, this,
+                [this, device, request](const QString&, const QByteArray& data) {
+                    onThumbnail(device, request, data);
+                });
+        connect(request, &KLHttp::signalHttpError, this, [this, request](const QString& error) {
+            qWarning() << "thumbnail download failed:" << error;
+            requestEnded(request);
+        });
+        // KLHttp attaches the token only for the configured service hosts over https.
+        request->setLoginToken(token);
+        request->get(QStringLiteral("HTTP_REQUEST_IMAGE_THUMBNAIL_QUERY"), device.imageUrl);
+    }
+}
+
+void DownloadWorker::onThumbnail(const Kalvo::KL_DEVICE_DATA& device, KLHttp* request, const QByteArray& data)
+{
+    QImage image;
+    if (!image.loadFromData(data)) {
+        qWarning() << "thumbnail of" << device.typeName << "does not decode";
+    } else {
+        const QString path = thumbnailPath(device);
+        if (path.isEmpty() || !image.save(path))
+            qWarning() << "thumbnail of" << device.typeName << "not saved";
+    }
+    requestEnded(request);
+}
+
+void DownloadWorker::requestEnded(KLHttp* request)
+{
+    request->deleteLater();
+    if (--m_pending == 0)
+        emit finished();
+}

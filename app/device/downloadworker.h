@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kldevicedata.h"
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class KLHttp;
+
+// Fetches the thumbnail of each machine series on its own thread and saves
+// it in the user-data folder; emits finished once every request has ended.
+class DownloadWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DownloadWorker(const QList<Kalvo::KL_DEVICE_DATA>& devices, QObject* parent = nullptr);
+
+    // Where a record's thumbnail is saved: its file name reduced to a safe
+    // base name inside the user-data folder; empty when nothing usable is left.
+    static QString thumbnailPath(const Kalvo::KL_DEVICE_DATA& device);
+
+signals:
+    void finished();
+
+public slots:
+    void process();
+
+private:
+    void onThumbnail(const Kalvo::KL_DEVICE_DATA& device, KLHttp* request, const QByteArray& data);
+    void requestEnded(KLHttp* request);
+
+    QList<Kalvo::KL_DEVICE_DATA> m_devices;
+    int m_pending = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "svgelementshape.h"
+
+// A line element: two end points; hit inside its rotated bound rectangle.
+class CSVGElementLine : public CSVGElementShape
+{
+public:
+    explicit CSVGElementLine(CSVGDocument* document);
+    ~CSVGElementLine() override;
+
+    void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    std::set<std::wstring> GetAttributeNames() const override;
+    void ScaleToSize(int width, int height) override;
+    bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
+    void BuildPath() override;
+    void UpdateBBox() override;
+
+    // "x1", "y1", "x2", "y2"; false for other names.
+    bool SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+
+private:
+    float m_x1 = 0.0f;
+    float m_y1 = 0.0f;
+    float m_x2 = 0.0f;
+    float m_y2 = 0.0f;
+};

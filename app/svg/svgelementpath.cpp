@@ -1,0 +1,344 @@
+#include "svgelementpath.h"
+
+#include "svgutil.h"
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Walks segments with the current point, the reflection point and the
+// kind of the previous curve, handing every piece to the callbacks as
+// absolute points: move(p), line(from, to), cubic(p0, p1, p2, p3), close().
+template <class Move, class Line, class Cubic, class Close>
+void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic, Close close)
+{
+    CSVGPoint current;
+    CSVGPoint reflection;
+    bool lastCubic = false;
+    bool lastQuadratic = false;
+    for (const auto& owned : segments) {
+        const CSVGPathSeg* seg = owned.get();
+        const CSVGPoint end(seg->x, seg->y);
+        switch (seg->GetType()) {
+        case CSVGPathSeg::Moveto:
+            move(end);
+            current = end;
+            lastCubic = lastQuadratic = false;
+            break;
+        case CSVGPathSeg::Lineto:
+            line(current, end);
+            current = end;
+            lastCubic = lastQuadratic = false;
+            break;
+        case CSVGPathSeg::CurvetoCubic: {
+            const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg);
+            cubic(current, CSVGPoint(c->c1x, c->c1y), CSVGPoint(c->c2x, c->c2y), end);
+            reflection = CSVGPoint(2 * end.x - c->c2x, 2 * end.y - c->c2y);
+            current = end;
+            lastCubic = true;
+            lastQuadratic = false;
+            break;
+        }
+        case CSVGPathSeg::CurvetoQuadratic: {
+            const auto* q = static_cast<const CSVGPathSegCurvetoQuadratic*>(seg);
+            const CSVGPoint control(q->c1x, q->c1y);
+            cubic(current, control, control, end);
+            reflection = CSVGPoint(2 * end.x - control.x, 2 * end.y - control.y);
+            current = end;
+            lastCubic = false;
+            lastQuadratic = true;
+            break;
+        }
+        case CSVGPathSeg::Arc: {
+            const auto* a = static_cast<const CSVGPathSegArc*>(seg);
+            const auto pieces = g_svgUtil.ArcToCubics(current.x, current.y, a->r1, a->r2, a->angle,
+                                                      a->largeArc != 0, a->sweep != 0, end.x, end.y);
+            for (const CubicBezierPoints& piece : pieces)
+                cubic(piece.p0, piece.p1, piece.p2, piece.p3);
+            current = end;
+            lastCubic = lastQuadratic = false;
+            break;
+        }
+        case CSVGPathSeg::CurvetoCubicSmooth: {
+            const auto* s = static_cast<const CSVGPathSegCurvetoCubicSmooth*>(seg);
+            if (!lastCubic)
+                reflection = current;
+            cubic(current, reflection, CSVGPoint(s->c2x, s->c2y), end);
+            reflection = CSVGPoint(2 * end.x - s->c2x, 2 * end.y - s->c2y);
+            current = end;
+            lastCubic = true;
+            lastQuadratic = false;
+            break;
+        }
+        case CSVGPathSeg::CurvetoQuadraticSmooth: {
+            if (!lastQuadratic)
+                reflection = current;
+            const CSVGPoint control = reflection;
+            cubic(current, control, control, end);
+            reflection = CSVGPoint(2 * end.x - control.x, 2 * end.y - control.y);
+            current = end;
+            lastCubic = false;
+            lastQuadratic = true;
+            break;
+        }
+        case CSVGPathSeg::ClosePath:
+            close(current);
+            lastCubic = lastQuadratic = false;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QPolygonF rectPolygon(const QRectF& rect, const QTransform* rotation)
+{
+    QPolygonF polygon;
+    polygon << rect.topLeft() << rect.topRight() << rect.bottomRight() << rect.bottomLeft()
+            << rect.topLeft();
+    return rotation ? rotation->map(polygon) : polygon;
+}
+
+} // namespace
+
+CSVGElementPath::CSVGElementPath(CSVGDocument* document)
+    : CSVGElementShape(document, L"path", SVG_ELEM_PATH)
+{
+}
+
+CSVGElementPath::~CSVGElementPath()
+{
+    ClearSegments();
+    m_pointCache.clear();
+    m_outlinePath = QPainterPath();
+}
+
+std::wstring CSVGElementPath::StripEntities(const std::wstring& text)
+{
+    std::wstring clean = text;
+    for (const wchar_t* entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;"})
+        clean = g_svgUtil.ReplaceAll(clean, entity, L"");
+    return clean;
+}
+
+void CSVGElementPath::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (SetGeometryAttribute(name, value, notify))
+        CSVGElement::SetAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::SetAttribute(name, value, notify);
+}
+
+bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (name != L"d")
+        return false;
+    if (GetAuxFlag()) {
+        ClearSegments();
+        m_segments = ParsePathData(StripEntities(value));
+    }
+    if (notify)
+        InvalidatePath();
+    return true;
+}
+
+CSVGPathSeg* CSVGElementPath::GetSegmentFromEnd(int index) const
+{
+    if (index < 0 || index >= int(m_segments.size()))
+        return nullptr;
+    return m_segments[m_segments.size() - 1 - size_t(index)].get();
+}
+
+CSVGPathSeg* CSVGElementPath::AddMoveTo(float x, float y)
+{
+    m_segments.push_back(g_svgUtil.CreateMoveto(x, y));
+    return m_segments.back().get();
+}
+
+CSVGPathSeg* CSVGElementPath::AddLineTo(float x, float y)
+{
+    m_segments.push_back(g_svgUtil.CreateLineto(x, y));
+    return m_segments.back().get();
+}
+
+CSVGPathSeg* CSVGElementPath::AddCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y)
+{
+    m_segments.push_back(g_svgUtil.CreateCurvetoCubic(c1x, c1y, c2x, c2y, x, y));
+    return m_segments.back().get();
+}
+
+void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
+{
+    const auto it = std::find_if(m_segments.begin(), m_segments.end(),
+                                 [segment](const auto& owned) { return owned.get() == segment; });
+    if (it != m_segments.end())
+        m_segments.erase(it);
+}
+
+void CSVGElementPath::ClearSegments()
+{
+    m_segments.clear();
+}
+
+std::wstring CSVGElementPath::BuildPathData() const
+{
+    std::wstring text;
+    // A Z is dropped after a written Z, unless that Z was the first segment.
+    bool previousClose = false;
+    size_t written = 0;
+    wchar_t buffer[256];
+    for (const auto& seg : m_segments) {
+        const bool isClose = seg->GetType() == CSVGPathSeg::ClosePath;
+        if (isClose && previousClose && written > 1)
+            continue;
+        const int length = seg->Format(buffer, 256);
+        if (written > 0)
+            text += L' ';
+        if (length > 0)
+            text.append(buffer, size_t(length));
+        previousClose = isClose;
+        ++written;
+    }
+    return text;
+}
+
+void CSVGElementPath::AppendSegments(QPainterPath& path, const PathSegList& segments, float sx, float sy)
+{
+    const auto map = [sx, sy](const CSVGPoint& p) { return QPointF(double(p.x * sx), double(p.y * sy)); };
+    walkSegments(
+        segments, [&](const CSVGPoint& p) { path.moveTo(map(p)); },
+        [&](const CSVGPoint&, const CSVGPoint& to) { path.lineTo(map(to)); },
+        [&](const CSVGPoint&, const CSVGPoint& c1, const CSVGPoint& c2, const CSVGPoint& end) {
+            path.cubicTo(map(c1), map(c2), map(end));
+        },
+        [&](const CSVGPoint&) { path.closeSubpath(); });
+}
+
+void CSVGElementPath::SampleCubic(std::vector<CSVGPoint>& out, const CSVGPoint& p0, const CSVGPoint& p1,
+                                  const CSVGPoint& p2, const CSVGPoint& p3)
+{
+    out.push_back(p0);
+    CSVGPoint last = p0;
+    for (int i = 0; i <= 20; ++i) {
+        const double t = i * 0.05;
+        const double u = 1 - t;
+        const double a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
+        const CSVGPoint point(float(a * p0.x + b * p1.x + c * p2.x + d * p3.x),
+                              float(a * p0.y + b * p1.y + c * p2.y + d * p3.y));
+        if (std::fabs(point.x - last.x) >= 1 || std::fabs(point.y - last.y) >= 1) {
+            out.push_back(point);
+            last = point;
+        }
+    }
+}
+
+void CSVGElementPath::ComputePointCache()
+{
+    m_pointCache.clear();
+    CSVGPoint start;
+    bool started = false;
+    walkSegments(
+        m_segments,
+        [&](const CSVGPoint& p) {
+            if (!started) {
+                start = p;
+                started = true;
+            }
+        },
+        [&](const CSVGPoint& from, const CSVGPoint& to) {
+            m_pointCache.push_back(from);
+            m_pointCache.push_back(to);
+        },
+        [&](const CSVGPoint& p0, const CSVGPoint& p1, const CSVGPoint& p2, const CSVGPoint& p3) {
+            SampleCubic(m_pointCache, p0, p1, p2, p3);
+        },
+        [&](const CSVGPoint& current) {
+            m_pointCache.push_back(start);
+            m_pointCache.push_back(current);
+            started = false;
+        });
+}
+
+std::vector<CSVGPoint> CSVGElementPath::GetOutlinePoints()
+{
+    if (m_pointCache.empty())
+        ComputePointCache();
+    return m_pointCache;
+}
+
+void CSVGElementPath::BuildPath()
+{
+    if (!GetAuxFlag())
+        return;
+    m_outlinePath = QPainterPath();
+    m_pointCache.clear();
+    GetOutlinePoints();
+    AppendSegments(m_outlinePath, m_segments);
+    CSVGElementShape::BuildPath();
+}
+
+void CSVGElementPath::UpdateBBox()
+{
+    if (m_pointCache.empty()) {
+        m_bbox = CSVGRect(0, 0, 0, 0);
+        return;
+    }
+    float minX = m_pointCache.front().x, maxX = minX;
+    float minY = m_pointCache.front().y, maxY = minY;
+    for (const CSVGPoint& p : m_pointCache) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    m_bbox = CSVGRect(minX, minY, maxX - minX, maxY - minY);
+}
+
+void CSVGElementPath::ScaleToSize(int width, int height)
+{
+    if (!GetAuxFlag())
+        return;
+    m_pointCache.clear();
+    ComputePointCache();
+    UpdateBBox();
+    // A box without width or height has no scale factor: the path stays as it is.
+    if (m_bbox.IsEmpty())
+        return;
+    SetAuxFlag(false);
+    const float sx = float(double(width) / m_bbox.width + 0.00001);
+    const float sy = float(double(height) / m_bbox.height + 0.00001);
+    m_bbox.x *= sx;
+    m_bbox.width *= sx;
+    m_bbox.y *= sy;
+    m_bbox.height *= sy;
+    m_outlinePath = QPainterPath();
+    AppendSegments(m_outlinePath, m_segments, sx, sy);
+}
+
+bool CSVGElementPath::HitTest(float x, int y, std::wstring&, std::wstring& id)
+{
+    const QPointF point{double(x), double(y)};
+    const float angle = GetRotateAngle();
+    const QTransform rotation = RotationTransform(angle);
+    const QRectF bound = GetBoundRect();
+    const bool thin = (bound.width() > 1 && bound.height() < 1) || (bound.width() < 1 && bound.height() > 1);
+    QPolygonF polygon;
+    if (!thin) {
+        polygon = rectPolygon(bound, &rotation);
+    } else {
+        QPainterPath outline = m_outlinePath;
+        if (angle != 0.0f)
+            outline = RotationTransform(-angle).map(outline);
+        QRectF box = outline.boundingRect();
+        if (box.width() > 1 && box.height() < 1)
+            box.adjust(0, -10, 0, 10);
+        else if (box.width() < 1 && box.height() > 1)
+            box.adjust(-10, 0, 10, 0);
+        polygon = rectPolygon(box, angle != 0.0f ? &rotation : nullptr);
+    }
+    const bool hit = polygon.containsPoint(point, Qt::WindingFill);
+    if (hit)
+        id = GetId();
+    return hit;
+}

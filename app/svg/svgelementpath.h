@@ -1,0 +1,55 @@
+#pragma once
+
+#include "svgelementshape.h"
+#include "svgpathdata.h"
+#include <vector>
+
+// A path element: keeps "d" as absolute segments, builds its outline and a
+// flattened point list from them, and answers hit tests. Also lends its
+// segment walk to the image element, whose outline is path data as well.
+class CSVGElementPath : public CSVGElementShape
+{
+public:
+    explicit CSVGElementPath(CSVGDocument* document);
+    ~CSVGElementPath() override;
+
+    void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void ScaleToSize(int width, int height) override;
+    bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
+    void BuildPath() override;
+    void UpdateBBox() override;
+
+    // Handles "d" only; false for every other name.
+    bool SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+
+    int GetSegmentCount() const { return int(m_segments.size()); }
+    // Index 0 is the last segment; null past the front.
+    CSVGPathSeg* GetSegmentFromEnd(int index) const;
+    CSVGPathSeg* AddMoveTo(float x, float y);
+    CSVGPathSeg* AddLineTo(float x, float y);
+    CSVGPathSeg* AddCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y);
+    // Removes and destroys the segment; a segment not in the list is ignored.
+    void DeleteSegments(CSVGPathSeg* segment);
+    void ClearSegments();
+    // The "d" text of the segments; a Z right after a Z is not repeated.
+    std::wstring BuildPathData() const;
+    // The flattened geometry, computed when the cache is empty.
+    std::vector<CSVGPoint> GetOutlinePoints();
+
+    // Appends the segments to path, x scaled by sx and y by sy. Quadratics
+    // become cubics with both controls at the quadratic control point.
+    static void AppendSegments(QPainterPath& path, const PathSegList& segments, float sx = 1.0f,
+                               float sy = 1.0f);
+    // Appends p0, then the points of the curve at t = 0, 0.05 .. 1 that move
+    // at least one unit in x or y from the last point kept.
+    static void SampleCubic(std::vector<CSVGPoint>& out, const CSVGPoint& p0, const CSVGPoint& p1,
+                            const CSVGPoint& p2, const CSVGPoint& p3);
+    // "&#xD;", "&#xA;", "&#x9;" and "&#20;" removed.
+    static std::wstring StripEntities(const std::wstring& text);
+
+private:
+    void ComputePointCache();
+
+    PathSegList m_segments;                 // absolute coordinates, drawing order
+    std::vector<CSVGPoint> m_pointCache;    // empty: not computed yet
+};

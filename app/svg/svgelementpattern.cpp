@@ -1,0 +1,93 @@
+#include "svgelementpattern.h"
+
+#include "svgelementgradient.h"
+#include "svgelementshape.h"
+#include "svgutil.h"
+#include <QImage>
+#include <QPainter>
+
+CSVGElementPattern::CSVGElementPattern(CSVGDocument* document)
+    : CSVGElementStyleable(document, L"pattern", SVG_ELEM_PATTERN)
+{
+}
+
+CSVGElementPattern::~CSVGElementPattern() = default;
+
+void CSVGElementPattern::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (SetPatternAttribute(name, value, notify))
+        CSVGElement::SetAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::SetAttribute(name, value, notify);
+}
+
+bool CSVGElementPattern::SetPatternAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    float* member = nullptr;
+    if (name == L"x")
+        member = &m_x;
+    else if (name == L"y")
+        member = &m_y;
+    else if (name == L"width")
+        member = &m_width;
+    else if (name == L"height")
+        member = &m_height;
+    if (member)
+        *member = g_svgUtil.StrToNumber(value);
+    else if (name == L"patternContentUnits")
+        m_strContentUnits = value;
+    else
+        return false;
+    if (notify)
+        SetAuxFlag(true);
+    return true;
+}
+
+QBrush CSVGElementPattern::CreateBrush(const CSVGRect& box)
+{
+    const bool boxUnits = m_strContentUnits == L"objectBoundingBox";
+    const int tileWidth = boxUnits ? int(m_width * box.width) : int(m_width);
+    const int tileHeight = boxUnits ? int(m_height * box.height) : int(m_height);
+    QImage tile;
+    if (tileWidth > 0 && tileHeight > 0) {
+        tile = QImage(tileWidth, tileHeight, QImage::Format_ARGB32);
+        tile.fill(0);
+    }
+    if (!tile.isNull()) {
+        QPainter painter(&tile);
+        painter.setPen(Qt::NoPen);
+        for (CSVGElement* child : GetChildren()) {
+            if (!child || !child->IsShape())
+                continue;
+            auto* shape = dynamic_cast<CSVGElementShape*>(child);
+            if (!shape)
+                continue;
+            if (boxUnits) {
+                shape->InvalidatePath();
+                shape->ScaleToSize(tileWidth, tileHeight);
+            }
+            // Painted in the child's own user space.
+            CSVGMatrix view = shape->GetCTM();
+            view.Invert();
+            shape->Draw(&painter, &view);
+        }
+    }
+    QBrush brush(tile);
+    brush.setStyle(Qt::TexturePattern);
+    brush.setTransform(QTransform::fromTranslate(double(box.x), double(box.y)));
+    return brush;
+}
+
+bool CSVGElementPattern::WriteXml(std::wstring& out, int depth)
+{
+    if (!CSVGElementGradient::IsReferenced(this))
+        return false;
+    return CSVGElementStyleable::WriteXml(out, depth);
+}
+
+bool CSVGElementPattern::WriteXmlOpen(std::wstring& out, int depth)
+{
+    if (!CSVGElementGradient::IsReferenced(this))
+        return false;
+    return CSVGElementStyleable::WriteXmlOpen(out, depth);
+}

@@ -1,0 +1,212 @@
+#include "svgelementtext.h"
+
+// Attributes and text forwarded to the children, the hit test, the SVG-font
+// test and the accessors of the glyph data.
+
+#include "svgdocument.h"
+#include "svgelementtextcontent.h"
+#include "svgutil.h"
+#include <QPainter>
+#include <QPolygonF>
+
+CSVGElementText::CSVGElementText(CSVGDocument* document)
+    : CSVGElementShape(document, L"text", SVG_ELEM_TEXT)
+{
+    SetAttribute(L"font-size", L"12pt", false);
+}
+
+CSVGElementText::~CSVGElementText() = default;
+
+bool CSVGElementText::SetLayoutAttribute(const std::wstring& name, const std::wstring& value)
+{
+    if (name == L"x") {
+        m_fOriginX = g_svgUtil.StrToNumber(value);
+        m_ptMoveOffset.x = m_fOriginX;
+        return true;
+    }
+    if (name == L"y") {
+        m_fOriginY = g_svgUtil.StrToNumber(value);
+        m_ptMoveOffset.y = m_fOriginY;
+        return true;
+    }
+    if (name == L"text-curvature") {
+        m_fCurvature = float(g_svgUtil.StrToInt(value));
+        return true;
+    }
+    return false;
+}
+
+void CSVGElementText::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    if (SetLayoutAttribute(name, value))
+        CSVGElement::SetAttribute(name, value, notify);
+    else
+        CSVGElementStyleable::SetAttribute(name, value, notify);
+    if (name != L"id") {
+        for (CSVGElement* child : GetChildren()) {
+            if (child)
+                child->SetAttribute(name, value, notify);
+        }
+    }
+    if (notify)
+        InvalidatePath();
+}
+
+void CSVGElementText::SetText(const std::wstring& text, bool notify)
+{
+    CSVGElement::SetText(text, false);
+    if (GetChildCount() == 0) {
+        CSVGElement* child = GetDocument() ? GetDocument()->CreateElement(L"textcontent")
+                                           : new CSVGElementTextContent(nullptr);
+        if (GetDocument())
+            child->SetAttribute(L"id", GetDocument()->MakeUniqueId(child->GetTagName()), false);
+        // Attributes set before the first text reach the new child too, so
+        // it lays out in the text's font, size, spacing and anchor.
+        const CSVGAttributeMap attributes = GetAttributes();
+        for (const auto& attribute : attributes) {
+            const std::wstring name = g_svgUtil.GetAttributeName(attribute.first);
+            if (!name.empty() && name != L"id")
+                child->SetAttribute(name, attribute.second, false);
+        }
+        AppendChild(child, false, notify);
+        child->SetText(text, notify);
+        SetChanged(true);
+    }
+    for (CSVGElement* child : GetChildren()) {
+        if (child)
+            child->SetText(text, notify);
+    }
+}
+
+std::wstring CSVGElementText::GetText() const
+{
+    std::wstring text;
+    for (CSVGElement* child : GetChildren()) {
+        if (!child)
+            continue;
+        if (child->GetType() == SVG_ELEM_TEXTCONTENT) {
+            text += child->GetText();
+        } else if (child->GetType() == SVG_ELEM_TSPAN) {
+            for (CSVGElement* line : child->GetChildren()) {
+                if (line && line->GetType() == SVG_ELEM_TEXTCONTENT) {
+                    text += L'\r';
+                    text += line->GetText();
+                }
+            }
+        }
+    }
+    return text;
+}
+
+std::wstring CSVGElementText::GetExtraText() const
+{
+    return CSVGElement::GetExtraText();
+}
+
+void CSVGElementText::SetExtraText(const std::wstring& text)
+{
+    CSVGElement::SetExtraText(text);
+}
+
+void CSVGElementText::ScaleToSize(int width, int height)
+{
+    UpdateLayoutTransform(true);
+    // Without extent there is nothing to scale from.
+    if (m_bbox.width == 0.0f || m_bbox.height == 0.0f)
+        return;
+    const double sx = double(width) / double(m_bbox.width) + 0.00001;
+    const double sy = double(height) / double(m_bbox.height) + 0.00001;
+    m_bbox.x = float(m_bbox.x * sx);
+    m_bbox.width = float(m_bbox.width * sx);
+    m_bbox.y = float(m_bbox.y * sy);
+    m_bbox.height = float(m_bbox.height * sy);
+}
+
+bool CSVGElementText::HitTest(float x, int y, std::wstring&, std::wstring& id)
+{
+    const QTransform rotation = RotationTransform(m_fRotateAngle);
+    QPolygonF corners;
+    corners << rotation.map(m_rcBound.topLeft()) << rotation.map(m_rcBound.topRight())
+            << rotation.map(m_rcBound.bottomRight()) << rotation.map(m_rcBound.bottomLeft())
+            << rotation.map(m_rcBound.topLeft());
+    const bool hit = corners.containsPoint(QPointF(x, y), Qt::WindingFill);
+    if (hit)
+        id = GetId();
+    return hit;
+}
+
+bool CSVGElementText::UsesSvgFont() const
+{
+    // A font that the layout cannot use (no units per em) counts as absent,
+    // so the outline follows the system-font glyphs the layout made.
+    CSVGElementTextContent::SvgFont font;
+    return CSVGElementTextContent::FindSvgFont(GetAttribute(L"json-font-id"), font);
+}
+
+bool CSVGElementText::HasTspanChild() const
+{
+    for (CSVGElement* child : GetChildren()) {
+        if (child && child->GetType() == SVG_ELEM_TSPAN)
+            return true;
+    }
+    return false;
+}
+
+QList<CSVGElementTextContent*> CSVGElementText::ContentChildren() const
+{
+    QList<CSVGElementTextContent*> contents;
+    for (CSVGElement* child : GetChildren()) {
+        if (child && child->GetType() == SVG_ELEM_TEXTCONTENT) {
+            if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
+                contents.append(content);
+        }
+    }
+    return contents;
+}
+
+QList<QPainterPath> CSVGElementText::GetContentPaths() const
+{
+    QList<QPainterPath> paths;
+    for (CSVGElementTextContent* content : ContentChildren())
+        paths += content->GetGlyphPathMap().values();
+    return paths;
+}
+
+void CSVGElementText::TransformChildren(const QTransform& transform)
+{
+    for (CSVGElementTextContent* content : ContentChildren())
+        content->TransformContent(transform);
+}
+
+void CSVGElementText::SetDistortPolygons(const QList<QPainterPath>& paths)
+{
+    m_distortPaths = paths;
+    QPainterPath sum;
+    for (const QPainterPath& path : paths)
+        sum = sum.united(path);
+    m_distortPath = sum;
+}
+
+void CSVGElementText::SetCurvePolygons(const QList<QPainterPath>& paths)
+{
+    m_curvePaths = paths;
+    QPainterPath sum;
+    for (const QPainterPath& path : paths)
+        sum = sum.united(path);
+    SetCurvedPath(sum);
+}
+
+void CSVGElementText::DrawEditingText(QPainter* painter)
+{
+    if (!painter)
+        return;
+    painter->save();
+    const QBrush previous = painter->brush();
+    painter->setBrush(GetBrush());
+    QPainterPath outline = m_outlinePath;
+    if (m_fRotateAngle != 0.0f)
+        outline = RotationTransform(-m_fRotateAngle).map(outline);
+    painter->drawPath(outline);
+    painter->setBrush(previous);
+    painter->restore();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "svgelementshape.h"
+#include "curvearc.h"
+#include "curveguide.h"
+#include <QList>
+#include <QMap>
+#include <QPainterPath>
+#include <QPen>
+#include <functional>
+
+class CSVGElementTextContent;
+class QPainter;
+
+// A text on the canvas: a container of textcontent children (one for a
+// single-line text) or tspan lines. It forwards its attributes and text to
+// the children, gathers their glyph outlines into its own outline, and keeps
+// the inline-editing selection and the arc of a curved text.
+//
+// Implementation by concern:
+//   svgelementtext.cpp          attributes, text, hit test, glyph data
+//   svgelementtext_outline.cpp  layout, outline assembly, transforms, bbox
+//   svgelementtext_caret.cpp    caret, character boxes and selection
+//   svgelementtext_curve.cpp    text on an arc and its guide circle
+class CSVGElementText : public CSVGElementShape
+{
+public:
+    explicit CSVGElementText(CSVGDocument* document);
+    ~CSVGElementText() override;
+
+    // --- element slots -------------------------------------------------------
+    void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    // The children's text; each tspan line starts with a carriage return.
+    std::wstring GetText() const override;
+    std::wstring GetExtraText() const override;
+    void SetText(const std::wstring& text, bool notify) override;
+    void SetExtraText(const std::wstring& text) override;
+    // Relayouts, then scales the bbox to the size; a text without extent
+    // in a direction keeps its bbox unchanged.
+    void ScaleToSize(int width, int height) override;
+    // The point lies in the rotated bound rectangle.
+    bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
+    void UpdateBBox() override;
+    // Full relayout of the children from the text and the attributes.
+    virtual void UpdateLayoutTransform(bool withCurve);
+
+    // --- attributes and glyph data -------------------------------------------------
+    // "x", "y" and "text-curvature"; false for every other name.
+    bool SetLayoutAttribute(const std::wstring& name, const std::wstring& value);
+    float GetOriginX() const { return m_fOriginX; }
+    float GetOriginY() const { return m_fOriginY; }
+    bool UsesSvgFont() const;
+    bool HasTspanChild() const;
+    QList<QPainterPath> GetContentPaths() const;
+    void TransformChildren(const QTransform& transform);
+    QMap<int, QPainterPath> GetGlyphPathMap() const { return m_glyphPaths; }
+    void SetGlyphPathMap(const QMap<int, QPainterPath>& map) { m_glyphPaths = map; }
+    QList<QPainterPath> GetGlyphPaths() const { return m_glyphPaths.values(); }
+    QList<QPainterPath> GetDistortPolygons() const { return m_distortPaths; }
+    void SetDistortPolygons(const QList<QPainterPath>& paths);
+    QList<QPainterPath> GetCurvePolygons() const { return m_curvePaths; }
+    void SetCurvePolygons(const QList<QPainterPath>& paths);
+    void DrawEditingText(QPainter* painter);
+
+    // --- outline and transforms ------------------------------------------------------
+    void RebuildOutline(const QTransform& transform, bool withCurve);
+    void UpdateTextTransform(bool withCurve);
+    void TransformGlyphPaths(const QTransform& transform);
+    QRectF GetUnrotatedBound() const;
+    QTransform GetTransformAttribute(const std::wstring& name) const;
+    QTransform GetRotateTransform() const;
+
+    // --- caret, character boxes and selection ----------------------------------------
+    // Caret index under the point: 0 inside the text but beside every
+    // character, -1 outside.
+    int HitTestCharacter(float x, float y);
+    CSVGRect GetCaretRect(int index) const;
+    void SelectCharsInRect(const CSVGRect& rect);
+    QList<int> GetSelectedCharRange() const;
+    QMap<int, QChar> CollectCharData() const;
+    QMap<int, CSVGRect> CollectCharBoxes() const;
+    QRectF GetCharBoxesBound() const;
+
+    // --- curvature ----------------------------------------------------------------------
+    void SetCurvature(float curvature);
+    float GetCurvature() const { return m_fCurvature; }
+    float GetCurveAngle() const { return m_fCurveAngle; }
+    void ReadCurvatureAttributes();
+    static double ClampCurvature(double value);
+    void CurveChildGlyphs(CSVGElementTextContent* child, float curvature, float curveAngle);
+    void RebuildCurvedLayout();
+    void TransformCurvePaths(const QTransform& transform);
+    void TransformCurveGuide(const QTransform& transform);
+    void SetCurveArc(const QPointF& centre, double radius, double start, double end, double direction);
+    void ResetCurveArc();
+    void TakeChildArc(CSVGElementTextContent* child);
+    const CurveArc& GetCurveArc() const { return m_curveArc; }
+    void SetCurveGuideCircle(const QPointF& centre, double radius);
+    void ResetCurveGuide();
+    bool HasCurveGuidePath() const;
+    QPainterPath GetCurveGuidePath() const { return m_curveGuide.circle; }
+    const CurveGuide& GetCurveGuide() const { return m_curveGuide; }
+    void DrawCurveGuide(QPainter* painter, double zoom);
+    // Dashed pink, at least 0.6 wide, thinner as the canvas zooms in.
+    static QPen CurveGuidePen(double zoom);
+
+private:
+    QList<CSVGElementTextContent*> ContentChildren() const;
+    // Appends (SVG font) or unites (system font) a glyph into a sum.
+    void AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const;
+    void ResetChildCurve(CSVGElementTextContent* child);
+    // The three-step placement by the transform and rotation angle; each
+    // step's transform goes to apply, and bounds is mapped along.
+    void PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply);
+
+    float m_fOriginX = 0.0f;
+    float m_fOriginY = 0.0f;
+    float m_fCurvature = 0.0f;
+    float m_fCurveAngle = 0.0f;
+    QList<int> m_selectedIndices;
+    QMap<int, QPainterPath> m_glyphPaths;
+    QList<QPainterPath> m_distortPaths;
+    QList<QPainterPath> m_curvePaths;
+    CurveGuide m_curveGuide;
+    CurveArc m_curveArc;
+};

@@ -1,0 +1,411 @@
+#include "svgelementtextcontent.h"
+
+// Characters, style fields, the system-font layout, the caret, hit and
+// selection queries and the glyph transforms of a text content element.
+// The SVG-font layout is in svgelementtextcontent_svgfont.cpp.
+
+#include "svgfontsubstitutes.h"
+#include "svgutil.h"
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QtDebug>
+#include <algorithm>
+
+namespace {
+
+// The box moved so that its centre is the transform applied to its centre.
+CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
+{
+    const QPointF centre = transform.map(QPointF(box.x + box.width / 2.0, box.y + box.height / 2.0));
+    return CSVGRect(float(centre.x() - box.width / 2.0), float(centre.y() - box.height / 2.0), box.width,
+                    box.height);
+}
+
+// A rectangle with both diagonals: the glyph of a character no font draws.
+QPainterPath crossedBox(const QRectF& rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    path.moveTo(rect.topLeft());
+    path.lineTo(rect.bottomRight());
+    path.moveTo(rect.bottomLeft());
+    path.lineTo(rect.topRight());
+    path.closeSubpath();
+    return path;
+}
+
+// Outlines and bearings of the characters of one font, made once per
+// character within a layout (a long text repeats few characters).
+class GlyphCache
+{
+public:
+    explicit GlyphCache(const QFont& font) : m_font(font), m_metrics(font), m_intMetrics(font) {}
+
+    const QPainterPath& Outline(QChar ch)
+    {
+        auto it = m_outlines.find(ch);
+        if (it == m_outlines.end()) {
+            QPainterPath path;
+            path.addText(0, 0, m_font, QString(ch));
+            it = m_outlines.insert(ch, path);
+        }
+        return *it;
+    }
+    double Bearings(QChar ch) { return m_metrics.leftBearing(ch) + m_metrics.rightBearing(ch); }
+    int IntBearings(QChar ch) { return m_intMetrics.leftBearing(ch) + m_intMetrics.rightBearing(ch); }
+    const QFontMetricsF& Metrics() const { return m_metrics; }
+
+private:
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QFontMetrics m_intMetrics;
+    QHash<QChar, QPainterPath> m_outlines;
+};
+
+} // namespace
+
+CSVGElementTextContent::CSVGElementTextContent(CSVGDocument* document)
+    : CSVGElementShape(document, L"textcontent", SVG_ELEM_TEXTCONTENT)
+{
+    m_fFontSize = 12.0f * g_svgUtil.PointSizeFactor();
+}
+
+CSVGElementTextContent::~CSVGElementTextContent() = default;
+
+void CSVGElementTextContent::SetText(const std::wstring& text, bool notify)
+{
+    CSVGElement::SetText(text, notify);
+    ClearStartTag();
+    if (notify)
+        InvalidatePath();
+}
+
+bool CSVGElementTextContent::IntersectsRect(const CSVGRect&)
+{
+    return false;
+}
+
+void CSVGElementTextContent::ReadFontStyle()
+{
+    auto style = [this](int id) { return QString::fromStdWString(GetComputedStyleValue(id)); };
+
+    QString size = style(SVG_ATTR_FONT_SIZE);
+    if (!size.isEmpty()) {
+        if (size.indexOf(QLatin1String("pt"), 0, Qt::CaseInsensitive) > 0) {
+            size.remove(QLatin1String("pt"), Qt::CaseInsensitive);
+            m_fFontSize = g_svgUtil.StrToNumber(size.toStdWString()) * g_svgUtil.PointSizeFactor();
+        } else {
+            size.remove(QLatin1String("px"), Qt::CaseInsensitive);
+            m_fFontSize = g_svgUtil.StrToNumber(size.toStdWString());
+        }
+    }
+    m_strFontFamily = GetComputedStyleValue(SVG_ATTR_FONT_FAMILY);
+    m_strSvgFontId = GetAttribute(L"json-font-id");
+    m_fLetterSpacing = g_svgUtil.StrToNumber(GetComputedStyleValue(SVG_ATTR_LETTER_SPACING));
+    m_fLeading = g_svgUtil.StrToNumber(GetComputedStyleValue(SVG_ATTR_LEADING));
+
+    m_bUnderline = m_bBold = m_bItalic = m_bRegular = m_bMedium = m_bBlack = false;
+    m_bMediumItalic = m_bBoldItalic = m_bBlackItalic = false;
+    const QString s = style(SVG_ATTR_FONT_STYLE).toLower();
+    m_bItalic = s == QLatin1String("italic");
+    m_bUnderline = style(SVG_ATTR_TEXT_DECORATION) == QLatin1String("underline");
+    m_bBold = s == QLatin1String("bold");
+    m_bRegular = s == QLatin1String("regular");
+    m_bMedium = s == QLatin1String("medium");
+    m_bBlack = s == QLatin1String("black");
+    m_bMediumItalic = s == QLatin1String("mediumitalic");
+    m_bBoldItalic = s == QLatin1String("bolditalic");
+    m_bBlackItalic = s == QLatin1String("blackitalic");
+}
+
+QFont CSVGElementTextContent::MakeFont() const
+{
+    QFont font;
+    font.setFamily(QString::fromStdWString(m_strFontFamily));
+    const int pixels = int(m_fFontSize);
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    font.setUnderline(m_bUnderline);
+    if (m_bRegular) {
+        font.setStyle(QFont::StyleNormal);
+    } else if (m_bBold) {
+        font.setWeight(75);
+    } else if (m_bItalic) {
+        font.setStyle(QFont::StyleItalic);
+    } else if (m_bMedium) {
+        font.setWeight(57);
+    } else if (m_bBlack) {
+        font.setWeight(87);
+    } else if (m_bMediumItalic) {
+        font.setStyle(QFont::StyleItalic);
+        font.setWeight(57);
+    } else if (m_bBoldItalic) {
+        font.setStyle(QFont::StyleItalic);
+        font.setWeight(75);
+    } else if (m_bBlackItalic) {
+        font.setStyle(QFont::StyleItalic);
+        font.setWeight(87);
+    }
+    font.setLetterSpacing(QFont::AbsoluteSpacing, m_fLetterSpacing);
+    return font;
+}
+
+void CSVGElementTextContent::LayoutGlyphs(float x, float y)
+{
+    InstallSvgFontSubstitutes();
+    m_fStartX = x;
+    m_fStartY = y;
+    ComputeStyle(nullptr);
+    ReadFontStyle();
+
+    m_outlinePath = QPainterPath();
+    m_charMap.clear();
+    m_layoutGlyphPaths.clear();
+    m_layoutBoxes.clear();
+    m_origins.clear();
+    m_curvedGlyphPaths.clear();
+    m_curveArc = CurveArc();
+
+    const std::wstring text = GetText();
+    const QString units = QString::fromStdWString(text);
+    for (int i = 0; i < units.size(); ++i)
+        m_charMap.insert(i + 1, units.at(i));
+
+    SvgFont svgFont;
+    if (FindSvgFont(m_strSvgFontId, svgFont))
+        LayoutSvgFont(text, svgFont);
+    else
+        LayoutSystemFont(text);
+
+    m_glyphPaths = m_layoutGlyphPaths;
+    UpdateOwnBBox();
+}
+
+void CSVGElementTextContent::ComputeLineOffsets(const QString& anchor)
+{
+    m_strAnchor = anchor.toStdWString();
+    int widest = 0;
+    for (int width : qAsConst(m_lineWidths))
+        widest = std::max(widest, width);
+    m_lineOffsets.clear();
+    for (auto it = m_lineWidths.constBegin(); it != m_lineWidths.constEnd(); ++it) {
+        int offset = 0;
+        if (anchor == QLatin1String("end"))
+            offset = widest - it.value();
+        else if (anchor == QLatin1String("middle"))
+            offset = (widest - it.value()) / 2;
+        m_lineOffsets.insert(it.key(), offset);
+    }
+}
+
+void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
+{
+    const QFont font = MakeFont();
+    MeasureLineWidths(text, font);
+    int widest = 0;
+    for (int width : qAsConst(m_lineWidths))
+        widest = std::max(widest, width);
+    ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
+
+    GlyphCache glyphs(font);
+    const QFontMetricsF& metrics = glyphs.Metrics();
+    const double ascent = metrics.ascent();
+    const double descent = metrics.descent();
+    const double spacing = font.letterSpacing();
+    const QRawFont raw = QRawFont::fromFont(font);
+
+    int line = 1;
+    double penX = m_lineOffsets.value(1) + m_fStartX;
+    double baseline = m_fStartY + ascent;
+    if (m_charMap.isEmpty())
+        m_layoutBoxes.insert(0, CSVGRect(0, 0, 0, float(ascent + descent)));
+    const int lastIndex = m_charMap.isEmpty() ? 0 : m_charMap.lastKey();
+
+    for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
+        const int index = it.key();
+        const QChar ch = it.value();
+        if (ch == QLatin1Char('\n')) {
+            ++line;
+            penX = m_lineOffsets.value(line) + m_fStartX;
+            baseline = m_fStartY + line * ascent + (m_fLeading + descent) * (line - 1);
+            const double boxX = index == lastIndex ? double(widest / 2) + m_fStartX : penX;
+            m_layoutBoxes.insert(index, CSVGRect(float(boxX), float(baseline - ascent), 0,
+                                                 float(ascent + descent)));
+            m_origins.insert(index, QPointF(penX, baseline));
+            continue;
+        }
+        double advance = 0.0;
+        if (SupportsChar(raw, ch)) {
+            const QPainterPath& shape = glyphs.Outline(ch);
+            const QPainterPath glyph = shape.translated(penX, baseline);
+            m_outlinePath.addPath(glyph);
+            advance = glyphs.Bearings(ch) + shape.boundingRect().width() + spacing;
+            m_layoutGlyphPaths.insert(index, glyph);
+            m_origins.insert(index, QPointF(penX, baseline));
+        } else {
+            const double average = metrics.averageCharWidth();
+            const QRectF rect(penX, baseline - ascent, average, ascent + descent);
+            m_outlinePath.addRect(rect);
+            m_layoutGlyphPaths.insert(index, crossedBox(rect));
+            advance = average + spacing;
+        }
+        const CSVGRect box(float(penX), float(baseline - ascent), float(advance), float(ascent + descent));
+        m_layoutBoxes.insert(index, box);
+        if (index == 1)
+            m_layoutBoxes.insert(0, CSVGRect(box.x, box.y, 0, box.height));
+        penX += advance;
+    }
+    m_charBoxes = m_layoutBoxes;
+}
+
+void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const QFont& font)
+{
+    m_lineWidths.clear();
+    SvgFont svgFont;
+    if (FindSvgFont(m_strSvgFontId, svgFont)) {
+        MeasureSvgFontLines(text, svgFont);
+        return;
+    }
+    GlyphCache glyphs(font);
+    const double spacing = font.letterSpacing();
+    const QString units = QString::fromStdWString(text);
+    int line = 1;
+    int running = 0;
+    for (const QChar ch : units) {
+        if (ch == QLatin1Char('\n')) {
+            ++line;
+            running = 0;
+            continue;
+        }
+        const double width = glyphs.IntBearings(ch) + glyphs.Outline(ch).boundingRect().width() + spacing;
+        running += int(width);
+        m_lineWidths.insert(line, running);
+    }
+}
+
+bool CSVGElementTextContent::doesFontSupportChar(const QFont& font, const QChar& character)
+{
+    return SupportsChar(QRawFont::fromFont(font), character);
+}
+
+bool CSVGElementTextContent::SupportsChar(const QRawFont& raw, const QChar& character) const
+{
+    if (raw.isValid())
+        return raw.supportsCharacter(character);
+    qWarning() << "无法加载字体:" << QString::fromStdWString(m_strFontFamily);
+    return false;
+}
+
+CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
+{
+    const auto it = m_charBoxes.constFind(index);
+    if (it == m_charBoxes.constEnd())
+        return CSVGRect(0, 0, 0, 0);
+    CSVGRect box = it.value();
+    if (m_charMap.value(index) == QLatin1Char('\n'))
+        box.width = 0;
+    return box;
+}
+
+int CSVGElementTextContent::HitTestCharacter(float x, float y) const
+{
+    if (!m_charBoxes.isEmpty()) {
+        const CSVGRect& last = m_charBoxes.last();
+        if (x > last.x && y > last.y)
+            return m_charBoxes.lastKey();
+    }
+    const CSVGPoint point(x, y);
+    for (auto it = m_charBoxes.constBegin(); it != m_charBoxes.constEnd(); ++it) {
+        const CSVGRect& box = it.value();
+        if (!box.Contains(point))
+            continue;
+        int k = it.key();
+        for (auto first = m_charBoxes.constBegin(); first != it; ++first) {
+            if (first.value().Equals(box)) {
+                k = first.key();
+                break;
+            }
+        }
+        const float half = box.width / 2;
+        if (CSVGRect(box.x, box.y, half, box.height).Contains(point))
+            return k - 1;
+        if (CSVGRect(box.x + half, box.y, half, box.height).Contains(point))
+            return k;
+        return -1;
+    }
+    return -1;
+}
+
+QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
+{
+    QTransform unrotate;
+    if (CSVGElement* parent = GetParent(); parent && parent->IsShape()) {
+        const auto* shape = dynamic_cast<const CSVGElementShape*>(parent);
+        if (shape && shape->GetRotateAngle() != 0.0f) {
+            const QPointF centre = shape->GetRotateCenter();
+            unrotate.translate(centre.x(), centre.y());
+            unrotate.rotate(-shape->GetRotateAngle());
+            unrotate.translate(-centre.x(), -centre.y());
+        }
+    }
+    const QRectF area(rect.x, rect.y, rect.width, rect.height);
+    QList<int> indices;
+    for (auto it = m_charBoxes.constBegin(); it != m_charBoxes.constEnd(); ++it) {
+        CSVGRect box = moveCentre(it.value(), unrotate);
+        if (box.width == 0.0f)
+            box.width = 1.0f;
+        if (area.intersects(QRectF(box.x, box.y, box.width, box.height)))
+            indices.append(it.key());
+    }
+    return indices;
+}
+
+void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
+{
+    for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
+        it.value() = moveCentre(it.value(), transform);
+
+    m_outlinePath = QPainterPath();
+    for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it) {
+        it.value() = transform.map(it.value());
+        m_outlinePath.addPath(it.value());
+    }
+    if (!m_curvedGlyphPaths.isEmpty()) {
+        QPainterPath curved;
+        for (auto it = m_curvedGlyphPaths.begin(); it != m_curvedGlyphPaths.end(); ++it) {
+            it.value() = transform.map(it.value());
+            curved.addPath(it.value());
+        }
+        SetCurvedPath(curved);
+    }
+    if (m_curveArc.valid) {
+        const QPointF centre = transform.map(m_curveArc.centre);
+        const QPointF rim = transform.map(m_curveArc.centre + QPointF(m_curveArc.radius, 0));
+        m_curveArc.centre = centre;
+        m_curveArc.radius = QLineF(centre, rim).length();
+    }
+    UpdateOwnBBox();
+}
+
+void CSVGElementTextContent::TransformContent(const QTransform& transform)
+{
+    QPainterPath all;
+    for (const QPainterPath& path : qAsConst(m_layoutGlyphPaths))
+        all.addPath(path);
+    const QRectF bounds = all.boundingRect();
+    const QTransform shift = QTransform::fromTranslate(-bounds.x(), -bounds.y());
+    m_charBoxes.clear();
+    for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it) {
+        const CSVGRect moved = moveCentre(it.value(), transform);
+        const QRectF mapped = shift.mapRect(QRectF(moved.x, moved.y, moved.width, moved.height));
+        m_charBoxes.insert(it.key(), CSVGRect(float(mapped.x()), float(mapped.y()), float(mapped.width()),
+                                              float(mapped.height())));
+    }
+}
+
+void CSVGElementTextContent::UpdateOwnBBox()
+{
+    const QRectF bounds = m_outlinePath.boundingRect();
+    m_bbox = CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()), float(bounds.height()));
+}

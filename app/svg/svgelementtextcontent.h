@@ -1,0 +1,117 @@
+#pragma once
+
+#include "svgelementshape.h"
+#include "svgrect.h"
+#include "curvearc.h"
+#include <QChar>
+#include <QFont>
+#include <QHash>
+#include <QMap>
+#include <QMultiHash>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+
+// The characters of a text line (or of several lines split by line feeds)
+// and their layout: one glyph outline, character box and pen position per
+// character index. Index 0 of the box maps is the caret box in front of the
+// first character. Glyphs come from a system font, or from one of the
+// framework's SVG fonts when "json-font-id" names one.
+class CSVGElementTextContent : public CSVGElementShape
+{
+public:
+    // One SVG font: element name -> attribute sets (as the framework hands it).
+    using SvgFont = QMultiHash<QString, QHash<QString, QString>>;
+
+    explicit CSVGElementTextContent(CSVGDocument* document);
+    ~CSVGElementTextContent() override;
+
+    void SetText(const std::wstring& text, bool notify) override;
+    // Never hit by a selection rectangle: the text element answers for it.
+    bool IntersectsRect(const CSVGRect& rect) override;
+
+    // Lays the text out with (x, y) as start point.
+    void LayoutGlyphs(float x, float y);
+    void ReadFontStyle();
+    void MeasureLineWidths(const std::wstring& text, const QFont& font);
+    bool doesFontSupportChar(const QFont& font, const QChar& character);
+
+    CSVGRect GetCaretRect(int index) const;
+    // Caret index for a click, -1 when no box is hit.
+    int HitTestCharacter(float x, float y) const;
+    QList<int> SelectCharsInRect(const CSVGRect& rect) const;
+    void TransformGlyphs(const QTransform& transform);
+    void TransformContent(const QTransform& transform);
+
+    QMap<int, QChar> GetCharMap() const { return m_charMap; }
+    QMap<int, CSVGRect> GetCharBoxes() const { return m_charBoxes; }
+    QMap<int, QPainterPath> GetGlyphPathMap() const { return m_glyphPaths; }
+    QMap<int, QPainterPath> GetLayoutGlyphPathMap() const { return m_layoutGlyphPaths; }
+    const QMap<int, CSVGRect>& GetLayoutBoxes() const { return m_layoutBoxes; }
+    const QMap<int, QPointF>& GetOriginMap() const { return m_origins; }
+    const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
+    const QMap<int, int>& GetLineOffsets() const { return m_lineOffsets; }
+
+    // Written by the text element's curvature layout.
+    const QMap<int, QPainterPath>& GetCurvedGlyphPathMap() const { return m_curvedGlyphPaths; }
+    void SetCurvedGlyphPathMap(const QMap<int, QPainterPath>& map) { m_curvedGlyphPaths = map; }
+    const CurveArc& GetCurveArc() const { return m_curveArc; }
+    void SetCurveArc(const CurveArc& arc) { m_curveArc = arc; }
+
+    // Style values of the last layout.
+    std::wstring GetFontFamily() const { return m_strFontFamily; }
+    std::wstring GetSvgFontId() const { return m_strSvgFontId; }
+    float GetFontSize() const { return m_fFontSize; }
+    float GetLetterSpacing() const { return m_fLetterSpacing; }
+    float GetLeading() const { return m_fLeading; }
+    bool IsUnderline() const { return m_bUnderline; }
+    bool IsBold() const { return m_bBold; }
+    bool IsItalic() const { return m_bItalic; }
+
+    // The system font of the current style fields.
+    QFont MakeFont() const;
+
+    // The framework's SVG font of that id when it is usable: a font without
+    // a positive "units-per-em" cannot be scaled and counts as missing.
+    static bool FindSvgFont(const std::wstring& id, SvgFont& font);
+
+private:
+    void LayoutSystemFont(const std::wstring& text);
+    void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
+    // The SVG-font rule of MeasureLineWidths.
+    void MeasureSvgFontLines(const std::wstring& text, const SvgFont& font);
+    QMap<int, CSVGRect> AlignWordBoxes(QMap<int, CSVGRect> boxes);
+    bool SupportsChar(const QRawFont& raw, const QChar& character) const;
+    void ComputeLineOffsets(const QString& anchor);
+    // The box of the outline, so the text element's bound sees the glyphs.
+    void UpdateOwnBBox();
+
+    std::wstring m_strFontFamily = L"SimSun";
+    std::wstring m_strSvgFontId;
+    std::wstring m_strAnchor = L"start";
+    bool m_bUnderline = false;
+    bool m_bBold = false;
+    bool m_bItalic = false;
+    bool m_bRegular = false;
+    bool m_bMedium = false;
+    bool m_bBlack = false;
+    bool m_bMediumItalic = false;
+    bool m_bBoldItalic = false;
+    bool m_bBlackItalic = false;
+    float m_fFontSize = 12.0f;
+    float m_fLetterSpacing = 0.0f;
+    float m_fLeading = 0.0f;
+    float m_fStartX = 0.0f;
+    float m_fStartY = 0.0f;
+    QMap<int, QChar> m_charMap;
+    QMap<int, QPainterPath> m_glyphPaths;
+    QMap<int, QPainterPath> m_layoutGlyphPaths;
+    QMap<int, CSVGRect> m_charBoxes;
+    QMap<int, CSVGRect> m_layoutBoxes;
+    QMap<int, int> m_lineWidths;
+    QMap<int, int> m_lineOffsets;
+    CurveArc m_curveArc;
+    QMap<int, QPointF> m_origins;
+    QMap<int, QPainterPath> m_curvedGlyphPaths;
+};

@@ -1,0 +1,249 @@
+#include "svgelementtextcontent.h"
+
+// The SVG-font layout of a text content element: glyph outlines from the
+// framework's SVG font table, scaled to an em of 50 layout units, and the
+// word alignment of their character boxes.
+
+#include "common.h"
+#include "svgutil.h"
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Attributes = QHash<QString, QString>;
+
+constexpr double kLayoutEm = 50.0;
+
+QString attribute(const CSVGElementTextContent::SvgFont& font, const QString& element, const QString& name)
+{
+    return font.value(element).value(name);
+}
+
+float number(const QString& text)
+{
+    return g_svgUtil.StrToNumber(text.toStdWString());
+}
+
+float metric(const CSVGElementTextContent::SvgFont& font, const char* name)
+{
+    return std::fabs(attribute(font, QStringLiteral("font-face"), QLatin1String(name)).toFloat());
+}
+
+// The first glyph entry whose "unicode" is exactly the character, found
+// through an index made once per layout.
+class GlyphTable
+{
+public:
+    explicit GlyphTable(const CSVGElementTextContent::SvgFont& font)
+    {
+        const QList<Attributes> glyphs = font.values(QStringLiteral("glyph"));
+        for (const Attributes& glyph : glyphs) {
+            const QString unicode = glyph.value(QStringLiteral("unicode"));
+            if (unicode.size() == 1 && !m_glyphs.contains(unicode.at(0)))
+                m_glyphs.insert(unicode.at(0), glyph);
+        }
+        m_defaultAdvance = attribute(font, QStringLiteral("font"), QStringLiteral("horiz-adv-x"));
+        m_missingAdvance = attribute(font, QStringLiteral("missing-glyph"), QStringLiteral("horiz-adv-x"));
+    }
+
+    const Attributes* Find(QChar ch) const
+    {
+        const auto it = m_glyphs.constFind(ch);
+        return it == m_glyphs.constEnd() ? nullptr : &it.value();
+    }
+
+    // The advance text of the character: its glyph's, the font's default
+    // for a glyph without one, the missing glyph's without glyph.
+    QString AdvanceText(QChar ch) const
+    {
+        const Attributes* glyph = Find(ch);
+        if (!glyph)
+            return m_missingAdvance;
+        const QString own = glyph->value(QStringLiteral("horiz-adv-x"));
+        return own.isEmpty() ? m_defaultAdvance : own;
+    }
+
+private:
+    QHash<QChar, Attributes> m_glyphs;
+    QString m_defaultAdvance;
+    QString m_missingAdvance;
+};
+
+} // namespace
+
+bool CSVGElementTextContent::FindSvgFont(const std::wstring& id, SvgFont& font)
+{
+    if (id.empty())
+        return false;
+    const SVG_FONT_TABLE table = Common::Instance(nullptr)->getSVGFontFamilyData();
+    const auto it = table.constFind(QString::fromStdWString(id));
+    if (it == table.constEnd())
+        return false;
+    if (!(metric(it.value(), "units-per-em") > 0.0f))
+        return false;
+    font = it.value();
+    return true;
+}
+
+void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFont& font)
+{
+    const double U = metric(font, "units-per-em");
+    const double A = metric(font, "ascent");
+    const double D = metric(font, "descent");
+    const double H = A + D;
+    const double k = kLayoutEm / U;
+    const GlyphTable glyphs(font);
+
+    // Font units to layout units: up by one em, then scaled.
+    const QTransform toLayout = QTransform::fromTranslate(0, -U) * QTransform::fromScale(k, k);
+    const CSVGMatrix boxMatrix = g_svgUtil.QTransformToMatrix(toLayout);
+    auto mapBox = [&boxMatrix](double x, double y, double w, double h) {
+        return CSVGRect(float(x), float(y), float(w), float(h)).Transform(boxMatrix);
+    };
+
+    QFont measureFont;
+    measureFont.setFamily(attribute(font, QStringLiteral("font-face"), QStringLiteral("font-family")));
+    MeasureLineWidths(text, measureFont);
+    ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
+
+    const double spacing = m_fLetterSpacing / k;
+    int line = 1;
+    double penX = m_lineOffsets.value(1) + m_fStartX;
+    double baseline = m_fStartY + A;
+    const CSVGRect caretBox = mapBox(penX, baseline + D, 0, H);
+    m_layoutBoxes.insert(0, caretBox);
+
+    // Glyph outlines turned upright (y -> U - y), made once per character.
+    QHash<QChar, QPainterPath> upright;
+    const QTransform flip(1, 0, 0, -1, 0, U);
+
+    for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
+        const int index = it.key();
+        const QChar ch = it.value();
+        if (ch == QLatin1Char('\n')) {
+            ++line;
+            penX = m_lineOffsets.value(line) + m_fStartX;
+            baseline = m_fStartY + line * A + (D + m_fLeading / k) * (line - 1);
+            m_layoutBoxes.insert(index, mapBox(penX, baseline - A, 2, H));
+            m_layoutGlyphPaths.insert(index, QPainterPath());
+            continue;
+        }
+        QPainterPath outline;
+        const QString advanceText = glyphs.AdvanceText(ch);
+        if (const Attributes* glyph = glyphs.Find(ch)) {
+            auto cached = upright.find(ch);
+            if (cached == upright.end()) {
+                const QPainterPath raw = g_svgUtil.PathDataToPainterPath(
+                    glyph->value(QStringLiteral("d")).toStdWString(), CubicPointOrder::ControlPointsFirst);
+                cached = upright.insert(ch, flip.map(raw));
+            }
+            outline = cached.value().translated(penX, baseline);
+        } else {
+            const double width = number(advanceText);
+            const QRectF rect(0, D, width, H);
+            outline.addRect(rect);
+            outline.moveTo(rect.topLeft());
+            outline.lineTo(rect.bottomRight());
+            outline.moveTo(rect.bottomLeft());
+            outline.lineTo(rect.topRight());
+            outline.closeSubpath();
+            outline.translate(penX, baseline);
+        }
+        const double advance = number(advanceText) + spacing;
+        outline = toLayout.map(outline);
+        m_origins.insert(index, toLayout.map(QPointF(penX, baseline)));
+        m_layoutBoxes.insert(index, mapBox(penX, baseline + D, advance, H));
+        m_layoutGlyphPaths.insert(index, outline);
+        m_outlinePath.addPath(outline);
+        penX += advance;
+    }
+
+    m_charBoxes = AlignWordBoxes(m_layoutBoxes);
+    // The caret box in front of the first character stays, as tall as the
+    // first character's box when there is one.
+    CSVGRect front = caretBox;
+    const auto first = m_charBoxes.constFind(1);
+    if (first != m_charBoxes.constEnd()) {
+        front.y = first.value().y;
+        front.height = first.value().height;
+    }
+    m_layoutBoxes.insert(0, front);
+    m_charBoxes.insert(0, front);
+}
+
+void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const SvgFont& font)
+{
+    const double k = kLayoutEm / metric(font, "units-per-em");
+    const double spacing = m_fLetterSpacing / k;
+    const GlyphTable glyphs(font);
+    const QString units = QString::fromStdWString(text);
+    int line = 1;
+    int running = 0;
+    for (const QChar ch : units) {
+        if (ch == QLatin1Char('\n')) {
+            ++line;
+            running = 0;
+            continue;
+        }
+        running += int(number(glyphs.AdvanceText(ch)) + spacing);
+        m_lineWidths.insert(line, running);
+    }
+}
+
+QMap<int, CSVGRect> CSVGElementTextContent::AlignWordBoxes(QMap<int, CSVGRect> boxes)
+{
+    // A word is a run of glyphs with ink; a glyph without ink (a space, a
+    // line feed) is a word of its own.
+    QList<QList<int>> words;
+    QList<int> current;
+    for (auto it = m_layoutGlyphPaths.constBegin(); it != m_layoutGlyphPaths.constEnd(); ++it) {
+        if (!it.value().isEmpty()) {
+            current.append(it.key());
+            continue;
+        }
+        if (!current.isEmpty()) {
+            words.append(current);
+            current.clear();
+        }
+        words.append(QList<int>{it.key()});
+    }
+    if (!current.isEmpty())
+        words.append(current);
+
+    m_layoutBoxes.clear();
+    bool havePrevious = false;
+    float previousTop = 0.0f;
+    float previousHeight = 0.0f;
+    for (const QList<int>& word : qAsConst(words)) {
+        if (word.size() == 1 && m_layoutGlyphPaths.value(word.first()).isEmpty()) {
+            const int index = word.first();
+            const CSVGRect box = boxes.value(index);
+            // Before any inked word the box keeps its own extent.
+            if (havePrevious)
+                m_layoutBoxes.insert(index, CSVGRect(box.x, previousTop + float(kLayoutEm), box.width,
+                                                     previousHeight));
+            else
+                m_layoutBoxes.insert(index, box);
+            continue;
+        }
+        double top = 0.0;
+        double bottom = 0.0;
+        bool first = true;
+        for (int index : word) {
+            const QRectF ink = m_layoutGlyphPaths.value(index).boundingRect();
+            top = first ? ink.top() : std::min(top, ink.top());
+            bottom = first ? ink.bottom() : std::max(bottom, ink.bottom());
+            first = false;
+        }
+        for (int index : word) {
+            const CSVGRect box = boxes.value(index);
+            m_layoutBoxes.insert(index, CSVGRect(box.x, float(top), box.width, float(bottom - top)));
+        }
+        previousTop = float(top);
+        previousHeight = float(bottom - top);
+        havePrevious = true;
+    }
+    return m_layoutBoxes;
+}

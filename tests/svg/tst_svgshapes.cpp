@@ -1,0 +1,1255 @@
+// Drawable shapes and paint servers: path, rect, circle, ellipse, line,
+// polyline and polygon geometry, outlines and hit tests; image decoding,
+// outline tracing, tiles and clipping; gradient stops and the brushes of
+// gradients and patterns, checked pixel by pixel.
+
+#include "testmain.h"
+
+#include "svgdocument.h"
+#include "svgelementcircle.h"
+#include "svgelementellipse.h"
+#include "svgelementimage.h"
+#include "svgelementline.h"
+#include "svgelementlineargradient.h"
+#include "svgelementpath.h"
+#include "svgelementpattern.h"
+#include "svgelementpolygon.h"
+#include "svgelementpolyline.h"
+#include "svgelementradialgradient.h"
+#include "svgelementrect.h"
+#include "svgutil.h"
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+std::wstring w(const QString& s)
+{
+    return s.toStdWString();
+}
+
+QString q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+template <class T>
+std::unique_ptr<T> make(CSVGDocument& doc, const wchar_t* tag)
+{
+    CSVGElement* element = doc.CreateElement(tag);
+    T* typed = dynamic_cast<T*>(element);
+    if (!typed)
+        delete element;
+    return std::unique_ptr<T>(typed);
+}
+
+QString points(const std::vector<CSVGPoint>& list)
+{
+    QStringList parts;
+    for (const CSVGPoint& p : list)
+        parts << QStringLiteral("%1,%2").arg(double(p.x)).arg(double(p.y));
+    return parts.join(QLatin1Char(' '));
+}
+
+bool near(double a, double b, double tolerance = 0.01)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+// Fills the box with the brush on a transparent canvas.
+QImage paintBrush(const QBrush& brush, const QRectF& box, const QSize& canvas)
+{
+    QImage image(canvas, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(box, brush);
+    painter.end();
+    return image;
+}
+
+// A stop child of a gradient.
+void addStop(CSVGDocument& doc, CSVGElement* gradient, const wchar_t* offset, const wchar_t* color,
+             const wchar_t* opacity = nullptr)
+{
+    CSVGElement* stop = doc.CreateElement(L"stop");
+    stop->SetAttribute(L"offset", offset, true);
+    stop->SetAttribute(L"stop-color", color, true);
+    if (opacity)
+        stop->SetAttribute(L"stop-opacity", opacity, true);
+    gradient->AppendChild(stop, false, false);
+}
+
+// A rect that paints its outline in its colour: the pattern tile's drawing
+// depends only on the virtual Draw slot.
+class FilledRect : public CSVGElementRect
+{
+public:
+    FilledRect(CSVGDocument* doc, QColor color) : CSVGElementRect(doc), m_color(color) {}
+    void Draw(QPainter* painter, const CSVGMatrix* view) override
+    {
+        painter->save();
+        painter->setTransform(g_svgUtil.MatrixToQTransform(*view), true);
+        painter->fillPath(GetPainterPath(), m_color);
+        painter->restore();
+    }
+
+private:
+    QColor m_color;
+};
+
+// A document that treats the given ids as referred to by the design.
+class ReferringDocument : public CSVGDocument
+{
+public:
+    void Refer(const std::wstring& id) { m_mapDefinitions[id] = nullptr; }
+};
+
+// PNG bytes of a w x h picture: transparent, with an opaque red rectangle.
+QByteArray pngWithOpaqueRect(int width, int height, const QRect& opaque)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(opaque, QColor(255, 0, 0, 255));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+std::wstring base64Of(const QByteArray& bytes)
+{
+    return w(QString::fromLatin1(bytes.toBase64()));
+}
+
+QImage filledPicture(int width, int height, QColor color)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+quint32 crc32Of(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char ch : data) {
+        crc ^= quint8(ch);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void putBigEndian(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
+}
+
+// A small PNG whose header claims width x height (with a valid header CRC).
+QByteArray pngClaiming(quint32 width, quint32 height)
+{
+    QByteArray bytes = pngOf(filledPicture(4, 4, Qt::red));
+    putBigEndian(bytes, 16, width);
+    putBigEndian(bytes, 20, height);
+    putBigEndian(bytes, 29, crc32Of(bytes.mid(12, 17)));
+    return bytes;
+}
+
+} // namespace
+
+class TestSvgShapes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    // factory
+    void factoryCreatesShapeClasses_data();
+    void factoryCreatesShapeClasses();
+
+    // path
+    void closedSquareFillsPointCache();
+    void lineGivesOutlineAndBounds();
+    void entityInsideNumberJoinsDigits();
+    void frozenPathKeepsSegmentsWhenDChanges();
+    void smoothQuadraticReflectsControlPoint();
+    void tinyCubicAddsOnlyStartPoint();
+    void arcWithOneZeroRadiusIsStraight();
+    void pathDataDropsRepeatedClose_data();
+    void pathDataDropsRepeatedClose();
+    void drawingToolsEditSegments();
+    void thinPathIsHitWithinTenUnits();
+    void scalingPathFreezesScaledOutline();
+    void scalingFlatPathChangesNothing();
+
+    // rect, circle, ellipse, line
+    void rectTakesMissingRadiusFromOther();
+    void rectWithNegativeWidthIsHitToItsLeft();
+    void scalingRectUsesBothFactors();
+    void scalingLineUsesBothFactors();
+    void scalingHorizontalLineChangesNothing();
+    void circleHitIncludesStrokeWidth_data();
+    void circleHitIncludesStrokeWidth();
+    void zeroCircleIsHitOnlyAtCentre();
+    void frozenEllipseRebuildsCircleKeepsMappedOutline();
+    void rotatedLineIsHitInsideItsBoundRect();
+
+    // polyline, polygon
+    void parsesPoints_data();
+    void parsesPoints();
+    void polylineStaysOpenPolygonCloses();
+    void polylineIsHitAlongItsBand_data();
+    void polylineIsHitAlongItsBand();
+    void filledPolylineIsHitByArea();
+    void selectionNeedsAVertex();
+    void pointsToTextFormatsNumbers();
+
+    // gradients and patterns
+    void gradientWithoutStopsIsWhite();
+    void stopsAreSortedWithEndEntries();
+    void stopOpacityBecomesAlpha();
+    void referencedGradientLendsStopsAndUnits();
+    void linearBrushRunsAcrossBox();
+    void linearBrushMapsFractionsIntoBox();
+    void linearBrushDiagonalRunsCornerToCorner();
+    void linearBrushInUserSpaceFollowsTransform();
+    void linearBrushOpacityHalvesAlpha();
+    void radialBrushSqueezesCircleIntoBox();
+    void patternBrushTilesScaledChildren();
+    void patternInUserUnitsKeepsChildSize();
+    void unreferencedDefinitionsAreNotWritten();
+
+    // image
+    void decodesLargePicturesScaledDown_data();
+    void decodesLargePicturesScaledDown();
+    void emptyOrBrokenDataGivesNullPicture();
+    void refusesPictureOverPixelLimit();
+    void dataUriAndPlainBase64GiveSamePicture();
+    void opaqueOutlineCropsPicture();
+    void transparentPictureKeepsItsReference();
+    void outlineDataDropsPictureAndParses();
+    void laterReferenceNameWins();
+    void tileKeepsAspectAndCentres();
+    void tileFileReferenceStaysInFolder_data();
+    void tileFileReferenceStaysInFolder();
+    void imageHitUsesRotatedFrame();
+    void renderToPngClipsPicture();
+};
+
+void TestSvgShapes::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+// --- factory ----------------------------------------------------------------
+
+void TestSvgShapes::factoryCreatesShapeClasses_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shape");
+    QTest::newRow("path") << "path" << int(SVG_ELEM_PATH) << true;
+    QTest::newRow("rect") << "rect" << int(SVG_ELEM_RECT) << true;
+    QTest::newRow("circle") << "circle" << int(SVG_ELEM_CIRCLE) << true;
+    QTest::newRow("ellipse") << "ellipse" << int(SVG_ELEM_ELLIPSE) << true;
+    QTest::newRow("line") << "line" << int(SVG_ELEM_LINE) << true;
+    QTest::newRow("polyline") << "polyline" << int(SVG_ELEM_POLYLINE) << true;
+    QTest::newRow("polygon") << "polygon" << int(SVG_ELEM_POLYGON) << true;
+    QTest::newRow("image") << "image" << int(SVG_ELEM_IMAGE) << true;
+    QTest::newRow("linear") << "linearGradient" << int(SVG_ELEM_LINEAR_GRADIENT) << false;
+    QTest::newRow("radial") << "radialGradient" << int(SVG_ELEM_RADIAL_GRADIENT) << false;
+    QTest::newRow("pattern") << "pattern" << int(SVG_ELEM_PATTERN) << false;
+}
+
+void TestSvgShapes::factoryCreatesShapeClasses()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, type);
+    QFETCH(bool, shape);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(w(tag)));
+    QVERIFY(element);
+    QCOMPARE(int(element->GetType()), type);
+    QCOMPARE(q(element->GetTagName()), tag);
+    QCOMPARE(element->IsShape(), shape);
+    QCOMPARE(dynamic_cast<CSVGElementShape*>(element.get()) != nullptr, shape);
+}
+
+// --- path -------------------------------------------------------------------
+
+void TestSvgShapes::closedSquareFillsPointCache()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 0 0 L 10 0 L 10 10 Z", true);
+    QCOMPARE(path->GetSegmentCount(), 4);
+    QCOMPARE(points(path->GetOutlinePoints()), QStringLiteral("0,0 10,0 10,0 10,10 0,0 10,10"));
+    path->BuildPath();
+    QCOMPARE(points(path->GetOutlinePoints()), QStringLiteral("0,0 10,0 10,0 10,10 0,0 10,10"));
+}
+
+void TestSvgShapes::lineGivesOutlineAndBounds()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 10 10 L 20 10", true);
+    path->BuildPath();
+    QCOMPARE(path->OutlinePath().elementCount(), 2);
+    QCOMPARE(QPointF(path->OutlinePath().elementAt(0)), QPointF(10, 10));
+    QCOMPARE(QPointF(path->OutlinePath().elementAt(1)), QPointF(20, 10));
+    QCOMPARE(points(path->GetOutlinePoints()), QStringLiteral("10,10 20,10"));
+    path->UpdateBBox();
+    const CSVGRect box = path->GetOwnBBox();
+    QCOMPARE(box.x, 10.0f);
+    QCOMPARE(box.y, 10.0f);
+    QCOMPARE(box.width, 10.0f);
+    QCOMPARE(box.height, 0.0f);
+}
+
+void TestSvgShapes::entityInsideNumberJoinsDigits()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 1&#xA;2 3 L 4&#x9; 5", true);
+    QCOMPARE(path->GetSegmentCount(), 2);
+    QCOMPARE(path->GetSegmentFromEnd(1)->x, 12.0f);
+    QCOMPARE(path->GetSegmentFromEnd(1)->y, 3.0f);
+    QCOMPARE(q(path->GetAttribute(L"d")), QStringLiteral("M 1&#xA;2 3 L 4&#x9; 5"));
+}
+
+void TestSvgShapes::frozenPathKeepsSegmentsWhenDChanges()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 0 0 L 10 0", true);
+    path->BuildPath();
+    path->SetAuxFlag(false);
+    path->SetAttribute(L"d", L"M 0 0 L 50 50 L 60 60", false);
+    QCOMPARE(path->GetSegmentCount(), 2);
+    path->BuildPath();
+    QCOMPARE(path->OutlinePath().boundingRect(), QRectF(0, 0, 10, 0));
+    QCOMPARE(q(path->GetAttribute(L"d")), QStringLiteral("M 0 0 L 50 50 L 60 60"));
+    // With notify the outline comes back to life, from the old segments.
+    path->SetAttribute(L"d", L"M 0 0 L 70 70", true);
+    QCOMPARE(path->GetSegmentCount(), 2);
+    path->BuildPath();
+    QCOMPARE(path->OutlinePath().boundingRect(), QRectF(0, 0, 10, 0));
+}
+
+void TestSvgShapes::smoothQuadraticReflectsControlPoint()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 0 0 Q 10 10 20 0 T 40 0", true);
+    path->BuildPath();
+    const QPainterPath& outline = path->OutlinePath();
+    QCOMPARE(outline.elementCount(), 7);
+    QCOMPARE(QPointF(outline.elementAt(1)), QPointF(10, 10));
+    QCOMPARE(QPointF(outline.elementAt(2)), QPointF(10, 10));
+    QCOMPARE(QPointF(outline.elementAt(4)), QPointF(30, -10));
+    QCOMPARE(QPointF(outline.elementAt(5)), QPointF(30, -10));
+    QCOMPARE(QPointF(outline.elementAt(6)), QPointF(40, 0));
+}
+
+void TestSvgShapes::tinyCubicAddsOnlyStartPoint()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 0 0 C 0.1 0.2 0.3 0.1 0.5 0", true);
+    QCOMPARE(points(path->GetOutlinePoints()), QStringLiteral("0,0"));
+}
+
+void TestSvgShapes::arcWithOneZeroRadiusIsStraight()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 0 0 A 0 5 0 0 1 10 0", true);
+    path->BuildPath();
+    const QPainterPath& outline = path->OutlinePath();
+    QCOMPARE(outline.currentPosition(), QPointF(10, 0));
+    QCOMPARE(outline.boundingRect(), QRectF(0, 0, 10, 0));
+    for (const CSVGPoint& p : path->GetOutlinePoints())
+        QVERIFY(std::isfinite(p.x) && p.y == 0.0f);
+}
+
+void TestSvgShapes::pathDataDropsRepeatedClose_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("double close") << "M1 2 Z Z" << "M1.00 2.00 Z";
+    QTest::newRow("first close counts not") << "Z Z" << "Z Z";
+    QTest::newRow("close per subpath") << "M0 0 L1 1 Z M5 5 Z" << "M0.00 0.00 L1.00 1.00 Z M5.00 5.00 Z";
+    QTest::newRow("cubic") << "M0 0 C1 2 3 4 5 6" << "M0.00 0.00 C1.00 2.00 3.00 4.00 5.00 6.00";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestSvgShapes::pathDataDropsRepeatedClose()
+{
+    QFETCH(QString, d);
+    QFETCH(QString, written);
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", w(d), true);
+    QCOMPARE(q(path->BuildPathData()), written);
+}
+
+void TestSvgShapes::drawingToolsEditSegments()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->AddMoveTo(1, 2);
+    CSVGPathSeg* line = path->AddLineTo(3.333f, 4);
+    path->AddCurveTo(5, 6, 7, 8, 9, 10);
+    QCOMPARE(path->GetSegmentCount(), 3);
+    QCOMPARE(path->GetSegmentFromEnd(1), line);
+    QVERIFY(!path->GetSegmentFromEnd(3));
+    QVERIFY(!path->GetSegmentFromEnd(-1));
+    CSVGPathSegLineto foreign;
+    path->DeleteSegments(&foreign);
+    QCOMPARE(path->GetSegmentCount(), 3);
+    path->DeleteSegments(line);
+    QCOMPARE(path->GetSegmentCount(), 2);
+    path->AddLineTo(3.333f, 4);
+    // Stored back as "d", the drawn coordinates keep two decimals.
+    path->SetAttribute(L"d", path->BuildPathData(), true);
+    path->BuildPath();
+    QCOMPARE(path->GetSegmentFromEnd(0)->x, 3.33f);
+    QCOMPARE(path->OutlinePath().currentPosition(), QPointF(double(3.33f), 4));
+}
+
+void TestSvgShapes::thinPathIsHitWithinTenUnits()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"id", L"line1", false);
+    path->SetAttribute(L"d", L"M 0 20 L 100 20", true);
+    path->BuildPath();
+    path->SetBoundRect(QRectF(0, 20, 100, 0.5));
+    std::wstring text = L"untouched", id;
+    QVERIFY(path->HitTest(50, 12, text, id));
+    QCOMPARE(q(id), QStringLiteral("line1"));
+    QCOMPARE(q(text), QStringLiteral("untouched"));
+    id.clear();
+    QVERIFY(!path->HitTest(50, 8, text, id));
+    QVERIFY(id.empty());
+    // Not thin: the bound rectangle itself, rotated about its centre.
+    path->SetBoundRect(QRectF(0, 0, 100, 40));
+    path->SetRotateCenter(QPointF(50, 20));
+    QVERIFY(path->HitTest(1, 1, text, id));
+    path->SetRotateAngle(45);
+    QVERIFY(!path->HitTest(1, 1, text, id));
+    QVERIFY(path->HitTest(50, 20, text, id));
+}
+
+void TestSvgShapes::scalingPathFreezesScaledOutline()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 0 0 L 10 0 L 10 20", true);
+    path->BuildPath();
+    path->ScaleToSize(100, 100);
+    QVERIFY(!path->GetAuxFlag());
+    const QRectF scaled = path->OutlinePath().boundingRect();
+    QVERIFY(near(scaled.width(), 100) && near(scaled.height(), 100));
+    QVERIFY(near(path->GetOwnBBox().width, 100) && near(path->GetOwnBBox().height, 100));
+    // Frozen: neither a second scaling nor a BuildPath touch it.
+    path->ScaleToSize(10, 10);
+    path->BuildPath();
+    QCOMPARE(path->OutlinePath().boundingRect(), scaled);
+    QCOMPARE(points(path->GetOutlinePoints()), QStringLiteral("0,0 10,0 10,0 10,20"));
+}
+
+void TestSvgShapes::scalingFlatPathChangesNothing()
+{
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 0 5 L 10 5", true);
+    path->BuildPath();
+    path->ScaleToSize(100, 100);
+    QVERIFY(path->GetAuxFlag());
+    QCOMPARE(path->OutlinePath().boundingRect(), QRectF(0, 5, 10, 0));
+}
+
+// --- rect, circle, ellipse, line ------------------------------------------------
+
+void TestSvgShapes::rectTakesMissingRadiusFromOther()
+{
+    CSVGDocument doc;
+    auto rect = make<CSVGElementRect>(doc, L"rect");
+    rect->SetAttribute(L"width", L"40", true);
+    rect->SetAttribute(L"height", L"20", true);
+    rect->SetAttribute(L"rx", L"5", true);
+    rect->BuildPath();
+    QCOMPARE(rect->GetRy(), 5.0f);
+    QVERIFY(rect->GetAttribute(L"ry").empty());
+    QPainterPath expected;
+    expected.addRoundedRect(0, 0, 40, 20, 5, 5, Qt::AbsoluteSize);
+    QCOMPARE(rect->OutlinePath(), expected);
+    const std::set<std::wstring> names = rect->GetAttributeNames();
+    for (const wchar_t* name : {L"x", L"y", L"rx", L"ry", L"width", L"height", L"transform"})
+        QVERIFY(names.count(name));
+}
+
+void TestSvgShapes::rectWithNegativeWidthIsHitToItsLeft()
+{
+    CSVGDocument doc;
+    auto rect = make<CSVGElementRect>(doc, L"rect");
+    rect->SetAttribute(L"x", L"20", true);
+    rect->SetAttribute(L"width", L"-10", true);
+    rect->SetAttribute(L"height", L"10", true);
+    std::wstring text, id;
+    QVERIFY(rect->HitTest(15, 5, text, id));
+    QVERIFY(rect->HitTest(10, 10, text, id));
+    QVERIFY(!rect->HitTest(21, 5, text, id));
+    rect->SetAttribute(L"stroke-width", L"2", true);
+    QVERIFY(rect->HitTest(21.5f, 5, text, id));
+    QVERIFY(!rect->HitTest(22.5f, 5, text, id));
+}
+
+void TestSvgShapes::scalingRectUsesBothFactors()
+{
+    CSVGDocument doc;
+    auto rect = make<CSVGElementRect>(doc, L"rect");
+    rect->SetAttribute(L"width", L"10", true);
+    rect->SetAttribute(L"height", L"20", true);
+    rect->BuildPath();
+    rect->ScaleToSize(100, 100);
+    const QRectF outline = rect->OutlinePath().boundingRect();
+    QVERIFY2(near(outline.width(), 100) && near(outline.height(), 100),
+             qPrintable(QStringLiteral("%1 x %2").arg(outline.width()).arg(outline.height())));
+    QVERIFY(near(rect->GetOwnBBox().height, 100));
+    QCOMPARE(rect->GetWidth(), 10.0f);
+    QVERIFY(!rect->GetAuxFlag());
+    // A rect without height stays as it is.
+    auto flat = make<CSVGElementRect>(doc, L"rect");
+    flat->SetAttribute(L"width", L"10", true);
+    flat->BuildPath();
+    flat->ScaleToSize(100, 100);
+    QVERIFY(flat->GetAuxFlag());
+    QCOMPARE(flat->OutlinePath().boundingRect().width(), 10.0);
+}
+
+void TestSvgShapes::scalingLineUsesBothFactors()
+{
+    CSVGDocument doc;
+    auto line = make<CSVGElementLine>(doc, L"line");
+    line->SetAttribute(L"x1", L"0", true);
+    line->SetAttribute(L"y1", L"0", true);
+    line->SetAttribute(L"x2", L"10", true);
+    line->SetAttribute(L"y2", L"20", true);
+    line->BuildPath();
+    line->ScaleToSize(100, 100);
+    QVERIFY(near(line->OutlinePath().currentPosition().x(), 100));
+    QVERIFY(near(line->OutlinePath().currentPosition().y(), 100));
+}
+
+void TestSvgShapes::scalingHorizontalLineChangesNothing()
+{
+    CSVGDocument doc;
+    auto line = make<CSVGElementLine>(doc, L"line");
+    line->SetAttribute(L"x2", L"10", true);
+    line->BuildPath();
+    line->ScaleToSize(100, 100);
+    QVERIFY(line->GetAuxFlag());
+    QCOMPARE(line->OutlinePath().currentPosition(), QPointF(10, 0));
+}
+
+void TestSvgShapes::circleHitIncludesStrokeWidth_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("inside stroke") << 11.5f << 0 << true;
+    QTest::newRow("beyond stroke") << 12.5f << 0 << false;
+    QTest::newRow("centre") << 0.0f << 0 << true;
+    QTest::newRow("left edge") << -12.0f << 0 << true;
+    QTest::newRow("diagonal out") << 9.0f << 9 << false;
+}
+
+void TestSvgShapes::circleHitIncludesStrokeWidth()
+{
+    QFETCH(float, x);
+    QFETCH(int, y);
+    QFETCH(bool, hit);
+    CSVGDocument doc;
+    auto circle = make<CSVGElementCircle>(doc, L"circle");
+    circle->SetAttribute(L"r", L"10", true);
+    circle->SetAttribute(L"stroke-width", L"2", true);
+    std::wstring text, id;
+    QCOMPARE(circle->HitTest(x, y, text, id), hit);
+}
+
+void TestSvgShapes::zeroCircleIsHitOnlyAtCentre()
+{
+    CSVGDocument doc;
+    auto circle = make<CSVGElementCircle>(doc, L"circle");
+    circle->SetAttribute(L"cx", L"5", true);
+    circle->SetAttribute(L"cy", L"5", true);
+    std::wstring text, id;
+    QVERIFY(circle->HitTest(5, 5, text, id));
+    QVERIFY(!circle->HitTest(5.01f, 5, text, id));
+    QVERIFY(!circle->HitTest(5, 6, text, id));
+}
+
+void TestSvgShapes::frozenEllipseRebuildsCircleKeepsMappedOutline()
+{
+    CSVGDocument doc;
+    auto ellipse = make<CSVGElementEllipse>(doc, L"ellipse");
+    ellipse->SetAttribute(L"rx", L"10", true);
+    ellipse->SetAttribute(L"ry", L"5", true);
+    auto circle = make<CSVGElementCircle>(doc, L"circle");
+    circle->SetAttribute(L"r", L"10", true);
+    const QTransform shift = QTransform::fromTranslate(100, 0);
+    for (CSVGElementShape* shape : {static_cast<CSVGElementShape*>(ellipse.get()),
+                                    static_cast<CSVGElementShape*>(circle.get())}) {
+        shape->BuildPath();
+        shape->SetAuxFlag(false);
+        shape->TransformPaths(shift);
+        shape->BuildPath();
+    }
+    QCOMPARE(ellipse->OutlinePath().boundingRect(), QRectF(-10, -5, 20, 10));
+    QCOMPARE(circle->OutlinePath().boundingRect(), QRectF(90, -10, 20, 20));
+    // A geometry attribute without notify leaves the frozen circle alone.
+    circle->SetAttribute(L"r", L"1", false);
+    circle->BuildPath();
+    QCOMPARE(circle->OutlinePath().boundingRect(), QRectF(90, -10, 20, 20));
+    circle->SetAttribute(L"r", L"1", true);
+    circle->BuildPath();
+    QCOMPARE(circle->OutlinePath().boundingRect(), QRectF(-1, -1, 2, 2));
+}
+
+void TestSvgShapes::rotatedLineIsHitInsideItsBoundRect()
+{
+    CSVGDocument doc;
+    auto line = make<CSVGElementLine>(doc, L"line");
+    line->SetAttribute(L"x2", L"100", true);
+    line->SetAttribute(L"y2", L"10", true);
+    line->UpdateBBox();
+    QCOMPARE(line->GetOwnBBox().width, 100.0f);
+    QCOMPARE(line->GetOwnBBox().height, 10.0f);
+    line->SetBoundRect(QRectF(0, 0, 100, 10));
+    line->SetRotateCenter(QPointF(50, 5));
+    std::wstring text, id;
+    QVERIFY(line->HitTest(95, 1, text, id));
+    line->SetRotateAngle(90);
+    QVERIFY(!line->HitTest(95, 1, text, id));
+    QVERIFY(line->HitTest(50, 50, text, id));
+}
+
+// --- polyline, polygon ------------------------------------------------------------
+
+void TestSvgShapes::parsesPoints_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("parsed");
+    QTest::newRow("pairs") << "0,0 10,0 10,10" << "0,0 10,0 10,10";
+    QTest::newRow("odd number dropped") << "10 20 30" << "10,20";
+    QTest::newRow("commas only") << "1,2,3,4" << "1,2 3,4";
+    QTest::newRow("entity space") << "1&#x20;2&#x20;3&#xA;4" << "1,2 3,4";
+    QTest::newRow("tabs and breaks") << "1\t2\r\n3,\t4" << "1,2 3,4";
+    QTest::newRow("not a number") << "a 2 3 4" << "0,2 3,4";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestSvgShapes::parsesPoints()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, parsed);
+    CSVGDocument doc;
+    auto polyline = make<CSVGElementPolyline>(doc, L"polyline");
+    polyline->SetAttribute(L"points", w(value), true);
+    QCOMPARE(points(polyline->GetPoints()), parsed);
+    QCOMPARE(q(polyline->GetAttribute(L"points")), value);
+}
+
+void TestSvgShapes::polylineStaysOpenPolygonCloses()
+{
+    CSVGDocument doc;
+    auto polyline = make<CSVGElementPolyline>(doc, L"polyline");
+    auto polygon = make<CSVGElementPolygon>(doc, L"polygon");
+    auto pair = make<CSVGElementPolygon>(doc, L"polygon");
+    polyline->SetAttribute(L"points", L"0,0 10,0 10,10", true);
+    polygon->SetAttribute(L"points", L"0,0 10,0 10,10", true);
+    pair->SetAttribute(L"points", L"0,0 10,0", true);
+    polyline->BuildPath();
+    polygon->BuildPath();
+    pair->BuildPath();
+    QCOMPARE(polyline->OutlinePath().elementCount(), 3);
+    QCOMPARE(polyline->OutlinePath().currentPosition(), QPointF(10, 10));
+    QCOMPARE(polygon->OutlinePath().elementCount(), 4);
+    QCOMPARE(polygon->OutlinePath().currentPosition(), QPointF(0, 0));
+    QCOMPARE(pair->OutlinePath().elementCount(), 2);
+    QCOMPARE(pair->OutlinePath().currentPosition(), QPointF(10, 0));
+}
+
+void TestSvgShapes::polylineIsHitAlongItsBand_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<float>("strokeWidth");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("beside, within two") << 1.5f << 50 << 0.0f << true;
+    QTest::newRow("other side") << -1.5f << 50 << 0.0f << true;
+    QTest::newRow("three off") << 3.0f << 50 << 0.0f << false;
+    QTest::newRow("past the end") << 0.0f << 101 << 0.0f << false;
+    QTest::newRow("stroke widens band") << 3.0f << 50 << 2.0f << true;
+}
+
+void TestSvgShapes::polylineIsHitAlongItsBand()
+{
+    QFETCH(float, x);
+    QFETCH(int, y);
+    QFETCH(float, strokeWidth);
+    QFETCH(bool, hit);
+    CSVGDocument doc;
+    auto polyline = make<CSVGElementPolyline>(doc, L"polyline");
+    polyline->SetAttribute(L"id", L"pl", false);
+    polyline->SetAttribute(L"points", L"0,0 0,100", true);
+    // Unfilled: any style would otherwise fill it black, tested by area.
+    polyline->SetAttribute(L"fill", L"none", true);
+    if (strokeWidth > 0)
+        polyline->SetAttribute(L"stroke-width", g_svgUtil.FormatNumber(strokeWidth), true);
+    std::wstring text, id;
+    QCOMPARE(polyline->HitTest(x, y, text, id), hit);
+    QCOMPARE(q(id), hit ? QStringLiteral("pl") : QString());
+}
+
+void TestSvgShapes::filledPolylineIsHitByArea()
+{
+    CSVGDocument doc;
+    auto line = make<CSVGElementPolyline>(doc, L"polyline");
+    line->SetAttribute(L"points", L"0,0 0,100", true);
+    line->SetAttribute(L"fill-opacity", L"0.5", true);
+    std::wstring text, id;
+    QVERIFY(!line->HitTest(1.5f, 50, text, id));
+    auto triangle = make<CSVGElementPolyline>(doc, L"polyline");
+    triangle->SetAttribute(L"points", L"0,0 100,0 0,100", true);
+    triangle->SetAttribute(L"fill-opacity", L"0.5", true);
+    QVERIFY(triangle->HitTest(20, 20, text, id));
+    QVERIFY(!triangle->HitTest(80, 80, text, id));
+    auto polygon = make<CSVGElementPolygon>(doc, L"polygon");
+    polygon->SetAttribute(L"points", L"0,0 100,0 0,100", true);
+    QVERIFY(polygon->HitTest(20, 20, text, id));
+    QVERIFY(!polygon->HitTest(80, 80, text, id));
+}
+
+void TestSvgShapes::selectionNeedsAVertex()
+{
+    CSVGDocument doc;
+    auto polyline = make<CSVGElementPolyline>(doc, L"polyline");
+    polyline->SetAttribute(L"points", L"0,0 100,0", true);
+    QVERIFY(!polyline->IntersectsRect(CSVGRect(40, -10, 20, 20)));
+    QVERIFY(polyline->IntersectsRect(CSVGRect(90, -10, 20, 20)));
+    QVERIFY(polyline->IntersectsRect(CSVGRect(100, 0, 5, 5)));
+}
+
+void TestSvgShapes::pointsToTextFormatsNumbers()
+{
+    std::wstring out = L"old";
+    const std::vector<CSVGPoint> list{CSVGPoint(1, 2.5f), CSVGPoint(3, 4)};
+    QCOMPARE(q(CSVGElementPolyline::PointsToText(out, list)), QStringLiteral("1,2.50 3,4"));
+    QCOMPARE(q(out), QStringLiteral("1,2.50 3,4"));
+}
+
+// --- gradients and patterns ---------------------------------------------------------
+
+void TestSvgShapes::gradientWithoutStopsIsWhite()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->BuildFromStopElement();
+    QCOMPARE(gradient->GetStopCount(), 2);
+    QCOMPARE(gradient->GetStopColors(), (std::vector<uint32_t>{0xFFFFFFFFu, 0xFFFFFFFFu}));
+    QCOMPARE(gradient->GetStopOffsets(), (std::vector<float>{0.0f, 0.0f}));
+}
+
+void TestSvgShapes::stopsAreSortedWithEndEntries()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->SetAttribute(L"id", L"g", false);
+    addStop(doc, gradient.get(), L"0.8", L"#0000FF");
+    addStop(doc, gradient.get(), L"20%", L"#FF0000");
+    addStop(doc, gradient.get(), L"0.8", L"#00FF00");
+    gradient->BuildFromStopElement();
+    QCOMPARE(gradient->GetStopOffsets(), (std::vector<float>{0.0f, 0.2f, 0.8f, 0.8f, 1.0f}));
+    QCOMPARE(gradient->GetStopColors(), (std::vector<uint32_t>{0xFF0000FFu, 0xFF0000FFu, 0xFFFF0000u,
+                                                               0xFF00FF00u, 0xFF00FF00u}));
+}
+
+void TestSvgShapes::stopOpacityBecomesAlpha()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
+    gradient->SetAttribute(L"id", L"g", false);
+    addStop(doc, gradient.get(), L"0", L"#FF0000", L"0.5");
+    gradient->BuildFromStopElement();
+    QCOMPARE(gradient->GetStopCount(), 3);
+    QCOMPARE(gradient->GetStopColors()[1], 0x7F0000FFu);
+}
+
+void TestSvgShapes::referencedGradientLendsStopsAndUnits()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* base = doc.CreateElement(L"linearGradient");
+    base->SetAttribute(L"id", L"base", false);
+    base->SetAttribute(L"gradientUnits", L"userSpaceOnUse", false);
+    addStop(doc, base, L"0.1", L"#0000FF");
+    root->AppendChild(base, true, false);
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->SetAttribute(L"id", L"own", false);
+    gradient->SetAttribute(L"xlink:href", L"#base", false);
+    addStop(doc, gradient.get(), L"0.5", L"#FF0000");
+    gradient->BuildFromStopElement();
+    QCOMPARE(q(gradient->GetGradientUnits()), QStringLiteral("userSpaceOnUse"));
+    QCOMPARE(gradient->GetStopOffsets(), (std::vector<float>{0.0f, 0.1f, 0.5f, 1.0f}));
+    QCOMPARE(gradient->GetStopColors()[1], 0xFFFF0000u);
+    QCOMPARE(gradient->GetStopColors()[2], 0xFF0000FFu);
+}
+
+void TestSvgShapes::linearBrushRunsAcrossBox()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->SetAttribute(L"id", L"g", false);
+    gradient->SetAttribute(L"x2", L"1", true);
+    addStop(doc, gradient.get(), L"0", L"#FF0000");
+    addStop(doc, gradient.get(), L"1", L"#0000FF");
+    const QBrush brush = gradient->CreateBrush(CSVGRect(10, 20, 100, 50), 1.0f);
+    QVERIFY(brush.gradient());
+    const auto* linear = static_cast<const QLinearGradient*>(brush.gradient());
+    QCOMPARE(linear->start(), QPointF(10, 20));
+    QCOMPARE(linear->finalStop(), QPointF(110, 20));
+    const QImage image = paintBrush(brush, QRectF(10, 20, 100, 50), QSize(120, 80));
+    const QColor left = image.pixelColor(11, 40), right = image.pixelColor(108, 40);
+    QVERIFY(left.red() > 240 && left.blue() < 15);
+    QVERIFY(right.blue() > 240 && right.red() < 15);
+    QCOMPARE(image.pixelColor(5, 40).alpha(), 0);
+}
+
+void TestSvgShapes::linearBrushMapsFractionsIntoBox()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->SetAttribute(L"x1", L"0", true);
+    gradient->SetAttribute(L"x2", L"50%", true);
+    gradient->SetAttribute(L"y1", L"0.25", true);
+    gradient->SetAttribute(L"y2", L"0.25", true);
+    const QBrush brush = gradient->CreateBrush(CSVGRect(10, 20, 100, 40), 1.0f);
+    const auto* linear = static_cast<const QLinearGradient*>(brush.gradient());
+    QCOMPARE(linear->start(), QPointF(10, 30));
+    QCOMPARE(linear->finalStop(), QPointF(60, 30));
+}
+
+void TestSvgShapes::linearBrushDiagonalRunsCornerToCorner()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->SetAttribute(L"x2", L"1", true);
+    gradient->SetAttribute(L"y2", L"1", true);
+    // On a square the projections of the corners are the corners.
+    const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 100, 100), 1.0f);
+    const auto* linear = static_cast<const QLinearGradient*>(brush.gradient());
+    QVERIFY(near(linear->start().x(), 0) && near(linear->start().y(), 0));
+    QVERIFY(near(linear->finalStop().x(), 100) && near(linear->finalStop().y(), 100));
+    // On a wide box the axis is perpendicular to the other diagonal.
+    const QBrush wide = gradient->CreateBrush(CSVGRect(0, 0, 200, 100), 1.0f);
+    const auto* w2 = static_cast<const QLinearGradient*>(wide.gradient());
+    const QPointF axis = w2->finalStop() - w2->start();
+    QVERIFY(near(axis.x() * 200 + axis.y() * -100, 0, 0.5));
+    QVERIFY(near((w2->start().x() + w2->finalStop().x()) / 2, 100, 0.5));
+}
+
+void TestSvgShapes::linearBrushInUserSpaceFollowsTransform()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
+    gradient->SetAttribute(L"gradientTransform", L"translate(5,7)", true);
+    gradient->SetAttribute(L"x1", L"10", true);
+    gradient->SetAttribute(L"x2", L"30", true);
+    const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 100, 100), 1.0f);
+    const auto* linear = static_cast<const QLinearGradient*>(brush.gradient());
+    QCOMPARE(linear->start(), QPointF(15, 7));
+    QCOMPARE(linear->finalStop(), QPointF(35, 7));
+}
+
+void TestSvgShapes::linearBrushOpacityHalvesAlpha()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    gradient->SetAttribute(L"id", L"g", false);
+    addStop(doc, gradient.get(), L"0", L"#00FF00");
+    const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 20, 20), 0.5f);
+    QCOMPARE(brush.gradient()->stops().first().second.alpha(), 127);
+    const QImage image = paintBrush(brush, QRectF(0, 0, 20, 20), QSize(20, 20));
+    QVERIFY(qAbs(image.pixelColor(10, 10).alpha() - 127) <= 1);
+    QVERIFY(image.pixelColor(10, 10).green() > 240);
+}
+
+void TestSvgShapes::radialBrushSqueezesCircleIntoBox()
+{
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
+    gradient->SetAttribute(L"id", L"g", false);
+    addStop(doc, gradient.get(), L"0", L"#FF0000");
+    addStop(doc, gradient.get(), L"1", L"#0000FF", L"0.5");
+    const QBrush brush = gradient->CreateBrush(CSVGRect(10, 10, 200, 100), 0.25f);
+    QCOMPARE(brush.style(), Qt::TexturePattern);
+    QCOMPARE(brush.textureImage().size(), QSize(200, 100));
+    const QImage image = paintBrush(brush, QRectF(10, 10, 200, 100), QSize(220, 120));
+    const QColor centre = image.pixelColor(110, 60);
+    QVERIFY(centre.red() > 240 && centre.blue() < 15 && centre.alpha() > 250);
+    // Outside the circle the last stop, with its own alpha: the factor is ignored.
+    const QColor corner = image.pixelColor(11, 11);
+    QVERIFY(corner.blue() > 230 && corner.red() < 25);
+    QVERIFY(qAbs(corner.alpha() - 127) <= 2);
+    // Half way out along x (50 units of 100) the colour is half way.
+    const QColor half = image.pixelColor(160, 60);
+    QVERIFY(half.red() > 60 && half.blue() > 60);
+}
+
+void TestSvgShapes::patternBrushTilesScaledChildren()
+{
+    CSVGDocument doc;
+    auto pattern = make<CSVGElementPattern>(doc, L"pattern");
+    pattern->SetAttribute(L"id", L"p", false);
+    pattern->SetAttribute(L"width", L"0.5", true);
+    pattern->SetAttribute(L"height", L"0.5", true);
+    pattern->SetAttribute(L"patternContentUnits", L"objectBoundingBox", true);
+    auto* child = new FilledRect(&doc, Qt::red);
+    child->SetAttribute(L"width", L"0.5", true);
+    child->SetAttribute(L"height", L"1", true);
+    pattern->AppendChild(child, false, false);
+    const QBrush brush = pattern->CreateBrush(CSVGRect(20, 10, 100, 40));
+    QCOMPARE(brush.style(), Qt::TexturePattern);
+    QCOMPARE(brush.textureImage().size(), QSize(50, 20));
+    const QImage image = paintBrush(brush, QRectF(20, 10, 100, 40), QSize(130, 60));
+    // The child (half the tile wide once scaled) fills the tile's whole area.
+    for (const QPoint& p : {QPoint(21, 11), QPoint(68, 28), QPoint(71, 31), QPoint(118, 48)})
+        QCOMPARE(image.pixelColor(p), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(10, 5).alpha(), 0);
+}
+
+void TestSvgShapes::patternInUserUnitsKeepsChildSize()
+{
+    CSVGDocument doc;
+    auto pattern = make<CSVGElementPattern>(doc, L"pattern");
+    pattern->SetAttribute(L"id", L"p", false);
+    pattern->SetAttribute(L"width", L"10.7", true);
+    pattern->SetAttribute(L"height", L"10", true);
+    auto* child = new FilledRect(&doc, Qt::blue);
+    child->SetAttribute(L"width", L"5", true);
+    child->SetAttribute(L"height", L"10", true);
+    pattern->AppendChild(child, false, false);
+    const QBrush brush = pattern->CreateBrush(CSVGRect(0, 0, 40, 10));
+    QCOMPARE(brush.textureImage().size(), QSize(10, 10));
+    const QImage image = paintBrush(brush, QRectF(0, 0, 40, 10), QSize(40, 10));
+    QCOMPARE(image.pixelColor(2, 5), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(7, 5).alpha(), 0);
+    QCOMPARE(image.pixelColor(12, 5), QColor(Qt::blue));
+}
+
+void TestSvgShapes::unreferencedDefinitionsAreNotWritten()
+{
+    ReferringDocument doc;
+    CSVGElement* defs = doc.CreateElement(L"defs");
+    defs->SetAttribute(L"id", L"defs", false);
+    doc.GetSvgRoot()->AppendChild(defs, true, false);
+    const wchar_t* tags[] = {L"linearGradient", L"radialGradient", L"pattern"};
+    for (const wchar_t* tag : tags) {
+        for (const QString& suffix : {QStringLiteral("used"), QStringLiteral("unused")}) {
+            CSVGElement* element = doc.CreateElement(tag);
+            element->SetAttribute(L"id", w(q(tag) + suffix), false);
+            if (element->GetType() != SVG_ELEM_PATTERN)
+                addStop(doc, element, L"0", L"#FF0000");
+            defs->AppendChild(element, true, false);
+        }
+        doc.Refer(w(q(tag) + QStringLiteral("used")));
+    }
+    std::wstring out;
+    defs->WriteXml(out, 0);
+    const QString text = q(out);
+    for (const wchar_t* tag : tags) {
+        QVERIFY2(text.contains(QStringLiteral("id=\"%1used\"").arg(q(tag))), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("%1unused").arg(q(tag))), qPrintable(text));
+    }
+    QCOMPARE(text.count(QStringLiteral("<stop")), 2);
+    // Written on its own, an unreferenced definition gives nothing.
+    std::wstring alone;
+    QVERIFY(!defs->GetChild(1)->WriteXml(alone, 0));
+    QVERIFY(alone.empty());
+}
+
+// --- image -----------------------------------------------------------------------------
+
+void TestSvgShapes::decodesLargePicturesScaledDown_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("wide") << QSize(3000, 1500) << QSize(2000, 1000);
+    QTest::newRow("tall") << QSize(1500, 3000) << QSize(1000, 2000);
+    QTest::newRow("square at limit") << QSize(2000, 2000) << QSize(2000, 2000);
+    QTest::newRow("small") << QSize(30, 7) << QSize(30, 7);
+}
+
+void TestSvgShapes::decodesLargePicturesScaledDown()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, decoded);
+    const QByteArray png = pngOf(filledPicture(size.width(), size.height(), Qt::green));
+    const QImage image = CSVGElementImage::LoadFromBase64(base64Of(png));
+    QCOMPARE(image.size(), decoded);
+    QCOMPARE(image.pixelColor(decoded.width() / 2, decoded.height() / 2), QColor(Qt::green));
+}
+
+void TestSvgShapes::emptyOrBrokenDataGivesNullPicture()
+{
+    QVERIFY(CSVGElementImage::LoadFromBase64(L"").isNull());
+    QVERIFY(CSVGElementImage::LoadFromBase64(L"bm90IGEgcGljdHVyZQ==").isNull());
+    // Line-feed entities inside the Base64 text are ignored.
+    QString text = QString::fromLatin1(pngOf(filledPicture(3, 2, Qt::blue)).toBase64());
+    text.insert(8, QStringLiteral("&#10;"));
+    QCOMPARE(CSVGElementImage::LoadFromBase64(w(text)).size(), QSize(3, 2));
+}
+
+void TestSvgShapes::refusesPictureOverPixelLimit()
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Image refused")));
+    QVERIFY(CSVGElementImage::LoadFromBase64(base64Of(pngClaiming(12000, 9000))).isNull());
+}
+
+void TestSvgShapes::dataUriAndPlainBase64GiveSamePicture()
+{
+    CSVGDocument doc;
+    const std::wstring payload = base64Of(pngOf(filledPicture(8, 6, Qt::red)));
+    auto plain = make<CSVGElementImage>(doc, L"image");
+    auto uri = make<CSVGElementImage>(doc, L"image");
+    plain->SetAttribute(L"href", payload, true);
+    uri->SetAttribute(L"xlink:href", L"data:image/png;base64," + payload, true);
+    // The first build traces and crops (dropping the picture); the second
+    // decodes the stored reference.
+    for (int i = 0; i < 2; ++i) {
+        plain->BuildPath();
+        uri->BuildPath();
+    }
+    QVERIFY(!plain->GetImage().isNull());
+    QCOMPARE(plain->GetImage(), uri->GetImage());
+    QCOMPARE(plain->GetImage().size(), QSize(8, 6));
+}
+
+void TestSvgShapes::opaqueOutlineCropsPicture()
+{
+    CSVGDocument doc;
+    auto image = make<CSVGElementImage>(doc, L"image");
+    const QByteArray png = pngWithOpaqueRect(200, 100, QRect(10, 20, 100, 50));
+    image->SetAttribute(L"width", L"200", true);
+    image->SetAttribute(L"height", L"100", true);
+    image->SetAttribute(L"xlink:href", L"data:image/png;base64," + base64Of(png), true);
+    image->BuildPath();
+
+    QCOMPARE(q(image->GetAttribute(L"width")), QStringLiteral("100"));
+    QCOMPARE(q(image->GetAttribute(L"height")), QStringLiteral("50"));
+    QCOMPARE(image->GetWidth(), 100.0f);
+    QCOMPARE(image->GetTotalTransform(), QTransform::fromTranslate(10, 20));
+    // The reference is now plain Base64 of the cropped picture.
+    QVERIFY(!q(image->GetHref()).startsWith(QStringLiteral("data:")));
+    QCOMPARE(q(image->GetAttribute(L"href")), q(image->GetHref()));
+    const QImage cropped = CSVGElementImage::LoadFromBase64(image->GetHref());
+    QCOMPARE(cropped.size(), QSize(100, 50));
+    QCOMPARE(cropped.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(cropped.pixelColor(99, 49), QColor(Qt::red));
+    // "d" holds the outline where it lay in the uncropped picture.
+    QVERIFY(image->GetSegmentCount() >= 4);
+    const QRectF outline = g_svgUtil.PathDataToPainterPath(image->GetAttribute(L"d")).boundingRect();
+    QVERIFY2(near(outline.left(), 10, 1) && near(outline.top(), 20, 1) && near(outline.right(), 110, 1)
+                 && near(outline.bottom(), 70, 1),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(outline.left()).arg(outline.top())
+                            .arg(outline.right()).arg(outline.bottom())));
+    // The picture was dropped with the new "d"; the next build decodes the
+    // cropped one and builds the outline, without tracing again.
+    QVERIFY(image->GetImage().isNull());
+    image->BuildPath();
+    QCOMPARE(image->GetImage().size(), QSize(100, 50));
+    QCOMPARE(image->GetTotalTransform(), QTransform::fromTranslate(10, 20));
+    QVERIFY(near(image->OutlinePath().boundingRect().left(), 10, 1));
+    image->UpdateBBox();
+    QCOMPARE(image->GetOwnBBox().width, 100.0f);
+}
+
+void TestSvgShapes::transparentPictureKeepsItsReference()
+{
+    CSVGDocument doc;
+    auto image = make<CSVGElementImage>(doc, L"image");
+    const std::wstring href = L"data:image/png;base64," + base64Of(pngWithOpaqueRect(20, 20, QRect()));
+    image->SetAttribute(L"href", href, true);
+    image->BuildPath();
+    QCOMPARE(q(image->GetHref()), q(href));
+    QCOMPARE(image->GetImage().size(), QSize(20, 20));
+    QVERIFY(image->GetAttribute(L"d").empty());
+    QCOMPARE(image->GetTotalTransform(), QTransform());
+}
+
+void TestSvgShapes::outlineDataDropsPictureAndParses()
+{
+    CSVGDocument doc;
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetImage(filledPicture(4, 4, Qt::red));
+    image->SetAttribute(L"d", L"M0 0&#xA;L10 0&#x9;L10 10", true);
+    QVERIFY(image->GetImage().isNull());
+    QCOMPARE(image->GetSegmentCount(), 3);
+    QCOMPARE(q(image->GetAttribute(L"d")), QStringLiteral("M0 0&#xA;L10 0&#x9;L10 10"));
+    image->SetAttribute(L"d", L"M 0 0 Q 10 0 10 10", true);
+    image->BuildPath();
+    const QPainterPath& outline = image->OutlinePath();
+    QCOMPARE(outline.elementCount(), 4);
+    QCOMPARE(QPointF(outline.elementAt(1)), QPointF(10, 0));
+    QCOMPARE(QPointF(outline.elementAt(2)), QPointF(10, 0));
+    QCOMPARE(QPointF(outline.elementAt(3)), QPointF(10, 10));
+    // Frozen by a tile rescaling, "d" is stored without parsing once.
+    image->SetAttribute(L"width", L"4", true);
+    image->SetAttribute(L"height", L"4", true);
+    image->ScaleToSize(8, 8);
+    image->SetAttribute(L"d", L"M 0 0 L 1 1 L 2 2", true);
+    QCOMPARE(image->GetSegmentCount(), 2);
+    image->SetAttribute(L"d", L"M 0 0 L 1 1 L 2 2", true);
+    QCOMPARE(image->GetSegmentCount(), 3);
+}
+
+void TestSvgShapes::laterReferenceNameWins()
+{
+    CSVGDocument doc;
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetAttribute(L"xlink:href", L"first", false);
+    image->SetAttribute(L"href", L"second", false);
+    QCOMPARE(q(image->GetHref()), QStringLiteral("second"));
+    QCOMPARE(q(image->GetAttribute(L"xlink:href")), QStringLiteral("first"));
+    QCOMPARE(q(image->GetAttribute(L"href")), QStringLiteral("second"));
+}
+
+void TestSvgShapes::tileKeepsAspectAndCentres()
+{
+    CSVGDocument doc;
+    const std::wstring href = L"data:image/png;base64," + base64Of(pngOf(filledPicture(100, 100, Qt::red)));
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetAttribute(L"width", L"100", true);
+    image->SetAttribute(L"height", L"100", true);
+    image->SetAttribute(L"href", href, true);
+    image->ScaleToSize(50, 200);
+    QVERIFY(!image->GetAuxFlag());
+    QVERIFY(image->OutlinePath().isEmpty());
+    const QImage tile = image->GetImage();
+    QCOMPARE(tile.size(), QSize(50, 200));
+    QCOMPARE(tile.pixelColor(25, 74).alpha(), 0);
+    QCOMPARE(tile.pixelColor(25, 75), QColor(Qt::red));
+    QCOMPARE(tile.pixelColor(49, 124), QColor(Qt::red));
+    QCOMPARE(tile.pixelColor(25, 125).alpha(), 0);
+    QCOMPARE(q(image->GetHref()), q(href));
+
+    image->InvalidatePath();
+    image->ScaleToSize(100, 100);
+    QCOMPARE(image->GetImage().size(), QSize(100, 100));
+    QCOMPARE(image->GetImage().format(), QImage::Format_ARGB32);
+    QCOMPARE(image->GetImage().pixelColor(99, 99), QColor(Qt::red));
+}
+
+void TestSvgShapes::tileFileReferenceStaysInFolder_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("inside") << "pic.png" << true;
+    QTest::newRow("inside subfolder") << "sub/deep.png" << true;
+    QTest::newRow("dot dot inside") << "sub/../pic.png" << false;
+    QTest::newRow("parent") << "../outside.png" << false;
+    QTest::newRow("absolute") << "@ABS@" << false;
+    QTest::newRow("file url") << "file://@ABS@" << false;
+    QTest::newRow("http url") << "http://127.0.0.1:1/pic.png" << false;
+    QTest::newRow("missing") << "none.png" << false;
+}
+
+void TestSvgShapes::tileFileReferenceStaysInFolder()
+{
+    QFETCH(QString, reference);
+    QFETCH(bool, loaded);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QDir root(temp.path());
+    QVERIFY(root.mkpath(QStringLiteral("svg/sub")));
+    QVERIFY(filledPicture(10, 10, Qt::red).save(root.filePath(QStringLiteral("svg/pic.png"))));
+    QVERIFY(filledPicture(10, 10, Qt::red).save(root.filePath(QStringLiteral("svg/sub/deep.png"))));
+    QVERIFY(filledPicture(10, 10, Qt::red).save(root.filePath(QStringLiteral("outside.png"))));
+    reference.replace(QStringLiteral("@ABS@"), root.filePath(QStringLiteral("outside.png")));
+
+    CSVGDocument doc;
+    doc.SetBaseDir(w(root.filePath(QStringLiteral("svg")) + QLatin1Char('/')));
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetAttribute(L"width", L"10", true);
+    image->SetAttribute(L"height", L"10", true);
+    image->SetAttribute(L"href", w(reference), true);
+    image->ScaleToSize(20, 20);
+    QCOMPARE(!image->GetImage().isNull(), loaded);
+    if (loaded) {
+        QCOMPARE(image->GetImage().size(), QSize(20, 20));
+        QCOMPARE(image->GetImage().pixelColor(19, 19), QColor(Qt::red));
+    }
+}
+
+void TestSvgShapes::imageHitUsesRotatedFrame()
+{
+    CSVGDocument doc;
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetAttribute(L"id", L"img", false);
+    image->SetBoundRect(QRectF(0, 0, 100, 50));
+    image->SetRotateCenter(QPointF(50, 25));
+    std::wstring text = L"keep", id;
+    QVERIFY(image->HitTest(2, 2, text, id));
+    QCOMPARE(q(id), QStringLiteral("img"));
+    QCOMPARE(q(text), QStringLiteral("keep"));
+    image->SetRotateAngle(45);
+    QVERIFY(!image->HitTest(2, 2, text, id));
+    QVERIFY(image->HitTest(50, 25, text, id));
+}
+
+void TestSvgShapes::renderToPngClipsPicture()
+{
+    CSVGDocument doc;
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetImage(filledPicture(10, 10, Qt::red));
+    QPainterPath clip;
+    clip.addRect(0, 0, 5, 10);
+    image->RenderToPng(clip);
+    QCOMPARE(image->GetImage().pixelColor(2, 5), QColor(Qt::red));
+    QCOMPARE(image->GetImage().pixelColor(7, 5).alpha(), 0);
+    const QImage stored = CSVGElementImage::LoadFromBase64(image->GetHref());
+    QCOMPARE(stored.size(), QSize(10, 10));
+    QCOMPARE(stored.pixelColor(2, 5), QColor(Qt::red));
+    QCOMPARE(stored.pixelColor(7, 5).alpha(), 0);
+    // Without a picture the reference is kept, not replaced by an empty one.
+    auto empty = make<CSVGElementImage>(doc, L"image");
+    empty->SetAttribute(L"href", L"kept", true);
+    empty->RenderToPng(clip);
+    QCOMPARE(q(empty->GetHref()), QStringLiteral("kept"));
+}
+
+FERROW_TEST_MAIN(TestSvgShapes)
+#include "tst_svgshapes.moc"

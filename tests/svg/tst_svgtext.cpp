@@ -1,0 +1,754 @@
+// Text elements: text content layout in system and SVG fonts, tspan lines,
+// outline assembly and placement, caret and selection queries, curvature.
+
+#include "testmain.h"
+
+#include "common.h"
+#include "svgdocument.h"
+#include "svgelementtext.h"
+#include "svgelementtextcontent.h"
+#include "svgelementtspan.h"
+#include "svgutil.h"
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A hand-written SVG font: 1000 units per em, ascent 800, descent 200.
+QByteArray svgFont(const QString& unitsPerEm)
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"hand\" horiz-adv-x=\"400\">"
+               "<font-face font-family=\"Hand\" units-per-em=\"%1\" ascent=\"800\" descent=\"200\"/>"
+               "<missing-glyph horiz-adv-x=\"300\"/>"
+               "<glyph unicode=\"A\" horiz-adv-x=\"500\" d=\"M0 0 L250 700 L500 0 Z\"/>"
+               "<glyph unicode=\"B\" d=\"M0 0 L0 700 L400 700 L400 0 Z\"/>"
+               "<glyph unicode=\" \" horiz-adv-x=\"250\"/>"
+               "</font></defs></svg>")
+        .arg(unitsPerEm)
+        .toUtf8();
+}
+
+struct TextDeleter
+{
+    void operator()(CSVGElement* element) const { delete element; }
+};
+using TextPtr = std::unique_ptr<CSVGElementText, TextDeleter>;
+
+// A detached text with an id (so it owns its children) holding the text.
+TextPtr makeText(CSVGDocument& doc, const QString& text, const QList<QPair<QString, QString>>& attributes = {})
+{
+    auto* element = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+    element->SetAttribute(L"id", doc.MakeUniqueId(L"text"), false);
+    for (const auto& attribute : attributes)
+        element->SetAttribute(attribute.first.toStdWString(), attribute.second.toStdWString(), false);
+    element->SetText(text.toStdWString(), false);
+    return TextPtr(element);
+}
+
+CSVGElementTextContent* content(CSVGElementText* text, int index = 0)
+{
+    return dynamic_cast<CSVGElementTextContent*>(text->GetChild(index));
+}
+
+QRectF rectOf(const CSVGRect& box)
+{
+    return QRectF(box.x, box.y, box.width, box.height);
+}
+
+bool near(double a, double b, double tolerance = 0.01)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+} // namespace
+
+class TestSvgText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void emptyTextHasOnlyTheFrontCaretBox();
+    void readsFontSizeUnits_data();
+    void readsFontSizeUnits();
+    void readsStyleNamesWithoutRegardToCase();
+    void middleAnchorShiftsOnlyTheShorterLine();
+    void lineFeedBoxes();
+    void leadingAndLetterSpacingWidenTheLayout();
+    void characterWithoutGlyphGetsCrossedBox();
+    void missingDesignFamiliesDrawChineseAndLatin_data();
+    void missingDesignFamiliesDrawChineseAndLatin();
+    void hitTestPicksCaretBesideCharacter();
+    void selectionCoversTheRangeBetweenEnds();
+    void caretRectOfLineFeedHasNoWidth();
+    void svgFontPlacesGlyphsInLayoutUnits();
+    void svgFontKeepsFrontCaretBox();
+    void svgFontWithoutUnitsPerEmFallsBackToSystemFont();
+    void svgFontSpacingLeadingAndAnchor_data();
+    void svgFontSpacingLeadingAndAnchor();
+    void unknownFontIdUsesSystemFont();
+    void svgFontSpaceTakesHeightOfPreviousWord();
+    void svgFontGlyphsStaySeparateSubpaths();
+    void textCreatesOneContentChildAndForwardsAttributes();
+    void getTextJoinsTspanLinesWithCarriageReturns();
+    void tspanKeepsOneContentChild();
+    void emptyTextBoxIsACapitalI();
+    void scaleToSizeLeavesEmptyBoxAlone();
+    void textTransformAgreesWithRotationAndTranslation();
+    void identityTransformMovesOutlineToOrigin();
+    void hitTestFollowsRotatedBound();
+    void glyphDataTransformLeavesOutline();
+    void distortPolygonsAreUnited();
+    void charBoxesBoundTakesRotationOut();
+    void curvatureClampsAndWrapsFullCircle();
+    void curvatureBendsOverTheTop();
+    void negativeCurvatureHangsBelowTheCircle();
+    void multiLineTextIsNotBent();
+    void curveGuidePenFollowsZoom();
+};
+
+void TestSvgText::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    Common::Instance(nullptr)->loadSVGFontFamily(QStringLiteral("hand"), svgFont(QStringLiteral("1000")));
+    Common::Instance(nullptr)->loadSVGFontFamily(QStringLiteral("flat"), svgFont(QStringLiteral("0")));
+    QVERIFY(Common::Instance(nullptr)->getSVGFontFamilyData().contains(QStringLiteral("hand")));
+}
+
+void TestSvgText::emptyTextHasOnlyTheFrontCaretBox()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QString());
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    const QMap<int, CSVGRect> boxes = line->GetCharBoxes();
+    QCOMPARE(boxes.keys(), QList<int>{0});
+    QCOMPARE(boxes[0].x, 0.0f);
+    QCOMPARE(boxes[0].y, 0.0f);
+    QCOMPARE(boxes[0].width, 0.0f);
+    QVERIFY(boxes[0].height > 0.0f);
+    QVERIFY(line->GetGlyphPathMap().isEmpty());
+    QVERIFY(text->OutlinePath().isEmpty());
+}
+
+void TestSvgText::readsFontSizeUnits_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<float>("pixels");
+    QTest::newRow("points") << "10pt" << 10.0f;
+    QTest::newRow("points upper case") << "10PT" << 10.0f;
+    QTest::newRow("pixels") << "10px" << 10.0f;
+    QTest::newRow("plain number") << "10" << 10.0f;
+    QTest::newRow("empty keeps the size") << "" << 12.0f;
+}
+
+void TestSvgText::readsFontSizeUnits()
+{
+    QFETCH(QString, size);
+    QFETCH(float, pixels);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"textcontent"));
+    auto* line = dynamic_cast<CSVGElementTextContent*>(element.get());
+    QVERIFY(line);
+    line->SetAttribute(L"font-size", size.toStdWString(), false);
+    line->SetText(L"a", false);
+    line->LayoutGlyphs(0, 0);
+    QCOMPARE(line->GetFontSize(), pixels);
+}
+
+void TestSvgText::readsStyleNamesWithoutRegardToCase()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("a"), {{"font-style", "Bold"}, {"text-decoration", "Underline"}});
+    text->UpdateLayoutTransform(false);
+    QVERIFY(content(text.get())->IsBold());
+    QVERIFY(!content(text.get())->IsUnderline());
+    QCOMPARE(content(text.get())->MakeFont().weight(), 75);
+}
+
+void TestSvgText::middleAnchorShiftsOnlyTheShorterLine()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("a\nabc"), {{"text-anchor", "middle"}, {"x", "7"}});
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    const QMap<int, int> widths = line->GetLineWidths();
+    QCOMPARE(widths.size(), 2);
+    QVERIFY(widths[2] > widths[1]);
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    QCOMPARE(origins[1].x(), 7.0 + (widths[2] - widths[1]) / 2);
+    QCOMPARE(origins[3].x(), 7.0);
+    QVERIFY(origins[3].y() > origins[1].y());
+    QVERIFY(origins[4].x() > origins[3].x());
+}
+
+void TestSvgText::lineFeedBoxes()
+{
+    CSVGDocument doc;
+    TextPtr ending = makeText(doc, QStringLiteral("abcd\n"), {{"x", "3"}, {"text-anchor", "end"}});
+    ending->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(ending.get());
+    // A closing line feed sits at half the widest line, whatever the anchor.
+    QCOMPARE(line->GetCharBoxes().value(5).x, float(line->GetLineWidths().value(1) / 2 + 3));
+    QCOMPARE(line->GetCharBoxes().value(5).width, 0.0f);
+
+    TextPtr leading = makeText(doc, QStringLiteral("\nab"));
+    leading->UpdateLayoutTransform(false);
+    QVERIFY(!content(leading.get())->GetCharBoxes().contains(0));
+}
+
+void TestSvgText::leadingAndLetterSpacingWidenTheLayout()
+{
+    CSVGDocument doc;
+    TextPtr plain = makeText(doc, QStringLiteral("ab\nc"));
+    TextPtr spaced = makeText(doc, QStringLiteral("ab\nc"), {{"leading", "10"}, {"letter-spacing", "2"}});
+    plain->UpdateLayoutTransform(false);
+    spaced->UpdateLayoutTransform(false);
+    const QMap<int, QPointF> a = content(plain.get())->GetOriginMap();
+    const QMap<int, QPointF> b = content(spaced.get())->GetOriginMap();
+    const double pitch = b[4].y() - b[1].y();
+    QVERIFY(near(pitch - (a[4].y() - a[1].y()), 10.0));
+    QVERIFY(near(b[2].x() - b[1].x(), a[2].x() - a[1].x() + 2.0));
+}
+
+void TestSvgText::characterWithoutGlyphGetsCrossedBox()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("a") + QChar(0x0D05) + QStringLiteral("b"));
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    QVERIFY(origins.contains(1));
+    QVERIFY(!origins.contains(2));
+    QVERIFY(origins.contains(3));
+    const QPainterPath crossed = line->GetGlyphPathMap().value(2);
+    const double average = QFontMetricsF(line->MakeFont()).averageCharWidth();
+    QVERIFY(near(crossed.boundingRect().width(), average));
+    QVERIFY(near(line->GetCharBoxes().value(2).width, average));
+    // A rectangle and two diagonals.
+    QVERIFY(crossed.elementCount() >= 9);
+    QVERIFY(crossed.contains(crossed.boundingRect().center()));
+}
+
+void TestSvgText::missingDesignFamiliesDrawChineseAndLatin_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("new text") << "SIMSUN";
+    QTest::newRow("song") << "SimSun";
+    QTest::newRow("default font id") << "Source Han Sans";
+}
+
+void TestSvgText::missingDesignFamiliesDrawChineseAndLatin()
+{
+    QFETCH(QString, family);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("中文Ab"), {{"font-family", family}});
+    text->UpdateLayoutTransform(false);
+    const QMap<int, QPointF> origins = content(text.get())->GetOriginMap();
+    // Every character has a pen position: none fell back to a crossed box.
+    QCOMPARE(origins.keys(), (QList<int>{1, 2, 3, 4}));
+    QVERIFY(!text->OutlinePath().isEmpty());
+    QVERIFY(QFontInfo(content(text.get())->MakeFont()).family().startsWith(QStringLiteral("Noto")));
+}
+
+void TestSvgText::hitTestPicksCaretBesideCharacter()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("abcdef"));
+    text->UpdateLayoutTransform(false);
+    const CSVGRect box = text->CollectCharBoxes().value(3);
+    const float midY = box.y + box.height / 2;
+    QCOMPARE(text->HitTestCharacter(box.x + box.width * 0.25f, midY), 2);
+    QCOMPARE(text->HitTestCharacter(box.x + box.width * 0.75f, midY), 3);
+    QCOMPARE(text->HitTestCharacter(box.x - 1000, midY), -1);
+    // Inside the text's bound rectangle but above every character: 0.
+    text->SetBoundRect(QRectF(box.x - 5, box.y - 50, 200, 200));
+    QCOMPARE(text->HitTestCharacter(box.x, box.y - 20), 0);
+}
+
+void TestSvgText::selectionCoversTheRangeBetweenEnds()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("abcdefghij"));
+    text->UpdateLayoutTransform(false);
+    QVERIFY(text->GetSelectedCharRange().isEmpty());
+    const QMap<int, CSVGRect> boxes = text->CollectCharBoxes();
+    const float left = boxes[3].x + 0.5f;
+    const float right = boxes[7].x + boxes[7].width - 0.5f;
+    text->SelectCharsInRect(CSVGRect(left, boxes[3].y + 1, right - left, 2));
+    QCOMPARE(text->GetSelectedCharRange(), (QList<int>{3, 4, 5, 6, 7}));
+    text->SelectCharsInRect(CSVGRect(-1000, -1000, 5, 5));
+    QVERIFY(text->GetSelectedCharRange().isEmpty());
+}
+
+void TestSvgText::caretRectOfLineFeedHasNoWidth()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("ab\ncd"));
+    text->UpdateLayoutTransform(false);
+    QCOMPARE(text->GetCaretRect(3).width, 0.0f);
+    QVERIFY(text->GetCaretRect(2).width > 0.0f);
+    const CSVGRect none = text->GetCaretRect(99);
+    QCOMPARE(rectOf(none), QRectF(0, 0, 0, 0));
+}
+
+void TestSvgText::svgFontPlacesGlyphsInLayoutUnits()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("AA"), {{"json-font-id", "hand"}});
+    text->UpdateLayoutTransform(false);
+    QVERIFY(text->UsesSvgFont());
+    const QMap<int, QPointF> origins = content(text.get())->GetOriginMap();
+    QCOMPARE(origins.size(), 2);
+    QCOMPARE(origins[1], QPointF(0, -10));
+    QCOMPARE(origins[2], QPointF(25, -10));
+
+    // The start point is in font units: 100 units are 5 layout units.
+    TextPtr moved = makeText(doc, QStringLiteral("AA"), {{"json-font-id", "hand"}, {"x", "100"}});
+    moved->UpdateLayoutTransform(false);
+    QCOMPARE(content(moved.get())->GetOriginMap().value(2), QPointF(30, -10));
+    // Glyph ink of line 1 lies between the ascent line and the baseline.
+    const QRectF ink = content(text.get())->GetGlyphPathMap().value(1).boundingRect();
+    QVERIFY(near(ink.bottom(), 40.0));
+    QVERIFY(near(ink.top(), 5.0));
+}
+
+void TestSvgText::svgFontKeepsFrontCaretBox()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("AB"), {{"json-font-id", "hand"}, {"x", "100"}});
+    text->UpdateLayoutTransform(false);
+    const CSVGRect front = text->GetCaretRect(0);
+    const CSVGRect first = text->GetCaretRect(1);
+    QCOMPARE(front.x, 5.0f);
+    QCOMPARE(front.width, 0.0f);
+    QCOMPARE(front.x, first.x);
+    QVERIFY(front.height > 0.0f);
+    // "B" has no advance of its own and takes the font's 400 units.
+    QVERIFY(near(text->GetCaretRect(2).width, 20.0));
+}
+
+void TestSvgText::svgFontWithoutUnitsPerEmFallsBackToSystemFont()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("AA"), {{"json-font-id", "flat"}});
+    text->UpdateLayoutTransform(false);
+    QVERIFY(!text->UsesSvgFont());
+    const QMap<int, QPointF> origins = content(text.get())->GetOriginMap();
+    QCOMPARE(origins.size(), 2);
+    QVERIFY(std::isfinite(origins[2].x()) && origins[2].x() > 0);
+    QVERIFY(origins[1].y() > 0);   // a system font's baseline lies below the top
+    QVERIFY(!text->OutlinePath().isEmpty());
+}
+
+void TestSvgText::svgFontSpacingLeadingAndAnchor_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPointF>("origin");
+    // letter spacing 5 at 1000 units per em: 100 font units, 5 layout units
+    QTest::newRow("letter spacing") << "AA" << "letter-spacing" << "5" << 2 << QPointF(30, -10);
+    // line 2 baseline: 2 * 800 + 200 + 10 / 0.05 font units
+    QTest::newRow("leading") << "A\nA" << "leading" << "10" << 3 << QPointF(0, 50);
+    QTest::newRow("no leading") << "A\nA" << "leading" << "0" << 3 << QPointF(0, 40);
+    // widths 500 and 1000 units: the short line moves by 500 units
+    QTest::newRow("end anchor") << "A\nAA" << "text-anchor" << "end" << 1 << QPointF(25, -10);
+    // without glyph the missing glyph's 300 units advance the pen
+    QTest::newRow("missing glyph") << QStringLiteral("%1A").arg(QChar(0x0D05)) << "leading" << "0" << 2
+                                   << QPointF(15, -10);
+}
+
+void TestSvgText::svgFontSpacingLeadingAndAnchor()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(int, index);
+    QFETCH(QPointF, origin);
+    CSVGDocument doc;
+    TextPtr element = makeText(doc, text, {{"json-font-id", "hand"}, {name, value}});
+    element->UpdateLayoutTransform(false);
+    const QPointF got = content(element.get())->GetOriginMap().value(index, QPointF(-999, -999));
+    QVERIFY2(near(got.x(), origin.x(), 1e-3) && near(got.y(), origin.y(), 1e-3),
+             qPrintable(QStringLiteral("(%1, %2)").arg(got.x()).arg(got.y())));
+}
+
+void TestSvgText::unknownFontIdUsesSystemFont()
+{
+    CSVGDocument doc;
+    TextPtr none = makeText(doc, QStringLiteral("A"));
+    TextPtr unknown = makeText(doc, QStringLiteral("A"), {{"json-font-id", "nowhere"}});
+    QVERIFY(!none->UsesSvgFont());
+    QVERIFY(!unknown->UsesSvgFont());
+}
+
+void TestSvgText::svgFontSpaceTakesHeightOfPreviousWord()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("AB A") + QChar(0x0D05), {{"json-font-id", "hand"}});
+    text->UpdateLayoutTransform(false);
+    const QMap<int, CSVGRect> boxes = content(text.get())->GetCharBoxes();
+    // Both letters of the first word share the word's ink extent.
+    QCOMPARE(boxes[1].y, boxes[2].y);
+    QCOMPARE(boxes[1].height, boxes[2].height);
+    QCOMPARE(boxes[3].y, boxes[1].y + 50.0f);
+    QCOMPARE(boxes[3].height, boxes[1].height);
+    QVERIFY(near(boxes[3].width, 12.5));
+    // The character without glyph is a crossed box as wide as the missing glyph.
+    QVERIFY(!content(text.get())->GetOriginMap().isEmpty());
+    const QRectF crossed = content(text.get())->GetGlyphPathMap().value(5).boundingRect();
+    QVERIFY(near(crossed.width(), 15.0));
+    QVERIFY(near(crossed.height(), 50.0));
+}
+
+void TestSvgText::svgFontGlyphsStaySeparateSubpaths()
+{
+    CSVGDocument doc;
+    // Letter spacing -10 pulls the second A half over the first.
+    TextPtr svg = makeText(doc, QStringLiteral("AA"), {{"json-font-id", "hand"}, {"letter-spacing", "-10"}});
+    svg->UpdateLayoutTransform(false);
+    const QPainterPath appended = svg->OutlinePath();
+    QCOMPARE(appended.toSubpathPolygons().size(), 2);
+
+    TextPtr plain = makeText(doc, QStringLiteral("AA"), {{"letter-spacing", "-6"}, {"font-size", "40"}});
+    plain->UpdateLayoutTransform(false);
+    const QList<QPainterPath> glyphs = plain->GetGlyphPaths();
+    QCOMPARE(glyphs.size(), 2);
+    QVERIFY(glyphs[0].intersects(glyphs[1]));
+    // United: the overlap is one region, so fewer outlines than glyphs hold.
+    QVERIFY(plain->OutlinePath().toFillPolygons().size() < glyphs[0].toFillPolygons().size() * 2);
+}
+
+void TestSvgText::textCreatesOneContentChildAndForwardsAttributes()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("hello"));
+    QCOMPARE(text->GetChildCount(), 1);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    QVERIFY(QString::fromStdWString(line->GetId()).startsWith(QStringLiteral("textcontent_")));
+    QCOMPARE(line->GetText(), std::wstring(L"hello"));
+    const std::wstring childId = line->GetId();
+
+    text->SetAttribute(L"x", L"12.5", true);
+    QCOMPARE(text->GetOriginX(), 12.5f);
+    QCOMPARE(text->GetMoveOffset().x, 12.5f);
+    QCOMPARE(line->GetAttribute(L"x"), std::wstring(L"12.5"));
+    text->SetAttribute(L"id", L"renamed", false);
+    QCOMPARE(line->GetId(), childId);
+    text->SetAttribute(L"text-curvature", L"250", false);
+    QCOMPARE(text->GetCurvature(), 250.0f);
+}
+
+void TestSvgText::getTextJoinsTspanLinesWithCarriageReturns()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("ab"));
+    QCOMPARE(text->GetText(), std::wstring(L"ab"));
+    QVERIFY(!text->HasTspanChild());
+
+    auto* multi = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+    TextPtr owner(multi);
+    multi->SetAttribute(L"id", L"multi", false);
+    for (const wchar_t* lineText : {L"ab", L"cd"}) {
+        CSVGElement* tspan = doc.CreateElement(L"tspan");
+        tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
+        multi->AppendChild(tspan, false, false);
+        tspan->SetText(lineText, false);
+    }
+    QVERIFY(multi->HasTspanChild());
+    QCOMPARE(multi->GetText(), std::wstring(L"\rab\rcd"));
+    // Caret queries answer only for a text with a single textcontent.
+    QCOMPARE(rectOf(multi->GetCaretRect(0)), QRectF(0, 0, 0, 0));
+}
+
+void TestSvgText::tspanKeepsOneContentChild()
+{
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"tspan"));
+    auto* tspan = dynamic_cast<CSVGElementTspan*>(element.get());
+    QVERIFY(tspan);
+    tspan->SetAttribute(L"id", L"line", false);
+    tspan->SetText(L"first", false);
+    tspan->SetText(L"second", false);
+    QCOMPARE(tspan->GetChildCount(), 1);
+    QCOMPARE(tspan->GetChild(0)->GetType(), short(SVG_ELEM_TEXTCONTENT));
+    QCOMPARE(tspan->GetText(), std::wstring(L"second"));
+
+    tspan->InvalidatePath();
+    tspan->SetAuxFlag(false);
+    tspan->SetAttribute(L"dx", L"5", true);
+    QVERIFY(tspan->GetAuxFlag());
+    QVERIFY(tspan->GetSpecifiedStyle().value(SVG_ATTR_FILL).empty());
+    QCOMPARE(tspan->GetAttribute(L"dx"), std::wstring(L"5"));
+    tspan->SetAttribute(L"fill", L"#ff0000", false);
+    QCOMPARE(tspan->GetSpecifiedStyle().value(SVG_ATTR_FILL), std::wstring(L"#ff0000"));
+
+    tspan->UpdateBBox();
+    QCOMPARE(rectOf(tspan->GetOwnBBox()), QRectF(0, 0, 0, 0));
+}
+
+void TestSvgText::emptyTextBoxIsACapitalI()
+{
+    CSVGDocument doc;
+    TextPtr small = makeText(doc, QString(), {{"x", "30"}, {"y", "40"}});
+    TextPtr large = makeText(doc, QString(), {{"x", "30"}, {"y", "40"}, {"font-size", "24pt"}});
+    small->UpdateLayoutTransform(false);
+    large->UpdateLayoutTransform(false);
+    small->UpdateBBox();
+    large->UpdateBBox();
+    const QRectF a = rectOf(small->GetOwnBBox());
+    const QRectF b = rectOf(large->GetOwnBBox());
+    QVERIFY(!a.isEmpty());
+    QVERIFY(a.bottom() <= 40.5 && a.bottom() > 35);
+    QVERIFY(a.left() >= 30);
+    QVERIFY(near(b.height() / a.height(), 2.0, 0.25));
+
+    TextPtr filled = makeText(doc, QStringLiteral("Wide text"));
+    filled->UpdateLayoutTransform(false);
+    filled->UpdateBBox();
+    const QRectF outline = filled->OutlinePath().boundingRect();
+    QVERIFY(near(filled->GetOwnBBox().width, outline.width(), 0.01));
+}
+
+void TestSvgText::scaleToSizeLeavesEmptyBoxAlone()
+{
+    CSVGDocument doc;
+    auto* bare = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+    TextPtr owner(bare);
+    bare->ScaleToSize(200, 50);
+    QCOMPARE(rectOf(bare->GetOwnBBox()), QRectF(0, 0, 0, 0));
+
+    TextPtr text = makeText(doc, QStringLiteral("scale"));
+    text->UpdateLayoutTransform(false);
+    text->UpdateBBox();
+    const CSVGRect before = text->GetOwnBBox();
+    text->ScaleToSize(int(before.width * 2), int(before.height * 2));
+    const double sx = double(int(before.width * 2)) / before.width + 0.00001;
+    QVERIFY(near(text->GetOwnBBox().width, before.width * sx, 0.001));
+}
+
+void TestSvgText::textTransformAgreesWithRotationAndTranslation()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("Turn me"));
+    text->UpdateLayoutTransform(false);
+    const QMap<int, QPainterPath> laidOut = text->GetGlyphPathMap();
+    const QPointF topLeft = text->OutlinePath().boundingRect().topLeft();
+
+    QTransform transform;
+    transform.translate(100, 50);
+    transform.rotate(30);
+    text->SetAttribute(L"transform", g_svgUtil.QTransformToMatrix(transform).ToString(), false);
+    text->SetRotateAngle(30);
+    text->UpdateTextTransform(false);
+
+    const QMap<int, QPainterPath> placed = text->GetGlyphPathMap();
+    QCOMPARE(placed.size(), laidOut.size());
+    const QTransform expected = QTransform::fromTranslate(-topLeft.x(), -topLeft.y()) * transform;
+    for (auto it = laidOut.constBegin(); it != laidOut.constEnd(); ++it) {
+        const QRectF want = expected.map(it.value()).boundingRect();
+        const QRectF got = placed.value(it.key()).boundingRect();
+        QVERIFY2(near(want.x(), got.x(), 0.05) && near(want.y(), got.y(), 0.05),
+                 qPrintable(QStringLiteral("glyph %1").arg(it.key())));
+        QVERIFY(near(want.width(), got.width(), 0.05) && near(want.height(), got.height(), 0.05));
+    }
+}
+
+void TestSvgText::identityTransformMovesOutlineToOrigin()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("Origin"), {{"x", "40"}, {"y", "25"}});
+    text->UpdateLayoutTransform(false);
+    text->UpdateTextTransform(false);
+    const QRectF bounds = text->OutlinePath().boundingRect();
+    QVERIFY(near(bounds.x(), 0.0, 0.001));
+    QVERIFY(near(bounds.y(), 0.0, 0.001));
+    // The character boxes moved with the glyphs.
+    const QRectF first = rectOf(text->CollectCharBoxes().value(1));
+    QVERIFY(first.left() < 5);
+}
+
+void TestSvgText::hitTestFollowsRotatedBound()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("x"));
+    text->SetBoundRect(QRectF(0, 0, 100, 10));
+    text->SetRotateCenter(QPointF(50, 5));
+    std::wstring unused, id;
+    QVERIFY(!text->HitTest(50, 40, unused, id));
+    text->SetRotateAngle(90);
+    QVERIFY(text->HitTest(50, 40, unused, id));
+    QCOMPARE(id, text->GetId());
+}
+
+void TestSvgText::glyphDataTransformLeavesOutline()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("move"));
+    text->UpdateLayoutTransform(false);
+    text->SetDistortPolygons({QPainterPath(QPointF(0, 0))});
+    const QPainterPath outline = text->OutlinePath();
+    const QMap<int, QPainterPath> before = text->GetGlyphPathMap();
+    text->TransformGlyphPaths(QTransform::fromTranslate(10, 0));
+    const QMap<int, QPainterPath> after = text->GetGlyphPathMap();
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        QVERIFY(near(after.value(it.key()).boundingRect().x(), it.value().boundingRect().x() + 10, 1e-3));
+    QCOMPARE(text->OutlinePath(), outline);
+}
+
+void TestSvgText::distortPolygonsAreUnited()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("x"));
+    QPainterPath a, b;
+    a.addRect(0, 0, 10, 10);
+    b.addRect(5, 5, 10, 10);
+    text->SetDistortPolygons({a, b});
+    QCOMPARE(text->GetDistortPolygons().size(), 2);
+    // The overlap is filled once: its centre is inside the sum.
+    QVERIFY(text->DistortPath().contains(QPointF(7.5, 7.5)));
+    QVERIFY(near(text->DistortPath().boundingRect().width(), 15.0));
+}
+
+void TestSvgText::charBoxesBoundTakesRotationOut()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("wide line"));
+    text->UpdateLayoutTransform(false);
+    const QRectF straight = text->GetCharBoxesBound();
+    QVERIFY(straight.width() > straight.height());
+    // Rotated glyphs have their box centres turned; the bound turns them back.
+    text->SetRotateCenter(straight.center());
+    text->SetRotateAngle(90);
+    QTransform turn;
+    turn.translate(straight.center().x(), straight.center().y());
+    turn.rotate(90);
+    turn.translate(-straight.center().x(), -straight.center().y());
+    content(text.get())->TransformGlyphs(turn);
+    const QRectF bound = text->GetCharBoxesBound();
+    QVERIFY(near(bound.width(), straight.width(), 0.01));
+    QVERIFY(near(bound.center().x(), straight.center().x(), 0.01));
+    QVERIFY(near(bound.center().y(), straight.center().y(), 0.01));
+}
+
+void TestSvgText::curvatureClampsAndWrapsFullCircle()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("circle"), {{"text-curvature", "150"}});
+    QCOMPARE(text->GetCurvature(), 150.0f);
+    text->UpdateLayoutTransform(true);
+    QCOMPARE(text->GetCurvature(), 100.0f);
+
+    CSVGElementTextContent* line = content(text.get());
+    double left = 1e9, right = -1e9;
+    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+        left = std::min(left, it.value().x());
+        right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
+    }
+    const CurveArc& arc = text->GetCurveArc();
+    QVERIFY(arc.valid);
+    QVERIFY(near(arc.radius, (right - left) / (2 * M_PI), 0.001));
+    QVERIFY(near(arc.endAngle - arc.startAngle, 2 * M_PI, 1e-6));
+    QVERIFY(text->HasCurveGuidePath());
+    QCOMPARE(text->GetCurvePolygons().size(), 6);
+
+    text->SetCurvature(-150);
+    QCOMPARE(text->GetCurvature(), -100.0f);
+    QCOMPARE(text->GetCurveArc().direction, -1.0);
+}
+
+void TestSvgText::curvatureBendsOverTheTop()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("bend"));
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    text->CurveChildGlyphs(line, 50, 0);
+    const CurveArc& arc = line->GetCurveArc();
+    QVERIFY(arc.valid);
+    double bottom = -1e9;
+    for (const QPainterPath& glyph : line->GetLayoutGlyphPathMap())
+        bottom = std::max(bottom, glyph.boundingRect().bottom());
+    // The circle lies below the line, one radius under the glyph bottoms.
+    QVERIFY(near(arc.centre.y(), bottom + arc.radius, 0.001));
+    // The ends of the line sink below the middle.
+    const QMap<int, QPainterPath> curved = line->GetCurvedGlyphPathMap();
+    QVERIFY(curved.value(1).boundingRect().bottom() > curved.value(2).boundingRect().bottom());
+
+    // Turned by 90 degrees the centre lies one radius left of the middle.
+    text->CurveChildGlyphs(line, 50, 90);
+    double left = 1e9, right = -1e9;
+    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+        left = std::min(left, it.value().x());
+        right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
+    }
+    QVERIFY(near(line->GetCurveArc().centre.x(), (left + right) / 2 - line->GetCurveArc().radius, 0.001));
+}
+
+void TestSvgText::negativeCurvatureHangsBelowTheCircle()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("hang"));
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    text->CurveChildGlyphs(line, -50, 0);
+    double top = 1e9;
+    for (const QPainterPath& glyph : line->GetLayoutGlyphPathMap())
+        top = std::min(top, glyph.boundingRect().top());
+    const CurveArc& arc = line->GetCurveArc();
+    QCOMPARE(arc.direction, -1.0);
+    QVERIFY(near(arc.centre.y(), top - arc.radius, 0.001));
+    // The ends rise above the middle.
+    const QMap<int, QPainterPath> curved = line->GetCurvedGlyphPathMap();
+    QVERIFY(curved.value(1).boundingRect().top() < curved.value(2).boundingRect().top());
+}
+
+void TestSvgText::multiLineTextIsNotBent()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("two\nlines"));
+    text->UpdateLayoutTransform(false);
+    text->SetCurvature(50);
+    QVERIFY(!text->GetCurveArc().valid);
+    QVERIFY(!text->HasCurveGuidePath());
+    QVERIFY(content(text.get())->GetCurvedGlyphPathMap().isEmpty());
+}
+
+void TestSvgText::curveGuidePenFollowsZoom()
+{
+    const QPen pen = CSVGElementText::CurveGuidePen(2.0);
+    QCOMPARE(pen.widthF(), 0.6);
+    QCOMPARE(pen.dashPattern(), (QVector<qreal>{3.0, 2.0}));
+    QCOMPARE(pen.color(), QColor(255, 105, 180));
+    QCOMPARE(CSVGElementText::CurveGuidePen(0).widthF(), 1.0 / 0.0001);
+
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("guide"));
+    text->SetCurveGuideCircle(QPointF(20, 20), 10);
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    text->DrawCurveGuide(&painter, 1.0);
+    painter.end();
+    QVERIFY(image.pixelColor(30, 20) != QColor(Qt::white) || image.pixelColor(10, 20) != QColor(Qt::white));
+
+    // A guide scaled in x grows with it; one scaled in y keeps its radius.
+    text->TransformCurveGuide(QTransform::fromScale(2, 1));
+    QVERIFY(near(text->GetCurveGuide().radius, 20.0));
+    text->TransformCurveGuide(QTransform::fromScale(1, 2));
+    QVERIFY(near(text->GetCurveGuide().radius, 20.0));
+}
+
+FERROW_TEST_MAIN(TestSvgText)
+#include "tst_svgtext.moc"
