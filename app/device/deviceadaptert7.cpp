@@ -1,29 +1,17 @@
-// T7 adapter: requests, the reply watch and the language-pack upload.
+// T7 adapter: the family's own requests and the language-pack upload.
 #include "deviceadaptert7.h"
 
-#include "asciiratesmoother.h"
-#include "common.h"
 #include "kldevicemanagerbase.h"
 #include "langupgradeworker.h"
 #include <QDebug>
 #include <QMetaObject>
 #include <QTimer>
-#include <cmath>
 
 namespace Kalvo {
 
 DeviceAdapterT7::DeviceAdapterT7(KLDeviceManagerBase* manager, QObject* parent)
-    : DeviceAdapterBase(manager, parent)
+    : DeviceAdapterAscii(manager, &AsciiProtocol::t7FirmwareVersion, parent)
 {
-    m_pReplyTimer = new QTimer(this);
-    m_pReplyTimer->setInterval(m_timings.replyTimeout);
-    connect(m_pReplyTimer, &QTimer::timeout, this, [this] {
-        m_pReplyTimer->stop();
-        emit sig_cuttingStatus(4, 0);
-    });
-    m_pRate = new AsciiRateSmoother(this);
-    m_pRate->setInterval(m_timings.rateCompletion);
-    connect(m_pRate, &AsciiRateSmoother::sig_rate, this, &DeviceAdapterT7::sig_updateCutCurrRate);
     m_pUpgradeSettleTimer = new QTimer(this);
     m_pUpgradeSettleTimer->setSingleShot(true);
     m_pUpgradeSettleTimer->setInterval(m_timings.upgradeSettle);
@@ -43,97 +31,8 @@ DeviceAdapterT7::~DeviceAdapterT7()
 
 void DeviceAdapterT7::setTimings(const AsciiTimings& timings)
 {
-    m_timings = timings;
-    m_pReplyTimer->setInterval(timings.replyTimeout);
-    m_pRate->setInterval(timings.rateCompletion);
+    DeviceAdapterAscii::setTimings(timings);
     m_pUpgradeSettleTimer->setInterval(timings.upgradeSettle);
-}
-
-bool DeviceAdapterT7::sendText(const QString& text)
-{
-    if (!m_pDeviceManager)
-        return false;
-    m_pDeviceManager->sendData(text.toLatin1(), false);
-    return true;
-}
-
-bool DeviceAdapterT7::isConnected() const
-{
-    return m_pDeviceManager && Common::Instance()->getCurrentDevice().connected;
-}
-
-bool DeviceAdapterT7::sendDataProcess(const QByteArray& data, bool flag)
-{
-    // A packet that is not the answer to "0800" starts a fresh count, so one
-    // failed packet does not fail the next job at its first refusal.
-    if (!m_resendRequested)
-        m_packetCounter = 1;
-    m_resendRequested = false;
-    const bool sent = DeviceAdapterBase::sendDataProcess(data, flag);
-    m_pReplyTimer->start();
-    return sent;
-}
-
-bool DeviceAdapterT7::getSNNumber(bool withMac)
-{
-    auto askSerial = [this] {
-        if (isConnected())
-            sendText(QStringLiteral("SSSGETSN;"));
-    };
-    if (withMac) {
-        QTimer::singleShot(m_timings.snWithMacDelay, this, askSerial);
-        QTimer::singleShot(m_timings.macDelay, this, [this] { getBlueMacAddr(); });
-    } else {
-        QTimer::singleShot(m_timings.snDelay, this, askSerial);
-    }
-    return true;
-}
-
-bool DeviceAdapterT7::getFirmwareVersion()
-{
-    return sendText(QStringLiteral("SSSGETVER;"));
-}
-
-bool DeviceAdapterT7::getBlueVersion()
-{
-    return sendText(QStringLiteral("SSSGETBLUEVER"));
-}
-
-bool DeviceAdapterT7::getBlueMacAddr()
-{
-    if (!isConnected())
-        return false;
-    return sendText(QStringLiteral("SSSGETBLUEMAC;"));
-}
-
-bool DeviceAdapterT7::cancelUpgrade()
-{
-    if (!isConnected())
-        return false;
-    m_pDeviceManager->sendData(QByteArray::fromHex("1f1116"), false);
-    return true;
-}
-
-void DeviceAdapterT7::getAlarmInfo()
-{
-    sendText(QStringLiteral("SSSGETALARMIFO;"));
-}
-
-void DeviceAdapterT7::stopSingleRateTimer()
-{
-    m_pRate->stopPassEnd();
-}
-
-bool DeviceAdapterT7::isRateCompletionPending() const
-{
-    return m_pRate->isPassEndPending() || m_pRate->isFinalPassPending();
-}
-
-void DeviceAdapterT7::clearCache()
-{
-    m_pRate->clear();
-    m_packetCounter = 1;
-    m_resendRequested = false;
 }
 
 bool DeviceAdapterT7::makstrXYWL(int x, int y, int w, int l)
@@ -145,34 +44,9 @@ bool DeviceAdapterT7::makstrXYWL(int x, int y, int w, int l)
     return sendText(QStringLiteral("SSSDDDMAKSTRXYWL:%1,%2,%3,%4;").arg(x).arg(y).arg(w).arg(l));
 }
 
-bool DeviceAdapterT7::checkedPlate(float width, float length)
-{
-    return sendText(QStringLiteral("SSSSTART:%1,%2;")
-                        .arg(qint64(std::ceil(double(length))))
-                        .arg(qint64(std::ceil(double(width)))));
-}
-
-bool DeviceAdapterT7::setSP(int pressure)
-{
-    return sendText(QStringLiteral("SP%1;").arg(pressure));
-}
-
 bool DeviceAdapterT7::setOffest(int a, int b)
 {
     return sendText(QStringLiteral("SSSDDDSETXYMRKZEROPOSOFT:%1,%2;").arg(a).arg(b));
-}
-
-bool DeviceAdapterT7::setCutCount(int count)
-{
-    if (!m_pDeviceManager)
-        return false;
-    m_pRate->setCutCount(count);
-    return sendText(QStringLiteral("SSSDDDTOTALCUT:%1;").arg(count));
-}
-
-void DeviceAdapterT7::setProgressBarValue(int value)
-{
-    m_pRate->setProgressValue(value);
 }
 
 bool DeviceAdapterT7::checkedT7Lcd(TYPE_MACHINE type, int value)
@@ -185,16 +59,6 @@ bool DeviceAdapterT7::checkedT7Lcd(TYPE_MACHINE type, int value)
     case MACHINE_SET_CUT_REPLACE_TYPE: text = QStringLiteral("SSSDDDCUTRPCTYP:%1;").arg(value); break;
     }
     return sendText(text);
-}
-
-bool DeviceAdapterT7::setCutTYP(int type)
-{
-    return sendText(QStringLiteral("SSSDDDSETPPRTYP:%1;").arg(type));
-}
-
-bool DeviceAdapterT7::setCutSpeed(int a, int b)
-{
-    return sendText(QStringLiteral("SSSDDDSETXYAZSPDMM:%1,%2;").arg(a).arg(b));
 }
 
 bool DeviceAdapterT7::execCommand(TYPE_COMMAND command)

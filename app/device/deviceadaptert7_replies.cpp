@@ -3,7 +3,6 @@
 
 #include "asciiratesmoother.h"
 #include "common.h"
-#include "cutreportcontext.h"
 #include <QDebug>
 #include <QTimer>
 
@@ -33,11 +32,7 @@ void DeviceAdapterT7::parseData(const QByteArray& bytes)
 
 void DeviceAdapterT7::processBuffer()
 {
-    QByteArray frame;
-    while (AsciiProtocol::takeFrame(m_receiveBuffer, &frame)) {
-        qDebug() << "complete frame:" << frame;
-        dispatchFrame(QString::fromUtf8(frame));
-    }
+    dispatchFrames();
     // The language-pack status may come without ";". Read it once it is
     // complete, or when the machine has been quiet for a moment, so a status
     // split across reads ("UPGRADE:O", "K;") is not cut short.
@@ -62,52 +57,24 @@ void DeviceAdapterT7::onUpgradeSettled()
     processBuffer();
 }
 
+// The shared replies, with the screen reply ahead of the packet replies and
+// "0100" asking for the next language-pack chunk during an upload.
 void DeviceAdapterT7::dispatchFrame(const QString& frame)
 {
-    QString text;
-    if (frame.contains(QLatin1String("SSSGETSN:"), Qt::CaseInsensitive)
-        && !frame.contains(QLatin1String("Num"), Qt::CaseInsensitive)) {
-        if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
-            emit sig_transportSN(text);
-    } else if (frame.contains(QLatin1String("SSSGETBLUEVER:"), Qt::CaseInsensitive)) {
-        if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
-            emit sig_transportBlueVer(AsciiProtocol::blueVersion(text));
-    } else if (frame.contains(QLatin1String("SSSGETVER:"), Qt::CaseInsensitive)) {
-        if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
-            emit sig_transportFirmwareVersion(AsciiProtocol::t7FirmwareVersion(text));
-    } else if (frame.contains(QLatin1String("Num04.AlarmInfo:"))) {
-        CutReportContext::parseZyAlarmInfo(AsciiProtocol::alarmText(frame));
-        reportCutLog();
-        emit sig_transportMachineError();
-    } else if (frame.contains(QLatin1String("SSSGETBLUEMAC:"))) {
-        if (AsciiProtocol::macAddress(frame, &text))
-            emit sig_transportMacAddr(text);
-    } else if (frame.contains(QLatin1String("LCD:"))) {
+    if (handleQueryReply(frame))
+        return;
+    if (frame.contains(QLatin1String("LCD:"))) {
         emit sig_transportLcd(AsciiProtocol::lcdInfo(frame));
-    } else if (frame.contains(QLatin1String("0100"))) {
-        if (m_langUpgrading) {
-            emit sig_requestNextChunk();
-        } else {
-            m_packetCounter = 1;
-            m_resendRequested = false;
-            emit sig_sendCuttingDataSuccess(true);
-        }
+        return;
+    }
+    if (m_langUpgrading && frame.contains(QLatin1String("0100"))) {
+        emit sig_requestNextChunk();
         m_pReplyTimer->stop();
-    } else if (frame.contains(QLatin1String("0800"))) {
-        ++m_packetCounter;
-        if (m_packetCounter > 3) {
-            m_resendRequested = false;
-            emit sig_sendCuttingDataSuccess(false);
-        } else {
-            m_resendRequested = true;
-            emit sig_reSendCuttData();
-            m_pReplyTimer->stop();
-        }
-    } else if (frame.contains(QLatin1String("SSSPAPERERR:"))) {
-        handlePaperError(frame);
-    } else if (frame.contains(QLatin1String("SSSRATE:"))) {
-        handleRate(frame);
-    } else if (frame.contains(QLatin1String("SSSSTART;"))) {
+        return;
+    }
+    if (handleCutReply(frame))
+        return;
+    if (frame.contains(QLatin1String("SSSSTART;"))) {
         m_paused = false;
         emit sig_responseStartCut();
     } else if (frame.contains(QLatin1String("SSSCANCEL;"))) {
@@ -140,29 +107,9 @@ void DeviceAdapterT7::dispatchFrame(const QString& frame)
     }
 }
 
-void DeviceAdapterT7::handlePaperError(const QString& frame)
+void DeviceAdapterT7::unlistedPaperWord(const QString& word)
 {
-    QString word;
-    if (!AsciiProtocol::payload(frame, &word) || word.isEmpty())
-        return;
-    if (word == QLatin1String("OK")) {
-        emit sig_materialChecking(true, false);
-        return;
-    }
-    static const char* const motorAndSensorWords[] = {"X_Motor", "Y_Motor", "M_Sensor", "L&R_Sensor", "X_PLimit"};
-    if (word.contains(QLatin1String("Length")) || word.contains(QLatin1String("Width_Err"))) {
-        reportPaperError(QStringLiteral("Length"));
-        return;
-    }
-    for (const char* error : motorAndSensorWords) {
-        if (word.contains(QLatin1String(error))) {
-            reportPaperError(QLatin1String(error));
-            return;
-        }
-    }
-    if (word.contains(QLatin1String("Checking"))) {
-        emit sig_materialChecking(false, false);
-    } else if (word.contains(QLatin1String("Scan_Mrk_Err"))) {
+    if (word.contains(QLatin1String("Scan_Mrk_Err"))) {
         emit sig_cuttingStatus(2, 0);
         reportCutLog();
     } else {
@@ -171,20 +118,10 @@ void DeviceAdapterT7::handlePaperError(const QString& frame)
 }
 
 // The alarm record is asked for when the mat has been unloaded.
-void DeviceAdapterT7::reportPaperError(const QString& word)
+void DeviceAdapterT7::paperFaultReported()
 {
-    stopSingleRateTimer();
-    emit sig_error(word);
     reportCutLog();
     m_alarmPending = true;
-}
-
-void DeviceAdapterT7::handleRate(const QString& frame)
-{
-    QString text;
-    if (!AsciiProtocol::payload(frame, &text) || text.isEmpty())
-        return;
-    m_pRate->report(text.toInt());
 }
 
 void DeviceAdapterT7::handleScan(const QString& frame)

@@ -1,3 +1,4 @@
+#include "adaptertesthelpers.h"
 #include "cutreportcontext.h"
 #include "deviceadaptert6.h"
 #include "kldevicemanagerbase.h"
@@ -72,13 +73,7 @@ void TestT6Adapter::init()
     QVERIFY(m_peer->open());
     m_manager.reset(new KLDeviceManagerBase);
     m_adapter.reset(new DeviceAdapterT6(m_manager.get()));
-    QSignalSpy state(m_manager.get(), &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = m_peer->portPath();
-    m_manager->connectToDevice(device, false);
-    QVERIFY(state.wait(3000));
-    QVERIFY(m_manager->isDeviceConnected());
+    AdapterTest::connectToPeer(m_manager.get(), m_peer->portPath());
 }
 
 void TestT6Adapter::cleanup()

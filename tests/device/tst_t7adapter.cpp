@@ -1,8 +1,6 @@
-#include "asciipeer.h"
-#include "common.h"
+#include "adaptertesthelpers.h"
 #include "cutreportcontext.h"
 #include "deviceadaptert7.h"
-#include "kldevicemanagerbase.h"
 #include "testmain.h"
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +12,7 @@
 #include <memory>
 
 using namespace Kalvo;
+using namespace AdapterTest;
 
 namespace {
 
@@ -26,17 +25,6 @@ signals:
     void sig_closeLangUpdate();
     void sig_closeFromDisconnect();
 };
-
-void setCurrentMachine(const QString& series, bool connected = true)
-{
-    KL_DEVICE_DATA device;
-    device.series = series;
-    device.connected = connected;
-    Common::Instance()->setCurrentDeviceData(device);
-}
-
-const QString kT7 = QStringLiteral("Nova Notch Max");
-const QString kT8 = QStringLiteral("Flint Notch Mini");
 
 QString point(const QPointF& p)
 {
@@ -143,49 +131,24 @@ void TestT7Adapter::init()
     QVERIFY(m_peer->open());
     m_manager.reset(new LangDeviceManager);
     m_adapter.reset(new DeviceAdapterT7(m_manager.get()));
-    m_fast.replyTimeout = 150;
-    m_fast.rateCompletion = 80;
-    m_fast.snDelay = 10;
-    m_fast.snWithMacDelay = 10;
-    m_fast.macDelay = 40;
+    m_fast = fastTimings();
     m_fast.upgradeSettle = 300;
     m_adapter->setTimings(m_fast);
 
     DeviceAdapterT7* a = m_adapter.get();
+    logSharedSignals(a, this, &m_events);
     auto log = [this](const QString& e) { m_events << e; };
-    connect(a, &DeviceAdapterT7::sig_transportSN, this, [log](QString s) { log("sn:" + s); });
-    connect(a, &DeviceAdapterT7::sig_transportFirmwareVersion, this, [log](QString s) { log("fw:" + s); });
-    connect(a, &DeviceAdapterT7::sig_transportBlueVer, this, [log](QString s) { log("blue:" + s); });
-    connect(a, &DeviceAdapterT7::sig_transportMacAddr, this, [log](QString s) { log("mac:" + s); });
-    connect(a, &DeviceAdapterT7::sig_transportMachineError, this, [log] { log("machineError"); });
-    connect(a, &DeviceAdapterT7::sig_error, this, [log](QString s) { log("error:" + s); });
     connect(a, &DeviceAdapterT7::sig_transportLcd, this, [log](QMap<QString, int> m) { log("lcd:" + map(m)); });
     connect(a, &DeviceAdapterT7::sig_responseStartCut, this, [log] { log("start"); });
-    connect(a, &DeviceAdapterT7::sig_updateCutCurrRate, this,
-            [log](float v, bool d) { log(QStringLiteral("rate:%1:%2").arg(double(v)).arg(d)); });
-    connect(a, &DeviceAdapterT7::sig_sendCuttingDataSuccess, this, [log](bool ok) { log(QStringLiteral("ack:%1").arg(ok)); });
-    connect(a, &DeviceAdapterT7::sig_cuttingStatus, this,
-            [log](int s, int e) { log(QStringLiteral("status:%1:%2").arg(s).arg(e)); });
-    connect(a, &DeviceAdapterT7::sig_pauseCutting, this, [log] { log("pause"); });
     connect(a, &DeviceAdapterT7::sig_continueCutting, this, [log] { log("continue"); });
     connect(a, &DeviceAdapterT7::sig_scanSuccess, this,
             [log](QVector<QPointF> d, QVector<QPointF> s) { log("scan:" + points(d) + "/" + points(s)); });
-    connect(a, &DeviceAdapterT7::sig_materialChecking, this,
-            [log](bool s, bool d) { log(QStringLiteral("checking:%1:%2").arg(s).arg(d)); });
     connect(a, &DeviceAdapterT7::sig_upgradeLangStatu, this, [log](bool s) { log(QStringLiteral("lang:%1").arg(s)); });
     connect(a, &DeviceAdapterT7::sig_requestNextChunk, this, [log] { log("chunk"); });
     connect(a, &DeviceAdapterT7::sig_cancelFinish, this, [log] { log("cancelFinish"); });
     connect(a, &DeviceAdapterT7::sig_unloadFinish, this, [log] { log("unloadFinish"); });
-    connect(a, &DeviceAdapterT7::sig_reSendCuttData, this, [log] { log("resend"); });
     connect(a, &DeviceAdapterT7::sig_machineOffest, this, [log](QMap<QString, int> m) { log("offset:" + map(m)); });
-
-    QSignalSpy state(m_manager.get(), &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = m_peer->portPath();
-    m_manager->connectToDevice(device, false);
-    QVERIFY(state.wait(3000));
-    QVERIFY(m_manager->isDeviceConnected());
+    connectToPeer(m_manager.get(), m_peer->portPath());
 }
 
 void TestT7Adapter::cleanup()
@@ -198,26 +161,12 @@ void TestT7Adapter::cleanup()
 
 QStringList TestT7Adapter::eventsFor(const QList<QByteArray>& chunks)
 {
-    QSignalSpy reads(m_manager.get(), &KLDeviceManagerBase::sig_readData);
-    for (const QByteArray& chunk : chunks) {
-        const int before = reads.count();
-        m_peer->send(chunk);
-        // One read per chunk, so a frame really is split across reads.
-        if (!QTest::qWaitFor([&] { return reads.count() > before; }, 3000))
-            return {QStringLiteral("no bytes arrived")};
-    }
-    m_peer->send("SSSGETSN:END;");
-    if (!waitForEvent(QStringLiteral("sn:END")))
-        return QStringList{QStringLiteral("sentinel missing")} + m_events;
-    QStringList events = m_events;
-    events.removeAll(QStringLiteral("sn:END"));
-    m_events.clear();
-    return events;
+    return AdapterTest::eventsFor(m_peer.get(), m_manager.get(), &m_events, chunks);
 }
 
 bool TestT7Adapter::waitForEvent(const QString& event, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return m_events.contains(event); }, timeoutMs);
+    return AdapterTest::waitForEvent(m_events, event, timeoutMs);
 }
 
 QString TestT7Adapter::makePack(int size, const QString& name)
@@ -405,20 +354,9 @@ void TestT7Adapter::randomRepliesNeverBreakTheReader()
         "0800", "SSSPAPERERR:", "SSSRATE:", "SSSSTART;", "SSSPAUSE;", "SCNGRPPST:", "UPGRADE:", "0180",
         "MrkZroPOft", "OK", "=", ",", ":", ";", "_V", "System:", "P0-X0Y0-X=", "97", "-1", "\xff",
     };
-    QRandomGenerator random(7);
     m_adapter->setCutCount(3);
     m_adapter->setProgressBarValue(2);
-    for (int block = 0; block < 3000; ++block) {
-        QByteArray bytes;
-        const int parts = random.bounded(1, 6);
-        for (int i = 0; i < parts; ++i) {
-            if (random.bounded(4) == 0)
-                bytes.append(char(random.bounded(256)));
-            else
-                bytes.append(tokens[random.bounded(int(sizeof tokens / sizeof *tokens))]);
-        }
-        m_adapter->parseData(bytes);
-    }
+    feedRandomReplies(m_adapter.get(), tokens, 7);
     m_adapter->parseData(";");
     m_events.clear();
     m_adapter->parseData("SSSGETSN:AFTER;");

@@ -1,29 +1,12 @@
-#include "asciipeer.h"
-#include "common.h"
+#include "adaptertesthelpers.h"
 #include "deviceadaptert8.h"
-#include "kldevicemanagerbase.h"
 #include "testmain.h"
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <functional>
 #include <memory>
 
 using namespace Kalvo;
-
-namespace {
-
-void setCurrentMachine(const QString& series, bool connected = true)
-{
-    KL_DEVICE_DATA device;
-    device.series = series;
-    device.connected = connected;
-    Common::Instance()->setCurrentDeviceData(device);
-}
-
-const QString kT7 = QStringLiteral("Nova Notch Max");
-const QString kT8 = QStringLiteral("Flint Notch Mini");
-
-}
+using namespace AdapterTest;
 
 using Action = std::function<bool(DeviceAdapterT8*)>;
 Q_DECLARE_METATYPE(Action)
@@ -78,38 +61,10 @@ void TestT8Adapter::init()
     QVERIFY(m_peer->open());
     m_manager.reset(new KLDeviceManagerBase);
     m_adapter.reset(new DeviceAdapterT8(m_manager.get()));
-    m_fast.replyTimeout = 150;
-    m_fast.rateCompletion = 80;
-    m_fast.snDelay = 10;
-    m_fast.snWithMacDelay = 10;
-    m_fast.macDelay = 40;
+    m_fast = fastTimings();
     m_adapter->setTimings(m_fast);
-
-    DeviceAdapterT8* a = m_adapter.get();
-    auto log = [this](const QString& e) { m_events << e; };
-    connect(a, &DeviceAdapterT8::sig_transportSN, this, [log](QString s) { log("sn:" + s); });
-    connect(a, &DeviceAdapterT8::sig_transportFirmwareVersion, this, [log](QString s) { log("fw:" + s); });
-    connect(a, &DeviceAdapterT8::sig_transportBlueVer, this, [log](QString s) { log("blue:" + s); });
-    connect(a, &DeviceAdapterT8::sig_transportMacAddr, this, [log](QString s) { log("mac:" + s); });
-    connect(a, &DeviceAdapterT8::sig_transportMachineError, this, [log] { log("machineError"); });
-    connect(a, &DeviceAdapterT8::sig_error, this, [log](QString s) { log("error:" + s); });
-    connect(a, &DeviceAdapterT8::sig_updateCutCurrRate, this,
-            [log](float v, bool d) { log(QStringLiteral("rate:%1:%2").arg(double(v)).arg(d)); });
-    connect(a, &DeviceAdapterT8::sig_sendCuttingDataSuccess, this, [log](bool ok) { log(QStringLiteral("ack:%1").arg(ok)); });
-    connect(a, &DeviceAdapterT8::sig_cuttingStatus, this,
-            [log](int s, int e) { log(QStringLiteral("status:%1:%2").arg(s).arg(e)); });
-    connect(a, &DeviceAdapterT8::sig_pauseCutting, this, [log] { log("pause"); });
-    connect(a, &DeviceAdapterT8::sig_materialChecking, this,
-            [log](bool s, bool d) { log(QStringLiteral("checking:%1:%2").arg(s).arg(d)); });
-    connect(a, &DeviceAdapterT8::sig_reSendCuttData, this, [log] { log("resend"); });
-
-    QSignalSpy state(m_manager.get(), &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = m_peer->portPath();
-    m_manager->connectToDevice(device, false);
-    QVERIFY(state.wait(3000));
-    QVERIFY(m_manager->isDeviceConnected());
+    logSharedSignals(m_adapter.get(), this, &m_events);
+    connectToPeer(m_manager.get(), m_peer->portPath());
 }
 
 void TestT8Adapter::cleanup()
@@ -121,25 +76,12 @@ void TestT8Adapter::cleanup()
 
 QStringList TestT8Adapter::eventsFor(const QList<QByteArray>& chunks)
 {
-    QSignalSpy reads(m_manager.get(), &KLDeviceManagerBase::sig_readData);
-    for (const QByteArray& chunk : chunks) {
-        const int before = reads.count();
-        m_peer->send(chunk);
-        if (!QTest::qWaitFor([&] { return reads.count() > before; }, 3000))
-            return {QStringLiteral("no bytes arrived")};
-    }
-    m_peer->send("SSSGETSN:END;");
-    if (!waitForEvent(QStringLiteral("sn:END")))
-        return QStringList{QStringLiteral("sentinel missing")} + m_events;
-    QStringList events = m_events;
-    events.removeAll(QStringLiteral("sn:END"));
-    m_events.clear();
-    return events;
+    return AdapterTest::eventsFor(m_peer.get(), m_manager.get(), &m_events, chunks);
 }
 
 bool TestT8Adapter::waitForEvent(const QString& event, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return m_events.contains(event); }, timeoutMs);
+    return AdapterTest::waitForEvent(m_events, event, timeoutMs);
 }
 
 void TestT8Adapter::requestsSendTheirWords_data()
@@ -275,20 +217,9 @@ void TestT8Adapter::randomRepliesNeverBreakTheReader()
         "SSSGETSN:", "SSSGETVER:", "SSSGETBLUEVER:", "Num04.AlarmInfo:", "SSSGETBLUEMAC:", "0100", "0800",
         "SSSPAPERERR:", "SSSRATE:", "UPGRADE:", "OK", ",", ":", ";", "_V", "97", "-1", "Length",
     };
-    QRandomGenerator random(8);
     m_adapter->setCutCount(3);
     m_adapter->setProgressBarValue(2);
-    for (int block = 0; block < 3000; ++block) {
-        QByteArray bytes;
-        const int parts = random.bounded(1, 6);
-        for (int i = 0; i < parts; ++i) {
-            if (random.bounded(4) == 0)
-                bytes.append(char(random.bounded(256)));
-            else
-                bytes.append(tokens[random.bounded(int(sizeof tokens / sizeof *tokens))]);
-        }
-        m_adapter->parseData(bytes);
-    }
+    feedRandomReplies(m_adapter.get(), tokens, 8);
     m_adapter->parseData(";");
     m_events.clear();
     m_adapter->parseData("SSSGETSN:AFTER;");

@@ -1,0 +1,120 @@
+#pragma once
+
+// Set-up shared by the adapter tests: the current machine, the link to a
+// pseudo-terminal peer and the event log of the ASCII adapters.
+#include "asciipeer.h"
+#include "common.h"
+#include "deviceadapterascii.h"
+#include "kldevicemanagerbase.h"
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+namespace AdapterTest {
+
+const QString kT7 = QStringLiteral("Nova Notch Max");
+const QString kT8 = QStringLiteral("Flint Notch Mini");
+
+inline void setCurrentMachine(const QString& series, bool connected = true)
+{
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = series;
+    device.connected = connected;
+    Common::Instance()->setCurrentDeviceData(device);
+}
+
+// Waits short enough for tests.
+inline AsciiTimings fastTimings()
+{
+    AsciiTimings timings;
+    timings.replyTimeout = 150;
+    timings.rateCompletion = 80;
+    timings.snDelay = 10;
+    timings.snWithMacDelay = 10;
+    timings.macDelay = 40;
+    return timings;
+}
+
+// Opens the manager's link to the peer's pseudo-terminal and waits until it is up.
+inline void connectToPeer(Kalvo::KLDeviceManagerBase* manager, const QString& portPath)
+{
+    QSignalSpy state(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
+    Kalvo::KL_DEVICE_DATA device;
+    device.isUSB = true;
+    device.address = portPath;
+    manager->connectToDevice(device, false);
+    QVERIFY(state.wait(3000));
+    QVERIFY(manager->isDeviceConnected());
+}
+
+// Records the signals both ASCII adapters have as short texts ("sn:AB12", "ack:1").
+inline void logSharedSignals(Kalvo::DeviceAdapterAscii* a, QObject* context, QStringList* events)
+{
+    using A = Kalvo::DeviceAdapterAscii;
+    auto log = [events](const QString& e) { *events << e; };
+    QObject::connect(a, &A::sig_transportSN, context, [log](QString s) { log("sn:" + s); });
+    QObject::connect(a, &A::sig_transportFirmwareVersion, context, [log](QString s) { log("fw:" + s); });
+    QObject::connect(a, &A::sig_transportBlueVer, context, [log](QString s) { log("blue:" + s); });
+    QObject::connect(a, &A::sig_transportMacAddr, context, [log](QString s) { log("mac:" + s); });
+    QObject::connect(a, &A::sig_transportMachineError, context, [log] { log("machineError"); });
+    QObject::connect(a, &A::sig_error, context, [log](QString s) { log("error:" + s); });
+    QObject::connect(a, &A::sig_updateCutCurrRate, context,
+                     [log](float v, bool d) { log(QStringLiteral("rate:%1:%2").arg(double(v)).arg(d)); });
+    QObject::connect(a, &A::sig_sendCuttingDataSuccess, context,
+                     [log](bool ok) { log(QStringLiteral("ack:%1").arg(ok)); });
+    QObject::connect(a, &A::sig_cuttingStatus, context,
+                     [log](int s, int e) { log(QStringLiteral("status:%1:%2").arg(s).arg(e)); });
+    QObject::connect(a, &A::sig_pauseCutting, context, [log] { log("pause"); });
+    QObject::connect(a, &A::sig_materialChecking, context,
+                     [log](bool s, bool d) { log(QStringLiteral("checking:%1:%2").arg(s).arg(d)); });
+    QObject::connect(a, &A::sig_reSendCuttData, context, [log] { log("resend"); });
+}
+
+// Feeds the adapter blocks of one to five parts, each a random byte or one of
+// the tokens; the same seed gives the same bytes.
+template<int N>
+void feedRandomReplies(Kalvo::DeviceAdapterAscii* adapter, const char* const (&tokens)[N], quint32 seed)
+{
+    QRandomGenerator random(seed);
+    for (int block = 0; block < 3000; ++block) {
+        QByteArray bytes;
+        const int parts = random.bounded(1, 6);
+        for (int i = 0; i < parts; ++i) {
+            if (random.bounded(4) == 0)
+                bytes.append(char(random.bounded(256)));
+            else
+                bytes.append(tokens[random.bounded(N)]);
+        }
+        adapter->parseData(bytes);
+    }
+}
+
+inline bool waitForEvent(const QStringList& events, const QString& event, int timeoutMs = 3000)
+{
+    return QTest::qWaitFor([&] { return events.contains(event); }, timeoutMs);
+}
+
+// Sends bytes from the machine, one read per chunk so a frame really is split
+// across reads, then a sentinel serial number; returns the events recorded
+// before the sentinel and clears the log.
+inline QStringList eventsFor(AsciiPeer* peer, Kalvo::KLDeviceManagerBase* manager, QStringList* events,
+                             const QList<QByteArray>& chunks)
+{
+    QSignalSpy reads(manager, &Kalvo::KLDeviceManagerBase::sig_readData);
+    for (const QByteArray& chunk : chunks) {
+        const int before = reads.count();
+        peer->send(chunk);
+        if (!QTest::qWaitFor([&] { return reads.count() > before; }, 3000))
+            return {QStringLiteral("no bytes arrived")};
+    }
+    peer->send("SSSGETSN:END;");
+    if (!waitForEvent(*events, QStringLiteral("sn:END")))
+        return QStringList{QStringLiteral("sentinel missing")} + *events;
+    QStringList result = *events;
+    result.removeAll(QStringLiteral("sn:END"));
+    events->clear();
+    return result;
+}
+
+}
