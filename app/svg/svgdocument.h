@@ -1,24 +1,58 @@
 #pragma once
 
+#include "elementadornment.h"
+#include "elementdata.h"
+#include "goodsinfo.h"
+#include "projectjsoninfo.h"
 #include "svgelement.h"
 #include "svgmatrix.h"
+#include "svgpoint.h"
 #include "svgrect.h"
+#include <QColor>
+#include <QImage>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
+#include <QRectF>
+#include <QTransform>
+#include <QVariantHash>
+#include <QVector>
 #include <atomic>
+#include <list>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CssRule;
+class QPainter;
+struct CanvasTile;
+
+// Corners of a regular polygon: first, then count - 1 more turning the way
+// of growing angle (clockwise on a y-down screen) around centre.
+std::list<CSVGPoint> regularPolygonPoints(CSVGPoint centre, CSVGPoint first, int count);
+
+// Tree order: both non-null and the first has the smaller sort index.
+struct LessBySortIndex
+{
+    bool operator()(const CSVGElement* a, const CSVGElement* b) const
+    {
+        return a && b && a->GetSortIndex() < b->GetSortIndex();
+    }
+};
 
 // The design document: a QObject and, at the same time, the element that
 // holds the canvas root svg element. Its implementation is split by concern:
-//   svgdocument.cpp           construction, destruction, modified flag, view
-//   svgdocument_registry.cpp  element factory, id and style registries, tree services
+//   svgdocument.cpp             construction, destruction, modified flag, view
+//   svgdocument_registry.cpp    element factory, id and style registries, tree services
+//   svgdocument_geometry.cpp    element and selection boxes, transforms, zoom
+//   svgdocument_draw.cpp        background, grid and the tile-cached element layer
+//   svgdocument_hittest.cpp     element refresh into the tiles and tree walks
+//   svgdocument_adornment.cpp   selection frames and handles
 //
 // The factory, the id registry, the id counter and the style registry are
 // also used by the parse worker's thread; they are guarded by locks. All
@@ -33,6 +67,70 @@ public:
     bool IsModified() const { return m_bModified; }
     void SetModified(bool modified) { m_bModified = modified; }
 
+    // --- geometry -----------------------------------------------------------------
+    // Recomputes the box of an element (and its ancestors), or of the
+    // selection when given the selection group. An emptied group-like
+    // element is taken out of the tree (not deleted). The last argument is
+    // not read.
+    void UpdateElementBound(CSVGElement* element, bool updateAncestors, int unused = 0);
+    // Maps the element and its descendants by t (moves).
+    void UpdateRectAttributes(QTransform t, CSVGElement* element, bool recordUndo);
+    // Applies t in the unrotated frame of reference (mirror, resize).
+    void BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo);
+    void ZoomTo(QPoint anchor, float scale);
+    CSVGElement* GetSelectionGroup() const { return m_pSelectGroup; }
+    void SetTextCurvature(bool on);
+
+    // --- canvas drawing ------------------------------------------------------------
+    void SetViewRect(float width, float height);
+    void RenumberIfNeeded();
+    void Draw(QPainter* painter);
+    void ReDrawBackground();
+    void ReDrawForeground();
+    void DrawGrid(QPainter* painter);
+    void DrawRootShapes(QPainter* painter, CSVGMatrix* matrix);
+    bool IsShowGrid() const { return m_bShowGrid; }
+    bool IsShowRuler() const { return m_bShowRuler; }
+    void SetShowGrid(bool show);
+    void SetShowRuler(bool show);
+    void SetShowBackgroundGuide(bool show);
+    void SetBackgroundType(quint8 type);
+    void SetBackgroundColor(const QColor& color);
+    bool IsDirty() const { return m_bBackgroundDirty || m_bForegroundDirty || m_bElementsDirty; }
+    // Drops every tile image so the next paint renders them again.
+    void ClearLayerImageCache();
+    // Deletes every tile (a new canvas starts without any).
+    void ClearTiles();
+
+    // --- tile cache ------------------------------------------------------------------
+    std::vector<CanvasTile*> GetTilesInRect(const CSVGRect& rect);
+    void AddElementToTile(CanvasTile* tile, CSVGElement* element);
+    CanvasTile* TileAt(int x, int y) const;
+    static void AlignToTiles(float left, float top, float right, float bottom, int& outLeft, int& outTop,
+                             int& outRight, int& outBottom);
+    static qint64 MakeTileKey(int x, int y);
+    // The tiles an element is entered in (empty when it is in none).
+    std::vector<CanvasTile*> GetElementTiles(const CSVGElement* element) const;
+    const std::list<CanvasTile*>& GetTiles() const { return m_listTiles; }
+
+    // --- refresh and tree walks ------------------------------------------------------
+    void RefreshElement(CSVGElement* element);
+    void RefreshElementTree(CSVGElement* element);
+    void RefreshSelection();
+    // out is left alone when nothing is hit.
+    void FindTopmostHit(CSVGElement* element, float x, float y, CSVGElement*& out);
+    // The topmost element under a canvas point, from the tile there; null
+    // outside every tile.
+    CSVGElement* PickElementAt(int x, int y);
+    void NumberChildNames(CSVGElement* element, const QString& prefix);
+    using CSVGElement::CollectSubtree;
+    void CollectSubtree(CSVGElement* element, std::vector<CSVGElement*>& out);
+    void WheelHook() {}
+
+    // --- selection adornments --------------------------------------------------------
+    ElementAdornmentCache& GetAdornmentCache() { return m_adornmentCache; }
+    HandleHit GetHandleHit() const { return m_handleHit; }
+
     // --- view values the elements ask for ----------------------------------
     float GetScale() const { return float(m_dScale); }
     CSVGMatrix GetViewMatrix() const { return m_viewMatrix; }
@@ -40,8 +138,8 @@ public:
 
     // --- selection (as far as elements use it) -----------------------------------
     void RemoveFromSelection(CSVGElement* element);
-    // Drops the element (and group members) from the cached layer images.
-    // The element layer cache does not exist yet, so there is nothing to drop.
+    // Takes the element (and the shape children of group-like elements)
+    // out of every tile it was entered in.
     void DetachElementImages(CSVGElement* element);
 
     // --- factory -------------------------------------------------------------------
@@ -108,34 +206,123 @@ public:
 
     CSVGElement* GetSelectGroup() const { return m_pSelectGroup; }
     const QList<CSVGElement*>& GetSelectedList() const { return m_listSelected; }
+    int GetViewWidth() const { return m_nViewWidth; }
+    int GetViewHeight() const { return m_nViewHeight; }
+    int GetDocWidth() const { return m_nDocWidth; }
+    int GetDocHeight() const { return m_nDocHeight; }
+    int GetCaretIndex() const { return m_nCaretIndex; }
+    QPoint GetInsertPos() const { return m_ptInsertPos; }
+
+signals:
+    void sig_textToolbarChange(QMap<int, QString> attrs, bool visible = true);
+    void sig_toolBarChange(QVariantHash hash);
+    void sig_shapeElements(QList<CSVGElement*> children);
+    void sig_addElementLayerItem(CSVGElement* pElement, int index);
+    void sig_removeElementLayerItem(CSVGElement* pElement);
+    void sig_addSelectElement(ELEMENT_DATA elementData, bool checked = true);
+    void sig_clearAllselect();
+    void sig_svgRootElement(QList<ELEMENT_DATA> elementData, std::wstring rootId,
+                            QList<ELEMENT_DATA> selectInfos = QList<ELEMENT_DATA>());
+    void sig_addElement(QVector<ELEMENT_DATA> elementDatas);
+    void sig_removeElement(QVector<ELEMENT_DATA> elementDatas);
+    void sig_updateElement(QVector<ELEMENT_DATA> elementDatas);
+    void sig_ZoomScale(float scale);
+    void sig_update();
+    void sig_showWarnContent(QString content);
+    void sig_canvasMove(int hMove, int vMove);
+    void sig_loadCanvasFont(QList<QString> fontIdList);
+    void sig_saveDoProject();
+    void sig_makeProject(ProjectJsonInfo projectInfo);
+    void sig_loadElementSuccess(bool success = true);
+    void sig_loadSVGSuccess(bool success = true);
+    void sig_autoCTypeSuccess();
+    void sig_pasteElement(QVector<CSVGElement*> vcCopyShapes);
 
 protected:
     bool m_bParsing = true;
     bool m_bRegisterIds = true;
     std::vector<CSVGElement*> m_vcStyleElements;
+    std::map<qint64, CanvasTile*> m_mapTiles;
+    std::list<CanvasTile*> m_listTiles; // owned, in order of creation
     std::map<std::wstring, CSVGElement*> m_mapIdElements;
     std::set<std::wstring> m_mapIdRegistry;
     std::wstring m_strBaseDir;
     std::wstring m_strFontFamily = L"SIMSUN";
+    std::wstring m_strFontId = L"SIMSUN";
+    std::wstring m_strFontSize = L"24pt";
+    std::wstring m_strStrokeColor = L"#000000";
+    std::wstring m_strFillColor = L"#242421";
+    std::wstring m_strFillOpacity = L"1";
+    std::wstring m_strTextColor = L"#000000";
+    std::wstring m_strStrokeWidth = L"1";
+    std::wstring m_strStrokeDasharray;
+    std::wstring m_strFileDir;
     bool m_bModified = false;
+    int m_nViewWidth = 1468;
+    int m_nViewHeight = 861;
+    int m_nDocWidth = 600;
+    int m_nDocHeight = 600;
     int m_nIdCounter = 0;
+    QImage m_layerbottomImage;
+    QImage m_layertopImage;
     std::atomic<bool> m_bNeedRenumber{false};
     CSVGElement* m_pSvgRoot = nullptr;
     QList<CSVGElement*> m_listSelected;
+    QList<CSVGElement*> m_listClipboard;
     CSVGElement* m_pEditElement = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 20, 20};
+    bool m_bShowGrid = true;
+    bool m_bShowRuler = true;
+    bool m_bShowBackgroundGuide = true;
+    QColor m_backgroundColor = Qt::white;
+    quint8 m_nBackgroundType = 0;
+    int m_nMouseMode = 0;
+    int m_nMouseState = 0;
     bool m_bBackgroundDirty = true;
     bool m_bForegroundDirty = true;
     bool m_bElementsDirty = true;
+    QPoint m_ptPress;
+    QPoint m_ptLastMouse;
+    QPoint m_ptPanStart;
+    QPoint m_ptMove;
+    bool m_bLButtonDown = false;
+    bool m_bMButtonDown = false;
+    ElementAdornmentCache m_adornmentCache;
+    HandleHit m_handleHit;
+    bool m_bDragStarted = false;
+    int m_nHandleDragMode = 0;
+    CSVGRect m_rcRubberBand;
+    CSVGRect m_rcSelectBound;
+    bool m_bPressState = false;
+    bool m_bReleaseState = false;
     int m_nCaretIndex = -1;
     bool m_bCaretVisible = true;
     std::map<std::wstring, CSVGElement*> m_mapDefinitions;
+    bool m_bHasLocked = false;
     CSVGElement* m_pSelectGroup = nullptr;
     double m_dScale = 1.0;
+    bool m_bSizeLock = true;
+    QRectF m_rcZoomArea{0, 0, 300, 300};
+    float m_fRotateAngle = 0.0f;
+    QRectF m_rcView;
+    QList<CSVGElement*> m_listPending;
+    bool m_bClickState = true;
+    bool m_bCaptureBeforeState = true;
+    QPoint m_ptInsertPos;
+    QPointF m_ptPasteOffset;
 
 private:
+    void ResetView();
+    void ComputeSelectionBound();
+    // Takes a (possibly half-destroyed) element out of its tiles without
+    // reading it; GUI thread only.
+    void DropElementTiles(const CSVGElement* element);
+
     std::wstring TurnTransform(CSVGElement* element, float angle) const;
     std::wstring SelectionSizeText(bool width) const;
+
+    // Element -> the tiles it is entered in (GUI thread only).
+    std::unordered_map<const CSVGElement*, std::vector<CanvasTile*>> m_hashElementTiles;
 
     // Guards m_mapIdElements, m_mapIdRegistry and m_nIdCounter.
     mutable std::mutex m_registryLock;

@@ -10,11 +10,13 @@
 #include "svgelementcomment.h"
 #include "svgelementdatasection.h"
 #include "svgelementdefs.h"
+#include "svgelementdistort.h"
 #include "svgelementdoctype.h"
 #include "svgelementellipse.h"
 #include "svgelementg.h"
 #include "svgelementimage.h"
 #include "svgelementline.h"
+#include "svgelementmerge.h"
 #include "svgelementlineargradient.h"
 #include "svgelementpath.h"
 #include "svgelementpattern.h"
@@ -107,6 +109,8 @@ CSVGElement* CSVGDocument::CreateElement(const std::wstring& tag)
     case SVG_ELEM_RADIAL_GRADIENT: element = new CSVGElementRadialGradient(this); break;
     case SVG_ELEM_PATTERN: element = new CSVGElementPattern(this); break;
     case SVG_ELEM_IMAGE: element = new CSVGElementImage(this); break;
+    case SVG_ELEM_MERGE: element = new CSVGElementMerge(this); break;
+    case SVG_ELEM_DISTORT: element = new CSVGElementDistort(this); break;
     default:
         // A comment element carries the tag "comment"; its clones come here.
         if (tag == L"comment")
@@ -159,6 +163,8 @@ void CSVGDocument::UnregisterElement(CSVGElement* element)
 
 void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
 {
+    // A deleted element must not stay in a tile as a dangling pointer.
+    DropElementTiles(element);
     std::lock_guard<std::mutex> lock(m_registryLock);
     const auto it = m_mapIdElements.find(id);
     if (it != m_mapIdElements.end() && it->second == element)

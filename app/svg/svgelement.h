@@ -3,12 +3,17 @@
 #include "svgcodes.h"
 #include "svgmatrix.h"
 #include "goodsinfo.h"
+#include "elementdata.h"
 #include <QList>
+#include <QPainterPath>
+#include <QStringList>
+#include <QVariantMap>
 #include <QPointF>
 #include <QString>
 #include <QVector>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CSVGDocument;
@@ -159,6 +164,48 @@ public:
 
     // Text with & < > and " written as entities.
     static std::wstring EscapeXml(const std::wstring& text);
+
+    // --- leaf walks and resource lists (svgelement_leaves.cpp) -------------------
+    // Flat lists of the elements below this one, in document order; each walk
+    // opens its own set of containers (g, distort, merge by type, svg, ...).
+    QList<CSVGElement*> GetShapeLeaves();
+    QList<CSVGElement*> GetShapeLeavesAllMerges();
+    QList<CSVGElement*> GetShapeLeavesNoMerges();
+    QList<CSVGElement*> GetShapeLeavesOpenMerges();
+    QList<CSVGElement*> GetOutlineLeaves();
+    QList<CSVGElement*> GetAttachLeaves();
+    QList<CSVGElement*> GetTextLeaves();
+    // Every distort group reachable through groups and merges, outer first.
+    QList<CSVGElement*> GetDistortLeaves();
+    // Set on this element and (not below a text) on every descendant.
+    void SetGoodsList(const QVector<GoodsInfo>& list);
+    // For g, distort and merge: the union over the leaves, first seen first.
+    QVector<GoodsInfo> GetGoodsList();
+    void SetTopicList(const QVector<QString>& list);
+    QVector<QString> GetTopicList();
+    void SetParentGoodsList(const QVector<GoodsInfo>& list);
+    QVector<GoodsInfo> GetParentGoodsList();
+    void SetExtraGoodsList(const QVector<GoodsInfo>& list) { m_extraGoodsList = list; }
+    QVector<GoodsInfo> GetExtraGoodsList() const { return m_extraGoodsList; }
+    // One map per leaf with the keys "fill" and "ctype".
+    QList<QVariantMap> GetLeafFillsAndCutTypes();
+    std::vector<std::pair<CSVGElement*, QPainterPath>> CollectOffsetPaths();
+    // True without children, or when every child is hidden.
+    bool AreAllChildrenHidden() const;
+    // Drops every distortion below this element; distort groups recompute.
+    void ClearDistortRecursive();
+
+    // --- cut-type checks for making (svgelement_make.cpp) ----------------------------
+    QStringList CollectLeafCutTypes();
+    static bool HasPrintCutLeaf(CSVGElement* element);
+    // Whether the current machine family can make this element's cut type.
+    bool IsCutTypeSupported() const;
+    // The cut type whose content does not fit its mat or paper; empty when all fits.
+    QString GetOversizeCutType();
+    static bool RecordHasWavyCut(STRUCT_ELEMENT_DATA record);
+    static bool RecordHasSpecialToolCut(STRUCT_ELEMENT_DATA record);
+    // The make record of a shape; a default record for other elements.
+    STRUCT_ELEMENT_DATA GetElementInfo();
 
     // --- transforms ----------------------------------------------------------------
     CSVGMatrix GetCTM() const { return m_ctm; }

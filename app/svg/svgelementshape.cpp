@@ -39,11 +39,6 @@ std::set<std::wstring> CSVGElementShape::GetAttributeNames() const
     return names;
 }
 
-void CSVGElementShape::Draw(QPainter*, const CSVGMatrix*)
-{
-    // Painting belongs to the drawing code of each shape kind.
-}
-
 void CSVGElementShape::ScaleToSize(int, int)
 {
 }
@@ -71,12 +66,6 @@ bool CSVGElementShape::IntersectsRect(const CSVGRect& rect)
     QPainterPath outline;
     outline.addPolygon(corners);
     return outline.intersects(area);
-}
-
-int CSVGElementShape::HitTestHandle(int, int, const CSVGMatrix*)
-{
-    // No handle: the handle layout belongs to the canvas interaction.
-    return -1;
 }
 
 void CSVGElementShape::BuildPath()

@@ -36,6 +36,15 @@ public:
     // Union of the shape children's boxes in this element's user space.
     virtual void UpdateBBox();
 
+    // --- drawing and the make record (svgelementshape_draw.cpp, _make.cpp) ----
+    // Clips the painter by the element's clip path and those of its g ancestors.
+    void ApplyClipPath(QPainter* painter, const CSVGMatrix* view);
+    // Whether the point lies in the selection area (the bound rect; a text
+    // being edited uses its character boxes).
+    bool HitTestSelectionArea(float x, float y);
+    // The element's record for the make page, with its shape children.
+    STRUCT_ELEMENT_DATA getElementInfo();
+
     // --- paths ------------------------------------------------------------------
     // Distorted path, else curved path, else the outline (built first,
     // except for text, whose layout builds it).

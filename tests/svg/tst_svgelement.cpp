@@ -322,7 +322,7 @@ void TestSvgElement::findsDistortUnderLaterChild()
     addGroup(doc, g, L"first");
     CSVGElement* second = addGroup(doc, g, L"second");
     CSVGElement* distort = doc.CreateElement(L"distort");
-    QCOMPARE(distort->GetType(), short(0));   // no class of its own yet
+    QCOMPARE(distort->GetType(), short(SVG_ELEM_DISTORT));   // the distort group class
     second->AppendChild(new CSVGElement(&doc, L"distort", SVG_ELEM_DISTORT), true, false);
     delete distort;
     QVERIFY(g->ContainsDistort());

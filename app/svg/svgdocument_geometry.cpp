@@ -1,0 +1,615 @@
+#include "svgdocument.h"
+
+// Geometry services: element and selection boxes, moves and folded
+// transforms, the view zoom, curved text and regular polygon corners.
+
+#include "svgelementshape.h"
+#include "svgelementtext.h"
+#include "svgutil.h"
+#include <QLineF>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+QTransform rotationAbout(const QPointF& centre, qreal angle)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(angle);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+bool isGroupLike(const CSVGElement* element)
+{
+    const short type = element->GetType();
+    return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_MERGE;
+}
+
+// g, distort, and the attach and flatten merges: moved through their children.
+bool isOpenGroup(const CSVGElement* element)
+{
+    const short type = element->GetType();
+    return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT
+           || (type == SVG_ELEM_MERGE && (element->GetMergeType() == 6 || element->GetMergeType() == 7));
+}
+
+bool isHidden(const CSVGElement* element)
+{
+    const std::wstring visibility = element->GetAttribute(L"visibility");
+    return visibility == L"hidden" || visibility == L"none";
+}
+
+void writeRectAttributes(CSVGElement* element, const QRectF& r)
+{
+    element->SetAttributeNumber(L"rect-x", float(r.x()), true);
+    element->SetAttributeNumber(L"rect-y", float(r.y()), true);
+    element->SetAttributeNumber(L"rect-width", float(r.width()), true);
+    element->SetAttributeNumber(L"rect-height", float(r.height()), true);
+}
+
+void mapBox(CSVGElementShape* shape, const QTransform& t)
+{
+    shape->SetRotateCenter(t.map(shape->GetRotateCenter()));
+    shape->SetBoundRect(t.mapRect(shape->GetBoundRect()));
+}
+
+void writeTotalTransform(CSVGElementShape* shape)
+{
+    shape->SetAttribute(L"transform", shape->GetTotalMatrix().ToString(), true);
+}
+
+QLineF readLine(const CSVGElement* element)
+{
+    return QLineF(element->GetAttributeNumber(L"x1"), element->GetAttributeNumber(L"y1"),
+                  element->GetAttributeNumber(L"x2"), element->GetAttributeNumber(L"y2"));
+}
+
+void writeLine(CSVGElement* element, const QPointF& p1, const QPointF& p2)
+{
+    element->SetAttributeNumber(L"x1", float(p1.x()), true);
+    element->SetAttributeNumber(L"y1", float(p1.y()), true);
+    element->SetAttributeNumber(L"x2", float(p2.x()), true);
+    element->SetAttributeNumber(L"y2", float(p2.y()), true);
+}
+
+// The outline's box becomes the element's box and rotation centre.
+void boxFromOutline(CSVGElementShape* shape)
+{
+    const QRectF r = shape->OutlinePath().boundingRect();
+    shape->SetRotateCenter(r.center());
+    shape->SetBoundRect(r);
+    writeRectAttributes(shape, r);
+}
+
+// The previous sibling, descended into last children of g, distort and svg;
+// the parent when there is no previous sibling.
+CSVGElement* precedingElement(CSVGElement* element)
+{
+    CSVGElement* previous = element->GetPreviousSibling();
+    if (!previous)
+        return element->GetParent();
+    for (;;) {
+        const short type = previous->GetType();
+        const bool opens = type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_SVG;
+        if (!opens || previous->GetChildCount() == 0)
+            return previous;
+        previous = previous->GetChild(previous->GetChildCount() - 1);
+    }
+}
+
+float angleOf(const QTransform& t)
+{
+    double degrees = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees < 0)
+        degrees += 360.0;
+    return float(degrees);
+}
+
+} // namespace
+
+// --- boxes -------------------------------------------------------------------------------------
+
+void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors, int)
+{
+    if (!element)
+        return;
+    if (element == m_pSelectGroup) {
+        ComputeSelectionBound();
+        return;
+    }
+    if (element == m_pSvgRoot || !element->IsShape())
+        return;
+    CSVGElementShape* shape = asShape(element);
+    if (!shape)
+        return;
+
+    if (isGroupLike(element) && element->GetChildCount() == 0) {
+        // An emptied group leaves the tree; the edit that emptied it keeps
+        // it for undo.
+        CSVGElement* parent = element->GetParent();
+        element->Detach(true);
+        if (updateAncestors && parent)
+            UpdateElementBound(parent, true);
+        return;
+    }
+
+    const QPointF c = shape->GetRotateCenter();
+    const float a = shape->GetRotateAngle();
+    const QTransform unturn = rotationAbout(c, -a);
+    const bool isLine = element->GetType() == SVG_ELEM_LINE;
+
+    QPainterPath sum;
+    if (element->GetType() == SVG_ELEM_MERGE) {
+        shape->SetAuxFlag(true);
+        sum.addRect(unturn.map(shape->GetPainterPath()).boundingRect());
+    } else {
+        for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges()) {
+            CSVGElementShape* leaf = asShape(leafElement);
+            if (!leaf || isHidden(leaf))
+                continue;
+            const QPainterPath q = unturn.map(leaf->GetPainterPath());
+            if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
+                continue;
+            sum.addPath(q);
+        }
+    }
+    QRectF r = sum.boundingRect();
+    if (!isLine) {
+        // The unturned box is centred where the turned element's centre is.
+        const QPointF m = r.center();
+        const QPointF turned = rotationAbout(c, a).map(m);
+        r.translate(turned.x() - m.x(), turned.y() - m.y());
+    } else if (a != 0) {
+        sum = rotationAbout(r.center(), a).map(sum);
+        r = sum.boundingRect();
+    }
+    shape->SetBoundRect(r);
+    writeRectAttributes(shape, r);
+    shape->SetRotateCenter(r.center());
+
+    if (isGroupLike(element))
+        element->SetAttribute(L"visibility", element->AreAllChildrenHidden() ? L"hidden" : L"visible", true);
+
+    if (updateAncestors && element->GetParent())
+        UpdateElementBound(element->GetParent(), true);
+}
+
+void CSVGDocument::ComputeSelectionBound()
+{
+    CSVGElementShape* group = asShape(m_pSelectGroup);
+    if (!group)
+        return;
+    if (m_listSelected.size() == 1) {
+        CSVGElementShape* single = asShape(m_listSelected.first());
+        if (!single) {
+            // Not a shape: the box stays as it is.
+        } else if (isHidden(single)) {
+            group->SetSizeLock(single->IsSizeLocked());
+            group->SetBoundRect(QRectF());
+            group->SetRotateCenter(QPointF());
+            group->SetRotateAngle(0);
+        } else if (single->GetType() == SVG_ELEM_LINE) {
+            const QPainterPath q =
+                rotationAbout(single->GetRotateCenter(), -single->GetRotateAngle()).map(single->GetPainterPath());
+            group->SetSizeLock(single->IsSizeLocked());
+            group->SetBoundRect(q.boundingRect());
+            group->SetRotateCenter(single->GetRotateCenter());
+            group->SetRotateAngle(single->GetRotateAngle());
+        } else if (single->IsEditing()) {
+            group->SetBoundRect(QRectF());
+            group->SetRotateAngle(0);
+            group->SetRotateCenter(QPointF(0, 0));
+            group->SetLineKind(0);
+        } else {
+            group->SetSizeLock(single->IsSizeLocked());
+            group->SetBoundRect(single->GetBoundRect());
+            group->SetRotateCenter(single->GetRotateCenter());
+            group->SetRotateAngle(single->GetRotateAngle());
+        }
+    } else {
+        const float a = group->GetRotateAngle();
+        QPainterPath sum;
+        for (CSVGElement* selected : m_listSelected) {
+            if (!asShape(selected))
+                continue;
+            for (CSVGElement* leafElement : selected->GetShapeLeavesNoMerges()) {
+                CSVGElementShape* leaf = asShape(leafElement);
+                if (!leaf || isHidden(leaf))
+                    continue;
+                const short type = leaf->GetType();
+                if (type == SVG_ELEM_LINE) {
+                    if (leaf->GetPainterPath().elementCount() < 1)
+                        continue;
+                } else if (type == SVG_ELEM_MERGE) {
+                    leaf->SetAuxFlag(true);
+                } else if (type != SVG_ELEM_TEXT) {
+                    leaf->SetAuxFlag(false);
+                }
+                sum.addPath(leaf->GetPainterPath());
+            }
+        }
+        QRectF r = sum.boundingRect();
+        const QPointF m = r.center();
+        if (a != 0) {
+            sum = rotationAbout(m, -a).map(sum);
+            r = sum.boundingRect();
+        }
+        group->SetBoundRect(r);
+        group->SetRotateCenter(m);
+    }
+    group->SetAttribute(L"visibility", L"visible", true);
+    RefreshElement(group);
+    m_adornmentCache.findOrCreateColored(group, Qt::green);
+    m_adornmentCache.findOrCreate(group, -1);
+}
+
+// --- moves ---------------------------------------------------------------------------------------
+
+void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool recordUndo)
+{
+    CSVGElementShape* shape = asShape(element);
+    if (!shape)
+        return;
+    // The per-child undo records of the open transform command are added by
+    // the undo stack's owner once it exists; the flags only steer the walk.
+    if (element == m_pSelectGroup) {
+        const QList<CSVGElement*> selected = m_listSelected;
+        for (CSVGElement* s : selected)
+            UpdateRectAttributes(t, s, recordUndo);
+        mapBox(shape, t);
+        m_adornmentCache.findOrCreate(element, -1);
+        return;
+    }
+    const short type = element->GetType();
+    if (isOpenGroup(element)) {
+        const std::vector<CSVGElement*> children = element->GetChildren();
+        for (CSVGElement* child : children)
+            UpdateRectAttributes(t, child, recordUndo);
+        mapBox(shape, t);
+        writeRectAttributes(shape, shape->GetBoundRect());
+        return;
+    }
+    switch (type) {
+    case SVG_ELEM_MERGE: {
+        const std::vector<CSVGElement*> children = element->GetChildren();
+        for (CSVGElement* child : children)
+            UpdateRectAttributes(t, child, m_bCaptureBeforeState);
+        shape->SetAuxFlag(false);
+        shape->TransformPaths(t);
+        mapBox(shape, t);
+        writeRectAttributes(shape, shape->GetBoundRect());
+        break;
+    }
+    case SVG_ELEM_PATH:
+        shape->SetAuxFlag(false);
+        shape->TransformPaths(t);
+        mapBox(shape, t);
+        writeRectAttributes(shape, shape->GetBoundRect());
+        break;
+    case SVG_ELEM_TEXT: {
+        if (shape->IsEditing())
+            return;
+        CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
+        shape->AddTranslateTransform(t);
+        const QTransform total = shape->GetTotalTransform();
+        shape->TransformPaths(t);
+        if (text) {
+            text->TransformGlyphPaths(t);
+            text->TransformChildren(total);
+        }
+        mapBox(shape, t);
+        writeRectAttributes(shape, shape->GetBoundRect());
+        writeTotalTransform(shape);
+        break;
+    }
+    case SVG_ELEM_IMAGE: {
+        QTransform total = shape->GetTotalTransform();
+        total *= t;
+        shape->SetAuxFlag(false);
+        shape->TransformPaths(t);
+        mapBox(shape, t);
+        writeRectAttributes(shape, shape->GetBoundRect());
+        shape->SetTotalTransform(total);
+        writeTotalTransform(shape);
+        break;
+    }
+    case SVG_ELEM_LINE: {
+        const QLineF line = readLine(shape);
+        const QPointF p1 = t.map(line.p1());
+        const QPointF p2 = t.map(line.p2());
+        mapBox(shape, t);
+        writeRectAttributes(shape, shape->GetBoundRect());
+        writeLine(shape, p1, p2);
+        break;
+    }
+    default:
+        mapBox(shape, t);
+        writeRectAttributes(shape, shape->GetBoundRect());
+        shape->AddTranslateTransform(t);
+        writeTotalTransform(shape);
+        break;
+    }
+}
+
+// --- folded transforms --------------------------------------------------------------------------
+
+void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo)
+{
+    CSVGElementShape* shape = asShape(element);
+    CSVGElementShape* ref = asShape(reference);
+    if (!shape)
+        return;
+    if (shape->IsEditing()) {
+        m_nCaretIndex = -1;
+        return;
+    }
+    const QPointF c = ref ? ref->GetRotateCenter() : QPointF();
+    const float a = ref ? ref->GetRotateAngle() : 0.0f;
+    // Turn back into the reference's frame, apply t, turn forward again.
+    std::vector<QTransform> steps;
+    if (a != 0)
+        steps.push_back(rotationAbout(c, -a));
+    steps.push_back(t);
+    if (a != 0)
+        steps.push_back(rotationAbout(c, a));
+
+    if (element == m_pSelectGroup) {
+        const QList<CSVGElement*> selected = m_listSelected;
+        for (CSVGElement* s : selected) {
+            if (s && s->IsEditing()) {
+                m_nCaretIndex = -1;
+                return;
+            }
+            BakeTransform(t, s, m_pSelectGroup, recordUndo);
+            UpdateElementBound(s, true);
+        }
+        UpdateElementBound(m_pSelectGroup, true);
+        return;
+    }
+
+    const short type = element->GetType();
+    if (isOpenGroup(element)) {
+        const std::vector<CSVGElement*> children = element->GetChildren();
+        for (CSVGElement* childElement : children) {
+            CSVGElementShape* child = asShape(childElement);
+            if (!child)
+                continue;
+            switch (child->GetType()) {
+            case SVG_ELEM_PATH:
+                for (const QTransform& x : steps)
+                    child->TransformPaths(x);
+                UpdateElementBound(child, false);
+                break;
+            case SVG_ELEM_TEXT: {
+                if (child->IsEditing())
+                    return;
+                CSVGElementText* text = dynamic_cast<CSVGElementText*>(child);
+                QTransform total = child->GetTotalTransform();
+                for (const QTransform& x : steps) {
+                    total *= x;
+                    child->TransformPaths(x);
+                    if (text)
+                        text->TransformGlyphPaths(x);
+                }
+                child->SetTotalTransform(total);
+                if (text)
+                    text->TransformChildren(total);
+                child->SetRotateAngle(angleOf(total));
+                child->SetAttribute(L"transform", g_svgUtil.QTransformToMatrix(total).ToString(), true);
+                UpdateElementBound(child, false);
+                break;
+            }
+            case SVG_ELEM_IMAGE: {
+                QTransform total = child->GetTotalTransform();
+                for (const QTransform& x : steps) {
+                    child->TransformPaths(x);
+                    total *= x;
+                }
+                child->SetTotalTransform(total);
+                UpdateElementBound(child, false);
+                child->SetAttribute(L"transform", g_svgUtil.QTransformToMatrix(total).ToString(), true);
+                break;
+            }
+            case SVG_ELEM_LINE: {
+                QLineF line = readLine(child);
+                for (const QTransform& x : steps) {
+                    line = x.map(line);
+                    child->TransformPaths(x);
+                }
+                boxFromOutline(child);
+                writeLine(child, line.p1(), line.p2());
+                break;
+            }
+            case SVG_ELEM_G:
+            case SVG_ELEM_DISTORT:
+            case SVG_ELEM_MERGE:
+                BakeTransform(t, child, reference, recordUndo);
+                break;
+            default:
+                break;
+            }
+        }
+        UpdateElementBound(element, false);
+        return;
+    }
+
+    switch (type) {
+    case SVG_ELEM_MERGE: {
+        const std::vector<CSVGElement*> children = element->GetChildren();
+        for (CSVGElement* child : children)
+            BakeTransform(t, child, reference, recordUndo);
+        for (const QTransform& x : steps)
+            shape->TransformPaths(x);
+        boxFromOutline(shape);
+        UpdateElementBound(precedingElement(element), true);
+        break;
+    }
+    case SVG_ELEM_PATH:
+        for (const QTransform& x : steps)
+            shape->TransformPaths(x);
+        boxFromOutline(shape);
+        UpdateElementBound(precedingElement(element), true);
+        break;
+    case SVG_ELEM_TEXT: {
+        CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
+        QTransform total = shape->GetTotalTransform();
+        for (const QTransform& x : steps) {
+            total *= x;
+            shape->TransformPaths(x);
+            if (text)
+                text->TransformGlyphPaths(x);
+        }
+        shape->SetTotalTransform(total);
+        if (text)
+            text->TransformChildren(total);
+        writeTotalTransform(shape);
+        break;
+    }
+    case SVG_ELEM_IMAGE: {
+        QTransform total = shape->GetTotalTransform();
+        for (const QTransform& x : steps) {
+            total *= x;
+            shape->TransformPaths(x);
+        }
+        shape->SetTotalTransform(total);
+        const QRectF r = t.mapRect(shape->GetBoundRect());
+        shape->SetRotateCenter(r.center());
+        shape->SetBoundRect(r);
+        writeRectAttributes(shape, r);
+        writeTotalTransform(shape);
+        UpdateElementBound(precedingElement(element), true);
+        break;
+    }
+    case SVG_ELEM_LINE: {
+        const QLineF line = readLine(shape);
+        QPointF p1 = line.p1();
+        QPointF p2 = line.p2();
+        if (a != 0) {
+            p1 = steps.front().map(p1);
+            p2 = steps.front().map(p2);
+        }
+        p1 = t.map(p1);
+        p2 = t.map(p2);
+        QPainterPath path;
+        path.moveTo(p1);
+        path.lineTo(p2);
+        if (a != 0) {
+            p1 = steps.back().map(p1);
+            p2 = steps.back().map(p2);
+        }
+        const QRectF r = path.boundingRect();
+        shape->SetRotateCenter(r.center());
+        shape->SetBoundRect(r);
+        writeRectAttributes(shape, r);
+        writeLine(shape, p1, p2);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// --- view ------------------------------------------------------------------------------------------
+
+void CSVGDocument::ZoomTo(QPoint anchor, float scale)
+{
+    if (double(scale) == m_dScale)
+        return;
+    m_viewMatrix.Reset();
+    m_viewMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
+    m_viewMatrix.Translate(float(anchor.x()), float(anchor.y()));
+    m_viewMatrix.Scale(scale, scale);
+    m_viewMatrix.Translate(float(-anchor.x()), float(-anchor.y()));
+    m_dScale = scale;
+
+    const QRectF view(20, 20, m_nViewWidth - 20, m_nViewHeight - 20);
+    const QRectF canvas = g_svgUtil.MatrixToQTransform(m_viewMatrix).mapRect(QRectF(0, 0, 14175, 14175));
+    QPainterPath viewPath;
+    viewPath.addRect(view);
+    QPainterPath canvasPath;
+    canvasPath.addRect(canvas);
+
+    const auto shift = [this](const QPointF& delta) {
+        m_viewMatrix.Translate(float(delta.x()), float(delta.y()));
+    };
+    if (!viewPath.intersects(canvasPath)) {
+        shift(view.topLeft() - canvas.topLeft());
+    } else {
+        const QPainterPath uncovered = viewPath.subtracted(canvasPath);
+        if (uncovered.elementCount() > 0) {
+            const QRectF b = uncovered.boundingRect();
+            if (b.contains(canvas.topLeft()))
+                shift(view.topLeft() - canvas.topLeft());
+            else if (b.contains(canvas.topRight()))
+                shift(view.topRight() - canvas.topRight());
+            else if (b.contains(canvas.bottomRight()))
+                shift(view.bottomRight() - canvas.bottomRight());
+            else if (b.contains(canvas.bottomLeft()))
+                shift(view.bottomLeft() - canvas.bottomLeft());
+            else if (canvas.top() > b.top())
+                shift(QPointF(0, view.top() - canvas.top()));
+            else if (canvas.right() < b.right())
+                shift(QPointF(view.right() - canvas.right(), 0));
+            else if (canvas.bottom() < b.bottom())
+                shift(QPointF(0, view.bottom() - canvas.bottom()));
+            else if (canvas.left() > b.left())
+                shift(QPointF(view.left() - canvas.left(), 0));
+        }
+    }
+
+    emit sig_ZoomScale(float(m_dScale));
+    m_bBackgroundDirty = true;
+    m_bForegroundDirty = true;
+    m_bElementsDirty = true;
+    ClearLayerImageCache();
+}
+
+void CSVGDocument::SetTextCurvature(bool on)
+{
+    const std::wstring value = on ? L"1" : L"0";
+    bool changed = false;
+    const QList<CSVGElement*> selected = m_listSelected;
+    for (CSVGElement* element : selected) {
+        if (!element || element->GetType() != SVG_ELEM_TEXT)
+            continue;
+        CSVGElementText* text = dynamic_cast<CSVGElementText*>(element);
+        if (!text)
+            continue;
+        const float curvature = g_svgUtil.StrToNumber(text->GetAttribute(L"text-curvature"));
+        if (on && std::fabs(curvature) > 0.0001f)
+            text->SetCurvature(curvature);
+        text->SetAttribute(L"text-curvature-circle", value, true);
+        RefreshElement(text);
+        changed = true;
+    }
+    if (changed) {
+        m_bForegroundDirty = true;
+        m_bElementsDirty = true;
+        emit sig_update();
+    }
+}
+
+std::list<CSVGPoint> regularPolygonPoints(CSVGPoint centre, CSVGPoint first, int count)
+{
+    std::list<CSVGPoint> points{first};
+    if (count < 2)
+        return points;
+    const float dx = first.x - centre.x;
+    const float dy = first.y - centre.y;
+    const float radius = std::sqrt(dx * dx + dy * dy);
+    const float start = std::atan2(dy, dx);
+    const double step = 2.0 * M_PI / count;
+    for (int k = 1; k < count; ++k) {
+        const float angle = start + float(k * step);
+        points.emplace_back(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+    }
+    return points;
+}

@@ -1,0 +1,254 @@
+// Cut-type checks of the element base: which cut types the machine family
+// makes, whether content fits the mat or paper its cut type needs, and the
+// make record of an element.
+#include "svgelement.h"
+
+#include "common.h"
+#include "svgelementshape.h"
+#include <QTransform>
+#include <algorithm>
+
+namespace {
+
+bool isHidden(const std::wstring& visibility)
+{
+    return visibility == L"hidden" || visibility == L"none";
+}
+
+bool isMergeOf(const CSVGElement* element, int a, int b)
+{
+    return element && element->GetType() == SVG_ELEM_MERGE
+           && (element->GetMergeType() == a || element->GetMergeType() == b);
+}
+
+CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// Rounded to two decimals through the two-decimal text form.
+double round2(double value)
+{
+    return QString::number(value, 'f', 2).toDouble();
+}
+
+// Width and height of a mat or paper after both margin holders.
+QSizeF workArea(double width, double height, const QRectF& margins1, const QRectF& margins2)
+{
+    return QSizeF(width - margins1.x() - margins1.width() - margins2.x() - margins2.width(),
+                  height - margins1.y() - margins1.height() - margins2.y() - margins2.height());
+}
+
+const QStringList& specialToolCutTypes()
+{
+    static const QStringList types{QStringLiteral("_ct_bw"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_dk"),
+                                   QStringLiteral("_ct_ax"), QStringLiteral("_ct_yw"), QStringLiteral("_ct_kh"),
+                                   QStringLiteral("_ct_vav")};
+    return types;
+}
+
+// The area a print-then-cut leaf may use: on T8 a paper size, elsewhere the
+// paper's work area.
+QSizeF printArea(Common* common)
+{
+    const STRUCT_PAPER_DATA paper = common->getDefaultPaperData();
+    const STRUCT_BASE_PLATE_DATA mat = common->getDefaultPlateData();
+    if (!common->currentMachineIsT8())
+        return workArea(paper.width, paper.height, paper.markInsets, paper.workInsets);
+    if (mat.plateType != QLatin1String("General")) {
+        ADAPTER_SIZES_DATA kept;
+        for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
+            if (size.width >= kept.width && size.height >= kept.height)
+                kept = size;
+        }
+        return QSizeF(kept.width, kept.height);
+    }
+    for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
+        if (size.name == mat.sizeName)
+            return QSizeF(size.width, size.height);
+    }
+    return QSizeF(0, 0);
+}
+
+// The work area of the mat that the cut type needs.
+QSizeF matArea(Common* common, const QString& cutType)
+{
+    const STRUCT_BASE_PLATE_DATA defaultMat = common->getDefaultPlateData();
+    STRUCT_BASE_PLATE_DATA chosen;
+    const bool plain = cutType.isEmpty() || cutType == QLatin1String("_ct_jc") || cutType == QLatin1String("_ct_hb");
+    const bool special = specialToolCutTypes().contains(cutType);
+    for (const STRUCT_BASE_PLATE_DATA& mat : common->getBasePlateData()) {
+        const bool larger = mat.plateWidth >= chosen.plateWidth && mat.plateHeight >= chosen.plateHeight;
+        if (plain) {
+            if (defaultMat.plateType == QLatin1String("Card")) {
+                chosen = defaultMat;
+                break;
+            }
+            if (mat.plateType == QLatin1String("None")) {
+                chosen = mat;
+                break;
+            }
+        } else if (special) {
+            if (defaultMat.plateType != QLatin1String("None")) {
+                chosen = defaultMat;
+                break;
+            }
+            if ((mat.plateType == QLatin1String("Card") || mat.plateType == QLatin1String("General")) && larger)
+                chosen = mat;
+        } else if (mat.plateType == QLatin1String("General") && larger) {
+            chosen = mat;
+        }
+    }
+    return workArea(chosen.plateWidth, chosen.plateHeight, chosen.marginRect1, chosen.marginRect2);
+}
+
+} // namespace
+
+QStringList CSVGElement::CollectLeafCutTypes()
+{
+    QStringList types;
+    for (CSVGElement* leaf : GetShapeLeavesOpenMerges()) {
+        const QString type = QString::fromStdWString(leaf->GetAttribute(L"ctype"));
+        if (!types.contains(type))
+            types.append(type);
+    }
+    return types;
+}
+
+bool CSVGElement::HasPrintCutLeaf(CSVGElement* element)
+{
+    if (!element)
+        return false;
+    if (isMergeOf(element, 7, 7))
+        return true;
+    for (CSVGElement* leaf : element->GetShapeLeaves()) {
+        if (isMergeOf(leaf, 7, 7))
+            return true;
+        if (!isHidden(leaf->GetAttribute(L"visibility")) && leaf->GetAttribute(L"ctype") == L"_ct_pc")
+            return true;
+    }
+    return false;
+}
+
+bool CSVGElement::IsCutTypeSupported() const
+{
+    const std::wstring visibility = GetAttribute(L"visibility");
+    if (visibility != L"visible" && !visibility.empty())
+        return true;
+    const std::wstring ctype = GetAttribute(L"ctype");
+    Common* common = Common::Instance();
+    if (common->currentMachineIsT7() || common->currentMachineIsT8())
+        return !(ctype == L"_ct_bw" || ctype == L"_ct_ck" || ctype == L"_ct_ax" || ctype == L"_ct_dk");
+    if (common->currentMachineIsT6())
+        return !(ctype == L"_ct_kh" || ctype == L"_ct_vav");
+    return true;
+}
+
+QString CSVGElement::GetOversizeCutType()
+{
+    Common* common = Common::Instance();
+    for (CSVGElement* leaf : GetShapeLeavesNoMerges()) {
+        const std::wstring ctype = leaf->GetAttribute(L"ctype");
+        if (isHidden(leaf->GetAttribute(L"visibility")))
+            continue;
+        CSVGElementShape* shape = asShape(leaf);
+        if (!shape)
+            continue;
+        QPainterPath outline;
+        if (leaf->GetType() == SVG_ELEM_TEXT) {
+            if (ctype == L"_ct_yd")
+                continue;
+            outline = shape->GetPainterPath();
+        } else if (isMergeOf(leaf, 6, 7)) {
+            for (CSVGElement* part : leaf->GetOutlineLeaves()) {
+                CSVGElementShape* partShape = asShape(part);
+                if (!partShape || isHidden(part->GetAttribute(L"visibility")) || part->GetAttribute(L"ctype") == L"_ct_yd")
+                    continue;
+                outline.addPath(partShape->GetPainterPath());
+            }
+        } else {
+            outline = shape->GetPainterPath();
+        }
+        if (shape->GetRotateAngle() != 0)
+            outline = shape->RotationTransform(-shape->GetRotateAngle()).map(outline);
+        QRectF bound = outline.boundingRect();
+
+        const bool printCut = HasPrintCutLeaf(leaf);
+        QString cutType = QString::fromStdWString(ctype);
+        QSizeF area;
+        if (printCut) {
+            area = printArea(common);
+        } else {
+            if (isMergeOf(leaf, 6, 6)) {
+                const QStringList types = leaf->CollectLeafCutTypes();
+                if (types.contains(QStringLiteral("_ct_pc")))
+                    cutType = QStringLiteral("_ct_pc");
+                else if (std::any_of(types.begin(), types.end(),
+                                     [](const QString& t) { return specialToolCutTypes().contains(t); }))
+                    cutType = QStringLiteral("_ct_dk");
+                else
+                    cutType = QStringLiteral("_ct_jc");
+            }
+            area = matArea(common, cutType);
+        }
+
+        const double areaWidth = round2(area.width());
+        const double areaHeight = round2(area.height());
+        double width = round2(bound.width() / 28.35);
+        double height = round2(bound.height() / 28.35);
+        if (width > areaWidth && height <= areaWidth) {
+            const QPointF centre = bound.center();
+            QTransform turn;
+            turn.translate(centre.x(), centre.y());
+            turn.rotate(90);
+            turn.translate(-centre.x(), -centre.y());
+            bound = turn.map(outline).boundingRect();
+            width = round2(bound.width() / 28.35);
+            height = round2(bound.height() / 28.35);
+        }
+        if (round2(width) > round2(areaWidth) || round2(height) > round2(areaHeight))
+            return printCut ? QStringLiteral("_ct_pc") : cutType;
+    }
+    return QString();
+}
+
+bool CSVGElement::RecordHasWavyCut(STRUCT_ELEMENT_DATA record)
+{
+    std::vector<const STRUCT_ELEMENT_DATA*> pending{&record};
+    while (!pending.empty()) {
+        const STRUCT_ELEMENT_DATA* current = pending.back();
+        pending.pop_back();
+        if (current->type == SVG_ELEM_MERGE && current->mergeType == 6) {
+            for (auto it = current->children.crbegin(); it != current->children.crend(); ++it)
+                pending.push_back(&*it);
+        } else if (current->attributes.value(QStringLiteral("ctype")) == QLatin1String("_ct_bw")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSVGElement::RecordHasSpecialToolCut(STRUCT_ELEMENT_DATA record)
+{
+    static const QStringList special{QStringLiteral("_ct_yw"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_dk"),
+                                     QStringLiteral("_ct_ax"), QStringLiteral("_ct_vav"), QStringLiteral("_ct_kh")};
+    std::vector<const STRUCT_ELEMENT_DATA*> pending{&record};
+    while (!pending.empty()) {
+        const STRUCT_ELEMENT_DATA* current = pending.back();
+        pending.pop_back();
+        if (current->type == SVG_ELEM_MERGE && current->mergeType == 6) {
+            for (auto it = current->children.crbegin(); it != current->children.crend(); ++it)
+                pending.push_back(&*it);
+        } else if (special.contains(current->attributes.value(QStringLiteral("ctype")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()
+{
+    if (CSVGElementShape* shape = asShape(this))
+        return shape->getElementInfo();
+    return STRUCT_ELEMENT_DATA();
+}

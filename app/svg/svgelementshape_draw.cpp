@@ -1,0 +1,248 @@
+// Painting of a shape on the design canvas by its cut type ("ctype") and its
+// previous cut type ("pre-ctype"), and the clip paths of the element chain.
+#include "svgelementshape.h"
+
+#include "svgdocument.h"
+#include "svgelementclippath.h"
+#include "svgelementimage.h"
+#include "svgelementlineargradient.h"
+#include "svgelementpattern.h"
+#include "svgelementradialgradient.h"
+#include "svgelementtext.h"
+#include "svgutil.h"
+#include <QPainter>
+
+namespace {
+
+// Restores the painter on every way out of Draw.
+class PainterSaver
+{
+public:
+    explicit PainterSaver(QPainter* painter) : m_painter(painter) { m_painter->save(); }
+    ~PainterSaver() { m_painter->restore(); }
+    PainterSaver(const PainterSaver&) = delete;
+    PainterSaver& operator=(const PainterSaver&) = delete;
+
+private:
+    QPainter* m_painter;
+};
+
+bool drawsChildren(const CSVGElement* element)
+{
+    switch (element->GetType()) {
+    case SVG_ELEM_G:
+    case SVG_ELEM_DISTORT:
+    case SVG_ELEM_SVG:
+    case SVG_ELEM_A:
+    case SVG_ELEM_SYMBOL:
+        return true;
+    case SVG_ELEM_MERGE:
+        return element->GetMergeType() == 6 || element->GetMergeType() == 7;
+    default:
+        return false;
+    }
+}
+
+CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+} // namespace
+
+void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
+{
+    if (!painter)
+        return;
+    PainterSaver saver(painter);
+    SetChanged(false);
+
+    if (GetComputedStyleValue(SVG_ATTR_VISIBILITY) == L"hidden"
+        || GetComputedStyleValue(SVG_ATTR_DISPLAY) == L"none")
+        return;
+
+    const short type = GetType();
+    if (drawsChildren(this)) {
+        for (CSVGElement* child : GetChildren()) {
+            if (CSVGElementShape* shape = asShape(child))
+                shape->Draw(painter, view);
+        }
+        return;
+    }
+    // A selected boolean merge is painted on the document's foreground
+    // layer; text content is painted by its text.
+    const int mergeType = GetMergeType();
+    if ((type == SVG_ELEM_MERGE && mergeType >= 2 && mergeType <= 5 && IsSelected())
+        || type == SVG_ELEM_TEXTCONTENT)
+        return;
+
+    if (type == SVG_ELEM_USE) {
+        std::wstring reference = GetAttribute(L"xlink:href");
+        if (reference.empty())
+            reference = GetAttribute(L"href");
+        CSVGDocument* document = GetDocument();
+        CSVGElement* target = document ? document->GetElementById(g_svgUtil.GetUrlRefId(reference)) : nullptr;
+        if (target && target != this) {
+            if (CSVGElementShape* shape = asShape(target))
+                shape->Draw(painter, view);
+        }
+        return;
+    }
+
+    if (!GetComputedStyleValue(SVG_ATTR_CLIP_PATH).empty())
+        ApplyClipPath(painter, view);
+
+    if (type == SVG_ELEM_IMAGE) {
+        auto* image = dynamic_cast<CSVGElementImage*>(this);
+        const QTransform viewTransform = view ? g_svgUtil.MatrixToQTransform(*view) : QTransform();
+        painter->setTransform(m_totalTransform * viewTransform);
+        if (image)
+            painter->drawImage(QPointF(0, 0), image->GetImage());
+        painter->setTransform(viewTransform);
+        return;
+    }
+
+    const std::wstring ctype = GetAttribute(L"ctype");
+    const std::wstring preCtype = GetAttribute(L"pre-ctype");
+    const float scale = GetDocumentScale();
+    const bool inDocument = GetDocument() != nullptr;
+    auto* text = type == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(this) : nullptr;
+
+    // Fill.
+    GetFillBrush();
+    if (IsFillSolid() && (ctype == L"_ct_jc" || ctype == L"_ct_pc" || ctype == L"_ct_bw")) {
+        SetAuxFlag(false);
+        const QPainterPath& path = GetPainterPath();
+        QBrush brush = GetFillBrush();
+        if (ctype == L"_ct_pc" && preCtype == L"_ct_yd")
+            brush.setColor(QColor(0x49, 0x49, 0x49));
+        if (text) {
+            if (text->UsesSvgFont())
+                brush.setStyle(Qt::NoBrush);
+            if (text->IsEditing()) {
+                QColor color = brush.color();
+                color.setAlphaF(text->GetCurvature() == 0 ? 0.5 : 0.3);
+                brush.setColor(color);
+            }
+        }
+        if (brush.style() != Qt::NoBrush && !path.isEmpty())
+            painter->fillPath(path, brush);
+    } else {
+        CSVGDocument* document = GetDocument();
+        const std::wstring id = g_svgUtil.GetUrlRefId(GetComputedStyleValue(SVG_ATTR_FILL));
+        CSVGElement* server = document && !id.empty() ? document->GetElementById(id) : nullptr;
+        if (server) {
+            SetAuxFlag(false);
+            painter->setBrush(Qt::NoBrush);
+            QBrush brush(Qt::NoBrush);
+            const std::wstring opacityText = GetComputedStyleValue(SVG_ATTR_FILL_OPACITY);
+            const float opacity = g_svgUtil.StrToNumber(opacityText);
+            if (auto* linear = dynamic_cast<CSVGElementLinearGradient*>(server))
+                brush = linear->CreateBrush(GetBBox(), opacity);
+            else if (auto* radial = dynamic_cast<CSVGElementRadialGradient*>(server))
+                brush = radial->CreateBrush(GetBBox(), opacity);
+            else if (auto* pattern = dynamic_cast<CSVGElementPattern*>(server))
+                brush = pattern->CreateBrush(GetBBox());
+            if (brush.style() != Qt::NoBrush && !GetPainterPath().isEmpty())
+                painter->fillPath(GetPainterPath(), brush);
+        }
+    }
+
+    // Stroke pen.
+    QPen pen = GetStrokePen();
+    if (pen.style() != Qt::NoPen) {
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::SquareCap);
+    }
+    painter->setBrush(Qt::NoBrush);
+    const auto black = QColor(QStringLiteral("#000000"));
+    if (ctype == L"_ct_hb" || ctype == L"_ct_vav") {
+        if (inDocument)
+            pen.setWidthF(pen.widthF() / scale);
+    } else if (ctype == L"_ct_yw" || ctype == L"_ct_ck") {
+        const qreal dash = ctype == L"_ct_yw" ? 20 : 10;
+        pen.setDashPattern({qreal(scale) * dash, qreal(scale) * dash / 2});
+        pen.setColor(black);
+        pen.setWidthF(1);
+    } else if (ctype == L"_ct_yd") {
+        pen = QPen();
+        pen.setWidthF(1.0 / scale);
+        pen.setColor(QColor(26, 153, 162, 255));
+    } else if (ctype == L"_ct_pc") {
+        if (text && text->UsesSvgFont()) {
+            pen.setWidth(1);
+            pen.setColor(QColor(QString::fromStdWString(GetAttribute(L"fill"))));
+        } else if (preCtype != L"_ct_hb") {
+            pen.setStyle(Qt::NoPen);
+        }
+    } else if (ctype == L"_ct_ax") {
+        pen.setWidthF(2.0 / scale);
+        pen.setColor(black);
+    } else if (ctype == L"_ct_dk") {
+        pen.setColor(black);
+        pen.setWidthF(1);
+    } else if (preCtype == L"_ct_yd") {
+        pen.setStyle(Qt::NoPen);
+    } else {
+        pen.setWidthF(1.0 / scale);
+        pen.setColor(black);
+    }
+    painter->setPen(pen);
+
+    // Outline.
+    if (!text) {
+        SetAuxFlag(false);
+        painter->drawPath(GetPainterPath());
+        return;
+    }
+    if (text->IsEditing()) {
+        if (!m_distortPath.isEmpty()) {
+            painter->setBrush(GetFillBrush());
+            painter->drawPath(m_outlinePath);
+        } else {
+            text->DrawEditingText(painter);
+        }
+        const QTransform inverse = m_fRotateAngle != 0 ? RotationTransform(-m_fRotateAngle) : QTransform();
+        const QMap<int, CSVGRect> boxes = text->CollectCharBoxes();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QBrush(QColor(0, 0, 0, 50)));
+        for (int index : text->GetSelectedCharRange()) {
+            CSVGRect box = boxes.value(index);
+            if (!boxes.contains(index))
+                box.Clear();
+            if (box.width < 1 || box.height < 1)
+                continue;
+            QRectF rect(box.x, box.y, box.width, box.height);
+            rect.moveCenter(inverse.map(rect.center()));
+            painter->drawRect(rect);
+        }
+    } else {
+        painter->drawPath(GetPainterPath());
+    }
+    if (g_svgUtil.StrToNumber(GetAttribute(L"text-curvature-circle")) != 0 && text->GetCurvature() != 0)
+        text->DrawCurveGuide(painter, scale);
+}
+
+void CSVGElementShape::ApplyClipPath(QPainter* painter, const CSVGMatrix* view)
+{
+    if (!painter)
+        return;
+    // The element first, then each g ancestor in turn.
+    for (CSVGElementShape* element = this; element;) {
+        const std::wstring clip = element->GetSpecifiedStyle().value(SVG_ATTR_CLIP_PATH);
+        if (!clip.empty()) {
+            CSVGMatrix matrix = view ? *view : CSVGMatrix();
+            matrix.Multiply(element->GetCTM());
+            painter->setTransform(g_svgUtil.MatrixToQTransform(matrix));
+            CSVGDocument* document = element->GetDocument();
+            CSVGElement* target =
+                document ? document->GetElementById(g_svgUtil.GetUrlRefId(clip)) : nullptr;
+            if (auto* clipPath = dynamic_cast<CSVGElementClipPath*>(target)) {
+                clipPath->BuildPath();
+                painter->setClipPath(clipPath->OutlinePath(), Qt::IntersectClip);
+            }
+        }
+        CSVGElement* parent = element->GetParent();
+        element = parent && parent->GetType() == SVG_ELEM_G ? dynamic_cast<CSVGElementShape*>(parent) : nullptr;
+    }
+}

@@ -1,0 +1,700 @@
+// The document core: defaults, element boxes, the tile-cached canvas,
+// refresh and hit search, selection adornments and zoom.
+
+#include "testmain.h"
+
+#include "canvastile.h"
+#include "elementadornment.h"
+#include "fileutil.h"
+#include "svgdocument.h"
+#include "svgelementshape.h"
+#include "svgelementtext.h"
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QSignalSpy>
+#include <algorithm>
+#include <set>
+
+namespace {
+
+QString q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+CSVGElementShape* shapeOf(CSVGElement* element)
+{
+    return dynamic_cast<CSVGElementShape*>(element);
+}
+
+// A cut-type rect filled with colour, placed, boxed and entered in its tiles.
+CSVGElementShape* addRect(CSVGDocument& doc, CSVGElement* parent, const std::wstring& id, float x, float y, float w,
+                          float h, const std::wstring& fill = L"#ff0000")
+{
+    CSVGElement* rect = doc.CreateElement(L"rect");
+    rect->SetAttribute(L"id", id, false);
+    rect->SetAttribute(L"x", std::to_wstring(x), true);
+    rect->SetAttribute(L"y", std::to_wstring(y), true);
+    rect->SetAttribute(L"width", std::to_wstring(w), true);
+    rect->SetAttribute(L"height", std::to_wstring(h), true);
+    rect->SetAttribute(L"fill", fill, true);
+    rect->SetAttribute(L"stroke", L"none", true);
+    rect->SetAttribute(L"ctype", L"_ct_jc", true);
+    parent->AppendChild(rect, true, true);
+    doc.UpdateElementBound(rect, false);
+    doc.RefreshElement(rect);
+    return shapeOf(rect);
+}
+
+// A filled square path: moves change its outline itself.
+CSVGElementShape* addSquarePath(CSVGDocument& doc, const std::wstring& id, float x, float y, float size,
+                                const std::wstring& fill)
+{
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"id", id, false);
+    path->SetAttribute(L"d", QStringLiteral("M%1 %2 L%3 %2 L%3 %4 L%1 %4 Z")
+                                 .arg(x).arg(y).arg(x + size).arg(y + size).toStdWString(), true);
+    path->SetAttribute(L"fill", fill, true);
+    path->SetAttribute(L"stroke", L"none", true);
+    path->SetAttribute(L"ctype", L"_ct_jc", true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    doc.UpdateElementBound(path, false);
+    doc.RefreshElement(path);
+    return shapeOf(path);
+}
+
+CSVGElement* addGroup(CSVGDocument& doc, CSVGElement* parent, const std::wstring& id)
+{
+    CSVGElement* g = doc.CreateElement(L"g");
+    g->SetAttribute(L"id", id, false);
+    parent->AppendChild(g, true, true);
+    return g;
+}
+
+QImage paint(CSVGDocument& doc)
+{
+    QImage canvas(doc.GetViewWidth(), doc.GetViewHeight(), QImage::Format_ARGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    doc.RenumberIfNeeded();
+    doc.Draw(&painter);
+    painter.end();
+    return canvas;
+}
+
+// Reaches the selection list, which the selection model fills in the program.
+class SelectableDocument : public CSVGDocument
+{
+public:
+    void select(CSVGElement* element) { m_listSelected.append(element); }
+};
+
+QList<int> codes(const ElementAdornment* record)
+{
+    QList<int> out;
+    for (const HandleHit& handle : record->handles())
+        out << handle.code;
+    return out;
+}
+
+CanvasTile* tileOf(CSVGDocument& doc, const CSVGElement* element)
+{
+    const std::vector<CanvasTile*> tiles = doc.GetElementTiles(element);
+    return tiles.size() == 1 ? tiles.front() : nullptr;
+}
+
+} // namespace
+
+class TestSvgDocumentCore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void freshDocumentHasItsDefaults();
+    void constructionRemovesLeftoverUndoFolder();
+    void emptiedGroupLeavesTreeAndParentIsRecomputed();
+    void groupVisibilityFollowsItsChildren();
+    void allHiddenLeavesGiveEmptyBoxAtOrigin();
+    void alignsToTileEdges_data();
+    void alignsToTileEdges();
+    void elementOnTileEdgeEntersExtraColumn();
+    void paintsBackgroundAndFilledRect();
+    void gridOffLeavesPlainBackground();
+    void editElsewhereDoesNotRepaintTile();
+    void deletedElementLeavesItsTiles();
+    void hitSearchPicksTopmostAndSkipsHidden();
+    void lockedGroupIsNeverHitButItsChildrenAre();
+    void rectAdornmentHasTwelveHandles();
+    void textAdornmentHasHandlesFrameAndCross();
+    void editedTextHasCaretAndFrameOnly();
+    void groupBoxAdornments_data();
+    void groupBoxAdornments();
+    void cacheKeepsOneRecordPerElement();
+    void cornerSquareWinsOverRotationRing();
+    void sizeLockedBarIsNeverHit();
+    void moveShiftsRectByTransformAndLineByEnds();
+    void selectionBoxCoversVisibleLeaves();
+    void singleHiddenSelectionHasNullBox();
+    void mirrorOfSelectionTurnsElementsInGroupFrame();
+    void zoomClampsAndReturns();
+    void regularPolygonTurnsClockwise();
+    void childrenGetRunningNames();
+};
+
+void TestSvgDocumentCore::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestSvgDocumentCore::freshDocumentHasItsDefaults()
+{
+    CSVGDocument doc;
+    QCOMPARE(doc.GetChildCount(), 1);
+    QCOMPARE(q(doc.GetSvgRoot()->GetTagName()), QStringLiteral("svg"));
+    const CSVGMatrix view = doc.GetViewMatrix();
+    QCOMPARE(view.a, 1.0f);
+    QCOMPARE(view.b, 0.0f);
+    QCOMPARE(view.c, 0.0f);
+    QCOMPARE(view.d, 1.0f);
+    QCOMPARE(view.e, 20.0f);
+    QCOMPARE(view.f, 20.0f);
+    QCOMPARE(doc.GetViewWidth(), 1468);
+    QCOMPARE(doc.GetViewHeight(), 861);
+    QCOMPARE(doc.GetDocWidth(), 600);
+    QCOMPARE(doc.GetDocHeight(), 600);
+    QCOMPARE(doc.GetScale(), 1.0f);
+    QCOMPARE(doc.GetCaretIndex(), -1);
+    QVERIFY(doc.GetSelectedList().isEmpty());
+    QVERIFY(doc.IsIdRegistered(L"select_e"));
+    QCOMPARE(doc.GetElementById(L"select_e"), doc.GetSelectionGroup());
+    QVERIFY(!doc.GetSelectionGroup()->GetParent());
+    QVERIFY(doc.IsModified());
+    QVERIFY(doc.IsDirty());
+    QVERIFY(doc.IsShowGrid());
+    QVERIFY(doc.IsShowRuler());
+    // The view point (311.85, 311.85) in canvas units, plus (10, 3).
+    QCOMPARE(doc.GetInsertPos(), QPoint(302, 295));
+}
+
+void TestSvgDocumentCore::constructionRemovesLeftoverUndoFolder()
+{
+    const QString undo = FileUtil::getAppdataDir() + QStringLiteral("/canvas/undo");
+    QVERIFY(QDir().mkpath(undo + QStringLiteral("/step")));
+    QFile file(undo + QStringLiteral("/step/1.svg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg/>");
+    file.close();
+    CSVGDocument doc;
+    QVERIFY(!QDir(undo).exists());
+    QVERIFY(QDir(FileUtil::getAppdataDir() + QStringLiteral("/canvas")).exists());
+}
+
+void TestSvgDocumentCore::emptiedGroupLeavesTreeAndParentIsRecomputed()
+{
+    CSVGDocument doc;
+    CSVGElement* outer = addGroup(doc, doc.GetSvgRoot(), L"outer");
+    CSVGElement* inner = addGroup(doc, outer, L"inner");
+    addRect(doc, outer, L"r1", 10, 20, 30, 40);
+    CSVGElementShape* moved = addRect(doc, inner, L"r2", 500, 500, 10, 10);
+    doc.UpdateElementBound(inner, true);
+    QCOMPARE(shapeOf(outer)->GetBoundRect(), QRectF(10, 20, 500, 490));
+
+    // The inner group loses its only child.
+    inner->RemoveChildNoDelete(moved);
+    doc.UpdateElementBound(inner, true);
+    QVERIFY(!inner->GetParent());
+    QVERIFY(!outer->HasChild(inner));
+    QCOMPARE(shapeOf(outer)->GetBoundRect(), QRectF(10, 20, 30, 40));
+    QCOMPARE(q(outer->GetAttribute(L"rect-x")), QStringLiteral("10"));
+    QCOMPARE(q(outer->GetAttribute(L"rect-width")), QStringLiteral("30"));
+    QCOMPARE(q(outer->GetAttribute(L"rect-height")), QStringLiteral("40"));
+    QCOMPARE(shapeOf(outer)->GetRotateCenter(), QPointF(25, 40));
+    delete moved;
+    delete inner;
+}
+
+void TestSvgDocumentCore::groupVisibilityFollowsItsChildren()
+{
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    CSVGElementShape* a = addRect(doc, g, L"a", 0, 0, 10, 10);
+    CSVGElementShape* b = addRect(doc, g, L"b", 20, 0, 10, 10);
+    a->SetAttribute(L"visibility", L"hidden", true);
+    b->SetAttribute(L"visibility", L"none", true);
+    doc.UpdateElementBound(g, false);
+    QCOMPARE(q(g->GetAttribute(L"visibility")), QStringLiteral("hidden"));
+    b->SetAttribute(L"visibility", L"visible", true);
+    doc.UpdateElementBound(g, false);
+    QCOMPARE(q(g->GetAttribute(L"visibility")), QStringLiteral("visible"));
+    QCOMPARE(shapeOf(g)->GetBoundRect(), QRectF(20, 0, 10, 10));
+}
+
+void TestSvgDocumentCore::allHiddenLeavesGiveEmptyBoxAtOrigin()
+{
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    addRect(doc, g, L"a", 50, 50, 10, 10)->SetAttribute(L"visibility", L"hidden", true);
+    doc.UpdateElementBound(g, false);
+    for (const wchar_t* name : {L"rect-x", L"rect-y", L"rect-width", L"rect-height"})
+        QCOMPARE(q(g->GetAttribute(name)), QStringLiteral("0"));
+}
+
+void TestSvgDocumentCore::alignsToTileEdges_data()
+{
+    QTest::addColumn<QRectF>("edges"); // left, top, right, bottom as x, y, width, height
+    QTest::addColumn<QRect>("aligned");
+    QTest::newRow("inside one tile") << QRectF(10, 10, 100, 100) << QRect(0, 0, 284, 284);
+    QTest::newRow("right edge on 284 adds a column") << QRectF(0, 0, 284, 100) << QRect(0, 0, 568, 284);
+    QTest::newRow("bottom edge on 568 adds a row") << QRectF(300, 300, 400, 568) << QRect(284, 284, 568, 852);
+    QTest::newRow("negative left") << QRectF(-10, -300, 10, -10) << QRect(-284, -568, 284, 0);
+    QTest::newRow("left on -284 adds a column") << QRectF(-284, 0, -100, 10) << QRect(-568, 0, 0, 284);
+}
+
+void TestSvgDocumentCore::alignsToTileEdges()
+{
+    QFETCH(QRectF, edges);
+    QFETCH(QRect, aligned);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    CSVGDocument::AlignToTiles(float(edges.x()), float(edges.y()), float(edges.width()), float(edges.height()), left,
+                               top, right, bottom);
+    QCOMPARE(QRect(left, top, right, bottom), aligned);
+}
+
+void TestSvgDocumentCore::elementOnTileEdgeEntersExtraColumn()
+{
+    CSVGDocument doc;
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 100, 10, 184, 10);
+    QCOMPARE(int(doc.GetElementTiles(rect).size()), 2);
+    QCOMPARE(doc.TileAt(300, 10), doc.GetElementTiles(rect).back());
+    QVERIFY(!doc.TileAt(300, 400));
+    QCOMPARE(CSVGDocument::MakeTileKey(-284, 284), qint64((quint64(quint32(-284)) << 32) | 284u));
+}
+
+void TestSvgDocumentCore::paintsBackgroundAndFilledRect()
+{
+    CSVGDocument doc;
+    addRect(doc, doc.GetSvgRoot(), L"red", 100, 100, 100, 100);
+    const QImage canvas = paint(doc);
+    QVERIFY(!doc.IsDirty());
+    // The ruler band carries no grid.
+    QCOMPARE(canvas.pixelColor(10, 10), QColor(250, 250, 250));
+    // Canvas (150, 150) lies at view (170, 170).
+    QCOMPARE(canvas.pixelColor(170, 170), QColor(255, 0, 0));
+    QCOMPARE(canvas.pixelColor(115, 170), QColor(250, 250, 250));
+    // A major grid line runs at canvas x = 283.5 (view 303.5).
+    const QColor onGrid = canvas.pixelColor(303, 600);
+    QVERIFY2(onGrid.red() < 250, qPrintable(onGrid.name()));
+}
+
+void TestSvgDocumentCore::gridOffLeavesPlainBackground()
+{
+    CSVGDocument doc;
+    doc.SetShowGrid(false);
+    doc.SetViewRect(600, 400);
+    const QImage canvas = paint(doc);
+    QCOMPARE(canvas.size(), QSize(600, 400));
+    for (int x = 0; x < 600; x += 7)
+        QCOMPARE(canvas.pixelColor(x, 303), QColor(250, 250, 250));
+}
+
+void TestSvgDocumentCore::editElsewhereDoesNotRepaintTile()
+{
+    CSVGDocument doc;
+    CSVGElementShape* still = addRect(doc, doc.GetSvgRoot(), L"still", 100, 100, 50, 50);
+    CSVGElementShape* moving = addSquarePath(doc, L"moving", 1000, 100, 50, L"#0000ff");
+    QCOMPARE(moving->GetBoundRect(), QRectF(1000, 100, 50, 50));
+    paint(doc);
+    CanvasTile* stillTile = tileOf(doc, still);
+    CanvasTile* movingTile = tileOf(doc, moving);
+    QVERIFY(stillTile && movingTile && stillTile != movingTile);
+    const int stillCount = stillTile->paintCount;
+    const int movingCount = movingTile->paintCount;
+    QCOMPARE(stillCount, 1);
+
+    doc.UpdateRectAttributes(QTransform::fromTranslate(20, 0), moving, false);
+    doc.RefreshElement(moving);
+    const QImage canvas = paint(doc);
+    QCOMPARE(stillTile->paintCount, stillCount);
+    QCOMPARE(movingTile->paintCount, movingCount + 1);
+    QCOMPARE(moving->GetBoundRect(), QRectF(1020, 100, 50, 50));
+    QCOMPARE(canvas.pixelColor(1020 + 20 + 45, 145), QColor(0, 0, 255));
+    QCOMPARE(canvas.pixelColor(1000 + 20 + 5, 145), QColor(250, 250, 250));
+
+    // Zoom drops every tile image: the next paint repaints them all.
+    doc.ZoomTo(QPoint(0, 0), 2.0f);
+    paint(doc);
+    QCOMPARE(stillTile->paintCount, stillCount + 1);
+}
+
+void TestSvgDocumentCore::deletedElementLeavesItsTiles()
+{
+    CSVGDocument doc;
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"gone", 10, 10, 20, 20);
+    CanvasTile* tile = tileOf(doc, rect);
+    QVERIFY(tile);
+    QCOMPARE(int(tile->elements.size()), 1);
+    delete rect;
+    QVERIFY(tile->elements.empty());
+    QVERIFY(tile->dirty);
+    // An id used again by another element is drawn without trouble.
+    addRect(doc, doc.GetSvgRoot(), L"gone", 10, 10, 20, 20);
+    const QImage canvas = paint(doc);
+    QCOMPARE(canvas.pixelColor(40, 40), QColor(255, 0, 0));
+}
+
+void TestSvgDocumentCore::hitSearchPicksTopmostAndSkipsHidden()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElementShape* below = addRect(doc, root, L"below", 0, 0, 100, 100);
+    CSVGElementShape* above = addRect(doc, root, L"above", 50, 50, 100, 100);
+    doc.RenumberIfNeeded();
+    doc.RenumberElements();
+
+    CSVGElement* hit = nullptr;
+    doc.FindTopmostHit(root, 75, 75, hit);
+    QCOMPARE(hit, static_cast<CSVGElement*>(above));
+    QCOMPARE(doc.PickElementAt(75, 75), static_cast<CSVGElement*>(above));
+    QCOMPARE(doc.PickElementAt(25, 25), static_cast<CSVGElement*>(below));
+
+    above->SetAttribute(L"visibility", L"hidden", true);
+    hit = nullptr;
+    doc.FindTopmostHit(root, 75, 75, hit);
+    QCOMPARE(hit, static_cast<CSVGElement*>(below));
+    QCOMPARE(doc.PickElementAt(75, 75), static_cast<CSVGElement*>(below));
+
+    hit = nullptr;
+    doc.FindTopmostHit(root, 500, 500, hit);
+    QVERIFY(!hit);
+    QVERIFY(!doc.PickElementAt(5000, 5000));
+}
+
+void TestSvgDocumentCore::lockedGroupIsNeverHitButItsChildrenAre()
+{
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    CSVGElementShape* child = addRect(doc, g, L"c", 0, 0, 50, 50);
+    doc.UpdateElementBound(g, false);
+    CSVGElement* hit = nullptr;
+    doc.FindTopmostHit(doc.GetSvgRoot(), 25, 25, hit);
+    QCOMPARE(hit, g);
+    g->SetLocked(true);
+    hit = nullptr;
+    doc.FindTopmostHit(doc.GetSvgRoot(), 25, 25, hit);
+    QCOMPARE(hit, static_cast<CSVGElement*>(child));
+    // A group is refreshed through its children: it is in no tile itself.
+    doc.RefreshElement(g);
+    QVERIFY(doc.GetElementTiles(g).empty());
+    QCOMPARE(int(doc.GetElementTiles(child).size()), 1);
+}
+
+void TestSvgDocumentCore::rectAdornmentHasTwelveHandles()
+{
+    CSVGDocument doc;
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 100, 100, 200, 100);
+    ElementAdornment* record = doc.GetAdornmentCache().findOrCreate(rect, -1);
+    QVERIFY(record);
+    const QList<int> got = codes(record);
+    QCOMPARE(got.size(), 12);
+    QVERIFY(!got.contains(10012));
+    QCOMPARE(got.first(), 10000);
+    QCOMPARE(got.last(), 10011);
+    // Rotation zones 15 canvas units outside the corners, at any zoom.
+    QCOMPARE(record->handles().at(8).pos.x, 85.0f);
+    QCOMPARE(record->handles().at(8).pos.y, 85.0f);
+    QCOMPARE(record->outlines().size(), 6);
+    QCOMPARE(record->outlines().first().color, QColor(QStringLiteral("#558EF0")));
+    QVERIFY(!record->caret());
+}
+
+void TestSvgDocumentCore::textAdornmentHasHandlesFrameAndCross()
+{
+    CSVGDocument doc;
+    CSVGElementShape* text = shapeOf(doc.CreateElement(L"text"));
+    QVERIFY(text);
+    text->SetAttribute(L"id", L"t", false);
+    doc.GetSvgRoot()->AppendChild(text, true, true);
+    text->SetBoundRect(QRectF(0, 0, 120, 40));
+    text->SetRotateCenter(QPointF(60, 20));
+    ElementAdornment* record = doc.GetAdornmentCache().findOrCreate(text, -1);
+    const QList<int> got = codes(record);
+    QCOMPARE(got.size(), 13);
+    for (int code = 10000; code <= 10012; ++code)
+        QVERIFY(got.contains(code));
+    QCOMPARE(record->outlines().size(), 6); // four frame edges and the cross
+    QVERIFY(!record->caret());
+    QVERIFY(!doc.GetAdornmentCache().findVisible());
+    // Label anchor 20 view pixels above the top middle.
+    QCOMPARE(record->handles().at(12).pos.x, 60.0f);
+    QCOMPARE(record->handles().at(12).pos.y, -20.0f);
+    delete text;
+    doc.GetAdornmentCache().remove(text);
+}
+
+void TestSvgDocumentCore::editedTextHasCaretAndFrameOnly()
+{
+    CSVGDocument doc;
+    auto* text = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+    QVERIFY(text);
+    text->SetAttribute(L"id", L"t", false);
+    doc.GetSvgRoot()->AppendChild(text, true, true);
+    text->SetText(L"abcdef", false);
+    text->SetEditing(true);
+    ElementAdornmentCache& cache = doc.GetAdornmentCache();
+    ElementAdornment* record = cache.findOrCreate(text, 3);
+    QVERIFY(record->caret());
+    QVERIFY(record->handles().isEmpty());
+    QCOMPARE(record->outlines().size(), 4);
+    QCOMPARE(cache.findVisible(), record->caret());
+    // The caret line is the right edge of the caret box.
+    const CSVGRect caretBox = text->GetCaretRect(3);
+    QCOMPARE(record->caret()->segment.x1, caretBox.x + caretBox.width);
+    QCOMPARE(record->caret()->segment.y2, caretBox.y + caretBox.height);
+    // The frame reaches at least 5 units past the caret.
+    const CSVGPointPair top = record->outlines().first().segment;
+    QVERIFY(qMax(top.x1, top.x2) >= caretBox.x + 5 - 0.01f);
+
+    cache.rebuildAll();
+    QVERIFY(!record->caret());
+    QVERIFY(!cache.findVisible());
+    text->SetEditing(false);
+}
+
+void TestSvgDocumentCore::groupBoxAdornments_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<int>("outlines");
+    QTest::newRow("thin horizontal") << QRectF(0, 0, 100, 0) << QList<int>{20002, 20004, 20006, 20008, 10012} << 3;
+    QTest::newRow("thin vertical") << QRectF(0, 0, 0, 100) << QList<int>{20001, 20003, 20005, 20007, 10012} << 3;
+    QTest::newRow("empty") << QRectF(0, 0, 0, 0) << QList<int>{} << 0;
+    QList<int> full;
+    for (int code = 10000; code <= 10012; ++code)
+        full << code;
+    QTest::newRow("half unit is full") << QRectF(0, 0, 0.5, 0.5) << full << 6;
+    QTest::newRow("ordinary") << QRectF(10, 10, 200, 100) << full << 6;
+}
+
+void TestSvgDocumentCore::groupBoxAdornments()
+{
+    QFETCH(QRectF, box);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, outlines);
+    CSVGDocument doc;
+    CSVGElementShape* g = shapeOf(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetBoundRect(box);
+    g->SetRotateCenter(box.center());
+    ElementAdornment* record = doc.GetAdornmentCache().findOrCreate(g, -1);
+    QCOMPARE(codes(record), expected);
+    QCOMPARE(record->outlines().size(), outlines);
+    if (expected.size() == 13) {
+        // Rotation zones sit on the corners themselves.
+        QCOMPARE(record->handles().at(8).pos.x, record->handles().at(0).pos.x);
+        QCOMPARE(record->handles().at(10).pos.y, record->handles().at(4).pos.y);
+    }
+}
+
+void TestSvgDocumentCore::cacheKeepsOneRecordPerElement()
+{
+    CSVGDocument doc;
+    ElementAdornmentCache& cache = doc.GetAdornmentCache();
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 0, 0, 10, 10);
+    ElementAdornment* first = cache.findOrCreate(rect, -1);
+    QCOMPARE(cache.findOrCreate(rect, -1), first);
+    QCOMPARE(cache.size(), 1);
+    QVERIFY(!cache.findOrCreate(nullptr, -1));
+    QCOMPARE(cache.size(), 1);
+    ElementAdornment* empty = cache.findOrCreateColored(nullptr, Qt::green);
+    QVERIFY(empty && empty->handles().isEmpty());
+    QCOMPARE(cache.size(), 2);
+    cache.remove(rect);
+    QCOMPARE(cache.size(), 1);
+    QCOMPARE(cache.hitTestHandle(rect, CSVGPoint(20, 20)).code, -1);
+}
+
+void TestSvgDocumentCore::cornerSquareWinsOverRotationRing()
+{
+    CSVGDocument doc;
+    CSVGElementShape* g = shapeOf(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetBoundRect(QRectF(100, 100, 200, 100));
+    g->SetRotateCenter(QPointF(200, 150));
+    g->SetSizeLock(false);
+    ElementAdornmentCache& cache = doc.GetAdornmentCache();
+    cache.findOrCreate(g, -1);
+    // The top-left corner lies at view (120, 120).
+    QCOMPARE(cache.hitTestHandle(g, CSVGPoint(120, 120)).code, 10000);
+    QCOMPARE(cache.hitTestHandle(g, CSVGPoint(101, 101)).code, 10008);
+    QCOMPARE(cache.hitTestHandle(g, CSVGPoint(80, 80)).code, -1);
+    const HandleHit top = cache.hitTestHandle(g, CSVGPoint(220 + 15, 120));
+    QCOMPARE(top.code, 10001);
+    QCOMPARE(top.element, static_cast<CSVGElement*>(g));
+    QCOMPARE(cache.hitTestHandle(g, CSVGPoint(220 - 15, 120)).code, -1);
+}
+
+void TestSvgDocumentCore::sizeLockedBarIsNeverHit()
+{
+    CSVGDocument doc;
+    CSVGElementShape* g = shapeOf(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetBoundRect(QRectF(100, 100, 200, 100));
+    g->SetRotateCenter(QPointF(200, 150));
+    g->SetSizeLock(true);
+    doc.GetAdornmentCache().findOrCreate(g, -1);
+    QCOMPARE(doc.GetAdornmentCache().hitTestHandle(g, CSVGPoint(225, 120)).code, -1);
+    // Turned by 90 degrees, the top bar stands upright in view pixels.
+    g->SetSizeLock(false);
+    g->SetRotateAngle(90);
+    ElementAdornment* record = doc.GetAdornmentCache().findOrCreate(g, -1);
+    const CSVGPoint tm = record->handles().at(1).pos;
+    const float t = tm.x + 20;
+    const float u = tm.y + 20;
+    QCOMPARE(doc.GetAdornmentCache().hitTestHandle(g, CSVGPoint(t, u + 15)).code, 10001);
+    QCOMPARE(doc.GetAdornmentCache().hitTestHandle(g, CSVGPoint(t + 15, u)).code, -1);
+}
+
+void TestSvgDocumentCore::moveShiftsRectByTransformAndLineByEnds()
+{
+    CSVGDocument doc;
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 10, 10, 20, 20);
+    doc.UpdateRectAttributes(QTransform::fromTranslate(5, 7), rect, false);
+    QCOMPARE(q(rect->GetAttribute(L"x")), QStringLiteral("10.000000"));
+    QCOMPARE(q(rect->GetAttribute(L"rect-x")), QStringLiteral("15"));
+    QCOMPARE(q(rect->GetAttribute(L"rect-y")), QStringLiteral("17"));
+    QVERIFY(q(rect->GetAttribute(L"transform")).startsWith(QStringLiteral("matrix(")));
+
+    CSVGElement* line = doc.CreateElement(L"line");
+    line->SetAttribute(L"id", L"l", false);
+    line->SetAttribute(L"x1", L"0", true);
+    line->SetAttribute(L"y1", L"0", true);
+    line->SetAttribute(L"x2", L"10", true);
+    line->SetAttribute(L"y2", L"0", true);
+    doc.GetSvgRoot()->AppendChild(line, true, true);
+    doc.UpdateRectAttributes(QTransform::fromTranslate(5, 7), line, false);
+    QCOMPARE(q(line->GetAttribute(L"x1")), QStringLiteral("5"));
+    QCOMPARE(q(line->GetAttribute(L"y2")), QStringLiteral("7"));
+    QCOMPARE(q(line->GetAttribute(L"x2")), QStringLiteral("15"));
+}
+
+void TestSvgDocumentCore::selectionBoxCoversVisibleLeaves()
+{
+    SelectableDocument doc;
+    CSVGElementShape* a = addSquarePath(doc, L"a", 0, 0, 10, L"#ff0000");
+    CSVGElementShape* b = addSquarePath(doc, L"b", 90, 40, 10, L"#ff0000");
+    CSVGElementShape* hidden = addSquarePath(doc, L"h", 500, 500, 10, L"#ff0000");
+    hidden->SetAttribute(L"visibility", L"hidden", true);
+    doc.select(a);
+    doc.select(b);
+    doc.select(hidden);
+    CSVGElementShape* group = shapeOf(doc.GetSelectionGroup());
+    doc.UpdateElementBound(group, true);
+    QCOMPARE(group->GetBoundRect(), QRectF(0, 0, 100, 50));
+    QCOMPARE(group->GetRotateCenter(), QPointF(50, 25));
+    QCOMPARE(q(group->GetAttribute(L"visibility")), QStringLiteral("visible"));
+    // The selection frame is ready for the foreground layer.
+    QCOMPARE(doc.GetAdornmentCache().size(), 1);
+    QCOMPARE(doc.GetAdornmentCache().first()->element(), static_cast<CSVGElement*>(group));
+    QCOMPARE(doc.GetAdornmentCache().first()->handles().size(), 13);
+}
+
+void TestSvgDocumentCore::singleHiddenSelectionHasNullBox()
+{
+    SelectableDocument doc;
+    CSVGElementShape* hidden = addSquarePath(doc, L"h", 50, 50, 10, L"#ff0000");
+    hidden->SetAttribute(L"visibility", L"hidden", true);
+    hidden->SetRotateAngle(30);
+    doc.select(hidden);
+    CSVGElementShape* group = shapeOf(doc.GetSelectionGroup());
+    doc.UpdateElementBound(group, true);
+    QVERIFY(group->GetBoundRect().isNull());
+    QCOMPARE(group->GetRotateAngle(), 0.0f);
+    QVERIFY(doc.GetAdornmentCache().first()->handles().isEmpty());
+}
+
+void TestSvgDocumentCore::mirrorOfSelectionTurnsElementsInGroupFrame()
+{
+    SelectableDocument doc;
+    CSVGElementShape* left = addSquarePath(doc, L"left", 0, 0, 10, L"#ff0000");
+    CSVGElementShape* right = addSquarePath(doc, L"right", 90, 0, 20, L"#ff0000");
+    doc.select(left);
+    doc.select(right);
+    CSVGElement* group = doc.GetSelectionGroup();
+    doc.UpdateElementBound(group, true);
+    QTransform mirror;
+    mirror.translate(55, 10);
+    mirror.scale(-1, 1);
+    mirror.translate(-55, -10);
+    doc.BakeTransform(mirror, group, group, false);
+    QCOMPARE(left->GetBoundRect(), QRectF(100, 0, 10, 10));
+    QCOMPARE(right->GetBoundRect(), QRectF(0, 0, 20, 20));
+    QCOMPARE(q(left->GetAttribute(L"rect-x")), QStringLiteral("100"));
+    QCOMPARE(shapeOf(group)->GetBoundRect(), QRectF(0, 0, 110, 20));
+}
+
+void TestSvgDocumentCore::zoomClampsAndReturns()
+{
+    CSVGDocument doc;
+    QSignalSpy zoomed(&doc, &CSVGDocument::sig_ZoomScale);
+    doc.ZoomTo(QPoint(700, 400), 1.0f);
+    QCOMPARE(zoomed.count(), 0);
+
+    // Zoomed about the view's corner, the canvas corner would leave a gap
+    // above and left of it: it is pulled back to the ruler band.
+    doc.ZoomTo(QPoint(0, 0), 2.0f);
+    QCOMPARE(zoomed.count(), 1);
+    QCOMPARE(zoomed.at(0).at(0).toFloat(), 2.0f);
+    CSVGPoint origin = CSVGPoint(0, 0).Transform(doc.GetViewMatrix());
+    QCOMPARE(origin.x, 20.0f);
+    QCOMPARE(origin.y, 20.0f);
+
+    // Zoomed out about the middle, the canvas still covers the view: no pull.
+    doc.ZoomTo(QPoint(700, 400), 0.3f);
+    origin = CSVGPoint(0, 0).Transform(doc.GetViewMatrix());
+    QCOMPARE(origin.x, -484.0f);
+    QCOMPARE(origin.y, -274.0f);
+
+    doc.ZoomTo(QPoint(700, 400), 1.0f);
+    const CSVGMatrix view = doc.GetViewMatrix();
+    QCOMPARE(view.a, 1.0f);
+    QCOMPARE(view.e, 20.0f);
+    QCOMPARE(view.f, 20.0f);
+    QVERIFY(doc.IsDirty());
+}
+
+void TestSvgDocumentCore::regularPolygonTurnsClockwise()
+{
+    const std::list<CSVGPoint> square = regularPolygonPoints(CSVGPoint(0, 0), CSVGPoint(1, 0), 4);
+    const QList<QPointF> expected{{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    QCOMPARE(int(square.size()), 4);
+    int i = 0;
+    for (const CSVGPoint& p : square) {
+        QVERIFY(qAbs(p.x - expected.at(i).x()) < 1e-5);
+        QVERIFY(qAbs(p.y - expected.at(i).y()) < 1e-5);
+        ++i;
+    }
+    QCOMPARE(int(regularPolygonPoints(CSVGPoint(0, 0), CSVGPoint(3, 4), 1).size()), 1);
+}
+
+void TestSvgDocumentCore::childrenGetRunningNames()
+{
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    CSVGElement* first = addGroup(doc, g, L"first");
+    addRect(doc, first, L"inner", 0, 0, 1, 1);
+    addRect(doc, g, L"second", 0, 0, 1, 1);
+    doc.NumberChildNames(g, QStringLiteral("P"));
+    QCOMPARE(q(first->GetAttribute(L"name")), QStringLiteral("P1"));
+    QCOMPARE(q(g->GetChild(1)->GetAttribute(L"name")), QStringLiteral("P2"));
+    QCOMPARE(q(first->GetChild(0)->GetAttribute(L"name")), QStringLiteral("P1-1"));
+
+    std::vector<CSVGElement*> all;
+    doc.CollectSubtree(g, all);
+    QCOMPARE(int(all.size()), 4);
+    QCOMPARE(all.front(), g);
+}
+
+FERROW_TEST_MAIN(TestSvgDocumentCore)
+
+#include "tst_svgdocumentcore.moc"
