@@ -7,6 +7,8 @@
 #include <QVector>
 
 class CSVGElement;
+class CSVGMatrix;
+class QRectF;
 
 // One grabbable handle of a selection frame (codes: see the document's
 // handle code list; -1 = no handle).
@@ -63,8 +65,15 @@ public:
     void rebuild(int caretIndex);
 
 private:
+    struct Box; // corners and edge middles of a frame
+
     void addHandle(const CSVGPoint& point, int code);
     void addOutline(const CSVGPoint& from, const CSVGPoint& to, const QColor& colour);
+    void addBoxHandles(const Box& box);
+    void addZoneHandles(const Box& box, const CSVGMatrix* turn);
+    void addFrame(const Box& box, const QColor& colour);
+    void addCross(const CSVGPoint& centre, const CSVGMatrix& turn, const QColor& colour);
+    void buildTurnedBox(const QRectF& rect, const CSVGPoint& centre, float angle, bool frameOnly);
     void buildLine();
     void buildBox(float x, float y, float w, float h, const QColor& colour);
     void buildPolygon();

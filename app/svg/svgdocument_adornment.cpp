@@ -41,22 +41,6 @@ CSVGPoint toPoint(const QPointF& p)
     return CSVGPoint(float(p.x()), float(p.y()));
 }
 
-// Corners and edge middles of a box: TL TM TR RM BR BM BL LM.
-struct BoxPoints
-{
-    explicit BoxPoints(float x, float y, float w, float h)
-        : tl(x, y), tm(x + w / 2, y), tr(x + w, y), rm(x + w, y + h / 2), br(x + w, y + h), bm(x + w / 2, y + h),
-          bl(x, y + h), lm(x, y + h / 2)
-    {
-    }
-    void map(const CSVGMatrix& m)
-    {
-        for (CSVGPoint* p : {&tl, &tm, &tr, &rm, &br, &bm, &bl, &lm})
-            *p = p->Transform(m);
-    }
-    CSVGPoint tl, tm, tr, rm, br, bm, bl, lm;
-};
-
 // A handle area (view pixels) turned by angle about (t, u).
 QPolygonF areaPolygon(const QRectF& area, float angle, qreal t, qreal u)
 {
@@ -73,6 +57,23 @@ QPolygonF areaPolygon(const QRectF& area, float angle, qreal t, qreal u)
 }
 
 } // namespace
+
+// Corners and edge middles of a box: TL TM TR RM BR BM BL LM.
+struct ElementAdornment::Box
+{
+    explicit Box(float x, float y, float w, float h)
+        : tl(x, y), tm(x + w / 2, y), tr(x + w, y), rm(x + w, y + h / 2), br(x + w, y + h), bm(x + w / 2, y + h),
+          bl(x, y + h), lm(x, y + h / 2)
+    {
+    }
+    explicit Box(const QRectF& r) : Box(float(r.x()), float(r.y()), float(r.width()), float(r.height())) {}
+    void map(const CSVGMatrix& m)
+    {
+        for (CSVGPoint* p : {&tl, &tm, &tr, &rm, &br, &bm, &bl, &lm})
+            *p = p->Transform(m);
+    }
+    CSVGPoint tl, tm, tr, rm, br, bm, bl, lm;
+};
 
 // --- record ----------------------------------------------------------------------------------------
 
@@ -92,6 +93,65 @@ void ElementAdornment::addHandle(const CSVGPoint& point, int code)
 void ElementAdornment::addOutline(const CSVGPoint& from, const CSVGPoint& to, const QColor& colour)
 {
     m_outlines.append(OutlineRecord(CSVGPointPair(from, to), colour));
+}
+
+void ElementAdornment::addBoxHandles(const Box& b)
+{
+    addHandle(b.tl, 10000);
+    addHandle(b.tm, 10001);
+    addHandle(b.tr, 10002);
+    addHandle(b.rm, 10003);
+    addHandle(b.br, 10004);
+    addHandle(b.bm, 10005);
+    addHandle(b.bl, 10006);
+    addHandle(b.lm, 10007);
+}
+
+// Rotation zones 5 view pixels outside the corners and the turn anchor 20
+// pixels above the top edge, placed on box and then turned when turn is given.
+void ElementAdornment::addZoneHandles(const Box& b, const CSVGMatrix* turn)
+{
+    const CSVGMatrix view = m_element->GetViewMatrix();
+    const float sx = view.a;
+    const float sy = view.d;
+    const CSVGPoint zones[] = {{b.tl.x - 5 / sx, b.tl.y - 5 / sy},
+                               {b.tr.x + 5 / sx, b.tr.y - 5 / sy},
+                               {b.br.x + 5 / sx, b.br.y + 5 / sy},
+                               {b.bl.x - 5 / sx, b.bl.y + 5 / sy},
+                               {b.tl.x + (b.tr.x - b.tl.x) / 2, b.tl.y - 20 / sy}};
+    int code = 10008;
+    for (const CSVGPoint& zone : zones)
+        addHandle(turn ? zone.Transform(*turn) : zone, code++);
+}
+
+void ElementAdornment::addFrame(const Box& b, const QColor& colour)
+{
+    addOutline(b.tl, b.tr, colour);
+    addOutline(b.tr, b.br, colour);
+    addOutline(b.br, b.bl, colour);
+    addOutline(b.tl, b.bl, colour);
+}
+
+void ElementAdornment::addCross(const CSVGPoint& c, const CSVGMatrix& turn, const QColor& colour)
+{
+    addOutline(CSVGPoint(c.x - 20, c.y).Transform(turn), CSVGPoint(c.x + 20, c.y).Transform(turn), colour);
+    addOutline(CSVGPoint(c.x, c.y - 20).Transform(turn), CSVGPoint(c.x, c.y + 20).Transform(turn), colour);
+}
+
+// The frame of rect turned by angle about centre; with its handles and
+// centre cross unless frameOnly.
+void ElementAdornment::buildTurnedBox(const QRectF& rect, const CSVGPoint& centre, float angle, bool frameOnly)
+{
+    const CSVGMatrix turn = rotationAbout(centre, angle);
+    const Box box(rect);
+    Box turned = box;
+    turned.map(turn);
+    addFrame(turned, kFrameBlue);
+    if (frameOnly)
+        return;
+    addBoxHandles(turned);
+    addZoneHandles(box, &turn);
+    addCross(centre, turn, kFrameBlue);
 }
 
 void ElementAdornment::rebuild(int caretIndex)
@@ -176,28 +236,16 @@ void ElementAdornment::buildLine()
 void ElementAdornment::buildBox(float x, float y, float w, float h, const QColor& colour)
 {
     const CSVGMatrix ctm = m_element->GetCTM();
-    BoxPoints b(x, y, w, h);
+    Box b(x, y, w, h);
     b.map(ctm);
-    addHandle(b.tl, 10000);
-    addHandle(b.tm, 10001);
-    addHandle(b.tr, 10002);
-    addHandle(b.rm, 10003);
-    addHandle(b.br, 10004);
-    addHandle(b.bm, 10005);
-    addHandle(b.bl, 10006);
-    addHandle(b.lm, 10007);
+    addBoxHandles(b);
     // Rotation zones 15 canvas units outside the corners.
     addHandle(CSVGPoint(x - 15, y - 15).Transform(ctm), 10008);
     addHandle(CSVGPoint(x + w + 15, y - 15).Transform(ctm), 10009);
     addHandle(CSVGPoint(x + w + 15, y + h + 15).Transform(ctm), 10010);
     addHandle(CSVGPoint(x - 15, y + h + 15).Transform(ctm), 10011);
-    addOutline(b.tl, b.tr, colour);
-    addOutline(b.tr, b.br, colour);
-    addOutline(b.br, b.bl, colour);
-    addOutline(b.tl, b.bl, colour);
-    const CSVGPoint c(x + w / 2, y + h / 2);
-    addOutline(CSVGPoint(c.x - 20, c.y).Transform(ctm), CSVGPoint(c.x + 20, c.y).Transform(ctm), colour);
-    addOutline(CSVGPoint(c.x, c.y - 20).Transform(ctm), CSVGPoint(c.x, c.y + 20).Transform(ctm), colour);
+    addFrame(b, colour);
+    addCross(CSVGPoint(x + w / 2, y + h / 2), ctm, colour);
 }
 
 void ElementAdornment::buildPolygon()
@@ -205,29 +253,11 @@ void ElementAdornment::buildPolygon()
     CSVGElementShape* shape = asShape(m_element);
     if (!shape)
         return;
-    const CSVGMatrix view = m_element->GetViewMatrix();
-    const float sx = view.a;
-    const float sy = view.d;
-    const QRectF r = shape->GetPainterPath().boundingRect();
-    BoxPoints b(float(r.x()), float(r.y()), float(r.width()), float(r.height()));
+    Box b(shape->GetPainterPath().boundingRect());
     b.map(m_element->GetCTM());
-    addHandle(b.tl, 10000);
-    addHandle(b.tm, 10001);
-    addHandle(b.tr, 10002);
-    addHandle(b.rm, 10003);
-    addHandle(b.br, 10004);
-    addHandle(b.bm, 10005);
-    addHandle(b.bl, 10006);
-    addHandle(b.lm, 10007);
-    addHandle(CSVGPoint(b.tl.x - 5 / sx, b.tl.y - 5 / sy), 10008);
-    addHandle(CSVGPoint(b.tr.x + 5 / sx, b.tr.y - 5 / sy), 10009);
-    addHandle(CSVGPoint(b.br.x + 5 / sx, b.br.y + 5 / sy), 10010);
-    addHandle(CSVGPoint(b.bl.x - 5 / sx, b.bl.y + 5 / sy), 10011);
-    addHandle(CSVGPoint(b.tl.x + (b.tr.x - b.tl.x) / 2, b.tl.y - 20 / sy), 10012);
-    addOutline(b.tl, b.tr, Qt::gray);
-    addOutline(b.tr, b.br, Qt::gray);
-    addOutline(b.br, b.bl, Qt::gray);
-    addOutline(b.tl, b.bl, Qt::gray);
+    addBoxHandles(b);
+    addZoneHandles(b, nullptr);
+    addFrame(b, Qt::gray);
 }
 
 void ElementAdornment::buildPolyline()
@@ -246,38 +276,7 @@ void ElementAdornment::buildPath()
     CSVGElementShape* shape = asShape(m_element);
     if (!shape)
         return;
-    const CSVGMatrix view = m_element->GetViewMatrix();
-    const float sx = view.a;
-    const float sy = view.d;
-    const QRectF r = shape->GetBoundRect();
-    const CSVGPoint c = toPoint(shape->GetRotateCenter());
-    const CSVGMatrix turn = rotationAbout(c, shape->GetRotateAngle());
-    BoxPoints b(float(r.x()), float(r.y()), float(r.width()), float(r.height()));
-    const CSVGPoint z1(b.tl.x - 5 / sx, b.tl.y - 5 / sy);
-    const CSVGPoint z2(b.tr.x + 5 / sx, b.tr.y - 5 / sy);
-    const CSVGPoint z3(b.br.x + 5 / sx, b.br.y + 5 / sy);
-    const CSVGPoint z4(b.bl.x - 5 / sx, b.bl.y + 5 / sy);
-    const CSVGPoint anchor(b.tl.x + (b.tr.x - b.tl.x) / 2, b.tl.y - 20 / sy);
-    b.map(turn);
-    addHandle(b.tl, 10000);
-    addHandle(b.tm, 10001);
-    addHandle(b.tr, 10002);
-    addHandle(b.rm, 10003);
-    addHandle(b.br, 10004);
-    addHandle(b.bm, 10005);
-    addHandle(b.bl, 10006);
-    addHandle(b.lm, 10007);
-    addHandle(z1.Transform(turn), 10008);
-    addHandle(z2.Transform(turn), 10009);
-    addHandle(z3.Transform(turn), 10010);
-    addHandle(z4.Transform(turn), 10011);
-    addHandle(anchor.Transform(turn), 10012);
-    addOutline(b.tl, b.tr, kFrameBlue);
-    addOutline(b.tr, b.br, kFrameBlue);
-    addOutline(b.br, b.bl, kFrameBlue);
-    addOutline(b.tl, b.bl, kFrameBlue);
-    addOutline(CSVGPoint(c.x - 20, c.y).Transform(turn), CSVGPoint(c.x + 20, c.y).Transform(turn), kFrameBlue);
-    addOutline(CSVGPoint(c.x, c.y - 20).Transform(turn), CSVGPoint(c.x, c.y + 20).Transform(turn), kFrameBlue);
+    buildTurnedBox(shape->GetBoundRect(), toPoint(shape->GetRotateCenter()), shape->GetRotateAngle(), false);
 }
 
 void ElementAdornment::buildText(int caretIndex)
@@ -286,70 +285,37 @@ void ElementAdornment::buildText(int caretIndex)
     if (!shape)
         return;
     CSVGElementText* text = dynamic_cast<CSVGElementText*>(m_element);
-    const CSVGMatrix view = m_element->GetViewMatrix();
-    const float sx = view.a;
-    const float sy = view.d;
     QRectF box = shape->GetBoundRect();
     const QPointF centre = shape->GetRotateCenter();
-    const CSVGPoint c = toPoint(centre);
     const float angle = shape->GetRotateAngle();
-    float rotation = angle;
     const bool editing = m_element->IsEditing();
+    if (!editing) {
+        buildTurnedBox(box, toPoint(centre), angle, false);
+        return;
+    }
 
+    // Under inline edit the frame stays upright around the characters and the caret.
     QTransform unturn;
     unturn.translate(centre.x(), centre.y());
     unturn.rotate(-angle);
     unturn.translate(-centre.x(), -centre.y());
-
-    if (editing) {
-        if (text)
-            box = text->GetCharBoxesBound();
-        QPainterPath outline = shape->OutlinePath();
+    if (text)
+        box = text->GetCharBoxesBound();
+    QPainterPath outline = shape->OutlinePath();
+    if (angle != 0)
+        outline = unturn.map(outline);
+    box.setWidth(outline.boundingRect().right() + 5 - box.left());
+    if (caretIndex >= 0 && text) {
+        const CSVGRect caretRect = text->GetCaretRect(caretIndex);
+        QRectF caret(caretRect.x, caretRect.y, caretRect.width, caretRect.height);
         if (angle != 0)
-            outline = unturn.map(outline);
-        box.setWidth(outline.boundingRect().right() + 5 - box.left());
-        rotation = 0;
-        if (caretIndex >= 0 && text) {
-            const CSVGRect caretRect = text->GetCaretRect(caretIndex);
-            QRectF caret(caretRect.x, caretRect.y, caretRect.width, caretRect.height);
-            if (angle != 0)
-                caret.moveCenter(unturn.map(caret.center()));
-            m_caret = new CaretRecord;
-            m_caret->segment = CSVGPointPair(toPoint(caret.topRight()), toPoint(caret.bottomRight()));
-            if (box.right() < caret.x())
-                box.setWidth(caret.x() + 5 - box.left());
-        }
+            caret.moveCenter(unturn.map(caret.center()));
+        m_caret = new CaretRecord;
+        m_caret->segment = CSVGPointPair(toPoint(caret.topRight()), toPoint(caret.bottomRight()));
+        if (box.right() < caret.x())
+            box.setWidth(caret.x() + 5 - box.left());
     }
-
-    BoxPoints b(float(box.x()), float(box.y()), float(box.width()), float(box.height()));
-    const CSVGPoint z1(b.tl.x - 5 / sx, b.tl.y - 5 / sy);
-    const CSVGPoint z2(b.tr.x + 5 / sx, b.tr.y - 5 / sy);
-    const CSVGPoint z3(b.br.x + 5 / sx, b.br.y + 5 / sy);
-    const CSVGPoint z4(b.bl.x - 5 / sx, b.bl.y + 5 / sy);
-    const CSVGPoint anchor(b.tl.x + (b.tr.x - b.tl.x) / 2, b.tl.y - 20 / sy);
-    const CSVGMatrix turn = rotationAbout(c, rotation);
-    b.map(turn);
-    addOutline(b.tl, b.tr, kFrameBlue);
-    addOutline(b.tr, b.br, kFrameBlue);
-    addOutline(b.br, b.bl, kFrameBlue);
-    addOutline(b.tl, b.bl, kFrameBlue);
-    if (editing)
-        return;
-    addHandle(b.tl, 10000);
-    addHandle(b.tm, 10001);
-    addHandle(b.tr, 10002);
-    addHandle(b.rm, 10003);
-    addHandle(b.br, 10004);
-    addHandle(b.bm, 10005);
-    addHandle(b.bl, 10006);
-    addHandle(b.lm, 10007);
-    addHandle(z1.Transform(turn), 10008);
-    addHandle(z2.Transform(turn), 10009);
-    addHandle(z3.Transform(turn), 10010);
-    addHandle(z4.Transform(turn), 10011);
-    addHandle(anchor.Transform(turn), 10012);
-    addOutline(CSVGPoint(c.x - 20, c.y).Transform(turn), CSVGPoint(c.x + 20, c.y).Transform(turn), kFrameBlue);
-    addOutline(CSVGPoint(c.x, c.y - 20).Transform(turn), CSVGPoint(c.x, c.y + 20).Transform(turn), kFrameBlue);
+    buildTurnedBox(box, toPoint(centre), 0, true);
 }
 
 void ElementAdornment::buildGroup()
@@ -365,56 +331,39 @@ void ElementAdornment::buildGroup()
     const float sy = view.d;
     const CSVGPoint c = toPoint(shape->GetRotateCenter());
     const CSVGMatrix turn = rotationAbout(c, shape->GetRotateAngle());
-    BoxPoints b(float(r.x()), float(r.y()), float(r.width()), float(r.height()));
+    Box b(r);
     const CSVGPoint anchor = CSVGPoint(b.tl.x + (b.tr.x - b.tl.x) / 2, b.tl.y - 30 / sy).Transform(turn);
     const CSVGPoint e1 = CSVGPoint(b.tm.x, b.tm.y - 10 / sy).Transform(turn);
     const CSVGPoint e3 = CSVGPoint(b.bm.x, b.bm.y + 10 / sy).Transform(turn);
     const CSVGPoint e2 = CSVGPoint(b.rm.x + 10 / sx, b.rm.y).Transform(turn);
     const CSVGPoint e4 = CSVGPoint(b.lm.x - 10 / sx, b.lm.y).Transform(turn);
     b.map(turn);
-    const auto addCross = [&]() {
-        addOutline(CSVGPoint(c.x - 20, c.y).Transform(turn), CSVGPoint(c.x + 20, c.y).Transform(turn), kFrameBlue);
-        addOutline(CSVGPoint(c.x, c.y - 20).Transform(turn), CSVGPoint(c.x, c.y + 20).Transform(turn), kFrameBlue);
+    // A group thin as a line: the two end handles (code, code + 2), their
+    // stretch zones (code + 4, code + 6), the turn anchor and the line.
+    const auto addThin = [&](const CSVGPoint& from, const CSVGPoint& to, const CSVGPoint& fromZone,
+                             const CSVGPoint& toZone, int code) {
+        addHandle(from, code);
+        addHandle(to, code + 2);
+        addHandle(fromZone, code + 4);
+        addHandle(toZone, code + 6);
+        addHandle(anchor, 10012);
+        addOutline(from, to, kFrameBlue);
     };
 
     if (r.height() < 1 && r.width() > 1) {
-        addHandle(b.rm, 20002);
-        addHandle(b.lm, 20004);
-        addHandle(e2, 20006);
-        addHandle(e4, 20008);
+        addThin(b.rm, b.lm, e2, e4, 20002);
+    } else if (r.height() > 1 && r.width() < 1) {
+        addThin(b.tm, b.bm, e1, e3, 20001);
+    } else {
+        addBoxHandles(b);
+        addHandle(b.tl, 10008);
+        addHandle(b.tr, 10009);
+        addHandle(b.br, 10010);
+        addHandle(b.bl, 10011);
         addHandle(anchor, 10012);
-        addOutline(b.rm, b.lm, kFrameBlue);
-        addCross();
-        return;
+        addFrame(b, kFrameBlue);
     }
-    if (r.height() > 1 && r.width() < 1) {
-        addHandle(b.tm, 20001);
-        addHandle(b.bm, 20003);
-        addHandle(e1, 20005);
-        addHandle(e3, 20007);
-        addHandle(anchor, 10012);
-        addOutline(b.tm, b.bm, kFrameBlue);
-        addCross();
-        return;
-    }
-    addHandle(b.tl, 10000);
-    addHandle(b.tm, 10001);
-    addHandle(b.tr, 10002);
-    addHandle(b.rm, 10003);
-    addHandle(b.br, 10004);
-    addHandle(b.bm, 10005);
-    addHandle(b.bl, 10006);
-    addHandle(b.lm, 10007);
-    addHandle(b.tl, 10008);
-    addHandle(b.tr, 10009);
-    addHandle(b.br, 10010);
-    addHandle(b.bl, 10011);
-    addHandle(anchor, 10012);
-    addOutline(b.tl, b.tr, kFrameBlue);
-    addOutline(b.tr, b.br, kFrameBlue);
-    addOutline(b.br, b.bl, kFrameBlue);
-    addOutline(b.tl, b.bl, kFrameBlue);
-    addCross();
+    addCross(c, turn, kFrameBlue);
 }
 
 // --- cache ---------------------------------------------------------------------------------------------

@@ -132,15 +132,10 @@ void CSVGElement::SetChanged(bool changed)
     m_bChanged = changed;
     if (!changed)
         return;
-    std::vector<CSVGElement*> pending(m_children.begin(), m_children.end());
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
+    WalkTree(this, false, true, [](CSVGElement* element) {
         element->m_bChanged = true;
-        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
-    }
+        return WalkStep::Enter;
+    });
 }
 
 // --- tree queries -------------------------------------------------------------
@@ -225,17 +220,9 @@ bool CSVGElement::ContainsDescendant(const CSVGElement* element) const
 
 CSVGElement* CSVGElement::FindById(const std::wstring& id)
 {
-    std::vector<CSVGElement*> pending{this};
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
-        if (element->GetId() == id)
-            return element;
-        pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
-    }
-    return nullptr;
+    return WalkTree(this, true, false, [&id](CSVGElement* element) {
+        return element->GetId() == id ? WalkStep::Stop : WalkStep::Enter;
+    });
 }
 
 bool CSVGElement::ContainsDistort() const
@@ -245,47 +232,31 @@ bool CSVGElement::ContainsDistort() const
 
 bool CSVGElement::HasDistortDescendant() const
 {
-    std::vector<const CSVGElement*> pending(m_children.begin(), m_children.end());
-    while (!pending.empty()) {
-        const CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
-        if (element->m_type == SVG_ELEM_DISTORT)
-            return true;
-        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
-    }
-    return false;
+    const CSVGElement* distort = WalkTree(this, false, true, [](const CSVGElement* element) {
+        return element->m_type == SVG_ELEM_DISTORT ? WalkStep::Stop : WalkStep::Enter;
+    });
+    return distort != nullptr;
 }
 
 void CSVGElement::CollectSubtree(std::vector<CSVGElement*>& out, bool withSelf)
 {
     if (withSelf)
         out.push_back(this);
-    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
+    WalkTree(this, false, false, [&out](CSVGElement* element) {
         out.push_back(element);
-        pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
-    }
+        return WalkStep::Enter;
+    });
 }
 
 QList<CSVGElement*> CSVGElement::GetDescendants()
 {
     m_descendantsCache.clear();
-    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element || !element->IsShape())
-            continue;
+    WalkTree(this, false, false, [this](CSVGElement* element) {
+        if (!element->IsShape())
+            return WalkStep::Skip;
         m_descendantsCache.append(element);
-        if (element->m_type != SVG_ELEM_TEXT)
-            pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
-    }
+        return element->m_type != SVG_ELEM_TEXT ? WalkStep::Enter : WalkStep::Skip;
+    });
     return m_descendantsCache;
 }
 
@@ -293,31 +264,29 @@ QList<CSVGElement*> CSVGElement::GetDescendants()
 
 bool CSVGElement::AppendChild(CSVGElement* child, bool registerIds, bool notify)
 {
-    if (!child)
-        return false;
-    if (!m_bInherited)
-        child->m_bInherited = false;
-    m_children.push_back(child);
-    child->m_pParent = this;
-    child->m_pDocument = m_pDocument;
-    child->SetChanged(true);
-    if (registerIds)
-        child->RegisterIdsRecursive();
-    if (notify)
-        NotifyDocumentModified();
-    return true;
+    return AdoptChildAt(m_children.size(), child, registerIds, notify);
 }
 
 bool CSVGElement::PrependChild(CSVGElement* child, bool registerIds, bool notify)
+{
+    return AdoptChildAt(0, child, registerIds, notify);
+}
+
+bool CSVGElement::AdoptChildAt(size_t index, CSVGElement* child, bool registerIds, bool notify)
 {
     if (!child)
         return false;
     if (!m_bInherited)
         child->m_bInherited = false;
-    m_children.insert(m_children.begin(), child);
-    child->m_pParent = this;
+    m_children.insert(m_children.begin() + std::ptrdiff_t(index), child);
     child->m_pDocument = m_pDocument;
     child->SetChanged(true);
+    return LinkChild(child, registerIds, notify);
+}
+
+bool CSVGElement::LinkChild(CSVGElement* child, bool registerIds, bool notify)
+{
+    child->m_pParent = this;
     if (registerIds)
         child->RegisterIdsRecursive();
     if (notify)
@@ -325,8 +294,7 @@ bool CSVGElement::PrependChild(CSVGElement* child, bool registerIds, bool notify
     return true;
 }
 
-bool CSVGElement::InsertChildBefore(CSVGElement* child, CSVGElement* reference, bool registerIds,
-                                    bool notify, bool)
+bool CSVGElement::DetachForInsert(CSVGElement* child, const CSVGElement* reference)
 {
     if (!child)
         return false;
@@ -334,6 +302,14 @@ bool CSVGElement::InsertChildBefore(CSVGElement* child, CSVGElement* reference, 
         return false;
     child->Detach(true);
     child->SetChanged(true);
+    return true;
+}
+
+bool CSVGElement::InsertChildBefore(CSVGElement* child, CSVGElement* reference, bool registerIds,
+                                    bool notify, bool)
+{
+    if (!DetachForInsert(child, reference))
+        return false;
     if (m_children.empty())
         return AppendChild(child, registerIds, true);
     if (!reference) {
@@ -342,23 +318,14 @@ bool CSVGElement::InsertChildBefore(CSVGElement* child, CSVGElement* reference, 
         const auto it = std::find(m_children.begin(), m_children.end(), reference);
         m_children.insert(it, child);
     }
-    child->m_pParent = this;
-    if (registerIds)
-        child->RegisterIdsRecursive();
-    if (notify)
-        NotifyDocumentModified();
-    return true;
+    return LinkChild(child, registerIds, notify);
 }
 
 bool CSVGElement::InsertChildAfter(CSVGElement* child, CSVGElement* reference, bool registerIds,
                                    bool)
 {
-    if (!child)
+    if (!DetachForInsert(child, reference))
         return false;
-    if (reference && !m_children.empty() && (reference == child || !HasChild(reference)))
-        return false;
-    child->Detach(true);
-    child->SetChanged(true);
     if (!reference || m_children.empty() || m_children.back() == reference)
         return AppendChild(child, registerIds, true);
     const auto it = std::find(m_children.begin(), m_children.end(), reference);
@@ -446,47 +413,35 @@ void CSVGElement::ReplaceDescendant(CSVGElement* match, CSVGElement* replacement
     if (!match || !replacement)
         return;
     const std::wstring id = match->GetId();
-    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element || !element->IsShape())
-            continue;
-        if (element->GetId() != id) {
-            pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
-            continue;
-        }
-        // One replacement only: the same element must never sit in two places.
-        CSVGElement* holder = element->m_pParent;
-        if (!holder || replacement == element)
-            return;
-        if (replacement->m_pParent) {
-            replacement->m_pParent->EraseChild(replacement);
-            replacement->m_pParent = nullptr;
-        }
-        auto& siblings = holder->m_children;
-        *std::find(siblings.begin(), siblings.end(), element) = replacement;
-        if (!holder->m_bInherited)
-            replacement->m_bInherited = false;
-        replacement->m_pParent = holder;
-        replacement->m_pDocument = holder->m_pDocument;
-        replacement->SetChanged(true);
-        // The replaced element goes back to the caller, detached; its id
-        // stays registered.
-        element->m_pParent = nullptr;
-        element->NotifyDocumentModified();
+    CSVGElement* element = WalkTree(this, false, false, [&id](CSVGElement* e) {
+        if (!e->IsShape())
+            return WalkStep::Skip;
+        return e->GetId() != id ? WalkStep::Enter : WalkStep::Stop;
+    });
+    // One replacement only: the same element must never sit in two places.
+    CSVGElement* holder = element ? element->m_pParent : nullptr;
+    if (!holder || replacement == element)
         return;
+    if (replacement->m_pParent) {
+        replacement->m_pParent->EraseChild(replacement);
+        replacement->m_pParent = nullptr;
     }
+    auto& siblings = holder->m_children;
+    *std::find(siblings.begin(), siblings.end(), element) = replacement;
+    if (!holder->m_bInherited)
+        replacement->m_bInherited = false;
+    replacement->m_pParent = holder;
+    replacement->m_pDocument = holder->m_pDocument;
+    replacement->SetChanged(true);
+    // The replaced element goes back to the caller, detached; its id
+    // stays registered.
+    element->m_pParent = nullptr;
+    element->NotifyDocumentModified();
 }
 
 void CSVGElement::RegisterIdsRecursive()
 {
-    std::vector<CSVGElement*> pending{this};
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
+    WalkTree(this, true, false, [](CSVGElement* element) {
         if (CSVGDocument* document = element->m_pDocument) {
             const std::wstring id = element->GetId();
             if (!id.empty())
@@ -494,12 +449,12 @@ void CSVGElement::RegisterIdsRecursive()
             if (element->m_type == SVG_ELEM_STYLE)
                 document->RegisterStyleElement(element);
         }
-        for (auto it = element->m_children.rbegin(); it != element->m_children.rend(); ++it) {
-            if (*it)
-                (*it)->m_pDocument = element->m_pDocument;
-            pending.push_back(*it);
+        for (CSVGElement* child : element->m_children) {
+            if (child)
+                child->m_pDocument = element->m_pDocument;
         }
-    }
+        return WalkStep::Enter;
+    });
 }
 
 void CSVGElement::NotifyDocumentModified()
@@ -536,31 +491,21 @@ void CSVGElement::UpdateCTM(CSVGElement* parent)
     m_ctm = ctm;
 
     // Each descendant takes its tree parent's new matrix.
-    std::vector<CSVGElement*> pending(m_children.rbegin(), m_children.rend());
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
+    WalkTree(this, false, false, [](CSVGElement* element) {
         CSVGMatrix own = element->m_pParent ? element->m_pParent->m_ctm : CSVGMatrix();
         own.Multiply(element->GetTransformMatrix());
         element->m_ctm = own;
-        pending.insert(pending.end(), element->m_children.rbegin(), element->m_children.rend());
-    }
+        return WalkStep::Enter;
+    });
 }
 
 void CSVGElement::NormalizeAttributes()
 {
     // This element first, then the children last first, each subtree whole.
-    std::vector<CSVGElement*> pending{this};
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
+    WalkTree(this, true, true, [](CSVGElement* element) {
         element->NormalizeOwnAttributes();
-        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
-    }
+        return WalkStep::Enter;
+    });
 }
 
 void CSVGElement::NormalizeOwnAttributes()

@@ -230,9 +230,54 @@ protected:
     static void DeleteTrees(std::vector<CSVGElement*> roots, bool wholeSubtrees = false);
 
 private:
+    // What a subtree walk does after visiting an element.
+    enum class WalkStep { Enter, Skip, Stop };
+
     bool OwnsChildren() const;
     void EraseChild(CSVGElement* child);
     CSVGElement* CloneTree(CSVGElement* copy, bool withId);
+    // Puts child at index of the children and adopts it (AppendChild, PrependChild).
+    bool AdoptChildAt(size_t index, CSVGElement* child, bool registerIds, bool notify);
+    // Makes this the parent of a child already in the list, then registers
+    // its ids and notifies the document as asked; always true.
+    bool LinkChild(CSVGElement* child, bool registerIds, bool notify);
+    // Takes child out of its parent for an insert next to reference; false
+    // when child is null or, while this element has children, reference is
+    // child itself or not one of them.
+    bool DetachForInsert(CSVGElement* child, const CSVGElement* reference);
+
+    // Depth first over root's subtree (root included when withRoot) without
+    // recursion, skipping null children: visit(element) says whether to go
+    // into the element's children, pass them over, or stop. Children come in
+    // document order, or last first when lastFirst. Returns the element the
+    // walk stopped at, or null.
+    template <typename Element, typename Visit>
+    static Element* WalkTree(Element* root, bool withRoot, bool lastFirst, Visit visit)
+    {
+        std::vector<Element*> pending;
+        const auto push = [&pending, lastFirst](const std::vector<CSVGElement*>& children) {
+            if (lastFirst)
+                pending.insert(pending.end(), children.begin(), children.end());
+            else
+                pending.insert(pending.end(), children.rbegin(), children.rend());
+        };
+        if (withRoot)
+            pending.push_back(root);
+        else
+            push(root->m_children);
+        while (!pending.empty()) {
+            Element* element = pending.back();
+            pending.pop_back();
+            if (!element)
+                continue;
+            const WalkStep step = visit(element);
+            if (step == WalkStep::Stop)
+                return element;
+            if (step == WalkStep::Enter)
+                push(element->m_children);
+        }
+        return nullptr;
+    }
 
     short m_type;
     std::wstring m_tag;

@@ -53,7 +53,26 @@ struct WalkRules
     bool containerFirst = false;
 };
 
-// Depth first over an explicit stack, so deep trees never exhaust the call stack.
+// Depth first over an explicit stack, so deep trees never exhaust the call
+// stack: visit(parent, child) sees every shape child in document order and
+// returns whether to go into it.
+template <typename Visit>
+void visitShapeChildren(CSVGElement* root, Visit visit)
+{
+    std::vector<std::pair<CSVGElement*, size_t>> stack{{root, 0}};
+    while (!stack.empty()) {
+        CSVGElement* parent = stack.back().first;
+        const auto& children = parent->GetChildren();
+        if (stack.back().second >= children.size()) {
+            stack.pop_back();
+            continue;
+        }
+        CSVGElement* child = children[stack.back().second++];
+        if (child && child->IsShape() && visit(parent, child))
+            stack.emplace_back(child, 0);
+    }
+}
+
 QList<CSVGElement*> walk(CSVGElement* root, const WalkRules& rules)
 {
     QList<CSVGElement*> out;
@@ -64,28 +83,34 @@ QList<CSVGElement*> walk(CSVGElement* root, const WalkRules& rules)
     }
     if (rules.containerFirst)
         out.append(root);
-    std::vector<std::pair<CSVGElement*, size_t>> stack{{root, 0}};
-    while (!stack.empty()) {
-        CSVGElement* parent = stack.back().first;
-        const auto& children = parent->GetChildren();
-        if (stack.back().second >= children.size()) {
-            stack.pop_back();
-            continue;
-        }
-        CSVGElement* child = children[stack.back().second++];
-        if (!child || !child->IsShape())
-            continue;
+    visitShapeChildren(root, [&](CSVGElement* parent, CSVGElement* child) {
         if (!rules.enter(parent, child)) {
             out.append(child);
-        } else if (rules.container(child)) {
+            return false;
+        }
+        if (rules.container(child)) {
             if (rules.containerFirst)
                 out.append(child);
-            stack.emplace_back(child, 0);
-        } else if (rules.leafGivesSelf(child)) {
-            out.append(child);
+            return true;
         }
-    }
+        if (rules.leafGivesSelf(child))
+            out.append(child);
+        return false;
+    });
     return out;
+}
+
+// Svg, g, distort, symbol and a: the containers every shape walk opens.
+bool isPlainContainer(const CSVGElement* e)
+{
+    const short t = e->GetType();
+    return t == SVG_ELEM_SVG || t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_SYMBOL || t == SVG_ELEM_A;
+}
+
+// The plain containers and the merges of kind 6 and 7.
+bool isOpenContainer(const CSVGElement* e)
+{
+    return isPlainContainer(e) || isMergeOf(e, {6, 7});
 }
 
 bool shapeGivesSelf(const CSVGElement* element)
@@ -93,9 +118,25 @@ bool shapeGivesSelf(const CSVGElement* element)
     return element->IsShape();
 }
 
+bool anyGivesSelf(const CSVGElement*)
+{
+    return true;
+}
+
+// Goes into groups, distorts and the merges of kind 6 and 7.
+bool entersOpenChild(const CSVGElement*, const CSVGElement* child)
+{
+    return isGroupOrDistort(child) || isMergeOf(child, {6, 7});
+}
+
 bool sameGoods(const GoodsInfo& a, const GoodsInfo& b)
 {
     return a.id == b.id && a.type == b.type;
+}
+
+bool sameTopic(const QString& a, const QString& b)
+{
+    return a == b;
 }
 
 // Applies set to the element and, unless it is a text, to every descendant;
@@ -121,6 +162,25 @@ bool unitesLeafLists(const CSVGElement* element)
     return isGroupOrDistort(element) || isType(element, SVG_ELEM_MERGE);
 }
 
+// The element's own list, or for a group, distort or merge the lists of its
+// shape leaves united in first-seen order.
+template <typename T>
+QVector<T> unitedList(CSVGElement* element, const QVector<T>& own, QVector<T> CSVGElement::*list,
+                      bool (*same)(const T&, const T&))
+{
+    if (!unitesLeafLists(element))
+        return own;
+    QVector<T> out;
+    for (CSVGElement* leaf : element->GetShapeLeavesAllMerges()) {
+        for (const T& item : leaf->*list) {
+            const bool known = std::any_of(out.begin(), out.end(), [&](const T& o) { return same(o, item); });
+            if (!known)
+                out.append(item);
+        }
+    }
+    return out;
+}
+
 // Lets the document recompute the element's bounds (and its ancestors').
 void refreshBound(CSVGElement* element)
 {
@@ -135,11 +195,7 @@ void refreshBound(CSVGElement* element)
 QList<CSVGElement*> CSVGElement::GetShapeLeaves()
 {
     WalkRules rules;
-    rules.container = [](const CSVGElement* e) {
-        const short t = e->GetType();
-        return t == SVG_ELEM_SVG || t == SVG_ELEM_DISTORT || t == SVG_ELEM_G || t == SVG_ELEM_SYMBOL
-               || t == SVG_ELEM_A || isMergeOf(e, {6});
-    };
+    rules.container = [](const CSVGElement* e) { return isPlainContainer(e) || isMergeOf(e, {6}); };
     rules.enter = [](const CSVGElement* parent, const CSVGElement* child) {
         return isGroupOrDistort(child) || isMergeOf(child, {6}) || isType(parent, SVG_ELEM_SYMBOL)
                || isType(parent, SVG_ELEM_A);
@@ -151,11 +207,7 @@ QList<CSVGElement*> CSVGElement::GetShapeLeaves()
 QList<CSVGElement*> CSVGElement::GetShapeLeavesAllMerges()
 {
     WalkRules rules;
-    rules.container = [](const CSVGElement* e) {
-        const short t = e->GetType();
-        return t == SVG_ELEM_SVG || t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_MERGE
-               || t == SVG_ELEM_SYMBOL || t == SVG_ELEM_A;
-    };
+    rules.container = [](const CSVGElement* e) { return isPlainContainer(e) || isType(e, SVG_ELEM_MERGE); };
     rules.enter = [](const CSVGElement* parent, const CSVGElement* child) {
         return isGroupOrDistort(child) || isType(child, SVG_ELEM_MERGE) || isType(parent, SVG_ELEM_SVG)
                || isType(parent, SVG_ELEM_SYMBOL) || isType(parent, SVG_ELEM_A);
@@ -167,11 +219,7 @@ QList<CSVGElement*> CSVGElement::GetShapeLeavesAllMerges()
 QList<CSVGElement*> CSVGElement::GetShapeLeavesNoMerges()
 {
     WalkRules rules;
-    rules.container = [](const CSVGElement* e) {
-        const short t = e->GetType();
-        return t == SVG_ELEM_SVG || t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_SWITCH
-               || t == SVG_ELEM_SYMBOL || t == SVG_ELEM_A;
-    };
+    rules.container = [](const CSVGElement* e) { return isPlainContainer(e) || isType(e, SVG_ELEM_SWITCH); };
     rules.enter = [](const CSVGElement*, const CSVGElement* child) {
         return isGroupOrDistort(child) || isType(child, SVG_ELEM_SWITCH);
     };
@@ -182,15 +230,9 @@ QList<CSVGElement*> CSVGElement::GetShapeLeavesNoMerges()
 QList<CSVGElement*> CSVGElement::GetShapeLeavesOpenMerges()
 {
     WalkRules rules;
-    rules.container = [](const CSVGElement* e) {
-        const short t = e->GetType();
-        return t == SVG_ELEM_SVG || t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_SYMBOL
-               || t == SVG_ELEM_A || isMergeOf(e, {6, 7});
-    };
-    rules.enter = [](const CSVGElement*, const CSVGElement* child) {
-        return isGroupOrDistort(child) || isMergeOf(child, {6, 7});
-    };
-    rules.leafGivesSelf = [](const CSVGElement*) { return true; };
+    rules.container = isOpenContainer;
+    rules.enter = entersOpenChild;
+    rules.leafGivesSelf = anyGivesSelf;
     return walk(this, rules);
 }
 
@@ -200,10 +242,8 @@ QList<CSVGElement*> CSVGElement::GetOutlineLeaves()
     rules.container = [](const CSVGElement* e) {
         return !isType(e, SVG_ELEM_TEXT) && !isType(e, SVG_ELEM_PATH) && !isMergeOf(e, {2, 3, 4, 5});
     };
-    rules.enter = [](const CSVGElement*, const CSVGElement* child) {
-        return isGroupOrDistort(child) || isMergeOf(child, {6, 7});
-    };
-    rules.leafGivesSelf = [](const CSVGElement*) { return true; };
+    rules.enter = entersOpenChild;
+    rules.leafGivesSelf = anyGivesSelf;
     return walk(this, rules);
 }
 
@@ -217,7 +257,7 @@ QList<CSVGElement*> CSVGElement::GetAttachLeaves()
         return isGroupOrDistort(child) || isMergeOf(child, {6, 7}) || isType(parent, SVG_ELEM_SYMBOL)
                || isType(parent, SVG_ELEM_A);
     };
-    rules.leafGivesSelf = [](const CSVGElement*) { return true; };
+    rules.leafGivesSelf = anyGivesSelf;
     rules.containerFirst = true;
     return walk(this, rules);
 }
@@ -241,31 +281,15 @@ QList<CSVGElement*> CSVGElement::GetTextLeaves()
 
 QList<CSVGElement*> CSVGElement::GetDistortLeaves()
 {
-    const auto container = [](const CSVGElement* e) {
-        const short t = e->GetType();
-        return t == SVG_ELEM_SVG || t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_SYMBOL
-               || t == SVG_ELEM_A || isMergeOf(e, {6, 7});
-    };
     QList<CSVGElement*> out;
-    if (!container(this))
+    if (!isOpenContainer(this))
         return out;
-    std::vector<std::pair<CSVGElement*, size_t>> stack{{this, 0}};
-    while (!stack.empty()) {
-        CSVGElement* parent = stack.back().first;
-        const auto& children = parent->GetChildren();
-        if (stack.back().second >= children.size()) {
-            stack.pop_back();
-            continue;
-        }
-        CSVGElement* child = children[stack.back().second++];
-        if (!child || !child->IsShape())
-            continue;
+    visitShapeChildren(this, [&out](CSVGElement*, CSVGElement* child) {
         if (child->GetType() == SVG_ELEM_DISTORT)
             out.append(child);
         const bool enter = isGroupOrDistort(child) || isType(child, SVG_ELEM_MERGE);
-        if (enter && container(child))
-            stack.emplace_back(child, 0);
-    }
+        return enter && isOpenContainer(child);
+    });
     return out;
 }
 
@@ -278,18 +302,7 @@ void CSVGElement::SetGoodsList(const QVector<GoodsInfo>& list)
 
 QVector<GoodsInfo> CSVGElement::GetGoodsList()
 {
-    if (!unitesLeafLists(this))
-        return m_goodsList;
-    QVector<GoodsInfo> out;
-    for (CSVGElement* leaf : GetShapeLeavesAllMerges()) {
-        for (const GoodsInfo& goods : leaf->m_goodsList) {
-            const bool known = std::any_of(out.begin(), out.end(),
-                                           [&goods](const GoodsInfo& o) { return sameGoods(o, goods); });
-            if (!known)
-                out.append(goods);
-        }
-    }
-    return out;
+    return unitedList(this, m_goodsList, &CSVGElement::m_goodsList, sameGoods);
 }
 
 void CSVGElement::SetTopicList(const QVector<QString>& list)
@@ -299,16 +312,7 @@ void CSVGElement::SetTopicList(const QVector<QString>& list)
 
 QVector<QString> CSVGElement::GetTopicList()
 {
-    if (!unitesLeafLists(this))
-        return m_topicList;
-    QVector<QString> out;
-    for (CSVGElement* leaf : GetShapeLeavesAllMerges()) {
-        for (const QString& topic : leaf->m_topicList) {
-            if (!out.contains(topic))
-                out.append(topic);
-        }
-    }
-    return out;
+    return unitedList(this, m_topicList, &CSVGElement::m_topicList, sameTopic);
 }
 
 void CSVGElement::SetParentGoodsList(const QVector<GoodsInfo>& list)
@@ -318,18 +322,7 @@ void CSVGElement::SetParentGoodsList(const QVector<GoodsInfo>& list)
 
 QVector<GoodsInfo> CSVGElement::GetParentGoodsList()
 {
-    if (!unitesLeafLists(this))
-        return m_parentGoodsList;
-    QVector<GoodsInfo> out;
-    for (CSVGElement* leaf : GetShapeLeavesAllMerges()) {
-        for (const GoodsInfo& goods : leaf->m_parentGoodsList) {
-            const bool known = std::any_of(out.begin(), out.end(),
-                                           [&goods](const GoodsInfo& o) { return sameGoods(o, goods); });
-            if (!known)
-                out.append(goods);
-        }
-    }
-    return out;
+    return unitedList(this, m_parentGoodsList, &CSVGElement::m_parentGoodsList, sameGoods);
 }
 
 // --- snapshots -------------------------------------------------------------------
@@ -337,27 +330,18 @@ QVector<GoodsInfo> CSVGElement::GetParentGoodsList()
 QList<QVariantMap> CSVGElement::GetLeafFillsAndCutTypes()
 {
     QList<QVariantMap> out;
-    std::vector<std::pair<CSVGElement*, size_t>> stack{{this, 0}};
-    while (!stack.empty()) {
-        CSVGElement* parent = stack.back().first;
-        const auto& children = parent->GetChildren();
-        if (stack.back().second >= children.size()) {
-            stack.pop_back();
-            continue;
-        }
-        CSVGElement* child = children[stack.back().second++];
+    visitShapeChildren(this, [&out](CSVGElement*, CSVGElement* child) {
         CSVGElementShape* shape = asShape(child);
         if (!shape)
-            continue;
-        if (isGroupOrDistort(child)) {
-            stack.emplace_back(child, 0);
-            continue;
-        }
+            return false;
+        if (isGroupOrDistort(child))
+            return true;
         QVariantMap entry;
         entry.insert(QStringLiteral("fill"), QString::fromStdWString(shape->GetStyleValue(SVG_ATTR_FILL)));
         entry.insert(QStringLiteral("ctype"), QString::fromStdWString(shape->GetAttribute(L"ctype")));
         out.append(entry);
-    }
+        return false;
+    });
     return out;
 }
 
@@ -401,11 +385,6 @@ void CSVGElement::ClearDistortRecursive()
 {
     if (!IsShape())
         return;
-    const auto isContainer = [](const CSVGElement* e) {
-        const short t = e->GetType();
-        return t == SVG_ELEM_SVG || t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_SYMBOL
-               || t == SVG_ELEM_A || isMergeOf(e, {6, 7});
-    };
     // Post-order: a container's children are cleared before the container
     // lets its distort children recompute and refreshes its bound per child.
     std::vector<std::pair<CSVGElement*, size_t>> stack{{this, 0}};
@@ -415,7 +394,7 @@ void CSVGElement::ClearDistortRecursive()
             stack.pop_back();
             continue;
         }
-        if (!isContainer(element)) {
+        if (!isOpenContainer(element)) {
             CSVGElementShape* shape = asShape(element);
             if (auto* text = dynamic_cast<CSVGElementText*>(element))
                 text->SetDistortPolygons({});

@@ -39,6 +39,25 @@ QSizeF workArea(double width, double height, const QRectF& margins1, const QRect
                   height - margins1.y() - margins1.height() - margins2.y() - margins2.height());
 }
 
+// Whether the "ctype" of a leaf of the record matches, in document order;
+// merges of kind 6 are opened, every other record counts as a leaf.
+template <typename Matches>
+bool anyLeafCutType(const STRUCT_ELEMENT_DATA& record, Matches matches)
+{
+    std::vector<const STRUCT_ELEMENT_DATA*> pending{&record};
+    while (!pending.empty()) {
+        const STRUCT_ELEMENT_DATA* current = pending.back();
+        pending.pop_back();
+        if (current->type == SVG_ELEM_MERGE && current->mergeType == 6) {
+            for (auto it = current->children.crbegin(); it != current->children.crend(); ++it)
+                pending.push_back(&*it);
+        } else if (matches(current->attributes.value(QStringLiteral("ctype")))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const QStringList& specialToolCutTypes()
 {
     static const QStringList types{QStringLiteral("_ct_bw"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_dk"),
@@ -214,36 +233,14 @@ QString CSVGElement::GetOversizeCutType()
 
 bool CSVGElement::RecordHasWavyCut(STRUCT_ELEMENT_DATA record)
 {
-    std::vector<const STRUCT_ELEMENT_DATA*> pending{&record};
-    while (!pending.empty()) {
-        const STRUCT_ELEMENT_DATA* current = pending.back();
-        pending.pop_back();
-        if (current->type == SVG_ELEM_MERGE && current->mergeType == 6) {
-            for (auto it = current->children.crbegin(); it != current->children.crend(); ++it)
-                pending.push_back(&*it);
-        } else if (current->attributes.value(QStringLiteral("ctype")) == QLatin1String("_ct_bw")) {
-            return true;
-        }
-    }
-    return false;
+    return anyLeafCutType(record, [](const QString& ctype) { return ctype == QLatin1String("_ct_bw"); });
 }
 
 bool CSVGElement::RecordHasSpecialToolCut(STRUCT_ELEMENT_DATA record)
 {
     static const QStringList special{QStringLiteral("_ct_yw"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_dk"),
                                      QStringLiteral("_ct_ax"), QStringLiteral("_ct_vav"), QStringLiteral("_ct_kh")};
-    std::vector<const STRUCT_ELEMENT_DATA*> pending{&record};
-    while (!pending.empty()) {
-        const STRUCT_ELEMENT_DATA* current = pending.back();
-        pending.pop_back();
-        if (current->type == SVG_ELEM_MERGE && current->mergeType == 6) {
-            for (auto it = current->children.crbegin(); it != current->children.crend(); ++it)
-                pending.push_back(&*it);
-        } else if (special.contains(current->attributes.value(QStringLiteral("ctype")))) {
-            return true;
-        }
-    }
-    return false;
+    return anyLeafCutType(record, [](const QString& ctype) { return special.contains(ctype); });
 }
 
 STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()

@@ -249,33 +249,23 @@ CSVGElement* CSVGElement::CloneTree(CSVGElement* copy, bool withId)
 void CSVGElement::ClearAttributesInSubtree(const std::vector<std::wstring>& names)
 {
     // This element, then the children last first, each subtree whole.
-    std::vector<CSVGElement*> pending{this};
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
+    WalkTree(this, true, true, [&names](CSVGElement* element) {
         for (const std::wstring& name : names) {
             if (!element->GetAttribute(name).empty())
                 element->SetAttribute(name, L"", true);
         }
-        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
-    }
+        return WalkStep::Enter;
+    });
 }
 
 void CSVGElement::CollectNamespaces(std::set<std::wstring>& names) const
 {
-    std::vector<const CSVGElement*> pending{this};
-    while (!pending.empty()) {
-        const CSVGElement* element = pending.back();
-        pending.pop_back();
-        if (!element)
-            continue;
+    WalkTree(this, true, true, [&names](const CSVGElement* element) {
         names.insert(element->m_tag);
         for (const auto& entry : element->m_attributes)
             names.insert(g_svgUtil.GetAttributeName(entry.first));
-        pending.insert(pending.end(), element->m_children.begin(), element->m_children.end());
-    }
+        return WalkStep::Enter;
+    });
 }
 
 CSVGElement* CSVGElement::GetOrCreateStyleElement()

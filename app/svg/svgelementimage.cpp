@@ -2,6 +2,7 @@
 
 #include "svgdocument.h"
 #include "svgelementpath.h"
+#include "svgshapehelpers.h"
 #include "svgutil.h"
 #include <QBuffer>
 #include <QDebug>
@@ -98,15 +99,8 @@ CSVGElementImage::~CSVGElementImage()
 
 void CSVGElementImage::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* member = nullptr;
-    if (name == L"x")
-        member = &m_x;
-    else if (name == L"y")
-        member = &m_y;
-    else if (name == L"width")
-        member = &m_width;
-    else if (name == L"height")
-        member = &m_height;
+    float* member = svgshape::FindMember<float>(
+        name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width}, {L"height", &m_height}});
     if (member) {
         *member = g_svgUtil.StrToNumber(value);
     } else if (name == L"xlink:href" || name == L"href") {
@@ -236,16 +230,10 @@ QString CSVGElementImage::ResolveFileReference(const std::wstring& reference) co
 
 void CSVGElementImage::ScaleToSize(int width, int height)
 {
-    if (!GetAuxFlag())
-        return;
-    UpdateBBox();
     // A frame without width or height has no scale factor: nothing changes.
-    if (m_bbox.IsEmpty())
+    float sx, sy;
+    if (!GetAuxFlag() || !BeginScale(width, height, sx, sy))
         return;
-    SetAuxFlag(false);
-    const float sx = float(double(width) / m_bbox.width + 0.00001);
-    const float sy = float(double(height) / m_bbox.height + 0.00001);
-    m_outlinePath = QPainterPath();
 
     if (m_strHref.find(L"data:image") != std::wstring::npos || m_strHref.find(L"data:metafile") != std::wstring::npos) {
         const size_t marker = m_strHref.find(L"base64,");
@@ -287,17 +275,10 @@ void CSVGElementImage::ScaleToSize(int width, int height)
 
 bool CSVGElementImage::HitTest(float x, int y, std::wstring&, std::wstring& id)
 {
-    const QRectF bound = GetBoundRect();
     const float angle = GetRotateAngle();
-    QPolygonF polygon;
-    polygon << bound.topLeft() << bound.topRight() << bound.bottomRight() << bound.bottomLeft()
-            << bound.topLeft();
-    if (angle != 0.0f)
-        polygon = RotationTransform(angle).map(polygon);
-    const bool hit = polygon.containsPoint(QPointF(double(x), double(y)), Qt::WindingFill);
-    if (hit)
-        id = GetId();
-    return hit;
+    const QTransform rotation = RotationTransform(angle);
+    const QPolygonF polygon = CornerPolygon(GetBoundRect(), angle != 0.0f ? &rotation : nullptr);
+    return ReportHit(polygon.containsPoint(QPointF(double(x), double(y)), Qt::WindingFill), id);
 }
 
 void CSVGElementImage::RenderToPng(const QPainterPath& clip)

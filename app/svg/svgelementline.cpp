@@ -1,7 +1,6 @@
 #include "svgelementline.h"
 
-#include "svgutil.h"
-#include <QPolygonF>
+#include "svgshapehelpers.h"
 #include <algorithm>
 
 CSVGElementLine::CSVGElementLine(CSVGDocument* document)
@@ -13,29 +12,12 @@ CSVGElementLine::~CSVGElementLine() = default;
 
 void CSVGElementLine::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (SetGeometryAttribute(name, value, notify))
-        CSVGElement::SetAttribute(name, value, notify);
-    else
-        CSVGElementStyleable::SetAttribute(name, value, notify);
+    svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
 bool CSVGElementLine::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* member = nullptr;
-    if (name == L"x1")
-        member = &m_x1;
-    else if (name == L"y1")
-        member = &m_y1;
-    else if (name == L"x2")
-        member = &m_x2;
-    else if (name == L"y2")
-        member = &m_y2;
-    if (!member)
-        return false;
-    *member = g_svgUtil.StrToNumber(value);
-    if (notify)
-        InvalidatePath();
-    return true;
+    return SetNumberMember(name, value, notify, {{L"x1", &m_x1}, {L"y1", &m_y1}, {L"x2", &m_x2}, {L"y2", &m_y2}});
 }
 
 std::set<std::wstring> CSVGElementLine::GetAttributeNames() const
@@ -50,9 +32,14 @@ void CSVGElementLine::BuildPath()
     if (!GetAuxFlag())
         return;
     m_outlinePath = QPainterPath();
-    m_outlinePath.moveTo(m_x1, m_y1);
-    m_outlinePath.lineTo(m_x2, m_y2);
+    AddOutline(1.0f, 1.0f);
     CSVGElementShape::BuildPath();
+}
+
+void CSVGElementLine::AddOutline(float sx, float sy)
+{
+    m_outlinePath.moveTo(m_x1 * sx, m_y1 * sy);
+    m_outlinePath.lineTo(m_x2 * sx, m_y2 * sy);
 }
 
 void CSVGElementLine::UpdateBBox()
@@ -63,33 +50,17 @@ void CSVGElementLine::UpdateBBox()
 
 void CSVGElementLine::ScaleToSize(int width, int height)
 {
-    if (!GetAuxFlag())
-        return;
-    UpdateBBox();
     // A horizontal or vertical line has no factor on one axis: nothing changes.
-    if (m_bbox.IsEmpty())
+    float sx, sy;
+    if (!GetAuxFlag() || !BeginScale(width, height, sx, sy))
         return;
-    SetAuxFlag(false);
-    const float sx = float(double(width) / m_bbox.width + 0.00001);
-    const float sy = float(double(height) / m_bbox.height + 0.00001);
-    m_bbox.x *= sx;
-    m_bbox.width *= sx;
-    m_bbox.y *= sy;
-    m_bbox.height *= sy;
-    m_outlinePath = QPainterPath();
-    m_outlinePath.moveTo(m_x1 * sx, m_y1 * sy);
-    m_outlinePath.lineTo(m_x2 * sx, m_y2 * sy);
+    ScaleBBox(sx, sy);
+    AddOutline(sx, sy);
 }
 
 bool CSVGElementLine::HitTest(float x, int y, std::wstring&, std::wstring& id)
 {
-    const QRectF bound = GetBoundRect();
     const QTransform rotation = RotationTransform(GetRotateAngle());
-    QPolygonF polygon;
-    polygon << bound.topLeft() << bound.topRight() << bound.bottomRight() << bound.bottomLeft()
-            << bound.topLeft();
-    const bool hit = rotation.map(polygon).containsPoint(QPointF(double(x), double(y)), Qt::WindingFill);
-    if (hit)
-        id = GetId();
-    return hit;
+    const QPolygonF polygon = CornerPolygon(GetBoundRect(), &rotation);
+    return ReportHit(polygon.containsPoint(QPointF(double(x), double(y)), Qt::WindingFill), id);
 }

@@ -20,6 +20,9 @@ public:
     bool SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify);
 
 private:
+    // The outline, every coordinate scaled by sx, sy, added to the outline path.
+    void AddOutline(float sx, float sy);
+
     float m_x1 = 0.0f;
     float m_y1 = 0.0f;
     float m_x2 = 0.0f;

@@ -1,5 +1,6 @@
 #include "svgelementpath.h"
 
+#include "svgshapehelpers.h"
 #include "svgutil.h"
 #include <QPolygonF>
 #include <algorithm>
@@ -17,6 +18,15 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
     CSVGPoint reflection;
     bool lastCubic = false;
     bool lastQuadratic = false;
+    // A cubic, or a quadratic as a cubic with its control twice, to end;
+    // the next smooth segment reflects its last control point.
+    const auto curveTo = [&](const CSVGPoint& c1, const CSVGPoint& c2, const CSVGPoint& end, bool quadratic) {
+        cubic(current, c1, c2, end);
+        reflection = CSVGPoint(2 * end.x - c2.x, 2 * end.y - c2.y);
+        current = end;
+        lastCubic = !quadratic;
+        lastQuadratic = quadratic;
+    };
     for (const auto& owned : segments) {
         const CSVGPathSeg* seg = owned.get();
         const CSVGPoint end(seg->x, seg->y);
@@ -33,21 +43,13 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
             break;
         case CSVGPathSeg::CurvetoCubic: {
             const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg);
-            cubic(current, CSVGPoint(c->c1x, c->c1y), CSVGPoint(c->c2x, c->c2y), end);
-            reflection = CSVGPoint(2 * end.x - c->c2x, 2 * end.y - c->c2y);
-            current = end;
-            lastCubic = true;
-            lastQuadratic = false;
+            curveTo(CSVGPoint(c->c1x, c->c1y), CSVGPoint(c->c2x, c->c2y), end, false);
             break;
         }
         case CSVGPathSeg::CurvetoQuadratic: {
             const auto* q = static_cast<const CSVGPathSegCurvetoQuadratic*>(seg);
             const CSVGPoint control(q->c1x, q->c1y);
-            cubic(current, control, control, end);
-            reflection = CSVGPoint(2 * end.x - control.x, 2 * end.y - control.y);
-            current = end;
-            lastCubic = false;
-            lastQuadratic = true;
+            curveTo(control, control, end, true);
             break;
         }
         case CSVGPathSeg::Arc: {
@@ -64,22 +66,14 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
             const auto* s = static_cast<const CSVGPathSegCurvetoCubicSmooth*>(seg);
             if (!lastCubic)
                 reflection = current;
-            cubic(current, reflection, CSVGPoint(s->c2x, s->c2y), end);
-            reflection = CSVGPoint(2 * end.x - s->c2x, 2 * end.y - s->c2y);
-            current = end;
-            lastCubic = true;
-            lastQuadratic = false;
+            curveTo(reflection, CSVGPoint(s->c2x, s->c2y), end, false);
             break;
         }
         case CSVGPathSeg::CurvetoQuadraticSmooth: {
             if (!lastQuadratic)
                 reflection = current;
             const CSVGPoint control = reflection;
-            cubic(current, control, control, end);
-            reflection = CSVGPoint(2 * end.x - control.x, 2 * end.y - control.y);
-            current = end;
-            lastCubic = false;
-            lastQuadratic = true;
+            curveTo(control, control, end, true);
             break;
         }
         case CSVGPathSeg::ClosePath:
@@ -90,14 +84,6 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
             break;
         }
     }
-}
-
-QPolygonF rectPolygon(const QRectF& rect, const QTransform* rotation)
-{
-    QPolygonF polygon;
-    polygon << rect.topLeft() << rect.topRight() << rect.bottomRight() << rect.bottomLeft()
-            << rect.topLeft();
-    return rotation ? rotation->map(polygon) : polygon;
 }
 
 } // namespace
@@ -124,10 +110,7 @@ std::wstring CSVGElementPath::StripEntities(const std::wstring& text)
 
 void CSVGElementPath::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (SetGeometryAttribute(name, value, notify))
-        CSVGElement::SetAttribute(name, value, notify);
-    else
-        CSVGElementStyleable::SetAttribute(name, value, notify);
+    svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
 bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -301,18 +284,11 @@ void CSVGElementPath::ScaleToSize(int width, int height)
         return;
     m_pointCache.clear();
     ComputePointCache();
-    UpdateBBox();
     // A box without width or height has no scale factor: the path stays as it is.
-    if (m_bbox.IsEmpty())
+    float sx, sy;
+    if (!BeginScale(width, height, sx, sy))
         return;
-    SetAuxFlag(false);
-    const float sx = float(double(width) / m_bbox.width + 0.00001);
-    const float sy = float(double(height) / m_bbox.height + 0.00001);
-    m_bbox.x *= sx;
-    m_bbox.width *= sx;
-    m_bbox.y *= sy;
-    m_bbox.height *= sy;
-    m_outlinePath = QPainterPath();
+    ScaleBBox(sx, sy);
     AppendSegments(m_outlinePath, m_segments, sx, sy);
 }
 
@@ -325,7 +301,7 @@ bool CSVGElementPath::HitTest(float x, int y, std::wstring&, std::wstring& id)
     const bool thin = (bound.width() > 1 && bound.height() < 1) || (bound.width() < 1 && bound.height() > 1);
     QPolygonF polygon;
     if (!thin) {
-        polygon = rectPolygon(bound, &rotation);
+        polygon = CornerPolygon(bound, &rotation);
     } else {
         QPainterPath outline = m_outlinePath;
         if (angle != 0.0f)
@@ -335,10 +311,7 @@ bool CSVGElementPath::HitTest(float x, int y, std::wstring&, std::wstring& id)
             box.adjust(0, -10, 0, 10);
         else if (box.width() < 1 && box.height() > 1)
             box.adjust(-10, 0, 10, 0);
-        polygon = rectPolygon(box, angle != 0.0f ? &rotation : nullptr);
+        polygon = CornerPolygon(box, angle != 0.0f ? &rotation : nullptr);
     }
-    const bool hit = polygon.containsPoint(point, Qt::WindingFill);
-    if (hit)
-        id = GetId();
-    return hit;
+    return ReportHit(polygon.containsPoint(point, Qt::WindingFill), id);
 }

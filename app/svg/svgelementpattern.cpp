@@ -2,6 +2,7 @@
 
 #include "svgelementgradient.h"
 #include "svgelementshape.h"
+#include "svgshapehelpers.h"
 #include "svgutil.h"
 #include <QImage>
 #include <QPainter>
@@ -15,23 +16,13 @@ CSVGElementPattern::~CSVGElementPattern() = default;
 
 void CSVGElementPattern::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (SetPatternAttribute(name, value, notify))
-        CSVGElement::SetAttribute(name, value, notify);
-    else
-        CSVGElementStyleable::SetAttribute(name, value, notify);
+    svgshape::RecordOrStyle(*this, SetPatternAttribute(name, value, notify), name, value, notify);
 }
 
 bool CSVGElementPattern::SetPatternAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* member = nullptr;
-    if (name == L"x")
-        member = &m_x;
-    else if (name == L"y")
-        member = &m_y;
-    else if (name == L"width")
-        member = &m_width;
-    else if (name == L"height")
-        member = &m_height;
+    float* member = svgshape::FindMember<float>(
+        name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width}, {L"height", &m_height}});
     if (member)
         *member = g_svgUtil.StrToNumber(value);
     else if (name == L"patternContentUnits")

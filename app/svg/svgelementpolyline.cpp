@@ -1,5 +1,6 @@
 #include "svgelementpolyline.h"
 
+#include "svgshapehelpers.h"
 #include "svgutil.h"
 #include <QPolygonF>
 #include <QString>
@@ -18,10 +19,7 @@ CSVGElementPolyline::~CSVGElementPolyline() = default;
 
 void CSVGElementPolyline::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (SetGeometryAttribute(name, value, notify))
-        CSVGElement::SetAttribute(name, value, notify);
-    else
-        CSVGElementStyleable::SetAttribute(name, value, notify);
+    svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
 bool CSVGElementPolyline::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -67,6 +65,11 @@ std::wstring& CSVGElementPolyline::PointsToText(std::wstring& out, const std::ve
 
 void CSVGElementPolyline::BuildPath()
 {
+    BuildOutline(false);
+}
+
+void CSVGElementPolyline::BuildOutline(bool closed)
+{
     if (!GetAuxFlag())
         return;
     m_outlinePath = QPainterPath();
@@ -75,23 +78,17 @@ void CSVGElementPolyline::BuildPath()
         for (const CSVGPoint& p : m_points)
             polygon << QPointF(double(p.x), double(p.y));
         m_outlinePath.addPolygon(polygon);
+        if (closed && m_points.size() >= 3)
+            m_outlinePath.closeSubpath();
     }
     CSVGElementShape::BuildPath();
-}
-
-CSVGPoint CSVGElementPolyline::LocalPoint(float x, int y) const
-{
-    CSVGMatrix inverse = GetCTM();
-    inverse.Invert();
-    return CSVGPoint(x, float(y)).Transform(inverse);
 }
 
 bool CSVGElementPolyline::HitTest(float x, int y, std::wstring&, std::wstring& id)
 {
     const CSVGPoint local = LocalPoint(x, y);
-    const std::wstring strokeText = GetStyleValue(SVG_ATTR_STROKE_WIDTH);
     const std::wstring opacityText = GetStyleValue(SVG_ATTR_FILL_OPACITY);
-    const float stroke = strokeText.empty() ? 0.0f : g_svgUtil.StrToNumber(strokeText);
+    const float stroke = StrokeWidth();
     const float fillOpacity = opacityText.empty() ? 0.0f : g_svgUtil.StrToNumber(opacityText);
     bool hit = false;
     if (fillOpacity > 0.1f) {
@@ -107,9 +104,7 @@ bool CSVGElementPolyline::HitTest(float x, int y, std::wstring&, std::wstring& i
             hit = g_svgUtil.PointInPolygonImpl(quad, 4, local);
         }
     }
-    if (hit)
-        id = GetId();
-    return hit;
+    return ReportHit(hit, id);
 }
 
 bool CSVGElementPolyline::IntersectsRect(const CSVGRect& rect)

@@ -29,7 +29,8 @@ public:
 
 protected:
     CSVGElementPolyline(CSVGDocument* document, const std::wstring& tag, short type);
-    CSVGPoint LocalPoint(float x, int y) const;
+    // The outline through the points, closed from three points on when closed.
+    void BuildOutline(bool closed);
 
     std::vector<CSVGPoint> m_points;
 };

@@ -1,5 +1,6 @@
 #include "svgelementradialgradient.h"
 
+#include "svgshapehelpers.h"
 #include "svgutil.h"
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,17 @@ namespace {
 float number(const std::wstring& text)
 {
     return g_svgUtil.StrToNumber(text);
+}
+
+// A transparent raster of the given size filled with the gradient.
+QImage paintGradient(int width, int height, const QRadialGradient& gradient)
+{
+    QImage raster(width, height, QImage::Format_ARGB32);
+    raster.fill(Qt::transparent);
+    QPainter painter(&raster);
+    painter.fillRect(raster.rect(), QBrush(gradient));
+    painter.end();
+    return raster;
 }
 
 } // namespace
@@ -32,17 +44,8 @@ void CSVGElementRadialGradient::SetAttribute(const std::wstring& name, const std
 
 bool CSVGElementRadialGradient::SetRadialAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    std::wstring* member = nullptr;
-    if (name == L"cx")
-        member = &m_strCx;
-    else if (name == L"cy")
-        member = &m_strCy;
-    else if (name == L"r")
-        member = &m_strR;
-    else if (name == L"fx")
-        member = &m_strFx;
-    else if (name == L"fy")
-        member = &m_strFy;
+    std::wstring* member = svgshape::FindMember<std::wstring>(
+        name, {{L"cx", &m_strCx}, {L"cy", &m_strCy}, {L"r", &m_strR}, {L"fx", &m_strFx}, {L"fy", &m_strFy}});
     if (!member)
         return false;
     *member = value;
@@ -87,31 +90,23 @@ QBrush CSVGElementRadialGradient::CreateBrush(const CSVGRect& box, float)
         const int width = int(right - left);
         const int height = int(bottom - top);
         if (width > 0 && height > 0) {
-            QImage raster(width, height, QImage::Format_ARGB32);
-            raster.fill(Qt::transparent);
             QRadialGradient gradient(QPointF(double(centre.x - left), double(centre.y - top)), double(r),
                                      QPointF(double(focal.x - left), double(focal.y - top)));
             gradient.setStops(stops);
-            QPainter painter(&raster);
-            painter.fillRect(raster.rect(), QBrush(gradient));
-            painter.end();
-            texture = raster.copy(int(box.x - left), int(box.y - top), int(box.width), int(box.height));
+            texture = paintGradient(width, height, gradient)
+                          .copy(int(box.x - left), int(box.y - top), int(box.width), int(box.height));
         }
     } else {
         const float side = std::max(box.width, box.height);
         const int sideInt = int(side);
         if (sideInt > 0) {
-            QImage raster(sideInt, sideInt, QImage::Format_ARGB32);
-            raster.fill(Qt::transparent);
             QRadialGradient gradient(QPointF(double(number(m_strCx) * side), double(number(m_strCy) * side)),
                                      double(number(m_strR) * side),
                                      QPointF(double(number(m_strFx) * side), double(number(m_strFy) * side)));
             gradient.setStops(stops);
-            QPainter painter(&raster);
-            painter.fillRect(raster.rect(), QBrush(gradient));
-            painter.end();
-            texture = raster.scaled(int(box.width), int(box.height), Qt::IgnoreAspectRatio,
-                                    Qt::SmoothTransformation);
+            texture = paintGradient(sideInt, sideInt, gradient)
+                          .scaled(int(box.width), int(box.height), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
         }
     }
 

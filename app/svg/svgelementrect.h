@@ -28,6 +28,9 @@ public:
     float GetHeight() const { return m_height; }
 
 private:
+    // The outline, every coordinate scaled by sx, sy, added to the outline path.
+    void AddOutline(float sx, float sy);
+
     float m_x = 0.0f;
     float m_y = 0.0f;
     float m_rx = 0.0f;

@@ -1,15 +1,34 @@
 #include "svgelementshape.h"
 
 #include "svgdocument.h"
+#include "svgshapehelpers.h"
 #include "svgutil.h"
-#include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 CSVGElementShape* asShape(CSVGElement* element)
 {
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// Calls visit on shape and then on its shape descendants, depth first in
+// document order.
+template <class Visit>
+void visitShapes(CSVGElementShape* shape, Visit visit)
+{
+    std::vector<CSVGElementShape*> pending{shape};
+    while (!pending.empty()) {
+        CSVGElementShape* current = pending.back();
+        pending.pop_back();
+        visit(current);
+        const auto& children = current->GetChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (CSVGElementShape* child = asShape(*it))
+                pending.push_back(child);
+        }
+    }
 }
 
 bool isThinLine(const QRectF& rect)
@@ -59,12 +78,8 @@ bool CSVGElementShape::IntersectsRect(const CSVGRect& rect)
         return m_outlinePath.intersects(band);
     }
     const QTransform rotation = RotationTransform(m_fRotateAngle);
-    QPolygonF corners;
-    corners << rotation.map(m_rcBound.topLeft()) << rotation.map(m_rcBound.topRight())
-            << rotation.map(m_rcBound.bottomRight()) << rotation.map(m_rcBound.bottomLeft())
-            << rotation.map(m_rcBound.topLeft());
     QPainterPath outline;
-    outline.addPolygon(corners);
+    outline.addPolygon(CornerPolygon(m_rcBound, &rotation));
     return outline.intersects(area);
 }
 
@@ -156,41 +171,23 @@ CSVGRect CSVGElementShape::GetRotatedBox() const
 CSVGRect CSVGElementShape::GetBBox()
 {
     BuildPath();
-    const std::wstring strokeWidth = GetComputedStyleValue(SVG_ATTR_STROKE_WIDTH);
-    const float width = strokeWidth.empty() ? 0.0f : g_svgUtil.StrToNumber(strokeWidth);
+    const float width = StrokeWidth();
     return m_bbox.Inflate(width, width);
 }
 
 void CSVGElementShape::AddTranslateTransform(const QTransform& transform)
 {
-    std::vector<CSVGElementShape*> pending{this};
-    while (!pending.empty()) {
-        CSVGElementShape* shape = pending.back();
-        pending.pop_back();
+    visitShapes(this, [&transform](CSVGElementShape* shape) {
         shape->m_translateTransform = shape->m_translateTransform * transform;
         shape->SetAttribute(L"translate-transform",
                             g_svgUtil.QTransformToMatrix(shape->m_translateTransform).ToString(), true);
         shape->m_totalTransform = shape->m_totalTransform * transform;
-        const auto& children = shape->GetChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (CSVGElementShape* child = asShape(*it))
-                pending.push_back(child);
-        }
-    }
+    });
 }
 
 void CSVGElementShape::SetTotalTransform(const QTransform& transform)
 {
-    std::vector<CSVGElementShape*> pending{this};
-    while (!pending.empty()) {
-        CSVGElementShape* shape = pending.back();
-        pending.pop_back();
-        shape->m_totalTransform = transform;
-        for (CSVGElement* child : shape->GetChildren()) {
-            if (CSVGElementShape* childShape = asShape(child))
-                pending.push_back(childShape);
-        }
-    }
+    visitShapes(this, [&transform](CSVGElementShape* shape) { shape->m_totalTransform = transform; });
 }
 
 CSVGMatrix CSVGElementShape::GetTotalMatrix() const
@@ -205,16 +202,81 @@ std::wstring CSVGElementShape::GetStyleValueByName(const std::wstring& name)
 
 void CSVGElementShape::SetInSelectionRecursive(bool inSelection)
 {
-    std::vector<CSVGElementShape*> pending{this};
-    while (!pending.empty()) {
-        CSVGElementShape* shape = pending.back();
-        pending.pop_back();
-        shape->m_bInSelection = inSelection;
-        for (CSVGElement* child : shape->GetChildren()) {
-            if (CSVGElementShape* childShape = asShape(child))
-                pending.push_back(childShape);
-        }
-    }
+    visitShapes(this, [inSelection](CSVGElementShape* shape) { shape->m_bInSelection = inSelection; });
+}
+
+bool CSVGElementShape::SetNumberMember(const std::wstring& name, const std::wstring& value, bool notify,
+                                       std::initializer_list<std::pair<const wchar_t*, float*>> members)
+{
+    float* member = svgshape::FindMember(name, members);
+    if (!member)
+        return false;
+    *member = g_svgUtil.StrToNumber(value);
+    if (notify)
+        InvalidatePath();
+    return true;
+}
+
+float CSVGElementShape::StrokeWidth()
+{
+    const std::wstring text = GetComputedStyleValue(SVG_ATTR_STROKE_WIDTH);
+    return text.empty() ? 0.0f : g_svgUtil.StrToNumber(text);
+}
+
+CSVGPoint CSVGElementShape::LocalPoint(float x, int y) const
+{
+    CSVGMatrix inverse = GetCTM();
+    inverse.Invert();
+    return CSVGPoint(x, float(y)).Transform(inverse);
+}
+
+bool CSVGElementShape::HitsEllipse(float x, int y, float cx, float cy, float rx, float ry)
+{
+    const CSVGPoint local = LocalPoint(x, y);
+    const float stroke = StrokeWidth();
+    float a = rx + stroke;
+    float b = ry + stroke;
+    // A zero radius must not divide by zero.
+    if (std::fabs(a) <= 0.0001f)
+        a = 0.0001f;
+    if (std::fabs(b) <= 0.0001f)
+        b = 0.0001f;
+    const float dx = cx - local.x, dy = cy - local.y;
+    return dx * dx / (a * a) + dy * dy / (b * b) <= 1.0f;
+}
+
+QPolygonF CSVGElementShape::CornerPolygon(const QRectF& rect, const QTransform* rotation)
+{
+    QPolygonF polygon;
+    polygon << rect.topLeft() << rect.topRight() << rect.bottomRight() << rect.bottomLeft() << rect.topLeft();
+    return rotation ? rotation->map(polygon) : polygon;
+}
+
+bool CSVGElementShape::ReportHit(bool hit, std::wstring& id)
+{
+    if (hit)
+        id = GetId();
+    return hit;
+}
+
+bool CSVGElementShape::BeginScale(int width, int height, float& sx, float& sy)
+{
+    UpdateBBox();
+    if (m_bbox.IsEmpty())
+        return false;
+    SetAuxFlag(false);
+    sx = float(double(width) / m_bbox.width + 0.00001);
+    sy = float(double(height) / m_bbox.height + 0.00001);
+    m_outlinePath = QPainterPath();
+    return true;
+}
+
+void CSVGElementShape::ScaleBBox(float sx, float sy)
+{
+    m_bbox.x *= sx;
+    m_bbox.width *= sx;
+    m_bbox.y *= sy;
+    m_bbox.height *= sy;
 }
 
 bool CSVGElement::AreShapeChildrenSelected() const

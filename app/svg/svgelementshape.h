@@ -5,8 +5,11 @@
 #include "svgrect.h"
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QTransform>
+#include <initializer_list>
+#include <utility>
 
 class QPainter;
 
@@ -99,6 +102,27 @@ public:
     bool IsInSelection() const { return m_bInSelection; }
 
 protected:
+    // --- helpers for the concrete shapes --------------------------------------------
+    // Stores the number attribute the table names and, when notify, marks the
+    // outline for rebuilding; false when name is not in the table.
+    bool SetNumberMember(const std::wstring& name, const std::wstring& value, bool notify,
+                         std::initializer_list<std::pair<const wchar_t*, float*>> members);
+    // The computed stroke width; 0 when none is set.
+    float StrokeWidth();
+    // A view point in the element's user space.
+    CSVGPoint LocalPoint(float x, int y) const;
+    // Whether the view point lies in the ellipse grown by the stroke width.
+    bool HitsEllipse(float x, int y, float cx, float cy, float rx, float ry);
+    // The rectangle's corners as a closed polygon, mapped by rotation when given.
+    static QPolygonF CornerPolygon(const QRectF& rect, const QTransform* rotation = nullptr);
+    // Hands out the element's id on a hit; returns hit.
+    bool ReportHit(bool hit, std::wstring& id);
+    // Refreshes the box and works out the factors that bring it to width x
+    // height, then lowers the outline-live flag and clears the outline. False,
+    // with nothing changed, when the box has no width or height.
+    bool BeginScale(int width, int height, float& sx, float& sy);
+    void ScaleBBox(float sx, float sy);
+
     CSVGRect m_bbox;
     QPainterPath m_outlinePath;
     QPainterPath m_distortPath;

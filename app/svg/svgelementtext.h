@@ -109,6 +109,10 @@ private:
     // Appends (SVG font) or unites (system font) a glyph into a sum.
     void AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const;
     void ResetChildCurve(CSVGElementTextContent* child);
+    // Collects the child's glyphs (and, with curve, its curved glyphs) into
+    // the lists and this element's glyph and curve path records.
+    void TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, QList<QPainterPath>& glyphs,
+                         QList<QPainterPath>& curved);
     // The three-step placement by the transform and rotation angle; each
     // step's transform goes to apply, and bounds is mapped along.
     void PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply);

@@ -166,14 +166,7 @@ void CSVGElementText::CurveChildGlyphs(CSVGElementTextContent* child, float curv
 
     child->SetCurvedGlyphPathMap(curved);
     child->SetCurvedPath(appendAll(curved));
-    CurveArc arc;
-    arc.valid = true;
-    arc.centre = centre;
-    arc.radius = radius;
-    arc.startAngle = start;
-    arc.endAngle = end;
-    arc.direction = s;
-    child->SetCurveArc(arc);
+    child->SetCurveArc(CurveArc{true, centre, radius, start, end, s});
     SetCurveArc(centre, radius, start, end, s);
 }
 
@@ -221,12 +214,7 @@ void CSVGElementText::TransformCurveGuide(const QTransform& transform)
 void CSVGElementText::SetCurveArc(const QPointF& centre, double radius, double start, double end,
                                   double direction)
 {
-    m_curveArc.valid = true;
-    m_curveArc.centre = centre;
-    m_curveArc.radius = radius;
-    m_curveArc.startAngle = start;
-    m_curveArc.endAngle = end;
-    m_curveArc.direction = direction;
+    m_curveArc = CurveArc{true, centre, radius, start, end, direction};
     SetCurveGuideCircle(centre, radius);
 }
 

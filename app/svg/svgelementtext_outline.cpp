@@ -110,6 +110,22 @@ QTransform CSVGElementText::GetRotateTransform() const
     return GetTransformAttribute(L"rotate-transform");
 }
 
+void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, QList<QPainterPath>& glyphs,
+                                      QList<QPainterPath>& curved)
+{
+    const QMap<int, QPainterPath> map = content->GetGlyphPathMap();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        glyphs.append(it.value());
+        m_glyphPaths.insert(it.key(), it.value());
+    }
+    if (!curve)
+        return;
+    for (const QPainterPath& path : content->GetCurvedGlyphPathMap()) {
+        curved.append(path);
+        m_curvePaths.append(path);
+    }
+}
+
 void CSVGElementText::UpdateLayoutTransform(bool withCurve)
 {
     CSVGMatrix matrix;
@@ -129,7 +145,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve)
     const bool append = UsesSvgFont();
     const QTransform total = g_svgUtil.MatrixToQTransform(matrix);
     QList<QPainterPath> glyphs;
-    QPainterPath curvedSum;
+    QList<QPainterPath> curved;
     for (CSVGElement* child : GetChildren()) {
         auto* shape = dynamic_cast<CSVGElementShape*>(child);
         if (!shape)
@@ -144,21 +160,12 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve)
         const bool curve = withCurve && m_fCurvature != 0.0f;
         if (curve)
             CurveChildGlyphs(content, m_fCurvature, m_fCurveAngle);
-        const QMap<int, QPainterPath> map = content->GetGlyphPathMap();
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            glyphs.append(it.value());
-            m_glyphPaths.insert(it.key(), it.value());
-        }
-        if (curve) {
-            for (const QPainterPath& path : content->GetCurvedGlyphPathMap()) {
-                curvedSum.addPath(path);
-                m_curvePaths.append(path);
-            }
-        }
+        TakeChildGlyphs(content, curve, glyphs, curved);
     }
     m_outlinePath = append ? appendAll(glyphs) : uniteAll(glyphs);
 
     if (withCurve && m_fCurvature != 0.0f) {
+        const QPainterPath curvedSum = appendAll(curved);
         SetCurvedPath(curvedSum);
         if (!rotate.isIdentity() && !curvedSum.isEmpty())
             TransformCurveGuide(rotate);
@@ -181,17 +188,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     for (CSVGElementTextContent* content : ContentChildren()) {
         content->TransformGlyphs(transform);
         TakeChildArc(content);
-        const QMap<int, QPainterPath> map = content->GetGlyphPathMap();
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            glyphs.append(it.value());
-            m_glyphPaths.insert(it.key(), it.value());
-        }
-        if (curve) {
-            for (const QPainterPath& path : content->GetCurvedGlyphPathMap()) {
-                curved.append(path);
-                m_curvePaths.append(path);
-            }
-        }
+        TakeChildGlyphs(content, curve, glyphs, curved);
     }
     m_outlinePath = append ? appendAll(glyphs) : uniteAll(glyphs);
     if (curve)
@@ -251,12 +248,7 @@ void CSVGElementText::TransformGlyphPaths(const QTransform& transform)
         it.value() = transform.map(it.value());
     for (QPainterPath& path : m_distortPaths)
         path = transform.map(path);
-    for (QPainterPath& path : m_curvePaths)
-        path = transform.map(path);
-    if (!m_curvedPath.isEmpty())
-        m_curvedPath = transform.map(m_curvedPath);
-    if (m_curveArc.valid || HasCurveGuidePath())
-        TransformCurveGuide(transform);
+    TransformCurvePaths(transform);
 }
 
 QRectF CSVGElementText::GetUnrotatedBound() const
@@ -274,28 +266,7 @@ QRectF CSVGElementText::GetUnrotatedBound() const
 
 void CSVGElementText::UpdateBBox()
 {
-    m_bbox = CSVGRect(0, 0, 0, 0);
-    bool first = true;
-    for (CSVGElement* child : GetChildren()) {
-        if (!child || (child->GetType() != SVG_ELEM_TEXTCONTENT && child->GetType() != SVG_ELEM_TSPAN))
-            continue;
-        auto* shape = dynamic_cast<CSVGElementShape*>(child);
-        if (!shape)
-            continue;
-        const CSVGRect box = shape->GetBBox();
-        if (box.IsEmpty())
-            continue;
-        if (first) {
-            m_bbox = box;
-            first = false;
-            continue;
-        }
-        const float left = std::min(m_bbox.x, box.x);
-        const float top = std::min(m_bbox.y, box.y);
-        const float right = std::max(m_bbox.x + m_bbox.width, box.x + box.width);
-        const float bottom = std::max(m_bbox.y + m_bbox.height, box.y + box.height);
-        m_bbox = CSVGRect(left, top, right - left, bottom - top);
-    }
+    m_bbox = CSVGElementTextContent::UnitedChildBoxes(this, true);
     if (!m_bbox.IsEmpty())
         return;
 

@@ -22,19 +22,6 @@ CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
                     box.height);
 }
 
-// A rectangle with both diagonals: the glyph of a character no font draws.
-QPainterPath crossedBox(const QRectF& rect)
-{
-    QPainterPath path;
-    path.addRect(rect);
-    path.moveTo(rect.topLeft());
-    path.lineTo(rect.bottomRight());
-    path.moveTo(rect.bottomLeft());
-    path.lineTo(rect.topRight());
-    path.closeSubpath();
-    return path;
-}
-
 // Outlines and bearings of the characters of one font, made once per
 // character within a layout (a long text repeats few characters).
 class GlyphCache
@@ -247,7 +234,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             const double average = metrics.averageCharWidth();
             const QRectF rect(penX, baseline - ascent, average, ascent + descent);
             m_outlinePath.addRect(rect);
-            m_layoutGlyphPaths.insert(index, crossedBox(rect));
+            m_layoutGlyphPaths.insert(index, CrossedBox(rect));
             advance = average + spacing;
         }
         const CSVGRect box(float(penX), float(baseline - ascent), float(advance), float(ascent + descent));
@@ -269,6 +256,13 @@ void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const Q
     }
     GlyphCache glyphs(font);
     const double spacing = font.letterSpacing();
+    AddUpLineWidths(text, [&glyphs, spacing](QChar ch) {
+        return glyphs.IntBearings(ch) + glyphs.Outline(ch).boundingRect().width() + spacing;
+    });
+}
+
+void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text, const std::function<double(QChar)>& width)
+{
     const QString units = QString::fromStdWString(text);
     int line = 1;
     int running = 0;
@@ -278,10 +272,51 @@ void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const Q
             running = 0;
             continue;
         }
-        const double width = glyphs.IntBearings(ch) + glyphs.Outline(ch).boundingRect().width() + spacing;
-        running += int(width);
+        running += int(width(ch));
         m_lineWidths.insert(line, running);
     }
+}
+
+QPainterPath CSVGElementTextContent::CrossedBox(const QRectF& rect)
+{
+    QPainterPath path;
+    path.addRect(rect);
+    path.moveTo(rect.topLeft());
+    path.lineTo(rect.bottomRight());
+    path.moveTo(rect.bottomLeft());
+    path.lineTo(rect.topRight());
+    path.closeSubpath();
+    return path;
+}
+
+CSVGRect CSVGElementTextContent::UnitedChildBoxes(const CSVGElement* parent, bool withTspans)
+{
+    CSVGRect united(0, 0, 0, 0);
+    bool first = true;
+    for (CSVGElement* child : parent->GetChildren()) {
+        if (!child)
+            continue;
+        const short type = child->GetType();
+        if (type != SVG_ELEM_TEXTCONTENT && !(withTspans && type == SVG_ELEM_TSPAN))
+            continue;
+        auto* shape = dynamic_cast<CSVGElementShape*>(child);
+        if (!shape)
+            continue;
+        const CSVGRect box = shape->GetBBox();
+        if (box.IsEmpty())
+            continue;
+        if (first) {
+            united = box;
+            first = false;
+            continue;
+        }
+        const float left = std::min(united.x, box.x);
+        const float top = std::min(united.y, box.y);
+        const float right = std::max(united.x + united.width, box.x + box.width);
+        const float bottom = std::max(united.y + united.height, box.y + box.height);
+        united = CSVGRect(left, top, right - left, bottom - top);
+    }
+    return united;
 }
 
 bool CSVGElementTextContent::doesFontSupportChar(const QFont& font, const QChar& character)

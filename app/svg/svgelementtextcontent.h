@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <functional>
 
 // The characters of a text line (or of several lines split by line feeds)
 // and their layout: one glyph outline, character box and pen position per
@@ -76,11 +77,20 @@ public:
     // a positive "units-per-em" cannot be scaled and counts as missing.
     static bool FindSvgFont(const std::wstring& id, SvgFont& font);
 
+    // The union of the non-empty boxes of parent's text content children
+    // (and tspan children when withTspans); an empty rectangle when none.
+    static CSVGRect UnitedChildBoxes(const CSVGElement* parent, bool withTspans);
+
 private:
     void LayoutSystemFont(const std::wstring& text);
     void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
     // The SVG-font rule of MeasureLineWidths.
     void MeasureSvgFontLines(const std::wstring& text, const SvgFont& font);
+    // Fills the line widths: the running sum per line (from 1) of the
+    // whole part of width(character), restarted at each line feed.
+    void AddUpLineWidths(const std::wstring& text, const std::function<double(QChar)>& width);
+    // A rectangle with both diagonals: the glyph of a character no font draws.
+    static QPainterPath CrossedBox(const QRectF& rect);
     QMap<int, CSVGRect> AlignWordBoxes(QMap<int, CSVGRect> boxes);
     bool SupportsChar(const QRawFont& raw, const QChar& character) const;
     void ComputeLineOffsets(const QString& anchor);

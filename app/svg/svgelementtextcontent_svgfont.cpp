@@ -141,15 +141,7 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
             }
             outline = cached.value().translated(penX, baseline);
         } else {
-            const double width = number(advanceText);
-            const QRectF rect(0, D, width, H);
-            outline.addRect(rect);
-            outline.moveTo(rect.topLeft());
-            outline.lineTo(rect.bottomRight());
-            outline.moveTo(rect.bottomLeft());
-            outline.lineTo(rect.topRight());
-            outline.closeSubpath();
-            outline.translate(penX, baseline);
+            outline = CrossedBox(QRectF(0, D, number(advanceText), H)).translated(penX, baseline);
         }
         const double advance = number(advanceText) + spacing;
         outline = toLayout.map(outline);
@@ -178,18 +170,7 @@ void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const
     const double k = kLayoutEm / metric(font, "units-per-em");
     const double spacing = m_fLetterSpacing / k;
     const GlyphTable glyphs(font);
-    const QString units = QString::fromStdWString(text);
-    int line = 1;
-    int running = 0;
-    for (const QChar ch : units) {
-        if (ch == QLatin1Char('\n')) {
-            ++line;
-            running = 0;
-            continue;
-        }
-        running += int(number(glyphs.AdvanceText(ch)) + spacing);
-        m_lineWidths.insert(line, running);
-    }
+    AddUpLineWidths(text, [&glyphs, spacing](QChar ch) { return number(glyphs.AdvanceText(ch)) + spacing; });
 }
 
 QMap<int, CSVGRect> CSVGElementTextContent::AlignWordBoxes(QMap<int, CSVGRect> boxes)

@@ -2,7 +2,6 @@
 
 #include "svgdocument.h"
 #include "svgelementtextcontent.h"
-#include <algorithm>
 
 CSVGElementTspan::CSVGElementTspan(CSVGDocument* document)
     : CSVGElementShape(document, L"tspan", SVG_ELEM_TSPAN)
@@ -47,26 +46,5 @@ std::wstring CSVGElementTspan::GetText() const
 
 void CSVGElementTspan::UpdateBBox()
 {
-    m_bbox = CSVGRect(0, 0, 0, 0);
-    bool first = true;
-    for (CSVGElement* child : GetChildren()) {
-        if (!child || child->GetType() != SVG_ELEM_TEXTCONTENT)
-            continue;
-        auto* shape = dynamic_cast<CSVGElementShape*>(child);
-        if (!shape)
-            continue;
-        const CSVGRect box = shape->GetBBox();
-        if (box.IsEmpty())
-            continue;
-        if (first) {
-            m_bbox = box;
-            first = false;
-            continue;
-        }
-        const float left = std::min(m_bbox.x, box.x);
-        const float top = std::min(m_bbox.y, box.y);
-        const float right = std::max(m_bbox.x + m_bbox.width, box.x + box.width);
-        const float bottom = std::max(m_bbox.y + m_bbox.height, box.y + box.height);
-        m_bbox = CSVGRect(left, top, right - left, bottom - top);
-    }
+    m_bbox = CSVGElementTextContent::UnitedChildBoxes(this, false);
 }

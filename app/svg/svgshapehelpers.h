@@ -1,0 +1,33 @@
+#pragma once
+
+#include "svgelementstyleable.h"
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+// Small pieces shared by the shape, pattern and gradient elements.
+namespace svgshape {
+
+// The member named name in a table of attribute names and members, or null.
+template <class T>
+T* FindMember(const std::wstring& name, std::initializer_list<std::pair<const wchar_t*, T*>> members)
+{
+    for (const auto& entry : members) {
+        if (name == entry.first)
+            return entry.second;
+    }
+    return nullptr;
+}
+
+// An attribute the element has taken as its own is only recorded; any other
+// goes on to the style layer.
+inline void RecordOrStyle(CSVGElementStyleable& element, bool own, const std::wstring& name,
+                          const std::wstring& value, bool notify)
+{
+    if (own)
+        element.CSVGElement::SetAttribute(name, value, notify);
+    else
+        element.CSVGElementStyleable::SetAttribute(name, value, notify);
+}
+
+} // namespace svgshape
