@@ -267,8 +267,9 @@ void KLDeviceManagerBase::connectToDevice(Kalvo::KL_DEVICE_DATA device, bool isA
     m_connectClock.start();
     emit sig_startConnect();
     QTimer::singleShot(0, this, [this, device] {
-        if (m_connected)
-            closeLink(false);
+        // Also drops a Bluetooth attempt still pending, which would otherwise
+        // report itself connected later beside the new link.
+        closeLink(false);
         openLink(device);
     });
 }

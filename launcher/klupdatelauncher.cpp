@@ -52,8 +52,12 @@ QString KLUpdateLauncher::chooseExecutable(const QString& installPath, const QSt
     // without an install folder there is nothing to list
     if (installPath.isEmpty())
         return QString();
+    // the preferred folder is a plain name inside the install folder, never a
+    // path that leads out of it
+    const bool plainName = !version.isEmpty() && !version.contains('/') && !version.contains('\\')
+        && version != "." && version != "..";
     const QString preferred = installPath + "/" + version;
-    if (QFileInfo(preferred).isDir())
+    if (plainName && QFileInfo(preferred).isDir())
         return preferred + "/" + kExecutableName;
 
     QDir dir(installPath);

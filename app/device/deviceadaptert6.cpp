@@ -426,8 +426,10 @@ void DeviceAdapterT6::startFirmwareTransfer()
             transmitter->deleteLater();
         }
     } else {
+        // A missing file is a failed upgrade, never a finished one.
+        qWarning() << "firmware file not found";
         emit sig_updateFirmwareProgress(0);
-        emit sig_updateFirmwareFinished();
+        emit sig_updateFirmwareFailed(int(YmodemFileTransmit::StatusFailed));
         transmitter->deleteLater();
     }
 }

@@ -396,15 +396,19 @@ void CSVGDocument::DetachElementImages(CSVGElement* element)
         return;
     const auto it = m_hashElementTiles.find(element);
     if (it != m_hashElementTiles.end()) {
-        const std::wstring id = element->GetId();
         for (CanvasTile* tile : it->second) {
             if (!tile || tile->live == 0)
                 continue;
             QWriteLocker locker(&tile->lock);
-            const auto entry = tile->elements.find(id);
-            if (entry != tile->elements.end() && entry->second == element) {
-                tile->elements.erase(entry);
-                tile->dirty = true;
+            // By element, not by its current id: the id may have changed
+            // since the element was entered.
+            for (auto entry = tile->elements.begin(); entry != tile->elements.end();) {
+                if (entry->second == element) {
+                    entry = tile->elements.erase(entry);
+                    tile->dirty = true;
+                } else {
+                    ++entry;
+                }
             }
         }
         m_hashElementTiles.erase(it);

@@ -13,6 +13,9 @@ void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& val
         return;
     if (name == L"name")
         m_name = value;
+    // A new id replaces the old one: the old id must not keep naming this element.
+    if (name == L"id" && m_pDocument)
+        m_pDocument->UnregisterElement(this);
     m_attributes[g_svgUtil.GetAttributeId(name)] = value;
     if (name == L"id" && m_pDocument)
         m_pDocument->RegisterElementId(this, value);

@@ -6,6 +6,8 @@
 #include "svgutil.h"
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 CSVGElementPattern::CSVGElementPattern(CSVGDocument* document)
     : CSVGElementStyleable(document, L"pattern", SVG_ELEM_PATTERN)
@@ -36,6 +38,16 @@ bool CSVGElementPattern::SetPatternAttribute(const std::wstring& name, const std
 
 QBrush CSVGElementPattern::CreateBrush(const CSVGRect& box)
 {
+    // A tile whose content is filled with this same pattern (directly or
+    // through other patterns) gets no brush inside: no endless recursion.
+    static thread_local std::vector<const CSVGElementPattern*> building;
+    if (std::find(building.begin(), building.end(), this) != building.end())
+        return QBrush();
+    building.push_back(this);
+    struct Done
+    {
+        ~Done() { building.pop_back(); }
+    } done;
     const bool boxUnits = m_strContentUnits == L"objectBoundingBox";
     const int tileWidth = boxUnits ? int(m_width * box.width) : int(m_width);
     const int tileHeight = boxUnits ? int(m_height * box.height) : int(m_height);

@@ -11,6 +11,8 @@
 #include "svgelementtext.h"
 #include "svgutil.h"
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,9 +84,19 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
             reference = GetAttribute(L"href");
         CSVGDocument* document = GetDocument();
         CSVGElement* target = document ? document->GetElementById(g_svgUtil.GetUrlRefId(reference)) : nullptr;
-        if (target && target != this) {
-            if (CSVGElementShape* shape = asShape(target))
+        // A use reached again through its own target (a cycle of uses, or
+        // a use inside the group it shows) is not drawn a second time.
+        static thread_local std::vector<const CSVGElement*> drawingUses;
+        if (target && target != this
+            && std::find(drawingUses.begin(), drawingUses.end(), this) == drawingUses.end()) {
+            if (CSVGElementShape* shape = asShape(target)) {
+                drawingUses.push_back(this);
+                struct Done
+                {
+                    ~Done() { drawingUses.pop_back(); }
+                } done;
                 shape->Draw(painter, view);
+            }
         }
         return;
     }

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kEps = 1e-6;
 constexpr int32_t kBandHeights[] = {200, 400, 600};
+// The trees are walked recursively; a path nested deeper than this starts a
+// tree of its own so that no input can exhaust the stack.
+constexpr int32_t kMaxNesting = 1000;
 
 // Float or double to int32, saturating instead of overflowing.
 int32_t saturate(double value)
@@ -287,6 +290,10 @@ Nesting nest(std::vector<CNCPath> paths)
     // Parents always come later in the working order.
     for (size_t k = n; k-- > 0;) {
         work[k].depth = parent[k] < 0 ? 0 : work[size_t(parent[k])].depth + 1;
+        if (work[k].depth > kMaxNesting) {
+            parent[k] = -1;
+            work[k].depth = 0;
+        }
         work[k].parent = nullptr;   // never handed out: it would point into this list
         work[k].children.clear();
     }

@@ -80,7 +80,14 @@ CNCPoint applyPerspective(const PerspectiveMatrix& h, const CNCPoint& p)
     const double x = p.x;
     const double y = p.y;
     const double w = h[6] * x + h[7] * y + h[8];
-    return {truncToInt((h[0] * x + h[1] * y + h[2]) / w), truncToInt((h[3] * x + h[4] * y + h[5]) / w)};
+    const double u = (h[0] * x + h[1] * y + h[2]) / w;
+    const double v = (h[3] * x + h[4] * y + h[5]) / w;
+    // A point near the line the mapping sends to infinity lands arbitrarily
+    // far away; refuse it like a coordinate beyond the readers' range (twice
+    // that range leaves room for the mirroring and the correction itself).
+    if (std::fabs(u) > 2.0 * kMaxCoordinate || std::fabs(v) > 2.0 * kMaxCoordinate)
+        throw std::out_of_range("coordinate out of range");
+    return {truncToInt(u), truncToInt(v)};
 }
 
 }

@@ -13,7 +13,7 @@ using PerspectiveMatrix = std::array<double, 9>;   // row-major, h22 = 1
 // when the points give no unique mapping (three on one line).
 PerspectiveMatrix perspectiveMatrix(const std::vector<CNCPoint>& source, const std::vector<CNCPoint>& target);
 
-// Throws std::out_of_range when the point maps to infinity or off the int range.
+// Throws std::out_of_range when the point maps beyond twice kMaxCoordinate.
 CNCPoint applyPerspective(const PerspectiveMatrix& h, const CNCPoint& p);
 
 }

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace sensors_analytics {
 
@@ -137,8 +138,23 @@ void TrackQueue::keepStaging(bool keep)
 void TrackQueue::registerSuperProperties(const PropertiesNode& properties)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (usableLocked())
-        m_superProperties.Merge(properties);
+    if (!usableLocked())
+        return;
+    // every later record carries these: a name or kind the record rules
+    // refuse is left out, or it would spoil (or stop) every record
+    for (const auto& entry : properties.m_values) {
+        if (!checkName(entry.first, "Property Key"))
+            continue;
+        if (entry.first == "$time" && entry.second.index() != 4) {
+            std::cerr << "The property '$time' should be DateTime type." << std::endl;
+            continue;
+        }
+        if (entry.first == "$project" && entry.second.index() != 2) {
+            std::cerr << "The property '$project' should be String type." << std::endl;
+            continue;
+        }
+        m_superProperties.m_values[entry.first] = entry.second;
+    }
 }
 
 void TrackQueue::track(const std::string& event)
@@ -350,6 +366,21 @@ bool TrackQueue::flush()
 
         if (!post(manager, text)) {
             std::lock_guard<std::recursive_mutex> lock(m_mutex);
+            if (m_shutdown) {
+                // shut down while the batch was out: park it in the staging
+                // file ahead of the records the shutdown wrote there
+                std::string parked;
+                {
+                    std::ifstream in(m_stagingPath);
+                    parked.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                }
+                std::ofstream out(m_stagingPath, std::ios::out | std::ios::trunc);
+                for (const std::string& record : batch)
+                    out << record << '\n';
+                out << parked;
+                emptied = false;
+                break;
+            }
             const int room = std::max(0, m_maxRecords - static_cast<int>(m_records.size()));
             const size_t keep = std::min(static_cast<size_t>(room), batch.size());
             m_records.insert(m_records.begin(), std::make_move_iterator(batch.end() - static_cast<long>(keep)),

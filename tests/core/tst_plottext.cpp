@@ -201,6 +201,7 @@ private slots:
     void bandWindowIncludesItsEdges();
     void indexedOrderMatchesPlainOrder();
     void singlePathIsNeverNested();
+    void deepNestingKeepsEveryPath();
     void readsSubPathRecords();
     void subPathReaderDropsShortSteps();
     void copiesRecordsDeeply();
@@ -571,6 +572,11 @@ void TestPlotText::refusesBadPerspectivePoints()
     QVERIFY_EXCEPTION_THROWN(plt("M8539,100;L8439,100;", 2, 0, 1, false, false, 20, 0.6f, 0.6f, collinear, four),
                              std::runtime_error);
     QVERIFY_EXCEPTION_THROWN(cnc::perspectiveMatrix(four, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}), std::runtime_error);
+    // (1000,0) maps to (1000000,0): the parsed point (1001,100) lies just before
+    // the vanishing line and would land near x = 1e9.
+    const Points steep = {{0, 0}, {1000000, 0}, {1000000, 1000000}, {0, 1000}};
+    QVERIFY_EXCEPTION_THROWN(plt("M7639,100;L8639,100;", 2, 0, 1, false, false, 20, 0.6f, 0.6f, four, steep),
+                             std::out_of_range);
     try {
         cnc::perspectiveMatrix(four, {{0, 0}});
     } catch (const std::runtime_error& e) {
@@ -665,6 +671,20 @@ void TestPlotText::singlePathIsNeverNested()
     const std::string text = square(0, 0, 1000, 1000);
     QCOMPARE(PLTTools::getPath(text, true).size(), size_t(1));
     QCOMPARE(plt(text, 3, 0, 1, true, true), plt(text, 3, 0, 1, false, false));
+}
+
+void TestPlotText::deepNestingKeepsEveryPath()
+{
+    // far more nested outlines than the stack could walk one level per call
+    const int count = 30000;
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += square(i * 10, i * 10, 1000000 - i * 10, 1000000 - i * 10);
+    const std::vector<CNCPath> records = PLTTools::getPath(text, false);
+    QCOMPARE(records.size(), size_t(count));
+    QCOMPARE(records.front().index, 1001);   // inner before outer within a tree
+    QCOMPARE(PLTTools::getPath(text, true).size(), size_t(count / 1001 + 1));
+    QVERIFY(!plt(text, 3, 0, 1, true, false).empty());
 }
 
 void TestPlotText::readsSubPathRecords()

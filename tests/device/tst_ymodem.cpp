@@ -61,7 +61,7 @@ private slots:
     void nameTooLongForHeaderFails();
     void startWithoutLinkReturnsFalse();
     void upgradeRunsThroughAdapter();
-    void missingFirmwareFileFinishesAtOnce();
+    void missingFirmwareFileFailsAtOnce();
     void unpluggedMachineMidTransferDisconnects();
 
 private:
@@ -343,7 +343,7 @@ void TestYmodem::upgradeRunsThroughAdapter()
     QTRY_VERIFY(!adapter.firmwareTransmitter());       // deleted after it finished
 }
 
-void TestYmodem::missingFirmwareFileFinishesAtOnce()
+void TestYmodem::missingFirmwareFileFailsAtOnce()
 {
     T6Peer peer;
     QVERIFY(peer.open());
@@ -357,8 +357,11 @@ void TestYmodem::missingFirmwareFileFinishesAtOnce()
     QVERIFY(state.wait(3000));
     QSignalSpy progress(&adapter, &DeviceAdapterT6::sig_updateFirmwareProgress);
     QSignalSpy finished(&adapter, &DeviceAdapterT6::sig_updateFirmwareFinished);
+    QSignalSpy failed(&adapter, &DeviceAdapterT6::sig_updateFirmwareFailed);
     QVERIFY(adapter.upgradeFirmware(m_dir->filePath(QStringLiteral("absent.bin"))));
-    QVERIFY(finished.wait(3000));
+    QVERIFY(failed.wait(3000));
+    QCOMPARE(failed.first().at(0).toInt(), int(YmodemFileTransmit::StatusFailed));
+    QCOMPARE(finished.count(), 0);
     QCOMPARE(progress.count(), 1);
     QCOMPARE(progress.first().at(0).toInt(), 0);
     QTRY_VERIFY(!adapter.firmwareTransmitter());

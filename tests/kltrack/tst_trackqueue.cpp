@@ -37,6 +37,7 @@ private slots:
     void dropsEventWithInvalidName();
     void leavesOutOversizedStringButKeepsEvent();
     void buildsTrackRecord();
+    void superPropertiesLeaveOutRefusedNames();
     void movesTimeAndProjectOutOfProperties();
     void loginQueuesSignupAndSwitchesIdentity();
     void refusesOverlongDistinctId();
@@ -47,6 +48,7 @@ private slots:
     void postTimesOutAndKeepsRecords();
     void readsNewestStagingRecordsAndEmptiesFile();
     void shutdownParksRecordsForNextStart();
+    void shutdownDuringFailedPostParksTheBatch();
 
 private:
     std::unique_ptr<TrackQueue> makeQueue(const QString& url = QString(), int limit = 200);
@@ -272,6 +274,32 @@ void TestTrackQueue::buildsTrackRecord()
     QCOMPARE(profile.value("properties").toObject(), QJsonObject({{"overridden", "event"}}));
 }
 
+void TestTrackQueue::superPropertiesLeaveOutRefusedNames()
+{
+    auto queue = makeQueue();
+    QVERIFY(queue);
+    PropertiesNode super;
+    super.SetString("good", "kept");
+    super.SetString("bad\"key", "x");    // names are written unescaped
+    super.SetString("$time", "today");   // not a date-time
+    super.SetNumber("$project", 5);      // not a text
+    queue->registerSuperProperties(super);
+    PropertiesNode own;
+    own.SetString("own", "event");
+    queue->track("Clicked", own);
+
+    const auto records = queue->records();
+    QCOMPARE(records.size(), size_t(1));
+    QJsonParseError error;
+    const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(records[0]), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(!record.contains("project"));
+    const QJsonObject props = record.value("properties").toObject();
+    QCOMPARE(props.value("good").toString(), QString("kept"));
+    QCOMPARE(props.value("own").toString(), QString("event"));
+    QVERIFY(!props.contains("$time"));
+}
+
 void TestTrackQueue::movesTimeAndProjectOutOfProperties()
 {
     auto queue = makeQueue();
@@ -475,6 +503,29 @@ void TestTrackQueue::shutdownParksRecordsForNextStart()
     QCOMPARE(records.size(), size_t(4));
     QCOMPARE(eventOf(records[0]), QString("e0"));
     QCOMPARE(eventOf(records[3]), QString("fresh"));
+}
+
+void TestTrackQueue::shutdownDuringFailedPostParksTheBatch()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", "/sa", QJsonObject(), 500);
+    auto queue = makeQueue(server.baseUrl() + "/sa");
+    QVERIFY(queue);
+    trackNumbered(*queue, 0, 35);
+    // the queue is shut down while its first batch of 30 is out
+    connect(&server, &HttpTestServer::requestReceived, this, [&queue] { queue->shutdown(); });
+
+    QVERIFY(!queue->flush());
+    QCOMPARE(server.requests().size(), 1);
+    QFile file(m_staging);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    QCOMPARE(lines.takeLast(), QByteArray());
+    QCOMPARE(lines.size(), 35);
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(eventOf(lines[i].toStdString()), QString("e%1").arg(i));
 }
 
 FERROW_TEST_MAIN(TestTrackQueue)

@@ -118,6 +118,11 @@ void TestLauncher::choosesVersionFolder_data()
     QTest::newRow("newest folder without program")
         << "" << QStringList{"1.10.0:0:noexe", "1.2.0:1"} << "";
     QTest::newRow("no version folder") << "" << QStringList{} << "";
+    // a setting that leads out of the install folder is not followed
+    QTest::newRow("preferred setting leaving the folder: newest")
+        << ".." << QStringList{"1.2.0:7", "1.10.0:0"} << "1.10.0";
+    QTest::newRow("preferred setting with a path: newest")
+        << "1.2.0/.." << QStringList{"1.2.0:7", "1.10.0:0"} << "1.10.0";
 }
 
 void TestLauncher::choosesVersionFolder()

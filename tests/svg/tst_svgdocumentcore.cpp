@@ -126,6 +126,7 @@ private slots:
     void gridOffLeavesPlainBackground();
     void editElsewhereDoesNotRepaintTile();
     void deletedElementLeavesItsTiles();
+    void renamedElementLeavesOldIdAndItsTiles();
     void hitSearchPicksTopmostAndSkipsHidden();
     void lockedGroupIsNeverHitButItsChildrenAre();
     void rectAdornmentHasTwelveHandles();
@@ -344,6 +345,24 @@ void TestSvgDocumentCore::deletedElementLeavesItsTiles()
     addRect(doc, doc.GetSvgRoot(), L"gone", 10, 10, 20, 20);
     const QImage canvas = paint(doc);
     QCOMPARE(canvas.pixelColor(40, 40), QColor(255, 0, 0));
+}
+
+void TestSvgDocumentCore::renamedElementLeavesOldIdAndItsTiles()
+{
+    CSVGDocument doc;
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"before", 10, 10, 20, 20);
+    CanvasTile* tile = tileOf(doc, rect);
+    QVERIFY(tile);
+    rect->SetAttribute(L"id", L"after", true);
+    QCOMPARE(doc.GetElementById(L"after"), static_cast<CSVGElement*>(rect));
+    QVERIFY(!doc.GetElementById(L"before"));
+    // Taken out of the tree under its new id, it leaves the tile it entered
+    // under the old one, so deleting it leaves nothing dangling behind.
+    QVERIFY(doc.GetSvgRoot()->RemoveChild(rect, true));
+    QVERIFY(tile->elements.empty());
+    delete rect;
+    QVERIFY(!doc.GetElementById(L"before"));
+    QVERIFY(!doc.PickElementAt(20, 20));
 }
 
 void TestSvgDocumentCore::hitSearchPicksTopmostAndSkipsHidden()

@@ -113,6 +113,7 @@ private slots:
     void hiddenElementsPaintNothing();
     void embossingDashesFollowTheZoom();
     void useOfItselfPaintsNothing();
+    void cyclicUsesPaintWithoutEndlessRecursion();
     void gradientFillPaintsForAnyCutType_data();
     void gradientFillPaintsForAnyCutType();
     void guideLineIsTealAndUnfilled();
@@ -229,6 +230,32 @@ void TestSvgDraw::useOfItselfPaintsNothing()
     addRect(doc, defs, 10, 10, 20, 20, {{L"fill", L"#ff0000"}, {L"ctype", L"_ct_jc"}, {L"id", L"target"}});
     QVERIFY(blank(paint(doc)));
     use->SetAttribute(L"href", L"#target", true);
+    QVERIFY(isColour(paint(doc).pixel(20, 20), Qt::red));
+}
+
+void TestSvgDraw::cyclicUsesPaintWithoutEndlessRecursion()
+{
+    ZoomDocument doc;
+    // two uses that show each other
+    CSVGElement* first = doc.CreateElement(L"use");
+    first->SetAttribute(L"id", L"use_a", true);
+    first->SetAttribute(L"href", L"#use_b", true);
+    CSVGElement* second = doc.CreateElement(L"use");
+    second->SetAttribute(L"id", L"use_b", true);
+    second->SetAttribute(L"href", L"#use_a", true);
+    doc.GetSvgRoot()->AppendChild(first, true, false);
+    doc.GetSvgRoot()->AppendChild(second, true, false);
+    QVERIFY(blank(paint(doc)));
+
+    // a use inside the group it shows still lets the group's rect paint
+    CSVGElement* group = doc.CreateElement(L"g");
+    group->SetAttribute(L"id", L"outer", true);
+    doc.GetSvgRoot()->AppendChild(group, true, false);
+    addRect(doc, group, 10, 10, 20, 20, {{L"fill", L"#ff0000"}, {L"ctype", L"_ct_jc"}});
+    CSVGElement* inner = doc.CreateElement(L"use");
+    inner->SetAttribute(L"id", L"inner_use", true);
+    inner->SetAttribute(L"href", L"#outer", true);
+    group->AppendChild(inner, true, false);
     QVERIFY(isColour(paint(doc).pixel(20, 20), Qt::red));
 }
 

@@ -236,6 +236,7 @@ private slots:
     void radialBrushSqueezesCircleIntoBox();
     void patternBrushTilesScaledChildren();
     void patternInUserUnitsKeepsChildSize();
+    void patternFilledWithItselfEndsItsTile();
     void unreferencedDefinitionsAreNotWritten();
 
     // image
@@ -968,6 +969,29 @@ void TestSvgShapes::patternInUserUnitsKeepsChildSize()
     QCOMPARE(image.pixelColor(2, 5), QColor(Qt::blue));
     QCOMPARE(image.pixelColor(7, 5).alpha(), 0);
     QCOMPARE(image.pixelColor(12, 5), QColor(Qt::blue));
+}
+
+void TestSvgShapes::patternFilledWithItselfEndsItsTile()
+{
+    CSVGDocument doc;
+    auto pattern = make<CSVGElementPattern>(doc, L"pattern");
+    pattern->SetAttribute(L"id", L"p", false);
+    pattern->SetAttribute(L"width", L"10", true);
+    pattern->SetAttribute(L"height", L"10", true);
+    auto* blue = new FilledRect(&doc, Qt::blue);
+    blue->SetAttribute(L"width", L"5", true);
+    blue->SetAttribute(L"height", L"10", true);
+    pattern->AppendChild(blue, false, false);
+    // a child painted with the pattern it belongs to
+    CSVGElement* looped = doc.CreateElement(L"rect");
+    looped->SetAttribute(L"x", L"5", true);
+    looped->SetAttribute(L"width", L"5", true);
+    looped->SetAttribute(L"height", L"10", true);
+    looped->SetAttribute(L"fill", L"url(#p)", true);
+    pattern->AppendChild(looped, false, false);
+    const QBrush brush = pattern->CreateBrush(CSVGRect(0, 0, 10, 10));
+    QCOMPARE(brush.style(), Qt::TexturePattern);
+    QCOMPARE(brush.textureImage().pixelColor(2, 5), QColor(Qt::blue));
 }
 
 void TestSvgShapes::unreferencedDefinitionsAreNotWritten()
