@@ -1,3 +1,4 @@
+#include "adaptertesthelpers.h"
 #include "deviceadaptert6.h"
 #include "kldevicemanagerbase.h"
 #include "ptypair.h"
@@ -308,12 +309,9 @@ void TestYmodem::upgradeRunsThroughAdapter()
     QVERIFY(peer.open());
     KLDeviceManagerBase manager;
     DeviceAdapterT6 adapter(&manager);
-    QSignalSpy state(&manager, &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = peer.portPath();
-    manager.connectToDevice(device, false);
-    QVERIFY(state.wait(3000));
+    AdapterTest::connectToPeer(&manager, peer.portPath());
+    if (QTest::currentTestFailed())
+        return;
 
     const QString path = writeFile(QStringLiteral("t6.bin"), QByteArray(100, 'u'));
     QSignalSpy progress(&adapter, &DeviceAdapterT6::sig_updateFirmwareProgress);
@@ -349,12 +347,9 @@ void TestYmodem::missingFirmwareFileFailsAtOnce()
     QVERIFY(peer.open());
     KLDeviceManagerBase manager;
     DeviceAdapterT6 adapter(&manager);
-    QSignalSpy state(&manager, &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = peer.portPath();
-    manager.connectToDevice(device, false);
-    QVERIFY(state.wait(3000));
+    AdapterTest::connectToPeer(&manager, peer.portPath());
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy progress(&adapter, &DeviceAdapterT6::sig_updateFirmwareProgress);
     QSignalSpy finished(&adapter, &DeviceAdapterT6::sig_updateFirmwareFinished);
     QSignalSpy failed(&adapter, &DeviceAdapterT6::sig_updateFirmwareFailed);
@@ -373,12 +368,9 @@ void TestYmodem::unpluggedMachineMidTransferDisconnects()
     QVERIFY(peer.open());
     KLDeviceManagerBase manager;
     DeviceAdapterT6 adapter(&manager);
-    QSignalSpy state(&manager, &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = peer.portPath();
-    manager.connectToDevice(device, false);
-    QVERIFY(state.wait(3000));
+    AdapterTest::connectToPeer(&manager, peer.portPath());
+    if (QTest::currentTestFailed())
+        return;
 
     const QString path = writeFile(QStringLiteral("big.bin"), randomBytes(20000));
     QSignalSpy failed(&adapter, &DeviceAdapterT6::sig_updateFirmwareFailed);
