@@ -157,6 +157,15 @@ void Ymodem::silenceStep()
         sendBuffer();
 }
 
+Ymodem::Code Ymodem::fillNextBlock(quint32* blockSize)
+{
+    memset(m_txBuffer + 3, 0, kLongBlock);
+    quint32 length = kLongBlock;
+    const Code answer = onStatus(StatusSending, m_txBuffer + 3, &length);
+    *blockSize = length > kShortBlock ? kLongBlock : kShortBlock;
+    return answer;
+}
+
 void Ymodem::sendStep()
 {
     if (m_stage == 0) {
@@ -180,12 +189,11 @@ void Ymodem::sendStep()
     case 2:
         if (code == CodeAck) {
             // Block 1 is held until the receiver's next "C"; EOT goes at once.
-            memset(m_txBuffer + 3, 0, kLongBlock);
-            quint32 length = kLongBlock;
-            const Code answer = onStatus(StatusSending, m_txBuffer + 3, &length);
+            quint32 blockSize = 0;
+            const Code answer = fillNextBlock(&blockSize);
             if (answer == CodeAck) {
                 m_blockNumber = 1;
-                buildPacket(length > kShortBlock ? kLongBlock : kShortBlock);
+                buildPacket(blockSize);
             } else if (answer == CodeEot) {
                 m_blockNumber = 2;
                 sendEot();
@@ -208,12 +216,11 @@ void Ymodem::sendStep()
         break;
     case 3:
         if (code == CodeAck) {
-            memset(m_txBuffer + 3, 0, kLongBlock);
-            quint32 length = kLongBlock;
-            const Code answer = onStatus(StatusSending, m_txBuffer + 3, &length);
+            quint32 blockSize = 0;
+            const Code answer = fillNextBlock(&blockSize);
             if (answer == CodeAck) {
                 ++m_blockNumber;
-                buildPacket(length > kShortBlock ? kLongBlock : kShortBlock);
+                buildPacket(blockSize);
                 sendBuffer();
             } else if (answer == CodeEot) {
                 m_blockNumber = 0;

@@ -62,6 +62,8 @@ private:
     void writeCancel();
     void sendBuffer();
     void buildPacket(quint32 dataLength);
+    // Asks for the next data block into the send buffer and gives the packet size it needs.
+    Code fillNextBlock(quint32* blockSize);
     void sendEot();
     void sendHeader();
     void cancelled();
