@@ -183,7 +183,10 @@ void KLWebEngine::updateChannel(const QObject* pageObject, const QUrl& url)
     entry->channelOpen = open;
     entry->page->setWebChannel(open ? entry->channel.data() : nullptr);
     if (!open) {
-        qWarning() << "web page left the web folder, channel closed:" << pageName(entry->key);
+        if (m_shutDown)
+            qInfo() << "web page channel closed for shut-down:" << pageName(entry->key);
+        else
+            qWarning() << "web page left the web folder, channel closed:" << pageName(entry->key);
         emit clearChannel(entry->key);
     }
 }

@@ -4,6 +4,8 @@
 #include "klwebcommon.h"
 #include "qmlregistration.h"
 #include "uisignalmanager.h"
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -46,6 +48,8 @@ private slots:
 
     void enginesShareOneCommonManager();
     void qmlMessagesReachTheProgram();
+    void qmlCallsBecomeProgramSignals();
+    void dispatchedPropertiesReachQmlBindings();
     void webCommonIsCreatableWithoutParent();
     void uiSignalManagerIsSharedAndKept();
     void localeNotifiesAsSpecified();
@@ -101,6 +105,74 @@ void TestQmlSingletons::qmlMessagesReachTheProgram()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("makeClick"));
     QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("true"));
+}
+
+void TestQmlSingletons::qmlCallsBecomeProgramSignals()
+{
+    QQmlEngine engine;
+    QString errors;
+    auto page = make(engine, R"(
+import QtQml 2.15
+import Kalvocore 1.0
+QtObject {
+    function run() {
+        CommonManager.reportEvent("PCElementClick", {"page_code": "ferpc00006"}, {"element_name": "AImake", "n": 2})
+        CommonManager.trackEvent("open_canvas", "{\"from\": \"home\"}")
+        CommonManager.trackEvent("open_home")
+        CommonManager.registerCommonProperties("{\"app\": \"ferrow\"}")
+    }
+}
+)", &errors);
+    QVERIFY2(page, qPrintable(errors));
+    KLWebCommon* global = CommonManager::globalWebCommon();
+    QSignalSpy events(global, &KLWebCommon::sig_reportEvent);
+    QSignalSpy messages(global, &KLWebCommon::recvFromJs);
+
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "run"));
+
+    QCOMPARE(events.count(), 1);
+    QCOMPARE(events.at(0).at(0).toString(), QStringLiteral("PCElementClick"));
+    QCOMPARE(events.at(0).at(1).toJsonObject(), (QJsonObject{{"page_code", "ferpc00006"}}));
+    QCOMPARE(events.at(0).at(2).toJsonObject(), (QJsonObject{{"element_name", "AImake"}, {"n", 2}}));
+
+    QCOMPARE(messages.count(), 3);
+    QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("trackEvent"));
+    QCOMPARE(QJsonDocument::fromJson(messages.at(0).at(1).toString().toUtf8()).object(),
+             (QJsonObject{{"id", "open_canvas"}, {"data", "{\"from\": \"home\"}"}}));
+    QCOMPARE(QJsonDocument::fromJson(messages.at(1).at(1).toString().toUtf8()).object(),
+             (QJsonObject{{"id", "open_home"}, {"data", ""}}));
+    QCOMPARE(messages.at(2).at(0).toString(), QStringLiteral("registerCommonProperties"));
+    QCOMPARE(messages.at(2).at(1).toString(), QStringLiteral("{\"app\": \"ferrow\"}"));
+}
+
+void TestQmlSingletons::dispatchedPropertiesReachQmlBindings()
+{
+    QQmlEngine engine;
+    QString errors;
+    auto bar = make(engine, R"(
+import QtQml 2.15
+import Kalvocore 1.0
+QtObject {
+    property string title: CommonManager.titleText
+    property bool unsaved: CommonManager.canvasNeedSave
+    property int pad: CommonManager.selectPadIndex
+}
+)", &errors);
+    QVERIFY2(bar, qPrintable(errors));
+    KLWebCommon* global = CommonManager::globalWebCommon();
+
+    // The hub forwards a page's sig_setProperty as a queued call of "dispatch".
+    QVERIFY(QMetaObject::invokeMethod(global, "dispatch", Qt::QueuedConnection,
+                                      Q_ARG(QString, QStringLiteral("titleText")),
+                                      Q_ARG(QVariant, QStringLiteral("All done"))));
+    QTRY_COMPARE(bar->property("title").toString(), QStringLiteral("All done"));
+
+    global->setCanvasNeedSave(true);
+    global->changeSelectPadIndex(2);
+    QCOMPARE(bar->property("unsaved").toBool(), true);
+    QCOMPARE(bar->property("pad").toInt(), 2);
+    global->setCanvasNeedSave(false);
+    global->changeSelectPadIndex(0);
 }
 
 void TestQmlSingletons::webCommonIsCreatableWithoutParent()

@@ -32,6 +32,9 @@ private slots:
     void poolCloseViewClearsTheChannel();
     void poolKeepsFewReleasedViews();
     void poolForgetsViewsTheEngineClosed();
+    void crashedPageAsksToBeRecreated();
+    // Last: the engine stays shut down for the rest of the run.
+    void shutdownTakesEveryChannelAway();
 
 private:
     QWidget* window();
@@ -292,6 +295,42 @@ void TestWebChannel::poolForgetsViewsTheEngineClosed()
     QVERIFY(created);
     QVERIFY(second);
     Q_UNUSED(first);
+}
+
+void TestWebChannel::crashedPageAsksToBeRecreated()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* view = engine->createView(pageKey("MainPage"), window());
+    QSignalSpy ready(engine->getWebCommon(pageKey("MainPage")), &KLWebCommon::jsInit);
+    QVERIFY(ready.wait(15000));
+    qRegisterMetaType<QWebEnginePage*>();
+    QSignalSpy recreate(engine, &KLWebEngine::recreateWebView);
+
+    view->load(QUrl(QStringLiteral("chrome://crash")));
+    QTRY_COMPARE_WITH_TIMEOUT(recreate.count(), 1, 15000);
+    QCOMPARE(recreate.at(0).at(0).value<QWebEnginePage*>(), view->page());
+}
+
+void TestWebChannel::shutdownTakesEveryChannelAway()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* view = engine->createView(pageKey("MainPage"), window());
+    QSignalSpy ready(engine->getWebCommon(pageKey("MainPage")), &KLWebCommon::jsInit);
+    QVERIFY(ready.wait(15000));
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->getLoadStatue(), 15000);
+    QSignalSpy cleared(engine, &KLWebEngine::clearChannel);
+
+    engine->shutdownProfile();
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(cleared.at(0).at(0).toString(), pageKey("MainPage"));
+    QVERIFY(engine->getLoadStatue());
+
+    // Pages loaded afterwards get no channel.
+    QSignalSpy loaded(view->page(), &QWebEnginePage::loadFinished);
+    view->page()->triggerAction(QWebEnginePage::Reload);
+    QVERIFY(loaded.wait(15000));
+    QCOMPARE(js(view, "typeof qt === 'undefined' || !qt.webChannelTransport").toBool(), true);
+    QCOMPARE(ready.count(), 1);
 }
 
 FERROW_TEST_MAIN(TestWebChannel)
