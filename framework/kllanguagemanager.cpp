@@ -22,7 +22,7 @@ const struct { const char* code; const char* catalogue; } kLanguages[] = {
 // The saved file holds one short code; anything larger is not ours.
 constexpr qint64 kMaxSavedChoiceBytes = 256;
 
-QMutex g_mutex;
+QBasicMutex g_mutex;
 QString g_code;                 // resolved table code, empty until first needed
 QCoreApplication* g_installedOn = nullptr;
 

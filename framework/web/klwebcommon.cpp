@@ -4,6 +4,20 @@
 
 #include <QJsonDocument>
 
+namespace {
+
+// Stores the value; true when it changed (the caller then notifies).
+template<typename T>
+bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}
+
 KLWebCommon::KLWebCommon(QObject* parent)
     : QObject(parent)
 {
@@ -63,73 +77,55 @@ void KLWebCommon::dispatch(const QString& name, const QVariant& value)
 
 void KLWebCommon::setDevice(const QString& deviceJson)
 {
-    if (m_device == deviceJson)
-        return;
-    m_device = deviceJson;
-    emit deviceChanged();
+    if (assign(m_device, deviceJson))
+        emit deviceChanged();
 }
 
 void KLWebCommon::setI18nName(const QString& code)
 {
-    if (m_i18nName == code)
-        return;
-    m_i18nName = code;
-    emit i18nNameChanged();
+    if (assign(m_i18nName, code))
+        emit i18nNameChanged();
 }
 
 void KLWebCommon::setGuide(bool guide, bool flag2)
 {
     m_guideFlag2 = flag2;
-    if (m_guide == guide)
-        return;
-    m_guide = guide;
-    emit guideChanged();
+    if (assign(m_guide, guide))
+        emit guideChanged();
 }
 
 void KLWebCommon::setGuideOverlay(bool on)
 {
-    if (m_guideOverlay == on)
-        return;
-    m_guideOverlay = on;
-    emit guideOverlayChanged();
+    if (assign(m_guideOverlay, on))
+        emit guideOverlayChanged();
 }
 
 void KLWebCommon::setProjectName(const QString& name)
 {
-    if (m_projectName == name)
-        return;
-    m_projectName = name;
-    emit projectNameChanged();
+    if (assign(m_projectName, name))
+        emit projectNameChanged();
 }
 
 void KLWebCommon::changeUpperBarIndex(int index)
 {
-    if (m_upperBarIndex == index)
-        return;
-    m_upperBarIndex = index;
-    emit upperBarIndexChanged();
+    if (assign(m_upperBarIndex, index))
+        emit upperBarIndexChanged();
 }
 
 void KLWebCommon::setTitleText(const QString& text)
 {
-    if (m_titleText == text)
-        return;
-    m_titleText = text;
-    emit titleTextChanged();
+    if (assign(m_titleText, text))
+        emit titleTextChanged();
 }
 
 void KLWebCommon::setCanvasNeedSave(bool needSave)
 {
-    if (m_canvasNeedSave == needSave)
-        return;
-    m_canvasNeedSave = needSave;
-    emit canvasNeedSaveChanged();
+    if (assign(m_canvasNeedSave, needSave))
+        emit canvasNeedSaveChanged();
 }
 
 void KLWebCommon::changeSelectPadIndex(int index)
 {
-    if (m_selectPadIndex == index)
-        return;
-    m_selectPadIndex = index;
-    emit selectPadIndexChanged();
+    if (assign(m_selectPadIndex, index))
+        emit selectPadIndexChanged();
 }

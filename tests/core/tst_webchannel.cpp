@@ -27,6 +27,7 @@ private slots:
     void findsPagesByKeyAndName();
     void pageOutsideTheWebFolderGetsNoChannel();
     void pageLeavingTheWebFolderLosesItsChannel();
+    void recorderKeepsWhatAPageIsSentInOrder();
     void sendMsgToWebReachesTheNamedPage();
     void poolCreatesOnceAndReleaseKeepsTheView();
     void poolCloseViewClearsTheChannel();
@@ -185,6 +186,23 @@ void TestWebChannel::pageLeavingTheWebFolderLosesItsChannel()
     view->load(QUrl(key));
     QVERIFY(ready.wait(15000));
     QTRY_VERIFY_WITH_TIMEOUT(!engine->getLoadStatue(), 15000);
+}
+
+void TestWebChannel::recorderKeepsWhatAPageIsSentInOrder()
+{
+    KLWebCommon page;
+    PageRecorder recorder(&page);
+    page.sendToJs(QStringLiteral("heartbeat"), QString());
+    emit page.sigCanvasDataIsEmpty(true);
+    emit page.sigQueryLocalDbLocalProject(QStringLiteral("{\"data\": []}"));
+    emit page.sigMachineChange(QStringLiteral("M916"), QStringLiteral("M712"));
+    page.sendMsg(QStringLiteral("heartbeat"), QString());   // page -> program: not recorded
+
+    QCOMPARE(recorder.methods(), (QStringList{"heartbeat", "sigCanvasDataIsEmpty",
+                                              "sigQueryLocalDbLocalProject", "sigMachineChange"}));
+    QCOMPARE(recorder.payloads("sigCanvasDataIsEmpty"), QStringList{"true"});
+    QCOMPARE(recorder.payloads("sigQueryLocalDbLocalProject"), QStringList{"{\"data\": []}"});
+    QCOMPARE(recorder.payloads("sigMachineChange"), QStringList{"M916\nM712"});
 }
 
 void TestWebChannel::sendMsgToWebReachesTheNamedPage()
