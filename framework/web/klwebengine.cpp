@@ -9,6 +9,7 @@
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <algorithm>
 
 // A page that hands its channel over only while it shows a page of the web
 // folder: the decision is made before each main-frame navigation commits.

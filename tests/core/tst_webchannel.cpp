@@ -33,6 +33,7 @@ private slots:
     void poolCloseViewClearsTheChannel();
     void poolKeepsFewReleasedViews();
     void poolForgetsViewsTheEngineClosed();
+    void debugViewInspectsThePage();
     void crashedPageAsksToBeRecreated();
     // Last: the engine stays shut down for the rest of the run.
     void shutdownTakesEveryChannelAway();
@@ -313,6 +314,24 @@ void TestWebChannel::poolForgetsViewsTheEngineClosed()
     QVERIFY(created);
     QVERIFY(second);
     Q_UNUSED(first);
+}
+
+void TestWebChannel::debugViewInspectsThePage()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* view = engine->createView(pageKey("MainPage"), window());
+    engine->showDebugView(engine->getWebCommon(QStringLiteral("MainPage")));
+    QWebEnginePage* tools = view->page()->devToolsPage();
+    QVERIFY(tools);
+    QWebEngineView* toolsView = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* candidate = qobject_cast<QWebEngineView*>(widget);
+        if (candidate && candidate->page() == tools)
+            toolsView = candidate;
+    }
+    QVERIFY(toolsView && toolsView->isVisible());
+    toolsView->close();
+    QTRY_VERIFY(!view->page()->devToolsPage());
 }
 
 void TestWebChannel::crashedPageAsksToBeRecreated()
