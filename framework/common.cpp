@@ -1,6 +1,7 @@
 #include "common.h"
 
 #include "klkeysettings.h"
+#include "kllanguagemanager.h"
 #include "strutil.h"
 
 #include <QCoreApplication>
@@ -176,6 +177,11 @@ bool Common::getCalibrate() const
 {
     QMutexLocker lock(&m_mutex);
     return m_calibrate;
+}
+
+QString Common::getHelpLang() const
+{
+    return KLLanguageManager::languageName();
 }
 
 Kalvo::KL_DEVICE_DATA Common::getCurrentDevice() const

@@ -52,6 +52,10 @@ public:
     void setCalibrate(bool calibrate);
     bool getCalibrate() const;
 
+    // Language code of help-centre links: the interface language's table code
+    // ("zh", "en", ...), see KLLanguageManager::languageName.
+    QString getHelpLang() const;
+
     // Current machine. Setting it emits sig_machineChange when the model code changes.
     Kalvo::KL_DEVICE_DATA getCurrentDevice() const;
     void setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device);

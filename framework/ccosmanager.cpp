@@ -1,0 +1,212 @@
+#include "ccosmanager.h"
+
+#include "klconfigmanager.h"
+#include "klpath.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+qint64 layerNumber(const char* key, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = Kalvo::KLConfigManager::instance()
+                             ->layerValue(QLatin1String(key)).trimmed().toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The folder a base names, or empty when the base is a server address.
+QString localFolder(const QString& base)
+{
+    if (base.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(base).toLocalFile();
+    if (QDir::isAbsolutePath(base))
+        return base;
+    return QString();
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+}
+
+CCosManager::CCosManager()
+{
+    if (QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
+}
+
+CCosManager* CCosManager::instance()
+{
+    static CCosManager manager;
+    return &manager;
+}
+
+void CCosManager::initPreUrl()
+{
+    qInfo() << "cloud storage base:" << storageBase();
+}
+
+void CCosManager::initCosTempSecretKeyInfo()
+{
+    QMutexLocker lock(&m_mutex);
+    m_secretId.clear();
+    m_secretKey.clear();
+    m_token.clear();
+}
+
+void CCosManager::setSecretId(const QString& secretId)
+{
+    QMutexLocker lock(&m_mutex);
+    m_secretId = secretId;
+}
+
+void CCosManager::setSecretKey(const QString& secretKey)
+{
+    QMutexLocker lock(&m_mutex);
+    m_secretKey = secretKey;
+}
+
+void CCosManager::setToken(const QString& token)
+{
+    QMutexLocker lock(&m_mutex);
+    m_token = token;
+}
+
+bool CCosManager::hasCredentials() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_secretId.isEmpty() && !m_secretKey.isEmpty();
+}
+
+QString CCosManager::storageBase() const
+{
+    const QString base = Kalvo::KLConfigManager::instance()->host(QStringLiteral("storage"));
+    if (!base.isEmpty())
+        return base;
+    return Kalvo::KLPath::getAppWebRespath() + QStringLiteral("/storage");
+}
+
+bool CCosManager::isValidFileKey(const QString& fileKey)
+{
+    return !fileKey.isEmpty() && fileKey != QLatin1String(".")
+        && !fileKey.contains(QLatin1Char('/')) && !fileKey.contains(QLatin1Char('\\'))
+        && !fileKey.contains(QLatin1String("..")) && !fileKey.contains(QChar(0));
+}
+
+QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
+{
+    if (onGuiThread()) {
+        qWarning() << "cloud download refused on the GUI thread";
+        return QByteArray();
+    }
+    if (!isValidFileKey(fileKey)) {
+        qWarning() << "cloud download: no file for key" << fileKey.left(200);
+        return QByteArray();
+    }
+    const QString base = storageBase();
+    const qint64 maxBytes = layerNumber("storage/maxBytes", kDefaultMaxBytes);
+    const QString folder = localFolder(base);
+    if (!folder.isEmpty())
+        return readLocal(folder, fileKey, maxBytes);
+    const int timeoutMs = int(qMin<qint64>(layerNumber("storage/timeoutMs", kDefaultTimeoutMs), 3600000));
+    return fetch(base, fileKey, timeoutMs, maxBytes);
+}
+
+QString CCosManager::downloadFileByFileKey(const QString& fileKey)
+{
+    return QString::fromUtf8(downloadBinaryFileByFileKey(fileKey));
+}
+
+QByteArray CCosManager::readLocal(const QString& folder, const QString& fileKey, qint64 maxBytes) const
+{
+    const QFileInfo info(QDir(folder).filePath(fileKey));
+    QFile file(info.filePath());
+    if (!info.isFile() || info.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
+        qWarning() << "cloud download: no file for key" << fileKey;
+        return QByteArray();
+    }
+    QByteArray data = file.read(maxBytes + 1);
+    if (data.size() > maxBytes) {
+        qWarning() << "cloud download: file too large for key" << fileKey;
+        return QByteArray();
+    }
+    return data;
+}
+
+QByteArray CCosManager::fetch(const QString& base, const QString& fileKey, int timeoutMs, qint64 maxBytes)
+{
+    const QUrl url(base + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(fileKey)));
+    if (!url.isValid() || url.host().isEmpty()) {
+        qWarning() << "cloud download: storage base is not usable";
+        return QByteArray();
+    }
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = manager.get(request);
+
+    QByteArray data;
+    bool tooLarge = false;
+    bool timedOut = false;
+    QEventLoop loop;
+    QTimer idle;
+    idle.setSingleShot(true);
+    QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        idle.start(timeoutMs);
+        data += reply->read(maxBytes + 1 - data.size());
+        if (data.size() > maxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &idle, [&] { idle.start(timeoutMs); });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    idle.start(timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    idle.stop();
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    if (!tooLarge && error == QNetworkReply::NoError)
+        data += reply->read(maxBytes + 1 - data.size());
+    reply->deleteLater();
+
+    if (timedOut) {
+        qWarning() << "cloud download timed out for key" << fileKey;
+        return QByteArray();
+    }
+    if (tooLarge || data.size() > maxBytes) {
+        qWarning() << "cloud download: file too large for key" << fileKey;
+        return QByteArray();
+    }
+    if (status == 401 || status == 403)
+        emit getCosTempSecret();
+    if (error != QNetworkReply::NoError || status < 200 || status >= 300) {
+        qWarning() << "cloud download failed for key" << fileKey << "status" << status << "error" << error;
+        return QByteArray();
+    }
+    return data;
+}

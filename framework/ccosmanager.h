@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+// Cloud storage: files by file key. The storage base is the layer setting
+// "host/storage"; when it is empty the files come from the "storage" folder of
+// the installed web UI. A base that is a folder (an absolute path or a file
+// URL) is read directly, any other base is fetched over HTTP as
+// base + "/" + the percent-encoded key.
+//
+// Downloads block the calling thread (a worker or pool thread, never the GUI
+// thread, where they fail at once) until the file is in, the reply fails, no
+// data has moved for the time-out ("storage/timeoutMs", default 30 s) or the
+// file exceeds "storage/maxBytes" (default 256 MiB). Every failure returns an
+// empty result. A key holding a separator or ".." fails like a missing file.
+class CCosManager : public QObject
+{
+    Q_OBJECT
+public:
+    static CCosManager* instance();
+
+    // Start-up: logs the storage base in use.
+    void initPreUrl();
+    // Start-up: forgets the temporary credentials.
+    void initCosTempSecretKeyInfo();
+
+    // Temporary credentials of the storage service; kept in memory, never logged.
+    void setSecretId(const QString& secretId);
+    void setSecretKey(const QString& secretKey);
+    void setToken(const QString& token);
+    bool hasCredentials() const;
+
+    QByteArray downloadBinaryFileByFileKey(const QString& fileKey);
+    // The file as UTF-8 text.
+    QString downloadFileByFileKey(const QString& fileKey);
+
+    QString storageBase() const;
+    static bool isValidFileKey(const QString& fileKey);
+
+    static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr qint64 kDefaultMaxBytes = 256LL * 1024 * 1024;
+
+signals:
+    // New temporary credentials are needed (a download was refused with 401/403).
+    void getCosTempSecret();
+
+private:
+    CCosManager();
+    QByteArray readLocal(const QString& folder, const QString& fileKey, qint64 maxBytes) const;
+    QByteArray fetch(const QString& base, const QString& fileKey, int timeoutMs, qint64 maxBytes);
+
+    mutable QMutex m_mutex;
+    QString m_secretId;
+    QString m_secretKey;
+    QString m_token;
+};

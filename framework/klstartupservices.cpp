@@ -1,0 +1,26 @@
+#include "klstartupservices.h"
+
+#include <QDebug>
+
+bool KLCertManager::InitLocalCert()
+{
+    qInfo() << "local certificate set-up: nothing to do on this platform";
+    return true;
+}
+
+KLDozorovManager::KLDozorovManager(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KLDozorovManager* KLDozorovManager::Instance(QObject*)
+{
+    static KLDozorovManager manager(nullptr);
+    return &manager;
+}
+
+bool KLDozorovManager::init()
+{
+    qInfo() << "start-up service: nothing to do on this platform";
+    return true;
+}

@@ -1,0 +1,131 @@
+#include "klwebcommon.h"
+
+#include "klwebengine.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+// Stores the value; true when it changed (the caller then notifies).
+template<typename T>
+bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}
+
+KLWebCommon::KLWebCommon(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KLWebCommon::~KLWebCommon() = default;
+
+void KLWebCommon::sendToJs(const QString& method, const QString& payload)
+{
+    emit recvFromQt(method, payload);
+}
+
+void KLWebCommon::sendMsgToWeb(const QString& page, const QString& method, const QString& payload)
+{
+    if (KLWebCommon* target = KLWebEngine::install()->getWebCommon(page))
+        target->sendToJs(method, payload);
+}
+
+void KLWebCommon::sendMsg(const QString& method, const QString& payload)
+{
+    emit recvFromJs(method, payload);
+}
+
+void KLWebCommon::pageReady()
+{
+    emit jsInit();
+}
+
+void KLWebCommon::addToCanvas(const QString& id, int type, const QString& url, const QString& name)
+{
+    emit sigAddToCanvas(id, type, url, name);
+}
+
+void KLWebCommon::reportEvent(const QString& event, const QVariantMap& pageProps,
+                              const QVariantMap& elementProps)
+{
+    emit sig_reportEvent(event, QJsonObject::fromVariantMap(pageProps),
+                         QJsonObject::fromVariantMap(elementProps));
+}
+
+void KLWebCommon::trackEvent(const QString& id, const QString& data)
+{
+    const QJsonObject payload{{QStringLiteral("id"), id}, {QStringLiteral("data"), data}};
+    emit recvFromJs(QStringLiteral("trackEvent"),
+                    QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
+}
+
+void KLWebCommon::registerCommonProperties(const QString& text)
+{
+    emit recvFromJs(QStringLiteral("registerCommonProperties"), text);
+}
+
+void KLWebCommon::dispatch(const QString& name, const QVariant& value)
+{
+    setProperty(name.toUtf8().constData(), value);
+}
+
+void KLWebCommon::setDevice(const QString& deviceJson)
+{
+    if (assign(m_device, deviceJson))
+        emit deviceChanged();
+}
+
+void KLWebCommon::setI18nName(const QString& code)
+{
+    if (assign(m_i18nName, code))
+        emit i18nNameChanged();
+}
+
+void KLWebCommon::setGuide(bool guide, bool flag2)
+{
+    m_guideFlag2 = flag2;
+    if (assign(m_guide, guide))
+        emit guideChanged();
+}
+
+void KLWebCommon::setGuideOverlay(bool on)
+{
+    if (assign(m_guideOverlay, on))
+        emit guideOverlayChanged();
+}
+
+void KLWebCommon::setProjectName(const QString& name)
+{
+    if (assign(m_projectName, name))
+        emit projectNameChanged();
+}
+
+void KLWebCommon::changeUpperBarIndex(int index)
+{
+    if (assign(m_upperBarIndex, index))
+        emit upperBarIndexChanged();
+}
+
+void KLWebCommon::setTitleText(const QString& text)
+{
+    if (assign(m_titleText, text))
+        emit titleTextChanged();
+}
+
+void KLWebCommon::setCanvasNeedSave(bool needSave)
+{
+    if (assign(m_canvasNeedSave, needSave))
+        emit canvasNeedSaveChanged();
+}
+
+void KLWebCommon::changeSelectPadIndex(int index)
+{
+    if (assign(m_selectPadIndex, index))
+        emit selectPadIndexChanged();
+}

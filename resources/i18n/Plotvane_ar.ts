@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>UISignalManager</name>
+    <message>
+        <source>cut_Pen</source>
+        <translation>قلم</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>طباعة ثم قص</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>قص</translation>
+    </message>
+</context>
+</TS>

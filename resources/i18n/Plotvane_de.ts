@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>UISignalManager</name>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Drucken und Schneiden</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>Schneiden</translation>
+    </message>
+</context>
+</TS>

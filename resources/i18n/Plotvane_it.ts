@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>UISignalManager</name>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Penna</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Stampa e taglia</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>Taglio</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>UISignalManager</name>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Ручка</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Печать и резка</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>Резка</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>UISignalManager</name>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Yazdır ve Kes</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>Kesim</translation>
+    </message>
+</context>
+</TS>

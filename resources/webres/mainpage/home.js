@@ -1,0 +1,263 @@
+// "MainPage": the home page (new design, continue, my projects) and, beside
+// the canvas, the design tools. It asks through the message box where the user
+// must choose and shows load, save and make states in its status line.
+(function () {
+    "use strict";
+
+    var F = Ferrow;
+    var el = F.el;
+    var PANEL_WIDTH = 300;
+    var MAX_PROJECTS = 1000;
+    var MAX_SHAPES = 200;
+    var THUMBNAIL = /^data:image\/png;base64,[A-Za-z0-9+\/=]*$/;
+    var FILE_KEY = /^[A-Za-z0-9_.-]+$/;
+
+    var views = {};
+    var projectList, emptyNote, shapeList, makeButton, status;
+
+    function show(name) {
+        Object.keys(views).forEach(function (key) {
+            views[key].hidden = key !== name;
+        });
+    }
+
+    function setStatus(message) {
+        status.textContent = message;
+    }
+
+    function goHome() {
+        show("home");
+        F.send("queryLocalDbLocalProject", "");
+    }
+
+    function enterCanvas() {
+        show("canvas");
+        F.send("resizeWeb", JSON.stringify({ width: PANEL_WIDTH }));
+    }
+
+    // Opens the message box; each button names the command it sends.
+    function ask(title, text, buttons) {
+        var content = { title: title, text: text, buttons: buttons };
+        F.send("showMsgBox", JSON.stringify({
+            type: 1,
+            contentText: JSON.stringify(content),
+            contentWidth: 440, contentHeight: 220,
+            webWidth: 440, webHeight: 220
+        }));
+    }
+
+    function projectItem(row) {
+        var name = F.text(row.projectName || row.localName);
+        var id = F.text(row.id);
+        var thumb = el("img", { class: "thumb", alt: "" });
+        var src = F.text(row.imageBytes);
+        if (THUMBNAIL.test(src))
+            thumb.src = src;
+        var actions = el("span", { class: "actions" });
+        function offerDelete() {
+            actions.textContent = "";
+            actions.appendChild(el("button", { action: "open", text: "Open", onclick: function () {
+                F.send("editProject", JSON.stringify({
+                    isEncrypt: row.isEncrypt === true, type: 0, name: name,
+                    fileKey: F.text(row.fileKey), id: id
+                }));
+            } }));
+            actions.appendChild(el("button", { action: "delete", text: "Delete", onclick: confirmDelete }));
+        }
+        function confirmDelete() {
+            actions.textContent = "";
+            actions.appendChild(el("span", { class: "question", text: "Delete?" }));
+            actions.appendChild(el("button", { action: "confirm-delete", text: "Yes", onclick: function () {
+                F.send("deleteProject", JSON.stringify({ id: id }));
+                F.send("queryLocalDbLocalProject", "");
+            } }));
+            actions.appendChild(el("button", { action: "keep", text: "No", onclick: offerDelete }));
+        }
+        offerDelete();
+        return el("li", { class: "project" }, [
+            thumb,
+            el("span", { class: "name", text: name }),
+            el("span", { class: "time", text: F.text(row.updateTime) }),
+            actions
+        ]);
+    }
+
+    function showProjects(payload) {
+        var doc = F.parseJson(payload, null);
+        var rows = doc && Array.isArray(doc.data) ? doc.data.slice(0, MAX_PROJECTS) : [];
+        projectList.textContent = "";
+        rows.forEach(function (row) {
+            if (row && typeof row === "object")
+                projectList.appendChild(projectItem(row));
+        });
+        emptyNote.hidden = projectList.childElementCount > 0;
+    }
+
+    function showShapes(list) {
+        shapeList.textContent = "";
+        (Array.isArray(list) ? list.slice(0, MAX_SHAPES) : []).forEach(function (shape) {
+            var key = F.text(shape && shape.fileKey);
+            if (!FILE_KEY.test(key) || key.indexOf("..") >= 0)
+                return;
+            var name = F.text(shape.name);
+            var id = F.text(shape.id);
+            shapeList.appendChild(el("button", { class: "shape", action: "shape", title: name, onclick: function () {
+                F.addToCanvas(id, 3, key, name);
+            } }, [el("img", { src: "../storage/" + encodeURIComponent(key), alt: name })]));
+        });
+    }
+
+    function loadShapes() {
+        var request = new XMLHttpRequest();
+        request.open("GET", "../storage/index.json");
+        request.onload = function () {
+            showShapes(F.parseJson(request.responseText, []));
+        };
+        request.send();
+    }
+
+    function build(root) {
+        projectList = el("ul", { class: "projects" });
+        emptyNote = el("p", { class: "empty", text: "No projects on this computer yet." });
+        views.home = el("section", { class: "home" }, [
+            el("h1", { text: "Ferrow" }),
+            el("div", { class: "start" }, [
+                el("button", { action: "new", text: "New design", onclick: function () {
+                    F.send("newCanvas", "{}");
+                } }),
+                el("button", { action: "continue", text: "Continue", onclick: function () {
+                    F.send("showDefaultCanvasProject", "");
+                } })
+            ]),
+            el("h2", { text: "My projects" }),
+            emptyNote,
+            projectList
+        ]);
+
+        shapeList = el("div", { class: "shapes" });
+        makeButton = el("button", { action: "make", class: "make", text: "Make", onclick: function () {
+            F.send("makeBtnClick", "");
+        } });
+        views.canvas = el("section", { class: "tools" }, [
+            el("button", { action: "text", text: "Text", onclick: function () {
+                F.send("drawText", "");
+            } }),
+            el("button", { action: "import", text: "Import SVG", onclick: function () {
+                F.send("importSVG", "");
+            } }),
+            el("h2", { text: "Shapes" }),
+            shapeList,
+            el("div", { class: "bottom" }, [
+                el("button", { action: "save", text: "Save", onclick: function () {
+                    F.send("showSaveProjectView", "");
+                } }),
+                makeButton
+            ])
+        ]);
+        views.make = el("section", { class: "make-view" }, [el("h2", { text: "Make" })]);
+
+        status = el("p", { class: "status", role: "status" });
+        Object.keys(views).forEach(function (key) {
+            root.appendChild(views[key]);
+        });
+        root.appendChild(status);
+        show("home");
+        loadShapes();
+        listen();
+    }
+
+    function listen() {
+        F.on("sigQueryLocalDbLocalProject", showProjects);
+        F.on("titlerbarClick", function (payload) {
+            var target = F.parseJson(payload, null);
+            if (!Array.isArray(target))
+                return;
+            if (target[0] === 0)
+                goHome();
+            else if (target[0] === 1 && target[1] === true)
+                show("make");
+            else if (target[0] === 1)
+                enterCanvas();
+        });
+        F.on("showCanvas", enterCanvas);
+        F.on("onCloseCanvasReset", goHome);
+        F.on("JumpPage", function (payload) {
+            if (payload === "MainPage/Canvas/Image") {
+                F.send("replaceCanvas", "1");
+                enterCanvas();
+            } else if (payload === "MainPage/Canvas/Project") {
+                enterCanvas();
+            }
+        });
+        F.on("NewCanvas", function () {
+            ask("New design", "Start a new design? The design on the canvas will be cleared.", [
+                { text: "New design", command: "replaceCanvas", payload: "1" },
+                { text: "Cancel" }
+            ]);
+        });
+        F.on("ReplaceCanvas", function () {
+            ask("Open project", "Open the project in place of the design on the canvas?", [
+                { text: "Open", command: "replaceCanvas", payload: "0" },
+                { text: "Cancel" }
+            ]);
+        });
+        F.on("CloseWindow", function () {
+            if (F.property("canvasNeedSave") !== true) {
+                F.send("removeCanvasTab", "1");
+                return;
+            }
+            ask("Quit Ferrow", "The design has unsaved changes.", [
+                { text: "Save", command: "saveCanvas", payload: "1" },
+                { text: "Quit without saving", command: "removeCanvasTab", payload: "1" },
+                { text: "Cancel" }
+            ]);
+        });
+        F.on("onCloseCanvasClick", function (payload) {
+            // Only a canvas the program reports unchanged closes without asking.
+            var state = F.parseJson(payload, null);
+            if (state && state.canvasChange === false) {
+                F.send("removeCanvasTab", "0");
+                return;
+            }
+            ask("Close design", "Save the changes to the design before closing it?", [
+                { text: "Save", command: "saveCanvas", payload: "1" },
+                { text: "Don't save", command: "removeCanvasTab", payload: "0" },
+                { text: "Cancel" }
+            ]);
+        });
+
+        F.on("resLoadstate", function (payload) {
+            setStatus(payload === "1" ? "Loaded" : "Loading failed");
+        });
+        F.on("ProjectLoadingCompleted", function () {
+            enterCanvas();
+            setStatus("Design ready");
+        });
+        F.on("ProjectSaveStatus", function (payload) {
+            setStatus(payload === "1" ? "Saved" : "Not saved");
+        });
+        F.on("MakeEnableCheck", function (payload) {
+            var check = F.parseJson(payload, null);
+            var nothing = !!check && check.isVilable === "1";
+            makeButton.disabled = nothing;
+            setStatus(nothing ? "Nothing to make yet" : "Ready to make");
+        });
+        F.on("updateMakeStep", function (payload) {
+            var step = F.parseJson(payload, null);
+            var texts = ["Make: waiting to start", "Make: continuing", "Make: paused", "Make: cutting"];
+            var index = step ? step.stepType : -1;
+            if (typeof index === "number" && texts[index])
+                setStatus(texts[index]);
+        });
+        F.on("onCutAllFinish", function () {
+            setStatus("Make finished");
+        });
+    }
+
+    F.pages.MainPage = {
+        build: build,
+        ready: function () {
+            F.send("queryLocalDbLocalProject", "");
+        }
+    };
+})();

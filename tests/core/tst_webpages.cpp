@@ -1,0 +1,539 @@
+#include "testmain.h"
+
+#include "ccosmanager.h"
+#include "klwebcommon.h"
+#include "klwebengine.h"
+#include "webtest.h"
+#include "webviewpool.h"
+#include <QFile>
+#include <QFuture>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWidget>
+#include <QtConcurrent>
+
+using namespace WebTest;
+
+namespace {
+
+using Commands = QList<QPair<QString, QString>>;
+
+QPair<QString, QString> command(const QString& method, const QString& payload = QString())
+{
+    return qMakePair(method, payload);
+}
+
+QString compact(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+const QString kHide = QStringLiteral("{\"type\":0}");
+const QString kResize = QStringLiteral("{\"width\":300}");
+
+}
+
+// The stand-in pages driven as the program drives them: messages in through
+// the page's object, commands out through recvFromJs, the message box as the
+// main window shows it (its "contentText" handed over as "MsgBoxInfo").
+class TestWebPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void homeButtonsSendTheirCommands_data();
+    void homeButtonsSendTheirCommands();
+    void messagesBecomeCommands_data();
+    void messagesBecomeCommands();
+    void asksThroughTheMessageBox_data();
+    void asksThroughTheMessageBox();
+    void statusLineShowsStates_data();
+    void statusLineShowsStates();
+    void listsLocalProjects();
+    void projectNamesStayText();
+    void malformedProjectListsShowNothing_data();
+    void malformedProjectListsShowNothing();
+    void deletesProjectAfterConfirmation();
+    void shapeLibraryAddsShapesTheStorageServes();
+    void messageBoxButtonRoundTrip_data();
+    void messageBoxButtonRoundTrip();
+    void messageBoxCopesWithMalformedContent_data();
+    void messageBoxCopesWithMalformedContent();
+    void messageBoxHidesOnRequest();
+    void messageBoxSendsOnce();
+    void unknownPageStillConnects();
+    void pageLogKeepsABoundedHistory();
+
+private:
+    // Sends heartbeat to the page and waits for its answer: every command the
+    // page sent for earlier messages has arrived by then. Returns the commands
+    // since the spy was cleared, heartbeat answers left out.
+    Commands drain(KLWebCommon* page, QSignalSpy& spy);
+    // Hands the main page's last message-box request to the message box, as
+    // the main window does, and waits until it is shown.
+    bool showAskedBox();
+
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<WebViewPool> m_pool;
+    QWebEngineView* m_main = nullptr;
+    QWebEngineView* m_box = nullptr;
+    KLWebCommon* m_mainPage = nullptr;
+    KLWebCommon* m_boxPage = nullptr;
+    std::unique_ptr<QSignalSpy> m_mainSpy;
+    std::unique_ptr<QSignalSpy> m_boxSpy;
+    std::unique_ptr<QSignalSpy> m_canvasSpy;
+};
+
+void TestWebPages::initTestCase()
+{
+    useBuiltWebFolder();
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1200, 800);
+    m_window->show();
+    m_pool = std::make_unique<WebViewPool>(nullptr, 1);
+    m_pool->showView(pageKey("MainPage"), m_window.get(), QRect(0, 0, 460, 800));
+    bool created = false;
+    m_box = m_pool->acquire(pageKey("MsgBox"), m_window.get(), created);
+    m_pool->getContainer(pageKey("MsgBox"))->setGeometry(380, 290, 440, 220);
+    m_box->setGeometry(0, 0, 440, 220);
+    m_pool->getContainer(pageKey("MsgBox"))->show();
+    m_main = m_pool->getWebViewFromUrl(pageKey("MainPage"));
+    m_mainPage = KLWebEngine::install()->getWebCommon(QStringLiteral("MainPage"));
+    m_boxPage = KLWebEngine::install()->getWebCommon(QStringLiteral("MsgBox"));
+    QVERIFY(m_main && m_mainPage && m_boxPage);
+
+    m_mainSpy = std::make_unique<QSignalSpy>(m_mainPage, &KLWebCommon::recvFromJs);
+    m_boxSpy = std::make_unique<QSignalSpy>(m_boxPage, &KLWebCommon::recvFromJs);
+    m_canvasSpy = std::make_unique<QSignalSpy>(m_mainPage, &KLWebCommon::sigAddToCanvas);
+    QSignalSpy mainReady(m_mainPage, &KLWebCommon::jsInit);
+    QSignalSpy boxReady(m_boxPage, &KLWebCommon::jsInit);
+    QTRY_VERIFY_WITH_TIMEOUT(mainReady.count() == 1 && boxReady.count() == 1, 20000);
+
+    // On start the home page asks for the local projects.
+    QTRY_VERIFY(commands(*m_mainSpy).contains(command("queryLocalDbLocalProject")));
+    QTRY_VERIFY_WITH_TIMEOUT(!KLWebEngine::install()->getLoadStatue(), 10000);
+}
+
+void TestWebPages::init()
+{
+    m_mainPage->setCanvasNeedSave(false);
+    QTRY_COMPARE(js(m_main, "Ferrow.property('canvasNeedSave')").toBool(), false);
+    m_mainPage->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+    drain(m_mainPage, *m_mainSpy);
+    m_mainSpy->clear();
+    m_boxSpy->clear();
+    m_canvasSpy->clear();
+}
+
+Commands TestWebPages::drain(KLWebCommon* page, QSignalSpy& spy)
+{
+    auto answers = [&spy] { return commands(spy).count(command("heartbeat")); };
+    const int before = answers();
+    page->sendToJs(QStringLiteral("heartbeat"), QString());
+    QElapsedTimer timer;
+    timer.start();
+    while (answers() <= before && timer.elapsed() < 10000)
+        QTest::qWait(5);
+    if (answers() <= before)
+        QTest::qFail("the page did not answer heartbeat", __FILE__, __LINE__);
+    Commands list = commands(spy);
+    list.removeAll(command("heartbeat"));
+    return list;
+}
+
+bool TestWebPages::showAskedBox()
+{
+    const Commands sent = drain(m_mainPage, *m_mainSpy);
+    QString request;
+    for (const auto& entry : sent) {
+        if (entry.first == QLatin1String("showMsgBox"))
+            request = entry.second;
+    }
+    const QJsonObject box = QJsonDocument::fromJson(request.toUtf8()).object();
+    if (box.value(QStringLiteral("type")).toInt() != 1)
+        return false;
+    m_boxPage->sendToJs(QStringLiteral("MsgBoxInfo"), box.value(QStringLiteral("contentText")).toString());
+    QElapsedTimer timer;
+    timer.start();
+    while (js(m_box, "document.querySelectorAll('.buttons button').length").toInt() == 0) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+void TestWebPages::homeButtonsSendTheirCommands_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("payload");
+    QTest::newRow("new design") << "new" << "newCanvas" << "{}";
+    QTest::newRow("continue") << "continue" << "showDefaultCanvasProject" << "";
+    QTest::newRow("text") << "text" << "drawText" << "";
+    QTest::newRow("import") << "import" << "importSVG" << "";
+    QTest::newRow("save") << "save" << "showSaveProjectView" << "";
+    QTest::newRow("make") << "make" << "makeBtnClick" << "";
+}
+
+void TestWebPages::homeButtonsSendTheirCommands()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, method);
+    QFETCH(QString, payload);
+    m_mainPage->sendToJs(QStringLiteral("MakeEnableCheck"), QStringLiteral("{\"isVilable\": \"0\"}"));
+    drain(m_mainPage, *m_mainSpy);
+    m_mainSpy->clear();
+
+    QVERIFY(click(m_main, QStringLiteral("[data-action=%1]").arg(action)));
+    QCOMPARE(drain(m_mainPage, *m_mainSpy), Commands{command(method, payload)});
+}
+
+void TestWebPages::messagesBecomeCommands_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<Commands>("expected");
+
+    QTest::newRow("new empty canvas") << "JumpPage" << "MainPage/Canvas/Image"
+        << Commands{command("replaceCanvas", "1"), command("resizeWeb", kResize)};
+    QTest::newRow("uploaded design shown") << "JumpPage" << "MainPage/Canvas/Project"
+        << Commands{command("resizeWeb", kResize)};
+    QTest::newRow("unknown jump") << "JumpPage" << "Elsewhere" << Commands{};
+    QTest::newRow("canvas tab") << "titlerbarClick" << "[1, false, false]"
+        << Commands{command("resizeWeb", kResize)};
+    QTest::newRow("home tab") << "titlerbarClick" << "[0, false]"
+        << Commands{command("queryLocalDbLocalProject")};
+    QTest::newRow("make page") << "titlerbarClick" << "[1, true]" << Commands{};
+    QTest::newRow("unreadable tab") << "titlerbarClick" << "[1," << Commands{};
+    QTest::newRow("close unchanged canvas") << "onCloseCanvasClick"
+        << "{\n    \"canvasChange\": false,\n    \"inMake\": false\n}\n"
+        << Commands{command("removeCanvasTab", "0")};
+    QTest::newRow("close unchanged canvas in make") << "onCloseCanvasClick"
+        << "{\"canvasChange\": false, \"inMake\": true}" << Commands{command("removeCanvasTab", "0")};
+    QTest::newRow("quit with nothing unsaved") << "CloseWindow" << ""
+        << Commands{command("removeCanvasTab", "1")};
+    QTest::newRow("project loaded") << "ProjectLoadingCompleted" << "0"
+        << Commands{command("resizeWeb", kResize)};
+    QTest::newRow("save entry shows canvas") << "showCanvas" << "" << Commands{command("resizeWeb", kResize)};
+    QTest::newRow("canvas closed") << "onCloseCanvasReset" << "" << Commands{command("queryLocalDbLocalProject")};
+    QTest::newRow("unknown message") << "noSuchMessage" << "x" << Commands{};
+}
+
+void TestWebPages::messagesBecomeCommands()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, payload);
+    QFETCH(Commands, expected);
+    m_mainPage->sendToJs(method, payload);
+    QCOMPARE(drain(m_mainPage, *m_mainSpy), expected);
+}
+
+void TestWebPages::asksThroughTheMessageBox_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<Commands>("expected");
+
+    const Commands hideOnly{command("showMsgBox", kHide)};
+    QTest::newRow("new canvas: new") << "NewCanvas" << "1" << false << 0
+        << Commands{command("replaceCanvas", "1"), command("showMsgBox", kHide)};
+    QTest::newRow("new canvas: cancel") << "NewCanvas" << "" << false << 1 << hideOnly;
+    QTest::newRow("replace canvas: open") << "ReplaceCanvas" << "" << false << 0
+        << Commands{command("replaceCanvas", "0"), command("showMsgBox", kHide)};
+    QTest::newRow("replace canvas: cancel") << "ReplaceCanvas" << "" << false << 1 << hideOnly;
+    QTest::newRow("quit unsaved: save") << "CloseWindow" << "" << true << 0
+        << Commands{command("saveCanvas", "1"), command("showMsgBox", kHide)};
+    QTest::newRow("quit unsaved: quit") << "CloseWindow" << "" << true << 1
+        << Commands{command("removeCanvasTab", "1"), command("showMsgBox", kHide)};
+    QTest::newRow("quit unsaved: cancel") << "CloseWindow" << "" << true << 2 << hideOnly;
+    QTest::newRow("close changed canvas: save") << "onCloseCanvasClick"
+        << "{\"canvasChange\": true, \"inMake\": false}" << false << 0
+        << Commands{command("saveCanvas", "1"), command("showMsgBox", kHide)};
+    QTest::newRow("close changed canvas: discard") << "onCloseCanvasClick"
+        << "{\"canvasChange\": true, \"inMake\": true}" << false << 1
+        << Commands{command("removeCanvasTab", "0"), command("showMsgBox", kHide)};
+    QTest::newRow("close changed canvas: cancel") << "onCloseCanvasClick"
+        << "{\"canvasChange\": true, \"inMake\": false}" << false << 2 << hideOnly;
+    QTest::newRow("close with unreadable state asks") << "onCloseCanvasClick" << "{" << false << 1
+        << Commands{command("removeCanvasTab", "0"), command("showMsgBox", kHide)};
+}
+
+void TestWebPages::asksThroughTheMessageBox()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, payload);
+    QFETCH(bool, unsaved);
+    QFETCH(int, button);
+    QFETCH(Commands, expected);
+
+    m_mainPage->setCanvasNeedSave(unsaved);
+    QTRY_COMPARE(js(m_main, "Ferrow.property('canvasNeedSave')").toBool(), unsaved);
+    m_mainPage->sendToJs(method, payload);
+    QVERIFY(showAskedBox());
+    const Commands fromMain = drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(fromMain.size(), 1);
+    QCOMPARE(fromMain.first().first, QStringLiteral("showMsgBox"));
+
+    QVERIFY(click(m_box, QStringLiteral("[data-action=button-%1]").arg(button)));
+    QTRY_VERIFY(commands(*m_boxSpy).contains(command("showMsgBox", kHide)));
+    QCOMPARE(drain(m_boxPage, *m_boxSpy), expected);
+    QCOMPARE(drain(m_mainPage, *m_mainSpy), fromMain);
+    QCOMPARE(js(m_box, "document.querySelectorAll('.buttons button').length").toInt(), 0);
+}
+
+void TestWebPages::statusLineShowsStates_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("payload");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("makeEnabled");
+    QTest::newRow("loaded") << "resLoadstate" << "1" << "Loaded" << true;
+    QTest::newRow("load failed") << "resLoadstate" << "0" << "Loading failed" << true;
+    QTest::newRow("project ready") << "ProjectLoadingCompleted" << "4" << "Design ready" << true;
+    QTest::newRow("saved") << "ProjectSaveStatus" << "1" << "Saved" << true;
+    QTest::newRow("not saved") << "ProjectSaveStatus" << "0" << "Not saved" << true;
+    QTest::newRow("nothing to make") << "MakeEnableCheck" << "{\n    \"isVilable\": \"1\"\n}\n"
+                                     << "Nothing to make yet" << false;
+    QTest::newRow("ready to make") << "MakeEnableCheck" << "{\"isVilable\": \"0\"}" << "Ready to make" << true;
+    QTest::newRow("cutting") << "updateMakeStep" << "{\"stepType\": 3}" << "Make: cutting" << true;
+    QTest::newRow("paused") << "updateMakeStep" << "{\"stepType\": 2}" << "Make: paused" << true;
+    QTest::newRow("unknown step keeps the line") << "updateMakeStep" << "{\"stepType\": 9}" << "Saved" << true;
+    QTest::newRow("finished") << "onCutAllFinish" << "data:image/png;base64," << "Make finished" << true;
+}
+
+void TestWebPages::statusLineShowsStates()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, payload);
+    QFETCH(QString, status);
+    QFETCH(bool, makeEnabled);
+    m_mainPage->sendToJs(QStringLiteral("MakeEnableCheck"), QStringLiteral("{\"isVilable\": \"0\"}"));
+    m_mainPage->sendToJs(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1"));
+
+    m_mainPage->sendToJs(method, payload);
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(textOf(m_main, QStringLiteral(".status")), status);
+    QCOMPARE(js(m_main, "document.querySelector('[data-action=make]').disabled").toBool(), !makeEnabled);
+}
+
+void TestWebPages::listsLocalProjects()
+{
+    const QString png = QStringLiteral("data:image/png;base64,iVBORw0KGgo=");
+    const QJsonObject rows{{"data", QJsonArray{
+        QJsonObject{{"id", "17"}, {"imageBytes", png}, {"localName", "Bird house"},
+                    {"projectName", "Bird house"}, {"fileKey", "/data/project/json/public/b.json"},
+                    {"updateTime", "2024-05-01 10:00:00.000"}, {"isEncrypt", true}},
+        QJsonObject{{"id", "18"}, {"imageBytes", "javascript:alert(1)"}, {"localName", "Card"},
+                    {"projectName", "Card"}, {"fileKey", "c.json"}, {"updateTime", ""}, {"isEncrypt", false}},
+    }}};
+    emit m_mainPage->sigQueryLocalDbLocalProject(QString::fromUtf8(QJsonDocument(rows).toJson()));
+    QTRY_COMPARE(js(m_main, "document.querySelectorAll('.project').length").toInt(), 2);
+    QCOMPARE(js(m_main, "document.querySelectorAll('.project .thumb')[0].getAttribute('src')").toString(), png);
+    QVERIFY(js(m_main, "document.querySelectorAll('.project .thumb')[1].getAttribute('src')").isNull());
+    QCOMPARE(js(m_main, "document.querySelector('.empty').hidden").toBool(), true);
+
+    QVERIFY(click(m_main, QStringLiteral(".project [data-action=open]")));
+    const Commands sent = drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().first, QStringLiteral("editProject"));
+    QCOMPARE(QJsonDocument::fromJson(sent.first().second.toUtf8()).object(),
+             (QJsonObject{{"isEncrypt", true}, {"type", 0}, {"name", "Bird house"},
+                          {"fileKey", "/data/project/json/public/b.json"}, {"id", "17"}}));
+}
+
+void TestWebPages::projectNamesStayText()
+{
+    const QString name = QStringLiteral("<b id=\"bold\">x</b><img src=x onerror=\"Ferrow.send('pwned')\"> \"Quote\" & \\ 中文 😀");
+    const QJsonObject rows{{"data", QJsonArray{QJsonObject{{"id", "1"}, {"projectName", name}, {"fileKey", "k"}}}}};
+    emit m_mainPage->sigQueryLocalDbLocalProject(QString::fromUtf8(QJsonDocument(rows).toJson()));
+    QTRY_COMPARE(textOf(m_main, QStringLiteral(".project .name")), name);
+    QVERIFY(js(m_main, "document.getElementById('bold')").isNull());
+    QCOMPARE(js(m_main, "document.querySelectorAll('.project img').length").toInt(), 1);
+
+    QVERIFY(click(m_main, QStringLiteral(".project [data-action=open]")));
+    const Commands sent = drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(sent.first().second.toUtf8()).object().value("name").toString(), name);
+}
+
+void TestWebPages::malformedProjectListsShowNothing_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::newRow("not json") << "garbage";
+    QTest::newRow("no data") << "{}";
+    QTest::newRow("data not a list") << "{\"data\": 5}";
+    QTest::newRow("rows not objects") << "{\"data\": [1, \"x\", null]}";
+    QTest::newRow("deeply nested") << QString(100000, QLatin1Char('[')) + QString(100000, QLatin1Char(']'));
+}
+
+void TestWebPages::malformedProjectListsShowNothing()
+{
+    QFETCH(QString, json);
+    const QJsonObject one{{"data", QJsonArray{QJsonObject{{"id", "1"}, {"projectName", "Keep"}}}}};
+    emit m_mainPage->sigQueryLocalDbLocalProject(QString::fromUtf8(QJsonDocument(one).toJson()));
+    QTRY_COMPARE(js(m_main, "document.querySelectorAll('.project').length").toInt(), 1);
+
+    emit m_mainPage->sigQueryLocalDbLocalProject(json);
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(js(m_main, "document.querySelectorAll('.project').length").toInt(), 0);
+    QCOMPARE(js(m_main, "document.querySelector('.empty').hidden").toBool(), false);
+    QCOMPARE(js(m_main, "Ferrow.log.filter(function (e) { return e.dir === 'error'; }).length").toInt(), 0);
+}
+
+void TestWebPages::deletesProjectAfterConfirmation()
+{
+    const QJsonObject rows{{"data", QJsonArray{QJsonObject{{"id", "42"}, {"projectName", "Old"}}}}};
+    emit m_mainPage->sigQueryLocalDbLocalProject(QString::fromUtf8(QJsonDocument(rows).toJson()));
+    QTRY_COMPARE(js(m_main, "document.querySelectorAll('.project').length").toInt(), 1);
+
+    QVERIFY(click(m_main, QStringLiteral(".project [data-action=delete]")));
+    QVERIFY(click(m_main, QStringLiteral(".project [data-action=keep]")));
+    QCOMPARE(drain(m_mainPage, *m_mainSpy), Commands{});
+
+    QVERIFY(click(m_main, QStringLiteral(".project [data-action=delete]")));
+    QVERIFY(click(m_main, QStringLiteral(".project [data-action=confirm-delete]")));
+    QCOMPARE(drain(m_mainPage, *m_mainSpy),
+             (Commands{command("deleteProject", "{\"id\":\"42\"}"), command("queryLocalDbLocalProject")}));
+}
+
+void TestWebPages::shapeLibraryAddsShapesTheStorageServes()
+{
+    QFile indexFile(QStringLiteral(FERROW_WEBRES_DIR "/storage/index.json"));
+    QVERIFY(indexFile.open(QIODevice::ReadOnly));
+    const QJsonArray index = QJsonDocument::fromJson(indexFile.readAll()).array();
+    QVERIFY(index.size() >= 3);
+    QTRY_COMPARE(js(m_main, "document.querySelectorAll('[data-action=shape]').length").toInt(), index.size());
+
+    for (int i = 0; i < index.size(); ++i) {
+        const QJsonObject shape = index.at(i).toObject();
+        m_canvasSpy->clear();
+        QVERIFY(js(m_main, QStringLiteral("document.querySelectorAll('[data-action=shape]')[%1].click(), true")
+                              .arg(i)).toBool());
+        QTRY_COMPARE(m_canvasSpy->count(), 1);
+        const QList<QVariant> args = m_canvasSpy->first();
+        QCOMPARE(args.at(0).toString(), shape.value("id").toString());
+        QCOMPARE(args.at(1).toInt(), 3);
+        QCOMPARE(args.at(2).toString(), shape.value("fileKey").toString());
+        QCOMPARE(args.at(3).toString(), shape.value("name").toString());
+
+        // The file key is one the default storage serves.
+        const QString key = args.at(2).toString();
+        QFuture<QByteArray> svg = QtConcurrent::run([key] {
+            return CCosManager::instance()->downloadBinaryFileByFileKey(key);
+        });
+        QTRY_VERIFY(svg.isFinished());
+        QVERIFY2(svg.result().startsWith("<svg"), qPrintable(key));
+    }
+}
+
+void TestWebPages::messageBoxButtonRoundTrip_data()
+{
+    QTest::addColumn<QString>("payload");
+    QTest::newRow("quotes") << QStringLiteral("say \"hi\" and 'bye'");
+    QTest::newRow("backslashes") << QStringLiteral("C:\\path\\n \\\\ \\u0041");
+    QTest::newRow("CJK") << QStringLiteral("中文 日本語 한국어");
+    QTest::newRow("emoji") << QStringLiteral("😀 👍🏽 🇩🇪");
+    QTest::newRow("markup") << QStringLiteral("</script><script>Ferrow.send('x')</script>");
+    QTest::newRow("line breaks") << QStringLiteral("a\nb\r\nc\t");
+    QTest::newRow("JSON text") << QStringLiteral("{\"id\": \"7\", \"list\": [1, 2]}");
+    QTest::newRow("empty") << QString();
+}
+
+void TestWebPages::messageBoxButtonRoundTrip()
+{
+    QFETCH(QString, payload);
+    const QString method = QStringLiteral("log");
+    const QJsonObject content{{"title", payload}, {"text", payload},
+                              {"buttons", QJsonArray{QJsonObject{{"text", payload}, {"command", method},
+                                                                 {"payload", payload}}}}};
+    m_boxPage->sendToJs(QStringLiteral("MsgBoxInfo"), compact(content));
+    QTRY_COMPARE(js(m_box, "document.querySelectorAll('.buttons button').length").toInt(), 1);
+    QCOMPARE(textOf(m_box, QStringLiteral(".title")), payload);
+    QCOMPARE(textOf(m_box, QStringLiteral(".text")), payload);
+    QCOMPARE(textOf(m_box, QStringLiteral("[data-action=button-0]")), payload.isEmpty() ? QStringLiteral("OK") : payload);
+
+    QVERIFY(click(m_box, QStringLiteral("[data-action=button-0]")));
+    QCOMPARE(drain(m_boxPage, *m_boxSpy), (Commands{command(method, payload), command("showMsgBox", kHide)}));
+}
+
+void TestWebPages::messageBoxCopesWithMalformedContent_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("not json") << "title: hello" << 1;
+    QTest::newRow("array") << "[1, 2]" << 1;
+    QTest::newRow("buttons not a list") << "{\"buttons\": \"ok\"}" << 1;
+    QTest::newRow("button not an object") << "{\"buttons\": [5]}" << 1;
+    QTest::newRow("too many buttons")
+        << "{\"buttons\": [{\"text\": \"1\"}, {\"text\": \"2\"}, {\"text\": \"3\"}, {\"text\": \"4\"}, {\"text\": \"5\"}]}" << 4;
+    QTest::newRow("deeply nested") << QString(100000, QLatin1Char('[')) << 1;
+}
+
+void TestWebPages::messageBoxCopesWithMalformedContent()
+{
+    QFETCH(QString, content);
+    QFETCH(int, buttons);
+    m_boxPage->sendToJs(QStringLiteral("MsgBoxInfo"), content);
+    QTRY_COMPARE(js(m_box, "document.querySelectorAll('.buttons button').length").toInt(), buttons);
+
+    QVERIFY(click(m_box, QStringLiteral("[data-action=button-0]")));
+    QCOMPARE(drain(m_boxPage, *m_boxSpy), Commands{command("showMsgBox", kHide)});
+}
+
+void TestWebPages::messageBoxHidesOnRequest()
+{
+    const QJsonObject content{{"title", "Delete"}, {"buttons", QJsonArray{QJsonObject{{"text", "Yes"}, {"command", "deleteProject"}}}}};
+    m_boxPage->sendToJs(QStringLiteral("MsgBoxInfo"), compact(content));
+    QTRY_COMPARE(js(m_box, "document.querySelectorAll('.buttons button').length").toInt(), 1);
+
+    m_boxPage->sendToJs(QStringLiteral("hideMsgBox"), QString());
+    QCOMPARE(drain(m_boxPage, *m_boxSpy), Commands{command("showMsgBox", kHide)});
+    QCOMPARE(js(m_box, "document.querySelectorAll('.buttons button').length").toInt(), 0);
+    QCOMPARE(textOf(m_box, QStringLiteral(".title")), QString());
+}
+
+void TestWebPages::messageBoxSendsOnce()
+{
+    const QJsonObject content{{"buttons", QJsonArray{QJsonObject{{"text", "Quit"}, {"command", "removeCanvasTab"},
+                                                                 {"payload", "1"}}}}};
+    m_boxPage->sendToJs(QStringLiteral("MsgBoxInfo"), compact(content));
+    QTRY_COMPARE(js(m_box, "document.querySelectorAll('.buttons button').length").toInt(), 1);
+
+    QVERIFY(js(m_box, "(function () { var b = document.querySelector('[data-action=button-0]');"
+                      " b.click(); b.click(); return true; })()").toBool());
+    QCOMPARE(drain(m_boxPage, *m_boxSpy),
+             (Commands{command("removeCanvasTab", "1"), command("showMsgBox", kHide)}));
+}
+
+void TestWebPages::unknownPageStillConnects()
+{
+    bool created = false;
+    QWebEngineView* view = m_pool->acquire(pageKey("NoSuchPage"), m_window.get(), created);
+    KLWebCommon* page = KLWebEngine::install()->getWebCommon(QStringLiteral("NoSuchPage"));
+    QSignalSpy ready(page, &KLWebCommon::jsInit);
+    QVERIFY(ready.wait(15000));
+    QCOMPARE(textOf(view, QStringLiteral(".unknown")), QStringLiteral("No page named NoSuchPage"));
+    QSignalSpy spy(page, &KLWebCommon::recvFromJs);
+    QCOMPARE(drain(page, spy), Commands{});
+    m_pool->closeView(pageKey("NoSuchPage"));
+}
+
+void TestWebPages::pageLogKeepsABoundedHistory()
+{
+    for (int i = 0; i < 1200; ++i)
+        m_mainPage->sendToJs(QStringLiteral("noSuchMessage"), QString::number(i));
+    drain(m_mainPage, *m_mainSpy);
+    QCOMPARE(js(m_main, "Ferrow.log.length").toInt(), 1000);
+    const QJsonArray log = QJsonDocument::fromJson(js(m_main, "JSON.stringify(Ferrow.log)").toString().toUtf8()).array();
+    QCOMPARE(log.last().toObject().value("method").toString(), QStringLiteral("heartbeat"));
+    QCOMPARE(log.last().toObject().value("dir").toString(), QStringLiteral("out"));
+}
+
+FERROW_TEST_MAIN(TestWebPages)
+#include "tst_webpages.moc"
