@@ -149,16 +149,21 @@ float PhotoDistortion::cubicInterpolate(float p0, float p1, float p2, float p3, 
 
 unsigned char PhotoDistortion::sampleBicubic(cv::Mat image, int channel, float x, float y)
 {
+    // Positions far outside (or not numbers) read the nearest edge instead of
+    // overflowing the index arithmetic.
+    const auto bounded = [](float v) {
+        const float limit = 1.0e6f;
+        return std::isnan(v) ? 0.0f : std::max(std::min(v, limit), -limit);
+    };
+    x = bounded(x);
+    y = bounded(y);
     const int w = image.cols;
     const int h = image.rows;
     const int n = image.channels();
     const float cx = std::max(std::min(x, float(w - 1)), 0.0f);
     const float cy = std::max(std::min(y, float(h - 1)), 0.0f);
-    // Positions far outside (or not numbers) read the nearest edge instead of
-    // overflowing the index arithmetic.
-    const float limit = 1.0e6f;
-    const int ix = int(std::floor(std::max(std::min(x, limit), -limit)));
-    const int iy = int(std::floor(std::max(std::min(y, limit), -limit)));
+    const int ix = int(std::floor(x));
+    const int iy = int(std::floor(y));
     const float fx = cx - ix;
     const float fy = cy - iy;
 
