@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the image loading entry points: ImgLoader::load
 // (as a file whose suffix the first byte picks: the Qt reader path, the GIF
-// first-frame path and libheif) and the byte decoder of the mock-ups.
+// first-frame path and libheif), the byte decoder of the mock-ups and the
+// Base64 image decoder.
 // Neither may crash, hang or decode a picture beyond the size cap.
+#include "imagecodec.h"
 #include "imagedecode.h"
 #include "imgloader.h"
 
@@ -46,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     const cv::Mat mat = decodeImageBytes(bytes);
     if (!mat.empty() && qint64(mat.cols) * mat.rows > ImgLoader::maxPixels())
+        __builtin_trap();
+    cv::Mat fromText;
+    decodeImageBase64(std::string(bytes.constData(), size_t(bytes.size())), fromText, -1);
+    if (!fromText.empty() && qint64(fromText.cols) * fromText.rows > ImgLoader::maxPixels())
         __builtin_trap();
     return 0;
 }
