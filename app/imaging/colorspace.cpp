@@ -17,16 +17,16 @@ unsigned char toByte(double v)
     return static_cast<unsigned char>(std::max(0.0, std::min(255.0, roundHalfAway(v))));
 }
 
-// Brings a hue into 0..360 by whole turns (360 itself stays).
-float wrapHue(float hue)
+// The two levels of the HSL to RGB step; false for saturation 0 (grey).
+bool hslLevels(float saturation, float lightness, float& l, float& p, float& q)
 {
-    if (!std::isfinite(hue))
-        return 0.0f;
-    if (hue > 360.0f || hue < 0.0f)
-        hue = std::fmod(hue, 360.0f);
-    if (hue < 0.0f)
-        hue += 360.0f;
-    return hue;
+    l = std::min(lightness, 1.0f);
+    const float s = std::min(saturation, 1.0f);
+    if (s == 0.0f)
+        return false;
+    q = l <= 0.5f ? l * s + l : l + s - l * s;
+    p = 2.0f * l - q;
+    return true;
 }
 
 void rgbLevelsToHsl(double r, double g, double b, double& hue, double& saturation,
@@ -73,7 +73,7 @@ float hueFractionToLevel(float p, float q, float t)
 
 float hueDegreesToLevel(float p, float q, float hue)
 {
-    hue = wrapHue(hue);
+    hue = wrapHueDegrees(hue);
     float v;
     if (hue < 60.0f)
         v = p + (q - p) * hue / 60.0f;
@@ -88,14 +88,11 @@ float hueDegreesToLevel(float p, float q, float hue)
 
 void hslToRgb(float hue, float saturation, float lightness, float& red, float& green, float& blue)
 {
-    const float l = std::min(lightness, 1.0f);
-    const float s = std::min(saturation, 1.0f);
-    if (s == 0.0f) {
+    float l, p, q;
+    if (!hslLevels(saturation, lightness, l, p, q)) {
         red = green = blue = l;
         return;
     }
-    const float q = l <= 0.5f ? l * s + l : l + s - l * s;
-    const float p = 2.0f * l - q;
     red = hueDegreesToLevel(p, q, hue + 120.0f);
     green = hueDegreesToLevel(p, q, hue);
     blue = hueDegreesToLevel(p, q, hue - 120.0f);
@@ -117,14 +114,11 @@ void rgbBytesToHsl(unsigned int red, unsigned int green, unsigned int blue, doub
 void hslToRgbBytes(float hue, float saturation, float lightness, unsigned char& red,
                    unsigned char& green, unsigned char& blue)
 {
-    const float l = std::min(lightness, 1.0f);
-    const float s = std::min(saturation, 1.0f);
-    if (s == 0.0f) {
+    float l, p, q;
+    if (!hslLevels(saturation, lightness, l, p, q)) {
         red = green = blue = static_cast<unsigned char>(std::max(0, std::min(255, int(255.0f * l))));
         return;
     }
-    const float q = l <= 0.5f ? l * s + l : l + s - l * s;
-    const float p = 2.0f * l - q;
     red = hueToChannel(p, q, hue + 120.0f);
     green = hueToChannel(p, q, hue);
     blue = hueToChannel(p, q, hue - 120.0f);

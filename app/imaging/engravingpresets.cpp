@@ -69,35 +69,28 @@ void sketchStyle(cv::Mat& image, unsigned int style)
     cv::divide(grey, blurred, ratio);
     cv::Mat sketch;
     ratio.convertTo(sketch, CV_8U, 255.0);
-    switch (style) {
-    case 0:
-        adjustLevels(sketch, 80, 0.7f, 170, 0, 255);
-        applyCurve(sketch, kSketch0);
-        break;
-    case 1:
-        adjustLevels(sketch, 80, 0.7f, 180, 0, 255);
-        applyGamma(sketch, 2.5f);
-        break;
-    case 2:
-        adjustLevels(sketch, 80, 0.7f, 190, 0, 255);
-        applyGamma(sketch, 2.5f);
-        applyCurve(sketch, kSketch2);
-        adjustLevels(sketch, 0, 1.0f, 250, 0, 255);
-        break;
-    case 3:
-        adjustLevels(sketch, 80, 0.7f, 200, 0, 255);
-        applyGamma(sketch, 4.5f);
-        applyCurve(sketch, kSketch3);
-        adjustLevels(sketch, 0, 1.0f, 250, 0, 255);
-        break;
-    case 4:
-        adjustLevels(sketch, 80, 0.7f, 210, 0, 255);
-        applyGamma(sketch, 6.5f);
-        applyCurve(sketch, kSketch4);
-        adjustLevels(sketch, 0, 1.0f, 250, 0, 255);
-        break;
-    default:
-        break;
+    // Per style: levels white point, gamma (0: none), curve, final levels.
+    struct SketchTone
+    {
+        int white;
+        float gamma;
+        const Curve* curve;
+        bool finalLevels;
+    };
+    static const SketchTone tones[5] = {{170, 0.0f, &kSketch0, false},
+                                        {180, 2.5f, nullptr, false},
+                                        {190, 2.5f, &kSketch2, true},
+                                        {200, 4.5f, &kSketch3, true},
+                                        {210, 6.5f, &kSketch4, true}};
+    if (style < 5) {
+        const SketchTone& tone = tones[style];
+        adjustLevels(sketch, 80, 0.7f, tone.white, 0, 255);
+        if (tone.gamma > 0.0f)
+            applyGamma(sketch, tone.gamma);
+        if (tone.curve)
+            applyCurve(sketch, *tone.curve);
+        if (tone.finalLevels)
+            adjustLevels(sketch, 0, 1.0f, 250, 0, 255);
     }
     unsharpMask(sketch, 0, 3, 200, 0);
     image = sketch.clone();

@@ -56,15 +56,21 @@ bool extendSegment(float ax, float ay, float bx, float by, double d, cv::Point2f
     return true;
 }
 
-unsigned char hueToChannel(float m1, float m2, float hue)
+float wrapHueDegrees(float hue)
 {
     // Hues far out of range are brought in by whole turns at once.
     if (!std::isfinite(hue))
-        hue = 0.0f;
+        return 0.0f;
     if (hue > 360.0f || hue < 0.0f)
         hue = std::fmod(hue, 360.0f);
     if (hue < 0.0f)
         hue += 360.0f;
+    return hue;
+}
+
+unsigned char hueToChannel(float m1, float m2, float hue)
+{
+    hue = wrapHueDegrees(hue);
     float v;
     if (hue < 60.0f)
         v = m1 + (m2 - m1) * hue / 60.0f;

@@ -24,6 +24,9 @@ void projectPointOnLine(float ax, float ay, float bx, float by, float px, float 
                         cv::Point2f& out);
 // The point d beyond b on the line from a through b; false (and b) for d 0.
 bool extendSegment(float ax, float ay, float bx, float by, double d, cv::Point2f& out);
+// A hue brought into 0..360 by whole turns (360 itself stays); 0 for a
+// value that is no number.
+float wrapHueDegrees(float hue);
 // One channel of the HSL to RGB step, 0..255.
 unsigned char hueToChannel(float m1, float m2, float hue);
 
