@@ -44,6 +44,19 @@ QByteArray fileHead(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.read(10) : QByteArray();
 }
 
+// Qt's GIF reader spends seconds and hundreds of megabytes on a logical
+// screen of zero width; only well-formed GIF headers with a real screen
+// within the cap reach it. Bytes that are no GIF pass.
+bool gifHeaderAcceptable(const QByteArray& head)
+{
+    if (!head.startsWith("GIF"))
+        return true;
+    if (head.size() < 10 || !(head.startsWith("GIF87a") || head.startsWith("GIF89a")))
+        return false;
+    const auto byte = [&head](int i) { return int(uchar(head.at(i))); };
+    return ImgLoader::sizeAllowed(QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8));
+}
+
 // Qt reports a GIF's frame size, but decodes every frame onto the logical
 // screen the header declares; the larger of the two is what decoding costs.
 QSize withGifScreen(const QByteArray& head, const QSize& frame)
@@ -73,6 +86,8 @@ QSize ImgLoader::headerSize(const QByteArray& bytes)
     buffer.setData(bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return QSize();
+    if (!gifHeaderAcceptable(bytes))
+        return QSize();
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return withGifScreen(bytes, reader.size());
@@ -97,6 +112,9 @@ QImage ImgLoader::load(const QString& path)
     if (!supported)
         return QImage();
 
+    const QByteArray head = fileHead(path);
+    if (!gifHeaderAcceptable(head))
+        return QImage();
     QImageReader reader;
     reader.setDecideFormatFromContent(true);
     reader.setFileName(path);
@@ -104,7 +122,7 @@ QImage ImgLoader::load(const QString& path)
     const QSize stored = reader.size();
     // The header must declare a size we accept: a picture of unknown size
     // could allocate anything while decoding.
-    if (!sizeAllowed(withGifScreen(fileHead(path), stored))) {
+    if (!sizeAllowed(withGifScreen(head, stored))) {
         if (stored.isValid())
             qDebug() << "Image refused, too many pixels:" << stored;
         return QImage();
@@ -173,8 +191,11 @@ QImage ImgLoader::loadHeic(const QString& path)
 
 QImage ImgLoader::loadGifFirstFrame(const QString& path)
 {
+    const QByteArray head = fileHead(path);
+    if (!gifHeaderAcceptable(head))
+        return QImage();
     QImageReader reader(path, QByteArray());
-    if (!sizeAllowed(withGifScreen(fileHead(path), reader.size())))
+    if (!sizeAllowed(withGifScreen(head, reader.size())))
         return QImage();
     const int count = reader.imageCount();
     for (int i = 0; i < count; ++i) {

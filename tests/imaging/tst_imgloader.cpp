@@ -165,6 +165,11 @@ private slots:
         QTest::newRow("png 10001 x 10000") << "edge.png" << ImagingTest::pngHeaderOnly(10001, 10000);
         QTest::newRow("gif 65535 x 65535") << "bomb.gif" << gif({0}, 65535, 65535);
         QTest::newRow("gif screen named png") << "bomb.png" << gif({0}, 20000, 20000);
+        // A zero-wide screen kept Qt's GIF reader busy for seconds.
+        QTest::newRow("gif zero-wide screen") << "flat.gif"
+            << QByteArray::fromBase64("R0lGODlhAAAAKYAAEP8AAAAA/ywAPQAAAAAAAAJhAgACAIAACwAAOw==");
+        QTest::newRow("gif unknown version") << "old.gif"
+            << QByteArray::fromBase64("R0lGNDRhAAAAKYAAEP8AAAAA/ywAPQAAAAAAAAJhAgACAIAACwAAOw==");
     }
     void refusesDecompressionBombs()
     {
