@@ -1,0 +1,285 @@
+#include "potracetracer.h"
+
+#include <potracelib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kWordBits = int(sizeof(potrace_word) * CHAR_BIT);
+
+void reportError(const char* format)
+{
+    std::fprintf(stderr, format, std::strerror(errno));
+}
+
+// Owns the potrace objects of one trace and releases them on every path.
+struct Trace
+{
+    potrace_bitmap_t* bitmap = nullptr;
+    potrace_param_t* param = nullptr;
+    potrace_state_t* state = nullptr;
+
+    ~Trace()
+    {
+        destroyTraceBitmap(bitmap);
+        if (state)
+            potrace_state_free(state);
+        if (param)
+            potrace_param_free(param);
+    }
+};
+
+// Runs the common steps: bitmap from the bit list, parameters, trace.
+// Returns false (after the message on stderr) when a step fails.
+bool runTrace(Trace& trace, int width, int height, const std::vector<int>& bits, int turdSize,
+              int alphaMaxTenths)
+{
+    const long long pixels = (long long)width * (long long)height;
+    if (width > 0 && height > 0 && (long long)bits.size() == pixels)
+        trace.bitmap = createTraceBitmap(width, height);
+    if (!trace.bitmap) {
+        if (errno == 0)
+            errno = EINVAL;
+        reportError("Error allocating bitmap: %s\n");
+        return false;
+    }
+    // Pack the list word by word, most significant bit first.
+    const int dy = trace.bitmap->dy;
+    const int* src = bits.data();
+    for (int y = 0; y < height; ++y) {
+        potrace_word* line = trace.bitmap->map + (long long)y * dy;
+        for (int x0 = 0; x0 < width; x0 += kWordBits) {
+            const int n = std::min(kWordBits, width - x0);
+            potrace_word word = 0;
+            for (int i = 0; i < n; ++i)
+                word |= potrace_word(src[x0 + i] != 0) << (kWordBits - 1 - i);
+            line[x0 / kWordBits] = word;
+        }
+        src += width;
+    }
+
+    trace.param = potrace_param_default();
+    if (!trace.param) {
+        reportError("Error allocating parameters: %s\n");
+        return false;
+    }
+    trace.param->turdsize = int(std::min<long long>(turdSize, pixels));
+    trace.param->alphamax = alphaMaxTenths / 10.0;
+    trace.param->opticurve = 1;
+    trace.param->opttolerance = 1.0;
+
+    trace.state = potrace_trace(trace.param, trace.bitmap);
+    if (!trace.state || trace.state->status != POTRACE_STATUS_OK) {
+        reportError("Error tracing bitmap: %s\n");
+        return false;
+    }
+    destroyTraceBitmap(trace.bitmap);
+    trace.bitmap = nullptr;
+    return true;
+}
+
+// Appends a number as a default-formatted standard stream writes a double:
+// six significant digits, no trailing zeros.
+void appendNumber(std::string& out, double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::general, 6);
+    out.append(buffer, result.ptr);
+}
+
+void appendPoint(std::string& out, const potrace_dpoint_t& p)
+{
+    appendNumber(out, p.x);
+    out += ' ';
+    appendNumber(out, p.y);
+    out += ' ';
+}
+
+cv::Point toPixel(const potrace_dpoint_t& p)
+{
+    return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
+}
+
+cv::Point bezierAt(const cv::Point& p0, const cv::Point& p1, const cv::Point& p2,
+                   const cv::Point& p3, double t)
+{
+    const double s = 1.0 - t;
+    const double a = s * s * s;
+    const double b = 3.0 * s * s * t;
+    const double c = 3.0 * s * t * t;
+    const double d = t * t * t;
+    return cv::Point(int(std::lround(a * p0.x + b * p1.x + c * p2.x + d * p3.x)),
+                     int(std::lround(a * p0.y + b * p1.y + c * p2.y + d * p3.y)));
+}
+
+double distance(const cv::Point& a, const cv::Point& b)
+{
+    const double dx = double(b.x) - double(a.x);
+    const double dy = double(b.y) - double(a.y);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+potrace_bitmap_s* createTraceBitmap(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    const int dy = (width + kWordBits - 1) / kWordBits;
+    auto* bitmap = static_cast<potrace_bitmap_t*>(std::malloc(sizeof(potrace_bitmap_t)));
+    if (!bitmap)
+        return nullptr;
+    bitmap->w = width;
+    bitmap->h = height;
+    bitmap->dy = dy;
+    bitmap->map = static_cast<potrace_word*>(
+        std::calloc(size_t(dy) * size_t(height), sizeof(potrace_word)));
+    if (!bitmap->map) {
+        std::free(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
+void destroyTraceBitmap(potrace_bitmap_s* bitmap)
+{
+    if (!bitmap)
+        return;
+    std::free(bitmap->map);
+    std::free(bitmap);
+}
+
+std::string PotraceTracer::traceToSvgPath(int width, int height, std::vector<int> bits,
+                                          std::string fillColor, int turdSize,
+                                          int alphaMaxTenths)
+{
+    Trace trace;
+    errno = 0;
+    if (!runTrace(trace, width, height, bits, turdSize, alphaMaxTenths))
+        return std::string();
+
+    std::string out;
+    const potrace_path_t* path = trace.state->plist;
+    if (path) {
+        out += "<path d=\"";
+        for (; path; path = path->next) {
+            const potrace_curve_t& curve = path->curve;
+            if (curve.n <= 0)
+                continue;
+            out += "M ";
+            appendPoint(out, curve.c[curve.n - 1][2]);
+            for (int i = 0; i < curve.n; ++i) {
+                if (curve.tag[i] == POTRACE_CURVETO) {
+                    out += "C ";
+                    appendPoint(out, curve.c[i][0]);
+                    appendPoint(out, curve.c[i][1]);
+                    appendPoint(out, curve.c[i][2]);
+                } else {
+                    out += "L ";
+                    appendPoint(out, curve.c[i][1]);
+                    out += "L ";
+                    appendPoint(out, curve.c[i][2]);
+                }
+            }
+        }
+        out += "\" stroke=\"none\" fill=\"";
+        out += fillColor;
+        out += "\"  fill-rule=\"evenodd\"/>\n";
+    } else {
+        const std::string w = std::to_string(width);
+        const std::string h = std::to_string(height);
+        out += "<path d=\"M 0 0L " + w + " 0L " + w + " " + h + "L 0 " + h + "L 0 0";
+        out += "\" stroke=\"none\" fill=\"#00000000\"  fill-rule=\"evenodd\"/>\n";
+    }
+    return out;
+}
+
+std::vector<std::vector<cv::Point>> PotraceTracer::traceToPolylines(int width, int height,
+                                                                   std::vector<int> bits,
+                                                                   int turdSize,
+                                                                   int alphaMaxTenths)
+{
+    Trace trace;
+    errno = 0;
+    std::vector<std::vector<cv::Point>> result;
+    if (!runTrace(trace, width, height, bits, turdSize, alphaMaxTenths))
+        return result;
+
+    for (const potrace_path_t* path = trace.state->plist; path; path = path->next) {
+        const potrace_curve_t& curve = path->curve;
+        if (curve.n <= 0)
+            continue;
+        std::vector<cv::Point> points;
+        points.push_back(toPixel(curve.c[curve.n - 1][2]));
+        for (int i = 0; i < curve.n; ++i) {
+            const cv::Point last = points.back();
+            if (curve.tag[i] == POTRACE_CURVETO) {
+                const std::vector<cv::Point> flat =
+                    flattenBezier(last, toPixel(curve.c[i][0]), toPixel(curve.c[i][1]),
+                                  toPixel(curve.c[i][2]), 5.0);
+                points.insert(points.end(), flat.begin() + 1, flat.end());
+            } else {
+                const cv::Point corner = toPixel(curve.c[i][1]);
+                const cv::Point end = toPixel(curve.c[i][2]);
+                if (corner != last)
+                    points.push_back(corner);
+                if (end != corner && end != last)
+                    points.push_back(end);
+            }
+        }
+        if (points.front() != points.back())
+            points.push_back(points.front());
+        result.push_back(std::move(points));
+    }
+    return result;
+}
+
+std::vector<cv::Point> flattenBezier(cv::Point p0, cv::Point p1, cv::Point p2, cv::Point p3,
+                                     double tolerance)
+{
+    std::vector<cv::Point> points{p0};
+
+    double length = 0.0;
+    cv::Point previous = p0;
+    for (int i = 1; i <= 20; ++i) {
+        const cv::Point p = bezierAt(p0, p1, p2, p3, i / 20.0);
+        length += distance(previous, p);
+        previous = p;
+    }
+    // A tolerance that is no positive number would give no bound at all.
+    const double steps = tolerance > 0.0 ? std::floor(length / tolerance) : 50.0;
+    const int count = int(std::min(50.0, std::max(2.0, steps)));
+    for (int i = 1; i <= count; ++i) {
+        const cv::Point p = bezierAt(p0, p1, p2, p3, double(i) / count);
+        if (distance(points.back(), p) > 0.5)
+            points.push_back(p);
+    }
+
+    bool inserted = true;
+    for (int round = 0; round < 3 && inserted; ++round) {
+        inserted = false;
+        std::vector<cv::Point> refined;
+        refined.reserve(points.size() * 2);
+        refined.push_back(points.front());
+        for (size_t i = 1; i < points.size(); ++i) {
+            const cv::Point& a = points[i - 1];
+            const cv::Point& b = points[i];
+            if (distance(a, b) > tolerance) {
+                refined.emplace_back((a.x + b.x) / 2, (a.y + b.y) / 2);
+                inserted = true;
+            }
+            refined.push_back(b);
+        }
+        points.swap(refined);
+    }
+    return points;
+}

@@ -1,0 +1,171 @@
+// Centre-line tracing: thinning, the skeleton walk, corners, Bezier fits and
+// the exact SVG text.
+#include "imagesvgtracer.h"
+#include "testmain.h"
+
+#include <QtTest>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Tracer = ImageSvgTracer;
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// White R, G, B, A picture with black drawn by the function.
+template <typename Draw>
+cv::Mat drawing(int width, int height, Draw draw)
+{
+    cv::Mat image(height, width, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+    draw(image);
+    return image;
+}
+
+// The d attribute of the tracer's path.
+QString pathDataOf(const std::string& svg)
+{
+    const QString s = text(svg);
+    const int start = s.indexOf(" d=\"") + 4;
+    return s.mid(start, s.indexOf('"', start) - start);
+}
+
+} // namespace
+
+class TestCentreLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void whitePictureGivesNothing()
+    {
+        QCOMPARE(text(Tracer::traceToSvg(drawing(30, 20, [](cv::Mat&) {}))), QString());
+        QCOMPARE(text(Tracer::traceToSvg(cv::Mat())), QString());
+    }
+
+    void onePixelIsAShortStraightCurve()
+    {
+        const cv::Mat image = drawing(12, 10, [](cv::Mat& m) { m.at<cv::Vec4b>(5, 5) = {0, 0, 0, 255}; });
+        QCOMPARE(text(Tracer::traceToSvg(image)),
+                 QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 12 10\">\n"
+                         "  <path stroke=\"black\" stroke-width=\"1\" fill=\"none\" id=\"pen_ct_hb\" "
+                         "d=\"M 5,5 C 5,5.33333 5,5.66667 5,6   \" />\n"
+                         "</svg>\n"));
+    }
+
+    void straightLineIsOneSegment()
+    {
+        const cv::Mat image = drawing(640, 480, [](cv::Mat& m) {
+            cv::line(m, {100, 200}, {139, 200}, cv::Scalar(0, 0, 0, 255), 1);
+        });
+        cv::Mat grey, binary;
+        cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY);
+        cv::threshold(grey, binary, 50, 255, cv::THRESH_BINARY_INV);
+        QCOMPARE(cv::norm(Tracer::thin(binary), binary, cv::NORM_INF), 0.0);
+
+        const std::string svg = Tracer::traceToSvg(image);
+        QVERIFY(text(svg).contains("viewBox=\"0 0 640 480\""));
+        const QString d = pathDataOf(svg);
+        QVERIFY2(d.startsWith("M 100,200 C "), qPrintable(d));
+        QCOMPARE(d.count(" C "), 1);
+        QVERIFY2(d.endsWith(" 139,200   "), qPrintable(d));
+    }
+
+    void thickStrokesThinToTheirMiddle()
+    {
+        const cv::Mat image = drawing(80, 40, [](cv::Mat& m) {
+            cv::rectangle(m, cv::Rect(10, 15, 60, 9), cv::Scalar(0, 0, 0, 255), -1);
+        });
+        cv::Mat grey, binary;
+        cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY);
+        cv::threshold(grey, binary, 50, 255, cv::THRESH_BINARY_INV);
+        const cv::Mat skeleton = Tracer::thin(binary);
+        QCOMPARE(cv::countNonZero(binary), 540);
+        std::vector<cv::Point> points;
+        cv::findNonZero(skeleton, points);
+        QVERIFY(points.size() > 40 && points.size() < 80);
+        for (const cv::Point& p : points)
+            QVERIFY(p.y >= 17 && p.y <= 21);
+    }
+
+    void ringClosesOnItsFirstPoint()
+    {
+        const cv::Mat image = drawing(60, 60, [](cv::Mat& m) {
+            cv::rectangle(m, cv::Rect(10, 10, 30, 25), cv::Scalar(0, 0, 0, 255), 1);
+        });
+        const QString d = pathDataOf(Tracer::traceToSvg(image));
+        QVERIFY2(d.startsWith("M 10,10 C "), qPrintable(d));
+        QVERIFY2(d.endsWith(" 10,10   "), qPrintable(d));
+        QVERIFY(d.count(" C ") >= 4); // a corner at each turn
+    }
+
+    void walkCoversABranchingSkeletonOnce()
+    {
+        // A T: a bar of 21 pixels and a stem of 10 below its middle.
+        cv::Mat skeleton = cv::Mat::zeros(30, 30, CV_8U);
+        cv::line(skeleton, {4, 5}, {24, 5}, cv::Scalar(255));
+        cv::line(skeleton, {14, 6}, {14, 15}, cv::Scalar(255));
+        const Tracer::NeighbourMap neighbours(skeleton);
+        Tracer::VisitedSet visited(skeleton.size());
+        std::vector<Tracer::Polyline> polylines;
+        Tracer::tracePath({4, 5}, neighbours, visited, polylines);
+
+        std::set<std::pair<int, int>> seen;
+        int total = 0;
+        for (const auto& line : polylines) {
+            QVERIFY(line.size() >= 2);
+            for (size_t i = 1; i < line.size(); ++i)
+                QVERIFY(cv::norm(line[i] - line[i - 1]) < 1.5); // neighbours only
+            for (const cv::Point& p : line) {
+                seen.insert({p.x, p.y});
+                ++total;
+            }
+        }
+        QCOMPARE(int(seen.size()), cv::countNonZero(skeleton));
+        // The junction starts each branch once; nothing else is walked twice.
+        QVERIFY(total <= cv::countNonZero(skeleton) + 2);
+    }
+
+    void cornersOfAnElbow()
+    {
+        Tracer::PolylineF elbow;
+        for (int x = 0; x < 30; ++x)
+            elbow.emplace_back(float(x), 0.0f);
+        for (int y = 1; y < 30; ++y)
+            elbow.emplace_back(29.0f, float(y));
+        const std::vector<int> corners = Tracer::findCorners(elbow, 10);
+        QCOMPARE(corners.front(), 0);
+        QCOMPARE(corners.back(), int(elbow.size()) - 1);
+        QVERIFY(corners.size() >= 3);
+        QVERIFY(std::is_sorted(corners.begin(), corners.end()));
+        // Some corner lies at the elbow; none on the straight runs' middles.
+        bool atElbow = false;
+        for (size_t i = 1; i + 1 < corners.size(); ++i) {
+            atElbow = atElbow || qAbs(corners[i] - 29) <= 10;
+            QVERIFY(qAbs(corners[i] - 29) <= 12);
+        }
+        QVERIFY(atElbow);
+
+        QCOMPARE(Tracer::findCorners(Tracer::PolylineF(9), 10), (std::vector<int>{0, 8}));
+        QCOMPARE(Tracer::lineAngle(elbow, 30, 45), 0.0f); // vertical reads as level
+        QCOMPARE(Tracer::lineAngle(elbow, 0, 1), 0.0f);
+    }
+
+    void curveHelpers()
+    {
+        const cv::Point2f a(0, 0), b(10, 0), c(20, 0), d(30, 0);
+        QCOMPARE(text(Tracer::pathData({{a, b, c, d}})), QString("M 0,0 C 10,0 20,0 30,0"));
+        QCOMPARE(text(Tracer::pathData({})), QString());
+        QCOMPARE(Tracer::bezierPoint(a, b, c, d, 0.5f), cv::Point2f(15, 0));
+        QVERIFY(Tracer::fitBezier({a}, 100, 0.01f).empty());
+        QCOMPARE(Tracer::minDistanceToBezier({15, 4}, a, b, c, d, 20), 4.0f);
+    }
+};
+
+FERROW_TEST_MAIN(TestCentreLine)
+#include "tst_centreline.moc"

@@ -1,0 +1,360 @@
+// Image preparation, colour clustering and the SVG conversions built on the
+// tracer: colour layers, single colour, print-then-cut, and the cut-out.
+#include "imageprep.h"
+#include "imagingtesthelpers.h"
+#include "lineartfilter.h"
+#include "octtree.h"
+#include "testmain.h"
+
+#include <QtTest>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QString header(int width, int height)
+{
+    return QString("<svg id=\"svg\" version=\"1.1\" width=\"%1\" height=\"%2\" "
+                   "xmlns=\"http://www.w3.org/2000/svg\">\n")
+        .arg(width)
+        .arg(height);
+}
+
+QString transparentFrame(int width, int height)
+{
+    return QString("<path d=\"M 0 0L %1 0L %1 %2L 0 %2L 0 0\" stroke=\"none\" "
+                   "fill=\"#00000000\"  fill-rule=\"evenodd\"/>\n")
+        .arg(width)
+        .arg(height);
+}
+
+// Black text-like strokes (a ring and a bar) on white, R, G, B, A.
+cv::Mat inkOnPaper(int width, int height)
+{
+    cv::Mat image(height, width, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+    cv::circle(image, {width / 3, height / 2}, height / 4, cv::Scalar(0, 0, 0, 255), height / 12);
+    cv::rectangle(image, cv::Rect(width * 2 / 3, height / 4, width / 10, height / 2),
+                  cv::Scalar(0, 0, 0, 255), -1);
+    return image;
+}
+
+} // namespace
+
+class TestPhotoHandle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void resizeToFitKeepsTheShapeRule_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("result");
+        QTest::newRow("landscape 2000") << QSize(4000, 3000) << QSize(2000, 2000) << QSize(2000, 1500);
+        QTest::newRow("portrait 2000") << QSize(3000, 4000) << QSize(2000, 2000) << QSize(1500, 2000);
+        QTest::newRow("fits") << QSize(1000, 1000) << QSize(2000, 2000) << QSize(1000, 1000);
+        QTest::newRow("square") << QSize(3000, 3000) << QSize(2000, 2000) << QSize(2000, 2000);
+        QTest::newRow("wide into tall box") << QSize(2400, 1000) << QSize(1200, 1800) << QSize(1200, 500);
+        QTest::newRow("tall into tall box") << QSize(1000, 2400) << QSize(1200, 1800) << QSize(750, 1800);
+        QTest::newRow("shape rule, not box") << QSize(1500, 1600) << QSize(1200, 1800) << QSize(1687, 1800);
+        QTest::newRow("strip keeps a row") << QSize(5000, 1) << QSize(2000, 2000) << QSize(2000, 1);
+    }
+    void resizeToFitKeepsTheShapeRule()
+    {
+        QFETCH(QSize, source);
+        QFETCH(QSize, box);
+        QFETCH(QSize, result);
+        const cv::Mat image(source.height(), source.width(), CV_8UC3, cv::Scalar(1, 2, 3));
+        const cv::Mat out = resizeToFit(image, box.width(), box.height());
+        QCOMPARE(QSize(out.cols, out.rows), result);
+        if (result == source)
+            QCOMPARE(out.data, image.data);
+    }
+
+    void transparencyAndCompositing()
+    {
+        cv::Mat image(2, 2, CV_8UC4, cv::Scalar(200, 100, 0, 255));
+        QVERIFY(!hasTransparency(image));
+        QVERIFY(!hasTransparency(cv::Mat(2, 2, CV_8UC3, cv::Scalar::all(0))));
+        image.at<cv::Vec4b>(1, 1)[3] = 254;
+        QVERIFY(hasTransparency(image));
+
+        image.at<cv::Vec4b>(0, 0)[3] = 0;
+        image.at<cv::Vec4b>(0, 1)[3] = 128;
+        const cv::Mat flat = compositeOnWhite(image);
+        QCOMPARE(flat.type(), CV_8UC3);
+        QCOMPARE(flat.at<cv::Vec3b>(0, 0), cv::Vec3b(255, 255, 255));
+        QCOMPARE(flat.at<cv::Vec3b>(0, 1), cv::Vec3b(227, 177, 127));
+        QCOMPARE(flat.at<cv::Vec3b>(1, 0), cv::Vec3b(200, 100, 0));
+    }
+
+    void alphaToWhiteBlackSplitsAtTheThreshold()
+    {
+        cv::Mat image(1, 3, CV_8UC4, cv::Scalar(9, 9, 9, 0));
+        image.at<cv::Vec4b>(0, 0)[3] = 127;
+        image.at<cv::Vec4b>(0, 1)[3] = 128;
+        image.at<cv::Vec4b>(0, 2)[3] = 129;
+        const cv::Mat out = OCTTree::alphaToWhiteBlack(image, 128);
+        QCOMPARE(out.type(), CV_8UC1);
+        QCOMPARE(int(out.at<uchar>(0, 0)), 255);
+        QCOMPARE(int(out.at<uchar>(0, 1)), 255);
+        QCOMPARE(int(out.at<uchar>(0, 2)), 0);
+    }
+
+    void alphaToWhiteBlackNamesTheFailedCheck_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<QString>("expression");
+        QTest::newRow("three channels") << int(CV_8UC3) << 128 << "rgba.type() == CV_8UC4";
+        QTest::newRow("threshold") << int(CV_8UC4) << 256 << "alphaThreshold >= 0 && alphaThreshold <= 255";
+    }
+    void alphaToWhiteBlackNamesTheFailedCheck()
+    {
+        QFETCH(int, type);
+        QFETCH(int, threshold);
+        QFETCH(QString, expression);
+        try {
+            OCTTree::alphaToWhiteBlack(cv::Mat(2, 2, type, cv::Scalar::all(0)), threshold);
+            QFAIL("no exception");
+        } catch (const cv::Exception& e) {
+            QCOMPARE(e.code, -215);
+            QCOMPARE(QString::fromStdString(e.err), expression);
+            QCOMPARE(QString::fromStdString(e.func), QString("OCTTree::alphaToWhiteBlack"));
+        }
+    }
+
+    void smallHelpers()
+    {
+        cv::Mat mask(1, 3, CV_8UC3);
+        mask.at<cv::Vec3b>(0, 0) = {0, 0, 0};
+        mask.at<cv::Vec3b>(0, 1) = {255, 255, 255};
+        mask.at<cv::Vec3b>(0, 2) = {128, 128, 128};
+        QCOMPARE(maskToBits(mask), (std::vector<int>{1, 0, 1}));
+        cv::Mat grey(1, 3, CV_8UC1);
+        grey.at<uchar>(0, 0) = 128;
+        grey.at<uchar>(0, 1) = 129;
+        grey.at<uchar>(0, 2) = 0;
+        QCOMPARE(maskToBits(grey), (std::vector<int>{1, 0, 1}));
+        QVERIFY(maskToBits(cv::Mat(2, 2, CV_8UC2)).empty());
+
+        QCOMPARE(text(colorToHex(cv::Vec3b(10, 171, 255))), QString("#0aabff"));
+        QCOMPARE(text(colorToHex(cv::Vec3b(0, 0, 0))), QString("#000000"));
+
+        const QList<QPair<int, int>> kernels{{-3, 1}, {0, 1}, {1, 1}, {2, 7}, {5, 19}, {9, 35}, {42, 35}};
+        for (const auto& k : kernels)
+            QCOMPARE(blurKernelSize(k.first), k.second);
+
+        cv::Mat two(4, 4, CV_8UC3, cv::Scalar(1, 2, 3));
+        two.at<cv::Vec3b>(3, 3) = {3, 2, 1};
+        QCOMPARE(countDistinctColors(two), 2);
+    }
+
+    void histogramPeak()
+    {
+        std::vector<int> counts;
+        std::vector<double> edges;
+        buildHistogram({0, 31, 32, 255, 256, -1}, 8, 0, 256, counts, edges);
+        QCOMPARE(counts, (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(edges.back(), 256.0);
+        // Peak bin 0 with its neighbour: (16 * 2 + 48 * 1) / 3.
+        QCOMPARE(histogramPeakMean(counts, edges), 80.0 / 3.0);
+        QCOMPARE(histogramPeakMean(std::vector<int>(8, 0), edges), 16.0);
+        QCOMPARE(estimateClusterColor({}, 8), (std::vector<int>{16, 16, 16}));
+        QCOMPARE(estimateClusterColor({{100, 150, 200}}, 8), (std::vector<int>{112, 144, 208}));
+        QCOMPARE(colorBrightness({255, 255, 255}), 1.0);
+    }
+
+    void blackTextClustersAsDocumented()
+    {
+        cv::Mat rgb;
+        cv::cvtColor(inkOnPaper(120, 80), rgb, cv::COLOR_RGBA2RGB);
+        const std::vector<cv::Mat> masks = LineArtFilter::clusterLayerMasks(rgb, 2);
+        QCOMPARE(int(masks.size()), 2);
+        QCOMPARE(cv::countNonZero(masks[1]), 120 * 80);
+        // The darkest mask is the ink.
+        QCOMPARE(int(masks[0].at<uchar>(40, 40 - 20)), 255);
+        QCOMPARE(int(masks[0].at<uchar>(2, 2)), 0);
+
+        const std::vector<cv::Mat> layers = LineArtFilter::buildLayerImages(masks, rgb);
+        QCOMPARE(layers[0].at<cv::Vec4b>(40, 20), cv::Vec4b(16, 16, 16, 255));
+        QCOMPARE(layers[0].at<cv::Vec4b>(2, 2), cv::Vec4b(255, 255, 255, 0));
+        QCOMPARE(layers[1].at<cv::Vec4b>(2, 2), cv::Vec4b(240, 240, 240, 255));
+    }
+
+    void uniformPictureGivesOneColour()
+    {
+        const cv::Mat image(60, 90, CV_8UC4, cv::Scalar(100, 150, 200, 255));
+        const std::vector<std::string> result = OCTTree::getColorLayersSVG(image, 3, 1, 1, 1);
+        QCOMPARE(int(result.size()), 2);
+        QCOMPARE(text(result[1]), QString("#7090d0"));
+        QVERIFY(text(result[0]).startsWith(header(90, 60) + "<path d=\"M "));
+        QVERIFY(text(result[0]).endsWith("fill=\"#7090d0\"  fill-rule=\"evenodd\"/>\n</svg>"));
+        const QImage drawn = ImagingTest::renderSvg(result[0], QSize(90, 60));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 1, 1));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 88, 58));
+    }
+
+    void twoColoursGiveTwoLayers()
+    {
+        const std::vector<std::string> result = OCTTree::getColorLayersSVG(inkOnPaper(300, 200), 5, 1, 1, 1);
+        QCOMPARE(int(result.size()), 2);
+        // Lightest first: the paper covers everything, then the ink on top.
+        QCOMPARE(text(result[1]), QString("#f0f0f0;#101010"));
+        QCOMPARE(text(result[0]).count("<path "), 2);
+        QCOMPARE(text(result[0]).count("\n"), 3);
+    }
+
+    void transparentBackgroundIsCutFromEveryLayer()
+    {
+        cv::Mat logo(200, 300, CV_8UC4, cv::Scalar(0, 0, 0, 0));
+        cv::rectangle(logo, cv::Rect(100, 50, 100, 100), cv::Scalar(200, 40, 40, 255), -1);
+        cv::rectangle(logo, cv::Rect(130, 80, 40, 40), cv::Scalar(20, 20, 120, 255), -1);
+        const std::vector<std::string> result = OCTTree::getColorLayersSVG(logo, 3, 1, 1, 1);
+        QCOMPARE(text(result[1]).count(';'), 2);
+        const QImage drawn = ImagingTest::renderSvg(result[0], QSize(300, 200));
+        QVERIFY(!ImagingTest::opaqueAt(drawn, 10, 10));
+        QVERIFY(!ImagingTest::opaqueAt(drawn, 290, 190));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 110, 60));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 150, 100));
+    }
+
+    void layerSvgTakesTheFittedSize()
+    {
+        const cv::Mat image(1600, 1500, CV_8UC4, cv::Scalar(30, 60, 90, 255));
+        const std::vector<std::string> result = OCTTree::getColorLayersSVG(image, 1, 1, 1, 1);
+        QVERIFY(text(result[0]).startsWith(header(1687, 1800)));
+        QVERIFY(!text(result[1]).contains(';'));
+    }
+
+    void singleColourOfABlankPictureIsTheTransparentFrame()
+    {
+        const cv::Mat white(40, 50, CV_8UC4, cv::Scalar::all(255));
+        const std::vector<std::string> result = OCTTree::getColorSVG(white, 128, false, 1, 1, 1);
+        QCOMPARE(int(result.size()), 2);
+        QCOMPARE(text(result[0]), header(50, 40) + transparentFrame(50, 40) + "</svg>");
+        QCOMPARE(text(result[1]), QString());
+    }
+
+    void singleColourTracesInkWithHoles()
+    {
+        const std::vector<std::string> result = OCTTree::getColorSVG(inkOnPaper(300, 200), 128, false, 1, 1, 1);
+        const QString svg = text(result[0]);
+        QVERIFY(svg.contains("fill=\"#000000\""));
+        QCOMPARE(svg.count("M "), 3); // ring outside, ring hole, bar
+        const QImage drawn = ImagingTest::renderSvg(result[0], QSize(300, 200));
+        QVERIFY(!ImagingTest::opaqueAt(drawn, 100, 100)); // inside the ring's hole
+        QVERIFY(ImagingTest::opaqueAt(drawn, 215, 100));  // the bar
+        QVERIFY(!ImagingTest::opaqueAt(drawn, 5, 5));
+    }
+
+    void thresholdDecidesWhatIsInk_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("ink");
+        QTest::newRow("assistant 200") << 200 << true;
+        QTest::newRow("upload 128") << 128 << false;
+    }
+    void thresholdDecidesWhatIsInk()
+    {
+        QFETCH(int, threshold);
+        QFETCH(bool, ink);
+        cv::Mat image(60, 60, CV_8UC4, cv::Scalar::all(255));
+        cv::rectangle(image, cv::Rect(10, 10, 40, 40), cv::Scalar(170, 170, 170, 255), -1);
+        const QString svg = text(OCTTree::getColorSVG(image, threshold, false, 10, 1, 1)[0]);
+        QCOMPARE(svg.contains("#00000000"), !ink);
+    }
+
+    void singleColourShrinksLargePictures()
+    {
+        const cv::Mat image(2500, 5000, CV_8UC3, cv::Scalar::all(255));
+        QVERIFY(text(OCTTree::getColorSVG(image, 128, false, 1, 1, 1)[0]).startsWith(header(2000, 1000)));
+    }
+
+    void printThenCutSplitsAlphaAt128_data()
+    {
+        QTest::addColumn<int>("alpha");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("127 outside") << 127 << false;
+        QTest::newRow("128 inside") << 128 << true;
+    }
+    void printThenCutSplitsAlphaAt128()
+    {
+        QFETCH(int, alpha);
+        QFETCH(bool, inside);
+        cv::Mat image(30, 40, CV_8UC4, cv::Scalar(10, 200, 30, 0));
+        cv::rectangle(image, cv::Rect(10, 8, 20, 14), cv::Scalar(10, 200, 30, alpha), -1);
+        const std::vector<std::string> result = OCTTree::getPrintThenCutSVG(image);
+        QCOMPARE(int(result.size()), 2);
+        QCOMPARE(text(result[1]), QString());
+        if (!inside) {
+            QCOMPARE(text(result[0]), header(40, 30) + transparentFrame(40, 30) + "</svg>");
+            return;
+        }
+        const QImage drawn = ImagingTest::renderSvg(result[0], QSize(40, 30));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 20, 15));
+        QVERIFY(!ImagingTest::opaqueAt(drawn, 5, 5));
+        QVERIFY(!ImagingTest::opaqueAt(drawn, 35, 25));
+    }
+
+    void printThenCutOfAnOpaquePhotoIsItsFrame()
+    {
+        const cv::Mat photo(30, 40, CV_8UC3, cv::Scalar(250, 250, 250));
+        const std::vector<std::string> result = OCTTree::getPrintThenCutSVG(photo);
+        QCOMPARE(text(result[0]).count("M "), 1);
+        const QImage drawn = ImagingTest::renderSvg(result[0], QSize(40, 30));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 1, 1));
+        QVERIFY(ImagingTest::opaqueAt(drawn, 38, 28));
+    }
+
+    void printThenCutRefusesOneChannel()
+    {
+        try {
+            OCTTree::getPrintThenCutSVG(cv::Mat(4, 4, CV_8UC1, cv::Scalar(0)));
+            QFAIL("no exception");
+        } catch (const cv::Exception& e) {
+            QCOMPARE(e.code, -215);
+            QCOMPARE(QString::fromStdString(e.err), QString("srcImg.channels() == 3 || srcImg.channels() == 4"));
+            QCOMPARE(QString::fromStdString(e.func), QString("OCTTree::getPrintThenCutSVG"));
+        }
+    }
+
+    void cutOutLeavesPlainPicturesAlone_data()
+    {
+        QTest::addColumn<bool>("specks");
+        QTest::newRow("white") << false;
+        QTest::newRow("tiny specks") << true;
+    }
+    void cutOutLeavesPlainPicturesAlone()
+    {
+        QFETCH(bool, specks);
+        cv::Mat image(50, 50, CV_8UC3, cv::Scalar(245, 250, 255));
+        if (specks) {
+            cv::rectangle(image, cv::Rect(10, 10, 2, 2), cv::Scalar::all(0), -1);
+            cv::rectangle(image, cv::Rect(30, 30, 3, 2), cv::Scalar::all(0), -1);
+        }
+        const cv::Mat out = OCTTree::cutOutForeground(image);
+        QCOMPARE(cv::norm(out, image, cv::NORM_INF), 0.0);
+        QVERIFY(out.data != image.data);
+    }
+
+    void cutOutKeepsRingsWholeAndClearsOutside()
+    {
+        cv::Mat image(120, 200, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+        cv::circle(image, {50, 60}, 30, cv::Scalar(20, 30, 200, 255), 8);
+        cv::rectangle(image, cv::Rect(130, 30, 40, 60), cv::Scalar(200, 30, 20, 200), -1);
+        const cv::Mat out = OCTTree::cutOutForeground(image);
+        QCOMPARE(out.type(), image.type());
+        QCOMPARE(out.at<cv::Vec4b>(60, 50), cv::Vec4b(255, 255, 255, 255)); // the ring's hole
+        QCOMPARE(out.at<cv::Vec4b>(60, 22), cv::Vec4b(20, 30, 200, 255));   // the ring
+        QCOMPARE(out.at<cv::Vec4b>(60, 150), cv::Vec4b(200, 30, 20, 200));  // own alpha kept
+        QCOMPARE(out.at<cv::Vec4b>(5, 5), cv::Vec4b(0, 0, 0, 0));
+        QCOMPARE(out.at<cv::Vec4b>(60, 110), cv::Vec4b(0, 0, 0, 0));        // between them
+    }
+};
+
+FERROW_TEST_MAIN(TestPhotoHandle)
+#include "tst_photohandle.moc"

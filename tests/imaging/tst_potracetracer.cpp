@@ -1,0 +1,169 @@
+// The potrace bridge: exact element text, outlines and holes, speckles,
+// polylines and the flattening of Bezier segments.
+#include "imagingtesthelpers.h"
+#include "potracetracer.h"
+#include "testmain.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// A width x height bit list with the given rectangles set.
+std::vector<int> bitsWith(int width, int height, const QList<QRect>& rects)
+{
+    std::vector<int> bits(size_t(width) * height, 0);
+    for (const QRect& r : rects)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                bits[size_t(y) * width + x] = 1;
+    return bits;
+}
+
+QList<double> numbersOf(const std::string& text)
+{
+    QList<double> out;
+    const QRegularExpression number("-?[0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?");
+    auto it = number.globalMatch(QString::fromStdString(text));
+    while (it.hasNext())
+        out << it.next().captured(0).toDouble();
+    return out;
+}
+
+} // namespace
+
+class TestPotraceTracer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void blankPictureIsTheTransparentFrame_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QList<QRect>>("speckles");
+        QTest::newRow("empty") << 30 << 20 << QList<QRect>();
+        QTest::newRow("speckle within turd size") << 30 << 20 << QList<QRect>{QRect(5, 5, 4, 4)};
+    }
+    void blankPictureIsTheTransparentFrame()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QList<QRect>, speckles);
+        const std::string path = PotraceTracer::traceToSvgPath(
+            width, height, bitsWith(width, height, speckles), "#123456", 20, 1);
+        QCOMPARE(QString::fromStdString(path),
+                 QString("<path d=\"M 0 0L %1 0L %1 %2L 0 %2L 0 0\" stroke=\"none\" "
+                         "fill=\"#00000000\"  fill-rule=\"evenodd\"/>\n")
+                     .arg(width)
+                     .arg(height));
+        QVERIFY(PotraceTracer::traceToPolylines(width, height, bitsWith(width, height, speckles),
+                                                20, 10)
+                    .empty());
+    }
+
+    void squareAtTheCornerRunsDownward()
+    {
+        const std::string path =
+            PotraceTracer::traceToSvgPath(40, 30, bitsWith(40, 30, {QRect(0, 0, 10, 10)}),
+                                          "#ff0000", 2, 10);
+        QVERIFY(QString::fromStdString(path).startsWith("<path d=\"M "));
+        QVERIFY(QString::fromStdString(path).endsWith(
+            "\" stroke=\"none\" fill=\"#ff0000\"  fill-rule=\"evenodd\"/>\n"));
+        QCOMPARE(QString::fromStdString(path).count("M "), 1);
+        const QList<double> numbers = numbersOf(path.substr(0, path.find("stroke")));
+        double minimum = 1e9, maximum = -1e9;
+        for (double v : numbers) {
+            minimum = qMin(minimum, v);
+            maximum = qMax(maximum, v);
+        }
+        QCOMPARE(minimum, 0.0);
+        QCOMPARE(maximum, 10.0);
+
+        // Rendered, the element fills exactly the square (y grows downward).
+        const QImage image = ImagingTest::renderSvg(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">" + path + "</svg>",
+            QSize(40, 30));
+        QVERIFY(ImagingTest::opaqueAt(image, 5, 5));
+        QVERIFY(!ImagingTest::opaqueAt(image, 15, 5));
+        QVERIFY(!ImagingTest::opaqueAt(image, 5, 15));
+    }
+
+    void ringKeepsItsHoleEmpty()
+    {
+        // A 20 x 20 square with a 10 x 10 hole.
+        std::vector<int> bits = bitsWith(40, 40, {QRect(10, 10, 20, 20)});
+        for (int y = 15; y < 25; ++y)
+            for (int x = 15; x < 25; ++x)
+                bits[size_t(y) * 40 + x] = 0;
+        const std::string path = PotraceTracer::traceToSvgPath(40, 40, bits, "#000000", 2, 10);
+        QCOMPARE(QString::fromStdString(path).count("M "), 2);
+        const QImage image = ImagingTest::renderSvg(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">" + path + "</svg>",
+            QSize(40, 40));
+        QVERIFY(ImagingTest::opaqueAt(image, 12, 12));
+        QVERIFY(!ImagingTest::opaqueAt(image, 20, 20));
+
+        const auto polylines = PotraceTracer::traceToPolylines(40, 40, bits, 2, 10);
+        QCOMPARE(int(polylines.size()), 2);
+        for (const auto& line : polylines) {
+            QVERIFY(line.size() >= 4);
+            QCOMPARE(line.front(), line.back());
+            // A closed list never repeats its start twice at the end.
+            QVERIFY(line[line.size() - 2] != line.back());
+        }
+    }
+
+    void badInputFailsWithAnEmptyResult_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("short list") << 10 << 10 << 99;
+        QTest::newRow("long list") << 10 << 10 << 101;
+        QTest::newRow("zero width") << 0 << 10 << 0;
+        QTest::newRow("negative") << -5 << 10 << 0;
+        QTest::newRow("overflowing size") << 65536 << 65536 << 0;
+    }
+    void badInputFailsWithAnEmptyResult()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, entries);
+        const std::vector<int> bits(size_t(entries), 1);
+        QVERIFY(PotraceTracer::traceToSvgPath(width, height, bits, "#000000", 2, 10).empty());
+        QVERIFY(PotraceTracer::traceToPolylines(width, height, bits, 2, 10).empty());
+    }
+
+    void flatteningSteps_data()
+    {
+        QTest::addColumn<QPoint>("end");
+        QTest::addColumn<int>("points");
+        // 3 long: 2 steps, (0,0) (2,0) (3,0), nothing refined.
+        QTest::newRow("short") << QPoint(3, 0) << 3;
+        // 1000 long: 50 steps of 20, then midpoints twice: 51 + 50 + 100.
+        QTest::newRow("long") << QPoint(1000, 0) << 201;
+    }
+    void flatteningSteps()
+    {
+        QFETCH(QPoint, end);
+        QFETCH(int, points);
+        const cv::Point p3(end.x(), end.y());
+        const cv::Point p1(p3.x / 3, 0), p2(2 * p3.x / 3, 0);
+        const std::vector<cv::Point> flat = flattenBezier(cv::Point(0, 0), p1, p2, p3, 5.0);
+        QCOMPARE(int(flat.size()), points);
+        QCOMPARE(flat.front(), cv::Point(0, 0));
+        QCOMPARE(flat.back(), p3);
+        for (size_t i = 1; i < flat.size(); ++i)
+            QVERIFY(cv::norm(flat[i] - flat[i - 1]) <= 5.0);
+    }
+
+    void flatteningShortCurveKeepsItsPoints()
+    {
+        const std::vector<cv::Point> flat =
+            flattenBezier(cv::Point(0, 0), cv::Point(1, 0), cv::Point(2, 0), cv::Point(3, 0), 5.0);
+        QCOMPARE(flat, (std::vector<cv::Point>{{0, 0}, {2, 0}, {3, 0}}));
+    }
+};
+
+FERROW_TEST_MAIN(TestPotraceTracer)
+#include "tst_potracetracer.moc"
