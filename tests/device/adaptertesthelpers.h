@@ -90,6 +90,61 @@ void feedRandomReplies(Kalvo::DeviceAdapterAscii* adapter, const char* const (&t
     }
 }
 
+// Bytes in pieces small enough for the pseudo-terminal's buffer: a larger
+// write would block the one thread that also has to read them.
+inline QList<QByteArray> pieces(const QByteArray& bytes, int size = 1000)
+{
+    QList<QByteArray> list;
+    for (int at = 0; at < bytes.size(); at += size)
+        list << bytes.mid(at, size);
+    return list;
+}
+
+// Sends bytes from the machine and waits until the link has delivered all of them.
+inline bool deliverAll(AsciiPeer* peer, Kalvo::KLDeviceManagerBase* manager, const QByteArray& bytes)
+{
+    int received = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        manager, &Kalvo::KLDeviceManagerBase::sig_readData, [&received](const QByteArray& b) { received += b.size(); });
+    bool all = true;
+    int sent = 0;
+    for (const QByteArray& piece : pieces(bytes)) {
+        peer->send(piece);
+        sent += piece.size();
+        all = all && QTest::qWaitFor([&received, sent] { return received >= sent; }, 5000);
+    }
+    QObject::disconnect(counting);
+    return all;
+}
+
+// Runs a job the way the make page does: the next packet goes out from inside
+// the acknowledgement, a refused one again from inside the resend request.
+// The machine answers with `replies`, then stays silent; returns the cut
+// statuses heard within `waitMs`, and the packets the machine saw.
+inline QList<QVariantList> statusesAfterSilence(Kalvo::DeviceAdapterAscii* adapter, AsciiPeer* peer,
+                                                const QList<QByteArray>& replies, int waitMs, int* packetsSeen)
+{
+    using A = Kalvo::DeviceAdapterAscii;
+    const QByteArray packet = AsciiPeer::packetFor("PD1,1;");
+    QObject context;
+    QObject::connect(adapter, &A::sig_sendCuttingDataSuccess, &context, [adapter, packet](bool ok) {
+        if (ok)
+            adapter->sendDataProcess(packet, false);
+    });
+    QObject::connect(adapter, &A::sig_reSendCuttData, &context,
+                     [adapter, packet] { adapter->sendDataProcess(packet, false); });
+    peer->setPacketReplies(replies);
+    peer->setAcknowledge(false);
+    QSignalSpy status(adapter, &A::sig_cuttingStatus);
+    adapter->sendDataProcess(packet, false);
+    status.wait(waitMs);
+    *packetsSeen = peer->packets().size();
+    QList<QVariantList> result;
+    for (const QList<QVariant>& args : status)
+        result << args;
+    return result;
+}
+
 inline bool waitForEvent(const QStringList& events, const QString& event, int timeoutMs = 3000)
 {
     return QTest::qWaitFor([&] { return events.contains(event); }, timeoutMs);

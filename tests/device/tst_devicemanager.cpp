@@ -6,6 +6,7 @@
 #include "devicereport.h"
 #include "downloadworker.h"
 #include "httptestserver.h"
+#include "ptypair.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
 #include "klpath.h"
@@ -83,6 +84,14 @@ private slots:
     void repliesAreRelayedUnderOneName_data();
     void repliesAreRelayedUnderOneName();
     void t8ReplyTimeoutIsRelayed();
+    void replyWatchCoversEveryPacket_data();
+    void replyWatchCoversEveryPacket();
+    void sendCuttingDataNeedsALink_data();
+    void sendCuttingDataNeedsALink();
+    void halfReplyBeforeDropIsForgotten_data();
+    void halfReplyBeforeDropIsForgotten();
+    void linkLostMidJobFailsOnce_data();
+    void linkLostMidJobFailsOnce();
     void firmwareFailureIsRelayed();
     void refusedLinkIsReportedAsMachineError();
     void statusPollRunsOnlyOnHidLink();
@@ -105,6 +114,7 @@ private slots:
 
 private:
     bool connectTo(const QString& path);
+    bool waitForDisconnect();
 
     std::unique_ptr<AsciiPeer> m_peer;
     std::unique_ptr<TestManager> m_manager;
@@ -130,6 +140,12 @@ bool TestDeviceManager::connectTo(const QString& path)
     device.address = path;
     m_manager->connectToDevice(device, false);
     return state.wait(3000) && m_manager->isDeviceConnected();
+}
+
+bool TestDeviceManager::waitForDisconnect()
+{
+    QSignalSpy gone(m_manager.get(), &KLDeviceManagerBase::sig_disconnectDevice);
+    return (gone.count() > 0 || gone.wait(3000)) && !m_manager->isDeviceConnected();
 }
 
 void TestDeviceManager::instanceIsOneObject()
@@ -281,6 +297,158 @@ void TestDeviceManager::t8ReplyTimeoutIsRelayed()
     QVERIFY(status.wait(3000));
     QCOMPARE(status.first().at(0).toInt(), 4);
     QCOMPARE(status.first().at(1).toInt(), 0);
+}
+
+void TestDeviceManager::replyWatchCoversEveryPacket_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::newRow("T7") << kT7;
+    QTest::newRow("T8") << kT8;
+}
+
+// The make page sends the next packet from inside the acknowledgement; a
+// machine that then falls silent still ends the job with status 4.
+void TestDeviceManager::replyWatchCoversEveryPacket()
+{
+    QFETCH(QString, series);
+    m_peer.reset(new AsciiPeer(series == kT8 ? AsciiPeer::T8 : AsciiPeer::T7));
+    QVERIFY(m_peer->open());
+    QVERIFY(connectTo(m_peer->portPath()));
+    setCurrentMachine(series);
+    AsciiTimings fast;
+    fast.replyTimeout = 150;
+    m_manager->adapterT7()->setTimings(fast);
+    m_manager->adapterT8()->setTimings(fast);
+    m_peer->setPacketReplies({"0100;", "0100;"});
+    m_peer->setAcknowledge(false);
+
+    const QByteArray packet = AsciiPeer::packetFor("PD3,3;");
+    connect(m_manager.get(), &DeviceManager::sig_sendCuttingDataSuccess, this, [this, packet](bool ok) {
+        if (ok)
+            m_manager->sendCuttingData(packet);
+    });
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
+    QVERIFY(m_manager->sendCuttingData(packet));
+    QVERIFY(status.wait(3000));
+    QCOMPARE(status.takeFirst(), (QVariantList{4, 0}));
+    QCOMPARE(m_peer->packets().size(), 3);
+}
+
+void TestDeviceManager::sendCuttingDataNeedsALink_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::newRow("T6") << kT6;
+    QTest::newRow("T7") << kT7;
+    QTest::newRow("T8") << kT8;
+}
+
+void TestDeviceManager::sendCuttingDataNeedsALink()
+{
+    QFETCH(QString, series);
+    setCurrentMachine(series);
+    QVERIFY(!m_manager->isDeviceConnected());
+    QVERIFY(!m_manager->sendCuttingData(AsciiPeer::packetFor("PU0,0;")));
+    // Nothing was handed to an adapter: no reply watch waits for an answer.
+    QVERIFY(!m_manager->adapterT7()->isCutUnderWay());
+    QVERIFY(!m_manager->adapterT8()->isCutUnderWay());
+}
+
+void TestDeviceManager::halfReplyBeforeDropIsForgotten_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QByteArray>("half");
+    QTest::addColumn<QByteArray>("reply");
+    const QByteArray t6Radius = T6Peer::frameFor(QByteArray::fromHex("aa00560400000002bc"));
+    QTest::newRow("T7, half a version") << kT7 << QByteArray("SSSGETVER:T7_V2") << QByteArray("0100;");
+    QTest::newRow("T8, half a serial number") << kT8 << QByteArray("SSSGETSN:KLT8") << QByteArray("0100;");
+    QTest::newRow("T6, half a frame") << kT6 << t6Radius.left(10)
+                                      << T6Peer::frameFor(QByteArray::fromHex("cc023002000000"));
+}
+
+// Half a reply, then the cable is pulled and plugged in again: the first
+// acknowledgement on the new link is understood as one.
+void TestDeviceManager::halfReplyBeforeDropIsForgotten()
+{
+    QFETCH(QString, series);
+    QFETCH(QByteArray, half);
+    QFETCH(QByteArray, reply);
+    setCurrentMachine(series);
+    QStringList events;
+    DeviceManager* m = m_manager.get();
+    connect(m, &DeviceManager::sig_sendCuttingDataSuccess, this, [&](bool ok) { events << QStringLiteral("ack:%1").arg(ok); });
+    connect(m, &DeviceManager::sig_transportFirmwareVersion, this, [&](QString v) { events << "fw:" + v; });
+    connect(m, &DeviceManager::sig_transportSN, this, [&](QString v) { events << "sn:" + v; });
+    connect(m, &DeviceManager::sig_eccentricToolRadius, this, [&](int r) { events << QStringLiteral("radius:%1").arg(r); });
+
+    PtyPair machine;
+    QVERIFY(machine.open());
+    QVERIFY(connectTo(machine.slavePath()));
+    QSignalSpy reads(m, &KLDeviceManagerBase::sig_readData);
+    machine.write(half);
+    QVERIFY(reads.wait(3000));
+    machine.close();
+    QVERIFY(waitForDisconnect());
+
+    QVERIFY(machine.open());
+    QVERIFY(connectTo(machine.slavePath()));
+    machine.write(reply);
+    QTRY_VERIFY(!events.isEmpty());
+    QCOMPARE(events, QStringList{"ack:1"});
+}
+
+void TestDeviceManager::linkLostMidJobFailsOnce_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<bool>("jobEnded");
+    QTest::newRow("T7, cut under way") << kT7 << false;
+    QTest::newRow("T8, cut under way") << kT8 << false;
+    QTest::newRow("T7, after the cut ended") << kT7 << true;
+    QTest::newRow("T8, after the cut ended") << kT8 << true;
+}
+
+// Packets carry no sequence number, so a cut cannot go on over a new link:
+// the job fails once, at the drop, and cut data for a closed link is refused.
+void TestDeviceManager::linkLostMidJobFailsOnce()
+{
+    QFETCH(QString, series);
+    QFETCH(bool, jobEnded);
+    m_peer.reset(new AsciiPeer(series == kT8 ? AsciiPeer::T8 : AsciiPeer::T7));
+    QVERIFY(m_peer->open());
+    QVERIFY(connectTo(m_peer->portPath()));
+    setCurrentMachine(series);
+    AsciiTimings timings;
+    timings.replyTimeout = 400;
+    timings.rateCompletion = 80;
+    m_manager->adapterT7()->setTimings(timings);
+    m_manager->adapterT8()->setTimings(timings);
+
+    QList<QByteArray> packets = {AsciiPeer::packetFor("PU0,0;"), AsciiPeer::packetFor("PD9,9;")};
+    const int count = packets.size();
+    connect(m_manager.get(), &DeviceManager::sig_sendCuttingDataSuccess, this, [&](bool ok) {
+        if (ok && !packets.isEmpty())
+            m_manager->sendCuttingData(packets.takeFirst());
+    });
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
+    QSignalSpy rate(m_manager.get(), &DeviceManager::sig_updateCutCurrRateT7);
+    if (!jobEnded)
+        m_peer->setPacketReplies({"0100;", QByteArray()});   // the second packet meets a dead machine
+    QVERIFY(m_manager->sendCuttingData(packets.takeFirst()));
+    QVERIFY(m_peer->waitForPackets(count));
+    if (jobEnded) {
+        m_peer->sendRate(100);
+        QVERIFY(rate.wait(3000));
+        QTRY_VERIFY(packets.isEmpty());
+    }
+    m_peer->unplug();
+    QVERIFY(waitForDisconnect());
+    QCOMPARE(status.count(), jobEnded ? 0 : 1);
+    if (!jobEnded)
+        QCOMPARE(status.first(), (QVariantList{4, 0}));
+    QTest::qWait(2 * timings.replyTimeout);   // and nothing more follows
+    QCOMPARE(status.count(), jobEnded ? 0 : 1);
+    QVERIFY(!m_manager->sendCuttingData(AsciiPeer::packetFor("PU1,1;")));
+    QVERIFY(!m_manager->adapterT7()->isCutUnderWay());
+    QVERIFY(!m_manager->adapterT8()->isCutUnderWay());
 }
 
 void TestDeviceManager::firmwareFailureIsRelayed()
