@@ -1,5 +1,5 @@
+#include "adaptertesthelpers.h"
 #include "asciipeer.h"
-#include "cnctool.h"
 #include "common.h"
 #include "cutreportcontext.h"
 #include "devicemanager.h"
@@ -47,22 +47,6 @@ public:
     void setConnectKind(int kind) { m_connectKind = kind; }
     int connectKind() const { return m_connectKind; }
 };
-
-// A job's plotter text from the path-geometry library: a few squares.
-QByteArray generatedJob(int device)
-{
-    std::string outline;
-    for (int i = 0; i < 40; ++i) {
-        const int x = 100 + i * 150, y = 200 + (i % 7) * 90;
-        outline += "M" + std::to_string(x) + "," + std::to_string(y) + ";L" + std::to_string(x + 120) + ","
-            + std::to_string(y) + ";L" + std::to_string(x + 120) + "," + std::to_string(y + 80) + ";L"
-            + std::to_string(x) + "," + std::to_string(y + 80) + ";L" + std::to_string(x) + ","
-            + std::to_string(y) + ";";
-    }
-    return QByteArray::fromStdString(CNCTool::getPLTString(outline, static_cast<CNCDeviceType>(device),
-                                                           CNC_TOOL_DRAG_BLADE, 20, 1, false, 0.6f, 0.6f, {},
-                                                           {}, false));
-}
 
 }
 
@@ -134,18 +118,12 @@ void TestDeviceManager::cleanup()
 
 bool TestDeviceManager::connectTo(const QString& path)
 {
-    QSignalSpy state(m_manager.get(), &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = path;
-    m_manager->connectToDevice(device, false);
-    return state.wait(3000) && m_manager->isDeviceConnected();
+    return AdapterTest::linkTo(m_manager.get(), path);
 }
 
 bool TestDeviceManager::waitForDisconnect()
 {
-    QSignalSpy gone(m_manager.get(), &KLDeviceManagerBase::sig_disconnectDevice);
-    return (gone.count() > 0 || gone.wait(3000)) && !m_manager->isDeviceConnected();
+    return AdapterTest::waitForUnlink(m_manager.get());
 }
 
 void TestDeviceManager::instanceIsOneObject()
@@ -544,7 +522,7 @@ void TestDeviceManager::sendsGeneratedJobToMachineInPackets()
     QVERIFY(connectTo(m_peer->portPath()));
     setCurrentMachine(series);
 
-    const QByteArray job = generatedJob(series == kT7 ? CNC_DEVICE_T7 : CNC_DEVICE_NARROW);
+    const QByteArray job = AdapterTest::generatedJob(series == kT7 ? CNC_DEVICE_T7 : CNC_DEVICE_NARROW);
     QVERIFY(job.size() > 2000);
     QList<QByteArray> packets = Common::Instance()->getPltData("KALV", QString::fromLatin1(job));
     const int count = packets.size();

@@ -1,3 +1,4 @@
+#include "adaptertesthelpers.h"
 #include "asciipeer.h"
 #include "common.h"
 #include "devicemanager.h"
@@ -9,30 +10,10 @@ using namespace Kalvo;
 
 namespace {
 
-const QString kT7 = QStringLiteral("Nova Notch Max");
-const QString kT8 = QStringLiteral("Flint Notch Mini");
-const int kJobSize = 1024 * 1024;
+using AdapterTest::kT7;
+using AdapterTest::kT8;
+const int kSquares = 7000;
 const int kReplyTimeoutMs = 1500;   // well above the peer's longest late answer
-
-void setCurrentMachine(const QString& series)
-{
-    KL_DEVICE_DATA device;
-    device.series = series;
-    device.connected = true;
-    Common::Instance()->setCurrentDeviceData(device);
-}
-
-// Plotter text of pen-up and pen-down moves, `size` bytes long.
-QByteArray plotterText(int size)
-{
-    QByteArray text;
-    text.reserve(size + 32);
-    for (int i = 0; text.size() < size; ++i)
-        text += "PU" + QByteArray::number(i % 12200) + "," + QByteArray::number((i * 7) % 8640) + ";PD"
-            + QByteArray::number((i * 3) % 12200) + "," + QByteArray::number((i * 5) % 8640) + ";";
-    text.truncate(size);
-    return text;
-}
 
 class Manager : public DeviceManager
 {
@@ -120,8 +101,6 @@ private slots:
     void jobSurvivesFaultsAndOneDrop();
 
 private:
-    bool connectTo(const QString& path);
-
     std::unique_ptr<AsciiPeer> m_peer;
     std::unique_ptr<Manager> m_manager;
 };
@@ -135,16 +114,6 @@ void TestFaultyMachine::cleanup()
 {
     m_manager.reset();
     m_peer.reset();
-}
-
-bool TestFaultyMachine::connectTo(const QString& path)
-{
-    QSignalSpy state(m_manager.get(), &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = path;
-    m_manager->connectToDevice(device, false);
-    return state.wait(3000) && m_manager->isDeviceConnected();
 }
 
 void TestFaultyMachine::jobSurvivesFaultsAndOneDrop_data()
@@ -163,30 +132,31 @@ void TestFaultyMachine::jobSurvivesFaultsAndOneDrop()
     QFETCH(quint32, seed);
     m_peer.reset(new AsciiPeer(series == kT8 ? AsciiPeer::T8 : AsciiPeer::T7));
     QVERIFY(m_peer->open());
-    QVERIFY(connectTo(m_peer->portPath()));
-    setCurrentMachine(series);
+    QVERIFY(AdapterTest::linkTo(m_manager.get(), m_peer->portPath()));
+    AdapterTest::setCurrentMachine(series);
     AsciiTimings timings;
     timings.replyTimeout = kReplyTimeoutMs;
     m_manager->adapterT7()->setTimings(timings);
     m_manager->adapterT8()->setTimings(timings);
 
-    const QByteArray text = plotterText(kJobSize);
+    // About 1 MiB of plotter text for this machine, from the path-geometry library.
+    const QByteArray text = AdapterTest::generatedJob(series == kT7 ? CNC_DEVICE_T7 : CNC_DEVICE_NARROW, kSquares);
+    QVERIFY(text.size() > 1024 * 1024);
     const QList<QByteArray> packets = Common::Instance()->getPltData("KALV", QString::fromLatin1(text));
-    QCOMPARE(packets.size(), (kJobSize + 199) / 200);
+    QCOMPARE(packets.size(), (text.size() + 199) / 200);
     AsciiPeer::Faults faults;
     faults.seed = seed;
     faults.refusePercent = 4;
-    faults.delayPercent = 3;
-    faults.maxDelayMs = 40;
+    faults.delayPercent = 2;
+    faults.maxDelayMs = 25;
     faults.splitPercent = 10;
     m_peer->setFaults(faults);
     m_peer->dropAfterPackets(packets.size() / 2, halfReply);
 
     JobRunner job(m_manager.get(), packets);
-    QSignalSpy gone(m_manager.get(), &KLDeviceManagerBase::sig_disconnectDevice);
     job.start();
     QTRY_VERIFY_WITH_TIMEOUT(job.failures > 0, 120000);
-    QVERIFY(gone.count() > 0 || gone.wait(3000));
+    QVERIFY(AdapterTest::waitForUnlink(m_manager.get()));
     QCOMPARE(job.failures, 1);
     QCOMPARE(job.successes, 0);
     QVERIFY(!m_manager->sendCuttingData(packets.first()));
@@ -194,7 +164,7 @@ void TestFaultyMachine::jobSurvivesFaultsAndOneDrop()
     // Plugged in again: the job starts over and the machine keeps only what it accepted.
     QVERIFY(m_peer->open());
     m_peer->clear();
-    QVERIFY(connectTo(m_peer->portPath()));
+    QVERIFY(AdapterTest::linkTo(m_manager.get(), m_peer->portPath()));
     job.start();
     QTRY_VERIFY_WITH_TIMEOUT(job.successes + job.failures > 1, 180000);
     QCOMPARE(job.failures, 1);

@@ -1,3 +1,4 @@
+#include "adaptertesthelpers.h"
 #include "asciipeer.h"
 #include "asciireplyreader.h"
 #include "common.h"
@@ -34,23 +35,15 @@ QByteArray ascii(int size)
     return text;
 }
 
-// Opens the program's one device link to the pseudo-terminal at `path`.
+// The program's one device link, to the pseudo-terminal at `path`.
 bool linkTo(const QString& path)
 {
-    DeviceManager* device = DeviceManager::instance();
-    QSignalSpy state(device, &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA link;
-    link.isUSB = true;
-    link.address = path;
-    device->connectToDevice(link, false);
-    return state.wait(3000) && device->isDeviceConnected();
+    return AdapterTest::linkTo(DeviceManager::instance(), path);
 }
 
 bool waitForUnlink()
 {
-    DeviceManager* device = DeviceManager::instance();
-    QSignalSpy gone(device, &KLDeviceManagerBase::sig_disconnectDevice);
-    return (!device->isDeviceConnected() || gone.wait(3000)) && !device->isDeviceConnected();
+    return AdapterTest::waitForUnlink(DeviceManager::instance());
 }
 
 QList<QByteArray> sent(const QSignalSpy& spy)

@@ -46,8 +46,6 @@ private slots:
     void fileHeaderAndChunkLayouts();
     void framesMatchKnownAnswers_data();
     void framesMatchKnownAnswers();
-    void knownReplyFramesAreRead_data();
-    void knownReplyFramesAreRead();
     void cutFileReachesMachineFrameByFrame();
     void unacknowledgedFrameIsResentThreeTimesThenFails();
     void acknowledgementResetsResendCount();
@@ -277,35 +275,6 @@ void TestT6Adapter::framesMatchKnownAnswers()
     QCOMPARE(m_peer->frames().first().toHex(), frame.toHex());
 }
 
-// Machine frames made outside the program: the reader and decipherer must agree with them.
-void TestT6Adapter::knownReplyFramesAreRead_data()
-{
-    QTest::addColumn<QByteArray>("frame");
-    QTest::addColumn<QByteArray>("signal");
-    QTest::addColumn<QString>("arguments");
-    QTest::newRow("firmware version V1.2.3") << QByteArray::fromHex("5aa5100087baa5ed3db489a3baa2497e84e459250d0a")
-                                             << QByteArray(SIGNAL(sig_transportFirmwareVersion(QString))) << "1.2.3";
-    QTest::newRow("packet 2 accepted") << QByteArray::fromHex("5aa5100069ee5933572434ea4ecf1483ea60dcce0d0a")
-                                       << QByteArray(SIGNAL(sig_sendCuttingDataSuccess(bool))) << "true";
-    QTest::newRow("radius 300") << QByteArray::fromHex("5aa510000c667a77fba815b98613d6a06d38efd90d0a")
-                                << QByteArray(SIGNAL(sig_eccentricToolRadius(int))) << "300";
-}
-
-void TestT6Adapter::knownReplyFramesAreRead()
-{
-    QFETCH(QByteArray, frame);
-    QFETCH(QByteArray, signal);
-    QFETCH(QString, arguments);
-    QSignalSpy spy(m_adapter.get(), signal.constData());
-    QVERIFY(spy.isValid());
-    m_peer->sendRaw(frame);
-    QVERIFY(spy.wait(2000));
-    QStringList args;
-    for (const QVariant& value : spy.first())
-        args << value.toString();
-    QCOMPARE(args.join(QLatin1Char(',')), arguments);
-}
-
 void TestT6Adapter::cutFileReachesMachineFrameByFrame()
 {
     QByteArray text;
@@ -492,6 +461,10 @@ void TestT6Adapter::repliesBecomeSignals_data()
     QTest::newRow("ack result 5 accepted") << reply("cc073002000005") << QByteArray(SIGNAL(sig_sendCuttingDataSuccess(bool))) << "true";
     QTest::newRow("ack result 1 ends cut") << reply("cc073002000001") << QByteArray(SIGNAL(sig_cuttingStatus(int,int))) << "4,0";
     QTest::newRow("feed cancelled") << reply("bb0068000000") << QByteArray(SIGNAL(sig_cancelFeedPaperSuccess())) << "";
+    // Whole frames made outside the program (see framesMatchKnownAnswers): reader and cipher agree with them.
+    QTest::newRow("fixed frame: version V1.2.3") << reply("5aa5100087baa5ed3db489a3baa2497e84e459250d0a") << QByteArray(SIGNAL(sig_transportFirmwareVersion(QString))) << "1.2.3";
+    QTest::newRow("fixed frame: packet 2 accepted") << reply("5aa5100069ee5933572434ea4ecf1483ea60dcce0d0a") << QByteArray(SIGNAL(sig_sendCuttingDataSuccess(bool))) << "true";
+    QTest::newRow("fixed frame: radius 300") << reply("5aa510000c667a77fba815b98613d6a06d38efd90d0a") << QByteArray(SIGNAL(sig_eccentricToolRadius(int))) << "300";
 }
 
 void TestT6Adapter::repliesBecomeSignals()
@@ -501,7 +474,10 @@ void TestT6Adapter::repliesBecomeSignals()
     QFETCH(QString, arguments);
     QSignalSpy spy(m_adapter.get(), signal.constData());
     QVERIFY(spy.isValid());
-    m_peer->sendReply(plain);
+    if (plain.startsWith(QByteArray::fromHex("5aa5")))
+        m_peer->sendRaw(plain);   // already a frame
+    else
+        m_peer->sendReply(plain);
     QVERIFY(spy.wait(2000));
     QStringList args;
     for (const QVariant& value : spy.first())

@@ -443,6 +443,7 @@ void TestT7Adapter::unansweredPacketReportsFault()
 void TestT7Adapter::replyWatchCoversEveryPacket_data()
 {
     QTest::addColumn<QList<QByteArray>>("replies");
+    // The silence must end the job once, whatever packet it follows.
     QTest::newRow("silent after an acknowledgement") << QList<QByteArray>{"0100;"};
     QTest::newRow("silent after two acknowledgements") << QList<QByteArray>{"0100;", "0100;"};
     QTest::newRow("silent after a refusal") << QList<QByteArray>{"0800;"};
@@ -451,11 +452,8 @@ void TestT7Adapter::replyWatchCoversEveryPacket_data()
 void TestT7Adapter::replyWatchCoversEveryPacket()
 {
     QFETCH(QList<QByteArray>, replies);
-    int packets = 0;
-    const QList<QVariantList> statuses =
-        statusesAfterSilence(m_adapter.get(), m_peer.get(), replies, 10 * m_fast.replyTimeout, &packets);
-    QCOMPARE(packets, replies.size() + 1);
-    QCOMPARE(statuses, QList<QVariantList>{(QVariantList{4, 0})});
+    QCOMPARE(silenceAfterReplies(m_adapter.get(), m_peer.get(), replies, 10 * m_fast.replyTimeout),
+             QStringLiteral("%1 packets, 4:0").arg(replies.size() + 1));
 }
 
 void TestT7Adapter::anyByteFromMachineStopsReplyWatch()
@@ -471,10 +469,9 @@ void TestT7Adapter::anyByteFromMachineStopsReplyWatch()
 
 void TestT7Adapter::unterminatedFloodIsBounded()
 {
-    // A confused machine: 64 KB without ";", in the reads the link makes of it.
-    QVERIFY(deliverAll(m_peer.get(), m_manager.get(), QByteArray(64 * 1024, 'x')));
-    QVERIFY(m_adapter->receiveBufferSize() <= 2 * AsciiReplyReader::kMaxReply);
-    QCOMPARE(eventsFor({";0100;"}), QStringList{"ack:1"});
+    int held = 0;
+    QCOMPARE(eventsAfterFlood(m_peer.get(), m_manager.get(), m_adapter.get(), &m_events, &held), QStringList{"ack:1"});
+    QVERIFY(held <= 2 * AsciiReplyReader::kMaxReply);
     QCOMPARE(m_adapter->receiveBufferSize(), 0);
 }
 
