@@ -1,8 +1,13 @@
 // Protected cut packets: cutting 10 MB of plotter text into packets, and the
-// machine side's work of checking and descrambling them again.
+// machine side's work of checking and descrambling them again. Reply readers:
+// a faulty machine's 16 MB without ";" in serial-sized and HID-sized reads.
 #include "common.h"
+#include "deviceadaptert7.h"
+#include "deviceadaptert8.h"
+#include "plt_manager.h"
 #include "strutil.h"
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QtEndian>
@@ -12,6 +17,7 @@ namespace {
 
 const int kTextSize = 10 * 1024 * 1024;
 const int kHead = 20;
+const int kFloodSize = 16 * 1024 * 1024;
 
 QMap<int, QString> secrets()
 {
@@ -92,6 +98,97 @@ void BM_DescramblePackets10MB(benchmark::State& state)
 }
 BENCHMARK(BM_DescramblePackets10MB)->Unit(benchmark::kMillisecond);
 
+void setCurrentMachine(const char* series)
+{
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = QString::fromLatin1(series);
+    device.connected = true;
+    Common::Instance()->setCurrentDeviceData(device);
 }
 
-BENCHMARK_MAIN();
+// Printable noise without ";" that holds reply markers, as a confused
+// machine or a wrong baud rate might send.
+QByteArray floodChunk(int size)
+{
+    static const QByteArray pattern = "SSSRATE:4UPGRADE:0PK x\x01\xff SSSGETVER:T7_V2.3 0800 ";
+    QByteArray chunk;
+    chunk.reserve(size);
+    while (chunk.size() < size)
+        chunk += pattern;
+    chunk.truncate(size);
+    return chunk;
+}
+
+// 16 MB without ";" in reads of range(0) bytes, then one acknowledgement,
+// which must still be understood.
+template<typename Adapter>
+void floodAdapter(benchmark::State& state, const char* series)
+{
+    setCurrentMachine(series);
+    const QByteArray chunk = floodChunk(int(state.range(0)));
+    const int reads = kFloodSize / chunk.size();
+    for (auto _ : state) {
+        Adapter adapter(nullptr);
+        int acks = 0;
+        QObject::connect(&adapter, &Adapter::sig_sendCuttingDataSuccess, [&acks](bool ok) { acks += ok; });
+        for (int i = 0; i < reads; ++i)
+            adapter.parseData(chunk);
+        adapter.parseData(";0100;");
+        if (acks != 1)
+            state.SkipWithError("the acknowledgement after the flood was lost");
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(reads) * chunk.size());
+}
+
+void BM_T7ReplyFlood16MB(benchmark::State& state)
+{
+    floodAdapter<Kalvo::DeviceAdapterT7>(state, "Nova Notch Max");
+}
+BENCHMARK(BM_T7ReplyFlood16MB)->Arg(4096)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_T8ReplyFlood16MB(benchmark::State& state)
+{
+    floodAdapter<Kalvo::DeviceAdapterT8>(state, "Flint Notch Mini");
+}
+BENCHMARK(BM_T8ReplyFlood16MB)->Arg(4096)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The calibration reader of the plotter-job manager, same flood.
+void BM_CalibrationReplyFlood16MB(benchmark::State& state)
+{
+    setCurrentMachine("Flint Notch Mini");
+    Common::Instance()->setCalibrate(true);
+    const QByteArray chunk = floodChunk(int(state.range(0)));
+    const int reads = kFloodSize / chunk.size();
+    for (auto _ : state) {
+        PLT_Manager manager;
+        int acks = 0;
+        QObject::connect(&manager, &PLT_Manager::sig_cutNextCali, [&acks] { ++acks; });
+        for (int i = 0; i < reads; ++i)
+            manager.slot_readData(chunk);
+        manager.slot_readData(";0100;");
+        if (acks != 1)
+            state.SkipWithError("the acknowledgement after the flood was lost");
+    }
+    Common::Instance()->setCalibrate(false);
+    state.SetBytesProcessed(state.iterations() * int64_t(reads) * chunk.size());
+}
+BENCHMARK(BM_CalibrationReplyFlood16MB)->Arg(4096)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void quiet(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    // The adapters' timers need an application object; their log lines are not measured.
+    qInstallMessageHandler(quiet);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,8 +10,11 @@ DeviceAdapterBase::DeviceAdapterBase(KLDeviceManagerBase* manager, QObject* pare
     : QObject(parent)
     , m_pDeviceManager(manager)
 {
-    if (manager)
-        connect(manager, &KLDeviceManagerBase::sig_readData, this, &DeviceAdapterBase::parseData);
+    if (!manager)
+        return;
+    connect(manager, &KLDeviceManagerBase::sig_readData, this, &DeviceAdapterBase::parseData);
+    connect(manager, &KLDeviceManagerBase::sig_connectStateChanged, this,
+            [this](Kalvo::KL_DEVICE_DATA, bool connected, bool, bool, bool) { linkStateChanged(connected); });
 }
 
 bool DeviceAdapterBase::sendDataProcess(const QByteArray& bytes, bool flag)
@@ -38,6 +41,10 @@ bool DeviceAdapterBase::getBlueVersion()
 }
 
 void DeviceAdapterBase::parseData(const QByteArray&)
+{
+}
+
+void DeviceAdapterBase::linkStateChanged(bool)
 {
 }
 

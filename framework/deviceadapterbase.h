@@ -9,8 +9,9 @@ namespace Kalvo {
 
 class KLDeviceManagerBase;
 
-// Base of the protocol adapters: sends through the device manager's link and
-// receives every chunk the link delivers (on the GUI thread) in parseData().
+// Base of the protocol adapters: sends through the device manager's link,
+// receives every chunk the link delivers (on the GUI thread) in parseData()
+// and hears the link open and close in linkStateChanged().
 class DeviceAdapterBase : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,10 @@ signals:
     void sig_reportMachineError();
 
 protected:
+    // The manager's link opened (true) or closed (false). Bytes received on
+    // one link mean nothing on the next, so adapters drop what they hold.
+    virtual void linkStateChanged(bool connected);
+
     QPointer<KLDeviceManagerBase> m_pDeviceManager;
 };
 

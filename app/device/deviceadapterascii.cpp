@@ -20,10 +20,16 @@ DeviceAdapterAscii::DeviceAdapterAscii(KLDeviceManagerBase* manager, FirmwareRea
     m_pReplyTimer->setInterval(m_timings.replyTimeout);
     connect(m_pReplyTimer, &QTimer::timeout, this, [this] {
         m_pReplyTimer->stop();
+        endCut();
         emit sig_cuttingStatus(4, 0);
     });
     m_pRate = new AsciiRateSmoother(this);
     m_pRate->setInterval(m_timings.rateCompletion);
+    // Ahead of the relay: a receiver may start the next job when it hears 100.
+    connect(m_pRate, &AsciiRateSmoother::sig_rate, this, [this](float value, bool) {
+        if (value >= 100.0f)
+            endCut();
+    });
     connect(m_pRate, &AsciiRateSmoother::sig_rate, this, &DeviceAdapterAscii::sig_updateCutCurrRate);
 }
 
@@ -54,6 +60,7 @@ bool DeviceAdapterAscii::sendDataProcess(const QByteArray& data, bool flag)
     if (!m_resendRequested)
         m_packetCounter = 1;
     m_resendRequested = false;
+    m_cutUnderWay = true;
     const bool sent = DeviceAdapterBase::sendDataProcess(data, flag);
     m_pReplyTimer->start();
     return sent;
@@ -119,6 +126,21 @@ void DeviceAdapterAscii::clearCache()
     m_pRate->clear();
     m_packetCounter = 1;
     m_resendRequested = false;
+    endCut();
+}
+
+void DeviceAdapterAscii::linkStateChanged(bool connected)
+{
+    m_reader.clear();
+    m_packetCounter = 1;
+    m_resendRequested = false;
+    if (connected || !m_cutUnderWay)
+        return;
+    qWarning() << "device link lost during a cut: the job has to be sent again from its start";
+    m_pReplyTimer->stop();
+    m_pRate->stopAll();
+    endCut();
+    emit sig_cuttingStatus(4, 0);
 }
 
 bool DeviceAdapterAscii::checkedPlate(float width, float length)
@@ -159,7 +181,7 @@ bool DeviceAdapterAscii::setCutSpeed(int a, int b)
 void DeviceAdapterAscii::dispatchFrames()
 {
     QByteArray frame;
-    while (AsciiProtocol::takeFrame(m_receiveBuffer, &frame)) {
+    while (m_reader.takeFrame(&frame)) {
         qDebug() << "complete frame:" << frame;
         dispatchFrame(QString::fromUtf8(frame));
     }
@@ -179,7 +201,7 @@ bool DeviceAdapterAscii::handleQueryReply(const QString& frame)
         if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
             emit sig_transportSN(text);
     } else if (frame.contains(QLatin1String("SSSGETBLUEVER:"), Qt::CaseInsensitive)) {
-        if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
+        if (AsciiProtocol::payload(frame, &text))
             emit sig_transportBlueVer(AsciiProtocol::blueVersion(text));
     } else if (frame.contains(QLatin1String("SSSGETVER:"), Qt::CaseInsensitive)) {
         if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
@@ -200,25 +222,28 @@ bool DeviceAdapterAscii::handleQueryReply(const QString& frame)
 bool DeviceAdapterAscii::handleCutReply(const QString& frame)
 {
     QString text;
+    // The watch stops before the signal: its receiver sends the next packet,
+    // which starts the watch again.
     if (frame.contains(QLatin1String("0100"))) {
         m_packetCounter = 1;
         m_resendRequested = false;
-        emit sig_sendCuttingDataSuccess(true);
         m_pReplyTimer->stop();
+        emit sig_sendCuttingDataSuccess(true);
     } else if (frame.contains(QLatin1String("0800"))) {
         ++m_packetCounter;
         if (m_packetCounter > 3) {
             m_resendRequested = false;
+            endCut();
             emit sig_sendCuttingDataSuccess(false);
         } else {
             m_resendRequested = true;
-            emit sig_reSendCuttData();
             m_pReplyTimer->stop();
+            emit sig_reSendCuttData();
         }
     } else if (frame.contains(QLatin1String("SSSPAPERERR:"))) {
         handlePaperError(frame);
     } else if (frame.contains(QLatin1String("SSSRATE:"))) {
-        if (AsciiProtocol::payload(frame, &text) && !text.isEmpty())
+        if (AsciiProtocol::payload(frame, &text))
             m_pRate->report(text.toInt());
     } else {
         return false;
@@ -260,6 +285,7 @@ void DeviceAdapterAscii::unlistedPaperWord(const QString& word)
 void DeviceAdapterAscii::reportPaperError(const QString& word)
 {
     stopSingleRateTimer();
+    endCut();
     emit sig_error(word);
     paperFaultReported();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "asciiprotocol.h"
+#include "asciireplyreader.h"
 #include "deviceadapterbase.h"
 #include <QByteArray>
 #include <QString>
@@ -13,7 +14,9 @@ namespace Kalvo {
 // Base of the ASCII-protocol adapters (T7, T8): the requests both families
 // share, the cut-data reply watch ("0100" accepted, "0800" send again, the
 // third in a row fails), ";"-framing of replies and the replies both answer
-// alike. Each family adds its own requests and replies on top.
+// alike. Each family adds its own requests and replies on top. A link that
+// closes while a cut is under way fails the cut with status 4: the packets
+// carry no sequence number, so the job has to be sent again from its start.
 class DeviceAdapterAscii : public DeviceAdapterBase
 {
     Q_OBJECT
@@ -47,7 +50,9 @@ public:
     int packetCounter() const { return m_packetCounter; }
     // A progress completion (pass end or job end) is waiting for its quiet interval.
     bool isRateCompletionPending() const;
-    int receiveBufferSize() const { return m_receiveBuffer.size(); }
+    int receiveBufferSize() const { return m_reader.pending().size(); }
+    // Cut data went out and the job has not ended (finished, failed, cancelled).
+    bool isCutUnderWay() const { return m_cutUnderWay; }
 
 signals:
     void sig_error(QString error);
@@ -72,8 +77,11 @@ protected:
     virtual void paperFaultReported() = 0;
     // A paper-error word that is neither a fault nor a check state.
     virtual void unlistedPaperWord(const QString& word);
+    void linkStateChanged(bool connected) override;
+    // The job ended one way or another: a closing link no longer fails it.
+    void endCut() { m_cutUnderWay = false; }
 
-    QByteArray m_receiveBuffer;
+    AsciiReplyReader m_reader;
     QTimer* m_pReplyTimer = nullptr;
     AsciiRateSmoother* m_pRate = nullptr;
     AsciiTimings m_timings;
@@ -86,6 +94,7 @@ private:
     FirmwareReader m_firmwareReader;
     int m_packetCounter = 1;
     bool m_resendRequested = false;   // the next packet sent is a resend
+    bool m_cutUnderWay = false;
 };
 
 }

@@ -69,7 +69,8 @@ bool DeviceAdapterT6::readDeviceStatus()
 {
     if (!m_pDeviceManager)
         return false;
-    if (m_fileSending)
+    // Nothing may cut into a cut file or into the Ymodem stream of a firmware transfer.
+    if (m_fileSending || isFirmwareTransferRunning())
         return true;
     sendDataProcess(buildFrame(command("AA00490000")), true);
     return true;
@@ -378,6 +379,19 @@ void DeviceAdapterT6::onAckTimeout()
     qDebug() << now() << "下位机未返回发送数据成功指令（CC30），重新发送数据！";
     emit sig_reSendCuttData();
     ++m_resendCount;
+}
+
+bool DeviceAdapterT6::isFirmwareTransferRunning() const
+{
+    return m_pYmodem
+        && (m_pYmodem->status() == YmodemFileTransmit::StatusStarting
+            || m_pYmodem->status() == YmodemFileTransmit::StatusSending);
+}
+
+void DeviceAdapterT6::linkStateChanged(bool)
+{
+    m_receiveBuffer.clear();
+    m_readPos = 0;
 }
 
 void DeviceAdapterT6::parseData(const QByteArray& bytes)

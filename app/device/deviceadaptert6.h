@@ -74,6 +74,8 @@ public:
     bool isUpgradeReady() const { return m_upgradeReady; }
     int receiveBufferSize() const { return m_receiveBuffer.size(); }
     YmodemFileTransmit* firmwareTransmitter() const { return m_pYmodem; }
+    // A firmware transfer has started and not ended.
+    bool isFirmwareTransferRunning() const;
     // Acknowledgement wait (3000 ms); tests shorten it.
     void setAckTimeout(int ms);
 
@@ -113,6 +115,9 @@ signals:
     // A firmware transfer ended without success (Ymodem status 3, 4 or 5).
     void sig_updateFirmwareFailed(int status);
 
+protected:
+    void linkStateChanged(bool connected) override;
+
 private:
     // Builds the command frame and hands it on with the status-poll flag false.
     bool sendCommand(const QByteArray& command);
@@ -125,6 +130,7 @@ private:
 
     QByteArray m_frameKey;
     QByteArray m_receiveBuffer;
+    int m_readPos = 0;                 // bytes of m_receiveBuffer the reader is done with
     bool m_upgradeReady = false;
     QPointer<YmodemFileTransmit> m_pYmodem;
     int m_requestStep = 0;

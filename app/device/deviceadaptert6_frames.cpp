@@ -66,6 +66,7 @@ QByteArray DeviceAdapterT6::buildFrame(const QByteArray& command)
 {
     // A reply still being received belongs to an earlier request.
     m_receiveBuffer.clear();
+    m_readPos = 0;
     return wrap(encrypt(command + commandCheck(command)));
 }
 
@@ -100,27 +101,44 @@ QByteArray DeviceAdapterT6::buildFileDataFrame(const QByteArray& chunk, int inde
 
 void DeviceAdapterT6::parseDeviceResponseData(const QByteArray& chunk)
 {
+    // m_readPos is a member so that a receiver that builds a command (which
+    // empties the buffer) or runs an event loop (which reads the next chunk)
+    // leaves this loop a consistent place to go on from.
     m_receiveBuffer.append(chunk);
     for (;;) {
-        const int sync = m_receiveBuffer.indexOf(kSync);
+        const int sync = m_receiveBuffer.indexOf(kSync, m_readPos);
         if (sync < 0) {
             m_receiveBuffer.clear();
+            m_readPos = 0;
             return;
         }
-        m_receiveBuffer.remove(0, sync);
-        if (m_receiveBuffer.size() < kFrameOverhead || m_receiveBuffer.indexOf(kTerminator, 2) < 0)
-            return;
-        const int length = quint8(m_receiveBuffer.at(2)) + 256 * quint8(m_receiveBuffer.at(3));
+        m_readPos = sync;
+        const int available = m_receiveBuffer.size() - m_readPos;
+        if (available < 4)
+            break;
+        const int length = quint8(m_receiveBuffer.at(m_readPos + 2)) + 256 * quint8(m_receiveBuffer.at(m_readPos + 3));
+        // A length no frame can have marks noise: look for the next sync bytes
+        // at once instead of waiting for a frame that never comes.
+        if (length == 0 || length % kCipherBlock != 0) {
+            qWarning() << "enciphered length is not a positive multiple of 16, header dropped:"
+                       << m_receiveBuffer.mid(m_readPos, 4).toHex(' ');
+            m_readPos += kSync.size();
+            continue;
+        }
+        // Where the frame ends follows from its length alone: whether it ends
+        // with 0D 0A is checked once all of it is here.
         const int frameLength = length + kFrameOverhead;
-        if (m_receiveBuffer.size() < frameLength)
-            return;
-        const QByteArray frame = m_receiveBuffer.left(frameLength);
-        m_receiveBuffer.remove(0, frameLength);
+        if (available < frameLength)
+            break;
+        const QByteArray frame = m_receiveBuffer.mid(m_readPos, frameLength);
+        m_readPos += frameLength;
         if (frame.endsWith(kTerminator))
             processCompleteFrame(frame);
         else
             qWarning() << "complete frame is not end with 0D0A, throw this frame and continue:" << frame.toHex(' ');
     }
+    m_receiveBuffer.remove(0, m_readPos);
+    m_readPos = 0;
 }
 
 void DeviceAdapterT6::processCompleteFrame(const QByteArray& frame)

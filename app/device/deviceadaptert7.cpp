@@ -16,6 +16,7 @@ DeviceAdapterT7::DeviceAdapterT7(KLDeviceManagerBase* manager, QObject* parent)
     m_pUpgradeSettleTimer->setSingleShot(true);
     m_pUpgradeSettleTimer->setInterval(m_timings.upgradeSettle);
     connect(m_pUpgradeSettleTimer, &QTimer::timeout, this, &DeviceAdapterT7::onUpgradeSettled);
+    m_reader.watch("UPGRADE");
 }
 
 DeviceAdapterT7::~DeviceAdapterT7()

@@ -56,9 +56,11 @@ protected:
     void dispatchFrame(const QString& frame) override;
     void paperFaultReported() override;
     void unlistedPaperWord(const QString& word) override;
+    void linkStateChanged(bool connected) override;
 
 private:
     void processBuffer();
+    bool upgradeStatusComplete() const;
     void onUpgradeSettled();
     void handleScan(const QString& frame);
     void handleUpgradeStatus(const QString& frame);

@@ -8,25 +8,13 @@
 
 namespace Kalvo {
 
-namespace {
-
-// The status of an unterminated "UPGRADE:" reply is known once it says "OK";
-// anything else may still be arriving.
-bool upgradeStatusComplete(const QByteArray& tail)
-{
-    const int at = tail.lastIndexOf("UPGRADE:");
-    return at >= 0 && tail.indexOf("OK", at) >= 0;
-}
-
-}
-
 void DeviceAdapterT7::parseData(const QByteArray& bytes)
 {
     if (!Common::Instance()->currentMachineIsT7())
         return;
     if (m_pReplyTimer->isActive())
         m_pReplyTimer->stop();
-    m_receiveBuffer.append(bytes);
+    m_reader.append(bytes);
     processBuffer();
 }
 
@@ -36,25 +24,39 @@ void DeviceAdapterT7::processBuffer()
     // The language-pack status may come without ";". Read it once it is
     // complete, or when the machine has been quiet for a moment, so a status
     // split across reads ("UPGRADE:O", "K;") is not cut short.
-    if (!m_receiveBuffer.contains("UPGRADE")) {
+    if (m_reader.watchedAt() < 0) {
         m_pUpgradeSettleTimer->stop();
         return;
     }
-    if (upgradeStatusComplete(m_receiveBuffer)) {
+    if (upgradeStatusComplete()) {
         m_pUpgradeSettleTimer->stop();
-        m_receiveBuffer.append(';');
+        m_reader.append(";");
         processBuffer();
         return;
     }
     m_pUpgradeSettleTimer->start();
 }
 
+// The status is known once "OK" follows the last "UPGRADE"; only the bytes
+// that just arrived can have completed it.
+bool DeviceAdapterT7::upgradeStatusComplete() const
+{
+    const int from = qMax(m_reader.watchedAt(), m_reader.newFrom() - 1);
+    return m_reader.pending().indexOf("OK", from) >= 0;
+}
+
 void DeviceAdapterT7::onUpgradeSettled()
 {
-    if (!m_receiveBuffer.contains("UPGRADE") || m_receiveBuffer.endsWith(';'))
+    if (m_reader.watchedAt() < 0)
         return;
-    m_receiveBuffer.append(';');
+    m_reader.append(";");
     processBuffer();
+}
+
+void DeviceAdapterT7::linkStateChanged(bool connected)
+{
+    m_pUpgradeSettleTimer->stop();
+    DeviceAdapterAscii::linkStateChanged(connected);
 }
 
 // The shared replies, with the screen reply ahead of the packet replies and
@@ -68,8 +70,8 @@ void DeviceAdapterT7::dispatchFrame(const QString& frame)
         return;
     }
     if (m_langUpgrading && frame.contains(QLatin1String("0100"))) {
-        emit sig_requestNextChunk();
         m_pReplyTimer->stop();
+        emit sig_requestNextChunk();
         return;
     }
     if (handleCutReply(frame))
@@ -78,6 +80,7 @@ void DeviceAdapterT7::dispatchFrame(const QString& frame)
         m_paused = false;
         emit sig_responseStartCut();
     } else if (frame.contains(QLatin1String("SSSCANCEL;"))) {
+        endCut();
         emit sig_cuttingStatus(3, 0);
     } else if (frame.contains(QLatin1String("SSSCANCELFINISH;"))) {
         emit sig_cancelFinish();
@@ -110,6 +113,7 @@ void DeviceAdapterT7::dispatchFrame(const QString& frame)
 void DeviceAdapterT7::unlistedPaperWord(const QString& word)
 {
     if (word.contains(QLatin1String("Scan_Mrk_Err"))) {
+        endCut();
         emit sig_cuttingStatus(2, 0);
         reportCutLog();
     } else {

@@ -24,7 +24,7 @@ bool DeviceAdapterT8::execCommand(TYPE_COMMAND command)
 
 void DeviceAdapterT8::clearBuffer()
 {
-    m_receiveBuffer.clear();
+    m_reader.clear();
 }
 
 // Unlike the T7, any byte leaves the reply watch running.
@@ -32,7 +32,7 @@ void DeviceAdapterT8::parseData(const QByteArray& bytes)
 {
     if (!Common::Instance()->currentMachineIsT8())
         return;
-    m_receiveBuffer.append(bytes);
+    m_reader.append(bytes);
     dispatchFrames();
 }
 

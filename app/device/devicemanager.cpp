@@ -215,6 +215,11 @@ void DeviceManager::cancelUpgrade()
 
 bool DeviceManager::sendCuttingData(const QByteArray& data)
 {
+    // Bytes for a closed link would be dropped: the caller must hear that they were not sent.
+    if (!isDeviceConnected()) {
+        qWarning() << "no device link, cut data not sent";
+        return false;
+    }
     if (isT6())
         return m_pAdapterT6->sendCuttingData(data);
     if (isT7()) {

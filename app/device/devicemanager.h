@@ -32,7 +32,7 @@ public:
     bool getSNNumber(bool withMac);
     bool getFirmwareVersion();
     void cancelUpgrade();
-    // T6 / T7 / T8; false (nothing sent) with no family.
+    // T6 / T7 / T8; false (nothing sent) with no family or no open link.
     bool sendCuttingData(const QByteArray& data);
     // T8 / T7; false otherwise.
     bool getBlueVersion();

@@ -1,5 +1,6 @@
 #include "plt_manager.h"
 
+#include "asciireplyreader.h"
 #include "common.h"
 #include "devicemanager.h"
 #include "pltdataparse.h"
@@ -13,6 +14,8 @@ namespace {
 
 const QString kTag = QStringLiteral("KALV");
 const QString kPauseWord = QStringLiteral("SSSPAUSE");
+// Replies are short: a run this long without ";" cannot be one.
+constexpr int kMaxReply = AsciiReplyReader::kMaxReply;
 
 // English texts of the keys, used when no catalogue translates them.
 const QMap<QString, QString>& englishTexts()
@@ -66,6 +69,8 @@ PLT_Manager::PLT_Manager(QObject* parent)
     Kalvo::DeviceManager* device = Kalvo::DeviceManager::instance();
     connect(device, &Kalvo::KLDeviceManagerBase::sig_readData, this, &PLT_Manager::slot_readData);
     connect(this, &PLT_Manager::sig_sendData, device, [device](const QByteArray& bytes) { device->sendData(bytes, false); });
+    connect(device, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, this,
+            [this](Kalvo::KL_DEVICE_DATA, bool connected, bool, bool, bool) { onLinkStateChanged(connected); });
     connect(m_pReplyTimer, &QTimer::timeout, this, &PLT_Manager::onReplyTimeout);
 }
 
@@ -120,6 +125,7 @@ void PLT_Manager::checkedPlate(float width, float length)
     qInfo() << "mat check, width" << width << "length" << length;
     // Every calibration job opens with the mat check: a fresh job may send again.
     m_running = true;
+    m_jobUnderWay = false;
     m_sendCount = 1;
     m_currentPacket.clear();
     m_plate = STRUCT_BASE_PLATE_DATA();
@@ -149,6 +155,7 @@ void PLT_Manager::requestAlarmInfo()
 void PLT_Manager::sendData(const QByteArray& bytes)
 {
     m_currentPacket = bytes;
+    m_jobUnderWay = true;
     emit sig_sendData(bytes);
 }
 
@@ -191,6 +198,7 @@ void PLT_Manager::pause(bool resume)
 
 void PLT_Manager::clearJob()
 {
+    m_jobUnderWay = false;
     m_packets.clear();
     m_penTexts.clear();
     m_passCounts.clear();
@@ -276,6 +284,7 @@ void PLT_Manager::startPass(bool skipEmpty)
         return;
     m_sendCount = 1;
     m_currentPacket = m_packets.takeFirst();
+    m_jobUnderWay = true;
     emit sig_sendData(m_currentPacket);
 }
 
@@ -290,10 +299,37 @@ void PLT_Manager::slot_readData(QByteArray byte)
 
     // A reply may come in pieces; the pieces are joined until one ends with ";".
     m_replyBuffer += QString::fromUtf8(byte);
-    if (!m_replyBuffer.endsWith(QLatin1Char(';')))
+    if (!m_replyBuffer.endsWith(QLatin1Char(';'))) {
+        if (m_replyBuffer.size() > 2 * kMaxReply)
+            boundReplyBuffer();
         return;
-    const QStringList frames = m_replyBuffer.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    m_replyOverflow = false;
+    const QString replies = m_replyBuffer;
     m_replyBuffer.clear();
+    handleReplies(replies);
+}
+
+// More than a reply's worth without a closing ";": the frames already complete
+// are read now, and of the rest only its end can still belong to a reply.
+void PLT_Manager::boundReplyBuffer()
+{
+    const int lastEnd = m_replyBuffer.lastIndexOf(QLatin1Char(';'));
+    const QString complete = m_replyBuffer.left(lastEnd + 1);
+    QString rest = m_replyBuffer.mid(lastEnd + 1);
+    if (rest.size() > kMaxReply) {
+        if (!m_replyOverflow)
+            qWarning() << "machine sent more than" << kMaxReply << "characters without \";\"; dropping what cannot be a reply";
+        m_replyOverflow = true;
+        rest = rest.right(kMaxReply);
+    }
+    m_replyBuffer = rest;
+    handleReplies(complete);
+}
+
+void PLT_Manager::handleReplies(const QString& text)
+{
+    const QStringList frames = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& frame : frames)
         handleFrame(frame);
 }
@@ -320,6 +356,7 @@ void PLT_Manager::handlePacketStatus(const QString& frame)
     ++m_sendCount;
     if (m_sendCount > 3) {
         qWarning() << "packet refused three times; the cut fails";
+        m_jobUnderWay = false;
         m_packets.clear();
         m_currentPacket.clear();
         pause(false);
@@ -389,6 +426,7 @@ void PLT_Manager::handleRate(const QString& frame)
 void PLT_Manager::machineError(const QString& key)
 {
     qWarning() << "machine error:" << key;
+    m_jobUnderWay = false;
     m_packets.clear();
     pause(false);
     emit sig_showWarn(text(key.toLatin1().constData()), m_bDefault);
@@ -397,6 +435,7 @@ void PLT_Manager::machineError(const QString& key)
 
 void PLT_Manager::matSizeWarning()
 {
+    m_jobUnderWay = false;
     m_packets.clear();
     pause(false);
     const QRectF& margins = m_plate.marginRect1;
@@ -419,8 +458,32 @@ void PLT_Manager::matSizeWarning()
 
 void PLT_Manager::passFinished()
 {
+    m_jobUnderWay = false;
     if (Common::Instance()->getCalibrate())
         emit sig_cutFinish(true, m_bDefault);
+}
+
+// Half a reply of the old link would spoil the first reply of the new one,
+// and a cut cannot go on over a new link: its packets carry no sequence
+// number, so it is failed and has to be started again.
+void PLT_Manager::onLinkStateChanged(bool connected)
+{
+    m_replyBuffer.clear();
+    m_replyOverflow = false;
+    if (connected || !m_jobUnderWay)
+        return;
+    m_jobUnderWay = false;
+    Common* common = Common::Instance();
+    if (!common->getCalibrate() || !common->currentMachineIsT8())
+        return;
+    qWarning() << "device link lost during a calibration cut: the cut has to be started again";
+    m_pReplyTimer->stop();
+    if (m_pGraceTimer)
+        m_pGraceTimer->stop();
+    m_packets.clear();
+    m_currentPacket.clear();
+    emit sig_showWarn(text("cut_CutFailed"), m_bDefault);
+    emit sig_cutFailed(m_bDefault);
 }
 
 void PLT_Manager::onReplyTimeout()

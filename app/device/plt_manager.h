@@ -16,8 +16,9 @@ class QTimer;
 // Plotter jobs of T7/T8 machines: cuts plotter text into protected packets,
 // sends commands and packets through the device manager, and watches the
 // machine's replies while a T8 machine is calibrated (acknowledgements,
-// refusals, progress, paper and machine errors). Also runs multi-pass jobs
-// (pen passes first, then the cut pass) fed by the parse worker.
+// refusals, progress, paper and machine errors, the link closing mid-cut).
+// Also runs multi-pass jobs (pen passes first, then the cut pass) fed by the
+// parse worker.
 class PLT_Manager : public QObject
 {
     Q_OBJECT
@@ -62,6 +63,8 @@ public:
     QByteArray currentPacket() const { return m_currentPacket; }
     int queuedPackets() const { return m_packets.size(); }
     QString replyBuffer() const { return m_replyBuffer; }
+    // Packets went out and the cut has not ended (finished, failed, stopped by the machine).
+    bool isJobUnderWay() const { return m_jobUnderWay; }
     int progress() const { return m_progress; }
     bool isReplyTimerActive() const;
     bool isGraceTimerActive() const;
@@ -90,6 +93,8 @@ public slots:
 
 private:
     void startPass(bool skipEmpty);
+    void boundReplyBuffer();
+    void handleReplies(const QString& text);
     void handleFrame(const QString& frame);
     void handlePacketStatus(const QString& frame);
     void handlePaperError(const QString& frame);
@@ -99,11 +104,14 @@ private:
     void passFinished();
     void onReplyTimeout();
     void onGraceTimeout();
+    void onLinkStateChanged(bool connected);
     static QString text(const char* key);
 
     int m_cutPass = 0;
     QString m_replyBuffer;
+    bool m_replyOverflow = false;      // the front of an overlong reply was dropped
     bool m_running = true;
+    bool m_jobUnderWay = false;
     QByteArray m_pausePacket;
     int m_jobPointCount = 0;
     int m_progressBase = 0;

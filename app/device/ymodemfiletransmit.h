@@ -41,6 +41,8 @@ public:
 
     int progress() const;
     Status status() const;
+    // Machine bytes received and not yet read by the engine.
+    int bufferedReplyBytes() const { return m_replyBuffer.size(); }
 
     // Poll interval and engine limits (the defaults give about 30 s of
     // patience and a repeat every 5 s); tests shorten them.

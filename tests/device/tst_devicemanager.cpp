@@ -1,11 +1,12 @@
+#include "adaptertesthelpers.h"
 #include "asciipeer.h"
-#include "cnctool.h"
 #include "common.h"
 #include "cutreportcontext.h"
 #include "devicemanager.h"
 #include "devicereport.h"
 #include "downloadworker.h"
 #include "httptestserver.h"
+#include "ptypair.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
 #include "klpath.h"
@@ -47,22 +48,6 @@ public:
     int connectKind() const { return m_connectKind; }
 };
 
-// A job's plotter text from the path-geometry library: a few squares.
-QByteArray generatedJob(int device)
-{
-    std::string outline;
-    for (int i = 0; i < 40; ++i) {
-        const int x = 100 + i * 150, y = 200 + (i % 7) * 90;
-        outline += "M" + std::to_string(x) + "," + std::to_string(y) + ";L" + std::to_string(x + 120) + ","
-            + std::to_string(y) + ";L" + std::to_string(x + 120) + "," + std::to_string(y + 80) + ";L"
-            + std::to_string(x) + "," + std::to_string(y + 80) + ";L" + std::to_string(x) + ","
-            + std::to_string(y) + ";";
-    }
-    return QByteArray::fromStdString(CNCTool::getPLTString(outline, static_cast<CNCDeviceType>(device),
-                                                           CNC_TOOL_DRAG_BLADE, 20, 1, false, 0.6f, 0.6f, {},
-                                                           {}, false));
-}
-
 }
 
 // The device manager: routing by family, relays, cut-report values, the T6
@@ -83,6 +68,14 @@ private slots:
     void repliesAreRelayedUnderOneName_data();
     void repliesAreRelayedUnderOneName();
     void t8ReplyTimeoutIsRelayed();
+    void replyWatchCoversEveryPacket_data();
+    void replyWatchCoversEveryPacket();
+    void sendCuttingDataNeedsALink_data();
+    void sendCuttingDataNeedsALink();
+    void halfReplyBeforeDropIsForgotten_data();
+    void halfReplyBeforeDropIsForgotten();
+    void linkLostMidJobFailsOnce_data();
+    void linkLostMidJobFailsOnce();
     void firmwareFailureIsRelayed();
     void refusedLinkIsReportedAsMachineError();
     void statusPollRunsOnlyOnHidLink();
@@ -105,6 +98,7 @@ private slots:
 
 private:
     bool connectTo(const QString& path);
+    bool waitForDisconnect();
 
     std::unique_ptr<AsciiPeer> m_peer;
     std::unique_ptr<TestManager> m_manager;
@@ -124,12 +118,12 @@ void TestDeviceManager::cleanup()
 
 bool TestDeviceManager::connectTo(const QString& path)
 {
-    QSignalSpy state(m_manager.get(), &KLDeviceManagerBase::sig_connectStateChanged);
-    KL_DEVICE_DATA device;
-    device.isUSB = true;
-    device.address = path;
-    m_manager->connectToDevice(device, false);
-    return state.wait(3000) && m_manager->isDeviceConnected();
+    return AdapterTest::linkTo(m_manager.get(), path);
+}
+
+bool TestDeviceManager::waitForDisconnect()
+{
+    return AdapterTest::waitForUnlink(m_manager.get());
 }
 
 void TestDeviceManager::instanceIsOneObject()
@@ -283,6 +277,158 @@ void TestDeviceManager::t8ReplyTimeoutIsRelayed()
     QCOMPARE(status.first().at(1).toInt(), 0);
 }
 
+void TestDeviceManager::replyWatchCoversEveryPacket_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::newRow("T7") << kT7;
+    QTest::newRow("T8") << kT8;
+}
+
+// The make page sends the next packet from inside the acknowledgement; a
+// machine that then falls silent still ends the job with status 4.
+void TestDeviceManager::replyWatchCoversEveryPacket()
+{
+    QFETCH(QString, series);
+    m_peer.reset(new AsciiPeer(series == kT8 ? AsciiPeer::T8 : AsciiPeer::T7));
+    QVERIFY(m_peer->open());
+    QVERIFY(connectTo(m_peer->portPath()));
+    setCurrentMachine(series);
+    AsciiTimings fast;
+    fast.replyTimeout = 150;
+    m_manager->adapterT7()->setTimings(fast);
+    m_manager->adapterT8()->setTimings(fast);
+    m_peer->setPacketReplies({"0100;", "0100;"});
+    m_peer->setAcknowledge(false);
+
+    const QByteArray packet = AsciiPeer::packetFor("PD3,3;");
+    connect(m_manager.get(), &DeviceManager::sig_sendCuttingDataSuccess, this, [this, packet](bool ok) {
+        if (ok)
+            m_manager->sendCuttingData(packet);
+    });
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
+    QVERIFY(m_manager->sendCuttingData(packet));
+    QVERIFY(status.wait(3000));
+    QCOMPARE(status.takeFirst(), (QVariantList{4, 0}));
+    QCOMPARE(m_peer->packets().size(), 3);
+}
+
+void TestDeviceManager::sendCuttingDataNeedsALink_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::newRow("T6") << kT6;
+    QTest::newRow("T7") << kT7;
+    QTest::newRow("T8") << kT8;
+}
+
+void TestDeviceManager::sendCuttingDataNeedsALink()
+{
+    QFETCH(QString, series);
+    setCurrentMachine(series);
+    QVERIFY(!m_manager->isDeviceConnected());
+    QVERIFY(!m_manager->sendCuttingData(AsciiPeer::packetFor("PU0,0;")));
+    // Nothing was handed to an adapter: no reply watch waits for an answer.
+    QVERIFY(!m_manager->adapterT7()->isCutUnderWay());
+    QVERIFY(!m_manager->adapterT8()->isCutUnderWay());
+}
+
+void TestDeviceManager::halfReplyBeforeDropIsForgotten_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QByteArray>("half");
+    QTest::addColumn<QByteArray>("reply");
+    const QByteArray t6Radius = T6Peer::frameFor(QByteArray::fromHex("aa00560400000002bc"));
+    QTest::newRow("T7, half a version") << kT7 << QByteArray("SSSGETVER:T7_V2") << QByteArray("0100;");
+    QTest::newRow("T8, half a serial number") << kT8 << QByteArray("SSSGETSN:KLT8") << QByteArray("0100;");
+    QTest::newRow("T6, half a frame") << kT6 << t6Radius.left(10)
+                                      << T6Peer::frameFor(QByteArray::fromHex("cc023002000000"));
+}
+
+// Half a reply, then the cable is pulled and plugged in again: the first
+// acknowledgement on the new link is understood as one.
+void TestDeviceManager::halfReplyBeforeDropIsForgotten()
+{
+    QFETCH(QString, series);
+    QFETCH(QByteArray, half);
+    QFETCH(QByteArray, reply);
+    setCurrentMachine(series);
+    QStringList events;
+    DeviceManager* m = m_manager.get();
+    connect(m, &DeviceManager::sig_sendCuttingDataSuccess, this, [&](bool ok) { events << QStringLiteral("ack:%1").arg(ok); });
+    connect(m, &DeviceManager::sig_transportFirmwareVersion, this, [&](QString v) { events << "fw:" + v; });
+    connect(m, &DeviceManager::sig_transportSN, this, [&](QString v) { events << "sn:" + v; });
+    connect(m, &DeviceManager::sig_eccentricToolRadius, this, [&](int r) { events << QStringLiteral("radius:%1").arg(r); });
+
+    PtyPair machine;
+    QVERIFY(machine.open());
+    QVERIFY(connectTo(machine.slavePath()));
+    QSignalSpy reads(m, &KLDeviceManagerBase::sig_readData);
+    machine.write(half);
+    QVERIFY(reads.wait(3000));
+    machine.close();
+    QVERIFY(waitForDisconnect());
+
+    QVERIFY(machine.open());
+    QVERIFY(connectTo(machine.slavePath()));
+    machine.write(reply);
+    QTRY_VERIFY(!events.isEmpty());
+    QCOMPARE(events, QStringList{"ack:1"});
+}
+
+void TestDeviceManager::linkLostMidJobFailsOnce_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<bool>("jobEnded");
+    QTest::newRow("T7, cut under way") << kT7 << false;
+    QTest::newRow("T8, cut under way") << kT8 << false;
+    QTest::newRow("T7, after the cut ended") << kT7 << true;
+    QTest::newRow("T8, after the cut ended") << kT8 << true;
+}
+
+// Packets carry no sequence number, so a cut cannot go on over a new link:
+// the job fails once, at the drop, and cut data for a closed link is refused.
+void TestDeviceManager::linkLostMidJobFailsOnce()
+{
+    QFETCH(QString, series);
+    QFETCH(bool, jobEnded);
+    m_peer.reset(new AsciiPeer(series == kT8 ? AsciiPeer::T8 : AsciiPeer::T7));
+    QVERIFY(m_peer->open());
+    QVERIFY(connectTo(m_peer->portPath()));
+    setCurrentMachine(series);
+    AsciiTimings timings;
+    timings.replyTimeout = 400;
+    timings.rateCompletion = 80;
+    m_manager->adapterT7()->setTimings(timings);
+    m_manager->adapterT8()->setTimings(timings);
+
+    QList<QByteArray> packets = {AsciiPeer::packetFor("PU0,0;"), AsciiPeer::packetFor("PD9,9;")};
+    const int count = packets.size();
+    connect(m_manager.get(), &DeviceManager::sig_sendCuttingDataSuccess, this, [&](bool ok) {
+        if (ok && !packets.isEmpty())
+            m_manager->sendCuttingData(packets.takeFirst());
+    });
+    QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
+    QSignalSpy rate(m_manager.get(), &DeviceManager::sig_updateCutCurrRateT7);
+    if (!jobEnded)
+        m_peer->setPacketReplies({"0100;", QByteArray()});   // the second packet meets a dead machine
+    QVERIFY(m_manager->sendCuttingData(packets.takeFirst()));
+    QVERIFY(m_peer->waitForPackets(count));
+    if (jobEnded) {
+        m_peer->sendRate(100);
+        QVERIFY(rate.wait(3000));
+        QTRY_VERIFY(packets.isEmpty());
+    }
+    m_peer->unplug();
+    QVERIFY(waitForDisconnect());
+    QCOMPARE(status.count(), jobEnded ? 0 : 1);
+    if (!jobEnded)
+        QCOMPARE(status.first(), (QVariantList{4, 0}));
+    QTest::qWait(2 * timings.replyTimeout);   // and nothing more follows
+    QCOMPARE(status.count(), jobEnded ? 0 : 1);
+    QVERIFY(!m_manager->sendCuttingData(AsciiPeer::packetFor("PU1,1;")));
+    QVERIFY(!m_manager->adapterT7()->isCutUnderWay());
+    QVERIFY(!m_manager->adapterT8()->isCutUnderWay());
+}
+
 void TestDeviceManager::firmwareFailureIsRelayed()
 {
     QSignalSpy failed(m_manager.get(), &DeviceManager::sig_updateFirmwareFailed);
@@ -376,7 +522,7 @@ void TestDeviceManager::sendsGeneratedJobToMachineInPackets()
     QVERIFY(connectTo(m_peer->portPath()));
     setCurrentMachine(series);
 
-    const QByteArray job = generatedJob(series == kT7 ? CNC_DEVICE_T7 : CNC_DEVICE_NARROW);
+    const QByteArray job = AdapterTest::generatedJob(series == kT7 ? CNC_DEVICE_T7 : CNC_DEVICE_NARROW);
     QVERIFY(job.size() > 2000);
     QList<QByteArray> packets = Common::Instance()->getPltData("KALV", QString::fromLatin1(job));
     const int count = packets.size();

@@ -1,8 +1,11 @@
+#include "adaptertesthelpers.h"
 #include "asciipeer.h"
+#include "asciireplyreader.h"
 #include "common.h"
 #include "devicemanager.h"
 #include "plt_manager.h"
 #include "pltdataparse.h"
+#include "ptypair.h"
 #include "testmain.h"
 #include <QSignalSpy>
 #include <QtEndian>
@@ -30,6 +33,17 @@ QByteArray ascii(int size)
     for (int i = 0; i < size; ++i)
         text[i] = char('A' + i % 26);
     return text;
+}
+
+// The program's one device link, to the pseudo-terminal at `path`.
+bool linkTo(const QString& path)
+{
+    return AdapterTest::linkTo(DeviceManager::instance(), path);
+}
+
+bool waitForUnlink()
+{
+    return AdapterTest::waitForUnlink(DeviceManager::instance());
 }
 
 QList<QByteArray> sent(const QSignalSpy& spy)
@@ -63,6 +77,11 @@ private slots:
     void refusesPacketAfterThirdRefusal();
     void acknowledgementResetsRefusalCount();
     void replyPiecesAreJoinedUntilSemicolon();
+    void overlongRepliesAreBounded_data();
+    void overlongRepliesAreBounded();
+    void halfReplyBeforeDropIsForgotten();
+    void linkLostMidCutFailsOnce_data();
+    void linkLostMidCutFailsOnce();
     void progressFinishesCut_data();
     void progressFinishesCut();
     void paperErrorsWarnAndAskForAlarm_data();
@@ -272,6 +291,91 @@ void TestPLTManager::replyPiecesAreJoinedUntilSemicolon()
     QVERIFY(m_plt->replyBuffer().isEmpty());
     // 96 is past 95: the grace time runs.
     QVERIFY(m_plt->isGraceTimerActive());
+}
+
+void TestPLTManager::overlongRepliesAreBounded_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<int>("acknowledgements");
+    const QByteArray noise(5000, 'x');
+    QTest::newRow("flood, then an acknowledgement")
+        << QList<QByteArray>{noise, noise, noise, noise, ";0100;"} << 1;
+    QTest::newRow("acknowledgement ahead of a flood") << QList<QByteArray>{"0100;" + noise, noise, noise} << 1;
+    QTest::newRow("acknowledgement after a flood in one piece") << QList<QByteArray>{noise + noise + noise + ";0100;"} << 1;
+}
+
+// Replies are short: what waits for its ";" stays small, and nothing that
+// could be a reply is lost on the way.
+void TestPLTManager::overlongRepliesAreBounded()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(int, acknowledgements);
+    QSignalSpy next(m_plt.get(), &PLT_Manager::sig_cutNextCali);
+    for (const QByteArray& piece : pieces) {
+        m_plt->slot_readData(piece);
+        QVERIFY2(m_plt->replyBuffer().size() <= 2 * AsciiReplyReader::kMaxReply, qPrintable(QString::number(m_plt->replyBuffer().size())));
+    }
+    QCOMPARE(next.size(), acknowledgements);
+}
+
+void TestPLTManager::halfReplyBeforeDropIsForgotten()
+{
+    PtyPair machine;
+    QVERIFY(machine.open());
+    QVERIFY(linkTo(machine.slavePath()));
+    DeviceManager* device = DeviceManager::instance();
+    QSignalSpy reads(device, &KLDeviceManagerBase::sig_readData);
+    machine.write("01");
+    QVERIFY(reads.wait(3000));
+    QCOMPARE(m_plt->replyBuffer(), QStringLiteral("01"));
+    machine.close();
+    QVERIFY(waitForUnlink());
+
+    QSignalSpy next(m_plt.get(), &PLT_Manager::sig_cutNextCali);
+    QVERIFY(machine.open());
+    QVERIFY(linkTo(machine.slavePath()));
+    machine.write("0100;");
+    QVERIFY(next.wait(3000));
+    QCOMPARE(next.size(), 1);
+    device->disconnectDevice();
+}
+
+void TestPLTManager::linkLostMidCutFailsOnce_data()
+{
+    QTest::addColumn<bool>("cutEnded");
+    QTest::newRow("cut under way") << false;
+    QTest::newRow("after the cut ended") << true;
+}
+
+// The cut's packets carry no sequence number: over a new link it has to start again.
+void TestPLTManager::linkLostMidCutFailsOnce()
+{
+    QFETCH(bool, cutEnded);
+    AsciiPeer peer(AsciiPeer::T8);
+    QVERIFY(peer.open());
+    QVERIFY(linkTo(peer.portPath()));
+    if (cutEnded)
+        peer.setPacketReplies({"0100;SSSRATE:100;"});
+    else
+        peer.setAcknowledge(false);
+    QSignalSpy failed(m_plt.get(), &PLT_Manager::sig_cutFailed);
+    QSignalSpy warn(m_plt.get(), &PLT_Manager::sig_showWarn);
+    QSignalSpy finish(m_plt.get(), &PLT_Manager::sig_cutFinish);
+    m_plt->checkedPlate(1, 100);
+    m_plt->sendData(m_plt->buildProtectedPacket("KALV", "IN;PU0,0;PD40,40;!PG;"));
+    QVERIFY(peer.waitForPackets(1));
+    if (cutEnded)
+        QVERIFY(finish.wait(3000));
+    QVERIFY(m_plt->isJobUnderWay() != cutEnded);
+    peer.unplug();
+    QVERIFY(waitForUnlink());
+    QCOMPARE(failed.size(), cutEnded ? 0 : 1);
+    QCOMPARE(warn.size(), cutEnded ? 0 : 1);
+    if (!cutEnded)
+        QCOMPARE(warn.first().at(0).toString(), QStringLiteral("Cutting failed. Please try again."));
+    QVERIFY(!m_plt->isJobUnderWay());
+    QVERIFY(m_plt->currentPacket().isEmpty() || cutEnded);
+    QVERIFY(!m_plt->isReplyTimerActive());
 }
 
 void TestPLTManager::progressFinishesCut_data()

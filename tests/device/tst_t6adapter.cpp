@@ -6,6 +6,7 @@
 #include "t6peer.h"
 #include "testmain.h"
 #include <QSignalSpy>
+#include <functional>
 #include <memory>
 
 using namespace Kalvo;
@@ -22,6 +23,9 @@ QByteArray reply(const char* hex)
 }
 }
 Q_DECLARE_METATYPE(Request)
+
+using FrameSender = std::function<bool(DeviceAdapterT6*)>;
+Q_DECLARE_METATYPE(FrameSender)
 
 // The adapter against a T6 machine peer on a pseudo-terminal.
 class TestT6Adapter : public QObject
@@ -40,6 +44,8 @@ private slots:
     void machineStatusGoesOutAfterTheNextRequest();
     void requestsWithoutManagerSendNothing();
     void fileHeaderAndChunkLayouts();
+    void framesMatchKnownAnswers_data();
+    void framesMatchKnownAnswers();
     void cutFileReachesMachineFrameByFrame();
     void unacknowledgedFrameIsResentThreeTimesThenFails();
     void acknowledgementResetsResendCount();
@@ -49,6 +55,8 @@ private slots:
     void readerWaitsForFrameSplitOverChunks();
     void readerDropsNoiseAndBadTerminator();
     void readerDropsLengthsThatAreNotWholeBlocks();
+    void readerResynchronisesAtOnceAfterBadHeader_data();
+    void readerResynchronisesAtOnceAfterBadHeader();
     void buildingCommandDiscardsHalfReply();
     void upgradeByteWithoutUpgradeChangesNothing();
 
@@ -231,6 +239,42 @@ void TestT6Adapter::fileHeaderAndChunkLayouts()
     QCOMPARE(packet.left(5).toHex(), reply("cc02302900").toHex());   // index 258 -> its low byte
 }
 
+// Frames as the machine must receive them, worked out independently (SHA-256
+// check, AES-128-ECB with PKCS7 under the default frame key) byte for byte.
+void TestT6Adapter::framesMatchKnownAnswers_data()
+{
+    QTest::addColumn<FrameSender>("send");
+    QTest::addColumn<QByteArray>("frame");
+    auto row = [](const char* name, FrameSender s, const char* hex) {
+        QTest::newRow(name) << s << QByteArray::fromHex(hex);
+    };
+    row("serial number query", [](DeviceAdapterT6* a) { return a->getSNNumber(false); },
+        "5aa51000e118f437b7e9a7c956332f2fb39b72240d0a");
+    row("pressure 300, low byte first", [](DeviceAdapterT6* a) { return a->setCuttingToolPressure(300); },
+        "5aa51000c1bca37a68e5b727b48b2cefcec7e11a0d0a");
+    row("serial number write, 15 bytes", [](DeviceAdapterT6* a) { return a->writeSerialNumber("ABCDEFGHIJKLMNOPQRST"); },
+        "5aa520007e6ab222f72ea731e75b26cfacdedfa0ecf7c0a654ac41925907031afc9ba03d0d0a");
+    row("file header, 1234 bytes",
+        [](DeviceAdapterT6* a) { return a->sendCuttingData(a->buildFileHeaderFrame(QStringLiteral("Ferrow_CUT_FILE_"), 1234)); },
+        "5aa52000e7dc7c1427846aefdd7941cef06204003c043a9665fadeccc4ae5c00e3dd171e0d0a");
+    row("data chunk, index 2",
+        [](DeviceAdapterT6* a) { return a->sendCuttingData(a->buildFileDataFrame("PU0,0;PD400,400;", 2)); },
+        "5aa520004a4dcf2b9f07eba840a0e22b7bcbf08b393d5022f64e60b04b6de1a361aad0a10d0a");
+    row("last chunk, index 0", [](DeviceAdapterT6* a) { return a->sendCuttingData(a->buildFileDataFrame("PU;", 0)); },
+        "5aa510007cca02ddd3f2d04921da33c5c78cec740d0a");
+}
+
+void TestT6Adapter::framesMatchKnownAnswers()
+{
+    QFETCH(FrameSender, send);
+    QFETCH(QByteArray, frame);
+    m_peer->setAutoAnswer(false);
+    m_peer->setAcknowledge(false);
+    QVERIFY(send(m_adapter.get()));
+    QVERIFY(m_peer->waitForFrames(1));
+    QCOMPARE(m_peer->frames().first().toHex(), frame.toHex());
+}
+
 void TestT6Adapter::cutFileReachesMachineFrameByFrame()
 {
     QByteArray text;
@@ -350,6 +394,31 @@ void TestT6Adapter::readerDropsLengthsThatAreNotWholeBlocks()
     QCOMPARE(radius.count(), 1);
 }
 
+// A noise header whose length cannot be a frame must not hold back what follows.
+void TestT6Adapter::readerResynchronisesAtOnceAfterBadHeader_data()
+{
+    QTest::addColumn<QByteArray>("noise");
+    QTest::newRow("length 65535") << QByteArray::fromHex("5aa5ffff0d0a");
+    QTest::newRow("length 65535, no terminator yet") << QByteArray::fromHex("5aa5ffff");
+    QTest::newRow("length 5") << QByteArray::fromHex("5aa505000d0a");
+    QTest::newRow("length 17") << QByteArray::fromHex("5aa51100");
+    QTest::newRow("empty payload") << QByteArray::fromHex("5aa500000d0a");
+}
+
+void TestT6Adapter::readerResynchronisesAtOnceAfterBadHeader()
+{
+    QFETCH(QByteArray, noise);
+    QSignalSpy accepted(m_adapter.get(), &DeviceAdapterT6::sig_sendCuttingDataSuccess);
+    m_adapter->parseData(noise);
+    for (int index = 2; index < 5; ++index) {
+        QByteArray ack = reply("cc003002000000");
+        ack[1] = char(index);
+        m_adapter->parseData(T6Peer::frameFor(ack));
+    }
+    QCOMPARE(accepted.count(), 3);
+    QCOMPARE(m_adapter->receiveBufferSize(), 0);
+}
+
 void TestT6Adapter::buildingCommandDiscardsHalfReply()
 {
     m_peer->setAutoAnswer(false);
@@ -392,6 +461,10 @@ void TestT6Adapter::repliesBecomeSignals_data()
     QTest::newRow("ack result 5 accepted") << reply("cc073002000005") << QByteArray(SIGNAL(sig_sendCuttingDataSuccess(bool))) << "true";
     QTest::newRow("ack result 1 ends cut") << reply("cc073002000001") << QByteArray(SIGNAL(sig_cuttingStatus(int,int))) << "4,0";
     QTest::newRow("feed cancelled") << reply("bb0068000000") << QByteArray(SIGNAL(sig_cancelFeedPaperSuccess())) << "";
+    // Whole frames made outside the program (see framesMatchKnownAnswers): reader and cipher agree with them.
+    QTest::newRow("fixed frame: version V1.2.3") << reply("5aa5100087baa5ed3db489a3baa2497e84e459250d0a") << QByteArray(SIGNAL(sig_transportFirmwareVersion(QString))) << "1.2.3";
+    QTest::newRow("fixed frame: packet 2 accepted") << reply("5aa5100069ee5933572434ea4ecf1483ea60dcce0d0a") << QByteArray(SIGNAL(sig_sendCuttingDataSuccess(bool))) << "true";
+    QTest::newRow("fixed frame: radius 300") << reply("5aa510000c667a77fba815b98613d6a06d38efd90d0a") << QByteArray(SIGNAL(sig_eccentricToolRadius(int))) << "300";
 }
 
 void TestT6Adapter::repliesBecomeSignals()
@@ -401,7 +474,10 @@ void TestT6Adapter::repliesBecomeSignals()
     QFETCH(QString, arguments);
     QSignalSpy spy(m_adapter.get(), signal.constData());
     QVERIFY(spy.isValid());
-    m_peer->sendReply(plain);
+    if (plain.startsWith(QByteArray::fromHex("5aa5")))
+        m_peer->sendRaw(plain);   // already a frame
+    else
+        m_peer->sendReply(plain);
     QVERIFY(spy.wait(2000));
     QStringList args;
     for (const QVariant& value : spy.first())

@@ -77,7 +77,12 @@ private slots:
     void refusesPacketAfterThirdRefusal();
     void nextJobStartsWithFreshRefusalCount();
     void unansweredPacketReportsFault();
+    void replyWatchCoversEveryPacket_data();
+    void replyWatchCoversEveryPacket();
     void anyByteFromMachineStopsReplyWatch();
+    void unterminatedFloodIsBounded();
+    void overlongFramesKeepOnlyTheirEnd_data();
+    void overlongFramesKeepOnlyTheirEnd();
 
     void completesPassShareAfterQuietInterval();
     void schedulesNoCompletionOutsideFivePoints_data();
@@ -296,7 +301,9 @@ void TestT7Adapter::repliesBecomeSignals_data()
     row("rate 0100 is an acknowledgement", "SSSRATE:0100;", {"ack:1"});
     row("rate 100 is progress", "SSSRATE:100;", {"rate:100:0"});
     row("rate not a number", "SSSRATE:abc;", {"rate:0:0"});
-    row("rate without payload", "SSSRATE:;", {});
+    row("rate without payload", "SSSRATE:;", {"rate:0:0"});
+    row("rate without colon", "SSSRATE;", {});
+    row("bluetooth version empty", "SSSGETBLUEVER:;", {"blue:"});
     row("start", "SSSSTART;", {"start"});
     row("cancel", "SSSCANCEL;", {"status:3:0"});
     row("cancel finished", "SSSCANCELFINISH;", {"cancelFinish"});
@@ -433,6 +440,22 @@ void TestT7Adapter::unansweredPacketReportsFault()
     QCOMPARE(status.count(), 0);   // reported once, the watch does not repeat
 }
 
+void TestT7Adapter::replyWatchCoversEveryPacket_data()
+{
+    QTest::addColumn<QList<QByteArray>>("replies");
+    // The silence must end the job once, whatever packet it follows.
+    QTest::newRow("silent after an acknowledgement") << QList<QByteArray>{"0100;"};
+    QTest::newRow("silent after two acknowledgements") << QList<QByteArray>{"0100;", "0100;"};
+    QTest::newRow("silent after a refusal") << QList<QByteArray>{"0800;"};
+}
+
+void TestT7Adapter::replyWatchCoversEveryPacket()
+{
+    QFETCH(QList<QByteArray>, replies);
+    QCOMPARE(silenceAfterReplies(m_adapter.get(), m_peer.get(), replies, 10 * m_fast.replyTimeout),
+             QStringLiteral("%1 packets, 4:0").arg(replies.size() + 1));
+}
+
 void TestT7Adapter::anyByteFromMachineStopsReplyWatch()
 {
     m_peer->setAcknowledge(false);
@@ -442,6 +465,32 @@ void TestT7Adapter::anyByteFromMachineStopsReplyWatch()
     QCOMPARE(eventsFor({"SSSRATE:3;"}), QStringList{"rate:3:0"});
     QTest::qWait(3 * m_fast.replyTimeout);
     QCOMPARE(status.count(), 0);
+}
+
+void TestT7Adapter::unterminatedFloodIsBounded()
+{
+    int held = 0;
+    QCOMPARE(eventsAfterFlood(m_peer.get(), m_manager.get(), m_adapter.get(), &m_events, &held), QStringList{"ack:1"});
+    QVERIFY(held <= 2 * AsciiReplyReader::kMaxReply);
+    QCOMPARE(m_adapter->receiveBufferSize(), 0);
+}
+
+void TestT7Adapter::overlongFramesKeepOnlyTheirEnd_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("events");
+    const QByteArray noise(10000, 'x');
+    QTest::newRow("marker at the end is read") << noise + "SSSRATE:12;" << QStringList{"rate:12:0"};
+    QTest::newRow("marker at the front cannot be a reply") << "SSSGETSN:" + noise + ";" << QStringList{};
+    QTest::newRow("language status in front of a flood") << "UPGRADE:" + noise << QStringList{};
+}
+
+void TestT7Adapter::overlongFramesKeepOnlyTheirEnd()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, events);
+    QCOMPARE(eventsFor(pieces(reply)), events);
+    QCOMPARE(m_adapter->receiveBufferSize(), 0);
 }
 
 void TestT7Adapter::completesPassShareAfterQuietInterval()

@@ -37,6 +37,9 @@ private slots:
     void refusesPacketAfterThirdRefusal();
     void nextJobStartsWithFreshRefusalCount();
     void otherRepliesDoNotStopReplyWatch();
+    void replyWatchCoversEveryPacket_data();
+    void replyWatchCoversEveryPacket();
+    void unterminatedFloodIsBounded();
 
     void completesPassShareAfterQuietInterval();
     void completesJobToHundredAfterLastPass();
@@ -169,6 +172,8 @@ void TestT8Adapter::repliesBecomeSignals_data()
     row("accepted", "0100;", {"ack:1"});
     row("rate 0100 is an acknowledgement", "SSSRATE:0100;", {"ack:1"});
     row("rate not a number", "SSSRATE:x;", {"rate:0:0"});
+    row("rate without payload", "SSSRATE:;", {"rate:0:0"});
+    row("bluetooth version empty", "SSSGETBLUEVER:;", {"blue:"});
     row("T7-only replies are dropped",
         "LCD:a=1;SSSSTART;SSSCANCEL;SSSCANCELFINISH;SSSUPLOADFINISH;SSSUPLOAD;SSSCONTINUE;SSSPAUSE;"
         "SCNGRPPST:1,2,3,4,5,6,7,8;UPGRADE:OK;E0180;MrkZroPOft:X=1;",
@@ -292,6 +297,31 @@ void TestT8Adapter::otherRepliesDoNotStopReplyWatch()
     m_peer->sendRate(12);
     QVERIFY(waitForEvent(QStringLiteral("status:4:0")));
     QCOMPARE(m_events, (QStringList{"rate:12:0", "status:4:0"}));
+}
+
+void TestT8Adapter::replyWatchCoversEveryPacket_data()
+{
+    QTest::addColumn<QList<QByteArray>>("replies");
+    // The silence must end the job once, whatever packet it follows.
+    QTest::newRow("silent after an acknowledgement") << QList<QByteArray>{"0100;"};
+    QTest::newRow("silent after a refusal") << QList<QByteArray>{"0800;"};
+}
+
+void TestT8Adapter::replyWatchCoversEveryPacket()
+{
+    QFETCH(QList<QByteArray>, replies);
+    QCOMPARE(silenceAfterReplies(m_adapter.get(), m_peer.get(), replies, 10 * m_fast.replyTimeout),
+             QStringLiteral("%1 packets, 4:0").arg(replies.size() + 1));
+}
+
+void TestT8Adapter::unterminatedFloodIsBounded()
+{
+    int held = 0;
+    QCOMPARE(eventsAfterFlood(m_peer.get(), m_manager.get(), m_adapter.get(), &m_events, &held), QStringList{"ack:1"});
+    QVERIFY(held <= 2 * AsciiReplyReader::kMaxReply);
+    // An overlong frame keeps only its end: a marker at its front cannot be a reply.
+    QCOMPARE(eventsFor(pieces("SSSGETSN:" + QByteArray(10000, 'x') + ";")), QStringList{});
+    QCOMPARE(m_adapter->receiveBufferSize(), 0);
 }
 
 void TestT8Adapter::completesPassShareAfterQuietInterval()

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 using namespace Kalvo;
@@ -67,7 +68,8 @@ private slots:
 
 private:
     QString writeFile(const QString& name, const QByteArray& data);
-    bool expect(const QByteArray& bytes);
+    // The next bytes the machine side (the fixture's pseudo-terminal unless another is given) receives.
+    bool expect(const QByteArray& bytes, PtyPair* pty = nullptr);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<PtyPair> m_pty;
@@ -104,13 +106,15 @@ QString TestYmodem::writeFile(const QString& name, const QByteArray& data)
     return path;
 }
 
-bool TestYmodem::expect(const QByteArray& bytes)
+bool TestYmodem::expect(const QByteArray& bytes, PtyPair* pty)
 {
-    if (!m_pty->waitForBytes(bytes.size(), 3000)) {
-        qWarning() << "waited for" << bytes.toHex() << "got" << m_pty->received().toHex();
+    if (!pty)
+        pty = m_pty.get();
+    if (!pty->waitForBytes(bytes.size(), 3000)) {
+        qWarning() << "waited for" << bytes.toHex() << "got" << pty->received().toHex();
         return false;
     }
-    const QByteArray got = m_pty->takeReceived(bytes.size());
+    const QByteArray got = pty->takeReceived(bytes.size());
     if (got != bytes)
         qWarning() << "expected" << bytes.left(16).toHex() << "got" << got.left(16).toHex();
     return got == bytes;
@@ -241,9 +245,13 @@ void TestYmodem::receiverCancelEndsWithStatus3()
     m_pty->write(QByteArray(1, kCan));
     QTRY_COMPARE(status.value(status.size() - 1, -1), int(YmodemFileTransmit::StatusCancelled));
     QCOMPARE(m_pty->received(), QByteArray());         // nothing is sent back
-    // Once ended it no longer collects machine bytes.
+    // Once ended it no longer collects machine bytes, and answers none.
+    QSignalSpy reads(m_manager.get(), &KLDeviceManagerBase::sig_readData);
     m_pty->write("CCCC");
-    QTRY_COMPARE(transmitter->status(), YmodemFileTransmit::StatusCancelled);
+    QVERIFY(reads.wait(3000));
+    QCOMPARE(transmitter->bufferedReplyBytes(), 0);
+    QCOMPARE(transmitter->status(), YmodemFileTransmit::StatusCancelled);
+    QCOMPARE(m_pty->received(), QByteArray());
     delete transmitter.data();
 }
 
@@ -316,29 +324,51 @@ void TestYmodem::upgradeRunsThroughAdapter()
     const QString path = writeFile(QStringLiteral("t6.bin"), QByteArray(100, 'u'));
     QSignalSpy progress(&adapter, &DeviceAdapterT6::sig_updateFirmwareProgress);
     QSignalSpy finished(&adapter, &DeviceAdapterT6::sig_updateFirmwareFinished);
+    // The device manager's once-a-second status poll, quicker here, runs all along.
+    int polls = 0;
+    QTimer poll;
+    poll.setInterval(15);
+    connect(&poll, &QTimer::timeout, this, [&adapter, &polls] {
+        adapter.readDeviceStatus();
+        ++polls;
+    });
+    peer.setUpgradeReady(false);                       // the test says when the machine is ready
     QVERIFY(adapter.upgradeFirmware(path));
-    QTRY_COMPARE(adapter.requestStep(), 11);           // BB 47 accepted, then "C"
-    // The status poll between the two does not spoil the start.
-    QVERIFY(adapter.firmwareTransmitter());
+    QTRY_VERIFY(adapter.isUpgradeReady());             // BB 47 accepted
+    poll.start();
+    // A status query between the answer and "C" does not spoil the start.
+    const QByteArray statusQuery = QByteArray::fromHex("aa00490000");
+    QTRY_VERIFY(peer.commands().contains(statusQuery));
+    poll.stop();
+    QTRY_COMPARE(peer.commands().count(statusQuery), polls);   // every query sent has arrived
+    QVERIFY(adapter.isUpgradeReady());
     peer.setFrameReading(false);
-    peer.pty()->takeReceived();
+    peer.sendRaw("C");
+    QTRY_COMPARE(adapter.requestStep(), 11);
+    QVERIFY(adapter.firmwareTransmitter());
+
+    // From here on the machine gets Ymodem bytes and nothing else.
     PtyPair* pty = peer.pty();
+    poll.start();
+    const int pollsAtStart = polls;
+    QByteArray header = QByteArray("t6.bin").append('\0').append("100").append('\0').leftJustified(128, '\0');
     pty->write("C");
-    QVERIFY(pty->waitForBytes(133));
-    pty->takeReceived();
+    QVERIFY(expect(packet(0, header), pty));
     pty->write(QByteArray(1, kAck));
     pty->write("C");
-    QVERIFY(pty->waitForBytes(133));
-    QCOMPARE(pty->takeReceived(), packet(1, QByteArray(100, 'u') + QByteArray(28, '\0')));
+    QVERIFY(expect(packet(1, QByteArray(100, 'u') + QByteArray(28, '\0')), pty));
+    QTRY_VERIFY(polls >= pollsAtStart + 3);             // the poll kept running meanwhile
+    QCOMPARE(pty->received(), QByteArray());
     pty->write(QByteArray(1, kAck));
-    QVERIFY(pty->waitForBytes(1));
-    pty->takeReceived();
+    QVERIFY(expect(QByteArray(1, kEot), pty));
+    pty->write(QByteArray(1, kAck));
     pty->write("C");
-    QVERIFY(pty->waitForBytes(133));
+    QVERIFY(expect(packet(0, QByteArray(128, '\0')), pty));
     pty->write(QByteArray(1, kAck));
     QVERIFY(finished.wait(3000));
     QCOMPARE(progress.last().at(0).toInt(), 100);
     QTRY_VERIFY(!adapter.firmwareTransmitter());       // deleted after it finished
+    poll.stop();
 }
 
 void TestYmodem::missingFirmwareFileFailsAtOnce()

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 
@@ -77,6 +78,9 @@ AsciiPeer::AsciiPeer(Family family, QObject* parent)
 
 bool AsciiPeer::open()
 {
+    ++m_generation;
+    m_buffer.clear();
+    m_inLang = false;
     return m_pty.open();
 }
 
@@ -110,6 +114,19 @@ void AsciiPeer::setScanOffset(const QPointF& offset) { m_scanOffset = offset; }
 void AsciiPeer::setScanFails(bool on) { m_scanFails = on; }
 void AsciiPeer::setLangAcknowledge(bool on) { m_langAcknowledge = on; }
 void AsciiPeer::setLangStatus(const QByteArray& reply) { m_langStatus = reply; }
+
+void AsciiPeer::setFaults(const Faults& faults)
+{
+    m_faults = faults;
+    m_random = faults.seed ? faults.seed : 1;
+    m_refusedInRow = 0;
+}
+
+void AsciiPeer::dropAfterPackets(int count, const QByteArray& partial)
+{
+    m_dropAfter = count;
+    m_dropPartial = partial;
+}
 
 void AsciiPeer::send(const QByteArray& bytes)
 {
@@ -159,6 +176,7 @@ QByteArray AsciiPeer::packetFor(const QByteArray& text)
 
 QList<QByteArray> AsciiPeer::commands() const { return m_commands; }
 QList<QByteArray> AsciiPeer::packets() const { return m_packets; }
+QList<QByteArray> AsciiPeer::acceptedPackets() const { return m_acceptedPackets; }
 int AsciiPeer::badPackets() const { return m_badPackets; }
 int AsciiPeer::strayBytes() const { return m_strayBytes; }
 
@@ -176,6 +194,7 @@ void AsciiPeer::clear()
 {
     m_commands.clear();
     m_packets.clear();
+    m_acceptedPackets.clear();
     m_badPackets = 0;
     m_strayBytes = 0;
 }
@@ -320,20 +339,76 @@ bool AsciiPeer::takePacket()
     const QByteArray data = scramble(packet.mid(kPacketHead), key);
     m_packets.append(data);
     emit sig_packet(data);
-    answerPacket();
+    answerPacket(data);
     return true;
 }
 
-void AsciiPeer::answerPacket()
+namespace {
+// A small generator of our own, so a seed gives the same faults everywhere.
+quint32 nextRandom(quint32* state, quint32 bound)
 {
-    if (!m_packetReplies.isEmpty()) {
-        const QByteArray reply = m_packetReplies.takeFirst();
-        if (!reply.isEmpty())
-            send(reply);
+    *state ^= *state << 13;
+    *state ^= *state >> 17;
+    *state ^= *state << 5;
+    return bound ? *state % bound : 0;
+}
+}
+
+void AsciiPeer::answerPacket(const QByteArray& data)
+{
+    if (m_dropAfter > 0 && --m_dropAfter == 0) {
+        m_dropAfter = -1;
+        send(m_dropPartial);
+        const int generation = m_generation;
+        QTimer::singleShot(30, this, [this, generation] {
+            if (generation == m_generation)
+                unplug();
+        });
         return;
     }
-    if (m_acknowledge)
-        send("0100;");
+    QByteArray reply;
+    if (!m_packetReplies.isEmpty()) {
+        reply = m_packetReplies.takeFirst();
+    } else if (m_refusedInRow < 2 && int(nextRandom(&m_random, 100)) < m_faults.refusePercent) {
+        reply = "0800;";
+    } else if (m_acknowledge) {
+        reply = "0100;";
+    }
+    if (reply.contains("0100")) {
+        m_acceptedPackets.append(data);
+        m_refusedInRow = 0;
+    } else if (reply.contains("0800")) {
+        ++m_refusedInRow;
+    }
+    if (!reply.isEmpty())
+        deliver(reply);
+}
+
+void AsciiPeer::deliver(const QByteArray& reply)
+{
+    int delay = 0;
+    if (int(nextRandom(&m_random, 100)) < m_faults.delayPercent)
+        delay = 1 + int(nextRandom(&m_random, quint32(qMax(1, m_faults.maxDelayMs))));
+    if (reply.size() > 1 && int(nextRandom(&m_random, 100)) < m_faults.splitPercent) {
+        const int cut = 1 + int(nextRandom(&m_random, quint32(reply.size() - 1)));
+        sendLater(reply.left(cut), delay);
+        sendLater(reply.mid(cut), delay + 2 + int(nextRandom(&m_random, 4)));
+        return;
+    }
+    sendLater(reply, delay);
+}
+
+void AsciiPeer::sendLater(const QByteArray& bytes, int delayMs)
+{
+    if (delayMs <= 0) {
+        send(bytes);
+        return;
+    }
+    const int generation = m_generation;
+    QTimer::singleShot(delayMs, this, [this, bytes, generation] {
+        if (generation == m_generation)
+            send(bytes);
+    });
 }
 
 void AsciiPeer::answer(const QByteArray& command)

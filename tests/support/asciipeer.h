@@ -20,8 +20,20 @@ class AsciiPeer : public QObject
 public:
     enum Family { T7, T8 };
 
+    // Misbehaviour of a faulty machine, drawn from a generator with this seed.
+    struct Faults
+    {
+        quint32 seed = 1;
+        int refusePercent = 0;   // refuse a packet with "0800;" (never a third time in a row)
+        int delayPercent = 0;    // answer a packet late, by 1 to maxDelayMs
+        int maxDelayMs = 0;
+        int splitPercent = 0;    // answer a packet in two writes, a moment apart
+    };
+
     explicit AsciiPeer(Family family = T7, QObject* parent = nullptr);
 
+    // Opens a new pseudo-terminal (after unplug(): the cable plugged in again,
+    // at a new path); the machine starts with an empty input buffer.
     bool open();
     // The path the program connects to as a serial port.
     QString portPath() const;
@@ -49,6 +61,10 @@ public:
     void setLangAcknowledge(bool on);                   // acknowledge language chunks (default on)
     // Sent after the whole pack has arrived and its last chunk was acknowledged.
     void setLangStatus(const QByteArray& reply);        // default "UPGRADE:OK;"
+    void setFaults(const Faults& faults);
+    // When the count-th packet from now has arrived: send `partial` (half a
+    // reply) instead of an answer, and pull the cable a moment later.
+    void dropAfterPackets(int count, const QByteArray& partial);
 
     // Sending.
     void send(const QByteArray& bytes);
@@ -61,6 +77,7 @@ public:
     // What arrived.
     QList<QByteArray> commands() const;     // command words and raw sequences, in order
     QList<QByteArray> packets() const;      // deciphered packet data, in order
+    QList<QByteArray> acceptedPackets() const; // data of the packets answered "0100"
     int badPackets() const;                 // packets whose check value was wrong
     int strayBytes() const;                 // bytes that started nothing known
     bool waitForCommands(int count, int timeoutMs = 3000);
@@ -86,7 +103,10 @@ private:
     bool takeLangChunk();
     bool takePacket();
     void answer(const QByteArray& command);
-    void answerPacket();
+    void answerPacket(const QByteArray& data);
+    // Sends a packet's answer as the faults say: late, split, or at once.
+    void deliver(const QByteArray& reply);
+    void sendLater(const QByteArray& bytes, int delayMs);
     void answerScan(const QByteArray& command);
 
     Family m_family;
@@ -94,6 +114,7 @@ private:
     QByteArray m_buffer;
     QList<QByteArray> m_commands;
     QList<QByteArray> m_packets;
+    QList<QByteArray> m_acceptedPackets;
     int m_badPackets = 0;
     int m_strayBytes = 0;
 
@@ -112,6 +133,13 @@ private:
     bool m_scanFails = false;
     bool m_langAcknowledge = true;
     QByteArray m_langStatus = "UPGRADE:OK;";
+
+    Faults m_faults;
+    quint32 m_random = 1;         // state of the fault generator
+    int m_refusedInRow = 0;
+    int m_dropAfter = -1;         // packets until the cable is pulled; -1: never
+    QByteArray m_dropPartial;
+    int m_generation = 0;         // counts open() calls: late answers never reach a new link
 
     bool m_inLang = false;        // a language pack is arriving
     quint32 m_langSize = 0;

@@ -40,6 +40,7 @@ T6Peer::T6Peer(QObject* parent)
 
 bool T6Peer::open()
 {
+    m_buffer.clear();
     return m_pty.open();
 }
 
