@@ -56,9 +56,8 @@ bool holds(const EdgeIndex& outer, const std::vector<CNCPoint>& inner, uint64_t&
     for (size_t e = 0; e < k; ++e) {
         const CNCPoint& q1 = inner[e];
         const CNCPoint& q2 = inner[e + 1 == k ? 0 : e + 1];
-        const IntBox box{std::min(q1.x, q2.x), std::min(q1.y, q2.y), std::max(q1.x, q2.x), std::max(q1.y, q2.y)};
         const bool apart = outer.forEachEdgeNear(
-            box,
+            segmentBox(q1, q2),
             [&](size_t f) { return !segmentsIntersect(polygon[f], polygon[f + 1 == m ? 0 : f + 1], q1, q2, kEps); },
             work);
         if (!apart)

@@ -51,9 +51,7 @@ EdgeIndex::EdgeIndex(const std::vector<CNCPoint>& polygon)
 
 IntBox EdgeIndex::edgeBox(size_t e) const
 {
-    const CNCPoint& a = points_[e];
-    const CNCPoint& b = points_[e + 1 == points_.size() ? 0 : e + 1];
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return segmentBox(points_[e], points_[e + 1 == points_.size() ? 0 : e + 1]);
 }
 
 BoxTree::BoxTree(const std::vector<IntBox>& boxes, const std::vector<char>& present)

@@ -19,6 +19,11 @@ struct IntBox
     int32_t maxY = 0;
 };
 
+inline IntBox segmentBox(const CNCPoint& a, const CNCPoint& b)
+{
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 inline bool boxesMeet(const IntBox& a, const IntBox& b)
 {
     return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;

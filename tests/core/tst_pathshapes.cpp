@@ -5,6 +5,7 @@
 #include "fitcurves.h"
 #include "klhelper.h"
 #include "klsecuritymanager.h"
+#include "pathoffset.h"
 #include "polylinereader.h"
 #include "qaesencryption.h"
 #include "stringcipherkey.h"
@@ -120,6 +121,7 @@ private slots:
     void openPolylineMakesBands_data();
     void openPolylineMakesBands();
     void groupsOffsetsPerText();
+    void boxedNestingDepthsMatchPlainOnes();
     void distortsAlongCommonParabola_data();
     void distortsAlongCommonParabola();
     void distortsElementsTogether();
@@ -458,6 +460,50 @@ void TestPathShapes::groupsOffsetsPerText()
     QCOMPARE(CNCTool::pathOffset({}, 1.0f, false, true).size(), size_t(1));
     QVERIFY(CNCTool::pathOffset({}, 1.0f, false, false).empty());
     QVERIFY_EXCEPTION_THROWN(CNCTool::pathOffset({kSquare}, 1e30f, false, false), std::out_of_range);
+}
+
+void TestPathShapes::boxedNestingDepthsMatchPlainOnes()
+{
+    // Rings of jagged polygons, some points on others' edges and corners,
+    // near the origin and near the coordinate limit (coarser floats).
+    quint32 seed = 3;
+    auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (float origin : {0.0f, 999000.0f, -999000.0f}) {
+        for (int round = 0; round < 30; ++round) {
+            std::vector<cnc::PolylineF> group;
+            for (int k = 1 + next(40); k > 0; --k) {
+                cnc::PolylineF polygon;
+                const float cx = origin + float(next(400)) - 200.0f;
+                const float cy = origin + float(next(400)) - 200.0f;
+                const float r = 1.0f + float(next(200)) * 0.37f;
+                for (int n = 3 + next(9), i = 0; i < n; ++i) {
+                    const double a = 2 * M_PI * i / n;
+                    polygon.push_back({cx + float(r * (0.5 + next(100) / 100.0) * std::cos(a)),
+                                       cy + float(r * (0.5 + next(100) / 100.0) * std::sin(a))});
+                }
+                group.push_back(polygon);
+                if (next(3) == 0 && group.size() > 1) {
+                    // A polygon starting on a corner or edge of another.
+                    const cnc::PolylineF& other = group[size_t(next(int(group.size()) - 1))];
+                    const CNCPointF a = other[size_t(next(int(other.size())))];
+                    const CNCPointF b = other.front();
+                    const CNCPointF onEdge = a + (b - a) * (float(next(5)) / 4.0f);
+                    group.push_back({onEdge, onEdge + CNCPointF{3.0f, 1.0f}, onEdge + CNCPointF{1.0f, 3.0f}});
+                }
+            }
+            group.push_back({});
+            group.push_back({{origin, origin}});
+            const std::vector<int> depths = cnc::nestingDepths(group);
+            QCOMPARE(depths.size(), group.size());
+            for (size_t i = 0; i < group.size(); ++i) {
+                if (!group[i].empty())
+                    QCOMPARE(depths[i], cnc::nestingDepth(i, group));
+            }
+        }
+    }
 }
 
 void TestPathShapes::distortsAlongCommonParabola_data()
