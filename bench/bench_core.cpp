@@ -61,6 +61,10 @@ void BM_PlotterText(benchmark::State& state)
 {
     std::string job = plotterJob(int(state.range(0)));
     const bool ordered = state.range(1) != 0;
+    // One untimed run first: the first run on a fresh heap pays for mapping
+    // its memory, which is not the cost being measured.
+    benchmark::DoNotOptimize(CNCTool::getPLTString(job, CNC_DEVICE_T6, CNC_TOOL_DRAG_BLADE, 20, 1, false, 0.6f, 0.6f,
+                                                   {}, {}, ordered));
     for (auto _ : state) {
         std::string text = CNCTool::getPLTString(job, CNC_DEVICE_T6, CNC_TOOL_DRAG_BLADE, 20, 1, false, 0.6f, 0.6f,
                                                  {}, {}, ordered);
@@ -74,6 +78,7 @@ void BM_PlotterText(benchmark::State& state)
 void BM_CutOrder(benchmark::State& state)
 {
     const std::vector<CNCPath> records = cnc::readSubPaths(plotterJob(int(state.range(0))));
+    benchmark::DoNotOptimize(cnc::sortPaths(records, false));   // untimed first run, as above
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<CNCPath> copy = records;
@@ -140,9 +145,9 @@ void BM_PathOffset(benchmark::State& state)
 BENCHMARK(BM_PlotterText)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->ArgNames({"outlines", "ordered"})
-    ->MinTime(10.0)   // several runs even at 100,000: the first run of a fresh heap is slower
+    ->MinTime(10.0)   // several runs even at 100,000
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CutOrder)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutOrder)->Arg(1000)->Arg(10000)->Arg(100000)->MinTime(5.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NestedHugeCubicSquares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistortLongLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PathOffset)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -953,14 +953,14 @@ void TestPlotText::nestsHugeCurvedSquaresInBoundedWork()
 
 void TestPlotText::crossingOutlinesInNestedBoxesEnd()
 {
-    // 10,000 thin slivers along the diagonal, each box inside the next but
+    // 30,000 thin slivers along the diagonal, each box inside the next but
     // every outline crossing the others: each outline's search for a parent
-    // meets every larger one. The nesting work is bounded; none nests and
-    // every outline comes back.
+    // meets every larger one (a test per pair took 7 s). The nesting work is
+    // bounded; none nests and every outline comes back.
     std::string text;
-    const int count = 10000;
+    const int count = 30000;
     for (int k = 0; k < count; ++k) {
-        const int r = 10 + k * 50;
+        const int r = 10 + k * 30;
         text += polygon({{-r, -r}, {r, r - 3}, {r, r}, {-r + 3, -r}});
     }
     const std::vector<CNCPath> records = PLTTools::getPath(text, true);
