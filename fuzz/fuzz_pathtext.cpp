@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } catch (const std::invalid_argument&) {
     } catch (const std::out_of_range&) {
+    } catch (const std::length_error&) {
     } catch (const std::runtime_error&) {
     }
     return 0;

@@ -50,6 +50,8 @@ std::string CNCTool::getPLTString(std::string& pathText, CNCDeviceType device, C
 
     std::vector<CNCPath> paths;
     const std::vector<std::string> pieces = cnc::splitString(pathText, 'M');
+    paths.reserve(pieces.size());
+    cnc::PointBudget budget;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].empty())
             continue;
@@ -65,7 +67,7 @@ std::string CNCTool::getPLTString(std::string& pathText, CNCDeviceType device, C
                     p = cnc::applyPerspective(matrix, p);
             }
         }
-        cnc::PathMeasure measure = cnc::measurePath(path);
+        cnc::PathMeasure measure = cnc::measurePath(path, &budget);
         path.samples = std::move(measure.samples);
         std::copy(measure.bounds, measure.bounds + 4, path.bounds);
         paths.push_back(std::move(path));
@@ -80,6 +82,10 @@ std::string CNCTool::getPLTString(std::string& pathText, CNCDeviceType device, C
 
     const bool framed = deviceType == 1;
     std::string text;
+    size_t points = 0;
+    for (const std::vector<CNCPoint>& polyline : polylines)
+        points += polyline.size() + 1;
+    text.reserve(points * 16 + 64);   // "PD" and two numbers of up to six characters
     if (framed) {
         text += "IN;";
         if (dragBlade)

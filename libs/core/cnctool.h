@@ -33,7 +33,9 @@ public:
 
     // Plotter command text for one job. Throws std::invalid_argument or
     // std::out_of_range for malformed path text, std::runtime_error for a
-    // perspective correction that cannot be computed; pathText is not changed.
+    // perspective correction that cannot be computed, std::length_error for
+    // a text whose curves flatten to more than 2^24 points (each curve gives
+    // at most 2048); pathText is not changed.
     static std::string getPLTString(std::string& pathText, CNCDeviceType device, CNCToolType tool, int bladeOffset,
                                     int passes, bool outerOnly, float cornerScale, float endScale,
                                     std::vector<CNCPoint> sourcePoints, std::vector<CNCPoint> targetPoints,
@@ -44,9 +46,12 @@ public:
 
     // Grows (positive distance) or shrinks outlines; one group per text, or
     // one group for all with mergeAll. Every sub-path ends where it starts.
+    // Fails like getPLTString on malformed or too large text.
     static CurveGroups pathOffset(std::vector<std::string> paths, float distance, bool roundJoins, bool mergeAll);
 
     // Bends all outlines of the call along one common box; mode 0..8 picks
-    // the bend, value 0..100 its strength. One group per text.
+    // the bend, value 0..100 its strength. One group per text. Fails like
+    // getPLTString on malformed or too large text (lines are stepped every
+    // 5 units, at most 2048 points each).
     static CurveGroups distortionPath(std::vector<std::string> paths, float value, int mode);
 };

@@ -17,13 +17,14 @@ CNCTool::CurveGroups CNCTool::distortionPath(std::vector<std::string> paths, flo
     const float largest = std::numeric_limits<float>::max();
     cnc::BoxF box{largest, largest, -largest, -largest};
     std::vector<std::vector<cnc::PolylineF>> texts(paths.size());
+    cnc::PointBudget budget;
     for (size_t t = 0; t < paths.size(); ++t) {
         if (paths[t].empty())
             continue;
         for (const std::string& piece : cnc::splitString(paths[t], 'M')) {
             if (piece.empty())
                 continue;
-            cnc::PolylineF polyline = cnc::pathTextToPolyline("M" + piece, true);
+            cnc::PolylineF polyline = cnc::pathTextToPolyline("M" + piece, true, &budget);
             if (polyline.empty())
                 continue;
             for (const CNCPointF& p : polyline) {
@@ -36,12 +37,12 @@ CNCTool::CurveGroups CNCTool::distortionPath(std::vector<std::string> paths, flo
         }
     }
 
+    std::vector<FitCurves::Point> points;
     for (size_t t = 0; t < texts.size(); ++t) {
         if (texts[t].empty())
             continue;
         for (const cnc::PolylineF& moved : cnc::distortPolylines(texts[t], value, mode, box)) {
-            std::vector<FitCurves::Point> points;
-            points.reserve(moved.size());
+            points.clear();
             for (const CNCPointF& p : moved)
                 points.push_back({double(p.x), double(p.y)});
             result[t].push_back(FitCurves::fitPolyline(points, 1.0, 3, 1.0, 0.5));

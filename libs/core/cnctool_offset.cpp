@@ -8,11 +8,12 @@ CNCTool::CurveGroups CNCTool::pathOffset(std::vector<std::string> paths, float d
                                          bool mergeAll)
 {
     std::vector<std::vector<cnc::PolylineF>> groups(mergeAll ? 1 : paths.size());
+    cnc::PointBudget budget;
     for (size_t t = 0; t < paths.size(); ++t) {
         std::vector<cnc::PolylineF>& group = groups[mergeAll ? 0 : t];
         for (const std::string& piece : cnc::splitString(paths[t], 'M')) {
             if (!piece.empty())
-                group.push_back(cnc::pathTextToPolyline("M" + piece, false));
+                group.push_back(cnc::pathTextToPolyline("M" + piece, false, &budget));
         }
     }
     CurveGroups result;

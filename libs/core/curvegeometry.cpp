@@ -1,18 +1,33 @@
 #include "curvegeometry.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace cnc {
 
+void PointBudget::take(size_t points)
+{
+    if (points > left_)
+        throw std::length_error("outline text makes too many points");
+    left_ -= points;
+}
+
 namespace {
 
-// Sample count of a curve: grows with the control polygon, never below 3.
+// Work of the Douglas-Peucker pass: points looked at, per point of the line
+// and a fixed allowance. Halving ranges cost about log2(n) per point.
+constexpr size_t kSimplifyWorkPerPoint = 32;
+constexpr size_t kSimplifyWorkBase = size_t(1) << 20;
+
+// Sample count of a curve: grows with the control polygon, never below 3
+// and never above the budget of one curve.
 int flattenSteps(float length)
 {
     const float d = length / 20.0f;
     const float d2 = d * d;
-    return static_cast<int>(std::sqrt(0.6 * static_cast<double>(d2) + 9.0));
+    const double n = std::sqrt(0.6 * static_cast<double>(d2) + 9.0);
+    return n < kMaxCurvePoints - 1 ? static_cast<int>(n) : kMaxCurvePoints - 1;
 }
 
 // Pins the ends so rounding in the accumulated t never moves them.
@@ -34,8 +49,10 @@ float controlPolygonLength(const std::vector<CNCPoint>& controlPolygon)
     return length;
 }
 
-// t advances in float steps; u = 1 - t is taken in double so that u + t is
-// exactly 1 and a curve whose points coincide samples to that very point.
+// t and u = 1 - t are floats; the start and end terms are single precision,
+// the middle terms double, the sum rounded to single precision. (u + t is not
+// always exactly 1, so a curve whose points coincide may sample one unit off
+// between its pinned ends.)
 std::vector<CNCPoint> flattenQuadratic(const CNCPoint& start, const CNCPoint& control, const CNCPoint& end)
 {
     const int n = flattenSteps(controlPolygonLength({start, control, end}));
@@ -43,13 +60,15 @@ std::vector<CNCPoint> flattenQuadratic(const CNCPoint& start, const CNCPoint& co
     std::vector<CNCPoint> samples;
     samples.reserve(static_cast<size_t>(n) + 1);
     float t = 0.0f;
+    float u = 1.0f;
     for (int i = 0; i <= n; ++i) {
-        const double td = t;
-        const double u = 1.0 - td;
-        const float x = static_cast<float>(u * u * start.x + 2.0 * td * u * control.x + td * td * end.x);
-        const float y = static_cast<float>(u * u * start.y + 2.0 * td * u * control.y + td * td * end.y);
+        const float x = static_cast<float>(u * u * static_cast<float>(start.x) + 2.0 * t * u * control.x
+                                           + t * t * static_cast<float>(end.x));
+        const float y = static_cast<float>(u * u * static_cast<float>(start.y) + 2.0 * t * u * control.y
+                                           + t * t * static_cast<float>(end.y));
         samples.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
         t += step;
+        u = 1.0f - t;
     }
     pinEnds(samples, start, end);
     return samples;
@@ -63,17 +82,15 @@ std::vector<CNCPoint> flattenCubic(const CNCPoint& start, const CNCPoint& contro
     std::vector<CNCPoint> samples;
     samples.reserve(static_cast<size_t>(n) + 1);
     float t = 0.0f;
+    float u = 1.0f;
     for (int i = 0; i <= n; ++i) {
-        const double td = t;
-        const double u = 1.0 - td;
-        const double b0 = u * u * u;
-        const double b1 = 3.0 * td * u * u;
-        const double b2 = 3.0 * td * td * u;
-        const double b3 = td * td * td;
-        const float x = static_cast<float>(b0 * start.x + b1 * control1.x + b2 * control2.x + b3 * end.x);
-        const float y = static_cast<float>(b0 * start.y + b1 * control1.y + b2 * control2.y + b3 * end.y);
+        const float x = static_cast<float>(u * u * u * static_cast<float>(start.x) + 3.0 * t * u * u * control1.x
+                                           + 3.0 * t * t * u * control2.x + t * t * t * static_cast<float>(end.x));
+        const float y = static_cast<float>(u * u * u * static_cast<float>(start.y) + 3.0 * t * u * u * control1.y
+                                           + 3.0 * t * t * u * control2.y + t * t * t * static_cast<float>(end.y));
         samples.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
         t += step;
+        u = 1.0f - t;
     }
     pinEnds(samples, start, end);
     return samples;
@@ -201,11 +218,16 @@ std::vector<CNCPoint> simplifyPolyline(const std::vector<CNCPoint>& points, floa
     if (points.back() != radial.back())
         radial.push_back(points.back());
     if (radial.size() < 2)
-        return radial;
+        return {radial.front(), radial.front()};   // first and last point of the thinned line
 
     // Douglas-Peucker with an explicit stack: long polylines must not
     // exhaust the call stack. Kept points are emitted in polyline order.
+    // A range costs a pass over its points; ranges that shrink by one point
+    // at a time would cost the square of the length, so past a work limit
+    // the ranges still open keep all their points.
     const size_t last = radial.size() - 1;
+    const size_t limit = kSimplifyWorkPerPoint * radial.size() + kSimplifyWorkBase;
+    size_t work = 0;
     std::vector<char> keep(radial.size(), 0);
     keep[0] = 1;
     keep[last] = 1;
@@ -214,7 +236,14 @@ std::vector<CNCPoint> simplifyPolyline(const std::vector<CNCPoint>& points, floa
         ranges.push_back({0, last});
     while (!ranges.empty()) {
         const auto [i, j] = ranges.back();
+        if (work > limit) {
+            for (size_t k = i + 1; k < j; ++k)
+                keep[k] = 1;
+            ranges.pop_back();
+            continue;
+        }
         ranges.pop_back();
+        work += j - i;
         float maxDist = s;
         size_t m = 0;
         for (size_t k = i + 1; k < j; ++k) {

@@ -1,10 +1,31 @@
 #pragma once
 
 #include "cncpath.h"
+#include <cstddef>
 #include <vector>
 
 // Curve flattening, directions, distances and polyline thinning on integer points.
 namespace cnc {
+
+// Most points one curve flattens to (the adaptive flattening's depth limit
+// gives the same).
+constexpr int kMaxCurvePoints = 2048;
+// Most points one evenly stepped line or fixed-count curve flattens to.
+constexpr int kMaxStepPoints = 512;
+// Most points one call of the library flattens to in all.
+constexpr size_t kMaxCallPoints = size_t(1) << 24;
+
+// Counts the points one call flattens; take() throws std::length_error once
+// they pass kMaxCallPoints, so no outline text can make a call run out of
+// memory. Callers count after each curve or line, which is itself bounded.
+class PointBudget
+{
+public:
+    void take(size_t points);
+
+private:
+    size_t left_ = kMaxCallPoints;
+};
 
 std::vector<CNCPoint> flattenQuadratic(const CNCPoint& start, const CNCPoint& control, const CNCPoint& end);
 std::vector<CNCPoint> flattenCubic(const CNCPoint& start, const CNCPoint& control1,

@@ -1,9 +1,12 @@
 #include "cutorder.h"
 
+#include "spatialindex.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <set>
 
 namespace cnc {
 
@@ -14,6 +17,13 @@ constexpr int32_t kBandHeights[] = {200, 400, 600};
 // The trees are walked recursively; a path nested deeper than this starts a
 // tree of its own so that no input can exhaust the stack.
 constexpr int32_t kMaxNesting = 1000;
+// Work the nesting may spend on containment tests for a whole job (boxes
+// and edges looked at): a fixed allowance and a share per flattened point.
+// Ordinary jobs use a small part of it; outlines whose boxes nest without
+// the outlines nesting could otherwise cost a test per pair. Outlines left
+// when it runs out count as outermost.
+constexpr uint64_t kNestWorkBase = uint64_t(1) << 24;
+constexpr uint64_t kNestWorkPerPoint = 256;
 
 // Float or double to int32, saturating instead of overflowing.
 int32_t saturate(double value)
@@ -25,39 +35,53 @@ int32_t saturate(double value)
     return static_cast<int32_t>(value);
 }
 
-// Exact bounding box of a point list (minima and maxima of the points).
-struct Box
+// pointInPolygon's test for the edge from vertex i to vertex j: the edge
+// spans p's height and meets it right of p (integer, truncating division).
+bool crossesRightOf(const CNCPoint& p, const CNCPoint& pi, const CNCPoint& pj)
 {
-    int32_t minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool empty = true;
-};
-
-Box boxOf(const std::vector<CNCPoint>& points)
-{
-    Box box;
-    if (points.empty())
-        return box;
-    box.empty = false;
-    box.minX = box.maxX = points.front().x;
-    box.minY = box.maxY = points.front().y;
-    for (const CNCPoint& p : points) {
-        box.minX = std::min(box.minX, p.x);
-        box.maxX = std::max(box.maxX, p.x);
-        box.minY = std::min(box.minY, p.y);
-        box.maxY = std::max(box.maxY, p.y);
-    }
-    return box;
+    if ((p.y < pi.y) == (p.y < pj.y))
+        return false;
+    const int64_t x = (int64_t(pj.x) - pi.x) * (int64_t(p.y) - pi.y) / (int64_t(pj.y) - pi.y) + pi.x;
+    return p.x < x;
 }
 
-// A point inside a polygon (even-odd test below) lies in [min, max) of the
-// polygon's points on both axes, so an inner box outside that range rules
-// the pair out without changing the answer.
-bool mayContain(const Box& outer, const Box& inner)
+// polygonContains with the outer outline's edges indexed: the same answer,
+// but each inner edge and each inner point meets only the outer edges near
+// it. Adds the work done to `work`.
+bool holds(const EdgeIndex& outer, const std::vector<CNCPoint>& inner, uint64_t& work)
 {
-    if (outer.empty || inner.empty)
-        return true;
-    return inner.minX >= outer.minX && inner.maxX < outer.maxX
-        && inner.minY >= outer.minY && inner.maxY < outer.maxY;
+    const std::vector<CNCPoint>& polygon = outer.polygon();
+    const size_t m = polygon.size();
+    const size_t k = inner.size();
+    for (size_t e = 0; e < k; ++e) {
+        const CNCPoint& q1 = inner[e];
+        const CNCPoint& q2 = inner[e + 1 == k ? 0 : e + 1];
+        const bool apart = outer.forEachEdgeNear(
+            segmentBox(q1, q2),
+            [&](size_t f) { return !segmentsIntersect(polygon[f], polygon[f + 1 == m ? 0 : f + 1], q1, q2, kEps); },
+            work);
+        if (!apart)
+            return false;
+    }
+    for (const CNCPoint& p : inner) {
+        // Only edges reaching p's height somewhere right of p can toggle.
+        bool inside = false;
+        const IntBox ray{p.x, p.y, std::numeric_limits<int32_t>::max(), p.y};
+        outer.forEachEdgeNear(
+            ray,
+            [&](size_t f) {
+                // The edge from vertex i back to vertex j, as pointInPolygon walks it.
+                const CNCPoint& pj = polygon[f];
+                const CNCPoint& pi = polygon[f + 1 == m ? 0 : f + 1];
+                if (crossesRightOf(p, pi, pj))
+                    inside = !inside;
+                return true;
+            },
+            work);
+        if (!inside)
+            return false;
+    }
+    return true;
 }
 
 // A path as the ordering sees it: its corner, box and first point, with
@@ -95,66 +119,108 @@ std::vector<Node> orderChildren(std::vector<Node> children, const Window& window
 
 // Takes the nodes in band order: each pick is the node whose corner lies in
 // the window (edges included) nearest refX, the earliest on equal distance;
-// an empty window moves down by its height. Nodes are looked up by y through
-// a sorted index, which gives the same picks as scanning the whole list.
+// an empty window moves down by its height. The nodes of the current window
+// sit in a set ordered by x, so a pick is a lookup beside refX; a window
+// with nothing in it is skipped at once to the next one that has a node.
 std::vector<Node> orderNodes(std::vector<Node> nodes, Window window, int32_t refX, bool followPicks,
                              int32_t bottom, std::vector<Window>* windows = nullptr)
 {
     const size_t n = nodes.size();
-    std::vector<size_t> byY(n);
-    for (size_t i = 0; i < n; ++i)
-        byY[i] = i;
+    const int64_t left = window.x;
+    const int64_t right = left + window.width;
+    // Nodes whose x lies across the window, by y (then by position).
+    std::vector<size_t> byY;
+    byY.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t x = nodeX(nodes[i]);
+        if (x >= left && x <= right)
+            byY.push_back(i);
+    }
     std::stable_sort(byY.begin(), byY.end(), [&nodes](size_t a, size_t b) { return nodeY(nodes[a]) < nodeY(nodes[b]); });
-    std::vector<int64_t> ys(n);
-    for (size_t r = 0; r < n; ++r)
+    std::vector<int64_t> ys(byY.size());
+    for (size_t r = 0; r < byY.size(); ++r)
         ys[r] = nodeY(nodes[byY[r]]);
     std::vector<char> alive(n, 1);
+
+    using Key = std::pair<int64_t, size_t>;   // x, position
+    std::set<Key> inWindow;
+    bool filled = false;
+    auto fill = [&]() {
+        inWindow.clear();
+        const int64_t top = window.y;
+        const int64_t low = top + window.height;
+        for (auto it = std::lower_bound(ys.begin(), ys.end(), top); it != ys.end() && *it <= low; ++it) {
+            const size_t i = byY[size_t(it - ys.begin())];
+            if (alive[i])
+                inWindow.insert({nodeX(nodes[i]), i});
+        }
+        filled = true;
+    };
+    // Nearest to refX; on equal distance the earliest position.
+    auto nearest = [&]() -> size_t {
+        const auto atOrRight = inWindow.lower_bound({refX, 0});
+        size_t best = n;
+        int64_t bestDistance = 0;
+        if (atOrRight != inWindow.end()) {
+            best = atOrRight->second;
+            bestDistance = atOrRight->first - refX;
+        }
+        if (atOrRight != inWindow.begin()) {
+            const auto leftmost = inWindow.lower_bound({std::prev(atOrRight)->first, 0});
+            const int64_t distance = refX - leftmost->first;
+            if (best == n || distance < bestDistance || (distance == bestDistance && leftmost->second < best))
+                best = leftmost->second;
+        }
+        return best;
+    };
 
     std::vector<Node> result;
     result.reserve(n);
     for (size_t taken = 0; taken < n; ++taken) {
-        size_t best = n;
-        int64_t bestDistance = 0;
-        for (;;) {
-            const int64_t top = window.y;
-            const int64_t low = top + window.height;
-            const int64_t left = window.x;
-            const int64_t right = left + window.width;
-            const auto first = std::lower_bound(ys.begin(), ys.end(), top);
-            for (auto it = first; it != ys.end() && *it <= low; ++it) {
-                const size_t i = byY[size_t(it - ys.begin())];
+        if (!filled)
+            fill();
+        size_t best = inWindow.empty() ? n : nearest();
+        if (best == n) {
+            // The next window down that holds a node: the first live node
+            // below this window decides how many heights to move.
+            const int64_t low = int64_t(window.y) + window.height;
+            int64_t next = std::numeric_limits<int64_t>::max();
+            for (auto it = std::upper_bound(ys.begin(), ys.end(), low); it != ys.end(); ++it) {
+                if (alive[byY[size_t(it - ys.begin())]]) {
+                    next = *it;
+                    break;
+                }
+            }
+            const int64_t steps = window.height > 0 && next != std::numeric_limits<int64_t>::max()
+                ? (next - low + window.height - 1) / window.height
+                : 0;
+            // As stepping one height at a time would: every window passed
+            // must start at or above the bottom.
+            if (steps > 0 && int64_t(window.y) + (steps - 1) * window.height <= bottom) {
+                window.y = saturate(double(window.y) + double(steps) * window.height);
+                fill();
+                best = nearest();
+            }
+        }
+        if (best == n) {
+            // Nothing can turn up below the paths' bottom: take the topmost,
+            // then nearest node so the ordering always ends.
+            int64_t bestDistance = 0;
+            for (size_t i = 0; i < n; ++i) {
                 if (!alive[i])
                     continue;
-                const int64_t x = nodeX(nodes[i]);
-                if (x < left || x > right)
-                    continue;
-                const int64_t distance = std::llabs(x - refX);
-                if (best == n || distance < bestDistance || (distance == bestDistance && i < best)) {
+                const int64_t distance = std::llabs(int64_t(nodeX(nodes[i])) - refX);
+                if (best == n || nodeY(nodes[i]) < nodeY(nodes[best])
+                    || (nodeY(nodes[i]) == nodeY(nodes[best]) && distance < bestDistance)) {
                     best = i;
                     bestDistance = distance;
                 }
             }
-            if (best != n)
-                break;
-            if (window.height <= 0 || top > bottom) {
-                // Nothing can turn up below the paths' bottom: take the
-                // topmost, then nearest node so the ordering always ends.
-                for (size_t i = 0; i < n; ++i) {
-                    if (!alive[i])
-                        continue;
-                    const int64_t distance = std::llabs(int64_t(nodeX(nodes[i])) - refX);
-                    if (best == n || nodeY(nodes[i]) < nodeY(nodes[best])
-                        || (nodeY(nodes[i]) == nodeY(nodes[best]) && distance < bestDistance)) {
-                        best = i;
-                        bestDistance = distance;
-                    }
-                }
-                window.y = nodeY(nodes[best]);
-                break;
-            }
-            window.y = saturate(double(window.y) + window.height);
+            window.y = nodeY(nodes[best]);
+            filled = false;
         }
         alive[best] = 0;
+        inWindow.erase({nodeX(nodes[best]), best});
         Node node = std::move(nodes[best]);
         if (!node.children.empty())
             node.children = orderChildren(std::move(node.children), window);
@@ -274,18 +340,37 @@ Nesting nest(std::vector<CNCPath> paths)
         return int64_t(a.bounds[2]) * a.bounds[3] < int64_t(b.bounds[2]) * b.bounds[3];
     });
     const size_t n = work.size();
-    std::vector<Box> boxes(n);
-    for (size_t i = 0; i < n; ++i)
-        boxes[i] = boxOf(work[i].samples);
-
-    std::vector<long> parent(n, -1);
+    std::vector<IntBox> boxes(n);
+    std::vector<char> present(n);
+    uint64_t points = 0;
     for (size_t i = 0; i < n; ++i) {
-        for (size_t j = i + 1; j < n; ++j) {
-            if (mayContain(boxes[j], boxes[i]) && polygonContains(work[j].samples, work[i].samples)) {
-                parent[i] = long(j);
-                break;
-            }
+        boxes[i] = boxOfPoints(work[i].samples);
+        present[i] = !work[i].samples.empty();
+        points += work[i].samples.size();
+    }
+
+    // The parent of a path is the first later path that holds it. The tree
+    // offers only later paths whose boxes may hold it, lowest first; each
+    // candidate gets an index of its edges on its first test.
+    const BoxTree tree(boxes, present);
+    std::vector<std::unique_ptr<EdgeIndex>> edges(n);
+    const uint64_t limit = kNestWorkBase + kNestWorkPerPoint * points;
+    uint64_t spent = 0;
+    std::vector<long> parent(n, -1);
+    for (size_t i = 0; i < n && spent <= limit; ++i) {
+        if (!present[i]) {
+            // Nothing to test: every later path holds it.
+            parent[i] = i + 1 < n ? long(i + 1) : -1;
+            continue;
         }
+        parent[i] = tree.firstHolding(
+            boxes[i], i,
+            [&](size_t j) {
+                if (!edges[j])
+                    edges[j] = std::make_unique<EdgeIndex>(work[j].samples);
+                return holds(*edges[j], work[i].samples, spent);
+            },
+            spent, limit);
     }
     // Parents always come later in the working order.
     for (size_t k = n; k-- > 0;) {
@@ -365,26 +450,16 @@ bool pointInPolygon(const CNCPoint& p, const std::vector<CNCPoint>& polygon)
     bool inside = false;
     const size_t n = polygon.size();
     for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const CNCPoint& pi = polygon[i];
-        const CNCPoint& pj = polygon[j];
-        if ((p.y < pi.y) != (p.y < pj.y)) {
-            const int64_t x = (int64_t(pj.x) - pi.x) * (int64_t(p.y) - pi.y) / (int64_t(pj.y) - pi.y) + pi.x;
-            if (p.x < x)
-                inside = !inside;
-        }
+        if (crossesRightOf(p, polygon[i], polygon[j]))
+            inside = !inside;
     }
     return inside;
 }
 
 bool polygonContains(const std::vector<CNCPoint>& outer, const std::vector<CNCPoint>& inner)
 {
-    if (polygonsIntersect(outer, inner))
-        return false;
-    for (const CNCPoint& p : inner) {
-        if (!pointInPolygon(p, outer))
-            return false;
-    }
-    return true;
+    uint64_t work = 0;
+    return holds(EdgeIndex(outer), inner, work);
 }
 
 std::vector<CNCPath> nestPaths(const std::vector<CNCPath>& paths)

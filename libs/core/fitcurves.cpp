@@ -172,6 +172,8 @@ std::vector<BezierCurve> fitPolyline(const std::vector<Point>& points, double tu
     const size_t n = points.size();
     if (n < 3)
         return curves;
+    if (maxPiecePoints >= 2)
+        curves.reserve((n - 1) / (maxPiecePoints - 1) + 1);   // pieces share their ends
     auto append = [&curves, error, straightTolerance](const std::vector<Point>& piece) {
         const std::vector<BezierCurve> fitted = fitSegment(piece, error, straightTolerance);
         curves.insert(curves.end(), fitted.begin(), fitted.end());

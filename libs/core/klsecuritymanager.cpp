@@ -3,18 +3,8 @@
 #include "stringcipherkey.h"
 #include "klhelper.h"
 #include "klkeysettings.h"
-#include "qaesencryption.h"
 
 namespace Kalvo {
-
-namespace {
-
-QAESEncryption cipher()
-{
-    return QAESEncryption(QAESEncryption::AES_256, QAESEncryption::CBC, QAESEncryption::PKCS7);
-}
-
-}
 
 KLSecurityManager::KLSecurityManager(QObject* parent)
     : QObject(parent)
@@ -25,17 +15,12 @@ KLSecurityManager::~KLSecurityManager() = default;
 
 QString KLSecurityManager::encryptionString(const QString& text)
 {
-    const QByteArray key = stringCipherKey(KLHelper::getDeviceUuid());
-    const QByteArray sealed = cipher().encode(text.toUtf8(), key, KLKeySettings::stringCipherIv());
-    return QString::fromLatin1(sealed.toBase64());
+    return encipherString(text, stringCipherKey(KLHelper::getDeviceUuid()), KLKeySettings::stringCipherIv());
 }
 
 QString KLSecurityManager::decryptedString(const QString& text)
 {
-    const QByteArray key = stringCipherKey(KLHelper::getDeviceUuid());
-    const QByteArray sealed = QByteArray::fromBase64(text.toUtf8());
-    const QByteArray plain = cipher().decode(sealed, key, KLKeySettings::stringCipherIv());
-    return QString::fromUtf8(QAESEncryption::RemovePadding(plain, QAESEncryption::PKCS7));
+    return decipherString(text, stringCipherKey(KLHelper::getDeviceUuid()), KLKeySettings::stringCipherIv());
 }
 
 }

@@ -33,6 +33,37 @@ double shoelace(const PolylineF& polyline)
     return sum;
 }
 
+// The box of a polygon, widened so that it holds every point the float
+// crossing test of pointInPolygonF can count as inside: y exactly as the
+// test compares it, x by a few units for the rounding of the crossing (the
+// readers keep coordinates within +-1e6, where it stays below one unit).
+struct HoldingBox
+{
+    float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
+    bool empty = true;
+
+    explicit HoldingBox(const PolylineF& polygon)
+    {
+        if (polygon.size() < 2)
+            return;
+        empty = false;
+        minX = maxX = polygon.front().x;
+        minY = maxY = polygon.front().y;
+        for (const CNCPointF& p : polygon) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+
+    bool mayHold(const CNCPointF& p) const
+    {
+        constexpr float kRounding = 4.0f;
+        return !empty && p.y >= minY && p.y < maxY && p.x >= minX - kRounding && p.x < maxX + kRounding;
+    }
+};
+
 bool isOpenPath(const ClipperLib::Path& path)
 {
     if (path.size() < 3)
@@ -72,6 +103,25 @@ int nestingDepth(size_t which, const std::vector<PolylineF>& group)
     return depth;
 }
 
+std::vector<int> nestingDepths(const std::vector<PolylineF>& group)
+{
+    std::vector<HoldingBox> boxes;
+    boxes.reserve(group.size());
+    for (const PolylineF& polyline : group)
+        boxes.emplace_back(polyline);
+    std::vector<int> depths(group.size(), 0);
+    for (size_t which = 0; which < group.size(); ++which) {
+        if (group[which].empty())
+            continue;
+        const CNCPointF& p = group[which].front();
+        for (size_t k = 0; k < group.size(); ++k) {
+            if (k != which && boxes[k].mayHold(p) && pointInPolygonF(p, group[k]))
+                ++depths[which];
+        }
+    }
+    return depths;
+}
+
 bool hasNegativeArea(const PolylineF& polyline)
 {
     return polyline.size() >= 3 && shoelace(polyline) < 0.0;
@@ -100,11 +150,12 @@ CurveSubPaths offsetPolylines(const std::vector<PolylineF>& group, float distanc
 
     ClipperLib::Paths input;
     bool open = false;
+    const std::vector<int> depths = nestingDepths(group);
     for (size_t i = 0; i < group.size(); ++i) {
         if (group[i].size() < 2)
             continue;
         // Outer outlines turn one way and holes the other, whatever the input order.
-        const bool hole = nestingDepth(i, group) % 2 == 1;
+        const bool hole = depths[i] % 2 == 1;
         const PolylineF oriented = hole ? orientPositive(group[i]) : orientNegative(group[i]);
         ClipperLib::Path path;
         path.reserve(oriented.size());

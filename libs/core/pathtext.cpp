@@ -1,12 +1,12 @@
 #include "pathtext.h"
 
 #include "curvegeometry.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cerrno>
 #include <limits>
 #include <locale.h>
-#include <sstream>
 #include <stdexcept>
 
 namespace cnc {
@@ -25,10 +25,17 @@ locale_t cLocale()
 std::vector<std::string> splitString(const std::string& text, char delim)
 {
     std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    std::string piece;
-    while (std::getline(stream, piece, delim))
-        pieces.push_back(piece);
+    pieces.reserve(size_t(std::count(text.begin(), text.end(), delim)) + 1);
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find(delim, start);
+        if (end == std::string::npos) {
+            pieces.emplace_back(text, start);
+            break;
+        }
+        pieces.emplace_back(text, start, end - start);
+        start = end + 1;
+    }
     return pieces;
 }
 
@@ -87,7 +94,9 @@ CNCPath parsePathText(const std::string& text, int mediaWidth)
     auto toPoint = [mediaWidth](float x, float y) {
         return CNCPoint{truncToInt(static_cast<double>(mediaWidth) - truncToInt(x)), truncToInt(y)};
     };
-    for (const std::string& command : splitString(text, ';')) {
+    const std::vector<std::string> commands = splitString(text, ';');
+    path.elements.reserve(commands.size());
+    for (const std::string& command : commands) {
         if (command.empty())
             continue;
         const char letter = command[0];
@@ -142,7 +151,7 @@ void boundsOf(const std::vector<CNCPoint>& points, int32_t bounds[4])
     bounds[3] = points.empty() ? 0 : maxY - minY;
 }
 
-PathMeasure measurePath(const CNCPath& path)
+PathMeasure measurePath(const CNCPath& path, PointBudget* budget)
 {
     PathMeasure measure;
     for (const CNCPathElement& element : path.elements) {
@@ -153,8 +162,12 @@ PathMeasure measurePath(const CNCPath& path)
             const std::vector<CNCPoint> flat = element.type == 2
                 ? flattenQuadratic(pts[0], pts[1], pts[2])
                 : flattenCubic(pts[0], pts[1], pts[2], pts[3]);
+            if (budget)
+                budget->take(flat.size());
             measure.samples.insert(measure.samples.end(), flat.begin(), flat.end());
         } else {
+            if (budget)
+                budget->take(pts.size());
             measure.samples.insert(measure.samples.end(), pts.begin(), pts.end());
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cncpath.h"
+#include "curvegeometry.h"
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ struct PathMeasure
 };
 
 // Flattened points of every element and their bounding box (maxima start at 0).
-PathMeasure measurePath(const CNCPath& path);
+// The points are counted against `budget` when one is given.
+PathMeasure measurePath(const CNCPath& path, PointBudget* budget = nullptr);
 
 // Bounds of a point list as measurePath computes them.
 void boundsOf(const std::vector<CNCPoint>& points, int32_t bounds[4]);

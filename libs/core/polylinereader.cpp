@@ -16,7 +16,15 @@ constexpr float kLineStep = 5.0f;           // even steps: one point per 5 units
 int fixedSteps(float controlLength, float scale)
 {
     const float f = controlLength / scale;
-    return static_cast<int>(std::sqrt(f * f * 0.6f + 9.0f));
+    const float n = std::sqrt(f * f * 0.6f + 9.0f);
+    return n < float(kMaxStepPoints - 1) ? static_cast<int>(n) : kMaxStepPoints - 1;
+}
+
+// Even steps along a line: one point per kLineStep units, at least two steps.
+int lineSteps(float length)
+{
+    const float n = length / kLineStep;
+    return n < float(kMaxStepPoints - 1) ? std::max(2, static_cast<int>(n)) : kMaxStepPoints - 1;
 }
 
 float length(const CNCPointF& a)
@@ -138,11 +146,16 @@ PolylineF flattenCubicAdaptive(const CNCPointF& p0, const CNCPointF& c1, const C
     return out;
 }
 
-PolylineF pathTextToPolyline(const std::string& text, bool evenSteps)
+PolylineF pathTextToPolyline(const std::string& text, bool evenSteps, PointBudget* budget)
 {
     PolylineF polyline;
     CNCPointF current;
-    auto appendAll = [&polyline](const PolylineF& points) {
+    auto count = [budget](size_t points) {
+        if (budget)
+            budget->take(points);
+    };
+    auto appendAll = [&polyline, &count](const PolylineF& points) {
+        count(points.size());
         polyline.insert(polyline.end(), points.begin(), points.end());
     };
     for (const std::string& token : splitString(text, ';')) {
@@ -152,17 +165,19 @@ PolylineF pathTextToPolyline(const std::string& text, bool evenSteps)
         const std::string rest = token.substr(1);
         if (command == 'M') {
             readPair(rest, current.x, current.y);
+            count(1);
             polyline.push_back(current);
         } else if (command == 'L') {
             CNCPointF target;
             readPair(rest, target.x, target.y);
             if (evenSteps) {
-                const float d = distanceTo(current, target);
-                const int n = std::max(2, static_cast<int>(d / kLineStep));
+                const int n = lineSteps(distanceTo(current, target));
+                count(size_t(n) + 1);
                 const CNCPointF delta = target - current;
                 for (int j = 0; j <= n; ++j)
                     polyline.push_back(current + delta * (static_cast<float>(j) / static_cast<float>(n)));
             } else {
+                count(1);
                 polyline.push_back(target);
             }
             current = target;

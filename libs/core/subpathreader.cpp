@@ -46,9 +46,9 @@ std::vector<CNCPathElement> parsePathElements(const std::string& text)
     return elements;
 }
 
-void flattenSubPath(CNCPath& record)
+void flattenSubPath(CNCPath& record, PointBudget* budget)
 {
-    PathMeasure measure = measurePath(record);
+    PathMeasure measure = measurePath(record, budget);
     record.samples = std::move(measure.samples);
     std::copy(measure.bounds, measure.bounds + 4, record.bounds);
 }
@@ -57,6 +57,8 @@ std::vector<CNCPath> readSubPaths(const std::string& text)
 {
     std::vector<CNCPath> records;
     const std::vector<std::string> pieces = splitString(text, 'M');
+    records.reserve(pieces.size());
+    PointBudget budget;
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].empty())
             continue;
@@ -67,7 +69,7 @@ std::vector<CNCPath> readSubPaths(const std::string& text)
         record.startPoint = record.elements.front().points.front();
         record.endPoint = record.elements.back().points.back();
         record.index = static_cast<int32_t>(i);
-        flattenSubPath(record);
+        flattenSubPath(record, &budget);
         records.push_back(std::move(record));
     }
     return records;

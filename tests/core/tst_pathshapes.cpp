@@ -1,13 +1,17 @@
 #include "testmain.h"
 
 #include "cnctool.h"
+#include "plttools.h"
 #include "fitcurves.h"
 #include "klhelper.h"
 #include "klsecuritymanager.h"
+#include "pathoffset.h"
 #include "polylinereader.h"
 #include "qaesencryption.h"
 #include "stringcipherkey.h"
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using FitCurves::BezierCurve;
 using FitCurves::Point;
@@ -105,6 +109,11 @@ private slots:
     void readsPolylines_data();
     void readsPolylines();
     void flattensAdaptivelyAndEvenly();
+    void capsPointsPerCurveAndLine_data();
+    void capsPointsPerCurveAndLine();
+    void distortsLongLinesWithinTheirBudget();
+    void refusesTextOfTooManyPoints_data();
+    void refusesTextOfTooManyPoints();
     void offsetsSquare_data();
     void offsetsSquare();
     void offsetsHoleOppositeWay_data();
@@ -112,6 +121,7 @@ private slots:
     void openPolylineMakesBands_data();
     void openPolylineMakesBands();
     void groupsOffsetsPerText();
+    void boxedNestingDepthsMatchPlainOnes();
     void distortsAlongCommonParabola_data();
     void distortsAlongCommonParabola();
     void distortsElementsTogether();
@@ -122,6 +132,8 @@ private slots:
     void cipherKeyFromDeviceId_data();
     void cipherKeyFromDeviceId();
     void cipherUsesDeviceKeyAndIv();
+    void cipherKnownAnswers_data();
+    void cipherKnownAnswers();
     void damagedCipherTextDoesNotFail();
 };
 
@@ -224,6 +236,101 @@ void TestPathShapes::flattensAdaptivelyAndEvenly()
     const cnc::PolylineF bulge = cnc::flattenCubicAdaptive({0, 0}, {0, 100}, {100, 100}, {100, 0}, 0.2f);
     QVERIFY(bulge.size() > 8 && bulge.size() <= 2048);
     QCOMPARE(cnc::flattenCubicFixed({0, 0}, {0, 100}, {100, 100}, {100, 0}, 1.0f).back().x, 100.0f);
+}
+
+void TestPathShapes::capsPointsPerCurveAndLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("evenSteps");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<float>("endX");
+    QTest::addColumn<float>("endY");
+    // The move gives one point. Lines: one step per 5 units, at most 511.
+    QTest::newRow("line below the cap") << "M0,0;L2550,0;" << true << 1 + 511 << 2550.0f << 0.0f;
+    QTest::newRow("line at the cap") << "M0,0;L2555,0;" << true << 1 + 512 << 2555.0f << 0.0f;
+    QTest::newRow("line past the cap") << "M0,0;L2560,0;" << true << 1 + 512 << 2560.0f << 0.0f;
+    QTest::newRow("long line capped") << "M0,0;L999000,999000;" << true << 1 + 512 << 999000.0f << 999000.0f;
+    // Fixed steps: n = trunc(sqrt(0.6 L^2 + 9)); L = 600 gives n = 464.
+    QTest::newRow("quadratic below the cap") << "M0,0;Q300,0 600,0;" << true << 1 + 465 << 600.0f << 0.0f;
+    QTest::newRow("quadratic capped") << "M0,0;Q400,0 800,0;" << true << 1 + 512 << 800.0f << 0.0f;
+    const QString huge = "M-999000,-999000;C999000,-999000 999000,999000 -999000,999000;";
+    QTest::newRow("huge cubic capped") << huge << true << 1 + 512 << -999000.0f << 999000.0f;
+    // Adaptive flattening stops at depth 10 whatever the size.
+    QTest::newRow("huge cubic adaptive") << huge << false << 1 + 2048 << -999000.0f << 999000.0f;
+}
+
+void TestPathShapes::capsPointsPerCurveAndLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, evenSteps);
+    QFETCH(int, points);
+    QFETCH(float, endX);
+    QFETCH(float, endY);
+    const cnc::PolylineF polyline = cnc::pathTextToPolyline(text.toStdString(), evenSteps);
+    QCOMPARE(int(polyline.size()), points);
+    // Capped or not, the flattening still ends on the end point.
+    QCOMPARE(polyline.back().x, endX);
+    QCOMPARE(polyline.back().y, endY);
+}
+
+void TestPathShapes::distortsLongLinesWithinTheirBudget()
+{
+    // Each copy is two lines of 1.4 M units and one of 2.8 M: stepped every
+    // 5 units they made 1.1 M points apiece; now 512 each.
+    const std::vector<std::string> texts(200, "M0,0;L999000,999000;L-999000,-999000;L0,0;");
+    const CNCTool::CurveGroups groups = CNCTool::distortionPath(texts, 50.0f, 5);
+    QCOMPARE(groups.size(), size_t(200));
+    for (const auto& group : groups) {
+        QCOMPARE(group.size(), size_t(1));
+        QVERIFY(!group[0].empty());
+        QVERIFY(group[0].size() <= size_t(3 * 512));
+        QVERIFY(closedChain(group[0]));
+    }
+    // The box is +-999,000; the centre of the body moves down by half its
+    // height, the corners stay.
+    const Curves& chain = groups[0][0];
+    QVERIFY(distance(chain.front().p0, {0, 999000}) < 1.0);
+    QVERIFY(nearest(chain, {999000, 999000}) < 1.0);
+    QVERIFY(nearest(chain, {-999000, -999000}) < 1.0);
+}
+
+void TestPathShapes::refusesTextOfTooManyPoints_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::newRow("plotter text") << 0;
+    QTest::newRow("sub-path records") << 1;
+    QTest::newRow("offset") << 2;
+    QTest::newRow("distortion") << 3;
+}
+
+void TestPathShapes::refusesTextOfTooManyPoints()
+{
+    QFETCH(int, call);
+    // 8,300 outlines of one curve of 2,048 points pass the 2^24 points one
+    // call may make; each curve is closed, so the adaptive flattening
+    // divides it to its depth limit too.
+    std::string curves;
+    for (int i = 0; i < 8300; ++i)
+        curves += "M0,0;C999000,0 999000,999000 0,0;";
+    switch (call) {
+    case 0:
+        QVERIFY_EXCEPTION_THROWN(CNCTool::getPLTString(curves, CNC_DEVICE_WIDE, CNC_TOOL_PLAIN, 20, 1, false, 0.0f,
+                                                       0.0f, {}, {}, true),
+                                 std::length_error);
+        break;
+    case 1:
+        QVERIFY_EXCEPTION_THROWN(PLTTools::getPath(curves, true), std::length_error);
+        break;
+    case 2:
+        QVERIFY_EXCEPTION_THROWN(CNCTool::pathOffset({curves}, 2.0f, true, false), std::length_error);
+        break;
+    case 3: {
+        // 11,000 copies of the long lines at 3 x 512 points each.
+        const std::vector<std::string> texts(11000, "M0,0;L999000,999000;L-999000,-999000;L0,0;");
+        QVERIFY_EXCEPTION_THROWN(CNCTool::distortionPath(texts, 50.0f, 5), std::length_error);
+        break;
+    }
+    }
 }
 
 void TestPathShapes::offsetsSquare_data()
@@ -355,6 +462,50 @@ void TestPathShapes::groupsOffsetsPerText()
     QVERIFY_EXCEPTION_THROWN(CNCTool::pathOffset({kSquare}, 1e30f, false, false), std::out_of_range);
 }
 
+void TestPathShapes::boxedNestingDepthsMatchPlainOnes()
+{
+    // Rings of jagged polygons, some points on others' edges and corners,
+    // near the origin and near the coordinate limit (coarser floats).
+    quint32 seed = 3;
+    auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (float origin : {0.0f, 999000.0f, -999000.0f}) {
+        for (int round = 0; round < 30; ++round) {
+            std::vector<cnc::PolylineF> group;
+            for (int k = 1 + next(40); k > 0; --k) {
+                cnc::PolylineF polygon;
+                const float cx = origin + float(next(400)) - 200.0f;
+                const float cy = origin + float(next(400)) - 200.0f;
+                const float r = 1.0f + float(next(200)) * 0.37f;
+                for (int n = 3 + next(9), i = 0; i < n; ++i) {
+                    const double a = 2 * M_PI * i / n;
+                    polygon.push_back({cx + float(r * (0.5 + next(100) / 100.0) * std::cos(a)),
+                                       cy + float(r * (0.5 + next(100) / 100.0) * std::sin(a))});
+                }
+                group.push_back(polygon);
+                if (next(3) == 0 && group.size() > 1) {
+                    // A polygon starting on a corner or edge of another.
+                    const cnc::PolylineF& other = group[size_t(next(int(group.size()) - 1))];
+                    const CNCPointF a = other[size_t(next(int(other.size())))];
+                    const CNCPointF b = other.front();
+                    const CNCPointF onEdge = a + (b - a) * (float(next(5)) / 4.0f);
+                    group.push_back({onEdge, onEdge + CNCPointF{3.0f, 1.0f}, onEdge + CNCPointF{1.0f, 3.0f}});
+                }
+            }
+            group.push_back({});
+            group.push_back({{origin, origin}});
+            const std::vector<int> depths = cnc::nestingDepths(group);
+            QCOMPARE(depths.size(), group.size());
+            for (size_t i = 0; i < group.size(); ++i) {
+                if (!group[i].empty())
+                    QCOMPARE(depths[i], cnc::nestingDepth(i, group));
+            }
+        }
+    }
+}
+
 void TestPathShapes::distortsAlongCommonParabola_data()
 {
     QTest::addColumn<int>("mode");
@@ -471,6 +622,39 @@ void TestPathShapes::cipherUsesDeviceKeyAndIv()
                                     .toBase64();
     QCOMPARE(Kalvo::KLSecurityManager::encryptionString("plotter"), QString::fromLatin1(expected));
     QCOMPARE(QString(Kalvo::KLSecurityManager::staticMetaObject.className()), QStringLiteral("Kalvo::KLSecurityManager"));
+}
+
+void TestPathShapes::cipherKnownAnswers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("sealed");
+    // Made with an independent AES-256-CBC (openssl enc) from the same key
+    // and initialisation-vector characters.
+    const QByteArray fallback("2f7c0e95ab14d863c7e0529fa6b3d148");
+    QTest::newRow("empty: one block of padding") << QString() << fallback << "sZ88ezxq4Q0Fk2He6aBBOw==";
+    QTest::newRow("short") << "plotter" << fallback << "66opFz0Li0PjgIX0Zb3DZw==";
+    QTest::newRow("16 bytes: two blocks") << "abcdefghijklmnop" << fallback
+                                          << "hTGVWosgCJMdZDU9IL2GyLnmBhRyLYfHfBLNXvo9DGk=";
+    QTest::newRow("UTF-8") << QString::fromUtf8("Grüße, 你好 ✂") << fallback
+                           << "sUkKgpGdh4vhndtN079gV2sVPsrmXH3rkrBDGOOHHDM=";
+    QTest::newRow("standard Base64 alphabet") << "cut>>???" << fallback << "2EzsKYS/4ZaWxD0knOEIsQ==";
+    QTest::newRow("device key") << "plotter" << QByteArray("1b4e28ba2fa111d2883f0016d3cca427")
+                                << "BD1HwOXsxRMP3dBoHkBaxw==";
+}
+
+void TestPathShapes::cipherKnownAnswers()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, sealed);
+    const QByteArray iv("d3e8a1b5c7f90264");
+    QCOMPARE(Kalvo::encipherString(text, key, iv), sealed);
+    QCOMPARE(Kalvo::decipherString(sealed, key, iv), text);
+    // The exported pair is this cipher under the computer's key and the
+    // configured vector.
+    const QByteArray deviceKey = Kalvo::stringCipherKey(Kalvo::KLHelper::getDeviceUuid());
+    QCOMPARE(Kalvo::KLSecurityManager::encryptionString(text), Kalvo::encipherString(text, deviceKey, iv));
 }
 
 void TestPathShapes::damagedCipherTextDoesNotFail()

@@ -14,6 +14,7 @@
 
 using Points = std::vector<CNCPoint>;
 Q_DECLARE_METATYPE(Points)
+Q_DECLARE_METATYPE(CNCPoint)
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
@@ -70,6 +71,28 @@ std::string square(int x0, int y0, int x1, int y1)
 // The ordering written the plain way (every pair, every scan), to check
 // that the indexed version picks exactly the same order.
 namespace reference {
+
+// Every edge against every edge, then every point: containment as written.
+// A point inside lies within [min, max) of the outer points on both axes,
+// so an inner outline reaching outside that box is ruled out first.
+bool contains(const std::vector<CNCPoint>& outer, const std::vector<CNCPoint>& inner)
+{
+    if (!outer.empty() && !inner.empty()) {
+        auto [ox0, ox1] = std::minmax_element(outer.begin(), outer.end(), [](auto a, auto b) { return a.x < b.x; });
+        auto [oy0, oy1] = std::minmax_element(outer.begin(), outer.end(), [](auto a, auto b) { return a.y < b.y; });
+        for (const CNCPoint& p : inner) {
+            if (p.x < ox0->x || p.x >= ox1->x || p.y < oy0->y || p.y >= oy1->y)
+                return false;
+        }
+    }
+    if (cnc::polygonsIntersect(outer, inner))
+        return false;
+    for (const CNCPoint& p : inner) {
+        if (!cnc::pointInPolygon(p, outer))
+            return false;
+    }
+    return true;
+}
 
 struct Picked
 {
@@ -144,7 +167,7 @@ std::vector<CNCPath> sortPaths(std::vector<CNCPath> work, bool outerOnly)
     std::vector<long> parent(work.size(), -1);
     for (size_t i = 0; i < work.size(); ++i) {
         for (size_t j = i + 1; j < work.size(); ++j) {
-            if (cnc::polygonContains(work[j].samples, work[i].samples)) {
+            if (contains(work[j].samples, work[i].samples)) {
                 parent[i] = long(j);
                 break;
             }
@@ -184,9 +207,16 @@ private slots:
     void parsesOutlineText();
     void splitsLikeLineReading();
     void flattensCurvesWithGrowingStepCount();
+    void flattensInSinglePrecision_data();
+    void flattensInSinglePrecision();
     void anglesAreWholeDegrees();
     void flattenPathKeepsOnlyCorners();
     void simplifiesWithTolerance();
+    void thinsLongZigzagsInBoundedWork();
+    void keepsOutlineWithinToleranceOfItsStart_data();
+    void keepsOutlineWithinToleranceOfItsStart();
+    void closesPathsWithinFiveUnits_data();
+    void closesPathsWithinFiveUnits();
     void compensatesDragBlade_data();
     void compensatesDragBlade();
     void compensationArcsAtCorners();
@@ -199,7 +229,11 @@ private slots:
     void nestsAndOrdersPaths_data();
     void nestsAndOrdersPaths();
     void bandWindowIncludesItsEdges();
+    void indexedOrderMatchesPlainOrder_data();
     void indexedOrderMatchesPlainOrder();
+    void indexedContainmentMatchesPlainTest();
+    void nestsHugeCurvedSquaresInBoundedWork();
+    void crossingOutlinesInNestedBoxesEnd();
     void singlePathIsNeverNested();
     void deepNestingKeepsEveryPath();
     void readsSubPathRecords();
@@ -331,6 +365,10 @@ void TestPlotText::parsesOutlineText_data()
     QTest::addColumn<std::string>("text");
     QTest::addColumn<QString>("elements");
     QTest::newRow("short line dropped") << std::string("M10,20;L10.9,20.9;") << "0:(90,20)";
+    QTest::newRow("line of exactly 1 dropped") << std::string("M10,20;L11,20;") << "0:(90,20)";
+    QTest::newRow("diagonal of 1.41 kept") << std::string("M10,20;L11,21;") << "0:(90,20) 1:(89,21)";
+    QTest::newRow("dropped line leaves the current point")
+        << std::string("M10,20;L11,20;L12,20;") << "0:(90,20) 1:(88,20)";
     QTest::newRow("truncation toward zero") << std::string("M-2.7,3.9;") << "0:(102,3)";
     QTest::newRow("empty commands and no final separator")
         << std::string("M10,20;;L50,20;;L50,60") << "0:(90,20) 1:(50,20) 1:(50,60)";
@@ -367,8 +405,10 @@ void TestPlotText::splitsLikeLineReading()
 
 void TestPlotText::flattensCurvesWithGrowingStepCount()
 {
+    // Four samples; in single precision u + t at t = 1/3 falls just below 1,
+    // so the second sample truncates one unit low.
     const Points degenerate = cnc::flattenCubic({5, 5}, {5, 5}, {5, 5}, {5, 5});
-    QCOMPARE(pointsText(degenerate), QStringLiteral("(5,5) (5,5) (5,5) (5,5)"));
+    QCOMPARE(pointsText(degenerate), QStringLiteral("(5,5) (4,4) (5,5) (5,5)"));
 
     const Points quad = cnc::flattenQuadratic({0, 0}, {100, 0}, {200, 0});
     QCOMPARE(quad.size(), size_t(9));
@@ -385,6 +425,35 @@ void TestPlotText::flattensCurvesWithGrowingStepCount()
     const cnc::PathMeasure m = cnc::measurePath(path);
     QCOMPARE(m.samples[0], m.samples[1]);
     QCOMPARE(QList<int>({m.bounds[0], m.bounds[1], m.bounds[2], m.bounds[3]}), QList<int>({0, 0, 100, 100}));
+}
+
+void TestPlotText::flattensInSinglePrecision_data()
+{
+    QTest::addColumn<Points>("curve");
+    QTest::addColumn<QString>("samples");
+    // Worked out apart from the library, rounding each single-precision step
+    // by hand; computed in double, the marked samples come out one higher.
+    QTest::newRow("quadratic") << Points{{110, 14}, {142, 168}, {102, 114}}
+                               << "(110,14) (116,45) (120,72) (123,93) (124,109) (123,120) (120,126) (116,127) "
+                                  "(109,123) (102,114)";   // double: (110,123)
+    QTest::newRow("cubic") << Points{{64, 49}, {69, 182}, {119, 103}, {25, 104}}
+                           << "(64,49) (66,78) (69,99) (73,113) (76,122) (80,125) (81,126) (81,123) (78,118) "
+                              "(71,113) (60,108) (45,105) (25,104)";   // double: (77,122)
+    QTest::newRow("degenerate quadratic") << Points{{7, 7}, {7, 7}, {7, 7}} << "(7,7) (6,6) (7,7) (7,7)";
+}
+
+void TestPlotText::flattensInSinglePrecision()
+{
+    QFETCH(Points, curve);
+    QFETCH(QString, samples);
+    const Points flat = curve.size() == 3 ? cnc::flattenQuadratic(curve[0], curve[1], curve[2])
+                                          : cnc::flattenCubic(curve[0], curve[1], curve[2], curve[3]);
+    QCOMPARE(pointsText(flat), samples);
+    // measurePath gives the move's point, then the same samples.
+    CNCPath path;
+    path.elements.push_back({0, {curve.front()}});
+    path.elements.push_back({int32_t(curve.size() - 1), curve});
+    QCOMPARE(pointsText(cnc::measurePath(path).samples).mid(pointsText({curve.front()}).size() + 1), samples);
 }
 
 void TestPlotText::anglesAreWholeDegrees()
@@ -423,6 +492,74 @@ void TestPlotText::simplifiesWithTolerance()
     for (int i = 0; i < 20000; ++i)
         zigzag.push_back({i * 10, (i % 2) * 10 + i});
     QVERIFY(cnc::simplifyPolyline(zigzag, 3.0f).size() > 1000);
+}
+
+void TestPlotText::thinsLongZigzagsInBoundedWork()
+{
+    // A zigzag whose swing grows with every point: the farthest point from
+    // each chord is always the one before its end, so splitting point by
+    // point would cost a pass over the range for every point. Every point
+    // lies far off its chords and stays.
+    Points zigzag;
+    for (int i = 0; i < 100000; ++i)
+        zigzag.push_back({i * 10, (i % 2 ? 1 : -1) * i * 10});
+    const Points thinned = cnc::simplifyPolyline(zigzag, 3.0f);
+    QCOMPARE(thinned.size(), zigzag.size());
+    QCOMPARE(thinned, zigzag);
+}
+
+void TestPlotText::keepsOutlineWithinToleranceOfItsStart_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<std::string>("expected");
+    // The outline never leaves 3 units of its start: thinning leaves its
+    // first and last point, the same point, which still moves the pen there.
+    QTest::newRow("plain") << 3 << 0 << std::string("PU12098,100;PU12098,100;");
+    QTest::newRow("framed") << 1 << 0 << std::string("IN;PU100,12098;!PG;");
+    // The overcut runs on 20 units at angle 0 (the direction of a point to
+    // itself); the blade swings round from 180 degrees to cut it, then the
+    // end radius of 24 follows.
+    QTest::newRow("drag blade") << 3 << 3
+                                << std::string("PU12078,100;PD12080,90;PD12088,82;PD12098,80;PD12108,82;PD12115,89;"
+                                               "PD12118,100;PD12138,100;PD12142,100;PU12142,100;");
+}
+
+void TestPlotText::keepsOutlineWithinToleranceOfItsStart()
+{
+    QFETCH(int, device);
+    QFETCH(int, tool);
+    QFETCH(std::string, expected);
+    QCOMPARE(QString::fromStdString(plt("M100,100;L102,100;L102,102;L100,100;", device, tool)),
+             QString::fromStdString(expected));
+    QCOMPARE(pointsText(cnc::simplifyPolyline({{0, 0}, {2, 0}, {2, 2}, {0, 0}}, 3.0f)), QStringLiteral("(0,0) (0,0)"));
+    QCOMPARE(pointsText(cnc::simplifyPolyline({{0, 0}, {2, 0}, {2, 2}}, 3.0f)), QStringLiteral("(0,0) (2,2)"));
+}
+
+void TestPlotText::closesPathsWithinFiveUnits_data()
+{
+    QTest::addColumn<CNCPoint>("end");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("3-4-5") << CNCPoint{1003, 1004} << true;
+    QTest::newRow("5 along x") << CNCPoint{1005, 1000} << true;
+    QTest::newRow("5.1") << CNCPoint{1005, 1001} << false;
+    QTest::newRow("5.7") << CNCPoint{1004, 1004} << false;
+}
+
+void TestPlotText::closesPathsWithinFiveUnits()
+{
+    QFETCH(CNCPoint, end);
+    QFETCH(bool, closed);
+    CNCPath path;
+    path.elements.push_back({0, {{1000, 1000}}});
+    path.elements.push_back({1, {{1000, 2000}}});
+    path.elements.push_back({1, {{2000, 2000}}});
+    path.elements.push_back({3, {{2000, 2000}, {2000, 1500}, {1500, 1000}, end}});
+    QCOMPARE(cnc::isClosedPath(path), closed);
+    // A closed path starts at its side running at 180 degrees; an open one
+    // keeps its start.
+    const CNCPath chosen = cnc::chooseStartElement(path, 180.0f);
+    QCOMPARE(chosen.elements.front().points.front() != CNCPoint({1000, 1000}), closed);
 }
 
 void TestPlotText::compensatesDragBlade_data()
@@ -630,22 +767,67 @@ void TestPlotText::bandWindowIncludesItsEdges()
     QCOMPARE(QList<int>({box.x, box.y, box.width, box.height}), QList<int>({0, 0, 1100, 301}));
     QCOMPARE(cnc::findPathIndex(paths, record(3, 0, 0)), 2);
     QCOMPARE(cnc::findPathIndex(paths, record(9, 0, 0)), -1);
+
+    // Empty bands are passed in whole heights: the corner at y 1000 is found
+    // in the band 800..1000. Below the given bottom the search stops and the
+    // topmost path is taken with the window moved onto it.
+    std::vector<CNCPath> far = {record(1, 500, 1000), record(2, 100, 1050)};
+    cnc::PickResult pick = cnc::pickNextPath(far, {0, 0, 2000, 200}, 0, 2000, 2000);
+    QCOMPARE(pick.path.index, 1);
+    QCOMPARE(pick.window.y, 800);
+    pick = cnc::pickNextPath(far, {0, 0, 2000, 200}, 0, 2000, 300);
+    QCOMPARE(pick.path.index, 1);
+    QCOMPARE(pick.window.y, 1000);
+
+    // A record without samples has no outline to test: the next record of
+    // the working list holds it.
+    const std::vector<CNCPath> nested = cnc::nestPaths({record(1, 0, 0), record(2, 500, 500)});
+    QCOMPARE(indices(nested), QList<int>({2}));
+    QCOMPARE(indices(nested[0].children), QList<int>({1}));
 }
 
-void TestPlotText::indexedOrderMatchesPlainOrder()
+namespace {
+
+struct Random
 {
-    // Random jobs of squares, some nested two deep, some overlapping.
-    std::function<QString(const std::vector<CNCPath>&)> shape = [&shape](const std::vector<CNCPath>& paths) {
-        QStringList parts;
-        for (const CNCPath& p : paths)
-            parts << QString::number(p.index) + (p.children.empty() ? QString() : "(" + shape(p.children) + ")");
-        return parts.join(',');
-    };
-    quint32 seed = 7;
-    auto next = [&seed](int range) {
+    quint32 seed;
+    int operator()(int range)
+    {
         seed = seed * 1664525u + 1013904223u;
         return int((seed >> 8) % quint32(range));
-    };
+    }
+};
+
+// Outline text of a polygon through the points, closed back to the first.
+std::string polygon(const Points& points)
+{
+    std::string text;
+    for (size_t i = 0; i <= points.size(); ++i) {
+        const CNCPoint& p = points[i % points.size()];
+        text += (i == 0 ? "M" : "L") + std::to_string(p.x) + "," + std::to_string(p.y) + ";";
+    }
+    return text;
+}
+
+// A star-like polygon of n points around (cx, cy), radii between r0 and r1.
+Points star(Random& next, int cx, int cy, int r0, int r1, int n)
+{
+    Points points;
+    for (int k = 0; k < n; ++k) {
+        const double a = 2 * M_PI * k / n;
+        const int r = r0 + next(r1 - r0 + 1);
+        points.push_back({cx + int(r * std::cos(a)), cy + int(r * std::sin(a))});
+    }
+    return points;
+}
+
+}
+
+void TestPlotText::indexedOrderMatchesPlainOrder_data()
+{
+    QTest::addColumn<std::string>("text");
+    Random next{7};
+    // Squares, some nested two deep, some overlapping.
     for (int job = 0; job < 40; ++job) {
         std::string text;
         const int count = 5 + next(60);
@@ -659,11 +841,131 @@ void TestPlotText::indexedOrderMatchesPlainOrder()
             if (next(5) == 0)
                 text += square(x + 20, y + 20, x + size - 20, y + size - 20);
         }
-        const std::vector<CNCPath> records = cnc::readSubPaths(text);
-        for (bool outerOnly : {false, true}) {
-            QCOMPARE(shape(cnc::sortPaths(records, outerOnly)), shape(reference::sortPaths(records, outerOnly)));
-        }
+        QTest::addRow("squares %d", job) << text;
     }
+    // Jagged stars and rings on a small field: holes, stars reaching into
+    // each other, boxes inside boxes without the outlines inside.
+    for (int job = 0; job < 20; ++job) {
+        std::string text;
+        const int count = 10 + next(80);
+        for (int i = 0; i < count; ++i) {
+            const int cx = 500 + next(2000);
+            const int cy = 500 + next(2000);
+            const int r = 20 + next(400);
+            text += polygon(star(next, cx, cy, r / 2, r, 3 + next(30)));
+            if (next(2) == 0)
+                text += polygon(star(next, cx + next(9) - 4, cy + next(9) - 4, r / 5, r / 3, 3 + next(12)));
+        }
+        QTest::addRow("stars %d", job) << text;
+    }
+    // One large job of glyph-like rings with holes and dots: the box index
+    // has several levels, the bands hold many outlines.
+    std::string grid;
+    for (int i = 0; i < 1500; ++i) {
+        const int cx = 100 + (i % 50) * 200;
+        const int cy = 100 + (i / 50) * 260;
+        grid += polygon(star(next, cx, cy, 70, 80, 12));
+        if (i % 3 == 0)
+            grid += polygon(star(next, cx, cy, 30, 40, 8));
+        if (i % 7 == 0)
+            grid += polygon(star(next, cx, cy, 5, 10, 5));
+    }
+    QTest::newRow("grid of 1,500 glyphs") << grid;
+    // Corners as far left of the reference x as right of it: the earlier
+    // outline of the working list (the smaller) is taken first.
+    QTest::newRow("tie, left outline smaller") << square(-100, 0, -50, 50) + square(100, 0, 200, 100);
+    QTest::newRow("tie, right outline smaller") << square(-100, 0, 0, 100) + square(100, 0, 150, 50);
+    QTest::newRow("tie among inner outlines")
+        << square(0, 0, 1000, 1000) + square(500, 100, 600, 200) + square(300, 100, 350, 150)
+               + square(700, 100, 800, 200);
+    // A self-crossing outline holds a segment that starts on its leftmost x
+    // (the crossing test truncates toward zero).
+    QTest::newRow("inner on the outer's leftmost x") << std::string("M3,10;L0,0;L9,3;L0,1;L3,10;M0,3;L2,8;");
+}
+
+void TestPlotText::indexedOrderMatchesPlainOrder()
+{
+    QFETCH(std::string, text);
+    std::function<QString(const std::vector<CNCPath>&)> shape = [&shape](const std::vector<CNCPath>& paths) {
+        QStringList parts;
+        for (const CNCPath& p : paths)
+            parts << QString::number(p.index) + (p.children.empty() ? QString() : "(" + shape(p.children) + ")");
+        return parts.join(',');
+    };
+    const std::vector<CNCPath> records = cnc::readSubPaths(text);
+    for (bool outerOnly : {false, true})
+        QCOMPARE(shape(cnc::sortPaths(records, outerOnly)), shape(reference::sortPaths(records, outerOnly)));
+}
+
+void TestPlotText::indexedContainmentMatchesPlainTest()
+{
+    // Small polygons on a 12 x 12 grid: shared corners, points on edges,
+    // collinear and zero-length edges, self-crossing outlines.
+    Random next{11};
+    for (int round = 0; round < 20000; ++round) {
+        Points outer;
+        Points inner;
+        for (int k = 3 + next(12); k > 0; --k)
+            outer.push_back({next(12), next(12)});
+        for (int k = 1 + next(6); k > 0; --k)
+            inner.push_back({next(12), next(12)});
+        const bool expected = reference::contains(outer, inner);
+        if (cnc::polygonContains(outer, inner) != expected)
+            QFAIL(qPrintable(QStringLiteral("outer %1 inner %2: expected %3")
+                                 .arg(pointsText(outer), pointsText(inner))
+                                 .arg(expected)));
+    }
+    // Long outlines: the index spans several levels.
+    for (int round = 0; round < 200; ++round) {
+        const Points outer = star(next, 0, 0, 500, 1000, 200 + next(800));
+        const Points inner = star(next, next(200) - 100, next(200) - 100, 100, 700, 50 + next(200));
+        QCOMPARE(cnc::polygonContains(outer, inner), reference::contains(outer, inner));
+    }
+}
+
+void TestPlotText::nestsHugeCurvedSquaresInBoundedWork()
+{
+    // Two nested squares whose sides are straight cubics across the whole
+    // coordinate range: flattened at the full rate each side had 77,000
+    // points, and the nesting test met every edge with every edge.
+    auto curvedSquare = [](int r) {
+        const std::string a = std::to_string(r);
+        const std::string b = std::to_string(-r);
+        const std::string p = std::to_string(r / 3);
+        const std::string m = std::to_string(-r / 3);
+        return "M" + b + "," + b + ";C" + m + "," + b + " " + p + "," + b + " " + a + "," + b + ";C" + a + "," + m
+            + " " + a + "," + p + " " + a + "," + a + ";C" + p + "," + a + " " + m + "," + a + " " + b + "," + a
+            + ";C" + b + "," + p + " " + b + "," + m + " " + b + "," + b + ";";
+    };
+    const std::string text = curvedSquare(999000) + curvedSquare(998000);
+    const std::vector<CNCPath> records = PLTTools::getPath(text, false);
+    QCOMPARE(indices(records), QList<int>({2, 1}));   // the inner square first
+    for (const CNCPath& r : records)
+        QCOMPARE(r.samples.size(), size_t(1 + 4 * 2048));
+    QCOMPARE(indices(PLTTools::getPath(text, true)), QList<int>({1}));
+
+    // Straight sides thin down to the corners: one closed polyline per square.
+    const QString written = QString::fromStdString(plt(text, 3, 0, 1, true, false));
+    QCOMPARE(written, QStringLiteral("PU1010200,-998000;PD-985800,-998000;PD-985800,998000;PD1010200,998000;"
+                                     "PD1010200,-998000;PU1010200,-998000;PU1011200,-999000;PD-986800,-999000;"
+                                     "PD-986800,999000;PD1011200,999000;PD1011200,-999000;PU1011200,-999000;"));
+}
+
+void TestPlotText::crossingOutlinesInNestedBoxesEnd()
+{
+    // 30,000 thin slivers along the diagonal, each box inside the next but
+    // every outline crossing the others: each outline's search for a parent
+    // meets every larger one (a test per pair took 7 s). The nesting work is
+    // bounded; none nests and every outline comes back.
+    std::string text;
+    const int count = 30000;
+    for (int k = 0; k < count; ++k) {
+        const int r = 10 + k * 30;
+        text += polygon({{-r, -r}, {r, r - 3}, {r, r}, {-r + 3, -r}});
+    }
+    const std::vector<CNCPath> records = PLTTools::getPath(text, true);
+    QCOMPARE(int(records.size()), count);
+    QCOMPARE(int(PLTTools::getPath(text, false).size()), count);
 }
 
 void TestPlotText::singlePathIsNeverNested()
