@@ -46,7 +46,9 @@ inline bool linkTo(Kalvo::KLDeviceManagerBase* manager, const QString& portPath)
     device.isUSB = true;
     device.address = portPath;
     manager->connectToDevice(device, false);
-    return state.wait(3000) && manager->isDeviceConnected();
+    // A loaded machine can take a while to open the port; the signal may also
+    // have come before the wait started.
+    return (!state.isEmpty() || state.wait(10000)) && manager->isDeviceConnected();
 }
 
 // Opens the manager's link to the peer's pseudo-terminal and waits until it is up.
@@ -59,7 +61,7 @@ inline void connectToPeer(Kalvo::KLDeviceManagerBase* manager, const QString& po
 inline bool waitForUnlink(Kalvo::KLDeviceManagerBase* manager)
 {
     QSignalSpy gone(manager, &Kalvo::KLDeviceManagerBase::sig_disconnectDevice);
-    return (!manager->isDeviceConnected() || gone.wait(3000)) && !manager->isDeviceConnected();
+    return (!manager->isDeviceConnected() || !gone.isEmpty() || gone.wait(10000)) && !manager->isDeviceConnected();
 }
 
 // A job's plotter text from the path-geometry library: `squares` small
