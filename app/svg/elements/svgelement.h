@@ -122,6 +122,8 @@ public:
     bool AreShapeChildrenSelected() const;
 
     // --- tree changes ------------------------------------------------------------
+    // Every way of adding a child refuses (false, nothing changes) an
+    // element that is this one or one of its ancestors.
     bool AppendChild(CSVGElement* child, bool registerIds, bool notify);
     bool PrependChild(CSVGElement* child, bool registerIds, bool notify);
     // With a reference that is not among non-empty children: false, and the
@@ -151,7 +153,10 @@ public:
     bool IsStyleAttributeName(const std::wstring& name) const;
     std::wstring BuildStartTag();
     void ClearStartTag() { m_strStartTag.clear(); }
+    // depth spaces, at most kMaxIndent: a very deep tree is written with
+    // text that grows linearly.
     static void WriteIndent(std::wstring& out, int depth);
+    static constexpr int kMaxIndent = 64;
     // Empties each listed attribute that is set, on the whole subtree.
     void ClearAttributesInSubtree(const std::vector<std::wstring>& names);
     void CollectNamespaces(std::set<std::wstring>& names) const;
@@ -234,6 +239,9 @@ private:
     enum class WalkStep { Enter, Skip, Stop };
 
     bool OwnsChildren() const;
+    // Whether adopting child would put an element inside its own subtree
+    // (logged when so).
+    bool WouldMakeCycle(const CSVGElement* child) const;
     void EraseChild(CSVGElement* child);
     CSVGElement* CloneTree(CSVGElement* copy, bool withId);
     // Puts child at index of the children and adopts it (AppendChild, PrependChild).
