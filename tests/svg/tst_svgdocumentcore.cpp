@@ -142,6 +142,8 @@ private slots:
     void moveShiftsRectByTransformAndLineByEnds();
     void selectionBoxCoversVisibleLeaves();
     void singleHiddenSelectionHasNullBox();
+    void rotatedSelectionBoxIsTakenInItsOwnFrame();
+    void unselectedMergeChildrenLeaveTheTiles();
     void mirrorOfSelectionTurnsElementsInGroupFrame();
     void zoomClampsAndReturns();
     void regularPolygonTurnsClockwise();
@@ -631,6 +633,56 @@ void TestSvgDocumentCore::selectionBoxCoversVisibleLeaves()
     QCOMPARE(doc.GetAdornmentCache().size(), 1);
     QCOMPARE(doc.GetAdornmentCache().first()->element(), static_cast<CSVGElement*>(group));
     QCOMPARE(doc.GetAdornmentCache().first()->handles().size(), 13);
+}
+
+void TestSvgDocumentCore::rotatedSelectionBoxIsTakenInItsOwnFrame()
+{
+    SelectableDocument doc;
+    CSVGElementShape* a = addSquarePath(doc, L"a", 0, 0, 10, L"#ff0000");
+    CSVGElementShape* b = addSquarePath(doc, L"b", 30, 0, 10, L"#ff0000");
+    doc.select(a);
+    doc.select(b);
+    CSVGElementShape* group = shapeOf(doc.GetSelectionGroup());
+    group->SetRotateAngle(90);
+    doc.UpdateElementBound(group, true);
+    // Turned back by the frame's 90 degrees about the centre of (0, 0, 40,
+    // 10), the two squares stand above each other.
+    const QRectF box = group->GetBoundRect();
+    QVERIFY2(std::fabs(box.x() - 15) < 1e-3 && std::fabs(box.y() + 15) < 1e-3 && std::fabs(box.width() - 10) < 1e-3
+                 && std::fabs(box.height() - 40) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    QCOMPARE(group->GetRotateCenter(), QPointF(20, 5));
+    QCOMPARE(group->GetRotatedBoundRect().toAlignedRect(), QRect(0, 0, 40, 10));
+}
+
+void TestSvgDocumentCore::unselectedMergeChildrenLeaveTheTiles()
+{
+    CSVGDocument doc;
+    CSVGElement* merge = doc.CreateElement(L"merge");
+    merge->SetAttribute(L"id", L"m", false);
+    merge->SetMergeType(2);
+    doc.GetSvgRoot()->AppendChild(merge, true, true);
+    CSVGElementShape* a = addRect(doc, merge, L"a", 10, 10, 20, 20);
+    CSVGElementShape* b = addRect(doc, merge, L"b", 20, 20, 20, 20);
+    QVERIFY(!doc.GetElementTiles(a).empty());
+
+    // Unselected, only the merged outline is shown.
+    doc.RefreshElementTree(merge);
+    QVERIFY(!doc.GetElementTiles(merge).empty());
+    QVERIFY(doc.GetElementTiles(a).empty());
+    QVERIFY(doc.GetElementTiles(b).empty());
+
+    // Selected, its sources are shown.
+    shapeOf(merge)->SetSelected(true);
+    doc.RefreshElementTree(merge);
+    QVERIFY(!doc.GetElementTiles(a).empty());
+    QVERIFY(!doc.GetElementTiles(b).empty());
+
+    // Attach merges show their sources either way.
+    shapeOf(merge)->SetSelected(false);
+    merge->SetMergeType(6);
+    doc.RefreshElementTree(merge);
+    QVERIFY(!doc.GetElementTiles(a).empty());
 }
 
 void TestSvgDocumentCore::singleHiddenSelectionHasNullBox()

@@ -124,6 +124,9 @@ private slots:
     void settingPropertyRewritesStyleText();
     void declarationsParse_data();
     void declarationsParse();
+    void styleTextNamesAreCutAt32Characters();
+    void thinStrokeRewritesStrokeOpacity_data();
+    void thinStrokeRewritesStrokeOpacity();
 
     // style sheets
     void styleSheetIsWrittenBackInNameOrder();
@@ -771,6 +774,42 @@ void TestSvgElement::settingPropertyRewritesStyleText()
     QCOMPARE(q(g->GetAttribute(L"opacity")), QStringLiteral("0.5"));
 }
 
+void TestSvgElement::styleTextNamesAreCutAt32Characters()
+{
+    const std::wstring name32 = L"abcdefghijklmnopqrstuvwxyz012345";
+    QMap<int, std::wstring> map;
+    CSVGElementStyleable::ParseStyleText(map, name32 + L"6789:5;fill:red;" + name32.substr(0, 31) + L":7");
+    QCOMPARE(q(map.value(g_svgUtil.GetAttributeId(name32))), QStringLiteral("5"));
+    QCOMPARE(q(map.value(g_svgUtil.GetAttributeId(name32.substr(0, 31)))), QStringLiteral("7"));
+    QVERIFY(!map.contains(g_svgUtil.GetAttributeId(name32 + L"6789")));
+    QCOMPARE(q(map.value(SVG_ATTR_FILL)), QStringLiteral("red"));
+}
+
+void TestSvgElement::thinStrokeRewritesStrokeOpacity_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("opacity");
+    // Strokes thinner than one unit carry their opacity with two decimals.
+    QTest::newRow("half") << "0.5" << "0.33";
+    QTest::newRow("just under one") << "0.999" << "0.33";
+    QTest::newRow("one") << "1" << "0.3333";
+    QTest::newRow("just over the least") << "0.002" << "0.33";
+    QTest::newRow("the least") << "0.001" << "0.3333";
+    QTest::newRow("wide") << "3" << "0.3333";
+}
+
+void TestSvgElement::thinStrokeRewritesStrokeOpacity()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, opacity);
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    g->SetAttribute(L"stroke", L"#000000", true);
+    g->SetAttribute(L"stroke-opacity", L"0.3333", true);
+    g->SetAttribute(L"stroke-width", w(width), true);
+    QCOMPARE(q(styled(g)->GetComputedStyleValue(SVG_ATTR_STROKE_OPACITY)), opacity);
+}
+
 void TestSvgElement::declarationsParse_data()
 {
     QTest::addColumn<QString>("text");
@@ -778,6 +817,8 @@ void TestSvgElement::declarationsParse_data()
     QTest::addColumn<QString>("stroke");
     QTest::newRow("spaces around") << "fill: url(#g1) ;stroke:#000" << "url(#g1)" << "#000";
     QTest::newRow("value without name") << "fill:red;blue" << "blue" << "";
+    QTest::newRow("tab ends a value") << "fill:red\tstroke:blue" << "red" << "blue";
+    QTest::newRow("line feed ends a value") << "fill:red\nstroke:blue" << "red" << "blue";
 }
 
 void TestSvgElement::declarationsParse()

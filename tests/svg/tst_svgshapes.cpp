@@ -244,6 +244,8 @@ private slots:
     void circleHitIncludesStrokeWidth_data();
     void circleHitIncludesStrokeWidth();
     void zeroCircleIsHitOnlyAtCentre();
+    void hitTestsMapPointIntoTransformedShape_data();
+    void hitTestsMapPointIntoTransformedShape();
     void frozenEllipseRebuildsCircleKeepsMappedOutline();
     void rotatedLineIsHitInsideItsBoundRect();
 
@@ -643,6 +645,51 @@ void TestSvgShapes::circleHitIncludesStrokeWidth()
     circle->SetAttribute(L"stroke-width", L"2", true);
     std::wstring text, id;
     QCOMPARE(circle->HitTest(x, y, text, id), hit);
+}
+
+void TestSvgShapes::hitTestsMapPointIntoTransformedShape_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("hit");
+    // Each shape spans 0..10 in its own units; the group moves it to
+    // (100, 50), doubles x and triples y.
+    for (const char* tag : {"circle", "ellipse", "rect", "polygon", "polyline"}) {
+        QTest::newRow(QByteArray(tag).append(" inside").constData()) << tag << QPointF(112, 66) << true;
+        QTest::newRow(QByteArray(tag).append(" left of it").constData()) << tag << QPointF(97, 65) << false;
+        QTest::newRow(QByteArray(tag).append(" where it is untransformed").constData()) << tag << QPointF(5, 5)
+                                                                                        << false;
+        QTest::newRow(QByteArray(tag).append(" below, within the scaled height").constData())
+            << tag << QPointF(110, 76) << true;
+    }
+}
+
+void TestSvgShapes::hitTestsMapPointIntoTransformedShape()
+{
+    QFETCH(QString, tag);
+    QFETCH(QPointF, point);
+    QFETCH(bool, hit);
+    CSVGDocument doc;
+    CSVGElement* group = doc.CreateElement(L"g");
+    group->SetAttribute(L"id", L"g", false);
+    group->SetAttribute(L"transform", L"translate(100,50) scale(2,3)", false);
+    doc.GetSvgRoot()->AppendChild(group, true, false);
+    CSVGElement* element = doc.CreateElement(w(tag));
+    const QList<QPair<QString, QString>> attributes{
+        {QStringLiteral("cx"), QStringLiteral("5")},    {QStringLiteral("cy"), QStringLiteral("5")},
+        {QStringLiteral("r"), QStringLiteral("5")},     {QStringLiteral("rx"), QStringLiteral("5")},
+        {QStringLiteral("ry"), QStringLiteral("5")},    {QStringLiteral("width"), QStringLiteral("10")},
+        {QStringLiteral("height"), QStringLiteral("10")},
+        {QStringLiteral("points"), QStringLiteral("0,0 10,0 10,10 0,10")},
+        {QStringLiteral("fill"), QStringLiteral("#ff0000")}};
+    for (const auto& attribute : attributes)
+        element->SetAttribute(w(attribute.first), w(attribute.second), true);
+    group->AppendChild(element, true, false);
+    group->UpdateCTM(nullptr);
+    auto* shape = dynamic_cast<CSVGElementShape*>(element);
+    shape->BuildPath();
+    std::wstring text, id;
+    QCOMPARE(shape->HitTest(float(point.x()), int(point.y()), text, id), hit);
 }
 
 void TestSvgShapes::zeroCircleIsHitOnlyAtCentre()

@@ -10,6 +10,10 @@
 // a scaled picture may allocate: 4096 x 4096, 64 MB in ARGB32.
 constexpr qint64 kMaxSvgRasterPixels = 4096LL * 4096LL;
 
+// The largest font size, in layout units, a text is laid out in: far above
+// the canvas, well inside what integer font sizes hold.
+constexpr float kMaxSvgFontSize = 20000.0f;
+
 // The depth bound of the services that recurse once per nesting level of
 // the tree (drawing, make records, merged outlines, folded transforms).
 // Designs read from files are never nested this deep; content below it is
