@@ -182,6 +182,9 @@ public:
     QList<CSVGElement*> GetTextLeaves();
     // Every distort group reachable through groups and merges, outer first.
     QList<CSVGElement*> GetDistortLeaves();
+    // The top-left corner of the bounds of the painter paths of the shape
+    // leaves whose "visibility" is "visible" or empty; (0, 0) without any.
+    QPointF GetLeavesTopLeft();
     // Set on this element and (not below a text) on every descendant.
     void SetGoodsList(const QVector<GoodsInfo>& list);
     // For g, distort and merge: the union over the leaves, first seen first.
