@@ -220,7 +220,7 @@ void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
         elements.reserve(tile->elements.size());
         for (const auto& entry : tile->elements) {
             CSVGElement* element = entry.second;
-            if (!element || !IsIdRegistered(entry.first))
+            if (!element)
                 continue;
             if (partial) {
                 // Elements away from the damage keep their pixels.
@@ -229,6 +229,8 @@ void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
                     && !where->second.ink.intersects(tile->damage))
                     continue;
             }
+            if (!IsIdRegistered(entry.first))
+                continue;
             if (element->GetAttributeNumber(L"offset-preview") == 1.0f
                 || (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)))
                 elements.push_back(element);

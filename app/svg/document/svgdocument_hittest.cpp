@@ -62,28 +62,20 @@ QRectF refreshBounds(CSVGElementShape* shape)
 
 void CSVGDocument::RefreshElement(CSVGElement* element)
 {
-    // Containers are opened on an explicit stack, in document order.
-    std::vector<CSVGElement*> pending{element};
-    while (!pending.empty()) {
-        CSVGElement* current = pending.back();
-        pending.pop_back();
-        if (!current)
-            continue;
-        if (isRefreshContainer(current)) {
-            const auto& children = current->GetChildren();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                CSVGElement* child = *it;
-                if (child && child->IsShape() && child->GetInheritedFlag())
-                    pending.push_back(child);
-            }
-            continue;
-        }
+    if (!element)
+        return;
+    // Containers are opened in document order; of their children only the
+    // shapes that inherit are refreshed.
+    WalkTree(element, true, false, [this, element](CSVGElement* current) {
+        if (current != element && !(current->IsShape() && current->GetInheritedFlag()))
+            return WalkStep::Skip;
+        if (isRefreshContainer(current))
+            return WalkStep::Enter;
         DetachElementImages(current);
-        CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(current);
-        if (!shape)
-            continue;
-        EnterElementTiles(shape, refreshBounds(shape));
-    }
+        if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(current))
+            EnterElementTiles(shape, refreshBounds(shape));
+        return WalkStep::Skip;
+    });
 }
 
 void CSVGDocument::RefreshElementTree(CSVGElement* element)
@@ -153,32 +145,27 @@ void CSVGDocument::RefreshSelection()
 
 void CSVGDocument::FindTopmostHit(CSVGElement* element, float x, float y, CSVGElement*& out)
 {
-    // Each element before its children, the children last first, on an
-    // explicit stack.
-    std::vector<CSVGElement*> pending{element};
-    while (!pending.empty()) {
-        CSVGElement* current = pending.back();
-        pending.pop_back();
-        if (!current)
-            continue;
+    if (!element)
+        return;
+    // Each element before its children, the children last first.
+    CSVGElement* hit = WalkTree(element, true, true, [element, x, y](CSVGElement* current) {
+        if (current != element && !current->IsShape())
+            return WalkStep::Skip;
         // What is not drawn cannot be picked, nor can anything inside it.
         const std::wstring visibility = current->GetAttribute(L"visibility");
         if (visibility == L"hidden" || visibility == L"none")
-            continue;
+            return WalkStep::Skip;
         if (!current->IsLocked()) {
             if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(current)) {
                 std::wstring text, id;
-                if (shape->HitTest(x, int(y), text, id)) {
-                    out = current;
-                    return;
-                }
+                if (shape->HitTest(x, int(y), text, id))
+                    return WalkStep::Stop;
             }
         }
-        for (CSVGElement* child : current->GetChildren()) {
-            if (child && child->IsShape())
-                pending.push_back(child);
-        }
-    }
+        return WalkStep::Enter;
+    });
+    if (hit)
+        out = hit;
 }
 
 CSVGElement* CSVGDocument::PickElementAt(int x, int y)

@@ -237,25 +237,8 @@ protected:
     // Deletes the elements and the subtrees they own without recursion.
     static void DeleteTrees(std::vector<CSVGElement*> roots, bool wholeSubtrees = false);
 
-private:
     // What a subtree walk does after visiting an element.
     enum class WalkStep { Enter, Skip, Stop };
-
-    bool OwnsChildren() const;
-    // Whether adopting child would put an element inside its own subtree
-    // (logged when so).
-    bool WouldMakeCycle(const CSVGElement* child) const;
-    void EraseChild(CSVGElement* child);
-    CSVGElement* CloneTree(CSVGElement* copy, bool withId);
-    // Puts child at index of the children and adopts it (AppendChild, PrependChild).
-    bool AdoptChildAt(size_t index, CSVGElement* child, bool registerIds, bool notify);
-    // Makes this the parent of a child already in the list, then registers
-    // its ids and notifies the document as asked; always true.
-    bool LinkChild(CSVGElement* child, bool registerIds, bool notify);
-    // Takes child out of its parent for an insert next to reference; false
-    // when child is null or, while this element has children, reference is
-    // child itself or not one of them.
-    bool DetachForInsert(CSVGElement* child, const CSVGElement* reference);
 
     // Depth first over root's subtree (root included when withRoot) without
     // recursion, skipping null children: visit(element) says whether to go
@@ -289,6 +272,23 @@ private:
         }
         return nullptr;
     }
+
+private:
+    bool OwnsChildren() const;
+    // Whether adopting child would put an element inside its own subtree
+    // (logged when so).
+    bool WouldMakeCycle(const CSVGElement* child) const;
+    void EraseChild(CSVGElement* child);
+    CSVGElement* CloneTree(CSVGElement* copy, bool withId);
+    // Puts child at index of the children and adopts it (AppendChild, PrependChild).
+    bool AdoptChildAt(size_t index, CSVGElement* child, bool registerIds, bool notify);
+    // Makes this the parent of a child already in the list, then registers
+    // its ids and notifies the document as asked; always true.
+    bool LinkChild(CSVGElement* child, bool registerIds, bool notify);
+    // Takes child out of its parent for an insert next to reference; false
+    // when child is null or, while this element has children, reference is
+    // child itself or not one of them.
+    bool DetachForInsert(CSVGElement* child, const CSVGElement* reference);
 
     short m_type;
     std::wstring m_tag;
