@@ -1102,6 +1102,7 @@ void TestSvgShapes::radialBrushInUserSpaceHonoursFocusAndRadius()
     QFETCH(QPoint, beyondRadius);
     CSVGDocument doc;
     auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
+    gradient->SetAttribute(L"id", L"g", false);   // owns its stops
     gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
     gradient->SetAttribute(L"cx", L"50", true);
     gradient->SetAttribute(L"cy", L"50", true);
@@ -1127,6 +1128,7 @@ void TestSvgShapes::radialTextureCoversOnlyTheBox()
 {
     CSVGDocument doc;
     auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
+    gradient->SetAttribute(L"id", L"g", false);   // owns its stops
     gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
     gradient->SetAttribute(L"cx", L"5", true);
     gradient->SetAttribute(L"cy", L"5", true);
@@ -1152,6 +1154,7 @@ void TestSvgShapes::patternTileBeyondCapIsPaintedCoarser()
 {
     CSVGDocument doc;
     auto pattern = make<CSVGElementPattern>(doc, L"pattern");
+    pattern->SetAttribute(L"id", L"p", false);   // owns its content
     pattern->SetAttribute(L"width", L"20000", true);
     pattern->SetAttribute(L"height", L"20000", true);
     auto* child = new FilledRect(&doc, Qt::red);
