@@ -86,6 +86,21 @@ void addStop(CSVGDocument& doc, CSVGElement* gradient, const wchar_t* offset, co
     gradient->AppendChild(stop, false, false);
 }
 
+// A radial gradient in user units from red at the centre to blue at r.
+std::unique_ptr<CSVGElementRadialGradient> userSpaceRadial(CSVGDocument& doc, const wchar_t* cx, const wchar_t* cy,
+                                                           const wchar_t* r)
+{
+    auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
+    gradient->SetAttribute(L"id", L"g", false);   // owns its stops
+    gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
+    gradient->SetAttribute(L"cx", cx, true);
+    gradient->SetAttribute(L"cy", cy, true);
+    gradient->SetAttribute(L"r", r, true);
+    addStop(doc, gradient.get(), L"0", L"#FF0000");
+    addStop(doc, gradient.get(), L"1", L"#0000FF");
+    return gradient;
+}
+
 // A rect that paints its outline in its colour: the pattern tile's drawing
 // depends only on the virtual Draw slot.
 class FilledRect : public CSVGElementRect
@@ -1101,18 +1116,11 @@ void TestSvgShapes::radialBrushInUserSpaceHonoursFocusAndRadius()
     QFETCH(QPoint, centre);
     QFETCH(QPoint, beyondRadius);
     CSVGDocument doc;
-    auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
-    gradient->SetAttribute(L"id", L"g", false);   // owns its stops
-    gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
-    gradient->SetAttribute(L"cx", L"50", true);
-    gradient->SetAttribute(L"cy", L"50", true);
-    gradient->SetAttribute(L"r", L"40", true);
+    auto gradient = userSpaceRadial(doc, L"50", L"50", L"40");
     gradient->SetAttribute(L"fx", L"30", true);
     gradient->SetAttribute(L"fy", L"50", true);
     if (!transform.isEmpty())
         gradient->SetAttribute(L"gradientTransform", w(transform), true);
-    addStop(doc, gradient.get(), L"0", L"#FF0000");
-    addStop(doc, gradient.get(), L"1", L"#0000FF");
     const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 120, 100), 1.0f);
     const QImage image = paintBrush(brush, QRectF(0, 0, 120, 100), QSize(120, 100));
     // Red where the focus is, not at the centre; blue past the radius.
@@ -1127,14 +1135,7 @@ void TestSvgShapes::radialBrushInUserSpaceHonoursFocusAndRadius()
 void TestSvgShapes::radialTextureCoversOnlyTheBox()
 {
     CSVGDocument doc;
-    auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
-    gradient->SetAttribute(L"id", L"g", false);   // owns its stops
-    gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
-    gradient->SetAttribute(L"cx", L"5", true);
-    gradient->SetAttribute(L"cy", L"5", true);
-    gradient->SetAttribute(L"r", L"12000", true);
-    addStop(doc, gradient.get(), L"0", L"#FF0000");
-    addStop(doc, gradient.get(), L"1", L"#0000FF");
+    auto gradient = userSpaceRadial(doc, L"5", L"5", L"12000");
     // The whole circle was painted first: 24000 x 24000 pixels, 2.3 GB.
     const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 10, 10), 1.0f);
     QCOMPARE(brush.textureImage().size(), QSize(10, 10));
