@@ -1,5 +1,8 @@
-// Canvas repaint speed: a design of 50 unify merges of 10 overlapping
-// rectangles each, cut type basic cut, painted into a full-HD image.
+// Paint speed of merge elements: a design of 50 unify merges of 10
+// overlapping rectangles each, cut type basic cut, painted into a full-HD
+// image by drawing the root element directly. The document's tile cache is
+// not used here (bench_svgdocument measures the canvas through it), so
+// these rows time the element drawing and the merge outlines alone.
 
 #include "svgdocument.h"
 #include "svgelementmerge.h"
@@ -76,18 +79,28 @@ void BM_RepaintBuiltMerges(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintBuiltMerges)->Unit(benchmark::kMillisecond);
 
-// Every merge is asked for its outline before the repaint, as a bound
-// update does; nothing changed, so the kept outlines are reused.
+// Every merge is asked for its outline before the repaint as a bound
+// update asks (its build flag raised, so the build gathers the source
+// outlines and compares them with the kept ones); nothing changed, so the
+// kept outlines are reused and no union is computed.
 void BM_QueryAndRepaintUnchanged(benchmark::State& state)
 {
     Design design = makeDesign();
     QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    int computed = 0;
+    for (CSVGElementMerge* merge : design.merges)
+        computed -= merge->GetComputeCount();
     for (auto _ : state) {
-        for (CSVGElementMerge* merge : design.merges)
+        for (CSVGElementMerge* merge : design.merges) {
+            merge->SetAuxFlag(true);
             benchmark::DoNotOptimize(merge->GetPainterPath());
+        }
         paint(*design.doc, image);
         benchmark::ClobberMemory();
     }
+    for (CSVGElementMerge* merge : design.merges)
+        computed += merge->GetComputeCount();
+    state.counters["unions computed"] = computed;
 }
 BENCHMARK(BM_QueryAndRepaintUnchanged)->Unit(benchmark::kMillisecond);
 
@@ -95,6 +108,9 @@ BENCHMARK(BM_QueryAndRepaintUnchanged)->Unit(benchmark::kMillisecond);
 void BM_RebuildAllMergeOutlines(benchmark::State& state)
 {
     Design design = makeDesign();
+    int computed = 0;
+    for (CSVGElementMerge* merge : design.merges)
+        computed -= merge->GetComputeCount();
     double step = 1;
     for (auto _ : state) {
         for (CSVGElementShape* source : design.firstSources)
@@ -103,6 +119,9 @@ void BM_RebuildAllMergeOutlines(benchmark::State& state)
         for (CSVGElementMerge* merge : design.merges)
             benchmark::DoNotOptimize(merge->GetPainterPath());
     }
+    for (CSVGElementMerge* merge : design.merges)
+        computed += merge->GetComputeCount();
+    state.counters["unions per iteration"] = double(computed) / double(state.iterations());
 }
 BENCHMARK(BM_RebuildAllMergeOutlines)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace {
@@ -140,10 +142,25 @@ private slots:
     void moveShiftsRectByTransformAndLineByEnds();
     void selectionBoxCoversVisibleLeaves();
     void singleHiddenSelectionHasNullBox();
+    void rotatedSelectionBoxIsTakenInItsOwnFrame();
+    void unselectedMergeChildrenLeaveTheTiles();
     void mirrorOfSelectionTurnsElementsInGroupFrame();
     void zoomClampsAndReturns();
     void regularPolygonTurnsClockwise();
     void childrenGetRunningNames();
+
+    // bounded work on hostile designs
+    void refusesUnusableZoom_data();
+    void refusesUnusableZoom();
+    void refusesUnusableTransforms_data();
+    void refusesUnusableTransforms();
+    void hugeOrFarElementMakesBoundedTiles_data();
+    void hugeOrFarElementMakesBoundedTiles();
+    void viewSizeIsCapped();
+    void deepNestingIsHandledByEveryService();
+
+    // incremental repaint
+    void movedElementRepaintsOnlyDamageAndMatchesFullRepaint();
 };
 
 void TestSvgDocumentCore::initTestCase()
@@ -618,6 +635,56 @@ void TestSvgDocumentCore::selectionBoxCoversVisibleLeaves()
     QCOMPARE(doc.GetAdornmentCache().first()->handles().size(), 13);
 }
 
+void TestSvgDocumentCore::rotatedSelectionBoxIsTakenInItsOwnFrame()
+{
+    SelectableDocument doc;
+    CSVGElementShape* a = addSquarePath(doc, L"a", 0, 0, 10, L"#ff0000");
+    CSVGElementShape* b = addSquarePath(doc, L"b", 30, 0, 10, L"#ff0000");
+    doc.select(a);
+    doc.select(b);
+    CSVGElementShape* group = shapeOf(doc.GetSelectionGroup());
+    group->SetRotateAngle(90);
+    doc.UpdateElementBound(group, true);
+    // Turned back by the frame's 90 degrees about the centre of (0, 0, 40,
+    // 10), the two squares stand above each other.
+    const QRectF box = group->GetBoundRect();
+    QVERIFY2(std::fabs(box.x() - 15) < 1e-3 && std::fabs(box.y() + 15) < 1e-3 && std::fabs(box.width() - 10) < 1e-3
+                 && std::fabs(box.height() - 40) < 1e-3,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    QCOMPARE(group->GetRotateCenter(), QPointF(20, 5));
+    QCOMPARE(group->GetRotatedBoundRect().toAlignedRect(), QRect(0, 0, 40, 10));
+}
+
+void TestSvgDocumentCore::unselectedMergeChildrenLeaveTheTiles()
+{
+    CSVGDocument doc;
+    CSVGElement* merge = doc.CreateElement(L"merge");
+    merge->SetAttribute(L"id", L"m", false);
+    merge->SetMergeType(2);
+    doc.GetSvgRoot()->AppendChild(merge, true, true);
+    CSVGElementShape* a = addRect(doc, merge, L"a", 10, 10, 20, 20);
+    CSVGElementShape* b = addRect(doc, merge, L"b", 20, 20, 20, 20);
+    QVERIFY(!doc.GetElementTiles(a).empty());
+
+    // Unselected, only the merged outline is shown.
+    doc.RefreshElementTree(merge);
+    QVERIFY(!doc.GetElementTiles(merge).empty());
+    QVERIFY(doc.GetElementTiles(a).empty());
+    QVERIFY(doc.GetElementTiles(b).empty());
+
+    // Selected, its sources are shown.
+    shapeOf(merge)->SetSelected(true);
+    doc.RefreshElementTree(merge);
+    QVERIFY(!doc.GetElementTiles(a).empty());
+    QVERIFY(!doc.GetElementTiles(b).empty());
+
+    // Attach merges show their sources either way.
+    shapeOf(merge)->SetSelected(false);
+    merge->SetMergeType(6);
+    doc.RefreshElementTree(merge);
+    QVERIFY(!doc.GetElementTiles(a).empty());
+}
+
 void TestSvgDocumentCore::singleHiddenSelectionHasNullBox()
 {
     SelectableDocument doc;
@@ -712,6 +779,257 @@ void TestSvgDocumentCore::childrenGetRunningNames()
     doc.CollectSubtree(g, all);
     QCOMPARE(int(all.size()), 4);
     QCOMPARE(all.front(), g);
+}
+
+// --- bounded work on hostile designs ------------------------------------------------------
+
+void TestSvgDocumentCore::refusesUnusableZoom_data()
+{
+    QTest::addColumn<float>("scale");
+    QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<float>::infinity();
+    QTest::newRow("minus infinite") << -std::numeric_limits<float>::infinity();
+    QTest::newRow("zero") << 0.0f;
+    QTest::newRow("negative") << -1.0f;
+    QTest::newRow("far out") << 0.0001f;
+    QTest::newRow("just below the least") << 0.29f;
+    QTest::newRow("just above the most") << 6.01f;
+    QTest::newRow("huge") << 1e9f;
+}
+
+void TestSvgDocumentCore::refusesUnusableZoom()
+{
+    QFETCH(float, scale);
+    CSVGDocument doc;
+    addRect(doc, doc.GetSvgRoot(), L"r", 10, 10, 100, 100);
+    paint(doc);
+    const size_t tilesBefore = doc.GetTiles().size();
+    QSignalSpy zoomed(&doc, &CSVGDocument::sig_ZoomScale);
+    doc.ZoomTo(QPoint(700, 400), scale);
+    QCOMPARE(zoomed.count(), 0);
+    QCOMPARE(doc.GetScale(), 1.0f);
+    const CSVGMatrix view = doc.GetViewMatrix();
+    QCOMPARE(view.a, 1.0f);
+    QCOMPARE(view.e, 20.0f);
+    // At 0.0001 the view spans millions of tiles: drawing made every one.
+    const QImage canvas = paint(doc);
+    QCOMPARE(doc.GetTiles().size(), tilesBefore);
+    QCOMPARE(canvas.pixelColor(60, 60), QColor(255, 0, 0));
+}
+
+void TestSvgDocumentCore::refusesUnusableTransforms_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("baked");
+    for (bool baked : {false, true}) {
+        const char* kind = baked ? "baked " : "moved ";
+        QTest::newRow(QByteArray(kind).append("by nan").constData()) << QTransform::fromTranslate(nan, 0) << baked;
+        QTest::newRow(QByteArray(kind).append("by infinity").constData()) << QTransform::fromTranslate(0, inf) << baked;
+        QTest::newRow(QByteArray(kind).append("past the coordinate limit").constData())
+            << QTransform::fromTranslate(2e6, 0) << baked;
+        QTest::newRow(QByteArray(kind).append("scaled by 1e30").constData()) << QTransform::fromScale(1e30, 1e30)
+                                                                            << baked;
+        QTest::newRow(QByteArray(kind).append("scaled to nothing").constData()) << QTransform::fromScale(0, 1)
+                                                                               << baked;
+        QTest::newRow(QByteArray(kind).append("with perspective").constData())
+            << QTransform(1, 0, 0.5, 0, 1, 0, 0, 0, 1) << baked;
+    }
+}
+
+void TestSvgDocumentCore::refusesUnusableTransforms()
+{
+    QFETCH(QTransform, transform);
+    QFETCH(bool, baked);
+    CSVGDocument doc;
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 10, 10, 100, 100);
+    CSVGElementShape* path = addSquarePath(doc, L"p", 200, 10, 50, L"#0000ff");
+    const QRectF rectBefore = rect->GetBoundRect();
+    const QRectF pathBefore = path->GetBoundRect();
+    for (CSVGElementShape* shape : {rect, path}) {
+        if (baked)
+            doc.BakeTransform(transform, shape, shape, false);
+        else
+            doc.UpdateRectAttributes(transform, shape, false);
+    }
+    QCOMPARE(rect->GetBoundRect(), rectBefore);
+    QCOMPARE(path->GetBoundRect(), pathBefore);
+    QCOMPARE(path->GetPainterPath().boundingRect(), pathBefore);
+    for (CSVGElementShape* shape : {rect, path}) {
+        for (const wchar_t* name : {L"rect-x", L"rect-y", L"rect-width", L"rect-height", L"transform"}) {
+            const QString value = q(shape->GetAttribute(name)).toLower();
+            QVERIFY2(!value.contains(QLatin1String("nan")) && !value.contains(QLatin1String("inf")),
+                     qPrintable(value));
+        }
+    }
+}
+
+void TestSvgDocumentCore::hugeOrFarElementMakesBoundedTiles_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<int>("tiles");
+    // The tile area is the canvas with 20 tiles around it: 90 x 90 tiles.
+    QTest::newRow("a million units square") << QRectF(0, 0, 1e6, 1e6) << 70 * 70;
+    QTest::newRow("centred on the origin") << QRectF(-5e5, -5e5, 1e6, 1e6) << 90 * 90;
+    QTest::newRow("beyond the int range") << QRectF(3e9, 3e9, 10, 10) << 0;
+    QTest::newRow("below the int range") << QRectF(-3e9, 100, 10, 10) << 0;
+    QTest::newRow("far but in int range") << QRectF(9e8, 9e8, 10, 10) << 0;
+    QTest::newRow("small on the canvas") << QRectF(100, 100, 10, 10) << 1;
+}
+
+void TestSvgDocumentCore::hugeOrFarElementMakesBoundedTiles()
+{
+    QFETCH(QRectF, box);
+    QFETCH(int, tiles);
+    CSVGDocument doc;
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"id", L"p", false);
+    path->SetAttribute(L"d", QStringLiteral("M%1 %2 L%3 %2 L%3 %4 Z")
+                                 .arg(box.left(), 0, 'f', 0).arg(box.top(), 0, 'f', 0)
+                                 .arg(box.right(), 0, 'f', 0).arg(box.bottom(), 0, 'f', 0).toStdWString(),
+                      true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    // A 1e6-unit square tried to make 12.4 million tiles.
+    doc.RefreshElement(path);
+    QCOMPARE(int(doc.GetElementTiles(path).size()), tiles);
+    QCOMPARE(int(doc.GetTiles().size()), tiles);
+    QVERIFY(!doc.TileAt(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    QVERIFY(!doc.TileAt(std::numeric_limits<int>::max(), 0));
+    int left = 0, top = 0, right = 0, bottom = 0;
+    CSVGDocument::AlignToTiles(float(box.left()), float(box.top()), float(box.right()), float(box.bottom()), left,
+                               top, right, bottom);
+    QVERIFY(left <= right && top <= bottom);
+    QCOMPARE(left % CanvasTile::kEdge, 0);
+    QCOMPARE(right % CanvasTile::kEdge, 0);
+    paint(doc);
+}
+
+void TestSvgDocumentCore::viewSizeIsCapped()
+{
+    CSVGDocument doc;
+    doc.SetViewRect(1e9f, std::numeric_limits<float>::infinity());
+    QVERIFY(doc.GetViewWidth() > 0 && doc.GetViewWidth() <= 8192);
+    QVERIFY(doc.GetViewHeight() > 0 && doc.GetViewHeight() <= 8192);
+    doc.SetViewRect(std::numeric_limits<float>::quiet_NaN(), -5);
+    QVERIFY(doc.GetViewWidth() >= 1 && doc.GetViewHeight() >= 1);
+    doc.SetViewRect(600, 400);
+    QCOMPARE(paint(doc).size(), QSize(600, 400));
+}
+
+void TestSvgDocumentCore::deepNestingIsHandledByEveryService()
+{
+    // 20,000 nested groups around one rectangle: these services recursed
+    // once per level and ran the stack out.
+    const int depth = 20000;
+    CSVGDocument doc;
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"top");
+    CSVGElement* parent = top;
+    for (int i = 0; i < depth; ++i) {
+        CSVGElement* g = doc.CreateElement(L"g");
+        g->SetAttribute(L"id", L"g" + std::to_wstring(i), false);
+        parent->AppendChild(g, true, false);
+        parent = g;
+    }
+    CSVGElementShape* leaf = addRect(doc, parent, L"leaf", 10, 10, 20, 20);
+
+    // Below the nesting bound boxes are refused; above it they are made.
+    doc.UpdateElementBound(leaf, true);
+    QCOMPARE(shapeOf(top)->GetBoundRect(), QRectF());
+    CSVGElement* level100 = doc.GetElementById(L"g100");
+    doc.UpdateElementBound(level100, true);
+    QCOMPARE(shapeOf(level100)->GetBoundRect(), QRectF(10, 10, 20, 20));
+    QCOMPARE(shapeOf(top)->GetBoundRect(), QRectF(10, 10, 20, 20));
+    doc.RefreshElementTree(top);
+    QCOMPARE(int(doc.GetElementTiles(leaf).size()), 1);
+    CSVGElement* hit = nullptr;
+    doc.FindTopmostHit(top, 15, 15, hit);
+    QCOMPARE(hit, static_cast<CSVGElement*>(top));
+    // Names grow with the depth: they stop at the nesting bound.
+    doc.NumberChildNames(top, QStringLiteral("N"));
+    QCOMPARE(q(doc.GetElementById(L"g100")->GetAttribute(L"name")).count(QLatin1Char('-')), 100);
+    QVERIFY(leaf->GetAttribute(L"name").empty());
+    std::vector<CSVGElement*> all;
+    doc.CollectSubtree(top, all);
+    QCOMPARE(int(all.size()), depth + 2);
+
+    // Drawing and the make records stop at the nesting bound.
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CSVGMatrix view;
+        doc.DrawRootShapes(&painter, &view);
+    }
+    STRUCT_ELEMENT_DATA record = top->GetElementInfo();
+    int levels = 0;
+    for (const STRUCT_ELEMENT_DATA* r = &record; !r->children.isEmpty(); r = &r->children.first())
+        ++levels;
+    QVERIFY(levels > 0 && levels <= 256);
+    doc.UpdateRectAttributes(QTransform::fromTranslate(5, 0), top, false);
+    doc.BakeTransform(QTransform::fromScale(2, 2), top, top, false);
+
+    doc.DetachElementImages(top);
+    QVERIFY(doc.GetElementTiles(leaf).empty());
+}
+
+// --- incremental repaint --------------------------------------------------------------------
+
+void TestSvgDocumentCore::movedElementRepaintsOnlyDamageAndMatchesFullRepaint()
+{
+    CSVGDocument doc;
+    doc.SetViewRect(700, 500);
+    // Overlapping stroked curves over the corner shared by four tiles.
+    QList<CSVGElementShape*> shapes;
+    for (int i = 0; i < 12; ++i) {
+        CSVGElement* path = doc.CreateElement(L"path");
+        path->SetAttribute(L"id", L"c" + std::to_wstring(i), false);
+        const double x = 230 + (i % 4) * 25, y = 230 + (i / 4) * 25;
+        path->SetAttribute(L"d", QStringLiteral("M%1 %2 C%3 %4 %5 %6 %7 %2 C%5 %8 %3 %8 %1 %2 Z")
+                                     .arg(x).arg(y).arg(x + 10).arg(y - 40).arg(x + 50).arg(y - 40).arg(x + 60)
+                                     .arg(y + 40).toStdWString(), true);
+        path->SetAttribute(L"fill", i % 2 ? L"#3050a0" : L"#a03050", true);
+        path->SetAttribute(L"fill-opacity", L"0.7", true);
+        path->SetAttribute(L"stroke", L"#000000", true);
+        path->SetAttribute(L"ctype", i % 3 ? L"_ct_jc" : L"_ct_hb", true);
+        path->SetAttribute(L"stroke-width", L"3", true);
+        doc.GetSvgRoot()->AppendChild(path, true, true);
+        doc.UpdateElementBound(path, false);
+        doc.RefreshElement(path);
+        shapes << shapeOf(path);
+    }
+    CSVGElementShape* still = addRect(doc, doc.GetSvgRoot(), L"still", 1000, 100, 50, 50);
+    paint(doc);
+    CanvasTile* stillTile = tileOf(doc, still);
+    const int stillCount = stillTile->paintCount;
+    CSVGElementShape* moving = shapes.at(5);
+    QCOMPARE(int(doc.GetElementTiles(moving).size()), 4);
+    std::vector<int> partialBefore;
+    for (CanvasTile* tile : doc.GetElementTiles(moving))
+        partialBefore.push_back(tile->partialPaintCount);
+
+    doc.UpdateRectAttributes(QTransform::fromTranslate(7.3, 3.2), moving, false);
+    doc.RefreshElement(moving);
+    const QImage incremental = paint(doc);
+    QCOMPARE(stillTile->paintCount, stillCount);
+    const std::vector<CanvasTile*> movedTiles = doc.GetElementTiles(moving);
+    QCOMPARE(int(movedTiles.size()), 4);
+    for (size_t i = 0; i < movedTiles.size(); ++i)
+        QCOMPARE(movedTiles[i]->partialPaintCount, partialBefore[i] + 1);
+
+    doc.ClearLayerImageCache();
+    const QImage full = paint(doc);
+    int worst = 0;
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            const QRgb a = incremental.pixel(x, y), b = full.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    // Antialiased edges may round a step apart; a stale or missing piece
+    // of fill or stroke differs by far more.
+    QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
 }
 
 FERROW_TEST_MAIN(TestSvgDocumentCore)

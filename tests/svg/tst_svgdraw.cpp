@@ -130,6 +130,9 @@ private slots:
     void booleanMergePassesFillToItsSources();
     void mergeBuildFreezesSourceOutlines();
     void mergeRebuildsOnlyWhenASourceChanges();
+    void outlineWidthAtZoomTwo_data();
+    void outlineWidthAtZoomTwo();
+    void mergeKeepsItsOutlineUntilSourcesChange();
 };
 
 void TestSvgDraw::basicCutIsFilledAndOutlinedOneScreenPixel()
@@ -546,6 +549,66 @@ void TestSvgDraw::mergeRebuildsOnlyWhenASourceChanges()
     // a hidden source drops out
     a->SetAttribute(L"visibility", L"hidden", true);
     QCOMPARE(box(merge->GetPainterPath()), QRectF(10, 10, 20, 20));
+}
+
+void TestSvgDraw::outlineWidthAtZoomTwo_data()
+{
+    QTest::addColumn<QString>("ctype");
+    QTest::addColumn<QString>("strokeWidth");
+    QTest::addColumn<int>("pixels");
+    // Widths in screen pixels at zoom 2.
+    QTest::newRow("basic cut: one pixel") << "_ct_jc" << "3" << 1;
+    QTest::newRow("guide: one pixel") << "_ct_yd" << "3" << 1;
+    QTest::newRow("crease: two pixels") << "_ct_ax" << "3" << 2;
+    QTest::newRow("knife: one unit") << "_ct_dk" << "3" << 2;
+    QTest::newRow("pen: its width in pixels") << "_ct_hb" << "4" << 4;
+}
+
+void TestSvgDraw::outlineWidthAtZoomTwo()
+{
+    QFETCH(QString, ctype);
+    QFETCH(QString, strokeWidth);
+    QFETCH(int, pixels);
+    ZoomDocument doc;
+    doc.setScale(2);
+    addRect(doc, doc.GetSvgRoot(), 20, 10, 40, 40,
+            {{L"fill", L"none"}, {L"stroke", L"#0000ff"}, {L"ctype", ctype.toStdWString().c_str()},
+             {L"stroke-width", strokeWidth.toStdWString().c_str()}});
+    const QImage image = paint(doc, 2.0);
+    // Across the left edge (x = 40 on screen), away from the corners.
+    int covered = 0;
+    for (int x = 20; x < 60; ++x)
+        covered += qAlpha(image.pixel(x, 60)) > 0 ? 1 : 0;
+    QCOMPARE(covered, pixels);
+}
+
+void TestSvgDraw::mergeKeepsItsOutlineUntilSourcesChange()
+{
+    ZoomDocument doc;
+    CSVGElementMerge* merge = addMerge(doc, doc.GetSvgRoot(), 2);
+    CSVGElementShape* first = addRect(doc, merge, 0, 0, 40, 40);
+    addRect(doc, merge, 20, 20, 40, 40);
+    const QRectF bound = merge->GetPainterPath().boundingRect();
+    QCOMPARE(merge->GetComputeCount(), 1);
+    // Asked again as a bound update asks (build flag raised): the kept
+    // outline is reused, the union is not computed again.
+    for (int i = 0; i < 3; ++i) {
+        merge->SetAuxFlag(true);
+        QCOMPARE(merge->GetPainterPath().boundingRect(), bound);
+    }
+    QCOMPARE(merge->GetBuildCount(), 4);
+    QCOMPARE(merge->GetComputeCount(), 1);
+    paint(doc);
+    QCOMPARE(merge->GetComputeCount(), 1);
+
+    first->TransformPaths(QTransform::fromTranslate(-10, 0));
+    merge->SetAuxFlag(true);
+    QCOMPARE(merge->GetPainterPath().boundingRect(), QRectF(-10, 0, 70, 60));
+    QCOMPARE(merge->GetComputeCount(), 2);
+    merge->SetMergeType(3);
+    merge->SetAuxFlag(true);
+    merge->GetPainterPath();
+    QCOMPARE(merge->GetComputeCount(), 3);
 }
 
 FERROW_TEST_MAIN(TestSvgDraw)

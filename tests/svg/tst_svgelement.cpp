@@ -90,6 +90,9 @@ private slots:
     void mixedCaseTagsGetTheirTypes();
     void findsDistortUnderLaterChild();
     void paintedBeforeDescendsIntoPreviousGroup();
+    void refusesToAdoptItselfOrAnAncestor_data();
+    void refusesToAdoptItselfOrAnAncestor();
+    void mergeAppendedToItselfIsRefused();
 
     // attributes, writing, clones
     void clipPathIsNeverStored();
@@ -105,6 +108,7 @@ private slots:
 
     // transforms
     void normalizeFoldsTranslateAndScale();
+    void normalizeMarksOnlySubtreesOfRewrittenElements();
     void ctmFollowsParentsAndExplicitParent();
 
     // style cascade
@@ -120,6 +124,9 @@ private slots:
     void settingPropertyRewritesStyleText();
     void declarationsParse_data();
     void declarationsParse();
+    void styleTextNamesAreCutAt32Characters();
+    void thinStrokeRewritesStrokeOpacity_data();
+    void thinStrokeRewritesStrokeOpacity();
 
     // style sheets
     void styleSheetIsWrittenBackInNameOrder();
@@ -146,6 +153,7 @@ private slots:
 
     // deep trees
     void deepTreeSurvivesEveryWalk();
+    void hundredThousandLevelsAreWrittenAndNormalized();
 };
 
 void TestSvgElement::initTestCase()
@@ -344,6 +352,66 @@ void TestSvgElement::paintedBeforeDescendsIntoPreviousGroup()
     QCOMPARE(g->GetPaintedBefore(), root);
 }
 
+void TestSvgElement::refusesToAdoptItselfOrAnAncestor_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("generationsUp");
+    for (const char* operation : {"append", "prepend", "before", "after", "move"}) {
+        QTest::newRow(QByteArray(operation).append(" itself").constData()) << operation << 0;
+        QTest::newRow(QByteArray(operation).append(" parent").constData()) << operation << 1;
+        QTest::newRow(QByteArray(operation).append(" grandparent").constData()) << operation << 2;
+    }
+}
+
+void TestSvgElement::refusesToAdoptItselfOrAnAncestor()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, generationsUp);
+    CSVGDocument doc;
+    CSVGElement* outer = addGroup(doc, doc.GetSvgRoot(), L"outer");
+    CSVGElement* middle = addGroup(doc, outer, L"middle");
+    CSVGElement* inner = addGroup(doc, middle, L"inner");
+    CSVGElement* sibling = addGroup(doc, inner, L"sibling");
+    CSVGElement* const ancestors[] = {inner, middle, outer};
+    CSVGElement* adopted = ancestors[generationsUp];
+    CSVGElement* parentBefore = adopted->GetParent();
+
+    bool done = true;
+    if (operation == QLatin1String("append"))
+        done = inner->AppendChild(adopted, true, true);
+    else if (operation == QLatin1String("prepend"))
+        done = inner->PrependChild(adopted, true, true);
+    else if (operation == QLatin1String("before"))
+        done = inner->InsertChildBefore(adopted, sibling, true, true);
+    else if (operation == QLatin1String("after"))
+        done = inner->InsertChildAfter(adopted, sibling, true, true);
+    else
+        done = inner->MoveChildHere(adopted, true);
+
+    QVERIFY(!done);
+    QCOMPARE(adopted->GetParent(), parentBefore);
+    QCOMPARE(inner->GetChildCount(), 1);
+    QCOMPARE(inner->GetChild(0), sibling);
+    QCOMPARE(outer->GetChildCount(), 1);
+    QCOMPARE(middle->GetChildCount(), 1);
+    std::vector<CSVGElement*> all;
+    doc.GetSvgRoot()->CollectSubtree(all, false);
+    QCOMPARE(int(all.size()), 4);
+}
+
+void TestSvgElement::mergeAppendedToItselfIsRefused()
+{
+    CSVGDocument doc;
+    CSVGElement* merge = doc.CreateElement(L"merge");
+    merge->SetAttribute(L"id", L"m", false);
+    doc.GetSvgRoot()->AppendChild(merge, true, false);
+    QVERIFY(!merge->AppendChild(merge, true, true));
+    QCOMPARE(merge->GetChildCount(), 0);
+    // With a cycle this walk never ended.
+    merge->SetChanged(true);
+    QVERIFY(merge->IsChanged());
+}
+
 // --- attributes, writing, clones ---------------------------------------------------
 
 void TestSvgElement::clipPathIsNeverStored()
@@ -499,6 +567,32 @@ void TestSvgElement::normalizeFoldsTranslateAndScale()
     QCOMPARE(q(child->GetAttribute(L"transform")), QStringLiteral("matrix(0,1,-1,0,0,0)"));
     QVERIFY(!plain->GetAttributes().count(SVG_ATTR_TRANSFORM));
     QVERIFY(doc.IsModified());
+}
+
+void TestSvgElement::normalizeMarksOnlySubtreesOfRewrittenElements()
+{
+    CSVGDocument doc;
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"top");
+    CSVGElement* turned = addGroup(doc, top, L"turned");
+    turned->SetAttribute(L"transform", L"translate(3,4)", false);
+    CSVGElement* below = addGroup(doc, turned, L"below");
+    CSVGElement* bottom = addGroup(doc, below, L"bottom");
+    CSVGElement* plain = addGroup(doc, top, L"plain");
+    CSVGElement* plainChild = addGroup(doc, plain, L"plainChild");
+    std::vector<CSVGElement*> all;
+    top->CollectSubtree(all, true);
+    for (CSVGElement* element : all)
+        element->SetChanged(false);
+
+    top->NormalizeAttributes();
+
+    QCOMPARE(q(turned->GetAttribute(L"transform")), QStringLiteral("matrix(1,0,0,1,3,4)"));
+    QVERIFY(turned->IsChanged());
+    QVERIFY(below->IsChanged());
+    QVERIFY(bottom->IsChanged());
+    QVERIFY(!top->IsChanged());
+    QVERIFY(!plain->IsChanged());
+    QVERIFY(!plainChild->IsChanged());
 }
 
 void TestSvgElement::ctmFollowsParentsAndExplicitParent()
@@ -680,6 +774,42 @@ void TestSvgElement::settingPropertyRewritesStyleText()
     QCOMPARE(q(g->GetAttribute(L"opacity")), QStringLiteral("0.5"));
 }
 
+void TestSvgElement::styleTextNamesAreCutAt32Characters()
+{
+    const std::wstring name32 = L"abcdefghijklmnopqrstuvwxyz012345";
+    QMap<int, std::wstring> map;
+    CSVGElementStyleable::ParseStyleText(map, name32 + L"6789:5;fill:red;" + name32.substr(0, 31) + L":7");
+    QCOMPARE(q(map.value(g_svgUtil.GetAttributeId(name32))), QStringLiteral("5"));
+    QCOMPARE(q(map.value(g_svgUtil.GetAttributeId(name32.substr(0, 31)))), QStringLiteral("7"));
+    QVERIFY(!map.contains(g_svgUtil.GetAttributeId(name32 + L"6789")));
+    QCOMPARE(q(map.value(SVG_ATTR_FILL)), QStringLiteral("red"));
+}
+
+void TestSvgElement::thinStrokeRewritesStrokeOpacity_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("opacity");
+    // Strokes thinner than one unit carry their opacity with two decimals.
+    QTest::newRow("half") << "0.5" << "0.33";
+    QTest::newRow("just under one") << "0.999" << "0.33";
+    QTest::newRow("one") << "1" << "0.3333";
+    QTest::newRow("just over the least") << "0.002" << "0.33";
+    QTest::newRow("the least") << "0.001" << "0.3333";
+    QTest::newRow("wide") << "3" << "0.3333";
+}
+
+void TestSvgElement::thinStrokeRewritesStrokeOpacity()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, opacity);
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    g->SetAttribute(L"stroke", L"#000000", true);
+    g->SetAttribute(L"stroke-opacity", L"0.3333", true);
+    g->SetAttribute(L"stroke-width", w(width), true);
+    QCOMPARE(q(styled(g)->GetComputedStyleValue(SVG_ATTR_STROKE_OPACITY)), opacity);
+}
+
 void TestSvgElement::declarationsParse_data()
 {
     QTest::addColumn<QString>("text");
@@ -687,6 +817,8 @@ void TestSvgElement::declarationsParse_data()
     QTest::addColumn<QString>("stroke");
     QTest::newRow("spaces around") << "fill: url(#g1) ;stroke:#000" << "url(#g1)" << "#000";
     QTest::newRow("value without name") << "fill:red;blue" << "blue" << "";
+    QTest::newRow("tab ends a value") << "fill:red\tstroke:blue" << "red" << "blue";
+    QTest::newRow("line feed ends a value") << "fill:red\nstroke:blue" << "red" << "blue";
 }
 
 void TestSvgElement::declarationsParse()
@@ -1078,6 +1210,34 @@ void TestSvgElement::deepTreeSurvivesEveryWalk()
     CSVGElement* copiedNode = doc.GetElementById(L"n5000");
     QVERIFY(copiedNode);
     QVERIFY(copyWithId->ContainsDescendant(copiedNode));
+}
+
+void TestSvgElement::hundredThousandLevelsAreWrittenAndNormalized()
+{
+    // Indentation grew with the depth (a 100,000-level tree needed five
+    // billion spaces), and each rewrite marked its whole subtree again.
+    const int depth = 100000;
+    CSVGDocument doc;
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"deep_top");
+    CSVGElement* parent = top;
+    for (int i = 0; i < depth; ++i) {
+        CSVGElement* g = doc.CreateElement(L"g");
+        g->SetAttribute(L"transform", L"translate(1,0)", false);
+        parent->AppendChild(g, false, false);
+        parent = g;
+    }
+    CSVGElement* leaf = parent;
+
+    std::wstring out;
+    top->WriteXml(out, 0);
+    QVERIFY(out.size() < size_t(depth) * (2 * CSVGElement::kMaxIndent + 80));
+    QVERIFY(out.find(std::wstring(CSVGElement::kMaxIndent, L' ') + L"<g") != std::wstring::npos);
+    QVERIFY(out.find(std::wstring(CSVGElement::kMaxIndent + 1, L' ')) == std::wstring::npos);
+
+    leaf->SetChanged(false);
+    top->NormalizeAttributes();
+    QCOMPARE(q(leaf->GetAttribute(L"transform")), QStringLiteral("matrix(1,0,0,1,1,0)"));
+    QVERIFY(leaf->IsChanged());
 }
 
 FERROW_TEST_MAIN(TestSvgElement)

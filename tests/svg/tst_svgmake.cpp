@@ -4,6 +4,8 @@
 
 #include "testmain.h"
 
+#include <memory>
+
 #include "common.h"
 #include "materinfo.h"
 #include "svgdocument.h"
@@ -86,6 +88,7 @@ private slots:
     void otherWalksOpenTheirOwnContainers();
     void resourceListsUniteOverLeavesAndSkipTextChildren();
     void emptyOrHiddenChildrenCountAsAllHidden();
+    void leavesTopLeftTakesShownLeavesOnly();
     void leafFillsAndOffsetPaths();
     void familySupportTable_data();
     void familySupportTable();
@@ -111,6 +114,31 @@ private slots:
     void selectionAreaIsTheBoundRect();
     void rubberBandMeetsTheRotatedBoxOnly();
 };
+
+void TestSvgMake::leavesTopLeftTakesShownLeavesOnly()
+{
+    CSVGDocument doc;
+    CSVGElement* group = add(doc, doc.GetSvgRoot(), L"g", "g");
+    addRect(doc, group, 10.5, 20.25, 30, 40, "shown");
+    CSVGElementShape* unset = addRect(doc, group, 5.75, 50, 10, 10, "unset");
+    CSVGElementShape* hidden = addRect(doc, group, -100, -100, 10, 10, "hidden");
+    hidden->SetAttribute(L"visibility", L"hidden", true);
+    CSVGElementShape* inherited = addRect(doc, group, -50, -50, 10, 10, "inherit");
+    inherited->SetAttribute(L"visibility", L"inherit", true);
+    CSVGElement* inner = add(doc, group, L"g", "inner");
+    addRect(doc, inner, 8, 30, 5, 5, "deep");
+    // A boolean merge is one leaf: its outline counts, not its sources.
+    CSVGElement* merge = addMerge(doc, group, 2, "m");
+    addRect(doc, merge, 200, 1, 10, 10, "source");
+
+    QCOMPARE(group->GetLeavesTopLeft(), QPointF(5.75, 1));
+    QCOMPARE(unset->GetLeavesTopLeft(), QPointF(5.75, 50));
+    merge->SetAttribute(L"visibility", L"hidden", true);
+    QCOMPARE(group->GetLeavesTopLeft(), QPointF(5.75, 20.25));
+    QCOMPARE(hidden->GetLeavesTopLeft(), QPointF(0, 0));
+    std::unique_ptr<CSVGElement> defs(doc.CreateElement(L"defs"));
+    QCOMPARE(defs->GetLeavesTopLeft(), QPointF(0, 0));
+}
 
 void TestSvgMake::shapeLeavesOpenGroupsButNotBooleanMerges()
 {

@@ -25,6 +25,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -83,6 +84,21 @@ void addStop(CSVGDocument& doc, CSVGElement* gradient, const wchar_t* offset, co
     if (opacity)
         stop->SetAttribute(L"stop-opacity", opacity, true);
     gradient->AppendChild(stop, false, false);
+}
+
+// A radial gradient in user units from red at the centre to blue at r.
+std::unique_ptr<CSVGElementRadialGradient> userSpaceRadial(CSVGDocument& doc, const wchar_t* cx, const wchar_t* cy,
+                                                           const wchar_t* r)
+{
+    auto gradient = make<CSVGElementRadialGradient>(doc, L"radialGradient");
+    gradient->SetAttribute(L"id", L"g", false);   // owns its stops
+    gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
+    gradient->SetAttribute(L"cx", cx, true);
+    gradient->SetAttribute(L"cy", cy, true);
+    gradient->SetAttribute(L"r", r, true);
+    addStop(doc, gradient.get(), L"0", L"#FF0000");
+    addStop(doc, gradient.get(), L"1", L"#0000FF");
+    return gradient;
 }
 
 // A rect that paints its outline in its colour: the pattern tile's drawing
@@ -173,6 +189,39 @@ QByteArray pngClaiming(quint32 width, quint32 height)
     return bytes;
 }
 
+// The outline an image element traces around the opaque pixels of picture,
+// as its "d" reads.
+QPainterPath tracedOutline(const QImage& picture)
+{
+    CSVGDocument doc;
+    CSVGElement* element = doc.CreateElement(L"image");
+    std::unique_ptr<CSVGElementImage> image(dynamic_cast<CSVGElementImage*>(element));
+    image->SetAttribute(L"width", w(QString::number(picture.width())), true);
+    image->SetAttribute(L"height", w(QString::number(picture.height())), true);
+    image->SetAttribute(L"xlink:href", L"data:image/png;base64," + base64Of(pngOf(picture)), true);
+    image->BuildPath();
+    return g_svgUtil.PathDataToPainterPath(image->GetAttribute(L"d"));
+}
+
+// An SVG picture that shows the picture file at path through an image.
+QByteArray svgShowingFile(const QString& path)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                          "width=\"10\" height=\"10\"><image xlink:href=\"%1\" width=\"10\" height=\"10\"/></svg>")
+        .arg(path)
+        .toUtf8();
+}
+
+// The point where the line through p along the direction d meets the line
+// through c perpendicular to d.
+QPointF projectAlong(const QPointF& p, const QPointF& c, const QPointF& d)
+{
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF n(-d.y() / length, d.x() / length);
+    const double along = (p.x() - c.x()) * n.x() + (p.y() - c.y()) * n.y();
+    return c + n * along;
+}
+
 } // namespace
 
 class TestSvgShapes : public QObject
@@ -210,6 +259,8 @@ private slots:
     void circleHitIncludesStrokeWidth_data();
     void circleHitIncludesStrokeWidth();
     void zeroCircleIsHitOnlyAtCentre();
+    void hitTestsMapPointIntoTransformedShape_data();
+    void hitTestsMapPointIntoTransformedShape();
     void frozenEllipseRebuildsCircleKeepsMappedOutline();
     void rotatedLineIsHitInsideItsBoundRect();
 
@@ -233,6 +284,13 @@ private slots:
     void linearBrushDiagonalRunsCornerToCorner();
     void linearBrushInUserSpaceFollowsTransform();
     void linearBrushOpacityHalvesAlpha();
+    void linearBrushFollowsUnitTable_data();
+    void linearBrushFollowsUnitTable();
+    void referencedGradientLendsItsTransform();
+    void radialBrushInUserSpaceHonoursFocusAndRadius_data();
+    void radialBrushInUserSpaceHonoursFocusAndRadius();
+    void radialTextureCoversOnlyTheBox();
+    void patternTileBeyondCapIsPaintedCoarser();
     void radialBrushSqueezesCircleIntoBox();
     void patternBrushTilesScaledChildren();
     void patternInUserUnitsKeepsChildSize();
@@ -254,6 +312,11 @@ private slots:
     void tileFileReferenceStaysInFolder();
     void imageHitUsesRotatedFrame();
     void renderToPngClipsPicture();
+    void embeddedVectorPictureCannotReadLocalFiles_data();
+    void embeddedVectorPictureCannotReadLocalFiles();
+    void tracesAlongPixelEdges_data();
+    void tracesAlongPixelEdges();
+    void scalingPictureBeyondCapKeepsIt();
 };
 
 void TestSvgShapes::initTestCase()
@@ -599,6 +662,51 @@ void TestSvgShapes::circleHitIncludesStrokeWidth()
     QCOMPARE(circle->HitTest(x, y, text, id), hit);
 }
 
+void TestSvgShapes::hitTestsMapPointIntoTransformedShape_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<bool>("hit");
+    // Each shape spans 0..10 in its own units; the group moves it to
+    // (100, 50), doubles x and triples y.
+    for (const char* tag : {"circle", "ellipse", "rect", "polygon", "polyline"}) {
+        QTest::newRow(QByteArray(tag).append(" inside").constData()) << tag << QPointF(112, 66) << true;
+        QTest::newRow(QByteArray(tag).append(" left of it").constData()) << tag << QPointF(97, 65) << false;
+        QTest::newRow(QByteArray(tag).append(" where it is untransformed").constData()) << tag << QPointF(5, 5)
+                                                                                        << false;
+        QTest::newRow(QByteArray(tag).append(" below, within the scaled height").constData())
+            << tag << QPointF(110, 76) << true;
+    }
+}
+
+void TestSvgShapes::hitTestsMapPointIntoTransformedShape()
+{
+    QFETCH(QString, tag);
+    QFETCH(QPointF, point);
+    QFETCH(bool, hit);
+    CSVGDocument doc;
+    CSVGElement* group = doc.CreateElement(L"g");
+    group->SetAttribute(L"id", L"g", false);
+    group->SetAttribute(L"transform", L"translate(100,50) scale(2,3)", false);
+    doc.GetSvgRoot()->AppendChild(group, true, false);
+    CSVGElement* element = doc.CreateElement(w(tag));
+    const QList<QPair<QString, QString>> attributes{
+        {QStringLiteral("cx"), QStringLiteral("5")},    {QStringLiteral("cy"), QStringLiteral("5")},
+        {QStringLiteral("r"), QStringLiteral("5")},     {QStringLiteral("rx"), QStringLiteral("5")},
+        {QStringLiteral("ry"), QStringLiteral("5")},    {QStringLiteral("width"), QStringLiteral("10")},
+        {QStringLiteral("height"), QStringLiteral("10")},
+        {QStringLiteral("points"), QStringLiteral("0,0 10,0 10,10 0,10")},
+        {QStringLiteral("fill"), QStringLiteral("#ff0000")}};
+    for (const auto& attribute : attributes)
+        element->SetAttribute(w(attribute.first), w(attribute.second), true);
+    group->AppendChild(element, true, false);
+    group->UpdateCTM(nullptr);
+    auto* shape = dynamic_cast<CSVGElementShape*>(element);
+    shape->BuildPath();
+    std::wstring text, id;
+    QCOMPARE(shape->HitTest(float(point.x()), int(point.y()), text, id), hit);
+}
+
 void TestSvgShapes::zeroCircleIsHitOnlyAtCentre()
 {
     CSVGDocument doc;
@@ -906,6 +1014,163 @@ void TestSvgShapes::linearBrushOpacityHalvesAlpha()
     const QImage image = paintBrush(brush, QRectF(0, 0, 20, 20), QSize(20, 20));
     QVERIFY(qAbs(image.pixelColor(10, 10).alpha() - 127) <= 1);
     QVERIFY(image.pixelColor(10, 10).green() > 240);
+}
+
+void TestSvgShapes::linearBrushFollowsUnitTable_data()
+{
+    QTest::addColumn<QStringList>("ends");   // x1, x2, y1, y2
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    // Corners of the box (10, 20, 100, 50); "P" marks the projection of a
+    // corner onto the axis through the centre across the other diagonal.
+    QTest::newRow("0000") << QStringList{"0", "0", "0", "0"} << "TL" << "TR";
+    QTest::newRow("0001") << QStringList{"0", "0", "0", "1"} << "TL" << "BL";
+    QTest::newRow("0010") << QStringList{"0", "0", "1", "0"} << "BL" << "TL";
+    QTest::newRow("0011") << QStringList{"0", "0", "1", "1"} << "TL" << "TR";
+    QTest::newRow("0100") << QStringList{"0", "1", "0", "0"} << "TL" << "TR";
+    QTest::newRow("0101") << QStringList{"0", "1", "0", "1"} << "PTL" << "PBR";
+    QTest::newRow("1010") << QStringList{"1", "0", "1", "0"} << "PBR" << "PTL";
+    QTest::newRow("0110") << QStringList{"0", "1", "1", "0"} << "PBL" << "PTR";
+    QTest::newRow("1001") << QStringList{"1", "0", "0", "1"} << "PTR" << "PBL";
+    QTest::newRow("0111") << QStringList{"0", "1", "1", "1"} << "BL" << "BR";
+    QTest::newRow("1000") << QStringList{"1", "0", "0", "0"} << "TR" << "TL";
+    QTest::newRow("1011") << QStringList{"1", "0", "1", "1"} << "BR" << "BL";
+    QTest::newRow("1100") << QStringList{"1", "1", "0", "0"} << "TL" << "TR";
+    QTest::newRow("1101") << QStringList{"1", "1", "0", "1"} << "TR" << "BR";
+    QTest::newRow("1110") << QStringList{"1", "1", "1", "0"} << "BR" << "TR";
+    QTest::newRow("1111") << QStringList{"1", "1", "1", "1"} << "TL" << "TR";
+    QTest::newRow("near 0 and 1 count") << QStringList{"5e-5", "99995e-5", "100009e-5", "-9e-5"} << "PBL"
+                                        << "PTR";
+}
+
+void TestSvgShapes::linearBrushFollowsUnitTable()
+{
+    QFETCH(QStringList, ends);
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    const QRectF box(10, 20, 100, 50);
+    const QPointF centre = box.center();
+    const QMap<QString, QPointF> points{
+        {QStringLiteral("TL"), box.topLeft()},
+        {QStringLiteral("TR"), box.topRight()},
+        {QStringLiteral("BL"), box.bottomLeft()},
+        {QStringLiteral("BR"), box.bottomRight()},
+        // TL and BR slide along the diagonal BL-TR, BL and TR along TL-BR.
+        {QStringLiteral("PTL"), projectAlong(box.topLeft(), centre, box.topRight() - box.bottomLeft())},
+        {QStringLiteral("PBR"), projectAlong(box.bottomRight(), centre, box.topRight() - box.bottomLeft())},
+        {QStringLiteral("PBL"), projectAlong(box.bottomLeft(), centre, box.bottomRight() - box.topLeft())},
+        {QStringLiteral("PTR"), projectAlong(box.topRight(), centre, box.bottomRight() - box.topLeft())},
+    };
+    CSVGDocument doc;
+    auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+    const wchar_t* names[] = {L"x1", L"x2", L"y1", L"y2"};
+    for (int i = 0; i < 4; ++i)
+        gradient->SetAttribute(names[i], w(ends[i]), true);
+    const QBrush brush = gradient->CreateBrush(CSVGRect(10, 20, 100, 50), 1.0f);
+    const auto* linear = static_cast<const QLinearGradient*>(brush.gradient());
+    QVERIFY(linear);
+    const QPointF wantStart = points.value(start), wantStop = points.value(stop);
+    QVERIFY2(near(linear->start().x(), wantStart.x(), 0.02) && near(linear->start().y(), wantStart.y(), 0.02),
+             qPrintable(QStringLiteral("start %1,%2").arg(linear->start().x()).arg(linear->start().y())));
+    QVERIFY2(near(linear->finalStop().x(), wantStop.x(), 0.02) && near(linear->finalStop().y(), wantStop.y(), 0.02),
+             qPrintable(QStringLiteral("stop %1,%2").arg(linear->finalStop().x()).arg(linear->finalStop().y())));
+}
+
+void TestSvgShapes::referencedGradientLendsItsTransform()
+{
+    CSVGDocument doc;
+    CSVGElement* base = doc.CreateElement(L"linearGradient");
+    base->SetAttribute(L"id", L"base", false);
+    base->SetAttribute(L"gradientTransform", L"translate(5,7)", false);
+    doc.GetSvgRoot()->AppendChild(base, true, false);
+    for (const bool own : {false, true}) {
+        auto gradient = make<CSVGElementLinearGradient>(doc, L"linearGradient");
+        gradient->SetAttribute(L"xlink:href", L"#base", false);
+        gradient->SetAttribute(L"gradientUnits", L"userSpaceOnUse", true);
+        if (own)
+            gradient->SetAttribute(L"gradientTransform", L"translate(100,0)", true);
+        gradient->SetAttribute(L"x1", L"10", true);
+        gradient->SetAttribute(L"x2", L"30", true);
+        const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 100, 100), 1.0f);
+        const auto* linear = static_cast<const QLinearGradient*>(brush.gradient());
+        QCOMPARE(linear->start(), own ? QPointF(110, 0) : QPointF(15, 7));
+        QCOMPARE(linear->finalStop(), own ? QPointF(130, 0) : QPointF(35, 7));
+    }
+}
+
+void TestSvgShapes::radialBrushInUserSpaceHonoursFocusAndRadius_data()
+{
+    QTest::addColumn<QString>("transform");
+    QTest::addColumn<QPoint>("focus");
+    QTest::addColumn<QPoint>("centre");
+    QTest::addColumn<QPoint>("beyondRadius");
+    QTest::newRow("plain") << "" << QPoint(30, 50) << QPoint(50, 50) << QPoint(50, 94);
+    QTest::newRow("moved by the transform") << "translate(10,0)" << QPoint(40, 50) << QPoint(60, 50)
+                                            << QPoint(60, 94);
+}
+
+void TestSvgShapes::radialBrushInUserSpaceHonoursFocusAndRadius()
+{
+    QFETCH(QString, transform);
+    QFETCH(QPoint, focus);
+    QFETCH(QPoint, centre);
+    QFETCH(QPoint, beyondRadius);
+    CSVGDocument doc;
+    auto gradient = userSpaceRadial(doc, L"50", L"50", L"40");
+    gradient->SetAttribute(L"fx", L"30", true);
+    gradient->SetAttribute(L"fy", L"50", true);
+    if (!transform.isEmpty())
+        gradient->SetAttribute(L"gradientTransform", w(transform), true);
+    const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 120, 100), 1.0f);
+    const QImage image = paintBrush(brush, QRectF(0, 0, 120, 100), QSize(120, 100));
+    // Red where the focus is, not at the centre; blue past the radius.
+    const QColor atFocus = image.pixelColor(focus);
+    QVERIFY2(atFocus.red() > 230 && atFocus.blue() < 25, qPrintable(atFocus.name()));
+    const QColor atCentre = image.pixelColor(centre);
+    QVERIFY2(atCentre.red() < 215 && atCentre.blue() > 40, qPrintable(atCentre.name()));
+    const QColor outside = image.pixelColor(beyondRadius);
+    QVERIFY2(outside.blue() > 230 && outside.red() < 25, qPrintable(outside.name()));
+}
+
+void TestSvgShapes::radialTextureCoversOnlyTheBox()
+{
+    CSVGDocument doc;
+    auto gradient = userSpaceRadial(doc, L"5", L"5", L"12000");
+    // The whole circle was painted first: 24000 x 24000 pixels, 2.3 GB.
+    const QBrush brush = gradient->CreateBrush(CSVGRect(0, 0, 10, 10), 1.0f);
+    QCOMPARE(brush.textureImage().size(), QSize(10, 10));
+    QVERIFY(brush.textureImage().pixelColor(5, 5).red() > 240);
+
+    // A box beyond the cap gets a coarser texture, stretched to the box.
+    gradient->SetAttribute(L"gradientUnits", L"objectBoundingBox", true);
+    gradient->SetChanged(true);
+    const QBrush wide = gradient->CreateBrush(CSVGRect(0, 0, 20000, 10000), 1.0f);
+    const QSize size = wide.textureImage().size();
+    QVERIFY(qint64(size.width()) * size.height() <= 4096LL * 4096LL);
+    QVERIFY(near(wide.transform().m11() * size.width(), 20000, 10));
+    QVERIFY(near(wide.transform().m22() * size.height(), 10000, 10));
+}
+
+void TestSvgShapes::patternTileBeyondCapIsPaintedCoarser()
+{
+    CSVGDocument doc;
+    auto pattern = make<CSVGElementPattern>(doc, L"pattern");
+    pattern->SetAttribute(L"id", L"p", false);   // owns its content
+    pattern->SetAttribute(L"width", L"20000", true);
+    pattern->SetAttribute(L"height", L"20000", true);
+    auto* child = new FilledRect(&doc, Qt::red);
+    child->SetAttribute(L"width", L"20000", true);
+    child->SetAttribute(L"height", L"10000", true);
+    pattern->AppendChild(child, false, false);
+    // 20000 x 20000 pixels took 1.6 GB.
+    const QBrush brush = pattern->CreateBrush(CSVGRect(0, 0, 100, 100));
+    const QImage tile = brush.textureImage();
+    QVERIFY(!tile.isNull());
+    QVERIFY(qint64(tile.width()) * tile.height() <= 4096LL * 4096LL);
+    QVERIFY(near(brush.transform().m11() * tile.width(), 20000, 10));
+    // The content keeps its place in the tile: the upper half is red.
+    QCOMPARE(tile.pixelColor(tile.width() / 2, tile.height() / 4), QColor(Qt::red));
+    QCOMPARE(tile.pixelColor(tile.width() / 2, tile.height() * 3 / 4).alpha(), 0);
 }
 
 void TestSvgShapes::radialBrushSqueezesCircleIntoBox()
@@ -1273,6 +1538,128 @@ void TestSvgShapes::renderToPngClipsPicture()
     empty->SetAttribute(L"href", L"kept", true);
     empty->RenderToPng(clip);
     QCOMPARE(q(empty->GetHref()), QStringLiteral("kept"));
+}
+
+// --- bounded, confined pictures ------------------------------------------------------
+
+void TestSvgShapes::embeddedVectorPictureCannotReadLocalFiles_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("decoded from Base64") << "base64";
+    QTest::newRow("built from a data URI") << "build";
+    QTest::newRow("tile from a data URI") << "tile";
+    QTest::newRow("tile from a file in the design folder") << "file";
+}
+
+void TestSvgShapes::embeddedVectorPictureCannotReadLocalFiles()
+{
+    QFETCH(QString, route);
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString secret = QDir(temp.path()).filePath(QStringLiteral("secret.png"));
+    QVERIFY(filledPicture(10, 10, Qt::red).save(secret));
+    const QByteArray svg = svgShowingFile(secret);
+    // Qt's own SVG reader follows the reference: what the element must not use.
+    const QImage shown = QImage::fromData(svg, "svg");
+    if (shown.isNull())
+        QSKIP("No SVG image reader here");
+    QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+
+    CSVGDocument doc;
+    const std::wstring data = L"data:image/svg+xml;base64," + base64Of(svg);
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetAttribute(L"width", L"10", true);
+    image->SetAttribute(L"height", L"10", true);
+    if (route == QLatin1String("base64")) {
+        QVERIFY(CSVGElementImage::LoadFromBase64(base64Of(svg)).isNull());
+        return;
+    }
+    if (route == QLatin1String("build")) {
+        image->SetAttribute(L"xlink:href", data, true);
+        image->BuildPath();
+    } else if (route == QLatin1String("tile")) {
+        image->SetAttribute(L"href", data, true);
+        image->ScaleToSize(20, 20);
+    } else {
+        QDir folder(temp.path());
+        QVERIFY(folder.mkpath(QStringLiteral("design")));
+        QFile file(folder.filePath(QStringLiteral("design/picture.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(svg);
+        file.close();
+        doc.SetBaseDir(w(folder.filePath(QStringLiteral("design")) + QLatin1Char('/')));
+        image->SetAttribute(L"href", L"picture.png", true);
+        image->ScaleToSize(20, 20);
+    }
+    QVERIFY(image->GetImage().isNull());
+}
+
+void TestSvgShapes::tracesAlongPixelEdges_data()
+{
+    QTest::addColumn<QList<QRect>>("opaque");
+    QTest::addColumn<QRectF>("bounds");
+    QTest::addColumn<QPointF>("inside");
+    QTest::addColumn<QPointF>("outside");
+    QTest::newRow("block") << QList<QRect>{QRect(10, 20, 100, 50)} << QRectF(10, 20, 100, 50) << QPointF(10.2, 20.2)
+                           << QPointF(110.2, 50);
+    QTest::newRow("one-pixel line across") << QList<QRect>{QRect(5, 5, 30, 1)} << QRectF(5, 5, 30, 1)
+                                           << QPointF(20, 5.5) << QPointF(20, 6.2);
+    QTest::newRow("one-pixel line down") << QList<QRect>{QRect(7, 2, 1, 40)} << QRectF(7, 2, 1, 40)
+                                         << QPointF(7.5, 20) << QPointF(8.2, 20);
+    QTest::newRow("single pixel") << QList<QRect>{QRect(3, 4, 1, 1)} << QRectF(3, 4, 1, 1) << QPointF(3.5, 4.5)
+                                  << QPointF(4.2, 4.5);
+    QTest::newRow("frame with a hole") << QList<QRect>{QRect(0, 0, 20, 5), QRect(0, 15, 20, 5), QRect(0, 5, 5, 10),
+                                                       QRect(15, 5, 5, 10)}
+                                       << QRectF(0, 0, 20, 20) << QPointF(2, 10) << QPointF(10, 10);
+    QTest::newRow("two touching corners") << QList<QRect>{QRect(10, 10, 5, 5), QRect(15, 15, 5, 5)}
+                                          << QRectF(10, 10, 10, 10) << QPointF(17, 17) << QPointF(17, 12);
+}
+
+void TestSvgShapes::tracesAlongPixelEdges()
+{
+    QFETCH(QList<QRect>, opaque);
+    QFETCH(QRectF, bounds);
+    QFETCH(QPointF, inside);
+    QFETCH(QPointF, outside);
+    QImage picture(140, 90, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (const QRect& rect : opaque) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                picture.setPixelColor(x, y, Qt::red);
+        }
+    }
+    // Through pixel centres a 100 x 50 block came out as 99 x 49 and a
+    // one-pixel line had no area.
+    QPainterPath outline = tracedOutline(picture);
+    outline.setFillRule(Qt::OddEvenFill);
+    QCOMPARE(outline.boundingRect(), bounds);
+    QVERIFY(outline.contains(inside));
+    QVERIFY(!outline.contains(outside));
+    double area = 0;
+    for (const QPolygonF& polygon : outline.toSubpathPolygons()) {
+        double twice = 0;
+        for (int i = 0; i + 1 < polygon.size(); ++i)
+            twice += polygon[i].x() * polygon[i + 1].y() - polygon[i + 1].x() * polygon[i].y();
+        area += std::fabs(twice) / 2;
+    }
+    double pixels = 0;
+    for (const QRect& rect : opaque)
+        pixels += rect.width() * rect.height();
+    const bool hasHole = QTest::currentDataTag() == QByteArray("frame with a hole");
+    QCOMPARE(area, hasHole ? pixels + 2 * 100 : pixels);
+}
+
+void TestSvgShapes::scalingPictureBeyondCapKeepsIt()
+{
+    CSVGDocument doc;
+    auto image = make<CSVGElementImage>(doc, L"image");
+    image->SetAttribute(L"width", L"100", true);
+    image->SetAttribute(L"height", L"100", true);
+    image->SetAttribute(L"href", L"data:image/png;base64," + base64Of(pngOf(filledPicture(100, 100, Qt::red))), true);
+    // 20000 x 20000 pixels took 1.6 GB.
+    image->ScaleToSize(20000, 20000);
+    QCOMPARE(image->GetImage().size(), QSize(100, 100));
 }
 
 FERROW_TEST_MAIN(TestSvgShapes)

@@ -35,6 +35,30 @@ QByteArray svgFont(const QString& unitsPerEm)
         .toUtf8();
 }
 
+// An SVG font whose face metrics and the advance of "A" are given as text.
+QByteArray svgFontWith(const QString& unitsPerEm, const QString& ascent, const QString& advance)
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"odd\" horiz-adv-x=\"400\">"
+               "<font-face font-family=\"Odd\" units-per-em=\"%1\" ascent=\"%2\" descent=\"200\"/>"
+               "<glyph unicode=\"A\" horiz-adv-x=\"%3\" d=\"M0 0 L250 700 L500 0 Z\"/>"
+               "</font></defs></svg>")
+        .arg(unitsPerEm, ascent, advance)
+        .toUtf8();
+}
+
+bool finiteRect(const QRectF& r)
+{
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+// Whether the glyph is the crossed box the layout draws for a character no
+// font has: a rectangle and its two diagonals.
+bool isCrossedBox(const QPainterPath& glyph)
+{
+    return glyph.elementCount() > 0 && glyph.elementCount() <= 10 && glyph.toSubpathPolygons().size() == 3;
+}
+
 struct TextDeleter
 {
     void operator()(CSVGElement* element) const { delete element; }
@@ -85,6 +109,14 @@ private slots:
     void characterWithoutGlyphGetsCrossedBox();
     void missingDesignFamiliesDrawChineseAndLatin_data();
     void missingDesignFamiliesDrawChineseAndLatin();
+    void absentFamiliesFallBackPerCharacter_data();
+    void absentFamiliesFallBackPerCharacter();
+    void characterOutsideBmpIsOneIndexAndOneGlyph();
+    void hugeFontSizeIsClamped_data();
+    void hugeFontSizeIsClamped();
+    void svgFontMetricsMustBeFiniteAndPositive_data();
+    void svgFontMetricsMustBeFiniteAndPositive();
+    void tspanLinesAreLaidOutWhereTheyStand();
     void hitTestPicksCaretBesideCharacter();
     void selectionCoversTheRangeBetweenEnds();
     void caretRectOfLineFeedHasNoWidth();
@@ -101,6 +133,10 @@ private slots:
     void tspanKeepsOneContentChild();
     void emptyTextBoxIsACapitalI();
     void scaleToSizeLeavesEmptyBoxAlone();
+    void scaleToSizeScalesHeightByItsOwnFactor();
+    void contentTransformMovesBoxCentresToTheGlyphOrigin();
+    void laterContentWinsSharedCharacterIndex();
+    void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
     void identityTransformMovesOutlineToOrigin();
     void hitTestFollowsRotatedBound();
@@ -257,6 +293,170 @@ void TestSvgText::missingDesignFamiliesDrawChineseAndLatin()
     QCOMPARE(origins.keys(), (QList<int>{1, 2, 3, 4}));
     QVERIFY(!text->OutlinePath().isEmpty());
     QVERIFY(QFontInfo(content(text.get())->MakeFont()).family().startsWith(QStringLiteral("Noto")));
+}
+
+void TestSvgText::absentFamiliesFallBackPerCharacter_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("text");
+    // Only four mapped names drew Chinese; other Chinese faces, Latin faces
+    // and unknown names drew boxes.
+    QTest::newRow("unknown name") << "No Such Family" << "中文Ab";
+    QTest::newRow("yahei") << "Microsoft YaHei" << "中文Ab";
+    QTest::newRow("yahei in Chinese") << "微软雅黑" << "中文Ab";
+    QTest::newRow("simhei") << "SimHei" << "中文Ab";
+    QTest::newRow("simhei in Chinese") << "黑体" << "中文Ab";
+    QTest::newRow("arial") << "Arial" << "中文Ab";
+    QTest::newRow("installed Latin face") << "DejaVu Sans" << "中文Ab";
+    // The CJK faces lack these scripts; DejaVu has them.
+    QTest::newRow("arabic in song") << "SimSun" << "مرحبا";
+    QTest::newRow("hebrew in song") << "SimSun" << "שלום";
+}
+
+void TestSvgText::absentFamiliesFallBackPerCharacter()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, text);
+    CSVGDocument doc;
+    TextPtr element = makeText(doc, text, {{"font-family", family}});
+    element->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(element.get());
+    const QMap<int, QPainterPath> glyphs = line->GetLayoutGlyphPathMap();
+    QCOMPARE(glyphs.size(), text.size());
+    for (auto it = glyphs.constBegin(); it != glyphs.constEnd(); ++it) {
+        QVERIFY2(line->GetOriginMap().contains(it.key()), qPrintable(QString::number(it.key())));
+        QVERIFY2(!it.value().isEmpty() && !isCrossedBox(it.value()), qPrintable(QString::number(it.key())));
+    }
+}
+
+void TestSvgText::characterOutsideBmpIsOneIndexAndOneGlyph()
+{
+    CSVGDocument doc;
+    // Four code points in the element, five UTF-16 units.
+    TextPtr text = makeText(doc, QStringLiteral("a😀bc"));
+    QCOMPARE(int(text->GetText().size()), 4);
+    text->UpdateLayoutTransform(false);
+    const QMap<int, QString> characters = text->CollectCharData();
+    QCOMPARE(characters.keys(), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(characters.value(2), QStringLiteral("😀"));
+    QCOMPARE(characters.value(3), QStringLiteral("b"));
+    CSVGElementTextContent* line = content(text.get());
+    const QMap<int, QPainterPath> glyphs = line->GetLayoutGlyphPathMap();
+    QCOMPARE(glyphs.keys(), (QList<int>{1, 2, 3, 4}));
+    // The emoji is one glyph, or one box when its font has no outlines
+    // (a colour font), never two boxes for its two halves.
+    const QPainterPath emoji = glyphs.value(2);
+    QVERIFY(!emoji.isEmpty());
+    const QMap<int, CSVGRect> boxes = text->CollectCharBoxes();
+    QCOMPARE(boxes.keys(), (QList<int>{0, 1, 2, 3, 4}));
+    QVERIFY(boxes.value(2).width > 0);
+    QVERIFY(std::fabs(boxes.value(3).x - (boxes.value(2).x + boxes.value(2).width)) < 0.01);
+    QVERIFY(emoji.boundingRect().right() <= boxes.value(3).x + 0.5);
+    // The caret after the emoji is index 2, as the element counts.
+    QCOMPARE(text->HitTestCharacter(boxes.value(3).x + boxes.value(3).width * 0.25f,
+                                    boxes.value(3).y + boxes.value(3).height / 2),
+             2);
+}
+
+void TestSvgText::hugeFontSizeIsClamped_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::newRow("pixels past int") << "99999999999px";
+    QTest::newRow("points past int") << "99999999999pt";
+    QTest::newRow("saturated") << "1e39";
+}
+
+void TestSvgText::hugeFontSizeIsClamped()
+{
+    QFETCH(QString, size);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("Ab"), {{"font-size", size}});
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line->GetFontSize() > 1000.0f && line->GetFontSize() <= 20000.0f);
+    const QFont font = line->MakeFont();
+    QVERIFY(font.pixelSize() > 1000 && font.pixelSize() <= 20000);
+    QVERIFY(finiteRect(text->OutlinePath().boundingRect()));
+    text->UpdateBBox();
+    QVERIFY(finiteRect(rectOf(text->GetOwnBBox())));
+}
+
+void TestSvgText::svgFontMetricsMustBeFiniteAndPositive_data()
+{
+    QTest::addColumn<QString>("unitsPerEm");
+    QTest::addColumn<QString>("ascent");
+    QTest::addColumn<QString>("advance");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("infinite em") << "inf" << "800" << "500" << false;
+    QTest::newRow("nan em") << "nan" << "800" << "500" << false;
+    QTest::newRow("negative em") << "-1000" << "800" << "500" << true;
+    QTest::newRow("tiny em") << "1e-30" << "800" << "500" << false;
+    QTest::newRow("huge em") << "1e30" << "800" << "500" << false;
+    QTest::newRow("infinite ascent") << "1000" << "inf" << "500" << true;
+    QTest::newRow("nan ascent") << "1000" << "nan" << "500" << true;
+    QTest::newRow("huge advance") << "1000" << "800" << "1e38" << true;
+}
+
+void TestSvgText::svgFontMetricsMustBeFiniteAndPositive()
+{
+    QFETCH(QString, unitsPerEm);
+    QFETCH(QString, ascent);
+    QFETCH(QString, advance);
+    QFETCH(bool, usable);
+    const QString id = QStringLiteral("odd-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    Common::Instance(nullptr)->loadSVGFontFamily(id, svgFontWith(unitsPerEm, ascent, advance));
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("AAA"), {{"json-font-id", id}});
+    text->UpdateLayoutTransform(false);
+    QCOMPARE(text->UsesSvgFont(), usable);
+    QVERIFY(finiteRect(text->OutlinePath().boundingRect()));
+    for (const CSVGRect& box : text->CollectCharBoxes())
+        QVERIFY(finiteRect(rectOf(box)));
+    for (const QPointF& origin : content(text.get())->GetOriginMap())
+        QVERIFY(std::isfinite(origin.x()) && std::isfinite(origin.y()));
+}
+
+void TestSvgText::tspanLinesAreLaidOutWhereTheyStand()
+{
+    CSVGDocument doc;
+    auto* multi = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+    TextPtr owner(multi);
+    multi->SetAttribute(L"id", L"multi", false);
+    multi->SetAttribute(L"font-size", L"20px", false);
+    const QList<QList<QPair<const wchar_t*, const wchar_t*>>> lines{
+        {{L"x", L"10"}, {L"y", L"100"}},
+        {{L"x", L"10"}, {L"dy", L"40"}},
+        {},
+        {{L"dx", L"25"}, {L"y", L"300"}},
+    };
+    QList<CSVGElement*> tspans;
+    for (const auto& attributes : lines) {
+        CSVGElement* tspan = doc.CreateElement(L"tspan");
+        tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
+        for (const auto& [name, value] : attributes)
+            tspan->SetAttribute(name, value, false);
+        multi->AppendChild(tspan, false, false);
+        tspan->SetText(L"Hx", false);
+        tspans << tspan;
+    }
+    multi->UpdateLayoutTransform(false);
+    // The imported multi-line text had no outline at all.
+    QVERIFY(!multi->OutlinePath().isEmpty());
+    QCOMPARE(multi->GetGlyphPathMap().size(), 8);
+    const auto lineOrigin = [&tspans](int i) {
+        auto* line = dynamic_cast<CSVGElementTextContent*>(tspans[i]->GetChild(0));
+        return line->GetOriginMap().value(1);
+    };
+    const double lineHeight = lineOrigin(1).y() - 40 - lineOrigin(0).y();
+    QVERIFY(std::fabs(lineHeight) < 0.01);   // dy moves from the line before
+    QCOMPARE(lineOrigin(1).x(), lineOrigin(0).x());
+    QVERIFY(lineOrigin(2).y() > lineOrigin(1).y() + 15);   // no position: the next line down
+    QVERIFY(std::fabs(lineOrigin(3).y() - lineOrigin(0).y() - 200) < 0.01);
+    QVERIFY(std::fabs(lineOrigin(0).x() - 10) < 0.01);
+    QVERIFY(std::fabs(lineOrigin(3).x() - 25) < 0.01);   // no x: the text's x, then dx
+    // Indices follow the text: "\rHx\rHx..." puts line 2's H at 5.
+    QVERIFY(multi->GetGlyphPathMap().contains(5));
+    QVERIFY(multi->GetGlyphPathMap().contains(11));
 }
 
 void TestSvgText::hitTestPicksCaretBesideCharacter()
@@ -590,6 +790,82 @@ void TestSvgText::hitTestFollowsRotatedBound()
     text->SetRotateAngle(90);
     QVERIFY(text->HitTest(50, 40, unused, id));
     QCOMPARE(id, text->GetId());
+}
+
+void TestSvgText::scaleToSizeScalesHeightByItsOwnFactor()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("tall"), {{QStringLiteral("y"), QStringLiteral("40")}});
+    text->UpdateLayoutTransform(false);
+    text->UpdateBBox();
+    const CSVGRect before = text->GetOwnBBox();
+    QVERIFY(before.height > 0 && before.y != 0);
+    text->ScaleToSize(int(before.width), int(before.height * 3));
+    const double sy = double(int(before.height * 3)) / before.height + 0.00001;
+    QVERIFY(near(text->GetOwnBBox().height, before.height * sy, 0.001));
+    QVERIFY(near(text->GetOwnBBox().y, before.y * sy, 0.001));
+}
+
+void TestSvgText::contentTransformMovesBoxCentresToTheGlyphOrigin()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("ab"), {{QStringLiteral("x"), QStringLiteral("30")},
+                                                        {QStringLiteral("y"), QStringLiteral("20")}});
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QPainterPath glyphs;
+    for (const QPainterPath& glyph : line->GetLayoutGlyphPathMap())
+        glyphs.addPath(glyph);
+    const QPointF origin = glyphs.boundingRect().topLeft();
+    QTransform turn;
+    turn.rotate(90);
+    line->TransformContent(turn);
+    // Each box keeps its size; its centre goes where the transform takes
+    // it, then everything moves by minus the top left of the glyphs.
+    const QMap<int, CSVGRect> layout = line->GetLayoutBoxes();
+    const QMap<int, CSVGRect> boxes = line->GetCharBoxes();
+    QCOMPARE(boxes.keys(), layout.keys());
+    for (auto it = layout.constBegin(); it != layout.constEnd(); ++it) {
+        const QRectF was = rectOf(it.value());
+        const QPointF centre = turn.map(was.center()) - origin;
+        const QRectF box = rectOf(boxes.value(it.key()));
+        QVERIFY(near(box.width(), was.width(), 1e-3) && near(box.height(), was.height(), 1e-3));
+        QVERIFY(near(box.center().x(), centre.x(), 1e-3) && near(box.center().y(), centre.y(), 1e-3));
+    }
+}
+
+void TestSvgText::laterContentWinsSharedCharacterIndex()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("abc"));
+    CSVGElement* second = doc.CreateElement(L"textcontent");
+    second->SetText(L"XY", false);
+    text->AppendChild(second, false, false);
+    text->UpdateLayoutTransform(false);
+    const auto characters = text->CollectCharData();
+    QCOMPARE(characters.keys(), (QList<int>{1, 2, 3}));
+    QCOMPARE(characters.value(1), QString(QStringLiteral("X")));
+    QCOMPARE(characters.value(2), QString(QStringLiteral("Y")));
+    QCOMPARE(characters.value(3), QString(QStringLiteral("c")));
+}
+
+void TestSvgText::curvatureReadsTheCurveAngleAttribute()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("bend"));
+    text->UpdateLayoutTransform(false);
+    text->SetAttribute(L"text-curve-angle", L"90", false);
+    text->SetCurvature(50);
+    QCOMPARE(text->GetCurveAngle(), 90.0f);
+    CSVGElementTextContent* line = content(text.get());
+    double left = 1e9, right = -1e9;
+    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+        left = std::min(left, it.value().x());
+        right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
+    }
+    // Turned by 90 degrees the circle's centre lies one radius left of the middle.
+    QVERIFY(line->GetCurveArc().valid);
+    QVERIFY(near(line->GetCurveArc().centre.x(), (left + right) / 2 - line->GetCurveArc().radius, 0.001));
 }
 
 void TestSvgText::glyphDataTransformLeavesOutline()

@@ -501,6 +501,10 @@ void TestSvgVocabulary::parsesTransformLists_data()
     QTest::newRow("translate one number") << "translate(10)" << "1 0 0 1 10 0";
     QTest::newRow("scale one number") << "scale(2)" << "2 0 0 2 0 0";
     QTest::newRow("scale zero second") << "scale(2, 0)" << "2 0 0 2 0 0";
+    QTest::newRow("scale second near zero") << "scale(2, 0.00009)" << "2 0 0 2 0 0";
+    QTest::newRow("scale second near zero below") << "scale(2, -0.00009)" << "2 0 0 2 0 0";
+    QTest::newRow("scale second at the limit") << "scale(2, 0.0001)" << "2 0 0 0.0001 0 0";
+    QTest::newRow("scale second just past the limit") << "scale(2, -0.0002)" << "2 0 0 -0.0002 0 0";
     QTest::newRow("scale two") << "scale(2 3)" << "2 0 0 3 0 0";
     QTest::newRow("rotate centre ignored") << "rotate(90 50 50)" << "0 1 -1 0 0 0";
     QTest::newRow("upper case name") << "TRANSLATE(5,5)" << "1 0 0 1 5 5";

@@ -2,6 +2,7 @@
 
 #include "svgrect.h"
 #include <QImage>
+#include <QRectF>
 #include <QReadWriteLock>
 #include <QWriteLocker>
 #include <map>
@@ -10,7 +11,9 @@
 class CSVGElement;
 
 // One 284 x 284 cell of the element-layer cache: the elements whose bounds
-// touch it (by id) and its own rendering at the current view matrix.
+// touch it (by id) and its own rendering at the current view matrix. A
+// dirty tile is repainted whole, or only in its damaged area when every
+// change since its last paint named one.
 struct CanvasTile
 {
     CanvasTile() = default;
@@ -29,12 +32,34 @@ struct CanvasTile
 
     static constexpr int kEdge = 284; // canvas units
 
+    // Marks the whole tile for repainting.
+    void Invalidate()
+    {
+        dirty = true;
+        partial = false;
+    }
+    // Marks an area (canvas units) for repainting; a tile already marked
+    // whole stays so.
+    void Damage(const QRectF& area)
+    {
+        if (!dirty) {
+            dirty = true;
+            partial = true;
+            damage = area;
+        } else if (partial) {
+            damage |= area;
+        }
+    }
+
     bool dirty = false;
+    bool partial = false; // only damage needs repainting
+    QRectF damage;        // canvas units, read while partial
     qint64 key = 0;
     CSVGRect rect;
     QReadWriteLock lock; // guards elements
     std::map<std::wstring, CSVGElement*> elements;
     QImage image;
     int live = 65535;
-    int paintCount = 0; // repaints of the image, for diagnostics
+    int paintCount = 0;        // repaints of the image, for diagnostics
+    int partialPaintCount = 0; // of which only the damaged area
 };

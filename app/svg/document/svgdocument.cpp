@@ -92,19 +92,5 @@ void CSVGDocument::DropElementTiles(const CSVGElement* element)
     // Elements of the parse worker never enter tiles.
     if (QThread::currentThread() != thread())
         return;
-    const auto it = m_hashElementTiles.find(element);
-    if (it == m_hashElementTiles.end())
-        return;
-    for (CanvasTile* tile : it->second) {
-        QWriteLocker locker(&tile->lock);
-        for (auto entry = tile->elements.begin(); entry != tile->elements.end();) {
-            if (entry->second == element) {
-                entry = tile->elements.erase(entry);
-                tile->dirty = true;
-            } else {
-                ++entry;
-            }
-        }
-    }
-    m_hashElementTiles.erase(it);
+    LeaveElementTiles(element);
 }

@@ -317,12 +317,28 @@ private:
     // Takes a (possibly half-destroyed) element out of its tiles without
     // reading it; GUI thread only.
     void DropElementTiles(const CSVGElement* element);
+    // Enters a leaf in the tiles its bounds (canvas units) meet, damaging
+    // them where its ink lies.
+    void EnterElementTiles(CSVGElement* element, const QRectF& bounds);
+    // Takes the element out of the tiles it was entered in, damaging them
+    // where its ink lay; reads nothing of the element.
+    void LeaveElementTiles(const CSVGElement* element);
+    // Renders the tile's elements into its image: all of it, or only its
+    // damaged area.
+    void RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix);
 
     std::wstring TurnTransform(CSVGElement* element, float angle) const;
     std::wstring SelectionSizeText(bool width) const;
 
-    // Element -> the tiles it is entered in (GUI thread only).
-    std::unordered_map<const CSVGElement*, std::vector<CanvasTile*>> m_hashElementTiles;
+    // Where an element is entered: its tiles and the area its ink covers
+    // (canvas units; null when entered from outside the refresh).
+    struct ElementTiles
+    {
+        std::vector<CanvasTile*> tiles;
+        QRectF ink;
+    };
+    // Element -> where it is entered (GUI thread only).
+    std::unordered_map<const CSVGElement*, ElementTiles> m_hashElementTiles;
 
     // Guards m_mapIdElements, m_mapIdRegistry and m_nIdCounter.
     mutable std::mutex m_registryLock;

@@ -14,12 +14,42 @@
 #include <QThread>
 #include <QWriteLocker>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <exception>
 
 namespace {
 
 constexpr int kTileEdge = CanvasTile::kEdge;
 constexpr qreal kRulerBand = 20.0;
+constexpr int kMaxViewSide = 8192;
+// The outermost tile edges an int holds.
+constexpr int kLowestTileEdge = -(INT_MAX / kTileEdge) * kTileEdge;
+constexpr int kHighestTileEdge = (INT_MAX / kTileEdge) * kTileEdge;
+// Where tiles may be made: the 14175-unit canvas with 20 tiles around it,
+// room for the widest view at the smallest zoom.
+const QRectF kTileArea(-20.0 * kTileEdge, -20.0 * kTileEdge, 90.0 * kTileEdge, 90.0 * kTileEdge);
+
+// Leaves whose painting stays within their outline's box grown by the
+// stroke: their changes damage only that area of a tile.
+bool paintsWithinInk(const CSVGElementShape* shape)
+{
+    switch (shape->GetType()) {
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_ELLIPSE:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+    case SVG_ELEM_MERGE:
+        return true;
+    case SVG_ELEM_TEXT:
+        return !shape->IsEditing();
+    default:
+        return false;
+    }
+}
 
 QTransform toQTransform(const CSVGMatrix& m)
 {
@@ -44,8 +74,10 @@ void setHints(QPainter& painter)
 
 void CSVGDocument::SetViewRect(float width, float height)
 {
-    m_nViewWidth = int(width);
-    m_nViewHeight = int(height);
+    // The layers are images of the view's size: at most 8192 pixels a side.
+    const auto side = [](float v) { return v >= 1.0f ? int(std::min(v, float(kMaxViewSide))) : 1; };
+    m_nViewWidth = side(width);
+    m_nViewHeight = side(height);
     m_rcView = QRectF(kRulerBand, kRulerBand, m_nViewWidth, m_nViewHeight);
     m_bBackgroundDirty = true;
     m_bForegroundDirty = true;
@@ -142,87 +174,116 @@ void CSVGDocument::Draw(QPainter* painter)
         const int imageHeight = int(device.height + 1);
 
         if (tile->image.isNull()) {
-            tile->dirty = true;
-            tile->image = QImage(imageWidth, imageHeight, QImage::Format_ARGB32);
+            tile->Invalidate();
+            tile->image = QImage(imageWidth, imageHeight, QImage::Format_ARGB32_Premultiplied);
             tile->image.fill(Qt::transparent);
         }
-
         if (tile->dirty) {
-            tile->dirty = false;
-            if (!tile->image.isNull()) {
-                tile->image.fill(Qt::transparent);
-                QPainter areaPainter(&tile->image);
-                if (!areaPainter.isActive()) {
-                    qWarning() << "CSVGDocument::areapainter: QPainter failed to initialize!";
-                    continue;
-                }
-                setHints(areaPainter);
-                CSVGMatrix m = m_viewMatrix;
-                m.Translate(-x, -y);
-                areaPainter.setTransform(toQTransform(m));
-
-                std::vector<CSVGElement*> elements;
-                {
-                    QReadLocker locker(&tile->lock);
-                    elements.reserve(tile->elements.size());
-                    for (const auto& entry : tile->elements) {
-                        CSVGElement* element = entry.second;
-                        if (!element || !IsIdRegistered(entry.first))
-                            continue;
-                        if (element->GetAttributeNumber(L"offset-preview") == 1.0f
-                            || (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)))
-                            elements.push_back(element);
-                    }
-                }
-                std::stable_sort(elements.begin(), elements.end(), [](CSVGElement* a, CSVGElement* b) {
-                    if (!a || !b)
-                        return a != nullptr && b == nullptr;
-                    return a->GetSortIndex() < b->GetSortIndex();
-                });
-                ++tile->paintCount;
-                for (CSVGElement* element : elements) {
-                    CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
-                    if (!shape) {
-                        qWarning() << "Null shape element found!";
-                        continue;
-                    }
-                    areaPainter.setClipping(false);
-                    try {
-                        shape->Draw(&areaPainter, &m);
-                    } catch (const std::exception& e) {
-                        qWarning() << "Exception in Draw:" << e.what();
-                    } catch (...) {
-                        qWarning() << "Unknown exception in Draw!";
-                    }
-                }
-            }
+            CSVGMatrix m = m_viewMatrix;
+            m.Translate(-x, -y);
+            RepaintTile(tile, m);
         }
-
-        if (m_layerbottomImage.isNull())
+        // The tile lies over the background drawn above: the same picture
+        // as the background's piece with the tile drawn onto it.
+        if (m_layerbottomImage.isNull() || tile->image.isNull())
             continue;
         const QPoint at(int(x + 0.5f), int(y + 0.5f));
-        QImage composed = m_layerbottomImage.copy(at.x(), at.y(), imageWidth, imageHeight);
-        if (composed.isNull())
-            continue;
-        {
-            QPainter bgPainter(&composed);
-            if (!bgPainter.isActive()) {
-                qWarning() << "CSVGDocument::painterbg: QPainter failed to initialize!";
-                continue;
-            }
-            setHints(bgPainter);
-            if (!tile->image.isNull())
-                bgPainter.drawImage(0, 0, tile->image);
-            else
-                qWarning() << "pManager->m_pbitmap is null!";
-        }
-        painter->drawImage(at, composed);
+        painter->drawImage(at, tile->image);
     }
 
     if (!m_layertopImage.isNull())
         painter->drawImage(0, 0, m_layertopImage);
     else
         qDebug() << "m_layertopImage is null!";
+}
+
+void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
+{
+    const bool partial = tile->partial;
+    tile->dirty = false;
+    tile->partial = false;
+    if (tile->image.isNull())
+        return;
+    const QTransform toImage = toQTransform(tileMatrix);
+    // The damaged area in whole image pixels, a pixel wider for the
+    // antialiased edges; the whole image when not partial.
+    QRect area = tile->image.rect();
+    if (partial) {
+        area = toImage.mapRect(tile->damage).toAlignedRect().adjusted(-1, -1, 1, 1) & tile->image.rect();
+        if (area.isEmpty())
+            return;
+    }
+
+    std::vector<CSVGElement*> elements;
+    {
+        QReadLocker locker(&tile->lock);
+        elements.reserve(tile->elements.size());
+        for (const auto& entry : tile->elements) {
+            CSVGElement* element = entry.second;
+            if (!element)
+                continue;
+            if (partial) {
+                // Elements away from the damage keep their pixels.
+                const auto where = m_hashElementTiles.find(element);
+                if (where != m_hashElementTiles.end() && !where->second.ink.isNull()
+                    && !where->second.ink.intersects(tile->damage))
+                    continue;
+            }
+            if (!IsIdRegistered(entry.first))
+                continue;
+            if (element->GetAttributeNumber(L"offset-preview") == 1.0f
+                || (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)))
+                elements.push_back(element);
+        }
+    }
+    std::stable_sort(elements.begin(), elements.end(), [](CSVGElement* a, CSVGElement* b) {
+        if (!a || !b)
+            return a != nullptr && b == nullptr;
+        return a->GetSortIndex() < b->GetSortIndex();
+    });
+    ++tile->paintCount;
+    if (partial)
+        ++tile->partialPaintCount;
+
+    // Rendered into a piece of the tile's size and copied over the area, so
+    // what elements do with the painter's clip stays within the piece.
+    QImage piece(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (piece.isNull())
+        return;
+    piece.fill(Qt::transparent);
+    {
+        QPainter areaPainter(&piece);
+        if (!areaPainter.isActive()) {
+            qWarning() << "CSVGDocument::areapainter: QPainter failed to initialize!";
+            return;
+        }
+        setHints(areaPainter);
+        CSVGMatrix m = tileMatrix;
+        m.Translate(-float(area.x()), -float(area.y()));
+        areaPainter.setTransform(toQTransform(m));
+        for (CSVGElement* element : elements) {
+            CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
+            if (!shape) {
+                qWarning() << "Null shape element found!";
+                continue;
+            }
+            areaPainter.setClipping(false);
+            try {
+                shape->Draw(&areaPainter, &m);
+            } catch (const std::exception& e) {
+                qWarning() << "Exception in Draw:" << e.what();
+            } catch (...) {
+                qWarning() << "Unknown exception in Draw!";
+            }
+        }
+    }
+    if (area == tile->image.rect()) {
+        tile->image = piece;
+        return;
+    }
+    QPainter copier(&tile->image);
+    copier.setCompositionMode(QPainter::CompositionMode_Source);
+    copier.drawImage(area.topLeft(), piece);
 }
 
 void CSVGDocument::ReDrawBackground()
@@ -333,14 +394,20 @@ qint64 CSVGDocument::MakeTileKey(int x, int y)
 void CSVGDocument::AlignToTiles(float left, float top, float right, float bottom, int& outLeft, int& outTop,
                                 int& outRight, int& outBottom)
 {
-    const float edge = float(kTileEdge);
-    const auto lowEdge = [edge](float v) {
-        const int n = int(v / edge);
-        return v < 0 ? (n - 1) * kTileEdge : n * kTileEdge;
+    // In 64 bits and saturated, so no coordinate overflows the edges.
+    const double edge = double(kTileEdge);
+    const auto toInt = [](double v) {
+        if (!std::isfinite(v))
+            return v < 0 ? kLowestTileEdge : (v > 0 ? kHighestTileEdge : 0);
+        return int(std::clamp(v, double(kLowestTileEdge), double(kHighestTileEdge)));
     };
-    const auto highEdge = [edge](float v) {
-        const int n = int(v / edge);
-        return v < 0 ? n * kTileEdge : (n + 1) * kTileEdge;
+    const auto lowEdge = [edge, toInt](float v) {
+        const double n = std::trunc(double(v) / edge);
+        return toInt(v < 0 ? (n - 1) * edge : n * edge);
+    };
+    const auto highEdge = [edge, toInt](float v) {
+        const double n = std::trunc(double(v) / edge);
+        return toInt(v < 0 ? n * edge : (n + 1) * edge);
     };
     outLeft = lowEdge(left);
     outTop = lowEdge(top);
@@ -351,8 +418,26 @@ void CSVGDocument::AlignToTiles(float left, float top, float right, float bottom
 std::vector<CanvasTile*> CSVGDocument::GetTilesInRect(const CSVGRect& rect)
 {
     std::vector<CanvasTile*> tiles;
+    // Tiles exist only in the tile area around the canvas, so neither a
+    // huge element nor a huge or far view can make more than its count.
+    double x0 = double(rect.x), y0 = double(rect.y);
+    double x1 = x0 + double(rect.width), y1 = y0 + double(rect.height);
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return tiles;
+    if (x1 < x0)
+        std::swap(x0, x1);
+    if (y1 < y0)
+        std::swap(y0, y1);
+    if (x1 < kTileArea.left() || x0 > kTileArea.right() || y1 < kTileArea.top() || y0 > kTileArea.bottom())
+        return tiles;
     int left = 0, top = 0, right = 0, bottom = 0;
-    AlignToTiles(rect.x, rect.y, rect.x + rect.width, rect.y + rect.height, left, top, right, bottom);
+    AlignToTiles(float(std::max(x0, kTileArea.left())), float(std::max(y0, kTileArea.top())),
+                 float(std::min(x1, kTileArea.right())), float(std::min(y1, kTileArea.bottom())), left, top, right,
+                 bottom);
+    left = std::max(left, int(kTileArea.left()));
+    top = std::max(top, int(kTileArea.top()));
+    right = std::min(right, int(kTileArea.right()));
+    bottom = std::min(bottom, int(kTileArea.bottom()));
     for (qint64 x = left; x < right; x += kTileEdge) {
         for (qint64 y = top; y < bottom; y += kTileEdge) {
             const qint64 key = MakeTileKey(int(x), int(y));
@@ -376,7 +461,11 @@ void CSVGDocument::AddElementToTile(CanvasTile* tile, CSVGElement* element)
 {
     if (!tile || !element || !element->GetInheritedFlag())
         return;
-    tile->dirty = true;
+    const auto where = m_hashElementTiles.find(element);
+    if (where != m_hashElementTiles.end() && !where->second.ink.isNull())
+        tile->Damage(where->second.ink);
+    else
+        tile->Invalidate();
     QWriteLocker locker(&tile->lock);
     for (auto entry = tile->elements.begin(); entry != tile->elements.end();) {
         if (!entry->second)
@@ -387,6 +476,54 @@ void CSVGDocument::AddElementToTile(CanvasTile* tile, CSVGElement* element)
     tile->elements[element->GetId()] = element;
 }
 
+void CSVGDocument::EnterElementTiles(CSVGElement* element, const QRectF& bounds)
+{
+    ElementTiles& entry = m_hashElementTiles[element];
+    entry.tiles = GetTilesInRect(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()),
+                                          float(bounds.height())));
+    entry.ink = QRectF();
+    const CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
+    if (shape && paintsWithinInk(shape)) {
+        // The stroke (half its width, in canvas units or in view pixels by
+        // cut type) and the antialiased edge around the outline's box.
+        auto* styled = const_cast<CSVGElementShape*>(shape);
+        const double stroke = g_svgUtil.StrToNumber(styled->GetComputedStyleValue(SVG_ATTR_STROKE_WIDTH));
+        const double scale = std::max(m_dScale, 0.01);
+        const double width = std::isfinite(stroke) ? std::fabs(stroke) : 0.0;
+        const double margin = width * 0.5 * (1.0 + 1.0 / scale) + 1.0 + 3.0 / scale;
+        entry.ink = bounds.adjusted(-margin, -margin, margin, margin);
+    }
+    for (CanvasTile* tile : entry.tiles)
+        AddElementToTile(tile, element);
+}
+
+void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
+{
+    const auto it = m_hashElementTiles.find(element);
+    if (it == m_hashElementTiles.end())
+        return;
+    const QRectF ink = it->second.ink;
+    for (CanvasTile* tile : it->second.tiles) {
+        if (!tile || tile->live == 0)
+            continue;
+        QWriteLocker locker(&tile->lock);
+        // By element, not by its current id: the id may have changed
+        // since the element was entered.
+        for (auto entry = tile->elements.begin(); entry != tile->elements.end();) {
+            if (entry->second == element) {
+                entry = tile->elements.erase(entry);
+                if (ink.isNull())
+                    tile->Invalidate();
+                else
+                    tile->Damage(ink);
+            } else {
+                ++entry;
+            }
+        }
+    }
+    m_hashElementTiles.erase(it);
+}
+
 void CSVGDocument::DetachElementImages(CSVGElement* element)
 {
     if (!element)
@@ -394,29 +531,16 @@ void CSVGDocument::DetachElementImages(CSVGElement* element)
     // The parse worker's elements never enter tiles.
     if (QThread::currentThread() != thread())
         return;
-    const auto it = m_hashElementTiles.find(element);
-    if (it != m_hashElementTiles.end()) {
-        for (CanvasTile* tile : it->second) {
-            if (!tile || tile->live == 0)
-                continue;
-            QWriteLocker locker(&tile->lock);
-            // By element, not by its current id: the id may have changed
-            // since the element was entered.
-            for (auto entry = tile->elements.begin(); entry != tile->elements.end();) {
-                if (entry->second == element) {
-                    entry = tile->elements.erase(entry);
-                    tile->dirty = true;
-                } else {
-                    ++entry;
-                }
+    std::vector<CSVGElement*> pending{element};
+    while (!pending.empty()) {
+        CSVGElement* current = pending.back();
+        pending.pop_back();
+        LeaveElementTiles(current);
+        if (isTileContainer(current->GetType())) {
+            for (CSVGElement* child : current->GetChildren()) {
+                if (child && child->IsShape())
+                    pending.push_back(child);
             }
-        }
-        m_hashElementTiles.erase(it);
-    }
-    if (isTileContainer(element->GetType())) {
-        for (CSVGElement* child : element->GetChildren()) {
-            if (child && child->IsShape())
-                DetachElementImages(child);
         }
     }
 }
@@ -424,15 +548,19 @@ void CSVGDocument::DetachElementImages(CSVGElement* element)
 CanvasTile* CSVGDocument::TileAt(int x, int y) const
 {
     const auto origin = [](int v) {
-        const int n = int(v / double(kTileEdge));
+        const qint64 n = qint64(v / double(kTileEdge));
         return v < 0 ? n * kTileEdge - kTileEdge : n * kTileEdge;
     };
-    const auto found = m_mapTiles.find(MakeTileKey(origin(x), origin(y)));
+    const qint64 left = origin(x);
+    const qint64 top = origin(y);
+    if (left < kLowestTileEdge || top < kLowestTileEdge || left > kHighestTileEdge || top > kHighestTileEdge)
+        return nullptr;
+    const auto found = m_mapTiles.find(MakeTileKey(int(left), int(top)));
     return found == m_mapTiles.end() ? nullptr : found->second;
 }
 
 std::vector<CanvasTile*> CSVGDocument::GetElementTiles(const CSVGElement* element) const
 {
     const auto it = m_hashElementTiles.find(element);
-    return it == m_hashElementTiles.end() ? std::vector<CanvasTile*>() : it->second;
+    return it == m_hashElementTiles.end() ? std::vector<CanvasTile*>() : it->second.tiles;
 }

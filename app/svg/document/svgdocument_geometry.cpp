@@ -5,12 +5,67 @@
 
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "svglimits.h"
 #include "svgutil.h"
+#include <QDebug>
 #include <QLineF>
 #include <QPainterPath>
 #include <cmath>
 
 namespace {
+
+// The zoom scales the view accepts (30 % to 600 %).
+constexpr double kMinZoom = 0.3;
+constexpr double kMaxZoom = 6.0;
+// Coordinates of the design stay within this many units of the origin
+// (the plotter's coordinate limit).
+constexpr double kCoordinateLimit = 1.0e6;
+// The scale a transform may apply along each axis.
+constexpr double kMinAxisScale = 1.0e-4;
+constexpr double kMaxAxisScale = 1.0e4;
+
+// Whether the element lies deeper below its root than the nesting bound
+// (logged when so): each ancestor's box is a walk over its whole subtree.
+bool nestedTooDeep(const CSVGElement* element)
+{
+    int depth = 0;
+    for (const CSVGElement* up = element->GetParent(); up; up = up->GetParent()) {
+        if (++depth > kMaxSvgNesting + 2) {
+            qWarning() << "Bounds refused: content nested deeper than" << kMaxSvgNesting << "levels";
+            return true;
+        }
+    }
+    return false;
+}
+
+bool withinLimit(const QRectF& r)
+{
+    return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right())
+           && std::isfinite(r.bottom()) && std::fabs(r.left()) <= kCoordinateLimit
+           && std::fabs(r.right()) <= kCoordinateLimit && std::fabs(r.top()) <= kCoordinateLimit
+           && std::fabs(r.bottom()) <= kCoordinateLimit;
+}
+
+// Whether the geometry services may apply t to an element framed by box:
+// an affine, finite transform whose axis scales lie within the limits and
+// which keeps the box within the coordinate limit. Logged when not.
+bool acceptableTransform(const QTransform& t, const QRectF& box)
+{
+    const double m[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
+    bool ok = t.isAffine();
+    for (double v : m)
+        ok = ok && std::isfinite(v);
+    if (ok) {
+        const double sx = std::hypot(t.m11(), t.m12());
+        const double sy = std::hypot(t.m21(), t.m22());
+        ok = sx >= kMinAxisScale && sx <= kMaxAxisScale && sy >= kMinAxisScale && sy <= kMaxAxisScale
+             && std::fabs(t.determinant()) >= kMinAxisScale * kMinAxisScale;
+    }
+    ok = ok && withinLimit(t.mapRect(box));
+    if (!ok)
+        qWarning() << "Transform refused:" << t;
+    return ok;
+}
 
 QTransform rotationAbout(const QPointF& centre, qreal angle)
 {
@@ -119,67 +174,68 @@ float angleOf(const QTransform& t)
 
 void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors, int)
 {
-    if (!element)
+    // The ancestors follow in a loop, innermost first.
+    if (element && updateAncestors && nestedTooDeep(element))
         return;
-    if (element == m_pSelectGroup) {
-        ComputeSelectionBound();
-        return;
-    }
-    if (element == m_pSvgRoot || !element->IsShape())
-        return;
-    CSVGElementShape* shape = asShape(element);
-    if (!shape)
-        return;
-
-    if (isGroupLike(element) && element->GetChildCount() == 0) {
-        // An emptied group leaves the tree; the edit that emptied it keeps
-        // it for undo.
-        CSVGElement* parent = element->GetParent();
-        element->Detach(true);
-        if (updateAncestors && parent)
-            UpdateElementBound(parent, true);
-        return;
-    }
-
-    const QPointF c = shape->GetRotateCenter();
-    const float a = shape->GetRotateAngle();
-    const QTransform unturn = rotationAbout(c, -a);
-    const bool isLine = element->GetType() == SVG_ELEM_LINE;
-
-    QPainterPath sum;
-    if (element->GetType() == SVG_ELEM_MERGE) {
-        shape->SetAuxFlag(true);
-        sum.addRect(unturn.map(shape->GetPainterPath()).boundingRect());
-    } else {
-        for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges()) {
-            CSVGElementShape* leaf = asShape(leafElement);
-            if (!leaf || isHidden(leaf))
-                continue;
-            const QPainterPath q = unturn.map(leaf->GetPainterPath());
-            if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
-                continue;
-            sum.addPath(q);
+    while (element) {
+        if (element == m_pSelectGroup) {
+            ComputeSelectionBound();
+            return;
         }
-    }
-    QRectF r = sum.boundingRect();
-    if (!isLine) {
-        // The unturned box is centred where the turned element's centre is.
-        const QPointF m = r.center();
-        const QPointF turned = rotationAbout(c, a).map(m);
-        r.translate(turned.x() - m.x(), turned.y() - m.y());
-    } else if (a != 0) {
-        sum = rotationAbout(r.center(), a).map(sum);
-        r = sum.boundingRect();
-    }
-    shape->SetBoundRect(r);
-    writeRectAttributes(shape, r);
-    shape->SetRotateCenter(r.center());
+        if (element == m_pSvgRoot || !element->IsShape())
+            return;
+        CSVGElementShape* shape = asShape(element);
+        if (!shape)
+            return;
 
-    if (isGroupLike(element))
-        element->SetAttribute(L"visibility", element->AreAllChildrenHidden() ? L"hidden" : L"visible", true);
+        if (isGroupLike(element) && element->GetChildCount() == 0) {
+            // An emptied group leaves the tree; the edit that emptied it keeps
+            // it for undo.
+            CSVGElement* parent = element->GetParent();
+            element->Detach(true);
+            element = updateAncestors ? parent : nullptr;
+            continue;
+        }
 
-    if (updateAncestors && element->GetParent())
-        UpdateElementBound(element->GetParent(), true);
+        const QPointF c = shape->GetRotateCenter();
+        const float a = shape->GetRotateAngle();
+        const QTransform unturn = rotationAbout(c, -a);
+        const bool isLine = element->GetType() == SVG_ELEM_LINE;
+
+        QPainterPath sum;
+        if (element->GetType() == SVG_ELEM_MERGE) {
+            shape->SetAuxFlag(true);
+            sum.addRect(unturn.map(shape->GetPainterPath()).boundingRect());
+        } else {
+            for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges()) {
+                CSVGElementShape* leaf = asShape(leafElement);
+                if (!leaf || isHidden(leaf))
+                    continue;
+                const QPainterPath q = unturn.map(leaf->GetPainterPath());
+                if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
+                    continue;
+                sum.addPath(q);
+            }
+        }
+        QRectF r = sum.boundingRect();
+        if (!isLine) {
+            // The unturned box is centred where the turned element's centre is.
+            const QPointF m = r.center();
+            const QPointF turned = rotationAbout(c, a).map(m);
+            r.translate(turned.x() - m.x(), turned.y() - m.y());
+        } else if (a != 0) {
+            sum = rotationAbout(r.center(), a).map(sum);
+            r = sum.boundingRect();
+        }
+        shape->SetBoundRect(r);
+        writeRectAttributes(shape, r);
+        shape->SetRotateCenter(r.center());
+
+        if (isGroupLike(element))
+            element->SetAttribute(L"visibility", element->AreAllChildrenHidden() ? L"hidden" : L"visible", true);
+
+        element = updateAncestors ? element->GetParent() : nullptr;
+    }
 }
 
 void CSVGDocument::ComputeSelectionBound()
@@ -256,7 +312,11 @@ void CSVGDocument::ComputeSelectionBound()
 void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool recordUndo)
 {
     CSVGElementShape* shape = asShape(element);
-    if (!shape)
+    if (!shape || !acceptableTransform(t, shape->GetBoundRect()))
+        return;
+    static thread_local int depth = 0;
+    const SvgNestingGuard nesting(depth, "Moving");
+    if (nesting.Refused())
         return;
     // The per-child undo records of the open transform command are added by
     // the undo stack's owner once it exists; the flags only steer the walk.
@@ -345,7 +405,11 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
 {
     CSVGElementShape* shape = asShape(element);
     CSVGElementShape* ref = asShape(reference);
-    if (!shape)
+    if (!shape || !acceptableTransform(t, shape->GetRotatedBoundRect()))
+        return;
+    static thread_local int depth = 0;
+    const SvgNestingGuard nesting(depth, "Transforming");
+    if (nesting.Refused())
         return;
     if (shape->IsEditing()) {
         m_nCaretIndex = -1;
@@ -523,6 +587,11 @@ void CSVGDocument::ZoomTo(QPoint anchor, float scale)
 {
     if (double(scale) == m_dScale)
         return;
+    // NaN fails both comparisons.
+    if (!(double(scale) >= kMinZoom && double(scale) <= kMaxZoom)) {
+        qWarning() << "Zoom refused:" << scale;
+        return;
+    }
     m_viewMatrix.Reset();
     m_viewMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
     m_viewMatrix.Translate(float(anchor.x()), float(anchor.y()));

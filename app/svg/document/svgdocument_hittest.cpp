@@ -6,7 +6,9 @@
 #include "canvastile.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "svglimits.h"
 #include "svgutil.h"
+#include <QDebug>
 #include <QReadLocker>
 #include <algorithm>
 #include <cmath>
@@ -62,45 +64,68 @@ void CSVGDocument::RefreshElement(CSVGElement* element)
 {
     if (!element)
         return;
-    if (isRefreshContainer(element)) {
-        for (CSVGElement* child : element->GetChildren()) {
-            if (child && child->IsShape() && child->GetInheritedFlag())
-                RefreshElement(child);
-        }
-        return;
-    }
-    DetachElementImages(element);
-    CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
-    if (!shape)
-        return;
-    const QRectF r = refreshBounds(shape);
-    const std::vector<CanvasTile*> tiles =
-        GetTilesInRect(CSVGRect(float(r.x()), float(r.y()), float(r.width()), float(r.height())));
-    m_hashElementTiles[element] = tiles;
-    for (CanvasTile* tile : tiles)
-        AddElementToTile(tile, element);
+    // Containers are opened in document order; of their children only the
+    // shapes that inherit are refreshed.
+    WalkTree(element, true, false, [this, element](CSVGElement* current) {
+        if (current != element && !(current->IsShape() && current->GetInheritedFlag()))
+            return WalkStep::Skip;
+        if (isRefreshContainer(current))
+            return WalkStep::Enter;
+        DetachElementImages(current);
+        if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(current))
+            EnterElementTiles(shape, refreshBounds(shape));
+        return WalkStep::Skip;
+    });
 }
 
 void CSVGDocument::RefreshElementTree(CSVGElement* element)
 {
     if (!element)
         return;
-    if (element->IsShape()) {
-        element->SetChanged(false);
-        RefreshElement(element);
-    }
-    if (element->GetType() == SVG_ELEM_TEXT)
-        return;
-    const bool hideChildren = element->GetType() == SVG_ELEM_MERGE && element->GetMergeType() != 6
-                              && element->GetMergeType() != 7;
-    const CSVGElementShape* merge = hideChildren ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
-    // Copy: a refresh never changes the child list, but stay safe.
-    const std::vector<CSVGElement*> children = element->GetChildren();
-    for (CSVGElement* child : children) {
-        RefreshElementTree(child);
-        // An unselected merge shows only its merged outline.
-        if (hideChildren && !(merge && merge->IsSelected()))
-            DetachElementImages(child);
+    // Pre-order on an explicit stack. The children of an unselected merge
+    // (other than attach and flatten) leave their tiles once their own
+    // subtree is refreshed: the merge shows only its merged outline.
+    struct Frame
+    {
+        CSVGElement* element;
+        std::vector<CSVGElement*> children; // copied: refreshing never changes them
+        size_t next;
+        bool hideChildren;
+        bool leaveTilesWhenDone;
+    };
+    std::vector<Frame> stack;
+    const auto enter = [this, &stack](CSVGElement* current, bool leaveTilesWhenDone) {
+        // A container's shapes are refreshed as the walk reaches them.
+        if (current->IsShape()) {
+            current->SetChanged(false);
+            if (!isRefreshContainer(current))
+                RefreshElement(current);
+        }
+        if (current->GetType() == SVG_ELEM_TEXT) {
+            if (leaveTilesWhenDone)
+                DetachElementImages(current);
+            return;
+        }
+        const bool mergeHides = current->GetType() == SVG_ELEM_MERGE && current->GetMergeType() != 6
+                                && current->GetMergeType() != 7;
+        const CSVGElementShape* merge = mergeHides ? dynamic_cast<CSVGElementShape*>(current) : nullptr;
+        stack.push_back({current, current->GetChildren(), 0, mergeHides && !(merge && merge->IsSelected()),
+                         leaveTilesWhenDone});
+    };
+    enter(element, false);
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next >= frame.children.size()) {
+            CSVGElement* done = frame.element;
+            const bool leave = frame.leaveTilesWhenDone;
+            stack.pop_back();
+            if (leave)
+                DetachElementImages(done);
+            continue;
+        }
+        CSVGElement* child = frame.children[frame.next++];
+        if (child)
+            enter(child, frame.hideChildren);
     }
 }
 
@@ -122,28 +147,25 @@ void CSVGDocument::FindTopmostHit(CSVGElement* element, float x, float y, CSVGEl
 {
     if (!element)
         return;
-    // What is not drawn cannot be picked, nor can anything inside it.
-    const std::wstring visibility = element->GetAttribute(L"visibility");
-    if (visibility == L"hidden" || visibility == L"none")
-        return;
-    if (!element->IsLocked()) {
-        if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element)) {
-            std::wstring text, id;
-            if (shape->HitTest(x, int(y), text, id)) {
-                out = element;
-                return;
+    // Each element before its children, the children last first.
+    CSVGElement* hit = WalkTree(element, true, true, [element, x, y](CSVGElement* current) {
+        if (current != element && !current->IsShape())
+            return WalkStep::Skip;
+        // What is not drawn cannot be picked, nor can anything inside it.
+        const std::wstring visibility = current->GetAttribute(L"visibility");
+        if (visibility == L"hidden" || visibility == L"none")
+            return WalkStep::Skip;
+        if (!current->IsLocked()) {
+            if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(current)) {
+                std::wstring text, id;
+                if (shape->HitTest(x, int(y), text, id))
+                    return WalkStep::Stop;
             }
         }
-    }
-    const auto& children = element->GetChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        CSVGElement* child = *it;
-        if (!child || !child->IsShape())
-            continue;
-        FindTopmostHit(child, x, y, out);
-        if (out)
-            return;
-    }
+        return WalkStep::Enter;
+    });
+    if (hit)
+        out = hit;
 }
 
 CSVGElement* CSVGDocument::PickElementAt(int x, int y)
@@ -177,22 +199,37 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
 {
     if (!element)
         return;
-    int index = 0;
-    for (CSVGElement* child : element->GetChildren()) {
-        ++index;
+    // Each child is named before its own children, on an explicit stack.
+    // The names grow with the depth, so levels beyond the nesting bound
+    // are left unnamed.
+    struct Frame
+    {
+        CSVGElement* element;
+        QString prefix;
+        int index;
+    };
+    std::vector<Frame> stack{{element, prefix, 0}};
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const auto& children = frame.element->GetChildren();
+        if (frame.index >= int(children.size())) {
+            stack.pop_back();
+            continue;
+        }
+        CSVGElement* child = children[size_t(frame.index++)];
         if (!child)
             continue;
-        const QString name = prefix + QString::number(index);
+        const QString name = frame.prefix + QString::number(frame.index);
         child->SetAttribute(L"name", name.toStdWString(), true);
-        NumberChildNames(child, name + QStringLiteral("-"));
+        if (stack.size() < size_t(kMaxSvgNesting))
+            stack.push_back({child, name + QStringLiteral("-"), 0});
+        else if (child->GetChildCount() > 0)
+            qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
     }
 }
 
 void CSVGDocument::CollectSubtree(CSVGElement* element, std::vector<CSVGElement*>& out)
 {
-    if (!element)
-        return;
-    out.push_back(element);
-    for (CSVGElement* child : element->GetChildren())
-        CollectSubtree(child, out);
+    if (element)
+        element->CollectSubtree(out, true);
 }

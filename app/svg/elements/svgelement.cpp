@@ -8,6 +8,14 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Set while NormalizeAttributes runs: SetChanged(true) then marks only its
+// own element, and the normaliser marks the subtrees in one pass.
+thread_local bool t_deferSubtreeMarks = false;
+
+} // namespace
+
 CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short type)
     : m_type(type), m_tag(tag), m_pDocument(document)
 {
@@ -130,7 +138,7 @@ void CSVGElement::OnParseEnd()
 void CSVGElement::SetChanged(bool changed)
 {
     m_bChanged = changed;
-    if (!changed)
+    if (!changed || t_deferSubtreeMarks)
         return;
     WalkTree(this, false, true, [](CSVGElement* element) {
         element->m_bChanged = true;
@@ -272,9 +280,20 @@ bool CSVGElement::PrependChild(CSVGElement* child, bool registerIds, bool notify
     return AdoptChildAt(0, child, registerIds, notify);
 }
 
+bool CSVGElement::WouldMakeCycle(const CSVGElement* child) const
+{
+    // Only an element with children can be an ancestor: appending leaves,
+    // as building a tree does, costs no climb.
+    if (child != this && (child->m_children.empty() || !child->ContainsDescendant(this)))
+        return false;
+    qWarning() << "Refused to make an element a child of itself or of its own descendant:"
+               << QString::fromStdWString(m_tag);
+    return true;
+}
+
 bool CSVGElement::AdoptChildAt(size_t index, CSVGElement* child, bool registerIds, bool notify)
 {
-    if (!child)
+    if (!child || WouldMakeCycle(child))
         return false;
     if (!m_bInherited)
         child->m_bInherited = false;
@@ -296,7 +315,7 @@ bool CSVGElement::LinkChild(CSVGElement* child, bool registerIds, bool notify)
 
 bool CSVGElement::DetachForInsert(CSVGElement* child, const CSVGElement* reference)
 {
-    if (!child)
+    if (!child || WouldMakeCycle(child))
         return false;
     if (reference && !m_children.empty() && (reference == child || !HasChild(reference)))
         return false;
@@ -340,7 +359,7 @@ bool CSVGElement::InsertChildAfter(CSVGElement* child, CSVGElement* reference, b
 
 bool CSVGElement::MoveChildHere(CSVGElement* child, bool notify)
 {
-    if (child == this)
+    if (!child || WouldMakeCycle(child))
         return false;
     if (child)
         child->Detach(notify);
@@ -420,7 +439,7 @@ void CSVGElement::ReplaceDescendant(CSVGElement* match, CSVGElement* replacement
     });
     // One replacement only: the same element must never sit in two places.
     CSVGElement* holder = element ? element->m_pParent : nullptr;
-    if (!holder || replacement == element)
+    if (!holder || replacement == element || holder->WouldMakeCycle(replacement))
         return;
     if (replacement->m_pParent) {
         replacement->m_pParent->EraseChild(replacement);
@@ -502,10 +521,26 @@ void CSVGElement::UpdateCTM(CSVGElement* parent)
 void CSVGElement::NormalizeAttributes()
 {
     // This element first, then the children last first, each subtree whole.
-    WalkTree(this, true, true, [](CSVGElement* element) {
+    // A rewrite marks the subtree below it changed; those marks are made in
+    // the same walk rather than by one subtree walk per rewrite, so a deep
+    // tree costs linear time.
+    const bool outer = t_deferSubtreeMarks;
+    t_deferSubtreeMarks = true;
+    std::vector<std::pair<CSVGElement*, bool>> pending{{this, false}};
+    while (!pending.empty()) {
+        const auto [element, belowRewrite] = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        const bool wasChanged = element->m_bChanged;
+        element->m_bChanged = false;
         element->NormalizeOwnAttributes();
-        return WalkStep::Enter;
-    });
+        const bool rewritten = element->m_bChanged;
+        element->m_bChanged = wasChanged || rewritten || belowRewrite;
+        for (CSVGElement* child : element->m_children)
+            pending.emplace_back(child, belowRewrite || rewritten);
+    }
+    t_deferSubtreeMarks = outer;
 }
 
 void CSVGElement::NormalizeOwnAttributes()

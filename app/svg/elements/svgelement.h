@@ -122,6 +122,8 @@ public:
     bool AreShapeChildrenSelected() const;
 
     // --- tree changes ------------------------------------------------------------
+    // Every way of adding a child refuses (false, nothing changes) an
+    // element that is this one or one of its ancestors.
     bool AppendChild(CSVGElement* child, bool registerIds, bool notify);
     bool PrependChild(CSVGElement* child, bool registerIds, bool notify);
     // With a reference that is not among non-empty children: false, and the
@@ -151,7 +153,10 @@ public:
     bool IsStyleAttributeName(const std::wstring& name) const;
     std::wstring BuildStartTag();
     void ClearStartTag() { m_strStartTag.clear(); }
+    // depth spaces, at most kMaxIndent: a very deep tree is written with
+    // text that grows linearly.
     static void WriteIndent(std::wstring& out, int depth);
+    static constexpr int kMaxIndent = 64;
     // Empties each listed attribute that is set, on the whole subtree.
     void ClearAttributesInSubtree(const std::vector<std::wstring>& names);
     void CollectNamespaces(std::set<std::wstring>& names) const;
@@ -177,6 +182,9 @@ public:
     QList<CSVGElement*> GetTextLeaves();
     // Every distort group reachable through groups and merges, outer first.
     QList<CSVGElement*> GetDistortLeaves();
+    // The top-left corner of the bounds of the painter paths of the shape
+    // leaves whose "visibility" is "visible" or empty; (0, 0) without any.
+    QPointF GetLeavesTopLeft();
     // Set on this element and (not below a text) on every descendant.
     void SetGoodsList(const QVector<GoodsInfo>& list);
     // For g, distort and merge: the union over the leaves, first seen first.
@@ -229,22 +237,8 @@ protected:
     // Deletes the elements and the subtrees they own without recursion.
     static void DeleteTrees(std::vector<CSVGElement*> roots, bool wholeSubtrees = false);
 
-private:
     // What a subtree walk does after visiting an element.
     enum class WalkStep { Enter, Skip, Stop };
-
-    bool OwnsChildren() const;
-    void EraseChild(CSVGElement* child);
-    CSVGElement* CloneTree(CSVGElement* copy, bool withId);
-    // Puts child at index of the children and adopts it (AppendChild, PrependChild).
-    bool AdoptChildAt(size_t index, CSVGElement* child, bool registerIds, bool notify);
-    // Makes this the parent of a child already in the list, then registers
-    // its ids and notifies the document as asked; always true.
-    bool LinkChild(CSVGElement* child, bool registerIds, bool notify);
-    // Takes child out of its parent for an insert next to reference; false
-    // when child is null or, while this element has children, reference is
-    // child itself or not one of them.
-    bool DetachForInsert(CSVGElement* child, const CSVGElement* reference);
 
     // Depth first over root's subtree (root included when withRoot) without
     // recursion, skipping null children: visit(element) says whether to go
@@ -278,6 +272,23 @@ private:
         }
         return nullptr;
     }
+
+private:
+    bool OwnsChildren() const;
+    // Whether adopting child would put an element inside its own subtree
+    // (logged when so).
+    bool WouldMakeCycle(const CSVGElement* child) const;
+    void EraseChild(CSVGElement* child);
+    CSVGElement* CloneTree(CSVGElement* copy, bool withId);
+    // Puts child at index of the children and adopts it (AppendChild, PrependChild).
+    bool AdoptChildAt(size_t index, CSVGElement* child, bool registerIds, bool notify);
+    // Makes this the parent of a child already in the list, then registers
+    // its ids and notifies the document as asked; always true.
+    bool LinkChild(CSVGElement* child, bool registerIds, bool notify);
+    // Takes child out of its parent for an insert next to reference; false
+    // when child is null or, while this element has children, reference is
+    // child itself or not one of them.
+    bool DetachForInsert(CSVGElement* child, const CSVGElement* reference);
 
     short m_type;
     std::wstring m_tag;

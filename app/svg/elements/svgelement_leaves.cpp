@@ -293,6 +293,24 @@ QList<CSVGElement*> CSVGElement::GetDistortLeaves()
     return out;
 }
 
+QPointF CSVGElement::GetLeavesTopLeft()
+{
+    QRectF bounds;
+    bool first = true;
+    for (CSVGElement* leaf : GetShapeLeaves()) {
+        const std::wstring visibility = leaf->GetAttribute(L"visibility");
+        CSVGElementShape* shape = asShape(leaf);
+        if (!shape || !(visibility.empty() || visibility == L"visible"))
+            continue;
+        const QPainterPath& path = shape->GetPainterPath();
+        if (path.elementCount() == 0)
+            continue;
+        bounds = first ? path.boundingRect() : bounds.united(path.boundingRect());
+        first = false;
+    }
+    return bounds.topLeft();
+}
+
 // --- resource lists ------------------------------------------------------------
 
 void CSVGElement::SetGoodsList(const QVector<GoodsInfo>& list)

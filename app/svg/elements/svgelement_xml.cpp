@@ -5,6 +5,7 @@
 
 #include "svgdocument.h"
 #include "svgutil.h"
+#include <algorithm>
 #include <utility>
 
 void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -141,7 +142,7 @@ std::wstring CSVGElement::BuildStartTag()
 void CSVGElement::WriteIndent(std::wstring& out, int depth)
 {
     if (depth > 0)
-        out.append(size_t(depth), L' ');
+        out.append(size_t(std::min(depth, kMaxIndent)), L' ');
 }
 
 bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)

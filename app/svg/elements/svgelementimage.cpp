@@ -25,17 +25,40 @@ bool sizeAcceptable(const QSize& size)
     return size.isValid() && qint64(size.width()) * size.height() <= CSVGElementImage::kMaxPixels;
 }
 
-// A picture file, refused before decoding when its header is too large.
+// Only plain raster pictures are decoded: a vector format (an SVG picture
+// inside a data URI) would be rendered by a plugin that follows its own
+// references and could read any local file into the design.
+bool isRasterFormat(const QByteArray& format)
+{
+    static const QList<QByteArray> raster{"png", "jpeg", "jpg", "bmp", "gif", "webp"};
+    return raster.contains(format.toLower());
+}
+
+// Checks the reader's format and header size before anything is decoded.
+bool readerAcceptable(QImageReader& reader)
+{
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
+        return false;
+    if (!isRasterFormat(reader.format())) {
+        qWarning() << "Image refused, not a raster format:" << reader.format();
+        return false;
+    }
+    // A crafted header must not make us allocate gigabytes.
+    if (!sizeAcceptable(reader.size())) {
+        qWarning() << "Image refused, size" << reader.size();
+        return false;
+    }
+    return true;
+}
+
+// A picture file, refused before decoding when it is not a raster picture
+// or its header is too large.
 QImage loadFile(const QString& path)
 {
     QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
+    if (!readerAcceptable(reader))
         return QImage();
-    if (!sizeAcceptable(reader.size())) {
-        qWarning() << "Image refused, size" << reader.size();
-        return QImage();
-    }
     return reader.read();
 }
 
@@ -49,8 +72,9 @@ QString pngBase64(const QImage& image)
 }
 
 // The outline of the pixels whose alpha is at least 128, one closed
-// polygon per contour (holes included, odd-even filled), through pixel
-// centres; extent receives the pixel rectangle the contours cover.
+// polygon per contour (holes included, odd-even filled), along the pixel
+// edges: a block of w x h pixels gives a w x h rectangle. extent receives
+// the pixel rectangle the contours cover.
 QPainterPath traceOpaqueOutline(const QImage& picture, QRect& extent)
 {
     QImage source = picture;
@@ -65,20 +89,34 @@ QPainterPath traceOpaqueOutline(const QImage& picture, QRect& extent)
     cv::extractChannel(rgba, alpha, 3);
     cv::Mat mask;
     cv::threshold(alpha, mask, 127, 255, cv::THRESH_BINARY);
+    // At twice the size every pixel is a 2 x 2 block, so the contour pixels
+    // of a block sit on both of its sides: pixel 2k lies on edge k and
+    // pixel 2k + 1 on edge k + 1. This turns the traced pixel centres into
+    // the pixel edges, also for one-pixel lines and holes.
+    cv::Mat doubled;
+    cv::resize(mask, doubled, cv::Size(mask.cols * 2, mask.rows * 2), 0, 0, cv::INTER_NEAREST);
+    const auto edge = [](int u) { return (u + 1) / 2; };
 
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Vec4i> hierarchy;
-    cv::findContours(mask, contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+    cv::findContours(doubled, contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
     QPainterPath outline;
     extent = QRect();
     for (const auto& contour : contours) {
         if (contour.empty())
             continue;
-        const cv::Rect box = cv::boundingRect(contour);
-        extent |= QRect(box.x, box.y, box.width, box.height);
         QPolygonF polygon;
-        for (const cv::Point& p : contour)
-            polygon << QPointF(p.x + 0.5, p.y + 0.5);
+        for (const cv::Point& p : contour) {
+            const QPointF corner(edge(p.x), edge(p.y));
+            if (polygon.isEmpty() || polygon.last() != corner)
+                polygon << corner;
+        }
+        if (polygon.size() > 1 && polygon.first() == polygon.last())
+            polygon.removeLast();
+        const QRectF box = polygon.boundingRect();
+        if (box.width() <= 0 || box.height() <= 0)
+            continue;
+        extent |= box.toRect();
         outline.addPolygon(polygon);
         outline.closeSubpath();
     }
@@ -160,15 +198,9 @@ QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
+    if (!readerAcceptable(reader))
         return QImage();
     const QSize size = reader.size();
-    // A crafted header must not make us allocate gigabytes.
-    if (!sizeAcceptable(size)) {
-        qWarning() << "Image refused, size" << size;
-        return QImage();
-    }
     const double ratio = double(size.width()) / size.height();
     QSize scaled = size;
     if (size.width() >= size.height() && size.width() > kMaxSide)
@@ -260,6 +292,11 @@ void CSVGElementImage::ScaleToSize(int width, int height)
     } else {
         factor = fx;
         oy = std::max(0, int((th - ih * factor) / 2));
+    }
+    // The canvas is refused rather than allocated when it would be too large.
+    if (double(tw) * double(th) > double(kMaxRasterPixels)) {
+        qWarning() << "Image scaling refused, size" << tw << th;
+        return;
     }
     QImage canvas(int(tw), int(th), QImage::Format_ARGB32);
     if (canvas.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "svgelementshape.h"
+#include "svglimits.h"
 #include "svgpathdata.h"
 #include <QImage>
 
@@ -18,7 +19,8 @@ public:
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::set<std::wstring> GetAttributeNames() const override;
     // Decodes the reference again and draws the picture, aspect kept and
-    // centred, on a transparent canvas of the target size.
+    // centred, on a transparent canvas of the target size; a target over
+    // kMaxRasterPixels leaves the picture as it was.
     void ScaleToSize(int width, int height) override;
     // The whole rotated frame is sensitive.
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
@@ -26,7 +28,8 @@ public:
     void UpdateBBox() override;
 
     // Decodes Base64 picture data, at most 2000 pixels on the long side; a
-    // null image for undecodable data or a picture over 100 megapixels.
+    // null image for undecodable data, data that is not a raster picture
+    // (PNG, JPEG, BMP, GIF, WebP) or a picture over 100 megapixels.
     static QImage LoadFromBase64(const std::wstring& text);
     QImage GetImage() const { return m_image; }
     void SetImage(const QImage& image) { m_image = image; }
@@ -48,6 +51,8 @@ public:
     static constexpr qint64 kMaxPixels = 100000000;
     // Decoded pictures are scaled down to this many pixels on the long side.
     static constexpr int kMaxSide = 2000;
+    // ScaleToSize refuses target canvases larger than this many pixels.
+    static constexpr qint64 kMaxRasterPixels = kMaxSvgRasterPixels;
 
 private:
     // The picture file a reference names inside the document's folder, or

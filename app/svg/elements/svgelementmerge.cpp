@@ -1,5 +1,7 @@
 #include "svgelementmerge.h"
 
+#include "svglimits.h"
+
 namespace {
 
 CSVGElementShape* asShape(CSVGElement* element)
@@ -45,8 +47,11 @@ void CSVGElementMerge::SetAttribute(const std::wstring& name, const std::wstring
 {
     if (notify)
         InvalidatePath();
+    // Merges among the leaves pass the value on in turn.
+    static thread_local int depth = 0;
+    const SvgNestingGuard nesting(depth, "Merge attributes");
     const int type = GetMergeType();
-    if (type >= 2 && type <= 5 && passedDownNames().count(name)) {
+    if (type >= 2 && type <= 5 && passedDownNames().count(name) && !nesting.Refused()) {
         for (CSVGElement* child : GetChildren()) {
             if (!child)
                 continue;
@@ -75,6 +80,16 @@ void CSVGElementMerge::BuildPath()
     if (!GetAuxFlag())
         return;
     SetAuxFlag(false);
+    // A merge among the sources builds its own outline first.
+    static thread_local int depth = 0;
+    const SvgNestingGuard nesting(depth, "Merged outline");
+    if (nesting.Refused()) {
+        m_outlinePath = QPainterPath();
+        m_bHasBuilt = false;
+        CSVGElementShape::BuildPath();
+        return;
+    }
+    ++m_nBuildCount;
     const QList<CSVGElement*> sources = Sources();
     if (sources.size() == 1 && sources.first() == this) {
         CSVGElementShape::BuildPath();
@@ -146,6 +161,7 @@ void CSVGElementMerge::BuildPath()
     default:
         break;
     }
+    ++m_nComputeCount;
     m_outlinePath = outline;
     m_builtOutline = outline;
     m_builtSources = paths;
@@ -156,6 +172,10 @@ void CSVGElementMerge::BuildPath()
 
 QPainterPath CSVGElementMerge::GetOutlinePath()
 {
+    static thread_local int depth = 0;
+    const SvgNestingGuard nesting(depth, "Merged outline");
+    if (nesting.Refused())
+        return QPainterPath();
     if (!m_distortPath.isEmpty())
         return m_distortPath;
     if (!m_curvedPath.isEmpty())

@@ -27,6 +27,10 @@ public:
     // not changed.
     QPainterPath GetOutlinePath();
 
+    // Diagnostics: outline builds, and boolean operations they ran.
+    int GetBuildCount() const { return m_nBuildCount; }
+    int GetComputeCount() const { return m_nComputeCount; }
+
     static QPainterPath XorPaths(const QList<QPainterPath>& paths);
     static QPainterPath XorPathRange(const QList<QPainterPath>& paths, int first, int last);
 
@@ -37,4 +41,6 @@ private:
     QList<QPainterPath> m_builtSources;    // source outlines of the kept outline
     QPainterPath m_builtOutline;
     bool m_bHasBuilt = false;
+    int m_nBuildCount = 0;
+    int m_nComputeCount = 0;
 };

@@ -2,11 +2,13 @@
 
 #include "svgelementgradient.h"
 #include "svgelementshape.h"
+#include "svglimits.h"
 #include "svgshapehelpers.h"
 #include "svgutil.h"
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 CSVGElementPattern::CSVGElementPattern(CSVGDocument* document)
@@ -49,16 +51,28 @@ QBrush CSVGElementPattern::CreateBrush(const CSVGRect& box)
         ~Done() { building.pop_back(); }
     } done;
     const bool boxUnits = m_strContentUnits == L"objectBoundingBox";
-    const int tileWidth = boxUnits ? int(m_width * box.width) : int(m_width);
-    const int tileHeight = boxUnits ? int(m_height * box.height) : int(m_height);
+    const double width = std::trunc(boxUnits ? double(m_width) * box.width : double(m_width));
+    const double height = std::trunc(boxUnits ? double(m_height) * box.height : double(m_height));
+    // A tile beyond the raster cap is painted at a lower resolution and
+    // stretched back by the brush.
+    double factor = 1.0;
     QImage tile;
-    if (tileWidth > 0 && tileHeight > 0) {
-        tile = QImage(tileWidth, tileHeight, QImage::Format_ARGB32);
-        tile.fill(0);
+    if (width >= 1.0 && height >= 1.0 && std::isfinite(width * height)) {
+        if (width * height > double(kMaxSvgRasterPixels))
+            factor = std::sqrt(double(kMaxSvgRasterPixels) / (width * height));
+        const int tileWidth = int(width * factor);
+        const int tileHeight = int(height * factor);
+        if (tileWidth > 0 && tileHeight > 0) {
+            tile = QImage(tileWidth, tileHeight, QImage::Format_ARGB32);
+            if (!tile.isNull())
+                tile.fill(0);
+        }
     }
     if (!tile.isNull()) {
         QPainter painter(&tile);
         painter.setPen(Qt::NoPen);
+        if (!boxUnits)
+            painter.scale(factor, factor);
         for (CSVGElement* child : GetChildren()) {
             if (!child || !child->IsShape())
                 continue;
@@ -67,7 +81,7 @@ QBrush CSVGElementPattern::CreateBrush(const CSVGRect& box)
                 continue;
             if (boxUnits) {
                 shape->InvalidatePath();
-                shape->ScaleToSize(tileWidth, tileHeight);
+                shape->ScaleToSize(tile.width(), tile.height());
             }
             // Painted in the child's own user space.
             CSVGMatrix view = shape->GetCTM();
@@ -77,7 +91,9 @@ QBrush CSVGElementPattern::CreateBrush(const CSVGRect& box)
     }
     QBrush brush(tile);
     brush.setStyle(Qt::TexturePattern);
-    brush.setTransform(QTransform::fromTranslate(double(box.x), double(box.y)));
+    QTransform placement = QTransform::fromScale(1.0 / factor, 1.0 / factor);
+    placement *= QTransform::fromTranslate(double(box.x), double(box.y));
+    brush.setTransform(placement);
     return brush;
 }
 

@@ -1,11 +1,13 @@
 #include "svgelementradialgradient.h"
 
+#include "svglimits.h"
 #include "svgshapehelpers.h"
 #include "svgutil.h"
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,13 +16,31 @@ float number(const std::wstring& text)
     return g_svgUtil.StrToNumber(text);
 }
 
-// A transparent raster of the given size filled with the gradient.
-QImage paintGradient(int width, int height, const QRadialGradient& gradient)
+// The texture of a box of width x height user units: one pixel per unit,
+// or fewer when that would exceed the raster cap (factor < 1). Zero size
+// when the box is empty or not finite.
+QSize textureSize(double width, double height, double& factor)
 {
-    QImage raster(width, height, QImage::Format_ARGB32);
+    factor = 1.0;
+    if (!(width >= 1.0) || !(height >= 1.0) || !std::isfinite(width * height))
+        return QSize();
+    if (width * height > double(kMaxSvgRasterPixels))
+        factor = std::sqrt(double(kMaxSvgRasterPixels) / (width * height));
+    return QSize(int(width * factor), int(height * factor));
+}
+
+// A transparent raster of the given size filled with the gradient, which
+// is given in the coordinates that mapping takes to the raster's pixels.
+QImage paintGradient(const QSize& size, const QRadialGradient& gradient, const QTransform& mapping,
+                     const QRectF& area)
+{
+    QImage raster(size, QImage::Format_ARGB32);
+    if (raster.isNull())
+        return raster;
     raster.fill(Qt::transparent);
     QPainter painter(&raster);
-    painter.fillRect(raster.rect(), QBrush(gradient));
+    painter.setTransform(mapping);
+    painter.fillRect(area, QBrush(gradient));
     painter.end();
     return raster;
 }
@@ -77,41 +97,42 @@ QBrush CSVGElementRadialGradient::CreateBrush(const CSVGRect& box, float)
     }
     const QGradientStops stops = MakeGradientStops(1.0f);
     QImage texture;
+    // Only the box is painted, one pixel per unit (fewer for a box beyond
+    // the raster cap), whatever the size of the gradient's circle.
+    double factor = 1.0;
+    const QSize size = textureSize(std::trunc(double(box.width)), std::trunc(double(box.height)), factor);
 
     if (m_strUnits == L"userSpaceOnUse") {
         const CSVGMatrix matrix = GetGradientTransform();
         const CSVGPoint centre = CSVGPoint(number(m_strCx), number(m_strCy)).Transform(matrix);
         const CSVGPoint focal = CSVGPoint(number(m_strFx), number(m_strFy)).Transform(matrix);
-        const float r = number(m_strR);
-        const float left = std::min(centre.x - r, box.x);
-        const float top = std::min(centre.y - r, box.y);
-        const float right = std::max(centre.x + r, box.x + box.width);
-        const float bottom = std::max(centre.y + r, box.y + box.height);
-        const int width = int(right - left);
-        const int height = int(bottom - top);
-        if (width > 0 && height > 0) {
-            QRadialGradient gradient(QPointF(double(centre.x - left), double(centre.y - top)), double(r),
-                                     QPointF(double(focal.x - left), double(focal.y - top)));
+        const double r = number(m_strR);
+        if (!size.isEmpty() && r > 0) {
+            QRadialGradient gradient(QPointF(centre.x, centre.y), r, QPointF(focal.x, focal.y));
             gradient.setStops(stops);
-            texture = paintGradient(width, height, gradient)
-                          .copy(int(box.x - left), int(box.y - top), int(box.width), int(box.height));
+            QTransform mapping = QTransform::fromTranslate(-double(box.x), -double(box.y));
+            mapping *= QTransform::fromScale(factor, factor);
+            texture = paintGradient(size, gradient, mapping,
+                                    QRectF(double(box.x), double(box.y), double(box.width), double(box.height)));
         }
     } else {
-        const float side = std::max(box.width, box.height);
-        const int sideInt = int(side);
-        if (sideInt > 0) {
-            QRadialGradient gradient(QPointF(double(number(m_strCx) * side), double(number(m_strCy) * side)),
-                                     double(number(m_strR) * side),
-                                     QPointF(double(number(m_strFx) * side), double(number(m_strFy) * side)));
+        // The gradient is laid out on a square of the box's larger side and
+        // squeezed to the box.
+        const double side = std::max(double(box.width), double(box.height));
+        if (!size.isEmpty() && int(side) > 0) {
+            QRadialGradient gradient(QPointF(number(m_strCx) * side, number(m_strCy) * side),
+                                     number(m_strR) * side,
+                                     QPointF(number(m_strFx) * side, number(m_strFy) * side));
             gradient.setStops(stops);
-            texture = paintGradient(sideInt, sideInt, gradient)
-                          .scaled(int(box.width), int(box.height), Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation);
+            const QTransform mapping = QTransform::fromScale(size.width() / side, size.height() / side);
+            texture = paintGradient(size, gradient, mapping, QRectF(0, 0, side, side));
         }
     }
 
     QBrush brush(texture);
     brush.setStyle(Qt::TexturePattern);
-    brush.setTransform(QTransform::fromTranslate(double(box.x), double(box.y)));
+    QTransform placement = QTransform::fromScale(1.0 / factor, 1.0 / factor);
+    placement *= QTransform::fromTranslate(double(box.x), double(box.y));
+    brush.setTransform(placement);
     return brush;
 }

@@ -9,6 +9,7 @@
 #include "svgelementpattern.h"
 #include "svgelementradialgradient.h"
 #include "svgelementtext.h"
+#include "svglimits.h"
 #include "svgutil.h"
 #include <QPainter>
 #include <algorithm>
@@ -55,6 +56,10 @@ CSVGElementShape* asShape(CSVGElement* element)
 void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
 {
     if (!painter)
+        return;
+    static thread_local int depth = 0;
+    const SvgNestingGuard nesting(depth, "Drawing");
+    if (nesting.Refused())
         return;
     PainterSaver saver(painter);
     SetChanged(false);

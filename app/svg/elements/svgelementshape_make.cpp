@@ -3,6 +3,7 @@
 
 #include "svgelementimage.h"
 #include "svgelementtext.h"
+#include "svglimits.h"
 #include "svgutil.h"
 #include <cmath>
 #include <algorithm>
@@ -124,7 +125,10 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
         data.attributes.insert(QString::fromStdWString(name), QString::fromStdWString(value));
     }
 
-    if (GetChildCount() > 0 && !text) {
+    // The records nest as deep as the elements; deeper content is refused.
+    static thread_local int depth = 0;
+    const SvgNestingGuard nesting(depth, "Element records");
+    if (GetChildCount() > 0 && !text && !nesting.Refused()) {
         for (CSVGElement* child : GetChildren()) {
             if (CSVGElementShape* shape = asShape(child))
                 data.children.append(shape->getElementInfo());

@@ -164,18 +164,45 @@ QList<CSVGElementTextContent*> CSVGElementText::ContentChildren() const
     return contents;
 }
 
+QList<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
+{
+    QList<ContentLine> lines;
+    int before = 0;
+    for (CSVGElement* child : GetChildren()) {
+        if (!child)
+            continue;
+        if (child->GetType() == SVG_ELEM_TEXTCONTENT) {
+            if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
+                lines.append({content, nullptr, 0});
+            before += int(child->GetText().size());
+        } else if (child->GetType() == SVG_ELEM_TSPAN) {
+            for (CSVGElement* line : child->GetChildren()) {
+                auto* content = line && line->GetType() == SVG_ELEM_TEXTCONTENT
+                                    ? dynamic_cast<CSVGElementTextContent*>(line)
+                                    : nullptr;
+                if (!content)
+                    continue;
+                ++before;   // the carriage return that starts the line
+                lines.append({content, child, before});
+                before += int(content->GetText().size());
+            }
+        }
+    }
+    return lines;
+}
+
 QList<QPainterPath> CSVGElementText::GetContentPaths() const
 {
     QList<QPainterPath> paths;
-    for (CSVGElementTextContent* content : ContentChildren())
-        paths += content->GetGlyphPathMap().values();
+    for (const ContentLine& line : ContentLines())
+        paths += line.content->GetGlyphPathMap().values();
     return paths;
 }
 
 void CSVGElementText::TransformChildren(const QTransform& transform)
 {
-    for (CSVGElementTextContent* content : ContentChildren())
-        content->TransformContent(transform);
+    for (const ContentLine& line : ContentLines())
+        line.content->TransformContent(transform);
 }
 
 void CSVGElementText::SetDistortPolygons(const QList<QPainterPath>& paths)

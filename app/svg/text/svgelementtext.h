@@ -77,7 +77,8 @@ public:
     CSVGRect GetCaretRect(int index) const;
     void SelectCharsInRect(const CSVGRect& rect);
     QList<int> GetSelectedCharRange() const;
-    QMap<int, QChar> CollectCharData() const;
+    // Index -> character (one code point, one or two UTF-16 units).
+    QMap<int, QString> CollectCharData() const;
     QMap<int, CSVGRect> CollectCharBoxes() const;
     QRectF GetCharBoxesBound() const;
 
@@ -105,14 +106,26 @@ public:
     static QPen CurveGuidePen(double zoom);
 
 private:
+    // A laid-out line: a textcontent child, or the textcontent of a tspan
+    // line, with the text index of its first character minus one.
+    struct ContentLine
+    {
+        CSVGElementTextContent* content;
+        CSVGElement* tspan;   // null for a direct child
+        int indexOffset;
+    };
     QList<CSVGElementTextContent*> ContentChildren() const;
+    // Every direct textcontent and every tspan line, in order. A tspan
+    // line's indices follow GetText: after the text before it and its
+    // carriage return.
+    QList<ContentLine> ContentLines() const;
     // Appends (SVG font) or unites (system font) a glyph into a sum.
     void AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const;
     void ResetChildCurve(CSVGElementTextContent* child);
     // Collects the child's glyphs (and, with curve, its curved glyphs) into
     // the lists and this element's glyph and curve path records.
     void TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, QList<QPainterPath>& glyphs,
-                         QList<QPainterPath>& curved);
+                         QList<QPainterPath>& curved, int indexOffset = 0);
     // The three-step placement by the transform and rotation angle; each
     // step's transform goes to apply, and bounds is mapped along.
     void PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply);

@@ -53,11 +53,11 @@ QList<int> CSVGElementText::GetSelectedCharRange() const
     return range;
 }
 
-QMap<int, QChar> CSVGElementText::CollectCharData() const
+QMap<int, QString> CSVGElementText::CollectCharData() const
 {
-    QMap<int, QChar> characters;
+    QMap<int, QString> characters;
     for (CSVGElementTextContent* content : ContentChildren()) {
-        const QMap<int, QChar> own = content->GetCharMap();
+        const QMap<int, QString> own = content->GetCharMap();
         for (auto it = own.constBegin(); it != own.constEnd(); ++it)
             characters.insert(it.key(), it.value());
     }

@@ -85,9 +85,9 @@ void CSVGElementText::CurveChildGlyphs(CSVGElementTextContent* child, float curv
     const double s = c > 0 ? 1.0 : -1.0;
     const double phi = curveAngle * M_PI / 180.0;
 
-    const QMap<int, QChar> characters = child->GetCharMap();
-    for (const QChar ch : characters) {
-        if (ch == QLatin1Char('\n'))
+    const QMap<int, QString> characters = child->GetCharMap();
+    for (const QString& ch : characters) {
+        if (ch == QLatin1String("\n"))
             return ResetChildCurve(child);   // curved text is single-line only
     }
     const QMap<int, QPainterPath> glyphs = child->GetLayoutGlyphPathMap();

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -111,12 +112,12 @@ QTransform CSVGElementText::GetRotateTransform() const
 }
 
 void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, QList<QPainterPath>& glyphs,
-                                      QList<QPainterPath>& curved)
+                                      QList<QPainterPath>& curved, int indexOffset)
 {
     const QMap<int, QPainterPath> map = content->GetGlyphPathMap();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         glyphs.append(it.value());
-        m_glyphPaths.insert(it.key(), it.value());
+        m_glyphPaths.insert(it.key() + indexOffset, it.value());
     }
     if (!curve)
         return;
@@ -148,19 +149,45 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve)
     QList<QPainterPath> curved;
     for (CSVGElement* child : GetChildren()) {
         auto* shape = dynamic_cast<CSVGElementShape*>(child);
-        if (!shape)
-            continue;
-        shape->SetTotalTransform(total);
-        if (child->GetType() != SVG_ELEM_TEXTCONTENT)
-            continue;
-        auto* content = dynamic_cast<CSVGElementTextContent*>(child);
-        if (!content)
-            continue;
-        content->LayoutGlyphs(m_fOriginX, m_fOriginY);
+        if (shape)
+            shape->SetTotalTransform(total);
+    }
+    // Tspan lines stand where their x and y put them (or below the line
+    // before), moved by dx and dy.
+    double lineY = m_fOriginY;
+    double lineHeight = 0.0;
+    bool firstLine = true;
+    for (const ContentLine& line : ContentLines()) {
+        CSVGElementTextContent* content = line.content;
+        if (!line.tspan) {
+            content->LayoutGlyphs(m_fOriginX, m_fOriginY);
+        } else {
+            const CSVGElement* tspan = line.tspan;
+            const auto number = [tspan](const wchar_t* name, bool& given) {
+                const std::wstring text = tspan->GetAttribute(name);
+                given = !text.empty();
+                const double value = given ? double(g_svgUtil.StrToNumber(text)) : 0.0;
+                return std::isfinite(value) ? value : 0.0;
+            };
+            bool hasX = false, hasY = false, hasDx = false, hasDy = false;
+            const double x = number(L"x", hasX);
+            const double y = number(L"y", hasY);
+            const double dx = number(L"dx", hasDx);
+            const double dy = number(L"dy", hasDy);
+            if (hasY)
+                lineY = y;
+            else if (!hasDy && !firstLine)
+                lineY += lineHeight;
+            lineY += dy;
+            const double lineX = (hasX ? x : double(m_fOriginX)) + dx;
+            content->LayoutGlyphs(float(lineX), float(lineY));
+            lineHeight = double(content->GetLayoutBoxes().value(0).height) + double(content->GetLeading());
+            firstLine = false;
+        }
         const bool curve = withCurve && m_fCurvature != 0.0f;
         if (curve)
             CurveChildGlyphs(content, m_fCurvature, m_fCurveAngle);
-        TakeChildGlyphs(content, curve, glyphs, curved);
+        TakeChildGlyphs(content, curve, glyphs, curved, line.indexOffset);
     }
     m_outlinePath = append ? appendAll(glyphs) : uniteAll(glyphs);
 
@@ -185,10 +212,10 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     const bool append = UsesSvgFont();
     QList<QPainterPath> glyphs;
     QList<QPainterPath> curved;
-    for (CSVGElementTextContent* content : ContentChildren()) {
-        content->TransformGlyphs(transform);
-        TakeChildArc(content);
-        TakeChildGlyphs(content, curve, glyphs, curved);
+    for (const ContentLine& line : ContentLines()) {
+        line.content->TransformGlyphs(transform);
+        TakeChildArc(line.content);
+        TakeChildGlyphs(line.content, curve, glyphs, curved, line.indexOffset);
     }
     m_outlinePath = append ? appendAll(glyphs) : uniteAll(glyphs);
     if (curve)
@@ -286,8 +313,9 @@ void CSVGElementText::UpdateBBox()
             points = g_svgUtil.StrToNumber(size.toStdWString());
         }
     }
+    points = CSVGElementTextContent::ClampFontSize(float(points));
     QFont font;
-    font.setFamily(family);
+    font.setFamily(ResolveSvgFontFamily(family));
     if (points > 0.0)
         font.setPointSizeF(points);
     QPainterPath placeholder;

@@ -5,6 +5,7 @@
 // The SVG-font layout is in svgelementtextcontent_svgfont.cpp.
 
 #include "svgfontsubstitutes.h"
+#include "svglimits.h"
 #include "svgutil.h"
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -22,32 +23,89 @@ CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
                     box.height);
 }
 
+// One character of a text: a single Unicode code point, one or two UTF-16
+// units.
+QString characterOf(wchar_t codePoint)
+{
+    const uint ucs4 = uint(codePoint);
+    return QString::fromUcs4(&ucs4, 1);
+}
+
+uint codePointOf(const QString& character)
+{
+    const QVector<uint> ucs4 = character.toUcs4();
+    return ucs4.isEmpty() ? 0 : ucs4.first();
+}
+
+// How one character is drawn in a layout.
+struct Glyph
+{
+    bool found = false;     // some installed font has the character
+    QPainterPath outline;   // at the pen position (0, 0)
+    double advance = 0.0;    // pen advance, from the bearings and the ink
+    double intAdvance = 0.0; // the same with whole-pixel bearings (line widths)
+};
+
 // Outlines and bearings of the characters of one font, made once per
-// character within a layout (a long text repeats few characters).
+// character within a layout (a long text repeats few characters). A
+// character the font lacks comes from the installed font that fontconfig
+// offers for it; a character drawn by a bitmap font (colour emoji) has no
+// outline.
 class GlyphCache
 {
 public:
-    explicit GlyphCache(const QFont& font) : m_font(font), m_metrics(font), m_intMetrics(font) {}
+    explicit GlyphCache(const QFont& font) : m_font(font), m_raw(QRawFont::fromFont(font)), m_metrics(font) {}
 
-    const QPainterPath& Outline(QChar ch)
+    const Glyph& Get(const QString& character)
     {
-        auto it = m_outlines.find(ch);
-        if (it == m_outlines.end()) {
-            QPainterPath path;
-            path.addText(0, 0, m_font, QString(ch));
-            it = m_outlines.insert(ch, path);
-        }
+        auto it = m_glyphs.find(character);
+        if (it == m_glyphs.end())
+            it = m_glyphs.insert(character, Make(character));
         return *it;
     }
-    double Bearings(QChar ch) { return m_metrics.leftBearing(ch) + m_metrics.rightBearing(ch); }
-    int IntBearings(QChar ch) { return m_intMetrics.leftBearing(ch) + m_intMetrics.rightBearing(ch); }
     const QFontMetricsF& Metrics() const { return m_metrics; }
+    bool PrimaryValid() const { return m_raw.isValid(); }
 
 private:
+    Glyph Make(const QString& character) const
+    {
+        Glyph glyph;
+        const uint codePoint = codePointOf(character);
+        QFont font = m_font;
+        bool found = m_raw.isValid() && m_raw.supportsCharacter(codePoint);
+        if (!found) {
+            const QString family = SvgFallbackFamily(m_font.family(), codePoint);
+            if (!family.isEmpty()) {
+                font.setFamily(family);
+                found = QRawFont::fromFont(font).supportsCharacter(codePoint);
+            }
+        }
+        if (!found) {
+            // Drawn as a crossed box of the average width.
+            glyph.advance = glyph.intAdvance = m_metrics.averageCharWidth();
+            return glyph;
+        }
+        glyph.found = true;
+        glyph.outline.addText(0, 0, font, character);
+        const double ink = glyph.outline.boundingRect().width();
+        if (character.size() == 1) {
+            const QChar ch = character.at(0);
+            const QFontMetricsF metrics(font);
+            const QFontMetrics intMetrics(font);
+            glyph.advance = metrics.leftBearing(ch) + metrics.rightBearing(ch) + ink;
+            glyph.intAdvance = intMetrics.leftBearing(ch) + intMetrics.rightBearing(ch) + ink;
+        } else {
+            // Outside the BMP the metrics take no single unit: the advance.
+            glyph.advance = QFontMetricsF(font).horizontalAdvance(character);
+            glyph.intAdvance = glyph.advance;
+        }
+        return glyph;
+    }
+
     QFont m_font;
+    QRawFont m_raw;
     QFontMetricsF m_metrics;
-    QFontMetrics m_intMetrics;
-    QHash<QChar, QPainterPath> m_outlines;
+    QHash<QString, Glyph> m_glyphs;
 };
 
 } // namespace
@@ -86,6 +144,7 @@ void CSVGElementTextContent::ReadFontStyle()
             size.remove(QLatin1String("px"), Qt::CaseInsensitive);
             m_fFontSize = g_svgUtil.StrToNumber(size.toStdWString());
         }
+        m_fFontSize = ClampFontSize(m_fFontSize);
     }
     m_strFontFamily = GetComputedStyleValue(SVG_ATTR_FONT_FAMILY);
     m_strSvgFontId = GetAttribute(L"json-font-id");
@@ -106,11 +165,18 @@ void CSVGElementTextContent::ReadFontStyle()
     m_bBlackItalic = s == QLatin1String("blackitalic");
 }
 
+float CSVGElementTextContent::ClampFontSize(float size)
+{
+    if (!(size > 0.0f))
+        return 0.0f;
+    return std::min(size, kMaxSvgFontSize);
+}
+
 QFont CSVGElementTextContent::MakeFont() const
 {
     QFont font;
-    font.setFamily(QString::fromStdWString(m_strFontFamily));
-    const int pixels = int(m_fFontSize);
+    font.setFamily(ResolveSvgFontFamily(QString::fromStdWString(m_strFontFamily)));
+    const int pixels = int(ClampFontSize(m_fFontSize));
     if (pixels > 0)
         font.setPixelSize(pixels);
     font.setUnderline(m_bUnderline);
@@ -154,10 +220,10 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_curvedGlyphPaths.clear();
     m_curveArc = CurveArc();
 
+    // One index per code point, as the element's text counts them.
     const std::wstring text = GetText();
-    const QString units = QString::fromStdWString(text);
-    for (int i = 0; i < units.size(); ++i)
-        m_charMap.insert(i + 1, units.at(i));
+    for (size_t i = 0; i < text.size(); ++i)
+        m_charMap.insert(int(i + 1), characterOf(text[i]));
 
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont))
@@ -200,7 +266,8 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     const double ascent = metrics.ascent();
     const double descent = metrics.descent();
     const double spacing = font.letterSpacing();
-    const QRawFont raw = QRawFont::fromFont(font);
+    if (!glyphs.PrimaryValid())
+        qWarning() << "无法加载字体:" << QString::fromStdWString(m_strFontFamily);
 
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
@@ -211,8 +278,8 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
 
     for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
         const int index = it.key();
-        const QChar ch = it.value();
-        if (ch == QLatin1Char('\n')) {
+        const QString& ch = it.value();
+        if (ch == QLatin1String("\n")) {
             ++line;
             penX = m_lineOffsets.value(line) + m_fStartX;
             baseline = m_fStartY + line * ascent + (m_fLeading + descent) * (line - 1);
@@ -223,19 +290,22 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             continue;
         }
         double advance = 0.0;
-        if (SupportsChar(raw, ch)) {
-            const QPainterPath& shape = glyphs.Outline(ch);
-            const QPainterPath glyph = shape.translated(penX, baseline);
+        const Glyph& shape = glyphs.Get(ch);
+        // A character that has a font but no outline there (a colour emoji)
+        // and is not a space is drawn as one box of its own advance.
+        const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
+        if (shape.found && !boxed) {
+            const QPainterPath glyph = shape.outline.translated(penX, baseline);
             m_outlinePath.addPath(glyph);
-            advance = glyphs.Bearings(ch) + shape.boundingRect().width() + spacing;
+            advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, glyph);
             m_origins.insert(index, QPointF(penX, baseline));
         } else {
-            const double average = metrics.averageCharWidth();
-            const QRectF rect(penX, baseline - ascent, average, ascent + descent);
+            const double width = boxed ? shape.advance : metrics.averageCharWidth();
+            const QRectF rect(penX, baseline - ascent, width, ascent + descent);
             m_outlinePath.addRect(rect);
             m_layoutGlyphPaths.insert(index, CrossedBox(rect));
-            advance = average + spacing;
+            advance = width + spacing;
         }
         const CSVGRect box(float(penX), float(baseline - ascent), float(advance), float(ascent + descent));
         m_layoutBoxes.insert(index, box);
@@ -256,18 +326,20 @@ void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const Q
     }
     GlyphCache glyphs(font);
     const double spacing = font.letterSpacing();
-    AddUpLineWidths(text, [&glyphs, spacing](QChar ch) {
-        return glyphs.IntBearings(ch) + glyphs.Outline(ch).boundingRect().width() + spacing;
+    AddUpLineWidths(text, [&glyphs, spacing](const QString& ch) {
+        const Glyph& glyph = glyphs.Get(ch);
+        return glyph.intAdvance + spacing;
     });
 }
 
-void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text, const std::function<double(QChar)>& width)
+void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
+                                             const std::function<double(const QString&)>& width)
 {
-    const QString units = QString::fromStdWString(text);
     int line = 1;
     int running = 0;
-    for (const QChar ch : units) {
-        if (ch == QLatin1Char('\n')) {
+    for (const wchar_t codePoint : text) {
+        const QString ch = characterOf(codePoint);
+        if (ch == QLatin1String("\n")) {
             ++line;
             running = 0;
             continue;
@@ -321,11 +393,7 @@ CSVGRect CSVGElementTextContent::UnitedChildBoxes(const CSVGElement* parent, boo
 
 bool CSVGElementTextContent::doesFontSupportChar(const QFont& font, const QChar& character)
 {
-    return SupportsChar(QRawFont::fromFont(font), character);
-}
-
-bool CSVGElementTextContent::SupportsChar(const QRawFont& raw, const QChar& character) const
-{
+    const QRawFont raw = QRawFont::fromFont(font);
     if (raw.isValid())
         return raw.supportsCharacter(character);
     qWarning() << "无法加载字体:" << QString::fromStdWString(m_strFontFamily);
@@ -338,7 +406,7 @@ CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
     if (it == m_charBoxes.constEnd())
         return CSVGRect(0, 0, 0, 0);
     CSVGRect box = it.value();
-    if (m_charMap.value(index) == QLatin1Char('\n'))
+    if (m_charMap.value(index) == QLatin1String("\n"))
         box.width = 0;
     return box;
 }

@@ -16,7 +16,9 @@
 
 // The characters of a text line (or of several lines split by line feeds)
 // and their layout: one glyph outline, character box and pen position per
-// character index. Index 0 of the box maps is the caret box in front of the
+// character index, one index per Unicode code point as the element's text
+// holds them (an emoji is one index and one glyph or box). A character the
+// font lacks is drawn in the installed font that has it. Index 0 of the box maps is the caret box in front of the
 // first character. Glyphs come from a system font, or from one of the
 // framework's SVG fonts when "json-font-id" names one.
 class CSVGElementTextContent : public CSVGElementShape
@@ -45,7 +47,9 @@ public:
     void TransformGlyphs(const QTransform& transform);
     void TransformContent(const QTransform& transform);
 
-    QMap<int, QChar> GetCharMap() const { return m_charMap; }
+    // Index (from 1, one per code point) -> the character, one or two
+    // UTF-16 units.
+    QMap<int, QString> GetCharMap() const { return m_charMap; }
     QMap<int, CSVGRect> GetCharBoxes() const { return m_charBoxes; }
     QMap<int, QPainterPath> GetGlyphPathMap() const { return m_glyphPaths; }
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const { return m_layoutGlyphPaths; }
@@ -70,8 +74,12 @@ public:
     bool IsBold() const { return m_bBold; }
     bool IsItalic() const { return m_bItalic; }
 
-    // The system font of the current style fields.
+    // The system font of the current style fields: the named family, or a
+    // CJK-capable default when it is not installed.
     QFont MakeFont() const;
+    // A font size (layout units) that is positive, finite and at most
+    // kMaxSvgFontSize; 0 for anything else.
+    static float ClampFontSize(float size);
 
     // The framework's SVG font of that id when it is usable: a font without
     // a positive "units-per-em" cannot be scaled and counts as missing.
@@ -88,11 +96,10 @@ private:
     void MeasureSvgFontLines(const std::wstring& text, const SvgFont& font);
     // Fills the line widths: the running sum per line (from 1) of the
     // whole part of width(character), restarted at each line feed.
-    void AddUpLineWidths(const std::wstring& text, const std::function<double(QChar)>& width);
+    void AddUpLineWidths(const std::wstring& text, const std::function<double(const QString&)>& width);
     // A rectangle with both diagonals: the glyph of a character no font draws.
     static QPainterPath CrossedBox(const QRectF& rect);
     QMap<int, CSVGRect> AlignWordBoxes(QMap<int, CSVGRect> boxes);
-    bool SupportsChar(const QRawFont& raw, const QChar& character) const;
     void ComputeLineOffsets(const QString& anchor);
     // The box of the outline, so the text element's bound sees the glyphs.
     void UpdateOwnBBox();
@@ -114,7 +121,7 @@ private:
     float m_fLeading = 0.0f;
     float m_fStartX = 0.0f;
     float m_fStartY = 0.0f;
-    QMap<int, QChar> m_charMap;
+    QMap<int, QString> m_charMap;
     QMap<int, QPainterPath> m_glyphPaths;
     QMap<int, QPainterPath> m_layoutGlyphPaths;
     QMap<int, CSVGRect> m_charBoxes;

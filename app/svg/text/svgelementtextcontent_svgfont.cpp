@@ -26,9 +26,25 @@ float number(const QString& text)
     return g_svgUtil.StrToNumber(text.toStdWString());
 }
 
+// A font-face metric as a positive number; 0 when missing, not a number
+// or not finite.
 float metric(const CSVGElementTextContent::SvgFont& font, const char* name)
 {
-    return std::fabs(attribute(font, QStringLiteral("font-face"), QLatin1String(name)).toFloat());
+    bool ok = false;
+    const float value = std::fabs(attribute(font, QStringLiteral("font-face"), QLatin1String(name)).toFloat(&ok));
+    return ok && std::isfinite(value) ? value : 0.0f;
+}
+
+// The units per em a layout can scale by: from 1 to 65536, as font formats
+// allow (a tinier em would make every glyph astronomically large).
+constexpr float kMinUnitsPerEm = 1.0f;
+constexpr float kMaxUnitsPerEm = 65536.0f;
+// Ascent, descent and advances beyond this many ems are cut to it.
+constexpr double kMaxEms = 100.0;
+
+double boundedMetric(double value, double unitsPerEm)
+{
+    return std::clamp(value, -kMaxEms * unitsPerEm, kMaxEms * unitsPerEm);
 }
 
 // The first glyph entry whose "unicode" is exactly the character, found
@@ -40,15 +56,16 @@ public:
     {
         const QList<Attributes> glyphs = font.values(QStringLiteral("glyph"));
         for (const Attributes& glyph : glyphs) {
+            // One character: one code point, in one or two UTF-16 units.
             const QString unicode = glyph.value(QStringLiteral("unicode"));
-            if (unicode.size() == 1 && !m_glyphs.contains(unicode.at(0)))
-                m_glyphs.insert(unicode.at(0), glyph);
+            if (unicode.toUcs4().size() == 1 && !m_glyphs.contains(unicode))
+                m_glyphs.insert(unicode, glyph);
         }
         m_defaultAdvance = attribute(font, QStringLiteral("font"), QStringLiteral("horiz-adv-x"));
         m_missingAdvance = attribute(font, QStringLiteral("missing-glyph"), QStringLiteral("horiz-adv-x"));
     }
 
-    const Attributes* Find(QChar ch) const
+    const Attributes* Find(const QString& ch) const
     {
         const auto it = m_glyphs.constFind(ch);
         return it == m_glyphs.constEnd() ? nullptr : &it.value();
@@ -56,7 +73,7 @@ public:
 
     // The advance text of the character: its glyph's, the font's default
     // for a glyph without one, the missing glyph's without glyph.
-    QString AdvanceText(QChar ch) const
+    QString AdvanceText(const QString& ch) const
     {
         const Attributes* glyph = Find(ch);
         if (!glyph)
@@ -66,7 +83,7 @@ public:
     }
 
 private:
-    QHash<QChar, Attributes> m_glyphs;
+    QHash<QString, Attributes> m_glyphs;
     QString m_defaultAdvance;
     QString m_missingAdvance;
 };
@@ -81,7 +98,8 @@ bool CSVGElementTextContent::FindSvgFont(const std::wstring& id, SvgFont& font)
     const auto it = table.constFind(QString::fromStdWString(id));
     if (it == table.constEnd())
         return false;
-    if (!(metric(it.value(), "units-per-em") > 0.0f))
+    const float unitsPerEm = metric(it.value(), "units-per-em");
+    if (!(unitsPerEm >= kMinUnitsPerEm && unitsPerEm <= kMaxUnitsPerEm))
         return false;
     font = it.value();
     return true;
@@ -90,8 +108,8 @@ bool CSVGElementTextContent::FindSvgFont(const std::wstring& id, SvgFont& font)
 void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFont& font)
 {
     const double U = metric(font, "units-per-em");
-    const double A = metric(font, "ascent");
-    const double D = metric(font, "descent");
+    const double A = boundedMetric(metric(font, "ascent"), U);
+    const double D = boundedMetric(metric(font, "descent"), U);
     const double H = A + D;
     const double k = kLayoutEm / U;
     const GlyphTable glyphs(font);
@@ -116,13 +134,13 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
     m_layoutBoxes.insert(0, caretBox);
 
     // Glyph outlines turned upright (y -> U - y), made once per character.
-    QHash<QChar, QPainterPath> upright;
+    QHash<QString, QPainterPath> upright;
     const QTransform flip(1, 0, 0, -1, 0, U);
 
     for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
         const int index = it.key();
-        const QChar ch = it.value();
-        if (ch == QLatin1Char('\n')) {
+        const QString& ch = it.value();
+        if (ch == QLatin1String("\n")) {
             ++line;
             penX = m_lineOffsets.value(line) + m_fStartX;
             baseline = m_fStartY + line * A + (D + m_fLeading / k) * (line - 1);
@@ -141,9 +159,9 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
             }
             outline = cached.value().translated(penX, baseline);
         } else {
-            outline = CrossedBox(QRectF(0, D, number(advanceText), H)).translated(penX, baseline);
+            outline = CrossedBox(QRectF(0, D, boundedMetric(number(advanceText), U), H)).translated(penX, baseline);
         }
-        const double advance = number(advanceText) + spacing;
+        const double advance = boundedMetric(number(advanceText), U) + spacing;
         outline = toLayout.map(outline);
         m_origins.insert(index, toLayout.map(QPointF(penX, baseline)));
         m_layoutBoxes.insert(index, mapBox(penX, baseline + D, advance, H));
@@ -167,10 +185,13 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
 
 void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const SvgFont& font)
 {
-    const double k = kLayoutEm / metric(font, "units-per-em");
+    const double U = metric(font, "units-per-em");
+    const double k = kLayoutEm / U;
     const double spacing = m_fLetterSpacing / k;
     const GlyphTable glyphs(font);
-    AddUpLineWidths(text, [&glyphs, spacing](QChar ch) { return number(glyphs.AdvanceText(ch)) + spacing; });
+    AddUpLineWidths(text, [&glyphs, spacing, U](const QString& ch) {
+        return boundedMetric(number(glyphs.AdvanceText(ch)), U) + spacing;
+    });
 }
 
 QMap<int, CSVGRect> CSVGElementTextContent::AlignWordBoxes(QMap<int, CSVGRect> boxes)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDebug>
+#include <QtGlobal>
+
+// Limits of the SVG engine against designs that would take the program's
+// memory or call stack.
+
+// The largest raster (in pixels) that a pattern tile, a gradient texture or
+// a scaled picture may allocate: 4096 x 4096, 64 MB in ARGB32.
+constexpr qint64 kMaxSvgRasterPixels = 4096LL * 4096LL;
+
+// The largest font size, in layout units, a text is laid out in: far above
+// the canvas, well inside what integer font sizes hold.
+constexpr float kMaxSvgFontSize = 20000.0f;
+
+// The depth bound of the services that recurse once per nesting level of
+// the tree (drawing, make records, merged outlines, folded transforms).
+// Designs read from files are never nested this deep; content below it is
+// refused with a warning instead of running the call stack out.
+constexpr int kMaxSvgNesting = 256;
+
+// Counts one level of a recursive service on this thread for as long as it
+// lives. Each service keeps its own thread_local counter.
+class SvgNestingGuard
+{
+public:
+    SvgNestingGuard(int& depth, const char* service) : m_depth(depth)
+    {
+        ++m_depth;
+        if (m_depth == kMaxSvgNesting + 1)
+            qWarning() << service << "refused: content nested deeper than" << kMaxSvgNesting << "levels";
+    }
+    ~SvgNestingGuard() { --m_depth; }
+    SvgNestingGuard(const SvgNestingGuard&) = delete;
+    SvgNestingGuard& operator=(const SvgNestingGuard&) = delete;
+
+    bool Refused() const { return m_depth > kMaxSvgNesting; }
+
+private:
+    int& m_depth;
+};
