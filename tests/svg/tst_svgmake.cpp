@@ -109,6 +109,7 @@ private slots:
     void distortGroupReadsItsAttributesAsIntegers();
     void distortGroupWithHiddenLeavesChangesNothing();
     void distortGroupBendsVisibleLeavesAndClearingRemovesIt();
+    void distortGroupKeepsOutlinesTheLibraryRefuses();
     void rotatedLeafIsBentUprightAndTurnedBack();
     void mergeLeafIsRebuiltBeforeBending();
     void selectionAreaIsTheBoundRect();
@@ -579,6 +580,23 @@ void TestSvgMake::distortGroupBendsVisibleLeavesAndClearingRemovesIt()
     // cleared from above, the group recomputes its distortion on the way out
     doc.GetSvgRoot()->ClearDistortRecursive();
     QVERIFY(!shape->DistortPath().isEmpty());
+}
+
+void TestSvgMake::distortGroupKeepsOutlinesTheLibraryRefuses()
+{
+    CSVGDocument doc;
+    auto* distort = dynamic_cast<CSVGElementDistort*>(add(doc, doc.GetSvgRoot(), L"distort"));
+    distort->SetAttribute(L"distortType", L"2", true);
+    distort->SetAttribute(L"distortValue", L"50", true);
+    CSVGElement* path = add(doc, distort, L"path");
+    // beyond the geometry library's coordinate limit: it throws
+    path->SetAttribute(L"d", L"M0 0 L5000000 0 L5000000 50 L0 50 Z", true);
+    auto* shape = dynamic_cast<CSVGElementShape*>(path);
+    shape->BuildPath();
+    const QRectF before = shape->GetBoundRect();
+    distort->UpdateDistortGeometry(true);
+    QVERIFY(shape->DistortPath().isEmpty());
+    QCOMPARE(shape->GetBoundRect(), before);
 }
 
 void TestSvgMake::rotatedLeafIsBentUprightAndTurnedBack()

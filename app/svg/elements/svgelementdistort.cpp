@@ -5,9 +5,11 @@
 #include "svgelementtext.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
+#include <QDebug>
 #include <QMap>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -106,7 +108,15 @@ void CSVGElementDistort::UpdateDistortGeometry(bool)
     if (texts.empty())
         return;
 
-    const CNCTool::CurveGroups groups = CNCTool::distortionPath(texts, float(m_nDistortValue), m_nDistortType - 1);
+    // The library refuses outlines it cannot bend (beyond its coordinate
+    // limit, too many points); the leaves then keep their plain outlines.
+    CNCTool::CurveGroups groups;
+    try {
+        groups = CNCTool::distortionPath(texts, float(m_nDistortValue), m_nDistortType - 1);
+    } catch (const std::exception& error) {
+        qWarning() << "distortion refused:" << error.what();
+        return;
+    }
     QMap<int, QList<QPainterPath>> results;   // ascending leaf index
     for (size_t j = 0; j < owner.size() && j < groups.size(); ++j) {
         QPainterPath path;
