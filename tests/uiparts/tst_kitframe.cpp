@@ -3,7 +3,12 @@
 #include "klbubblewidget.h"
 #include "klbuttonlevelstylesheet.h"
 #include "klhelper.h"
+#include "klfontcard.h"
+#include "kllineeditsearch.h"
+#include "klloadingwidget.h"
+#include "klmaskmsgbox.h"
 #include "klmaskwidgetbase.h"
+#include "klmsgbox.h"
 #include "kltoast.h"
 #include "sysutil.h"
 #include "testmain.h"
@@ -11,6 +16,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResource>
@@ -225,6 +231,34 @@ void TestKitFrame::widgetsTranslateInTheirClassContext()
     const QList<QPushButton*> skip = mask->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(skip.value(0)->text(), QStringLiteral("[Kalvo::KLMaskWidgetBase]cut_skip"));
     mask->hide();
+
+    // Widgets built from a form translate the form's texts in the class name
+    // without the namespace; texts they set themselves in the full name.
+    KLLoadingWidget loading;
+    QCOMPARE(loading.findChild<QLabel*>(QStringLiteral("labPrompt"))->text(),
+             QStringLiteral("[KLLoadingWidget]cut_Loading"));
+    KLFontCard card;
+    QCOMPARE(card.findChild<QLabel*>(QStringLiteral("labDefault"))->text(), QStringLiteral("[KLFontCard]Default"));
+    card.setFontPrice(true, 0, QString(), false, false);
+    QCOMPARE(card.findChild<QLabel*>(QStringLiteral("labFontPrice"))->text(),
+             QStringLiteral("[Kalvo::KLFontCard]cut_CFree"));
+
+    KLMaskMsgBox maskBox;
+    KLMsgBox msgBox;
+    QStringList texts;
+    for (QPushButton* b : maskBox.findChildren<QPushButton*>())
+        texts << b->text() << b->toolTip();
+    for (QPushButton* b : msgBox.findChildren<QPushButton*>())
+        texts << b->text() << b->toolTip();
+    QVERIFY(texts.contains(QStringLiteral("[Kalvo::KLMaskMsgBox]cut_Cancel")));
+    QVERIFY(texts.contains(QStringLiteral("[Kalvo::KLMaskMsgBox]Close")));
+    QVERIFY(texts.contains(QStringLiteral("[Kalvo::KLMsgBox]Confirm")));
+    QVERIFY(texts.contains(QStringLiteral("[Kalvo::KLMsgBox]cut_Completed")));
+    KLLineEditSearch search;
+    QStringList tips;
+    for (QPushButton* b : search.findChildren<QPushButton*>())
+        tips << b->toolTip();
+    QVERIFY(tips.contains(QStringLiteral("[Kalvo::KLLineEditSearch]cut_CSearch")));
     QCoreApplication::removeTranslator(&translator);
 }
 

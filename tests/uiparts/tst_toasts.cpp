@@ -4,6 +4,7 @@
 #include "kltoastex.h"
 #include "sysutil.h"
 #include "testmain.h"
+#include "urlcatcher.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -41,15 +42,6 @@ QList<KLToastEx*> toastsOf(QWidget* parent)
     return parent->findChildren<KLToastEx*>();
 }
 
-// Receives the URLs the desktop services are asked to open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 }
 

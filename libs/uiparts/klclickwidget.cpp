@@ -1,0 +1,18 @@
+#include "klclickwidget.h"
+
+namespace Kalvo {
+
+KLClickWidget::KLClickWidget(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+KLClickWidget::~KLClickWidget() = default;
+
+void KLClickWidget::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePress();
+    QWidget::mousePressEvent(event);
+}
+
+}
