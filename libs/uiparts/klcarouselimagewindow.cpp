@@ -162,6 +162,7 @@ void KLCarouselImageWindow::initChangeImageButton()
     for (int i = 0; i < count(); ++i) {
         auto* button = new QPushButton(this);
         button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
         button->setFixedSize(m_tagSize);
         button->setStyleSheet(style);
         m_indicatorGroup->addButton(button, i);

@@ -5,6 +5,7 @@ namespace Kalvo {
 KLClickWidget::KLClickWidget(QWidget* parent)
     : QWidget(parent)
 {
+    setCursor(Qt::PointingHandCursor);
 }
 
 KLClickWidget::~KLClickWidget() = default;

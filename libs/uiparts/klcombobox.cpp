@@ -2,7 +2,10 @@
 
 namespace Kalvo {
 
-KLComboBox::KLComboBox() = default;
+KLComboBox::KLComboBox()
+{
+    setCursor(Qt::PointingHandCursor);
+}
 
 QString KLComboBox::getRealName() const
 {

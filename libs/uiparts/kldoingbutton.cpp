@@ -32,6 +32,7 @@ const int kSidePadding = 24;   // the layout's 12 on both sides
 KLDoingButton::KLDoingButton(QWidget* parent)
     : QPushButton(parent)
 {
+    setCursor(Qt::PointingHandCursor);
     applyLook(false, height());
     initWin();
     connect(this, &QPushButton::clicked, this, &KLDoingButton::onClicked);

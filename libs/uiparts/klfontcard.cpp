@@ -54,6 +54,7 @@ KLFontCard::KLFontCard(QWidget* parent)
     ui->btnChangeCollect->show();
     ui->labFontPrice->show();
     ui->btnChangeCollect->setIcon(QIcon(QStringLiteral(":/images/card/not_collect.png")));
+    setCursor(Qt::PointingHandCursor);
 
     int index = int(QRandomGenerator::global()->bounded(quint32(m_backgrounds.size())));
     if (index >= m_backgrounds.size())

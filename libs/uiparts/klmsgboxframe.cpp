@@ -44,6 +44,7 @@ QLabel* makeContent(QDialog* dialog)
 QPushButton* makeCloseButton(QDialog* dialog)
 {
     auto* button = new QPushButton(dialog);
+    button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(20, 20);
     button->setToolTip(translated(dialog, "Close"));
     button->setStyleSheet(QStringLiteral(
@@ -59,6 +60,7 @@ QPushButton* makeButton(QDialog* dialog, const char* key, const char* objectName
 {
     auto* button = new QPushButton(translated(dialog, key), dialog);
     button->setObjectName(QString::fromLatin1(objectName));
+    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 

@@ -11,6 +11,7 @@ KLPicSelectItem::KLPicSelectItem(QWidget* parent)
     : QWidget(parent)
     , m_markPath(QStringLiteral("://images/item_slected.png"))
 {
+    setCursor(Qt::PointingHandCursor);
 }
 
 KLPicSelectItem::~KLPicSelectItem() = default;

@@ -58,6 +58,7 @@ KLToast::KLToast(const QString& text, QWidget* parent, int fontPixelSize, bool h
     m_rowLayout->addStretch();
 
     m_checkButton = new QPushButton(this);
+    m_checkButton->setCursor(Qt::PointingHandCursor);
     m_checkButton->setFont(font);
     m_checkButton->setText(tr("check"));
     m_checkButton->setVisible(m_checkVisible);
@@ -67,6 +68,7 @@ KLToast::KLToast(const QString& text, QWidget* parent, int fontPixelSize, bool h
 
     if (m_hasCloseButton) {
         m_closeButton = new QPushButton(this);
+        m_closeButton->setCursor(Qt::PointingHandCursor);
         m_closeButton->setIcon(QIcon());
         m_closeButton->setFixedSize(32, 32);
         m_closeButton->setStyleSheet(QStringLiteral(

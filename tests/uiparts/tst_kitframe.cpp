@@ -3,7 +3,11 @@
 #include "klbubblewidget.h"
 #include "klbuttonlevelstylesheet.h"
 #include "klhelper.h"
+#include "klclickwidget.h"
+#include "klcombobox.h"
+#include "kldoingbutton.h"
 #include "klfontcard.h"
+#include "klpicselectitem.h"
 #include "kllineeditsearch.h"
 #include "klloadingwidget.h"
 #include "klmaskmsgbox.h"
@@ -83,6 +87,7 @@ private slots:
     void unnamedButtonKeepsDefaultLook();
     void nameInputRule();
 
+    void clickableWidgetsShowPointingHand();
     void widgetsTranslateInTheirClassContext();
 
     void dpiScaledFollowsLogicalDpi();
@@ -215,6 +220,21 @@ void TestKitFrame::nameInputRule()
     edit->setGeometry(10, 60, 200, 30);
     styled.panel.show();
     QCOMPARE(pixel(&styled.panel, QPoint(110, 75)), QColor(0xF1, 0xF1, 0xF1));
+}
+
+void TestKitFrame::clickableWidgetsShowPointingHand()
+{
+    KLFontCard card;
+    KLPicSelectItem tile;
+    KLClickWidget click;
+    KLComboBox combo;
+    KLDoingButton busy;
+    KLMsgBox box;
+    QList<QWidget*> clickable{&card, &tile, &click, &combo, &busy};
+    for (QPushButton* b : box.findChildren<QPushButton*>())
+        clickable << b;
+    for (QWidget* w : clickable)
+        QVERIFY2(w->cursor().shape() == Qt::PointingHandCursor, w->metaObject()->className());
 }
 
 void TestKitFrame::widgetsTranslateInTheirClassContext()
