@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
@@ -116,6 +117,12 @@ public:
     bool getMetric() const;
     void setMetric(bool inch);
 
+    // Main window frame in global coordinates, kept by the main window on
+    // every move and resize. Until it is first set, the available area of the
+    // primary screen stands in for it.
+    void setMainframeRect(const QRect& rect);
+    QRect getMainframeRect() const;
+
     QString formatDouble(double value, int decimals) const;
     // A ruler/grid line colour that stands out on the given mat colour.
     QColor calculateLineColor(const QColor& background) const;
@@ -169,6 +176,8 @@ private:
     QList<STRUCT_BRUSH_DATA> m_brushes;
     QHash<QString, STRUCT_BRUSH_DATA> m_foils;
     SVG_FONT_TABLE m_svgFonts;
+    QRect m_mainframeRect;
+    bool m_hasMainframeRect = false;
 };
 
 template<class Job, class Done>

@@ -1,0 +1,12 @@
+#include "dpiutil.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+float DpiUtil::Scaled(int size)
+{
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        ? QGuiApplication::primaryScreen() : nullptr;
+    const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;   // 96: the desktop default
+    return static_cast<float>(size * dpi / 96.0);
+}
