@@ -230,20 +230,19 @@ bool KLHttp::prepare(const QString& requestCode, const QUrl& url, bool withToken
     for (auto it = extraHeaders.cbegin(); it != extraHeaders.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // This computer's id goes to the program's own servers only.
-    if (!isServiceHost(url))
+    const bool serviceHost = isServiceHost(url);
+    if (!serviceHost)
         request.setRawHeader(kDeviceIdHeader, QByteArray());
     if (jsonBody)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
     const bool sendToken = withToken && !m_token.isEmpty() && isTokenAllowed(url);
-    if (sendToken) {
-        request.setRawHeader(kTokenHeader, m_token.toUtf8());
-        // A redirect must not carry the token to another place.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    } else {
-        request.setRawHeader(kTokenHeader, QByteArray());
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
+    request.setRawHeader(kTokenHeader, sendToken ? m_token.toUtf8() : QByteArray());
+    // A redirect carries every header along: the token and the id must not
+    // reach another place that way.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         serviceHost ? QNetworkRequest::SameOriginRedirectPolicy
+                                     : QNetworkRequest::NoLessSafeRedirectPolicy);
     return true;
 }
 

@@ -31,7 +31,8 @@ signals:
 // signalDownloadFinish or signalHttpError. A URL without a host fails through
 // the error signal from the event loop, never inside the call. The account
 // token goes only to the configured service hosts, over https or loopback;
-// the device id ("udid") only to those hosts.
+// the device id ("udid") only to those hosts; requests to them follow
+// same-origin redirects only.
 // Works on any thread with an event loop; signals come from the thread that
 // started the request.
 class KLHttp : public QObject

@@ -252,33 +252,38 @@ void TestHttp::sendsTokenOnlyToServiceHosts()
 void TestHttp::keepsTokenOnlyOnSameOriginRedirects_data()
 {
     QTest::addColumn<bool>("sameOrigin");
-    QTest::newRow("same origin") << true;
-    QTest::newRow("other origin") << false;
+    QTest::addColumn<QString>("token");
+    QTest::newRow("same origin") << true << "tok-redirect";
+    QTest::newRow("other origin") << false << "tok-redirect";
+    QTest::newRow("other origin, signed out") << false << "";
 }
 
 void TestHttp::keepsTokenOnlyOnSameOriginRedirects()
 {
     QFETCH(bool, sameOrigin);
+    QFETCH(QString, token);
     HttpTestServer::Reply hop;
     hop.status = 302;
     hop.headers = {{"Location", ((sameOrigin ? m_server.baseUrl() : m_other.baseUrl()) + "/ok").toUtf8()}};
     m_server.setReply("GET", "/hop", hop);
 
     KLHttp http(nullptr, true);
-    http.setLoginToken("tok-redirect");
+    http.setLoginToken(token);
     QSignalSpy results(&http, &KLHttp::signalReceiveResults);
     QSignalSpy errors(&http, &KLHttp::signalHttpError);
     http.get("HTTP_REDIRECTED", m_server.baseUrl() + "/hop");
     QTRY_COMPARE(results.count() + errors.count(), 1);
 
-    // the other origin never sees the token (the redirect is not followed)
+    // the other origin never sees the token nor this computer's id: the
+    // redirect is not followed
     for (const HttpTestServer::Request& request : m_other.requests())
-        QVERIFY(!request.hasHeader("x-access-token"));
+        QVERIFY(!request.hasHeader("x-access-token") && !request.hasHeader("udid"));
     if (sameOrigin) {
         QCOMPARE(results.count(), 1);
         QCOMPARE(m_server.requests().size(), 2);
         QCOMPARE(m_server.requests().at(1).path, QString("/ok"));
-        QCOMPARE(m_server.requests().at(1).header("x-access-token"), QByteArray("tok-redirect"));
+        QCOMPARE(m_server.requests().at(1).header("x-access-token"), token.toUtf8());
+        QVERIFY(m_server.requests().at(1).hasHeader("udid"));
     } else {
         QCOMPARE(errors.count(), 1);
         QCOMPARE(m_other.requests().size(), 0);
