@@ -35,13 +35,26 @@ void CutReportContext::clear()
 void CutReportContext::parseZyAlarmInfo(const QString& alarmText)
 {
     static const QRegularExpression separators(QStringLiteral("[,;]"));
+    static const QString prefix = QStringLiteral("alarm_");
     const QStringList items = alarmText.split(separators, Qt::SkipEmptyParts);
+    // Each record replaces the one before and is cut after kMaxAlarmItems
+    // items: a machine's record holds a handful, and whatever a link sends,
+    // the report stays small.
+    QMutexLocker locker(&s_lock);
+    QJsonObject& values = store();
+    for (auto it = values.begin(); it != values.end();)
+        it = it.key().startsWith(prefix) ? values.erase(it) : it + 1;
+    int kept = 0;
     for (const QString& item : items) {
+        if (kept == kMaxAlarmItems)
+            break;
         const int colon = item.indexOf(QLatin1Char(':'));
         if (colon <= 0)
             continue;
         const QString name = item.left(colon).trimmed();
-        if (!name.isEmpty())
-            set(QStringLiteral("alarm_") + name, item.mid(colon + 1).trimmed());
+        if (name.isEmpty())
+            continue;
+        values.insert(prefix + name, item.mid(colon + 1).trimmed());
+        ++kept;
     }
 }

@@ -15,6 +15,9 @@ public:
     static QJsonObject toJson();
     static void clear();
     // Stores the "name:value" pairs of the machine's alarm record (the text
-    // after "Num04.AlarmInfo:", items separated by "," or ";") as "alarm_<name>".
+    // after "Num04.AlarmInfo:", items separated by "," or ";") as
+    // "alarm_<name>", in place of the previous record's; items after the
+    // first kMaxAlarmItems are left out.
     static void parseZyAlarmInfo(const QString& alarmText);
+    static const int kMaxAlarmItems = 64;
 };

@@ -1,5 +1,6 @@
 #include "fileutil.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -31,17 +32,53 @@ bool FileUtil::createDir(const QString& path)
     return QDir().mkpath(path) && QFileInfo(path).isDir();
 }
 
+namespace {
+
+// The canonical form of an existing folder, empty when it does not exist.
+QString canonicalDir(const QString& path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
+// True when path lies strictly below root (both canonical).
+bool isStrictlyInside(const QString& path, const QString& root)
+{
+    if (root.isEmpty())
+        return false;
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
+}
+
 bool FileUtil::deleteDir(const QString& path)
 {
-    // QDir("") is the working folder: never let an empty path wipe it.
-    if (path.trimmed().isEmpty() || QDir(path).isRoot())
+    // QDir("") is the working folder: never let an empty path wipe it. A ".."
+    // step leads out of the folder the path names ("fonts/x/.." is "fonts").
+    if (path.trimmed().isEmpty())
         return false;
-    const QFileInfo info(path);
+    const QStringList steps = QDir::fromNativeSeparators(path).split(QLatin1Char('/'));
+    if (steps.contains(QStringLiteral("..")))
+        return false;
+    const QString cleaned = QDir::cleanPath(QDir(path).absolutePath());
+    const QFileInfo info(cleaned);
+    if (info.isSymLink())
+        return false;
     if (!info.exists())
         return true;
-    if (!info.isDir() || info.isSymLink())
+    if (!info.isDir())
         return false;
-    return QDir(path).removeRecursively();
+    // Only folders strictly inside the program's own data or cache folder,
+    // judged after links are resolved: never the root, the home folder, the
+    // working folder or the data folder itself.
+    const QString target = info.canonicalFilePath();
+    const QString dataRoot = canonicalDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString cacheRoot = canonicalDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    if (!isStrictlyInside(target, dataRoot) && !isStrictlyInside(target, cacheRoot)) {
+        qWarning() << "refused to delete a folder outside the program's folders:" << path;
+        return false;
+    }
+    return QDir(target).removeRecursively();
 }
 
 bool FileUtil::deleteFile(const QString& path)

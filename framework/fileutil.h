@@ -21,7 +21,10 @@ public:
     static bool createDir(const QString& path);
 
     // Deletes the folder with its contents; true when it is gone afterwards.
-    // An empty path, the root folder or a link to a folder is refused.
+    // Only a folder strictly inside the data folder (getAppdataDir) or the
+    // cache folder, after links are resolved, is deleted; an empty path, a
+    // path with a ".." step, a link, and every other folder (the root, the
+    // home folder, the working folder, the data folder itself) are refused.
     static bool deleteDir(const QString& path);
 
     // Deletes one file; true when no file is left at the path.

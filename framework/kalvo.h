@@ -12,6 +12,8 @@ class KLHelper;
 class KLPath;
 class KLDeviceManagerBase;
 class DeviceAdapterBase;
+class KLAccountManager;
+class KLConfigManager;
 }
 
 using Kalvo::KL_DEVICE_DATA;
@@ -20,3 +22,5 @@ using Kalvo::KLHelper;
 using Kalvo::KLPath;
 using Kalvo::KLDeviceManagerBase;
 using Kalvo::DeviceAdapterBase;
+using Kalvo::KLAccountManager;
+using Kalvo::KLConfigManager;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kalvo.h"
+
 #include <QMutex>
 #include <QObject>
 #include <QString>

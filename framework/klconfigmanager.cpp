@@ -307,11 +307,12 @@ void KLConfigManager::setHost(const QString& name, const QString& url)
 
 QStringList KLConfigManager::serviceHosts() const
 {
-    QSettings settings(platformFilePath(), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("host"));
+    // The program's own API servers; tracking, segmentation and storage
+    // hosts never see the sign-in token nor the device id.
+    static const char* const kTokenHosts[] = {"api", "apiNoSsl", "account", "admin", "designToolAdmin"};
     QStringList hosts;
-    for (const QString& name : settings.childKeys()) {
-        const QString url = settings.value(name).toString().trimmed();
+    for (const char* name : kTokenHosts) {
+        const QString url = host(QLatin1String(name));
         if (!url.isEmpty())
             hosts << url;
     }

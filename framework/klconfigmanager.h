@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kalvo.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -95,7 +97,9 @@ public:
     QString host(const QString& name) const;
     void setHost(const QString& name, const QString& url);
 
-    // Every configured server base: the only places that get the account token.
+    // The configured bases of the program's own API servers ("api",
+    // "apiNoSsl", "account", "admin", "designToolAdmin"): the only places that
+    // get the account token and the device id.
     QStringList serviceHosts() const;
 
 private:

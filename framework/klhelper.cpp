@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageAuthenticationCode>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScreen>
@@ -30,9 +31,22 @@ HelperState& state()
     return s;
 }
 
-// 32 hex digits, as systemd writes them, as a UUID text; empty when the
-// content is not such an id (missing, "uninitialized", all zeros).
-QString uuidFromMachineId(const QByteArray& content)
+// Mixed into the machine id, so the id this program sends cannot be traced
+// back to /etc/machine-id nor matched with the id of any other program.
+const QByteArray kApplicationId = QByteArray::fromHex("07869ed59e394560aeac777c11862a89");
+
+QString uuidText(const QByteArray& bytes)
+{
+    const QString hex = QString::fromLatin1(bytes.toHex());
+    return hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-'
+        + hex.mid(16, 4) + '-' + hex.mid(20, 12);
+}
+
+// The machine id (32 hex digits, as systemd writes it) made application
+// specific the way systemd does it: HMAC-SHA256 keyed with the machine id
+// over the application id, cut to 128 bits and marked as a version 4 UUID.
+// Empty when the content is not such an id (missing, "uninitialized", all zeros).
+QString appSpecificIdFromMachineId(const QByteArray& content)
 {
     const QByteArray id = content.trimmed().toLower();
     if (id.size() != 32)
@@ -43,9 +57,12 @@ QString uuidFromMachineId(const QByteArray& content)
     }
     if (id.count('0') == id.size())
         return QString();
-    const QString hex = QString::fromLatin1(id);
-    return hex.mid(0, 8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-'
-        + hex.mid(16, 4) + '-' + hex.mid(20, 12);
+    QByteArray mac = QMessageAuthenticationCode::hash(kApplicationId, QByteArray::fromHex(id),
+                                                      QCryptographicHash::Sha256);
+    mac.truncate(16);
+    mac[6] = char((mac[6] & 0x0F) | 0x40);
+    mac[8] = char((mac[8] & 0x3F) | 0x80);
+    return uuidText(mac);
 }
 
 QString readMachineIdUuid()
@@ -53,7 +70,7 @@ QString readMachineIdUuid()
     QFile file(QStringLiteral("/etc/machine-id"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return uuidFromMachineId(file.read(128));
+    return appSpecificIdFromMachineId(file.read(128));
 }
 
 // Without a machine id: one generated id, kept in the user settings.

@@ -13,10 +13,11 @@ namespace Kalvo {
 class KLHelper
 {
 public:
-    // This computer's identifier as a lower-case UUID text
-    // ("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"): made from /etc/machine-id when
-    // that holds a valid id, else generated once and kept in the user settings.
-    // Stable across runs.
+    // This computer's identifier for this program as a lower-case UUID text
+    // ("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"): derived from /etc/machine-id
+    // with a keyed hash (the machine id itself never leaves the computer) when
+    // that holds a valid id, else generated once and kept in the user
+    // settings. Stable across runs.
     static QString getDeviceUuid();
 
     // IP region reply of the start-up request.

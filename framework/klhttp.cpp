@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kDefaultTimeoutMs = 30000;
 const QByteArray kTokenHeader("x-access-token");
+const QByteArray kDeviceIdHeader("udid");
 
 QMutex g_stateMutex;
 QString g_globalToken;
@@ -157,14 +158,9 @@ bool KLHttp::getVisitor()
     return g_visitor;
 }
 
-bool KLHttp::isTokenAllowed(const QUrl& url)
+bool KLHttp::isServiceHost(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    const bool secure = scheme == QLatin1String("https")
-        || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
-    if (!secure)
         return false;
     const QStringList hosts = Kalvo::KLConfigManager::instance()->serviceHosts();
     for (const QString& base : hosts) {
@@ -176,6 +172,16 @@ bool KLHttp::isTokenAllowed(const QUrl& url)
             return true;
     }
     return false;
+}
+
+bool KLHttp::isTokenAllowed(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    const bool secure = scheme == QLatin1String("https")
+        || (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
+    return secure && isServiceHost(url);
 }
 
 QJsonValue KLHttp::replyData(const QJsonObject& reply)
@@ -223,18 +229,20 @@ bool KLHttp::prepare(const QString& requestCode, const QUrl& url, bool withToken
     }
     for (auto it = extraHeaders.cbegin(); it != extraHeaders.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    // This computer's id goes to the program's own servers only.
+    const bool serviceHost = isServiceHost(url);
+    if (!serviceHost)
+        request.setRawHeader(kDeviceIdHeader, QByteArray());
     if (jsonBody)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
 
     const bool sendToken = withToken && !m_token.isEmpty() && isTokenAllowed(url);
-    if (sendToken) {
-        request.setRawHeader(kTokenHeader, m_token.toUtf8());
-        // A redirect must not carry the token to another place.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    } else {
-        request.setRawHeader(kTokenHeader, QByteArray());
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    }
+    request.setRawHeader(kTokenHeader, sendToken ? m_token.toUtf8() : QByteArray());
+    // A redirect carries every header along: the token and the id must not
+    // reach another place that way.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         serviceHost ? QNetworkRequest::SameOriginRedirectPolicy
+                                     : QNetworkRequest::NoLessSafeRedirectPolicy);
     return true;
 }
 

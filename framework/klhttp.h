@@ -30,7 +30,9 @@ signals:
 // echoing the request code) or signalHttpError; downloadFile ends in
 // signalDownloadFinish or signalHttpError. A URL without a host fails through
 // the error signal from the event loop, never inside the call. The account
-// token goes only to the configured service hosts, over https or loopback.
+// token goes only to the configured service hosts, over https or loopback;
+// the device id ("udid") only to those hosts; requests to them follow
+// same-origin redirects only.
 // Works on any thread with an event loop; signals come from the thread that
 // started the request.
 class KLHttp : public QObject
@@ -69,8 +71,11 @@ public:
     static void setVisitor(bool visitor);
     static bool getVisitor();
 
-    // True when a token may be sent to the URL: a configured service host
-    // (same host and port), over https or to a loopback address.
+    // True when the URL is on a configured service host (same host and port,
+    // KLConfigManager::serviceHosts): the only places that get the device id.
+    static bool isServiceHost(const QUrl& url);
+    // True when a token may be sent to the URL: a service host over https or
+    // on a loopback address.
     static bool isTokenAllowed(const QUrl& url);
 
     // "data" of a reply envelope; when "encrypt" is true it is Base64 of

@@ -3,6 +3,7 @@
 // parser. Any crash, hang or sanitizer report is a finding; so is a
 // non-finite coordinate, which the readers promise never to produce.
 
+#include "fuzzapp.h"
 #include "svgmatrix.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
@@ -11,40 +12,14 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-void checkPath(const QPainterPath& path)
-{
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        check(std::isfinite(e.x) && std::isfinite(e.y));
-    }
-}
-
-} // namespace
+using FuzzApp::check;
+using FuzzApp::checkPath;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 64 * 1024)
         return 0;
-    // Bytes as wide characters, so every code unit value up to 0xFF and a
-    // few beyond (pairs above 0xF0) reach the scanners.
-    std::wstring text;
-    text.reserve(size);
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] >= 0xF0 && i + 1 < size) {
-            text += wchar_t(0x100 + (data[i] & 0x0F) * 256 + data[i + 1]);
-            ++i;
-        } else {
-            text += wchar_t(data[i]);
-        }
-    }
+    const std::wstring text = FuzzApp::wideText(data, size);
 
     for (CubicPointOrder order : {CubicPointOrder::ControlPointsFirst, CubicPointOrder::EndPointFirst}) {
         const PathSegList segments = ParsePathData(text, order);

@@ -1,32 +1,55 @@
 #include "klupdatelauncher.h"
 
+#include "klsingleinstance.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QThread>
 #include <iostream>
 
 namespace {
 
-const char* const kExecutableName = "Ferrow.exe";
+const char* const kDefaultExecutable = "ferrow";
 const char* const kDefaultVersionFolder = "FERROW_VERSION";
-// The main program's single-instance segment; attachable while it runs.
-const char* const kInstanceKey = "com.kl.ferrow.singleinstance";
 const int kRunningChecks = 10;
 
+// The user settings file that KLPath and KLHelper read too.
 QSettings installSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "kalv", "ferrow");
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "kalv", "ferrow");
+}
+
+// A name, not a path: nothing that leads into another folder.
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
+}
+
+// Anyone but the owner may change it: such a program could be swapped.
+bool writableByOthers(const QFileInfo& info)
+{
+    return info.permission(QFile::WriteGroup) || info.permission(QFile::WriteOther);
+}
+
+// A folder that may be started from: after links are resolved it lies inside
+// the install folder, and only its owner may write it.
+bool isUsableVersionFolder(const QFileInfo& folder, const QString& installRoot)
+{
+    if (!folder.isDir())
+        return false;
+    const QString target = folder.canonicalFilePath();
+    if (target.isEmpty() || !target.startsWith(installRoot + '/'))
+        return false;
+    return !writableByOthers(QFileInfo(target));
 }
 
 }
 
 int KLUpdateLauncher::run()
 {
-    const QString executable = chooseExecutable(readInstallPath(), preferredVersion());
-    if (!executable.isEmpty() && QFileInfo::exists(executable)) {
+    const QString executable = chooseExecutable(readInstallPath(), preferredVersion(), executableName());
+    if (!executable.isEmpty() && QFileInfo::exists(executable) && !writableByOthers(QFileInfo(executable))) {
         std::cout << "Starting executable: " << executable.toLocal8Bit().constData() << std::endl;
         QThread::sleep(1);
         startExecutable(executable);
@@ -47,33 +70,39 @@ QString KLUpdateLauncher::preferredVersion()
     return version.isEmpty() ? QString::fromLatin1(kDefaultVersionFolder) : version;
 }
 
-QString KLUpdateLauncher::chooseExecutable(const QString& installPath, const QString& version)
+QString KLUpdateLauncher::executableName()
+{
+    const QString name = installSettings().value("ExecutableName").toString();
+    return name.isEmpty() ? QString::fromLatin1(kDefaultExecutable) : name;
+}
+
+QString KLUpdateLauncher::chooseExecutable(const QString& installPath, const QString& version,
+                                           const QString& executable)
 {
     // without an install folder there is nothing to list
-    if (installPath.isEmpty())
+    if (installPath.isEmpty() || !isPlainName(executable))
+        return QString();
+    const QString installRoot = QFileInfo(installPath).canonicalFilePath();
+    if (installRoot.isEmpty())
         return QString();
     // the preferred folder is a plain name inside the install folder, never a
     // path that leads out of it
-    const bool plainName = !version.isEmpty() && !version.contains('/') && !version.contains('\\')
-        && version != "." && version != "..";
-    const QString preferred = installPath + "/" + version;
-    if (plainName && QFileInfo(preferred).isDir())
-        return preferred + "/" + kExecutableName;
+    const QFileInfo preferred(installPath + "/" + version);
+    if (isPlainName(version) && isUsableVersionFolder(preferred, installRoot))
+        return preferred.filePath() + "/" + executable;
 
     QDir dir(installPath);
     const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Time);
-    if (folders.isEmpty())
-        return QString();
-    return folders.first().absoluteFilePath() + "/" + kExecutableName;
+    for (const QFileInfo& folder : folders) {
+        if (isUsableVersionFolder(folder, installRoot))
+            return folder.absoluteFilePath() + "/" + executable;
+    }
+    return QString();
 }
 
 bool KLUpdateLauncher::isMainProgramRunning()
 {
-    QSharedMemory guard(QString::fromLatin1(kInstanceKey));
-    if (!guard.attach(QSharedMemory::ReadOnly))
-        return false;
-    guard.detach();
-    return true;
+    return KLSingleInstance::isRunning();
 }
 
 void KLUpdateLauncher::startExecutable(const QString& executable)

@@ -38,10 +38,10 @@ DeviceManager::~DeviceManager()
     qDebug() << "~DeviceManager";
     if (m_pStatusTimer)
         m_pStatusTimer->stop();
-    // The adapters live until the process ends; only the guards are dropped.
-    m_pAdapterT6.clear();
-    m_pAdapterT7.clear();
-    m_pAdapterT8.clear();
+    // The manager owns its adapters.
+    delete m_pAdapterT8.data();
+    delete m_pAdapterT7.data();
+    delete m_pAdapterT6.data();
 }
 
 void DeviceManager::initAdapters()

@@ -53,7 +53,8 @@ QString KLTrackUtils::getAppTrackDataPath()
 
 QString KLTrackUtils::getUUID()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "kalv", "ferrow");
+    // the program's one user settings file, the one the launcher reads too
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "kalv", "ferrow");
     const QString stored = settings.value(kUuidKey).toString();
     if (!stored.isEmpty())
         return stored;

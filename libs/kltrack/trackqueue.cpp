@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QHostAddress>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,6 +14,7 @@
 #include <QUrl>
 #include <zlib.h>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -89,6 +92,69 @@ bool gzipText(const std::string& text, QByteArray* out)
     return true;
 }
 
+// The tracking server gets records with the machine's address, serial
+// number and the user's city: only over https, or to this computer.
+bool isSafeDestination(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    if (scheme != QLatin1String("http"))
+        return false;
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(url.host());
+    return !address.isNull() && address.isLoopback();
+}
+
+}
+
+std::deque<std::string> TrackQueue::readStagedRecords(const std::string& path, size_t newest)
+{
+    std::deque<std::string> records;
+    if (newest == 0)
+        return records;
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    std::string line;
+    bool overlong = false;
+    auto takeLine = [&] {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // a record this queue wrote: one JSON object on one line
+        if (!overlong && line.size() >= 2 && line.front() == '{' && line.back() == '}'
+            && QJsonDocument::fromJson(QByteArray::fromStdString(line)).isObject()) {
+            records.push_back(std::move(line));
+            if (records.size() > newest)
+                records.pop_front();
+        }
+        line.clear();
+        overlong = false;
+    };
+    char block[64 * 1024];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        const size_t count = static_cast<size_t>(in.gcount());
+        size_t start = 0;
+        while (start < count) {
+            const char* end = static_cast<const char*>(memchr(block + start, '\n', count - start));
+            const size_t stop = end ? static_cast<size_t>(end - block) : count;
+            if (!overlong) {
+                if (line.size() + (stop - start) > kMaxStagedRecordBytes) {
+                    overlong = true;
+                    line.clear();
+                } else {
+                    line.append(block + start, stop - start);
+                }
+            }
+            start = stop;
+            if (end) {
+                takeLine();
+                ++start;
+            }
+        }
+    }
+    if (!line.empty() || overlong)
+        takeLine();
+    return records;
 }
 
 TrackQueue& TrackQueue::instance()
@@ -309,21 +375,9 @@ void TrackQueue::readStagingLocked()
     if (m_stagingRead && !m_keepStaging)
         return;
     m_stagingRead = true;
-    std::vector<std::string> lines;
-    {
-        std::ifstream in(m_stagingPath);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.size() >= 2 && line.front() == '{' && line.back() == '}')
-                lines.push_back(std::move(line));
-        }
-    }
     const size_t room = static_cast<size_t>(std::max(0, m_maxRecords - static_cast<int>(m_records.size())));
-    const size_t take = std::min(room, lines.size());
-    m_records.insert(m_records.begin(), std::make_move_iterator(lines.end() - static_cast<long>(take)),
-                     std::make_move_iterator(lines.end()));
+    std::deque<std::string> lines = readStagedRecords(m_stagingPath, room);
+    m_records.insert(m_records.begin(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
     std::ofstream(m_stagingPath, std::ios::out | std::ios::trunc);
 }
 
@@ -411,6 +465,10 @@ bool TrackQueue::post(QNetworkAccessManager*& manager, const std::string& batch)
     }
     if (url.isEmpty()) {
         qWarning() << "send track data failed:" << "no tracking server set";
+        return false;
+    }
+    if (!isSafeDestination(QUrl(url))) {
+        qWarning() << "send track data failed:" << "the tracking server must use https";
         return false;
     }
 

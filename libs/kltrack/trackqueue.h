@@ -59,6 +59,12 @@ public:
     // be made while holding it.
     std::recursive_mutex& mutex() { return m_mutex; }
 
+    // The newest records of a staging file, oldest first: lines holding one
+    // JSON object of at most kMaxStagedRecordBytes; anything else is skipped.
+    // Reads the file in blocks, so memory stays bounded whatever it holds.
+    static std::deque<std::string> readStagedRecords(const std::string& path, size_t newest);
+    static const size_t kMaxStagedRecordBytes = 256 * 1024;
+
     // Snapshots.
     std::vector<std::string> records() const;
     PropertiesNode superProperties() const;

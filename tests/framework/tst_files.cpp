@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
@@ -37,9 +38,13 @@ private slots:
     void writeToFileCreatesFolderAndReplacesContent();
     void writeToFileFailsWhenParentIsAFile();
     void deleteDirRemovesContentsAndRefusesEmptyPath();
+    void deleteDirRefusesFoldersItDoesNotOwn_data();
+    void deleteDirRefusesFoldersItDoesNotOwn();
+    void deleteDirRefusesFileSystemRoot();
     void deleteFileRemovesOnlyFiles();
     void dirFileListIsRecursiveSortedAndAppends();
     void deviceUuidIsStableAndUuidShaped();
+    void deviceUuidIsSystemdAppSpecificId();
     void helperStartsWithoutUser();
 };
 
@@ -127,12 +132,23 @@ void TestFiles::writeToFileFailsWhenParentIsAFile()
 
 void TestFiles::deleteDirRemovesContentsAndRefusesEmptyPath()
 {
-    const QString dir = TestEnv::root() + "/undo";
+    const QString dir = FileUtil::getAppdataDir() + "/canvas/undo";
     QVERIFY(FileUtil::writeToFile(dir + "/1/a.dat", "a"));
     QVERIFY(FileUtil::writeToFile(dir + "/b.dat", "b"));
     QVERIFY(FileUtil::deleteDir(dir));
     QVERIFY(!QFileInfo::exists(dir));
     QVERIFY(FileUtil::deleteDir(dir));   // nothing left to delete
+
+    // "." steps are cleaned away; the cache folder is the program's too
+    const QString font = FileUtil::getAppdataDir() + "/font/./downloadFonts/Sans";
+    QVERIFY(FileUtil::writeToFile(font + "/fontList.ini", "x"));
+    QVERIFY(FileUtil::deleteDir(font));
+    QVERIFY(!QFileInfo::exists(font));
+    QVERIFY(QFileInfo(FileUtil::getAppdataDir() + "/font/downloadFonts").isDir());
+    const QString cached = Kalvo::KLPath::getAppCachePath() + "feedback";
+    QVERIFY(FileUtil::writeToFile(cached + "/1.jpg", "x"));
+    QVERIFY(FileUtil::deleteDir(cached));
+    QVERIFY(!QFileInfo::exists(cached));
 
     // An empty path must not reach the working folder.
     const QString work = TestEnv::root() + "/work";
@@ -143,6 +159,63 @@ void TestFiles::deleteDirRemovesContentsAndRefusesEmptyPath()
     QDir::setCurrent(previous);
     QVERIFY(!removed);
     QVERIFY(QFile::exists(work + "/keep.txt"));
+}
+
+void TestFiles::deleteDirRefusesFoldersItDoesNotOwn_data()
+{
+    // "<data>" is the data folder, "<box>" a sandbox outside it, "<home>" the
+    // home folder; relative paths are taken from the working folder "<box>/work".
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("survivor");   // a file that must still exist
+    QTest::newRow("data folder through a dot step") << "<data>/." << "<data>/font/keep.txt";
+    QTest::newRow("data folder through a parent step") << "<data>/font/.." << "<data>/font/keep.txt";
+    QTest::newRow("sub-folder's parent inside the data folder")
+        << "<data>/font/downloadFonts/.." << "<data>/font/keep.txt";
+    QTest::newRow("relative parent step") << "sandbox/a/.." << "<box>/work/sandbox/keep.txt";
+    QTest::newRow("working folder") << "." << "<box>/work/sandbox/keep.txt";
+    QTest::newRow("home folder") << "<home>" << "<home>/keep.txt";
+    QTest::newRow("folder outside the program's folders") << "<box>/work/sandbox" << "<box>/work/sandbox/keep.txt";
+    QTest::newRow("link inside the data folder leading out")
+        << "<data>/linked/sandbox" << "<box>/work/sandbox/keep.txt";
+}
+
+void TestFiles::deleteDirRefusesFoldersItDoesNotOwn()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, survivor);
+    const QString box = TestEnv::root() + "/box";
+    const auto expand = [&box](QString text) {
+        return text.replace("<data>", FileUtil::getAppdataDir()).replace("<box>", box)
+            .replace("<home>", QDir::homePath());
+    };
+    QVERIFY(FileUtil::writeToFile(expand("<data>/font/keep.txt"), "keep"));
+    QVERIFY(FileUtil::writeToFile(expand("<data>/font/downloadFonts/Sans/fontList.ini"), "keep"));
+    QVERIFY(FileUtil::writeToFile(expand("<box>/work/sandbox/keep.txt"), "keep"));
+    QVERIFY(FileUtil::createDir(expand("<box>/work/sandbox/a")));
+    QVERIFY(FileUtil::writeToFile(expand("<home>/keep.txt"), "keep"));
+    QFile::remove(expand("<data>/linked"));
+    QVERIFY(QFile::link(expand("<box>/work"), expand("<data>/linked")));
+
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(expand("<box>/work"));
+    const bool removed = FileUtil::deleteDir(expand(path));
+    QDir::setCurrent(previous);
+    QVERIFY(!removed);
+    QVERIFY2(QFile::exists(expand(survivor)), qPrintable(expand(survivor)));
+    QFile::remove(expand("<data>/linked"));
+}
+
+void TestFiles::deleteDirRefusesFileSystemRoot()
+{
+    // The same guard refuses the data folder's own root first; should that
+    // ever fail, the root is not tried at all.
+    QVERIFY(FileUtil::writeToFile(FileUtil::getAppdataDir() + "/keep.txt", "keep"));
+    QVERIFY(!FileUtil::deleteDir(FileUtil::getAppdataDir() + "/."));
+    QVERIFY(QFile::exists(FileUtil::getAppdataDir() + "/keep.txt"));
+    QVERIFY(!FileUtil::deleteDir("/."));
+    QVERIFY(!FileUtil::deleteDir("/"));
+    QVERIFY(!FileUtil::deleteDir("/tmp/.."));
+    QVERIFY(QFileInfo("/tmp").isDir());
 }
 
 void TestFiles::deleteFileRemovesOnlyFiles()
@@ -184,16 +257,35 @@ void TestFiles::deviceUuidIsStableAndUuidShaped()
     for (auto& other : ids)
         QCOMPARE(other.result(), id);
 
-    // Either the system's machine id or the id kept in the user settings,
-    // which the next run reads back.
+    // Either derived from the system's machine id or the id kept in the user
+    // settings, which the next run reads back.
     QFile machineId("/etc/machine-id");
     const QByteArray raw = machineId.open(QIODevice::ReadOnly) ? machineId.readAll().trimmed() : QByteArray();
     if (QRegularExpression("^[0-9a-f]{32}$").match(QString::fromLatin1(raw)).hasMatch()
         && raw.count('0') != 32) {
-        QCOMPARE(QString(id).remove('-'), QString::fromLatin1(raw));
+        // never the machine id itself, and no settings entry needed
+        QVERIFY(QString(id).remove('-') != QString::fromLatin1(raw));
+        QVERIFY(!userSettings().contains("Device/uuid"));
+        // a version 4 UUID
+        QCOMPARE(id.at(14), QChar('4'));
+        QVERIFY(QString("89ab").contains(id.at(19)));
     } else {
         QCOMPARE(userSettings().value("Device/uuid").toString(), id);
     }
+}
+
+void TestFiles::deviceUuidIsSystemdAppSpecificId()
+{
+    // systemd derives the same id for the program's application id
+    const QString tool = QStandardPaths::findExecutable("systemd-id128");
+    QFile machineId("/etc/machine-id");
+    if (tool.isEmpty() || !machineId.open(QIODevice::ReadOnly) || machineId.readAll().trimmed().size() != 32)
+        QSKIP("needs systemd-id128 and a machine id");
+    QProcess process;
+    process.start(tool, {"machine-id", "--uuid", "--app-specific=07869ed59e394560aeac777c11862a89"});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(Kalvo::KLHelper::getDeviceUuid(), QString::fromLatin1(process.readAllStandardOutput().trimmed()));
 }
 
 void TestFiles::helperStartsWithoutUser()

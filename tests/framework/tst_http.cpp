@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "httptestserver.h"
 #include "klconfigmanager.h"
+#include "klhelper.h"
 #include "klhttp.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
@@ -50,6 +51,8 @@ private slots:
     void decodesReplyData();
     void sendsTokenOnlyToServiceHosts_data();
     void sendsTokenOnlyToServiceHosts();
+    void keepsTokenOnlyOnSameOriginRedirects_data();
+    void keepsTokenOnlyOnSameOriginRedirects();
     void decidesTokenDestinations_data();
     void decidesTokenDestinations();
     void asksForReloginWhenTokenIsRefused();
@@ -197,23 +200,33 @@ void TestHttp::decodesReplyData()
 void TestHttp::sendsTokenOnlyToServiceHosts_data()
 {
     QTest::addColumn<bool>("configuredHost");
+    QTest::addColumn<QString>("otherRole");   // host setting that names the other server
     QTest::addColumn<QString>("token");
     QTest::addColumn<bool>("viaGetImage");
     QTest::addColumn<bool>("tokenSent");
+    QTest::addColumn<bool>("deviceIdSent");
 
-    QTest::newRow("configured host") << true << "tok-1f9a" << false << true;
-    QTest::newRow("other host") << false << "tok-1f9a" << false << false;
-    QTest::newRow("no token") << true << "" << false << false;
-    QTest::newRow("image poll") << true << "tok-1f9a" << true << false;
+    QTest::newRow("configured host") << true << "" << "tok-1f9a" << false << true << true;
+    QTest::newRow("other host") << false << "" << "tok-1f9a" << false << false << false;
+    QTest::newRow("no token") << true << "" << "" << false << false << true;
+    QTest::newRow("image poll") << true << "" << "tok-1f9a" << true << false << true;
+    QTest::newRow("tracking host") << false << "tracking" << "tok-1f9a" << false << false << false;
+    QTest::newRow("segmentation host") << false << "segmentation" << "tok-1f9a" << false << false << false;
+    QTest::newRow("storage host") << false << "storage" << "tok-1f9a" << false << false << false;
+    QTest::newRow("admin host") << false << "admin" << "tok-1f9a" << false << true << true;
 }
 
 void TestHttp::sendsTokenOnlyToServiceHosts()
 {
     QFETCH(bool, configuredHost);
+    QFETCH(QString, otherRole);
     QFETCH(QString, token);
     QFETCH(bool, viaGetImage);
     QFETCH(bool, tokenSent);
+    QFETCH(bool, deviceIdSent);
 
+    if (!otherRole.isEmpty())
+        KLConfigManager::instance()->setHost(otherRole, m_other.baseUrl());
     HttpTestServer& target = configuredHost ? m_server : m_other;
     KLHttp http(nullptr, true);
     http.setLoginToken(token);
@@ -223,12 +236,58 @@ void TestHttp::sendsTokenOnlyToServiceHosts()
     else
         http.get("HTTP_REQUEST_USER_GET_INFO", target.baseUrl() + "/ok");
     QTRY_COMPARE(results.count(), 1);
+    if (!otherRole.isEmpty())
+        KLConfigManager::instance()->setHost(otherRole, QString());
 
     QCOMPARE(target.requests().size(), 1);
     const HttpTestServer::Request request = target.requests().first();
     QCOMPARE(request.hasHeader("x-access-token"), tokenSent);
     if (tokenSent)
         QCOMPARE(request.header("x-access-token"), token.toUtf8());
+    QCOMPARE(request.hasHeader("udid"), deviceIdSent);
+    if (deviceIdSent)
+        QCOMPARE(request.header("udid"), Kalvo::KLHelper::getDeviceUuid().toUtf8());
+}
+
+void TestHttp::keepsTokenOnlyOnSameOriginRedirects_data()
+{
+    QTest::addColumn<bool>("sameOrigin");
+    QTest::addColumn<QString>("token");
+    QTest::newRow("same origin") << true << "tok-redirect";
+    QTest::newRow("other origin") << false << "tok-redirect";
+    QTest::newRow("other origin, signed out") << false << "";
+}
+
+void TestHttp::keepsTokenOnlyOnSameOriginRedirects()
+{
+    QFETCH(bool, sameOrigin);
+    QFETCH(QString, token);
+    HttpTestServer::Reply hop;
+    hop.status = 302;
+    hop.headers = {{"Location", ((sameOrigin ? m_server.baseUrl() : m_other.baseUrl()) + "/ok").toUtf8()}};
+    m_server.setReply("GET", "/hop", hop);
+
+    KLHttp http(nullptr, true);
+    http.setLoginToken(token);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    QSignalSpy errors(&http, &KLHttp::signalHttpError);
+    http.get("HTTP_REDIRECTED", m_server.baseUrl() + "/hop");
+    QTRY_COMPARE(results.count() + errors.count(), 1);
+
+    // the other origin never sees the token nor this computer's id: the
+    // redirect is not followed
+    for (const HttpTestServer::Request& request : m_other.requests())
+        QVERIFY(!request.hasHeader("x-access-token") && !request.hasHeader("udid"));
+    if (sameOrigin) {
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(m_server.requests().size(), 2);
+        QCOMPARE(m_server.requests().at(1).path, QString("/ok"));
+        QCOMPARE(m_server.requests().at(1).header("x-access-token"), token.toUtf8());
+        QVERIFY(m_server.requests().at(1).hasHeader("udid"));
+    } else {
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(m_other.requests().size(), 0);
+    }
 }
 
 void TestHttp::decidesTokenDestinations_data()

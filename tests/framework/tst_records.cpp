@@ -1,8 +1,14 @@
 #include "testmain.h"
 
 #include "frameworkdata.h"
+#include "deviceadapterbase.h"
 #include "kalvo.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
 #include "kldevicedata.h"
+#include "kldevicemanagerbase.h"
+#include "klhelper.h"
+#include "klpath.h"
 #include <QMetaType>
 #include <QThread>
 #include <cstddef>
@@ -26,6 +32,7 @@ private slots:
     void metaTypesAreKnownByTheirNames_data();
     void metaTypesAreKnownByTheirNames();
     void deviceRecordCrossesThreadsInQueuedSignal();
+    void namespacedNamesCompileEitherWay();
 };
 
 // Sends a device record from a worker thread by a queued, name-based connection.
@@ -276,6 +283,20 @@ void TestRecords::deviceRecordCrossesThreadsInQueuedSignal()
     QTRY_COMPARE(receiver.received.sn, QString("X1"));
     QCOMPARE(receiver.received.series, QString("Nova Notch Max"));
     QCOMPARE(receiver.thread, QThread::currentThread());
+}
+
+// Code spells the layer's namespaced classes with or without "Kalvo::".
+void TestRecords::namespacedNamesCompileEitherWay()
+{
+    static_assert(std::is_same_v<KL_DEVICE_DATA, Kalvo::KL_DEVICE_DATA>);
+    static_assert(std::is_same_v<SkipStep, Kalvo::SkipStep>);
+    static_assert(std::is_same_v<KLHelper, Kalvo::KLHelper>);
+    static_assert(std::is_same_v<KLPath, Kalvo::KLPath>);
+    static_assert(std::is_same_v<KLDeviceManagerBase, Kalvo::KLDeviceManagerBase>);
+    static_assert(std::is_same_v<DeviceAdapterBase, Kalvo::DeviceAdapterBase>);
+    static_assert(std::is_same_v<KLAccountManager, Kalvo::KLAccountManager>);
+    static_assert(std::is_same_v<KLConfigManager, Kalvo::KLConfigManager>);
+    QCOMPARE(KLConfigManager::instance(), Kalvo::KLConfigManager::instance());
 }
 
 FERROW_TEST_MAIN(TestRecords)

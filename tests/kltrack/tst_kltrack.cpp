@@ -68,6 +68,7 @@ class TestKLTrack : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
 
     void initSendsVisitorProfileUnderDeviceId();
     void eventsCarryStartupAndCommonProperties();
@@ -92,6 +93,7 @@ private slots:
     void cleanupParksUnsentEventsWithinTimeout();
 
 private:
+    void writeLastMachine(const QString& typeName);
     void startCapture();
     bool waitForSent(int flushes, QList<QJsonObject>* records, QByteArrayList* batches = nullptr);
     bool trackAndCollect(const std::string& event, QJsonObject* properties);
@@ -285,16 +287,29 @@ void TestKLTrack::invalidJsonQueuesEventWithoutProperties()
     QCOMPARE(records[0].value("event").toString(), QString("Broken"));
 }
 
+void TestKLTrack::init()
+{
+    // every case starts with no machine connected before
+    QSettings config(configPath(), QSettings::IniFormat);
+    for (const char* key : {"last_connected_address", "last_firmware_ver", "last_model", "last_typename", "last_sn"})
+        config.remove(key);
+    config.sync();
+    KLTrack::updateConnectedDeviceData();
+}
+
+void TestKLTrack::writeLastMachine(const QString& typeName)
+{
+    QSettings config(configPath(), QSettings::IniFormat);
+    config.setValue("last_connected_address", "AA:BB:CC:DD:EE:FF");
+    config.setValue("last_firmware_ver", "2.1.0");
+    config.setValue("last_model", "Flint");
+    config.setValue("last_typename", typeName);
+    config.setValue("last_sn", "SN001");
+}
+
 void TestKLTrack::machinePropertiesComeFromConfig()
 {
-    {
-        QSettings config(configPath(), QSettings::IniFormat);
-        config.setValue("last_connected_address", "AA:BB:CC:DD:EE:FF");
-        config.setValue("last_firmware_ver", "2.1.0");
-        config.setValue("last_model", "Flint");
-        config.setValue("last_typename", "T7");
-        config.setValue("last_sn", "SN001");
-    }
+    writeLastMachine("T7");
     KLTrack::updateConnectedDeviceData();
     QJsonObject props;
     QVERIFY(trackAndCollect("Connected", &props));
@@ -308,6 +323,7 @@ void TestKLTrack::machinePropertiesComeFromConfig()
 
 void TestKLTrack::lastRegistrationOfModelWins()
 {
+    writeLastMachine("T7");
     KLTrack::refreshMakeSessionId("model", "T8");
     KLTrack::refreshMakeSessionId("make_session_id", "555");
     QJsonObject props;
@@ -403,7 +419,8 @@ void TestKLTrack::uuidIsMadeOnceAndKept()
     QVERIFY2(uuid.contains(QRegularExpression("^[0-9a-f]+-[0-9a-f]+-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]+$")),
              qPrintable(uuid));
     QCOMPARE(KLTrackUtils::getUUID(), uuid);
-    QSettings settings("kalv", "ferrow");
+    // in the user settings file the rest of the program reads
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "kalv", "ferrow");
     QCOMPARE(settings.value("SOFTWARE/CurrentControlSet/Services/trackkl/uuid/uuid").toString(), uuid);
 }
 

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkInterface>
 #include <QTemporaryDir>
 #include <ctime>
 #include <memory>
@@ -47,6 +48,10 @@ private slots:
     void failedPostKeepsNewestThatFit();
     void postTimesOutAndKeepsRecords();
     void readsNewestStagingRecordsAndEmptiesFile();
+    void skipsDamagedStagingLines_data();
+    void skipsDamagedStagingLines();
+    void sendsOnlyOverHttpsOrLoopback_data();
+    void sendsOnlyOverHttpsOrLoopback();
     void shutdownParksRecordsForNextStart();
     void shutdownDuringFailedPostParksTheBatch();
 
@@ -475,6 +480,80 @@ void TestTrackQueue::readsNewestStagingRecordsAndEmptiesFile()
     QCOMPARE(sent.first(), QString("s50"));
     QCOMPARE(sent.last(), QString("s249"));
     QCOMPARE(QFileInfo(m_staging).size(), qint64(0));
+}
+
+void TestTrackQueue::skipsDamagedStagingLines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("events");   // of the records read back, in order
+    const QByteArray a = R"({"event":"a"})";
+    const QByteArray b = R"({"event":"b"})";
+    QTest::newRow("braces around broken JSON") << a + "\n{\"event\":}\n" + b + "\n" << QStringList{"a", "b"};
+    QTest::newRow("two records on one line") << a + b + "\n" + b + "\n" << QStringList{"b"};
+    QTest::newRow("cut short by a crash") << a + "\n{\"event\":\"b" << QStringList{"a"};
+    QTest::newRow("windows line ends, no final line end") << a + "\r\n" + b << QStringList{"a", "b"};
+    QTest::newRow("over-long record")
+        << a + "\n{\"event\":\"" + QByteArray(300 * 1024, 'x') + "\"}\n" + b << QStringList{"a", "b"};
+    QTest::newRow("binary noise") << QByteArray("\0\xff{\n}\x01\n", 7) + a << QStringList{"a"};
+}
+
+// A staging file damaged on disk must not put a broken record into every
+// later batch (the server refuses such a batch, so it would come back forever).
+void TestTrackQueue::skipsDamagedStagingLines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, events);
+    QFile file(m_staging);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    auto queue = makeQueue();   // no server: the records stay queued
+    QVERIFY(queue);
+    QVERIFY(!queue->flush());
+    QStringList read;
+    for (const std::string& record : queue->records()) {
+        QVERIFY2(QJsonDocument::fromJson(QByteArray::fromStdString(record)).isObject(), record.c_str());
+        read << eventOf(record);
+    }
+    QCOMPARE(read, events);
+}
+
+void TestTrackQueue::sendsOnlyOverHttpsOrLoopback_data()
+{
+    QTest::addColumn<bool>("loopback");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("loopback by name") << true << true;
+    QTest::newRow("plain http to another computer") << false << false;
+}
+
+// The records carry the machine's address, serial number and the user's city.
+void TestTrackQueue::sendsOnlyOverHttpsOrLoopback()
+{
+    QFETCH(bool, loopback);
+    QFETCH(bool, sent);
+    QHostAddress address = QHostAddress::LocalHost;
+    if (!loopback) {
+        address = QHostAddress();
+        for (const QHostAddress& candidate : QNetworkInterface::allAddresses()) {
+            if (!candidate.isLoopback() && candidate.protocol() == QAbstractSocket::IPv4Protocol) {
+                address = candidate;
+                break;
+            }
+        }
+        if (address.isNull())
+            QSKIP("needs a network address other than loopback");
+    }
+    HttpTestServer server;
+    QVERIFY(server.listen(address));
+    server.setJsonReply("POST", "/sa", QJsonObject());
+    const QString host = loopback ? QString("localhost") : address.toString();
+    auto queue = makeQueue(QString("http://%1:%2/sa").arg(host).arg(server.port()));
+    QVERIFY(queue);
+    queue->track("Connected");
+    QCOMPARE(queue->flush(), sent);
+    QCOMPARE(server.requests().size(), sent ? 1 : 0);
+    QCOMPARE(queue->records().size(), size_t(sent ? 0 : 1));
 }
 
 void TestTrackQueue::shutdownParksRecordsForNextStart()

@@ -1,12 +1,12 @@
 // The launcher program run as a child process against a temporary install
 // folder whose version folders hold a small script named like the program.
+#include "klsingleinstance.h"
 #include "testmain.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <utime.h>
@@ -21,6 +21,8 @@ private slots:
 
     void choosesVersionFolder_data();
     void choosesVersionFolder();
+    void readsExecutableNameSetting_data();
+    void readsExecutableNameSetting();
     void reportsMissingInstallPath();
     void launchesAnywayWhenRunningInstanceStays();
 
@@ -33,20 +35,29 @@ private:
         qint64 elapsedMs = 0;
     };
     Run runLauncher();
-    void makeVersionFolder(const QString& name, int ageDays, bool withProgram);
+    void makeVersionFolder(const QString& spec);
     QString startedFolder() const;
+    static QSettings userSettings();
 
     std::unique_ptr<QTemporaryDir> m_install;
     std::unique_ptr<QTemporaryDir> m_marks;
+    std::unique_ptr<QTemporaryDir> m_outside;   // a folder beside the install folder
 };
+
+// The user settings file that KLPath and KLHelper read.
+QSettings TestLauncher::userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "kalv", "ferrow");
+}
 
 void TestLauncher::init()
 {
     // blanks in the path on purpose
     m_install = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/install dir XXXXXX");
     m_marks = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_install->isValid() && m_marks->isValid());
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "kalv", "ferrow");
+    m_outside = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_install->isValid() && m_marks->isValid() && m_outside->isValid());
+    QSettings settings = userSettings();
     settings.clear();
     settings.setValue("InstallPath", m_install->path());
     settings.sync();
@@ -56,6 +67,7 @@ void TestLauncher::cleanup()
 {
     m_install.reset();
     m_marks.reset();
+    m_outside.reset();
 }
 
 TestLauncher::Run TestLauncher::runLauncher()
@@ -74,21 +86,42 @@ TestLauncher::Run TestLauncher::runLauncher()
     return run;
 }
 
-void TestLauncher::makeVersionFolder(const QString& name, int ageDays, bool withProgram)
+// "name:ageDays[:flag...]"; flags: noexe (no program inside), open (the
+// folder is writable by others), openexe (the program is), outside (the
+// entry is a link to a folder outside the install folder), exe=<name> (the
+// program's file name, default "ferrow").
+void TestLauncher::makeVersionFolder(const QString& spec)
 {
-    const QString folder = m_install->filePath(name);
+    const QStringList parts = spec.split(':');
+    const QString name = parts[0];
+    const int ageDays = parts[1].toInt();
+    const QStringList flags = parts.mid(2);
+    QString exeName = "ferrow";
+    for (const QString& flag : flags) {
+        if (flag.startsWith("exe="))
+            exeName = flag.mid(4);
+    }
+    const bool outside = flags.contains("outside");
+    const QString folder = outside ? m_outside->filePath(name) : m_install->filePath(name);
     QVERIFY(QDir().mkpath(folder));
-    if (withProgram) {
-        QFile program(folder + "/Ferrow.exe");
+    if (!flags.contains("noexe")) {
+        QFile program(folder + "/" + exeName);
         QVERIFY(program.open(QIODevice::WriteOnly));
         // records which copy was started
         program.write("#!/bin/sh\necho \"$0\" > \"" + m_marks->filePath("started").toUtf8() + "\"\n");
         program.close();
-        QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
+        QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (flags.contains("openexe"))
+            mode |= QFile::WriteOther;
+        QVERIFY(program.setPermissions(mode));
     }
+    if (flags.contains("open"))
+        QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOther));
     const time_t when = time(nullptr) - time_t(ageDays) * 86400;
     struct utimbuf times = {when, when};
     QCOMPARE(utime(QFile::encodeName(folder).constData(), &times), 0);
+    if (outside)
+        QVERIFY(QFile::link(folder, m_install->filePath(name)));
 }
 
 QString TestLauncher::startedFolder() const
@@ -102,7 +135,7 @@ QString TestLauncher::startedFolder() const
 void TestLauncher::choosesVersionFolder_data()
 {
     QTest::addColumn<QString>("preferredSetting");
-    QTest::addColumn<QStringList>("folders");   // "name:ageDays[:noexe]"
+    QTest::addColumn<QStringList>("folders");   // see makeVersionFolder
     QTest::addColumn<QString>("expected");      // started folder, empty for none
 
     QTest::newRow("setting names the version")
@@ -123,6 +156,17 @@ void TestLauncher::choosesVersionFolder_data()
         << ".." << QStringList{"1.2.0:7", "1.10.0:0"} << "1.10.0";
     QTest::newRow("preferred setting with a path: newest")
         << "1.2.0/.." << QStringList{"1.2.0:7", "1.10.0:0"} << "1.10.0";
+    // what others than the owner could have put there is never started
+    QTest::newRow("newest is a hidden link leading out")
+        << "" << QStringList{".cache:0:outside", "1.2.0:3"} << "1.2.0";
+    QTest::newRow("preferred folder is a link leading out")
+        << "" << QStringList{"FERROW_VERSION:0:outside", "1.2.0:3"} << "1.2.0";
+    QTest::newRow("newest folder writable by others")
+        << "" << QStringList{"1.10.0:0:open", "1.2.0:3"} << "1.2.0";
+    QTest::newRow("preferred folder writable by others: newest")
+        << "" << QStringList{"FERROW_VERSION:0:open", "1.2.0:3"} << "1.2.0";
+    QTest::newRow("program writable by others")
+        << "" << QStringList{"1.10.0:0:openexe", "1.2.0:3"} << "";
 }
 
 void TestLauncher::choosesVersionFolder()
@@ -131,13 +175,11 @@ void TestLauncher::choosesVersionFolder()
     QFETCH(QStringList, folders);
     QFETCH(QString, expected);
     if (!preferredSetting.isEmpty()) {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "kalv", "ferrow");
+        QSettings settings = userSettings();
         settings.setValue("FERROW_VERSION", preferredSetting);
     }
-    for (const QString& spec : folders) {
-        const QStringList parts = spec.split(':');
-        makeVersionFolder(parts[0], parts[1].toInt(), parts.value(2) != "noexe");
-    }
+    for (const QString& spec : folders)
+        makeVersionFolder(spec);
     // a file, newer than every folder, is never chosen
     QFile newest(m_install->filePath("zz-newest.txt"));
     QVERIFY(newest.open(QIODevice::WriteOnly));
@@ -151,16 +193,51 @@ void TestLauncher::choosesVersionFolder()
         QCOMPARE(startedFolder(), QString());
         return;
     }
-    const QString program = m_install->filePath(expected) + "/Ferrow.exe";
+    const QString program = m_install->filePath(expected) + "/ferrow";
     QCOMPARE(QString::fromLocal8Bit(run.out), "Starting executable: " + program + "\n");
     QCOMPARE(run.err, QByteArray());
     QVERIFY(run.elapsedMs >= 900);   // the one-second pause before starting
     QTRY_COMPARE(startedFolder(), expected);
 }
 
+void TestLauncher::readsExecutableNameSetting_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("programName");   // the file in the version folder
+    QTest::addColumn<bool>("started");
+
+    QTest::newRow("default name") << "" << "ferrow" << true;
+    QTest::newRow("the Windows name is not the program") << "" << "Ferrow.exe" << false;
+    QTest::newRow("name from the setting") << "ferrow-beta" << "ferrow-beta" << true;
+    QTest::newRow("setting with a path") << "../1.0.0/ferrow" << "ferrow" << false;
+}
+
+void TestLauncher::readsExecutableNameSetting()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, programName);
+    QFETCH(bool, started);
+    if (!setting.isEmpty()) {
+        QSettings settings = userSettings();
+        settings.setValue("ExecutableName", setting);
+    }
+    makeVersionFolder("1.0.0:0:exe=" + programName);
+
+    const Run run = runLauncher();
+    QCOMPARE(run.exitCode, 0);
+    if (!started) {
+        QCOMPARE(run.err, QByteArray("No executable found!\n"));
+        QCOMPARE(startedFolder(), QString());
+        return;
+    }
+    QCOMPARE(QString::fromLocal8Bit(run.out),
+             "Starting executable: " + m_install->filePath("1.0.0") + "/" + programName + "\n");
+    QTRY_COMPARE(startedFolder(), QString("1.0.0"));
+}
+
 void TestLauncher::reportsMissingInstallPath()
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "kalv", "ferrow");
+    QSettings settings = userSettings();
     settings.remove("InstallPath");
     settings.sync();
     const Run run = runLauncher();
@@ -170,10 +247,11 @@ void TestLauncher::reportsMissingInstallPath()
 
 void TestLauncher::launchesAnywayWhenRunningInstanceStays()
 {
-    makeVersionFolder("1.0.0", 0, true);
-    // a main program that never goes away holds its single-instance segment
-    QSharedMemory guard("com.kl.ferrow.singleinstance");
-    QVERIFY2(guard.create(int(sizeof(QChar)) * 28), qPrintable(guard.errorString()));
+    makeVersionFolder("1.0.0:0");
+    // a main program that never goes away holds its single-instance guard
+    // (in this test's own runtime folder, which the launcher inherits)
+    KLSingleInstance guard;
+    QVERIFY(guard.acquire());
 
     const Run run = runLauncher();
     QCOMPARE(run.exitCode, 0);

@@ -16,6 +16,7 @@
 #include "svgutil.h"
 #include <QLoggingCategory>
 #include <QPainterPath>
+#include <cfloat>
 #include <cmath>
 #include <memory>
 
@@ -119,6 +120,7 @@ private slots:
     void opacityCapsFillOpacity();
     void visibilityAndDisplayInherit();
     void dashArrayIsScaledByWidth();
+    void dashArrayOfHugeLengthsStaysFinite();
     void strokeWidthBelowLimitGivesNoPen();
     void styleTextFirstOccurrenceWins();
     void settingPropertyRewritesStyleText();
@@ -735,6 +737,15 @@ void TestSvgElement::dashArrayIsScaledByWidth()
     QVector<qreal> pattern;
     CSVGElementStyleable::ParseDashArray(L"4,2", 0.005f, pattern);
     QCOMPARE(pattern, (QVector<qreal>{4, 2}));
+}
+
+void TestSvgElement::dashArrayOfHugeLengthsStaysFinite()
+{
+    QVector<qreal> pattern;
+    CSVGElementStyleable::ParseDashArray(L"5e40,1", 0.0101f, pattern);
+    QCOMPARE(pattern.size(), 2);
+    QVERIFY(qIsFinite(pattern[0]));
+    QCOMPARE(pattern[0], qreal(FLT_MAX) / qreal(0.0101f));
 }
 
 void TestSvgElement::strokeWidthBelowLimitGivesNoPen()

@@ -776,6 +776,7 @@ void TestSvgShapes::parsesPoints_data()
     QTest::newRow("entity space") << "1&#x20;2&#x20;3&#xA;4" << "1,2 3,4";
     QTest::newRow("tabs and breaks") << "1\t2\r\n3,\t4" << "1,2 3,4";
     QTest::newRow("not a number") << "a 2 3 4" << "0,2 3,4";
+    QTest::newRow("beyond the float range, inf and nan") << "1e50 2 -1e39 inf nan 5" << "0,2 0,0 0,5";
     QTest::newRow("empty") << "" << "";
 }
 

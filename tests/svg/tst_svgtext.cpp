@@ -128,6 +128,7 @@ private slots:
     void unknownFontIdUsesSystemFont();
     void svgFontSpaceTakesHeightOfPreviousWord();
     void svgFontGlyphsStaySeparateSubpaths();
+    void svgFontWithAbsurdAdvanceSaturatesLineWidth();
     void textCreatesOneContentChildAndForwardsAttributes();
     void getTextJoinsTspanLinesWithCarriageReturns();
     void tspanKeepsOneContentChild();
@@ -498,6 +499,21 @@ void TestSvgText::caretRectOfLineFeedHasNoWidth()
     QVERIFY(text->GetCaretRect(2).width > 0.0f);
     const CSVGRect none = text->GetCaretRect(99);
     QCOMPARE(rectOf(none), QRectF(0, 0, 0, 0));
+}
+
+void TestSvgText::svgFontWithAbsurdAdvanceSaturatesLineWidth()
+{
+    QByteArray font = svgFont(QStringLiteral("1000"));
+    font.replace("horiz-adv-x=\"500\"", "horiz-adv-x=\"3e38\"");
+    Common::Instance(nullptr)->loadSVGFontFamily(QStringLiteral("wide"), font);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("AA\nB"), {{"json-font-id", "wide"}, {"text-anchor", "end"}});
+    text->UpdateLayoutTransform(false);
+    const QMap<int, int> widths = content(text.get())->GetLineWidths();
+    QCOMPARE(widths.value(1), 1000000000);
+    QCOMPARE(widths.value(2), 400);
+    // the shorter line's end offset is still a plain difference
+    QCOMPARE(content(text.get())->GetLineOffsets().value(2), 1000000000 - 400);
 }
 
 void TestSvgText::svgFontPlacesGlyphsInLayoutUnits()

@@ -388,7 +388,8 @@ void CSVGDocument::DrawRootShapes(QPainter* painter, CSVGMatrix* matrix)
 
 qint64 CSVGDocument::MakeTileKey(int x, int y)
 {
-    return (qint64(x) << 32) | qint64(quint32(y));
+    // x in the high half, y in the low one, both as their 32-bit patterns
+    return qint64((quint64(quint32(x)) << 32) | quint64(quint32(y)));
 }
 
 void CSVGDocument::AlignToTiles(float left, float top, float right, float bottom, int& outLeft, int& outTop,

@@ -4,6 +4,7 @@
 #include "svgutil.h"
 #include <QPolygonF>
 #include <QString>
+#include <cmath>
 
 CSVGElementPolyline::CSVGElementPolyline(CSVGDocument* document)
     : CSVGElementPolyline(document, L"polyline", SVG_ELEM_POLYLINE)
@@ -44,9 +45,14 @@ std::vector<CSVGPoint> CSVGElementPolyline::ParsePoints(const std::wstring& text
             ch = QLatin1Char(' ');
     }
     const QStringList parts = normal.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // "1e50", "inf" and "nan" are no coordinates either: they read 0
+    const auto coordinate = [](const QString& part) {
+        const float value = part.toFloat();
+        return std::isfinite(value) ? value : 0.0f;
+    };
     std::vector<CSVGPoint> points;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        points.emplace_back(parts.at(i).toFloat(), parts.at(i + 1).toFloat());
+        points.emplace_back(coordinate(parts.at(i)), coordinate(parts.at(i + 1)));
     return points;
 }
 

@@ -363,9 +363,10 @@ void CSVGElementStyleable::ParseDashArray(const std::wstring& text, float width,
     out.clear();
     if (text.empty())
         return;
-    const float unit = width <= 0.01f ? 1.0f : width;
+    // in qreal: a saturated length over a hair-thin width would overflow a float
+    const qreal unit = width <= 0.01f ? 1.0 : qreal(width);
     for (const std::wstring& token : g_svgUtil.Split(text, L", "))
-        out.append(qreal(number(token) / unit));
+        out.append(qreal(number(token)) / unit);
 }
 
 void CSVGElementStyleable::FlattenOwnStyle()

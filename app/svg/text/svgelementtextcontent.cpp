@@ -12,8 +12,13 @@
 #include <QHash>
 #include <QtDebug>
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Line widths in layout units stay within this, so widths and their
+// differences are ints.
+constexpr double kMaxLineWidth = 1e9;
 
 // The box moved so that its centre is the transform applied to its centre.
 CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
@@ -344,7 +349,11 @@ void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
             running = 0;
             continue;
         }
-        running += int(width(ch));
+        // an absurd advance (a font's "3e38") saturates; the difference of
+        // two widths still fits an int
+        const double advance = width(ch);
+        const double next = double(running) + (std::isfinite(advance) ? std::trunc(advance) : 0.0);
+        running = int(qBound(-kMaxLineWidth, next, kMaxLineWidth));
         m_lineWidths.insert(line, running);
     }
 }
