@@ -510,10 +510,11 @@ void TestSvgText::svgFontWithAbsurdAdvanceSaturatesLineWidth()
     TextPtr text = makeText(doc, QStringLiteral("AA\nB"), {{"json-font-id", "wide"}, {"text-anchor", "end"}});
     text->UpdateLayoutTransform(false);
     const QMap<int, int> widths = content(text.get())->GetLineWidths();
-    QCOMPARE(widths.value(1), 1000000000);
+    // the advance is held to the font's limit of 100 em (1000 units each)
+    QCOMPARE(widths.value(1), 2 * 100 * 1000);
     QCOMPARE(widths.value(2), 400);
     // the shorter line's end offset is still a plain difference
-    QCOMPARE(content(text.get())->GetLineOffsets().value(2), 1000000000 - 400);
+    QCOMPARE(content(text.get())->GetLineOffsets().value(2), 2 * 100 * 1000 - 400);
 }
 
 void TestSvgText::svgFontPlacesGlyphsInLayoutUnits()
