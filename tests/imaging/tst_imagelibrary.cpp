@@ -18,6 +18,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <climits>
 #include <set>
 
 Q_DECLARE_METATYPE(cv::Vec4i)
@@ -214,6 +215,10 @@ private slots:
         QTest::newRow("both vertical") << cv::Vec4i(0, 0, 0, 10) << cv::Vec4i(5, 0, 5, 10) << false << QPoint() << 0;
         QTest::newRow("parallel") << cv::Vec4i(0, 0, 10, 10) << cv::Vec4i(0, 5, 10, 15) << false << QPoint() << 0;
         QTest::newRow("point segment") << cv::Vec4i(3, 3, 3, 3) << cv::Vec4i(0, 0, 10, 0) << false << QPoint() << 0;
+        // They meet near x = 1.8e10, past what an int holds; the flat angle's
+        // cosine rounds to just above 1.
+        QTest::newRow("crossing beyond the int range")
+            << cv::Vec4i(0, 5, 59999, 6) << cv::Vec4i(0, 0, 59998, 1) << true << QPoint(INT_MAX, 299995) << 0;
     }
     void lineIntersections()
     {
