@@ -3,7 +3,29 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+
+namespace {
+
+// Truncated towards zero; beyond int's range the nearer end of it.
+int truncateToInt(double v)
+{
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(v);
+}
+
+// Degrees of the angle with this cosine; rounding may carry the cosine of a
+// very flat or very sharp angle just past 1 or -1.
+double degreesOfCosine(double cosine)
+{
+    return std::acos(std::max(-1.0, std::min(1.0, cosine))) * 180.0 / 3.141592653589793;
+}
+
+} // namespace
 
 bool rectsOverlap(const cv::Rect& r, const cv::Rect& s)
 {
@@ -135,6 +157,9 @@ LineIntersection intersectLines(cv::Vec4i s1, cv::Vec4i s2)
 
     const double x = (b1 * c2 - b2 * c1) / (a1 * b2 - a2 * b1);
     const double y = (a1 * c2 - a2 * c1) / (a2 * b1 - a1 * b2);
+    // Lines so nearly parallel that rounding loses their crossing.
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return LineIntersection();
     const double a = std::hypot(xb - xd, yb - yd);
     const double b = std::hypot(xd - x, yd - y);
     const double c = std::hypot(xb - x, yb - y);
@@ -143,16 +168,15 @@ LineIntersection intersectLines(cv::Vec4i s1, cv::Vec4i s2)
         const cv::Point2f d1(float(xb - xa), float(yb - ya));
         const cv::Point2f d2(float(xd - xc), float(yd - yc));
         const float dot = d1.dot(d2);
-        angle = std::acos(dot / (std::hypot(double(d1.x), double(d1.y))
-                                 * std::hypot(double(d2.x), double(d2.y))))
-            * 180.0 / 3.141592653589793;
+        angle = degreesOfCosine(dot / (std::hypot(double(d1.x), double(d1.y))
+                                       * std::hypot(double(d2.x), double(d2.y))));
     } else {
-        angle = std::acos((b * b + c * c - a * a) / (2.0 * b * c)) * 180.0 / 3.141592653589793;
+        angle = degreesOfCosine((b * b + c * c - a * a) / (2.0 * b * c));
     }
     LineIntersection result;
     result.intersects = true;
-    result.x = int(x);
-    result.y = int(y);
+    result.x = truncateToInt(x);
+    result.y = truncateToInt(y);
     result.angle = int(angle);
     return result;
 }

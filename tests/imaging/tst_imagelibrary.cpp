@@ -14,10 +14,12 @@
 #include "testmain.h"
 #include "toneadjust.h"
 
+#include <QPolygonF>
 #include <QtTest>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <climits>
 #include <set>
 
 Q_DECLARE_METATYPE(cv::Vec4i)
@@ -56,6 +58,93 @@ int distinctColours(const cv::Mat& bgr)
             values.insert(p[0] << 16 | p[1] << 8 | p[2]);
         }
     return int(values.size());
+}
+
+// Top-left, top-right, bottom-right, bottom-left.
+QPolygonF quad(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return QPolygonF(QVector<QPointF>{{x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}});
+}
+
+const cv::Scalar kTable = cv::Scalar::all(50);
+const cv::Scalar kPaper = cv::Scalar::all(235);
+
+cv::Mat sheetOnTable(cv::Size size, const QPolygonF& sheet, cv::Scalar table = kTable,
+                     cv::Scalar paper = kPaper)
+{
+    cv::Mat image(size, CV_8UC3, table);
+    std::vector<cv::Point> points;
+    for (const QPointF& p : sheet)
+        points.emplace_back(int(p.x()), int(p.y()));
+    cv::fillConvexPoly(image, points, paper);
+    return image;
+}
+
+const QPolygonF kUpright = quad(110, 70, 520, 55, 535, 420, 95, 410);
+
+// Pictures of a sheet whose outline never closes, so that only its straight
+// edges give it away.
+cv::Mat openOutlineScene(const QString& scene, const QPolygonF& sheet)
+{
+    if (scene == "strokes") {
+        // Only the four edges, drawn with gaps at the corners.
+        cv::Mat image(480, 640, CV_8UC3, kPaper);
+        const cv::Scalar ink = cv::Scalar::all(40);
+        cv::line(image, {140, 70}, {490, 57}, ink, 4);
+        cv::line(image, {523, 90}, {533, 390}, ink, 4);
+        cv::line(image, {500, 419}, {130, 411}, ink, 4);
+        cv::line(image, {96, 380}, {108, 100}, ink, 4);
+        return image;
+    }
+    if (scene == "portrait") {
+        // The paper runs on from the top edge off the picture.
+        cv::Mat image = sheetOnTable({480, 640}, sheet);
+        cv::rectangle(image, cv::Rect(200, 0, 80, 120), kPaper, cv::FILLED);
+        return image;
+    }
+    if (scene == "green table") {
+        const cv::Scalar paper(230, 240, 245);
+        cv::Mat image = sheetOnTable({800, 600}, sheet, cv::Scalar(70, 90, 60), paper);
+        cv::rectangle(image, cv::Rect(0, 300, 170, 50), paper, cv::FILLED);
+        return image;
+    }
+    // The paper runs on from the right edge off the picture.
+    cv::Mat image = sheetOnTable({640, 480}, sheet, scene == "line below" ? cv::Scalar::all(30) : kTable);
+    cv::rectangle(image, cv::Rect(500, 200, 140, 60), kPaper, cv::FILLED);
+    if (scene == "line below") {
+        // With the sheet's side edges it makes a larger quadrilateral, which
+        // holds dark table as well and so is not one object.
+        cv::line(image, {0, 462}, {639, 458}, kPaper, 3);
+    }
+    if (scene == "writing") {
+        for (int y = 110; y < 390; y += 22)
+            for (int x = 150; x < 470; x += 60)
+                cv::line(image, {x, y - (x - 110) / 27}, {x + 45, y - (x + 45 - 110) / 27},
+                         cv::Scalar::all(30), 3);
+    }
+    return image;
+}
+
+QPolygonF imageCorners(const cv::Mat& image)
+{
+    const double w = image.cols - 1, h = image.rows - 1;
+    return quad(0, 0, w, 0, w, h, 0, h);
+}
+
+QPolygonF toPolygon(const std::vector<cv::Point2f>& points)
+{
+    QPolygonF polygon;
+    for (const cv::Point2f& p : points)
+        polygon << QPointF(p.x, p.y);
+    return polygon;
+}
+
+QString describe(const QPolygonF& polygon)
+{
+    QStringList points;
+    for (const QPointF& p : polygon)
+        points << QString("(%1, %2)").arg(p.x()).arg(p.y());
+    return points.join(' ');
 }
 
 } // namespace
@@ -214,6 +303,10 @@ private slots:
         QTest::newRow("both vertical") << cv::Vec4i(0, 0, 0, 10) << cv::Vec4i(5, 0, 5, 10) << false << QPoint() << 0;
         QTest::newRow("parallel") << cv::Vec4i(0, 0, 10, 10) << cv::Vec4i(0, 5, 10, 15) << false << QPoint() << 0;
         QTest::newRow("point segment") << cv::Vec4i(3, 3, 3, 3) << cv::Vec4i(0, 0, 10, 0) << false << QPoint() << 0;
+        // They meet near x = 1.8e10, past what an int holds; the flat angle's
+        // cosine rounds to just above 1.
+        QTest::newRow("crossing beyond the int range")
+            << cv::Vec4i(0, 5, 59999, 6) << cv::Vec4i(0, 0, 59998, 1) << true << QPoint(INT_MAX, 299995) << 0;
     }
     void lineIntersections()
     {
@@ -631,6 +724,146 @@ private slots:
         QCOMPARE(flat.cols, 100);
         warpToRectangle(picture, flat, {{10, 20}, {90, 20}});
         QVERIFY(flat.empty());
+    }
+
+    void sheetWithOpenOutlineIsFoundByItsEdges_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QPolygonF>("sheet");
+        QTest::newRow("paper running off the picture") << "strip" << 3 << kUpright;
+        QTest::newRow("grey picture") << "strip" << 1 << kUpright;
+        QTest::newRow("picture with alpha") << "strip" << 4 << kUpright;
+        QTest::newRow("writing on the sheet") << "writing" << 3 << kUpright;
+        QTest::newRow("bright line below the sheet") << "line below" << 3 << kUpright;
+        QTest::newRow("edges with open corners")
+            << "strokes" << 3 << quad(109, 71, 522, 56, 534, 420, 95, 410);
+        QTest::newRow("leaning sheet")
+            << "strip" << 3 << quad(150, 60, 560, 60, 490, 420, 80, 420);
+        QTest::newRow("turned the other way")
+            << "green table" << 3
+            << quad(150, 120, 600, 60, 680, 520, 190, 560);
+        QTest::newRow("portrait")
+            << "portrait" << 3 << quad(80, 100, 400, 80, 420, 550, 60, 570);
+    }
+    void sheetWithOpenOutlineIsFoundByItsEdges()
+    {
+        QFETCH(QString, scene);
+        QFETCH(int, channels);
+        QFETCH(QPolygonF, sheet);
+        cv::Mat image = openOutlineScene(scene, sheet);
+        if (channels != 3)
+            cv::cvtColor(image, image, channels == 1 ? cv::COLOR_BGR2GRAY : cv::COLOR_BGR2BGRA);
+        const cv::Mat before = image.clone();
+        std::vector<cv::Point2f> corners;
+        detectDocumentCorners(image, corners);
+        const QPolygonF found = toPolygon(corners);
+        QCOMPARE(found.size(), 4);
+        // Top-left, top-right, bottom-right, bottom-left, each on its edge lines.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(QLineF(found[i], sheet[i]).length() < 8, qPrintable(describe(found)));
+        QCOMPARE(cv::norm(image, before, cv::NORM_INF), 0.0);
+    }
+
+    void pictureWithoutSheetKeepsImageCorners_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("plain") << "plain";
+        QTest::newRow("round shapes") << "circles";
+        QTest::newRow("two crossing lines") << "cross";
+        QTest::newRow("too slanted to be a sheet") << "slanted";
+        QTest::newRow("sheet too small") << "small";
+    }
+    void pictureWithoutSheetKeepsImageCorners()
+    {
+        QFETCH(QString, scene);
+        cv::Mat image(600, 800, CV_8UC3, cv::Scalar(90, 120, 150));
+        if (scene == "circles") {
+            cv::circle(image, {200, 200}, 60, cv::Scalar::all(240), cv::FILLED);
+            cv::circle(image, {550, 380}, 90, cv::Scalar::all(20), cv::FILLED);
+        } else if (scene == "cross") {
+            image.setTo(cv::Scalar::all(230));
+            cv::line(image, {0, 0}, {799, 599}, cv::Scalar::all(20), 3);
+            cv::line(image, {0, 599}, {799, 0}, cv::Scalar::all(20), 3);
+        } else if (scene == "slanted") {
+            // A parallelogram with 65 degree corners: its edges cross steeply
+            // enough to be assembled, but it turns too sharply for a sheet.
+            image = openOutlineScene("strip", quad(230, 60, 600, 60, 432, 420, 62, 420));
+        } else if (scene == "small") {
+            // Its outline is closed, but it covers a seventh of the picture.
+            image = sheetOnTable({640, 480}, quad(250, 150, 470, 140, 480, 330, 240, 335));
+        }
+        std::vector<cv::Point2f> corners;
+        detectDocumentCorners(image, corners);
+        QCOMPARE(toPolygon(corners), imageCorners(image));
+    }
+
+    void pictureFullOfLinesEndsWithCornersInside_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("dashed lines in twelve directions") << "dashes";
+        QTest::newRow("scattered strokes") << "strokes";
+    }
+    void pictureFullOfLinesEndsWithCornersInside()
+    {
+        QFETCH(QString, scene);
+        cv::Mat image(1200, 1600, CV_8UC3, cv::Scalar::all(200));
+        const cv::Scalar ink = cv::Scalar::all(30);
+        cv::RNG rng(11);
+        if (scene == "dashes") {
+            // Dashes keep every outline small, so only the line search sees them.
+            const cv::Point2d centre(800, 600);
+            for (int a = 0; a < 12; ++a) {
+                const double t = CV_PI * a / 12;
+                const cv::Point2d along(std::cos(t), std::sin(t)), across(-std::sin(t), std::cos(t));
+                for (double offset = -1400; offset <= 1400; offset += 220)
+                    for (double s = -2800; s < 2800; s += 20) {
+                        const cv::Point2d p = centre + across * offset + along * s;
+                        cv::line(image, p, p + along * 11, ink, 2);
+                    }
+            }
+        } else {
+            for (int k = 0; k < 1500; ++k) {
+                const double t = rng.uniform(0.0, CV_PI);
+                const double length = rng.uniform(30.0, 60.0);
+                const cv::Point c(rng.uniform(0, image.cols), rng.uniform(0, image.rows));
+                const cv::Point d(int(length * std::cos(t)), int(length * std::sin(t)));
+                cv::line(image, c - d, c + d, rng.uniform(0, 2) ? cv::Scalar::all(255) : ink, 2);
+            }
+        }
+        std::vector<cv::Point2f> corners;
+        detectDocumentCorners(image, corners);
+        QCOMPARE(int(corners.size()), 4);
+        for (const cv::Point2f& p : corners)
+            QVERIFY2(p.x >= 0 && p.y >= 0 && p.x <= image.cols - 1 && p.y <= image.rows - 1,
+                     qPrintable(describe(toPolygon(corners))));
+    }
+
+    void degenerateImagesGiveImageCorners_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::addColumn<int>("type");
+        QTest::newRow("empty") << 0 << 0 << int(CV_8UC3);
+        QTest::newRow("one pixel") << 1 << 1 << int(CV_8UC3);
+        QTest::newRow("one row") << 1 << 400 << int(CV_8UC3);
+        QTest::newRow("one column") << 400 << 1 << int(CV_8UC1);
+        QTest::newRow("two columns") << 300 << 2 << int(CV_8UC3);
+        QTest::newRow("12 x 12") << 12 << 12 << int(CV_8UC3);
+        QTest::newRow("16-bit") << 300 << 400 << int(CV_16UC3);
+        QTest::newRow("floating point") << 300 << 400 << int(CV_32FC3);
+    }
+    void degenerateImagesGiveImageCorners()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        QFETCH(int, type);
+        cv::Mat image(rows, cols, type);
+        if (!image.empty())
+            cv::randu(image, 0, 256);
+        std::vector<cv::Point2f> corners;
+        detectDocumentCorners(image, corners);
+        QCOMPARE(toPolygon(corners), imageCorners(image));
     }
 };
 
