@@ -53,6 +53,14 @@ void SVGElementUndoCommand::PutBack(CSVGElement* parent, CSVGElement* element, C
     }
 }
 
+void SVGElementUndoCommand::RestoreAttribute(CSVGElement* element, const std::wstring& name,
+                                             const std::wstring& value, bool present, bool notify)
+{
+    element->SetAttribute(name, present ? value : std::wstring(), notify);
+    if (!present)
+        element->RemoveAttribute(name);
+}
+
 void SVGElementUndoCommand::Neighbours(const CSVGElement* element, CSVGElement*& previous, CSVGElement*& next)
 {
     previous = element ? element->GetPreviousSibling() : nullptr;

@@ -46,6 +46,10 @@ protected:
     // Puts element back into parent: before next when that is still a
     // child, else after previous when that is still a child, else last.
     static void PutBack(CSVGElement* parent, CSVGElement* element, CSVGElement* previous, CSVGElement* next);
+    // Gives element the attribute value, or takes the attribute away when
+    // it was not set at all (an empty value first, so the style follows).
+    static void RestoreAttribute(CSVGElement* element, const std::wstring& name, const std::wstring& value,
+                                 bool present, bool notify);
     // The previous and next sibling of element in its parent (null at the ends).
     static void Neighbours(const CSVGElement* element, CSVGElement*& previous, CSVGElement*& next);
 

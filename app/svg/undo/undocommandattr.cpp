@@ -12,27 +12,30 @@ UndoCommandAttr::UndoCommandAttr(CSVGDocument* document, CSVGElement* element, c
     : SVGElementUndoCommand(document, 4), m_pElement(element), m_strName(name), m_strNewValue(newValue),
       m_bNotify(notify)
 {
-    if (element)
+    if (element) {
         m_strOldValue = element->GetAttribute(name);
+        const CSVGAttributeMap attributes = element->GetAttributes();
+        m_bOldPresent = attributes.count(g_svgUtil.GetAttributeId(name)) != 0;
+    }
 }
 
 UndoCommandAttr::~UndoCommandAttr() = default;
 
 void UndoCommandAttr::undo()
 {
-    Apply(m_strOldValue, false);
+    Apply(m_strOldValue, m_bOldPresent, false);
 }
 
 void UndoCommandAttr::redo()
 {
-    Apply(m_strNewValue, true);
+    Apply(m_strNewValue, true, true);
 }
 
-void UndoCommandAttr::Apply(const std::wstring& value, bool isRedo)
+void UndoCommandAttr::Apply(const std::wstring& value, bool present, bool isRedo)
 {
     if (!m_pElement)
         return;
-    m_pElement->SetAttribute(m_strName, value, m_bNotify);
+    RestoreAttribute(m_pElement, m_strName, value, present, m_bNotify);
     if (m_pElement->IsShape() && m_strName == L"transform" && !value.empty()) {
         if (auto* shape = dynamic_cast<CSVGElementShape*>(m_pElement)) {
             CSVGMatrix matrix;

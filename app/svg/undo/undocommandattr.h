@@ -21,11 +21,12 @@ public:
     std::wstring GetNewValue() const { return m_strNewValue; }
 
 private:
-    void Apply(const std::wstring& value, bool isRedo);
+    void Apply(const std::wstring& value, bool present, bool isRedo);
 
     CSVGElement* m_pElement = nullptr;
     std::wstring m_strName;
     std::wstring m_strOldValue;
     std::wstring m_strNewValue;
+    bool m_bOldPresent = false;
     bool m_bNotify = true;
 };

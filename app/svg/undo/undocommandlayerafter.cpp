@@ -27,6 +27,10 @@ void UndoCommandLayerPlace::Finish()
 {
     if (!m_pDocument)
         return;
+    // Both groups' boxes follow the element that left one for the other.
+    m_pDocument->UpdateBoundsUpward(m_pOldParent);
+    if (m_pNewParent != m_pOldParent)
+        m_pDocument->UpdateBoundsUpward(m_pNewParent);
     m_pDocument->RenumberElements();
     if (m_pElement)
         m_pDocument->RefreshElementTree(m_pElement);

@@ -71,7 +71,7 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
     }
     for (const auto& [id, value] : current) {
         if (id != SVG_ATTR_ID && state.attributes.count(id) == 0)
-            m_pElement->RemoveAttribute(g_svgUtil.GetAttributeName(id));
+            RestoreAttribute(m_pElement, g_svgUtil.GetAttributeName(id), std::wstring(), false, true);
     }
 
     auto* shape = m_pElement->IsShape() ? dynamic_cast<CSVGElementShape*>(m_pElement) : nullptr;
