@@ -448,6 +448,9 @@ protected:
     UndoCommandComposite* m_pPendingCommand = nullptr; // owned until pushed
     CSVGRect m_rcTextSelect; // character selection of the text under inline edit
 
+    // The text of the size, position or angle label for the mouse state.
+    QString SelectionLabelText(float angle, QRectF bound);
+
 private:
     void ComputeSelectionBound();
     // Keeps the canvas square covering area (view pixels): one correction

@@ -241,7 +241,7 @@ void CSVGDocument::ReDrawForeground()
     DrawVerticalRuler(&painter);
 }
 
-void CSVGDocument::DrawSelectionLabel(QPainter& painter, const QPointF& at, float angle, QRectF bound)
+QString CSVGDocument::SelectionLabelText(float angle, QRectF bound)
 {
     const bool inch = Common::Instance()->getMetric();
     const auto toUnit = [inch](double value) {
@@ -288,8 +288,14 @@ void CSVGDocument::DrawSelectionLabel(QPainter& painter, const QPointF& at, floa
         break;
     }
     default:
-        return;
+        break;
     }
+    return text;
+}
+
+void CSVGDocument::DrawSelectionLabel(QPainter& painter, const QPointF& at, float angle, QRectF bound)
+{
+    const QString text = SelectionLabelText(angle, bound);
     const QFontMetrics metrics(painter.font());
     const int w = int(metrics.boundingRect(text).width());
     const int h = int(metrics.height());
