@@ -29,6 +29,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CssRule;
@@ -292,6 +293,33 @@ public:
     // UpdateElementBound an empty group stays where it is: an edit that
     // empties a group records the group's removal itself.
     void UpdateBoundsUpward(CSVGElement* element);
+    // Between Begin and End (nested pairs count), UpdateBoundsUpward only
+    // notes what to recompute; End recomputes each noted box once, inner
+    // elements first. Undo steps of many elements stay linear this way.
+    void BeginBoundsBatch() { ++m_nBoundsBatch; }
+    void EndBoundsBatch();
+    // The element's box was just set to a known value: a noted recompute
+    // of it is dropped (its ancestors stay noted).
+    void MarkBoundsCurrent(CSVGElement* element);
+    class BoundsBatch
+    {
+    public:
+        explicit BoundsBatch(CSVGDocument* document) : m_document(document)
+        {
+            if (m_document)
+                m_document->BeginBoundsBatch();
+        }
+        ~BoundsBatch()
+        {
+            if (m_document)
+                m_document->EndBoundsBatch();
+        }
+        BoundsBatch(const BoundsBatch&) = delete;
+        BoundsBatch& operator=(const BoundsBatch&) = delete;
+
+    private:
+        CSVGDocument* m_document;
+    };
     // Adds to composite one delete command for every group that would be
     // left empty once the leaving elements are out, innermost first; keep
     // (which receives elements) and its ancestors are never removed.
@@ -447,6 +475,8 @@ protected:
     SVGElementUndoManager* m_pUndoManager = nullptr; // owned
     UndoCommandComposite* m_pPendingCommand = nullptr; // owned until pushed
     CSVGRect m_rcTextSelect; // character selection of the text under inline edit
+    int m_nBoundsBatch = 0;
+    std::unordered_set<CSVGElement*> m_setBoundsPending; // boxes to recompute when the batch ends
 
     // The text of the size, position or angle label for the mouse state.
     QString SelectionLabelText(float angle, QRectF bound);

@@ -54,9 +54,12 @@ void CSVGDocument::MoveSelectionBy(int dx, int dy)
     const QVector<CSVGElement*> selection = GetSelectedElements();
     ClampSelectionToCanvas(selection);
     // The groups around a moved element follow it.
-    for (CSVGElement* element : selection) {
-        if (element && element->GetParent() != m_pSvgRoot)
-            UpdateBoundsUpward(element->GetParent());
+    {
+        const BoundsBatch batch(this);
+        for (CSVGElement* element : selection) {
+            if (element && element->GetParent() != m_pSvgRoot)
+                UpdateBoundsUpward(element->GetParent());
+        }
     }
     UpdateElementBound(m_pSelectGroup, false);
     m_bForegroundDirty = true;

@@ -8,6 +8,7 @@
 #include "svgelementundomanager.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,7 +32,44 @@ void CSVGDocument::UpdateBoundsUpward(CSVGElement* element)
     // An empty group is skipped, not taken out: its ancestors are recomputed.
     while (element && svgedit::isGroupLike(element) && element->GetChildCount() == 0)
         element = element->GetParent();
-    UpdateElementBound(element, true);
+    if (m_nBoundsBatch == 0) {
+        UpdateElementBound(element, true);
+        return;
+    }
+    for (CSVGElement* up = element; up && up != m_pSvgRoot && up->IsShape(); up = up->GetParent())
+        m_setBoundsPending.insert(up);
+}
+
+void CSVGDocument::MarkBoundsCurrent(CSVGElement* element)
+{
+    if (m_nBoundsBatch > 0)
+        m_setBoundsPending.erase(element);
+}
+
+void CSVGDocument::EndBoundsBatch()
+{
+    if (m_nBoundsBatch == 0 || --m_nBoundsBatch > 0)
+        return;
+    std::vector<std::pair<int, CSVGElement*>> pending;
+    pending.reserve(m_setBoundsPending.size());
+    for (CSVGElement* element : m_setBoundsPending) {
+        int depth = 0;
+        for (CSVGElement* up = element->GetParent(); up; up = up->GetParent())
+            ++depth;
+        pending.emplace_back(depth, element);
+    }
+    m_setBoundsPending.clear();
+    // Deepest first, so a box is recomputed after the boxes inside it.
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, element] : pending) {
+        if (svgedit::isGroupLike(element) && element->GetChildCount() == 0)
+            continue;
+        UpdateElementBound(element, false);
+    }
+    // The selection's frame was fitted to boxes that were not recomputed yet.
+    if (!pending.empty() && !m_listSelected.isEmpty())
+        UpdateElementBound(m_pSelectGroup, false);
 }
 
 void CSVGDocument::RecordEmptiedGroups(UndoCommandComposite* composite, const QVector<CSVGElement*>& leaving,

@@ -2,6 +2,7 @@
 
 // The element's attribute writes that record undo commands.
 
+#include "svgdocument.h"
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
 
@@ -10,6 +11,7 @@ void CSVGElement::SetAttributeWithUndo(const std::wstring& name, const std::wstr
 {
     if (m_type == SVG_ELEM_TEXT)
         return;
+    const CSVGDocument::BoundsBatch batch(m_pDocument);
     // Pre-order over the descendants, not entering texts.
     WalkTree(this, false, false, [&](CSVGElement* child) {
         if (composite) {

@@ -99,6 +99,8 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
             shape->SetTranslateTransform(state.translate);
         shape->SetAuxFlag(state.outlineLive);
     }
+    if (m_pDocument)
+        m_pDocument->MarkBoundsCurrent(m_pElement);
     if (!m_pDocument)
         return;
     if (isUndo && m_pElement->GetType() == SVG_ELEM_TEXT)
