@@ -443,7 +443,9 @@ void TestSvgUndo::groupMemberWithoutParentStaysWithTheGroup()
     // A member made for the group, already inside it.
     CSVGElement* own = newSquare(doc, L"own", 0, 0);
     group->AppendChild(own, true, false);
-    auto* command = new UndoCommanGroup(&doc, root, group, {sibling, newSquare(doc, L"orphan", 0, 0)}, nullptr);
+    // A member that belongs nowhere is left where it is, to whoever made it.
+    CSVGElement* orphan = newSquare(doc, L"orphan", 0, 0);
+    auto* command = new UndoCommanGroup(&doc, root, group, {sibling, orphan}, nullptr);
     doc.GetUndoManager()->push(command);
     QCOMPARE(childIds(group), QStringList({"own", "s"}));
     doc.GetUndoManager()->undo();
@@ -452,6 +454,8 @@ void TestSvgUndo::groupMemberWithoutParentStaysWithTheGroup()
     QCOMPARE(own->GetParent(), group);
     doc.GetUndoManager()->redo();
     QCOMPARE(childIds(group), QStringList({"own", "s"}));
+    QCOMPARE(orphan->GetParent(), nullptr);
+    CSVGElement::DeleteDetachedTree(orphan);
 }
 
 void TestSvgUndo::ungroupKeepsChildOrderAndRedoneUngroupHoldsTheEmptyGroup()
