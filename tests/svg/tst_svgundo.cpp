@@ -251,6 +251,7 @@ private slots:
     void editUndoRedoRoundTrips_data();
     void editUndoRedoRoundTrips();
     void destroyingTheDocumentFreesEveryHeldElement();
+    void deeplyNestedGroupsAreEmptiedAndRestored();
 };
 
 void TestSvgUndo::freshManagerHasNothingToUndo()
@@ -568,6 +569,35 @@ void TestSvgUndo::destroyingTheDocumentFreesEveryHeldElement()
     doc->dragStep(1, 1);
     QVERIFY(doc->HasPendingCommand());
     delete doc;
+}
+
+void TestSvgUndo::deeplyNestedGroupsAreEmptiedAndRestored()
+{
+    // A chain of 2,000 groups around one square: dragging the square out
+    // empties every group, and one undo step brings them all back.
+    constexpr int kDepth = 2000;
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    addSquare(doc, root, L"top", 0, 0, 10);
+    CSVGElement* parent = root;
+    for (int i = 0; i < kDepth; ++i)
+        parent = addGroup(doc, parent, QStringLiteral("g%1").arg(i).toStdWString());
+    CSVGElement* leaf = addSquare(doc, parent, L"leaf", 100, 100, 10);
+    doc.RenumberElements();
+
+    doc.appendChildToParent(parent->GetId(), root->GetId(), L"leaf", L"top", true);
+    QCOMPARE(childIds(root), QStringList({"top", "leaf"}));
+    QCOMPARE(doc.GetUndoManager()->count(), 1);
+    doc.GetUndoManager()->undo();
+    QCOMPARE(childIds(root), QStringList({"top", "g0"}));
+    QCOMPARE(leaf->GetParent(), parent);
+    int depth = 0;
+    for (CSVGElement* up = leaf->GetParent(); up != root; up = up->GetParent())
+        ++depth;
+    QCOMPARE(depth, kDepth);
+    doc.GetUndoManager()->redo();
+    QCOMPARE(childIds(root), QStringList({"top", "leaf"}));
+    // The redone step owns the emptied chain; the document frees it.
 }
 
 FERROW_TEST_MAIN(TestSvgUndo)

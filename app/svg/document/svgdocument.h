@@ -293,29 +293,36 @@ public:
     // UpdateElementBound an empty group stays where it is: an edit that
     // empties a group records the group's removal itself.
     void UpdateBoundsUpward(CSVGElement* element);
-    // Between Begin and End (nested pairs count), UpdateBoundsUpward only
-    // notes what to recompute; End recomputes each noted box once, inner
-    // elements first. Undo steps of many elements stay linear this way.
-    void BeginBoundsBatch() { ++m_nBoundsBatch; }
-    void EndBoundsBatch();
-    // The element's box was just set to a known value: a noted recompute
-    // of it is dropped (its ancestors stay noted).
+    // Between Begin and End (nested pairs count) the refreshes that an undo
+    // step asks of many elements are collected: boxes (UpdateBoundsUpward),
+    // tree refreshes, renumbering and the fit of the selection's frame.
+    // End does each once: renumbering, then each box, inner first, then the
+    // outermost refreshed trees, then the frame. Undo steps of thousands of
+    // elements, or of groups nested thousands deep, stay linear this way.
+    void BeginEditBatch() { ++m_editBatch.depth; }
+    void EndEditBatch();
+    // The element's box was just set to a known value: a collected
+    // recompute of it is dropped (its ancestors stay collected).
     void MarkBoundsCurrent(CSVGElement* element);
-    class BoundsBatch
+    // RenumberElements, or once at the end of the batch.
+    void RenumberAfterEdit();
+    // RefreshElementTree, or once at the end of the batch.
+    void RefreshTreeAfterEdit(CSVGElement* element);
+    class EditBatch
     {
     public:
-        explicit BoundsBatch(CSVGDocument* document) : m_document(document)
+        explicit EditBatch(CSVGDocument* document) : m_document(document)
         {
             if (m_document)
-                m_document->BeginBoundsBatch();
+                m_document->BeginEditBatch();
         }
-        ~BoundsBatch()
+        ~EditBatch()
         {
             if (m_document)
-                m_document->EndBoundsBatch();
+                m_document->EndEditBatch();
         }
-        BoundsBatch(const BoundsBatch&) = delete;
-        BoundsBatch& operator=(const BoundsBatch&) = delete;
+        EditBatch(const EditBatch&) = delete;
+        EditBatch& operator=(const EditBatch&) = delete;
 
     private:
         CSVGDocument* m_document;
@@ -475,8 +482,15 @@ protected:
     SVGElementUndoManager* m_pUndoManager = nullptr; // owned
     UndoCommandComposite* m_pPendingCommand = nullptr; // owned until pushed
     CSVGRect m_rcTextSelect; // character selection of the text under inline edit
-    int m_nBoundsBatch = 0;
-    std::unordered_set<CSVGElement*> m_setBoundsPending; // boxes to recompute when the batch ends
+    struct EditBatchState
+    {
+        int depth = 0;
+        std::unordered_set<CSVGElement*> bounds;  // boxes to recompute
+        std::unordered_set<CSVGElement*> refresh; // trees to refresh
+        bool renumber = false;
+        bool fit = false;                         // fit the selection's frame
+        QColor fitColour;
+    } m_editBatch;
 
     // The text of the size, position or angle label for the mouse state.
     QString SelectionLabelText(float angle, QRectF bound);

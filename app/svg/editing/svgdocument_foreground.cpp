@@ -151,6 +151,22 @@ QPolygonF tickLine(const QVector<double>& at, const QVector<int>& ends, bool hor
     return line;
 }
 
+// The marks of a ruler in the user's display unit at the view's zoom.
+RulerMarks unitMarks(double origin, double length, double zoom)
+{
+    const bool inch = Common::Instance()->getMetric();
+    const double major = inch ? kMajorInch : kMajorCm;
+    return rulerMarks(origin, length, major * zoom, major, inch ? kUnitsPerInch : kUnitsPerCm);
+}
+
+void drawTicks(QPainter* painter, const RulerMarks& marks, bool horizontal)
+{
+    painter->setPen(solidPen(kRulerLine, 1));
+    painter->setBrush(Qt::white);
+    painter->drawPolyline(tickLine(marks.forward, marks.forwardEnds, horizontal));
+    painter->drawPolyline(tickLine(marks.backward, marks.backwardEnds, horizontal));
+}
+
 } // namespace
 
 void CSVGDocument::ReDrawForeground()
@@ -329,32 +345,21 @@ void CSVGDocument::DrawHorizontalRuler(QPainter* painter)
 {
     if (!painter)
         return;
-    const bool inch = Common::Instance()->getMetric();
-    const double major = inch ? kMajorInch : kMajorCm;
-    const QPointF origin = GetViewTransform().map(QPointF(0, 0));
-    const RulerMarks marks =
-        rulerMarks(origin.x(), m_nViewWidth, major * m_dScale, major, inch ? kUnitsPerInch : kUnitsPerCm);
+    const RulerMarks marks = unitMarks(GetViewTransform().map(QPointF(0, 0)).x(), m_nViewWidth, m_dScale);
 
     painter->setPen(solidPen(kRulerLine, 1));
     painter->setBrush(kRulerFill);
     painter->drawRect(QRect(0, 0, m_nViewWidth, kRulerBand));
     for (const auto& [at, label] : marks.labels)
         painter->drawText(QPointF(at, 14), label);
-    painter->setPen(solidPen(kRulerLine, 1));
-    painter->setBrush(Qt::white);
-    painter->drawPolyline(tickLine(marks.forward, marks.forwardEnds, true));
-    painter->drawPolyline(tickLine(marks.backward, marks.backwardEnds, true));
+    drawTicks(painter, marks, true);
 }
 
 void CSVGDocument::DrawVerticalRuler(QPainter* painter)
 {
     if (!painter)
         return;
-    const bool inch = Common::Instance()->getMetric();
-    const double major = inch ? kMajorInch : kMajorCm;
-    const QPointF origin = GetViewTransform().map(QPointF(0, 0));
-    const RulerMarks marks =
-        rulerMarks(origin.y(), m_nViewHeight, major * m_dScale, major, inch ? kUnitsPerInch : kUnitsPerCm);
+    const RulerMarks marks = unitMarks(GetViewTransform().map(QPointF(0, 0)).y(), m_nViewHeight, m_dScale);
 
     painter->setPen(kRulerLine);
     painter->setBrush(kRulerFill);
@@ -367,8 +372,5 @@ void CSVGDocument::DrawVerticalRuler(QPainter* painter)
         painter->drawText(QPointF(2, at + 2), label);
         painter->resetTransform();
     }
-    painter->setPen(solidPen(kRulerLine, 1));
-    painter->setBrush(Qt::white);
-    painter->drawPolyline(tickLine(marks.forward, marks.forwardEnds, false));
-    painter->drawPolyline(tickLine(marks.backward, marks.backwardEnds, false));
+    drawTicks(painter, marks, false);
 }

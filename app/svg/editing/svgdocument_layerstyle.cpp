@@ -51,7 +51,7 @@ void CSVGDocument::ApplyParentLayerStyle(CSVGElement* element, UndoCommandCompos
 {
     if (!element)
         return;
-    const BoundsBatch batch(this);
+    const EditBatch batch(this);
     // Recorded and run at once; without a composite nothing changes.
     const auto copy = [this, composite](CSVGElement* target, const std::wstring& name, const std::wstring& value) {
         if (!composite)

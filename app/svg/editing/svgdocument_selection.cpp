@@ -76,8 +76,14 @@ void CSVGDocument::AddToSelection(CSVGElement* element, const QColor& colour, bo
                                   Qt::KeyboardModifiers modifiers)
 {
     // An element already selected keeps the group's geometry and frame.
-    if (AddToSelectionUnfitted(element, promote, modifiers))
+    if (!AddToSelectionUnfitted(element, promote, modifiers))
+        return;
+    if (m_editBatch.depth > 0) {
+        m_editBatch.fit = true;
+        m_editBatch.fitColour = colour;
+    } else {
         FitSelectionGroup(colour);
+    }
 }
 
 void CSVGDocument::FitSelectionGroup(const QColor& colour)

@@ -8,6 +8,7 @@
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 using svgedit::asShape;
@@ -41,25 +42,15 @@ QTransform translation(qreal dx, qreal dy)
     return QTransform::fromTranslate(dx, dy);
 }
 
-// Depth first from element (itself included) for the first element that
-// matches; iterative, so deep trees cannot exhaust the stack.
+// Whether element or something below it matches.
 template <typename Match>
 bool anyInSubtree(CSVGElement* element, Match match)
 {
     if (!element)
         return false;
-    std::vector<CSVGElement*> pending{element};
-    while (!pending.empty()) {
-        CSVGElement* current = pending.back();
-        pending.pop_back();
-        if (!current)
-            continue;
-        if (match(current))
-            return true;
-        const auto& children = current->GetChildren();
-        pending.insert(pending.end(), children.rbegin(), children.rend());
-    }
-    return false;
+    std::vector<CSVGElement*> all;
+    element->CollectSubtree(all, true);
+    return std::any_of(all.begin(), all.end(), [&match](CSVGElement* e) { return e && match(e); });
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void CSVGDocument::MoveSelectionBy(int dx, int dy)
     ClampSelectionToCanvas(selection);
     // The groups around a moved element follow it.
     {
-        const BoundsBatch batch(this);
+        const EditBatch batch(this);
         for (CSVGElement* element : selection) {
             if (element && element->GetParent() != m_pSvgRoot)
                 UpdateBoundsUpward(element->GetParent());

@@ -32,43 +32,91 @@ void CSVGDocument::UpdateBoundsUpward(CSVGElement* element)
     // An empty group is skipped, not taken out: its ancestors are recomputed.
     while (element && svgedit::isGroupLike(element) && element->GetChildCount() == 0)
         element = element->GetParent();
-    if (m_nBoundsBatch == 0) {
-        UpdateElementBound(element, true);
-        return;
+    // Upwards in a loop, not by recursion: trees may be nested very deep.
+    for (CSVGElement* up = element; up && up != m_pSvgRoot && up->IsShape(); up = up->GetParent()) {
+        if (m_editBatch.depth > 0)
+            m_editBatch.bounds.insert(up);
+        else
+            UpdateElementBound(up, false);
     }
-    for (CSVGElement* up = element; up && up != m_pSvgRoot && up->IsShape(); up = up->GetParent())
-        m_setBoundsPending.insert(up);
 }
 
 void CSVGDocument::MarkBoundsCurrent(CSVGElement* element)
 {
-    if (m_nBoundsBatch > 0)
-        m_setBoundsPending.erase(element);
+    if (m_editBatch.depth > 0)
+        m_editBatch.bounds.erase(element);
 }
 
-void CSVGDocument::EndBoundsBatch()
+void CSVGDocument::RenumberAfterEdit()
 {
-    if (m_nBoundsBatch == 0 || --m_nBoundsBatch > 0)
+    if (m_editBatch.depth > 0)
+        m_editBatch.renumber = true;
+    else
+        RenumberElements();
+}
+
+void CSVGDocument::RefreshTreeAfterEdit(CSVGElement* element)
+{
+    if (!element)
         return;
-    std::vector<std::pair<int, CSVGElement*>> pending;
-    pending.reserve(m_setBoundsPending.size());
-    for (CSVGElement* element : m_setBoundsPending) {
-        int depth = 0;
-        for (CSVGElement* up = element->GetParent(); up; up = up->GetParent())
-            ++depth;
-        pending.emplace_back(depth, element);
-    }
-    m_setBoundsPending.clear();
+    if (m_editBatch.depth > 0)
+        m_editBatch.refresh.insert(element);
+    else
+        RefreshElementTree(element);
+}
+
+void CSVGDocument::EndEditBatch()
+{
+    if (m_editBatch.depth == 0 || --m_editBatch.depth > 0)
+        return;
+    EditBatchState done;
+    std::swap(done, m_editBatch);
+    if (done.renumber)
+        RenumberElements();
+
+    // Depths are worked out once per element on the way up, so a long
+    // chain of nested groups costs its length, not its square.
+    std::unordered_map<const CSVGElement*, int> depths;
+    const auto depthOf = [&depths](CSVGElement* element) {
+        std::vector<CSVGElement*> path;
+        int depth = -1;
+        for (CSVGElement* up = element; up; up = up->GetParent()) {
+            const auto known = depths.find(up);
+            if (known != depths.end()) {
+                depth = known->second;
+                break;
+            }
+            path.push_back(up);
+        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            depths[*it] = ++depth;
+        return depths[element];
+    };
+    std::vector<std::pair<int, CSVGElement*>> boxes;
+    boxes.reserve(done.bounds.size());
+    for (CSVGElement* element : done.bounds)
+        boxes.emplace_back(depthOf(element), element);
     // Deepest first, so a box is recomputed after the boxes inside it.
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& [depth, element] : pending) {
+    std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, element] : boxes) {
         if (svgedit::isGroupLike(element) && element->GetChildCount() == 0)
             continue;
         UpdateElementBound(element, false);
     }
+
+    // A tree inside another refreshed tree is refreshed with it.
+    for (CSVGElement* element : done.refresh) {
+        bool inner = false;
+        for (CSVGElement* up = element->GetParent(); up && !inner; up = up->GetParent())
+            inner = done.refresh.count(up) != 0;
+        if (!inner)
+            RefreshElementTree(element);
+    }
+
     // The selection's frame was fitted to boxes that were not recomputed yet.
-    if (!pending.empty() && !m_listSelected.isEmpty())
+    if (done.fit && !m_listSelected.isEmpty())
+        FitSelectionGroup(done.fitColour);
+    else if (!boxes.empty() && !m_listSelected.isEmpty())
         UpdateElementBound(m_pSelectGroup, false);
 }
 

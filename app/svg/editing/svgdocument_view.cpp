@@ -187,7 +187,8 @@ void CSVGDocument::BringIntoView(CSVGElement* element, int& hMove, int& vMove)
         return;
     const QRectF view(kRulerBand, kRulerBand, m_nViewWidth, m_nViewHeight);
     const QRectF r = GetViewTransform().mapRect(shape->GetRotatedBoundRect());
-    if (view.intersects(r))
+    // A box without finite numbers would leave the view matrix unusable.
+    if (view.intersects(r) || !std::isfinite(r.center().x()) || !std::isfinite(r.center().y()))
         return;
     const QPointF d = view.center() - r.center();
     m_viewMatrix.Translate(float(d.x()), float(d.y()));

@@ -11,7 +11,7 @@ void CSVGElement::SetAttributeWithUndo(const std::wstring& name, const std::wstr
 {
     if (m_type == SVG_ELEM_TEXT)
         return;
-    const CSVGDocument::BoundsBatch batch(m_pDocument);
+    const CSVGDocument::EditBatch batch(m_pDocument);
     // Pre-order over the descendants, not entering texts.
     WalkTree(this, false, false, [&](CSVGElement* child) {
         if (composite) {

@@ -42,7 +42,7 @@ void UndoCommandAdd::redo()
     Release();
     if (m_pDocument) {
         m_pDocument->AddToSelection(m_pElement, Qt::green, true);
-        m_pDocument->RefreshElementTree(m_pElement);
+        m_pDocument->RefreshTreeAfterEdit(m_pElement);
         m_pDocument->InvalidateElementLayer();
     }
 }

@@ -55,6 +55,6 @@ void UndoCommandAttr::Apply(const std::wstring& value, bool present, bool isRedo
         m_pDocument->UpdateElementAfterUndo(m_pElement, false);
     // Both ways: an undone size change must not leave the box of the new size.
     m_pDocument->UpdateBoundsUpward(m_pElement);
-    m_pDocument->RefreshElementTree(m_pElement);
+    m_pDocument->RefreshTreeAfterEdit(m_pElement);
     m_pDocument->InvalidateElementLayer();
 }

@@ -23,14 +23,14 @@ void UndoCommandComposite::addCommand(SVGElementUndoCommand* child)
 
 void UndoCommandComposite::undo()
 {
-    const CSVGDocument::BoundsBatch batch(m_pDocument);
+    const CSVGDocument::EditBatch batch(m_pDocument);
     for (int i = m_children.size() - 1; i >= 0; --i)
         m_children[i]->undo();
 }
 
 void UndoCommandComposite::redo()
 {
-    const CSVGDocument::BoundsBatch batch(m_pDocument);
+    const CSVGDocument::EditBatch batch(m_pDocument);
     for (int i = 0; i < m_children.size(); ++i)
         m_children[i]->redo();
 }

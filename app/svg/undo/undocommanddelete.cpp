@@ -50,10 +50,10 @@ void UndoCommandDelete::undo()
     }
     if (!m_pDocument)
         return;
-    m_pDocument->RenumberElements();
+    m_pDocument->RenumberAfterEdit();
     if (!GetHeldElement()) {
         m_pDocument->AddToSelection(m_pElement, Qt::green, true);
-        m_pDocument->RefreshElementTree(m_pElement);
+        m_pDocument->RefreshTreeAfterEdit(m_pElement);
     }
     m_pDocument->RefreshAdornments();
     m_pDocument->InvalidateElementLayer();

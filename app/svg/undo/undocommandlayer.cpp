@@ -52,7 +52,7 @@ void UndoCommandLayer::PlaceAbove(CSVGElement* below)
     }
     if (!m_pDocument)
         return;
-    m_pDocument->RenumberElements();
-    m_pDocument->RefreshElementTree(m_pElement);
+    m_pDocument->RenumberAfterEdit();
+    m_pDocument->RefreshTreeAfterEdit(m_pElement);
     m_pDocument->InvalidateElementLayer();
 }

@@ -31,9 +31,9 @@ void UndoCommandLayerPlace::Finish()
     m_pDocument->UpdateBoundsUpward(m_pOldParent);
     if (m_pNewParent != m_pOldParent)
         m_pDocument->UpdateBoundsUpward(m_pNewParent);
-    m_pDocument->RenumberElements();
+    m_pDocument->RenumberAfterEdit();
     if (m_pElement)
-        m_pDocument->RefreshElementTree(m_pElement);
+        m_pDocument->RefreshTreeAfterEdit(m_pElement);
     m_pDocument->InvalidateElementLayer();
 }
 

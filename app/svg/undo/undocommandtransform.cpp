@@ -27,17 +27,10 @@ void UndoCommandTransform::Capture(State& state) const
     state.centre = shape->GetRotateCenter();
     state.bound = shape->GetBoundRect();
     state.angle = shape->GetRotateAngle();
-    state.outline = shape->OutlinePath();
-    state.distorted = shape->DistortPath();
-    state.curved = shape->CurvedPath();
+    state.outlines.capture(shape);
     state.total = shape->GetTotalTransform();
     state.translate = shape->GetTranslateTransform();
     state.outlineLive = shape->GetAuxFlag();
-    if (auto* text = m_pElement->GetType() == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(shape) : nullptr) {
-        state.glyphs = text->GetGlyphPathMap();
-        state.distortPolygons = text->GetDistortPolygons();
-        state.curvePolygons = text->GetCurvePolygons();
-    }
 }
 
 void UndoCommandTransform::saveAfterState()
@@ -79,15 +72,8 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
         shape->SetRotateCenter(state.centre);
         shape->SetBoundRect(state.bound);
         shape->SetRotateAngle(state.angle);
+        state.outlines.restore(shape);
         auto* text = m_pElement->GetType() == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(shape) : nullptr;
-        if (text) {
-            text->SetGlyphPathMap(state.glyphs);
-            text->SetDistortPolygons(state.distortPolygons);
-            text->SetCurvePolygons(state.curvePolygons);
-        }
-        shape->SetOutlinePath(state.outline);
-        shape->SetDistortPath(state.distorted);
-        shape->SetCurvedPath(state.curved);
         // Groups pass these to their descendants: only what the change
         // touched is put back, so the children keep their own.
         if (state.total != other.total) {
@@ -99,10 +85,9 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
             shape->SetTranslateTransform(state.translate);
         shape->SetAuxFlag(state.outlineLive);
     }
-    if (m_pDocument)
-        m_pDocument->MarkBoundsCurrent(m_pElement);
     if (!m_pDocument)
         return;
+    m_pDocument->MarkBoundsCurrent(m_pElement);
     if (isUndo && m_pElement->GetType() == SVG_ELEM_TEXT)
         m_pDocument->UpdateElementAfterUndo(m_pElement, false);
     m_pDocument->UpdateBoundsUpward(m_pElement->GetParent());

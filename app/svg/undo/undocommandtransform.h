@@ -1,10 +1,8 @@
 #pragma once
 
-#include "svgelementundocommand.h"
+#include "shapeoutlines.h"
 #include "svgcodes.h"
-#include <QList>
-#include <QMap>
-#include <QPainterPath>
+#include "svgelementundocommand.h"
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
@@ -31,16 +29,11 @@ private:
         QPointF centre;
         QRectF bound;
         float angle = 0.0f;
-        QPainterPath outline;
-        QPainterPath distorted;
-        QPainterPath curved;
+        ShapeOutlines outlines;
         QTransform total;
         QTransform translate;
         bool outlineLive = true;
         CSVGAttributeMap attributes;
-        QMap<int, QPainterPath> glyphs;
-        QList<QPainterPath> distortPolygons;
-        QList<QPainterPath> curvePolygons;
     };
     void Capture(State& state) const;
     void Apply(const State& state, const State& other, bool isUndo);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shapeoutlines.h"
 #include "svgelementundocommand.h"
-#include <QList>
-#include <QMap>
-#include <QPainterPath>
+
+class CSVGElementShape;
 
 // A text edit: the text and caret before and after, and for a text element
 // its outlines and glyph records before and after, so undo and redo need
@@ -19,23 +19,15 @@ public:
     void saveAfterState() override;
 
 private:
-    struct TextState
-    {
-        QPainterPath outline;
-        QPainterPath distorted;
-        QPainterPath curved;
-        QMap<int, QPainterPath> glyphs;
-        QList<QPainterPath> distortPolygons;
-        QList<QPainterPath> curvePolygons;
-    };
-    bool Capture(TextState& state) const;
-    void Apply(const std::wstring& text, const TextState& state, int caret);
+    // The text element being edited, or null for any other element.
+    CSVGElementShape* Text() const;
+    void Apply(const std::wstring& text, const ShapeOutlines& state, int caret);
 
     CSVGElement* m_pElement = nullptr;
     std::wstring m_strOldText;
     std::wstring m_strNewText;
     int m_nCaretBefore = -1;
     int m_nCaretAfter = -1;
-    TextState m_before;
-    TextState m_after;
+    ShapeOutlines m_before;
+    ShapeOutlines m_after;
 };

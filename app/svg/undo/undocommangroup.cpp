@@ -79,7 +79,7 @@ void UndoCommandBuildGroup::FinishRedo()
     if (!m_pDocument)
         return;
     m_pDocument->AddToSelection(m_pNewElement, Qt::green, true);
-    m_pDocument->RefreshElementTree(m_pNewElement);
+    m_pDocument->RefreshTreeAfterEdit(m_pNewElement);
     m_pDocument->UpdateBoundsUpward(m_pNewElement);
     m_pDocument->UpdateBoundsUpward(m_pParent);
 }
@@ -116,7 +116,7 @@ void UndoCommandBuildGroup::undo()
             PutBack(formerParent, member, m_formerPrevious[i], nullptr);
         AfterPutBack(member);
         if (m_pDocument) {
-            m_pDocument->RefreshElementTree(member);
+            m_pDocument->RefreshTreeAfterEdit(member);
             m_pDocument->UpdateBoundsUpward(formerParent);
         }
     }
@@ -216,7 +216,7 @@ void UndoCommanDistort::FinishRedo()
     m_pDocument->UpdateElementAfterUndo(m_pNewElement, true);
     m_pDocument->UpdateBoundsUpward(m_pNewElement);
     m_pDocument->UpdateBoundsUpward(m_pParent);
-    m_pDocument->RefreshElementTree(m_pNewElement);
+    m_pDocument->RefreshTreeAfterEdit(m_pNewElement);
     m_pDocument->AddToSelection(m_pNewElement, Qt::green, true);
 }
 

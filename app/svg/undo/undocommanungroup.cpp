@@ -80,7 +80,7 @@ void UndoCommandTakeApart::FinishUndo()
         return;
     m_pDocument->UpdateBoundsUpward(m_pElement);
     m_pDocument->AddToSelection(m_pElement, Qt::green, true);
-    m_pDocument->RefreshElementTree(m_pElement);
+    m_pDocument->RefreshTreeAfterEdit(m_pElement);
 }
 
 // --- ungroup ---------------------------------------------------------------------------
@@ -110,7 +110,7 @@ UndoCommanUnMerge::~UndoCommanUnMerge()
 void UndoCommanUnMerge::AfterChildOut(CSVGElement* child)
 {
     if (m_pDocument)
-        m_pDocument->RefreshElementTree(child);
+        m_pDocument->RefreshTreeAfterEdit(child);
 }
 
 void UndoCommanUnMerge::AfterElementOut()
@@ -170,7 +170,7 @@ void UndoCommanUnDistort::AfterChildOut(CSVGElement* child)
         return;
     m_pDocument->UpdateElementAfterUndo(child, false);
     m_pDocument->UpdateBoundsUpward(child);
-    m_pDocument->RefreshElementTree(child);
+    m_pDocument->RefreshTreeAfterEdit(child);
 }
 
 void UndoCommanUnDistort::FinishUndo()
@@ -181,5 +181,5 @@ void UndoCommanUnDistort::FinishUndo()
     m_pDocument->UpdateElementAfterUndo(m_pElement, false);
     m_pDocument->UpdateBoundsUpward(m_pElement);
     m_pDocument->AddToSelection(m_pElement, Qt::green, true);
-    m_pDocument->RefreshElementTree(m_pElement);
+    m_pDocument->RefreshTreeAfterEdit(m_pElement);
 }
