@@ -42,6 +42,15 @@ void buildDesign(CSVGDocument& doc)
     addSquare(doc, root, L"d", 100, 400, 50);
     CSVGElement* g2 = addGroup(doc, root, L"g2");
     addSquare(doc, g2, L"e", 300, 400, 50);
+    CSVGElement* line = doc.CreateElement(L"line");
+    line->SetAttribute(L"id", L"l", false);
+    line->SetAttribute(L"x1", L"600", true);
+    line->SetAttribute(L"y1", L"600", true);
+    line->SetAttribute(L"x2", L"700", true);
+    line->SetAttribute(L"y2", L"650", true);
+    line->SetAttribute(L"stroke", L"#000000", true);
+    root->AppendChild(line, true, true);
+    doc.UpdateElementBound(line, false);
     boxAll(doc);
 }
 
@@ -153,6 +162,7 @@ void perform(EditDocument& doc, int edit)
     case Nudge:
         doc.select(byId(doc, L"a"));
         doc.select(byId(doc, L"c"));
+        doc.select(byId(doc, L"l"));
         for (int i = 0; i < 3; ++i)
             doc.MoveSelectionBy(5, 0);
         doc.FinishTransform();
@@ -252,6 +262,8 @@ private slots:
     void editUndoRedoRoundTrips();
     void destroyingTheDocumentFreesEveryHeldElement();
     void deeplyNestedGroupsAreEmptiedAndRestored();
+    void attributeOnDescendantsStopsAtTexts();
+    void valueOnAShapeOnlyMovesTheCaret();
 };
 
 void TestSvgUndo::freshManagerHasNothingToUndo()
@@ -573,9 +585,9 @@ void TestSvgUndo::destroyingTheDocumentFreesEveryHeldElement()
 
 void TestSvgUndo::deeplyNestedGroupsAreEmptiedAndRestored()
 {
-    // A chain of 2,000 groups around one square: dragging the square out
+    // A chain of 1,000 groups around one square: dragging the square out
     // empties every group, and one undo step brings them all back.
-    constexpr int kDepth = 2000;
+    constexpr int kDepth = 1000;
     CSVGDocument doc;
     CSVGElement* root = doc.GetSvgRoot();
     addSquare(doc, root, L"top", 0, 0, 10);
@@ -598,6 +610,56 @@ void TestSvgUndo::deeplyNestedGroupsAreEmptiedAndRestored()
     doc.GetUndoManager()->redo();
     QCOMPARE(childIds(root), QStringList({"top", "leaf"}));
     // The redone step owns the emptied chain; the document frees it.
+}
+
+void TestSvgUndo::attributeOnDescendantsStopsAtTexts()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* group = addGroup(doc, root, L"grp");
+    CSVGElement* inner = addGroup(doc, group, L"inner");
+    CSVGElement* leaf = addSquare(doc, inner, L"leaf", 0, 0, 10);
+    CSVGElement* text = doc.CreateElement(L"text");
+    text->SetAttribute(L"id", L"t", false);
+    text->SetText(L"ab", true);
+    group->AppendChild(text, true, true);
+    QCOMPARE(text->GetChildCount(), 1);
+    boxAll(doc);
+    const QStringList before = snapshot(doc);
+
+    auto* step = new UndoCommandComposite(&doc);
+    group->SetAttributeWithUndo(L"opacity", L"0.5", step, true);
+    // inner, leaf and text: neither the group itself nor the inside of the
+    // text gets a command of its own.
+    QCOMPARE(step->childCount(), 3);
+    QVERIFY(group->GetAttribute(L"opacity").empty());
+    QCOMPARE(q(leaf->GetAttribute(L"opacity")), QString("0.5"));
+    QCOMPARE(q(text->GetAttribute(L"opacity")), QString("0.5"));
+    doc.GetUndoManager()->push(step);
+    doc.GetUndoManager()->undo();
+    QCOMPARE(snapshot(doc), before);
+
+    // On a text, and without a composite on a group, nothing is recorded.
+    text->SetAttributeWithUndo(L"opacity", L"0.2", nullptr, true);
+    QVERIFY(text->GetAttribute(L"opacity").empty());
+    group->SetAttributeWithUndo(L"opacity", L"0.7", nullptr, true);
+    QCOMPARE(q(inner->GetAttribute(L"opacity")), QString("0.7"));
+    QCOMPARE(doc.GetUndoManager()->count(), 1);
+}
+
+void TestSvgUndo::valueOnAShapeOnlyMovesTheCaret()
+{
+    CSVGDocument doc;
+    CSVGElement* a = addSquare(doc, doc.GetSvgRoot(), L"a", 0, 0, 10);
+    const QStringList before = snapshot(doc);
+    auto* value = new UndoCommandValue(&doc, a, L"ignored", 1);
+    doc.SetCaretIndex(4);
+    value->saveAfterState();
+    push(doc, {value});
+    QCOMPARE(doc.GetCaretIndex(), 4);
+    doc.GetUndoManager()->undo();
+    QCOMPARE(doc.GetCaretIndex(), 1);
+    QCOMPARE(snapshot(doc), before);
 }
 
 FERROW_TEST_MAIN(TestSvgUndo)

@@ -57,8 +57,16 @@ void SVGElementUndoCommand::RestoreAttribute(CSVGElement* element, const std::ws
                                              const std::wstring& value, bool present, bool notify)
 {
     element->SetAttribute(name, present ? value : std::wstring(), notify);
-    if (!present)
-        element->RemoveAttribute(name);
+    if (present)
+        return;
+    element->RemoveAttribute(name);
+    // A text hands its attributes on to its content; take them back there too.
+    if (element->GetType() == SVG_ELEM_TEXT) {
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child && child->GetAttribute(name).empty())
+                child->RemoveAttribute(name);
+        }
+    }
 }
 
 void SVGElementUndoCommand::Neighbours(const CSVGElement* element, CSVGElement*& previous, CSVGElement*& next)
