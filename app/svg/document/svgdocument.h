@@ -299,7 +299,8 @@ public:
     // End does each once: renumbering, then each box, inner first, then the
     // outermost refreshed trees, then the frame. Undo steps of thousands of
     // elements, or of groups nested thousands deep, stay linear this way.
-    void BeginEditBatch() { ++m_editBatch.depth; }
+    // Both do nothing off the document's thread.
+    void BeginEditBatch();
     void EndEditBatch();
     // The element's box was just set to a known value: a collected
     // recompute of it is dropped (its ancestors stay collected).

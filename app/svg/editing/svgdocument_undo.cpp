@@ -8,6 +8,7 @@
 #include "svgelementundomanager.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
+#include <QThread>
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -65,9 +66,15 @@ void CSVGDocument::RefreshTreeAfterEdit(CSVGElement* element)
         RefreshElementTree(element);
 }
 
+void CSVGDocument::BeginEditBatch()
+{
+    if (QThread::currentThread() == thread())
+        ++m_editBatch.depth;
+}
+
 void CSVGDocument::EndEditBatch()
 {
-    if (m_editBatch.depth == 0 || --m_editBatch.depth > 0)
+    if (QThread::currentThread() != thread() || m_editBatch.depth == 0 || --m_editBatch.depth > 0)
         return;
     EditBatchState done;
     std::swap(done, m_editBatch);
