@@ -194,8 +194,8 @@ void TestSvgDocumentCore::freshDocumentHasItsDefaults()
     QVERIFY(doc.IsDirty());
     QVERIFY(doc.IsShowGrid());
     QVERIFY(doc.IsShowRuler());
-    // The view point (311.85, 311.85) in canvas units, plus (10, 3).
-    QCOMPARE(doc.GetInsertPos(), QPoint(302, 295));
+    // The view point (311.85, 311.85) in canvas units, truncated, plus (10, 3).
+    QCOMPARE(doc.GetInsertPos(), QPoint(301, 294));
 }
 
 void TestSvgDocumentCore::constructionRemovesLeftoverUndoFolder()
@@ -315,7 +315,8 @@ void TestSvgDocumentCore::gridOffLeavesPlainBackground()
     doc.SetViewRect(600, 400);
     const QImage canvas = paint(doc);
     QCOMPARE(canvas.size(), QSize(600, 400));
-    for (int x = 0; x < 600; x += 7)
+    // Right of the vertical ruler, whose major tick crosses this row.
+    for (int x = 21; x < 600; x += 7)
         QCOMPARE(canvas.pixelColor(x, 303), QColor(250, 250, 250));
 }
 

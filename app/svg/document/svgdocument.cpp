@@ -6,6 +6,8 @@
 #include "canvastile.h"
 #include "fileutil.h"
 #include "svgelementshape.h"
+#include "svgelementundomanager.h"
+#include "undocommandcomposite.h"
 #include <QDir>
 #include <QThread>
 
@@ -29,6 +31,7 @@ CSVGDocument::CSVGDocument(QObject* parent)
     m_dScale = 1.0;
     m_bSizeLock = true;
     m_bClickState = true;
+    m_pUndoManager = new SVGElementUndoManager(this);
 
     // Left-over undo snapshots of an earlier run. Without an application
     // data folder the path would be relative to the file-system root.
@@ -37,15 +40,20 @@ CSVGDocument::CSVGDocument(QObject* parent)
         QDir(appData + QDir::separator() + QStringLiteral("canvas") + QDir::separator() + QStringLiteral("undo"))
             .removeRecursively();
 
-    // Newly added content goes under the view point (311.85, 311.85).
-    CSVGMatrix inverse = m_viewMatrix;
-    inverse.Invert();
-    const CSVGPoint insert = CSVGPoint(311.85f, 311.85f).Transform(inverse);
-    m_ptInsertPos = QPointF(insert.x + 10, insert.y + 3).toPoint();
+    UpdateNewShapePos();
 }
 
 CSVGDocument::~CSVGDocument()
 {
+    // Commands free the elements they hold while the tree and the
+    // registries still exist.
+    delete m_pPendingCommand;
+    m_pPendingCommand = nullptr;
+    if (m_pUndoManager) {
+        m_pUndoManager->clear();
+        delete m_pUndoManager;
+        m_pUndoManager = nullptr;
+    }
     m_adornmentCache.clear();
     ClearTiles();
     // The document element has no id, so it would leave its tree alive: the
@@ -75,16 +83,20 @@ void CSVGDocument::ResetView()
 
 void CSVGDocument::RemoveFromSelection(CSVGElement* element)
 {
-    // Elements the parse worker builds or deletes are never selected, so its
-    // thread returns here without touching the document.
-    if (!element || !m_listSelected.contains(element))
+    // Elements the parse worker builds or deletes are never selected, and
+    // its thread must not touch the document.
+    if (!element || QThread::currentThread() != thread())
         return;
-    m_listSelected.removeAll(element);
+    m_bForegroundDirty = true;
+    m_adornmentCache.remove(element);
+    const int index = m_listSelected.indexOf(element);
+    if (index < 0)
+        return;
+    m_listSelected.removeAt(index);
     if (element->IsShape()) {
         if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element))
-            shape->SetSelected(false);
+            shape->SetInSelectionRecursive(false);
     }
-    m_bForegroundDirty = true;
 }
 
 void CSVGDocument::DropElementTiles(const CSVGElement* element)

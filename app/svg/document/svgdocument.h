@@ -13,9 +13,12 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPainterPath>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
+#include <QStringList>
 #include <QTransform>
 #include <QVariantHash>
 #include <QVector>
@@ -26,10 +29,13 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CssRule;
 class QPainter;
+class SVGElementUndoManager;
+class UndoCommandComposite;
 struct CanvasTile;
 
 // Corners of a regular polygon: first, then count - 1 more turning the way
@@ -53,6 +59,16 @@ struct LessBySortIndex
 //   svgdocument_draw.cpp        background, grid and the tile-cached element layer
 //   svgdocument_hittest.cpp     element refresh into the tiles and tree walks
 //   svgdocument_adornment.cpp   selection frames and handles
+// and, in the editing folder:
+//   svgdocument_view.cpp              wheel zoom and scroll, view moves and clamp
+//   svgdocument_selection.cpp         the selection model, locks and switches
+//   svgdocument_snapping.cpp          snapping, canvas placement, tree predicates
+//   svgdocument_reparent.cpp          layer-panel drags and the selected-flag walks
+//   svgdocument_layerstyle.cpp        paint of the merges around a moved element
+//   svgdocument_transformcommand.cpp  the pending transform command and nudges
+//   svgdocument_undo.cpp              undo availability and the refresh after undo
+//   svgdocument_makerecords.cpp       element records for making
+//   svgdocument_foreground.cpp        the foreground layer: frames, labels, rulers
 //
 // The factory, the id registry, the id counter and the style registry are
 // also used by the parse worker's thread; they are guarded by locks. All
@@ -137,6 +153,7 @@ public:
     QPointF GetViewOffset() const { return QPointF(m_viewMatrix.e, m_viewMatrix.f); }
 
     // --- selection (as far as elements use it) -----------------------------------
+    // Removes the first entry of element, its frame and its selection mark.
     void RemoveFromSelection(CSVGElement* element);
     // Takes the element (and the shape children of group-like elements)
     // out of every tile it was entered in.
@@ -211,7 +228,160 @@ public:
     int GetDocWidth() const { return m_nDocWidth; }
     int GetDocHeight() const { return m_nDocHeight; }
     int GetCaretIndex() const { return m_nCaretIndex; }
+    void SetCaretIndex(int index) { m_nCaretIndex = index; }
     QPoint GetInsertPos() const { return m_ptInsertPos; }
+
+    // --- view: wheel, moves, clamp (svgdocument_view.cpp) ----------------------------
+    // Ctrl zooms about pos by one step, otherwise the wheel scrolls 50
+    // pixels (sideways with shift); only the sign of deltaY counts. Returns 0.
+    int OnMouseWheel(QPoint pos, bool ctrl, bool shift, int deltaY, int deltaX);
+    // Moves the view by (dx, dy) pixels and keeps the canvas covering it;
+    // reports the correction through sig_canvasMove when notify.
+    void MoveView(float dx, float dy, bool notify);
+    void ResetView();
+    QPoint GetViewStart() const;
+    QRect GetCanvasRect() const { return QRect(0, 0, m_nViewWidth, m_nViewHeight); }
+    QTransform GetViewTransform() const;
+    // The canvas point where the next shape from the toolbar goes.
+    void UpdateNewShapePos();
+    QPointF GetViewScaleXY() const { return QPointF(m_viewMatrix.a, m_viewMatrix.d); }
+    // A view point in canvas units, truncated toward zero.
+    QPoint MapFromView(const QPoint& point) const;
+
+    // --- selection model (svgdocument_selection.cpp) ------------------------------------
+    // Adds element unless it is null, not a shape, locked or the selection
+    // group. Selected descendants listed before it leave the selection. With
+    // promote and Ctrl among the modifiers of the mouse event that asked, a
+    // group whose shape children are now all selected replaces them.
+    void AddToSelection(CSVGElement* element, const QColor& colour, bool promote,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void ClearSelection();
+    QVector<CSVGElement*> GetSelectedElements() const { return m_listSelected.toVector(); }
+    CSVGElement* GetFirstSelected() const { return m_listSelected.isEmpty() ? nullptr : m_listSelected.first(); }
+    // The only selected element, or null; the flag does not change the answer.
+    CSVGElement* GetSingleSelected(bool unused = false) const;
+    void RefreshAdornments();
+    void SelectAll();
+    void SelectFromLayerPanel(const QStringList& ids);
+    void LockSelected();
+    void UnlockAll();
+    bool HasLockedElements() const { return m_bHasLocked; }
+    void SetSizeLock(bool locked);
+    bool GetSizeLock() const { return m_bSizeLock; }
+    void EmitRootElements();
+    void ClearPendingList() { m_listPending.clear(); }
+
+    // --- pending transform command and nudges (svgdocument_transformcommand.cpp) -------
+    // Opens the command that makes one gesture one undo step; the first call
+    // of a gesture records the before-state of the selection and its leaves.
+    void BeginTransformCommand();
+    // Records the after-state and pushes the command.
+    void EndTransformCommand();
+    bool HasPendingCommand() const { return m_pPendingCommand != nullptr; }
+    // Adds child's before-state to the open command when record is set.
+    void RecordChildTransform(CSVGElement* child, bool record);
+    // Moves the selection by (dx, dy) canvas units; held keys share one step.
+    void MoveSelectionBy(int dx, int dy);
+    void FinishTransform();
+
+    // --- undo (svgdocument_undo.cpp) -----------------------------------------------------
+    SVGElementUndoManager* GetUndoManager() const { return m_pUndoManager; }
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool IsUndoStackEmpty() const;
+    // Recomputes the box of element and its ancestors. Unlike
+    // UpdateElementBound an empty group stays where it is: an edit that
+    // empties a group records the group's removal itself.
+    void UpdateBoundsUpward(CSVGElement* element);
+    // Between Begin and End (nested pairs count) the refreshes that an undo
+    // step asks of many elements are collected: boxes (UpdateBoundsUpward),
+    // tree refreshes, renumbering and the fit of the selection's frame.
+    // End does each once: renumbering, then each box, inner first, then the
+    // outermost refreshed trees, then the frame. Undo steps of thousands of
+    // elements, or of groups nested thousands deep, stay linear this way.
+    // Both do nothing off the document's thread.
+    void BeginEditBatch();
+    void EndEditBatch();
+    // The element's box was just set to a known value: a collected
+    // recompute of it is dropped (its ancestors stay collected).
+    void MarkBoundsCurrent(CSVGElement* element);
+    // RenumberElements, or once at the end of the batch.
+    void RenumberAfterEdit();
+    // RefreshElementTree, or once at the end of the batch.
+    void RefreshTreeAfterEdit(CSVGElement* element);
+    class EditBatch
+    {
+    public:
+        explicit EditBatch(CSVGDocument* document) : m_document(document)
+        {
+            if (m_document)
+                m_document->BeginEditBatch();
+        }
+        ~EditBatch()
+        {
+            if (m_document)
+                m_document->EndEditBatch();
+        }
+        EditBatch(const EditBatch&) = delete;
+        EditBatch& operator=(const EditBatch&) = delete;
+
+    private:
+        CSVGDocument* m_document;
+    };
+    // Adds to composite one delete command for every group that would be
+    // left empty once the leaving elements are out, innermost first; keep
+    // (which receives elements) and its ancestors are never removed.
+    void RecordEmptiedGroups(UndoCommandComposite* composite, const QVector<CSVGElement*>& leaving,
+                             CSVGElement* keep = nullptr);
+    // Recomputes the distortion that contains element after undo or redo.
+    void UpdateElementAfterUndo(CSVGElement* element, bool nested);
+    // Recomputes the distort group: its nested distort groups first when nested.
+    void RecomputeDistort(CSVGElement* distort, bool nested);
+    // Clears and recomputes the distorted outlines of a distort group.
+    void RebuildDistortGroup(CSVGElement* distort);
+
+    // --- layer re-parenting and tree walks (svgdocument_reparent.cpp) ---------------------
+    // The layer panel's drag as one undo step: fromId moves into toParentId
+    // after (toTop) or before toId.
+    void appendChildToParent(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId,
+                             std::wstring toId, bool toTop);
+    void MarkAncestorsSelected(CSVGElement* element, bool selected);
+    void MarkChildrenSelected(CSVGElement* element, bool selected);
+    CSVGElement* GetTopLevelElement(CSVGElement* element) const;
+    CSVGElement* FindOuterDistortGroup(CSVGElement* element) const;
+    CSVGElement* FindTopElementAt(CSVGElement* parent, float x, float y);
+    // Gives every descendant of element (not inside texts) the attribute,
+    // adding one attribute command each to composite.
+    void SetAttributeRecursive(UndoCommandComposite* composite, CSVGElement* element, const std::wstring& key,
+                               const std::wstring& value);
+    // Brings the paint of the merges around a moved element in line
+    // (svgdocument_layerstyle.cpp).
+    void ApplyParentLayerStyle(CSVGElement* element, UndoCommandComposite* composite);
+
+    // --- snapping, placement and tree predicates (svgdocument_snapping.cpp) -------------
+    static CSVGPoint SnapLineEnd(CSVGPoint from, CSVGPoint to);
+    void ClampSelectionToCanvas(QVector<CSVGElement*> elements);
+    void PlaceElementInCanvas(CSVGElement* element);
+    void ScrollIntoView(CSVGElement* element);
+    static bool CheckElementPolygons(QPainterPath path);
+    static bool IsInFlattenGroup(CSVGElement* element);
+    static bool IsInMergeResult(CSVGElement* element);
+    static bool HasCutTypeInTree(CSVGElement* element);
+    static bool ContainsElementType64(CSVGElement* element);
+    static CSVGElement* FindAttachGroup(CSVGElement* element);
+    bool SelectionHasSvgFont() const;
+    QList<STRUCT_ELEMENT_DATA> GetSelectElementData();
+
+    // --- element records for making (svgdocument_makerecords.cpp) ------------------------
+    QList<STRUCT_ELEMENT_DATA> getMakeELementData();
+    QList<STRUCT_ELEMENT_DATA> GetRootElementData();
+    static QStringList PathToCommandList(const QPainterPath& path);
+
+    // --- foreground layer (svgdocument_foreground.cpp) ------------------------------------
+    void DrawRulerCorner(QPainter* painter);
+    void DrawHorizontalRuler(QPainter* painter);
+    void DrawVerticalRuler(QPainter* painter);
+    const QImage& GetForegroundImage() const { return m_layertopImage; }
 
 signals:
     void sig_textToolbarChange(QMap<int, QString> attrs, bool visible = true);
@@ -310,10 +480,39 @@ protected:
     bool m_bCaptureBeforeState = true;
     QPoint m_ptInsertPos;
     QPointF m_ptPasteOffset;
+    SVGElementUndoManager* m_pUndoManager = nullptr; // owned
+    UndoCommandComposite* m_pPendingCommand = nullptr; // owned until pushed
+    CSVGRect m_rcTextSelect; // character selection of the text under inline edit
+    struct EditBatchState
+    {
+        int depth = 0;
+        std::unordered_set<CSVGElement*> bounds;  // boxes to recompute
+        std::unordered_set<CSVGElement*> refresh; // trees to refresh
+        bool renumber = false;
+        bool fit = false;                         // fit the selection's frame
+        QColor fitColour;
+    } m_editBatch;
+
+    // The text of the size, position or angle label for the mouse state.
+    QString SelectionLabelText(float angle, QRectF bound);
 
 private:
-    void ResetView();
     void ComputeSelectionBound();
+    // Keeps the canvas square covering area (view pixels): one correction
+    // of the view, which is returned.
+    QPointF ClampViewTo(const QRectF& area);
+    // Scrolls an element lying outside the view into its middle; the
+    // movement is added to the counters.
+    void BringIntoView(CSVGElement* element, int& hMove, int& vMove);
+    // Fits the selection group to the selection and gives it its frame.
+    void FitSelectionGroup(const QColor& colour);
+    // Adds without fitting the selection group (the caller fits it once).
+    bool AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt::KeyboardModifiers modifiers);
+    // Selects the visible top-level shapes meeting the rubber band.
+    void SelectByRubberBand();
+    void SortSelection();
+    // The size, position or angle label at a view point, turned by angle.
+    void DrawSelectionLabel(QPainter& painter, const QPointF& at, float angle, QRectF bound);
     // Takes a (possibly half-destroyed) element out of its tiles without
     // reading it; GUI thread only.
     void DropElementTiles(const CSVGElement* element);

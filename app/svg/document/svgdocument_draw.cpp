@@ -113,6 +113,9 @@ void CSVGDocument::SetBackgroundType(quint8 type)
 {
     m_nBackgroundType = type;
     m_bBackgroundDirty = true;
+    // No background is plain white.
+    if (type == 0)
+        m_backgroundColor = Qt::white;
 }
 
 void CSVGDocument::SetBackgroundColor(const QColor& color)
@@ -306,15 +309,6 @@ void CSVGDocument::ReDrawBackground()
     painter.fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), QColor(250, 250, 250, 255));
     if (m_bShowGrid)
         DrawGrid(&painter);
-}
-
-void CSVGDocument::ReDrawForeground()
-{
-    // The adornments, caret, rubber band and rulers are composed by the
-    // foreground layer's own builder; until then nothing is cached here.
-    if (!m_bForegroundDirty)
-        return;
-    m_bForegroundDirty = false;
 }
 
 void CSVGDocument::DrawGrid(QPainter* painter)

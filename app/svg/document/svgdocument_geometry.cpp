@@ -318,8 +318,6 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     const SvgNestingGuard nesting(depth, "Moving");
     if (nesting.Refused())
         return;
-    // The per-child undo records of the open transform command are added by
-    // the undo stack's owner once it exists; the flags only steer the walk.
     if (element == m_pSelectGroup) {
         const QList<CSVGElement*> selected = m_listSelected;
         for (CSVGElement* s : selected)
@@ -331,8 +329,10 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     const short type = element->GetType();
     if (isOpenGroup(element)) {
         const std::vector<CSVGElement*> children = element->GetChildren();
-        for (CSVGElement* child : children)
+        for (CSVGElement* child : children) {
+            RecordChildTransform(child, recordUndo);
             UpdateRectAttributes(t, child, recordUndo);
+        }
         mapBox(shape, t);
         writeRectAttributes(shape, shape->GetBoundRect());
         return;
@@ -340,8 +340,10 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     switch (type) {
     case SVG_ELEM_MERGE: {
         const std::vector<CSVGElement*> children = element->GetChildren();
-        for (CSVGElement* child : children)
+        for (CSVGElement* child : children) {
+            RecordChildTransform(child, m_bCaptureBeforeState);
             UpdateRectAttributes(t, child, m_bCaptureBeforeState);
+        }
         shape->SetAuxFlag(false);
         shape->TransformPaths(t);
         mapBox(shape, t);
@@ -443,6 +445,7 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
     if (isOpenGroup(element)) {
         const std::vector<CSVGElement*> children = element->GetChildren();
         for (CSVGElement* childElement : children) {
+            RecordChildTransform(childElement, recordUndo);
             CSVGElementShape* child = asShape(childElement);
             if (!child)
                 continue;
@@ -508,8 +511,10 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
     switch (type) {
     case SVG_ELEM_MERGE: {
         const std::vector<CSVGElement*> children = element->GetChildren();
-        for (CSVGElement* child : children)
+        for (CSVGElement* child : children) {
+            RecordChildTransform(child, recordUndo);
             BakeTransform(t, child, reference, recordUndo);
+        }
         for (const QTransform& x : steps)
             shape->TransformPaths(x);
         boxFromOutline(shape);

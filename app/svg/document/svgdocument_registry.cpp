@@ -36,6 +36,7 @@
 #include "svgelementtspan.h"
 #include "svgelementuse.h"
 #include "svgutil.h"
+#include <QThread>
 #include <algorithm>
 #include <climits>
 #include <unordered_map>
@@ -165,6 +166,10 @@ void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
 {
     // A deleted element must not stay in a tile as a dangling pointer.
     DropElementTiles(element);
+    if (m_editBatch.depth > 0 && QThread::currentThread() == thread()) {
+        m_editBatch.bounds.erase(element);
+        m_editBatch.refresh.erase(element);
+    }
     std::lock_guard<std::mutex> lock(m_registryLock);
     const auto it = m_mapIdElements.find(id);
     if (it != m_mapIdElements.end() && it->second == element)

@@ -92,6 +92,12 @@ void CSVGElement::DeleteTrees(std::vector<CSVGElement*> pending, bool wholeSubtr
     }
 }
 
+void CSVGElement::DeleteDetachedTree(CSVGElement* element)
+{
+    if (element)
+        DeleteTrees({element}, true);
+}
+
 void CSVGElement::EraseChild(CSVGElement* child)
 {
     const auto it = std::find(m_children.begin(), m_children.end(), child);

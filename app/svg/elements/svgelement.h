@@ -17,6 +17,7 @@
 #include <vector>
 
 class CSVGDocument;
+class UndoCommandComposite;
 
 // The base of every design node: type, tag, attributes, text, children and
 // transform, with the tree operations, id registration and the XML writer.
@@ -169,6 +170,15 @@ public:
 
     // Text with & < > and " written as entities.
     static std::wstring EscapeXml(const std::wstring& text);
+
+    // Deletes element and every element below it (whatever their ids); the
+    // owner of a detached subtree frees it this way.
+    static void DeleteDetachedTree(CSVGElement* element);
+    // Sets the attribute on every descendant (not inside texts; nothing on a
+    // text itself). With a composite each change is an attribute command,
+    // added to it and run at once.
+    void SetAttributeWithUndo(const std::wstring& name, const std::wstring& value,
+                              UndoCommandComposite* composite, bool notify);
 
     // --- leaf walks and resource lists (svgelement_leaves.cpp) -------------------
     // Flat lists of the elements below this one, in document order; each walk

@@ -190,6 +190,11 @@ void CSVGElementShape::SetTotalTransform(const QTransform& transform)
     visitShapes(this, [&transform](CSVGElementShape* shape) { shape->m_totalTransform = transform; });
 }
 
+void CSVGElementShape::SetTranslateTransform(const QTransform& transform)
+{
+    visitShapes(this, [&transform](CSVGElementShape* shape) { shape->m_translateTransform = transform; });
+}
+
 CSVGMatrix CSVGElementShape::GetTotalMatrix() const
 {
     return g_svgUtil.QTransformToMatrix(m_totalTransform);

@@ -81,6 +81,9 @@ public:
     // --- transforms --------------------------------------------------------------------
     void AddTranslateTransform(const QTransform& transform);
     void SetTotalTransform(const QTransform& transform);
+    // Sets the translate transform of the element and of its shape
+    // descendants (undo puts back what AddTranslateTransform changed).
+    void SetTranslateTransform(const QTransform& transform);
     QTransform GetTotalTransform() const { return m_totalTransform; }
     QTransform GetTranslateTransform() const { return m_translateTransform; }
     CSVGMatrix GetTotalMatrix() const;

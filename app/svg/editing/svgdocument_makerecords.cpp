@@ -1,0 +1,111 @@
+#include "svgdocument.h"
+
+// The element records handed to making and to project saving, and the path
+// command strings of an outline.
+
+#include "svgeditutil.h"
+#include "svgelementshape.h"
+#include <QDebug>
+#include <exception>
+
+namespace {
+
+// General format, six significant digits.
+QString number(qreal value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// Hidden elements and guides are never made.
+bool isMade(const CSVGElement* element)
+{
+    return !svgedit::isHidden(element) && element->GetAttribute(L"ctype") != L"_ct_yd";
+}
+
+} // namespace
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
+{
+    QList<STRUCT_ELEMENT_DATA> records;
+    if (!m_pSvgRoot)
+        return records;
+    for (CSVGElement* leafElement : m_pSvgRoot->GetShapeLeavesNoMerges()) {
+        CSVGElementShape* leaf = svgedit::asShape(leafElement);
+        if (!leaf || !isMade(leaf))
+            continue;
+        STRUCT_ELEMENT_DATA record;
+        try {
+            record = leaf->getElementInfo();
+        } catch (const std::exception& e) {
+            qWarning() << "getElementInfo failed, skip element:" << e.what();
+            continue;
+        } catch (...) {
+            qWarning() << "getElementInfo failed (unknown), skip element";
+            continue;
+        }
+        leaf->SetAuxFlag(false);
+        record.path = leaf->GetPainterPath();
+        if (leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 6) {
+            // An attach merge is made from its visible parts only.
+            record.children.clear();
+            QList<int> kinds;
+            for (CSVGElement* partElement : leaf->GetShapeLeaves()) {
+                CSVGElementShape* part = svgedit::asShape(partElement);
+                if (!part || !isMade(part))
+                    continue;
+                record.children.append(part->getElementInfo());
+                if (!kinds.contains(part->GetLineKind()))
+                    kinds.append(part->GetLineKind());
+            }
+            if (record.children.isEmpty())
+                continue;
+            if (kinds.first() != 0)
+                record.lineKind = kinds.first();
+        }
+        records.append(record);
+    }
+    return records;
+}
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::GetRootElementData()
+{
+    QList<STRUCT_ELEMENT_DATA> records;
+    if (!m_pSvgRoot)
+        return records;
+    for (int i = 0; i < m_pSvgRoot->GetChildCount(); ++i) {
+        if (CSVGElementShape* shape = svgedit::asShape(m_pSvgRoot->GetChild(i)))
+            records.append(shape->getElementInfo());
+    }
+    return records;
+}
+
+QStringList CSVGDocument::PathToCommandList(const QPainterPath& path)
+{
+    QStringList commands;
+    QString current;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (!current.isEmpty()) {
+                commands.append(current);
+                current.clear();
+            }
+            current += QStringLiteral("M%1,%2;").arg(number(e.x), number(e.y));
+        } else if (e.isLineTo()) {
+            current += QStringLiteral("L%1,%2;").arg(number(e.x), number(e.y));
+        } else if (e.isCurveTo()) {
+            if (i + 2 < count) {
+                const QPainterPath::Element c2 = path.elementAt(i + 1);
+                const QPainterPath::Element end = path.elementAt(i + 2);
+                current += QStringLiteral("C%1,%2 %3,%4 %5,%6;")
+                               .arg(number(e.x), number(e.y), number(c2.x), number(c2.y), number(end.x),
+                                    number(end.y));
+                i += 2;
+            }
+        }
+    }
+    if (!current.isEmpty())
+        commands.append(current);
+    return commands;
+}

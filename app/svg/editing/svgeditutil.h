@@ -1,0 +1,70 @@
+#pragma once
+
+#include "svgelementshape.h"
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+// Small element predicates and geometry shared by the undo commands and the
+// document's editing files.
+namespace svgedit {
+
+inline CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// g, distort and merge: the kinds that selection marks, bounds and
+// attribute propagation treat alike.
+inline bool isGroupLike(const CSVGElement* element)
+{
+    if (!element)
+        return false;
+    const short type = element->GetType();
+    return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_MERGE;
+}
+
+// "visibility" is "hidden" or "none".
+inline bool isHidden(const CSVGElement* element)
+{
+    const std::wstring visibility = element->GetAttribute(L"visibility");
+    return visibility == L"hidden" || visibility == L"none";
+}
+
+// "visibility" is "visible" or not set.
+inline bool isShown(const CSVGElement* element)
+{
+    const std::wstring visibility = element->GetAttribute(L"visibility");
+    return visibility.empty() || visibility == L"visible";
+}
+
+// Translate to centre, rotate by angle degrees, translate back.
+inline QTransform rotationAbout(const QPointF& centre, qreal angle)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(angle);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+// The bounding rectangle of everything the paths hold, as if they were added
+// into one path (a path of a single point still counts).
+inline QRectF unitedBounds(const QRectF& sum, bool& any, const QPainterPath& path)
+{
+    if (path.elementCount() == 0)
+        return sum;
+    const QRectF r = path.boundingRect();
+    if (!any) {
+        any = true;
+        return r;
+    }
+    const qreal left = qMin(sum.left(), r.left());
+    const qreal top = qMin(sum.top(), r.top());
+    const qreal right = qMax(sum.right(), r.right());
+    const qreal bottom = qMax(sum.bottom(), r.bottom());
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+} // namespace svgedit

@@ -1,0 +1,97 @@
+#include "undocommandtransform.h"
+
+// Restoring the geometry of one element before or after a transform.
+
+#include "svgdocument.h"
+#include "svgelementshape.h"
+#include "svgelementtext.h"
+#include "svgutil.h"
+
+UndoCommandTransform::UndoCommandTransform(CSVGDocument* document, CSVGElement* element)
+    : SVGElementUndoCommand(document, 7), m_pElement(element)
+{
+    Capture(m_before);
+    m_after = m_before;
+}
+
+UndoCommandTransform::~UndoCommandTransform() = default;
+
+void UndoCommandTransform::Capture(State& state) const
+{
+    if (!m_pElement)
+        return;
+    state.attributes = m_pElement->GetAttributes();
+    auto* shape = m_pElement->IsShape() ? dynamic_cast<CSVGElementShape*>(m_pElement) : nullptr;
+    if (!shape)
+        return;
+    state.centre = shape->GetRotateCenter();
+    state.bound = shape->GetBoundRect();
+    state.angle = shape->GetRotateAngle();
+    state.outlines.capture(shape);
+    state.total = shape->GetTotalTransform();
+    state.translate = shape->GetTranslateTransform();
+    state.outlineLive = shape->GetAuxFlag();
+}
+
+void UndoCommandTransform::saveAfterState()
+{
+    Capture(m_after);
+}
+
+void UndoCommandTransform::undo()
+{
+    Apply(m_before, m_after, true);
+}
+
+void UndoCommandTransform::redo()
+{
+    Apply(m_after, m_before, false);
+}
+
+void UndoCommandTransform::Apply(const State& state, const State& other, bool isUndo)
+{
+    if (!m_pElement)
+        return;
+    // Attributes first: writing some of them invalidates outlines, which
+    // the stored members below then put right.
+    const CSVGAttributeMap current = m_pElement->GetAttributes();
+    for (const auto& [id, value] : state.attributes) {
+        if (id == SVG_ATTR_ID)
+            continue;
+        const auto it = current.find(id);
+        if (it == current.end() || it->second != value)
+            m_pElement->SetAttribute(g_svgUtil.GetAttributeName(id), value, true);
+    }
+    for (const auto& [id, value] : current) {
+        if (id != SVG_ATTR_ID && state.attributes.count(id) == 0)
+            RestoreAttribute(m_pElement, g_svgUtil.GetAttributeName(id), std::wstring(), false, true);
+    }
+
+    auto* shape = m_pElement->IsShape() ? dynamic_cast<CSVGElementShape*>(m_pElement) : nullptr;
+    if (shape) {
+        shape->SetRotateCenter(state.centre);
+        shape->SetBoundRect(state.bound);
+        shape->SetRotateAngle(state.angle);
+        state.outlines.restore(shape);
+        auto* text = m_pElement->GetType() == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(shape) : nullptr;
+        // Groups pass these to their descendants: only what the change
+        // touched is put back, so the children keep their own.
+        if (state.total != other.total) {
+            shape->SetTotalTransform(state.total);
+            if (text)
+                text->TransformChildren(state.total);
+        }
+        if (state.translate != other.translate)
+            shape->SetTranslateTransform(state.translate);
+        shape->SetAuxFlag(state.outlineLive);
+    }
+    if (!m_pDocument)
+        return;
+    m_pDocument->MarkBoundsCurrent(m_pElement);
+    if (isUndo && m_pElement->GetType() == SVG_ELEM_TEXT)
+        m_pDocument->UpdateElementAfterUndo(m_pElement, false);
+    m_pDocument->UpdateBoundsUpward(m_pElement->GetParent());
+    m_pDocument->RefreshElement(m_pElement);
+    m_pDocument->RefreshAdornments();
+    m_pDocument->InvalidateElementLayer();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shapeoutlines.h"
+#include "svgcodes.h"
+#include "svgelementundocommand.h"
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+// Everything a move, resize, turn or mirror changes on one element, before
+// the change (captured when the command is made) and after it (captured by
+// saveAfterState): box, rotation, outlines, transforms, the outline-rebuild
+// flag, text glyph records and the attributes that changed with them.
+class UndoCommandTransform : public SVGElementUndoCommand
+{
+public:
+    UndoCommandTransform(CSVGDocument* document, CSVGElement* element);
+    ~UndoCommandTransform() override;
+
+    void undo() override;
+    void redo() override;
+    void saveAfterState() override;
+
+    CSVGElement* GetElement() const { return m_pElement; }
+
+private:
+    struct State
+    {
+        QPointF centre;
+        QRectF bound;
+        float angle = 0.0f;
+        ShapeOutlines outlines;
+        QTransform total;
+        QTransform translate;
+        bool outlineLive = true;
+        CSVGAttributeMap attributes;
+    };
+    void Capture(State& state) const;
+    void Apply(const State& state, const State& other, bool isUndo);
+
+    CSVGElement* m_pElement = nullptr;
+    State m_before;
+    State m_after;
+};

@@ -1,0 +1,122 @@
+// Editing a design of many elements: select all, a twenty-step drag of the
+// whole selection with its undo and redo, and a layer-panel drag of a big
+// group into a hidden group with its undo. 500 elements is a busy design,
+// 5,000 ten times that (a traced picture).
+
+#include "svgdocument.h"
+#include "svgelementshape.h"
+#include "svgelementundomanager.h"
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QString>
+#include <QTransform>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Reaches the members a pointer drag uses, as the canvas handlers do.
+class EditDocument : public CSVGDocument
+{
+public:
+    void dragStep(qreal dx, qreal dy)
+    {
+        BeginTransformCommand();
+        UpdateRectAttributes(QTransform::fromTranslate(dx, dy), m_pSelectGroup, m_bCaptureBeforeState);
+        m_bCaptureBeforeState = false;
+    }
+};
+
+CSVGElement* addSquare(CSVGDocument& doc, CSVGElement* parent, int index)
+{
+    const float x = 5 + (index % 100) * 14.0f;
+    const float y = 5 + (index / 100) * 16.0f;
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"id", QStringLiteral("p%1").arg(index).toStdWString(), false);
+    path->SetAttribute(L"d", QStringLiteral("M%1 %2 L%3 %2 L%3 %4 L%1 %4 Z")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(x + 10)
+                                 .arg(y + 10)
+                                 .toStdWString(),
+                       true);
+    path->SetAttribute(L"fill", L"#3050a0", true);
+    path->SetAttribute(L"ctype", L"_ct_jc", true);
+    parent->AppendChild(path, true, true);
+    doc.UpdateElementBound(path, false);
+    doc.RefreshElement(path);
+    return path;
+}
+
+std::unique_ptr<EditDocument> flatDesign(int count)
+{
+    auto doc = std::make_unique<EditDocument>();
+    for (int i = 0; i < count; ++i)
+        addSquare(*doc, doc->GetSvgRoot(), i);
+    doc->RenumberElements();
+    return doc;
+}
+
+void BM_SelectAll(benchmark::State& state)
+{
+    std::unique_ptr<EditDocument> doc = flatDesign(int(state.range(0)));
+    for (auto _ : state)
+        doc->SelectAll();
+    state.counters["elements"] = double(state.range(0));
+}
+
+void BM_DragUndoRedo(benchmark::State& state)
+{
+    std::unique_ptr<EditDocument> doc = flatDesign(int(state.range(0)));
+    doc->SelectAll();
+    for (auto _ : state) {
+        for (int step = 0; step < 20; ++step)
+            doc->dragStep(1, 1);
+        doc->EndTransformCommand();
+        doc->GetUndoManager()->undo();
+        doc->GetUndoManager()->redo();
+    }
+    state.counters["elements"] = double(state.range(0));
+}
+
+void BM_GroupIntoHiddenGroup(benchmark::State& state)
+{
+    auto doc = std::make_unique<EditDocument>();
+    CSVGElement* root = doc->GetSvgRoot();
+    CSVGElement* group = doc->CreateElement(L"g");
+    group->SetAttribute(L"id", L"big", false);
+    root->AppendChild(group, true, true);
+    for (int i = 0; i < state.range(0); ++i)
+        addSquare(*doc, group, i);
+    doc->UpdateElementBound(group, false);
+    CSVGElement* hidden = doc->CreateElement(L"g");
+    hidden->SetAttribute(L"id", L"hidden", false);
+    hidden->SetAttribute(L"visibility", L"hidden", true);
+    root->AppendChild(hidden, true, true);
+    addSquare(*doc, hidden, int(state.range(0)));
+    const std::wstring target = QStringLiteral("p%1").arg(state.range(0)).toStdWString();
+    doc->RenumberElements();
+    for (auto _ : state) {
+        doc->appendChildToParent(root->GetId(), L"hidden", L"big", target, true);
+        doc->GetUndoManager()->undo();
+    }
+    state.counters["elements"] = double(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_SelectAll)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragUndoRedo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupIntoHiddenGroup)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // The element destructor's debug lines would dominate the timings.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return EXIT_SUCCESS;
+}

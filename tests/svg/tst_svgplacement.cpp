@@ -1,0 +1,309 @@
+// Snapping, keeping elements inside the canvas square, scrolling into
+// view, tree predicates, and the element records handed to making.
+
+#include "testmain.h"
+
+#include "editfixtures.h"
+#include "svgelementmerge.h"
+#include <QSignalSpy>
+
+using namespace editfixtures;
+
+namespace {
+
+CSVGElement* addMerge(CSVGDocument& doc, CSVGElement* parent, const std::wstring& id, int type)
+{
+    auto* merge = dynamic_cast<CSVGElementMerge*>(doc.CreateElement(L"merge"));
+    merge->SetMergeType(type);
+    merge->SetAttribute(L"id", id, false);
+    parent->AppendChild(merge, true, true);
+    return merge;
+}
+
+QStringList ids(const QList<STRUCT_ELEMENT_DATA>& records)
+{
+    QStringList out;
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        out << record.attributes.value("id");
+    return out;
+}
+
+} // namespace
+
+class TestSvgPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void snapLineEnd_data();
+    void snapLineEnd();
+    void clampMovesAnElementBackIntoTheCanvas_data();
+    void clampMovesAnElementBackIntoTheCanvas();
+    void placeElementInCanvas_data();
+    void placeElementInCanvas();
+    void scrollIntoViewOnlyForElementsOutOfSight();
+    void closedOutlines_data();
+    void closedOutlines();
+    void treePredicates();
+    void selectionRecordsFollowTheSelection();
+    void makeRecordsLeaveOutHiddenAndGuides();
+    void makeRecordsOpenGroupsAndDistortions();
+    void attachMergeKeepsOnlyVisibleParts();
+    void rootRecordsKeepGuides();
+    void pathCommandStrings();
+};
+
+void TestSvgPlacement::snapLineEnd_data()
+{
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QPointF>("snapped");
+    QTest::newRow("rising diagonal below") << QPointF(10, 9) << QPointF(10, 10);
+    QTest::newRow("rising diagonal above") << QPointF(10, 11) << QPointF(10, 10);
+    QTest::newRow("steep is vertical") << QPointF(10, 13) << QPointF(0, 13);
+    QTest::newRow("flat is horizontal") << QPointF(10, 5) << QPointF(10, 0);
+    QTest::newRow("falling diagonal") << QPointF(10, -9) << QPointF(10, -10);
+    QTest::newRow("straight down") << QPointF(0, 7) << QPointF(0, 7);
+    QTest::newRow("leftwards diagonal") << QPointF(-10, 9) << QPointF(-10, 10);
+    QTest::newRow("flat falling") << QPointF(10, -5) << QPointF(10, 0);
+    QTest::newRow("steep falling") << QPointF(10, -20) << QPointF(0, -20);
+}
+
+void TestSvgPlacement::snapLineEnd()
+{
+    QFETCH(QPointF, to);
+    QFETCH(QPointF, snapped);
+    const CSVGPoint result = CSVGDocument::SnapLineEnd(CSVGPoint(0, 0), CSVGPoint(float(to.x()), float(to.y())));
+    QCOMPARE(QPointF(result.x, result.y), snapped);
+}
+
+void TestSvgPlacement::clampMovesAnElementBackIntoTheCanvas_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QRectF>("clamped");
+    QTest::newRow("past the top-right corner")
+        << QRectF(14150, -30, 100, 100) << QRectF(14075, 0, 100, 100);
+    QTest::newRow("past the right edge only") << QRectF(14150, 500, 100, 100) << QRectF(14075, 500, 100, 100);
+    QTest::newRow("larger than the canvas") << QRectF(-100, -50, 15000, 15000) << QRectF(0, 0, 15000, 15000);
+    QTest::newRow("wholly below") << QRectF(500, 20000, 100, 100) << QRectF(500, 14075, 100, 100);
+    QTest::newRow("inside") << QRectF(10, 10, 100, 100) << QRectF(10, 10, 100, 100);
+}
+
+void TestSvgPlacement::clampMovesAnElementBackIntoTheCanvas()
+{
+    QFETCH(QRectF, box);
+    QFETCH(QRectF, clamped);
+    CSVGDocument doc;
+    CSVGElementShape* square = addSquare(doc, doc.GetSvgRoot(), L"s", float(box.x()), float(box.y()), 0);
+    // A square path of the given box.
+    square->SetAttribute(L"d", QStringLiteral("M%1 %2 h%3 v%4 h-%3 Z")
+                                   .arg(box.x())
+                                   .arg(box.y())
+                                   .arg(box.width())
+                                   .arg(box.height())
+                                   .toStdWString(),
+                         true);
+    doc.UpdateElementBound(square, false);
+    QCOMPARE(square->GetBoundRect(), box);
+    doc.ClampSelectionToCanvas({square, nullptr});
+    QCOMPARE(square->GetBoundRect(), clamped);
+    QCOMPARE(square->OutlinePath().boundingRect(), clamped);
+}
+
+void TestSvgPlacement::placeElementInCanvas_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QRectF>("placed");
+    QTest::addColumn<bool>("advances");
+    QTest::newRow("over the right edge") << QRectF(14100, 100, 100, 50) << QRectF(14075, 100, 100, 50) << true;
+    QTest::newRow("inside") << QRectF(100, 100, 100, 50) << QRectF(100, 100, 100, 50) << false;
+    QTest::newRow("flat line inside") << QRectF(100, 100, 100, 0) << QRectF(100, 100, 100, 0) << false;
+    QTest::newRow("wider than the canvas")
+        << QRectF(-100, 100, 14475, 50) << QRectF(-200, 100, 14475, 50) << true;
+}
+
+void TestSvgPlacement::placeElementInCanvas()
+{
+    QFETCH(QRectF, box);
+    QFETCH(QRectF, placed);
+    QFETCH(bool, advances);
+    CSVGDocument doc;
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"id", L"p", false);
+    path->SetAttribute(L"d", QStringLiteral("M%1 %2 L%3 %4")
+                                 .arg(box.left())
+                                 .arg(box.top())
+                                 .arg(box.right())
+                                 .arg(box.bottom())
+                                 .toStdWString(),
+                       true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    doc.UpdateElementBound(path, false);
+    const QPoint insert = doc.GetInsertPos();
+    doc.PlaceElementInCanvas(path);
+    // Opposite corrections add up: a too-wide element moves by their sum.
+    QCOMPARE(shapeOf(path)->GetBoundRect(), placed);
+    QCOMPARE(doc.GetInsertPos(), advances ? insert + QPoint(20, 20) : insert);
+}
+
+void TestSvgPlacement::scrollIntoViewOnlyForElementsOutOfSight()
+{
+    CSVGDocument doc;
+    CSVGElement* partly = addSquare(doc, doc.GetSvgRoot(), L"partly", 1400, 800, 500);
+    CSVGElement* far = addSquare(doc, doc.GetSvgRoot(), L"far", 9000, 9000, 100);
+    QSignalSpy moved(&doc, &CSVGDocument::sig_canvasMove);
+    doc.ScrollIntoView(partly);
+    QCOMPARE(moved.count(), 0);
+    doc.ScrollIntoView(far);
+    QCOMPARE(moved.count(), 1);
+    const QRectF onView = doc.GetViewTransform().mapRect(shapeOf(far)->GetRotatedBoundRect());
+    QVERIFY(QRectF(20, 20, doc.GetViewWidth(), doc.GetViewHeight()).intersects(onView));
+    doc.ScrollIntoView(nullptr);
+    doc.ScrollIntoView(doc.GetSvgRoot()->GetParent());
+    QCOMPARE(moved.count(), 1);
+}
+
+void TestSvgPlacement::closedOutlines_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("two closed squares") << "M0 0 h10 v10 h-10 Z M20 0 h10 v10 h-10 Z" << true;
+    QTest::newRow("one open subpath") << "M0 0 h10 v10 h-10 Z M20 0 L30 0" << false;
+    QTest::newRow("empty") << "" << true;
+}
+
+void TestSvgPlacement::closedOutlines()
+{
+    QFETCH(QString, d);
+    QFETCH(bool, closed);
+    CSVGDocument doc;
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"d", d.toStdWString(), true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    QCOMPARE(CSVGDocument::CheckElementPolygons(shapeOf(path)->GetPainterPath()), closed);
+}
+
+void TestSvgPlacement::treePredicates()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* outerAttach = addMerge(doc, root, L"attach1", 6);
+    CSVGElement* innerAttach = addMerge(doc, outerAttach, L"attach2", 6);
+    CSVGElement* unify = addMerge(doc, innerAttach, L"unify", 2);
+    CSVGElement* part = addSquare(doc, unify, L"part", 0, 0, 10);
+    CSVGElement* flatten = addMerge(doc, root, L"flat", 7);
+    CSVGElement* flatPart = addSquare(doc, flatten, L"flatpart", 0, 0, 10);
+    CSVGElement* plain = addSquare(doc, root, L"plain", 0, 0, 10);
+
+    QCOMPARE(CSVGDocument::FindAttachGroup(part), outerAttach);
+    QCOMPARE(CSVGDocument::FindAttachGroup(plain), nullptr);
+    QVERIFY(CSVGDocument::IsInMergeResult(part));
+    QVERIFY(!CSVGDocument::IsInMergeResult(unify));
+    QVERIFY(!CSVGDocument::IsInMergeResult(nullptr));
+    QVERIFY(CSVGDocument::IsInFlattenGroup(flatten));
+    QVERIFY(CSVGDocument::IsInFlattenGroup(flatPart));
+    QVERIFY(!CSVGDocument::IsInFlattenGroup(plain));
+    QVERIFY(CSVGDocument::HasCutTypeInTree(root));
+    QVERIFY(!CSVGDocument::HasCutTypeInTree(outerAttach));
+    QVERIFY(!CSVGDocument::HasCutTypeInTree(nullptr));
+    QVERIFY(!CSVGDocument::ContainsElementType64(root));
+    CSVGElement* image = doc.CreateElement(L"image");
+    innerAttach->AppendChild(image, true, true);
+    QVERIFY(CSVGDocument::ContainsElementType64(outerAttach));
+    QVERIFY(!CSVGDocument::ContainsElementType64(nullptr));
+    QVERIFY(!doc.SelectionHasSvgFont());
+}
+
+void TestSvgPlacement::selectionRecordsFollowTheSelection()
+{
+    CSVGDocument doc;
+    CSVGElement* a = addSquare(doc, doc.GetSvgRoot(), L"a", 0, 0, 10);
+    CSVGElement* b = addSquare(doc, doc.GetSvgRoot(), L"b", 20, 0, 10);
+    doc.AddToSelection(b, Qt::green, true);
+    doc.AddToSelection(a, Qt::green, true);
+    QCOMPARE(ids(doc.GetSelectElementData()), QStringList({"b", "a"}));
+}
+
+void TestSvgPlacement::makeRecordsLeaveOutHiddenAndGuides()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    addSquare(doc, root, L"hidden", 0, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+    addSquare(doc, root, L"none", 0, 0, 10)->SetAttribute(L"visibility", L"none", true);
+    addSquare(doc, root, L"guide", 0, 0, 10)->SetAttribute(L"ctype", L"_ct_yd", true);
+    QVERIFY(doc.getMakeELementData().isEmpty());
+    addSquare(doc, root, L"made", 0, 0, 10);
+    const QList<STRUCT_ELEMENT_DATA> records = doc.getMakeELementData();
+    QCOMPARE(ids(records), QStringList({"made"}));
+    QCOMPARE(records.first().path.boundingRect(), QRectF(0, 0, 10, 10));
+}
+
+void TestSvgPlacement::makeRecordsOpenGroupsAndDistortions()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* group = addGroup(doc, root, L"g");
+    for (const wchar_t* id : {L"r1", L"r2", L"r3"})
+        addSquare(doc, group, id, 0, 0, 10);
+    CSVGElement* distort = addGroup(doc, root, L"w", L"distort");
+    addSquare(doc, distort, L"bent", 0, 0, 10);
+    CSVGElement* unify = addMerge(doc, root, L"u", 2);
+    addSquare(doc, unify, L"u1", 0, 0, 10);
+    addSquare(doc, unify, L"u2", 5, 5, 10);
+    const QList<STRUCT_ELEMENT_DATA> records = doc.getMakeELementData();
+    QCOMPARE(ids(records), QStringList({"r1", "r2", "r3", "bent", "u"}));
+    // A merge of another type keeps the records of its own children.
+    QCOMPARE(ids(records.last().children), QStringList({"u1", "u2"}));
+}
+
+void TestSvgPlacement::attachMergeKeepsOnlyVisibleParts()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* attach = addMerge(doc, root, L"att", 6);
+    addSquare(doc, attach, L"v1", 0, 0, 10);
+    addSquare(doc, attach, L"off", 0, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+    CSVGElement* line = doc.CreateElement(L"path");
+    line->SetAttribute(L"id", L"v2", false);
+    line->SetAttribute(L"d", L"M0 0 L0 50", true);
+    attach->AppendChild(line, true, true);
+    shapeOf(line)->SetLineKind(1);
+    CSVGElement* allHidden = addMerge(doc, root, L"gone", 6);
+    addSquare(doc, allHidden, L"h1", 0, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+    addSquare(doc, allHidden, L"h2", 0, 0, 10)->SetAttribute(L"ctype", L"_ct_yd", true);
+
+    const QList<STRUCT_ELEMENT_DATA> records = doc.getMakeELementData();
+    QCOMPARE(ids(records), QStringList({"att"}));
+    QCOMPARE(ids(records.first().children), QStringList({"v1", "v2"}));
+    // The first part's outline kind is closed (0), so the record keeps its own.
+    QCOMPARE(records.first().lineKind, 0);
+}
+
+void TestSvgPlacement::rootRecordsKeepGuides()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    addSquare(doc, root, L"guide", 0, 0, 10)->SetAttribute(L"ctype", L"_ct_yd", true);
+    CSVGElement* group = addGroup(doc, root, L"g");
+    addSquare(doc, group, L"inner", 0, 0, 10);
+    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+    QCOMPARE(ids(records), QStringList({"guide", "g"}));
+    QCOMPARE(ids(records.last().children), QStringList({"inner"}));
+}
+
+void TestSvgPlacement::pathCommandStrings()
+{
+    QPainterPath path;
+    path.addRect(0, 0, 10, 10);
+    path.addRect(20.5, 0, 10, 10);
+    path.moveTo(0, 100);
+    path.cubicTo(10, 110, 20, 120.25, 30.123456789, 130);
+    const QStringList commands = CSVGDocument::PathToCommandList(path);
+    QCOMPARE(commands.size(), 3);
+    QCOMPARE(commands[0], QString("M0,0;L10,0;L10,10;L0,10;L0,0;"));
+    QCOMPARE(commands[1], QString("M20.5,0;L30.5,0;L30.5,10;L20.5,10;L20.5,0;"));
+    QCOMPARE(commands[2], QString("M0,100;C10,110 20,120.25 30.1235,130;"));
+    QVERIFY(CSVGDocument::PathToCommandList(QPainterPath()).isEmpty());
+}
+
+FERROW_TEST_MAIN(TestSvgPlacement)
+#include "tst_svgplacement.moc"
