@@ -79,7 +79,7 @@ private slots:
     void thinRubberBandIsNotDrawn();
     void sizeAngleAndPositionLabels();
     void foregroundIsRebuiltOnlyWhenDirty();
-    void emptyViewLeavesNoForegroundImage();
+    void emptyViewShrinksLayersToOnePixel();
 };
 
 void TestSvgView::zoomStopsExactlyAtItsLimits_data()
@@ -333,7 +333,7 @@ void TestSvgView::foregroundIsRebuiltOnlyWhenDirty()
     QVERIFY(doc.GetForegroundImage().cacheKey() != first);
 }
 
-void TestSvgView::emptyViewLeavesNoForegroundImage()
+void TestSvgView::emptyViewShrinksLayersToOnePixel()
 {
     CSVGDocument doc;
     doc.SetViewRect(0, 0);
