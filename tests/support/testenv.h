@@ -13,4 +13,11 @@ QString isolate(const char* testName);
 // The root folder made by isolate() (empty before it ran).
 QString root();
 
+// Keeps the graphics drivers that a real display loaded (Mesa's DRI driver)
+// mapped until the process ends. The GL library unloads them while the
+// application object goes away, after which the leak checker can no longer
+// name the module behind their lifetime allocations. Called by
+// FERROW_TEST_MAIN after the tests ran.
+void keepGraphicsDriversLoaded();
+
 }
