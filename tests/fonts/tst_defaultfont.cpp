@@ -1,12 +1,14 @@
 #include "testmain.h"
 
 #include "fileutil.h"
+#include "klloadfonttask.h"
 #include "klpath.h"
 #include "svgfontsubstitutes.h"
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QSettings>
+#include <QThread>
 
 // The default font the build installs in font/defaultFont and the families
 // that stand for it, on a computer whose fontconfig knows DejaVu Sans only
@@ -20,6 +22,7 @@ private slots:
     void defaultFamilyMapsToTheShippedFont_data();
     void defaultFamilyMapsToTheShippedFont();
     void familiesRegisteredLaterAreUsed();
+    void fontRegisteredByATaskServesTheGuiThread();
 
 private:
     QString m_familyBefore;
@@ -74,6 +77,31 @@ void TestDefaultFont::familiesRegisteredLaterAreUsed()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0);
     QCOMPARE(ResolveSvgFontFamily(QStringLiteral("DejaVu Serif")), QStringLiteral("DejaVu Serif"));
+}
+
+void TestDefaultFont::fontRegisteredByATaskServesTheGuiThread()
+{
+    // Not asked for through a QFont before: Qt keeps the face it matched for
+    // a request, also after the family is registered.
+    QVERIFY(!QFontDatabase().hasFamily(QStringLiteral("DejaVu Sans Mono")));
+    QFile file(QStringLiteral(FERROW_TEST_FONT_DIR "/DejaVuSansMono.ttf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+
+    auto* task = new KLLoadFontTask;
+    task->setFontId(QStringLiteral("301"));
+    task->setFontName(QStringLiteral("Mono"));
+    task->setFontStyleName(QStringLiteral("Regular"));
+    task->setFileData(file.readAll());
+    bool loaded = false;
+    bool ended = false;
+    connect(task, &KLLoadFontTask::loadFontSuccess, this, [&] { loaded = ended = true; });
+    connect(task, &KLLoadFontTask::loadFontFail, this, [&] { ended = true; });
+    QThread* thread = KLLoadFontTask::moveToOwnThread(task);
+    QMetaObject::invokeMethod(task, &KLLoadFontTask::onLoadFont, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(ended, 20000);
+    QVERIFY(KLLoadFontTask::finishThread(thread));
+    QVERIFY(loaded);
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("DejaVu Sans Mono"))).family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
 FERROW_TEST_MAIN(TestDefaultFont)
