@@ -18,22 +18,15 @@
 #include <QThread>
 #include <memory>
 
-namespace {
-
-// One lock per library font id, held from the cache decision to the end of
-// the load, so two tasks for one font never work in its folder at once: the
-// second finds the font the first registered.
-std::mutex& sameFontLock(const QString& fontId)
+std::recursive_mutex& KLLoadFontTask::sameFontLock(const QString& fontId)
 {
     static std::mutex guard;
-    static QHash<QString, std::shared_ptr<std::mutex>> locks;
+    static QHash<QString, std::shared_ptr<std::recursive_mutex>> locks;
     std::lock_guard<std::mutex> lock(guard);
-    std::shared_ptr<std::mutex>& slot = locks[fontId];
+    std::shared_ptr<std::recursive_mutex>& slot = locks[fontId];
     if (!slot)
-        slot = std::make_shared<std::mutex>();
+        slot = std::make_shared<std::recursive_mutex>();
     return *slot;
-}
-
 }
 
 KLLoadFontTask::KLLoadFontTask(QObject* parent)
@@ -222,7 +215,7 @@ void KLLoadFontTask::handleReply(const QByteArray& reply, QString& foundFolder)
         return;
     }
 
-    std::lock_guard<std::mutex> sameFont(sameFontLock(record.id));
+    std::lock_guard<std::recursive_mutex> sameFont(sameFontLock(record.id));
     QString updateTime = record.updateTime;
     const bool download = checkUpdateInfo(record.id, record.name, updateTime, foundFolder);
     m_strFontId = record.id;
@@ -255,6 +248,7 @@ void KLLoadFontTask::handleReply(const QByteArray& reply, QString& foundFolder)
 
 bool KLLoadFontTask::onLoadFont()
 {
+    std::lock_guard<std::recursive_mutex> sameFont(sameFontLock(m_strFontId));
     const bool fromCache = getTaskType();
     if (!fromCache) {
         saveFontFile(m_strFontName, m_fileData, m_strFontFolder);

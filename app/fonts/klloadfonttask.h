@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QJsonObject>
 #include <QStringList>
 #include <mutex>
 
@@ -78,6 +79,10 @@ public:
     // The process-wide font task lock: guards the load-from-cache flag, the
     // reading of cached files and the font tables' updates.
     static std::mutex& taskLock();
+    // One lock per library font id, held from the cache decision to the end
+    // of a load (runTask, onLoadFont, onLoadStyle), so two tasks never work
+    // in one font's folder at once: the second finds what the first registered.
+    static std::recursive_mutex& sameFontLock(const QString& fontId);
 
     // Largest font-file query reply read.
     static constexpr int kMaxReplyBytes = 1024 * 1024;

@@ -194,6 +194,7 @@ bool KLLoadFontTask::loadEncodedFontFile(const QString& folder)
 
 bool KLLoadFontTask::onLoadStyle()
 {
+    std::lock_guard<std::recursive_mutex> sameFont(sameFontLock(m_strFontId));
     Walk walk;
     const QString dir = KLFontCache::fontFolder(m_strFontFolder);
     const QFileInfoList entries = dir.isEmpty() ? QFileInfoList()

@@ -69,6 +69,7 @@ private slots:
     void tokenFollowsTheMode_data();
     void tokenFollowsTheMode();
     void sameFontTwiceAtOnceDownloadsOnce();
+    void sameCachedFontLoadedTwiceAtOnceRegistersOnce();
     void severalFontsAtOnceAllRegister();
     void finishingWaitsOnlySoLong();
 
@@ -444,6 +445,49 @@ void TestFontTask::sameFontTwiceAtOnceDownloadsOnce()
     QCOMPARE(storageRequests(), 1);
     QCOMPARE(first.fonts.value(0).fontId, second.fonts.value(0).fontId);
     QCOMPARE(fileNames(KLFontCache::rootPath() + QStringLiteral("/Twice")), (QStringList{"Regular_1", "fontList.ini"}));
+}
+
+// Two creators load one cached font at once: the second waits for the first
+// and answers with the record it registered instead of adding the font to
+// the font database a second time.
+void TestFontTask::sameCachedFontLoadedTwiceAtOnceRegistersOnce()
+{
+    const QByteArray bytes = serif();
+    for (int round = 0; round < 4; ++round) {
+        Common::Instance()->setSystemFontData({});
+        const QString id = QString::number(120 + round);
+        const QString name = QStringLiteral("Cached %1").arg(round);
+        const QString folder = makeFontFolder(name, id, QStringLiteral("2024-06-01 12:00:00"));
+        writeCacheFile(folder, QStringLiteral("Regular_1"), bytes);
+        QVector<QSharedPointer<TaskProbe>> probes;
+        QVector<KLLoadFontTask*> tasks;
+        QVector<QThread*> threads;
+        for (int i = 0; i < 2; ++i) {
+            auto* task = new KLLoadFontTask;
+            task->setTaskType(true);
+            task->setFontId(id);
+            task->setFontName(name);
+            task->setLoadStyle(folder);
+            task->setFontStyleName(QStringLiteral("Regular"));
+            probes << QSharedPointer<TaskProbe>::create();
+            probes.last()->watch(task);
+            tasks << task;
+            threads << KLLoadFontTask::moveToOwnThread(task);
+        }
+        for (KLLoadFontTask* task : tasks)
+            QMetaObject::invokeMethod(task, &KLLoadFontTask::onLoadFont, Qt::QueuedConnection);
+        QVERIFY(QTest::qWaitFor([&] { return probes.at(0)->finalCount() && probes.at(1)->finalCount(); }, 30000));
+        for (QThread* thread : threads)
+            QVERIFY(KLLoadFontTask::finishThread(thread));
+        for (const auto& probe : probes) {
+            QVERIFY2(probe->succeeded(), qPrintable(probe->events.join(' ')));
+            QCOMPARE(probe->fonts.size(), 1);
+        }
+        const int appFontId = probes.at(0)->fonts.at(0).fontId;
+        QVERIFY(appFontId >= 0);
+        QCOMPARE(probes.at(1)->fonts.at(0).fontId, appFontId);
+        QCOMPARE(Common::Instance()->getSystemFontData().value(id).appFontId, appFontId);
+    }
 }
 
 // Creators that downloaded the bytes themselves, six at once: every font is
