@@ -20,10 +20,11 @@
 
 std::recursive_mutex& KLLoadFontTask::sameFontLock(const QString& fontId)
 {
-    static std::mutex guard;
-    static QHash<QString, std::shared_ptr<std::recursive_mutex>> locks;
-    std::lock_guard<std::mutex> lock(guard);
-    std::shared_ptr<std::recursive_mutex>& slot = locks[fontId];
+    // Never destroyed: a task thread still running at exit keeps its lock.
+    static auto* guard = new std::mutex;
+    static auto* locks = new QHash<QString, std::shared_ptr<std::recursive_mutex>>;
+    std::lock_guard<std::mutex> lock(*guard);
+    std::shared_ptr<std::recursive_mutex>& slot = (*locks)[fontId];
     if (!slot)
         slot = std::make_shared<std::recursive_mutex>();
     return *slot;
