@@ -1,5 +1,6 @@
 #include "common.h"
 
+#include "klconfigmanager.h"
 #include "klkeysettings.h"
 #include "kllanguagemanager.h"
 #include "strutil.h"
@@ -474,6 +475,35 @@ void Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svgBytes
     }
     QMutexLocker lock(&m_mutex);
     m_svgFonts.insert(fontId, elements);
+}
+
+QHash<QString, FONT_INFO> Common::getSystemFontData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_systemFonts;
+}
+
+void Common::setSystemFontData(const QHash<QString, FONT_INFO>& fonts)
+{
+    QMutexLocker lock(&m_mutex);
+    m_systemFonts = fonts;
+}
+
+void Common::setDefaultFont(const QString& name)
+{
+    QMutexLocker lock(&m_mutex);
+    m_defaultFont = name;
+}
+
+QString Common::getDefaultFont() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_defaultFont;
+}
+
+QString Common::getHost() const
+{
+    return Kalvo::KLConfigManager::instance()->host(QStringLiteral("api"));
 }
 
 QMap<int, QString> Common::getSecrets() const

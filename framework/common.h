@@ -141,6 +141,18 @@ public:
     // earlier one; a document that does not parse leaves the table unchanged.
     void loadSVGFontFamily(const QString& fontId, const QByteArray& svgBytes);
 
+    // Fonts registered with the font database, by library font id. Writers
+    // that read, change and write back must serialise among themselves.
+    QHash<QString, FONT_INFO> getSystemFontData() const;
+    void setSystemFontData(const QHash<QString, FONT_INFO>& fonts);
+    // Name of the font last chosen for text (the selection's or an SVG font's).
+    void setDefaultFont(const QString& name);
+    QString getDefaultFont() const;
+
+    // Base address of the API server (layer setting "host/api"), without a
+    // trailing "/"; empty when none is configured.
+    QString getHost() const;
+
     // Runs job on the global thread pool and hands its result to done on the
     // thread of context (the GUI thread) through a watcher parented to
     // context; when context goes away first, done is not called. A throwing
@@ -176,6 +188,8 @@ private:
     QList<STRUCT_BRUSH_DATA> m_brushes;
     QHash<QString, STRUCT_BRUSH_DATA> m_foils;
     SVG_FONT_TABLE m_svgFonts;
+    QHash<QString, FONT_INFO> m_systemFonts;
+    QString m_defaultFont;
     QRect m_mainframeRect;
     bool m_hasMainframeRect = false;
 };

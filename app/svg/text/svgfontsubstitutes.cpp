@@ -37,6 +37,13 @@ const QSet<QString>& installedFamilies()
     return families;
 }
 
+// A family the font database has: one installed at start, or one registered
+// since (the default font of the resource folder, downloaded fonts).
+bool isKnownFamily(const QString& family)
+{
+    return installedFamilies().contains(family.toLower()) || QFontDatabase().hasFamily(family);
+}
+
 // Asks fontconfig for the fonts in fallback order for family and returns
 // the family of the first one that has the code point.
 QString askFontconfig(const QString& family, uint codePoint)
@@ -80,7 +87,8 @@ void InstallSvgFontSubstitutes()
     static std::once_flag once;
     std::call_once(once, [] {
         // Song (serif) faces first, then sans faces; DejaVu covers Latin
-        // and symbols should a CJK family be missing.
+        // and symbols should a CJK family be missing. The default family
+        // maps to the face of the font installed in font/defaultFont.
         const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
                                 QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")};
         const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
@@ -95,11 +103,10 @@ void InstallSvgFontSubstitutes()
 QString ResolveSvgFontFamily(const QString& family)
 {
     InstallSvgFontSubstitutes();
-    const QSet<QString>& installed = installedFamilies();
-    if (!family.isEmpty() && (installed.contains(family.toLower()) || !QFont::substitutes(family).isEmpty()))
+    if (!family.isEmpty() && (!QFont::substitutes(family).isEmpty() || isKnownFamily(family)))
         return family;
     for (const QString& fallback : defaultFamilies()) {
-        if (installed.contains(fallback.toLower()))
+        if (isKnownFamily(fallback))
             return fallback;
     }
     return family;
