@@ -155,6 +155,24 @@ int cutTypeOf(const STRUCT_ELEMENT_DATA& element)
     return Common::Instance()->cutTypeStrToEnum(attr(element, "ctype"));
 }
 
+// The kind, name, visibility and cut type every leaf kind starts with.
+void fillIdentity(Node_JSON& node, int type, const STRUCT_ELEMENT_DATA& element)
+{
+    node.type = type;
+    node.name = attr(element, "name");
+    node.visible = isVisible(element);
+    node.cutType = cutTypeOf(element);
+}
+
+// The goods, parent and topic lists of a leaf kind.
+template<class Kind>
+void fillLists(Kind& node, const STRUCT_ELEMENT_DATA& element)
+{
+    node.goodsInfo = element.goodsInfo;
+    node.parentInfo = element.parentInfo;
+    node.topicInfo = element.topicInfo;
+}
+
 // Shape and text colours: the brush colour, and the pen colour when the
 // pen draws.
 QString penColourOf(const STRUCT_ELEMENT_DATA& element)
@@ -256,27 +274,19 @@ NodeList CanvasNodeFiller::nodesFromElements(const QList<STRUCT_ELEMENT_DATA>& e
 void CanvasNodeFiller::fillShapeNode(ShapeNode_JSON& node, QTransform parentTransform,
                                      const STRUCT_ELEMENT_DATA& element, float parentAngle, bool readPreCutType)
 {
-    node.type = ShapeNode;
-    node.name = attr(element, "name");
-    node.visible = isVisible(element);
-    node.cutType = cutTypeOf(element);
+    fillIdentity(node, ShapeNode, element);
     fillHead(node, element, readPreCutType, penColourOf(element), false);
     node.materialColor = materialColourOf(element);
     node.id = attr(element, "layer-id");
     fillPlacement(node.center, node.path, node.angle, parentTransform, element, parentAngle);
-    node.goodsInfo = element.goodsInfo;
-    node.parentInfo = element.parentInfo;
-    node.topicInfo = element.topicInfo;
+    fillLists(node, element);
     node.aiStyleInfoList = element.aiStyleInfo;
 }
 
 void CanvasNodeFiller::fillTextNode(TextNode_JSON& node, QTransform parentTransform,
                                     const STRUCT_ELEMENT_DATA& element, bool readPreCutType)
 {
-    node.type = TextNode;
-    node.name = attr(element, "name");
-    node.visible = isVisible(element);
-    node.cutType = cutTypeOf(element);
+    fillIdentity(node, TextNode, element);
     fillHead(node, element, readPreCutType, penColourOf(element), false);
     node.materialColor = materialColourOf(element);
 
@@ -299,19 +309,14 @@ void CanvasNodeFiller::fillTextNode(TextNode_JSON& node, QTransform parentTransf
     const QTransform own = g_svgUtil.MatrixToQTransform(parsedTransform(element));
     node.transform = transformOf(own * parentTransform);
 
-    node.goodsInfo = element.goodsInfo;
-    node.parentInfo = element.parentInfo;
-    node.topicInfo = element.topicInfo;
+    fillLists(node, element);
 }
 
 void CanvasNodeFiller::fillImageNode(ImageNode_JSON& node, QTransform parentTransform,
                                      const STRUCT_ELEMENT_DATA& element, float parentAngle, bool readPreCutType)
 {
     Q_UNUSED(readPreCutType);
-    node.type = ImageNode;
-    node.name = attr(element, "name");
-    node.visible = isVisible(element);
-    node.cutType = cutTypeOf(element);
+    fillIdentity(node, ImageNode, element);
     fillPlacement(node.center, node.path, node.angle, parentTransform, element, parentAngle);
     const CSVGMatrix own = parsedTransform(element);
     node.transform = NodeTransform{double(own.a), double(own.b), double(own.c),
@@ -319,9 +324,7 @@ void CanvasNodeFiller::fillImageNode(ImageNode_JSON& node, QTransform parentTran
     node.srcImage = element.imageHref;
     node.srcWidth = decimal(attr(element, "width"));
     node.srcHeight = decimal(attr(element, "height"));
-    node.goodsInfo = element.goodsInfo;
-    node.parentInfo = element.parentInfo;
-    node.topicInfo = element.topicInfo;
+    fillLists(node, element);
     node.aiStyleInfoList = element.aiStyleInfo;
 }
 

@@ -22,6 +22,15 @@ QString columnText(const QSqlQuery& query, const char* column)
     return query.value(QLatin1String(column)).toString();
 }
 
+// The name, thumbnail, file path and update time of the query's row.
+void copyRow(const QSqlQuery& query, QString& name, QString& image, QString& path, QString& time)
+{
+    name = columnText(query, "projectName");
+    image = columnText(query, "imageFileData");
+    path = columnText(query, "jsonFilePath");
+    time = columnText(query, "updateTime");
+}
+
 } // namespace
 
 CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* parent) : CSqliteOperator(path, parent)
@@ -88,10 +97,7 @@ bool CProjectSqliteOperator::queryTableByProjectName(const QString& table, const
         qWarning() << "⚠️ 没有找到匹配的项目 ID:" << projectName;
         return false;
     }
-    name = columnText(query, "projectName");
-    image = columnText(query, "imageFileData");
-    path = columnText(query, "jsonFilePath");
-    time = columnText(query, "updateTime");
+    copyRow(query, name, image, path, time);
     return true;
 }
 
@@ -107,12 +113,8 @@ bool CProjectSqliteOperator::queryTableByProjectId(const QString& table, const Q
         qWarning() << "Error: Fail to query table. " << query.lastError().text();
         return false;
     }
-    if (query.next()) {
-        name = columnText(query, "projectName");
-        image = columnText(query, "imageFileData");
-        path = columnText(query, "jsonFilePath");
-        time = columnText(query, "updateTime");
-    }
+    if (query.next())
+        copyRow(query, name, image, path, time);
     return true;
 }
 

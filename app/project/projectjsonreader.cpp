@@ -134,9 +134,28 @@ bool isFoilCut(int cutType)
     return cutType == FoilTransfer || cutType == FoilTransferMid || cutType == FoilTransferMin;
 }
 
-void logFailure(const char* what, const QByteArray& bytes, const QString& error)
+// Logs the refusal by byte count, hands its reason on, and gives false.
+bool refuse(const char* what, const QByteArray& bytes, const QString& failure, QString* error)
 {
-    qWarning().noquote() << what << bytes.size() << "bytes," << "Error is:" << error;
+    qWarning().noquote() << what << bytes.size() << "bytes," << "Error is:" << failure;
+    if (error)
+        *error = failure;
+    return false;
+}
+
+// Parses the document; the reason it is refused, or an empty text when it
+// parsed with the wanted top-level type.
+QString parseDocument(const QByteArray& bytes, bool wantArray, QJsonDocument& doc)
+{
+    QJsonParseError parseError;
+    doc = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return parseError.errorString();
+    if (wantArray && !doc.isArray())
+        return QStringLiteral("not a JSON array");
+    if (!wantArray && !doc.isObject())
+        return QStringLiteral("not a JSON object");
+    return QString();
 }
 
 QString nestingError()
@@ -193,19 +212,10 @@ ProjectJsonReader::ProjectJsonReader(const ProjectReadOptions& options) : m_opti
 bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& header, NodeList& nodes,
                                     QString* error) const
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    QString failure;
-    if (parseError.error != QJsonParseError::NoError)
-        failure = parseError.errorString();
-    else if (!doc.isObject())
-        failure = QStringLiteral("not a JSON object");
-    if (!failure.isEmpty()) {
-        logFailure("project json failed to parse as JSON object:", bytes, failure);
-        if (error)
-            *error = failure;
-        return false;
-    }
+    QJsonDocument doc;
+    const QString failure = parseDocument(bytes, false, doc);
+    if (!failure.isEmpty())
+        return refuse("project json failed to parse as JSON object:", bytes, failure, error);
 
     const QJsonObject root = doc.object();
     ProjectJsonInfo info = header;
@@ -226,12 +236,8 @@ bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& he
         info.fromDesignWindow = true;
 
     NodeList read;
-    if (!readElements(array(root, "contents"), info, 1, read)) {
-        logFailure("project json refused:", bytes, nestingError());
-        if (error)
-            *error = nestingError();
-        return false;
-    }
+    if (!readElements(array(root, "contents"), info, 1, read))
+        return refuse("project json refused:", bytes, nestingError(), error);
     header = info;
     nodes = read;
     return true;
@@ -240,14 +246,9 @@ bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& he
 bool ProjectJsonReader::readPhrase(const QByteArray& bytes, const ProjectJsonInfo& header, NodeList& nodes,
                                    QString* error) const
 {
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
-    QString failure;
-    if (parseError.error != QJsonParseError::NoError)
-        failure = parseError.errorString();
-    else if (!doc.isArray())
-        failure = QStringLiteral("not a JSON array");
-    else {
+    QJsonDocument doc;
+    QString failure = parseDocument(bytes, true, doc);
+    if (failure.isEmpty()) {
         NodeList read;
         if (readElements(doc.array(), header, 1, read)) {
             nodes = read;
@@ -255,10 +256,7 @@ bool ProjectJsonReader::readPhrase(const QByteArray& bytes, const ProjectJsonInf
         }
         failure = nestingError();
     }
-    logFailure("phrase json failed to parse as JSON object:", bytes, failure);
-    if (error)
-        *error = failure;
-    return false;
+    return refuse("phrase json failed to parse as JSON object:", bytes, failure, error);
 }
 
 bool ProjectJsonReader::readElements(const QJsonArray& entries, const ProjectJsonInfo& header, int depth,
@@ -417,6 +415,6 @@ bool ProjectJsonReader::parseGroupJson(const QJsonObject& element, GroupNode_JSO
     NodeList children;
     if (!readElements(array(info, "contents"), header, depth + 1, children))
         return false;
-    node.children = children.toVector();
+    node.children = children;
     return true;
 }

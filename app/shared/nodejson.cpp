@@ -244,5 +244,6 @@ QSharedPointer<Node_JSON> makeNode(int type)
 void registerNodeJsonMetaTypes()
 {
     qRegisterMetaType<QSharedPointer<Node_JSON>>("QSharedPointer<Node_JSON>");
-    qRegisterMetaType<QList<QSharedPointer<Node_JSON>>>("QList<QSharedPointer<Node_JSON> >");
+    qRegisterMetaType<NodeList>("QVector<QSharedPointer<Node_JSON> >");
+    qRegisterMetaType<NodeList>("NodeJsonList");
 }

@@ -196,7 +196,9 @@ struct GroupNode_JSON : Node_JSON
     QJsonObject GroupToJson(const ProjectPathCipher& cipher) const;
 };
 
-typedef QList<QSharedPointer<Node_JSON>> NodeList;
+// A list of element records, as readers, fillers and the document pass it.
+typedef QVector<QSharedPointer<Node_JSON>> NodeList;
+typedef NodeList NodeJsonList;
 
 // A fresh record of the kind, or null for a type that names no kind.
 QSharedPointer<Node_JSON> makeNode(int type);
@@ -222,3 +224,4 @@ QJsonObject nodeToJson(const Node_JSON& node, bool inGroup, const ProjectPathCip
 void registerNodeJsonMetaTypes();
 
 Q_DECLARE_METATYPE(QSharedPointer<Node_JSON>)
+Q_DECLARE_METATYPE(NodeJsonList)

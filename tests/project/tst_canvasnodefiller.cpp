@@ -806,7 +806,7 @@ void TestCanvasNodeFiller::roundTripsRealDesign()
                     i->aiStyleInfoList = "[]";
             }
             if (auto* g = nodeAs<GroupNode_JSON>(node.data()))
-                normalise(g->children.toList());
+                normalise(g->children);
         }
     };
     normalise(filled);
