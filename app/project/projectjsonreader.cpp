@@ -345,17 +345,23 @@ QString ProjectJsonReader::readAiStyle(const QJsonObject& element) const
     return QString::fromUtf8(QJsonDocument(array(element, "aiStyleInfoList")).toJson(QJsonDocument::Compact));
 }
 
+template<class Kind>
+void ProjectJsonReader::readOutline(const QJsonObject& element, const QJsonObject& info, Kind& node) const
+{
+    node.center = point(info, "center");
+    node.angle = number(info, "angle");
+    node.path = m_cipher.decipher(text(info, "path"));
+    readLists(info, node.goodsInfo, node.topicInfo, node.parentInfo);
+    node.aiStyleInfoList = readAiStyle(element);
+}
+
 void ProjectJsonReader::parseShapeJson(const QJsonObject& element, ShapeNode_JSON& node,
                                        const ProjectJsonInfo& header) const
 {
     readHead(element, node, header, false);
     node.id = text(element, "id");
     const QJsonObject info = object(element, "shapeInfo");
-    node.center = point(info, "center");
-    node.angle = number(info, "angle");
-    node.path = m_cipher.decipher(text(info, "path"));
-    readLists(info, node.goodsInfo, node.topicInfo, node.parentInfo);
-    node.aiStyleInfoList = readAiStyle(element);
+    readOutline(element, info, node);
 }
 
 void ProjectJsonReader::parseTextJson(const QJsonObject& element, TextNode_JSON& node,
@@ -392,11 +398,7 @@ void ProjectJsonReader::parseImageJson(const QJsonObject& element, ImageNode_JSO
     node.srcImage = info.contains(QLatin1String("srcImage")) ? text(info, "srcImage") : text(info, "href");
     node.srcWidth = single(info, "srcWidth");
     node.srcHeight = single(info, "srcHeight");
-    node.center = point(info, "center");
-    node.angle = number(info, "angle");
-    node.path = m_cipher.decipher(text(info, "path"));
-    readLists(info, node.goodsInfo, node.topicInfo, node.parentInfo);
-    node.aiStyleInfoList = readAiStyle(element);
+    readOutline(element, info, node);
 }
 
 bool ProjectJsonReader::parseGroupJson(const QJsonObject& element, GroupNode_JSON& node,

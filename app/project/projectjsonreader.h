@@ -81,6 +81,10 @@ private:
     void readLists(const QJsonObject& info, QVector<GoodsInfo>& goods, QVector<QString>& topics,
                    QVector<GoodsInfo>& parents) const;
     QString readAiStyle(const QJsonObject& object) const;
+    // Centre, angle, deciphered outline, lists and AI styles of shapes and
+    // images.
+    template<class Kind>
+    void readOutline(const QJsonObject& element, const QJsonObject& info, Kind& node) const;
 
     ProjectReadOptions m_options;
     ProjectPathCipher m_cipher;
