@@ -135,6 +135,14 @@ public:
     QHash<QString, STRUCT_BRUSH_DATA> getVAVBrushData() const;
     void setVAVBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& foils);
 
+    // Attribute texts of design elements to the codes of the project node
+    // tables: "ctype" ("_ct_jc", ...) to the cut type, "text-anchor"
+    // ("start", "middle", "end") to the alignment, "font-style" (a style
+    // name, any case) to the style. Unknown or empty texts give 0.
+    int cutTypeStrToEnum(const QString& ctype) const;
+    int textAlignStrToEnum(const QString& anchor) const;
+    int textStyleStrToEnum(const QString& style) const;
+
     // SVG fonts by font id.
     SVG_FONT_TABLE getSVGFontFamilyData() const;
     // Parses an SVG font document and stores it under fontId, replacing an

@@ -1,6 +1,7 @@
 #include "sharedmetatypes.h"
 
 #include "frameworkdata.h"
+#include "nodejson.h"
 
 void registerSharedMetaTypes()
 {
@@ -13,4 +14,5 @@ void registerSharedMetaTypes()
     qRegisterMetaType<MATER_INFO>("MATER_INFO");
     qRegisterMetaType<MATER_KNIFECONFIG_INFO>("MATER_KNIFECONFIG_INFO");
     qRegisterMetaType<MATER_PAINTBRUSHCONFIG_INFO>("MATER_PAINTBRUSHCONFIG_INFO");
+    registerNodeJsonMetaTypes();
 }

@@ -3,6 +3,7 @@
 #include "elementdata.h"
 #include "goodsinfo.h"
 #include "materinfo.h"
+#include "nodejson.h"
 #include "projectjsoninfo.h"
 
 // Registers the shared records (and the framework's mat records) under the

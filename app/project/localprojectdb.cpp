@@ -1,0 +1,78 @@
+#include "localprojectdb.h"
+
+#include "cprojectsqliteoperator.h"
+#include "fileutil.h"
+#include "klaccountmanager.h"
+#include <QDir>
+
+namespace {
+
+bool keepsAsIs(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_'
+           || c == '-' || c == '@';
+}
+
+} // namespace
+
+QString LocalProjectDb::currentAccount()
+{
+    return Kalvo::KLAccountManager::Instance()->getAccount();
+}
+
+QString LocalProjectDb::accountFolderName(const QString& account)
+{
+    if (account.isEmpty())
+        return QStringLiteral("public");
+    static const char hex[] = "0123456789ABCDEF";
+    QString folder;
+    for (const char c : account.toUtf8()) {
+        if (keepsAsIs(c)) {
+            folder += QLatin1Char(c);
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            folder += QLatin1Char('%');
+            folder += QLatin1Char(hex[byte >> 4]);
+            folder += QLatin1Char(hex[byte & 0x0F]);
+        }
+    }
+    if (folder == QLatin1String("."))
+        return QStringLiteral("%2E");
+    if (folder == QLatin1String(".."))
+        return QStringLiteral("%2E%2E");
+    return folder;
+}
+
+QString LocalProjectDb::accountFolder()
+{
+    const QChar sep = QDir::separator();
+    return FileUtil::getAppdataDir() + sep + QStringLiteral("project") + sep + QStringLiteral("db") + sep
+           + accountFolderName(currentAccount());
+}
+
+QString LocalProjectDb::databasePath()
+{
+    return accountFolder() + QDir::separator() + QStringLiteral("Ferrow_Project.db");
+}
+
+void LocalProjectDb::queryLocalProjects(QList<LocalProjectInfo>& out)
+{
+    if (!FileUtil::isDirExist(accountFolder()))
+        return;
+    CProjectSqliteOperator db(databasePath());
+    db.openDb();
+    if (db.isTableExist(CProjectSqliteOperator::kLocalTable))
+        db.queryTableAllProject(CProjectSqliteOperator::kLocalTable, out);
+}
+
+QString LocalProjectDb::getLocalProjectId(const QString& jsonFilePath)
+{
+    const QString folder = accountFolder();
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    CProjectSqliteOperator db(databasePath());
+    db.openDb();
+    if (!db.isTableExist(CProjectSqliteOperator::kLocalTable))
+        db.createTable(CProjectSqliteOperator::localTableSql());
+    return db.queryLocalProjectId(jsonFilePath);
+}
