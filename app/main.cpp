@@ -36,11 +36,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(buildVersionText(__DATE__, __TIME__));
     KLDozorovManager::Instance(nullptr)->init();
 
+    quitOnTerminationSignals(&app);
     if (isAlreadyRunning()) {
         qDebug() << "Ferrow is running, can not start up again";
         return -1;
     }
-    quitOnTerminationSignals(&app);
 
     QTimer::singleShot(100, &app, &initTracking);
 
@@ -61,6 +61,9 @@ int main(int argc, char** argv)
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&app] { onAboutToQuit(&app); },
                      Qt::DirectConnection);
 
+    // a quit asked for while the launcher was busy did not reach a running loop
+    if (terminationRequested())
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();
     QThreadPool::globalInstance()->waitForDone(2000);
     Kalvo::KLTrack::cleanup();

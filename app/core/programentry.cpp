@@ -29,6 +29,7 @@ namespace {
 const char* const kTranslatorSource = "qrc:/login/components/Translator.qml";
 
 int g_signalPipe[2] = {-1, -1};
+bool g_terminationRequested = false;
 
 void onTerminationSignal(int)
 {
@@ -139,6 +140,7 @@ void quitOnTerminationSignals(QCoreApplication* app)
         ssize_t got = ::read(g_signalPipe[1], &byte, 1);
         (void)got;
         qDebug() << "termination signal: quitting";
+        g_terminationRequested = true;
         app->quit();
     });
     struct sigaction action = {};
@@ -147,4 +149,9 @@ void quitOnTerminationSignals(QCoreApplication* app)
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+bool terminationRequested()
+{
+    return g_terminationRequested;
 }

@@ -48,3 +48,6 @@ void onAboutToQuit(QCoreApplication* app);
 // SIGTERM, SIGINT and SIGHUP (session end, Ctrl+C, terminal gone) quit the
 // application through its normal path, so the shut-down steps still run.
 void quitOnTerminationSignals(QCoreApplication* app);
+// True once such a signal arrived; one that came before the event loop
+// started is answered by quitting as soon as it runs.
+bool terminationRequested();
