@@ -1,5 +1,6 @@
 #include "applauncher.h"
 
+#include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klstartuppage.h"
 #include "programentry.h"
@@ -61,6 +62,8 @@ void AppLauncher::onStartupPageFinished(const QString& machineType)
 void AppLauncher::requestRestart()
 {
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+            canvas->stopAutoSave();
         restart(QCoreApplication::applicationFilePath(), QCoreApplication::arguments());
     });
 }

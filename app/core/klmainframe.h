@@ -105,13 +105,16 @@ signals:
 public slots:
     // A page's usage event: common properties (when any), the event, a flush.
     void reportEvent(QString event, QJsonObject common, QJsonObject properties);
+    // Handlers of sigLogin and sigLogout (connected by init): the account's
+    // avatar and name, or the token cleared, reach whatever exists of the
+    // window and the managers.
+    void onSignedIn(const QByteArray& bytes);
+    void onSignedOut();
 
 private:
     explicit KLMainFrame(QObject* parent = nullptr);
 
     void onRelogin();
-    void onSignedIn(const QByteArray& bytes);
-    void onSignedOut();
     void onEnginePageRecreated(QWebEnginePage* page);
     void reloadPage(const QString& url);
     void startPrinterSurvey();

@@ -8,6 +8,7 @@
 #include "windowtabbutton.h"
 
 #include "cglobalnotifycenter.h"
+#include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "programentry.h"
 
@@ -254,6 +255,8 @@ void KLMainWindow::raiseTitleBar()
 
 void KLMainWindow::prepareQuit()
 {
+    if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+        canvas->stopAutoSave();
     KLSingleInstance& guard = processInstanceGuard();
     if (guard.isHeld())
         guard.release();

@@ -14,6 +14,9 @@ KLCanvasMgr::~KLCanvasMgr()
     disconnect(this, SIGNAL(saveProjectInfoReady()), this, SLOT(onSaveProjectInfoReady()));
 }
 
+// No autosave runs yet: the canvas it saves arrives with the design window.
+void KLCanvasMgr::stopAutoSave() {}
+
 // The slots below accept their signals; what each one does arrives with the
 // flow it belongs to (make, save, upload, mat setting, cut progress). The
 // three that have no action of their own stay empty.

@@ -31,6 +31,9 @@ public:
     explicit KLCanvasMgr(QObject* parent = nullptr);
     ~KLCanvasMgr() override;
 
+    // Stops the autosave timer after saving the canvas once more (restart, quit).
+    void stopAutoSave();
+
 signals:
     void changeEditViewToCursor(int cursorShape);
     void clientSizeChangeByDrag(bool bPress = true);
