@@ -104,6 +104,8 @@ void KLMainFrame::onRelogin()
     qDebug() << "=================== relogin, token is old";
     Common::Instance()->setReFreshTokenStatus(false);
     sendToPage(QStringLiteral("MainPage"), QStringLiteral("relogin"), QString());
+    if (!Common::Instance()->getGuideing())
+        showLoginView();
 }
 
 void KLMainFrame::onSignedIn(const QByteArray& bytes)

@@ -90,6 +90,12 @@ public:
     void setSubGuide(const QString& json);
     const QMap<int, QJsonObject>& subGuideSteps() const { return m_subGuideSteps; }
     void startBeginnerGuide();
+    // Requests for the sign-in and user-centre windows and the QML sub-windows;
+    // each reaches its manager when that manager exists and does nothing else.
+    void showLoginView();
+    void showUserInfo();
+    void hideUserInfo();
+    void showSubWindow(int tool, int material);
 
 signals:
     void sigOpenSubject(QString id, QString name);

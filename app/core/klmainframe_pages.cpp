@@ -73,6 +73,8 @@ void KLMainFrame::showMainWindow(bool show)
                     &KLCanvasMgr::slot_deviceQT2WebChange);
             connect(m_canvasMgr, &KLCanvasMgr::sig_make, m_mainWindow, &KLMainWindow::slot_make);
         }
+        connect(m_mainWindow, &KLMainWindow::sig_showUserInfo, this, &KLMainFrame::showUserInfo);
+        connect(m_mainWindow, &KLMainWindow::sig_hideUserInfo, this, &KLMainFrame::hideUserInfo);
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -253,4 +255,15 @@ void KLMainFrame::startBeginnerGuide()
     if (KLWebCommon* mainPage = KLWebEngine::install()->getWebCommon(webPageUrl() + QStringLiteral("?page=MainPage")))
         mainPage->setGuide(true, false);
     Common::Instance()->setGuideing(true);
+}
+
+// The sign-in manager, the user-information manager and the QML sub-window
+// manager are not made in this program yet: these requests end here.
+void KLMainFrame::showLoginView() {}
+void KLMainFrame::showUserInfo() {}
+void KLMainFrame::hideUserInfo() {}
+void KLMainFrame::showSubWindow(int tool, int material)
+{
+    Q_UNUSED(tool)
+    Q_UNUSED(material)
 }

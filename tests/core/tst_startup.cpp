@@ -6,6 +6,7 @@
 #include "testmain.h"
 #include "webtest.h"
 
+#include "common.h"
 #include "klhttp.h"
 #include "klsingleinstance.h"
 
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <csignal>
+#include <thread>
 #include <sys/types.h>
 
 namespace {
@@ -96,6 +98,7 @@ private slots:
     // in this order: the frame is one per process
     void frameIsEmptyBeforeInit();
     void signOutBeforeTheWindowExists();
+    void staleTokenTellsTheMainPage();
     void launcherShowsTheWindowWhenThePageEnds();
     void restartHandsItsArgumentsToTheNewCopy();
 };
@@ -283,6 +286,18 @@ void TestStartup::signOutBeforeTheWindowExists()
     QCOMPARE(KLHttp::getLoginTokenGlobal(), QString());
     frame->onSignedIn(QByteArray("{}"));
     QVERIFY(!frame->mainWindow());
+}
+
+void TestStartup::staleTokenTellsTheMainPage()
+{
+    KLMainFrame* frame = KLMainFrame::instance();
+    QSignalSpy toPage(frame, &KLMainFrame::sig_sendToPage);
+    Common::Instance()->setReFreshTokenStatus(true);
+    // the network layer may say so from its own thread
+    std::thread([] { emit KLHttp::notifyCenter()->requireRelogin(); }).join();
+    QVERIFY(toPage.wait(5000));
+    QCOMPARE(toPage.first(), (QList<QVariant>{QStringLiteral("MainPage"), QStringLiteral("relogin"), QString()}));
+    QVERIFY(!Common::Instance()->getReFreshTokenStatus());
 }
 
 void TestStartup::launcherShowsTheWindowWhenThePageEnds()
