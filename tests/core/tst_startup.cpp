@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -88,6 +90,8 @@ private slots:
 
     void versionTextFromBuildDate_data();
     void versionTextFromBuildDate();
+    void translatorLoadsItsTable_data();
+    void translatorLoadsItsTable();
     void startupPageEndsOnItsOwnTimeline();
     void startupPageDestroyedMidwayEmitsNothing();
     void windowSizingFollowsTheScreen_data();
@@ -128,6 +132,43 @@ void TestStartup::versionTextFromBuildDate()
     QFETCH(QByteArray, time);
     QFETCH(QString, version);
     QCOMPARE(buildVersionText(date.constData(), time.constData()), version);
+}
+
+void TestStartup::translatorLoadsItsTable_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("chinese") << "zh_CN" << "cut_LoginNow" << QStringLiteral("立即登录");
+    QTest::newRow("english") << "en_US" << "cut_Cancel" << "Cancel";
+    QTest::newRow("key not in the table") << "en_US" << "cut_NotThere" << "[[cut_NotThere]]";
+    QTest::newRow("locale not in the table") << "xx_XX" << "cut_Ok" << "[[cut_Ok]]";
+}
+
+void TestStartup::translatorLoadsItsTable()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    registerTranslatorSingleton();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral(
+        "import QtQml 2.15\n"
+        "import TransLator 1.0\n"
+        "QtObject {\n"
+        "    property string before: Translator.tr('%1')\n"
+        "    property string after\n"
+        "    property bool done: false\n"
+        "    Component.onCompleted: Translator.loadLocale('%2', function () {\n"
+        "        after = Translator.tr('%1'); done = true })\n"
+        "}\n").arg(key, locale).toUtf8(), QUrl());
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    // nothing is loaded before the table arrives
+    QCOMPARE(probe->property("before").toString(), QStringLiteral("[[%1]]").arg(key));
+    QTRY_VERIFY(probe->property("done").toBool());
+    QCOMPARE(probe->property("after").toString(), text);
 }
 
 void TestStartup::startupPageEndsOnItsOwnTimeline()
