@@ -21,6 +21,7 @@
 #include <QQmlEngine>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <csignal>
 #include <thread>
@@ -90,6 +91,7 @@ private slots:
 
     void versionTextFromBuildDate_data();
     void versionTextFromBuildDate();
+    void quitStopsTheTimersBelowTheRoot();
     void translatorLoadsItsTable_data();
     void translatorLoadsItsTable();
     void startupPageEndsOnItsOwnTimeline();
@@ -132,6 +134,27 @@ void TestStartup::versionTextFromBuildDate()
     QFETCH(QByteArray, time);
     QFETCH(QString, version);
     QCOMPARE(buildVersionText(date.constData(), time.constData()), version);
+}
+
+void TestStartup::quitStopsTheTimersBelowTheRoot()
+{
+    QObject root;
+    QObject middle(&root);
+    QTimer direct(&root);
+    QTimer nested(&middle);
+    QTimer named(&middle);
+    named.setObjectName(QStringLiteral("heartbeat"));
+    QTimer idle(&middle);
+    QTimer outside;
+    for (QTimer* timer : {&direct, &nested, &named, &outside})
+        timer->start(60000);
+    stopAllTimers(&root);
+    QVERIFY(!direct.isActive());
+    QVERIFY(!nested.isActive());
+    QVERIFY(!named.isActive());
+    QVERIFY(!idle.isActive());
+    QVERIFY(outside.isActive());
+    stopAllTimers(nullptr);
 }
 
 void TestStartup::translatorLoadsItsTable_data()
