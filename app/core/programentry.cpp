@@ -110,10 +110,13 @@ QObject* createTranslatorSingleton(QQmlEngine* engine, QJSEngine* scriptEngine)
     if (component.isError())
         qWarning() << "Translator component load error:" << component.errors();
     QObject* translator = component.create();
-    if (translator)
+    if (translator) {
+        // owned by the engine: it goes when the engine goes
+        translator->setParent(engine);
         qDebug() << "Translator singleton created successfully";
-    else
+    } else {
         qWarning() << "Failed to create Translator singleton:" << component.errors();
+    }
     return translator;
 }
 
