@@ -24,6 +24,7 @@ QMutex& instanceMutex()
 Common* g_instance = nullptr;
 
 const char* const kFamilyGroup = "MachineFamily";
+const char* const kRecentMachineKey = "RecentUsed/machine";
 
 // Series display names of the three families; model codes not listed here
 // ("N8", the label printer) belong to no family.
@@ -115,6 +116,71 @@ int Common::getAppMode() const
 {
     QMutexLocker lock(&m_mutex);
     return m_appMode;
+}
+
+void Common::deseralizeRecentUsedMachine(QString& modelCode) const
+{
+    const QSettings settings(settingsPath(), QSettings::IniFormat);
+    modelCode = settings.value(QLatin1String(kRecentMachineKey)).toString();
+}
+
+void Common::seralizeRecentUsedMachine(const QString& modelCode)
+{
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(kRecentMachineKey), modelCode);
+}
+
+void Common::setReFreshTokenStatus(bool refreshed)
+{
+    QMutexLocker lock(&m_mutex);
+    m_tokenRefreshed = refreshed;
+}
+
+bool Common::getReFreshTokenStatus() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_tokenRefreshed;
+}
+
+QString Common::getHost() const
+{
+    return Kalvo::KLConfigManager::instance()->host(QStringLiteral("api"));
+}
+
+QString Common::getHostNoSSL() const
+{
+    return Kalvo::KLConfigManager::instance()->host(QStringLiteral("apiNoSsl"));
+}
+
+Type_Language Common::getLanguageType(const QString& baseName) const
+{
+    QString code = baseName;
+    if (code.startsWith(QLatin1String("Plotvane_")))
+        code = code.mid(9);
+    code = code.section(QLatin1Char('_'), 0, 0);
+    static const QHash<QString, Type_Language> types = {
+        {QStringLiteral("en"), LANGUAGE_EN}, {QStringLiteral("fr"), LANGUAGE_FR},
+        {QStringLiteral("de"), LANGUAGE_DE}, {QStringLiteral("es"), LANGUAGE_ES},
+        {QStringLiteral("it"), LANGUAGE_IT}, {QStringLiteral("ja"), LANGUAGE_JA},
+        {QStringLiteral("zh"), LANGUAGE_ZH}, {QStringLiteral("ru"), LANGUAGE_RU},
+        {QStringLiteral("tr"), LANGUAGE_TR},
+    };
+    return types.value(code, LANGUAGE_SYSTEM);
+}
+
+QString Common::getLanguageStr(Type_Language type) const
+{
+    switch (type) {
+    case LANGUAGE_ZH: return QStringLiteral("zh-CN");
+    case LANGUAGE_DE: return QStringLiteral("de-DE");
+    case LANGUAGE_FR: return QStringLiteral("fr-FR");
+    case LANGUAGE_ES: return QStringLiteral("es-ES");
+    case LANGUAGE_IT: return QStringLiteral("it-IT");
+    case LANGUAGE_JA: return QStringLiteral("ja-JP");
+    case LANGUAGE_RU: return QStringLiteral("ru-RU");
+    case LANGUAGE_TR: return QStringLiteral("tr-TR");
+    default: return QStringLiteral("en-US");
+    }
 }
 
 bool Common::getGuideing() const
@@ -499,11 +565,6 @@ QString Common::getDefaultFont() const
 {
     QMutexLocker lock(&m_mutex);
     return m_defaultFont;
-}
-
-QString Common::getHost() const
-{
-    return Kalvo::KLConfigManager::instance()->host(QStringLiteral("api"));
 }
 
 QMap<int, QString> Common::getSecrets() const

@@ -36,6 +36,11 @@ public:
     void setAppMode(int mode);
     int getAppMode() const;
 
+    // Model code (typeName) of the machine used last, kept across runs in the
+    // platform settings file; empty when none was stored.
+    void deseralizeRecentUsedMachine(QString& modelCode) const;
+    void seralizeRecentUsedMachine(const QString& modelCode);
+
     // Beginner guide.
     bool getGuideing() const;
     void setGuideing(bool guiding);
@@ -52,6 +57,23 @@ public:
 
     void setCalibrate(bool calibrate);
     bool getCalibrate() const;
+
+    // Token refresh status: false after the server refused the token, true
+    // after a sign-in.
+    void setReFreshTokenStatus(bool refreshed);
+    bool getReFreshTokenStatus() const;
+
+    // API server bases without a trailing "/" (KLConfigManager hosts "api"
+    // and "apiNoSsl"); empty when not configured.
+    QString getHost() const;
+    QString getHostNoSSL() const;
+
+    // Language type of a catalogue base name ("Plotvane_zh_CN" -> zh, 7); a
+    // name without a known code is LANGUAGE_SYSTEM.
+    Type_Language getLanguageType(const QString& baseName) const;
+    // Server language code of a type ("zh-CN", "de-DE", ...); English for the
+    // system language and any other value.
+    QString getLanguageStr(Type_Language type) const;
 
     // Language code of help-centre links: the interface language's table code
     // ("zh", "en", ...), see KLLanguageManager::languageName.
@@ -157,10 +179,6 @@ public:
     void setDefaultFont(const QString& name);
     QString getDefaultFont() const;
 
-    // Base address of the API server (layer setting "host/api"), without a
-    // trailing "/"; empty when none is configured.
-    QString getHost() const;
-
     // Runs job on the global thread pool and hands its result to done on the
     // thread of context (the GUI thread) through a watcher parented to
     // context; when context goes away first, done is not called. A throwing
@@ -185,6 +203,7 @@ private:
     int m_makeStep = 0;
     QString m_topic;
     bool m_calibrate = false;
+    bool m_tokenRefreshed = false;
     Kalvo::KL_DEVICE_DATA m_device;
     QHash<QString, QString> m_families;
     QList<STRUCT_BASE_PLATE_DATA> m_plates;

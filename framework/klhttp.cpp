@@ -131,6 +131,12 @@ void KLHttp::setLoginTokenGlobal(const QString& token)
         emit notifyCenter()->sig_refreshToken();
 }
 
+QString KLHttp::getLoginTokenGlobal()
+{
+    QMutexLocker lock(&g_stateMutex);
+    return g_globalToken;
+}
+
 void KLHttp::setI18nName(const QString& code)
 {
     QMutexLocker lock(&g_stateMutex);

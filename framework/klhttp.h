@@ -65,6 +65,7 @@ public:
 
     static KLHttpNotifyCenter* notifyCenter();
     static void setLoginTokenGlobal(const QString& token);
+    static QString getLoginTokenGlobal();
     static void setI18nName(const QString& code);
     static QString getI18nName();
     static QByteArray getLang();

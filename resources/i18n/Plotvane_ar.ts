@@ -16,4 +16,26 @@
         <translation>قص</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>الرئيسية</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>توصيل الآلة</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>جارٍ التحقق من التحديثات</translation>
+    </message>
+</context>
 </TS>

@@ -16,4 +16,26 @@
         <translation>Schneiden</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Maschine verbinden</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+</context>
 </TS>

@@ -16,4 +16,26 @@
         <translation>Cutting</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Connect machine</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Log in</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Checking for updates</translation>
+    </message>
+</context>
 </TS>

@@ -16,4 +16,26 @@
         <translation>Corte</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Conectar máquina</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+</context>
 </TS>

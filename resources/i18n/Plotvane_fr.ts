@@ -16,4 +16,26 @@
         <translation>Découpe</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Connecter la machine</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+</context>
 </TS>

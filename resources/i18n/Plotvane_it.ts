@@ -16,4 +16,26 @@
         <translation>Taglio</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Collega la macchina</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Accedi</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Ricerca aggiornamenti</translation>
+    </message>
+</context>
 </TS>

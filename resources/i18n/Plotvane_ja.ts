@@ -16,4 +16,26 @@
         <translation>カット</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>マシンを接続</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>アップデートを確認中</translation>
+    </message>
+</context>
 </TS>

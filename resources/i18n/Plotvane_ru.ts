@@ -16,4 +16,26 @@
         <translation>Резка</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Главная</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Подключить машину</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Войти</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+</context>
 </TS>

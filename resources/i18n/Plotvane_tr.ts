@@ -16,4 +16,26 @@
         <translation>Kesim</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Makineyi bağla</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Giriş yap</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Güncellemeler denetleniyor</translation>
+    </message>
+</context>
 </TS>

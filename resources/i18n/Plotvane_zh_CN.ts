@@ -16,4 +16,26 @@
         <translation>切割</translation>
     </message>
 </context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>连接机器</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>立即登录</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>正在检查更新</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,7 @@
+#include "cglobalnotifycenter.h"
+
+CGlobalNotifyCenter* CGlobalNotifyCenter::instance()
+{
+    static CGlobalNotifyCenter hub;
+    return &hub;
+}

@@ -1,0 +1,228 @@
+#pragma once
+
+#include "elementdata.h"
+#include "materinfo.h"
+#include "projectjsoninfo.h"
+
+#include "frameworkdata.h"
+#include "kldevicedata.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+#include <utility>
+
+class KLCanvasCommon;
+class KLWebCommon;
+class NoDragSplitter;
+class QButtonGroup;
+class QHBoxLayout;
+class QQuickWidget;
+class QScreen;
+class QStackedWidget;
+class QVBoxLayout;
+class QWebEngineView;
+class View_MainWindow;
+class WebViewPool;
+class WindowControls;
+class WindowTabButton;
+
+// The design-and-cut mode's one top-level window, without a system caption:
+// a dark title bar (page tabs, window controls) over a splitter holding the
+// main web page beside a stack of native pages. Dragging by the title bar,
+// resizing at the edges and maximising by a double-click are done by the
+// window's own event filter; while a popup, layer or guide is up the window's
+// size is locked. GUI thread.
+class KLMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum ShowWindowType { Normal = 0, Minimized = 1, Maximized = 2, FullScreen = 3, Quit = 4 };
+
+    explicit KLMainWindow(QWidget* parent = nullptr);
+    ~KLMainWindow() override;
+
+    // Centres the window on its parent or, without one, on the available
+    // area of its screen, then moves it by half of each offset.
+    void centerOnScreen(int dx, int dy);
+    // Quit closes the window; every other value does nothing.
+    void showView(ShowWindowType type);
+    // Quitting: single-instance guard released, size file written, web
+    // profile shut down, pooled views closed.
+    void prepareQuit();
+    // Sends to the page's own message object; returns the engine's load
+    // status read before sending (true: the main page has not loaded).
+    bool sendToWebPage(const QString& pageUrl, const QString& method, const QByteArray& payload);
+    // "CloseWindow" to the main page, without the quit step of the close button.
+    void sendCloseWindow();
+    void setWebPopupRect(int x, int y, int width, int height);
+    QWidget* titleBarWidget() const;
+    void raiseTitleBar();
+
+    // The last size the window had while neither maximised nor full screen.
+    QSize lastNormalSize() const { return m_normalSize; }
+    // The frame under the title bar (object name "windowFrame") that hosts
+    // the pages; overlays cover it.
+    QWidget* contentFrame() const { return m_windowFrame; }
+    // Title tab by key: 0 home, 1 canvas, 3 manual, 5 device, 6 login.
+    WindowTabButton* tabButton(int key) const { return m_tabButtons.value(key); }
+    WindowControls* windowControls() const { return m_windowControls; }
+    int openPopupCount() const { return m_openPopupCount; }
+
+    // Popups and layers: each open one counts; the size stays locked while any is up.
+    void popupOpened();
+    void popupClosed();
+    // A disabled title bar blocks tab clicks, dragging and edge resizing.
+    void setTitleBarEnabled(const bool& enabled);
+    void closeWebPopup(const QString& pageUrl);
+    void closePooledWebViews();
+    void setCanvasTabTitle(QString name);
+
+    // Captionless-window handling.
+    void installFrameFilters(QWidget* root);
+    void updateFrame();
+    bool isResizeAllowed() const;
+    void updateSizeLock();
+    // Edges a press at this window point would resize.
+    Qt::Edges edgesAt(const QPoint& point) const;
+    bool isInTitleBarDragArea(const QPoint& point) const;
+    bool isOverWindowControls(const QPoint& point) const;
+
+    // Operations of the pages, popups, make page and manual viewer.
+    void rebindSelectDevice();
+    void getMakeButtonRect();
+    KLCanvasCommon* canvasCommon() const;
+    View_MainWindow* getViewMainWindow() const;
+    bool isCanvasEmpty() const;
+    QWidget* contentArea() const;
+    void initCanvasPage();
+    void showMakeView();
+    void titlerbarClick(const int& pageType);
+    void addTab(int pageType);
+    void showMainPage();
+    void showCanvasView();
+    void showManualView();
+    void hidePageStack();
+    void closeAiImagePreview();
+    void clearDirty();
+    void closeCanvas();
+    void resetCanvasTabPage();
+    void onMakeView(QString payload, KLWebCommon* page);
+    QWidget* showWebPopup(int x, int y, int width, int height, QString styleSheet, int webWidth, int webHeight,
+                          QString pageKey, QString id, QString data, QString rx, QString ry, bool* created,
+                          QWidget* centreOn, bool isToast, int* offset);
+    void hideWebPopup(const QString& pageUrl);
+    void resizeWebPopup(const QString& pageUrl, int width, int height, int webWidth, int webHeight);
+    void setWebPanelWidth(QString json);
+    void showMsgBox(QString json);
+    void hideMsgBoxMask();
+    void showMaskLayer(bool raiseTitleBar, QString styleSheet);
+    void hideMaskLayer();
+    QWidget* maskLayer() const;
+    void showCoverLayer(bool raiseTitleBar, QString styleSheet);
+    void hideCoverLayer();
+    void hidePopupWithMask(QWidget* popup);
+    void showGuideMask();
+    void connectMakePageDevice(bool connect);
+    void notifyElementLoaded(bool loaded);
+
+signals:
+    void sig_mousePressPos(QPoint pos);
+    void sig_loadFinished(QString url, bool ok);
+    void sig_selectDevice(Kalvo::KL_DEVICE_DATA deviceData);
+    void sig_restartFromCail();
+    void sig_cancel();
+    void sig_materPbClicked(QString key, MATER_INFO info);
+    void sig_updateMater(MATER_INFO info, QVector<std::pair<QString, QString> > knifeSelectList);
+    void sig_start();
+    void sig_stop(bool state);
+    void sig_restart();
+    void sig_cutNext();
+    void sig_resetMaterial();
+    void sig_makeUnload();
+    void sig_makeFinish();
+    void sig_makeUnloadPlate();
+    void sig_getMakeBtnPosition(Kalvo::SkipStep type, QRect rect);
+    void sig_hadprinted();
+    void sig_disconnetFromT6MakeStart();
+    void sig_guideFeedPaperRead();
+    void sig_showUserInfo();
+    void sig_hideUserInfo();
+    void sig_showBigImg();
+
+public slots:
+    void onMemoryThresholdExceeded();
+    void Resizeactive();
+    void onNext(QStringList cutTypeList, QString plateType);
+    void onUpdateDeviceConnectionStatus(bool connect, QString displayName);
+    void onUpdateLoginStatus(QString avatarPath, QString userName);
+    void slot_make(BASE_PLATE_DATA plateData, QMap<int, QList<ELEMENT_DATA> > dataMap, QString projectId,
+                   ProjectJsonInfo projectInfo, QList<ELEMENT_DATA> elementDataList);
+    void showTargetPage(int page_type, QString data);
+    void slot_closeMsgbox();
+    void onSlotCalication(QString id, QString data);
+    void onScreenChanged(QScreen* screen);
+    void slot_makeLog(int makeTimes);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, long* result) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void initWin();
+    WindowTabButton* makeTitleTab(const QString& objectName, int minWidth, int maxWidth, const QString& titleKey,
+                                  const QString& icon, int radius);
+    void onCloseRequested();
+    bool isWindowControlOrTab(const QObject* object) const;
+    bool isInsideCentralWidget(const QObject* object) const;
+    bool pressStep(QMouseEvent* event, const QPoint& point);
+    bool moveStep(QMouseEvent* event);
+    void updateResizeCursor(QWidget* widget, const QPoint& point);
+    bool isMaximizedOrFullScreen() const;
+
+    QWidget* m_titleBarWidget = nullptr;    // optional drag strip; never attached
+    QString m_mainPageUrl;
+    QString m_msgBoxUrl;
+    QRect m_draggableRect;
+    QSize m_normalSize = QSize(0, 0);
+    bool m_appInfoPending = true;
+    QPointer<WebViewPool> m_webViewPool;
+    QButtonGroup* m_tabGroup = nullptr;
+    QPointer<QQuickWidget> m_upperBar;
+    QPointer<NoDragSplitter> m_splitter;
+    QStackedWidget* m_pageStack = nullptr;
+    QPointer<QWebEngineView> m_mainWebView;
+    bool m_titleBarEnabled = true;
+    int m_openPopupCount = 0;
+    bool m_sizeLocked = false;
+    QSize m_savedMinimumSize;
+    QSize m_savedMaximumSize;
+    bool m_resizing = false;
+    bool m_manualResize = false;
+    QRect m_resizeStartGeometry;
+    QPoint m_resizePressGlobal;
+    bool m_dragging = false;
+    bool m_restorePending = false;
+    QPoint m_dragOffset;
+    QPoint m_pressLocalPos;
+    QPoint m_pressGlobalPos;
+    Qt::Edges m_resizeEdges;
+    QVBoxLayout* m_centralLayout = nullptr;
+    QHBoxLayout* m_tabLayout = nullptr;
+    QWidget* m_titleBar = nullptr;
+    WindowControls* m_windowControls = nullptr;
+    QWidget* m_windowFrame = nullptr;
+    QHash<int, WindowTabButton*> m_tabButtons;
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "elementdata.h"
+#include "materinfo.h"
+#include "projectjsoninfo.h"
+
+#include "frameworkdata.h"
+#include "kldevicedata.h"
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class Node_JSON;
+
+// Drives the canvas page's flow: making, saving, uploading, the mat-setting
+// views and the relay of cut progress to the main page. The root frame makes
+// and owns the one instance; everything else reaches it through the frame.
+// Some signals only relay signals of the design window and the make page,
+// which the main window connects into them. GUI thread, direct connections.
+class KLCanvasMgr : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KLCanvasMgr(QObject* parent = nullptr);
+    ~KLCanvasMgr() override;
+
+    // Stops the autosave timer after saving the canvas once more (restart, quit).
+    void stopAutoSave();
+
+signals:
+    void changeEditViewToCursor(int cursorShape);
+    void clientSizeChangeByDrag(bool bPress = true);
+    // The design canvas is shown again.
+    void manualCanvasAreaClicked();
+    // Both files of a cloud save are uploaded; the record can be saved.
+    void saveProjectInfoReady();
+    // An upload or save of the upload windows failed or was refused.
+    void resetSaveState();
+    void sig_cutTotalRate(int total);
+    void sig_cutRate(int value);
+    void sig_showChecking();
+    void sig_showWarn(QString content);
+    void sig_checkingMaterialSuccess();
+    // The files of a project or phrase for the creation library are uploaded.
+    void uploadProjectInfoReady();
+    void savePhraseInfoReady();
+    void saveSuccessful();
+    void saveFail();
+    // Emitted from outside by whoever knows where a guided control is.
+    void sig_getMakeBtnPosition(Kalvo::SkipStep type, QRect rect);
+    void sig_showCanvasGuide();
+    void sig_closeLangUpdate();
+    // The design is ready to be laid out on mats: element lists keyed by make
+    // group (1 print-then-cut, 2 tools, 3 basic and ripple cuts).
+    void sig_make(BASE_PLATE_DATA plateData, QMap<int, QList<ELEMENT_DATA> > dataMap, QString projectId,
+                  ProjectJsonInfo projectInfo, QList<ELEMENT_DATA> elementDataList);
+    void sig_updateSettingPageMachine(int index);
+    // The cut image as "data:image/png;base64," + its PNG.
+    void sig_updateCutImage(QString imgSrc);
+    void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList);
+
+public slots:
+    void on_collect_enter_clicked();
+    void onLoginFromInvalidLogin();
+    void slot_projectDatas(QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo, bool bEditProject);
+    void on_pb_save_clicked();
+    void slot_changeLayerName(QString name, ELEMENT_DATA elementData);
+    void onSaveBtnClicked(bool bSaveToCloud, const QString& projectName);
+    void onSaveProjectInfoReady();
+    void slot_make(int index, BASE_PLATE_DATA plateData);
+    void onChangeMakeMode();
+    void slot_loadSVGFile();
+    void onLoadSvgFilePath(QString filePath);
+    void slot_showUploadProjectWindows();
+    void onUploadProjectBtnClicked(bool bSaveToCloud, const QString& projectName);
+    void onUploadProjectInfoReady();
+    void slot_showUploadPhraseWindows();
+    void onSavePhraseBtnClicked(bool bSaveToCloud, const QString& projectName);
+    void onSavePhraseInfoReady();
+    void onSelectChange(MATER_INFO info, QStringList ctypeList, QString plateType, bool bPrint);
+    void onCutAllFinish(QImage image);
+    void onMaterialChecking(bool state, bool bDefault = false);
+    void onStartCut(int total, bool bDefault = false);
+    void onUpdateCutCurrRate(int value, bool bDefault = false);
+    void onSwitchTool(int type, QString color, QString knifeCode, QString colorName);
+    void onUpdateCutImage(QImage image);
+    void onInitCut();
+    void showPressCalibration();
+    void slot_deviceChange(Kalvo::KL_DEVICE_DATA device);
+    void slot_selectMachineValidate(Kalvo::KL_DEVICE_DATA device, int _index);
+    void slot_deviceQT2WebChange(Kalvo::KL_DEVICE_DATA device);
+    void slot_sizeChange();
+    void slot_showLoading();
+    void slot_hideCanvasView();
+    void slot_hideLoading();
+    void slot_hideSettingLoading();
+    void slot_phraseNameModified(QString phraseName);
+    void slot_loadProjectError();
+    void slot_projectNameModified(QString name, QString projectId);
+    void slot_closePadSettingWidget();
+    void slot_showPadSetting(QString json);
+    void slot_showBigImg();
+    void slot_showCail();
+    void getPadingPosition(int width, int height);
+    void slot_skipAlign();
+    void slot_padSettingConfirmed(int index, bool defalult);
+};
