@@ -145,7 +145,10 @@ void ColorSetWidget::initUI()
     m_alphaEdit->setTextInputMode(true);
     m_alphaEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%]*")), m_alphaEdit));
-    connect(m_alphaEdit, &KLPushButton::editingFinished, this, &ColorSetWidget::onAlphaEdited);
+    connect(m_alphaEdit, &KLPushButton::editingFinished, this, [this](const QString& text) {
+        if (m_alphaEdit->valueEdit()->isModified())
+            onAlphaEdited(text);
+    });
 
     auto* pickButton = new QPushButton(this);
     pickButton->setStyleSheet(QStringLiteral("background-color:none;border:none;"));
@@ -163,8 +166,10 @@ void ColorSetWidget::initUI()
         if (!m_writing)
             slot_colorDisplay(color, update);
     });
+    // The field also finishes when it merely loses focus; only text the
+    // user changed since the panel last wrote it is a new commit.
     connect(m_hexEdit, &KLPushButton::editingFinished, this, [this](const QString& text) {
-        if (!m_writing)
+        if (!m_writing && m_hexEdit->valueEdit()->isModified())
             slot_colorEdit(text);
     });
     setLayout(mainLayout);
@@ -281,6 +286,7 @@ void ColorSetWidget::onAlphaEdited(const QString& typed)
     QColor colour(m_hexEdit->text());
     if (!colour.isValid())
         return;
+    m_alphaEdit->valueEdit()->setModified(false);
     colour.setAlphaF(n / 100.0);
     showPreview(colour);
     emit sig_colorChanged(colour, float(n) / 100.0f);
