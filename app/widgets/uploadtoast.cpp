@@ -44,6 +44,9 @@ UploadToast::UploadToast(QWidget* parent, const QString& text, bool showClose)
     cardLayout->addWidget(m_message);
     layout->addWidget(m_card, 0, Qt::AlignCenter);
     layout->addStretch();
+    // The cover's layout asks the card for its height at the cover's width;
+    // a long message needs the height of its lines at the card's own width.
+    m_card->setMinimumHeight(m_card->heightForWidth(m_card->width()));
 
     m_close = new QPushButton(m_card);
     m_close->setCursor(Qt::PointingHandCursor);
