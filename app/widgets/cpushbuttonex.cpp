@@ -104,10 +104,8 @@ void CPushButtonEx::setSpacing(int spacing)
 void CPushButtonEx::setActive(bool active)
 {
     m_bActive = active;
-    if (!active) {
-        applyTextColor(m_strNormalTextColor);
-        showIcon(m_strNormalIcon);
-    }
+    if (!active)
+        showLook(m_strNormalTextColor, m_strNormalIcon);
 }
 
 void CPushButtonEx::setChoosed(bool choosed)
@@ -173,62 +171,63 @@ void CPushButtonEx::applyBackground(const QString& color)
     setStyleSheet(QStringLiteral("QPushButton{border:none;background-color: %1;}").arg(color));
 }
 
+void CPushButtonEx::showLook(const QString& color, const QString& icon)
+{
+    applyTextColor(color);
+    showIcon(icon);
+}
+
+// Under the mouse: the active slot for a chosen checkable button, else hover.
+void CPushButtonEx::showHoverLook()
+{
+    if (m_bCheckable && m_bChoosed)
+        showLook(m_strActiveTextColor, m_strActiveIcon);
+    else
+        showLook(m_strHoverTextColor, m_strHoverIcon);
+}
+
+// After a press or a click from code (the chosen flag already toggled).
+void CPushButtonEx::showPressedLook()
+{
+    if (m_bCheckable)
+        showHoverLook();
+    else
+        showLook(m_strHoverTextColor, m_strActiveIcon);
+    if (m_type == 1) {
+        showLook(m_strActiveTextColor, m_strActiveIcon);
+        applyBackground(m_strActiveBgColor);
+    }
+}
+
 bool CPushButtonEx::event(QEvent* event)
 {
     const bool filled = m_type == 1;
     switch (event->type()) {
     case QEvent::Enter:
-        if (m_bCheckable && m_bChoosed) {
-            applyTextColor(m_strActiveTextColor);
-            showIcon(m_strActiveIcon);
-        } else {
-            applyTextColor(m_strHoverTextColor);
-            showIcon(m_strHoverIcon);
-        }
+        showHoverLook();
         if (filled)
             applyBackground(m_strHoverBgColor);
         break;
     case QEvent::Leave:
-        if (m_bCheckable) {
-            applyTextColor(m_bChoosed ? m_strActiveTextColor : m_strNormalTextColor);
-            showIcon(m_bChoosed ? m_strActiveIcon : m_strNormalIcon);
-        } else {
-            applyTextColor(m_bActive ? m_strHoverTextColor : m_strNormalTextColor);
-            showIcon(m_bActive ? m_strActiveIcon : m_strNormalIcon);
-        }
+        if (m_bCheckable)
+            showLook(m_bChoosed ? m_strActiveTextColor : m_strNormalTextColor,
+                     m_bChoosed ? m_strActiveIcon : m_strNormalIcon);
+        else
+            showLook(m_bActive ? m_strHoverTextColor : m_strNormalTextColor,
+                     m_bActive ? m_strActiveIcon : m_strNormalIcon);
         if (filled) {
-            applyTextColor(m_bActive ? m_strActiveTextColor : m_strNormalTextColor);
-            showIcon(m_bActive ? m_strActiveIcon : m_strNormalIcon);
+            showLook(m_bActive ? m_strActiveTextColor : m_strNormalTextColor,
+                     m_bActive ? m_strActiveIcon : m_strNormalIcon);
             applyBackground(m_bActive ? m_strActiveBgColor : m_strNormalBgColor);
         }
         break;
     case QEvent::MouseButtonPress:
         m_bChoosed = !m_bChoosed;
-        if (m_bCheckable && m_bChoosed) {
-            applyTextColor(m_strActiveTextColor);
-            showIcon(m_strActiveIcon);
-        } else if (m_bCheckable) {
-            applyTextColor(m_strHoverTextColor);
-            showIcon(m_strHoverIcon);
-        } else {
-            applyTextColor(m_strHoverTextColor);
-            showIcon(m_strActiveIcon);
-        }
-        if (filled) {
-            applyTextColor(m_strActiveTextColor);
-            showIcon(m_strActiveIcon);
-            applyBackground(m_strActiveBgColor);
-        }
+        showPressedLook();
         emit clientSizeChangeByDrag(true);
         break;
     case QEvent::MouseButtonRelease:
-        if (m_bCheckable && m_bChoosed) {
-            applyTextColor(m_strActiveTextColor);
-            showIcon(m_strActiveIcon);
-        } else {
-            applyTextColor(m_strHoverTextColor);
-            showIcon(m_strHoverIcon);
-        }
+        showHoverLook();
         if (m_bCheckable)
             applyBackground(m_strActiveBgColor);
         emit clientSizeChangeByDrag(false);
@@ -252,18 +251,6 @@ void CPushButtonEx::mousePressEvent(QMouseEvent* event)
 void CPushButtonEx::onManualClicked()
 {
     m_bChoosed = !m_bChoosed;
-    if (!m_bCheckable) {
-        qDebug() << "onManualClicked:!m_bCheckable";
-        applyTextColor(m_strHoverTextColor);
-        showIcon(m_strActiveIcon);
-    } else {
-        qDebug() << "onManualClicked:m_bCheckable";
-        applyTextColor(m_bChoosed ? m_strActiveTextColor : m_strHoverTextColor);
-        showIcon(m_bChoosed ? m_strActiveIcon : m_strHoverIcon);
-    }
-    if (m_type == 1) {
-        applyTextColor(m_strActiveTextColor);
-        showIcon(m_strActiveIcon);
-        applyBackground(m_strActiveBgColor);
-    }
+    qDebug() << (m_bCheckable ? "onManualClicked:m_bCheckable" : "onManualClicked:!m_bCheckable");
+    showPressedLook();
 }

@@ -60,6 +60,9 @@ protected:
 
 private:
     void applyTextColor(const QString& color);
+    void showLook(const QString& color, const QString& icon);
+    void showHoverLook();
+    void showPressedLook();
     void showIcon(const QString& path);
     void applyBackground(const QString& color);
     void appendTextStyle(const QString& rule);

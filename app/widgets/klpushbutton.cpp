@@ -314,12 +314,7 @@ void KLPushButton::setLeftText(const QString& text)
     if (!m_leftLabel)
         return;
     m_leftLabel->setText(text);
-    if (m_type == 13 && property("adjustSize").toBool() && m_rightLabel) {
-        m_leftLabel->adjustSize();
-        m_rightLabel->adjustSize();
-        resize(m_leftLabel->width() + m_rightLabel->width() + m_mainLayout->spacing() + marginsWidth(),
-               m_leftLabel->height());
-    }
+    fitMenuRow();
 }
 
 void KLPushButton::setRightText(const QString& text)
@@ -327,12 +322,18 @@ void KLPushButton::setRightText(const QString& text)
     if (!m_rightLabel)
         return;
     m_rightLabel->setText(text);
-    if (m_type == 13 && property("adjustSize").toBool() && m_leftLabel) {
-        m_leftLabel->adjustSize();
-        m_rightLabel->adjustSize();
-        resize(m_leftLabel->width() + m_rightLabel->width() + m_mainLayout->spacing() + marginsWidth(),
-               m_leftLabel->height());
-    }
+    fitMenuRow();
+}
+
+// A two-text menu row fits both texts side by side.
+void KLPushButton::fitMenuRow()
+{
+    if (m_type != 13 || !property("adjustSize").toBool() || !m_leftLabel || !m_rightLabel)
+        return;
+    m_leftLabel->adjustSize();
+    m_rightLabel->adjustSize();
+    resize(m_leftLabel->width() + m_rightLabel->width() + m_mainLayout->spacing() + marginsWidth(),
+           m_leftLabel->height());
 }
 
 void KLPushButton::setUnitText(const QString& text)
@@ -535,23 +536,21 @@ void KLPushButton::slot_spinboxEditingFinished()
 
 void KLPushButton::slot_addValue()
 {
-    m_value += m_step;
-    if (m_value > m_maximum) {
-        m_value -= m_step;
-        return;
-    }
-    emit sig_valueChange(m_value, true);
-    if (m_valueEdit)
-        m_valueEdit->setText(formatted(m_value));
-    if (m_type == 19)
-        updateValueFieldWidth();
+    step(m_step, true);
 }
 
 void KLPushButton::slot_subValue()
 {
-    m_value -= m_step;
-    if (m_minimum > m_value) {
-        m_value += m_step;
+    step(-m_step, false);
+}
+
+// One step of the plus or minus button; a step past a bound is taken back
+// without a word. The stored value is the raw sum, only the text is rounded.
+void KLPushButton::step(double delta, bool up)
+{
+    m_value += delta;
+    if (up ? m_value > m_maximum : m_minimum > m_value) {
+        m_value -= delta;
         return;
     }
     emit sig_valueChange(m_value, true);

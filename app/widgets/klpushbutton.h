@@ -106,6 +106,8 @@ protected:
 private:
     void initUI();
     void fitToText();
+    void fitMenuRow();
+    void step(double delta, bool up);
     void updateValueFieldWidth();
     QString formatted(double value) const;
     int marginsWidth() const;
