@@ -14,6 +14,7 @@
 
 using WidgetTest::drag;
 using WidgetTest::send;
+using WidgetTest::typeAndFinish;
 
 namespace {
 
@@ -28,15 +29,6 @@ struct Canvas
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
     }
 };
-
-void typeAndFinish(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
 
 struct Panel
 {

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 using WidgetTest::near;
+using WidgetTest::pixelsNear;
 using WidgetTest::send;
 
 namespace {
@@ -63,16 +64,6 @@ int darkPixels(const QImage& image, const QRect& area, int below = 110)
             if (c.red() < below && c.green() < below && c.blue() < below)
                 ++count;
         }
-    return count;
-}
-
-int pixelsNear(const QImage& image, const QRect& area, const QColor& colour, int tolerance)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (near(image.pixelColor(x, y), colour, tolerance))
-                ++count;
     return count;
 }
 

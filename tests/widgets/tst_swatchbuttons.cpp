@@ -12,17 +12,11 @@
 #include <QTemporaryDir>
 
 using WidgetTest::near;
+using WidgetTest::paintOf;
+using WidgetTest::pixelsNear;
+using WidgetTest::visibleRichTip;
 
 namespace {
-
-// The button's own painting on a transparent image.
-QImage paintOf(QWidget* widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 bool fullyTransparent(const QImage& image)
 {
@@ -31,25 +25,6 @@ bool fullyTransparent(const QImage& image)
             if (qAlpha(image.pixel(x, y)) != 0)
                 return false;
     return true;
-}
-
-int pixelsNear(const QImage& image, const QRect& area, const QColor& colour, int tolerance = 40)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (near(image.pixelColor(x, y), colour, tolerance))
-                ++count;
-    return count;
-}
-
-QWidget* visibleRichTip()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->inherits("KLToolTipWidget") && w->isVisible())
-            return w;
-    }
-    return nullptr;
 }
 
 CutPushButton* swatch(QWidget* parent, const char* style)

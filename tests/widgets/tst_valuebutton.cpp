@@ -14,31 +14,14 @@
 #include <QValidator>
 
 using WidgetTest::send;
+using WidgetTest::typeAndFinish;
+using WidgetTest::visibleRichTip;
 
 namespace {
-
-QWidget* visibleRichTip()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->inherits("KLToolTipWidget") && w->isVisible())
-            return w;
-    }
-    return nullptr;
-}
 
 void moveCursorAway()
 {
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
-}
-
-// Types the text into the field and presses Return.
-void typeAndFinish(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 // A type-19 field with the usual set-up of its users.
