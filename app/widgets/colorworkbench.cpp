@@ -73,7 +73,14 @@ ColorWorkbench::ColorWorkbench(QWidget* parent)
     shadow->setColor(shade);
     card->setGraphicsEffect(shadow);
 
-    connect(qApp, &QApplication::focusChanged, this, &ColorWorkbench::onFocusChanged);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &ColorWorkbench::onFocusChanged);
+}
+
+ColorWorkbench::~ColorWorkbench()
+{
+    // Hiding the widget while it is torn down moves the focus; by then this
+    // part of the object is gone, so it must not hear of it.
+    disconnect(m_focusWatch);
 }
 
 void ColorWorkbench::onFocusChanged(QWidget*, QWidget* now)

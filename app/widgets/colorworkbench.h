@@ -21,6 +21,7 @@ class ColorWorkbench : public QWidget
     Q_OBJECT
 public:
     explicit ColorWorkbench(QWidget* parent = nullptr);
+    ~ColorWorkbench() override;
 
     void setColor(const QColor& color, float alpha);
     // Rebuilds the row: one swatch per colour, the first one checked.
@@ -50,4 +51,5 @@ private:
     QList<QColor> m_colors;
     QList<CutPushButton*> m_rowSwatches;
     QButtonGroup* m_group = nullptr;
+    QMetaObject::Connection m_focusWatch;
 };
