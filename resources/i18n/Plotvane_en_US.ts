@@ -38,4 +38,70 @@
         <translation>Checking for updates</translation>
     </message>
 </context>
+<context>
+    <name>KLWarningWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CToastWidget</name>
+    <message>
+        <source>cut_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWorkbench</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Material colour</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSetWidget</name>
+    <message>
+        <source>HEX</source>
+        <translation>HEX</translation>
+    </message>
+    <message>
+        <source>cut_Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>UploadToast</name>
+    <message>
+        <source>cut_EffectGenerating</source>
+        <translation>Generating the effect…</translation>
+    </message>
+</context>
+<context>
+    <name>Dll_Dialog</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
 </TS>

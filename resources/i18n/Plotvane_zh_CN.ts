@@ -38,4 +38,70 @@
         <translation>正在检查更新</translation>
     </message>
 </context>
+<context>
+    <name>KLWarningWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>cut_ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CToastWidget</name>
+    <message>
+        <source>cut_Ok</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWorkbench</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>材料颜色</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSetWidget</name>
+    <message>
+        <source>HEX</source>
+        <translation>十六进制</translation>
+    </message>
+    <message>
+        <source>cut_Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+</context>
+<context>
+    <name>UploadToast</name>
+    <message>
+        <source>cut_EffectGenerating</source>
+        <translation>效果生成中…</translation>
+    </message>
+</context>
+<context>
+    <name>Dll_Dialog</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+</context>
 </TS>
