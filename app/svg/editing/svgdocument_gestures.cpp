@@ -616,13 +616,16 @@ int CSVGDocument::OnMouseMove(QPoint pos, bool ctrl, bool alt, bool space)
             const QTransform step = QTransform::fromTranslate(cur.x - prev.x, cur.y - prev.y);
             if (alt) {
                 if (sel.size() == 1) {
+                    // The copy follows the pointer from the step after the
+                    // one that made it.
+                    bool copied = false;
                     if (m_listPending.isEmpty()) {
-                        DuplicateForDrag();
+                        copied = DuplicateForDrag();
                         m_listPending.append(nullptr);
                         sel = GetSelectedElements();
                         UpdateElementBound(m_pSelectGroup, true);
                     }
-                    if (!sel.isEmpty()) {
+                    if (!copied && !sel.isEmpty()) {
                         UpdateRectAttributes(step, m_pSelectGroup, false);
                         m_adornmentCache.findOrCreate(m_pSelectGroup, -1);
                         RefreshTopGroups();

@@ -193,6 +193,8 @@ void CSVGDocument::RotateElementBy(QTransform t, CSVGElement* element, float del
         break;
     }
     case SVG_ELEM_PATH:
+        shape->GetPainterPath();
+        shape->SetAuxFlag(false);
         shape->TransformPaths(t);
         moveBox(shape, t);
         setAngle(shape, delta);
