@@ -533,7 +533,9 @@ void TestSvgGestures::zoomSizeGivesEachShapeTheSize()
     // Sizes that are not positive are refused.
     const QStringList before = snapshot(doc);
     doc.ZoomSize(0, -5, false);
+    doc.ZoomSize(2000000000, 50, false);
     QCOMPARE(snapshot(doc), before);
+    QCOMPARE(undoCount(doc), 1);
 }
 
 void TestSvgGestures::applyCutTypeStyleFillsOnlyWhatIsMissing()

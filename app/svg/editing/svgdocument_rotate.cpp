@@ -22,6 +22,8 @@ namespace {
 // The tool codes that insert something.
 constexpr int kToolRectangle = 9;
 constexpr int kToolText = 12;
+// Sizes the size command accepts stay within the coordinate limit.
+constexpr int kMaxZoomSize = 1000000;
 
 void writeRect(CSVGElement* element, const QRectF& r)
 {
@@ -244,7 +246,7 @@ void CSVGDocument::ZoomSize(int width, int height, bool finish)
 {
     if (m_listSelected.isEmpty())
         return;
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || width > kMaxZoomSize || height > kMaxZoomSize) {
         qWarning() << "Size refused:" << width << height;
         return;
     }

@@ -41,6 +41,11 @@ bool isBlank(const std::wstring& text)
 bool removeSelectedChars(CSVGElementText* text, std::wstring& content, int& caret)
 {
     QList<int> range = text->GetSelectedCharRange();
+    // Position 0 is the caret box before the first character, not a
+    // character: counting it would remove one character too many.
+    range.erase(std::remove_if(range.begin(), range.end(),
+                               [&content](int position) { return position < 1 || size_t(position) > content.size(); }),
+                range.end());
     if (range.isEmpty())
         return false;
     std::sort(range.begin(), range.end());
