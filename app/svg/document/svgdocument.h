@@ -425,6 +425,12 @@ public:
     bool MoveDown();
     void AddImageElement(const std::wstring& base64);
     static bool HasTextCurvature(const CSVGElement* element);
+    // Whether the canvas square holds a rotated box; a flat box (a straight
+    // line) counts with a thickness of 1.
+    static bool CanvasContains(QRectF box);
+    // The move that brings a box sticking out back into the canvas square:
+    // a corner it passes first, else the one side; none when it lies inside.
+    static QPointF CanvasClampShift(const QRectF& box);
 
     // --- foreground layer (svgdocument_foreground.cpp) ------------------------------------
     void DrawRulerCorner(QPainter* painter);
@@ -585,6 +591,8 @@ private:
     // The Alt-drag copy of the single selected element, added as one undo
     // step and selected; false when nothing was copied.
     bool DuplicateForDrag();
+    // Opens the text for editing: all characters selected, the caret at the end.
+    void StartTextEdit(CSVGElement* e, bool announce);
     // Leaves inline editing of e when a press lands outside it.
     void LeaveEditOnPress(CSVGElement* e, const CSVGPoint& p, const QPoint& point);
     // Deletes an emptied edited text through the undo stack.

@@ -21,7 +21,6 @@ using svgedit::isHidden;
 
 namespace {
 
-constexpr qreal kCanvasSide = 14175.0;
 // Where the Alt-drag copy lands relative to the original.
 constexpr qreal kCopyOffset = 20.0;
 
@@ -293,34 +292,10 @@ int CSVGDocument::OnLButtonUp(QPoint point, bool ctrl, bool)
 
     if (m_bClampOnRelease) {
         if (CSVGElementShape* group = asShape(m_pSelectGroup); group && !m_listSelected.isEmpty()) {
-            // A flat box (a straight line) is given a thickness of 1, so
-            // that it counts as inside when it lies inside; the check only
-            // ever moves the selection, it never turns it back.
-            QRectF r = group->GetRotatedBoundRect();
-            const QRectF l(0, 0, kCanvasSide, kCanvasSide);
-            QRectF thick = r;
-            if (thick.height() == 0 && thick.width() != 0)
-                thick.setHeight(1);
-            else if (thick.width() == 0 && thick.height() != 0)
-                thick.setWidth(1);
-            if (!l.contains(thick)) {
-                QPointF t;
-                if (l.left() > r.left() && l.top() > r.top())
-                    t = QPointF(l.left() - r.left(), l.top() - r.top());
-                else if (r.right() > l.right() && l.top() > r.top())
-                    t = QPointF(l.right() - r.right(), l.top() - r.top());
-                else if (l.left() > r.left() && r.bottom() > l.bottom())
-                    t = QPointF(l.left() - r.left(), l.bottom() - r.bottom());
-                else if (r.right() > l.right() && r.bottom() > l.bottom())
-                    t = QPointF(l.right() - r.right(), l.bottom() - r.bottom());
-                else if (l.left() > r.left())
-                    t = QPointF(l.left() - r.left(), 0);
-                else if (r.right() > l.right())
-                    t = QPointF(l.right() - r.right(), 0);
-                else if (l.top() > r.top())
-                    t = QPointF(0, l.top() - r.top());
-                else if (r.bottom() > l.bottom())
-                    t = QPointF(0, l.bottom() - r.bottom());
+            // The check only ever moves the selection, it never turns it back.
+            const QRectF r = group->GetRotatedBoundRect();
+            if (!CanvasContains(r)) {
+                const QPointF t = CanvasClampShift(r);
                 if (!t.isNull())
                     UpdateRectAttributes(QTransform::fromTranslate(t.x(), t.y()), m_pSelectGroup, false);
                 m_adornmentCache.findOrCreate(m_pSelectGroup, -1);
@@ -384,27 +359,7 @@ int CSVGDocument::OnLButtonDblClk(QPoint point)
         if (e->GetType() == SVG_ELEM_TEXT) {
             if (e->IsEditing())
                 return 0;
-            auto* text = dynamic_cast<CSVGElementText*>(e);
-            e->SetEditing(true);
-            if (text) {
-                text->UpdateLayoutTransform(true);
-                text->UpdateTextTransform(true);
-            }
-            UpdateElementBound(e, true);
-            if (text) {
-                const QRectF all = text->GetCharBoxesBound();
-                text->SelectCharsInRect(
-                    CSVGRect(float(all.x()), float(all.y()), float(all.width()), float(all.height())));
-            }
-            RefreshElement(e);
-            ClearSelection();
-            AddToSelection(e, Qt::green, true);
-            m_adornmentCache.remove(m_pSelectGroup);
-            m_nCaretIndex = int(e->GetText().size());
-            e->SetExtraText(e->GetText());
-            m_bCaretVisible = true;
-            m_adornmentCache.findOrCreate(e, m_nCaretIndex);
-            RefreshElementTree(e);
+            StartTextEdit(e, false);
         } else {
             m_bDragStarted = false;
             m_bLButtonDown = true;

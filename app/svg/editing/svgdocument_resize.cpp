@@ -225,10 +225,7 @@ bool CSVGDocument::ScaleBox(CSVGElementShape* shape, int code, const CSVGPoint& 
             return false;
         shape->SetRotateCenter(scaled.center());
         shape->SetBoundRect(scaled);
-        shape->SetAttributeNumber(L"rect-x", float(scaled.x()), true);
-        shape->SetAttributeNumber(L"rect-y", float(scaled.y()), true);
-        shape->SetAttributeNumber(L"rect-width", float(scaled.width()), true);
-        shape->SetAttributeNumber(L"rect-height", float(scaled.height()), true);
+        svgedit::writeRectAttributes(shape, scaled);
         if (auto* pathElement = dynamic_cast<CSVGElementPath*>(shape))
             pathElement->ClearSegments();
         shape->SetAuxFlag(true);
@@ -279,6 +276,14 @@ bool CSVGDocument::ResizeByHandle(const CSVGPoint& point, bool ctrl)
     const auto write = [element](const wchar_t* name, qreal value) {
         element->SetAttributeNumber(name, float(value), true);
     };
+    // A box given by its corners, in four attributes.
+    const auto writeBox = [&write](const wchar_t* x, const wchar_t* y, const wchar_t* w, const wchar_t* h,
+                                   const QPointF& tl, const QPointF& br) {
+        write(x, tl.x());
+        write(y, tl.y());
+        write(w, br.x() - tl.x());
+        write(h, br.y() - tl.y());
+    };
     const short type = element->GetType();
     const bool widget = isGroupLike(element) && !element->GetAttribute(L"vowidgettype").empty();
 
@@ -313,10 +318,7 @@ bool CSVGDocument::ResizeByHandle(const CSVGPoint& point, bool ctrl)
         box.moveCenter(outline.boundingRect().center());
         shape->SetRotateCenter(box.center());
         shape->SetBoundRect(box);
-        write(L"rect-x", box.x());
-        write(L"rect-y", box.y());
-        write(L"rect-width", box.width());
-        write(L"rect-height", box.height());
+        svgedit::writeRectAttributes(shape, box);
         write(L"x1", n1.x());
         write(L"y1", n1.y());
         write(L"x2", n2.x());
@@ -326,10 +328,7 @@ bool CSVGDocument::ResizeByHandle(const CSVGPoint& point, bool ctrl)
         QPointF br(tl.x() + number(L"width"), tl.y() + number(L"height"));
         if (!moveEdges(code, p, tl, br))
             return false;
-        write(L"x", tl.x());
-        write(L"y", tl.y());
-        write(L"width", br.x() - tl.x());
-        write(L"height", br.y() - tl.y());
+        writeBox(L"x", L"y", L"width", L"height", tl, br);
     } else if (type == SVG_ELEM_ELLIPSE && edgesOf(code)) {
         const qreal cx = number(L"cx");
         const qreal cy = number(L"cy");
@@ -433,10 +432,7 @@ bool CSVGDocument::ResizeByHandle(const CSVGPoint& point, bool ctrl)
         QPointF br(tl.x() + number(L"vowidth"), tl.y() + number(L"voheight"));
         if (!moveEdges(code, p, tl, br))
             return false;
-        write(L"vox", tl.x());
-        write(L"voy", tl.y());
-        write(L"vowidth", br.x() - tl.x());
-        write(L"voheight", br.y() - tl.y());
+        writeBox(L"vox", L"voy", L"vowidth", L"voheight", tl, br);
         m_adornmentCache.rebuildAll();
     } else if ((type == SVG_ELEM_PATH || type == SVG_ELEM_TEXT || isGroupLike(element)) && edgesOf(code)) {
         if (!ScaleBox(shape, code, cur, prev))

@@ -25,14 +25,6 @@ constexpr int kToolText = 12;
 // Sizes the size command accepts stay within the coordinate limit.
 constexpr int kMaxZoomSize = 1000000;
 
-void writeRect(CSVGElement* element, const QRectF& r)
-{
-    element->SetAttributeNumber(L"rect-x", float(r.x()), true);
-    element->SetAttributeNumber(L"rect-y", float(r.y()), true);
-    element->SetAttributeNumber(L"rect-width", float(r.width()), true);
-    element->SetAttributeNumber(L"rect-height", float(r.height()), true);
-}
-
 // The rotation centre follows t; the box moves with it.
 void moveBox(CSVGElementShape* shape, const QTransform& t)
 {
@@ -314,7 +306,7 @@ void CSVGDocument::CreateShapeByTool(int tool, std::vector<std::wstring>, std::v
         const QRectF r = shape->GetPainterPath().boundingRect();
         const QRectF box(float(r.x()), float(r.y()), float(r.width()), float(r.height()));
         shape->SetBoundRect(box);
-        writeRect(path, box);
+        svgedit::writeRectAttributes(path, box);
         shape->SetRotateCenter(box.center());
         m_pUndoManager->push(new UndoCommandAdd(this, m_pSvgRoot, path));
         RefreshElement(path);
@@ -368,7 +360,7 @@ void CSVGDocument::CreateShapeByTool(int tool, std::vector<std::wstring>, std::v
     text->SetTotalTransform(placed);
     text->SetAttribute(L"transform", g_svgUtil.QTransformToMatrix(placed).ToString(), true);
     text->SetBoundRect(r);
-    writeRect(text, r);
+    svgedit::writeRectAttributes(text, r);
     text->SetRotateCenter(r.center());
 
     RefreshElement(text);

@@ -77,8 +77,14 @@ bool CSVGDocument::SelectionHasText() const
 void CSVGDocument::EnterTextEdit()
 {
     CSVGElement* e = GetSingleSelected();
+    if (asText(e) && !e->IsEditing())
+        StartTextEdit(e, true);
+}
+
+void CSVGDocument::StartTextEdit(CSVGElement* e, bool announce)
+{
     CSVGElementText* text = asText(e);
-    if (!text || e->IsEditing())
+    if (!text)
         return;
     e->SetEditing(true);
     text->UpdateLayoutTransform(true);
@@ -89,7 +95,8 @@ void CSVGDocument::EnterTextEdit()
     RefreshElement(e);
     ClearSelection();
     AddToSelection(e, Qt::green, true);
-    emit sig_addSelectElement(text->getElementInfo(), true);
+    if (announce)
+        emit sig_addSelectElement(text->getElementInfo(), true);
     m_adornmentCache.remove(m_pSelectGroup);
     m_nCaretIndex = int(e->GetText().size());
     e->SetExtraText(e->GetText());
@@ -144,10 +151,7 @@ void CSVGDocument::RefreshEditedText(CSVGElement* e)
     const QRectF boxes = text->GetCharBoxesBound();
     text->SetRotateCenter(boxes.center());
     text->SetBoundRect(boxes);
-    text->SetAttributeNumber(L"rect-x", float(boxes.x()), true);
-    text->SetAttributeNumber(L"rect-y", float(boxes.y()), true);
-    text->SetAttributeNumber(L"rect-width", float(boxes.width()), true);
-    text->SetAttributeNumber(L"rect-height", float(boxes.height()), true);
+    svgedit::writeRectAttributes(text, boxes);
     RefreshElement(e);
 }
 
