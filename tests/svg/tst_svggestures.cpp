@@ -7,6 +7,7 @@
 
 #include "editfixtures.h"
 #include "svgeditutil.h"
+#include "svgelementtext.h"
 #include "svgelementundomanager.h"
 #include <QSignalSpy>
 #include <QTransform>
@@ -286,6 +287,32 @@ void TestSvgGestures::altDragMakesOneCopy()
     QCOMPARE(doc.GetSelectedList(), QList<CSVGElement*>({copy}));
     doc.GetUndoManager()->undo();
     QCOMPARE(root->GetChildCount(), 1);
+
+    // A text copy holds the same text once.
+    GestureDocument texts;
+    CSVGElement* element = texts.CreateElement(L"text");
+    element->SetAttribute(L"id", L"t", false);
+    element->SetAttribute(L"font-family", L"DejaVu Sans", true);
+    element->SetAttribute(L"font-size", L"24pt", true);
+    element->SetAttribute(L"transform", L"matrix(1,0,0,1,100,700)", true);
+    element->SetText(L"ab", true);
+    texts.GetSvgRoot()->AppendChild(element, true, true);
+    auto* text = dynamic_cast<CSVGElementText*>(element);
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    texts.UpdateElementBound(text, true);
+    texts.RefreshElement(text);
+    texts.AddToSelection(text, Qt::green, true);
+    const QRectF textBox = boxOf(text);
+    const QPoint inside = view(textBox.center().x(), textBox.center().y());
+    drag(texts, inside, {inside + QPoint(5, 0)}, true);
+    QCOMPARE(texts.GetSvgRoot()->GetChildCount(), 2);
+    CSVGElement* textCopy = texts.GetSvgRoot()->GetChild(1);
+    QCOMPARE(textCopy->GetText(), std::wstring(L"ab"));
+    QCOMPARE(textCopy->GetChildCount(), 1);
+    const QRectF copyBox = boxOf(textCopy);
+    QVERIFY(near(copyBox.x(), textBox.x() + 20, 0.5) && near(copyBox.y(), textBox.y() + 20, 0.5));
+    QVERIFY(near(copyBox.width(), textBox.width(), 0.5));
 
     // With two selected an Alt drag does nothing.
     GestureDocument two;

@@ -473,21 +473,34 @@ bool CSVGDocument::DuplicateForDrag()
     CSVGElement* source = GetSingleSelected();
     if (!asShape(source) || !m_pSvgRoot)
         return false;
-    CSVGElement* copy = source->Clone(true);
+    // Element by element, with fresh ids and the drawing state; a text
+    // makes its own content from its text, so its children are not copied.
+    CSVGElement* copy = nullptr;
+    std::vector<std::pair<CSVGElement*, CSVGElement*>> pending{{source, nullptr}};
+    while (!pending.empty()) {
+        const auto [from, parent] = pending.back();
+        pending.pop_back();
+        CSVGElement* to = from ? from->Clone(false) : nullptr;
+        if (!to)
+            continue;
+        if (!to->GetTagName().empty())
+            to->SetAttribute(L"id", MakeUniqueId(to->GetTagName()), false);
+        if (parent)
+            parent->AppendChild(to, true, true);
+        else
+            copy = to;
+        copyShapeState(from, to);
+        if (auto* text = dynamic_cast<CSVGElementText*>(to)) {
+            text->UpdateLayoutTransform(true);
+            text->UpdateTextTransform(true);
+            continue;
+        }
+        const std::vector<CSVGElement*>& children = from->GetChildren();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.emplace_back(*it, to);
+    }
     if (!copy)
         return false;
-    // Fresh ids and the drawing state, element by element.
-    std::vector<CSVGElement*> from;
-    std::vector<CSVGElement*> to;
-    source->CollectSubtree(from, true);
-    copy->CollectSubtree(to, true);
-    for (size_t i = 0; i < to.size(); ++i) {
-        CSVGElement* element = to[i];
-        if (!element->GetTagName().empty())
-            element->SetAttribute(L"id", MakeUniqueId(element->GetTagName()), false);
-        if (i < from.size())
-            copyShapeState(from[i], element);
-    }
     if (CSVGElementShape* copyShape = asShape(copy))
         copyShape->SetSelected(false);
     m_pUndoManager->push(new UndoCommandAdd(this, m_pSvgRoot, copy));
