@@ -87,6 +87,7 @@ private slots:
     void plainAndCtrlPresses();
     void pressOnHiddenElementActsAsEmptyCanvas();
     void rubberBandSelectsVisibleTouchedShapesInTreeOrder();
+    void wheelDuringRubberBandKeepsItsAnchor();
     void moveDragIsOneUndoStep();
     void releasePullsSelectionBackIntoCanvas_data();
     void releasePullsSelectionBackIntoCanvas();
@@ -224,6 +225,25 @@ void TestSvgGestures::rubberBandSelectsVisibleTouchedShapesInTreeOrder()
     doc.OnLButtonUp(view(210, 130), false);
     QCOMPARE(selectedIds(doc), QStringList({"a", "b"}));
     QCOMPARE(undoCount(doc), 0);
+}
+
+void TestSvgGestures::wheelDuringRubberBandKeepsItsAnchor()
+{
+    GestureDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    addSquare(doc, root, L"a", 100, 100, 50);
+    addSquare(doc, root, L"b", 100, 160, 10);
+    doc.RenumberElements();
+    doc.OnLButtonDown(view(90, 90), false, false, false);
+    doc.OnMouseMove(view(130, 130), false, false, false);
+    QCOMPARE(selectedIds(doc), QStringList({"a"}));
+    // Scrolling down by 50 pixels: the band's anchor stays on canvas
+    // (90, 90) while its other corner now lies on canvas (130, 180).
+    doc.OnMouseWheel(view(130, 130), false, false, -120, 0);
+    QCOMPARE(doc.rubberBand().y, float(view(90, 90).y() - 50));
+    QCOMPARE(selectedIds(doc), QStringList({"a", "b"}));
+    doc.OnLButtonUp(view(130, 130), false);
+    QCOMPARE(doc.rubberBand().height, 0.0f);
 }
 
 void TestSvgGestures::moveDragIsOneUndoStep()
