@@ -33,6 +33,7 @@
 #include <vector>
 
 class CssRule;
+class CSVGElementShape;
 class QPainter;
 class SVGElementUndoManager;
 class UndoCommandComposite;
@@ -69,6 +70,10 @@ struct LessBySortIndex
 //   svgdocument_undo.cpp              undo availability and the refresh after undo
 //   svgdocument_makerecords.cpp       element records for making
 //   svgdocument_foreground.cpp        the foreground layer: frames, labels, rulers
+//   svgdocument_gestures.cpp          mouse buttons, pointer moves, Alt-drag copies
+//   svgdocument_resize.cpp            handle-drag resize and scale
+//   svgdocument_rotate.cpp            rotate and size commands, drawing tools
+//   svgdocument_textedit.cpp          inline text editing, typing and caret keys
 //
 // The factory, the id registry, the id counter and the style registry are
 // also used by the parse worker's thread; they are guarded by locks. All
@@ -377,6 +382,56 @@ public:
     QList<STRUCT_ELEMENT_DATA> GetRootElementData();
     static QStringList PathToCommandList(const QPainterPath& path);
 
+    // --- canvas gestures (svgdocument_gestures.cpp, _resize.cpp, _rotate.cpp) --------------
+    // Pointer handlers take view pixels and return the cursor code for the
+    // view: 0 arrow, 4 a handle without direction, 6 over or moving the
+    // selection, 9 rotation, 10 to 13 the four resize arrows.
+    int OnLButtonDown(QPoint point, bool ctrl, bool alt, bool shift);
+    int OnLButtonUp(QPoint point, bool ctrl, bool unused = false);
+    int OnLButtonDblClk(QPoint point);
+    int OnRButtonDown(QPoint point);
+    int OnMButtonDown(int x, int y);
+    int OnMButtonUp(int x, int y);
+    int OnMouseMove(QPoint pos, bool ctrl, bool alt, bool space);
+    int GetMouseMode() const { return m_nMouseMode; }
+    // 0 none, 1 move, 2 resize, 3 rotate.
+    int GetTransformKind() const { return m_nMouseState; }
+    // One step of a handle drag to the canvas point; false ends the drag.
+    bool ResizeByHandle(const CSVGPoint& point, bool ctrl);
+    // Turns the selection to the absolute angle (degrees) as one undo step.
+    void Rotate(float angle, bool finish);
+    void RotateElementBy(QTransform t, CSVGElement* element, float delta, bool record);
+    // Gives every selected shape the size width x height about its own centre.
+    void ZoomSize(int width, int height, bool finish);
+    void ApplyCutTypeStyle(void* unused, CSVGElement* source, CSVGElement* target);
+    // Fmod 360, a negative result taken round once more (-10 gives 350).
+    static float NormalizeAngle(float angle);
+    // Tool 9 inserts a rectangle path, tool 12 a text; others do nothing.
+    void CreateShapeByTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values,
+                           bool enterEdit, bool unused = false);
+
+    // --- inline text editing (svgdocument_textedit.cpp) -----------------------------------
+    void EnterTextEdit();
+    void ExitTextEdit();
+    bool SelectionHasText() const;
+    // Inserts text at the caret of the text under edit and centres the text
+    // on the view point.
+    void DropAt(const std::wstring& text, QPoint point);
+    void InputText(const std::wstring& text);
+    bool InputBackSpace();
+    bool MoveLeft();
+    bool MoveRight();
+    bool MoveUp();
+    bool MoveDown();
+    void AddImageElement(const std::wstring& base64);
+    static bool HasTextCurvature(const CSVGElement* element);
+    // Whether the canvas square holds a rotated box; a flat box (a straight
+    // line) counts with a thickness of 1.
+    static bool CanvasContains(QRectF box);
+    // The move that brings a box sticking out back into the canvas square:
+    // a corner it passes first, else the one side; none when it lies inside.
+    static QPointF CanvasClampShift(const QRectF& box);
+
     // --- foreground layer (svgdocument_foreground.cpp) ------------------------------------
     void DrawRulerCorner(QPainter* painter);
     void DrawHorizontalRuler(QPainter* painter);
@@ -493,6 +548,10 @@ protected:
         QColor fitColour;
     } m_editBatch;
 
+    // Canvas gestures.
+    bool m_bDeselectOnRelease = false; // a Ctrl/Shift press hit a selected element
+    bool m_bClampOnRelease = true;     // the left release pulls the selection into the canvas
+
     // The text of the size, position or angle label for the mouse state.
     QString SelectionLabelText(float angle, QRectF bound);
 
@@ -525,6 +584,22 @@ private:
     // Renders the tile's elements into its image: all of it, or only its
     // damaged area.
     void RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix);
+
+    // Gesture helpers.
+    CSVGPoint ViewToCanvas(const QPoint& point) const;
+    void RefreshTopGroups();
+    // The Alt-drag copy of the single selected element, added as one undo
+    // step and selected; false when nothing was copied.
+    bool DuplicateForDrag();
+    // Opens the text for editing: all characters selected, the caret at the end.
+    void StartTextEdit(CSVGElement* e, bool announce);
+    // Leaves inline editing of e when a press lands outside it.
+    void LeaveEditOnPress(CSVGElement* e, const CSVGPoint& p, const QPoint& point);
+    // Deletes an emptied edited text through the undo stack.
+    void DeleteEmptiedText(CSVGElement* e);
+    // After the content of the text under edit changed.
+    void RefreshEditedText(CSVGElement* e);
+    bool ScaleBox(CSVGElementShape* shape, int code, const CSVGPoint& cur, const CSVGPoint& prev);
 
     std::wstring TurnTransform(CSVGElement* element, float angle) const;
     std::wstring SelectionSizeText(bool width) const;

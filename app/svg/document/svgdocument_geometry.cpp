@@ -451,6 +451,10 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
                 continue;
             switch (child->GetType()) {
             case SVG_ELEM_PATH:
+                // The outline is built once and then held, or the next
+                // paint would rebuild it untransformed from its data.
+                child->GetPainterPath();
+                child->SetAuxFlag(false);
                 for (const QTransform& x : steps)
                     child->TransformPaths(x);
                 UpdateElementBound(child, false);
@@ -522,6 +526,8 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
         break;
     }
     case SVG_ELEM_PATH:
+        shape->GetPainterPath();
+        shape->SetAuxFlag(false);
         for (const QTransform& x : steps)
             shape->TransformPaths(x);
         boxFromOutline(shape);

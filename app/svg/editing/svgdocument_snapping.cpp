@@ -81,35 +81,44 @@ CSVGPoint CSVGDocument::SnapLineEnd(CSVGPoint from, CSVGPoint to)
     return result;
 }
 
-void CSVGDocument::ClampSelectionToCanvas(QVector<CSVGElement*> elements)
+bool CSVGDocument::CanvasContains(QRectF box)
+{
+    return canvasSquare().contains(thickened(box));
+}
+
+QPointF CSVGDocument::CanvasClampShift(const QRectF& r)
 {
     const QRectF& l = canvasSquare();
+    if (l.left() > r.left() && l.top() > r.top())
+        return QPointF(l.left() - r.left(), l.top() - r.top());
+    if (r.right() > l.right() && l.top() > r.top())
+        return QPointF(l.right() - r.right(), l.top() - r.top());
+    if (l.left() > r.left() && r.bottom() > l.bottom())
+        return QPointF(l.left() - r.left(), l.bottom() - r.bottom());
+    if (r.right() > l.right() && r.bottom() > l.bottom())
+        return QPointF(l.right() - r.right(), l.bottom() - r.bottom());
+    if (l.left() > r.left())
+        return QPointF(l.left() - r.left(), 0);
+    if (r.right() > l.right())
+        return QPointF(l.right() - r.right(), 0);
+    if (l.top() > r.top())
+        return QPointF(0, l.top() - r.top());
+    if (r.bottom() > l.bottom())
+        return QPointF(0, l.bottom() - r.bottom());
+    return QPointF();
+}
+
+void CSVGDocument::ClampSelectionToCanvas(QVector<CSVGElement*> elements)
+{
     for (CSVGElement* element : elements) {
         CSVGElementShape* shape = asShape(element);
         if (!shape)
             continue;
         const QRectF r = shape->GetRotatedBoundRect();
-        if (l.contains(thickened(r)))
+        if (CanvasContains(r))
             continue;
-        QPointF t;
-        if (l.left() > r.left() && l.top() > r.top())
-            t = QPointF(l.left() - r.left(), l.top() - r.top());
-        else if (r.right() > l.right() && l.top() > r.top())
-            t = QPointF(l.right() - r.right(), l.top() - r.top());
-        else if (l.left() > r.left() && r.bottom() > l.bottom())
-            t = QPointF(l.left() - r.left(), l.bottom() - r.bottom());
-        else if (r.right() > l.right() && r.bottom() > l.bottom())
-            t = QPointF(l.right() - r.right(), l.bottom() - r.bottom());
-        else if (l.left() > r.left() || r.right() < l.left())
-            t = QPointF(l.left() - r.left(), 0);
-        else if (r.right() > l.right() || r.left() > l.right())
-            t = QPointF(l.right() - r.right(), 0);
-        else if (l.top() > r.top() || r.bottom() < l.top())
-            t = QPointF(0, l.top() - r.top());
-        else if (r.bottom() > l.bottom() || r.top() > l.bottom())
-            t = QPointF(0, l.bottom() - r.bottom());
-        const bool out = r.right() > l.right() || l.left() > r.left() || l.top() > r.top() || r.bottom() > l.bottom();
-        if (out)
+        const QPointF t = CanvasClampShift(r);
+        if (!t.isNull())
             UpdateRectAttributes(translation(t.x(), t.y()), element, false);
         m_fRotateAngle = 0;
     }

@@ -39,6 +39,15 @@ inline bool isShown(const CSVGElement* element)
     return visibility.empty() || visibility == L"visible";
 }
 
+// Mirrors a box in "rect-x", "rect-y", "rect-width" and "rect-height".
+inline void writeRectAttributes(CSVGElement* element, const QRectF& r)
+{
+    element->SetAttributeNumber(L"rect-x", float(r.x()), true);
+    element->SetAttributeNumber(L"rect-y", float(r.y()), true);
+    element->SetAttributeNumber(L"rect-width", float(r.width()), true);
+    element->SetAttributeNumber(L"rect-height", float(r.height()), true);
+}
+
 // Translate to centre, rotate by angle degrees, translate back.
 inline QTransform rotationAbout(const QPointF& centre, qreal angle)
 {

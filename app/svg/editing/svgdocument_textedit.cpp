@@ -1,0 +1,378 @@
+#include "svgdocument.h"
+
+// Inline text editing on the canvas: entering and leaving it, typing,
+// Backspace and the caret keys, dropping text at a point, and the image
+// element made from Base64 data.
+
+#include "svgeditutil.h"
+#include "svgelementimage.h"
+#include "svgelementshape.h"
+#include "svgelementtext.h"
+#include "svgelementundomanager.h"
+#include "svgutil.h"
+#include "undocommandadd.h"
+#include "undocommandattr.h"
+#include "undocommandcomposite.h"
+#include "undocommanddelete.h"
+#include "undocommandvalue.h"
+#include <QDebug>
+#include <QImage>
+#include <algorithm>
+
+using svgedit::asShape;
+
+namespace {
+
+// The most characters one edited text holds; typing beyond it is dropped.
+constexpr size_t kMaxTextLength = 100000;
+
+CSVGElementText* asText(CSVGElement* element)
+{
+    return element && element->GetType() == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(element) : nullptr;
+}
+
+bool isBlank(const std::wstring& text)
+{
+    return QString::fromStdWString(text).trimmed().isEmpty();
+}
+
+// Removes the selected characters (positions from 1) from content; the
+// caret goes where the first of them was. False without a selection.
+bool removeSelectedChars(CSVGElementText* text, std::wstring& content, int& caret)
+{
+    QList<int> range = text->GetSelectedCharRange();
+    // Position 0 is the caret box before the first character, not a
+    // character: counting it would remove one character too many.
+    range.erase(std::remove_if(range.begin(), range.end(),
+                               [&content](int position) { return position < 1 || size_t(position) > content.size(); }),
+                range.end());
+    if (range.isEmpty())
+        return false;
+    std::sort(range.begin(), range.end());
+    const int first = range.first();
+    const size_t start = size_t(std::max(first - 1, 0));
+    if (start < content.size())
+        content.erase(start, std::min(size_t(range.size()), content.size() - start));
+    caret = first == 0 ? 0 : first - 1;
+    caret = std::min(caret, int(content.size()));
+    return true;
+}
+
+} // namespace
+
+bool CSVGDocument::HasTextCurvature(const CSVGElement* element)
+{
+    if (!element)
+        return false;
+    const std::wstring value = element->GetAttribute(L"text-curvature");
+    return !value.empty() && g_svgUtil.StrToNumber(value) != 0;
+}
+
+bool CSVGDocument::SelectionHasText() const
+{
+    return std::any_of(m_listSelected.begin(), m_listSelected.end(),
+                       [](CSVGElement* e) { return e && e->GetType() == SVG_ELEM_TEXT; });
+}
+
+void CSVGDocument::EnterTextEdit()
+{
+    CSVGElement* e = GetSingleSelected();
+    if (asText(e) && !e->IsEditing())
+        StartTextEdit(e, true);
+}
+
+void CSVGDocument::StartTextEdit(CSVGElement* e, bool announce)
+{
+    CSVGElementText* text = asText(e);
+    if (!text)
+        return;
+    e->SetEditing(true);
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    UpdateElementBound(e, true);
+    const QRectF all = text->GetCharBoxesBound();
+    text->SelectCharsInRect(CSVGRect(float(all.x()), float(all.y()), float(all.width()), float(all.height())));
+    RefreshElement(e);
+    ClearSelection();
+    AddToSelection(e, Qt::green, true);
+    if (announce)
+        emit sig_addSelectElement(text->getElementInfo(), true);
+    m_adornmentCache.remove(m_pSelectGroup);
+    m_nCaretIndex = int(e->GetText().size());
+    e->SetExtraText(e->GetText());
+    m_bCaretVisible = true;
+    m_adornmentCache.findOrCreate(e, m_nCaretIndex);
+    RefreshElementTree(e);
+}
+
+void CSVGDocument::DeleteEmptiedText(CSVGElement* e)
+{
+    e->SetText(e->GetExtraText(), true);
+    e->SetAttribute(L"name", e->GetText(), true);
+    CSVGElement* parent = e->GetParent();
+    m_adornmentCache.remove(e);
+    m_pUndoManager->push(new UndoCommandDelete(this, e));
+    if (parent)
+        UpdateElementBound(parent, true);
+    if (m_pSvgRoot)
+        emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot->GetId(), QList<ELEMENT_DATA>());
+    InvalidateElementLayer();
+}
+
+void CSVGDocument::ExitTextEdit()
+{
+    CSVGElement* e = GetSingleSelected();
+    if (!e || !e->IsEditing())
+        return;
+    e->SetEditing(false);
+    UpdateElementBound(e, true);
+    RefreshElement(e);
+    if (m_nCaretIndex >= 0 && m_pSvgRoot)
+        emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot->GetId(), QList<ELEMENT_DATA>());
+    ClearSelection();
+    if (svgedit::isShown(e)) {
+        if (isBlank(e->GetText()))
+            DeleteEmptiedText(e);
+        if (CSVGElementText* text = asText(e))
+            text->SelectCharsInRect(CSVGRect(0, 0, 0, 0));
+    }
+    m_bBackgroundDirty = true;
+    m_bForegroundDirty = true;
+    RefreshElementTree(m_pSvgRoot);
+    ClearLayerImageCache();
+}
+
+void CSVGDocument::RefreshEditedText(CSVGElement* e)
+{
+    CSVGElementText* text = asText(e);
+    if (!text)
+        return;
+    text->SelectCharsInRect(CSVGRect(0, 0, 0, 0));
+    const QRectF boxes = text->GetCharBoxesBound();
+    text->SetRotateCenter(boxes.center());
+    text->SetBoundRect(boxes);
+    svgedit::writeRectAttributes(text, boxes);
+    RefreshElement(e);
+}
+
+void CSVGDocument::InputText(const std::wstring& typed)
+{
+    qDebug() << "InputText: " << QString::fromStdWString(typed) << m_nCaretIndex;
+    CSVGElement* el = GetSingleSelected(true);
+    CSVGElementText* text = asText(el);
+    if (!text || m_nCaretIndex < 0)
+        return;
+    std::wstring insert = typed;
+    if (HasTextCurvature(el))
+        insert.erase(std::remove_if(insert.begin(), insert.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }),
+                     insert.end());
+    else if (insert == L"\r")
+        insert = L"\n";
+    std::wstring content = el->GetText();
+    if (insert.empty() || content.size() + insert.size() > kMaxTextLength)
+        return;
+    auto* composite = new UndoCommandComposite(this);
+    const int caretBefore = m_nCaretIndex;
+    removeSelectedChars(text, content, m_nCaretIndex);
+    m_nCaretIndex = std::min(m_nCaretIndex, int(content.size()));
+    content.insert(size_t(m_nCaretIndex), insert);
+    m_nCaretIndex += int(insert.size());
+
+    composite->addCommand(new UndoCommandAttr(this, el, L"textContent", content, true));
+    auto* value = new UndoCommandValue(this, el, content, caretBefore);
+    el->SetAttribute(L"textContent", content, true);
+    el->SetText(content, true);
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    value->saveAfterState();
+    composite->addCommand(value);
+
+    if (el->IsEditing()) {
+        RefreshEditedText(el);
+        if (el->IsTextEditable()) {
+            composite->addCommand(new UndoCommandAttr(this, el, L"name", content, true));
+            el->SetAttribute(L"name", content, true);
+        }
+        UpdateElementBound(el, true);
+        m_adornmentCache.remove(m_pSelectGroup);
+        m_bCaretVisible = true;
+        RefreshElementTree(el);
+        m_adornmentCache.findOrCreate(el, m_nCaretIndex);
+        InvalidateElementLayer();
+        m_bForegroundDirty = true;
+    }
+    if (isBlank(content))
+        delete composite;
+    else
+        m_pUndoManager->push(composite);
+}
+
+bool CSVGDocument::InputBackSpace()
+{
+    if (m_nCaretIndex < 0)
+        return false;
+    qDebug() << "元素操作：" << "删除文本内容";
+    CSVGElement* el = GetSingleSelected(true);
+    CSVGElementText* text = asText(el);
+    if (!text) {
+        RefreshElementTree(m_pSvgRoot);
+        return true;
+    }
+    std::wstring content = el->GetText();
+    if (int(content.size()) < m_nCaretIndex)
+        return false;
+    auto* composite = new UndoCommandComposite(this);
+    const int caretBefore = m_nCaretIndex;
+    if (!removeSelectedChars(text, content, m_nCaretIndex)) {
+        --m_nCaretIndex;
+        if (m_nCaretIndex >= 0)
+            content.erase(size_t(m_nCaretIndex), 1);
+        else
+            m_nCaretIndex = 0;
+    }
+    qDebug() << QString::fromStdWString(content);
+    UndoCommandValue* value = content.empty() ? nullptr : new UndoCommandValue(this, el, content, caretBefore);
+    el->SetText(content, true);
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    if (value) {
+        value->saveAfterState();
+        composite->addCommand(value);
+    }
+    if (el->IsEditing()) {
+        RefreshEditedText(el);
+        if (el->IsTextEditable()) {
+            if (!content.empty())
+                composite->addCommand(new UndoCommandAttr(this, el, L"name", content, true));
+            el->SetAttribute(L"name", content, true);
+        }
+        UpdateElementBound(m_pSelectGroup, true);
+        m_adornmentCache.remove(m_pSelectGroup);
+        m_bCaretVisible = true;
+        m_adornmentCache.rebuildAll();
+        m_adornmentCache.findOrCreate(el, m_nCaretIndex);
+        InvalidateElementLayer();
+        m_bForegroundDirty = true;
+    }
+    if (!isBlank(content) && composite->childCount() > 0)
+        m_pUndoManager->push(composite);
+    else
+        delete composite;
+    RefreshElementTree(m_pSvgRoot);
+    return true;
+}
+
+bool CSVGDocument::MoveLeft()
+{
+    if (m_nCaretIndex < 0) {
+        MoveSelectionBy(-1, 0);
+        return false;
+    }
+    if (m_nCaretIndex == 0)
+        return true;
+    --m_nCaretIndex;
+    if (CSVGElement* el = GetSingleSelected(true); asText(el)) {
+        m_adornmentCache.findOrCreate(el, m_nCaretIndex);
+        m_bForegroundDirty = true;
+        m_bCaretVisible = true;
+    }
+    return true;
+}
+
+bool CSVGDocument::MoveRight()
+{
+    if (m_nCaretIndex < 0) {
+        MoveSelectionBy(1, 0);
+        return false;
+    }
+    if (CSVGElement* el = GetSingleSelected(true); asText(el)) {
+        if (m_nCaretIndex < int(el->GetText().size()))
+            ++m_nCaretIndex;
+        m_adornmentCache.findOrCreate(el, m_nCaretIndex);
+        m_bForegroundDirty = true;
+        m_bCaretVisible = true;
+    }
+    return true;
+}
+
+bool CSVGDocument::MoveUp()
+{
+    MoveSelectionBy(0, -1);
+    return false;
+}
+
+bool CSVGDocument::MoveDown()
+{
+    MoveSelectionBy(0, 1);
+    return false;
+}
+
+void CSVGDocument::DropAt(const std::wstring& dropped, QPoint point)
+{
+    const CSVGPoint p = ViewToCanvas(point);
+    CSVGElement* edited = GetSingleSelected(true);
+    // Pasting the element clipboard is the clipboard's business; a drop
+    // only places text into the text under edit.
+    if (!asText(edited) || !edited->IsEditing() || m_nCaretIndex < 0)
+        return;
+    InputText(dropped);
+    float minX = 1e13f;
+    float minY = 1e13f;
+    float maxX = -1e12f;
+    float maxY = -1e12f;
+    for (CSVGElement* element : m_listSelected) {
+        CSVGElementShape* shape = asShape(element);
+        if (!shape)
+            continue;
+        const CSVGRect b = shape->GetRotatedBox();
+        minX = std::min(minX, b.x);
+        minY = std::min(minY, b.y);
+        maxX = std::max(maxX, b.x + b.width);
+        maxY = std::max(maxY, b.y + b.height);
+    }
+    if (minX > maxX || minY > maxY)
+        return;
+    const float dx = p.x - (minX + maxX) / 2;
+    const float dy = p.y - (minY + maxY) / 2;
+    BeginTransformCommand();
+    for (CSVGElement* element : m_listSelected) {
+        if (!element)
+            continue;
+        CSVGMatrix m = element->GetTransformMatrix();
+        m.Translate(dx, dy);
+        element->SetAttribute(L"transform", m.ToString(), true);
+        element->UpdateCTM(nullptr);
+        m_adornmentCache.findOrCreateColored(element, Qt::green);
+    }
+    EndTransformCommand();
+    m_bForegroundDirty = true;
+    InvalidateElementLayer();
+}
+
+void CSVGDocument::AddImageElement(const std::wstring& base64)
+{
+    CSVGElement* img = CreateElement(L"image");
+    if (!img || !m_pSvgRoot)
+        return;
+    m_pUndoManager->push(new UndoCommandAdd(this, m_pSvgRoot, img));
+    img->SetAttribute(L"x", L"0", true);
+    img->SetAttribute(L"y", L"0", true);
+    int width = 0;
+    int height = 0;
+    if (!base64.empty()) {
+        const QImage image = CSVGElementImage::LoadFromBase64(base64);
+        if (!image.isNull()) {
+            width = image.width();
+            height = image.height();
+        }
+    }
+    img->SetAttribute(L"width", std::to_wstring(width), true);
+    img->SetAttribute(L"height", std::to_wstring(height), true);
+    img->SetAttribute(L"xlink:href", L"data:image/png;base64," + base64, true);
+    if (CSVGElementShape* shape = asShape(img))
+        shape->BuildPath();
+    ClearSelection();
+    AddToSelection(img, Qt::green, true);
+    m_bForegroundDirty = true;
+    m_bNeedRenumber = true;
+}
