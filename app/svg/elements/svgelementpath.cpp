@@ -250,6 +250,17 @@ std::vector<CSVGPoint> CSVGElementPath::GetOutlinePoints()
     return m_pointCache;
 }
 
+void CSVGElementPath::SyncPathDataFromOutline()
+{
+    if (GetAuxFlag() || m_outlinePath.isEmpty())
+        return;
+    const std::wstring d = g_svgUtil.PainterPathToPathData(m_outlinePath);
+    ClearSegments();
+    m_segments = ParsePathData(d);
+    m_pointCache.clear();
+    CSVGElement::SetAttribute(L"d", d, false);
+}
+
 void CSVGElementPath::BuildPath()
 {
     if (!GetAuxFlag())
