@@ -67,6 +67,7 @@ void CSVGDocument::StartParseThread()
 
     qRegisterMetaType<std::wstring>("std::wstring");
     qRegisterMetaType<QVector<GoodsInfo>>("QVector<GoodsInfo>");
+    qRegisterMetaType<QVector<QString>>("QVector<QString>");
     qRegisterMetaType<MaterialType>("MaterialType");
     qRegisterMetaType<QVector<CSVGElement*>>("QVector<CSVGElement*>");
     qRegisterMetaType<QVector<QSharedPointer<Node_JSON>>>("QVector<QSharedPointer<Node_JSON> >");

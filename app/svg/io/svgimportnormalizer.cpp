@@ -18,7 +18,7 @@ namespace {
 
 // The bounds of use expansion: elements copied for one import, and use
 // elements expanded inside the copy of another.
-constexpr size_t kMaxUseCopies = 50000;
+constexpr size_t kMaxUseCopies = 10000;
 constexpr int kMaxUseNesting = 16;
 // The normaliser recurses once per nesting level; use copies may add to
 // what the reader allowed.
@@ -390,8 +390,12 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
     CSVGElementShape* n = asShape(m_document.CreateElement(L"path"));
     if (!n)
         return nullptr;
-    for (const std::wstring& name : shape->GetAttributeNames())
-        n->SetAttribute(name, shape->GetAttribute(name), true);
+    // Not the id: setting it would take over the registry entry of
+    // whatever element holds that id (the path gets a fresh one below).
+    for (const std::wstring& name : shape->GetAttributeNames()) {
+        if (name != L"id")
+            n->SetAttribute(name, shape->GetAttribute(name), true);
+    }
     if (!line)
         shape->BuildPath();
     QPainterPath p = shape->GetPainterPath();
