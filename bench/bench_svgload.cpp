@@ -108,6 +108,10 @@ Result loadOurs(const QString& path)
     Result result;
     result.baseKb = peakResidentKb();
     CSVGDocument doc(nullptr);
+    // As in the program: the editor view takes the records of the loaded design.
+    long records = 0;
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+                     [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records += data.size(); });
     const auto start = std::chrono::steady_clock::now();
     const bool ok = doc.NewCanvasRoot3(path.toStdWString());
     const auto end = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 #include "svgelementundomanager.h"
 #include "svglimits.h"
 #include "svgparse.h"
+#include "undocommandcomposite.h"
 #include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QThread>
@@ -51,6 +52,8 @@ private slots:
     void pasteGivesFreshCopiesWithBoxAndAngle();
     void pasteOfSourceDeletedMeanwhileStillCopies();
     void documentGoingWithResultsInFlightFreesThem();
+    void layerResultOfDeletedSourceIsDropped_data();
+    void layerResultOfDeletedSourceIsDropped();
 };
 
 void TestSvgWorker::initTestCase()
@@ -195,6 +198,30 @@ void TestSvgWorker::documentGoingWithResultsInFlightFreesThem()
         delete doc;
     }
     QCoreApplication::processEvents();
+}
+
+void TestSvgWorker::layerResultOfDeletedSourceIsDropped_data()
+{
+    QTest::addColumn<bool>("deleteSource");
+    QTest::newRow("source still there") << false;
+    QTest::newRow("source deleted before the result") << true;
+}
+
+void TestSvgWorker::layerResultOfDeletedSourceIsDropped()
+{
+    QFETCH(bool, deleteSource);
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(w(svg(QStringLiteral("<rect width='30' height='10'/>"))), QString()));
+    CSVGElement* source = doc.GetSvgRoot()->GetShapeLeavesNoMerges().first();
+    auto* composite = new UndoCommandComposite(&doc);
+    emit doc.sig_layerMerge({source}, composite, MERGE_UNIFIED);
+    if (deleteSource) {
+        source->Detach(true);
+        CSVGElement::DeleteDetachedTree(source);
+    }
+    QSignalSpy applied(&doc, &CSVGDocument::sig_update);
+    doc.slot_layerMergeResult(composite);
+    QCOMPARE(applied.count(), deleteSource ? 0 : 1);
 }
 
 FERROW_TEST_MAIN(TestSvgWorker)

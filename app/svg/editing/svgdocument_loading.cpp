@@ -12,6 +12,7 @@
 #include "svgutil.h"
 #include "undocommandcomposite.h"
 #include <QDebug>
+#include <QMetaMethod>
 #include <QFile>
 #include <QPainterPath>
 
@@ -96,6 +97,16 @@ CSVGElement* lastDrawing(CSVGElement* holder, const char* where)
             drawing = child;
     }
     return drawing;
+}
+
+// Parses text into a new detached holder (freed by the caller); the last
+// drawing in it, or null when there is none or the text is refused.
+CSVGElement* parseDetached(CSVGDocument& document, const std::wstring& text, CSVGElement*& holder, const char* where)
+{
+    holder = document.CreateElement(L"g");
+    if (document.ParseSvgText(text, holder) != SvgParseStatus::Ok)
+        return nullptr;
+    return lastDrawing(holder, where);
 }
 
 } // namespace
@@ -289,12 +300,12 @@ bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, const QString& group
     }
     RefreshElementTree(m_pSvgRoot);
 
-    QList<STRUCT_ELEMENT_DATA> shapeRecords;
-    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
-        if (CSVGElementShape* shape = asShape(child))
-            shapeRecords.append(shape->getElementInfo());
+    // The records of the root's shapes, both lists alike, are built once
+    // and only when someone listens (the writer's scratch documents don't).
+    if (isSignalConnected(QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement))) {
+        const QList<STRUCT_ELEMENT_DATA> records = GetRootElementData();
+        emit sig_svgRootElement(records, m_pSvgRoot->GetId(), records);
     }
-    emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot->GetId(), shapeRecords);
     return true;
 }
 
@@ -319,12 +330,9 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadSvgFile(QString path)
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadDefaultBuff(const std::wstring& text)
 {
-    CSVGElement* holder = CreateElement(L"g");
+    CSVGElement* holder = nullptr;
     QList<STRUCT_ELEMENT_DATA> records;
-    CSVGElement* drawing = nullptr;
-    if (ParseSvgText(text, holder) == SvgParseStatus::Ok)
-        drawing = lastDrawing(holder, "LoadDefaultBuff");
-    if (drawing) {
+    if (CSVGElement* drawing = parseDetached(*this, text, holder, "LoadDefaultBuff")) {
         SvgImportNormalizer normalizer(*this);
         const std::vector<CSVGElement*> children = drawing->GetChildren();
         for (CSVGElement* child : children) {
@@ -350,12 +358,9 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadDefaultBuff(const std::wstring& tex
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadImageBuff(const std::wstring& text)
 {
-    CSVGElement* holder = CreateElement(L"g");
+    CSVGElement* holder = nullptr;
     QList<STRUCT_ELEMENT_DATA> records;
-    CSVGElement* drawing = nullptr;
-    if (ParseSvgText(text, holder) == SvgParseStatus::Ok)
-        drawing = lastDrawing(holder, "LoadImageBuff");
-    if (drawing) {
+    if (CSVGElement* drawing = parseDetached(*this, text, holder, "LoadImageBuff")) {
         NormalizeRootChildren(drawing);
         records = collectRecords(drawing);
     }
