@@ -102,6 +102,9 @@ CSVGElementPath::~CSVGElementPath()
 
 std::wstring CSVGElementPath::StripEntities(const std::wstring& text)
 {
+    // Most path data holds no reference at all: no copies then.
+    if (text.find(L'&') == std::wstring::npos)
+        return text;
     std::wstring clean = text;
     for (const wchar_t* entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;"})
         clean = g_svgUtil.ReplaceAll(clean, entity, L"");
