@@ -111,6 +111,7 @@ private slots:
     void entitiesAreDecoded();
     void unsupportedKindsAreLeftOutWithOneLinePerKind();
     void eventAttributesAreDropped();
+    void overlongAttributeNamesAreLeftOut();
     void nestingBeyondBoundIsRefusedWhole();
     void refusalLeavesTheRootAsItWas();
     void parsedIdsOfDetachedHoldersStayOutOfRegistry();
@@ -361,6 +362,18 @@ void TestSvgReader::eventAttributesAreDropped()
     QCOMPARE(q(rect->GetAttribute(L"ONLOAD")), QString());
     QCOMPARE(q(rect->GetAttribute(L"ev:onfocus")), QString());
     QCOMPARE(q(rect->GetAttribute(L"opacity")), QStringLiteral("0.5"));
+    QCOMPARE(q(rect->GetAttribute(L"width")), QStringLiteral("3"));
+}
+
+void TestSvgReader::overlongAttributeNamesAreLeftOut()
+{
+    CSVGDocument doc;
+    const QString longName = QString(int(kMaxSvgAttributeNameLength) + 1, QLatin1Char('a'));
+    const QString atBound = QString(int(kMaxSvgAttributeNameLength), QLatin1Char('b'));
+    const Parsed p = parse(doc, QStringLiteral("<rect %1='1' %2='2' width='3'/>").arg(longName, atBound));
+    CSVGElement* rect = p.child(0);
+    QCOMPARE(q(rect->GetAttribute(w(longName))), QString());
+    QCOMPARE(q(rect->GetAttribute(w(atBound))), QStringLiteral("2"));
     QCOMPARE(q(rect->GetAttribute(L"width")), QStringLiteral("3"));
 }
 

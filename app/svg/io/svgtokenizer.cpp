@@ -347,17 +347,20 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 const wchar_t* nameStop = equals;
                 while (nameStop > p && isBlank(nameStop[-1]))
                     --nameStop;
-                const std::wstring name(p, nameStop);
+                // A name past the bound is never copied out of the text.
+                const bool nameTooLong = size_t(nameStop - p) > kMaxSvgAttributeNameLength;
+                const std::wstring name = nameTooLong ? std::wstring() : std::wstring(p, nameStop);
                 const wchar_t* quote = equals + 1;
                 while (quote < end && *quote != L'"' && *quote != L'\'')
                     ++quote;
                 const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
                 const bool complete = closeQuote < end;
                 if (element) {
-                    if (isEventAttribute(name)) {
+                    if (nameTooLong) {
+                        Skip(L"attribute name");
+                    } else if (isEventAttribute(name)) {
                         Skip(L"event attribute");
-                    } else if (name.size() > kMaxSvgAttributeNameLength
-                               || !g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
+                    } else if (!g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
                         Skip(L"attribute name");
                     } else {
                         element->SetAttribute(name, complete ? DecodeEntities(quote + 1, closeQuote) : std::wstring(),
