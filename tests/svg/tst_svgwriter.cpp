@@ -73,6 +73,7 @@ private slots:
     void writtenShapesCarryTheirLiveIdAsLayerId();
     void commentInsideRootIsWrittenVerbatim();
     void movedPathIsWrittenWhereItIs();
+    void scaledGroupKeepsItsPathsScaled();
     void textSurvivesWriteAndRead_data();
     void textSurvivesWriteAndRead();
     void attributeValuesSurviveWriteAndRead();
@@ -205,6 +206,32 @@ void TestSvgWriter::movedPathIsWrittenWhereItIs()
     const QRectF stayed = dynamic_cast<CSVGElementShape*>(read.at(1))->GetPainterPath().boundingRect();
     QVERIFY2(qAbs(moved.x() - stayed.x() - 300) < 0.1 && qAbs(moved.y() - stayed.y() - 200) < 0.1,
              qPrintable(QStringLiteral("%1,%2 %3,%4").arg(moved.x()).arg(moved.y()).arg(stayed.x()).arg(stayed.y())));
+}
+
+void TestSvgWriter::scaledGroupKeepsItsPathsScaled()
+{
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(L"<svg><path d='M0 0L10 0L10 10Z'/><path d='M20 0L30 0L30 10Z'/></svg>", QString()));
+    CSVGElement* group = doc.GetSvgRoot()->GetChild(doc.GetSvgRoot()->GetChildCount() - 1);
+    QCOMPARE(group->GetChildCount(), 2);
+    doc.BakeTransform(QTransform::fromScale(2, 2), group, group, false);
+    auto* second = dynamic_cast<CSVGElementShape*>(group->GetChild(1));
+    QVERIFY(second);
+    // Asking for the outline again does not rebuild it from the old "d".
+    QVERIFY(qAbs(second->GetPainterPath().boundingRect().width() - 20) < 0.01);
+    // Nor for a path whose outline was never built before.
+    doc.ParseSvgText(std::wstring(L"<g><path d='M0 0L10 0L10 10Z'/></g>"), doc.GetSvgRoot());
+    CSVGElement* fresh = doc.GetSvgRoot()->GetChild(doc.GetSvgRoot()->GetChildCount() - 1);
+    doc.BakeTransform(QTransform::fromScale(3, 3), fresh, fresh, false);
+    auto* freshPath = dynamic_cast<CSVGElementShape*>(fresh->GetChild(0));
+    QVERIFY(freshPath);
+    QVERIFY2(qAbs(freshPath->GetPainterPath().boundingRect().width() - 30) < 0.01,
+             qPrintable(QString::number(freshPath->GetPainterPath().boundingRect().width())));
+    CSVGDocument reread;
+    QVERIFY(reread.NewCanvasRoot4(doc.WriteTree(), QString()));
+    CSVGElement* readGroup = reread.GetSvgRoot()->GetChild(reread.GetSvgRoot()->GetChildCount() - 1);
+    QVERIFY2(qAbs(readGroup->GetAttributeNumber(L"rect-width") - 60) < 0.05,
+             qPrintable(q(readGroup->GetAttribute(L"rect-width"))));
 }
 
 void TestSvgWriter::textSurvivesWriteAndRead_data()
