@@ -14,6 +14,7 @@
 #include "svgimportnormalizer.h"
 #include "svgutil.h"
 #include <QLoggingCategory>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -71,7 +72,8 @@ int countType(CSVGElement* root, short type)
 
 QString fixture(const char* name)
 {
-    return QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name));
+    const QString path = QStringLiteral(SVG_FIXTURES "/") + QLatin1String(name);
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 } // namespace

@@ -188,7 +188,15 @@ void CSVGDocument::NewCanvas()
     if (m_pUndoManager)
         m_pUndoManager->clear();
     ClearTiles();
-    RemoveAllChildren();
+    // Whole subtrees: a loaded root without an id still owns what it holds.
+    for (CSVGElement* child : TakeChildren()) {
+        if (!child)
+            continue;
+        if (child->IsShape())
+            DetachElementImages(child);
+        UnregisterElement(child);
+        CSVGElement::DeleteDetachedTree(child);
+    }
     {
         std::lock_guard<std::mutex> lock(m_registryLock);
         m_mapIdElements.clear();

@@ -67,6 +67,11 @@ SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(do
 
 SvgImportNormalizer::~SvgImportNormalizer()
 {
+    // Copies that ended in no tree and were handed to no caller.
+    for (CSVGElement* copy : m_copies) {
+        if (!copy->GetParent() && m_retiredSet.count(copy) == 0 && m_results.count(copy) == 0)
+            Retire(copy);
+    }
     for (CSVGElement* element : m_retired)
         CSVGElement::DeleteDetachedTree(element);
 }
@@ -88,6 +93,8 @@ CSVGElement* SvgImportNormalizer::Normalize(CSVGElement* element, const QString&
     if (element)
         IndexTree(topOfTree(element));
     CSVGElement* result = NormalizeAt(element, 0);
+    if (result)
+        m_results.insert(result);
     // Boxes of enclosing groups once, not once per element inside them.
     if (result && result->GetParent() && isGroupType(result->GetParent()->GetType()))
         m_document.UpdateElementBound(result->GetParent(), true);
@@ -587,8 +594,10 @@ CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
             break;
         }
     }
-    if (copy)
+    if (copy) {
         holder->RemoveChildNoDelete(copy);
+        m_copies.push_back(copy);
+    }
     CSVGElement::DeleteDetachedTree(holder);
     return copy;
 }

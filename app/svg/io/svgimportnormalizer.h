@@ -86,6 +86,9 @@ private:
     CSVGElement* m_indexedTree = nullptr;
     std::vector<CSVGElement*> m_retired;
     std::unordered_set<CSVGElement*> m_retiredSet;
+    // Every copy made for a use, and what Normalize handed back.
+    std::vector<CSVGElement*> m_copies;
+    std::unordered_set<CSVGElement*> m_results;
     size_t m_copied = 0;
     int m_useNesting = 0;
     bool m_budgetLogged = false;
