@@ -460,7 +460,9 @@ void TestSvgElement::writesTextOnlyElementExactly()
     std::unique_ptr<CSVGElement> title(doc.CreateElement(L"title"));
     title->SetText(L"hello", false);
     QCOMPARE(xml(title.get()), QStringLiteral("<title>hello</title>\n"));
-    QCOMPARE(xml(title.get(), 2), QStringLiteral("  <title>hello  </title>\n"));
+    // No indentation between the text and its end tag: it would be read
+    // back as part of the text, which then grows with every save.
+    QCOMPARE(xml(title.get(), 2), QStringLiteral("  <title>hello</title>\n"));
 }
 
 void TestSvgElement::escapesValuesAndText_data()

@@ -15,7 +15,6 @@
 
 using namespace editfixtures;
 
-Q_DECLARE_METATYPE(std::wstring)
 
 namespace {
 

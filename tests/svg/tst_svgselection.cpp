@@ -13,7 +13,6 @@
 
 using namespace editfixtures;
 
-Q_DECLARE_METATYPE(std::wstring)
 
 namespace {
 

@@ -12,7 +12,6 @@
 
 using namespace editfixtures;
 
-Q_DECLARE_METATYPE(std::wstring)
 
 namespace {
 

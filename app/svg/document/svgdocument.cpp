@@ -16,8 +16,7 @@ CSVGDocument::CSVGDocument(QObject* parent)
 {
     m_mapIdElements[L"idnoused"] = nullptr;
     m_bModified = false;
-    m_pSvgRoot = CreateElement(L"svg");
-    AppendChild(m_pSvgRoot, true, false);
+    NewCanvasRoot2();
 
     m_viewMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
     m_rcZoomArea = QRectF(0, 0, 300, 300);
@@ -41,10 +40,14 @@ CSVGDocument::CSVGDocument(QObject* parent)
             .removeRecursively();
 
     UpdateNewShapePos();
+    StartParseThread();
 }
 
 CSVGDocument::~CSVGDocument()
 {
+    // The worker first: a request it is serving finishes, and results it
+    // sent that were never adopted are freed.
+    StopParseThread();
     // Commands free the elements they hold while the tree and the
     // registries still exist.
     delete m_pPendingCommand;

@@ -8,6 +8,9 @@
 #include "svgmatrix.h"
 #include "svgpoint.h"
 #include "svgrect.h"
+#include "svgtokenizer.h"
+#include "nodejson.h"
+#include "svgmergetype.h"
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -34,10 +37,19 @@
 
 class CssRule;
 class CSVGElementShape;
+class CSVGParse;
 class QPainter;
+class QThread;
+class SvgImportNormalizer;
 class SVGElementUndoManager;
 class UndoCommandComposite;
 struct CanvasTile;
+
+// The values that cross to and from the parse worker by queued calls.
+Q_DECLARE_METATYPE(std::wstring)
+Q_DECLARE_METATYPE(CSVGElement*)
+Q_DECLARE_OPAQUE_POINTER(UndoCommandComposite*)
+Q_DECLARE_METATYPE(UndoCommandComposite*)
 
 // Corners of a regular polygon: first, then count - 1 more turning the way
 // of growing angle (clockwise on a y-down screen) around centre.
@@ -74,6 +86,12 @@ struct LessBySortIndex
 //   svgdocument_resize.cpp            handle-drag resize and scale
 //   svgdocument_rotate.cpp            rotate and size commands, drawing tools
 //   svgdocument_textedit.cpp          inline text editing, typing and caret keys
+//   svgdocument_loading.cpp           reading SVG text, new canvases and loading
+//   svgdocument_writer.cpp            writing the design as SVG text
+//   svgdocument_worker.cpp            the parse worker: start, requests, results
+//   svgdocument_material.cpp          adding parsed material to the design
+// (the reader, the import normaliser and the writer's passes live in io/,
+// the parse worker in worker/).
 //
 // The factory, the id registry, the id counter and the style registry are
 // also used by the parse worker's thread; they are guarded by locks. All
@@ -170,7 +188,9 @@ public:
 
     // --- ids -------------------------------------------------------------------------
     CSVGElement* GetElementById(const std::wstring& id) const;
-    void RegisterElementId(CSVGElement* element, const std::wstring& id);
+    // False, with nothing recorded, while registration is off or a parse
+    // into a detached holder runs on this thread (DetachedIdScope).
+    bool RegisterElementId(CSVGElement* element, const std::wstring& id);
     void UnregisterElement(CSVGElement* element);
     // Not locked: for the GUI thread while no parse request is in flight.
     const std::set<std::wstring>& GetIdRegistry() const { return m_mapIdRegistry; }
@@ -181,6 +201,17 @@ public:
     // when it still names that element.
     void ForgetElement(CSVGElement* element, const std::wstring& id);
     void SetRegisterIds(bool on) { m_bRegisterIds = on; }
+    // While one lives, ids set on elements on this thread are not entered
+    // in any document's registry: material parsed into a detached holder
+    // keeps its own ids out of the design until it is adopted with fresh ids.
+    class DetachedIdScope
+    {
+    public:
+        DetachedIdScope();
+        ~DetachedIdScope();
+        DetachedIdScope(const DetachedIdScope&) = delete;
+        DetachedIdScope& operator=(const DetachedIdScope&) = delete;
+    };
     bool IsRegisteringIds() const { return m_bRegisterIds; }
 
     // --- style sheets ------------------------------------------------------------------
@@ -431,6 +462,70 @@ public:
     // The move that brings a box sticking out back into the canvas square:
     // a corner it passes first, else the one side; none when it lies inside.
     static QPointF CanvasClampShift(const QRectF& box);
+    // --- reading SVG text, new canvases and loading (svgdocument_loading.cpp) ------------
+    // Reads SVG text (up to its first 0 unit) into root. Into an element of
+    // this document's tree ids are registered; into a detached holder they
+    // are not (material keeps its ids out of the design until it is adopted
+    // with fresh ones). A refused text leaves root as it was.
+    SvgParseStatus ParseSvgText(const wchar_t* text, CSVGElement* root);
+    SvgParseStatus ParseSvgText(const std::wstring& text, CSVGElement* root);
+    bool IsParsing() const { return m_bParsing; }
+    // The element now standing for the one given, in working form; null for
+    // null and for elements that are no shapes.
+    CSVGElement* NormalizeImportedElement(CSVGElement* element, const QString& name);
+    void NormalizeRootChildren(CSVGElement* element);
+    // An empty design: one root "svg_root1", an empty undo stack, not modified.
+    void NewCanvas();
+    void NewCanvasRoot2();
+    // The file as the new design; false, with the design unchanged, when it
+    // cannot be read (or holds SVG text that is refused).
+    bool NewCanvasRoot3(const std::wstring& path);
+    // The drawing of the text as the new design; false, with the design
+    // unchanged, when the text is refused.
+    bool NewCanvasRoot4(const std::wstring& text, const QString& groupName);
+    // Imports SVG material through the parse worker; always true.
+    bool LoadSVGBuff(const std::wstring& text, QString name, QVector<GoodsInfo> goodsInfoList,
+                     QVector<QString> topicInfo, MaterialType materialType, qint64 styleId);
+    // Records of the shapes of SVG text, without touching the design.
+    QList<STRUCT_ELEMENT_DATA> LoadSvgFile(QString path);
+    QList<STRUCT_ELEMENT_DATA> LoadDefaultBuff(const std::wstring& text);
+    QList<STRUCT_ELEMENT_DATA> LoadImageBuff(const std::wstring& text);
+    // Gathers the root's children into one group, in their order.
+    void DropSvgElements();
+    std::wstring GetFileDir() const { return m_strFileDir; }
+    // --- adding parsed material (svgdocument_material.cpp) ------------------------------
+    // Moves the drawings of a parsed holder into the design, one undo step
+    // each; the records of what was added.
+    QVector<STRUCT_ELEMENT_DATA> updateSVG(CSVGElement* parent, QString name, QVector<GoodsInfo> goodsInfoList,
+                                           QVector<QString> topicInfo, MaterialType materialType, qint64 styleId);
+    // Foil style and colour name of a foil-cut element from the foil table.
+    void ApplyBrushStyle(CSVGElement* element);
+    // --- writing (svgdocument_writer.cpp) -----------------------------------------------
+    // The XML declaration followed by WriteTree.
+    std::wstring GetSvgText();
+    // The root and everything below it, normalised through a scratch
+    // document, with the namespaces its names use; empty without a root.
+    std::wstring WriteTree();
+    void FixRootNamespaces();
+    void CollectUrlReferences();
+    // --- parse worker (svgdocument_worker.cpp) ------------------------------------------
+    CSVGParse* GetParser() const { return m_pParser; }
+    QThread* GetParseThread() const { return m_pParseThread; }
+    static bool IsMultiLineText(CSVGElement* element);
+    static void PutTextFlags(QMap<int, QString>& attrs, bool a, bool b, bool c);
+    // Deep-copies the shape children of source into copy, each with a fresh
+    // id and its box in the rect attributes (the paste's copies). Safe on
+    // the worker's thread: nothing is registered and nothing notified.
+    void CopyChildren(CSVGElement* copy, CSVGElement* source, bool freshIds = true);
+    // A copy of a shape with its outlines and state, for the paste; null for
+    // other elements. Without freshIds the copy and its children keep the
+    // ids they had (for snapshots made under a DetachedIdScope).
+    CSVGElement* CopyShapeForPaste(CSVGElement* source, bool freshIds = true);
+    // The results the worker has sent and the document not yet taken: the
+    // worker hands each over here before it emits it, the document takes
+    // it back when the result arrives, and frees what is left when it goes.
+    void HandOverResult(CSVGElement* element);
+    void HandOverResult(UndoCommandComposite* composite);
 
     // --- foreground layer (svgdocument_foreground.cpp) ------------------------------------
     void DrawRulerCorner(QPainter* painter);
@@ -461,7 +556,31 @@ signals:
     void sig_loadElementSuccess(bool success = true);
     void sig_loadSVGSuccess(bool success = true);
     void sig_autoCTypeSuccess();
+    void sig_parseSvg(std::wstring strtext, QString name, QVector<GoodsInfo> goodsInfoList,
+                      QVector<QString> topicInfo, MaterialType materialTyp, qlonglong styleId);
     void sig_pasteElement(QVector<CSVGElement*> vcCopyShapes);
+    void sig_parseProject(QVector<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo projectInfo, bool bEditProject,
+                          bool bDefault);
+    void sig_parsePhrase(QVector<QSharedPointer<Node_JSON>> datas);
+    void sig_layerMerge(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
+                        MERGE_TYPE mergeType);
+    void sig_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
+                          QVariantMap distortData);
+    void sig_layerCurvature(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
+                            int curveType);
+
+public slots:
+    void slot_doChange(QVector<QSharedPointer<Node_JSON>> data);
+    void slot_parseProjectData(QVector<CSVGElement*> vcProjectShapes, ProjectJsonInfo projectInfo, bool bEditProject,
+                               bool bDefault);
+    void slot_parsePhraseData(CSVGElement* pGroupElement);
+    void slot_layerMergeResult(UndoCommandComposite* pCompositeAction);
+    void slot_layerDistortResult(CSVGElement* pDistortElement, UndoCommandComposite* pCompositeAction,
+                                 bool bUpdateParent, bool bUpdate);
+    void slot_layerDistortResult(CSVGElement* pDistortElement, UndoCommandComposite* pCompositeAction,
+                                 bool bUpdateParent);
+    void slot_layerDistortResult(CSVGElement* pDistortElement, UndoCommandComposite* pCompositeAction);
+    void slot_layerCurvatureResult(CSVGElement* pElement, UndoCommandComposite* pCompositeAction, bool bUpdate);
 
 protected:
     bool m_bParsing = true;
@@ -610,9 +729,45 @@ private:
     {
         std::vector<CanvasTile*> tiles;
         QRectF ink;
+        std::wstring id; // the key it was entered under in each tile
     };
     // Element -> where it is entered (GUI thread only).
     std::unordered_map<const CSVGElement*, ElementTiles> m_hashElementTiles;
+
+    // --- parse worker (svgdocument_worker.cpp) ---
+    void StartParseThread();
+    // Stops the worker's thread and frees the results it sent that were
+    // never adopted.
+    void StopParseThread();
+    void AdoptImportResult(CSVGElement* parent, QString name, QVector<GoodsInfo> goodsInfoList,
+                           QVector<QString> topicInfo, MaterialType materialType, qlonglong styleId);
+    void AdoptPasteResult(QVector<CSVGElement*> copies);
+    // Hands the worker snapshots of the elements to paste, made here, so it
+    // never reads the design while the GUI changes it.
+    void RelayPasteRequest(const QVector<CSVGElement*>& sources);
+    // Remembers the sources of a layer request, so a result whose sources
+    // are gone by the time it arrives is dropped.
+    void TrackLayerRequest(const QVector<CSVGElement*>& sources, UndoCommandComposite* composite);
+    bool IsLayerResultStale(UndoCommandComposite* composite, CSVGElement* element);
+    // True when the worker had handed it over (it is the document's now).
+    bool TakeResult(CSVGElement* element);
+    bool TakeResult(UndoCommandComposite* composite);
+    // The type-specific part of a paste copy (top: the pasted element
+    // itself; otherwise a child copied with its parent).
+    void CopyShapeState(CSVGElement* source, CSVGElement* copy, bool top, bool freshIds);
+
+    CSVGParse* m_pParser = nullptr;      // lives on m_pParseThread; deleted there
+    QThread* m_pParseThread = nullptr;   // a QObject child of the document
+    std::mutex m_resultLock;             // guards the two sets below
+    std::unordered_set<CSVGElement*> m_pendingElements;
+    std::unordered_set<UndoCommandComposite*> m_pendingComposites;
+    struct LayerRequest
+    {
+        UndoCommandComposite* composite = nullptr;
+        std::unordered_set<const CSVGElement*> sources;
+        bool gone = false;                // a source was deleted, or the canvas replaced
+    };
+    std::list<LayerRequest> m_layerRequests;
 
     // Guards m_mapIdElements, m_mapIdRegistry and m_nIdCounter.
     mutable std::mutex m_registryLock;

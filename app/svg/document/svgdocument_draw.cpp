@@ -462,18 +462,13 @@ void CSVGDocument::AddElementToTile(CanvasTile* tile, CSVGElement* element)
     else
         tile->Invalidate();
     QWriteLocker locker(&tile->lock);
-    for (auto entry = tile->elements.begin(); entry != tile->elements.end();) {
-        if (!entry->second)
-            entry = tile->elements.erase(entry);
-        else
-            ++entry;
-    }
     tile->elements[element->GetId()] = element;
 }
 
 void CSVGDocument::EnterElementTiles(CSVGElement* element, const QRectF& bounds)
 {
     ElementTiles& entry = m_hashElementTiles[element];
+    entry.id = element->GetId();
     entry.tiles = GetTilesInRect(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()),
                                           float(bounds.height())));
     entry.ink = QRectF();
@@ -502,18 +497,15 @@ void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
         if (!tile || tile->live == 0)
             continue;
         QWriteLocker locker(&tile->lock);
-        // By element, not by its current id: the id may have changed
-        // since the element was entered.
-        for (auto entry = tile->elements.begin(); entry != tile->elements.end();) {
-            if (entry->second == element) {
-                entry = tile->elements.erase(entry);
-                if (ink.isNull())
-                    tile->Invalidate();
-                else
-                    tile->Damage(ink);
-            } else {
-                ++entry;
-            }
+        // By the id it was entered under, not its current one (the id may
+        // have changed since), and only while that entry is still its own.
+        const auto entry = tile->elements.find(it->second.id);
+        if (entry != tile->elements.end() && entry->second == element) {
+            tile->elements.erase(entry);
+            if (ink.isNull())
+                tile->Invalidate();
+            else
+                tile->Damage(ink);
         }
     }
     m_hashElementTiles.erase(it);

@@ -88,6 +88,14 @@ bool isGroupLike(const CSVGElement* element)
 }
 
 // g, distort, and the attach and flatten merges: moved through their children.
+// A path transformed as a whole keeps the outline it has now: built from
+// "d" first, then no longer rebuilt from it (the writer writes "d" from it).
+void holdOutline(CSVGElementShape* path)
+{
+    path->GetPainterPath();
+    path->SetAuxFlag(false);
+}
+
 bool isOpenGroup(const CSVGElement* element)
 {
     const short type = element->GetType();
@@ -451,10 +459,7 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
                 continue;
             switch (child->GetType()) {
             case SVG_ELEM_PATH:
-                // The outline is built once and then held, or the next
-                // paint would rebuild it untransformed from its data.
-                child->GetPainterPath();
-                child->SetAuxFlag(false);
+                holdOutline(child);
                 for (const QTransform& x : steps)
                     child->TransformPaths(x);
                 UpdateElementBound(child, false);
@@ -526,8 +531,7 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
         break;
     }
     case SVG_ELEM_PATH:
-        shape->GetPainterPath();
-        shape->SetAuxFlag(false);
+        holdOutline(shape);
         for (const QTransform& x : steps)
             shape->TransformPaths(x);
         boxFromOutline(shape);

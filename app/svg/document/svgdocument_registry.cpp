@@ -72,7 +72,20 @@ CSVGElementShape* asShape(CSVGElement* element)
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
 }
 
+// Depth of the detached-id scopes open on this thread.
+thread_local int t_detachedIdScopes = 0;
+
 } // namespace
+
+CSVGDocument::DetachedIdScope::DetachedIdScope()
+{
+    ++t_detachedIdScopes;
+}
+
+CSVGDocument::DetachedIdScope::~DetachedIdScope()
+{
+    --t_detachedIdScopes;
+}
 
 // --- factory ------------------------------------------------------------------
 
@@ -135,10 +148,10 @@ CSVGElement* CSVGDocument::GetElementById(const std::wstring& id) const
     return it == m_mapIdElements.end() ? nullptr : it->second;
 }
 
-void CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& id)
+bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& id)
 {
-    if (!m_bRegisterIds || id.empty())
-        return;
+    if (!m_bRegisterIds || id.empty() || t_detachedIdScopes > 0)
+        return false;
     long long number = -1;
     const size_t underscore = id.find(L'_');
     if (underscore != std::wstring::npos)
@@ -148,6 +161,7 @@ void CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& i
         m_nIdCounter = int(number + 1);
     m_mapIdElements[id] = element;
     m_mapIdRegistry.insert(id);
+    return true;
 }
 
 void CSVGDocument::UnregisterElement(CSVGElement* element)
@@ -166,9 +180,16 @@ void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
 {
     // A deleted element must not stay in a tile as a dangling pointer.
     DropElementTiles(element);
-    if (m_editBatch.depth > 0 && QThread::currentThread() == thread()) {
-        m_editBatch.bounds.erase(element);
-        m_editBatch.refresh.erase(element);
+    if (QThread::currentThread() == thread()) {
+        if (m_editBatch.depth > 0) {
+            m_editBatch.bounds.erase(element);
+            m_editBatch.refresh.erase(element);
+        }
+        // A layer request whose source goes is answered in vain.
+        for (LayerRequest& request : m_layerRequests) {
+            if (request.sources.count(element) != 0)
+                request.gone = true;
+        }
     }
     std::lock_guard<std::mutex> lock(m_registryLock);
     const auto it = m_mapIdElements.find(id);

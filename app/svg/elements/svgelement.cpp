@@ -33,11 +33,14 @@ CSVGElement::~CSVGElement()
     const std::wstring id = CSVGElement::GetAttribute(L"id");
     if (m_pDocument) {
         m_pDocument->RemoveFromSelection(this);
-        m_pDocument->ReleaseId(id);
+        if (m_bIdRegistered)
+            m_pDocument->ReleaseId(id);
         m_pDocument->ForgetElement(this, id);
     }
-    qDebug() << "=========delete===========" << QString::fromStdWString(id)
-             << QString::fromStdWString(m_name) << QString::fromStdWString(m_tag);
+    // Ids and names may be the user's text or come from imported material:
+    // only their lengths are logged.
+    qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length" << id.size()
+             << "name length" << m_name.size();
 
     if (m_pParent) {
         m_pParent->EraseChild(this);
@@ -469,8 +472,8 @@ void CSVGElement::RegisterIdsRecursive()
     WalkTree(this, true, false, [](CSVGElement* element) {
         if (CSVGDocument* document = element->m_pDocument) {
             const std::wstring id = element->GetId();
-            if (!id.empty())
-                document->RegisterElementId(element, id);
+            if (!id.empty() && document->RegisterElementId(element, id))
+                element->m_bIdRegistered = true;
             if (element->m_type == SVG_ELEM_STYLE)
                 document->RegisterStyleElement(element);
         }

@@ -199,6 +199,9 @@ public:
     void SetGoodsList(const QVector<GoodsInfo>& list);
     // For g, distort and merge: the union over the leaves, first seen first.
     QVector<GoodsInfo> GetGoodsList();
+    // This element's own lists, without the union over its leaves.
+    const QVector<GoodsInfo>& OwnGoodsList() const { return m_goodsList; }
+    const QVector<QString>& OwnTopicList() const { return m_topicList; }
     void SetTopicList(const QVector<QString>& list);
     QVector<QString> GetTopicList();
     void SetParentGoodsList(const QVector<GoodsInfo>& list);
@@ -326,4 +329,8 @@ private:
     bool m_bEditing = false;
     QVector<GoodsInfo> m_extraGoodsList;
     CSVGElement* m_pOffsetLink = nullptr;
+    // The current id was entered in the document's registry; only such an
+    // id is released when the element goes (a parsed id that was never
+    // registered may name a live element of the design).
+    bool m_bIdRegistered = false;
 };

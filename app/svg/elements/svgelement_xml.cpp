@@ -18,8 +18,8 @@ void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& val
     if (name == L"id" && m_pDocument)
         m_pDocument->UnregisterElement(this);
     m_attributes[g_svgUtil.GetAttributeId(name)] = value;
-    if (name == L"id" && m_pDocument)
-        m_pDocument->RegisterElementId(this, value);
+    if (name == L"id")
+        m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value);
     m_strStartTag.clear();
     if (notify) {
         NotifyDocumentModified();
@@ -156,13 +156,17 @@ bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)
         return false;
     }
     out += L'>';
-    out += EscapeXml(m_strText);
+    // A text element's lines are its children: its own copy of the text
+    // is not written, or reading would give it the text twice.
+    if (m_type != SVG_ELEM_TEXT || m_children.empty())
+        out += EscapeXml(m_strText);
     return true;
 }
 
 void CSVGElement::WriteXmlClose(std::wstring& out, int depth)
 {
-    if (m_type != SVG_ELEM_TEXT && m_type != SVG_ELEM_TSPAN)
+    // Blanks between a text and its end tag would be read as part of it.
+    if (m_type != SVG_ELEM_TEXT && m_type != SVG_ELEM_TSPAN && !m_children.empty())
         WriteIndent(out, depth);
     out += L"</";
     out += m_tag;

@@ -33,6 +33,9 @@ public:
     static QImage LoadFromBase64(const std::wstring& text);
     QImage GetImage() const { return m_image; }
     void SetImage(const QImage& image) { m_image = image; }
+    // A copy that takes its picture and outline from its source is marked
+    // traced, so building its path does not trace the picture again.
+    void SetOutlineQueried(bool queried) { m_bOutlineQueried = queried; }
     std::wstring GetHref() const { return m_strHref; }
     // Clips the picture to the path (pixel coordinates) and stores the
     // result as "href".

@@ -102,6 +102,9 @@ CSVGElementPath::~CSVGElementPath()
 
 std::wstring CSVGElementPath::StripEntities(const std::wstring& text)
 {
+    // Most path data holds no reference at all: no copies then.
+    if (text.find(L'&') == std::wstring::npos)
+        return text;
     std::wstring clean = text;
     for (const wchar_t* entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;"})
         clean = g_svgUtil.ReplaceAll(clean, entity, L"");
@@ -248,6 +251,17 @@ std::vector<CSVGPoint> CSVGElementPath::GetOutlinePoints()
     if (m_pointCache.empty())
         ComputePointCache();
     return m_pointCache;
+}
+
+void CSVGElementPath::SyncPathDataFromOutline()
+{
+    if (GetAuxFlag() || m_outlinePath.isEmpty())
+        return;
+    const std::wstring d = g_svgUtil.PainterPathToPathData(m_outlinePath);
+    ClearSegments();
+    m_segments = ParsePathData(d);
+    m_pointCache.clear();
+    CSVGElement::SetAttribute(L"d", d, false);
 }
 
 void CSVGElementPath::BuildPath()

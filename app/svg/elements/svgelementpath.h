@@ -33,6 +33,10 @@ public:
     void ClearSegments();
     // The "d" text of the segments; a Z right after a Z is not repeated.
     std::wstring BuildPathData() const;
+    // A path moved or transformed as a whole keeps its outline and leaves
+    // "d" behind (the outline-live flag is down): writes "d", and the
+    // segments, from the outline again. Nothing for a live outline.
+    void SyncPathDataFromOutline();
     // The flattened geometry, computed when the cache is empty.
     std::vector<CSVGPoint> GetOutlinePoints();
 

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QtGlobal>
+#include <cstddef>
 
 // Limits of the SVG engine against designs that would take the program's
 // memory or call stack.
@@ -19,6 +20,16 @@ constexpr float kMaxSvgFontSize = 20000.0f;
 // Designs read from files are never nested this deep; content below it is
 // refused with a warning instead of running the call stack out.
 constexpr int kMaxSvgNesting = 256;
+
+// Bounds of the SVG reader (text read from files, material and pasted
+// designs). A text beyond them is refused as a whole.
+constexpr qint64 kMaxSvgFileBytes = 64LL * 1024 * 1024;      // an SVG file read at once
+constexpr size_t kMaxSvgTextLength = 64u * 1024u * 1024u;    // characters of one parse
+constexpr size_t kMaxSvgElements = 1000000;                  // elements one parse builds
+// Attribute names met for the first time are kept for the life of the
+// process; past these bounds an unknown name is dropped instead.
+constexpr size_t kMaxSvgAttributeNames = 4096;
+constexpr size_t kMaxSvgAttributeNameLength = 256;
 
 // Counts one level of a recursive service on this thread for as long as it
 // lives. Each service keeps its own thread_local counter.

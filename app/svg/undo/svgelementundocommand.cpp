@@ -29,8 +29,9 @@ void SVGElementUndoCommand::FreeHeld(const char* marker)
 {
     if (!m_pHeld)
         return;
-    qDebug() << marker << QString::fromStdWString(m_strName) << QString::fromStdWString(m_strTag)
-             << QString::fromStdWString(m_strId);
+    // Names and ids may be the user's text: lengths only.
+    qDebug() << marker << QString::fromStdWString(m_strTag) << "name length" << m_strName.size() << "id length"
+             << m_strId.size();
     CSVGElement* element = m_pHeld;
     m_pHeld = nullptr;
     element->Detach(true);

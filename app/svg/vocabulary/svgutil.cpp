@@ -154,6 +154,14 @@ int CSVGUtil::GetAttributeId(const std::wstring& name)
     return id;
 }
 
+bool CSVGUtil::CanRegisterAttribute(const std::wstring& name, size_t limit) const
+{
+    if (m_attributeNames.idOf(name) >= 0)
+        return true;
+    std::shared_lock<std::shared_mutex> read(m_attributeLock);
+    return m_runtimeAttributeById.size() < limit || m_runtimeAttributeNames.idOf(name) >= 0;
+}
+
 std::wstring CSVGUtil::GetAttributeName(int id) const
 {
     if (id < 0)

@@ -39,6 +39,9 @@ public:
     CSVGElementType GetElementType(const std::wstring& tag) const;
     // The id of the name; a name not yet known is registered first.
     int GetAttributeId(const std::wstring& name);
+    // Whether GetAttributeId(name) would answer without growing the run-time
+    // table past limit names (known names always can).
+    bool CanRegisterAttribute(const std::wstring& name, size_t limit) const;
     // The name of the id, or empty text for an id not registered.
     std::wstring GetAttributeName(int id) const;
     bool IsStyleAttribute(int id) const;

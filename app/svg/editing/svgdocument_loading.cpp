@@ -1,0 +1,406 @@
+#include "svgdocument.h"
+
+// Reading SVG text into elements, the import normaliser's entry points, new
+// canvases and the loaders that give the records of SVG material.
+
+#include "canvastile.h"
+#include "svgelementshape.h"
+#include "svgelementundomanager.h"
+#include "svgimportnormalizer.h"
+#include "svglimits.h"
+#include "svgparse.h"
+#include "svgutil.h"
+#include "undocommandcomposite.h"
+#include <QDebug>
+#include <QMetaMethod>
+#include <QFile>
+#include <QPainterPath>
+
+namespace {
+
+CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+bool isHidden(const CSVGElement* element)
+{
+    const std::wstring visibility = element->GetAttribute(L"visibility");
+    return visibility == L"hidden" || visibility == L"none";
+}
+
+// The file's text decoded as UTF-8 (a byte-order mark dropped); false when
+// it cannot be read or is larger than an SVG file may be.
+bool readSvgFile(const QString& path, std::wstring& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    if (file.size() > kMaxSvgFileBytes) {
+        qWarning() << "SVG file refused:" << file.size() << "bytes, more than" << kMaxSvgFileBytes;
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxSvgFileBytes + 1);
+    if (bytes.size() > kMaxSvgFileBytes)
+        return false;
+    QString decoded = QString::fromUtf8(bytes);
+    if (decoded.startsWith(QChar(0xFEFF)))
+        decoded.remove(0, 1);
+    text = decoded.toStdWString();
+    return true;
+}
+
+// The records of the shape leaves of a loaded drawing (merges whole; the
+// attach and flatten merges list their members).
+QList<STRUCT_ELEMENT_DATA> collectRecords(CSVGElement* drawing)
+{
+    QList<STRUCT_ELEMENT_DATA> records;
+    for (CSVGElement* leafElement : drawing->GetShapeLeavesNoMerges()) {
+        CSVGElementShape* leaf = asShape(leafElement);
+        if (!leaf)
+            continue;
+        STRUCT_ELEMENT_DATA record = leaf->getElementInfo();
+        leaf->SetAuxFlag(false);
+        record.path = leaf->GetPainterPath();
+        if (leaf->GetType() == SVG_ELEM_MERGE && (leaf->GetMergeType() == 6 || leaf->GetMergeType() == 7)) {
+            record.children.clear();
+            bool noted = false;
+            int kind = 0;
+            for (CSVGElement* memberElement : leaf->GetShapeLeavesOpenMerges()) {
+                CSVGElementShape* member = asShape(memberElement);
+                if (!member)
+                    continue;
+                record.children.append(member->getElementInfo());
+                if (!noted && !isHidden(member) && member->GetAttribute(L"ctype") != L"_ct_yd") {
+                    kind = member->GetLineKind();
+                    noted = true;
+                }
+            }
+            if (kind != 0)
+                record.lineKind = kind;
+        }
+        records.append(record);
+    }
+    return records;
+}
+
+// The last svg element among the holder's children, or null.
+CSVGElement* lastDrawing(CSVGElement* holder, const char* where)
+{
+    CSVGElement* drawing = nullptr;
+    for (CSVGElement* child : holder->GetChildren()) {
+        if (!child)
+            continue;
+        // Ids of material are not logged, only their length.
+        qDebug() << where << "id length" << child->GetId().size() << QString::fromStdWString(child->GetTagName());
+        if (child->GetType() == SVG_ELEM_SVG)
+            drawing = child;
+    }
+    return drawing;
+}
+
+// Parses text into a new detached holder (freed by the caller); the last
+// drawing in it, or null when there is none or the text is refused.
+CSVGElement* parseDetached(CSVGDocument& document, const std::wstring& text, CSVGElement*& holder, const char* where)
+{
+    holder = document.CreateElement(L"g");
+    if (document.ParseSvgText(text, holder) != SvgParseStatus::Ok)
+        return nullptr;
+    return lastDrawing(holder, where);
+}
+
+} // namespace
+
+// --- reading ----------------------------------------------------------------------
+
+SvgParseStatus CSVGDocument::ParseSvgText(const wchar_t* text, CSVGElement* root)
+{
+    if (!text)
+        return SvgParseStatus::Ok;
+    return ParseSvgText(std::wstring(text), root);
+}
+
+SvgParseStatus CSVGDocument::ParseSvgText(const std::wstring& text, CSVGElement* root)
+{
+    if (!root)
+        return SvgParseStatus::Ok;
+    CSVGElement* top = root;
+    while (top->GetParent())
+        top = top->GetParent();
+    const bool ownTree = top == static_cast<CSVGElement*>(this);
+    m_bParsing = true;
+    SvgTokenizer tokenizer(this);
+    SvgParseStatus status;
+    if (ownTree) {
+        status = tokenizer.Parse(text.c_str(), text.size(), root);
+        // Appended without registration: the design's ids are entered once,
+        // in one walk.
+        if (status == SvgParseStatus::Ok)
+            root->RegisterIdsRecursive();
+    } else {
+        const DetachedIdScope detached;
+        status = tokenizer.Parse(text.c_str(), text.size(), root);
+    }
+    m_bParsing = false;
+    return status;
+}
+
+CSVGElement* CSVGDocument::NormalizeImportedElement(CSVGElement* element, const QString& name)
+{
+    SvgImportNormalizer normalizer(*this);
+    return normalizer.Normalize(element, name);
+}
+
+void CSVGDocument::NormalizeRootChildren(CSVGElement* element)
+{
+    if (!element)
+        return;
+    // One normaliser for all children: use targets are found in one index.
+    SvgImportNormalizer normalizer(*this);
+    const std::vector<CSVGElement*> children = element->GetChildren();
+    for (CSVGElement* child : children)
+        normalizer.Normalize(child, QString());
+}
+
+// --- new canvases -----------------------------------------------------------------
+
+namespace {
+
+CSVGElement* makeRoot(CSVGDocument* document, const wchar_t* id, int width, int height)
+{
+    CSVGElement* root = document->CreateElement(L"svg");
+    root->SetAttribute(L"id", id, true);
+    if (width > 0)
+        root->SetAttribute(L"viewBox",
+                           L"0 0 " + g_svgUtil.IntToStr(width) + L" " + g_svgUtil.IntToStr(height), false);
+    document->AppendChild(root, true, false);
+    return root;
+}
+
+} // namespace
+
+void CSVGDocument::NewCanvas()
+{
+    ClearSelection();
+    // The commands go first: they may still name elements of the tree.
+    delete m_pPendingCommand;
+    m_pPendingCommand = nullptr;
+    if (m_pUndoManager)
+        m_pUndoManager->clear();
+    ClearTiles();
+    // Whole subtrees: a loaded root without an id still owns what it holds.
+    for (CSVGElement* child : TakeChildren()) {
+        if (!child)
+            continue;
+        if (child->IsShape())
+            DetachElementImages(child);
+        UnregisterElement(child);
+        CSVGElement::DeleteDetachedTree(child);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_registryLock);
+        m_mapIdElements.clear();
+        m_mapIdRegistry.clear();
+    }
+    // Layer requests still with the worker belong to the design that went.
+    for (LayerRequest& request : m_layerRequests)
+        request.gone = true;
+    m_pSvgRoot = makeRoot(this, L"svg_root1", 0, 0);
+    if (m_pParser) {
+        CSVGParse* parser = m_pParser;
+        QMetaObject::invokeMethod(parser, [parser] { parser->ResetPending(); }, Qt::QueuedConnection);
+    }
+    m_listClipboard.clear();
+    m_listPending.clear();
+    m_pEditElement = nullptr;
+    m_bModified = false;
+    m_dScale = 1.0;
+    m_bSizeLock = true;
+    m_rcZoomArea = QRectF(0, 0, 300, 300);
+    m_viewMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
+    m_bBackgroundDirty = true;
+    m_bForegroundDirty = true;
+    m_bElementsDirty = true;
+    UpdateNewShapePos();
+}
+
+void CSVGDocument::NewCanvasRoot2()
+{
+    m_pSvgRoot = makeRoot(this, L"svg_root2", m_nDocWidth, m_nDocHeight);
+}
+
+bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
+{
+    if (path.empty())
+        return false;
+    m_bShowGrid = true;
+    m_bShowRuler = true;
+    m_bShowBackgroundGuide = true;
+    m_bBackgroundDirty = true;
+    m_bForegroundDirty = true;
+
+    // The group is named after the file: the part after the last "】" and
+    // before the first "-", trimmed.
+    const QString qpath = QString::fromStdWString(path);
+    QString groupName = qpath.split(QStringLiteral("】")).last();
+    groupName = groupName.split(QLatin1Char('-')).first().trimmed();
+
+    m_strFileDir = path;
+    const size_t separator = m_strFileDir.find_last_of(L"/\\");
+    if (separator != std::wstring::npos)
+        m_strFileDir.erase(separator);
+
+    std::wstring text;
+    if (readSvgFile(qpath, text) && NewCanvasRoot4(text, groupName))
+        return true;
+    if (!m_pSvgRoot)
+        m_pSvgRoot = makeRoot(this, L"svg_root3", m_nDocWidth, m_nDocHeight);
+    return false;
+}
+
+bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, const QString& groupName)
+{
+    // Read into a holder first, so a refused text leaves the design as it was.
+    CSVGElement* holder = CreateElement(L"g");
+    if (ParseSvgText(text, holder) != SvgParseStatus::Ok) {
+        CSVGElement::DeleteDetachedTree(holder);
+        return false;
+    }
+    NewCanvas();
+    for (CSVGElement* node : holder->TakeChildren())
+        AppendChild(node, true, false);
+    CSVGElement::DeleteDetachedTree(holder);
+
+    if (!m_pSvgRoot)
+        m_pSvgRoot = makeRoot(this, L"svg_root4", 0, 0);
+    for (CSVGElement* child : GetChildren()) {
+        if (child && child != m_pSvgRoot && child->GetType() == SVG_ELEM_SVG) {
+            m_pSvgRoot = child;
+            break;
+        }
+    }
+    NormalizeRootChildren(m_pSvgRoot);
+
+    if (m_pSvgRoot->GetShapeChildCount() > 1) {
+        CSVGElementShape* group = asShape(CreateElement(L"g"));
+        group->SetAttribute(L"name", groupName.toStdWString(), true);
+        group->SetAttribute(L"id", MakeUniqueId(group->GetTagName()), true);
+        // Taken out in one go: removing thousands of children one by one
+        // would search the child list each time.
+        for (CSVGElement* child : m_pSvgRoot->TakeChildren()) {
+            if (child && child->IsShape())
+                group->AppendChild(child, true, true);
+            else if (child)
+                m_pSvgRoot->AppendChild(child, false, false);
+        }
+        UpdateElementBound(group, true);
+        m_pSvgRoot->AppendChild(group, true, true);
+        RefreshElement(group);
+        if (!groupName.isEmpty())
+            NumberChildNames(group, groupName);
+    }
+    const std::vector<CSVGElement*> children = m_pSvgRoot->GetChildren();
+    for (CSVGElement* child : children) {
+        if (CSVGElementShape* shape = asShape(child)) {
+            const QPointF corner = shape->GetBoundRect().topLeft();
+            UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
+        }
+    }
+    RefreshElementTree(m_pSvgRoot);
+
+    // The records of the root's shapes, both lists alike, are built once
+    // and only when someone listens (the writer's scratch documents don't).
+    if (isSignalConnected(QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement))) {
+        const QList<STRUCT_ELEMENT_DATA> records = GetRootElementData();
+        emit sig_svgRootElement(records, m_pSvgRoot->GetId(), records);
+    }
+    return true;
+}
+
+// --- material -------------------------------------------------------------------------
+
+bool CSVGDocument::LoadSVGBuff(const std::wstring& text, QString name, QVector<GoodsInfo> goodsInfoList,
+                               QVector<QString> topicInfo, MaterialType materialType, qint64 styleId)
+{
+    // Material and its name are the user's: lengths only.
+    qDebug() << "添加素材" << "name length" << name.size() << "text length" << text.size();
+    emit sig_parseSvg(text, name, goodsInfoList, topicInfo, materialType, styleId);
+    return true;
+}
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadSvgFile(QString path)
+{
+    std::wstring text;
+    if (path.isEmpty() || !readSvgFile(path, text))
+        return {};
+    return LoadDefaultBuff(text);
+}
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadDefaultBuff(const std::wstring& text)
+{
+    CSVGElement* holder = nullptr;
+    QList<STRUCT_ELEMENT_DATA> records;
+    if (CSVGElement* drawing = parseDetached(*this, text, holder, "LoadDefaultBuff")) {
+        SvgImportNormalizer normalizer(*this);
+        const std::vector<CSVGElement*> children = drawing->GetChildren();
+        for (CSVGElement* child : children) {
+            CSVGElementShape* shape = asShape(normalizer.Normalize(child, QString()));
+            if (!shape)
+                continue;
+            const QPointF corner = shape->GetBoundRect().topLeft();
+            UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
+            // 5 cm wide; a tall drawing is first brought to 12 cm high.
+            QRectF box = shape->GetBoundRect();
+            if (box.height() > box.width())
+                BakeTransform(QTransform::fromScale(340.2 / box.height(), 340.2 / box.height()), shape, shape, false);
+            box = shape->GetBoundRect();
+            BakeTransform(QTransform::fromScale(141.75 / box.width(), 141.75 / box.width()), shape, shape, false);
+            box = shape->GetBoundRect();
+            qDebug() << "make default image size:" << box.width() / 28.35 << "cm" << "x" << box.height() / 28.35 << "cm";
+        }
+        records = collectRecords(drawing);
+    }
+    CSVGElement::DeleteDetachedTree(holder);
+    return records;
+}
+
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadImageBuff(const std::wstring& text)
+{
+    CSVGElement* holder = nullptr;
+    QList<STRUCT_ELEMENT_DATA> records;
+    if (CSVGElement* drawing = parseDetached(*this, text, holder, "LoadImageBuff")) {
+        NormalizeRootChildren(drawing);
+        records = collectRecords(drawing);
+    }
+    CSVGElement::DeleteDetachedTree(holder);
+    return records;
+}
+
+void CSVGDocument::DropSvgElements()
+{
+    if (!m_pSvgRoot || m_pSvgRoot->GetChildCount() < 2)
+        return;
+    CSVGElementShape* group = asShape(CreateElement(L"g"));
+    // In their order, so what was drawn on top stays on top.
+    for (CSVGElement* child : m_pSvgRoot->TakeChildren())
+        group->AppendChild(child, false, false);
+    // The box over the children as they are now: inner boxes first.
+    std::vector<CSVGElement*> all;
+    group->CollectSubtree(all, true);
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (CSVGElementShape* shape = asShape(*it))
+            shape->UpdateBBox();
+    }
+    const CSVGRect box = group->GetBBox();
+    const QRectF r(box.x, box.y, box.width, box.height);
+    group->SetBoundRect(r);
+    group->SetAttributeNumber(L"rect-x", float(r.x()), true);
+    group->SetAttributeNumber(L"rect-y", float(r.y()), true);
+    group->SetAttributeNumber(L"rect-width", float(r.width()), true);
+    group->SetAttributeNumber(L"rect-height", float(r.height()), true);
+    group->SetRotateCenter(r.center());
+    m_pSvgRoot->MoveChildHere(group, true);
+    const std::wstring cssClass = m_pSvgRoot->GetAttribute(L"class");
+    if (!cssClass.empty())
+        group->SetAttribute(L"class", cssClass, true);
+}

@@ -1,0 +1,256 @@
+#include "svgdocument.h"
+
+// Adding parsed SVG material to the design: flattened texts, one group for
+// several shapes, the working form, the size limit of the material's kind,
+// the placement, one undo step per drawing; and the foil style of foil-cut
+// elements.
+
+#include "common.h"
+#include "svgelementshape.h"
+#include "svgelementundomanager.h"
+#include "svgutil.h"
+#include "undocommandadd.h"
+#include <QDebug>
+#include <unordered_map>
+
+namespace {
+
+CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// The largest side an insertion may have, by material type (canvas units).
+float sizeLimit(MaterialType type)
+{
+    if (type == MaterialUserSvg)
+        return 14175.0f;
+    if (type == MaterialAiImage)
+        return 208.9395f;
+    return 300.0f;
+}
+
+// Ids of the parsed tree, built on first use (tref lookups).
+class TreeIds
+{
+public:
+    explicit TreeIds(CSVGElement* tree) : m_tree(tree) {}
+    CSVGElement* find(const std::wstring& id)
+    {
+        if (!m_built) {
+            std::vector<CSVGElement*> all;
+            m_tree->CollectSubtree(all, true);
+            for (CSVGElement* element : all)
+                m_ids.emplace(element->GetId(), element);
+            m_built = true;
+        }
+        const auto it = m_ids.find(id);
+        return it == m_ids.end() ? nullptr : it->second;
+    }
+
+private:
+    CSVGElement* m_tree;
+    bool m_built = false;
+    std::unordered_map<std::wstring, CSVGElement*> m_ids;
+};
+
+// One text in place of a text's lines: contents, tspans as lines, trefs
+// by the text of the element they name.
+void flattenText(CSVGElement* text, TreeIds& ids)
+{
+    std::wstring content;
+    for (CSVGElement* child : text->GetChildren()) {
+        if (!child)
+            continue;
+        switch (child->GetType()) {
+        case SVG_ELEM_TEXTCONTENT:
+        case SVG_ELEM_ALTGLYPH:
+        case SVG_ELEM_TEXTPATH:
+            content += child->GetText();
+            break;
+        case SVG_ELEM_TSPAN:
+            content += child->GetText();
+            content += L'\n';
+            break;
+        case SVG_ELEM_TREF: {
+            std::wstring href = child->GetAttribute(L"xlink:href");
+            if (href.empty())
+                href = child->GetAttribute(L"href");
+            if (CSVGElement* named = ids.find(g_svgUtil.GetUrlRefId(href)))
+                content += named->GetText();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    text->RemoveAllChildren();
+    text->SetText(content, true);
+}
+
+} // namespace
+
+void CSVGDocument::ApplyBrushStyle(CSVGElement* element)
+{
+    if (!element)
+        return;
+    const float width = element->GetAttributeNumber(L"stroke-width");
+    const QString stroke = QString::fromStdWString(element->GetAttribute(L"stroke")).toUpper();
+    const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance(nullptr)->getVAVBrushData();
+    for (auto it = foils.constBegin(); it != foils.constEnd(); ++it) {
+        const STRUCT_BRUSH_DATA& foil = it.value();
+        if (QString::number(double(foil.thickness), 'f', 2).toFloat() != width)
+            continue;
+        element->SetAttribute(L"ft-style", foil.brushCode.toStdWString(), true);
+        for (const BRUSH_COLOR_DATA& colour : foil.colorList) {
+            if (colour.color.toUpper() == stroke) {
+                element->SetAttribute(L"color-name", colour.colorLocalName.toStdWString(), true);
+                break;
+            }
+        }
+        return;
+    }
+    element->SetAttribute(L"ft-style", L"FM", true);
+}
+
+QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QString name,
+                                                     QVector<GoodsInfo> goodsInfoList, QVector<QString> topicInfo,
+                                                     MaterialType materialType, qint64 styleId)
+{
+    QVector<STRUCT_ELEMENT_DATA> records;
+    if (!parent) {
+        m_bParsing = false;
+        return records;
+    }
+    TreeIds treeIds(parent);
+    const float limit = sizeLimit(materialType);
+
+    // Fits the element into the limit of its kind at (0, 0), then places it
+    // at the next insertion point.
+    const auto sizeAndPlace = [&](CSVGElementShape* shape) {
+        QPointF corner = shape->GetBoundRect().topLeft();
+        UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
+        const QRectF box = shape->GetBoundRect();
+        float scale = 1.0f;
+        if (materialType == MaterialAiImage) {
+            if (box.width() > limit)
+                scale = limit / float(box.width());
+        } else {
+            const float side = float(std::max(box.width(), box.height()));
+            if (side > limit)
+                scale = limit / side;
+        }
+        if (scale != 1.0f)
+            BakeTransform(QTransform::fromScale(scale, scale), shape, shape, false);
+        m_ptInsertPos += QPoint(20, 20);
+        UpdateRectAttributes(QTransform::fromTranslate(m_ptInsertPos.x(), m_ptInsertPos.y()), shape, false);
+        shape->Detach(true);
+    };
+    // Ids the material brought along that the design already uses are
+    // replaced, so adopting it overwrites nobody's entry.
+    const auto freshenClashingIds = [this](CSVGElement* element) {
+        std::vector<CSVGElement*> all;
+        element->CollectSubtree(all, true);
+        for (CSVGElement* e : all) {
+            const std::wstring id = e->GetId();
+            if (!id.empty() && GetElementById(id) != e && IsIdRegistered(id))
+                e->SetAttribute(L"id", MakeUniqueId(e->GetTagName()), false);
+        }
+    };
+    const auto adopt = [&](CSVGElement* element) {
+        freshenClashingIds(element);
+        auto* add = new UndoCommandAdd(this, m_pSvgRoot, element);
+        if (m_pUndoManager)
+            m_pUndoManager->push(add);
+        else
+            delete add;
+        if (CSVGElementShape* shape = asShape(element))
+            records.append(shape->getElementInfo());
+    };
+
+    const std::vector<CSVGElement*> drawings = parent->GetChildren();
+    for (CSVGElement* drawing : drawings) {
+        if (!drawing || drawing->GetType() != SVG_ELEM_SVG)
+            continue;
+        std::vector<CSVGElement*> candidates;
+        for (CSVGElement* child : drawing->GetChildren()) {
+            if (!child || !child->IsShape() || child->GetType() == SVG_ELEM_SVG)
+                continue;
+            if (child->GetType() == SVG_ELEM_TEXT)
+                flattenText(child, treeIds);
+            candidates.push_back(child);
+        }
+        if (candidates.size() == 1) {
+            CSVGElement* element = candidates.front();
+            const QList<CSVGElement*> leaves = element->GetShapeLeavesNoMerges();
+            if (leaves.size() == 1)
+                element = leaves.first();
+            while (element->GetShapeChildCount() == 1 && element->GetType() != SVG_ELEM_TEXT) {
+                CSVGElement* only = nullptr;
+                for (CSVGElement* child : element->GetChildren()) {
+                    if (child && child->IsShape())
+                        only = child;
+                }
+                element = only;
+            }
+            // The groups stepped over take their transforms along.
+            if (element != candidates.front()) {
+                CSVGMatrix placement;
+                std::vector<CSVGElement*> chain;
+                for (CSVGElement* up = element->GetParent(); up; up = up->GetParent()) {
+                    chain.push_back(up);
+                    if (up == candidates.front())
+                        break;
+                }
+                for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+                    placement.Multiply((*it)->GetTransformMatrix());
+                placement.Multiply(element->GetTransformMatrix());
+                element->SetAttribute(L"transform", placement.ToString(), true);
+            }
+            ClearSelection();
+            element = NormalizeImportedElement(element, name);
+            if (!element)
+                continue;
+            if (!name.isEmpty())
+                element->SetAttribute(L"name", name.toStdWString(), true);
+            else if (element->GetType() == SVG_ELEM_G)
+                element->SetAttribute(L"name", tr("cut_group").toStdWString(), true);
+            CSVGElementShape* shape = asShape(element);
+            if (!shape)
+                continue;
+            sizeAndPlace(shape);
+            element->SetGoodsList(goodsInfoList);
+            element->SetTopicList(topicInfo);
+            adopt(element);
+            AddToSelection(element, Qt::green, true);
+            UpdateElementBound(m_pSelectGroup, true);
+            PlaceElementInCanvas(m_pSelectGroup);
+            m_adornmentCache.findOrCreate(m_pSelectGroup, -1);
+        } else if (candidates.size() > 1) {
+            CSVGElementShape* group = asShape(CreateElement(L"g"));
+            for (CSVGElement* candidate : candidates) {
+                // Material ids stay out of the registry until they are fresh.
+                drawing->RemoveChildNoDelete(candidate);
+                group->AppendChild(candidate, false, true);
+            }
+            ClearSelection();
+            NormalizeImportedElement(group, name);
+            sizeAndPlace(group);
+            group->SetAttribute(L"name", name.isEmpty() ? tr("cut_group").toStdWString() : name.toStdWString(),
+                                true);
+            if (materialType == MaterialAiImage) {
+                group->SetAttribute(L"ai-make", L"1", true);
+                group->SetAttribute(L"ai-style-id", QString::number(styleId).toStdWString(), true);
+                qDebug() << "ai-style-id=============================" << QString::number(styleId) << styleId;
+            }
+            group->SetGoodsList(goodsInfoList);
+            adopt(group);
+            AddToSelection(group, Qt::green, true);
+            PlaceElementInCanvas(m_pSelectGroup);
+            UpdateElementBound(m_pSelectGroup, true);
+            m_adornmentCache.findOrCreate(m_pSelectGroup, -1);
+        }
+    }
+    m_bParsing = false;
+    return records;
+}

@@ -1,0 +1,677 @@
+#include "svgimportnormalizer.h"
+
+#include "common.h"
+#include "svgdocument.h"
+#include "svgelementpath.h"
+#include "svgelementshape.h"
+#include "svgelementtext.h"
+#include "svgelementuse.h"
+#include "svglimits.h"
+#include "svgtokenizer.h"
+#include "svgutil.h"
+#include "svgwriter.h"
+#include <QDebug>
+#include <QPainterPath>
+#include <QTransform>
+
+namespace {
+
+// The bounds of use expansion: elements copied for one import, and use
+// elements expanded inside the copy of another.
+constexpr size_t kMaxUseCopies = 10000;
+constexpr int kMaxUseNesting = 16;
+// The normaliser recurses once per nesting level; use copies may add to
+// what the reader allowed.
+constexpr int kMaxNormalizeDepth = 2 * kMaxSvgNesting;
+
+struct CutMarker
+{
+    const wchar_t* marker;
+    const wchar_t* cutType;
+};
+
+// In the order they are looked for: the first marker found decides.
+const CutMarker kCutMarkers[] = {
+    {L"_ct_jc", L"_ct_jc"}, {L"_ct_bw", L"_ct_bw"}, {L"_ct_ck", L"_ct_ck"}, {L"_ct_hb", L"_ct_hb"},
+    {L"_ct_dk", L"_ct_dk"}, {L"_ct_yw", L"_ct_yw"}, {L"_ct_ax", L"_ct_ax"}, {L"_ct_yd", L"_ct_yd"},
+    {L"_ct_pc", L"_ct_pc"}, {L"_ct_vav", L"_ct_vav"}, {L"_ct_kh", L"_ct_yw"},
+};
+
+CSVGElementShape* asShape(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+bool isGroupType(short type)
+{
+    return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_MERGE;
+}
+
+CSVGElement* topOfTree(CSVGElement* element)
+{
+    while (element->GetParent())
+        element = element->GetParent();
+    return element;
+}
+
+float numberOf(const std::wstring& text)
+{
+    return text.empty() ? 0.0f : g_svgUtil.StrToNumber(text);
+}
+
+} // namespace
+
+SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(document)
+{
+}
+
+SvgImportNormalizer::~SvgImportNormalizer()
+{
+    // Copies that ended in no tree and were handed to no caller.
+    for (CSVGElement* copy : m_copies) {
+        if (!copy->GetParent() && m_retiredSet.count(copy) == 0 && m_results.count(copy) == 0)
+            Retire(copy);
+    }
+    for (CSVGElement* element : m_retired)
+        CSVGElement::DeleteDetachedTree(element);
+}
+
+std::wstring SvgImportNormalizer::CutTypeOfId(const std::wstring& id)
+{
+    for (const CutMarker& entry : kCutMarkers) {
+        if (id.find(entry.marker) != std::wstring::npos)
+            return entry.cutType;
+    }
+    return std::wstring();
+}
+
+CSVGElement* SvgImportNormalizer::Normalize(CSVGElement* element, const QString& name)
+{
+    m_name = name;
+    // Use targets are looked up by the ids as read: the tree is indexed
+    // before anything in it gets a fresh id.
+    if (element)
+        IndexTree(topOfTree(element));
+    CSVGElement* result = NormalizeAt(element, 0);
+    if (result)
+        m_results.insert(result);
+    // Boxes of enclosing groups once, not once per element inside them.
+    if (result && result->GetParent() && isGroupType(result->GetParent()->GetType()))
+        m_document.UpdateElementBound(result->GetParent(), true);
+    return result;
+}
+
+CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
+{
+    if (!element || !element->IsShape())
+        return nullptr;
+    if (depth > kMaxNormalizeDepth) {
+        qWarning() << "Import normalising refused: content nested deeper than" << kMaxNormalizeDepth << "levels";
+        return element;
+    }
+    CSVGElement* result = nullptr;
+    switch (element->GetType()) {
+    case SVG_ELEM_G:
+    case SVG_ELEM_DISTORT:
+    case SVG_ELEM_MERGE:
+        result = NormalizeGroup(element, depth);
+        break;
+    case SVG_ELEM_USE:
+        result = ExpandUse(element, depth);
+        break;
+    case SVG_ELEM_PATH:
+        result = NormalizePath(asShape(element));
+        break;
+    case SVG_ELEM_TEXT:
+        result = NormalizeText(asShape(element));
+        break;
+    case SVG_ELEM_LINE:
+        result = ConvertToPath(asShape(element), true);
+        break;
+    case SVG_ELEM_SWITCH:
+    case SVG_ELEM_SYMBOL:
+    case SVG_ELEM_A:
+    case SVG_ELEM_SVG:
+        result = ConvertToGroup(element, depth);
+        break;
+    case SVG_ELEM_IMAGE:
+        result = NormalizeImage(asShape(element));
+        break;
+    default:
+        result = ConvertToPath(asShape(element), false);
+        break;
+    }
+    if (result && result->GetType() == SVG_ELEM_G
+        && result->GetAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
+        result = ConvertToAttachMerge(result);
+    return result;
+}
+
+// --- shared steps ----------------------------------------------------------------
+
+void SvgImportNormalizer::Write(CSVGElement* element, const wchar_t* name, const std::wstring& value, bool notify)
+{
+    element->SetAttribute(name, value, notify);
+}
+
+void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
+{
+    shape->SetBoundRect(r);
+    shape->SetRotateCenter(r.center());
+    shape->SetAttributeNumber(L"rect-x", float(r.x()), true);
+    shape->SetAttributeNumber(L"rect-y", float(r.y()), true);
+    shape->SetAttributeNumber(L"rect-width", float(r.width()), true);
+    shape->SetAttributeNumber(L"rect-height", float(r.height()), true);
+}
+
+void SvgImportNormalizer::PaintDefaults(CSVGElementShape* shape)
+{
+    const std::wstring fill = shape->GetStyleValue(SVG_ATTR_FILL);
+    const std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
+    const std::wstring width = shape->GetStyleValueByName(L"stroke-width");
+    Write(shape, L"fill", fill.find(L"none") != std::wstring::npos ? std::wstring(L"#FFFFFF") : fill);
+    Write(shape, L"stroke", stroke);
+    if (numberOf(width) == 0.0f)
+        Write(shape, L"stroke-width", L"1");
+    Write(shape, L"stroke-opacity", L"1");
+}
+
+void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke)
+{
+    if (stroke.empty())
+        return;
+    if (!m_pensRead) {
+        m_pens = Common::Instance(nullptr)->getBrushData();
+        m_pensRead = true;
+    }
+    for (const STRUCT_BRUSH_DATA& pen : m_pens) {
+        if (pen.thickness != strokeWidth)
+            continue;
+        for (const BRUSH_COLOR_DATA& colour : pen.colorList) {
+            if (colour.color.toStdWString().find(stroke) != std::wstring::npos) {
+                Write(target, L"pen-group-id", g_svgUtil.IntToStr(pen.brushId));
+                Write(target, L"pen-color-id", g_svgUtil.IntToStr(colour.colorId));
+                return;
+            }
+        }
+    }
+}
+
+void SvgImportNormalizer::CutTypePaint(CSVGElement* element, const std::wstring& cutType)
+{
+    if (cutType == L"_ct_jc" || cutType == L"_ct_bw") {
+        Write(element, L"fill-opacity", L"1");
+        Write(element, L"stroke-opacity", L"1");
+    } else if (cutType == L"_ct_pc") {
+        Write(element, L"fill-opacity", L"1");
+        Write(element, L"stroke-opacity", L"0");
+    } else if (cutType == L"_ct_vav") {
+        m_document.ApplyBrushStyle(element);
+    } else if (cutType == L"_ct_yw") {
+        Write(element, L"stroke-width", L"1");
+        Write(element, L"fill-opacity", L"0");
+        Write(element, L"stroke-opacity", L"20 10");
+    } else {
+        Write(element, L"fill-opacity", L"0");
+    }
+}
+
+void SvgImportNormalizer::NewIdentity(CSVGElement* element)
+{
+    Write(element, L"layer-id", element->GetId());
+    Write(element, L"id", m_document.MakeUniqueId(element->GetTagName()));
+}
+
+// --- the kinds --------------------------------------------------------------------
+
+CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
+{
+    CSVGElementShape* shape = asShape(group);
+    if (!shape)
+        return nullptr;
+    const std::wstring loadedId = group->GetId();
+    std::vector<CSVGElement*> uses;
+    const std::vector<CSVGElement*> children = group->GetChildren();
+    for (CSVGElement* child : children) {
+        if (!child)
+            continue;
+        if (child->GetType() == SVG_ELEM_USE)
+            uses.push_back(child);
+        else
+            NormalizeAt(child, depth + 1);
+    }
+    for (CSVGElement* use : uses)
+        ExpandUse(use, depth + 1);
+
+    QPainterPath sum;
+    for (CSVGElement* leaf : group->GetShapeLeavesNoMerges()) {
+        if (CSVGElementShape* leafShape = asShape(leaf))
+            sum.addPath(leafShape->GetPainterPath());
+    }
+    WriteBounds(shape, sum.boundingRect());
+
+    const std::wstring cutType = CutTypeOfId(loadedId);
+    Write(group, L"ctype", cutType);
+    if (!cutType.empty())
+        group->SetAttributeWithUndo(L"ctype", cutType, nullptr, true);
+    if (loadedId.empty()) {
+        Write(group, L"name", CSVGDocument::tr("cut_group").toStdWString());
+        Write(group, L"id", m_document.MakeUniqueId(group->GetTagName()));
+    } else if (cutType == L"_ct_vav") {
+        Write(group, L"stroke-width", L"5");
+        Write(group, L"stroke", L"#EEDB5F");
+    } else if (cutType == L"_ct_yw") {
+        Write(group, L"stroke-width", L"1");
+        Write(group, L"fill-opacity", L"0");
+        Write(group, L"stroke-opacity", L"20 10");
+    } else {
+        Write(group, L"name", m_name.toStdWString());
+    }
+    NewIdentity(group);
+
+    if (!group->GetAttribute(L"transform").empty()) {
+        const QTransform t = g_svgUtil.MatrixToQTransform(group->GetTransformMatrix());
+        group->ClearAttributesInSubtree({L"transform"});
+        // Paths keep the outline the transform moves only while it is not
+        // rebuilt from "d"; afterwards "d" is written from it.
+        std::vector<CSVGElementPath*> paths;
+        std::vector<CSVGElement*> all;
+        group->CollectSubtree(all, false);
+        for (CSVGElement* element : all) {
+            if (auto* path = element->GetType() == SVG_ELEM_PATH ? dynamic_cast<CSVGElementPath*>(element) : nullptr) {
+                path->GetPainterPath();
+                path->SetAuxFlag(false);
+                paths.push_back(path);
+            }
+        }
+        m_document.BakeTransform(t, group, group, false);
+        for (CSVGElementPath* path : paths) {
+            path->SyncPathDataFromOutline();
+            path->SetAuxFlag(true);
+        }
+    }
+    shape->BuildPath();
+    return group;
+}
+
+CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
+{
+    if (!path)
+        return nullptr;
+    const std::wstring cutType = CutTypeOfId(path->GetId());
+    QPainterPath p = path->GetPainterPath();
+    if (!path->GetAttribute(L"transform").empty()) {
+        CSVGMatrix matrix;
+        matrix.Parse(path->GetAttribute(L"transform"));
+        path->ClearAttributesInSubtree({L"transform"});
+        p = g_svgUtil.MatrixToQTransform(matrix).map(p);
+        // A live outline is rebuilt from "d"; one the geometry services
+        // moved follows the painter path.
+        path->SetAuxFlag(true);
+        Write(path, L"d", g_svgUtil.PainterPathToPathData(p));
+    }
+    const QRectF r = p.boundingRect();
+    if (r.width() == 0 && r.height() != 0)
+        path->SetLineKind(1);
+    else if (r.width() != 0 && r.height() == 0)
+        path->SetLineKind(2);
+    else if (!CSVGDocument::CheckElementPolygons(p))
+        path->SetLineKind(3);
+    WriteBounds(path, r);
+    Write(path, L"ctype", cutType);
+    Write(path, L"name", m_name.toStdWString());
+    NewIdentity(path);
+    PaintDefaults(path);
+    PenLookup(path, numberOf(path->GetStyleValueByName(L"stroke-width")), path->GetStyleValue(SVG_ATTR_STROKE));
+    CutTypePaint(path, cutType);
+    path->BuildPath();
+    return path;
+}
+
+CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
+{
+    CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
+    if (!text)
+        return nullptr;
+    const std::wstring cutType = CutTypeOfId(text->GetId());
+    Write(text, L"ctype", cutType);
+    Write(text, L"layer-id", text->GetId());
+    Write(text, L"name", text->GetText(), false);
+    Write(text, L"id", m_document.MakeUniqueId(text->GetTagName()));
+    PaintDefaults(text);
+    PenLookup(text, numberOf(text->GetStyleValueByName(L"stroke-width")), text->GetStyleValue(SVG_ATTR_STROKE));
+    CutTypePaint(text, cutType);
+
+    const std::wstring transform = text->GetAttribute(L"transform");
+    if (!transform.empty()) {
+        CSVGMatrix matrix;
+        matrix.Parse(transform);
+        text->SetTotalTransform(g_svgUtil.MatrixToQTransform(matrix));
+    } else {
+        const std::wstring identity = CSVGMatrix().ToString();
+        for (const wchar_t* name : {L"transform", L"translate-transform", L"scale-transform", L"rotate-transform"})
+            Write(text, name, identity);
+    }
+    Write(text, L"font-family", L"Source Han Sans");
+    Write(text, L"font-name", L"思源黑体");
+    Write(text, L"font-id", L"-1");
+    Write(text, L"json-font-id", L"-1");
+    Write(text, L"font-style", L"Regular");
+
+    const float x = text->GetAttributeNumber(L"x");
+    const float y = text->GetAttributeNumber(L"y");
+    Write(text, L"x", L"0");
+    Write(text, L"y", L"0");
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    m_document.UpdateRectAttributes(QTransform::fromTranslate(x, y), text, false);
+    m_document.UpdateElementBound(text, false);
+    return text;
+}
+
+CSVGElement* SvgImportNormalizer::NormalizeImage(CSVGElementShape* image)
+{
+    if (!image)
+        return nullptr;
+    Write(image, L"ctype", L"_ct_pc");
+    Write(image, L"layer-id", image->GetId());
+    Write(image, L"name", m_name.toStdWString(), false);
+    Write(image, L"id", m_document.MakeUniqueId(image->GetTagName()));
+    const std::wstring transform = image->GetAttribute(L"transform");
+    if (!transform.empty()) {
+        CSVGMatrix matrix;
+        matrix.Parse(transform);
+        image->SetTotalTransform(g_svgUtil.MatrixToQTransform(matrix));
+    }
+    image->BuildPath();
+    const QRectF outline = image->GetPainterPath().boundingRect();
+    WriteBounds(image, QRectF(0, 0, outline.width(), outline.height()));
+    m_document.UpdateElementBound(image, false);
+    return image;
+}
+
+CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool line)
+{
+    if (!shape)
+        return nullptr;
+    CSVGElementShape* n = asShape(m_document.CreateElement(L"path"));
+    if (!n)
+        return nullptr;
+    // Not the id: setting it would take over the registry entry of
+    // whatever element holds that id (the path gets a fresh one below).
+    for (const std::wstring& name : shape->GetAttributeNames()) {
+        if (name != L"id")
+            n->SetAttribute(name, shape->GetAttribute(name), true);
+    }
+    if (!line)
+        shape->BuildPath();
+    QPainterPath p = shape->GetPainterPath();
+    const std::wstring transform = shape->GetAttribute(L"transform");
+    if (!transform.empty()) {
+        CSVGMatrix matrix;
+        matrix.Parse(transform);
+        p = g_svgUtil.MatrixToQTransform(matrix).map(p);
+    }
+    shape->ClearAttributesInSubtree({L"transform"});
+    n->ClearAttributesInSubtree({L"transform"});
+    Write(n, L"d", g_svgUtil.PainterPathToPathData(p));
+    n->SetOutlinePath(p);
+    const QRectF r = p.boundingRect();
+    if (line) {
+        if (r.height() < 1)
+            n->SetLineKind(2);
+        if (r.width() < 1)
+            n->SetLineKind(1);
+    }
+    WriteBounds(n, r);
+
+    const std::wstring oldId = shape->GetId();
+    const std::wstring cutType = CutTypeOfId(oldId);
+    const float strokeWidth = numberOf(shape->GetStyleValueByName(L"stroke-width"));
+    const std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
+    const std::wstring fill = shape->GetStyleValue(SVG_ATTR_FILL);
+    CutTypePaint(n, cutType);
+    Write(n, L"fill", fill);
+    Write(n, L"stroke", stroke);
+    if (strokeWidth == 0.0f)
+        Write(n, L"stroke-width", L"1");
+    PenLookup(n, strokeWidth, stroke);
+    if (fill.find(L"none") != std::wstring::npos)
+        Write(n, L"fill", L"#FFFFFF");
+    Write(n, L"ctype", cutType);
+    Write(n, L"name", m_name.toStdWString());
+    Write(n, L"layer-id", oldId);
+    Write(n, L"id", m_document.MakeUniqueId(shape->GetTagName()));
+    Replace(shape, n);
+    return n;
+}
+
+CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth)
+{
+    CSVGElement* g = m_document.CreateElement(L"g");
+    if (!g)
+        return nullptr;
+    Write(g, L"name", m_name.toStdWString());
+    Write(g, L"layer-id", element->GetId());
+    Write(g, L"id", m_document.MakeUniqueId(L"g"));
+    // The shape children move with their own subtrees, so groups between
+    // them and the shapes keep their transforms.
+    const std::vector<CSVGElement*> children = element->GetChildren();
+    for (CSVGElement* child : children) {
+        if (child && child->IsShape())
+            g->MoveChildHere(child, true);
+    }
+    // The element's own transform stays with the group that replaces it.
+    const std::wstring transform = element->GetAttribute(L"transform");
+    if (!transform.empty())
+        Write(g, L"transform", transform);
+    Replace(element, g);
+    return NormalizeGroup(g, depth);
+}
+
+CSVGElement* SvgImportNormalizer::ConvertToAttachMerge(CSVGElement* group)
+{
+    CSVGElementShape* groupShape = asShape(group);
+    CSVGElementShape* m = asShape(m_document.CreateElement(L"merge"));
+    if (!groupShape || !m)
+        return group;
+    m->SetMergeType(6);
+    Write(m, L"name", m_name.toStdWString());
+    Write(m, L"layer-id", group->GetAttribute(L"layer-id"));
+    Write(m, L"id", m_document.MakeUniqueId(L"merge"));
+    const QList<CSVGElement*> leaves = group->GetShapeLeavesNoMerges();
+    for (CSVGElement* leaf : leaves)
+        m->MoveChildHere(leaf, true);
+
+    const auto visible = [](CSVGElement* leaf) {
+        const std::wstring visibility = leaf->GetAttribute(L"visibility");
+        return visibility != L"hidden" && visibility != L"none";
+    };
+    CSVGElement* source = nullptr;
+    for (CSVGElement* leaf : leaves) {
+        const std::wstring cutType = leaf->GetAttribute(L"ctype");
+        if (visible(leaf) && (cutType == L"_ct_bw" || cutType == L"_ct_jc")) {
+            source = leaf;
+            break;
+        }
+    }
+    if (!source && !leaves.isEmpty())
+        source = leaves.first();
+    static const wchar_t* const styleNames[] = {L"stroke-dasharray", L"stroke", L"stroke-width",
+                                                L"stroke-opacity", L"fill", L"fill-opacity",
+                                                L"color-name", L"style", L"opacity", L"class"};
+    if (source) {
+        for (const wchar_t* name : styleNames) {
+            const std::wstring value = source->GetAttribute(name);
+            if (!value.empty())
+                Write(m, name, value);
+        }
+        for (CSVGElement* text : m->GetTextLeaves()) {
+            if (!text || text->GetType() != SVG_ELEM_TEXT)
+                continue;
+            const std::wstring cutType = text->GetAttribute(L"ctype");
+            if (cutType == L"_ct_pc")
+                continue;
+            const bool all = cutType == L"_ct_bw" || cutType == L"_ct_jc";
+            for (const wchar_t* name : styleNames) {
+                const std::wstring value = source->GetAttribute(name);
+                if (!value.empty() && (all || std::wstring(name) == L"fill"))
+                    Write(text, name, value);
+            }
+        }
+    }
+    m->SetAuxFlag(true);
+    m->BuildPath();
+    m->SetRotateCenter(groupShape->GetRotateCenter());
+    m->SetBoundRect(groupShape->GetBoundRect());
+    const QRectF r = groupShape->GetBoundRect();
+    m->SetAttributeNumber(L"rect-x", float(r.x()), true);
+    m->SetAttributeNumber(L"rect-y", float(r.y()), true);
+    m->SetAttributeNumber(L"rect-width", float(r.width()), true);
+    m->SetAttributeNumber(L"rect-height", float(r.height()), true);
+    Write(m, L"ctype", L"_ct_jc");
+    Write(m, L"name", CSVGDocument::tr("cut_attach").toStdWString());
+    Write(m, L"fill-opacity", L"1");
+    Replace(group, m);
+    return m;
+}
+
+// --- use elements -------------------------------------------------------------------
+
+CSVGElement* SvgImportNormalizer::FindUseTarget(CSVGElement* use, const std::wstring& id)
+{
+    if (id.empty())
+        return nullptr;
+    IndexTree(topOfTree(use));
+    const auto it = m_ids.find(id);
+    return it == m_ids.end() ? nullptr : it->second;
+}
+
+void SvgImportNormalizer::IndexTree(CSVGElement* tree)
+{
+    if (tree == m_indexedTree)
+        return;
+    m_ids.clear();
+    std::vector<CSVGElement*> all;
+    tree->CollectSubtree(all, true);
+    for (CSVGElement* element : all) {
+        const std::wstring elementId = element->GetId();
+        if (!elementId.empty())
+            m_ids.emplace(elementId, element);
+    }
+    m_indexedTree = tree;
+}
+
+CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
+{
+    std::vector<CSVGElement*> subtree;
+    target->CollectSubtree(subtree, true);
+    if (m_copied + subtree.size() > kMaxUseCopies) {
+        if (!m_budgetLogged)
+            qWarning() << "Import normalising: use elements beyond" << kMaxUseCopies << "copied elements dropped";
+        m_budgetLogged = true;
+        return nullptr;
+    }
+    m_copied += subtree.size();
+    // The copy is read back from the target's own text, so it is exact for
+    // every kind; paths first write the geometry their outline has now.
+    SvgWriter::SyncPathData(target);
+    std::wstring text;
+    target->WriteXml(text, 0);
+    CSVGElement* holder = m_document.CreateElement(L"g");
+    if (!holder)
+        return nullptr;
+    CSVGElement* copy = nullptr;
+    {
+        // The copy keeps the ids as read (their cut-type markers) until it is
+        // normalised, without entering them in the registry.
+        const CSVGDocument::DetachedIdScope detached;
+        SvgTokenizer(&m_document).Parse(text.c_str(), text.size(), holder);
+    }
+    for (CSVGElement* child : holder->GetChildren()) {
+        if (child && child->IsShape()) {
+            copy = child;
+            break;
+        }
+    }
+    if (copy) {
+        holder->RemoveChildNoDelete(copy);
+        m_copies.push_back(copy);
+    }
+    CSVGElement::DeleteDetachedTree(holder);
+    return copy;
+}
+
+CSVGElement* SvgImportNormalizer::ExpandUse(CSVGElement* useElement, int depth)
+{
+    CSVGElementUse* use = dynamic_cast<CSVGElementUse*>(useElement);
+    if (!use)
+        return nullptr;
+    CSVGElement* target = nullptr;
+    if (m_useNesting < kMaxUseNesting)
+        target = FindUseTarget(use, g_svgUtil.GetUrlRefId(use->GetHref()));
+    // A use that names itself or an element around it would copy itself.
+    if (target && (target == use || target->ContainsDescendant(use)))
+        target = nullptr;
+    CSVGElement* copy = target && target->IsShape() ? CopyForUse(target) : nullptr;
+
+    static const wchar_t* const paintNames[] = {L"fill", L"stroke", L"fill-opacity", L"stroke-opacity",
+                                                L"stroke-width"};
+    std::vector<std::pair<const wchar_t*, std::wstring>> paint;
+    for (const wchar_t* name : paintNames)
+        paint.emplace_back(name, use->GetAttribute(name));
+
+    CSVGElement* result = nullptr;
+    if (copy) {
+        // The use's transform, then its x and y, then the target's own transform.
+        CSVGMatrix placement = use->GetTransformMatrix();
+        CSVGMatrix shift;
+        shift.Translate(use->GetX(), use->GetY());
+        placement.Multiply(shift);
+        placement.Multiply(copy->GetTransformMatrix());
+        const bool identity = placement.a == 1 && placement.b == 0 && placement.c == 0 && placement.d == 1
+                              && placement.e == 0 && placement.f == 0;
+        if (!identity)
+            copy->SetAttribute(L"transform", placement.ToString(), true);
+        if (use->GetParent())
+            use->GetParent()->InsertChildBefore(copy, use, false, true);
+        ++m_useNesting;
+        result = NormalizeAt(copy, depth);
+        --m_useNesting;
+        if (result) {
+            for (const auto& [name, value] : paint) {
+                if (!value.empty())
+                    Write(result, name, value);
+            }
+            m_document.UpdateElementBound(result, false);
+        } else if (m_retiredSet.count(copy) == 0) {
+            // A copy of a use retires itself when it names nothing usable.
+            Retire(copy);
+        }
+    }
+    Retire(use);
+    return result;
+}
+
+// --- replacing elements ----------------------------------------------------------------
+
+void SvgImportNormalizer::Replace(CSVGElement* element, CSVGElement* replacement)
+{
+    if (CSVGElement* parent = element->GetParent()) {
+        parent->InsertChildBefore(replacement, element, true, true);
+    }
+    for (const std::wstring& id : {element->GetId(), element->GetAttribute(L"layer-id")}) {
+        const auto it = m_ids.find(id);
+        if (it != m_ids.end() && it->second == element)
+            it->second = replacement;
+    }
+    Retire(element);
+}
+
+void SvgImportNormalizer::Retire(CSVGElement* element)
+{
+    if (CSVGElement* parent = element->GetParent())
+        parent->RemoveChild(element, true);
+    if (m_retiredSet.insert(element).second)
+        m_retired.push_back(element);
+}

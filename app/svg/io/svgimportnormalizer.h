@@ -1,0 +1,95 @@
+#pragma once
+
+#include "frameworkdata.h"
+#include <QList>
+#include <QString>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class CSVGDocument;
+class CSVGElement;
+class CSVGElementShape;
+
+// Turns SVG as its author wrote it into the document's working form, one
+// element and everything below it at a time: every shape gets a cut type
+// read from the markers in its id, the paint of that cut type, a pen from
+// the pen table, a fresh id (the old one moves to "layer-id"), its box in
+// the "rect-*" attributes and its transform folded into its geometry. Lines
+// and the other basic shapes become paths; switch, symbol, a and nested svg
+// elements become groups; a use becomes a normalised deep copy of what it
+// names; a group whose "layer-id" holds "_ct_fs" becomes an attach merge.
+//
+// One normaliser serves one import: use targets are found in the tree of
+// the element being normalised (ids as they were read, before any fresh id
+// was given), and the elements it replaces are freed when it is destroyed.
+// Copies made for use elements are bounded in number and in nesting, so use
+// elements that name each other or their own ancestors end.
+class SvgImportNormalizer
+{
+public:
+    explicit SvgImportNormalizer(CSVGDocument& document);
+    ~SvgImportNormalizer();
+    SvgImportNormalizer(const SvgImportNormalizer&) = delete;
+    SvgImportNormalizer& operator=(const SvgImportNormalizer&) = delete;
+
+    // The element that now stands in the tree for the one given; null, with
+    // nothing changed, for null and for elements that are no shapes.
+    CSVGElement* Normalize(CSVGElement* element, const QString& name);
+
+    // The cut type of the first marker (in the table's order) found in id;
+    // empty when none.
+    static std::wstring CutTypeOfId(const std::wstring& id);
+
+private:
+    CSVGElement* NormalizeAt(CSVGElement* element, int depth);
+    CSVGElement* NormalizeGroup(CSVGElement* group, int depth);
+    CSVGElement* NormalizePath(CSVGElementShape* path);
+    CSVGElement* NormalizeText(CSVGElementShape* text);
+    CSVGElement* NormalizeImage(CSVGElementShape* image);
+    // Lines and the other basic shapes become a path in their place.
+    CSVGElement* ConvertToPath(CSVGElementShape* shape, bool line);
+    // switch, symbol, a and nested svg elements become a g in their place.
+    CSVGElement* ConvertToGroup(CSVGElement* element, int depth);
+    // A group whose layer-id holds "_ct_fs" becomes an attach merge.
+    CSVGElement* ConvertToAttachMerge(CSVGElement* group);
+    // Replaces a use by a normalised copy of its target; the result, or null
+    // when the use names nothing usable (the use is removed either way).
+    CSVGElement* ExpandUse(CSVGElement* use, int depth);
+
+    // Ids of the tree -> element, unless the tree is indexed already.
+    void IndexTree(CSVGElement* tree);
+    CSVGElement* FindUseTarget(CSVGElement* use, const std::wstring& id);
+    // A deep copy with the current geometry of paths; null past the budget.
+    CSVGElement* CopyForUse(CSVGElement* target);
+    // Puts replacement in element's place and keeps element for freeing.
+    void Replace(CSVGElement* element, CSVGElement* replacement);
+    void Retire(CSVGElement* element);
+
+    void WriteBounds(CSVGElementShape* shape, const QRectF& r);
+    // fill and stroke from the resolved style, the white fill for "none",
+    // the default stroke width and full stroke opacity.
+    void PaintDefaults(CSVGElementShape* shape);
+    void PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke);
+    void CutTypePaint(CSVGElement* element, const std::wstring& cutType);
+    void NewIdentity(CSVGElement* element);
+    void Write(CSVGElement* element, const wchar_t* name, const std::wstring& value, bool notify = true);
+
+    CSVGDocument& m_document;
+    QString m_name;
+    QList<STRUCT_BRUSH_DATA> m_pens;
+    bool m_pensRead = false;
+    // Ids as read in the tree being normalised -> element (built before
+    // the first change); entries follow the replacements.
+    std::unordered_map<std::wstring, CSVGElement*> m_ids;
+    CSVGElement* m_indexedTree = nullptr;
+    std::vector<CSVGElement*> m_retired;
+    std::unordered_set<CSVGElement*> m_retiredSet;
+    // Every copy made for a use, and what Normalize handed back.
+    std::vector<CSVGElement*> m_copies;
+    std::unordered_set<CSVGElement*> m_results;
+    size_t m_copied = 0;
+    int m_useNesting = 0;
+    bool m_budgetLogged = false;
+};

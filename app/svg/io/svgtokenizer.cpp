@@ -1,0 +1,396 @@
+#include "svgtokenizer.h"
+
+#include "svgdocument.h"
+#include "svgelement.h"
+#include "svglimits.h"
+#include "svgutil.h"
+#include <QDebug>
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
+namespace {
+
+// Elements the program does not build; their content goes with them.
+bool isSkippedKind(const std::wstring& tag)
+{
+    static const wchar_t* const kinds[] = {
+        L"script", L"filter", L"mask", L"foreignObject", L"animate", L"animateMotion",
+        L"animateTransform", L"animateColor", L"set",
+    };
+    for (const wchar_t* kind : kinds) {
+        if (tag == kind)
+            return true;
+    }
+    return false;
+}
+
+// Event attributes: the local name (after any prefix) starts with "on".
+bool isEventAttribute(const std::wstring& name)
+{
+    const size_t colon = name.find(L':');
+    const size_t start = colon == std::wstring::npos ? 0 : colon + 1;
+    return name.size() > start + 1 && (name[start] == L'o' || name[start] == L'O')
+           && (name[start + 1] == L'n' || name[start + 1] == L'N');
+}
+
+bool isBlank(wchar_t ch)
+{
+    return g_svgUtil.CharClass(ch) == 1;
+}
+
+const wchar_t* skipBlanks(const wchar_t* p, const wchar_t* end)
+{
+    while (p < end && isBlank(*p))
+        ++p;
+    return p;
+}
+
+// The first occurrence of the marker in [from, end), or end.
+const wchar_t* findText(const wchar_t* from, const wchar_t* end, const wchar_t* marker, size_t length)
+{
+    if (from >= end)
+        return end;
+    const wchar_t* at = std::search(from, end, marker, marker + length);
+    return at;
+}
+
+template <size_t N>
+const wchar_t* findText(const wchar_t* from, const wchar_t* end, const wchar_t (&marker)[N])
+{
+    return findText(from, end, marker, N - 1);
+}
+
+template <size_t N>
+bool startsWith(const wchar_t* p, const wchar_t* end, const wchar_t (&marker)[N])
+{
+    return size_t(end - p) >= N - 1 && std::equal(marker, marker + N - 1, p);
+}
+
+const wchar_t* findChar(const wchar_t* from, const wchar_t* end, wchar_t ch)
+{
+    return from >= end ? end : std::find(from, end, ch);
+}
+
+// A numeric character reference "#N" or "#xH" between '&' and ';', or 0.
+char32_t characterReference(const wchar_t* begin, const wchar_t* end)
+{
+    if (end - begin < 2 || *begin != L'#')
+        return 0;
+    ++begin;
+    int base = 10;
+    if (*begin == L'x') {
+        base = 16;
+        ++begin;
+    }
+    if (begin == end)
+        return 0;
+    char32_t value = 0;
+    for (const wchar_t* p = begin; p < end; ++p) {
+        int digit;
+        if (*p >= L'0' && *p <= L'9')
+            digit = *p - L'0';
+        else if (base == 16 && *p >= L'a' && *p <= L'f')
+            digit = *p - L'a' + 10;
+        else if (base == 16 && *p >= L'A' && *p <= L'F')
+            digit = *p - L'A' + 10;
+        else
+            return 0;
+        value = value * char32_t(base) + char32_t(digit);
+        if (value > 0x10FFFF)
+            return 0;
+    }
+    if (value >= 0xD800 && value <= 0xDFFF)
+        return 0;
+    return value;
+}
+
+} // namespace
+
+SvgTokenizer::SvgTokenizer(CSVGDocument* document) : m_document(document)
+{
+}
+
+std::wstring SvgTokenizer::DecodeEntities(const wchar_t* begin, const wchar_t* end)
+{
+    const wchar_t* amp = findChar(begin, end, L'&');
+    if (amp == end)
+        return std::wstring(begin, end);
+    std::wstring out;
+    out.reserve(size_t(end - begin));
+    const wchar_t* p = begin;
+    while (amp < end) {
+        out.append(p, amp);
+        // A reference is short; a ';' far away belongs to something else.
+        const wchar_t* limit = std::min(end, amp + 12);
+        const wchar_t* semicolon = findChar(amp + 1, limit, L';');
+        wchar_t decoded = 0;
+        if (semicolon < limit) {
+            const std::wstring name(amp + 1, semicolon);
+            if (name == L"amp")
+                decoded = L'&';
+            else if (name == L"lt")
+                decoded = L'<';
+            else if (name == L"gt")
+                decoded = L'>';
+            else if (name == L"quot")
+                decoded = L'"';
+            else if (name == L"apos")
+                decoded = L'\'';
+            else
+                decoded = wchar_t(characterReference(amp + 1, semicolon));
+        }
+        if (decoded != 0) {
+            out += decoded;
+            p = semicolon + 1;
+        } else {
+            out += L'&';
+            p = amp + 1;
+        }
+        amp = findChar(p, end, L'&');
+    }
+    out.append(p, end);
+    return out;
+}
+
+void SvgTokenizer::LogSkipped() const
+{
+    for (const auto& [kind, count] : m_skipped)
+        qInfo().noquote() << "SVG reader left out" << count << QString::fromStdWString(kind) << "(not supported)";
+}
+
+SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGElement* root)
+{
+    m_skipped.clear();
+    if (!text || !root || !m_document)
+        return SvgParseStatus::Ok;
+    const wchar_t* const begin = text;
+    const wchar_t* const end = std::find(text, text + length, L'\0');
+    if (size_t(end - begin) > kMaxSvgTextLength) {
+        qWarning() << "SVG text refused:" << (end - begin) << "characters, more than" << kMaxSvgTextLength;
+        return SvgParseStatus::TooLarge;
+    }
+
+    const int firstNewChild = root->GetChildCount();
+    const std::wstring rootText = root->GetText();
+    std::vector<CSVGElement*> stack{root};
+    CSVGElement* parent = root;
+    CSVGElement* preserveElement = nullptr;
+    bool preserve = false;
+    // Open elements inside a left-out element (which counts as the first).
+    int skipDepth = 0;
+    size_t made = 0;
+    SvgParseStatus status = SvgParseStatus::Ok;
+
+    const auto append = [&](const std::wstring& tag) -> CSVGElement* {
+        if (++made > kMaxSvgElements) {
+            status = SvgParseStatus::TooManyElements;
+            return nullptr;
+        }
+        CSVGElement* element = m_document->CreateElement(tag);
+        if (element && !parent->AppendChild(element, false, false)) {
+            CSVGElement::DeleteDetachedTree(element);
+            element = nullptr;
+        }
+        return element;
+    };
+    const auto rawElement = [&](const std::wstring& tag, const wchar_t* from, const wchar_t* to) {
+        if (skipDepth > 0)
+            return;
+        if (CSVGElement* element = append(tag))
+            element->SetText(std::wstring(from, to), false);
+    };
+
+    const wchar_t* p = begin;
+    while (p < end && status == SvgParseStatus::Ok) {
+        if (!preserve)
+            p = skipBlanks(p, end);
+        if (p >= end)
+            break;
+        if (*p != L'<') {
+            // A text run up to the next tag; one that reaches the end is dropped.
+            const wchar_t* lt = findChar(p, end, L'<');
+            if (lt == end)
+                break;
+            // The tree holds one text per element, not text mixed with
+            // child elements: a run after a child element is dropped (it
+            // would replace the text before it, or a text's lines).
+            if (skipDepth == 0 && parent->GetChildCount() == 0)
+                parent->SetText(DecodeEntities(p, lt), false);
+            p = lt;
+            continue;
+        }
+        const wchar_t next = p + 1 < end ? p[1] : L'\0';
+        if (next == L'?') {
+            // Processing instruction, the XML declaration among them.
+            const wchar_t* close = findText(p + 2, end, L"?>");
+            if (close == end)
+                break;
+            rawElement(L"comment_node", p, close + 2);
+            p = close + 2;
+        } else if (next == L'!' && startsWith(p, end, L"<!--")) {
+            // The end marker is looked for from the "<" on, so "<!-->" is a
+            // whole comment.
+            const wchar_t* close = findText(p, end, L"-->");
+            if (close == end)
+                break;
+            rawElement(L"comment_node", p, close + 3);
+            p = close + 3;
+        } else if (next == L'!' && startsWith(p, end, L"<![CDATA[")) {
+            // A CDATA section runs to the first "]]>", whatever follows "<![CDATA[".
+            const wchar_t* close = findText(p + 9, end, L"]]>");
+            CSVGElement* section = skipDepth == 0 ? append(L"[CDATA[") : nullptr;
+            if (close == end)
+                break;
+            if (section)
+                section->SetText(std::wstring(p, close + 3), false);
+            p = close + 3;
+        } else if (next == L'!') {
+            // Declaration: its name runs to the first blank or ">"; the
+            // token ends at the next ">" (a DOCTYPE's internal subset is
+            // then read as ordinary text and markup).
+            const wchar_t* nameEnd = p + 2;
+            while (nameEnd < end && !isBlank(*nameEnd) && *nameEnd != L'>')
+                ++nameEnd;
+            if (nameEnd == end)
+                break;
+            CSVGElement* element = nullptr;
+            if (nameEnd > p + 2 && skipDepth == 0)
+                element = append(std::wstring(p + 2, nameEnd));
+            const wchar_t* close = findChar(nameEnd, end, L'>');
+            if (close == end)
+                break;
+            if (!element && skipDepth == 0 && status == SvgParseStatus::Ok)
+                element = append(L"comment_node");
+            if (element)
+                element->SetText(std::wstring(p, close + 1), false);
+            p = close + 1;
+        } else if (next == L'/') {
+            // End tag: closes the innermost open element, whatever its name.
+            const wchar_t* close = findChar(p + 2, end, L'>');
+            p = close == end ? end : close + 1;
+            if (skipDepth > 0) {
+                --skipDepth;
+                continue;
+            }
+            if (parent)
+                parent->OnParseEnd();
+            if (!stack.empty()) {
+                CSVGElement* closed = stack.back();
+                stack.pop_back();
+                if (closed == preserveElement) {
+                    preserve = false;
+                    preserveElement = nullptr;
+                }
+                if (!stack.empty())
+                    parent = stack.back();
+            }
+        } else {
+            // Start tag: the name runs to a blank, "/", ">" or the end.
+            const wchar_t* nameEnd = p + 1;
+            while (nameEnd < end && !isBlank(*nameEnd) && *nameEnd != L'/' && *nameEnd != L'>')
+                ++nameEnd;
+            if (nameEnd == end)
+                break;
+            const std::wstring tag(p + 1, nameEnd);
+            bool skipped = skipDepth > 0;
+            CSVGElement* element = nullptr;
+            if (!skipped && !tag.empty() && isSkippedKind(tag)) {
+                Skip(tag);
+                skipped = true;
+            } else if (!skipped && !tag.empty()) {
+                element = append(tag);
+                if (status != SvgParseStatus::Ok)
+                    break;
+            }
+            p = nameEnd;
+            bool cutOff = false;
+            for (;;) {
+                p = skipBlanks(p, end);
+                if (p >= end) {
+                    cutOff = true;
+                    break;
+                }
+                if (startsWith(p, end, L"/>")) {
+                    p += 2;
+                    break;
+                }
+                if (*p == L'>') {
+                    ++p;
+                    if (skipped) {
+                        ++skipDepth;
+                        break;
+                    }
+                    if (!element)
+                        break;
+                    parent = element;
+                    stack.push_back(element);
+                    // The root is not counted: its content may nest as deep as the bound.
+                    if (stack.size() > size_t(kMaxSvgNesting) + 1) {
+                        status = SvgParseStatus::TooDeep;
+                        break;
+                    }
+                    if (!preserveElement && element->GetType() == SVG_ELEM_TEXT
+                        && element->GetAttribute(L"xml:space") == L"preserve") {
+                        preserve = true;
+                        preserveElement = element;
+                    }
+                    break;
+                }
+                // Attribute: its name runs to the next "=", the value from
+                // the first quote after it to the next quote of that kind.
+                const wchar_t* equals = findChar(p, end, L'=');
+                if (equals == end) {
+                    cutOff = true;
+                    break;
+                }
+                const wchar_t* nameStop = equals;
+                while (nameStop > p && isBlank(nameStop[-1]))
+                    --nameStop;
+                // A name past the bound is never copied out of the text.
+                const bool nameTooLong = size_t(nameStop - p) > kMaxSvgAttributeNameLength;
+                const std::wstring name = nameTooLong ? std::wstring() : std::wstring(p, nameStop);
+                const wchar_t* quote = equals + 1;
+                while (quote < end && *quote != L'"' && *quote != L'\'')
+                    ++quote;
+                const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
+                const bool complete = closeQuote < end;
+                if (element) {
+                    if (nameTooLong) {
+                        Skip(L"attribute name");
+                    } else if (isEventAttribute(name)) {
+                        Skip(L"event attribute");
+                    } else if (!g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
+                        Skip(L"attribute name");
+                    } else {
+                        element->SetAttribute(name, complete ? DecodeEntities(quote + 1, closeQuote) : std::wstring(),
+                                              false);
+                    }
+                }
+                if (!complete) {
+                    cutOff = true;
+                    break;
+                }
+                p = closeQuote + 1;
+            }
+            if (cutOff || status != SvgParseStatus::Ok)
+                break;
+        }
+    }
+
+    if (status != SvgParseStatus::Ok) {
+        // Refused as a whole: nothing of this parse stays in the root.
+        std::vector<CSVGElement*> built;
+        for (int i = firstNewChild; i < root->GetChildCount(); ++i)
+            built.push_back(root->GetChild(i));
+        for (CSVGElement* element : built)
+            CSVGElement::DeleteDetachedTree(element);
+        if (root->GetText() != rootText)
+            root->SetText(rootText, false);
+        qWarning() << "SVG text refused:"
+                   << (status == SvgParseStatus::TooDeep ? "elements nested deeper than" : "more elements than")
+                   << (status == SvgParseStatus::TooDeep ? kMaxSvgNesting : int(kMaxSvgElements));
+    }
+    LogSkipped();
+    return status;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+class CSVGDocument;
+class CSVGElement;
+
+// How a parse of SVG text ended.
+enum class SvgParseStatus {
+    Ok,              // everything read (bad markup is read by the fixed rules)
+    TooDeep,         // elements nested deeper than kMaxSvgNesting
+    TooManyElements, // more than kMaxSvgElements elements
+    TooLarge,        // more than kMaxSvgTextLength characters
+};
+
+// The SVG reader of the document and of its parse worker: one pass from
+// left to right over wide text, building elements through the document's
+// factory under a root while it goes. It accepts any text and reads bad
+// markup by fixed rules (end tags close the innermost open element whatever
+// their name, a cut-off token ends the parse and keeps what was made).
+//
+// Every start tag, comment, processing instruction, declaration and CDATA
+// section becomes an element: comments, instructions and declarations keep
+// their raw text, delimiters included (the XML declaration becomes a
+// comment element). Attribute values and text runs are stored decoded: the
+// five predefined entities and numeric character references are replaced;
+// other references stay as written. Text runs are not trimmed, but blanks
+// before a token are skipped except inside an open text element whose
+// "xml:space" is "preserve" (the outermost one). An element keeps one text:
+// a run that follows a child element of its parent is dropped.
+//
+// Not built, and logged once per kind and parse: script, filter, mask,
+// foreignObject and the animation elements (with everything inside them),
+// and event attributes ("on..."). Elements are appended without registering
+// ids and without notifying the document. Nothing calls processEvents: the
+// caller's thread is busy until the parse ends.
+//
+// A text nested deeper than kMaxSvgNesting, holding more than
+// kMaxSvgElements elements or longer than kMaxSvgTextLength characters is
+// refused: whatever the parse had appended to the root is deleted again.
+class SvgTokenizer
+{
+public:
+    explicit SvgTokenizer(CSVGDocument* document);
+
+    // Reads text[0, length), ending early at a 0 unit, into root.
+    SvgParseStatus Parse(const wchar_t* text, size_t length, CSVGElement* root);
+
+    // Counts of what the last Parse left out, by kind ("script", "filter",
+    // ..., "event attribute", "attribute name").
+    const std::map<std::wstring, int>& Skipped() const { return m_skipped; }
+
+    // The text with "&amp;", "&lt;", "&gt;", "&quot;", "&apos;", "&#N;" and
+    // "&#xH;" replaced (character references only for code points 1 to
+    // 0x10FFFF outside the surrogates); everything else as written.
+    static std::wstring DecodeEntities(const wchar_t* begin, const wchar_t* end);
+
+private:
+    void Skip(const std::wstring& kind) { ++m_skipped[kind]; }
+    void LogSkipped() const;
+
+    CSVGDocument* m_document;
+    std::map<std::wstring, int> m_skipped;
+};

@@ -1,0 +1,205 @@
+// Loading an SVG file as the design (the open command: read, normalise,
+// group, place) against QtSvg's QSvgRenderer loading the same file, each in
+// a child process of its own so the peak memory is that load's alone.
+//
+//   bench_svgload [file.svg ...]
+//
+// Without files it generates drawings of 1,000, 10,000 and 50,000 outlines
+// (curved paths, rectangles and circles in translated groups of 50) into a
+// temporary folder. Arguments starting with "--" (those scripts/bench hands
+// to every benchmark) are ignored. Prints one line per file and loader:
+// wall time of the load and the peak resident memory of the process, with
+// the part the load added over the started application.
+
+#include "svgdocument.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Result
+{
+    double seconds = 0;
+    long peakKb = 0;
+    long baseKb = 0;
+    long shapes = 0;
+};
+
+// The process's peak resident set (VmHWM), in KiB.
+long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+QString petalPath(double cx, double cy, double r, int petals)
+{
+    QString d = QStringLiteral("M%1 %2").arg(cx, 0, 'f', 2).arg(cy, 0, 'f', 2);
+    for (int i = 0; i < petals; ++i) {
+        const double a = i * 2 * M_PI / petals;
+        const double left = a - 0.25, right = a + 0.25;
+        d += QStringLiteral(" C%1 %2 %3 %4 %5 %6")
+                 .arg(cx + r * std::cos(left), 0, 'f', 2)
+                 .arg(cy + r * std::sin(left), 0, 'f', 2)
+                 .arg(cx + r * std::cos(right), 0, 'f', 2)
+                 .arg(cy + r * std::sin(right), 0, 'f', 2)
+                 .arg(cx, 0, 'f', 2)
+                 .arg(cy, 0, 'f', 2);
+    }
+    return d + QStringLiteral(" Z");
+}
+
+// A drawing of count outlines: eight in ten curved paths, the rest
+// rectangles and circles, in groups of 50 placed by their transform.
+QString generate(const QString& folder, int count)
+{
+    const QString path = QStringLiteral("%1/outlines-%2.svg").arg(folder).arg(count);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    QTextStream out(&file);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\" viewBox=\"0 0 2000 2000\">\n";
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    for (int i = 0; i < count; ++i) {
+        if (i % 50 == 0) {
+            if (i > 0)
+                out << "</g>\n";
+            out << "<g id=\"group" << i / 50 << "\" transform=\"translate(" << (i / 50) % 7 << ' ' << (i / 50) % 5
+                << ")\">\n";
+        }
+        const double x = (i % side) * 12.0 + 6, y = (i / side) * 12.0 + 6;
+        const QString colour = QStringLiteral("#%1").arg((i * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        if (i % 10 == 8)
+            out << "<rect x=\"" << x - 4 << "\" y=\"" << y - 4 << "\" width=\"8\" height=\"8\" fill=\"" << colour
+                << "\" stroke=\"#000000\"/>\n";
+        else if (i % 10 == 9)
+            out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"none\" stroke=\"" << colour
+                << "\" stroke-width=\"0.5\"/>\n";
+        else
+            out << "<path d=\"" << petalPath(x, y, 5, 5 + i % 4) << "\" fill=\"" << colour
+                << "\" stroke=\"#000000\" stroke-width=\"0.3\"/>\n";
+    }
+    out << "</g>\n</svg>\n";
+    return path;
+}
+
+Result loadOurs(const QString& path)
+{
+    Result result;
+    result.baseKb = peakResidentKb();
+    CSVGDocument doc(nullptr);
+    // As in the program: the editor view takes the records of the loaded design.
+    long records = 0;
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+                     [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records += data.size(); });
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = doc.NewCanvasRoot3(path.toStdWString());
+    const auto end = std::chrono::steady_clock::now();
+    result.seconds = std::chrono::duration<double>(end - start).count();
+    result.peakKb = peakResidentKb();
+    if (ok && doc.GetSvgRoot())
+        result.shapes = doc.GetSvgRoot()->GetShapeLeavesNoMerges().size();
+    return result;
+}
+
+Result loadQtSvg(const QString& path)
+{
+    Result result;
+    result.baseKb = peakResidentKb();
+    QSvgRenderer renderer;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = renderer.load(path);
+    const auto end = std::chrono::steady_clock::now();
+    result.seconds = std::chrono::duration<double>(end - start).count();
+    result.peakKb = peakResidentKb();
+    result.shapes = ok ? 1 : 0;
+    return result;
+}
+
+// Runs one loader in a child process with its own application.
+bool measure(const QString& path, bool ours, Result& result)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        close(channel[0]);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+        int argc = 1;
+        char name[] = "bench_svgload";
+        char* argv[] = {name, nullptr};
+        QGuiApplication app(argc, argv);
+        const Result r = ours ? loadOurs(path) : loadQtSvg(path);
+        const ssize_t written = write(channel[1], &r, sizeof r);
+        close(channel[1]);
+        _exit(written == ssize_t(sizeof r) ? 0 : 1);
+    }
+    close(channel[1]);
+    const ssize_t got = read(channel[0], &result, sizeof result);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return got == ssize_t(sizeof result) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void report(const QString& path, const char* loader, const Result& r)
+{
+    std::printf("%-28s %-14s %9.1f ms  peak %8.1f MiB  (+%.1f MiB over the started program)\n",
+                QFileInfo(path).fileName().toLocal8Bit().constData(), loader, r.seconds * 1000.0, r.peakKb / 1024.0,
+                (r.peakKb - r.baseKb) / 1024.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<QString> files;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) != 0)
+            files.push_back(QString::fromLocal8Bit(argv[i]));
+    }
+    QTemporaryDir folder;
+    if (files.empty()) {
+        for (int count : {1000, 10000, 50000})
+            files.push_back(generate(folder.path(), count));
+    }
+    std::printf("SVG file load: the design's open command vs QSvgRenderer::load\n");
+    int failures = 0;
+    for (const QString& path : files) {
+        Result ours, qt;
+        if (measure(path, true, ours))
+            report(path, "design", ours);
+        else
+            ++failures, std::printf("%s: the design's load failed\n", path.toLocal8Bit().constData());
+        if (measure(path, false, qt))
+            report(path, "QSvgRenderer", qt);
+        else
+            ++failures, std::printf("%s: QSvgRenderer's load failed\n", path.toLocal8Bit().constData());
+        std::fflush(stdout);
+    }
+    return failures == 0 ? 0 : 1;
+}

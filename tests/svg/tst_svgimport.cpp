@@ -1,0 +1,607 @@
+// Reading SVG into the document's working form: the import normaliser, new
+// canvases, the loaders of material records, and files as common editors
+// and SVG test suites write them.
+
+#include "testmain.h"
+
+#include "common.h"
+#include "fixtures.h"
+#include "svgdocument.h"
+#include "svgelementpath.h"
+#include "svgelementshape.h"
+#include "svgelementundomanager.h"
+#include "undocommandcomposite.h"
+#include "svgimportnormalizer.h"
+#include "svgutil.h"
+#include <QLoggingCategory>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QString q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+std::wstring w(const QString& s)
+{
+    return s.toStdWString();
+}
+
+CSVGElementShape* shapeOf(CSVGElement* element)
+{
+    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+QString svg(const QString& body)
+{
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>")
+           + body + QStringLiteral("</svg>");
+}
+
+// Parses the body into the design's root and normalises what it made.
+CSVGElement* importOne(CSVGDocument& doc, const QString& body, const QString& name = QString())
+{
+    CSVGElement* root = doc.GetSvgRoot();
+    const int before = root->GetChildCount();
+    doc.ParseSvgText(w(body), root);
+    CSVGElement* element = root->GetChild(before);
+    return doc.NormalizeImportedElement(element, name);
+}
+
+QRectF rectAttributes(const CSVGElement* element)
+{
+    return QRectF(element->GetAttributeNumber(L"rect-x"), element->GetAttributeNumber(L"rect-y"),
+                  element->GetAttributeNumber(L"rect-width"), element->GetAttributeNumber(L"rect-height"));
+}
+
+bool near(const QRectF& a, const QRectF& b, double tolerance = 0.05)
+{
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance
+           && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+}
+
+int countType(CSVGElement* root, short type)
+{
+    std::vector<CSVGElement*> all;
+    root->CollectSubtree(all, true);
+    return int(std::count_if(all.begin(), all.end(), [type](CSVGElement* e) { return e->GetType() == type; }));
+}
+
+QString fixture(const char* name)
+{
+    const QString path = QStringLiteral(SVG_FIXTURES "/") + QLatin1String(name);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+} // namespace
+
+class TestSvgImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cutTypeComesFromFirstMarkerInTableOrder_data();
+    void cutTypeComesFromFirstMarkerInTableOrder();
+    void foilGroupPaintsItselfAndEveryDescendant();
+    void groupWithoutIdGetsTwoFreshIds();
+    void linesBecomePathsWithOpenOutlineKind_data();
+    void linesBecomePathsWithOpenOutlineKind();
+    void pathOpenOutlineKind_data();
+    void pathOpenOutlineKind();
+    void transformsAreFoldedIntoGeometry_data();
+    void transformsAreFoldedIntoGeometry();
+    void groupTransformReachesItsShapes();
+    void styleSheetPaintBecomesAttributes();
+    void textWithoutTransformMovesToItsPosition();
+    void penIdsComeFromPenOfEqualWidth_data();
+    void penIdsComeFromPenOfEqualWidth();
+    void cutAsOneGroupBecomesAttachMerge();
+    void useBecomesNormalisedCopyAtItsPlace();
+    void useOfGroupCopiesLeavingTargetInPlace();
+    void usesNamingThemselvesOrEachOtherEnd();
+    void useExpansionIsBounded();
+    void linkKeepsTransformOfGroupInside();
+    void newCanvasStartsEmpty();
+    void fileNamesTheGroup_data();
+    void fileNamesTheGroup();
+    void singleShapeIsNotGrouped();
+    void unreadableOrRefusedFileLeavesDesign();
+    void defaultBufferIsFiveCentimetresWide_data();
+    void defaultBufferIsFiveCentimetresWide();
+    void defaultBufferUsesLastDrawing();
+    void droppedElementsKeepTheirOrder();
+    void editorAndSuiteFilesLoad_data();
+    void editorAndSuiteFilesLoad();
+};
+
+void TestSvgImport::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
+    qRegisterMetaType<ELEMENT_DATA>("ELEMENT_DATA");
+    qRegisterMetaType<QList<ELEMENT_DATA>>("QList<ELEMENT_DATA>");
+    qRegisterMetaType<std::wstring>("std::wstring");
+}
+
+void TestSvgImport::cutTypeComesFromFirstMarkerInTableOrder_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("cutType");
+    QTest::newRow("none") << "path1" << "";
+    QTest::newRow("print then cut") << "a_ct_pc" << "_ct_pc";
+    QTest::newRow("pc before jc in the id") << "x_ct_pc_ct_jc" << "_ct_jc";
+    QTest::newRow("jc before pc in the id") << "x_ct_jc_ct_pc" << "_ct_jc";
+    QTest::newRow("kh reads as yw") << "p_ct_kh" << "_ct_yw";
+    QTest::newRow("kh after yd") << "p_ct_kh_ct_yd" << "_ct_yd";
+    QTest::newRow("case matters") << "p_CT_JC" << "";
+}
+
+void TestSvgImport::cutTypeComesFromFirstMarkerInTableOrder()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, cutType);
+    QCOMPARE(q(SvgImportNormalizer::CutTypeOfId(w(id))), cutType);
+    CSVGDocument doc;
+    CSVGElement* path = importOne(doc, QStringLiteral("<path id='%1' d='M0 0L10 0L10 10Z'/>").arg(id));
+    QCOMPARE(q(path->GetAttribute(L"ctype")), cutType);
+    QCOMPARE(q(path->GetAttribute(L"layer-id")), id);
+    QVERIFY(path->GetId() != w(id));
+}
+
+void TestSvgImport::foilGroupPaintsItselfAndEveryDescendant()
+{
+    CSVGDocument doc;
+    CSVGElement* group = importOne(doc, QStringLiteral("<g id='g_ct_vav'><path d='M0 0L5 5'/>"
+                                                       "<g><rect width='3' height='3'/></g></g>"));
+    QCOMPARE(q(group->GetAttribute(L"ctype")), QStringLiteral("_ct_vav"));
+    QCOMPARE(q(group->GetAttribute(L"stroke-width")), QStringLiteral("5"));
+    QCOMPARE(q(group->GetAttribute(L"stroke")), QStringLiteral("#EEDB5F"));
+    std::vector<CSVGElement*> below;
+    group->CollectSubtree(below, false);
+    QCOMPARE(int(below.size()), 3);
+    for (CSVGElement* element : below)
+        QCOMPARE(q(element->GetAttribute(L"ctype")), QStringLiteral("_ct_vav"));
+    // Their own pass saw no marker in their ids: no fill.
+    QCOMPARE(q(group->GetChild(0)->GetAttribute(L"fill-opacity")), QStringLiteral("0"));
+}
+
+void TestSvgImport::groupWithoutIdGetsTwoFreshIds()
+{
+    CSVGDocument doc;
+    CSVGElement* group = importOne(doc, QStringLiteral("<g><path d='M0 0L5 5'/></g>"), QStringLiteral("ignored"));
+    QCOMPARE(q(group->GetAttribute(L"name")), QStringLiteral("cut_group"));
+    const QString layerId = q(group->GetAttribute(L"layer-id"));
+    const QString id = q(group->GetId());
+    QVERIFY(layerId.startsWith(QLatin1String("g_")));
+    QVERIFY(id.startsWith(QLatin1String("g_")));
+    QVERIFY(layerId != id);
+    QCOMPARE(doc.GetElementById(w(id)), group);
+}
+
+void TestSvgImport::linesBecomePathsWithOpenOutlineKind_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QRectF>("box");
+    QTest::newRow("horizontal") << "x1='10' y1='20' x2='110' y2='20'" << 2 << QRectF(10, 20, 100, 0);
+    QTest::newRow("vertical") << "x1='10' y1='20' x2='10' y2='70'" << 1 << QRectF(10, 20, 0, 50);
+    QTest::newRow("shorter than a unit") << "x1='10' y1='20' x2='10.5' y2='20.5'" << 1
+                                         << QRectF(10, 20, 0.5, 0.5);
+    QTest::newRow("slanted") << "x1='0' y1='0' x2='30' y2='40'" << 0 << QRectF(0, 0, 30, 40);
+}
+
+void TestSvgImport::linesBecomePathsWithOpenOutlineKind()
+{
+    QFETCH(QString, line);
+    QFETCH(int, kind);
+    QFETCH(QRectF, box);
+    CSVGDocument doc;
+    CSVGElement* path = importOne(doc, QStringLiteral("<line id='l_ct_bw' %1 stroke='#000000'/>").arg(line));
+    QCOMPARE(path->GetType(), short(SVG_ELEM_PATH));
+    QCOMPARE(path->GetParent(), doc.GetSvgRoot());
+    QCOMPARE(doc.GetSvgRoot()->GetChildCount(), 1);
+    QCOMPARE(shapeOf(path)->GetLineKind(), kind);
+    QVERIFY2(near(rectAttributes(path), box), qPrintable(QString::number(path->GetAttributeNumber(L"rect-height"))));
+    QCOMPARE(q(path->GetAttribute(L"ctype")), QStringLiteral("_ct_bw"));
+    QCOMPARE(q(path->GetAttribute(L"layer-id")), QStringLiteral("l_ct_bw"));
+    QVERIFY(q(path->GetId()).startsWith(QLatin1String("line_")));
+}
+
+void TestSvgImport::pathOpenOutlineKind_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("open with width and height") << "M0 0L10 0L10 10" << 3;
+    QTest::newRow("closed") << "M0 0L10 0L10 10Z" << 0;
+    QTest::newRow("vertical") << "M5 0L5 10" << 1;
+    QTest::newRow("horizontal") << "M0 5L10 5" << 2;
+}
+
+void TestSvgImport::pathOpenOutlineKind()
+{
+    QFETCH(QString, d);
+    QFETCH(int, kind);
+    CSVGDocument doc;
+    CSVGElement* path = importOne(doc, QStringLiteral("<path d='%1'/>").arg(d));
+    QCOMPARE(shapeOf(path)->GetLineKind(), kind);
+}
+
+void TestSvgImport::transformsAreFoldedIntoGeometry_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QRectF>("box");
+    QTest::newRow("rect") << "<rect width='30' height='20' transform='translate(10,20)'/>" << QRectF(10, 20, 30, 20);
+    QTest::newRow("line") << "<line x1='0' y1='0' x2='30' y2='20' transform='translate(10 20)'/>"
+                          << QRectF(10, 20, 30, 20);
+    QTest::newRow("path") << "<path d='M0 0L30 0L30 20Z' transform='translate(10,20)'/>" << QRectF(10, 20, 30, 20);
+    QTest::newRow("scaled circle") << "<circle r='5' transform='matrix(2,0,0,2,10,20)'/>" << QRectF(0, 10, 20, 20);
+}
+
+void TestSvgImport::transformsAreFoldedIntoGeometry()
+{
+    QFETCH(QString, element);
+    QFETCH(QRectF, box);
+    CSVGDocument doc;
+    CSVGElement* path = importOne(doc, element);
+    QCOMPARE(path->GetType(), short(SVG_ELEM_PATH));
+    QCOMPARE(q(path->GetAttribute(L"transform")), QString());
+    QVERIFY(near(rectAttributes(path), box));
+    // "d" itself lies at the new place.
+    const QRectF fromData = g_svgUtil.PathDataToPainterPath(path->GetAttribute(L"d")).boundingRect();
+    QVERIFY(near(fromData, box, 0.1));
+}
+
+void TestSvgImport::groupTransformReachesItsShapes()
+{
+    CSVGDocument doc;
+    CSVGElement* group = importOne(doc, QStringLiteral("<g transform='translate(100,50)'>"
+                                                       "<path d='M0 0L10 0L10 10Z'/></g>"));
+    QCOMPARE(q(group->GetAttribute(L"transform")), QString());
+    CSVGElementShape* path = shapeOf(group->GetChild(0));
+    QVERIFY(near(path->GetPainterPath().boundingRect(), QRectF(100, 50, 10, 10)));
+    QVERIFY(near(rectAttributes(group), QRectF(100, 50, 10, 10)));
+}
+
+void TestSvgImport::styleSheetPaintBecomesAttributes()
+{
+    CSVGDocument doc;
+    doc.ParseSvgText(std::wstring(L"<style>.a{fill:#ff0000;stroke:#00ff00}</style>"), doc.GetSvgRoot());
+    CSVGElement* path = importOne(doc, QStringLiteral("<path class='a' d='M0 0L9 9L0 9Z'/>"));
+    QCOMPARE(q(path->GetAttribute(L"fill")), QStringLiteral("#ff0000"));
+    QCOMPARE(q(path->GetAttribute(L"stroke")), QStringLiteral("#00ff00"));
+    QCOMPARE(q(path->GetAttribute(L"stroke-width")), QStringLiteral("1"));
+    QCOMPARE(q(path->GetAttribute(L"stroke-opacity")), QStringLiteral("1"));
+    // No cut type: not filled on the canvas.
+    QCOMPARE(q(path->GetAttribute(L"fill-opacity")), QStringLiteral("0"));
+    CSVGElement* none = importOne(doc, QStringLiteral("<rect fill='none' width='2' height='2'/>"));
+    QCOMPARE(q(none->GetAttribute(L"fill")), QStringLiteral("#FFFFFF"));
+}
+
+void TestSvgImport::textWithoutTransformMovesToItsPosition()
+{
+    CSVGDocument doc;
+    CSVGElement* text = importOne(doc, QStringLiteral("<text x='40' y='60' font-size='20'>Hi</text>"));
+    QCOMPARE(text->GetType(), short(SVG_ELEM_TEXT));
+    const QString identity = q(CSVGMatrix().ToString());
+    // The move to its former position is the only translation.
+    QCOMPARE(q(text->GetAttribute(L"translate-transform")), q(CSVGMatrix(1, 0, 0, 1, 40, 60).ToString()));
+    QCOMPARE(q(text->GetAttribute(L"scale-transform")), identity);
+    QCOMPARE(q(text->GetAttribute(L"rotate-transform")), identity);
+    QCOMPARE(q(text->GetAttribute(L"x")), QStringLiteral("0"));
+    QCOMPARE(q(text->GetAttribute(L"y")), QStringLiteral("0"));
+    QCOMPARE(q(text->GetAttribute(L"name")), QStringLiteral("Hi"));
+    QCOMPARE(q(text->GetAttribute(L"json-font-id")), QStringLiteral("-1"));
+    // The whole text moved by its former position: the transform is a translation by it.
+    const CSVGMatrix placed = text->GetTransformMatrix();
+    QCOMPARE(placed.e, 40.0f);
+    QCOMPARE(placed.f, 60.0f);
+}
+
+void TestSvgImport::penIdsComeFromPenOfEqualWidth_data()
+{
+    QTest::addColumn<QString>("stroke");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("match") << "#112233" << "0.5" << "7" << "72";
+    QTest::newRow("other width") << "#112233" << "0.6" << "" << "";
+    QTest::newRow("other colour") << "#445566" << "0.5" << "" << "";
+    QTest::newRow("second pen") << "#445566" << "2" << "8" << "81";
+}
+
+void TestSvgImport::penIdsComeFromPenOfEqualWidth()
+{
+    QFETCH(QString, stroke);
+    QFETCH(QString, width);
+    QFETCH(QString, group);
+    QFETCH(QString, colour);
+    STRUCT_BRUSH_DATA fine;
+    fine.brushId = 7;
+    fine.thickness = 0.5f;
+    fine.colorList = {{QStringLiteral("#000000"), 71, QStringLiteral("black")},
+                      {QStringLiteral("#112233/dark"), 72, QStringLiteral("dark")}};
+    STRUCT_BRUSH_DATA thick;
+    thick.brushId = 8;
+    thick.thickness = 2.0f;
+    thick.colorList = {{QStringLiteral("#445566"), 81, QStringLiteral("grey")}};
+    Common::Instance(nullptr)->setBrushData({fine, thick});
+    CSVGDocument doc;
+    CSVGElement* path =
+        importOne(doc, QStringLiteral("<path d='M0 0L9 9' stroke='%1' stroke-width='%2'/>").arg(stroke, width));
+    QCOMPARE(q(path->GetAttribute(L"pen-group-id")), group);
+    QCOMPARE(q(path->GetAttribute(L"pen-color-id")), colour);
+    Common::Instance(nullptr)->setBrushData({});
+}
+
+void TestSvgImport::cutAsOneGroupBecomesAttachMerge()
+{
+    CSVGDocument doc;
+    CSVGElement* merge = importOne(doc, QStringLiteral("<g id='whole_ct_fs'><path id='a_ct_bw' d='M0 0L5 0L5 5Z' "
+                                                       "stroke='#123456'/><g><rect width='4' height='4'/></g></g>"));
+    QCOMPARE(merge->GetType(), short(SVG_ELEM_MERGE));
+    QCOMPARE(merge->GetMergeType(), 6);
+    QCOMPARE(merge->GetParent(), doc.GetSvgRoot());
+    QCOMPARE(doc.GetSvgRoot()->GetChildCount(), 1);
+    QCOMPARE(q(merge->GetAttribute(L"ctype")), QStringLiteral("_ct_jc"));
+    QCOMPARE(q(merge->GetAttribute(L"fill-opacity")), QStringLiteral("1"));
+    QCOMPARE(q(merge->GetAttribute(L"name")), QStringLiteral("cut_attach"));
+    // The leaves moved in, the first visible bold or base cut lends its stroke.
+    QCOMPARE(merge->GetChildCount(), 2);
+    QCOMPARE(q(merge->GetAttribute(L"stroke")), QStringLiteral("#123456"));
+}
+
+void TestSvgImport::useBecomesNormalisedCopyAtItsPlace()
+{
+    CSVGDocument doc;
+    doc.ParseSvgText(w(svg(QStringLiteral("<defs><path id='dot_ct_pc' d='M0 0L4 0L4 4Z'/></defs>"
+                                          "<g id='holder'><rect width='1' height='1'/>"
+                                          "<use xlink:href='#dot_ct_pc' x='50' y='60' fill='#abcdef'/>"
+                                          "<circle r='1'/></g>"))),
+                     doc.GetSvgRoot());
+    CSVGElement* drawing = doc.GetSvgRoot()->GetChild(0);
+    doc.NormalizeRootChildren(drawing);
+    CSVGElement* group = drawing->GetChild(1);
+    QCOMPARE(group->GetChildCount(), 3);
+    CSVGElement* copy = group->GetChild(1);
+    QCOMPARE(copy->GetType(), short(SVG_ELEM_PATH));
+    QCOMPARE(q(copy->GetAttribute(L"ctype")), QStringLiteral("_ct_pc"));
+    QCOMPARE(q(copy->GetAttribute(L"fill")), QStringLiteral("#abcdef"));
+    QVERIFY(near(shapeOf(copy)->GetPainterPath().boundingRect(), QRectF(50, 60, 4, 4)));
+    // The definition itself is untouched.
+    CSVGElement* definition = drawing->GetChild(0)->GetChild(0);
+    QCOMPARE(q(definition->GetId()), QStringLiteral("dot_ct_pc"));
+    QCOMPARE(countType(drawing, SVG_ELEM_USE), 0);
+}
+
+void TestSvgImport::useOfGroupCopiesLeavingTargetInPlace()
+{
+    CSVGDocument doc;
+    doc.ParseSvgText(w(svg(QStringLiteral("<g id='pair'><rect width='2' height='2'/><circle cx='5' r='1'/></g>"
+                                          "<g><use xlink:href='#pair' transform='translate(100 0)'/></g>"))),
+                     doc.GetSvgRoot());
+    CSVGElement* drawing = doc.GetSvgRoot()->GetChild(0);
+    doc.NormalizeRootChildren(drawing);
+    CSVGElement* original = drawing->GetChild(0);
+    CSVGElement* copy = drawing->GetChild(1)->GetChild(0);
+    QVERIFY(original != copy);
+    QCOMPARE(original->GetParent(), drawing);
+    QCOMPARE(original->GetChildCount(), 2);
+    QCOMPARE(copy->GetChildCount(), 2);
+    QVERIFY(near(rectAttributes(copy), QRectF(100, -1, 6, 3)));
+    QVERIFY(near(rectAttributes(original), QRectF(0, -1, 6, 3)));
+}
+
+void TestSvgImport::usesNamingThemselvesOrEachOtherEnd()
+{
+    CSVGDocument doc;
+    doc.ParseSvgText(w(svg(QStringLiteral("<g id='self'><path d='M0 0L1 1'/><use xlink:href='#self'/></g>"
+                                          "<use id='u1' xlink:href='#u2'/><use id='u2' xlink:href='#u1'/>"
+                                          "<g id='a'><use xlink:href='#b'/></g><g id='b'><use xlink:href='#a'/></g>"))),
+                     doc.GetSvgRoot());
+    CSVGElement* drawing = doc.GetSvgRoot()->GetChild(0);
+    doc.NormalizeRootChildren(drawing);
+    QCOMPARE(countType(drawing, SVG_ELEM_USE), 0);
+}
+
+void TestSvgImport::useExpansionIsBounded()
+{
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot3(w(fixture("suite-use-bomb.svg"))));
+    std::vector<CSVGElement*> all;
+    doc.GetSvgRoot()->CollectSubtree(all, true);
+    // Ten to the eighth paths if every use were followed.
+    QVERIFY(all.size() < 120000);
+    // Every use outside the definitions was replaced or dropped.
+    for (CSVGElement* child : doc.GetSvgRoot()->GetChildren()) {
+        if (child->GetType() != SVG_ELEM_DEFS)
+            QCOMPARE(countType(child, SVG_ELEM_USE), 0);
+    }
+    QVERIFY(!doc.GetSvgRoot()->GetShapeLeavesNoMerges().isEmpty());
+}
+
+void TestSvgImport::linkKeepsTransformOfGroupInside()
+{
+    CSVGDocument doc;
+    CSVGElement* group = importOne(doc, QStringLiteral("<a xlink:href='#x'><g transform='translate(40,0)'>"
+                                                       "<rect width='10' height='10'/></g></a>"));
+    QCOMPARE(group->GetType(), short(SVG_ELEM_G));
+    QVERIFY(near(rectAttributes(group), QRectF(40, 0, 10, 10)));
+}
+
+void TestSvgImport::newCanvasStartsEmpty()
+{
+    CSVGDocument doc;
+    // A fresh document reports changes from its own construction.
+    QVERIFY(doc.IsModified());
+    QCOMPARE(q(doc.GetSvgRoot()->GetId()), QStringLiteral("svg_root2"));
+    QCOMPARE(q(doc.GetSvgRoot()->GetAttribute(L"viewBox")), QStringLiteral("0 0 600 600"));
+    QVERIFY(doc.NewCanvasRoot4(w(svg(QStringLiteral("<rect width='5' height='5'/><circle r='3'/>"))), QString()));
+    doc.GetUndoManager()->push(new UndoCommandComposite(&doc));
+    QVERIFY(doc.GetUndoManager()->count() > 0);
+    doc.ZoomTo(QPoint(100, 100), 2.0f);
+
+    doc.NewCanvas();
+    QCOMPARE(doc.GetChildCount(), 1);
+    QCOMPARE(q(doc.GetSvgRoot()->GetId()), QStringLiteral("svg_root1"));
+    QCOMPARE(doc.GetChild(0), doc.GetSvgRoot());
+    QCOMPARE(doc.GetSvgRoot()->GetChildCount(), 0);
+    QCOMPARE(doc.GetUndoManager()->count(), 0);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(doc.GetScale(), 1.0f);
+    QCOMPARE(doc.GetElementById(L"svg_root1"), doc.GetSvgRoot());
+    QVERIFY(doc.GetSelectedList().isEmpty());
+    QVERIFY(doc.GetTiles().empty());
+}
+
+void TestSvgImport::fileNamesTheGroup_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("bracketed") << QStringLiteral("【Flowers】Rose - big.svg") << QStringLiteral("Rose");
+    QTest::newRow("two brackets") << QStringLiteral("【A】【B】Tulip-red-2.svg") << QStringLiteral("Tulip");
+}
+
+void TestSvgImport::fileNamesTheGroup()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, group);
+    QTemporaryDir dir;
+    const QString path = Fixtures::writeText(dir.path() + QStringLiteral("/art"), fileName,
+                                             svg(QStringLiteral("<rect x='50' y='70' width='5' height='5'/>"
+                                                                "<circle cx='90' cy='90' r='3'/>")));
+    CSVGDocument doc;
+    QSignalSpy announced(&doc, &CSVGDocument::sig_svgRootElement);
+    QVERIFY(doc.NewCanvasRoot3(w(path)));
+    QCOMPARE(q(doc.GetFileDir()), dir.path() + QStringLiteral("/art"));
+    CSVGElement* root = doc.GetSvgRoot();
+    QCOMPARE(root->GetShapeChildCount(), 1);
+    CSVGElement* g = root->GetChild(root->GetChildCount() - 1);
+    QCOMPARE(q(g->GetAttribute(L"name")), group);
+    QCOMPARE(g->GetChildCount(), 2);
+    QCOMPARE(q(g->GetChild(0)->GetAttribute(L"name")), group + QStringLiteral("1"));
+    QCOMPARE(q(g->GetChild(1)->GetAttribute(L"name")), group + QStringLiteral("2"));
+    // Moved so its box starts at the origin.
+    QVERIFY(near(rectAttributes(g), QRectF(0, 0, 43, 23)));
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.first().at(0).value<QList<ELEMENT_DATA>>().size(), 1);
+}
+
+void TestSvgImport::singleShapeIsNotGrouped()
+{
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(w(svg(QStringLiteral("<desc>x</desc><rect x='5' y='6' width='7' height='8'/>"))),
+                               QStringLiteral("name")));
+    CSVGElement* root = doc.GetSvgRoot();
+    QCOMPARE(root->GetShapeChildCount(), 1);
+    CSVGElement* only = root->GetChild(1);
+    QCOMPARE(only->GetType(), short(SVG_ELEM_PATH));
+    QVERIFY(near(rectAttributes(only), QRectF(0, 0, 7, 8)));
+}
+
+void TestSvgImport::unreadableOrRefusedFileLeavesDesign()
+{
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(w(svg(QStringLiteral("<rect width='5' height='5'/>"))), QString()));
+    CSVGElement* root = doc.GetSvgRoot();
+    QVERIFY(!doc.NewCanvasRoot3(L""));
+    QVERIFY(!doc.NewCanvasRoot3(L"/nonexistent/folder/x.svg"));
+    QTemporaryDir dir;
+    const QString deep = Fixtures::writeText(dir.path(), QStringLiteral("deep.svg"),
+                                             QStringLiteral("<svg>") + QStringLiteral("<g>").repeated(400));
+    QVERIFY(!doc.NewCanvasRoot3(w(deep)));
+    QCOMPARE(doc.GetSvgRoot(), root);
+    QCOMPARE(root->GetShapeChildCount(), 1);
+}
+
+void TestSvgImport::defaultBufferIsFiveCentimetresWide_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QRectF>("box");
+    QTest::newRow("square") << "<rect x='30' y='40' width='10' height='10'/>" << QRectF(0, 0, 141.75, 141.75);
+    QTest::newRow("twice as tall") << "<rect width='100' height='200'/>" << QRectF(0, 0, 141.75, 283.5);
+    QTest::newRow("wide") << "<rect width='400' height='100'/>" << QRectF(0, 0, 141.75, 35.44);
+}
+
+void TestSvgImport::defaultBufferIsFiveCentimetresWide()
+{
+    QFETCH(QString, shape);
+    QFETCH(QRectF, box);
+    CSVGDocument doc;
+    const int before = doc.GetSvgRoot()->GetChildCount();
+    const QList<STRUCT_ELEMENT_DATA> records = doc.LoadDefaultBuff(w(svg(shape)));
+    QCOMPARE(records.size(), 1);
+    QVERIFY2(near(records.first().boundRect, box, 0.05),
+             qPrintable(QStringLiteral("%1 %2").arg(records.first().boundRect.width()).arg(records.first().boundRect.height())));
+    // The design is not touched.
+    QCOMPARE(doc.GetSvgRoot()->GetChildCount(), before);
+}
+
+void TestSvgImport::defaultBufferUsesLastDrawing()
+{
+    CSVGDocument doc;
+    const QList<STRUCT_ELEMENT_DATA> records = doc.LoadDefaultBuff(
+        w(svg(QStringLiteral("<rect width='1' height='1'/>")) + svg(QStringLiteral("<circle r='1'/><circle r='2'/>"))));
+    QCOMPARE(records.size(), 2);
+    QVERIFY(doc.LoadDefaultBuff(L"<g><rect/></g>").isEmpty());
+    QVERIFY(doc.LoadImageBuff(L"").isEmpty());
+    QCOMPARE(doc.LoadImageBuff(w(svg(QStringLiteral("<rect width='3' height='3'/>")))).size(), 1);
+}
+
+void TestSvgImport::droppedElementsKeepTheirOrder()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    doc.ParseSvgText(std::wstring(L"<rect id='A' width='1' height='1'/><rect id='B' x='5' width='1' height='1'/>"
+                                  L"<rect id='C' y='7' width='1' height='1'/>"),
+                     root);
+    root->SetAttribute(L"class", L"page", false);
+    doc.DropSvgElements();
+    QCOMPARE(root->GetChildCount(), 1);
+    CSVGElement* group = root->GetChild(0);
+    QCOMPARE(q(group->GetChild(0)->GetId()), QStringLiteral("A"));
+    QCOMPARE(q(group->GetChild(1)->GetId()), QStringLiteral("B"));
+    QCOMPARE(q(group->GetChild(2)->GetId()), QStringLiteral("C"));
+    QCOMPARE(q(group->GetAttribute(L"class")), QStringLiteral("page"));
+    QVERIFY(near(rectAttributes(group), QRectF(0, 0, 6, 8), 1.5));
+}
+
+void TestSvgImport::editorAndSuiteFilesLoad_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("minShapes");
+    QTest::newRow("layers of a vector editor") << fixture("editor-layers.svg") << 8;
+    QTest::newRow("artboard of a drawing program") << fixture("editor-artboard.svg") << 6;
+    QTest::newRow("structure test") << fixture("suite-structure.svg") << 12;
+    QTest::newRow("malformed test") << fixture("suite-malformed.svg") << 3;
+    QTest::newRow("use bomb") << fixture("suite-use-bomb.svg") << 1;
+}
+
+void TestSvgImport::editorAndSuiteFilesLoad()
+{
+    QFETCH(QString, file);
+    QFETCH(int, minShapes);
+    QVERIFY(!file.isEmpty());
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot3(w(file)));
+    const QList<CSVGElement*> leaves = doc.GetSvgRoot()->GetShapeLeavesNoMerges();
+    QVERIFY2(leaves.size() >= minShapes, qPrintable(QString::number(leaves.size())));
+    for (CSVGElement* leaf : leaves) {
+        const QRectF box = shapeOf(leaf)->GetPainterPath().boundingRect();
+        QVERIFY(qIsFinite(box.width()) && qIsFinite(box.height()));
+    }
+    // Written and read again, it loads the same shapes.
+    const std::wstring written = doc.GetSvgText();
+    QVERIFY(!written.empty());
+    CSVGDocument again;
+    QVERIFY(again.NewCanvasRoot4(written, QString()));
+    QCOMPARE(again.GetSvgRoot()->GetShapeLeavesNoMerges().size(), leaves.size());
+    // As material and as records they load too.
+    doc.LoadSvgFile(file);
+    doc.LoadImageBuff(written);
+}
+
+FERROW_TEST_MAIN(TestSvgImport)
+#include "tst_svgimport.moc"

@@ -1,0 +1,436 @@
+// The SVG reader: how it cuts text into elements, attributes and text runs,
+// how it reads bad markup, what it decodes, what it leaves out and what it
+// refuses.
+
+#include "testmain.h"
+
+#include "svgdocument.h"
+#include "svgelementtext.h"
+#include "svglimits.h"
+#include "svgtokenizer.h"
+#include "svgutil.h"
+#include <QLoggingCategory>
+#include <memory>
+
+namespace {
+
+QString q(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+std::wstring w(const QString& s)
+{
+    return s.toStdWString();
+}
+
+// A root that counts the end-of-parse calls it gets.
+class CountingRoot : public CSVGElement
+{
+public:
+    explicit CountingRoot(CSVGDocument* document) : CSVGElement(document, L"g", SVG_ELEM_G) {}
+    void OnParseEnd() override { ++ends; }
+    int ends = 0;
+};
+
+struct Parsed
+{
+    std::unique_ptr<CountingRoot> root;
+    SvgParseStatus status = SvgParseStatus::Ok;
+
+    Parsed() = default;
+    Parsed(Parsed&&) = default;
+    ~Parsed()
+    {
+        // A root without id leaves its children alive: free them here.
+        if (root) {
+            for (CSVGElement* child : root->TakeChildren())
+                CSVGElement::DeleteDetachedTree(child);
+        }
+    }
+
+    CSVGElement* child(int index) const { return root->GetChild(index); }
+    int count() const { return root->GetChildCount(); }
+};
+
+Parsed parse(CSVGDocument& doc, const QString& text)
+{
+    Parsed parsed;
+    parsed.root = std::make_unique<CountingRoot>(&doc);
+    parsed.status = doc.ParseSvgText(w(text), parsed.root.get());
+    return parsed;
+}
+
+// The tags of an element's children, joined by blanks.
+QString tags(const CSVGElement* element)
+{
+    QStringList names;
+    for (CSVGElement* child : element->GetChildren())
+        names << q(child->GetTagName());
+    return names.join(QLatin1Char(' '));
+}
+
+// Catches the reader's "left out" lines.
+QStringList g_leftOut;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectLeftOut(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("SVG reader left out")))
+        g_leftOut << message;
+    else if (g_previousHandler && type != QtDebugMsg)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TestSvgReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void xmlDeclarationIsKeptAsCommentBesideUnopenedSvg();
+    void commentOfFiveUnitsIsWhole();
+    void cdataSection_data();
+    void cdataSection();
+    void doctypeEndsAtFirstCloseBracket();
+    void selfClosingElementIsNotOpened();
+    void quotesOfEitherKindHoldTheOther();
+    void blanksAroundEqualsAreNotPartOfTheName();
+    void surplusEndTagsEndTheRootAgain();
+    void cutOffValueEndsParseWithEmptyValue();
+    void cutOffTokensEndParse_data();
+    void cutOffTokensEndParse();
+    void textRunsLoseLeadingBlanksOutsidePreserve();
+    void everyPreservingTextKeepsItsBlanks();
+    void runAfterChildElementIsDropped();
+    void namelessTagMakesNothing();
+    void charactersBeyondLatinAreNameCharacters();
+    void entitiesAreDecoded_data();
+    void entitiesAreDecoded();
+    void unsupportedKindsAreLeftOutWithOneLinePerKind();
+    void eventAttributesAreDropped();
+    void overlongAttributeNamesAreLeftOut();
+    void nestingBeyondBoundIsRefusedWhole();
+    void refusalLeavesTheRootAsItWas();
+    void parsedIdsOfDetachedHoldersStayOutOfRegistry();
+    void idsParsedIntoTheDesignAreRegistered();
+};
+
+void TestSvgReader::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestSvgReader::xmlDeclarationIsKeptAsCommentBesideUnopenedSvg()
+{
+    CSVGDocument doc;
+    const QString decl = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    const Parsed p = parse(doc, decl + QStringLiteral("<svg width='10'/><g/>"));
+    QCOMPARE(p.count(), 3);
+    QCOMPARE(p.child(0)->GetType(), short(SVG_ELEM_COMMENT_NODE));
+    QCOMPARE(q(p.child(0)->GetText()), decl);
+    QCOMPARE(q(p.child(1)->GetTagName()), QStringLiteral("svg"));
+    QCOMPARE(q(p.child(1)->GetAttribute(L"width")), QStringLiteral("10"));
+    // The svg was not opened: the g is its sibling.
+    QCOMPARE(p.child(1)->GetChildCount(), 0);
+    QCOMPARE(q(p.child(2)->GetTagName()), QStringLiteral("g"));
+}
+
+void TestSvgReader::commentOfFiveUnitsIsWhole()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<!--><g/><!-- two -- dashes -->"));
+    QCOMPARE(tags(p.root.get()), QStringLiteral("comment g comment"));
+    QCOMPARE(q(p.child(0)->GetText()), QStringLiteral("<!-->"));
+    QCOMPARE(q(p.child(2)->GetText()), QStringLiteral("<!-- two -- dashes -->"));
+}
+
+void TestSvgReader::cdataSection_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::newRow("line break after the marker") << QStringLiteral("<![CDATA[\n.a{fill:red}\n]]>");
+    QTest::newRow("blank after the marker") << QStringLiteral("<![CDATA[ .a{fill:red} ]]>");
+    // Style sheets are often written so; the section still ends at "]]>"
+    // and the element after it is read.
+    QTest::newRow("content right after the marker") << QStringLiteral("<![CDATA[.a{fill:red}]]>");
+    QTest::newRow("markup inside") << QStringLiteral("<![CDATA[<g>&amp;</g>]]>");
+}
+
+void TestSvgReader::cdataSection()
+{
+    QFETCH(QString, section);
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<style>") + section + QStringLiteral("</style>\n<g id='after'/>"));
+    QCOMPARE(tags(p.root.get()), QStringLiteral("style g"));
+    CSVGElement* style = p.child(0);
+    QCOMPARE(style->GetChildCount(), 1);
+    QCOMPARE(style->GetChild(0)->GetType(), short(SVG_ELEM_CDATA));
+    QCOMPARE(q(style->GetChild(0)->GetText()), section);
+    QCOMPARE(q(p.child(1)->GetId()), QStringLiteral("after"));
+}
+
+void TestSvgReader::doctypeEndsAtFirstCloseBracket()
+{
+    CSVGDocument doc;
+    const QString doctype = QStringLiteral("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" [\n"
+                                           "  <!ENTITY ns_a \"http://example.org/a\">\n]>");
+    const Parsed p = parse(doc, doctype + QStringLiteral("\n<svg><rect width='1'/></svg>"));
+    QCOMPARE(p.child(0)->GetType(), short(SVG_ELEM_DOCTYPE));
+    QCOMPARE(q(p.child(0)->GetText()),
+             QStringLiteral("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" [\n  <!ENTITY ns_a \"http://example.org/a\">"));
+    // The rest of the internal subset is read as markup; the drawing after it is whole.
+    CSVGElement* svg = p.child(p.count() - 1);
+    QCOMPARE(q(svg->GetTagName()), QStringLiteral("svg"));
+    QCOMPARE(tags(svg), QStringLiteral("rect"));
+}
+
+void TestSvgReader::selfClosingElementIsNotOpened()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<g><rect x='1' y=\"2\"/></g><path d='M0 0'/>"));
+    QCOMPARE(tags(p.root.get()), QStringLiteral("g path"));
+    CSVGElement* rect = p.child(0)->GetChild(0);
+    QCOMPARE(q(rect->GetAttribute(L"x")), QStringLiteral("1"));
+    QCOMPARE(q(rect->GetAttribute(L"y")), QStringLiteral("2"));
+    QCOMPARE(rect->GetChildCount(), 0);
+    // The g's end tag was the one end the root did not get.
+    QCOMPARE(p.root->ends, 0);
+}
+
+void TestSvgReader::quotesOfEitherKindHoldTheOther()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<g a='say \"hi\"' b=\"it's\"/>"));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"a")), QStringLiteral("say \"hi\""));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"b")), QStringLiteral("it's"));
+}
+
+void TestSvgReader::blanksAroundEqualsAreNotPartOfTheName()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<rect width = \"10\"\theight\n=\n'20'/>"));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"width")), QStringLiteral("10"));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"height")), QStringLiteral("20"));
+}
+
+void TestSvgReader::surplusEndTagsEndTheRootAgain()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<g/></x></y><path/>"));
+    QCOMPARE(p.root->ends, 2);
+    QCOMPARE(tags(p.root.get()), QStringLiteral("g path"));
+}
+
+void TestSvgReader::cutOffValueEndsParseWithEmptyValue()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<g id='a'/><rect x='5' width=\"12"));
+    QCOMPARE(p.status, SvgParseStatus::Ok);
+    QCOMPARE(tags(p.root.get()), QStringLiteral("g rect"));
+    CSVGElement* rect = p.child(1);
+    QCOMPARE(q(rect->GetAttribute(L"x")), QStringLiteral("5"));
+    QVERIFY(rect->GetAttributes().count(g_svgUtil.GetAttributeId(L"width")) == 1);
+    QCOMPARE(q(rect->GetAttribute(L"width")), QString());
+}
+
+void TestSvgReader::cutOffTokensEndParse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tags");
+    QTest::newRow("instruction") << QStringLiteral("<g/><?xml version='1.0'") << QStringLiteral("g");
+    QTest::newRow("comment") << QStringLiteral("<g/><!-- open") << QStringLiteral("g");
+    // The declaration made before the end stays, without its text.
+    QTest::newRow("declaration") << QStringLiteral("<g/><!DOCTYPE svg") << QStringLiteral("g DOCTYPE");
+    QTest::newRow("tag name") << QStringLiteral("<g/><rect") << QStringLiteral("g");
+    QTest::newRow("text after the last tag") << QStringLiteral("<g/>tail") << QStringLiteral("g");
+    QTest::newRow("attribute without =") << QStringLiteral("<g/><rect x") << QStringLiteral("g rect");
+}
+
+void TestSvgReader::cutOffTokensEndParse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, tags);
+    CSVGDocument doc;
+    const Parsed p = parse(doc, text);
+    QCOMPARE(p.status, SvgParseStatus::Ok);
+    QCOMPARE(::tags(p.root.get()), tags);
+}
+
+void TestSvgReader::textRunsLoseLeadingBlanksOutsidePreserve()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<desc>  a b  </desc>"));
+    QCOMPARE(q(p.child(0)->GetText()), QStringLiteral("a b  "));
+}
+
+void TestSvgReader::everyPreservingTextKeepsItsBlanks()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<text xml:space='preserve'><tspan>  one</tspan></text>"
+                                               "<desc>  outside</desc>"
+                                               "<text xml:space=\"preserve\"><tspan>  two</tspan></text>"));
+    QCOMPARE(tags(p.root.get()), QStringLiteral("text desc text"));
+    QCOMPARE(q(p.child(0)->GetChild(0)->GetText()), QStringLiteral("  one"));
+    // Between the texts, blanks before a token are skipped again.
+    QCOMPARE(q(p.child(1)->GetText()), QStringLiteral("outside"));
+    QCOMPARE(q(p.child(2)->GetChild(0)->GetText()), QStringLiteral("  two"));
+}
+
+void TestSvgReader::runAfterChildElementIsDropped()
+{
+    CSVGDocument doc;
+    // A run after a line would otherwise replace the text of every line.
+    const Parsed p = parse(doc, QStringLiteral("<text>Hello <tspan>world</tspan>!</text>"));
+    auto* text = dynamic_cast<CSVGElementText*>(p.child(0));
+    QVERIFY(text);
+    QCOMPARE(q(text->GetText()), QStringLiteral("Hello \rworld"));
+}
+
+void TestSvgReader::namelessTagMakesNothing()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("< a='1'><rect/>"));
+    QCOMPARE(tags(p.root.get()), QStringLiteral("rect"));
+}
+
+void TestSvgReader::charactersBeyondLatinAreNameCharacters()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<图层 名称='甲'>\u3000x</图层>"));
+    QCOMPARE(q(p.child(0)->GetTagName()), QStringLiteral("图层"));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"名称")), QStringLiteral("甲"));
+    // An ideographic space is not a blank.
+    QCOMPARE(q(p.child(0)->GetText()), QStringLiteral("\u3000x"));
+}
+
+void TestSvgReader::entitiesAreDecoded_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("predefined") << QStringLiteral("&lt;&gt;&amp;&quot;&apos;") << QStringLiteral("<>&\"'");
+    QTest::newRow("decimal") << QStringLiteral("&#20013;&#128512;") << QStringLiteral("中😀");
+    QTest::newRow("hexadecimal") << QStringLiteral("&#x4E2D;&#X1;&#x1F600;") << QStringLiteral("中&#X1;😀");
+    QTest::newRow("amp of an entity") << QStringLiteral("&amp;lt;") << QStringLiteral("&lt;");
+    QTest::newRow("unknown entity") << QStringLiteral("&nbsp;&ns_svg;") << QStringLiteral("&nbsp;&ns_svg;");
+    QTest::newRow("no code point") << QStringLiteral("&#0;&#xD800;&#x110000;&#;")
+                                   << QStringLiteral("&#0;&#xD800;&#x110000;&#;");
+    QTest::newRow("no semicolon") << QStringLiteral("a & b &amp c") << QStringLiteral("a & b &amp c");
+}
+
+void TestSvgReader::entitiesAreDecoded()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<desc title=\"") + written + QStringLiteral("\">") + written
+                                     + QStringLiteral("</desc>"));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"title")), read);
+    QCOMPARE(q(p.child(0)->GetText()), read);
+}
+
+void TestSvgReader::unsupportedKindsAreLeftOutWithOneLinePerKind()
+{
+    CSVGDocument doc;
+    g_leftOut.clear();
+    g_previousHandler = qInstallMessageHandler(collectLeftOut);
+    const Parsed p = parse(doc, QStringLiteral(
+        "<svg><filter id='f'><feGaussianBlur stdDeviation='2'/></filter>"
+        "<filter id='f2'/><mask id='m'><rect/></mask>"
+        "<foreignObject><div xmlns='http://www.w3.org/1999/xhtml'><p>x</p></div></foreignObject>"
+        "<rect width='1'><animate attributeName='x' to='5'/><set attributeName='y' to='1'/></rect>"
+        "<script><![CDATA[alert(1)]]></script><circle r='2'/></svg>"));
+    qInstallMessageHandler(g_previousHandler);
+    CSVGElement* svg = p.child(0);
+    QCOMPARE(tags(svg), QStringLiteral("rect circle"));
+    QCOMPARE(svg->GetChild(0)->GetChildCount(), 0);
+    g_leftOut.sort();
+    QCOMPARE(g_leftOut.size(), 6);
+    QVERIFY(g_leftOut.filter(QStringLiteral("2 filter")).size() == 1);
+    for (const char* kind : {"1 mask", "1 foreignObject", "1 animate", "1 set", "1 script"})
+        QVERIFY2(g_leftOut.filter(QLatin1String(kind)).size() == 1, kind);
+}
+
+void TestSvgReader::eventAttributesAreDropped()
+{
+    CSVGDocument doc;
+    const Parsed p = parse(doc, QStringLiteral("<rect onclick='alert(1)' ONLOAD=\"x()\" ev:onfocus='y' "
+                                               "opacity='0.5' width='3'/>"));
+    CSVGElement* rect = p.child(0);
+    QCOMPARE(q(rect->GetAttribute(L"onclick")), QString());
+    QCOMPARE(q(rect->GetAttribute(L"ONLOAD")), QString());
+    QCOMPARE(q(rect->GetAttribute(L"ev:onfocus")), QString());
+    QCOMPARE(q(rect->GetAttribute(L"opacity")), QStringLiteral("0.5"));
+    QCOMPARE(q(rect->GetAttribute(L"width")), QStringLiteral("3"));
+}
+
+void TestSvgReader::overlongAttributeNamesAreLeftOut()
+{
+    CSVGDocument doc;
+    const QString longName = QString(int(kMaxSvgAttributeNameLength) + 1, QLatin1Char('a'));
+    const QString atBound = QString(int(kMaxSvgAttributeNameLength), QLatin1Char('b'));
+    const Parsed p = parse(doc, QStringLiteral("<rect %1='1' %2='2' width='3'/>").arg(longName, atBound));
+    CSVGElement* rect = p.child(0);
+    QCOMPARE(q(rect->GetAttribute(w(longName))), QString());
+    QCOMPARE(q(rect->GetAttribute(w(atBound))), QStringLiteral("2"));
+    QCOMPARE(q(rect->GetAttribute(L"width")), QStringLiteral("3"));
+}
+
+void TestSvgReader::nestingBeyondBoundIsRefusedWhole()
+{
+    CSVGDocument doc;
+    const auto nested = [](int levels) {
+        return QStringLiteral("<g>").repeated(levels) + QStringLiteral("<path d='M0 0L1 1'/>")
+               + QStringLiteral("</g>").repeated(levels);
+    };
+    const Parsed ok = parse(doc, nested(kMaxSvgNesting));
+    QCOMPARE(ok.status, SvgParseStatus::Ok);
+    QCOMPARE(ok.count(), 1);
+    const Parsed deep = parse(doc, nested(kMaxSvgNesting + 1));
+    QCOMPARE(deep.status, SvgParseStatus::TooDeep);
+    QCOMPARE(deep.count(), 0);
+    // Far deeper than any call stack would hold, still refused in time.
+    const Parsed crafted = parse(doc, QStringLiteral("<g>").repeated(200000));
+    QCOMPARE(crafted.status, SvgParseStatus::TooDeep);
+    QCOMPARE(crafted.count(), 0);
+}
+
+void TestSvgReader::refusalLeavesTheRootAsItWas()
+{
+    CSVGDocument doc;
+    Parsed p = parse(doc, QStringLiteral("<g id='kept'/>"));
+    const QString deep = QStringLiteral("<a>") + QStringLiteral("<g>").repeated(kMaxSvgNesting + 5);
+    QCOMPARE(doc.ParseSvgText(w(deep), p.root.get()), SvgParseStatus::TooDeep);
+    QCOMPARE(tags(p.root.get()), QStringLiteral("g"));
+    QCOMPARE(q(p.child(0)->GetId()), QStringLiteral("kept"));
+}
+
+void TestSvgReader::parsedIdsOfDetachedHoldersStayOutOfRegistry()
+{
+    CSVGDocument doc;
+    CSVGElement* live = doc.CreateElement(L"path");
+    live->SetAttribute(L"id", L"path_7", false);
+    doc.GetSvgRoot()->AppendChild(live, true, false);
+    {
+        const Parsed p = parse(doc, QStringLiteral("<svg><path id='path_7'/><path id='material_1'/></svg>"));
+        QCOMPARE(doc.GetElementById(L"path_7"), live);
+        QVERIFY(!doc.GetElementById(L"material_1"));
+    }
+    // The parsed copy is gone and took nothing of the design's with it.
+    QCOMPARE(doc.GetElementById(L"path_7"), live);
+    QVERIFY(doc.IsIdRegistered(L"path_7"));
+}
+
+void TestSvgReader::idsParsedIntoTheDesignAreRegistered()
+{
+    CSVGDocument doc;
+    QCOMPARE(doc.ParseSvgText(std::wstring(L"<g id='layer_40'><path id='p'/></g>"), doc.GetSvgRoot()),
+             SvgParseStatus::Ok);
+    QVERIFY(doc.GetElementById(L"p"));
+    QCOMPARE(q(doc.GetElementById(L"layer_40")->GetTagName()), QStringLiteral("g"));
+    QCOMPARE(q(doc.MakeUniqueId(L"path")), QStringLiteral("path_41"));
+}
+
+FERROW_TEST_MAIN(TestSvgReader)
+#include "tst_svgreader.moc"
