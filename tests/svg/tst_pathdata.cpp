@@ -4,6 +4,7 @@
 
 #include "testmain.h"
 
+#include "joinedpathbounds.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
 #include <QRandomGenerator>
@@ -124,6 +125,8 @@ private slots:
     void writesCommandStrings();
     void commandStringNumbersMatchQtArgumentForm();
     void buildsPathsFromLibraryPaths();
+    void joinedBoundsMatchAJoinedPath_data();
+    void joinedBoundsMatchAJoinedPath();
 };
 
 void TestPathData::parses_data()
@@ -486,6 +489,64 @@ void TestPathData::buildsPathsFromLibraryPaths()
     QCOMPARE(elements(path), QString("M3,4 L5,6 C6.33333,7.33333 7.66667,8.66667 9,10 C1,1 2,2 3,3 "
                                      "M20,20 L30,30 M-1,-1 L-2,-2"));
     QVERIFY(g_svgUtil.PolygonsToPainterPath({}).isEmpty());
+}
+
+namespace {
+
+// Paths joined one after the other, by case name.
+QList<QPainterPath> joinedPathCase(const QString& name)
+{
+    QPainterPath curve;
+    curve.moveTo(0, 0);
+    curve.cubicTo(10, 40, 20, -40, 30, 0);
+    QPainterPath point;
+    point.moveTo(-50, -50);
+    QPainterPath trailingMove;
+    trailingMove.moveTo(5, 5);
+    trailingMove.lineTo(8, 9);
+    trailingMove.moveTo(100, -100);
+    QPainterPath flat;
+    flat.moveTo(-3, 2);
+    flat.lineTo(7, 2);
+    QPainterPath far;
+    far.moveTo(200, 300);
+    far.lineTo(201, 301);
+    if (name == QLatin1String("empty paths only"))
+        return {QPainterPath(), point};
+    if (name == QLatin1String("curve extremes"))
+        return {curve};
+    if (name == QLatin1String("lone moves are skipped"))
+        return {point, curve, point};
+    if (name == QLatin1String("trailing move dropped by the next path"))
+        return {trailingMove, far};
+    if (name == QLatin1String("trailing move of the last path counts"))
+        return {far, trailingMove};
+    if (name == QLatin1String("flat and far"))
+        return {flat, curve, far};
+    return {};
+}
+
+} // namespace
+
+void TestPathData::joinedBoundsMatchAJoinedPath_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"none", "empty paths only", "curve extremes", "lone moves are skipped",
+                             "trailing move dropped by the next path", "trailing move of the last path counts",
+                             "flat and far"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestPathData::joinedBoundsMatchAJoinedPath()
+{
+    QFETCH(QString, name);
+    QPainterPath joined;
+    JoinedPathBounds bounds;
+    for (const QPainterPath& path : joinedPathCase(name)) {
+        joined.addPath(path);
+        bounds.add(path);
+    }
+    QCOMPARE(bounds.rect(), joined.boundingRect());
 }
 
 FERROW_TEST_MAIN(TestPathData)

@@ -3,6 +3,7 @@
 // Geometry services: element and selection boxes, moves and folded
 // transforms, the view zoom, curved text and regular polygon corners.
 
+#include "joinedpathbounds.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
@@ -10,6 +11,7 @@
 #include <QDebug>
 #include <QLineF>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -211,6 +213,7 @@ void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors
         const bool isLine = element->GetType() == SVG_ELEM_LINE;
 
         QPainterPath sum;
+        JoinedPathBounds bounds;
         if (element->GetType() == SVG_ELEM_MERGE) {
             shape->SetAuxFlag(true);
             sum.addRect(unturn.map(shape->GetPainterPath()).boundingRect());
@@ -222,10 +225,14 @@ void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors
                 const QPainterPath q = unturn.map(leaf->GetPainterPath());
                 if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
                     continue;
-                sum.addPath(q);
+                // Only a turned line needs the joined path itself.
+                if (isLine && a != 0)
+                    sum.addPath(q);
+                else
+                    bounds.add(q);
             }
         }
-        QRectF r = sum.boundingRect();
+        QRectF r = element->GetType() == SVG_ELEM_MERGE || (isLine && a != 0) ? sum.boundingRect() : bounds.rect();
         if (!isLine) {
             // The unturned box is centred where the turned element's centre is.
             const QPointF m = r.center();

@@ -8,12 +8,39 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
 CSVGElementShape* asShape(CSVGElement* element)
 {
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// QString::fromStdWString without its general UCS-4 decoder when every
+// character is a plain BMP one (the usual case): records convert every
+// attribute of every shape, and the decoder dominated building them.
+QString toQString(const std::wstring& text)
+{
+    for (const wchar_t c : text) {
+        if (c < 0 || c > 0xFFFF || (c >= 0xD800 && c < 0xE000))
+            return QString::fromStdWString(text);
+    }
+    QString result(int(text.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const wchar_t c : text)
+        *out++ = QChar(ushort(c));
+    return result;
+}
+
+// Attribute names as QStrings, converted once per name (per thread).
+const QString& attributeNameOf(int id)
+{
+    static thread_local std::unordered_map<int, QString> names;
+    auto it = names.find(id);
+    if (it == names.end())
+        it = names.emplace(id, QString::fromStdWString(g_svgUtil.GetAttributeName(id))).first;
+    return it->second;
 }
 
 } // namespace
@@ -118,11 +145,12 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
         data.usesSvgFont = text->UsesSvgFont();
     }
 
-    for (const auto& [id, value] : GetAttributes()) {
-        const std::wstring name = g_svgUtil.GetAttributeName(id);
-        if (name == L"xlink:href" || name == L"href")
+    // The map itself, not a copy of it.
+    for (const auto& [id, value] : AttributeMap()) {
+        const QString& name = attributeNameOf(id);
+        if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
             continue;
-        data.attributes.insert(QString::fromStdWString(name), QString::fromStdWString(value));
+        data.attributes.insert(name, toQString(value));
     }
 
     // The records nest as deep as the elements; deeper content is refused.

@@ -1,4 +1,5 @@
 #include "svgimportnormalizer.h"
+#include "joinedpathbounds.h"
 
 #include "common.h"
 #include "svgdocument.h"
@@ -243,12 +244,12 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     for (CSVGElement* use : uses)
         ExpandUse(use, depth + 1);
 
-    QPainterPath sum;
+    JoinedPathBounds sum;
     for (CSVGElement* leaf : group->GetShapeLeavesNoMerges()) {
         if (CSVGElementShape* leafShape = asShape(leaf))
-            sum.addPath(leafShape->GetPainterPath());
+            sum.add(leafShape->GetPainterPath());
     }
-    WriteBounds(shape, sum.boundingRect());
+    WriteBounds(shape, sum.rect());
 
     const std::wstring cutType = CutTypeOfId(loadedId);
     Write(group, L"ctype", cutType);

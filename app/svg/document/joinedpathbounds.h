@@ -1,0 +1,79 @@
+#pragma once
+
+// Bounds of many paths joined, without joining them.
+
+#include <QPainterPath>
+#include <QRectF>
+#include <algorithm>
+
+// The box QPainterPath::addPath of every path in turn and boundingRect would
+// give, without building the joined path (for thousands of leaves that copy
+// was the cost): addPath skips empty paths and drops a trailing lone move
+// of the path so far, so such a point counts only on the last path added.
+class JoinedPathBounds
+{
+public:
+    void add(const QPainterPath& path)
+    {
+        if (path.isEmpty())
+            return;
+        m_pending = false;
+        const int count = path.elementCount();
+        if (count > 1 && path.elementAt(count - 1).isMoveTo()) {
+            QPainterPath trimmed;
+            for (int i = 0; i < count - 1; ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                if (e.isMoveTo()) {
+                    trimmed.moveTo(e.x, e.y);
+                } else if (e.isLineTo()) {
+                    trimmed.lineTo(e.x, e.y);
+                } else if (e.isCurveTo() && i + 2 < count - 1) {
+                    const QPainterPath::Element c2 = path.elementAt(i + 1);
+                    const QPainterPath::Element end = path.elementAt(i + 2);
+                    trimmed.cubicTo(e.x, e.y, c2.x, c2.y, end.x, end.y);
+                    i += 2;
+                }
+            }
+            unite(trimmed.boundingRect());
+            const QPainterPath::Element last = path.elementAt(count - 1);
+            m_pending = true;
+            m_pendingPoint = QPointF(last.x, last.y);
+        } else {
+            unite(path.boundingRect());
+        }
+    }
+    QRectF rect() const
+    {
+        if (!m_any)
+            return QRectF();
+        double left = m_left, top = m_top, right = m_right, bottom = m_bottom;
+        if (m_pending) {
+            left = std::min(left, m_pendingPoint.x());
+            right = std::max(right, m_pendingPoint.x());
+            top = std::min(top, m_pendingPoint.y());
+            bottom = std::max(bottom, m_pendingPoint.y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+
+private:
+    void unite(const QRectF& r)
+    {
+        if (!m_any) {
+            m_left = r.left();
+            m_top = r.top();
+            m_right = r.right();
+            m_bottom = r.bottom();
+            m_any = true;
+            return;
+        }
+        m_left = std::min(m_left, r.left());
+        m_top = std::min(m_top, r.top());
+        m_right = std::max(m_right, r.right());
+        m_bottom = std::max(m_bottom, r.bottom());
+    }
+    bool m_any = false;
+    bool m_pending = false;
+    QPointF m_pendingPoint;
+    double m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
+};
