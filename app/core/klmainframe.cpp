@@ -5,6 +5,7 @@
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
 #include "klmainwindow.h"
+#include "kltitlemgr.h"
 
 #include "common.h"
 #include "devicemanager.h"
@@ -85,6 +86,8 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     PLT_Manager::instance(nullptr);
     if (!m_canvasMgr)
         m_canvasMgr = new KLCanvasMgr(this);
+    if (!m_titleMgr)
+        m_titleMgr = new KLTitleMgr(this);
 
     connect(m_canvasMgr, &KLCanvasMgr::sig_closeLangUpdate, Kalvo::DeviceManager::instance(),
             &Kalvo::DeviceManager::sig_closeLangUpdate);

@@ -66,6 +66,7 @@ KLMainWindow::KLMainWindow(QWidget* parent)
     m_webViewPool->setMainPageUrl(m_mainPageUrl);
     m_webViewPool->setMainPageUrl(KLMainFrame::webPageUrl() + QStringLiteral("?page=AboutPage"));
     m_webViewPool->showView(m_mainPageUrl, this, QRect(0, 0, width(), height()));
+    ensureMsgBox();
 
     initWin();
     if (centralWidget())
@@ -331,6 +332,16 @@ void KLMainWindow::resizeEvent(QResizeEvent* event)
     if (!isMaximizedOrFullScreen())
         m_normalSize = size();
     Common::Instance()->setMainframeRect(geometry());
+    // the frame's layout has followed the window by now
+    if (m_windowFrame) {
+        const QRect frame(QPoint(0, 0), m_windowFrame->size());
+        for (QWidget* layer : {m_maskLayer.data(), m_coverLayer.data()}) {
+            if (layer)
+                layer->setGeometry(frame);
+        }
+    }
+    if (m_msgBoxMask && !m_msgBoxMask->isHidden())
+        layoutMsgBox(m_lastMsgBoxJson);
     QMainWindow::resizeEvent(event);
 }
 

@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <utility>
 
 class KLCanvasCommon;
@@ -132,6 +133,21 @@ public:
     void connectMakePageDevice(bool connect);
     void notifyElementLoaded(bool loaded);
 
+    // Popups and masks over the window frame: the web message box (a pooled
+    // page over a dim mask, driven by a JSON text), native popups over a kit
+    // mask, and the plain mask and cover layers.
+    void ensureMsgBox();
+    void layoutMsgBox(const QString& json);
+    // A popup already shown over its mask is only raised, not counted again.
+    void showPopupWithMask(QWidget* popup, bool centred);
+    // True while the mask or the cover layer shows.
+    bool isMaskLayerShown() const;
+    QWidget* coverLayer() const;
+    QWidget* msgBoxMask() const;
+    QWidget* msgBoxContent() const;
+    QWebEngineView* msgBoxView() const;
+    QString lastMsgBoxJson() const { return m_lastMsgBoxJson; }
+
 signals:
     void sig_mousePressPos(QPoint pos);
     void sig_loadFinished(QString url, bool ok);
@@ -225,4 +241,18 @@ private:
     WindowControls* m_windowControls = nullptr;
     QWidget* m_windowFrame = nullptr;
     QHash<int, WindowTabButton*> m_tabButtons;
+
+    // Popups and masks.
+    void onMsgBoxPageMessage(const QString& method, const QString& payload);
+    void showLayer(QPointer<QWidget>& layer, bool raiseTitleBar, const QString& styleSheet, bool stayOnTop);
+    void hideLayer(QWidget* layer);
+    // Runs action once, on the page's first script-ready signal after now.
+    void onFirstJsInit(KLWebCommon* page, std::function<void()> action);
+    QPointer<QWidget> m_msgBoxMask;
+    QPointer<QWidget> m_msgBoxContent;
+    QPointer<QWebEngineView> m_msgBoxView;
+    QString m_lastMsgBoxJson;
+    QPointer<QWidget> m_maskLayer;
+    QPointer<QWidget> m_coverLayer;
+    QHash<const QWidget*, QPointer<QWidget>> m_popupMasks;     // native popup -> its kit mask
 };

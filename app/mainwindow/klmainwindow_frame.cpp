@@ -5,6 +5,8 @@
 
 #include "windowcontrols.h"
 
+#include "klmainframe.h"
+
 #include <QDebug>
 #include <QMouseEvent>
 #include <QScreen>
@@ -157,8 +159,12 @@ bool KLMainWindow::eventFilter(QObject* watched, QEvent* event)
     if (!watched || !event)
         return false;
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress)
+    if (type == QEvent::MouseButtonPress) {
         emit sig_mousePressPos(static_cast<QMouseEvent*>(event)->globalPos());
+        // the window filters the box's mask only for a box made to hide on a click
+        if (m_msgBoxMask && watched == m_msgBoxMask.data())
+            KLMainFrame::instance()->sendToPage(QStringLiteral("MsgBox"), QStringLiteral("hideMsgBox"), QString());
+    }
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
         && type != QEvent::MouseButtonDblClick)
         return QMainWindow::eventFilter(watched, event);
@@ -303,6 +309,8 @@ void KLMainWindow::showEvent(QShowEvent* event)
         if (QWindow* handle = windowHandle())
             connect(handle, &QWindow::screenChanged, this, &KLMainWindow::onScreenChanged, Qt::UniqueConnection);
     }
+    if (m_msgBoxMask && !m_msgBoxMask->isHidden())
+        showMsgBox(m_lastMsgBoxJson);
     QMainWindow::showEvent(event);
 }
 

@@ -186,7 +186,8 @@ void TestMainWindow::buildsTitleBarAndPages()
     QVERIFY(!splitter->handle(1)->isEnabled());
     QCOMPARE(splitter->widget(0)->width(), splitter->width());
 
-    auto* upperBar = m_window->findChild<QQuickWidget*>();
+    // the frame's own one: the web views hold QQuickWidget delegates too
+    auto* upperBar = m_window->contentFrame()->findChild<QQuickWidget*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(upperBar);
     QVERIFY(upperBar->isHidden());
     QCOMPARE(upperBar->height(), 38);
