@@ -10,6 +10,9 @@
 // to every benchmark) are ignored. Prints one line per file and loader:
 // wall time of the load and the peak resident memory of the process, with
 // the part the load added over the started application.
+//
+// With BENCH_SVGLOAD_INPROCESS=1 in the environment the design loads run in
+// this process and QtSvg is left out (for profilers that do not follow forks).
 
 #include "svgdocument.h"
 #include <QFile>
@@ -186,6 +189,15 @@ int main(int argc, char** argv)
     if (files.empty()) {
         for (int count : {1000, 10000, 50000})
             files.push_back(generate(folder.path(), count));
+    }
+    if (qEnvironmentVariableIntValue("BENCH_SVGLOAD_INPROCESS") == 1) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+        int appArgc = 1;
+        QGuiApplication app(appArgc, argv);
+        for (const QString& path : files)
+            report(path, "design", loadOurs(path));
+        return 0;
     }
     std::printf("SVG file load: the design's open command vs QSvgRenderer::load\n");
     int failures = 0;

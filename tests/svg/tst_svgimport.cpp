@@ -14,6 +14,7 @@
 #include "svgimportnormalizer.h"
 #include "svgutil.h"
 #include <QLoggingCategory>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +77,57 @@ QString fixture(const char* name)
     return QFileInfo::exists(path) ? path : QString();
 }
 
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 8);
+}
+
+QString rectText(const QRectF& r)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(numberText(r.x()), numberText(r.y()), numberText(r.width()),
+                                              numberText(r.height()));
+}
+
+// One line per record and attribute, children indented under their parent.
+void dumpRecord(const ELEMENT_DATA& record, int depth, QString& out)
+{
+    const QString indent(depth * 2, QLatin1Char(' '));
+    out += indent
+           + QStringLiteral("record type %1 merge %2 line %3 order %4 scale %5 angle %6\n")
+                 .arg(record.type)
+                 .arg(record.mergeType)
+                 .arg(record.lineKind)
+                 .arg(record.orderIndex)
+                 .arg(numberText(record.scale), numberText(record.rotateAngle));
+    out += indent + QStringLiteral(" box ") + rectText(record.boundRect) + QStringLiteral(" centre ")
+           + numberText(record.rotateCenter.x()) + QLatin1Char(' ') + numberText(record.rotateCenter.y())
+           + QLatin1Char('\n');
+    out += indent + QStringLiteral(" path %1 ").arg(record.path.elementCount()) + rectText(record.path.boundingRect())
+           + QStringLiteral(" outline %1 ").arg(record.outlinePath.elementCount())
+           + rectText(record.outlinePath.boundingRect()) + QLatin1Char('\n');
+    out += indent
+           + QStringLiteral(" pen %1 %2 %3 brush %4 %5\n")
+                 .arg(record.pen.color().name(QColor::HexArgb), numberText(record.pen.widthF()))
+                 .arg(record.pen.style())
+                 .arg(record.brush.color().name(QColor::HexArgb))
+                 .arg(record.brush.style());
+    out += indent
+           + QStringLiteral(" oversize '%1' supported %2 text '%3' style '%4'\n")
+                 .arg(record.oversizeCutType)
+                 .arg(record.cutTypeSupported)
+                 .arg(record.text, record.aiStyleInfo);
+    for (auto it = record.attributes.constBegin(); it != record.attributes.constEnd(); ++it)
+        out += indent + QStringLiteral(" @") + it.key() + QStringLiteral("=") + it.value() + QLatin1Char('\n');
+    for (const ELEMENT_DATA& child : record.children)
+        dumpRecord(child, depth + 1, out);
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 } // namespace
 
 class TestSvgImport : public QObject
@@ -116,6 +168,8 @@ private slots:
     void droppedElementsKeepTheirOrder();
     void editorAndSuiteFilesLoad_data();
     void editorAndSuiteFilesLoad();
+    void loadedDesignMatchesReference_data();
+    void loadedDesignMatchesReference();
 };
 
 void TestSvgImport::initTestCase()
@@ -601,6 +655,51 @@ void TestSvgImport::editorAndSuiteFilesLoad()
     // As material and as records they load too.
     doc.LoadSvgFile(file);
     doc.LoadImageBuff(written);
+}
+
+void TestSvgImport::loadedDesignMatchesReference_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("shapes, cut types, styles, transforms, use") << QStringLiteral("load-outlines");
+    QTest::newRow("generated groups of outlines") << QStringLiteral("load-generated");
+}
+
+// The written design and the records the editor view takes, byte for byte
+// as the reference files hold them. FERROW_WRITE_REFERENCES=<folder> writes
+// what this build makes into that folder.
+void TestSvgImport::loadedDesignMatchesReference()
+{
+    QFETCH(QString, name);
+    const QString source = fixture(qPrintable(name + QStringLiteral(".svg")));
+    QVERIFY(!source.isEmpty());
+    CSVGDocument doc;
+    QList<ELEMENT_DATA> records;
+    int emitted = 0;
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+                     [&](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) {
+                         records = data;
+                         ++emitted;
+                     });
+    QVERIFY(doc.NewCanvasRoot3(w(source)));
+    QCOMPARE(emitted, 1);
+    QString written = q(doc.GetSvgText());
+    QString dump;
+    for (const ELEMENT_DATA& record : records)
+        dumpRecord(record, 0, dump);
+    // The group is named after the file, which lives wherever the sources do.
+    written.replace(QStringLiteral(SVG_FIXTURES), QStringLiteral("FIXTURES"));
+    dump.replace(QStringLiteral(SVG_FIXTURES), QStringLiteral("FIXTURES"));
+
+    const QString out = qEnvironmentVariable("FERROW_WRITE_REFERENCES");
+    if (!out.isEmpty()) {
+        QVERIFY(!Fixtures::writeText(out, name + QStringLiteral(".written.svg"), written).isEmpty());
+        QVERIFY(!Fixtures::writeText(out, name + QStringLiteral(".records.txt"), dump).isEmpty());
+    }
+    const QString expectedSvg = readText(fixture(qPrintable(name + QStringLiteral(".written.svg"))));
+    const QString expectedRecords = readText(fixture(qPrintable(name + QStringLiteral(".records.txt"))));
+    QVERIFY(!expectedSvg.isEmpty() && !expectedRecords.isEmpty());
+    QCOMPARE(written, expectedSvg);
+    QCOMPARE(dump, expectedRecords);
 }
 
 FERROW_TEST_MAIN(TestSvgImport)

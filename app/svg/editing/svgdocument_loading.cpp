@@ -15,6 +15,7 @@
 #include <QMetaMethod>
 #include <QFile>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -34,19 +35,29 @@ bool isHidden(const CSVGElement* element)
 bool readSvgFile(const QString& path, std::wstring& text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     if (file.size() > kMaxSvgFileBytes) {
         qWarning() << "SVG file refused:" << file.size() << "bytes, more than" << kMaxSvgFileBytes;
         return false;
     }
-    const QByteArray bytes = file.read(kMaxSvgFileBytes + 1);
+    QByteArray bytes = file.read(kMaxSvgFileBytes + 1);
     if (bytes.size() > kMaxSvgFileBytes)
         return false;
-    QString decoded = QString::fromUtf8(bytes);
-    if (decoded.startsWith(QChar(0xFEFF)))
-        decoded.remove(0, 1);
-    text = decoded.toStdWString();
+    // Every carriage return goes, as a text-mode read would drop it.
+    if (bytes.contains('\r'))
+        bytes.remove(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin(), bytes.size());
+    const QString decoded = QString::fromUtf8(bytes);
+    bytes.clear();
+    const ushort* begin = decoded.utf16();
+    const ushort* end = begin + decoded.size();
+    if (begin != end && *begin == 0xFEFF)
+        ++begin;
+    // The decoder pairs surrogates; without any, each unit is a code point.
+    if (std::any_of(begin, end, [](ushort unit) { return unit >= 0xD800 && unit < 0xE000; }))
+        text = decoded.mid(int(begin - decoded.utf16())).toStdWString();
+    else
+        text.assign(begin, end);
     return true;
 }
 

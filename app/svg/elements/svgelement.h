@@ -11,12 +11,14 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CSVGDocument;
+class Common;
 class UndoCommandComposite;
 
 // The base of every design node: type, tag, attributes, text, children and
@@ -223,6 +225,16 @@ public:
     bool IsCutTypeSupported() const;
     // The cut type whose content does not fit its mat or paper; empty when all fits.
     QString GetOversizeCutType();
+    // GetOversizeCutType is the answer of the first shape child in order
+    // that does not fit: children the walk enters answer for their leaves,
+    // every other child for itself (OversizeOfLeaf). Roots are the elements
+    // the walk opens, entered children those it goes into.
+    static bool IsOversizeWalkRoot(const CSVGElement* element);
+    static bool OversizeWalkEnters(const CSVGElement* element);
+    // None when the leaf fits; else the cut type to report (may be empty).
+    static std::optional<QString> OversizeOfLeaf(CSVGElement* leaf, Common* common);
+    // GetOversizeCutType, none when all fits.
+    std::optional<QString> OversizeOfLeaves();
     static bool RecordHasWavyCut(STRUCT_ELEMENT_DATA record);
     static bool RecordHasSpecialToolCut(STRUCT_ELEMENT_DATA record);
     // The make record of a shape; a default record for other elements.

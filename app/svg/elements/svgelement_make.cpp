@@ -165,70 +165,95 @@ bool CSVGElement::IsCutTypeSupported() const
 
 QString CSVGElement::GetOversizeCutType()
 {
+    return OversizeOfLeaves().value_or(QString());
+}
+
+std::optional<QString> CSVGElement::OversizeOfLeaves()
+{
     Common* common = Common::Instance();
     for (CSVGElement* leaf : GetShapeLeavesNoMerges()) {
-        const std::wstring ctype = leaf->GetAttribute(L"ctype");
-        if (isHidden(leaf->GetAttribute(L"visibility")))
-            continue;
-        CSVGElementShape* shape = asShape(leaf);
-        if (!shape)
-            continue;
-        QPainterPath outline;
-        if (leaf->GetType() == SVG_ELEM_TEXT) {
-            if (ctype == L"_ct_yd")
-                continue;
-            outline = shape->GetPainterPath();
-        } else if (isMergeOf(leaf, 6, 7)) {
-            for (CSVGElement* part : leaf->GetOutlineLeaves()) {
-                CSVGElementShape* partShape = asShape(part);
-                if (!partShape || isHidden(part->GetAttribute(L"visibility")) || part->GetAttribute(L"ctype") == L"_ct_yd")
-                    continue;
-                outline.addPath(partShape->GetPainterPath());
-            }
-        } else {
-            outline = shape->GetPainterPath();
-        }
-        if (shape->GetRotateAngle() != 0)
-            outline = shape->RotationTransform(-shape->GetRotateAngle()).map(outline);
-        QRectF bound = outline.boundingRect();
-
-        const bool printCut = HasPrintCutLeaf(leaf);
-        QString cutType = QString::fromStdWString(ctype);
-        QSizeF area;
-        if (printCut) {
-            area = printArea(common);
-        } else {
-            if (isMergeOf(leaf, 6, 6)) {
-                const QStringList types = leaf->CollectLeafCutTypes();
-                if (types.contains(QStringLiteral("_ct_pc")))
-                    cutType = QStringLiteral("_ct_pc");
-                else if (std::any_of(types.begin(), types.end(),
-                                     [](const QString& t) { return specialToolCutTypes().contains(t); }))
-                    cutType = QStringLiteral("_ct_dk");
-                else
-                    cutType = QStringLiteral("_ct_jc");
-            }
-            area = matArea(common, cutType);
-        }
-
-        const double areaWidth = round2(area.width());
-        const double areaHeight = round2(area.height());
-        double width = round2(bound.width() / 28.35);
-        double height = round2(bound.height() / 28.35);
-        if (width > areaWidth && height <= areaWidth) {
-            const QPointF centre = bound.center();
-            QTransform turn;
-            turn.translate(centre.x(), centre.y());
-            turn.rotate(90);
-            turn.translate(-centre.x(), -centre.y());
-            bound = turn.map(outline).boundingRect();
-            width = round2(bound.width() / 28.35);
-            height = round2(bound.height() / 28.35);
-        }
-        if (round2(width) > round2(areaWidth) || round2(height) > round2(areaHeight))
-            return printCut ? QStringLiteral("_ct_pc") : cutType;
+        if (std::optional<QString> cutType = OversizeOfLeaf(leaf, common))
+            return cutType;
     }
-    return QString();
+    return std::nullopt;
+}
+
+bool CSVGElement::OversizeWalkEnters(const CSVGElement* element)
+{
+    const short t = element->GetType();
+    return t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_SWITCH;
+}
+
+bool CSVGElement::IsOversizeWalkRoot(const CSVGElement* element)
+{
+    const short t = element->GetType();
+    return OversizeWalkEnters(element) || t == SVG_ELEM_SVG || t == SVG_ELEM_SYMBOL || t == SVG_ELEM_A;
+}
+
+std::optional<QString> CSVGElement::OversizeOfLeaf(CSVGElement* leaf, Common* common)
+{
+    const std::wstring ctype = leaf->GetAttribute(L"ctype");
+    if (isHidden(leaf->GetAttribute(L"visibility")))
+        return std::nullopt;
+    CSVGElementShape* shape = asShape(leaf);
+    if (!shape)
+        return std::nullopt;
+    QPainterPath outline;
+    if (leaf->GetType() == SVG_ELEM_TEXT) {
+        if (ctype == L"_ct_yd")
+            return std::nullopt;
+        outline = shape->GetPainterPath();
+    } else if (isMergeOf(leaf, 6, 7)) {
+        for (CSVGElement* part : leaf->GetOutlineLeaves()) {
+            CSVGElementShape* partShape = asShape(part);
+            if (!partShape || isHidden(part->GetAttribute(L"visibility")) || part->GetAttribute(L"ctype") == L"_ct_yd")
+                continue;
+            outline.addPath(partShape->GetPainterPath());
+        }
+    } else {
+        outline = shape->GetPainterPath();
+    }
+    if (shape->GetRotateAngle() != 0)
+        outline = shape->RotationTransform(-shape->GetRotateAngle()).map(outline);
+    QRectF bound = outline.boundingRect();
+
+    const bool printCut = HasPrintCutLeaf(leaf);
+    QString cutType = QString::fromStdWString(ctype);
+    QSizeF area;
+    if (printCut) {
+        area = printArea(common);
+    } else {
+        if (isMergeOf(leaf, 6, 6)) {
+            const QStringList types = leaf->CollectLeafCutTypes();
+            if (types.contains(QStringLiteral("_ct_pc")))
+                cutType = QStringLiteral("_ct_pc");
+            else if (std::any_of(types.begin(), types.end(),
+                                 [](const QString& t) { return specialToolCutTypes().contains(t); }))
+                cutType = QStringLiteral("_ct_dk");
+            else
+                cutType = QStringLiteral("_ct_jc");
+        }
+        area = matArea(common, cutType);
+    }
+
+    // round2 of a rounded value gives it back, so each is rounded once.
+    const double areaWidth = round2(area.width());
+    const double areaHeight = round2(area.height());
+    double width = round2(bound.width() / 28.35);
+    double height = round2(bound.height() / 28.35);
+    if (width > areaWidth && height <= areaWidth) {
+        const QPointF centre = bound.center();
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(90);
+        turn.translate(-centre.x(), -centre.y());
+        bound = turn.map(outline).boundingRect();
+        width = round2(bound.width() / 28.35);
+        height = round2(bound.height() / 28.35);
+    }
+    if (width > areaWidth || height > areaHeight)
+        return printCut ? QStringLiteral("_ct_pc") : cutType;
+    return std::nullopt;
 }
 
 bool CSVGElement::RecordHasWavyCut(STRUCT_ELEMENT_DATA record)

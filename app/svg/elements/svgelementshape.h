@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QTransform>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QPainter;
@@ -47,6 +48,9 @@ public:
     bool HitTestSelectionArea(float x, float y);
     // The element's record for the make page, with its shape children.
     STRUCT_ELEMENT_DATA getElementInfo();
+    // getElementInfo, also giving the oversize answer: none when all fits,
+    // else the cut type that does not fit (which may be empty).
+    STRUCT_ELEMENT_DATA BuildElementInfo(std::optional<QString>& oversize);
 
     // --- paths ------------------------------------------------------------------
     // Distorted path, else curved path, else the outline (built first,

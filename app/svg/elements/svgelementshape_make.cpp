@@ -1,6 +1,7 @@
 // Handle hit tests, the selection area and the make record of a shape.
 #include "svgelementshape.h"
 
+#include "common.h"
 #include "svgelementimage.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
@@ -102,6 +103,12 @@ bool CSVGElementShape::HitTestSelectionArea(float x, float y)
 
 STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 {
+    std::optional<QString> oversize;
+    return BuildElementInfo(oversize);
+}
+
+STRUCT_ELEMENT_DATA CSVGElementShape::BuildElementInfo(std::optional<QString>& oversize)
+{
     STRUCT_ELEMENT_DATA data;
     const std::wstring ctype = GetAttribute(L"ctype");
     const float scale = GetDocumentScale();
@@ -137,7 +144,6 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
             data.imageHref = QString::fromStdWString(href);
     }
 
-    data.oversizeCutType = GetOversizeCutType();
     data.cutTypeSupported = IsCutTypeSupported();
     auto* text = type == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(this) : nullptr;
     if (text) {
@@ -156,11 +162,38 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     // The records nest as deep as the elements; deeper content is refused.
     static thread_local int depth = 0;
     const SvgNestingGuard nesting(depth, "Element records");
-    if (GetChildCount() > 0 && !text && !nesting.Refused()) {
+    const bool withChildren = GetChildCount() > 0 && !text && !nesting.Refused();
+    // The oversize walk over the leaves is answered from the children's
+    // records where it would repeat theirs: linear in the size of the tree,
+    // not in its size times its depth.
+    const bool fromChildren = withChildren && IsOversizeWalkRoot(this);
+    oversize.reset();
+    if (withChildren) {
+        Common* common = fromChildren ? Common::Instance() : nullptr;
+        data.children.reserve(GetChildCount());
         for (CSVGElement* child : GetChildren()) {
-            if (CSVGElementShape* shape = asShape(child))
-                data.children.append(shape->getElementInfo());
+            CSVGElementShape* shape = asShape(child);
+            if (!shape)
+                continue;
+            std::optional<QString> childOversize;
+            data.children.append(STRUCT_ELEMENT_DATA());
+            data.children.last() = shape->BuildElementInfo(childOversize);
+            if (fromChildren && !oversize) {
+                if (!OversizeWalkEnters(shape) && IsOversizeWalkRoot(shape))
+                    childOversize = OversizeOfLeaf(shape, common);
+                oversize = childOversize;
+            }
         }
+    }
+    if (fromChildren) {
+        data.oversizeCutType = oversize.value_or(QString());
+    } else if (IsOversizeWalkRoot(this)) {
+        oversize = OversizeOfLeaves();
+        data.oversizeCutType = oversize.value_or(QString());
+    } else {
+        // A lone leaf: the walk over it is the leaf itself.
+        oversize = OversizeOfLeaf(this, Common::Instance());
+        data.oversizeCutType = oversize.value_or(QString());
     }
 
     data.goodsInfo = GetGoodsList();

@@ -165,16 +165,26 @@ void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
     shape->SetAttributeNumber(L"rect-height", float(r.height()), true);
 }
 
-void SvgImportNormalizer::PaintDefaults(CSVGElementShape* shape)
+void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
 {
+    std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
     const std::wstring fill = shape->GetStyleValue(SVG_ATTR_FILL);
-    const std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
-    const std::wstring width = shape->GetStyleValueByName(L"stroke-width");
+    const float width = numberOf(shape->GetStyleValueByName(L"stroke-width"));
+    // An element with style properties of its own keeps the stroke the
+    // writes below give back and the width as written; one without starts
+    // inheriting once they are written, so its style is read again.
+    const bool ownStyle = !shape->GetSpecifiedStyle().isEmpty();
     Write(shape, L"fill", fill.find(L"none") != std::wstring::npos ? std::wstring(L"#FFFFFF") : fill);
     Write(shape, L"stroke", stroke);
-    if (numberOf(width) == 0.0f)
+    if (width == 0.0f)
         Write(shape, L"stroke-width", L"1");
     Write(shape, L"stroke-opacity", L"1");
+    float penWidth = width == 0.0f ? 1.0f : width;
+    if (!ownStyle) {
+        penWidth = numberOf(shape->GetStyleValueByName(L"stroke-width"));
+        stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
+    }
+    PenLookup(shape, penWidth, stroke);
 }
 
 void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke)
@@ -322,8 +332,7 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
     Write(path, L"ctype", cutType);
     Write(path, L"name", m_name.toStdWString());
     NewIdentity(path);
-    PaintDefaults(path);
-    PenLookup(path, numberOf(path->GetStyleValueByName(L"stroke-width")), path->GetStyleValue(SVG_ATTR_STROKE));
+    PaintDefaultsAndPen(path);
     CutTypePaint(path, cutType);
     path->BuildPath();
     return path;
@@ -339,8 +348,7 @@ CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
     Write(text, L"layer-id", text->GetId());
     Write(text, L"name", text->GetText(), false);
     Write(text, L"id", m_document.MakeUniqueId(text->GetTagName()));
-    PaintDefaults(text);
-    PenLookup(text, numberOf(text->GetStyleValueByName(L"stroke-width")), text->GetStyleValue(SVG_ATTR_STROKE));
+    PaintDefaultsAndPen(text);
     CutTypePaint(text, cutType);
 
     const std::wstring transform = text->GetAttribute(L"transform");

@@ -69,8 +69,9 @@ private:
 
     void WriteBounds(CSVGElementShape* shape, const QRectF& r);
     // fill and stroke from the resolved style, the white fill for "none",
-    // the default stroke width and full stroke opacity.
-    void PaintDefaults(CSVGElementShape* shape);
+    // the default stroke width and full stroke opacity; then the pen of
+    // the resulting stroke and width.
+    void PaintDefaultsAndPen(CSVGElementShape* shape);
     void PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke);
     void CutTypePaint(CSVGElement* element, const std::wstring& cutType);
     void NewIdentity(CSVGElement* element);
