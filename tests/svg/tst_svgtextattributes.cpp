@@ -28,6 +28,16 @@ void selectOnly(CSVGDocument& doc, std::initializer_list<CSVGElement*> elements)
         doc.AddToSelection(element, Qt::green, false);
 }
 
+// A red-stroked text cut as base, selected alone.
+CSVGElementText* addSelectedBaseText(CSVGDocument& doc)
+{
+    CSVGElementText* text = addText(doc, L"t", L"pen");
+    text->SetAttribute(L"ctype", L"_ct_jc", true);
+    text->SetAttribute(L"stroke", L"#ff0000", true);
+    selectOnly(doc, {text});
+    return text;
+}
+
 QStringList reportedIds(const QSignalSpy& spy)
 {
     QStringList ids;
@@ -330,10 +340,7 @@ void TestSvgTextAttributes::attachGroupFill()
 void TestSvgTextAttributes::outlineFontTurnsTextIntoPen()
 {
     CSVGDocument doc;
-    CSVGElementText* text = addText(doc, L"t", L"pen");
-    text->SetAttribute(L"ctype", L"_ct_jc", true);
-    text->SetAttribute(L"stroke", L"#ff0000", true);
-    selectOnly(doc, {text});
+    CSVGElementText* text = addSelectedBaseText(doc);
     QSignalSpy updated(&doc, &CSVGDocument::sig_updateElement);
     doc.ApplyTextFont({L"font-family", L"json-font-id"}, {L"Single Line", L"outline-1"}, true, true);
     QCOMPARE(text->GetAttribute(L"pre-text-ctype"), std::wstring(L"_ct_jc"));
@@ -357,10 +364,7 @@ void TestSvgTextAttributes::outlineFontTurnsTextIntoPen()
 void TestSvgTextAttributes::outlineFontWithoutUndo()
 {
     CSVGDocument doc;
-    CSVGElementText* text = addText(doc, L"t", L"pen");
-    text->SetAttribute(L"ctype", L"_ct_jc", true);
-    text->SetAttribute(L"stroke", L"#ff0000", true);
-    selectOnly(doc, {text});
+    CSVGElementText* text = addSelectedBaseText(doc);
     doc.ApplyTextFont({L"json-font-id"}, {L"outline-1"}, false, true);
     QCOMPARE(text->GetAttribute(L"pre-text-ctype"), std::wstring(L"_ct_jc"));
     QCOMPARE(text->GetAttribute(L"ctype"), std::wstring(L"_ct_jc"));
@@ -412,9 +416,7 @@ void TestSvgTextAttributes::fontDataByFontId()
 void TestSvgTextAttributes::fontDataOnSelectionRestoresCutType()
 {
     CSVGDocument doc;
-    CSVGElementText* text = addText(doc, L"t", L"pen");
-    text->SetAttribute(L"ctype", L"_ct_jc", true);
-    selectOnly(doc, {text});
+    CSVGElementText* text = addSelectedBaseText(doc);
     doc.ApplyTextFont({L"json-font-id"}, {L"outline-1"}, true, true);
     QCOMPARE(text->GetAttribute(L"ctype"), std::wstring(L"_ct_hb"));
     QMap<QString, QStringList> data;

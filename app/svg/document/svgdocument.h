@@ -90,6 +90,9 @@ struct LessBySortIndex
 //   svgdocument_writer.cpp            writing the design as SVG text
 //   svgdocument_worker.cpp            the parse worker: start, requests, results
 //   svgdocument_material.cpp          adding parsed material to the design
+//   svgdocument_availability.cpp      which layer operations the selection allows
+//   svgdocument_toolbarstate.cpp      the toolbar and text-attribute records
+//   svgdocument_textattributes.cpp    font, size, colour and spacing edits
 // (the reader, the import normaliser and the writer's passes live in io/,
 // the parse worker in worker/).
 //
