@@ -6,6 +6,7 @@
 
 #include "svgdocument.h"
 #include "svgelementshape.h"
+#include "svgelementtext.h"
 #include "svgutil.h"
 #include <QStringList>
 #include <string>
@@ -61,6 +62,27 @@ inline CSVGElementShape* addRect(CSVGDocument& doc, CSVGElement* parent, const s
     doc.UpdateElementBound(rect, true);
     doc.RefreshElement(rect);
     return shapeOf(rect);
+}
+
+// A text in DejaVu Sans placed by its transform, as the program's texts are.
+inline CSVGElementText* addText(CSVGDocument& doc, const std::wstring& id, const std::wstring& content,
+                                float x = 100, float y = 700)
+{
+    CSVGElement* element = doc.CreateElement(L"text");
+    element->SetAttribute(L"id", id, false);
+    element->SetAttribute(L"font-family", L"DejaVu Sans", true);
+    element->SetAttribute(L"font-size", L"24pt", true);
+    element->SetAttribute(L"x", L"0", true);
+    element->SetAttribute(L"y", L"0", true);
+    element->SetAttribute(L"transform", CSVGMatrix(1, 0, 0, 1, x, y).ToString(), true);
+    element->SetText(content, true);
+    doc.GetSvgRoot()->AppendChild(element, true, true);
+    auto* text = dynamic_cast<CSVGElementText*>(element);
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    doc.UpdateElementBound(text, true);
+    doc.RefreshElement(text);
+    return text;
 }
 
 inline CSVGElementShape* addGroup(CSVGDocument& doc, CSVGElement* parent, const std::wstring& id,

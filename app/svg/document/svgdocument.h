@@ -90,6 +90,9 @@ struct LessBySortIndex
 //   svgdocument_writer.cpp            writing the design as SVG text
 //   svgdocument_worker.cpp            the parse worker: start, requests, results
 //   svgdocument_material.cpp          adding parsed material to the design
+//   svgdocument_availability.cpp      which layer operations the selection allows
+//   svgdocument_toolbarstate.cpp      the toolbar and text-attribute records
+//   svgdocument_textattributes.cpp    font, size, colour and spacing edits
 // (the reader, the import normaliser and the writer's passes live in io/,
 // the parse worker in worker/).
 //
@@ -533,6 +536,41 @@ public:
     void DrawVerticalRuler(QPainter* painter);
     const QImage& GetForegroundImage() const { return m_layertopImage; }
 
+    // --- layer operation availability (svgdocument_availability.cpp) -----------------
+    // What the selection allows; each answer is built afresh from the tree.
+    bool CanSlice() const;
+    QVariantHash GetMergeToolState() const;
+    QVariantHash GetAttachToolState() const;
+    QVariantHash GetFlattenToolState() const;
+    QVariantHash GetDistortToolState() const;
+    // The shape leaves (or open-merge leaves) of the selected elements, in
+    // selection order.
+    QList<CSVGElement*> SelectionLeaves(bool openMerges) const;
+
+    // --- toolbar state (svgdocument_toolbarstate.cpp) ----------------------------------
+    // Sums up the document and the selection: emits sig_svgRootElement (only
+    // with emitRoot), sig_textToolbarChange and, last, sig_toolBarChange.
+    void UpdateToolBarState(bool emitRoot);
+
+    // --- text attribute editing (svgdocument_textattributes.cpp) -----------------------
+    // Applies keys[i] = values[i] to the selection as one undo step; with
+    // nothing selected "width" and "height" size the canvas. Lists of
+    // different lengths, and typed numbers that are no finite number within
+    // their limits, change nothing. With bDefault a "font-family" becomes
+    // the default of new texts.
+    void UpdateTextElement(const std::vector<std::wstring>& keys, const std::vector<std::wstring>& values,
+                           bool bDefault);
+    // A font choice for the single selected text (else for every text with
+    // the font's "json-font-id"); an outline font turns a text into a pen
+    // drawing, a regular font brings its earlier cut type back.
+    void ApplyTextFont(const std::vector<std::wstring>& keys, const std::vector<std::wstring>& values,
+                       const bool& bUndo, bool bSvgFont);
+    // Font data from the font panel: to the selected texts, or with nothing
+    // selected to every text whose "json-font-id" is listed.
+    void SetTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bUndo);
+    // Font data arriving while a project loads, matched by font id.
+    void SetProjectTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bUndo);
+
 signals:
     void sig_textToolbarChange(QMap<int, QString> attrs, bool visible = true);
     void sig_toolBarChange(QVariantHash hash);
@@ -667,12 +705,25 @@ protected:
         QColor fitColour;
     } m_editBatch;
 
+    // The element clipboard: the elements of the last copy or cut, in tree
+    // order; not owning.
+    QVector<CSVGElement*> m_copyList;
+
     // Canvas gestures.
     bool m_bDeselectOnRelease = false; // a Ctrl/Shift press hit a selected element
     bool m_bClampOnRelease = true;     // the left release pulls the selection into the canvas
 
     // The text of the size, position or angle label for the mouse state.
     QString SelectionLabelText(float angle, QRectF bound);
+
+    // Text attribute editing helpers.
+    void AppendWithAncestors(QList<CSVGElement*>& changed, CSVGElement* element) const;
+    void EmitChangedRecords(const QList<CSVGElement*>& changed);
+    // Scales the selection about its top-left corner as its own undo step.
+    void ScaleSelectionEvenly(float factor);
+    // Font data matched by "json-font-id" onto every text of the design.
+    void ApplyFontDataById(const QMap<QString, QStringList>& attributes, UndoCommandComposite* composite,
+                           QList<CSVGElement*>* changed, QVector<ELEMENT_DATA>* records);
 
 private:
     void ComputeSelectionBound();

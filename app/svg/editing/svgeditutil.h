@@ -76,4 +76,15 @@ inline QRectF unitedBounds(const QRectF& sum, bool& any, const QPainterPath& pat
     return QRectF(left, top, right - left, bottom - top);
 }
 
+// The vertical scale of a shape's total transform with its own rotation
+// about its rotation centre taken out.
+inline qreal unrotatedVerticalScale(const CSVGElementShape* shape)
+{
+    QTransform m = shape->GetTotalTransform();
+    const float angle = shape->GetRotateAngle();
+    if (angle != 0.0f)
+        m = m * rotationAbout(shape->GetRotateCenter(), -qreal(angle));
+    return m.m22();
+}
+
 } // namespace svgedit

@@ -1,0 +1,384 @@
+// The toolbar state and the text-attribute record sent after every edit:
+// which tools the selection allows and what the property fields show.
+#include "svgdocument.h"
+
+#include "common.h"
+#include "svgeditutil.h"
+#include "svgelementtext.h"
+#include "svgparse.h"
+#include "svgutil.h"
+#include <QMetaObject>
+#include <cmath>
+
+using svgedit::asShape;
+using svgedit::isHidden;
+using svgedit::isShown;
+
+namespace {
+
+using Hash = QVariantHash;
+
+QString str(const std::wstring& text)
+{
+    return QString::fromStdWString(text);
+}
+
+void setAll(Hash& state, std::initializer_list<const char*> keys, const QVariant& value)
+{
+    for (const char* key : keys)
+        state[QLatin1String(key)] = value;
+}
+
+void appendOnce(QStringList& list, const QString& value)
+{
+    if (!list.contains(value, Qt::CaseSensitive))
+        list << value;
+}
+
+QString scaleText(const CSVGElementShape* shape)
+{
+    return QString::number(svgedit::unrotatedVerticalScale(shape), 'g', 6);
+}
+
+// The foil brushes whose thickness is exactly the width.
+void appendFoilCodes(QStringList& list, float width, const QHash<QString, STRUCT_BRUSH_DATA>& foils)
+{
+    for (auto it = foils.constBegin(); it != foils.constEnd(); ++it) {
+        if (it.value().thickness == width)
+            appendOnce(list, it.value().brushCode);
+    }
+}
+
+struct LeafLists
+{
+    QStringList cutTypes;
+    QStringList brushColors;
+    QStringList penColors;
+    QStringList foilStyles;
+    bool flattened = false;
+};
+
+void collectLeafLists(LeafLists& lists, const QList<CSVGElement*>& leaves, bool colourKeywords,
+                      const QHash<QString, STRUCT_BRUSH_DATA>& foils)
+{
+    for (CSVGElement* leaf : leaves) {
+        if (!leaf)
+            continue;
+        if (leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 7)
+            lists.flattened = true;
+        const QString ctype = str(leaf->GetAttribute(L"ctype"));
+        if (!ctype.isEmpty())
+            appendOnce(lists.cutTypes, ctype);
+        QString fill = str(leaf->GetAttribute(L"fill"));
+        CSVGElementShape* shape = asShape(leaf);
+        if (colourKeywords && shape && !g_svgUtil.LookupColorKeyword(fill.toStdWString()).empty())
+            fill = shape->GetBrush().color().name();
+        appendOnce(lists.brushColors, fill.toUpper());
+        appendOnce(lists.penColors, str(leaf->GetAttribute(L"stroke")).toUpper());
+        const QString foil = str(leaf->GetAttribute(L"ft-style"));
+        if (!foil.isEmpty())
+            appendOnce(lists.foilStyles, foil);
+        else
+            appendFoilCodes(lists.foilStyles, leaf->GetAttributeNumber(L"stroke-width"), foils);
+    }
+}
+
+void clearColours(Hash& state)
+{
+    state[QStringLiteral("opt")] = false;
+    state[QStringLiteral("brush_color")] = QStringList();
+    state[QStringLiteral("pen_color")] = QStringList();
+}
+
+// Keys of a state without a usable single selection (nothing selected, or
+// the text under inline editing).
+void fillInactive(Hash& state)
+{
+    setAll(state, {"offest", "editText", "hasSVGFont", "bShowWeld", "pos", "rotate", "font", "size", "group",
+                   "ungroup", "arrange", "mirror", "layer_align", "opt", "cut", "copy", "copyPaste", "delete"},
+           false);
+    state[QStringLiteral("pos_x")] = 0;
+    state[QStringLiteral("pos_y")] = 0;
+    state[QStringLiteral("angle")] = 0;
+    state[QStringLiteral("select_state")] = true;
+    state[QStringLiteral("cType")] = QStringList();
+}
+
+} // namespace
+
+void CSVGDocument::UpdateToolBarState(bool emitRoot)
+{
+    if (!m_pSvgRoot)
+        return;
+    if (emitRoot)
+        emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot->GetId(), QList<ELEMENT_DATA>());
+
+    Hash state;
+    // Nothing to make: no shown, non-guide leaf with an outline.
+    int makeable = 0;
+    for (CSVGElement* leaf : m_pSvgRoot->GetShapeLeaves()) {
+        CSVGElementShape* shape = asShape(leaf);
+        if (!shape || leaf->GetAttribute(L"ctype") == L"_ct_yd" || isHidden(leaf))
+            continue;
+        if (shape->GetPainterPath().elementCount() > 0)
+            ++makeable;
+    }
+    state[QStringLiteral("make")] = makeable == 0;
+    int shownRootChildren = 0;
+    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
+        if (child && child->IsShape() && isShown(child))
+            ++shownRootChildren;
+    }
+    state[QStringLiteral("save")] = m_pSvgRoot->GetShapeChildCount() > 0;
+
+    const bool canUndo = CanUndo();
+    const bool canRedo = CanRedo();
+    const bool paste = !m_copyList.isEmpty();
+    const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance(nullptr)->getVAVBrushData();
+
+    if (m_listSelected.isEmpty()) {
+        if (CSVGParse* parser = m_pParser)
+            QMetaObject::invokeMethod(parser, [parser] { parser->ResetPending(); }, Qt::QueuedConnection);
+        QMap<int, QString> attrs;
+        PutTextFlags(attrs, true, false, false);
+        emit sig_textToolbarChange(attrs, false);
+        fillInactive(state);
+        state[QStringLiteral("size_lock")] = true;
+        state[QStringLiteral("select_all")] = shownRootChildren > 0;
+        state[QStringLiteral("paste")] = paste;
+        state[QStringLiteral("layer_editor")] = paste;
+    } else if (m_listSelected.size() == 1) {
+        CSVGElement* element = m_listSelected.first();
+        CSVGElementShape* shape = asShape(element);
+        const bool editing = element && element->IsEditing();
+        const short type = element ? element->GetType() : short(SVG_ELEM_UNKNOWN);
+        const bool isText = type == SVG_ELEM_TEXT;
+        const bool visible = element && !isHidden(element);
+        state[QStringLiteral("bSingle")] = type != SVG_ELEM_G && type != SVG_ELEM_DISTORT;
+        state[QStringLiteral("offest")] = true;
+        bool showWeld = false;
+        if (isText && !editing && shape) {
+            QMap<int, QString> attrs = g_svgUtil.AttributeMapToQMap(element->GetAttributes());
+            attrs.insert(-100, scaleText(shape));
+            const QString curvature = str(element->GetAttribute(L"text-curvature"));
+            attrs.insert(g_svgUtil.GetAttributeId(L"text-curvature"),
+                         curvature.isEmpty() ? QStringLiteral("0") : curvature);
+            const bool single = !IsMultiLineText(element);
+            PutTextFlags(attrs, single, single, HasTextCurvature(element));
+            emit sig_textToolbarChange(attrs, visible);
+            state[QStringLiteral("editText")] = visible;
+            showWeld = element->GetText().size() > 1;
+        } else if (!editing) {
+            QMap<int, QString> attrs;
+            PutTextFlags(attrs, true, false, false);
+            emit sig_textToolbarChange(attrs, false);
+            state[QStringLiteral("editText")] = false;
+        }
+        state[QStringLiteral("hasSVGFont")] = SelectionHasSvgFont();
+        state[QStringLiteral("stroke_opacity")] = element ? element->GetAttributeNumber(L"stroke-opacity") : 0.0f;
+        state[QStringLiteral("fill_opacity")] = element ? element->GetAttributeNumber(L"fill-opacity") : 0.0f;
+
+        if (editing) {
+            QMap<int, QString> attrs;
+            PutTextFlags(attrs, true, false, false);
+            emit sig_textToolbarChange(attrs, false);
+            const QVariant hasSvgFont = state.value(QStringLiteral("hasSVGFont"));
+            fillInactive(state);
+            state[QStringLiteral("hasSVGFont")] = hasSvgFont;
+            state[QStringLiteral("size_lock")] = false;
+            state[QStringLiteral("select_all")] = shownRootChildren > 0;
+            state[QStringLiteral("paste")] = paste;
+            state[QStringLiteral("layer_editor")] = false;
+        } else if (shape) {
+            if (visible) {
+                const QPointF topLeft = element->GetLeavesTopLeft();
+                state[QStringLiteral("pos_x")] = std::trunc(topLeft.x());
+                state[QStringLiteral("pos_y")] = std::trunc(topLeft.y());
+            } else {
+                state[QStringLiteral("pos_x")] = 0;
+                state[QStringLiteral("pos_y")] = 0;
+            }
+            state[QStringLiteral("pos")] = visible;
+            state[QStringLiteral("angle")] = shape->GetRotateAngle();
+            state[QStringLiteral("rotate")] = visible;
+            if (isText) {
+                state[QStringLiteral("font_family")] = str(element->GetAttribute(L"font-family"));
+                state[QStringLiteral("font_name")] = str(element->GetAttribute(L"font-name"));
+                state[QStringLiteral("font_style")] = str(element->GetAttribute(L"font-style"));
+                state[QStringLiteral("font_id")] = str(element->GetAttribute(L"json-font-id"));
+                state[QStringLiteral("font")] = true;
+            }
+            const int kind = shape->GetLineKind();
+            const QRectF bound = shape->GetBoundRect();
+            if (type == SVG_ELEM_LINE || kind != 0) {
+                QRectF size = bound;
+                bool sizeW = true;
+                bool sizeH = true;
+                if (kind == 2) {
+                    size = QRectF(0, 0, QRect(0, 0, int(bound.width()), 0).width(), 0);
+                    sizeH = false;
+                } else if (kind == 1) {
+                    size = QRectF(0, 0, 0, QRect(0, 0, 0, int(bound.height())).height());
+                    sizeW = false;
+                }
+                state[QStringLiteral("sizeWH")] = size;
+                state[QStringLiteral("size")] = type == SVG_ELEM_LINE || visible;
+                state[QStringLiteral("sizeW")] = sizeW;
+                state[QStringLiteral("sizeH")] = sizeH;
+                state[QStringLiteral("size_lock")] = true;
+            } else {
+                state[QStringLiteral("sizeWH")] = bound;
+                state[QStringLiteral("size")] = visible;
+                state[QStringLiteral("sizeW")] = true;
+                state[QStringLiteral("sizeH")] = true;
+                state[QStringLiteral("size_lock")] = element->IsSizeLocked();
+            }
+            state[QStringLiteral("undo")] = canUndo;
+            state[QStringLiteral("redo")] = canRedo;
+            const std::wstring above = GetSiblingAbove(element);
+            const std::wstring below = GetSiblingBelow(element);
+            const bool up = !above.empty() && m_pSvgRoot->FindById(above);
+            const bool down = !below.empty() && m_pSvgRoot->FindById(below);
+            setAll(state, {"up", "top"}, up);
+            setAll(state, {"down", "bottom"}, down);
+            state[QStringLiteral("ungroup")] = type == SVG_ELEM_G;
+            state[QStringLiteral("group")] = false;
+            state[QStringLiteral("arrange")] = true;
+            state[QStringLiteral("select_all")] = shownRootChildren > 0;
+            state[QStringLiteral("select_state")] = shownRootChildren != 1;
+            setAll(state, {"mirror", "layer_align", "opt"}, visible);
+            setAll(state, {"cut", "copy", "copyPaste", "delete", "layer_editor"}, true);
+            state[QStringLiteral("paste")] = paste;
+
+            LeafLists lists;
+            collectLeafLists(lists, element->GetShapeLeaves(), true, foils);
+            state[QStringLiteral("bShowWeld")] = lists.cutTypes.size() > 1 || (isText && showWeld);
+            state[QStringLiteral("cType")] = lists.cutTypes;
+            state[QStringLiteral("brush_color")] = lists.brushColors;
+            state[QStringLiteral("pen_color")] = lists.penColors;
+            state[QStringLiteral("pen_group_id")] = str(element->GetAttribute(L"pen-group-id"));
+            state[QStringLiteral("pen_color_id")] = str(element->GetAttribute(L"pen-color-id"));
+            state[QStringLiteral("ft_style")] = lists.foilStyles;
+
+            if (IsInMergeResult(element))
+                clearColours(state);
+            if (IsInFlattenGroup(element)) {
+                state[QStringLiteral("cType")] = QStringList{QStringLiteral("_ct_pc")};
+                clearColours(state);
+            } else if (HasCutTypeInTree(element) || ContainsElementType64(element)) {
+                clearColours(state);
+            }
+        }
+    } else {
+        // Text attributes agree across the selected texts, or read "-".
+        QMap<int, QString> attrs;
+        bool allTexts = true;
+        bool single = true;
+        bool curved = false;
+        static const wchar_t* const shared[] = {L"font-size",   L"letter-spacing", L"leading",
+                                                L"text-anchor", L"text-curvature", L"font-family",
+                                                L"font-name",   L"font-style",     L"json-font-id"};
+        for (CSVGElement* element : m_listSelected) {
+            CSVGElementShape* shape = asShape(element);
+            if (!shape)
+                continue;
+            if (element->GetType() != SVG_ELEM_TEXT) {
+                attrs.clear();
+                allTexts = false;
+                break;
+            }
+            if (IsMultiLineText(element))
+                single = false;
+            if (HasTextCurvature(element))
+                curved = true;
+            const auto merge = [&attrs](int key, const QString& value) {
+                auto it = attrs.find(key);
+                if (it == attrs.end())
+                    attrs.insert(key, value);
+                else if (*it != value)
+                    *it = QStringLiteral("-");
+            };
+            merge(-100, scaleText(shape));
+            for (const wchar_t* name : shared)
+                merge(g_svgUtil.GetAttributeId(name), str(element->GetAttribute(name)));
+        }
+        PutTextFlags(attrs, single, false, curved);
+        emit sig_textToolbarChange(attrs, allTexts);
+
+        state[QStringLiteral("editText")] = false;
+        state[QStringLiteral("hasSVGFont")] = SelectionHasSvgFont();
+        state[QStringLiteral("bShowWeld")] = true;
+        state[QStringLiteral("size")] = false;
+        state[QStringLiteral("offest")] = true;
+        if (auto* group = asShape(m_pSelectGroup)) {
+            state[QStringLiteral("mirror")] = true;
+            QRectF bounds;
+            bool any = false;
+            for (CSVGElement* selected : m_listSelected) {
+                if (!selected)
+                    continue;
+                for (CSVGElement* leaf : selected->GetOutlineLeaves()) {
+                    CSVGElementShape* leafShape = asShape(leaf);
+                    if (leafShape && isShown(leaf))
+                        bounds = svgedit::unitedBounds(bounds, any, leafShape->GetPainterPath());
+                }
+            }
+            state[QStringLiteral("pos_x")] = std::trunc(bounds.x());
+            state[QStringLiteral("pos_y")] = std::trunc(bounds.y());
+            state[QStringLiteral("pos")] = true;
+            state[QStringLiteral("angle")] = group->GetRotateAngle();
+            state[QStringLiteral("rotate")] = true;
+            state[QStringLiteral("sizeWH")] = group->GetBoundRect();
+            setAll(state, {"size", "sizeW", "sizeH"}, true);
+            state[QStringLiteral("size_lock")] = group->IsSizeLocked();
+        } else {
+            state[QStringLiteral("pos_x")] = 0;
+            state[QStringLiteral("pos_y")] = 0;
+            state[QStringLiteral("pos")] = false;
+            state[QStringLiteral("angle")] = 0;
+            state[QStringLiteral("rotate")] = false;
+        }
+        state[QStringLiteral("undo")] = canUndo;
+        state[QStringLiteral("redo")] = canRedo;
+        setAll(state, {"up", "top", "down", "bottom", "ungroup", "arrange"}, false);
+        state[QStringLiteral("group")] = true;
+        setAll(state,
+               {"left_align", "hor_line_align", "right_align", "top_align", "ver_line_align", "bottom_align",
+                "center_align"},
+               true);
+        setAll(state, {"hor_distribution", "ver_distribution"}, m_listSelected.size() > 2);
+        setAll(state, {"layer_align", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"}, true);
+        state[QStringLiteral("paste")] = paste;
+
+        LeafLists lists;
+        collectLeafLists(lists, SelectionLeaves(false), false, foils);
+        state[QStringLiteral("cType")] = lists.cutTypes;
+        if (lists.flattened) {
+            state[QStringLiteral("opt")] = false;
+            setAll(state, {"brush_color", "pen_color", "ft_style"}, QStringList());
+        } else {
+            state[QStringLiteral("brush_color")] = lists.brushColors;
+            state[QStringLiteral("pen_color")] = lists.penColors;
+            state[QStringLiteral("select_all")] = shownRootChildren > 0;
+            state[QStringLiteral("ft_style")] = lists.foilStyles;
+        }
+        state[QStringLiteral("select_state")] = shownRootChildren != m_listSelected.size();
+        for (CSVGElement* selected : m_listSelected) {
+            if (selected && ContainsElementType64(selected)) {
+                clearColours(state);
+                break;
+            }
+        }
+    }
+
+    // The undo keys are in every state.
+    state[QStringLiteral("undo")] = canUndo;
+    state[QStringLiteral("redo")] = canRedo;
+    state[QStringLiteral("slice")] = CanSlice();
+    for (const QVariantHash& record :
+         {GetMergeToolState(), GetAttachToolState(), GetFlattenToolState(), GetDistortToolState()}) {
+        for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+            state[it.key()] = it.value();
+    }
+    emit sig_toolBarChange(state);
+}
