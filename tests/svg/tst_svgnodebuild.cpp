@@ -793,7 +793,9 @@ void NodeBuildTest::attachGroupSpreadsTheFirstCutLeafsStyle()
     auto printedText = textNode(QStringLiteral("Q"));
     printedText->cutType = PrintThenCut;
     printedText->materialColor = QStringLiteral("123456");
-    const Tree element = build(groupOf(MergeAttach, {printed, cut, embossed, plainText, printedText}));
+    auto pen = square(40, 0, 10, PenCut);
+    pen->penInfo.color = QStringLiteral("AA0000");
+    const Tree element = build(groupOf(MergeAttach, {printed, cut, embossed, plainText, printedText, pen}));
     QVERIFY(element);
     QCOMPARE(attr(element.get(), L"fill"), QStringLiteral("#00FF00"));
     QCOMPARE(attr(element.get(), L"stroke"), QStringLiteral("#0000AA"));
@@ -810,6 +812,9 @@ void NodeBuildTest::attachGroupSpreadsTheFirstCutLeafsStyle()
     QCOMPARE(attr(rippleText, L"stroke-width"), QStringLiteral("1"));
     CSVGElement* printText = element->GetChild(4);
     QCOMPARE(attr(printText, L"fill"), QStringLiteral("#123456"));
+    // Shapes keep their own style.
+    QCOMPARE(attr(element->GetChild(5), L"fill"), QStringLiteral("#FFFFFF"));
+    QCOMPARE(attr(element->GetChild(0), L"fill"), QStringLiteral("#0000FF"));
 }
 
 void NodeBuildTest::imageIsPrintThenCutAndKeepsItsOwnMatrix()

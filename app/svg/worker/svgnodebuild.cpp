@@ -201,6 +201,23 @@ void applyFoil(CSVGElement* element, int cutType, const FoilTransferInfo& foil)
     put(element, L"color-name", colourName);
 }
 
+// The pen rule, then the foil rule.
+void applyPenAndFoil(CSVGElement* element, const Node_JSON& node)
+{
+    applyPen(element, node.penInfo);
+    applyFoil(element, node.cutType, node.foilTransferInfo);
+}
+
+// "fill" with "#" and opaque; false (nothing written) without a colour.
+bool applyMaterialFill(CSVGElement* element, const QString& colour)
+{
+    if (colour.isEmpty())
+        return false;
+    put(element, L"fill", withHash(colour));
+    put(element, L"fill-opacity", L"1");
+    return true;
+}
+
 // The cut type of shapes and texts; a text writes "pre-ctype" after the
 // opacities (the values are the same either way).
 void applyCutType(CSVGElement* element, const Node_JSON& node)
@@ -431,8 +448,7 @@ CSVGElement* CSVGParse::BuildShapeElement(const ShapeNode_JSON& node, const QTra
         put(element, L"fill", keyword ? node.materialColor : withHash(node.materialColor));
         put(element, L"fill-opacity", L"1");
     }
-    applyPen(element, node.penInfo);
-    applyFoil(element, node.cutType, node.foilTransferInfo);
+    applyPenAndFoil(element, node);
     if (!node.id.isEmpty())
         put(element, L"layer-id", node.id);
     applyCutType(element, node);
@@ -489,15 +505,11 @@ CSVGElement* CSVGParse::BuildTextElement(const TextNode_JSON& node, const QTrans
     put(element, L"layer-id", id);
     put(element, L"name", node.name.isEmpty() ? node.text : node.name);
 
-    if (node.materialColor.isEmpty()) {
+    if (!applyMaterialFill(element, node.materialColor)) {
         put(element, L"fill", L"#FFFFFF");
         put(element, L"fill-opacity", L"0");
-    } else {
-        put(element, L"fill", withHash(node.materialColor));
-        put(element, L"fill-opacity", L"1");
     }
-    applyPen(element, node.penInfo);
-    applyFoil(element, node.cutType, node.foilTransferInfo);
+    applyPenAndFoil(element, node);
     putNumber(element, L"font-size", float(node.fontSize));
     if (node.fontId == QLatin1String("-1")) {
         put(element, L"font-family", L"Source Han Sans");
@@ -612,15 +624,10 @@ CSVGElement* CSVGParse::BuildGroup(const GroupNode_JSON& node, const QTransform&
     }
     put(element, L"id", m_document->MakeUniqueId(element->GetTagName()));
 
-    if (node.materialColor.isEmpty()) {
-        if (node.mergeType >= MergeWeld && node.mergeType <= MergeAttach)
-            put(element, L"fill", L"#FFFFFF");
-    } else {
-        put(element, L"fill", withHash(node.materialColor));
-        put(element, L"fill-opacity", L"1");
-    }
-    applyPen(element, node.penInfo);
-    applyFoil(element, node.cutType, node.foilTransferInfo);
+    if (!applyMaterialFill(element, node.materialColor) && node.mergeType >= MergeWeld
+        && node.mergeType <= MergeAttach)
+        put(element, L"fill", L"#FFFFFF");
+    applyPenAndFoil(element, node);
 
     const std::wstring ctype = cutTypeName(node.cutType);
     if (!ctype.empty())
