@@ -56,8 +56,14 @@ public:
     // True when every subpath ends where it starts; true for an empty path.
     static bool IsPathClosed(const QPainterPath& path);
     // Elements one project or phrase request may build at most (the SVG
-    // reader's bound unless set); the rest of its nodes yield nothing.
-    void SetMaxBuiltNodes(size_t count) { m_maxBuiltNodes = count; }
+    // reader's bound unless set); the rest of its nodes yield nothing. Each
+    // request starts a fresh count; builders called on their own share one
+    // count until the next request or the next call of this.
+    void SetMaxBuiltNodes(size_t count)
+    {
+        m_maxBuiltNodes = count;
+        ResetNodeBudget();
+    }
     // The parent angle plus the node angle in [0, 360).
     static float NormalizedAngle(float parentAngle, double nodeAngle);
 
