@@ -639,7 +639,8 @@ protected:
     std::wstring m_strStrokeWidth = L"1";
     std::wstring m_strStrokeDasharray;
     std::wstring m_strFileDir;
-    bool m_bModified = false;
+    // Set from the parse worker's thread too (bounds of the elements it builds).
+    std::atomic<bool> m_bModified{false};
     int m_nViewWidth = 1468;
     int m_nViewHeight = 861;
     int m_nDocWidth = 600;

@@ -9,6 +9,7 @@
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svgelementundomanager.h"
+#include "svglimits.h"
 #include "svgutil.h"
 #include "undocommandadd.h"
 #include "undocommandattr.h"
@@ -24,7 +25,7 @@ using svgedit::asShape;
 namespace {
 
 // The most characters one edited text holds; typing beyond it is dropped.
-constexpr size_t kMaxTextLength = 100000;
+constexpr size_t kMaxTextLength = kMaxSvgTypedTextLength;
 
 CSVGElementText* asText(CSVGElement* element)
 {

@@ -82,6 +82,8 @@ void CSVGDocument::StartParseThread()
     // Requests. The paste goes through snapshots made here; the layer
     // requests are remembered so that stale results can be told.
     connect(this, &CSVGDocument::sig_parseSvg, m_pParser, &CSVGParse::slot_parseSvg);
+    connect(this, &CSVGDocument::sig_parseProject, m_pParser, &CSVGParse::slot_parseProject);
+    connect(this, &CSVGDocument::sig_parsePhrase, m_pParser, &CSVGParse::slot_parsePhrase);
     connect(this, &CSVGDocument::sig_pasteElement, this, &CSVGDocument::RelayPasteRequest, Qt::DirectConnection);
     connect(
         this, &CSVGDocument::sig_layerMerge, this,

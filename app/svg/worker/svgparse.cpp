@@ -7,6 +7,7 @@
 
 CSVGParse::CSVGParse(QObject* parent) : QObject(parent)
 {
+    ResetNodeBudget();
 }
 
 CSVGParse::~CSVGParse() = default;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "nodejson.h"
 #include "svgdocument.h"
+#include "svglimits.h"
 #include <QObject>
+#include <QPainterPath>
 #include <QString>
+#include <QTransform>
 #include <QVector>
 #include <atomic>
 #include <string>
@@ -17,7 +21,8 @@
 // no tree, and handed to the document (HandOverResult) before the signal is
 // emitted, so the document frees whatever it never adopts. The worker never
 // touches the design itself: a paste works on snapshots the document made on
-// its own thread, and parsed material registers none of its ids.
+// its own thread, and parsed material registers none of its ids. Elements
+// built from project and phrase nodes take fresh ids, registered at once.
 class CSVGParse : public QObject
 {
     Q_OBJECT
@@ -29,6 +34,38 @@ public:
     // Forgets, without deleting, the composite a distortion preview keeps.
     void ResetPending() { m_pendingDistortCommand = nullptr; }
     UndoCommandComposite* PendingDistortCommand() const { return m_pendingDistortCommand; }
+
+    // --- building elements from project and phrase nodes (svgnodebuild.cpp) ---
+    // Each builder makes a detached element from its node, placed by the
+    // parent transform; with a parent it appends the element to it. Null when
+    // the node yields nothing: a refused node (numbers that are not finite,
+    // a text or path over the size bounds, groups nested too deep, more nodes
+    // than one request may build) included. The nodes are only read.
+    CSVGElement* BuildShapeElement(const ShapeNode_JSON& node, const QTransform& parentTransform,
+                                   CSVGElement* parent, float parentAngle);
+    // Null also when the text is empty after trimming white space.
+    CSVGElement* BuildTextElement(const TextNode_JSON& node, const QTransform& parentTransform,
+                                  CSVGElement* parent);
+    CSVGElement* BuildImageElement(const ImageNode_JSON& node, const QTransform& parentTransform,
+                                   CSVGElement* parent, float parentAngle);
+    // A g, merge or distort element by the merge type; null without child
+    // nodes, for a merge type outside 0 to 8, or when no child yields an
+    // element.
+    CSVGElement* BuildGroupElement(const GroupNode_JSON& node, const QTransform& parentTransform,
+                                   CSVGElement* parent, float parentAngle);
+    // True when every subpath ends where it starts; true for an empty path.
+    static bool IsPathClosed(const QPainterPath& path);
+    // Elements one project or phrase request may build at most (the SVG
+    // reader's bound unless set); the rest of its nodes yield nothing. Each
+    // request starts a fresh count; builders called on their own share one
+    // count until the next request or the next call of this.
+    void SetMaxBuiltNodes(size_t count)
+    {
+        m_maxBuiltNodes = count;
+        ResetNodeBudget();
+    }
+    // The parent angle plus the node angle in [0, 360).
+    static float NormalizedAngle(float parentAngle, double nodeAngle);
 
 signals:
     // pParentElement is null when the text was refused (nested too deep,
@@ -53,11 +90,31 @@ public slots:
     // One copy per shape among the elements, in their order, each with a
     // fresh id and its box in the rect attributes.
     void slot_pasteElement(QVector<CSVGElement*> vcCopyShapes);
+    // One entry per node, in order: its element, or null where the node
+    // yields none.
+    void slot_parseProject(QVector<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo projectInfo, bool bEditProject,
+                           bool bDefault);
+    // A new g holding the elements of the nodes.
+    void slot_parsePhrase(QVector<QSharedPointer<Node_JSON>> datas);
 
 private:
     // The pause after each result.
     void Pause();
+    // The element of a node of any kind (null for other kinds).
+    CSVGElement* BuildNode(const Node_JSON* node, const QTransform& parentTransform, CSVGElement* parent,
+                           float parentAngle, int depth);
+    CSVGElement* BuildGroup(const GroupNode_JSON& node, const QTransform& parentTransform, CSVGElement* parent,
+                            float parentAngle, int depth);
+    // Takes one node from the request's budget; false (warned once per
+    // request, like groups nested too deep) when it is spent.
+    bool TakeNodeBudget();
+    void ResetNodeBudget();
 
     CSVGDocument* m_document = nullptr;
     std::atomic<UndoCommandComposite*> m_pendingDistortCommand{nullptr};
+    // Nodes one project or phrase request may still build.
+    size_t m_maxBuiltNodes = kMaxSvgElements;
+    size_t m_nodeBudget = 0;
+    bool m_budgetWarned = false;
+    bool m_depthWarned = false;
 };
