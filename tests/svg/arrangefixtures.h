@@ -72,6 +72,16 @@ inline QString difference(const QString& actual, const QString& expected)
         QVERIFY2(a_ == e_, qPrintable(arrangefixtures::difference(a_, e_)));                                          \
     } while (false)
 
+// Undo gives back the design written before, redo the one written after,
+// twice over.
+#define COMPARE_UNDO_ROUND_TRIPS(doc, before, after)                                                                  \
+    for (int round_ = 0; round_ < 2; ++round_) {                                                                       \
+        (doc).GetUndoManager()->undo();                                                                                \
+        COMPARE_WRITTEN(arrangefixtures::written(doc), before);                                                        \
+        (doc).GetUndoManager()->redo();                                                                                \
+        COMPARE_WRITTEN(arrangefixtures::written(doc), after);                                                         \
+    }
+
 inline int steps(const CSVGDocument& doc)
 {
     return doc.GetUndoManager()->count();

@@ -186,12 +186,7 @@ void TestSvgAlign::operationThenUndoGivesBackTheWrittenDesign()
     QCOMPARE(steps(doc), 1);
     const QString after = written(doc);
     QVERIFY(after != before);
-    for (int round = 0; round < 2; ++round) {
-        doc.GetUndoManager()->undo();
-        COMPARE_WRITTEN(written(doc), before);
-        doc.GetUndoManager()->redo();
-        COMPARE_WRITTEN(written(doc), after);
-    }
+    COMPARE_UNDO_ROUND_TRIPS(doc, before, after);
 }
 
 void TestSvgAlign::belowTheMinimumNothingHappens_data()

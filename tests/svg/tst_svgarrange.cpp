@@ -125,12 +125,7 @@ void TestSvgArrange::operationThenUndoGivesBackTheWrittenDesign()
     const QString after = written(doc);
     QVERIFY(after != before);
 
-    for (int round = 0; round < 2; ++round) {
-        doc.GetUndoManager()->undo();
-        COMPARE_WRITTEN(written(doc), before);
-        doc.GetUndoManager()->redo();
-        COMPARE_WRITTEN(written(doc), after);
-    }
+    COMPARE_UNDO_ROUND_TRIPS(doc, before, after);
 }
 
 void TestSvgArrange::turnsEachShapeAboutItsOwnCentre()
