@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cutsize.h"
 #include "elementadornment.h"
 #include "elementdata.h"
 #include "goodsinfo.h"
@@ -93,6 +94,9 @@ struct LessBySortIndex
 //   svgdocument_availability.cpp      which layer operations the selection allows
 //   svgdocument_toolbarstate.cpp      the toolbar and text-attribute records
 //   svgdocument_textattributes.cpp    font, size, colour and spacing edits
+//   svgdocument_arrange.cpp           quarter turns, mirrors, group and ungroup
+//   svgdocument_align.cpp             align, distribute and equal size
+//   svgdocument_sizepos.cpp           typed size and position, automatic fit
 // (the reader, the import normaliser and the writer's passes live in io/,
 // the parse worker in worker/).
 //
@@ -570,6 +574,51 @@ public:
     void SetTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bUndo);
     // Font data arriving while a project loads, matched by font id.
     void SetProjectTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bUndo);
+    // --- turn, mirror, group, ungroup (svgdocument_arrange.cpp) ---------------------------
+    // Each selected shape a quarter turn (clockwise for right) about the
+    // centre of its own turned box; one undo step.
+    void TurnRight();
+    void TurnLeft();
+    // Mirrors the selection about its centre, left to right or top to bottom.
+    void MirrorRight();
+    void MirrorBottom();
+    // Puts the selected shapes (two or more) into a new g at the place of
+    // the first; groups left empty go in the same undo step.
+    void Group();
+    // Dissolves the selected g elements, keeping their children at their
+    // place, and selects the visible children.
+    void UnGroup();
+    bool HasGroupSelected() const;
+    // --- align and distribute (svgdocument_align.cpp) -----------------------------------
+    // Edges and centres line up with the selection's extreme or middle;
+    // distribution spaces centres evenly, the space operations the gaps;
+    // the same-size operations take the first selected element's size.
+    void LeftAlign();
+    void TopAlign();
+    void RightAlign();
+    void BottomAlign();
+    void VerLineAlign();
+    void HorLineAlign();
+    void CenterAlign();
+    void VerticalAlign();
+    void HorizontalAlign();
+    void AlignHorSpace();
+    void AlignVerSpace();
+    void AlignSameWidth();
+    void AlignSameHeight();
+    void AlignSameSize();
+    // --- typed size and position, automatic fit (svgdocument_sizepos.cpp) ---------------
+    // Scales the selection by (sx, sy) about its top-left corner; factors
+    // that are not finite or lie outside 1e-4..1e4 are refused.
+    void UpdateSize(float sx, float sy);
+    // Moves the selection by (x, y) document units; offsets that are not
+    // finite or leave the coordinate limit are refused.
+    void UpdatePos(float x, float y);
+    // Shrinks the element's top-level element to fit size (rect is the
+    // element as the caller measured it) and grows a nested element's
+    // top-level element to the smallest side; refused for rectangles and
+    // sizes that are not finite or not positive.
+    void AutoSize(std::wstring id, QRectF rect, CUTSIZE size);
 
 signals:
     void sig_textToolbarChange(QMap<int, QString> attrs, bool visible = true);
@@ -720,8 +769,6 @@ protected:
     // Text attribute editing helpers.
     void AppendWithAncestors(QList<CSVGElement*>& changed, CSVGElement* element) const;
     void EmitChangedRecords(const QList<CSVGElement*>& changed);
-    // Scales the selection about its top-left corner as its own undo step.
-    void ScaleSelectionEvenly(float factor);
     // Font data matched by "json-font-id" onto every text of the design.
     void ApplyFontDataById(const QMap<QString, QStringList>& attributes, UndoCommandComposite* composite,
                            QList<CSVGElement*>* changed, QVector<ELEMENT_DATA>* records);
@@ -820,6 +867,20 @@ private:
         bool gone = false;                // a source was deleted, or the canvas replaced
     };
     std::list<LayerRequest> m_layerRequests;
+
+    // --- arrange helpers (svgdocument_arrange.cpp, svgdocument_align.cpp) ---
+    void TurnSelection(float angle);
+    void MirrorSelection(qreal sx, qreal sy);
+    // The groups around an edited shape follow it; its frame turns green.
+    void FollowEditedShape(CSVGElement* element);
+    // Moves a selected shape for an alignment, the groups around it following.
+    void MoveForAlign(CSVGElement* element, qreal dx, qreal dy);
+    void FinishAlign();
+    void AlignEdges(int edgeCode);
+    void AlignCentres(bool moveX, bool moveY);
+    void DistributeCentres(bool inX);
+    void EqualGaps(bool inX);
+    void EqualSize(bool width, bool height);
 
     // Guards m_mapIdElements, m_mapIdRegistry and m_nIdCounter.
     mutable std::mutex m_registryLock;

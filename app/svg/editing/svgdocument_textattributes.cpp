@@ -104,38 +104,6 @@ void CSVGDocument::EmitChangedRecords(const QList<CSVGElement*>& changed)
     emit sig_updateElement(records);
 }
 
-void CSVGDocument::ScaleSelectionEvenly(float factor)
-{
-    if (m_listSelected.isEmpty() || !std::isfinite(factor) || factor <= 0)
-        return;
-    qDebug() << "元素操作：" << "修改元素尺寸";
-    BeginTransformCommand();
-    CSVGElementShape* group = asShape(m_pSelectGroup);
-    const bool editing = m_listSelected.size() == 1 && m_listSelected.first() && m_listSelected.first()->IsEditing();
-    if (editing) {
-        m_nCaretIndex = -1;
-    } else if (group) {
-        const QPointF c = group->GetRotateCenter();
-        const QRectF r = group->GetBoundRect();
-        const QPointF pivot(c.x() - float(r.width()) / 2.0f, c.y() - float(r.height()) / 2.0f);
-        QTransform t;
-        t.translate(pivot.x(), pivot.y());
-        t.scale(factor, factor);
-        t.translate(-pivot.x(), -pivot.y());
-        BakeTransform(t, m_pSelectGroup, m_pSelectGroup, m_bCaptureBeforeState);
-        m_adornmentCache.findOrCreateColored(m_pSelectGroup, Qt::green);
-        ClampSelectionToCanvas(m_listSelected.toVector());
-    }
-    UpdateElementBound(m_pSelectGroup, true);
-    m_adornmentCache.findOrCreate(m_pSelectGroup, -1);
-    EndTransformCommand();
-    InvalidateElementLayer();
-    m_bForegroundDirty = true;
-    RefreshSelection();
-    emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot ? m_pSvgRoot->GetId() : std::wstring(),
-                            QList<ELEMENT_DATA>());
-}
-
 void CSVGDocument::UpdateTextElement(const std::vector<std::wstring>& keys, const std::vector<std::wstring>& values,
                                      bool bDefault)
 {
@@ -195,7 +163,7 @@ void CSVGDocument::UpdateTextElement(const std::vector<std::wstring>& keys, cons
                 // Keeps the typed size: a text scaled by its transform is scaled back.
                 const qreal m22 = svgedit::unrotatedVerticalScale(text);
                 if (m22 != 1.0 && std::isfinite(m22) && m22 != 0.0)
-                    ScaleSelectionEvenly(float(1.0 / m22));
+                    UpdateSize(float(1.0 / m22), float(1.0 / m22));
             }
             const short type = element->GetType();
             if (type == SVG_ELEM_G || type == SVG_ELEM_DISTORT ||
@@ -238,7 +206,7 @@ void CSVGDocument::UpdateTextElement(const std::vector<std::wstring>& keys, cons
             // A text without extent has no size to keep.
             if ((w < kMinTextSide || h < kMinTextSide) && w > 0 && h > 0) {
                 const float side = h <= w ? h : w;
-                ScaleSelectionEvenly(kMinTextSide / side);
+                UpdateSize(kMinTextSide / side, kMinTextSide / side);
             }
         }
         AppendWithAncestors(changed, element);

@@ -66,6 +66,13 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
         if (id != SVG_ATTR_ID && state.attributes.count(id) == 0)
             RestoreAttribute(m_pElement, g_svgUtil.GetAttributeName(id), std::wstring(), false, true);
     }
+    // The element's matrices follow its "transform" attribute.
+    const auto transformOf = [](const CSVGAttributeMap& map) {
+        const auto it = map.find(SVG_ATTR_TRANSFORM);
+        return it == map.end() ? std::wstring() : it->second;
+    };
+    if (transformOf(current) != transformOf(state.attributes))
+        m_pElement->UpdateCTM(nullptr);
 
     auto* shape = m_pElement->IsShape() ? dynamic_cast<CSVGElementShape*>(m_pElement) : nullptr;
     if (shape) {
@@ -84,6 +91,10 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
         if (state.translate != other.translate)
             shape->SetTranslateTransform(state.translate);
         shape->SetAuxFlag(state.outlineLive);
+        // A path data written back while the outline was held (the writer
+        // does so) was not read then: read it now that it counts again.
+        if (state.outlineLive && m_pElement->GetType() == SVG_ELEM_PATH)
+            m_pElement->SetAttribute(L"d", m_pElement->GetAttribute(L"d"), false);
     }
     if (!m_pDocument)
         return;

@@ -31,6 +31,9 @@ void UndoCommandTakeApart::redo()
 {
     if (!m_pElement || !m_pParent || !m_pParent->HasChild(m_pElement))
         return;
+    // The element leaves the tree: it cannot stay selected.
+    if (m_pDocument)
+        m_pDocument->RemoveFromSelection(m_pElement);
     std::vector<CSVGElement*> shown;
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         CSVGElement* child = *it;
