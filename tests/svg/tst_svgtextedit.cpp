@@ -15,47 +15,6 @@ using namespace editfixtures;
 
 namespace {
 
-CSVGElementText* addText(CSVGDocument& doc, const std::wstring& id, const std::wstring& content, float x = 100,
-                         float y = 700)
-{
-    CSVGElement* element = doc.CreateElement(L"text");
-    element->SetAttribute(L"id", id, false);
-    element->SetAttribute(L"font-family", L"DejaVu Sans", true);
-    element->SetAttribute(L"font-size", L"24pt", true);
-    // Placed by its transform, as the program's texts are.
-    element->SetAttribute(L"x", L"0", true);
-    element->SetAttribute(L"y", L"0", true);
-    element->SetAttribute(L"transform", CSVGMatrix(1, 0, 0, 1, x, y).ToString(), true);
-    element->SetText(content, true);
-    doc.GetSvgRoot()->AppendChild(element, true, true);
-    auto* text = dynamic_cast<CSVGElementText*>(element);
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    doc.UpdateElementBound(text, true);
-    doc.RefreshElement(text);
-    return text;
-}
-
-// Selects the text alone and opens it for editing.
-void edit(CSVGDocument& doc, CSVGElement* text)
-{
-    doc.ClearSelection();
-    doc.AddToSelection(text, Qt::green, true);
-    doc.EnterTextEdit();
-}
-
-// Selects the characters at the positions (from 1) through their boxes.
-void selectChars(CSVGElementText* text, int first, int last)
-{
-    const QMap<int, CSVGRect> boxes = text->CollectCharBoxes();
-    QRectF area;
-    for (int position = first; position <= last; ++position) {
-        const CSVGRect b = boxes.value(position);
-        area |= QRectF(b.x, b.y, b.width, b.height).adjusted(2, 2, -2, -2);
-    }
-    text->SelectCharsInRect(CSVGRect(float(area.x()), float(area.y()), float(area.width()), float(area.height())));
-}
-
 int undoCount(const CSVGDocument& doc)
 {
     return doc.GetUndoManager()->count();
