@@ -80,6 +80,9 @@ struct LessBySortIndex
 //   svgdocument_layerstyle.cpp        paint of the merges around a moved element
 //   svgdocument_transformcommand.cpp  the pending transform command and nudges
 //   svgdocument_undo.cpp              undo availability and the refresh after undo
+//   svgdocument_history.cpp           undo and redo steps, Delete
+//   svgdocument_zorder.cpp            stacking order of the selected element
+//   svgdocument_clipboard.cpp         copy, cut, paste, duplicate, element clipboard
 //   svgdocument_makerecords.cpp       element records for making
 //   svgdocument_foreground.cpp        the foreground layer: frames, labels, rulers
 //   svgdocument_gestures.cpp          mouse buttons, pointer moves, Alt-drag copies
@@ -814,6 +817,14 @@ private:
     // The common end of the stacking-order moves.
     void FinishOrderChange(CSVGElement* element);
     bool DeleteTextChars();
+    // Gives the text its new content with the value step (none for an empty
+    // content) and, with contentAttribute, the "textContent" step; for the
+    // text under edit also its box and, where the name follows the text,
+    // its name.
+    void WriteEditedText(CSVGElement* element, const std::wstring& content, int caretBefore,
+                         UndoCommandComposite* step, bool contentAttribute);
+    // 0 to the top, 1 one shape up, 2 one shape down.
+    void MoveInStack(int move);
     UndoCommandComposite* PasteText(CSVGElement* element, const std::wstring& text);
     void FillCopyList(const QList<CSVGElement*>& elements);
     // Entries are weak: an entry whose element was destroyed is null.

@@ -7,10 +7,8 @@
 #include "svgelementtext.h"
 #include "svgelementundomanager.h"
 #include "textchars.h"
-#include "undocommandattr.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
-#include "undocommandvalue.h"
 #include <QDebug>
 #include <QThread>
 #include <algorithm>
@@ -122,21 +120,7 @@ std::wstring CSVGDocument::Cut()
             return std::wstring();
         m_nCaretIndex = caret;
         auto* step = new UndoCommandComposite(this);
-        UndoCommandValue* value = content.empty() ? nullptr : new UndoCommandValue(this, single, content, caretBefore);
-        single->SetText(content, true);
-        text->UpdateLayoutTransform(true);
-        text->UpdateTextTransform(true);
-        if (value) {
-            value->saveAfterState();
-            step->addCommand(value);
-        }
-        RefreshEditedText(single);
-        // The layer panel names a text after its content.
-        if (single->IsTextEditable()) {
-            if (value)
-                step->addCommand(new UndoCommandAttr(this, single, L"name", content, true));
-            single->SetAttribute(L"name", content, true);
-        }
+        WriteEditedText(single, content, caretBefore, step, false);
         UpdateElementBound(single, true);
         m_adornmentCache.rebuildAll();
         m_adornmentCache.findOrCreate(single, m_nCaretIndex);
@@ -145,7 +129,8 @@ std::wstring CSVGDocument::Cut()
         RefreshElementTree(m_pSvgRoot);
         if (m_pSvgRoot)
             emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot->GetId(), {text->getElementInfo()});
-        if (value && m_pUndoManager)
+        // An emptied text records no step.
+        if (!content.empty() && m_pUndoManager)
             m_pUndoManager->push(step);
         else
             delete step;
@@ -198,22 +183,9 @@ UndoCommandComposite* CSVGDocument::PasteText(CSVGElement* element, const std::w
     m_nCaretIndex = caret + int(insert.size());
 
     auto* step = new UndoCommandComposite(this);
-    step->addCommand(new UndoCommandAttr(this, element, L"textContent", result, true));
-    auto* value = new UndoCommandValue(this, element, result, caretBefore);
-    element->SetAttribute(L"textContent", result, true);
-    element->SetText(result, true);
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    value->saveAfterState();
-    step->addCommand(value);
-
+    WriteEditedText(element, result, caretBefore, step, true);
     QVector<ELEMENT_DATA> updated;
     if (element->IsEditing()) {
-        RefreshEditedText(element);
-        if (element->IsTextEditable()) {
-            step->addCommand(new UndoCommandAttr(this, element, L"name", result, true));
-            element->SetAttribute(L"name", result, true);
-        }
         UpdateElementBound(element, true);
         UpdateElementBound(m_pSelectGroup, true);
         m_adornmentCache.findOrCreate(m_pSelectGroup, -1);

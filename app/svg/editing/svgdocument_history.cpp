@@ -7,10 +7,8 @@
 #include "svgelementtext.h"
 #include "svgelementundomanager.h"
 #include "textchars.h"
-#include "undocommandattr.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
-#include "undocommandvalue.h"
 #include <QDebug>
 #include <QTimer>
 #include <unordered_set>
@@ -103,21 +101,8 @@ bool CSVGDocument::DeleteTextChars()
         const int caretBefore = m_nCaretIndex;
         if (!svgedit::removeSelectedChars(text, content, m_nCaretIndex) && size_t(m_nCaretIndex) < content.size())
             content.erase(size_t(m_nCaretIndex), 1);
-        UndoCommandValue* value = content.empty() ? nullptr : new UndoCommandValue(this, single, content, caretBefore);
-        single->SetText(content, true);
-        text->UpdateLayoutTransform(true);
-        text->UpdateTextTransform(true);
-        if (value) {
-            value->saveAfterState();
-            step->addCommand(value);
-        }
+        WriteEditedText(single, content, caretBefore, step, false);
         if (single->IsEditing()) {
-            RefreshEditedText(single);
-            if (single->IsTextEditable()) {
-                if (!content.empty())
-                    step->addCommand(new UndoCommandAttr(this, single, L"name", content, true));
-                single->SetAttribute(L"name", content, true);
-            }
             UpdateElementBound(single, true);
             m_adornmentCache.rebuildAll();
             m_adornmentCache.findOrCreate(single, m_nCaretIndex);
@@ -137,6 +122,7 @@ void CSVGDocument::RemoveElementsWithUndo(const QList<CSVGElement*>& selection, 
 {
     // An element inside another selected element goes with it.
     std::unordered_set<const CSVGElement*> chosen(selection.begin(), selection.end());
+    std::unordered_set<const CSVGElement*> taken;
     QVector<CSVGElement*> leaving;
     for (CSVGElement* element : selection) {
         if (!element || !element->GetParent())
@@ -144,7 +130,7 @@ void CSVGDocument::RemoveElementsWithUndo(const QList<CSVGElement*>& selection, 
         bool inside = false;
         for (CSVGElement* up = element->GetParent(); up && !inside; up = up->GetParent())
             inside = chosen.count(up) != 0;
-        if (!inside && !leaving.contains(element))
+        if (!inside && taken.insert(element).second)
             leaving.append(element);
     }
     if (toClipboard)

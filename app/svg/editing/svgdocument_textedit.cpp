@@ -121,6 +121,36 @@ void CSVGDocument::RefreshEditedText(CSVGElement* e)
     RefreshElement(e);
 }
 
+void CSVGDocument::WriteEditedText(CSVGElement* element, const std::wstring& content, int caretBefore,
+                                   UndoCommandComposite* step, bool contentAttribute)
+{
+    CSVGElementText* text = asText(element);
+    if (!text || !step)
+        return;
+    if (contentAttribute)
+        step->addCommand(new UndoCommandAttr(this, element, L"textContent", content, true));
+    // An emptied text records no value step: leaving the edit deletes it.
+    UndoCommandValue* value = content.empty() ? nullptr : new UndoCommandValue(this, element, content, caretBefore);
+    if (contentAttribute)
+        element->SetAttribute(L"textContent", content, true);
+    element->SetText(content, true);
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    if (value) {
+        value->saveAfterState();
+        step->addCommand(value);
+    }
+    if (!element->IsEditing())
+        return;
+    RefreshEditedText(element);
+    // The layer panel names such a text after its content.
+    if (element->IsTextEditable()) {
+        if (!content.empty())
+            step->addCommand(new UndoCommandAttr(this, element, L"name", content, true));
+        element->SetAttribute(L"name", content, true);
+    }
+}
+
 void CSVGDocument::InputText(const std::wstring& typed)
 {
     qDebug() << "InputText: " << QString::fromStdWString(typed) << m_nCaretIndex;
@@ -144,21 +174,8 @@ void CSVGDocument::InputText(const std::wstring& typed)
     content.insert(size_t(m_nCaretIndex), insert);
     m_nCaretIndex += int(insert.size());
 
-    composite->addCommand(new UndoCommandAttr(this, el, L"textContent", content, true));
-    auto* value = new UndoCommandValue(this, el, content, caretBefore);
-    el->SetAttribute(L"textContent", content, true);
-    el->SetText(content, true);
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    value->saveAfterState();
-    composite->addCommand(value);
-
+    WriteEditedText(el, content, caretBefore, composite, true);
     if (el->IsEditing()) {
-        RefreshEditedText(el);
-        if (el->IsTextEditable()) {
-            composite->addCommand(new UndoCommandAttr(this, el, L"name", content, true));
-            el->SetAttribute(L"name", content, true);
-        }
         UpdateElementBound(el, true);
         m_adornmentCache.remove(m_pSelectGroup);
         m_bCaretVisible = true;
@@ -197,21 +214,8 @@ bool CSVGDocument::InputBackSpace()
             m_nCaretIndex = 0;
     }
     qDebug() << QString::fromStdWString(content);
-    UndoCommandValue* value = content.empty() ? nullptr : new UndoCommandValue(this, el, content, caretBefore);
-    el->SetText(content, true);
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    if (value) {
-        value->saveAfterState();
-        composite->addCommand(value);
-    }
+    WriteEditedText(el, content, caretBefore, composite, false);
     if (el->IsEditing()) {
-        RefreshEditedText(el);
-        if (el->IsTextEditable()) {
-            if (!content.empty())
-                composite->addCommand(new UndoCommandAttr(this, el, L"name", content, true));
-            el->SetAttribute(L"name", content, true);
-        }
         UpdateElementBound(m_pSelectGroup, true);
         m_adornmentCache.remove(m_pSelectGroup);
         m_bCaretVisible = true;

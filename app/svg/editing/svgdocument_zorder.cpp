@@ -30,52 +30,40 @@ CSVGElement* shapeSibling(CSVGElement* element, bool up)
 void CSVGDocument::LayerTop()
 {
     qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素移至顶层";
-    CSVGElement* element = GetSingleSelected(true);
-    CSVGElement* container = element ? element->GetParent() : nullptr;
-    if (!container)
-        return;
-    auto* step = new UndoCommandLayer(this, element);
-    container->MoveChildHere(element, true);
-    step->saveAfterState();
-    if (m_pUndoManager)
-        m_pUndoManager->push(step);
-    else
-        delete step;
-    FinishOrderChange(element);
+    MoveInStack(0);
 }
 
 void CSVGDocument::LayerUP()
 {
     qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素上移";
-    CSVGElement* element = GetSingleSelected(true);
-    CSVGElement* container = element ? element->GetParent() : nullptr;
-    if (!container)
-        return;
-    CSVGElement* above = element->IsShape() ? shapeSibling(element, true) : nullptr;
-    auto* step = new UndoCommandLayer(this, element);
-    if (above)
-        container->InsertChildAfter(element, above, true, false);
-    else
-        container->MoveChildHere(element, true);
-    step->saveAfterState();
-    if (m_pUndoManager)
-        m_pUndoManager->push(step);
-    else
-        delete step;
-    FinishOrderChange(element);
+    MoveInStack(1);
 }
 
 void CSVGDocument::LayerDown()
 {
     qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素下移";
+    MoveInStack(2);
+}
+
+void CSVGDocument::MoveInStack(int move)
+{
     CSVGElement* element = GetSingleSelected(true);
     CSVGElement* container = element ? element->GetParent() : nullptr;
     if (!container)
         return;
-    CSVGElement* below = element->IsShape() ? shapeSibling(element, false) : nullptr;
     auto* step = new UndoCommandLayer(this, element);
-    // Without a shape below, it goes first.
-    container->InsertChildBefore(element, below, true, true, false);
+    if (move == 2) {
+        // Without a shape below, it goes first.
+        CSVGElement* below = element->IsShape() ? shapeSibling(element, false) : nullptr;
+        container->InsertChildBefore(element, below, true, true, false);
+    } else {
+        // Without a shape above, it goes last.
+        CSVGElement* above = move == 1 && element->IsShape() ? shapeSibling(element, true) : nullptr;
+        if (above)
+            container->InsertChildAfter(element, above, true, false);
+        else
+            container->MoveChildHere(element, true);
+    }
     step->saveAfterState();
     if (m_pUndoManager)
         m_pUndoManager->push(step);
