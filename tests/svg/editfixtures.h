@@ -7,6 +7,7 @@
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "svgelementundomanager.h"
 #include "svgmatrix.h"
 #include "svgutil.h"
 #include <QStringList>
@@ -117,6 +118,30 @@ inline QStringList childIds(const CSVGElement* parent)
 inline CSVGElement* byId(CSVGDocument& doc, const std::wstring& id)
 {
     return doc.GetSvgRoot()->FindById(id);
+}
+
+inline int undoSteps(const CSVGDocument& doc)
+{
+    return doc.GetUndoManager()->count();
+}
+
+// The elements, in order, as the whole selection (no promotion to groups).
+inline void selectOnly(CSVGDocument& doc, const QVector<CSVGElement*>& elements)
+{
+    doc.ClearSelection();
+    for (CSVGElement* element : elements)
+        doc.AddToSelection(element, Qt::green, false);
+}
+
+// g { a } and b beside it, boxed: a (100, 100, 30) is g's only child.
+inline CSVGElementShape* addLoneChildGroup(CSVGDocument& doc)
+{
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElementShape* g = addGroup(doc, root, L"g");
+    CSVGElementShape* a = addSquare(doc, g, L"a", 100, 100, 30);
+    addSquare(doc, root, L"b", 300, 100, 30);
+    boxAll(doc);
+    return a;
 }
 
 // A one-line text placed by its transform, laid out and boxed.

@@ -15,11 +15,6 @@ using namespace editfixtures;
 
 namespace {
 
-int undoCount(const CSVGDocument& doc)
-{
-    return doc.GetUndoManager()->count();
-}
-
 QVector<CSVGElement*> shapeChildren(CSVGElement* parent)
 {
     QVector<CSVGElement*> shapes;
@@ -28,13 +23,6 @@ QVector<CSVGElement*> shapeChildren(CSVGElement* parent)
             shapes.append(child);
     }
     return shapes;
-}
-
-void select(CSVGDocument& doc, const QVector<CSVGElement*>& elements)
-{
-    doc.ClearSelection();
-    for (CSVGElement* element : elements)
-        doc.AddToSelection(element, Qt::green, false);
 }
 
 // Pastes and waits until the worker's copies are in the design.
@@ -84,15 +72,15 @@ void TestSvgClipboard::pastesStepTwentyUnitsEach()
     CSVGElementShape* b = addSquare(doc, root, L"b", 300, 200, 30);
     doc.RenumberElements();
     // Selected out of tree order: the copies still keep it.
-    select(doc, {b, a});
+    selectOnly(doc, {b, a});
     QCOMPARE(doc.CopySelection(), std::wstring());
     QCOMPARE(doc.GetCopyList(), (QVector<CSVGElement*>{a, b}));
     QCOMPARE(doc.GetPasteOffset(), QPointF(20, 20));
 
     for (int round = 1; round <= 2; ++round) {
-        const int before = undoCount(doc);
+        const int before = undoSteps(doc);
         QVERIFY(pasteAndWait(doc));
-        QCOMPARE(undoCount(doc), before + 1);
+        QCOMPARE(undoSteps(doc), before + 1);
         const QVector<CSVGElement*> shapes = shapeChildren(root);
         QCOMPARE(shapes.size(), 2 + 2 * round);
         auto* copyA = shapeOf(shapes[shapes.size() - 2]);
@@ -113,7 +101,7 @@ void TestSvgClipboard::pasteWithoutEditIgnoresTheText()
 {
     CSVGDocument doc;
     CSVGElementShape* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
-    select(doc, {a});
+    selectOnly(doc, {a});
     doc.CopySelection();
     QVERIFY(pasteAndWait(doc, L"some text"));
     QCOMPARE(shapeChildren(doc.GetSvgRoot()).size(), 2);
@@ -123,7 +111,7 @@ void TestSvgClipboard::copyOfSelectedCharactersLeavesElementClipboard()
 {
     CSVGDocument doc;
     CSVGElementShape* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
-    select(doc, {a});
+    selectOnly(doc, {a});
     doc.CopySelection();
     CSVGElementText* text = addText(doc, L"t", L"abcd");
     edit(doc, text);
@@ -160,11 +148,11 @@ void TestSvgClipboard::cutOfCharacters()
     CSVGElementText* text = addText(doc, L"t", L"abcd");
     edit(doc, text);
     selectChars(text, first, last);
-    const int before = undoCount(doc);
+    const int before = undoSteps(doc);
     QCOMPARE(q(doc.Cut()), cut);
     QCOMPARE(q(text->GetText()), left);
     QCOMPARE(doc.GetCaretIndex(), caret);
-    QCOMPARE(undoCount(doc), before + steps);
+    QCOMPARE(undoSteps(doc), before + steps);
     QVERIFY(doc.GetCopyList().isEmpty());
     QVERIFY(text->GetParent());
     if (steps) {
@@ -191,37 +179,34 @@ void TestSvgClipboard::pasteOfTextReplacesSelectedCharacters()
     QCOMPARE(text->GetText(), std::wstring(L"aXYd"));
 
     // Beyond the length limit nothing changes.
-    const int before = undoCount(doc);
+    const int before = undoSteps(doc);
     QVERIFY(!doc.Paste(std::wstring(200000, L'x')));
     QCOMPARE(text->GetText(), std::wstring(L"aXYd"));
-    QCOMPARE(undoCount(doc), before);
+    QCOMPARE(undoSteps(doc), before);
 }
 
 void TestSvgClipboard::cutOfOnlyChildTakesGroupInOneStep()
 {
     CSVGDocument doc;
-    CSVGElement* root = doc.GetSvgRoot();
-    CSVGElementShape* g = addGroup(doc, root, L"g");
-    CSVGElementShape* a = addSquare(doc, g, L"a", 100, 100, 30);
-    addSquare(doc, root, L"b", 300, 100, 30);
-    boxAll(doc);
+    CSVGElementShape* a = addLoneChildGroup(doc);
+    CSVGElement* g = a->GetParent();
     const QStringList before = snapshot(doc);
-    const int steps = undoCount(doc);
-    select(doc, {a});
+    const int steps = undoSteps(doc);
+    selectOnly(doc, {a});
     QCOMPARE(doc.Cut(), std::wstring());
     QVERIFY(!byId(doc, L"g"));
     QVERIFY(!byId(doc, L"a"));
-    QCOMPARE(undoCount(doc), steps + 1);
+    QCOMPARE(undoSteps(doc), steps + 1);
     QCOMPARE(doc.GetCopyList(), (QVector<CSVGElement*>{a}));
 
     // The cut element, kept by the undo step, is pasted 20 units off.
     QVERIFY(pasteAndWait(doc));
-    CSVGElementShape* copy = shapeOf(shapeChildren(root).last());
+    CSVGElementShape* copy = shapeOf(shapeChildren(doc.GetSvgRoot()).last());
     QCOMPARE(copy->GetBoundRect(), QRectF(120, 120, 30, 30));
     doc.Undo();
     doc.Undo();
     QCOMPARE(snapshot(doc), before);
-    QCOMPARE(a->GetParent(), static_cast<CSVGElement*>(g));
+    QCOMPARE(a->GetParent(), g);
 }
 
 void TestSvgClipboard::clipboardSkipsFreedElements_data()
@@ -251,30 +236,30 @@ void TestSvgClipboard::clipboardSkipsFreedElements()
         doc.GetUndoManager()->push(new UndoCommandAdd(&doc, root, made));
         doc.UpdateElementBound(made, true);
         doc.RenumberElements();
-        select(doc, {keep, made});
+        selectOnly(doc, {keep, made});
         doc.Cut();
         QCOMPARE(doc.GetCopyList().size(), 2);
         doc.Undo();
         doc.Undo();
         QVERIFY(!made->GetParent());
         // A new edit drops the undone steps: the add step frees its element.
-        select(doc, {other});
+        selectOnly(doc, {other});
         doc.LayerBottom();
         QCOMPARE(doc.GetCopyList(), (QVector<CSVGElement*>{keep}));
     } else if (scenario == 1) {
-        select(doc, {other});
+        selectOnly(doc, {other});
         doc.CopySelection();
         QVERIFY(pasteAndWait(doc));
         const QList<CSVGElement*> copies = doc.GetSelectedList();
         QCOMPARE(copies.size(), 1);
-        select(doc, {keep, copies.first()});
+        selectOnly(doc, {keep, copies.first()});
         doc.CopySelection();
         doc.Undo();
-        select(doc, {other});
+        selectOnly(doc, {other});
         doc.LayerBottom();
         QCOMPARE(doc.GetCopyList(), (QVector<CSVGElement*>{keep}));
     } else {
-        select(doc, {keep});
+        selectOnly(doc, {keep});
         doc.Cut();
         QVERIFY(doc.NewCanvasRoot4(L"<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>",
                                    QString()));
@@ -295,7 +280,7 @@ void TestSvgClipboard::duplicateSelectsCopiesTwentyUnitsOff()
 {
     CSVGDocument doc;
     CSVGElementShape* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
-    select(doc, {a});
+    selectOnly(doc, {a});
     QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
     QCOMPARE(doc.Duplicate(), std::wstring());
     QVERIFY(added.wait(5000));
@@ -313,11 +298,11 @@ void TestSvgClipboard::duplicateOfBlankEditedTextDeletesIt()
     // Type spaces over everything: the text is blank now.
     doc.InputText(L"  ");
     QCOMPARE(text->GetText(), std::wstring(L"  "));
-    const int before = undoCount(doc);
+    const int before = undoSteps(doc);
     doc.Duplicate();
     QCOMPARE(doc.GetCaretIndex(), -1);
     QVERIFY(!text->GetParent());
-    QCOMPARE(undoCount(doc), before + 1);
+    QCOMPARE(undoSteps(doc), before + 1);
     doc.Undo();
     QCOMPARE(text->GetParent(), doc.GetSvgRoot());
     QCOMPARE(text->GetText(), std::wstring(L"  "));
@@ -327,7 +312,7 @@ void TestSvgClipboard::dropWithoutEditCentresPasteOnPoint()
 {
     CSVGDocument doc;
     CSVGElementShape* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
-    select(doc, {a});
+    selectOnly(doc, {a});
     doc.CopySelection();
     QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
     // View (520, 420) is canvas (500, 400) at the start view.
@@ -352,7 +337,7 @@ void TestSvgClipboard::copyByNode()
     QVERIFY(!doc.CopyByNode(nullptr));
     CSVGElement::DeleteDetachedTree(defs);
 
-    select(doc, {g});
+    selectOnly(doc, {g});
     doc.CopySelection();
     CSVGElement* copy = doc.CopyByNode(g);
     QVERIFY(copy);

@@ -17,18 +17,6 @@ Q_DECLARE_METATYPE(std::function<void(CSVGDocument&)>)
 
 namespace {
 
-int undoCount(const CSVGDocument& doc)
-{
-    return doc.GetUndoManager()->count();
-}
-
-void select(CSVGDocument& doc, const QVector<CSVGElement*>& elements)
-{
-    doc.ClearSelection();
-    for (CSVGElement* element : elements)
-        doc.AddToSelection(element, Qt::green, false);
-}
-
 // Children of parent: shapes by id, others by tag.
 QStringList order(const CSVGElement* parent)
 {
@@ -79,14 +67,11 @@ void TestSvgDeleteOrder::initTestCase()
 void TestSvgDeleteOrder::deletingOnlyChildTakesGroupAndUndoRestoresBoth()
 {
     CSVGDocument doc;
-    CSVGElement* root = doc.GetSvgRoot();
-    CSVGElementShape* g = addGroup(doc, root, L"g");
-    CSVGElementShape* a = addSquare(doc, g, L"a", 100, 100, 30);
-    addSquare(doc, root, L"b", 300, 100, 30);
-    boxAll(doc);
+    CSVGElementShape* a = addLoneChildGroup(doc);
+    CSVGElement* g = a->GetParent();
     const QStringList before = snapshot(doc);
-    const int steps = undoCount(doc);
-    select(doc, {a});
+    const int steps = undoSteps(doc);
+    selectOnly(doc, {a});
 
     QSignalSpy updated(&doc, &CSVGDocument::sig_updateElement);
     QSignalSpy removed(&doc, &CSVGDocument::sig_removeElement);
@@ -97,7 +82,7 @@ void TestSvgDeleteOrder::deletingOnlyChildTakesGroupAndUndoRestoresBoth()
     QCOMPARE(removed.count(), 0);
     QVERIFY(!byId(doc, L"g"));
     QVERIFY(!byId(doc, L"a"));
-    QCOMPARE(undoCount(doc), steps + 1);
+    QCOMPARE(undoSteps(doc), steps + 1);
     QVERIFY(doc.GetSelectedList().isEmpty());
     // The emptied group is gone, not updated.
     QVERIFY(updated.first().first().value<QVector<ELEMENT_DATA>>().isEmpty());
@@ -110,8 +95,8 @@ void TestSvgDeleteOrder::deletingOnlyChildTakesGroupAndUndoRestoresBoth()
 
     doc.Undo();
     QCOMPARE(snapshot(doc), before);
-    QCOMPARE(a->GetParent(), static_cast<CSVGElement*>(g));
-    QCOMPARE(g->GetBoundRect(), QRectF(100, 100, 30, 30));
+    QCOMPARE(a->GetParent(), g);
+    QCOMPARE(shapeOf(g)->GetBoundRect(), QRectF(100, 100, 30, 30));
     doc.Redo();
     QVERIFY(!byId(doc, L"g"));
     doc.Undo();
@@ -157,15 +142,15 @@ void TestSvgDeleteOrder::deletingEmptiesGroupsInOneStep()
     addSquare(doc, root, L"f", 100, 100, 10);
     boxAll(doc);
     const QStringList before = snapshot(doc);
-    const int steps = undoCount(doc);
+    const int steps = undoSteps(doc);
 
     QVector<CSVGElement*> chosen;
     for (const QString& id : deleted)
         chosen.append(byId(doc, id.toStdWString()));
-    select(doc, chosen);
+    selectOnly(doc, chosen);
     QSignalSpy removed(&doc, &CSVGDocument::sig_removeElement);
     QVERIFY(doc.Delete());
-    QCOMPARE(undoCount(doc), steps + 1);
+    QCOMPARE(undoSteps(doc), steps + 1);
     for (const QString& id : gone)
         QVERIFY2(!byId(doc, id.toStdWString()), qPrintable(id));
     for (const QString& id : kept)
@@ -196,14 +181,14 @@ void TestSvgDeleteOrder::updatedRecordsListEachAncestorPerElement()
     boxAll(doc);
 
     QSignalSpy updated(&doc, &CSVGDocument::sig_updateElement);
-    select(doc, {a, b});
+    selectOnly(doc, {a, b});
     doc.Delete();
     QCOMPARE(recordIds(updated.first().first().value<QVector<ELEMENT_DATA>>()),
              (QStringList{QStringLiteral("g"), QStringLiteral("g")}));
     // The group's box follows its remaining child.
     QCOMPARE(g->GetBoundRect(), QRectF(50, 10, 10, 10));
 
-    select(doc, {d});
+    selectOnly(doc, {d});
     doc.Delete();
     QVERIFY(updated.last().first().value<QVector<ELEMENT_DATA>>().isEmpty());
 }
@@ -243,11 +228,11 @@ void TestSvgDeleteOrder::deletingCharacters()
     if (first > 0)
         selectChars(text, first, last);
     doc.SetCaretIndex(caret);
-    const int before = undoCount(doc);
+    const int before = undoSteps(doc);
     QCOMPARE(doc.Delete(), result);
     QCOMPARE(q(text->GetText()), left);
     QCOMPARE(doc.GetCaretIndex(), caretAfter);
-    QCOMPARE(undoCount(doc), before + steps);
+    QCOMPARE(undoSteps(doc), before + steps);
     QCOMPARE(text->GetParent(), doc.GetSvgRoot());
 }
 
@@ -255,7 +240,7 @@ void TestSvgDeleteOrder::undoWithUnchangedEditDoesNothing()
 {
     CSVGDocument doc;
     CSVGElementShape* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
-    select(doc, {a});
+    selectOnly(doc, {a});
     doc.Delete();
     CSVGElementText* text = addText(doc, L"t", L"abcd");
     edit(doc, text);
@@ -280,9 +265,9 @@ void TestSvgDeleteOrder::undoAndRedoBringSelectionBack()
     CSVGDocument doc;
     CSVGElementShape* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
     CSVGElementShape* b = addSquare(doc, doc.GetSvgRoot(), L"b", 300, 100, 30);
-    select(doc, {a});
+    selectOnly(doc, {a});
     doc.Delete();
-    select(doc, {b});
+    selectOnly(doc, {b});
     QSignalSpy tree(&doc, &CSVGDocument::sig_svgRootElement);
     doc.Undo();
     QCOMPARE(tree.count(), 1);
@@ -336,13 +321,13 @@ void TestSvgDeleteOrder::stackingMoves()
     doc.RenumberElements();
     const QStringList before = order(root);
     CSVGElement* element = byId(doc, moved.toStdWString());
-    select(doc, {element});
-    const int count = undoCount(doc);
+    selectOnly(doc, {element});
+    const int count = undoSteps(doc);
     QSignalSpy tree(&doc, &CSVGDocument::sig_svgRootElement);
 
     move(doc);
     QCOMPARE(order(root), after);
-    QCOMPARE(undoCount(doc), count + steps);
+    QCOMPARE(undoSteps(doc), count + steps);
     QCOMPARE(doc.GetSelectedList(), (QList<CSVGElement*>{element}));
     QCOMPARE(tree.count(), 1);
     // Tree order follows the move.
@@ -365,19 +350,19 @@ void TestSvgDeleteOrder::stackingNeedsOneSelected()
     CSVGElementShape* a = addSquare(doc, root, L"a", 10, 10, 10);
     CSVGElementShape* b = addSquare(doc, root, L"b", 30, 10, 10);
     const QStringList before = order(root);
-    const int count = undoCount(doc);
-    select(doc, {a, b});
+    const int count = undoSteps(doc);
+    selectOnly(doc, {a, b});
     doc.LayerTop();
     doc.LayerBottom();
     doc.LayerUP();
     doc.LayerDown();
     QCOMPARE(order(root), before);
-    QCOMPARE(undoCount(doc), count);
+    QCOMPARE(undoSteps(doc), count);
     // Bottom of the first child: nothing to record.
-    select(doc, {a});
+    selectOnly(doc, {a});
     doc.LayerBottom();
     QCOMPARE(order(root), before);
-    QCOMPARE(undoCount(doc), count);
+    QCOMPARE(undoSteps(doc), count);
 }
 
 FERROW_TEST_MAIN(TestSvgDeleteOrder)
