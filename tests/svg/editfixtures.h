@@ -7,6 +7,8 @@
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "svgelementundomanager.h"
+#include "svgmatrix.h"
 #include "svgutil.h"
 #include <QStringList>
 #include <string>
@@ -137,6 +139,50 @@ inline QStringList childIds(const CSVGElement* parent)
 inline CSVGElement* byId(CSVGDocument& doc, const std::wstring& id)
 {
     return doc.GetSvgRoot()->FindById(id);
+}
+
+inline int undoSteps(const CSVGDocument& doc)
+{
+    return doc.GetUndoManager()->count();
+}
+
+// The elements, in order, as the whole selection (no promotion to groups).
+inline void selectOnly(CSVGDocument& doc, const QVector<CSVGElement*>& elements)
+{
+    doc.ClearSelection();
+    for (CSVGElement* element : elements)
+        doc.AddToSelection(element, Qt::green, false);
+}
+
+// g { a } and b beside it, boxed: a (100, 100, 30) is g's only child.
+inline CSVGElementShape* addLoneChildGroup(CSVGDocument& doc)
+{
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElementShape* g = addGroup(doc, root, L"g");
+    CSVGElementShape* a = addSquare(doc, g, L"a", 100, 100, 30);
+    addSquare(doc, root, L"b", 300, 100, 30);
+    boxAll(doc);
+    return a;
+}
+
+// Selects the text alone and opens it for editing.
+inline void edit(CSVGDocument& doc, CSVGElement* text)
+{
+    doc.ClearSelection();
+    doc.AddToSelection(text, Qt::green, true);
+    doc.EnterTextEdit();
+}
+
+// Selects the characters at the positions (from 1) through their boxes.
+inline void selectChars(CSVGElementText* text, int first, int last)
+{
+    const QMap<int, CSVGRect> boxes = text->CollectCharBoxes();
+    QRectF area;
+    for (int position = first; position <= last; ++position) {
+        const CSVGRect b = boxes.value(position);
+        area |= QRectF(b.x, b.y, b.width, b.height).adjusted(2, 2, -2, -2);
+    }
+    text->SelectCharsInRect(CSVGRect(float(area.x()), float(area.y()), float(area.width()), float(area.height())));
 }
 
 } // namespace editfixtures

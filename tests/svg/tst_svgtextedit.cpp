@@ -15,26 +15,6 @@ using namespace editfixtures;
 
 namespace {
 
-// Selects the text alone and opens it for editing.
-void edit(CSVGDocument& doc, CSVGElement* text)
-{
-    doc.ClearSelection();
-    doc.AddToSelection(text, Qt::green, true);
-    doc.EnterTextEdit();
-}
-
-// Selects the characters at the positions (from 1) through their boxes.
-void selectChars(CSVGElementText* text, int first, int last)
-{
-    const QMap<int, CSVGRect> boxes = text->CollectCharBoxes();
-    QRectF area;
-    for (int position = first; position <= last; ++position) {
-        const CSVGRect b = boxes.value(position);
-        area |= QRectF(b.x, b.y, b.width, b.height).adjusted(2, 2, -2, -2);
-    }
-    text->SelectCharsInRect(CSVGRect(float(area.x()), float(area.y()), float(area.width()), float(area.height())));
-}
-
 int undoCount(const CSVGDocument& doc)
 {
     return doc.GetUndoManager()->count();

@@ -81,6 +81,9 @@ struct LessBySortIndex
 //   svgdocument_layerstyle.cpp        paint of the merges around a moved element
 //   svgdocument_transformcommand.cpp  the pending transform command and nudges
 //   svgdocument_undo.cpp              undo availability and the refresh after undo
+//   svgdocument_history.cpp           undo and redo steps, Delete
+//   svgdocument_zorder.cpp            stacking order of the selected element
+//   svgdocument_clipboard.cpp         copy, cut, paste, duplicate, element clipboard
 //   svgdocument_makerecords.cpp       element records for making
 //   svgdocument_foreground.cpp        the foreground layer: frames, labels, rulers
 //   svgdocument_gestures.cpp          mouse buttons, pointer moves, Alt-drag copies
@@ -382,6 +385,43 @@ public:
     void RecomputeDistort(CSVGElement* distort, bool nested);
     // Clears and recomputes the distorted outlines of a distort group.
     void RebuildDistortGroup(CSVGElement* distort);
+
+    // --- undo, redo, delete and stacking order (svgdocument_history.cpp, _zorder.cpp) ------
+    // One step back or forward; the selection, frames and layer panel follow.
+    void Undo();
+    void Redo();
+    // With a caret: the selected characters or the one after the caret
+    // (false when the caret lies past the text). Otherwise the selection
+    // with its emptied groups as one step: sig_updateElement now,
+    // sig_removeElement 100 ms later.
+    bool Delete();
+    // The single selected element drawn above / below all its siblings or
+    // one shape sibling further.
+    void LayerTop();
+    void LayerBottom();
+    void LayerUP();
+    void LayerDown();
+
+    // --- clipboard (svgdocument_clipboard.cpp) ------------------------------------------
+    // The copied or cut characters of the text under edit, or empty after
+    // an element copy or cut (the elements go to the element clipboard).
+    std::wstring CopySelection();
+    std::wstring Cut();
+    // Text into the text under edit (returns the pushed step), else the
+    // element clipboard through the worker (returns null).
+    UndoCommandComposite* Paste(const std::wstring& text);
+    std::wstring Duplicate();
+    // A detached copy of a shape with fresh ids, moved by the paste offset;
+    // null for anything else.
+    CSVGElement* CopyByNode(CSVGElement* source);
+    void EmitSaveDoProject();
+    // The element clipboard's entries that still exist, in tree order.
+    QVector<CSVGElement*> GetCopyList() const;
+    bool HasCopyList() const { return !GetCopyList().isEmpty(); }
+    QPointF GetPasteOffset() const { return m_ptPasteOffset; }
+    void ClearCopyList();
+    // Called as an element is destroyed: its clipboard entry becomes empty.
+    void ForgetCopyEntry(const CSVGElement* element);
 
     // --- layer re-parenting and tree walks (svgdocument_reparent.cpp) ---------------------
     // The layer panel's drag as one undo step: fromId moves into toParentId
@@ -700,7 +740,6 @@ protected:
     std::atomic<bool> m_bNeedRenumber{false};
     CSVGElement* m_pSvgRoot = nullptr;
     QList<CSVGElement*> m_listSelected;
-    QList<CSVGElement*> m_listClipboard;
     CSVGElement* m_pEditElement = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 20, 20};
     bool m_bShowGrid = true;
@@ -754,10 +793,6 @@ protected:
         bool fit = false;                         // fit the selection's frame
         QColor fitColour;
     } m_editBatch;
-
-    // The element clipboard: the elements of the last copy or cut, in tree
-    // order; not owning.
-    QVector<CSVGElement*> m_copyList;
 
     // Canvas gestures.
     bool m_bDeselectOnRelease = false; // a Ctrl/Shift press hit a selected element
@@ -881,6 +916,35 @@ private:
     void DistributeCentres(bool inX);
     void EqualGaps(bool inX);
     void EqualSize(bool width, bool height);
+    // --- clipboard, delete and stacking order ---
+    // Removes the elements (and the groups they empty) as one undo step and
+    // announces the change; cut elements also go to the element clipboard.
+    void RemoveElementsWithUndo(const QList<CSVGElement*>& elements, bool toClipboard);
+    // Brings frames, caret and layer panel in line after an undo or redo.
+    void AfterUndoStep(bool redo);
+    // The common end of the stacking-order moves.
+    void FinishOrderChange(CSVGElement* element);
+    bool DeleteTextChars();
+    // Gives the text its new content with the value step (none for an empty
+    // content) and, with contentAttribute, the "textContent" step; for the
+    // text under edit also its box and, where the name follows the text,
+    // its name.
+    void WriteEditedText(CSVGElement* element, const std::wstring& content, int caretBefore,
+                         UndoCommandComposite* step, bool contentAttribute);
+    // 0 to the top, 1 one shape up, 2 one shape down.
+    void MoveInStack(int move);
+    UndoCommandComposite* PasteText(CSVGElement* element, const std::wstring& text);
+    void FillCopyList(const QList<CSVGElement*>& elements);
+    // Entries are weak: an entry whose element was destroyed is null.
+    QVector<CSVGElement*> m_copyList;
+    std::unordered_map<const CSVGElement*, int> m_copyIndex;
+    mutable std::mutex m_copyLock; // guards m_copyList and m_copyIndex
+    // A drop without a text under edit places the paste it started at
+    // m_ptDropAt: the paste with that sequence number.
+    quint64 m_nPastesSent = 0;
+    quint64 m_nPastesAdopted = 0;
+    quint64 m_nDropPaste = 0;
+    QPointF m_ptDropAt;
 
     // Guards m_mapIdElements, m_mapIdRegistry and m_nIdCounter.
     mutable std::mutex m_registryLock;

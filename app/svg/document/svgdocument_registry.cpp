@@ -180,6 +180,8 @@ void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
 {
     // A deleted element must not stay in a tile as a dangling pointer.
     DropElementTiles(element);
+    // Nor in the element clipboard.
+    ForgetCopyEntry(element);
     if (QThread::currentThread() == thread()) {
         if (m_editBatch.depth > 0) {
             m_editBatch.bounds.erase(element);

@@ -221,7 +221,7 @@ void CSVGDocument::NewCanvas()
         CSVGParse* parser = m_pParser;
         QMetaObject::invokeMethod(parser, [parser] { parser->ResetPending(); }, Qt::QueuedConnection);
     }
-    m_listClipboard.clear();
+    ClearCopyList();
     m_listPending.clear();
     m_pEditElement = nullptr;
     m_bModified = false;

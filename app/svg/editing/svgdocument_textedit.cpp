@@ -11,6 +11,7 @@
 #include "svgelementundomanager.h"
 #include "svglimits.h"
 #include "svgutil.h"
+#include "textchars.h"
 #include "undocommandadd.h"
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
@@ -21,45 +22,10 @@
 #include <algorithm>
 
 using svgedit::asShape;
-
-namespace {
-
-// The most characters one edited text holds; typing beyond it is dropped.
-constexpr size_t kMaxTextLength = kMaxSvgTypedTextLength;
-
-CSVGElementText* asText(CSVGElement* element)
-{
-    return element && element->GetType() == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(element) : nullptr;
-}
-
-bool isBlank(const std::wstring& text)
-{
-    return QString::fromStdWString(text).trimmed().isEmpty();
-}
-
-// Removes the selected characters (positions from 1) from content; the
-// caret goes where the first of them was. False without a selection.
-bool removeSelectedChars(CSVGElementText* text, std::wstring& content, int& caret)
-{
-    QList<int> range = text->GetSelectedCharRange();
-    // Position 0 is the caret box before the first character, not a
-    // character: counting it would remove one character too many.
-    range.erase(std::remove_if(range.begin(), range.end(),
-                               [&content](int position) { return position < 1 || size_t(position) > content.size(); }),
-                range.end());
-    if (range.isEmpty())
-        return false;
-    std::sort(range.begin(), range.end());
-    const int first = range.first();
-    const size_t start = size_t(std::max(first - 1, 0));
-    if (start < content.size())
-        content.erase(start, std::min(size_t(range.size()), content.size() - start));
-    caret = first == 0 ? 0 : first - 1;
-    caret = std::min(caret, int(content.size()));
-    return true;
-}
-
-} // namespace
+using svgedit::asText;
+using svgedit::isBlank;
+using svgedit::kMaxTextLength;
+using svgedit::removeSelectedChars;
 
 bool CSVGDocument::HasTextCurvature(const CSVGElement* element)
 {
@@ -156,6 +122,36 @@ void CSVGDocument::RefreshEditedText(CSVGElement* e)
     RefreshElement(e);
 }
 
+void CSVGDocument::WriteEditedText(CSVGElement* element, const std::wstring& content, int caretBefore,
+                                   UndoCommandComposite* step, bool contentAttribute)
+{
+    CSVGElementText* text = asText(element);
+    if (!text || !step)
+        return;
+    if (contentAttribute)
+        step->addCommand(new UndoCommandAttr(this, element, L"textContent", content, true));
+    // An emptied text records no value step: leaving the edit deletes it.
+    UndoCommandValue* value = content.empty() ? nullptr : new UndoCommandValue(this, element, content, caretBefore);
+    if (contentAttribute)
+        element->SetAttribute(L"textContent", content, true);
+    element->SetText(content, true);
+    text->UpdateLayoutTransform(true);
+    text->UpdateTextTransform(true);
+    if (value) {
+        value->saveAfterState();
+        step->addCommand(value);
+    }
+    if (!element->IsEditing())
+        return;
+    RefreshEditedText(element);
+    // The layer panel names such a text after its content.
+    if (element->IsTextEditable()) {
+        if (!content.empty())
+            step->addCommand(new UndoCommandAttr(this, element, L"name", content, true));
+        element->SetAttribute(L"name", content, true);
+    }
+}
+
 void CSVGDocument::InputText(const std::wstring& typed)
 {
     qDebug() << "InputText: " << QString::fromStdWString(typed) << m_nCaretIndex;
@@ -179,21 +175,8 @@ void CSVGDocument::InputText(const std::wstring& typed)
     content.insert(size_t(m_nCaretIndex), insert);
     m_nCaretIndex += int(insert.size());
 
-    composite->addCommand(new UndoCommandAttr(this, el, L"textContent", content, true));
-    auto* value = new UndoCommandValue(this, el, content, caretBefore);
-    el->SetAttribute(L"textContent", content, true);
-    el->SetText(content, true);
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    value->saveAfterState();
-    composite->addCommand(value);
-
+    WriteEditedText(el, content, caretBefore, composite, true);
     if (el->IsEditing()) {
-        RefreshEditedText(el);
-        if (el->IsTextEditable()) {
-            composite->addCommand(new UndoCommandAttr(this, el, L"name", content, true));
-            el->SetAttribute(L"name", content, true);
-        }
         UpdateElementBound(el, true);
         m_adornmentCache.remove(m_pSelectGroup);
         m_bCaretVisible = true;
@@ -232,21 +215,8 @@ bool CSVGDocument::InputBackSpace()
             m_nCaretIndex = 0;
     }
     qDebug() << QString::fromStdWString(content);
-    UndoCommandValue* value = content.empty() ? nullptr : new UndoCommandValue(this, el, content, caretBefore);
-    el->SetText(content, true);
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    if (value) {
-        value->saveAfterState();
-        composite->addCommand(value);
-    }
+    WriteEditedText(el, content, caretBefore, composite, false);
     if (el->IsEditing()) {
-        RefreshEditedText(el);
-        if (el->IsTextEditable()) {
-            if (!content.empty())
-                composite->addCommand(new UndoCommandAttr(this, el, L"name", content, true));
-            el->SetAttribute(L"name", content, true);
-        }
         UpdateElementBound(m_pSelectGroup, true);
         m_adornmentCache.remove(m_pSelectGroup);
         m_bCaretVisible = true;
@@ -312,29 +282,23 @@ void CSVGDocument::DropAt(const std::wstring& dropped, QPoint point)
 {
     const CSVGPoint p = ViewToCanvas(point);
     CSVGElement* edited = GetSingleSelected(true);
-    // Pasting the element clipboard is the clipboard's business; a drop
-    // only places text into the text under edit.
-    if (!asText(edited) || !edited->IsEditing() || m_nCaretIndex < 0)
+    if (!asText(edited) || !edited->IsEditing() || m_nCaretIndex < 0) {
+        // The element clipboard's copies arrive later: they are centred on
+        // the point when they are adopted.
+        const quint64 sent = m_nPastesSent;
+        Paste(dropped);
+        if (m_nPastesSent != sent) {
+            m_nDropPaste = m_nPastesSent;
+            m_ptDropAt = QPointF(p.x, p.y);
+        }
         return;
-    InputText(dropped);
-    float minX = 1e13f;
-    float minY = 1e13f;
-    float maxX = -1e12f;
-    float maxY = -1e12f;
-    for (CSVGElement* element : m_listSelected) {
-        CSVGElementShape* shape = asShape(element);
-        if (!shape)
-            continue;
-        const CSVGRect b = shape->GetRotatedBox();
-        minX = std::min(minX, b.x);
-        minY = std::min(minY, b.y);
-        maxX = std::max(maxX, b.x + b.width);
-        maxY = std::max(maxY, b.y + b.height);
     }
-    if (minX > maxX || minY > maxY)
+    InputText(dropped);
+    QRectF box;
+    if (!svgedit::rotatedBoxesBound(m_listSelected, box))
         return;
-    const float dx = p.x - (minX + maxX) / 2;
-    const float dy = p.y - (minY + maxY) / 2;
+    const float dx = p.x - float(box.center().x());
+    const float dy = p.y - float(box.center().y());
     BeginTransformCommand();
     for (CSVGElement* element : m_listSelected) {
         if (!element)

@@ -133,7 +133,7 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
 
     const bool canUndo = CanUndo();
     const bool canRedo = CanRedo();
-    const bool paste = !m_copyList.isEmpty();
+    const bool paste = HasCopyList();
     const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance(nullptr)->getVAVBrushData();
 
     if (m_listSelected.isEmpty()) {

@@ -5,6 +5,7 @@
 // the document does with each, the copies the paste makes, and the text
 // flags of the text toolbar.
 
+#include "svgeditutil.h"
 #include "svgelementimage.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
@@ -264,6 +265,7 @@ void CSVGDocument::AdoptPasteResult(QVector<CSVGElement*> copies)
 {
     for (CSVGElement* copy : copies)
         TakeResult(copy);
+    const bool atDrop = ++m_nPastesAdopted == m_nDropPaste;
     if (copies.isEmpty())
         return;
     auto* composite = new UndoCommandComposite(this);
@@ -280,8 +282,17 @@ void CSVGDocument::AdoptPasteResult(QVector<CSVGElement*> copies)
     else
         delete composite;
 
-    UpdateRectAttributes(QTransform::fromTranslate(m_ptPasteOffset.x(), m_ptPasteOffset.y()), m_pSelectGroup, false);
-    m_ptPasteOffset += QPointF(20, 20);
+    if (atDrop) {
+        UpdateElementBound(m_pSelectGroup, true);
+        QRectF box;
+        const QPointF shift =
+            svgedit::rotatedBoxesBound(m_listSelected, box) ? m_ptDropAt - box.center() : QPointF();
+        UpdateRectAttributes(QTransform::fromTranslate(shift.x(), shift.y()), m_pSelectGroup, false);
+    } else {
+        UpdateRectAttributes(QTransform::fromTranslate(m_ptPasteOffset.x(), m_ptPasteOffset.y()), m_pSelectGroup,
+                             false);
+        m_ptPasteOffset += QPointF(20, 20);
+    }
     PlaceElementInCanvas(m_pSelectGroup);
     UpdateElementBound(m_pSelectGroup, true);
     m_adornmentCache.findOrCreate(m_pSelectGroup, -1);

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
+#include <algorithm>
 
 // Small element predicates and geometry shared by the undo commands and the
 // document's editing files.
@@ -85,6 +86,31 @@ inline qreal unrotatedVerticalScale(const CSVGElementShape* shape)
     if (angle != 0.0f)
         m = m * rotationAbout(shape->GetRotateCenter(), -qreal(angle));
     return m.m22();
+}
+
+// The bounding rectangle of the rotated boxes of the shapes among elements;
+// false when there is none.
+template <typename List>
+inline bool rotatedBoxesBound(const List& elements, QRectF& out)
+{
+    float minX = 1e13f;
+    float minY = 1e13f;
+    float maxX = -1e12f;
+    float maxY = -1e12f;
+    for (CSVGElement* element : elements) {
+        CSVGElementShape* shape = asShape(element);
+        if (!shape)
+            continue;
+        const CSVGRect b = shape->GetRotatedBox();
+        minX = std::min(minX, b.x);
+        minY = std::min(minY, b.y);
+        maxX = std::max(maxX, b.x + b.width);
+        maxY = std::max(maxY, b.y + b.height);
+    }
+    if (minX > maxX || minY > maxY)
+        return false;
+    out = QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    return true;
 }
 
 } // namespace svgedit

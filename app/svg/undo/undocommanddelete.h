@@ -13,6 +13,8 @@ public:
 
     void undo() override;
     void redo() override;
+    // The element this command takes out (alive while the command is).
+    CSVGElement* GetElement() const { return m_pElement; }
 
 private:
     CSVGElement* m_pPrevious = nullptr;
