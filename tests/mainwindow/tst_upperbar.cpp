@@ -226,6 +226,8 @@ void TestUpperBar::handelMsgSetsTheButtons_data()
     QTest::newRow("design tool off") << true << "onGetConfigValue" << QVariant(R"({"designTool":"0"})")
                                      << "designTool" << false;
     QTest::newRow("design tool missing") << true << "onGetConfigValue" << QVariant("{}") << "designTool" << false;
+    const QString padded = QStringLiteral(R"({"isVilable":"0","pad":"%1"})").arg(QString(70000, QLatin1Char('x')));
+    QTest::newRow("over-long text") << false << "MakeEnableCheck" << QVariant(padded) << "makeVislable" << false;
     QTest::newRow("deep nesting") << true << "MakeEnableCheck"
                                   << QVariant(QString(100000, QLatin1Char('[')) + QString(100000, QLatin1Char(']')))
                                   << "makeVislable" << true;

@@ -19,10 +19,15 @@ Item {
     property string title: CommonManager.titleText
     property alias makeButton: makeButton
 
+    // Texts longer than this are no message of the bar's and are dropped unread.
+    readonly property int maxMessageLength: 65536
+
     // id names the message; data is an object, or the text of a JSON object.
     // Anything malformed is dropped.
     function handelMsg(id, data) {
         try {
+            if (typeof data === "string" && data.length > maxMessageLength)
+                return
             if (data !== null && typeof data === "object") {
                 if (id === "make")
                     makeVislable = data.make
