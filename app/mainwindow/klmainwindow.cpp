@@ -4,6 +4,7 @@
 #include "klmainwindow.h"
 
 #include "nodragsplitter.h"
+#include "upperbar.h"
 #include "windowcontrols.h"
 #include "windowtabbutton.h"
 
@@ -155,7 +156,7 @@ void KLMainWindow::initWin()
     m_upperBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_upperBar->setWindowFlag(Qt::FramelessWindowHint);
     m_upperBar->setAttribute(Qt::WA_TranslucentBackground);
-    // The bar's document belongs to the upper bar; until it is there the view stays empty.
+    ensureUpperBarResources();
     if (QFile::exists(QStringLiteral(":/qml/UpperBar.qml")))
         m_upperBar->setSource(QUrl(QString::fromLatin1(kUpperBarSource)));
     m_upperBar->setFixedHeight(38);

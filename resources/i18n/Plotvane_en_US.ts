@@ -104,4 +104,38 @@
         <translation>Back</translation>
     </message>
 </context>
+<context>
+    <name>UpperBar</name>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled*</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLBeginner</name>
+    <message>
+        <source>cut_viewtutorials_entrance</source>
+        <translation>Tutorials are here whenever you need them</translation>
+    </message>
+    <message>
+        <source>cut_finishdesign_clickmake</source>
+        <translation>Design finished? Click Make</translation>
+    </message>
+    <message>
+        <source>cut_SelectPlate_guide</source>
+        <translation>Choose the mat you are using</translation>
+    </message>
+    <message>
+        <source>cut_clikeconfirm_nextstep</source>
+        <translation>Click Confirm to go on</translation>
+    </message>
+</context>
 </TS>

@@ -104,4 +104,38 @@
         <translation>返回</translation>
     </message>
 </context>
+<context>
+    <name>UpperBar</name>
+    <message>
+        <source>cut_Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>制作</translation>
+    </message>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>*无标题</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLBeginner</name>
+    <message>
+        <source>cut_viewtutorials_entrance</source>
+        <translation>随时可以在这里查看教程</translation>
+    </message>
+    <message>
+        <source>cut_finishdesign_clickmake</source>
+        <translation>设计完成后，点击制作</translation>
+    </message>
+    <message>
+        <source>cut_SelectPlate_guide</source>
+        <translation>选择您使用的垫板</translation>
+    </message>
+    <message>
+        <source>cut_clikeconfirm_nextstep</source>
+        <translation>点击确认进入下一步</translation>
+    </message>
+</context>
 </TS>
