@@ -81,6 +81,7 @@ public:
     void popupClosed();
     // A disabled title bar blocks tab clicks, dragging and edge resizing.
     void setTitleBarEnabled(const bool& enabled);
+    bool titleBarEnabled() const { return m_titleBarEnabled; }
     void closeWebPopup(const QString& pageUrl);
     void closePooledWebViews();
     void setCanvasTabTitle(QString name);
@@ -129,7 +130,10 @@ public:
     void showCoverLayer(bool raiseTitleBar, QString styleSheet);
     void hideCoverLayer();
     void hidePopupWithMask(QWidget* popup);
+    // The guide overlay over the window frame, or over host at (x, y) with
+    // the size given; the title bar stops taking clicks meanwhile.
     void showGuideMask();
+    void showGuideMaskOn(QWidget* host, int x, int y, int width, int height);
     void connectMakePageDevice(bool connect);
     void notifyElementLoaded(bool loaded);
 

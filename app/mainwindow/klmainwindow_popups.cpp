@@ -4,6 +4,7 @@
 
 #include "kltitlemgr.h"
 
+#include "klbeginner.h"
 #include "klmainframe.h"
 
 #include "common.h"
@@ -377,4 +378,24 @@ void KLMainWindow::hideCoverLayer()
 bool KLMainWindow::isMaskLayerShown() const
 {
     return (m_coverLayer && m_coverLayer->isVisible()) || (m_maskLayer && m_maskLayer->isVisible());
+}
+
+void KLMainWindow::showGuideMask()
+{
+    Kalvo::KLBeginner* guide = Kalvo::KLBeginner::instance();
+    guide->setMainWidget(m_windowFrame);
+    guide->setGeometry(0, 0, m_windowFrame->width(), m_windowFrame->height());
+    setTitleBarEnabled(false);
+}
+
+void KLMainWindow::showGuideMaskOn(QWidget* host, int x, int y, int width, int height)
+{
+    if (!host)
+        return;
+    Kalvo::KLBeginner* guide = Kalvo::KLBeginner::instance();
+    guide->setMainWidget(host);
+    guide->setGeometry(x, y, width, height);
+    if (QWidget* titleBar = titleBarWidget())
+        titleBar->raise();
+    setTitleBarEnabled(false);
 }

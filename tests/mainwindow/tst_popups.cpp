@@ -1,3 +1,4 @@
+#include "klbeginner.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "testmain.h"
@@ -65,6 +66,7 @@ private slots:
     void layerShownTwiceCountsOnce_data();
     void layerShownTwiceCountsOnce();
     void guideKeepsTheMaskLayerButNotTheCoverLayer();
+    void guideMaskCoversTheFrameOrTheHostsArea();
     void overlaysLockTheSizeUntilTheLastCloses_data();
     void overlaysLockTheSizeUntilTheLastCloses();
     void nativePopupShownTwiceCountsOnce();
@@ -390,6 +392,31 @@ void TestPopups::guideKeepsTheMaskLayerButNotTheCoverLayer()
     QVERIFY(m_window->coverLayer()->isVisible());
     QVERIFY(m_window->isMaskLayerShown());
     Common::Instance()->setGuideing(false);
+}
+
+void TestPopups::guideMaskCoversTheFrameOrTheHostsArea()
+{
+    m_window->showGuideMask();
+    QPointer<Kalvo::KLBeginner> guide = Kalvo::KLBeginner::instance();
+    QCOMPARE(guide->parentWidget(), frame());
+    QCOMPARE(guide->geometry(), QRect(QPoint(0, 0), frame()->size()));
+    QVERIFY(!m_window->titleBarEnabled());
+
+    QWidget host(frame());
+    host.setGeometry(100, 50, 600, 400);
+    m_window->showGuideMaskOn(&host, 10, 20, 300, 200);
+    QCOMPARE(guide->parentWidget(), &host);
+    QCOMPARE(guide->geometry(), QRect(10, 20, 300, 200));
+    QVERIFY(!m_window->titleBarEnabled());
+
+    // no host: nothing moves
+    m_window->showGuideMaskOn(nullptr, 0, 0, 5, 5);
+    QCOMPARE(guide->parentWidget(), &host);
+
+    guide->setParent(nullptr);
+    Kalvo::KLBeginner::release();
+    QTRY_VERIFY(!guide);
+    m_window->setTitleBarEnabled(true);
 }
 
 void TestPopups::overlaysLockTheSizeUntilTheLastCloses_data()

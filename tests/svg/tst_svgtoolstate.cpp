@@ -13,13 +13,6 @@ namespace {
 
 using Hash = QVariantHash;
 
-// Exposes the element clipboard, which only copy and cut fill.
-class ClipboardDocument : public CSVGDocument
-{
-public:
-    void PutOnClipboard(CSVGElement* element) { m_copyList.append(element); }
-};
-
 CSVGElementShape* addPath(CSVGDocument& doc, CSVGElement* parent, const std::wstring& id, const std::wstring& d,
                           int lineKind)
 {
@@ -376,10 +369,12 @@ void TestSvgToolState::makeIgnoresGuidesAndHiddenLeaves()
 
 void TestSvgToolState::pasteFollowsTheElementClipboard()
 {
-    ClipboardDocument doc;
+    CSVGDocument doc;
     CSVGElement* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 50);
     QCOMPARE(stateOf(doc).value("paste"), QVariant(false));
-    doc.PutOnClipboard(a);
+    selectOnly(doc, {a});
+    doc.CopySelection();
+    doc.ClearSelection();
     Hash state = stateOf(doc);
     QCOMPARE(state.value("paste"), QVariant(true));
     QCOMPARE(state.value("layer_editor"), QVariant(true));
