@@ -347,6 +347,39 @@ private slots:
         QCOMPARE(childIds(root), QStringList({"b", "c", "a"}));
     }
 
+    void zOrderStepUndoAndRedo_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QStringList>("edited");
+        QTest::newRow("up") << true << QStringList({"b", "a", "c"});
+        QTest::newRow("down") << false << QStringList({"a", "c", "b"});
+    }
+
+    void zOrderStepUndoAndRedo()
+    {
+        QFETCH(bool, up);
+        QFETCH(QStringList, edited);
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetSvgRoot();
+        CSVGElement* a = addSquare(doc, root, L"a", 0, 0, 10);
+        CSVGElement* b = addSquare(doc, root, L"b", 20, 0, 10);
+        CSVGElement* c = addSquare(doc, root, L"c", 40, 0, 10);
+        std::unique_ptr<CActionBase> action;
+        if (up) {
+            action = std::make_unique<CActionLayerUp>(&doc, a);
+            root->InsertChildAfter(a, b, true, true);
+        } else {
+            action = std::make_unique<CActionLayerDown>(&doc, c);
+            root->InsertChildBefore(c, b, true, true);
+        }
+        action->SaveAfterState();
+        QCOMPARE(childIds(root), edited);
+        action->Undo();
+        QCOMPARE(childIds(root), QStringList({"a", "b", "c"}));
+        action->Redo();
+        QCOMPARE(childIds(root), edited);
+    }
+
     void groupActionUndoAndRedo()
     {
         CSVGDocument doc;

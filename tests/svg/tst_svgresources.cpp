@@ -169,11 +169,16 @@ private slots:
         CSVGDocument doc;
         CSVGElement* holder =
             parseMaterial(doc, {"<g transform='translate(5,0)'><g>" + rectPath(40, 20) + "</g></g>"});
-        doc.updateSVG(holder, QStringLiteral("leaf"), {}, {}, MaterialShape, 0);
+        const QVector<STRUCT_ELEMENT_DATA> records =
+            doc.updateSVG(holder, QStringLiteral("leaf"), goods({{"s1", 3}}), {"topic"}, MaterialShape, 0);
         CSVGElement::DeleteDetachedTree(holder);
+        QCOMPARE(records.size(), 1);
         QCOMPARE(doc.GetSvgRoot()->GetChildCount(), 1);
         CSVGElement* inserted = doc.GetSvgRoot()->GetChild(0);
         QCOMPARE(inserted->GetType(), short(SVG_ELEM_PATH));
+        QCOMPARE(describe(inserted->GetGoodsList().toList()), QStringList({"s1:3"}));
+        QCOMPARE(inserted->GetTopicList(), QVector<QString>({"topic"}));
+        QCOMPARE(doc.GetSelectedList(), QList<CSVGElement*>({inserted}));
         QCOMPARE(q(inserted->GetAttribute(L"name")), QStringLiteral("leaf"));
         const QRectF box = shapeOf(inserted)->GetBoundRect();
         QVERIFY(qAbs(box.width() - 40) < 0.05 && qAbs(box.height() - 20) < 0.05);

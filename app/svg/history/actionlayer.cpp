@@ -83,7 +83,7 @@ std::wstring CActionLayerUp::Redo()
     return {};
 }
 
-void CActionLayerUp::SaveAfterState()
+void CActionLayerNeighbours::SaveAfterState()
 {
     m_pNext = m_pElement ? m_pElement->GetNextSibling() : nullptr;
     m_pPrevious = m_pElement ? m_pElement->GetPreviousSibling() : nullptr;
@@ -104,12 +104,6 @@ std::wstring CActionLayerDown::Redo()
     else
         Place(m_pNext, false, Fallback::End);
     return {};
-}
-
-void CActionLayerDown::SaveAfterState()
-{
-    m_pNext = m_pElement ? m_pElement->GetNextSibling() : nullptr;
-    m_pPrevious = m_pElement ? m_pElement->GetPreviousSibling() : nullptr;
 }
 
 CActionLayerTop::CActionLayerTop(CSVGDocument* document, CSVGElement* element)

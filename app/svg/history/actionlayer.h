@@ -35,30 +35,32 @@ private:
     CSVGElement* m_pBeforeAfterEdit = nullptr;
 };
 
-class CActionLayerUp : public CActionLayerBase
+// Up and down: both siblings around the element after the edit.
+class CActionLayerNeighbours : public CActionLayerBase
 {
 public:
-    CActionLayerUp(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element) {}
-    std::wstring Undo() override;
-    std::wstring Redo() override;
+    using CActionLayerBase::CActionLayerBase;
     void SaveAfterState() override;
 
-private:
+protected:
     CSVGElement* m_pNext = nullptr;
     CSVGElement* m_pPrevious = nullptr;
 };
 
-class CActionLayerDown : public CActionLayerBase
+class CActionLayerUp : public CActionLayerNeighbours
 {
 public:
-    CActionLayerDown(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element) {}
+    using CActionLayerNeighbours::CActionLayerNeighbours;
     std::wstring Undo() override;
     std::wstring Redo() override;
-    void SaveAfterState() override;
+};
 
-private:
-    CSVGElement* m_pNext = nullptr;
-    CSVGElement* m_pPrevious = nullptr;
+class CActionLayerDown : public CActionLayerNeighbours
+{
+public:
+    using CActionLayerNeighbours::CActionLayerNeighbours;
+    std::wstring Undo() override;
+    std::wstring Redo() override;
 };
 
 class CActionLayerTop : public CActionLayerBase
