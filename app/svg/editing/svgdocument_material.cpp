@@ -87,7 +87,9 @@ void flattenText(CSVGElement* text, TreeIds& ids)
             break;
         }
     }
-    text->RemoveAllChildren();
+    // The whole subtrees go: a line without an id would leave its content alive.
+    for (CSVGElement* child : text->TakeChildren())
+        CSVGElement::DeleteDetachedTree(child);
     text->SetText(content, true);
 }
 
