@@ -3,6 +3,7 @@
 // The document object: construction, destruction, the view reset and the
 // selection values its elements ask for.
 
+#include "actionhistory.h"
 #include "canvastile.h"
 #include "fileutil.h"
 #include "svgelementshape.h"
@@ -31,6 +32,7 @@ CSVGDocument::CSVGDocument(QObject* parent)
     m_bSizeLock = true;
     m_bClickState = true;
     m_pUndoManager = new SVGElementUndoManager(this);
+    m_actionHistory = std::make_unique<ActionHistory>();
 
     // Left-over undo snapshots of an earlier run. Without an application
     // data folder the path would be relative to the file-system root.
@@ -52,6 +54,7 @@ CSVGDocument::~CSVGDocument()
     // registries still exist.
     delete m_pPendingCommand;
     m_pPendingCommand = nullptr;
+    m_actionHistory.reset();
     if (m_pUndoManager) {
         m_pUndoManager->clear();
         delete m_pUndoManager;

@@ -27,8 +27,10 @@
 #include <QVariantHash>
 #include <QVector>
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -36,6 +38,8 @@
 #include <unordered_set>
 #include <vector>
 
+class ActionHistory;
+class CActionComposite;
 class CssRule;
 class CSVGElementShape;
 class CSVGParse;
@@ -659,6 +663,48 @@ public:
     // top-level element to the smallest side; refused for rectangles and
     // sizes that are not finite or not positive.
     void AutoSize(std::wstring id, QRectF rect, CUTSIZE size);
+    // --- XML-tree action history and pattern fills (svgdocument_fillurl.cpp) -----------
+    // The older history the document keeps beside its undo stack.
+    ActionHistory* GetActionHistory() const { return m_actionHistory.get(); }
+    // Moves the definitions of an SVG text into the design and, when it
+    // holds exactly one, fills the text under edit (else the selection)
+    // with it; recorded in the action history.
+    void ApplyFillUrl(const std::wstring& svgText);
+    // --- phrase and project insertion, resource lists (svgdocument_resources.cpp) -----
+    // Ends inline text editing and asks the worker to build the phrase.
+    void addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGElement* unusedElement = nullptr,
+                       CActionComposite* unusedComposite = nullptr);
+    // Asks the worker to build the project; an empty list reports a
+    // successful load at once.
+    void addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo, bool bEditProject,
+                        bool bDefault, CSVGElement* unusedElement = nullptr,
+                        CActionComposite* unusedComposite = nullptr);
+    // Stamps a material's goods and topic lists onto every selected element.
+    void SetSelectionMaterialNode(QVector<GoodsInfo> goods, QVector<QString> topics);
+    // Gives the attach leaves of the element with that id the goods list.
+    void SetGroupMembersValue(std::wstring id, QVector<GoodsInfo> goods);
+    // The lists of the design's leaves, the first entry per resource id
+    // (per topic) kept; the goods of hidden leaves are left out.
+    QList<GoodsInfo> getGoodsInfoList();
+    QVector<QString> getTopicInfoList();
+    QList<GoodsInfo> getParentInfoList();
+    QList<GoodsInfo> getProjectInfoList();
+    // The children, nested svg elements replaced by their own children.
+    static QList<CSVGElement*> FlattenSvgChildren(CSVGElement* element);
+    // --- the automatic cut-type pass (svgdocument_cuttype.cpp) --------------------------
+    // Visible elements of other cut types become basic cuts and flatten
+    // merges are taken apart; no undo step is recorded.
+    void SetCutType();
+    // Puts the parts of a flatten merge in its place, with their cut types
+    // from before the flatten, and deletes the emptied merge.
+    void DissolveFlattenMerge(CSVGElement* merge);
+    // --- AI image styles for inserted material (svgdocument_material.cpp) ---------------
+    // Answers the style record (its id and tag id) of an AI image style id;
+    // false when no style is known. Unset while no AI assistant is loaded.
+    using AiStyleLookup = std::function<bool(qint64 styleId, qint64& resourceId, qint64& tagId)>;
+    void SetAiStyleLookup(AiStyleLookup lookup) { m_aiStyleLookup = std::move(lookup); }
+    // Writes "aiStyleInfo" from the looked-up style of an AI-made element.
+    void WriteAiStyleInfo(CSVGElement* element, qint64 styleId);
 
 signals:
     void sig_textToolbarChange(QMap<int, QString> attrs, bool visible = true);
@@ -950,4 +996,8 @@ private:
     mutable std::mutex m_registryLock;
     // Guards m_vcStyleElements and the rules of every style element.
     mutable std::recursive_mutex m_styleLock;
+
+    // The XML-tree action history; emptied before the tree goes.
+    std::unique_ptr<ActionHistory> m_actionHistory;
+    AiStyleLookup m_aiStyleLookup;
 };

@@ -11,6 +11,9 @@
 #include "svgutil.h"
 #include "undocommandadd.h"
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <unordered_map>
 
 namespace {
@@ -84,7 +87,9 @@ void flattenText(CSVGElement* text, TreeIds& ids)
             break;
         }
     }
-    text->RemoveAllChildren();
+    // The whole subtrees go: a line without an id would leave its content alive.
+    for (CSVGElement* child : text->TakeChildren())
+        CSVGElement::DeleteDetachedTree(child);
     text->SetText(content, true);
 }
 
@@ -111,6 +116,24 @@ void CSVGDocument::ApplyBrushStyle(CSVGElement* element)
         return;
     }
     element->SetAttribute(L"ft-style", L"FM", true);
+}
+
+void CSVGDocument::WriteAiStyleInfo(CSVGElement* element, qint64 styleId)
+{
+    // Without an AI assistant to ask there is no style to record.
+    if (!m_aiStyleLookup)
+        return;
+    qint64 resourceId = 0;
+    qint64 tagId = 0;
+    if (!m_aiStyleLookup(styleId, resourceId, tagId))
+        return;
+    QJsonObject style;
+    style.insert(QStringLiteral("resource_id"), resourceId);
+    style.insert(QStringLiteral("resource_type"), QStringLiteral("AI创作"));
+    style.insert(QStringLiteral("tag_id"), tagId);
+    const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{style}).toJson(QJsonDocument::Compact));
+    element->SetAttribute(L"aiStyleInfo", text.toStdWString(), true);
+    qDebug() << "ai-style-id=============================" << text << styleId;
 }
 
 QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QString name,
@@ -219,6 +242,8 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
             if (!shape)
                 continue;
             sizeAndPlace(shape);
+            if (materialType == MaterialAiImage)
+                WriteAiStyleInfo(element, styleId);
             element->SetGoodsList(goodsInfoList);
             element->SetTopicList(topicInfo);
             adopt(element);

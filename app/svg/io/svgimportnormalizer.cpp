@@ -221,7 +221,7 @@ void SvgImportNormalizer::CutTypePaint(CSVGElement* element, const std::wstring&
     } else if (cutType == L"_ct_yw") {
         Write(element, L"stroke-width", L"1");
         Write(element, L"fill-opacity", L"0");
-        Write(element, L"stroke-opacity", L"20 10");
+        Write(element, L"stroke-dasharray", L"20 10");
     } else {
         Write(element, L"fill-opacity", L"0");
     }
@@ -274,7 +274,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     } else if (cutType == L"_ct_yw") {
         Write(group, L"stroke-width", L"1");
         Write(group, L"fill-opacity", L"0");
-        Write(group, L"stroke-opacity", L"20 10");
+        Write(group, L"stroke-dasharray", L"20 10");
     } else {
         Write(group, L"name", m_name.toStdWString());
     }
