@@ -270,7 +270,7 @@ void TestGuideOverlay::makeButtonIsQueriedAtTheFirstStage()
     window->resize(1000, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    auto* bar = window->findChild<QQuickWidget*>();
+    auto* bar = window->contentFrame()->findChild<QQuickWidget*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(bar);
     QCOMPARE(bar->status(), QQuickWidget::Ready);
     CommonManager::globalWebCommon()->changeUpperBarIndex(1);
