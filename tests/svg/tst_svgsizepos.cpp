@@ -27,26 +27,6 @@ void buildDesign(CSVGDocument& doc)
     boxAll(doc);
 }
 
-// A text placed by its transform, as the program's texts are.
-CSVGElementText* addText(CSVGDocument& doc, const std::wstring& id, float x, float y)
-{
-    CSVGElement* element = doc.CreateElement(L"text");
-    element->SetAttribute(L"id", id, false);
-    element->SetAttribute(L"font-family", L"DejaVu Sans", true);
-    element->SetAttribute(L"font-size", L"24pt", true);
-    element->SetAttribute(L"x", L"0", true);
-    element->SetAttribute(L"y", L"0", true);
-    element->SetAttribute(L"transform", CSVGMatrix(1, 0, 0, 1, x, y).ToString(), true);
-    element->SetText(L"ab", true);
-    doc.GetSvgRoot()->AppendChild(element, true, true);
-    auto* text = dynamic_cast<CSVGElementText*>(element);
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    doc.UpdateElementBound(text, true);
-    doc.RefreshElement(text);
-    return text;
-}
-
 } // namespace
 
 class TestSvgSizePos : public QObject
@@ -121,7 +101,7 @@ void TestSvgSizePos::positionMovesTheSelection()
 void TestSvgSizePos::textUnderEditMovesAtOnceAndKeepsItsSize()
 {
     CSVGDocument doc;
-    CSVGElementText* edited = addText(doc, L"t", 100, 300);
+    CSVGElementText* edited = addText(doc, L"t", L"ab", 100, 300);
     doc.ClearSelection();
     doc.AddToSelection(edited, Qt::green, true);
     doc.EnterTextEdit();
