@@ -91,6 +91,52 @@ private slots:
         QCOMPARE(doc.RenderToImage(220, 220), image);
     }
 
+    void previewPaintFollowsCutType_data()
+    {
+        QTest::addColumn<QString>("ctype");
+        QTest::addColumn<QString>("preCtype");
+        QTest::addColumn<QRgb>("outline");
+        QTest::addColumn<QRgb>("centre");
+        const QRgb red = qRgb(255, 0, 0);
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb none = qRgba(0, 0, 0, 0);
+        QTest::newRow("basic cut: fill and black line") << "_ct_jc" << "" << black << red;
+        QTest::newRow("guide: teal line, no fill") << "_ct_yd" << "" << qRgb(26, 153, 162) << none;
+        QTest::newRow("score: black line, no fill") << "_ct_ax" << "" << black << none;
+        QTest::newRow("print-cut: fill only") << "_ct_pc" << "" << red << red;
+        QTest::newRow("print-cut from pen keeps its pen") << "_ct_pc" << "_ct_hb" << qRgb(0, 0, 255) << red;
+        QTest::newRow("pen: own pen, no fill") << "_ct_hb" << "" << qRgb(0, 0, 255) << none;
+    }
+
+    void previewPaintFollowsCutType()
+    {
+        QFETCH(QString, ctype);
+        QFETCH(QString, preCtype);
+        QFETCH(QRgb, outline);
+        QFETCH(QRgb, centre);
+        CSVGDocument doc;
+        doc.NewCanvas();
+        CSVGElementShape* square = addSquare(doc, doc.GetSvgRoot(), L"s", 100, 100, 60);
+        square->SetAttribute(L"stroke", L"#0000ff", true);
+        square->SetAttribute(L"stroke-width", L"4", true);
+        square->SetAttribute(L"ctype", ctype.toStdWString(), true);
+        square->SetAttribute(L"pre-ctype", preCtype.toStdWString(), true);
+        const QImage image = doc.RenderToImage(220, 220);
+        // the square spans 44..176; its outline lies on those pixel edges
+        const QRgb inside = image.pixel(110, 110);
+        QCOMPARE(qAlpha(inside), qAlpha(centre));
+        if (qAlpha(centre) != 0)
+            QCOMPARE(inside, centre);
+        // an antialiased line of one pixel covers two rows by half
+        bool found = false;
+        for (int y = 41; y <= 47 && !found; ++y) {
+            const QRgb pixel = image.pixel(110, y);
+            found = qAlpha(pixel) >= 100 && qAbs(qRed(pixel) - qRed(outline)) < 30 &&
+                    qAbs(qGreen(pixel) - qGreen(outline)) < 30 && qAbs(qBlue(pixel) - qBlue(outline)) < 30;
+        }
+        QVERIFY(found);
+    }
+
     void refusedSizes_data()
     {
         QTest::addColumn<int>("width");
