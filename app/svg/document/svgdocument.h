@@ -104,6 +104,7 @@ struct LessBySortIndex
 //   svgdocument_arrange.cpp           quarter turns, mirrors, group and ungroup
 //   svgdocument_align.cpp             align, distribute and equal size
 //   svgdocument_sizepos.cpp           typed size and position, automatic fit
+//   svgdocument_render.cpp            rendering the design to images
 // (the reader, the import normaliser and the writer's passes live in io/,
 // the parse worker in worker/).
 //
@@ -559,6 +560,25 @@ public:
     std::wstring WriteTree();
     void FixRootNamespaces();
     void CollectUrlReferences();
+    // --- rendering to images (svgdocument_render.cpp) -----------------------------------
+    // Bounds of a rendered image: a side and the pixel count (ARGB32, 4 bytes each).
+    static constexpr int kMaxRenderSide = 16384;
+    static constexpr qint64 kMaxRenderPixels = 40000000;
+    // Whether a width x height image may be made; else false with the reason.
+    static bool CheckRenderSize(double width, double height, QString* error);
+    // SVG text drawn one user unit to one pixel at the size its root
+    // declares; a root that declares none is sized by its drawing's bounds.
+    // "jpg" draws on opaque white, any other format on transparent pixels.
+    // Null, with the reason, for a refused size.
+    static QImage RenderSvgTextToImage(const std::wstring& svgText, const std::wstring& format,
+                                       QString* error = nullptr);
+    // The visible design fitted and centred in a width x height ARGB32
+    // image, its pens and fills chosen by cut type; null, with the reason,
+    // for a refused size.
+    QImage RenderToImage(int width, int height, QString* error = nullptr);
+    // The design written as a "png" or "jpg" file; false, with the reason,
+    // when it cannot be rendered or written (an existing file is kept then).
+    bool SaveAsImage(const QString& path, const std::wstring& format, QString* error = nullptr);
     // --- parse worker (svgdocument_worker.cpp) ------------------------------------------
     CSVGParse* GetParser() const { return m_pParser; }
     QThread* GetParseThread() const { return m_pParseThread; }

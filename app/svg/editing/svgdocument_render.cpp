@@ -1,0 +1,307 @@
+#include "svgdocument.h"
+
+// Rendering designs into images outside the canvas: SVG text at the size it
+// declares (for PNG and JPG files) and the live design fitted into a
+// requested size with pens chosen by cut type (previews and thumbnails).
+
+#include "svgelementimage.h"
+#include "svgelementmerge.h"
+#include "svgelementshape.h"
+#include "svgelementtext.h"
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isHidden(const CSVGElement* element)
+{
+    const std::wstring visibility = element->GetAttribute(L"visibility");
+    return visibility == L"hidden" || visibility == L"none";
+}
+
+// The visible shape leaves, merges of kind 6 and 7 opened.
+QList<CSVGElementShape*> visibleLeaves(CSVGElement* root)
+{
+    QList<CSVGElementShape*> out;
+    if (!root)
+        return out;
+    for (CSVGElement* leaf : root->GetShapeLeavesOpenMerges()) {
+        if (leaf == root || !leaf->IsShape() || isHidden(leaf))
+            continue;
+        if (auto* shape = dynamic_cast<CSVGElementShape*>(leaf))
+            out.append(shape);
+    }
+    return out;
+}
+
+QPainterPath boundsPath(CSVGElementShape* leaf)
+{
+    if (leaf->GetType() == SVG_ELEM_MERGE) {
+        if (auto* merge = dynamic_cast<CSVGElementMerge*>(leaf)) {
+            merge->SetAuxFlag(false);
+            return merge->GetOutlinePath();
+        }
+    }
+    return leaf->GetPainterPath();
+}
+
+// The united bounds of the leaves' outlines; empty when none has one.
+QRectF unitedBounds(const QList<CSVGElementShape*>& leaves)
+{
+    QRectF bounds;
+    for (CSVGElementShape* leaf : leaves) {
+        const QRectF r = boundsPath(leaf).boundingRect();
+        if (r.isNull())
+            continue;
+        bounds = bounds.isNull() ? r : bounds.united(r);
+    }
+    return bounds;
+}
+
+// A declared size as the whole number it starts as; "%" past the first
+// character counts as none.
+int declaredSize(const std::wstring& value)
+{
+    const QString text = QString::fromStdWString(value);
+    if (text.indexOf(QLatin1Char('%')) > 0)
+        return 0;
+    return text.toInt();
+}
+
+QImage blankImage(int width, int height, bool white)
+{
+    QImage image(width, height, white ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    if (!image.isNull())
+        image.fill(white ? QColor(Qt::white) : QColor(255, 255, 255, 0));
+    return image;
+}
+
+struct LeafPaint
+{
+    QBrush brush;
+    QPen pen;
+};
+
+// The brush and outline pen of a leaf in a preview, by its cut type.
+LeafPaint leafPaint(CSVGElementShape* leaf, double zoom)
+{
+    const std::wstring ctype = leaf->GetAttribute(L"ctype");
+    const bool isText = leaf->GetType() == SVG_ELEM_TEXT;
+    QPen pen = leaf->GetPen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::SquareCap);
+    const QColor black(0, 0, 0);
+    LeafPaint paint{Qt::NoBrush, pen};
+    if (ctype == L"_ct_hb" || ctype == L"_ct_vav")
+        return paint;
+    if (ctype == L"_ct_ck" || ctype == L"_ct_yw" || ctype == L"_ct_kh") {
+        QVector<qreal> dashes = pen.dashPattern();
+        if (!dashes.isEmpty() && std::isfinite(zoom) && zoom > 0) {
+            for (qreal& dash : dashes)
+                dash /= zoom;
+            paint.pen.setDashPattern(dashes);
+        }
+        paint.pen.setColor(black);
+        paint.pen.setWidthF(1);
+        return paint;
+    }
+    if (ctype == L"_ct_yd") {
+        paint.pen = QPen(QColor(26, 153, 162));
+        paint.pen.setWidthF(1);
+        return paint;
+    }
+    if (ctype == L"_ct_ax" || ctype == L"_ct_dk") {
+        paint.pen.setColor(black);
+        paint.pen.setWidthF(ctype == L"_ct_ax" ? 2 : (isText ? 0.1 : 1));
+        return paint;
+    }
+    paint.brush = leaf->GetBrush();
+    if (ctype == L"_ct_pc") {
+        auto* text = isText ? dynamic_cast<CSVGElementText*>(leaf) : nullptr;
+        if (text && text->UsesSvgFont()) {
+            paint.pen.setColor(QColor(QString::fromStdWString(leaf->GetAttribute(L"fill"))));
+            paint.pen.setWidthF(1);
+            paint.brush = Qt::NoBrush;
+        } else if (leaf->GetAttribute(L"pre-ctype") != L"_ct_hb") {
+            paint.pen = Qt::NoPen;
+        }
+        return paint;
+    }
+    paint.pen.setColor(black);
+    paint.pen.setWidthF(isText ? 0.1 : 1);
+    return paint;
+}
+
+} // namespace
+
+bool CSVGDocument::CheckRenderSize(double width, double height, QString* error)
+{
+    QString reason;
+    if (!std::isfinite(width) || !std::isfinite(height))
+        reason = QStringLiteral("The image size is not a number.");
+    else if (width < 1 || height < 1)
+        reason = QStringLiteral("The image size %1 x %2 is too small.").arg(width).arg(height);
+    else if (width > kMaxRenderSide || height > kMaxRenderSide || width * height > double(kMaxRenderPixels))
+        reason = QStringLiteral("The image size %1 x %2 is too large (at most %3 pixels a side and %4 pixels).")
+                     .arg(width)
+                     .arg(height)
+                     .arg(kMaxRenderSide)
+                     .arg(kMaxRenderPixels);
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QImage CSVGDocument::RenderSvgTextToImage(const std::wstring& svgText, const std::wstring& format, QString* error)
+{
+    const bool white = format == L"jpg";
+    CSVGDocument scratch(nullptr);
+    if (!scratch.NewCanvasRoot4(svgText, QString()) || !scratch.m_pSvgRoot)
+        return blankImage(20, 20, white);
+    CSVGElement* root = scratch.m_pSvgRoot;
+    double width = declaredSize(root->GetAttribute(L"width"));
+    double height = declaredSize(root->GetAttribute(L"height"));
+    if (width <= 1 || height <= 1) {
+        const QStringList parts = QString::fromStdWString(root->GetAttribute(L"viewBox"))
+                                      .replace(QLatin1Char(';'), QLatin1Char(' '))
+                                      .replace(QLatin1Char(','), QLatin1Char(' '))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 4) {
+            width = parts[2].toInt();
+            height = parts[3].toInt();
+        }
+    }
+    CSVGMatrix matrix;
+    const bool undeclared = root->GetAttribute(L"width").empty() && root->GetAttribute(L"height").empty() &&
+                            root->GetAttribute(L"viewBox").empty();
+    if (undeclared) {
+        // Sized by the drawing, with room for half of the widest outline.
+        const QList<CSVGElementShape*> leaves = visibleLeaves(root);
+        QRectF bounds = unitedBounds(leaves);
+        if (bounds.isNull())
+            return blankImage(20, 20, white);
+        double margin = 0;
+        for (CSVGElementShape* leaf : leaves) {
+            const QPen& pen = leaf->GetPen();
+            if (pen.style() != Qt::NoPen && std::isfinite(pen.widthF()))
+                margin = std::max(margin, pen.widthF() / 2);
+        }
+        margin = std::min(margin, 1000.0);
+        bounds.adjust(-margin, -margin, margin, margin);
+        const double left = std::floor(bounds.left());
+        const double top = std::floor(bounds.top());
+        width = std::ceil(bounds.right()) - left;
+        height = std::ceil(bounds.bottom()) - top;
+        if (!CheckRenderSize(width, height, error))
+            return QImage();
+        matrix = CSVGMatrix(1, 0, 0, 1, float(-left), float(-top));
+    } else if (!CheckRenderSize(width, height, error)) {
+        return QImage();
+    }
+    QImage image = blankImage(int(width), int(height), white);
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("Out of memory for a %1 x %2 image.").arg(width).arg(height);
+        return image;
+    }
+    QPainter painter(&image);
+    scratch.RenumberIfNeeded();
+    scratch.DrawRootShapes(&painter, &matrix);
+    return image;
+}
+
+QImage CSVGDocument::RenderToImage(int width, int height, QString* error)
+{
+    if (!CheckRenderSize(width, height, error))
+        return QImage();
+    QImage image = blankImage(width, height, false);
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("Out of memory for a %1 x %2 image.").arg(width).arg(height);
+        return image;
+    }
+    const QList<CSVGElementShape*> leaves = visibleLeaves(m_pSvgRoot);
+    QRectF r = unitedBounds(leaves);
+    if (r.isNull() || !std::isfinite(r.width()) || !std::isfinite(r.height()))
+        return image;
+    r.adjust(-20, -20, 20, 20);
+
+    double sx = 0;
+    double sy = 0;
+    if (width > r.width() && height > r.height()) {
+        sx = sy = r.width() >= r.height() ? width / r.width() : height / r.height();
+    } else {
+        const double m = std::max(r.width(), r.height());
+        sx = width / m;
+        sy = height / m;
+    }
+    const QTransform t = QTransform::fromTranslate(-r.left(), -r.top()) * QTransform::fromScale(sx, sy) *
+                         QTransform::fromTranslate((width - r.width() * sx) / 2, (height - r.height() * sy) / 2);
+
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(t);
+    for (CSVGElementShape* leaf : leaves) {
+        const short type = leaf->GetType();
+        if (type == SVG_ELEM_LINE) {
+            painter.setPen(leafPaint(leaf, m_dScale).pen);
+            painter.drawLine(int(leaf->GetAttributeNumber(L"x1")), int(leaf->GetAttributeNumber(L"y1")),
+                             int(leaf->GetAttributeNumber(L"x2")), int(leaf->GetAttributeNumber(L"y2")));
+            continue;
+        }
+        if (type == SVG_ELEM_IMAGE) {
+            if (auto* picture = dynamic_cast<CSVGElementImage*>(leaf)) {
+                painter.setTransform(leaf->GetTotalTransform() * t);
+                painter.drawImage(0, 0, picture->GetImage());
+                painter.setTransform(t);
+            }
+            continue;
+        }
+        // Fill under the fitting, outline in device pixels.
+        const QPainterPath path = leaf->GetPainterPath();
+        const LeafPaint paint = leafPaint(leaf, m_dScale);
+        painter.fillPath(path, paint.brush);
+        painter.resetTransform();
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(paint.pen);
+        painter.drawPath(t.map(path));
+        painter.setTransform(t);
+    }
+    return image;
+}
+
+bool CSVGDocument::SaveAsImage(const QString& path, const std::wstring& format, QString* error)
+{
+    if (format != L"png" && format != L"jpg") {
+        if (error)
+            *error = QStringLiteral("Unsupported image format \"%1\".").arg(QString::fromStdWString(format));
+        return false;
+    }
+    const QImage image = RenderSvgTextToImage(GetSvgText(), format, error);
+    if (image.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QImageWriter writer(&file, format == L"jpg" ? "jpg" : "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString());
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
