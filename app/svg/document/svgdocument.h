@@ -465,6 +465,20 @@ public:
     QList<STRUCT_ELEMENT_DATA> GetRootElementData();
     static QStringList PathToCommandList(const QPainterPath& path);
 
+    // --- make checks against the machine family, mat and sheet (svgdocument_platefit.cpp)
+    // True when no visible leaf uses a process the machine family cannot make.
+    bool AreCutTypesSupported();
+    // The usable size (cm, two decimals) of the area the first shown leaf
+    // exceeds; (0, 0) when everything fits, (-1, -1) when that area has no
+    // room at all.
+    QPointF CheckPlateFit();
+    // Whether a shown leaf of element is a flatten merge or a print-then-cut.
+    static bool IsPrintThenCutLeaf(CSVGElement* element);
+    // Display names of the special processes in use (T8 only), first-seen order.
+    QStringList GetProcessTypeTexts();
+    // Whether any element under the root is a guide, hidden ones included.
+    bool HasYdCutType();
+
     // --- canvas gestures (svgdocument_gestures.cpp, _resize.cpp, _rotate.cpp) --------------
     // Pointer handlers take view pixels and return the cursor code for the
     // view: 0 arrow, 4 a handle without direction, 6 over or moving the

@@ -4,9 +4,14 @@
 #include "svgelement.h"
 
 #include "common.h"
+#include "platearea.h"
 #include "svgelementshape.h"
 #include <QTransform>
 #include <algorithm>
+
+using platearea::printArea;
+using platearea::round2;
+using platearea::workArea;
 
 namespace {
 
@@ -24,19 +29,6 @@ bool isMergeOf(const CSVGElement* element, int a, int b)
 CSVGElementShape* asShape(CSVGElement* element)
 {
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
-}
-
-// Rounded to two decimals through the two-decimal text form.
-double round2(double value)
-{
-    return QString::number(value, 'f', 2).toDouble();
-}
-
-// Width and height of a mat or paper after both margin holders.
-QSizeF workArea(double width, double height, const QRectF& margins1, const QRectF& margins2)
-{
-    return QSizeF(width - margins1.x() - margins1.width() - margins2.x() - margins2.width(),
-                  height - margins1.y() - margins1.height() - margins2.y() - margins2.height());
 }
 
 // Whether the "ctype" of a leaf of the record matches, in document order;
@@ -64,29 +56,6 @@ const QStringList& specialToolCutTypes()
                                    QStringLiteral("_ct_ax"), QStringLiteral("_ct_yw"), QStringLiteral("_ct_kh"),
                                    QStringLiteral("_ct_vav")};
     return types;
-}
-
-// The area a print-then-cut leaf may use: on T8 a paper size, elsewhere the
-// paper's work area.
-QSizeF printArea(Common* common)
-{
-    const STRUCT_PAPER_DATA paper = common->getDefaultPaperData();
-    const STRUCT_BASE_PLATE_DATA mat = common->getDefaultPlateData();
-    if (!common->currentMachineIsT8())
-        return workArea(paper.width, paper.height, paper.markInsets, paper.workInsets);
-    if (mat.plateType != QLatin1String("General")) {
-        ADAPTER_SIZES_DATA kept;
-        for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
-            if (size.width >= kept.width && size.height >= kept.height)
-                kept = size;
-        }
-        return QSizeF(kept.width, kept.height);
-    }
-    for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
-        if (size.name == mat.sizeName)
-            return QSizeF(size.width, size.height);
-    }
-    return QSizeF(0, 0);
 }
 
 // The work area of the mat that the cut type needs.
@@ -122,6 +91,38 @@ QSizeF matArea(Common* common, const QString& cutType)
 }
 
 } // namespace
+
+double platearea::round2(double value)
+{
+    return QString::number(value, 'f', 2).toDouble();
+}
+
+QSizeF platearea::workArea(double width, double height, const QRectF& margins1, const QRectF& margins2)
+{
+    return QSizeF(width - margins1.x() - margins1.width() - margins2.x() - margins2.width(),
+                  height - margins1.y() - margins1.height() - margins2.y() - margins2.height());
+}
+
+QSizeF platearea::printArea(Common* common)
+{
+    const STRUCT_PAPER_DATA paper = common->getDefaultPaperData();
+    const STRUCT_BASE_PLATE_DATA mat = common->getDefaultPlateData();
+    if (!common->currentMachineIsT8())
+        return workArea(paper.width, paper.height, paper.markInsets, paper.workInsets);
+    if (mat.plateType != QLatin1String("General")) {
+        ADAPTER_SIZES_DATA kept;
+        for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
+            if (size.width >= kept.width && size.height >= kept.height)
+                kept = size;
+        }
+        return QSizeF(kept.width, kept.height);
+    }
+    for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
+        if (size.name == mat.sizeName)
+            return QSizeF(size.width, size.height);
+    }
+    return QSizeF(0, 0);
+}
 
 QStringList CSVGElement::CollectLeafCutTypes()
 {
@@ -190,7 +191,7 @@ bool CSVGElement::IsOversizeWalkRoot(const CSVGElement* element)
     return OversizeWalkEnters(element) || t == SVG_ELEM_SVG || t == SVG_ELEM_SYMBOL || t == SVG_ELEM_A;
 }
 
-std::optional<QString> CSVGElement::OversizeOfLeaf(CSVGElement* leaf, Common* common)
+std::optional<QPainterPath> platearea::leafMakeOutline(CSVGElement* leaf)
 {
     const std::wstring ctype = leaf->GetAttribute(L"ctype");
     if (isHidden(leaf->GetAttribute(L"visibility")))
@@ -215,24 +216,36 @@ std::optional<QString> CSVGElement::OversizeOfLeaf(CSVGElement* leaf, Common* co
     }
     if (shape->GetRotateAngle() != 0)
         outline = shape->RotationTransform(-shape->GetRotateAngle()).map(outline);
+    return outline;
+}
+
+QString platearea::leafProcess(CSVGElement* leaf)
+{
+    if (!isMergeOf(leaf, 6, 6))
+        return QString::fromStdWString(leaf->GetAttribute(L"ctype"));
+    const QStringList types = leaf->CollectLeafCutTypes();
+    if (types.contains(QStringLiteral("_ct_pc")))
+        return QStringLiteral("_ct_pc");
+    if (std::any_of(types.begin(), types.end(), [](const QString& t) { return specialToolCutTypes().contains(t); }))
+        return QStringLiteral("_ct_dk");
+    return QStringLiteral("_ct_jc");
+}
+
+std::optional<QString> CSVGElement::OversizeOfLeaf(CSVGElement* leaf, Common* common)
+{
+    const std::optional<QPainterPath> made = platearea::leafMakeOutline(leaf);
+    if (!made)
+        return std::nullopt;
+    const QPainterPath& outline = *made;
     QRectF bound = outline.boundingRect();
 
     const bool printCut = HasPrintCutLeaf(leaf);
-    QString cutType = QString::fromStdWString(ctype);
+    QString cutType = QString::fromStdWString(leaf->GetAttribute(L"ctype"));
     QSizeF area;
     if (printCut) {
         area = printArea(common);
     } else {
-        if (isMergeOf(leaf, 6, 6)) {
-            const QStringList types = leaf->CollectLeafCutTypes();
-            if (types.contains(QStringLiteral("_ct_pc")))
-                cutType = QStringLiteral("_ct_pc");
-            else if (std::any_of(types.begin(), types.end(),
-                                 [](const QString& t) { return specialToolCutTypes().contains(t); }))
-                cutType = QStringLiteral("_ct_dk");
-            else
-                cutType = QStringLiteral("_ct_jc");
-        }
+        cutType = platearea::leafProcess(leaf);
         area = matArea(common, cutType);
     }
 
