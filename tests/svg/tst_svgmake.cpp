@@ -340,6 +340,12 @@ void TestSvgMake::cardDefaultMatServesBasicCuts()
     QCOMPARE(doc.GetSvgRoot()->GetOversizeCutType(), QString("_ct_jc"));
     Common::Instance()->setBasePlateData({mat("Card", 10, 10), mat("None", 100, 100)});
     QCOMPARE(doc.GetSvgRoot()->GetOversizeCutType(), QString());
+
+    // without a cut type the leaf is measured and reported as a basic cut,
+    // never as the empty answer that means "fits"
+    Common::Instance()->setBasePlateData({mat("Card", 10, 10, true), mat("None", 100, 100)});
+    rect->SetAttribute(L"ctype", L"", true);
+    QCOMPARE(doc.GetSvgRoot()->GetOversizeCutType(), QString("_ct_jc"));
 }
 
 void TestSvgMake::printCutUsesThePaperWorkArea()

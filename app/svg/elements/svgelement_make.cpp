@@ -264,8 +264,13 @@ std::optional<QString> CSVGElement::OversizeOfLeaf(CSVGElement* leaf, Common* co
         width = round2(bound.width() / 28.35);
         height = round2(bound.height() / 28.35);
     }
-    if (width > areaWidth || height > areaHeight)
-        return printCut ? QStringLiteral("_ct_pc") : cutType;
+    if (width > areaWidth || height > areaHeight) {
+        if (printCut)
+            return QStringLiteral("_ct_pc");
+        // A leaf without a cut type is measured as a basic cut; answering
+        // its empty type would read as "everything fits".
+        return cutType.isEmpty() ? QStringLiteral("_ct_jc") : cutType;
+    }
     return std::nullopt;
 }
 
