@@ -196,6 +196,9 @@ public:
     // Takes the element (and the shape children of group-like elements)
     // out of every tile it was entered in.
     void DetachElementImages(CSVGElement* element);
+    // Takes the element out of its parent, the selection and the canvas tiles
+    // (the caller keeps it); the element layer is redrawn.
+    void TakeOutOfCanvas(CSVGElement* element);
 
     // --- factory -------------------------------------------------------------------
     // A new detached element owned by the caller; null for an empty tag.

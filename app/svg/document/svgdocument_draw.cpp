@@ -511,6 +511,14 @@ void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
     m_hashElementTiles.erase(it);
 }
 
+void CSVGDocument::TakeOutOfCanvas(CSVGElement* element)
+{
+    RemoveFromSelection(element);
+    InvalidateElementLayer();
+    DetachElementImages(element);
+    element->Detach(true);
+}
+
 void CSVGDocument::DetachElementImages(CSVGElement* element)
 {
     if (!element)

@@ -26,12 +26,10 @@ std::wstring CActionAdd::Undo()
     LogStep("CActionAdd", "Undo");
     if (!m_pElement || GetHeldElement())
         return {};
-    if (m_pDocument) {
-        m_pDocument->RemoveFromSelection(m_pElement);
-        m_pDocument->InvalidateElementLayer();
-        m_pDocument->DetachElementImages(m_pElement);
-    }
-    m_pElement->Detach(true);
+    if (m_pDocument)
+        m_pDocument->TakeOutOfCanvas(m_pElement);
+    else
+        m_pElement->Detach(true);
     Hold(m_pElement);
     return {};
 }

@@ -51,12 +51,10 @@ void UndoCommandAdd::undo()
 {
     if (!m_pElement)
         return;
-    if (m_pDocument) {
-        m_pDocument->RemoveFromSelection(m_pElement);
-        m_pDocument->InvalidateElementLayer();
-        m_pDocument->DetachElementImages(m_pElement);
-    }
-    m_pElement->Detach(true);
+    if (m_pDocument)
+        m_pDocument->TakeOutOfCanvas(m_pElement);
+    else
+        m_pElement->Detach(true);
     Hold(m_pElement);
 }
 
