@@ -347,7 +347,10 @@ void TestSvgMerge::emptyResultWarnsOnceAndChangesNothing()
     const QString before = written(doc);
     const int stepsBefore = doc.GetUndoManager()->count();
     QSignalSpy warnings(&doc, &CSVGDocument::sig_showWarnContent);
-    QSignalSpy results(doc.GetParser(), &CSVGParse::sig_layerMergeResult);
+    // Results as the GUI thread receives them, in the order sent.
+    QVector<UndoCommandComposite*> results;
+    QObject::connect(doc.GetParser(), &CSVGParse::sig_layerMergeResult, &doc,
+                     [&results](UndoCommandComposite* composite) { results.append(composite); });
 
     emit doc.sig_layerMerge(doc.GetSelectedElements(), new UndoCommandComposite(&doc), MERGE_TYPE(mergeType));
     QVERIFY(warnings.wait(5000));
@@ -358,10 +361,10 @@ void TestSvgMerge::emptyResultWarnsOnceAndChangesNothing()
 
     // A request that builds nothing comes back after it: had the failed one
     // sent anything, it would have arrived first.
-    QSignalSpy applied(&doc, &CSVGDocument::sig_svgRootElement);
-    emit doc.sig_layerMerge({}, new UndoCommandComposite(&doc), MERGE_TYPE(0));
-    QVERIFY(applied.wait(5000));
-    QCOMPARE(results.count(), 1);
+    auto* followUp = new UndoCommandComposite(&doc);
+    emit doc.sig_layerMerge({}, followUp, MERGE_TYPE(0));
+    QTRY_VERIFY_WITH_TIMEOUT(results.contains(followUp), 5000);
+    QCOMPARE(results, QVector<UndoCommandComposite*>{followUp});
     QCOMPARE(warnings.count(), 1);
     QCOMPARE(written(doc), before);
 }

@@ -3,6 +3,7 @@
 // Layer merges: the request, the rules every mode shares and the end of
 // the request. The modes themselves live in the other svgparse_merge files.
 
+#include "svgelementdistort.h"
 #include "svgelementmerge.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
@@ -183,11 +184,5 @@ QPainterPath CSVGParse::XorPathRange(const QList<QPainterPath>& paths, int first
 
 QPainterPath CSVGParse::BezierCurvesToPath(const std::vector<FitCurves::BezierCurve>& curves)
 {
-    QPainterPath path;
-    if (curves.empty())
-        return path;
-    path.moveTo(curves.front().p0.x, curves.front().p0.y);
-    for (const FitCurves::BezierCurve& curve : curves)
-        path.cubicTo(curve.p1.x, curve.p1.y, curve.p2.x, curve.p2.y, curve.p3.x, curve.p3.y);
-    return path;
+    return CSVGElementDistort::CurvesToPath(curves);
 }
