@@ -213,6 +213,8 @@ void TestSvgWorker::layerResultOfDeletedSourceIsDropped()
     CSVGDocument doc;
     QVERIFY(doc.NewCanvasRoot4(w(svg(QStringLiteral("<rect width='30' height='10'/>"))), QString()));
     CSVGElement* source = doc.GetSvgRoot()->GetShapeLeavesNoMerges().first();
+    // The result is handed in here, not computed: the worker stays out.
+    QObject::disconnect(&doc, &CSVGDocument::sig_layerMerge, doc.GetParser(), &CSVGParse::slot_layerMerge);
     auto* composite = new UndoCommandComposite(&doc);
     emit doc.sig_layerMerge({source}, composite, MERGE_UNIFIED);
     if (deleteSource) {

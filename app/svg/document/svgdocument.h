@@ -735,6 +735,28 @@ public:
     // Puts the parts of a flatten merge in its place, with their cut types
     // from before the flatten, and deletes the emptied merge.
     void DissolveFlattenMerge(CSVGElement* merge);
+    // --- boolean layer operations (svgdocument_boolean.cpp) ----------------------------
+    // Requests: each hands a copy of the selection with a new, empty undo
+    // composite to the parse worker, which sends it back filled
+    // (slot_layerMergeResult pushes it) or warns and drops it.
+    void layerWeld();
+    void layerUnified();
+    void layerSub();
+    void layerIntersect();
+    void layerDifference();
+    void layerAttach();
+    void layerFlat();
+    void layerMerge();
+    // Take-aparts: the selected merges of the operation's merge type are
+    // dissolved in one undo step (pushed even when none is selected).
+    void layerUndoUnified();
+    void layerUndoSub();
+    void layerUndoIntersect();
+    void layerUndoDifference();
+    void layerUnAttach();
+    // Also gives each part back the cut type it had before the flatten
+    // ("_ct_pc" when none was kept).
+    void layerUnFlat();
     // --- AI image styles for inserted material (svgdocument_material.cpp) ---------------
     // Answers the style record (its id and tag id) of an AI image style id;
     // false when no style is known. Unset while no AI assistant is loaded.
@@ -965,6 +987,10 @@ private:
     // Remembers the sources of a layer request, so a result whose sources
     // are gone by the time it arrives is dropped.
     void TrackLayerRequest(const QVector<CSVGElement*>& sources, UndoCommandComposite* composite);
+    // Sends the selection to the worker for a layer merge of the type.
+    void RequestLayerMerge(MERGE_TYPE mergeType);
+    // Dissolves the selected merges of the type in one undo step.
+    void TakeApartMerges(MERGE_TYPE mergeType);
     bool IsLayerResultStale(UndoCommandComposite* composite, CSVGElement* element);
     // True when the worker had handed it over (it is the document's now).
     bool TakeResult(CSVGElement* element);

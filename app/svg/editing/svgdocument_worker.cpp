@@ -92,6 +92,7 @@ void CSVGDocument::StartParseThread()
             TrackLayerRequest(sources, composite);
         },
         Qt::DirectConnection);
+    connect(this, &CSVGDocument::sig_layerMerge, m_pParser, &CSVGParse::slot_layerMerge);
     connect(
         this, &CSVGDocument::sig_layerDistort, this,
         [this](QVector<CSVGElement*> sources, UndoCommandComposite* composite, QVariantMap) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "nodejson.h"
+#include "fitcurves.h"
 #include "svgdocument.h"
 #include "svglimits.h"
+#include "svgmergetype.h"
+#include <QList>
 #include <QObject>
 #include <QPainterPath>
 #include <QString>
@@ -67,6 +70,21 @@ public:
     // The parent angle plus the node angle in [0, 360).
     static float NormalizedAngle(float parentAngle, double nodeAngle);
 
+    // --- layer merges (svgparse_merge*.cpp) ---
+    // The area covered an odd number of times by the paths (empty for none),
+    // combined in halves; the same as the merge element's own difference.
+    static QPainterPath XorPaths(const QList<QPainterPath>& paths);
+    static QPainterPath XorPathRange(const QList<QPainterPath>& paths, int first, int last);
+    // One path through the cubics as one joined chain: it starts at the
+    // first curve's start point; the later start points are not used.
+    static QPainterPath BezierCurvesToPath(const std::vector<FitCurves::BezierCurve>& curves);
+    // The outline sources of a selection: groups, distort groups and attach
+    // or flatten merges give their outline leaves, other shapes themselves;
+    // null entries and non-shapes are skipped. An element may occur twice.
+    static QList<CSVGElement*> MergeOutlineSources(const QVector<CSVGElement*>& selection);
+    // Hidden: "visibility" is "hidden" or "none".
+    static bool IsHiddenElement(CSVGElement* element);
+
 signals:
     // pParentElement is null when the text was refused (nested too deep,
     // too many elements, too long).
@@ -96,6 +114,14 @@ public slots:
                            bool bDefault);
     // A new g holding the elements of the nodes.
     void slot_parsePhrase(QVector<QSharedPointer<Node_JSON>> datas);
+    // Combines the selection by the merge type into commands in the
+    // composite and sends it back with sig_layerMergeResult (empty for a type
+    // that builds nothing). When the operation has no result it warns with
+    // sig_showWarnContent instead and deletes the composite. The selected
+    // elements are only read; what the commands do happens when the document
+    // pushes the composite.
+    void slot_layerMerge(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
+                         MERGE_TYPE mergeType);
 
 private:
     // The pause after each result.
@@ -109,6 +135,42 @@ private:
     // request, like groups nested too deep) when it is spent.
     bool TakeNodeBudget();
     void ResetNodeBudget();
+
+    // --- layer merges: one function per mode group; each answers false when
+    // it took the failure path (FailMerge), true when the composite goes back.
+    // Unify, subtract, intersect, difference (svgparse_merge.cpp).
+    bool LayerMergeOutline(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite,
+                           MERGE_TYPE mergeType);
+    // Attach (6), flatten (7), weld (1), merge into paths (8).
+    bool LayerMergeAttach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    bool LayerMergeFlatten(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    bool LayerMergeWeld(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+    bool LayerMergeElements(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
+
+    // The rules all modes share (svgparse_merge_common.cpp).
+    // The visible ones among the sources, in order.
+    static QList<CSVGElement*> VisibleSources(const QList<CSVGElement*>& sources);
+    // The path a source gives: distorted, else curved, else its outline.
+    static QPainterPath SourcePath(CSVGElement* source);
+    // Whether a result takes over the attribute from its style source; the
+    // attach list leaves out the cut type.
+    static bool IsMergeStyleAttribute(const std::wstring& name, bool withCutType);
+    // Sets the style-list attributes the source keeps on the result, with
+    // notify; nothing without a source.
+    static void CopyMergeStyle(CSVGElement* source, CSVGElement* result, bool withCutType = true);
+    // Gives the result the path as outline, its box as bound rect, rotation
+    // centre and rect attributes, a fresh id by its tag and the translated
+    // name key.
+    void FinishMergeResult(CSVGElement* result, const QPainterPath& path, const char* nameKey);
+    // Adds the command that puts result where selection entry 0 was (at the
+    // end of the root for an empty selection) and moves the selection into
+    // it; without a parent the result is deleted and no command added.
+    void PlaceMergeResult(CSVGElement* result, const QVector<CSVGElement*>& selection,
+                          UndoCommandComposite* composite);
+    // The failure path: one "cut_group_noresult" warning, the composite deleted.
+    void FailMerge(UndoCommandComposite* composite);
+    // The end of a request that did not fail: the composite goes back.
+    void SendMergeResult(UndoCommandComposite* composite);
 
     CSVGDocument* m_document = nullptr;
     std::atomic<UndoCommandComposite*> m_pendingDistortCommand{nullptr};

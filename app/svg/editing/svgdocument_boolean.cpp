@@ -1,0 +1,152 @@
+#include "svgdocument.h"
+
+// Boolean layer operations: the requests that hand the selection to the
+// parse worker, and the take-aparts that dissolve merges in one undo step.
+
+#include "svgelementshape.h"
+#include "svgelementundomanager.h"
+#include "svgparse.h"
+#include "undocommandattr.h"
+#include "undocommandcomposite.h"
+#include "undocommanungroup.h"
+#include <QDebug>
+
+// --- requests ------------------------------------------------------------------------
+
+void CSVGDocument::RequestLayerMerge(MERGE_TYPE mergeType)
+{
+    const QVector<CSVGElement*> selection = m_listSelected.toVector();
+    // Outlines are built here, so the worker only reads what it is sent.
+    for (CSVGElement* source : CSVGParse::MergeOutlineSources(selection)) {
+        if (auto* shape = dynamic_cast<CSVGElementShape*>(source))
+            shape->GetPainterPath();
+    }
+    emit sig_layerMerge(selection, new UndoCommandComposite(this), mergeType);
+}
+
+void CSVGDocument::layerWeld()
+{
+    qDebug() << "合并操作：元素焊接";
+    RequestLayerMerge(MERGE_WELD);
+}
+
+void CSVGDocument::layerUnified()
+{
+    qDebug() << "合并操作：元素统一";
+    RequestLayerMerge(MERGE_UNIFIED);
+}
+
+void CSVGDocument::layerSub()
+{
+    qDebug() << "合并操作：元素相减";
+    RequestLayerMerge(MERGE_SUB);
+}
+
+void CSVGDocument::layerIntersect()
+{
+    qDebug() << "合并操作：元素交集";
+    RequestLayerMerge(MERGE_INTERSECT);
+}
+
+void CSVGDocument::layerDifference()
+{
+    qDebug() << "合并操作：元素差集";
+    RequestLayerMerge(MERGE_DIFFERENCE);
+}
+
+void CSVGDocument::layerAttach()
+{
+    qDebug() << "元素操作：" << "元素附上";
+    RequestLayerMerge(MERGE_ATTACH);
+}
+
+void CSVGDocument::layerFlat()
+{
+    qDebug() << "元素操作：" << "元素压平";
+    RequestLayerMerge(MERGE_FLAT);
+}
+
+void CSVGDocument::layerMerge()
+{
+    qDebug() << "元素操作：" << "合并元素";
+    RequestLayerMerge(MERGE_MERGE);
+}
+
+// --- take-aparts ---------------------------------------------------------------------
+
+void CSVGDocument::TakeApartMerges(MERGE_TYPE mergeType)
+{
+    auto* composite = new UndoCommandComposite(this);
+    const QList<CSVGElement*> selected = m_listSelected;
+    ClearSelection();
+    for (auto it = selected.crbegin(); it != selected.crend(); ++it) {
+        CSVGElement* element = *it;
+        if (!element || element->GetType() != SVG_ELEM_MERGE || element->GetMergeType() != mergeType)
+            continue;
+        if (mergeType == MERGE_ATTACH || mergeType == MERGE_FLAT)
+            composite->addCommand(new UndoCommanUnGroup(this, element));
+        else
+            composite->addCommand(new UndoCommanUnMerge(this, element));
+        if (mergeType != MERGE_FLAT)
+            continue;
+        // The parts get back the cut type they had before the flatten.
+        const std::vector<CSVGElement*> children = element->GetChildren();
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            if (!*child || !(*child)->IsShape())
+                continue;
+            for (CSVGElement* leaf : (*child)->GetShapeLeaves()) {
+                if (!leaf || (leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == MERGE_FLAT))
+                    continue;
+                const std::wstring before = leaf->GetAttribute(L"pre-ctype");
+                composite->addCommand(
+                    new UndoCommandAttr(this, leaf, L"ctype", before.empty() ? L"_ct_pc" : before, true));
+            }
+        }
+    }
+    if (m_pUndoManager)
+        m_pUndoManager->push(composite);
+    else
+        delete composite;
+    RenumberElements();
+    InvalidateElementLayer();
+    m_bForegroundDirty = true;
+    RefreshSelection();
+    emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot ? m_pSvgRoot->GetId() : std::wstring(),
+                            GetSelectElementData());
+}
+
+void CSVGDocument::layerUndoUnified()
+{
+    qDebug() << "合并操作：撤销统一";
+    TakeApartMerges(MERGE_UNIFIED);
+}
+
+void CSVGDocument::layerUndoSub()
+{
+    qDebug() << "合并操作：撤销相减";
+    TakeApartMerges(MERGE_SUB);
+}
+
+void CSVGDocument::layerUndoIntersect()
+{
+    qDebug() << "合并操作：撤销交集";
+    TakeApartMerges(MERGE_INTERSECT);
+}
+
+void CSVGDocument::layerUndoDifference()
+{
+    qDebug() << "合并操作：撤销差集";
+    TakeApartMerges(MERGE_DIFFERENCE);
+}
+
+void CSVGDocument::layerUnAttach()
+{
+    qDebug() << "元素操作：" << "撤销附上";
+    TakeApartMerges(MERGE_ATTACH);
+}
+
+void CSVGDocument::layerUnFlat()
+{
+    qDebug() << "元素操作：" << "撤销压平";
+    TakeApartMerges(MERGE_FLAT);
+}
