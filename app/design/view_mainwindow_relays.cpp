@@ -23,6 +23,14 @@ namespace {
 
 constexpr int kToastMs = 3000;
 
+// Gives the selection the goods and topics of a material node of that kind.
+template <typename Node>
+void stampMaterial(EditorView* view, const Node_JSON& node)
+{
+    const Node& typed = static_cast<const Node&>(node);
+    view->SetSelectionMaterialNode(typed.goodsInfo, typed.topicInfo);
+}
+
 void sendToMainPage(const QString& method, const QString& payload)
 {
     KLMainFrame::instance()->sendToPage(QStringLiteral("MainPage"), method, payload);
@@ -105,23 +113,17 @@ void View_MainWindow::slot_materialNodeData(QSharedPointer<Node_JSON> pMaterialN
     if (!m_pEditorView || !pMaterialNode)
         return;
     switch (pMaterialNode->type) {
-    case ShapeNode: {
-        const auto* node = static_cast<const ShapeNode_JSON*>(pMaterialNode.data());
-        m_pEditorView->SetSelectionMaterialNode(node->goodsInfo, node->topicInfo);
+    case ShapeNode:
+        stampMaterial<ShapeNode_JSON>(m_pEditorView, *pMaterialNode);
         break;
-    }
-    case TextNode: {
-        const auto* node = static_cast<const TextNode_JSON*>(pMaterialNode.data());
-        m_pEditorView->SetSelectionMaterialNode(node->goodsInfo, node->topicInfo);
+    case TextNode:
+        stampMaterial<TextNode_JSON>(m_pEditorView, *pMaterialNode);
         break;
-    }
-    case ImageNode: {
-        const auto* node = static_cast<const ImageNode_JSON*>(pMaterialNode.data());
-        m_pEditorView->SetSelectionMaterialNode(node->goodsInfo, node->topicInfo);
+    case ImageNode:
+        stampMaterial<ImageNode_JSON>(m_pEditorView, *pMaterialNode);
         break;
-    }
     default:
-        break;
+        break;   // groups carry no material of their own
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QScrollBar>
 #include <QTransform>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -20,13 +21,35 @@ constexpr int kBarMargin = 20;
 // transform far out) are held at its ends.
 int toBarInt(double value)
 {
-    if (!(value == value))
+    if (std::isnan(value))
         return 0;
     if (value >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     if (value <= double(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return int(value);
+}
+
+// How far a bar's new value moves the view along its axis. At either end
+// the canvas edge is put exactly in place, whatever the steps before.
+int barDelta(const QScrollBar* bar, int value, int lastValue, double canvasStart, double canvasEnd,
+             double viewStart, double viewEnd)
+{
+    if (value == bar->maximum())
+        return toBarInt(canvasEnd - viewEnd);
+    if (value == bar->minimum())
+        return toBarInt(canvasStart - viewStart - kBarMargin);
+    return value - lastValue;
+}
+
+// Puts the bar where the canvas edge stands and keeps the value it took
+// (clamped to its range) as the last one.
+void followCanvas(QScrollBar* bar, double canvasStart, int& lastValue)
+{
+    if (!bar)
+        return;
+    bar->setValue(toBarInt(kBarMargin - canvasStart));
+    lastValue = bar->value();
 }
 
 }
@@ -61,45 +84,30 @@ void View_MainWindow::slot_canvasVBarValueChanged(int value)
     const QRectF view = viewRect();
     qDebug() << "slot_canvasVBarValueChanged:======" << m_pVScrollBar->value() << m_pVScrollBar->maximum()
              << m_nLastVScrollValue << value;
-    int delta = value - m_nLastVScrollValue;
+    const int delta = barDelta(m_pVScrollBar, value, m_nLastVScrollValue, bounds.top(), bounds.bottom(), view.top(),
+                               view.bottom());
     m_nLastVScrollValue = value;
-    if (!m_pEditorView)
-        return;
-    // At either end the canvas edge is put exactly in place, whatever the steps before.
-    if (value == m_pVScrollBar->maximum())
-        delta = toBarInt(bounds.bottom() - view.bottom());
-    else if (value == m_pVScrollBar->minimum())
-        delta = toBarInt(bounds.top() - view.top() - kBarMargin);
-    m_pEditorView->MoveView(0, float(delta), true);
+    if (m_pEditorView)
+        m_pEditorView->MoveView(0, float(delta), true);
 }
 
 void View_MainWindow::slot_canvasHBarValueChanged(int value)
 {
     const QRectF bounds = canvasBoundsInView();
     const QRectF view = viewRect();
-    int delta = value - m_nLastHScrollValue;
+    const int delta = barDelta(m_pHScrollBar, value, m_nLastHScrollValue, bounds.left(), bounds.right(), view.left(),
+                               view.right());
     m_nLastHScrollValue = value;
-    if (!m_pEditorView)
-        return;
-    if (value == m_pHScrollBar->maximum())
-        delta = toBarInt(bounds.right() - view.right());
-    else if (value == m_pHScrollBar->minimum())
-        delta = toBarInt(bounds.left() - view.left() - kBarMargin);
-    m_pEditorView->MoveView(float(delta), 0, true);
+    if (m_pEditorView)
+        m_pEditorView->MoveView(float(delta), 0, true);
 }
 
 void View_MainWindow::onCanvasMoved()
 {
     const QRectF bounds = canvasBoundsInView();
     disconnectBars();
-    if (m_pVScrollBar) {
-        m_pVScrollBar->setValue(toBarInt(kBarMargin - bounds.top()));
-        m_nLastVScrollValue = m_pVScrollBar->value();
-    }
-    if (m_pHScrollBar) {
-        m_pHScrollBar->setValue(toBarInt(kBarMargin - bounds.left()));
-        m_nLastHScrollValue = m_pHScrollBar->value();
-    }
+    followCanvas(m_pVScrollBar, bounds.top(), m_nLastVScrollValue);
+    followCanvas(m_pHScrollBar, bounds.left(), m_nLastHScrollValue);
     connectBars();
 }
 
@@ -108,17 +116,13 @@ void View_MainWindow::onCanvasScaled()
     const QRectF bounds = canvasBoundsInView();
     const QRectF view = viewRect();
     disconnectBars();
-    if (m_pVScrollBar) {
-        // A canvas smaller than the view gives a negative span: range 0 … 0.
+    // A canvas smaller than the view gives a negative span: range 0 … 0.
+    if (m_pVScrollBar)
         m_pVScrollBar->setRange(0, qMax(0, toBarInt(bounds.height() - view.height())));
-        m_pVScrollBar->setValue(toBarInt(kBarMargin - bounds.top()));
-        m_nLastVScrollValue = m_pVScrollBar->value();
-    }
-    if (m_pHScrollBar) {
+    if (m_pHScrollBar)
         m_pHScrollBar->setRange(0, qMax(0, toBarInt(bounds.width() - view.width())));
-        m_pHScrollBar->setValue(toBarInt(kBarMargin - bounds.left()));
-        m_nLastHScrollValue = m_pHScrollBar->value();
-    }
+    followCanvas(m_pVScrollBar, bounds.top(), m_nLastVScrollValue);
+    followCanvas(m_pHScrollBar, bounds.left(), m_nLastHScrollValue);
     connectBars();
 }
 
