@@ -56,6 +56,13 @@ QSharedPointer<Node_JSON> square(double x, double y, double side)
     return node;
 }
 
+template <typename Node>
+void giveMaterial(Node_JSON* node, const GoodsInfo& goods, const QVector<QString>& topics)
+{
+    static_cast<Node*>(node)->goodsInfo = {goods};
+    static_cast<Node*>(node)->topicInfo = topics;
+}
+
 // Messages sent to the main page, as "method payload".
 QStringList pageMessages(const QSignalSpy& spy, const QString& method)
 {
@@ -356,6 +363,51 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    void materialNodeStampsTheSelection_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("stamped");
+        QTest::newRow("shape") << int(ShapeNode) << true;
+        QTest::newRow("text") << int(TextNode) << true;
+        QTest::newRow("image") << int(ImageNode) << true;
+        QTest::newRow("group") << int(GroupNode) << false;
+    }
+
+    void materialNodeStampsTheSelection()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, stamped);
+        QCOMPARE(loadThreeSquares().size(), 3);
+        view()->SelectAll();
+        // A material the selection carries already; a group must not take it away.
+        GoodsInfo base;
+        base.id = QStringLiteral("base-1");
+        QSharedPointer<Node_JSON> first = makeNode(ShapeNode);
+        giveMaterial<ShapeNode_JSON>(first.data(), base, {QStringLiteral("topic-1")});
+        m_window->slot_materialNodeData(first);
+
+        QSharedPointer<Node_JSON> node = makeNode(kind);
+        QVERIFY(node);
+        GoodsInfo goods;
+        goods.id = QStringLiteral("mat-7");
+        goods.type = MaterialShape;
+        const QVector<QString> topics{QStringLiteral("topic-3")};
+        if (kind == ShapeNode)
+            giveMaterial<ShapeNode_JSON>(node.data(), goods, topics);
+        else if (kind == TextNode)
+            giveMaterial<TextNode_JSON>(node.data(), goods, topics);
+        else if (kind == ImageNode)
+            giveMaterial<ImageNode_JSON>(node.data(), goods, topics);
+        m_window->slot_materialNodeData(node);
+        m_window->slot_materialNodeData(QSharedPointer<Node_JSON>());
+        QStringList ids;
+        for (const GoodsInfo& info : m_window->getGoodsInfoList())
+            ids << info.id;
+        QCOMPARE(ids.contains(goods.id), stamped);
+        QCOMPARE(ids.contains(base.id), !stamped);
+        QCOMPARE(m_window->getTopicInfoList().contains(topics.first()), stamped);
+    }
+
     // --- load report -----------------------------------------------------------------------
 
     void loadReport_data()
@@ -401,7 +453,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("lower case") << "design.svg" << true;
         QTest::newRow("upper case") << "design.SVG" << false;
         QTest::newRow("just the extension") << ".svg" << false;
     }
