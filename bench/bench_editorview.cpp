@@ -6,6 +6,7 @@
 #include "editorview.h"
 #include "svgdocument.h"
 #include <QApplication>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QString>
 #include <QWindow>
@@ -46,9 +47,18 @@ std::unique_ptr<EditorView> shownView(int count)
     auto view = std::make_unique<EditorView>();
     view->resize(1468, 861);
     view->show();
+    QCoreApplication::processEvents();
     addSquares(*view->document(), count);
-    view->repaint();
     return view;
+}
+
+// Draws the view as its paint event does, into an image of its size.
+void paint(EditorView& view)
+{
+    static QImage image;
+    if (image.size() != view.size())
+        image = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
 }
 
 // The view reads the application's modifiers, as a key press leaves them.
@@ -78,7 +88,7 @@ void BM_WheelZoomStep(benchmark::State& state)
     int steps = 0;
     for (auto _ : state) {
         wheel(*view, 120 * direction, Qt::ControlModifier);
-        view->repaint();
+        paint(*view);
         if (++steps % 8 == 0)
             direction = -direction;
     }
@@ -94,7 +104,7 @@ void BM_ScrollStep(benchmark::State& state)
     int steps = 0;
     for (auto _ : state) {
         view->MoveView(0, dy, true);
-        view->repaint();
+        paint(*view);
         if (++steps % 10 == 0)
             dy = -dy;
     }
@@ -111,7 +121,7 @@ void BM_WheelScrollStep(benchmark::State& state)
     int steps = 0;
     for (auto _ : state) {
         wheel(*view, 120 * direction, Qt::NoModifier);
-        view->repaint();
+        paint(*view);
         if (++steps % 10 == 0)
             direction = -direction;
     }
