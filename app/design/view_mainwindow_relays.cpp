@@ -71,10 +71,9 @@ void View_MainWindow::slot_updateElement(QVector<ELEMENT_DATA> elementDatas)
 {
     if (elementDatas.isEmpty())
         return;
-    // Each update waits on its own timer, tied to the window; the copy keeps
-    // the records as they were when the signal arrived.
-    QTimer::singleShot(kUpdateRelayDelayMs, this, [this, copy = elementDatas]() {
-        Q_UNUSED(copy)
+    // Each update waits on its own timer, tied to the window; whether the
+    // canvas is fresh is asked when the timer fires.
+    QTimer::singleShot(kUpdateRelayDelayMs, this, [this]() {
         if (!m_bNewCanvas)
             emit canvasItemChange();
     });
@@ -169,7 +168,7 @@ void View_MainWindow::OpenByDefault(QAction* action)
 
 void View_MainWindow::onLoadCanvasFont(QList<QString> fontIdList)
 {
-    // The batch is loaded by the font loader, which takes the queue from here.
+    // The fonts a loaded design asks for, queued for the font loader.
     m_loadFontIdList = fontIdList;
 }
 
