@@ -47,6 +47,7 @@ class TestEditorView : public QObject
 
 private slots:
     void zoomWidgetShape();
+    void zoomWidgetHover();
     void zoomButtonSteps_data();
     void zoomButtonSteps();
     void zoomScaleText_data();
@@ -80,6 +81,22 @@ void TestEditorView::zoomWidgetShape()
     QCOMPARE(view.scaleButton()->text(), QStringLiteral("100%"));
     QCOMPARE(view.scaleButton()->property("scale").toInt(), 100);
     QCOMPARE(view.scaleButton()->font().pixelSize(), 20);
+}
+
+void TestEditorView::zoomWidgetHover()
+{
+    EditorView view;
+    const auto buttons = view.scaleWidget()->findChildren<QPushButton*>();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view.scaleWidget(), &enter);
+    for (QPushButton* button : buttons)
+        QCOMPARE(button->property("hover").toBool(), true);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.scaleWidget(), &leave);
+    for (QPushButton* button : buttons) {
+        QVERIFY(button->property("hover").isValid());
+        QCOMPARE(button->property("hover").toBool(), false);
+    }
 }
 
 void TestEditorView::zoomButtonSteps_data()

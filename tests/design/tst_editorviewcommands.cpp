@@ -55,6 +55,20 @@ QRectF boxOf(CSVGDocument& doc, const wchar_t* id)
 
 } // namespace
 
+// A parent with the design window's selection slots, counting their calls.
+class SelectionReceiver : public QWidget
+{
+    Q_OBJECT
+
+public:
+    int selected = 0;
+    int cleared = 0;
+
+public slots:
+    void slot_selectElement(ELEMENT_DATA, bool) { ++selected; }
+    void slot_clearAllSelectElement() { ++cleared; }
+};
+
 Q_DECLARE_METATYPE(Command)
 
 class TestEditorViewCommands : public QObject
@@ -70,6 +84,7 @@ private slots:
     void selectionCommands();
     void continueDrawingNeedsAnOutline();
     void textToolCaret();
+    void layerPanelSelectionNotReportedBack();
 };
 
 void TestEditorViewCommands::commandReachesDocument_data()
@@ -230,6 +245,31 @@ void TestEditorViewCommands::textToolCaret()
     view.SetDrawTool(EditorView::ToolText, {}, {}, true, false);
     QVERIFY(view.caretTimerId() != -1);
     QVERIFY(view.document()->IsCaretVisible());
+}
+
+void TestEditorViewCommands::layerPanelSelectionNotReportedBack()
+{
+    SelectionReceiver window;
+    auto* view = new EditorView(&window);
+    CSVGDocument& doc = *view->document();
+    addFour(doc);
+
+    // An ordinary selection reaches the design window.
+    doc.SelectAll();
+    QCOMPARE(window.selected, 4);
+    QVERIFY(window.cleared > 0);
+
+    window.selected = 0;
+    window.cleared = 0;
+    view->SelectFromLayerPanel({"b", "c"});
+    QCOMPARE(doc.GetSelectedList().size(), 2);
+    QCOMPARE(window.selected, 0);
+    QCOMPARE(window.cleared, 0);
+
+    // Afterwards the relays work again, once each.
+    doc.SelectAll();
+    QCOMPARE(window.selected, 4);
+    QCOMPARE(window.cleared, 1);
 }
 
 FERROW_TEST_MAIN(TestEditorViewCommands)
