@@ -1,0 +1,301 @@
+// The design window: its form, the canvas area, the forwarding operations and
+// the start of a fresh canvas or a project.
+#include "view_mainwindow.h"
+
+#include "editorview.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The project reader refuses deeper nesting; the walk stops there too.
+constexpr int kMaxGroupDepth = 256;
+
+void collectFontIdsInto(const QSharedPointer<Node_JSON>& node, QStringList& out, int depth)
+{
+    if (!node)
+        return;
+    if (node->type == TextNode) {
+        out << static_cast<const TextNode_JSON*>(node.data())->fontId;
+        return;
+    }
+    if (node->type != GroupNode || depth >= kMaxGroupDepth)
+        return;
+    // A group's direct texts are de-duplicated within the group; a nested
+    // group's ids are appended as that group collected them.
+    QStringList own;
+    for (const QSharedPointer<Node_JSON>& child : static_cast<const GroupNode_JSON*>(node.data())->children) {
+        if (!child)
+            continue;
+        if (child->type == TextNode) {
+            const QString id = static_cast<const TextNode_JSON*>(child.data())->fontId;
+            if (!own.contains(id))
+                own << id;
+        } else if (child->type == GroupNode) {
+            collectFontIdsInto(child, own, depth + 1);
+        }
+    }
+    out << own;
+}
+
+}
+
+View_MainWindow::View_MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    buildForm();
+    setMouseTracking(true);
+    centralWidget()->setMouseTracking(true);
+    setContentsMargins(0, 0, 0, 0);
+    setStyleSheet(QStringLiteral("QMainWindow{background-color:#ffffff;}"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+    menuBar()->hide();
+    statusBar()->hide();
+
+    buildCanvasArea();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+View_MainWindow::~View_MainWindow() = default;
+
+void View_MainWindow::buildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("View_MainWindow"));
+    resize(800, 600);
+    setWindowTitle(tr("MainWindow"));
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout_2"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_pViewLayout = new QGridLayout();
+    m_pViewLayout->setObjectName(QStringLiteral("gLay_view"));
+    grid->addLayout(m_pViewLayout, 0, 0, 1, 1);
+    setCentralWidget(central);
+
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menubar"));
+    bar->setGeometry(QRect(0, 0, 800, 23));
+    setMenuBar(bar);
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusbar"));
+    setStatusBar(status);
+}
+
+void View_MainWindow::buildCanvasArea()
+{
+    m_pCanvasWindow = new QMainWindow(this);
+    m_pCanvasWindow->setMouseTracking(true);
+    m_pViewLayout->addWidget(m_pCanvasWindow);
+
+    auto* inner = new QMainWindow(m_pCanvasWindow);
+    inner->setMouseTracking(true);
+    auto* container = new QWidget(inner);
+    container->setMouseTracking(true);
+    auto* rows = new QVBoxLayout(container);
+    rows->setContentsMargins(0, 0, 0, 2);
+    rows->setSpacing(0);
+
+    auto* viewRow = new QHBoxLayout();
+    viewRow->setContentsMargins(0, 0, 0, 0);
+    viewRow->setSpacing(0);
+    m_pEditorView = new EditorView(this);
+    viewRow->addWidget(m_pEditorView);
+
+    m_pVScrollBar = new QScrollBar(Qt::Vertical, container);
+    m_pVScrollBar->setRange(0, 14155);
+    m_pVScrollBar->setValue(0);
+    m_pVScrollBar->setSingleStep(1);
+    viewRow->addWidget(m_pVScrollBar);
+    m_pHScrollBar = new QScrollBar(Qt::Horizontal, container);
+    m_pHScrollBar->setRange(0, 14155);
+    m_pHScrollBar->setValue(0);
+    m_pHScrollBar->setSingleStep(50);
+
+    connectEditorView();
+    connectBars();
+
+    // The property toolbar's row (stretch 0) joins above the view when the
+    // toolbar exists.
+    rows->addLayout(viewRow, 1);
+    rows->addWidget(m_pHScrollBar, 0);
+    inner->setCentralWidget(container);
+    m_pCanvasWindow->setCentralWidget(inner);
+}
+
+void View_MainWindow::connectEditorView()
+{
+    EditorView* view = m_pEditorView;
+    connect(view, &EditorView::loadSvgFilePath, this, &View_MainWindow::loadSvgFilePath);
+    connect(view, &EditorView::sig_canvasMove, this, [this](int, int) { onCanvasMoved(); });
+    connect(view, &EditorView::sig_canvasScale, this, [this](float) { onCanvasScaled(); });
+    connect(view, &EditorView::sig_loadCanvasFont, this, &View_MainWindow::onLoadCanvasFont);
+    connect(view, &EditorView::sig_autoCTypeSuccess, this, &View_MainWindow::sig_autoCTypeSuccess);
+    connect(view, &EditorView::sig_showLoading, this, &View_MainWindow::sig_showLoading);
+    connect(view, &EditorView::sig_hideLoading, this, &View_MainWindow::sig_hideLoading);
+    connect(view, &EditorView::sig_loadElementSuccess, this, &View_MainWindow::onLoadElementSuccess);
+}
+
+QList<GoodsInfo> View_MainWindow::getGoodsInfoList() const
+{
+    return m_pEditorView ? m_pEditorView->getGoodsInfoList() : QList<GoodsInfo>();
+}
+
+QVector<QString> View_MainWindow::getTopicInfoList() const
+{
+    return m_pEditorView ? m_pEditorView->getTopicInfoList() : QVector<QString>();
+}
+
+
+
+QImage View_MainWindow::getCanvasImage(int width, int height) const
+{
+    return m_pEditorView ? m_pEditorView->RenderToImage(width, height) : QImage();
+}
+
+float View_MainWindow::getCanvasScale() const
+{
+    return m_pEditorView ? m_pEditorView->GetScale() : 1.0f;
+}
+
+QPoint View_MainWindow::getViewStart() const
+{
+    return m_pEditorView ? m_pEditorView->GetViewStart() : QPoint(0, 0);
+}
+
+QList<ELEMENT_DATA> View_MainWindow::getElementDataList() const
+{
+    return m_pEditorView ? m_pEditorView->getMakeELementData() : QList<ELEMENT_DATA>();
+}
+
+QList<ELEMENT_DATA> View_MainWindow::getShownElementDataList() const
+{
+    return m_pEditorView ? m_pEditorView->GetRootElementData() : QList<ELEMENT_DATA>();
+}
+
+bool View_MainWindow::isUndoStackEmpty() const
+{
+    return m_pEditorView ? m_pEditorView->IsUndoStackEmpty() : false;
+}
+
+
+
+QPointF View_MainWindow::checkPlateFit() const
+{
+    return m_pEditorView ? m_pEditorView->CheckPlateFit() : QPointF(0, 0);
+}
+
+void View_MainWindow::exitEditing()
+{
+    if (m_pEditorView)
+        m_pEditorView->ExitTextEdit();
+}
+
+void View_MainWindow::clearLayerItems()
+{
+    // The layer panel's rows are its own; without the panel there is nothing to clear.
+}
+
+void View_MainWindow::setMetric(bool bInch)
+{
+    Q_UNUSED(bInch)    // the toolbar's value fields take the unit
+    if (m_pEditorView)
+        m_pEditorView->ShowGridAndRefresh();
+}
+
+void View_MainWindow::onDeviceChanged(Kalvo::KL_DEVICE_DATA device)
+{
+    Q_UNUSED(device)   // the toolbar and the layer panel take the machine
+    if (m_pEditorView)
+        m_pEditorView->RefreshToolBarState();
+}
+
+void View_MainWindow::notifyCanvasReady()
+{
+    m_bNewCanvas = true;
+    if (m_pEditorView)
+        m_pEditorView->NewCanvas();
+    showCanvas();
+    const QJsonObject available{{QStringLiteral("isVilable"), QStringLiteral("1")}};
+    KLMainFrame::instance()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("MakeEnableCheck"),
+                                        QString::fromUtf8(QJsonDocument(available).toJson(QJsonDocument::Indented)));
+}
+
+void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
+                                      bool bEditProject)
+{
+    m_pendingNodes = datas;
+    m_pendingProjectInfo = projectInfo;
+    m_bEditProject = bEditProject;
+    m_loadFontCount = 0;
+
+    QStringList fontIds;
+    for (const QSharedPointer<Node_JSON>& node : datas) {
+        for (const QString& id : collectFontIds(node)) {
+            qDebug() << "project font id" << id;
+            if (fontIds.contains(id))
+                continue;
+            if (id == QLatin1String("-1"))
+                fontIds.prepend(id);
+            else
+                fontIds.append(id);
+        }
+    }
+    qDebug() << "project fonts" << fontIds;
+    m_loadFontCount = fontIds.size();
+
+    if (m_loadFontCount > 0) {
+        emit sig_showLoading();
+        // The nodes wait in m_pendingNodes until the batch's fonts are in.
+        m_loadFontIdList = fontIds;
+        return;
+    }
+    if (m_pEditorView) {
+        qDebug() << "loading a project without fonts" << QDateTime::currentDateTime();
+        m_pEditorView->addProjectData(m_pendingNodes, m_pendingProjectInfo, m_bEditProject, false);
+        KLMainFrame::instance()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("resLoadstate"),
+                                            QStringLiteral("1"));
+    }
+}
+
+QStringList View_MainWindow::collectFontIds(QSharedPointer<Node_JSON> node)
+{
+    QStringList ids;
+    collectFontIdsInto(node, ids, 0);
+    return ids;
+}
+
+void View_MainWindow::addImageData(QByteArray bytes, QVector<GoodsInfo> resources, QVector<QString> topicIds,
+                                   MaterialType materialType, QString name, qint64 styleId)
+{
+    emit sig_showLoading();
+    if (!m_pEditorView)
+        return;
+    m_pEditorView->setFocus();
+    m_pEditorView->LoadSVGBuff(bytes, resources, topicIds, materialType, name, styleId);
+}
+
+void View_MainWindow::openSvgFile(QString filePath)
+{
+    if (filePath.lastIndexOf(QLatin1String(".svg")) > 0 && m_pEditorView)
+        m_pEditorView->OpenFile(filePath.toStdWString());
+}
+
+void View_MainWindow::requestSaveProject()
+{
+    emit sig_saveProject();
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "elementdata.h"
+#include "goodsinfo.h"
+#include "nodejson.h"
+#include "projectjsoninfo.h"
+
+#include "kldevicedata.h"
+
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <string>
+
+class EditorView;
+class QGridLayout;
+class QScrollBar;
+class QTimer;
+class QWidget;
+
+// The design page: the editor view over the SVG document with a scroll bar on
+// its right and one below, inside a canvas area that is shown and hidden with
+// the canvas. Relays the document's element changes and load results, tells
+// the main page when a fresh canvas is ready and offers the canvas manager and
+// the main window the document's element lists and image. The property
+// toolbar, the layer panel, the tool menu and the font panel are not part of
+// the window yet: it skips their share of every relay. GUI thread.
+class View_MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit View_MainWindow(QWidget* parent = nullptr);
+    ~View_MainWindow() override;
+
+    // Forwarding operations; each answers the default named when there is no view.
+    QList<GoodsInfo> getGoodsInfoList() const;        // empty
+    QVector<QString> getTopicInfoList() const;        // empty
+    QImage getCanvasImage(int width, int height) const;   // null image
+    float getCanvasScale() const;                     // 1.0
+    QPoint getViewStart() const;                      // (0, 0)
+    QList<ELEMENT_DATA> getElementDataList() const;   // empty
+    QList<ELEMENT_DATA> getShownElementDataList() const;  // empty
+    bool isUndoStackEmpty() const;                    // false
+    QPointF checkPlateFit() const;                    // (0, 0)
+
+    void exitEditing();
+    void clearLayerItems();
+    void setMetric(bool bInch);
+    void onDeviceChanged(Kalvo::KL_DEVICE_DATA device);
+
+    // Empties the document, shows the canvas and sends "MakeEnableCheck";
+    // the relays stay quiet until the next tool state that carries "make".
+    void notifyCanvasReady();
+    // Keeps the project and queues its fonts ("-1" first, no duplicates);
+    // a project without text goes to the document at once.
+    void addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
+                         bool bEditProject);
+    void addImageData(QByteArray bytes, QVector<GoodsInfo> resources, QVector<QString> topicIds,
+                      MaterialType materialType, QString name, qint64 styleId);
+    // Opens the path when it ends in a lower-case ".svg" after its first character.
+    Q_INVOKABLE void openSvgFile(QString filePath);
+    Q_INVOKABLE void requestSaveProject();
+    // Font ids of a text node, or of the texts inside a group and its nested
+    // groups; nesting deeper than the project reader's limit is not followed.
+    static QStringList collectFontIds(QSharedPointer<Node_JSON> node);
+
+    bool isCanvasViewVisible() const;
+
+    EditorView* editorView() const { return m_pEditorView; }
+    QScrollBar* verticalBar() const { return m_pVScrollBar; }
+    QScrollBar* horizontalBar() const { return m_pHScrollBar; }
+    QWidget* canvasWindow() const { return m_pCanvasWindow; }
+    // The font ids of the current font batch, in load order.
+    QStringList pendingFontIds() const { return m_loadFontIdList; }
+    QList<QSharedPointer<Node_JSON>> pendingNodes() const { return m_pendingNodes; }
+    bool isNewCanvas() const { return m_bNewCanvas; }
+    bool isGuidePending() const { return m_bGuidePending; }
+    // The pending text attributes of the loaded texts, applied by the next
+    // successful load report and dropped by a failed one.
+    void setPendingFontAttributes(const QStringList& fontIds, const QStringList& jsonFontIds,
+                                  const QStringList& fontNames, const QStringList& fontFamilies,
+                                  const QStringList& fontStyles);
+    bool hasPendingFontAttributes() const;
+
+    // How long an element update waits before it reaches the relays (ms).
+    static constexpr int kUpdateRelayDelayMs = 100;
+
+signals:
+    void sig_showLoading();
+    void sig_hideLoading();
+    void sig_saveProject();
+    void sig_saveCurrCanvasProject();
+    void loadSvgFilePath(QString filePath);
+    void canvasItemChange();
+    void loadFont();
+    void sig_autoCTypeSuccess();
+    // Declared for the main window's connections; this window never emits them.
+    void sig_newCanvas();
+    void sig_resetProjectName();
+    void sig_loadProjectError();
+
+public slots:
+    // Element and load relays.
+    void slot_addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wstring rootId,
+                                QList<ELEMENT_DATA> selectInfos);
+    void slot_saveDoProject();
+    void slot_addElement(QVector<ELEMENT_DATA> elementDatas);
+    void slot_removeElement(QVector<ELEMENT_DATA> elementDatas);
+    void slot_updateElement(QVector<ELEMENT_DATA> elementDatas);
+    void slot_selectElement(QStringList ids);
+    void slot_selectElement(ELEMENT_DATA elementData, bool checked);
+    void slot_clearAllSelectElement();
+    void slot_addSVGShapeData(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
+    void slot_materialNodeData(QSharedPointer<Node_JSON> pMaterialNode);
+    void slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, bool bEditProject);
+    void slot_showWarnContent(QString content);
+    void OpenFolder(QAction* action);
+    void OpenByDefault(QAction* action);
+    void ReLoadFile(QAction* action);
+
+    // Canvas area and scroll bars.
+    void showCanvas();
+    void hideCanvas();
+    void slot_canvasVBarValueChanged(int value);
+    void slot_canvasHBarValueChanged(int value);
+
+private:
+    void buildForm();
+    void buildCanvasArea();
+    void connectEditorView();
+    void connectBars();
+    void disconnectBars();
+    // The canvas bounds in view pixels and the view rectangle.
+    QRectF canvasBoundsInView() const;
+    QRectF viewRect() const;
+    void onCanvasMoved();
+    void onCanvasScaled();
+    void onLoadElementSuccess(bool success);
+    void onLoadCanvasFont(QList<QString> fontIdList);
+    void clearPendingFontAttributes();
+    QWidget* toastParent();
+
+    QGridLayout* m_pViewLayout = nullptr;     // "gLay_view"
+    QMainWindow* m_pCanvasWindow = nullptr;   // toolbar row, view and bars
+    EditorView* m_pEditorView = nullptr;
+    QScrollBar* m_pVScrollBar = nullptr;
+    QScrollBar* m_pHScrollBar = nullptr;
+    int m_nLastVScrollValue = 20;
+    int m_nLastHScrollValue = 20;
+
+    QStringList m_loadFontIdList;             // font ids of the current batch
+    QStringList m_fontIdList;
+    QStringList m_jsonFontIdList;
+    QStringList m_fontNameList;
+    QStringList m_fontFamilyList;
+    QStringList m_fontStyleList;
+    int m_loadFontCount = 0;
+    QList<QSharedPointer<Node_JSON>> m_pendingNodes;
+    ProjectJsonInfo m_pendingProjectInfo;
+    bool m_bEditProject = true;
+    bool m_bNewCanvas = false;
+    bool m_bGuidePending = false;
+};

@@ -1,0 +1,146 @@
+// The editor view under load: wheel zoom steps and scroll-bar moves over a
+// design of 5,000 elements, each step delivered as an event and painted at
+// once, as the user sees it. A smaller design of 500
+// elements is measured beside it.
+
+#include "editorview.h"
+#include "svgdocument.h"
+#include <QApplication>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QString>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <QTest>
+#include <QWheelEvent>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Squares in rows of 100, each a filled path with a basic cut type.
+void addSquares(CSVGDocument& doc, int count)
+{
+    for (int index = 0; index < count; ++index) {
+        const float x = 5 + (index % 100) * 14.0f;
+        const float y = 5 + (index / 100) * 16.0f;
+        CSVGElement* path = doc.CreateElement(L"path");
+        path->SetAttribute(L"id", QStringLiteral("p%1").arg(index).toStdWString(), false);
+        path->SetAttribute(L"d", QStringLiteral("M%1 %2 L%3 %2 L%3 %4 L%1 %4 Z")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(x + 10)
+                                     .arg(y + 10)
+                                     .toStdWString(),
+                           true);
+        path->SetAttribute(L"fill", L"#3050a0", true);
+        path->SetAttribute(L"ctype", L"_ct_jc", true);
+        doc.GetSvgRoot()->AppendChild(path, true, true);
+        doc.UpdateElementBound(path, false);
+        doc.RefreshElement(path);
+    }
+    doc.RenumberElements();
+}
+
+std::unique_ptr<EditorView> shownView(int count)
+{
+    auto view = std::make_unique<EditorView>();
+    view->resize(1468, 861);
+    view->show();
+    QCoreApplication::processEvents();
+    addSquares(*view->document(), count);
+    return view;
+}
+
+// Draws the view as its paint event does, into an image of its size.
+void paint(EditorView& view)
+{
+    static QImage image;
+    if (image.size() != view.size())
+        image = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
+}
+
+// The view reads the application's modifiers, as a key press leaves them.
+void holdModifiers(EditorView& view, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers.testFlag(Qt::ControlModifier))
+        QTest::keyPress(&view, Qt::Key_Control, modifiers);
+    else
+        QTest::keyRelease(&view, Qt::Key_Control, modifiers);
+}
+
+void wheel(EditorView& view, int delta, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF local(700, 400);
+    QWheelEvent event(local, QPointF(view.mapToGlobal(local.toPoint())), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &event);
+}
+
+// One Ctrl+wheel notch in or out (alternating, so the zoom stays in range),
+// then the paint.
+void BM_WheelZoomStep(benchmark::State& state)
+{
+    std::unique_ptr<EditorView> view = shownView(int(state.range(0)));
+    holdModifiers(*view, Qt::ControlModifier);
+    int direction = 1;
+    int steps = 0;
+    for (auto _ : state) {
+        wheel(*view, 120 * direction, Qt::ControlModifier);
+        paint(*view);
+        if (++steps % 8 == 0)
+            direction = -direction;
+    }
+    state.counters["elements"] = double(state.range(0));
+}
+
+// One scroll-bar move of 40 pixels (back and forth), then the paint.
+void BM_ScrollStep(benchmark::State& state)
+{
+    std::unique_ptr<EditorView> view = shownView(int(state.range(0)));
+    view->ZoomTo(2.0f);
+    float dy = 40;
+    int steps = 0;
+    for (auto _ : state) {
+        view->MoveView(0, dy, true);
+        paint(*view);
+        if (++steps % 10 == 0)
+            dy = -dy;
+    }
+    state.counters["elements"] = double(state.range(0));
+}
+
+// One plain wheel notch (a scroll), then the paint.
+void BM_WheelScrollStep(benchmark::State& state)
+{
+    std::unique_ptr<EditorView> view = shownView(int(state.range(0)));
+    view->ZoomTo(2.0f);
+    holdModifiers(*view, Qt::NoModifier);
+    int direction = -1;
+    int steps = 0;
+    for (auto _ : state) {
+        wheel(*view, 120 * direction, Qt::NoModifier);
+        paint(*view);
+        if (++steps % 10 == 0)
+            direction = -direction;
+    }
+    state.counters["elements"] = double(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_WheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The element destructor's debug lines would dominate the timings.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return EXIT_SUCCESS;
+}
