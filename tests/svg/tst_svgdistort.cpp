@@ -13,6 +13,8 @@
 #include "undocommandcomposite.h"
 #include <QLoggingCategory>
 #include <QSignalSpy>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -20,6 +22,20 @@ namespace {
 QString q(const std::wstring& s)
 {
     return QString::fromStdWString(s);
+}
+
+// Equal outlines, but for rounding in the recomputation.
+bool sameBend(const QPainterPath& a, const QPainterPath& b)
+{
+    if (a.elementCount() != b.elementCount())
+        return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element x = a.elementAt(i);
+        const QPainterPath::Element y = b.elementAt(i);
+        if (x.type != y.type || std::abs(x.x - y.x) > 1e-3 || std::abs(x.y - y.y) > 1e-3)
+            return false;
+    }
+    return true;
 }
 
 QVariantMap distortion(int type, int value, bool preview)
@@ -50,15 +66,21 @@ private slots:
     void init();
     void cleanup();
     void createGroupsTheSelectionAsOneStep();
+    void outOfRangeDistortionsStillGroup_data();
+    void outOfRangeDistortionsStillGroup();
     void refreshFoldsIntoTheEditsStep_data();
     void refreshFoldsIntoTheEditsStep();
     void refreshOpeningAnEditPushesItsComposite();
     void createDuringAnOpenEditDoesNothing();
+    void distortAroundDistortKeepsTheInnerBend();
+    void finalRefreshAfterTheEditsStepWasDroppedIsAStepOfItsOwn();
     void removingTheDistortionTakesTheGroupApart();
     void undoDistortWithoutDistortGroupChangesNothing();
     void curvatureOfSeveralTextsIsOneStep_data();
     void curvatureOfSeveralTextsIsOneStep();
     void curvatureWithoutTextGivesNoResult();
+    void curvatureOutOfRangeIsRecordedAsGiven_data();
+    void curvatureOutOfRangeIsRecordedAsGiven();
     void visibilityIsOneStepWithChangedElements_data();
     void visibilityIsOneStepWithChangedElements();
     void visibilityOfFlattenedMergeReachesEveryPart();
@@ -75,7 +97,8 @@ private:
     CSVGElementDistort* createGroup(UndoCommandComposite** composite = nullptr);
 
     std::unique_ptr<CSVGDocument> m_doc;
-    std::unique_ptr<QSignalSpy> m_results;
+    // The distortion results, each taken once the document has handled it.
+    QList<QList<QVariant>> m_results;
     std::wstring m_before;
     QHash<QString, CSVGElement*> m_named;
 };
@@ -115,13 +138,17 @@ void TestSvgDistort::init()
     m_named.insert(QStringLiteral("t1"), addText(doc, L"t1", L"Hi", 100, 400));
     m_named.insert(QStringLiteral("t2"), addText(doc, L"t2", L"Yo", 100, 500));
     boxAll(doc);
-    m_results = std::make_unique<QSignalSpy>(m_doc->GetParser(), &CSVGParse::sig_layerDistortResult);
+    m_results.clear();
+    // Queued behind the document's own slot: it runs once that is done.
+    connect(m_doc->GetParser(), &CSVGParse::sig_layerDistortResult, this,
+            [this](CSVGElement* element, UndoCommandComposite* composite, bool updateParent, bool update) {
+                m_results.append({QVariant::fromValue(element), QVariant::fromValue(composite), updateParent, update});
+            });
     m_before = m_doc->GetSvgText();
 }
 
 void TestSvgDistort::cleanup()
 {
-    m_results.reset();
     m_doc.reset();
 }
 
@@ -134,18 +161,18 @@ void TestSvgDistort::select(std::initializer_list<const wchar_t*> ids)
 
 void TestSvgDistort::distort(int type, int value, bool preview)
 {
-    QSignalSpy handled(m_doc.get(), &CSVGDocument::sig_update);
+    const int before = m_results.size();
     m_doc->layerDistort(distortion(type, value, preview));
-    QVERIFY(handled.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_results.size(), before + 1, 5000);
 }
 
 CSVGElementDistort* TestSvgDistort::createGroup(UndoCommandComposite** composite)
 {
     select({L"a", L"b"});
     distort(3, 40, true);
-    if (m_results->isEmpty())
+    if (m_results.isEmpty())
         return nullptr;
-    const QList<QVariant> result = m_results->takeLast();
+    const QList<QVariant> result = m_results.takeLast();
     if (composite)
         *composite = result.at(1).value<UndoCommandComposite*>();
     return dynamic_cast<CSVGElementDistort*>(result.at(0).value<CSVGElement*>());
@@ -156,8 +183,8 @@ void TestSvgDistort::createGroupsTheSelectionAsOneStep()
     const QRectF plainA = dynamic_cast<CSVGElementShape*>(el(L"a"))->GetPainterPath().boundingRect();
     select({L"a", L"b"});
     distort(3, 40, true);
-    QCOMPARE(m_results->count(), 1);
-    const QList<QVariant> result = m_results->takeFirst();
+    QCOMPARE(m_results.count(), 1);
+    const QList<QVariant> result = m_results.takeFirst();
     auto* group = dynamic_cast<CSVGElementDistort*>(result.at(0).value<CSVGElement*>());
     auto* composite = result.at(1).value<UndoCommandComposite*>();
     QVERIFY(group);
@@ -190,6 +217,33 @@ void TestSvgDistort::createGroupsTheSelectionAsOneStep()
     QCOMPARE(q(m_doc->GetSvgText()), q(m_before));
     QCOMPARE(el(L"a")->GetParent(), m_doc->GetSvgRoot());
     QVERIFY(a->DistortPath().isEmpty());
+}
+
+void TestSvgDistort::outOfRangeDistortionsStillGroup_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("value");
+    QTest::newRow("type 0") << 0 << 40;
+    QTest::newRow("type 25") << 25 << 40;
+    QTest::newRow("negative type") << -7 << 40;
+    QTest::newRow("largest value") << 9 << std::numeric_limits<int>::max();
+    QTest::newRow("smallest value") << 2 << std::numeric_limits<int>::min();
+}
+
+void TestSvgDistort::outOfRangeDistortionsStillGroup()
+{
+    QFETCH(int, type);
+    QFETCH(int, value);
+    select({L"a", L"t1"});
+    distort(type, value, false);
+    QCOMPARE(m_results.count(), 1);
+    auto* group = dynamic_cast<CSVGElementDistort*>(m_results.first().at(0).value<CSVGElement*>());
+    QVERIFY(group);
+    QCOMPARE(q(group->GetAttribute(L"distortType")), QString::number(type));
+    QCOMPARE(q(group->GetAttribute(L"distortValue")), QString::number(value));
+    QCOMPARE(el(L"t1")->GetParent(), static_cast<CSVGElement*>(group));
+    m_doc->GetUndoManager()->undo();
+    QCOMPARE(q(m_doc->GetSvgText()), q(m_before));
 }
 
 void TestSvgDistort::refreshFoldsIntoTheEditsStep_data()
@@ -228,7 +282,7 @@ void TestSvgDistort::refreshFoldsIntoTheEditsStep()
     m_doc->AddToSelection(group, Qt::green, false);
     for (const Step& step : edit) {
         distort(step.type, step.value, step.preview);
-        const QList<QVariant> result = m_results->takeLast();
+        const QList<QVariant> result = m_results.takeLast();
         QCOMPARE(result.at(0).value<CSVGElement*>(), static_cast<CSVGElement*>(group));
         // The refreshes' own composites were freed by the worker.
         QVERIFY(!result.at(1).value<UndoCommandComposite*>());
@@ -257,9 +311,11 @@ void TestSvgDistort::refreshOpeningAnEditPushesItsComposite()
     distort(3, 40, false);   // closes the creating edit
     QCOMPARE(m_doc->GetParser()->PendingDistortCommand(), nullptr);
     const std::wstring afterCreate = m_doc->GetSvgText();
+    auto* a = dynamic_cast<CSVGElementShape*>(el(L"a"));
+    const QPainterPath bentBefore = a->DistortPath();
 
     distort(7, 55, true);
-    const QList<QVariant> opened = m_results->takeLast();
+    const QList<QVariant> opened = m_results.takeLast();
     auto* composite = opened.at(1).value<UndoCommandComposite*>();
     QVERIFY(composite);
     QCOMPARE(composite->childCount(), 0);
@@ -275,6 +331,33 @@ void TestSvgDistort::refreshOpeningAnEditPushesItsComposite()
     QCOMPARE(q(m_doc->GetSvgText()), q(afterCreate));
     QCOMPARE(group->GetDistortType(), 3);
     QCOMPARE(group->GetDistortValue(), 40);
+    // The bend follows the parameters back.
+    QCOMPARE(a->DistortPath(), bentBefore);
+}
+
+void TestSvgDistort::distortAroundDistortKeepsTheInnerBend()
+{
+    select({L"c", L"e"});
+    distort(2, 50, true);
+    auto* inner = m_results.takeLast().at(0).value<CSVGElement*>();
+    QVERIFY(inner);
+    // An empty selection ends the edit.
+    m_doc->ClearSelection();
+    m_doc->UpdateToolBarState(false);
+    QTRY_COMPARE(m_doc->GetParser()->PendingDistortCommand(), nullptr);
+
+    m_doc->ClearSelection();
+    m_doc->AddToSelection(inner, Qt::green, false);
+    m_doc->AddToSelection(el(L"a"), Qt::green, false);
+    distort(5, 30, true);
+    QCOMPARE(inner->GetParent()->GetType(), short(SVG_ELEM_DISTORT));
+    auto* c = dynamic_cast<CSVGElementShape*>(el(L"c"));
+    const QPainterPath bent = c->DistortPath();
+    QVERIFY(!bent.isEmpty());
+    // Redo bends inner first, then outer: the same as the first time.
+    m_doc->GetUndoManager()->undo();
+    m_doc->GetUndoManager()->redo();
+    QCOMPARE(c->DistortPath(), bent);
 }
 
 void TestSvgDistort::createDuringAnOpenEditDoesNothing()
@@ -288,11 +371,45 @@ void TestSvgDistort::createDuringAnOpenEditDoesNothing()
     m_doc->ClearSelection();
     m_doc->AddToSelection(group, Qt::green, false);
     distort(3, 40, true);
-    QCOMPARE(m_results->count(), 1);
-    QCOMPARE(m_results->first().at(0).value<CSVGElement*>(), static_cast<CSVGElement*>(group));
+    QCOMPARE(m_results.count(), 1);
+    QCOMPARE(m_results.first().at(0).value<CSVGElement*>(), static_cast<CSVGElement*>(group));
     QCOMPARE(steps(), 1);
     QCOMPARE(el(L"c")->GetParent(), el(L"g"));
     QCOMPARE(q(m_doc->GetSvgText()), q(afterCreate));
+}
+
+void TestSvgDistort::finalRefreshAfterTheEditsStepWasDroppedIsAStepOfItsOwn()
+{
+    // A first group, its edit closed.
+    CSVGElementDistort* first = createGroup();
+    QVERIFY(first);
+    m_doc->ClearSelection();
+    m_doc->AddToSelection(first, Qt::green, false);
+    distort(3, 40, false);
+    // A second group opens an edit; its step is undone and then dropped by
+    // a new step, which frees the edit's composite.
+    select({L"c", L"e"});
+    distort(4, 30, true);
+    QVERIFY(m_doc->GetParser()->PendingDistortCommand());
+    m_doc->GetUndoManager()->undo();
+    m_doc->layerVisible({el(L"t2")->GetId()}, L"hidden");
+    QCOMPARE(steps(), 2);
+    const std::wstring before = m_doc->GetSvgText();
+    auto* b = dynamic_cast<CSVGElementShape*>(el(L"b"));
+    const QPainterPath bent = b->DistortPath();
+
+    m_doc->ClearSelection();
+    m_doc->AddToSelection(first, Qt::green, false);
+    distort(6, 70, false);
+    QCOMPARE(steps(), 3);
+    QVERIFY(!sameBend(b->DistortPath(), bent));
+    QCOMPARE(q(first->GetAttribute(L"distortType")), QStringLiteral("6"));
+    QCOMPARE(q(first->GetAttribute(L"distortValue")), QStringLiteral("70"));
+    QCOMPARE(m_doc->GetParser()->PendingDistortCommand(), nullptr);
+    m_doc->GetUndoManager()->undo();
+    QCOMPARE(q(m_doc->GetSvgText()), q(before));
+    QCOMPARE(first->GetDistortValue(), 40);
+    QVERIFY(sameBend(b->DistortPath(), bent));
 }
 
 void TestSvgDistort::removingTheDistortionTakesTheGroupApart()
@@ -379,6 +496,31 @@ void TestSvgDistort::curvatureWithoutTextGivesNoResult()
     QCOMPARE(results.count(), 1);
     QCOMPARE(results.first().at(0).value<CSVGElement*>(), el(L"t1"));
     QCOMPARE(steps(), 1);
+}
+
+void TestSvgDistort::curvatureOutOfRangeIsRecordedAsGiven_data()
+{
+    QTest::addColumn<int>("curvature");
+    QTest::addColumn<float>("applied");
+    QTest::newRow("150") << 150 << 100.0f;
+    QTest::newRow("largest") << std::numeric_limits<int>::max() << 100.0f;
+    QTest::newRow("smallest") << std::numeric_limits<int>::min() << -100.0f;
+}
+
+void TestSvgDistort::curvatureOutOfRangeIsRecordedAsGiven()
+{
+    QFETCH(int, curvature);
+    QFETCH(float, applied);
+    auto* text = dynamic_cast<CSVGElementText*>(el(L"t1"));
+    select({L"t1"});
+    QSignalSpy handled(m_doc.get(), &CSVGDocument::sig_updateElement);
+    m_doc->UndoTextCurvature(curvature, false);
+    QVERIFY(handled.wait(5000));
+    // The text limits the bend; the attribute keeps what was asked.
+    QCOMPARE(q(text->GetAttribute(L"text-curvature")), QString::number(curvature));
+    QCOMPARE(text->GetCurvature(), applied);
+    m_doc->GetUndoManager()->undo();
+    QCOMPARE(q(m_doc->GetSvgText()), q(m_before));
 }
 
 void TestSvgDistort::visibilityIsOneStepWithChangedElements_data()

@@ -76,10 +76,12 @@ void CSVGDocument::slot_layerDistortApply(CSVGElement* pDistortElement, int dist
         distort->SetDistortValue(distortValue);
         RebuildDistortGroup(distort);
     }
-    // The edit's composite may have left the stack (undone and replaced)
-    // while the request was on its way: then nothing is recorded in it.
-    if (!pRecordInto || !(IsResultPending(pRecordInto) || (m_pUndoManager && m_pUndoManager->IsDone(pRecordInto))))
+    if (!pRecordInto)
         return;
+    // The edit's composite may have been undone, or freed with the steps
+    // undone before a new one: the change then becomes a step of its own.
+    const bool open = IsResultPending(pRecordInto) || (m_pUndoManager && m_pUndoManager->IsDone(pRecordInto));
+    UndoCommandComposite* composite = open ? pRecordInto : new UndoCommandComposite(this);
     const std::pair<std::wstring, std::wstring> changes[] = {
         {L"distortType", g_svgUtil.IntToStr(distortType)},
         {L"distortValue", g_svgUtil.IntToStr(distortValue)},
@@ -87,9 +89,15 @@ void CSVGDocument::slot_layerDistortApply(CSVGElement* pDistortElement, int dist
     };
     for (const auto& [name, value] : changes) {
         // Made first, so it keeps the value being replaced.
-        pRecordInto->addCommand(new UndoCommandAttr(this, distort, name, value, false));
+        composite->addCommand(new UndoCommandAttr(this, distort, name, value, false));
         distort->SetAttribute(name, value, false);
     }
+    if (open)
+        return;
+    if (m_pUndoManager)
+        m_pUndoManager->push(composite);
+    else
+        delete composite;
 }
 
 void CSVGDocument::slot_layerCurvatureApply(QVector<CSVGElement*> vcTexts, int curvature)
