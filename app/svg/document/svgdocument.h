@@ -632,6 +632,21 @@ public:
     // selection order.
     QList<CSVGElement*> SelectionLeaves(bool openMerges) const;
 
+    // --- visibility, distortion and text curvature (svgdocument_visibility.cpp,
+    // svgdocument_distort.cpp) ------------------------------------------------------------
+    // Sets "visibility" of the elements with those ids (a flattened merge
+    // with all it holds) as one undo step; sig_updateElement gets the
+    // changed elements and their groups.
+    void layerVisible(QList<std::wstring> ids, std::wstring value);
+    // Sends the selection to the worker to be distorted ("distortType",
+    // "distortValue", "bPreView"); type -1 takes the distortion away.
+    void layerDistort(QVariantMap distortData);
+    // Takes every selected distort group apart as one undo step.
+    void layerUndoDistort();
+    // Bends the selected texts: a preview at once without undo, or one
+    // undo step for all of them.
+    void UndoTextCurvature(int curvature, bool bPreView);
+
     // --- toolbar state (svgdocument_toolbarstate.cpp) ----------------------------------
     // Sums up the document and the selection: emits sig_svgRootElement (only
     // with emitRoot), sig_textToolbarChange and, last, sig_toolBarChange.
@@ -813,6 +828,11 @@ public slots:
                                  bool bUpdateParent);
     void slot_layerDistortResult(CSVGElement* pDistortElement, UndoCommandComposite* pCompositeAction);
     void slot_layerCurvatureResult(CSVGElement* pElement, UndoCommandComposite* pCompositeAction, bool bUpdate);
+    // The worker's changes to elements of the design, applied here unless
+    // their request was answered in vain (svgdocument_distort.cpp).
+    void slot_layerDistortApply(CSVGElement* pDistortElement, int distortType, int distortValue,
+                                UndoCommandComposite* pRecordInto);
+    void slot_layerCurvatureApply(QVector<CSVGElement*> vcTexts, int curvature);
 
 protected:
     bool m_bParsing = true;
@@ -992,6 +1012,11 @@ private:
     // Dissolves the selected merges of the type in one undo step.
     void TakeApartMerges(MERGE_TYPE mergeType);
     bool IsLayerResultStale(UndoCommandComposite* composite, CSVGElement* element);
+    // True when a layer request names element among its sources and the
+    // element has gone since; the requests stay remembered.
+    bool IsLayerSourceGone(const CSVGElement* element) const;
+    // True while the worker's composite waits for its result to arrive.
+    bool IsResultPending(UndoCommandComposite* composite);
     // True when the worker had handed it over (it is the document's now).
     bool TakeResult(CSVGElement* element);
     bool TakeResult(UndoCommandComposite* composite);

@@ -106,7 +106,12 @@ void CSVGDocument::StartParseThread()
         },
         Qt::DirectConnection);
 
+    connect(this, &CSVGDocument::sig_layerDistort, m_pParser, &CSVGParse::slot_layerDistort);
+    connect(this, &CSVGDocument::sig_layerCurvature, m_pParser, &CSVGParse::slot_layerCurvature);
+
     // Results.
+    connect(m_pParser, &CSVGParse::sig_layerDistortApply, this, &CSVGDocument::slot_layerDistortApply);
+    connect(m_pParser, &CSVGParse::sig_layerCurvatureApply, this, &CSVGDocument::slot_layerCurvatureApply);
     connect(m_pParser, &CSVGParse::sig_parseProjectResult, this, &CSVGDocument::slot_parseProjectData);
     connect(m_pParser, &CSVGParse::sig_parsePhraseResult, this, &CSVGDocument::slot_parsePhraseData);
     connect(m_pParser, &CSVGParse::sig_layerMergeResult, this, &CSVGDocument::slot_layerMergeResult);

@@ -26,6 +26,9 @@ public:
 
     int GetDistortType() const { return m_nDistortType; }
     int GetDistortValue() const { return m_nDistortValue; }
+    // The fields alone: the attributes keep the values they hold.
+    void SetDistortType(int type) { m_nDistortType = type; }
+    void SetDistortValue(int value) { m_nDistortValue = value; }
 
 private:
     int m_nDistortType = 1;

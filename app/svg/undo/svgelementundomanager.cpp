@@ -51,6 +51,17 @@ int SVGElementUndoManager::count() const
     return m_pStack ? m_pStack->count() : 0;
 }
 
+bool SVGElementUndoManager::IsDone(const SVGElementUndoCommand* command) const
+{
+    if (!m_pStack || !command)
+        return false;
+    for (int i = 0; i < m_pStack->index(); ++i) {
+        if (m_pStack->command(i) == command)
+            return true;
+    }
+    return false;
+}
+
 void SVGElementUndoManager::clear()
 {
     if (m_pStack)

@@ -21,6 +21,9 @@ public:
     bool canUndo() const;
     bool canRedo() const;
     int count() const;
+    // True while command is on the stack and not undone. The pointer is
+    // only compared, so it may name a command already freed.
+    bool IsDone(const SVGElementUndoCommand* command) const;
     // Deletes every command.
     void clear();
 

@@ -51,6 +51,11 @@ void UndoCommandAttr::Apply(const std::wstring& value, bool present, bool isRedo
     }
     if (!m_pDocument)
         return;
+    // A distort group's bend follows its parameters both ways.
+    if (m_pElement->GetType() == SVG_ELEM_DISTORT && (m_strName == L"distortType" || m_strName == L"distortValue")) {
+        m_pDocument->RebuildDistortGroup(m_pElement);
+        m_pDocument->UpdateElementAfterUndo(m_pElement, false);
+    }
     if (g_svgUtil.IsTextAttribute(m_strName))
         m_pDocument->UpdateElementAfterUndo(m_pElement, false);
     // Both ways: an undone size change must not leave the box of the new size.

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <QTransform>
+#include <QVariantMap>
 #include <QVector>
 #include <atomic>
 #include <string>
@@ -99,6 +100,13 @@ signals:
                                 bool bUpdateParent = true, bool bUpdate = false);
     void sig_layerCurvatureResult(CSVGElement* pElement, UndoCommandComposite* pCompositeAction, bool bUpdate = false);
     void sig_showWarnContent(QString content);
+    // What a distortion or curvature request changes on elements of the
+    // design, for the document to apply on its own thread; each comes just
+    // before the result of its request. recordInto, when set, is the
+    // composite of the open distortion edit that the change is recorded in.
+    void sig_layerDistortApply(CSVGElement* pDistortElement, int distortType, int distortValue,
+                               UndoCommandComposite* pRecordInto);
+    void sig_layerCurvatureApply(QVector<CSVGElement*> vcTexts, int curvature);
 
 public slots:
     // A new g holding the parsed tree, with the other values passed on;
@@ -122,6 +130,22 @@ public slots:
     // pushes the composite.
     void slot_layerMerge(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
                          MERGE_TYPE mergeType);
+    // Keys "distortType", "distortValue" and "bPreView". With one distort
+    // group selected: its new bend (sig_layerDistortApply), recorded into
+    // the edit's composite when not a preview; otherwise a new distort
+    // group around the selection, added by the composite. The first
+    // composite of an edit is kept until a final refresh or ResetPending;
+    // later ones are freed at once.
+    void slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
+                           QVariantMap distortData);
+    // Bends the selected texts: with a composite one attribute command per
+    // text and one result; without, a preview applied at once, no undo.
+    void slot_layerCurvature(QVector<CSVGElement*> vcSelectShapes, UndoCommandComposite* pCompositeAction,
+                             int curvature);
+
+public:
+    // The name of a new distort group of that type.
+    static QString DistortGroupName(int distortType);
 
 private:
     // The pause after each result.
