@@ -28,6 +28,18 @@ bool isUniformCut(const std::wstring& cutType)
     return cutType == L"_ct_bw" || cutType == L"_ct_jc";
 }
 
+// The members (the non-null entries) and their shape leaves, in order.
+void collectMembers(const QVector<CSVGElement*>& selection, QVector<CSVGElement*>& members,
+                    QList<CSVGElement*>& leaves)
+{
+    for (CSVGElement* entry : selection) {
+        if (!entry)
+            continue;
+        leaves.append(entry->GetShapeLeaves());
+        members.append(entry);
+    }
+}
+
 } // namespace
 
 std::vector<std::pair<std::wstring, std::wstring>> CSVGParse::AttachStyleOf(CSVGElement* element)
@@ -74,20 +86,15 @@ bool CSVGParse::LayerMergeAttach(const QVector<CSVGElement*>& selection, UndoCom
     merge->SetMergeType(MERGE_ATTACH);
     CSVGElement* parent = m_document->GetSvgRoot();
     CSVGElement* reference = nullptr;
+    if (!selection.isEmpty()) {
+        // The group takes the place of the first selected element.
+        CSVGElement* first = selection.first();
+        parent = first ? first->GetParent() : nullptr;
+        reference = first ? first->GetNextSibling() : nullptr;
+    }
     QList<CSVGElement*> leaves;
     QVector<CSVGElement*> members;
-    for (int i = 0; i < selection.size(); ++i) {
-        CSVGElement* entry = selection[i];
-        if (i == 0) {
-            // The group takes the place of the first selected element.
-            parent = entry ? entry->GetParent() : nullptr;
-            reference = entry ? entry->GetNextSibling() : nullptr;
-        }
-        if (!entry)
-            continue;
-        leaves.append(entry->GetShapeLeaves());
-        members.append(entry);
-    }
+    collectMembers(selection, members, leaves);
 
     // In the order the document's step runs them backwards: the merge
     // element's style, then the leaves', then the grouping.
@@ -161,12 +168,7 @@ bool CSVGParse::LayerMergeFlatten(const QVector<CSVGElement*>& selection, UndoCo
     merge->SetMergeType(MERGE_FLAT);
     QList<CSVGElement*> leaves;
     QVector<CSVGElement*> members;
-    for (CSVGElement* entry : selection) {
-        if (!entry)
-            continue;
-        leaves.append(entry->GetShapeLeaves());
-        members.append(entry);
-    }
+    collectMembers(selection, members, leaves);
 
     QVector<SVGElementUndoCommand*> commands;
     QPainterPath outline;
