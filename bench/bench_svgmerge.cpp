@@ -1,5 +1,5 @@
-// Boolean layer merges through the parse worker, timed from the request to
-// the applied result: unify of 100 shapes (a busy sticker sheet) and of 500
+// Layer merges through the parse worker, timed from the request to the
+// applied result: unify and weld of 100 shapes (a busy sticker sheet) and of 500
 // (ten times the usual row, e.g. a traced picture), each shape overlapping
 // its neighbours so the union has real work to do.
 
@@ -76,14 +76,15 @@ bool runMerge(CSVGDocument& doc, void (CSVGDocument::*request)())
     return applied;
 }
 
-void BM_Unify(benchmark::State& state)
+// One design of state.range(0) shapes per iteration, merged by request.
+void runRows(benchmark::State& state, void (CSVGDocument::*request)())
 {
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = design(count);
         state.ResumeTiming();
-        if (!runMerge(*doc, &CSVGDocument::layerUnified))
+        if (!runMerge(*doc, request))
             state.SkipWithError("no result");
         state.PauseTiming();
         doc.reset();
@@ -91,9 +92,20 @@ void BM_Unify(benchmark::State& state)
     }
 }
 
+void BM_Unify(benchmark::State& state)
+{
+    runRows(state, &CSVGDocument::layerUnified);
+}
+
+void BM_Weld(benchmark::State& state)
+{
+    runRows(state, &CSVGDocument::layerWeld);
+}
+
 } // namespace
 
 BENCHMARK(BM_Unify)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Weld)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

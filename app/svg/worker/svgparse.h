@@ -6,6 +6,7 @@
 #include "svglimits.h"
 #include "svgmergetype.h"
 #include <QList>
+#include <QJsonObject>
 #include <QObject>
 #include <QPainterPath>
 #include <QString>
@@ -14,6 +15,8 @@
 #include <QVector>
 #include <atomic>
 #include <string>
+
+class SVGElementUndoCommand;
 
 // The document's parse worker: lives on a thread of its own for the whole
 // life of its document and turns SVG text into element trees and pasted
@@ -85,6 +88,8 @@ public:
     static QList<CSVGElement*> MergeOutlineSources(const QVector<CSVGElement*>& selection);
     // Hidden: "visibility" is "hidden" or "none".
     static bool IsHiddenElement(CSVGElement* element);
+    // The union of the paths, in order (empty for none).
+    static QPainterPath UnitePaths(const QList<QPainterPath>& paths);
 
 signals:
     // pParentElement is null when the text was refused (nested too deep,
@@ -107,6 +112,9 @@ signals:
     void sig_layerDistortApply(CSVGElement* pDistortElement, int distortType, int distortValue,
                                UndoCommandComposite* pRecordInto);
     void sig_layerCurvatureApply(QVector<CSVGElement*> vcTexts, int curvature);
+    // A usage event for the tracking report (the flatten button's), sent
+    // from the worker's thread: receivers on the GUI thread get it queued.
+    void sig_reportEvent(QString event, QJsonObject common, QJsonObject properties);
 
 public slots:
     // A new g holding the parsed tree, with the other values passed on;
@@ -195,6 +203,18 @@ private:
     void FailMerge(UndoCommandComposite* composite);
     // The end of a request that did not fail: the composite goes back.
     void SendMergeResult(UndoCommandComposite* composite);
+    // Adds the commands to the composite last one first, so that running
+    // the composite (first to last) carries them out from the last to the
+    // first, and undoing it in the order they are listed.
+    // The attach style list entries the element keeps (names and values), in
+    // ascending attribute id; none without an element.
+    static std::vector<std::pair<std::wstring, std::wstring>> AttachStyleOf(CSVGElement* element);
+    static void AddLastFirst(UndoCommandComposite* composite, const QVector<SVGElementUndoCommand*>& commands);
+    // One attribute command per descendant of the element (pre-order, not
+    // below a text; none for a text), appended to commands; nothing changes
+    // until they run.
+    void AddDescendantAttributeCommands(QVector<SVGElementUndoCommand*>& commands, CSVGElement* element,
+                                        const std::wstring& name, const std::wstring& value);
 
     CSVGDocument* m_document = nullptr;
     std::atomic<UndoCommandComposite*> m_pendingDistortCommand{nullptr};
