@@ -73,6 +73,7 @@ private slots:
     void idsNamesAndSilentEdits();
     void moveIntoAttachMerge_data();
     void moveIntoAttachMerge();
+    void moveIntoOutlineMerge();
 };
 
 void TestSvgLayerColor::initTestCase()
@@ -285,6 +286,28 @@ void TestSvgLayerColor::moveIntoAttachMerge()
     QCOMPARE(attr(doc, L"print", L"fill"), std::wstring(L"#300000"));
 
     // One undo takes back the move with the restyling.
+    doc.Undo();
+    QCOMPARE(snapshot(doc), before);
+}
+
+void TestSvgLayerColor::moveIntoOutlineMerge()
+{
+    CSVGDocument doc;
+    doc.NewCanvas();
+    buildOutlineMerge(doc, doc.GetSvgRoot());
+    addPart(doc, doc.GetSvgRoot(), L"x", 400, L"_ct_bw", L"#0000ff", L"#777777");
+    boxAll(doc);
+    const QStringList before = snapshot(doc);
+
+    doc.appendChildToParent(doc.GetSvgRoot()->GetId(), L"o", L"x", L"p2", true);
+
+    // The first visible part's paint and cut type are shared with the newcomer.
+    QCOMPARE(byId(doc, L"x")->GetParent(), byId(doc, L"o"));
+    for (const wchar_t* id : {L"o", L"p2", L"x"}) {
+        QCOMPARE(attr(doc, id, L"fill"), std::wstring(L"#111111"));
+        QCOMPARE(attr(doc, id, L"stroke"), std::wstring(L"#010101"));
+        QCOMPARE(attr(doc, id, L"ctype"), std::wstring(L"_ct_jc"));
+    }
     doc.Undo();
     QCOMPARE(snapshot(doc), before);
 }

@@ -64,6 +64,7 @@ private slots:
     void applyPutsOutlinesBelowTheShapes();
     void applyWithoutPreviewsMakesNoStep();
     void clearWhileComputingLeavesNothing();
+    void newCanvasDropsThePreviews();
     void refusedDistances_data();
     void refusedDistances();
     void curvesToPath();
@@ -194,6 +195,20 @@ void TestSvgOffset::glyphsGetTheirOwnKeys()
         QCOMPARE(q(preview->GetId()), key);
         QCOMPARE(preview->GetOffsetLink(), static_cast<CSVGElement*>(text));
     }
+
+    // A glyph key that is the id of an element of the design: that preview
+    // gets an id of its own, and the element keeps its id when it goes.
+    doc.layerOffestClear();
+    CSVGElement* namesake = addSquare(doc, doc.GetSvgRoot(), L"t_2", 400, 400, 20);
+    selectOnly(doc, {text});
+    QVERIFY(previewAndWait(doc, settings(2)));
+    CSVGElement* second = doc.GetOffsetPreviews().value(QStringLiteral("t_2"));
+    QVERIFY(second);
+    QVERIFY(second->GetId() != std::wstring(L"t_2"));
+    QCOMPARE(doc.GetElementById(L"t_2"), namesake);
+    doc.layerOffestClear();
+    QVERIFY(doc.IsIdRegistered(L"t_2"));
+    QCOMPARE(doc.GetElementById(L"t_2"), namesake);
 }
 
 void TestSvgOffset::weldUnitesTheOutlines()
@@ -316,6 +331,26 @@ void TestSvgOffset::clearWhileComputingLeavesNothing()
     // A new preview after the clear works as usual.
     QVERIFY(previewAndWait(doc, settings(3)));
     QCOMPARE(doc.GetOffsetPreviews().size(), 40);
+}
+
+void TestSvgOffset::newCanvasDropsThePreviews()
+{
+    CSVGDocument doc;
+    doc.NewCanvas();
+    CSVGElement* a = addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 50);
+    selectOnly(doc, {a});
+    QVERIFY(previewAndWait(doc, settings(5)));
+    QCOMPARE(doc.GetOffsetPreviews().size(), 1);
+    QSignalSpy finished(&doc, &CSVGDocument::sig_update);
+    doc.layerOffest(settings(8));
+
+    // A design with an element of the same id: the old task's results
+    // must not come back into it.
+    doc.NewCanvas();
+    QVERIFY(doc.GetOffsetPreviews().isEmpty());
+    addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 50);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(doc.GetOffsetPreviews().isEmpty());
 }
 
 void TestSvgOffset::refusedDistances_data()

@@ -52,8 +52,7 @@ CSVGDocument::~CSVGDocument()
     StopParseThread();
     // A running offset task is waited for; previews go while the
     // registries still exist.
-    StopOffsetTask();
-    DeleteOffsetPreviews();
+    DropOffsetWork();
     // Commands free the elements they hold while the tree and the
     // registries still exist.
     delete m_pPendingCommand;

@@ -120,6 +120,8 @@ struct LessBySortIndex
 //   svgdocument_align.cpp             align, distribute and equal size
 //   svgdocument_sizepos.cpp           typed size and position, automatic fit
 //   svgdocument_render.cpp            rendering the design to images
+//   svgdocument_slice.cpp             slicing two shapes into pieces
+//   svgdocument_offset.cpp            contour offset previews and their apply
 // (the reader, the import normaliser and the writer's passes live in io/,
 // the parse worker in worker/).
 //
@@ -1108,6 +1110,8 @@ private:
     void OnOffsetFinished(const std::shared_ptr<OffsetTask>& task, QFutureWatcherBase* watcher);
     // Deletes every preview and empties the table.
     void DeleteOffsetPreviews();
+    // Stops the running task, drops every result not adopted yet and the previews.
+    void DropOffsetWork();
     QHash<QString, CSVGElement*> m_hashOffsetPreview; // owned; not in the tree
     QHash<QString, std::wstring> m_hashOffsetSource;   // key -> id of the preview's source
     std::shared_ptr<OffsetTask> m_offsetTask;          // the latest task

@@ -7,6 +7,7 @@
 #include "cnctool.h"
 #include "fitcurves.h"
 #include "svgeditutil.h"
+#include "svgelementdistort.h"
 #include "svgelementpath.h"
 #include "svgelementtext.h"
 #include "svgelementundomanager.h"
@@ -39,13 +40,7 @@ void setOutline(CSVGElement* element, const QPainterPath& path)
 
 QPainterPath CSVGDocument::BezierCurvesToPath(const std::vector<FitCurves::BezierCurve>& curves)
 {
-    QPainterPath path;
-    if (curves.empty())
-        return path;
-    path.moveTo(curves.front().p0.x, curves.front().p0.y);
-    for (const FitCurves::BezierCurve& c : curves)
-        path.cubicTo(c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
-    return path;
+    return CSVGElementDistort::CurvesToPath(curves);
 }
 
 bool CSVGDocument::IsOffsetRunning() const
@@ -93,6 +88,15 @@ void CSVGDocument::OnOffsetFinished(const std::shared_ptr<OffsetTask>& task, QFu
     }
     emit sig_update();
     watcher->deleteLater();
+}
+
+void CSVGDocument::DropOffsetWork()
+{
+    // Results of the tasks started before are never adopted.
+    StopOffsetTask();
+    if (m_offsetTask)
+        m_offsetTask->adopted = true;
+    DeleteOffsetPreviews();
 }
 
 void CSVGDocument::DeleteOffsetPreviews()
@@ -242,11 +246,7 @@ void CSVGDocument::layerOffest(const OffsetToolInfo& info)
 void CSVGDocument::layerOffestClear()
 {
     qDebug() << "====layerOffestClear====";
-    // Results of the tasks started before are never adopted.
-    StopOffsetTask();
-    if (m_offsetTask)
-        m_offsetTask->adopted = true;
-    DeleteOffsetPreviews();
+    DropOffsetWork();
     m_bBackgroundDirty = true;
     m_bForegroundDirty = true;
     InvalidateElementLayer();

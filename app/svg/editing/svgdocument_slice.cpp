@@ -50,6 +50,18 @@ bool isSlicePaint(const std::wstring& name)
     return false;
 }
 
+// Copies the source's attributes that keep says so, in the order of its
+// attribute map.
+template <typename Keep>
+void copyAttributes(const CSVGElement* source, CSVGElement* target, Keep keep)
+{
+    for (const auto& [id, value] : source->GetAttributes()) {
+        const std::wstring attribute = g_svgUtil.GetAttributeName(id);
+        if (keep(attribute))
+            target->SetAttribute(attribute, value, true);
+    }
+}
+
 } // namespace
 
 void CSVGDocument::layerSection()
@@ -115,11 +127,7 @@ void CSVGDocument::layerSection()
             }
             image->SetOutlineQueried(true);
             // Everything but the id, which stays the source's alone.
-            for (const auto& [id, value] : source->GetAttributes()) {
-                const std::wstring attribute = g_svgUtil.GetAttributeName(id);
-                if (attribute != L"id")
-                    image->SetAttribute(attribute, value, true);
-            }
+            copyAttributes(source, image, [](const std::wstring& attribute) { return attribute != L"id"; });
             image->SetAttribute(L"id", MakeUniqueId(image->GetTagName()), true);
             image->SetAttribute(L"name", name, true);
             image->SetGoodsList(source->OwnGoodsList());
@@ -136,11 +144,7 @@ void CSVGDocument::layerSection()
             element = CreateElement(L"path");
             if (!element)
                 continue;
-            for (const auto& [id, value] : source->GetAttributes()) {
-                const std::wstring attribute = g_svgUtil.GetAttributeName(id);
-                if (isSlicePaint(attribute))
-                    element->SetAttribute(attribute, value, true);
-            }
+            copyAttributes(source, element, isSlicePaint);
             element->SetAttribute(L"id", MakeUniqueId(element->GetTagName()), true);
             element->SetAttribute(L"name", name, true);
             element->SetTopicList(source->OwnTopicList());
