@@ -50,6 +50,9 @@ CSVGDocument::~CSVGDocument()
     // The worker first: a request it is serving finishes, and results it
     // sent that were never adopted are freed.
     StopParseThread();
+    // A running offset task is waited for; previews go while the
+    // registries still exist.
+    DropOffsetWork();
     // Commands free the elements they hold while the tree and the
     // registries still exist.
     delete m_pPendingCommand;

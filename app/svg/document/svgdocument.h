@@ -13,6 +13,8 @@
 #include "nodejson.h"
 #include "svgmergetype.h"
 #include <QColor>
+#include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -45,10 +47,23 @@ class CSVGElementShape;
 class CSVGParse;
 class QPainter;
 class QThread;
+class QFutureWatcherBase;
 class SvgImportNormalizer;
 class SVGElementUndoManager;
 class UndoCommandComposite;
 struct CanvasTile;
+namespace FitCurves {
+struct BezierCurve;
+}
+
+// The contour-offset panel's settings, handed to the document by its caller.
+struct OffsetToolInfo
+{
+    bool bWeld = false;     // offset the union of the selected outlines as one
+    bool bPreView = true;   // preview (true) or apply (false)
+    float distance = 0.0f;  // canvas units; negative offsets inwards
+    bool bRounded = true;   // rounded corners, else mitred
+};
 
 // The values that cross to and from the parse worker by queued calls.
 Q_DECLARE_METATYPE(std::wstring)
@@ -82,7 +97,7 @@ struct LessBySortIndex
 //   svgdocument_selection.cpp         the selection model, locks and switches
 //   svgdocument_snapping.cpp          snapping, canvas placement, tree predicates
 //   svgdocument_reparent.cpp          layer-panel drags and the selected-flag walks
-//   svgdocument_layerstyle.cpp        paint of the merges around a moved element
+//   svgdocument_layercolor.cpp        paint of the merges around a recoloured or moved element
 //   svgdocument_transformcommand.cpp  the pending transform command and nudges
 //   svgdocument_undo.cpp              undo availability and the refresh after undo
 //   svgdocument_history.cpp           undo and redo steps, Delete
@@ -105,6 +120,8 @@ struct LessBySortIndex
 //   svgdocument_align.cpp             align, distribute and equal size
 //   svgdocument_sizepos.cpp           typed size and position, automatic fit
 //   svgdocument_render.cpp            rendering the design to images
+//   svgdocument_slice.cpp             slicing two shapes into pieces
+//   svgdocument_offset.cpp            contour offset previews and their apply
 // (the reader, the import normaliser and the writer's passes live in io/,
 // the parse worker in worker/).
 //
@@ -446,8 +463,34 @@ public:
     void SetAttributeRecursive(UndoCommandComposite* composite, CSVGElement* element, const std::wstring& key,
                                const std::wstring& value);
     // Brings the paint of the merges around a moved element in line
-    // (svgdocument_layerstyle.cpp).
+    // (svgdocument_layercolor.cpp).
     void ApplyParentLayerStyle(CSVGElement* element, UndoCommandComposite* composite);
+    // The same after element's paint changed: attach merges take element's
+    // paint; the changes are written and recorded in composite (when given).
+    void ApplyLayerColorStyle(CSVGElement* element, UndoCommandComposite* composite);
+
+    // --- slicing (svgdocument_slice.cpp) --------------------------------------------------
+    // Replaces two selected visible shapes by the pieces their outlines make
+    // (each outside the other, the overlap once per shape) as one undo step;
+    // a warning when they do not overlap, nothing for any other count.
+    void layerSection();
+
+    // --- contour offset (svgdocument_offset.cpp) ----------------------------------------
+    // Previews the offset outlines of the selection (computed on the global
+    // thread pool, one task at a time) or, when info is no preview, puts the
+    // previews into the design below the selection as one undo step.
+    void layerOffest(const OffsetToolInfo& info);
+    // Cancels a running offset task and deletes every preview.
+    void layerOffestClear();
+    // Creates the preview of one source (or updates the one under its key);
+    // null when a new preview would have no outline.
+    CSVGElement* BuildOffsetPreview(QPainterPath path, float distance, CSVGElement* source, bool glyph,
+                                    std::wstring key);
+    static QPainterPath BezierCurvesToPath(const std::vector<FitCurves::BezierCurve>& curves);
+    // Preview key (source id, or text id + "_n" for glyph n) -> preview.
+    const QHash<QString, CSVGElement*>& GetOffsetPreviews() const { return m_hashOffsetPreview; }
+    // Whether an offset task is still computing.
+    bool IsOffsetRunning() const;
 
     // --- snapping, placement and tree predicates (svgdocument_snapping.cpp) -------------
     static CSVGPoint SnapLineEnd(CSVGPoint from, CSVGPoint to);
@@ -670,6 +713,10 @@ public:
     void SetTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bUndo);
     // Font data arriving while a project loads, matched by font id.
     void SetProjectTextAttribute(const QMap<QString, QStringList>& attributes, const bool& bUndo);
+    // The layer panel's edit: attrKey = attrValue on the shapes named by id,
+    // the merges around them restyled, as one undo step; written with
+    // notify bChanged, and announced only then.
+    void updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChanged);
     // --- turn, mirror, group, ungroup (svgdocument_arrange.cpp) ---------------------------
     // Each selected shape a quarter turn (clockwise for right) about the
     // centre of its own turned box; one undo step.
@@ -1084,6 +1131,41 @@ private:
     mutable std::mutex m_registryLock;
     // Guards m_vcStyleElements and the rules of every style element.
     mutable std::recursive_mutex m_styleLock;
+
+    // --- contour offset (svgdocument_offset.cpp) ---
+    struct OffsetJob
+    {
+        QString key;
+        CSVGElement* source = nullptr; // compared, never read, off the GUI thread
+        std::wstring sourceId;
+        QPainterPath outline;
+        bool glyph = false;
+        bool welded = false;
+    };
+    struct OffsetResult
+    {
+        OffsetJob job;
+        QPainterPath offset;
+    };
+    struct OffsetTask
+    {
+        QFuture<QList<OffsetResult>> future;
+        std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+        float distance = 0.0f;
+        bool adopted = false; // its results went into the table, or were dropped
+    };
+    void StartOffsetTask(const OffsetToolInfo& info);
+    // Stops a running task and waits for it.
+    void StopOffsetTask();
+    void AdoptOffsetResults(OffsetTask& task);
+    void OnOffsetFinished(const std::shared_ptr<OffsetTask>& task, QFutureWatcherBase* watcher);
+    // Deletes every preview and empties the table.
+    void DeleteOffsetPreviews();
+    // Stops the running task, drops every result not adopted yet and the previews.
+    void DropOffsetWork();
+    QHash<QString, CSVGElement*> m_hashOffsetPreview; // owned; not in the tree
+    QHash<QString, std::wstring> m_hashOffsetSource;   // key -> id of the preview's source
+    std::shared_ptr<OffsetTask> m_offsetTask;          // the latest task
 
     // The XML-tree action history; emptied before the tree goes.
     std::unique_ptr<ActionHistory> m_actionHistory;

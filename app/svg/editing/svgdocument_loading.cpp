@@ -192,6 +192,8 @@ CSVGElement* makeRoot(CSVGDocument* document, const wchar_t* id, int width, int 
 
 void CSVGDocument::NewCanvas()
 {
+    // Offset previews belong to the design being replaced.
+    DropOffsetWork();
     ClearSelection();
     // The commands go first: they may still name elements of the tree.
     delete m_pPendingCommand;

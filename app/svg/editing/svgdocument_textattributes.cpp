@@ -228,6 +228,34 @@ void CSVGDocument::UpdateTextElement(const std::vector<std::wstring>& keys, cons
     UpdateToolBarState(false);
 }
 
+void CSVGDocument::updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue,
+                                    bool bChanged)
+{
+    if (!m_pSvgRoot || attrKey.empty())
+        return;
+    auto* composite = new UndoCommandComposite(this);
+    QList<CSVGElement*> changed;
+    for (const std::wstring& id : ids) {
+        CSVGElement* element = id.empty() ? nullptr : m_pSvgRoot->FindById(id);
+        if (!element || !element->IsShape())
+            continue;
+        composite->addCommand(new UndoCommandAttr(this, element, attrKey, attrValue, bChanged));
+        element->SetAttribute(attrKey, attrValue, bChanged);
+        if (attrKey != L"name")
+            ApplyLayerColorStyle(element, composite);
+        else if (element->GetType() == SVG_ELEM_TEXT)
+            element->SetTextEditable(false);
+        AppendWithAncestors(changed, element);
+    }
+    UpdateElementBound(m_pSelectGroup, true);
+    m_adornmentCache.findOrCreate(m_pSelectGroup, -1);
+    m_bForegroundDirty = true;
+    RefreshElementTree(m_pSvgRoot);
+    m_pUndoManager->push(composite);
+    if (bChanged)
+        EmitChangedRecords(changed);
+}
+
 void CSVGDocument::ApplyTextFont(const std::vector<std::wstring>& keys, const std::vector<std::wstring>& values,
                                  const bool& bUndo, bool bSvgFont)
 {
