@@ -306,6 +306,7 @@ private:
     void OnKeyRelease(QKeyEvent* event);
     // Filters and types a key's or a commit's text at the caret.
     void typeText(const QString& text);
+    void moveCaretOrSelection(bool (CSVGDocument::*move)());
 
     void onZoomOutReleased();
     void onZoomInReleased();

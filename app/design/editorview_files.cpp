@@ -85,6 +85,14 @@ std::wstring droppedImageText(const QPoint& canvasPoint, const QString& formatWo
     return text.toStdWString();
 }
 
+// Characters copied or cut from a text go on the system clipboard; element
+// copies stay with the document.
+void putOnClipboard(const std::wstring& text)
+{
+    if (!text.empty())
+        QApplication::clipboard()->setText(QString::fromStdWString(text), QClipboard::Clipboard);
+}
+
 // Writes an image through a temporary file; false when it cannot be written.
 bool writeImage(const QImage& image, const QString& path, const char* format, int quality)
 {
@@ -192,9 +200,7 @@ void EditorView::OnCopy()
     setFocus();
     if (!m_pDocument)
         return;
-    const std::wstring text = m_pDocument->CopySelection();
-    if (!text.empty())
-        QApplication::clipboard()->setText(QString::fromStdWString(text), QClipboard::Clipboard);
+    putOnClipboard(m_pDocument->CopySelection());
     m_pDocument->UpdateToolBarState(false);
 }
 
@@ -203,9 +209,7 @@ void EditorView::OnCut()
     setFocus();
     if (!m_pDocument)
         return;
-    const std::wstring text = m_pDocument->Cut();
-    if (!text.empty())
-        QApplication::clipboard()->setText(QString::fromStdWString(text), QClipboard::Clipboard);
+    putOnClipboard(m_pDocument->Cut());
     refreshAfterEdit();
 }
 
@@ -214,9 +218,7 @@ void EditorView::OnCopyPaste()
     setFocus();
     if (!m_pDocument)
         return;
-    const std::wstring text = m_pDocument->Duplicate();
-    if (!text.empty())
-        QApplication::clipboard()->setText(QString::fromStdWString(text), QClipboard::Clipboard);
+    putOnClipboard(m_pDocument->Duplicate());
     refreshAfterEdit();
 }
 

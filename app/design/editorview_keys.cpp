@@ -112,20 +112,22 @@ void EditorView::BackSpace()
 
 void EditorView::MoveLeft()
 {
-    setFocus();
-    if (!m_pDocument)
-        return;
-    if (m_pDocument->MoveLeft())
-        m_lastInputTime = QDateTime::currentDateTime();
-    refreshAfterEdit();
+    moveCaretOrSelection(&CSVGDocument::MoveLeft);
 }
 
 void EditorView::MoveRight()
 {
+    moveCaretOrSelection(&CSVGDocument::MoveRight);
+}
+
+// The caret of a text under edit moves one character, otherwise the
+// selection one unit.
+void EditorView::moveCaretOrSelection(bool (CSVGDocument::*move)())
+{
     setFocus();
     if (!m_pDocument)
         return;
-    if (m_pDocument->MoveRight())
+    if ((m_pDocument->*move)())
         m_lastInputTime = QDateTime::currentDateTime();
     refreshAfterEdit();
 }
@@ -146,15 +148,6 @@ void EditorView::typeText(const QString& text)
 void EditorView::OnKeyEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    // A nudge of the selection: the document moves it one unit.
-    const auto nudge = [this](bool (CSVGDocument::*move)()) {
-        if (!m_pDocument)
-            return;
-        if ((m_pDocument->*move)())
-            m_lastInputTime = QDateTime::currentDateTime();
-        refreshAfterEdit();
-    };
-
     if (event->matches(QKeySequence::SelectAll)) {
         if (m_pDocument) {
             m_pDocument->SelectAll();
@@ -171,13 +164,13 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
                || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         // Copy, paste, cut, Backspace and Delete are shortcuts.
     } else if (key == Qt::Key_Down) {
-        nudge(&CSVGDocument::MoveDown);
+        moveCaretOrSelection(&CSVGDocument::MoveDown);
     } else if (key == Qt::Key_Up) {
-        nudge(&CSVGDocument::MoveUp);
+        moveCaretOrSelection(&CSVGDocument::MoveUp);
     } else if (key == Qt::Key_Left) {
-        nudge(&CSVGDocument::MoveLeft);
+        moveCaretOrSelection(&CSVGDocument::MoveLeft);
     } else if (key == Qt::Key_Right) {
-        nudge(&CSVGDocument::MoveRight);
+        moveCaretOrSelection(&CSVGDocument::MoveRight);
     } else if (key == Qt::Key_Escape) {
         SetDrawTool(ToolSelect, {}, {}, false, false);
     } else if (key == Qt::Key_Return) {
@@ -220,14 +213,8 @@ void EditorView::OnKeyRelease(QKeyEvent* event)
 
 void EditorView::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (event->preeditString().isEmpty() && !event->commitString().isEmpty()) {
-        const QString filtered = FilterInputText(event->commitString());
-        if (!filtered.isEmpty() && m_pDocument) {
-            m_pDocument->InputText(filtered.toStdWString());
-            m_lastInputTime = QDateTime::currentDateTime();
-            refreshAfterEdit();
-        }
-    }
+    if (event->preeditString().isEmpty() && !event->commitString().isEmpty())
+        typeText(event->commitString());
     QWidget::inputMethodEvent(event);
 }
 

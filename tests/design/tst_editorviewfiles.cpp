@@ -114,6 +114,7 @@ private slots:
     void svgSaveOpenRoundTrip_data();
     void svgSaveOpenRoundTrip();
     void saveToUnwritablePathFailsAndStaysModified();
+    void reloadKeepsModifiedDesignWithoutPrompt();
     void exportsDecodeWithDesignPixels_data();
     void exportsDecodeWithDesignPixels();
     void addImageFile();
@@ -387,6 +388,33 @@ void TestEditorViewFiles::saveToUnwritablePathFailsAndStaysModified()
     QVERIFY(!view.SaveFile(fileName));
     QVERIFY(fileName.isEmpty());
     QVERIFY(view.IsModified());
+}
+
+// Reloading goes back to the saved file, but a modified design is thrown
+// away only when the design window's save prompt agrees; a view without a
+// design window keeps it.
+void TestEditorViewFiles::reloadKeepsModifiedDesignWithoutPrompt()
+{
+    EditorView view;
+    CSVGDocument& doc = *view.document();
+    addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
+    const QString path = m_dir.filePath(QStringLiteral("reload.svg"));
+    answerNextFileDialog(path);
+    QString fileName;
+    QVERIFY(view.SaveFile(fileName));
+
+    addSquare(doc, doc.GetSvgRoot(), L"b", 200, 100, 30);
+    doc.SetModified(true);
+    view.ReLoadFile();
+    QVERIFY(doc.GetElementById(L"b"));
+
+    doc.SetModified(false);
+    view.ReLoadFile();
+    QVERIFY(!doc.GetElementById(L"b"));
+    int paths = 0;
+    for (CSVGElement* element : doc.CollectAllElements())
+        paths += element->GetTagName() == L"path" ? 1 : 0;
+    QCOMPARE(paths, 1);
 }
 
 void TestEditorViewFiles::exportsDecodeWithDesignPixels_data()

@@ -77,6 +77,7 @@ private slots:
     void inputMethodCommitIsTyped();
     void backspaceDeletesSelectionWithoutCaret();
     void spaceFlagFollowsPressAndRelease();
+    void ctrlVReleaseAsksToSaveProjectState();
 };
 
 void TestEditorViewKeys::initTestCase()
@@ -370,6 +371,22 @@ void TestEditorViewKeys::spaceFlagFollowsPressAndRelease()
     QVERIFY(w.view->isSpacePressed());
     QTest::keyRelease(w.view, Qt::Key_Space);
     QVERIFY(!w.view->isSpacePressed());
+}
+
+// Ctrl+V pastes through its shortcut; its release (not a repeat) asks the
+// design window to save the project state.
+void TestEditorViewKeys::ctrlVReleaseAsksToSaveProjectState()
+{
+    ViewWindow w;
+    QVERIFY(w.ready());
+    QSignalSpy saves(&w.doc(), &CSVGDocument::sig_saveDoProject);
+    QTest::keyClick(w.view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(saves.count(), 1);
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(w.view, &repeat);
+    QCOMPARE(saves.count(), 1);
+    QTest::keyClick(w.view, Qt::Key_V);
+    QCOMPARE(saves.count(), 1);
 }
 
 FERROW_TEST_MAIN(TestEditorViewKeys)
