@@ -55,6 +55,16 @@ QStringList rootOrder(CSVGDocument& doc)
     return ids;
 }
 
+// A text under edit, no characters selected, the caret at its end.
+CSVGElementText* editAtEnd(CSVGDocument& doc, const std::wstring& content)
+{
+    CSVGElementText* t = addText(doc, L"t", content);
+    edit(doc, t);
+    t->SelectCharsInRect(CSVGRect(0, 0, 0, 0));
+    doc.SetCaretIndex(int(content.size()));
+    return t;
+}
+
 } // namespace
 
 class TestEditorViewKeys : public QObject
@@ -149,10 +159,7 @@ void TestEditorViewKeys::escapeReturnsToSelectTool()
     ViewWindow w;
     QVERIFY(w.ready());
     CSVGDocument& doc = w.doc();
-    CSVGElementText* t = addText(doc, L"t", L"ab");
-    edit(doc, t);
-    t->SelectCharsInRect(CSVGRect(0, 0, 0, 0));
-    doc.SetCaretIndex(2);
+    CSVGElementText* t = editAtEnd(doc, L"ab");
     QSignalSpy toolState(&doc, &CSVGDocument::sig_toolBarChange);
 
     // Escape carries a one-character text; it selects the tool, types nothing.
@@ -257,12 +264,9 @@ void TestEditorViewKeys::typedKeys()
     ViewWindow w;
     QVERIFY(w.ready());
     CSVGDocument& doc = w.doc();
-    CSVGElementText* t = addText(doc, L"t", L"ab");
+    CSVGElementText* t = editAtEnd(doc, L"ab");
     if (!curvature.isEmpty())
         t->SetAttribute(L"text-curvature", curvature.toStdWString(), true);
-    edit(doc, t);
-    t->SelectCharsInRect(CSVGRect(0, 0, 0, 0));
-    doc.SetCaretIndex(2);
 
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(w.view, &press);
@@ -329,10 +333,7 @@ void TestEditorViewKeys::inputMethodCommitIsTyped()
     ViewWindow w;
     QVERIFY(w.ready());
     CSVGDocument& doc = w.doc();
-    CSVGElementText* t = addText(doc, L"t", L"ab");
-    edit(doc, t);
-    t->SelectCharsInRect(CSVGRect(0, 0, 0, 0));
-    doc.SetCaretIndex(2);
+    CSVGElementText* t = editAtEnd(doc, L"ab");
 
     QInputMethodEvent event(preedit, {});
     event.setCommitString(commit);
@@ -353,10 +354,7 @@ void TestEditorViewKeys::backspaceDeletesSelectionWithoutCaret()
     QCOMPARE(rootOrder(doc), QStringList{"b"});
 
     // With a caret the character before it goes instead.
-    CSVGElementText* t = addText(doc, L"t", L"abc");
-    edit(doc, t);
-    t->SelectCharsInRect(CSVGRect(0, 0, 0, 0));
-    doc.SetCaretIndex(3);
+    CSVGElementText* t = editAtEnd(doc, L"abc");
     QTest::keyClick(w.view, Qt::Key_Backspace);
     QCOMPARE(q(t->GetText()), QString("ab"));
     QCOMPARE(rootOrder(doc), (QStringList{"b", "t"}));
