@@ -225,6 +225,10 @@ signals:
     void sig_autoCTypeSuccess();
     void sig_showLoading();
     void sig_hideLoading();
+    // A library item dropped on the view: a project material, or a picture
+    // (for the canvas manager, which adds them).
+    void sig_addMaterialToCanvas(QString fileKey, QString id, QString name, int projectType, bool enciphered);
+    void sig_addImageToCanvas(QString id, int type, QString url, QString name, QString data);
 
 public slots:
     void OntextChanged(QString strName, QString strValue);
@@ -300,6 +304,9 @@ private:
     void setShortcutkeyOpt();
     void OnKeyEvent(QKeyEvent* event);
     void OnKeyRelease(QKeyEvent* event);
+    // Filters and types a key's or a commit's text at the caret.
+    void typeText(const QString& text);
+    void moveCaretOrSelection(bool (CSVGDocument::*move)());
 
     void onZoomOutReleased();
     void onZoomInReleased();
