@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -222,7 +223,31 @@ QPointF projectAlong(const QPointF& p, const QPointF& c, const QPointF& d)
     return c + n * along;
 }
 
+using ShapeEdit = std::function<void(CSVGElementShape*)>;
+
+// A shape of the tag with the attributes ("name=value" each) set as the
+// reader sets them.
+std::unique_ptr<CSVGElementShape> shapeWith(CSVGDocument& doc, const QString& tag, const QStringList& attributes)
+{
+    auto shape = make<CSVGElementShape>(doc, w(tag).c_str());
+    for (const QString& attribute : attributes) {
+        const int equals = attribute.indexOf(QLatin1Char('='));
+        shape->SetAttribute(w(attribute.left(equals)), w(attribute.mid(equals + 1)), true);
+    }
+    return shape;
+}
+
+QString describe(const QPainterPath& path)
+{
+    QStringList parts;
+    for (int i = 0; i < path.elementCount(); ++i)
+        parts << QStringLiteral("%1:%2,%3").arg(path.elementAt(i).type).arg(path.elementAt(i).x).arg(path.elementAt(i).y);
+    return parts.join(QLatin1Char(' '));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ShapeEdit)
 
 class TestSvgShapes : public QObject
 {
@@ -249,6 +274,8 @@ private slots:
     void thinPathIsHitWithinTenUnits();
     void scalingPathFreezesScaledOutline();
     void scalingFlatPathChangesNothing();
+    void outlineFollowsEditAfterRead_data();
+    void outlineFollowsEditAfterRead();
 
     // rect, circle, ellipse, line
     void rectTakesMissingRadiusFromOther();
@@ -498,6 +525,116 @@ void TestSvgShapes::drawingToolsEditSegments()
     path->BuildPath();
     QCOMPARE(path->GetSegmentFromEnd(0)->x, 3.33f);
     QCOMPARE(path->OutlinePath().currentPosition(), QPointF(double(3.33f), 4));
+}
+
+// Outlines are built once and kept: every edit after a read must still
+// show in the next read, as in a shape built from the edited attributes.
+void TestSvgShapes::outlineFollowsEditAfterRead_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<ShapeEdit>("edit");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QTransform>("moved");
+
+    const QStringList square{QStringLiteral("d=M0 0 L10 0 L10 10 Z")};
+    const QTransform none;
+    const auto path = [](CSVGElementShape* shape) { return static_cast<CSVGElementPath*>(shape); };
+    QTest::newRow("path d") << "path" << square
+                            << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"d", L"M0 0 L20 5", true); })
+                            << QStringList{"d=M0 0 L20 5"} << none;
+    QTest::newRow("path d without notify")
+        << "path" << square << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"d", L"M0 0 L20 5", false); })
+        << QStringList{"d=M0 0 L20 5"} << none;
+    QTest::newRow("path line added") << "path" << square
+                                     << ShapeEdit([path](CSVGElementShape* s) { path(s)->AddLineTo(30, 30); })
+                                     << QStringList{"d=M0 0 L10 0 L10 10 Z L30 30"} << none;
+    QTest::newRow("path curve added")
+        << "path" << square
+        << ShapeEdit([path](CSVGElementShape* s) { path(s)->AddCurveTo(1, 2, 3, 4, 5, 6); })
+        << QStringList{"d=M0 0 L10 0 L10 10 Z C1 2 3 4 5 6"} << none;
+    QTest::newRow("path segment moved") << "path" << square << ShapeEdit([path](CSVGElementShape* s) {
+        CSVGPathSeg* corner = path(s)->GetSegmentFromEnd(1);
+        corner->x = 40;
+        corner->y = 50;
+    }) << QStringList{"d=M0 0 L10 0 L40 50 Z"} << none;
+    QTest::newRow("path segment deleted")
+        << "path" << square
+        << ShapeEdit([path](CSVGElementShape* s) { path(s)->DeleteSegments(path(s)->GetSegmentFromEnd(1)); })
+        << QStringList{"d=M0 0 L10 0 Z"} << none;
+    QTest::newRow("path redrawn") << "path" << square << ShapeEdit([path](CSVGElementShape* s) {
+        path(s)->ClearSegments();
+        path(s)->AddMoveTo(5, 5);
+        path(s)->AddLineTo(6, 9);
+    }) << QStringList{"d=M5 5 L6 9"} << none;
+    // A live outline follows its segments: a changed outline is built again.
+    QTest::newRow("live outline changed")
+        << "path" << square
+        << ShapeEdit([](CSVGElementShape* s) { s->OutlinePath().translate(100, 0); }) << square << none;
+    QTest::newRow("live outline replaced")
+        << "path" << square << ShapeEdit([](CSVGElementShape* s) { s->SetOutlinePath(QPainterPath()); }) << square
+        << none;
+    QTest::newRow("live outline transformed")
+        << "path" << square
+        << ShapeEdit([](CSVGElementShape* s) { s->TransformPaths(QTransform::fromTranslate(7, 0)); }) << square
+        << none;
+    // A frozen outline keeps what was done to it, until it is live again.
+    QTest::newRow("frozen outline transformed") << "path" << square << ShapeEdit([](CSVGElementShape* s) {
+        s->SetAuxFlag(false);
+        s->TransformPaths(QTransform::fromTranslate(7, 3));
+    }) << square << QTransform::fromTranslate(7, 3);
+    QTest::newRow("frozen then live") << "path" << square << ShapeEdit([](CSVGElementShape* s) {
+        s->SetAuxFlag(false);
+        s->TransformPaths(QTransform::fromTranslate(7, 3));
+        s->SetAuxFlag(true);
+    }) << square << none;
+    const QStringList rect{"x=1", "y=2", "width=10", "height=5"};
+    QTest::newRow("rect width without notify")
+        << "rect" << rect << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"width", L"30", false); })
+        << QStringList{"x=1", "y=2", "width=30", "height=5"} << none;
+    QTest::newRow("rect corner radius")
+        << "rect" << rect << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"rx", L"2", true); })
+        << QStringList{"x=1", "y=2", "width=10", "height=5", "rx=2"} << none;
+    QTest::newRow("circle radius") << "circle" << QStringList{"cx=5", "cy=5", "r=2"}
+                                   << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"r", L"9", true); })
+                                   << QStringList{"cx=5", "cy=5", "r=9"} << none;
+    QTest::newRow("line end") << "line" << QStringList{"x1=0", "y1=0", "x2=4", "y2=4"}
+                              << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"x2", L"12", false); })
+                              << QStringList{"x1=0", "y1=0", "x2=12", "y2=4"} << none;
+    QTest::newRow("polyline points")
+        << "polyline" << QStringList{"points=0,0 5,5"}
+        << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"points", L"0,0 5,5 9,1", false); })
+        << QStringList{"points=0,0 5,5 9,1"} << none;
+    QTest::newRow("polygon points")
+        << "polygon" << QStringList{"points=0,0 5,5 0,5"}
+        << ShapeEdit([](CSVGElementShape* s) { s->SetAttribute(L"points", L"0,0 8,8 0,8", true); })
+        << QStringList{"points=0,0 8,8 0,8"} << none;
+}
+
+void TestSvgShapes::outlineFollowsEditAfterRead()
+{
+    QFETCH(QString, tag);
+    QFETCH(QStringList, before);
+    QFETCH(ShapeEdit, edit);
+    QFETCH(QStringList, after);
+    QFETCH(QTransform, moved);
+    CSVGDocument doc;
+    auto shape = shapeWith(doc, tag, before);
+    auto expected = shapeWith(doc, tag, after);
+    QVERIFY(shape && expected);
+    // Read twice: the second read is the one served from the kept outline.
+    shape->GetPainterPath();
+    shape->GetPainterPath();
+    edit(shape.get());
+    const QPainterPath outline = shape->GetPainterPath();
+    const QPainterPath wanted = moved.map(expected->GetPainterPath());
+    QVERIFY2(outline == wanted, qPrintable(describe(outline) + QStringLiteral(" / ") + describe(wanted)));
+    // The box follows the outline's geometry as well.
+    shape->UpdateBBox();
+    expected->UpdateBBox();
+    QCOMPARE(shape->GetBBox().x, expected->GetBBox().x);
+    QCOMPARE(shape->GetBBox().width, expected->GetBBox().width);
+    QCOMPARE(shape->GetBBox().height, expected->GetBBox().height);
 }
 
 void TestSvgShapes::thinPathIsHitWithinTenUnits()

@@ -87,7 +87,16 @@ public:
     bool GetInheritedFlag() const { return m_bInherited; }
     void SetInheritedFlag(bool inherited) { m_bInherited = inherited; }
     bool GetAuxFlag() const { return m_bOutlineLive; }
-    void SetAuxFlag(bool live) { m_bOutlineLive = live; }
+    // Every change of the flag also marks the outline for building again.
+    void SetAuxFlag(bool live)
+    {
+        m_bOutlineLive = live;
+        m_bOutlineStale = true;
+    }
+    // Whether a live outline must be built again before it is read (its
+    // geometry changed since the last build, or the outline was handed out).
+    bool IsOutlineStale() const { return m_bOutlineStale; }
+    void SetOutlineStale(bool stale) { m_bOutlineStale = stale; }
     bool IsLocked() const { return m_bLocked; }
     void SetLocked(bool locked) { m_bLocked = locked; }
     int GetMergeType() const { return m_nMergeType; }
@@ -330,6 +339,7 @@ private:
     CSVGMatrix m_ctm;
     bool m_bChanged = true;
     bool m_bOutlineLive = true;              // the outline follows the geometry attributes
+    bool m_bOutlineStale = true;             // the outline was not built from the current geometry
     bool m_bLocked = false;
     int m_nMergeType = -1;
     bool m_bSizeLock = true;

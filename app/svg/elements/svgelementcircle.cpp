@@ -28,11 +28,11 @@ std::set<std::wstring> CSVGElementCircle::GetAttributeNames() const
 
 void CSVGElementCircle::BuildPath()
 {
-    if (!GetAuxFlag())
+    if (!GetAuxFlag() || OutlineCurrent())
         return;
     m_outlinePath = QPainterPath();
     m_outlinePath.addEllipse(QRectF(m_cx - m_r, m_cy - m_r, 2 * m_r, 2 * m_r));
-    CSVGElementShape::BuildPath();
+    FinishBuild();
 }
 
 bool CSVGElementCircle::HitTest(float x, int y, std::wstring&, std::wstring& id)

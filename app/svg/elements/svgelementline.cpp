@@ -29,11 +29,11 @@ std::set<std::wstring> CSVGElementLine::GetAttributeNames() const
 
 void CSVGElementLine::BuildPath()
 {
-    if (!GetAuxFlag())
+    if (!GetAuxFlag() || OutlineCurrent())
         return;
     m_outlinePath = QPainterPath();
     AddOutline(1.0f, 1.0f);
-    CSVGElementShape::BuildPath();
+    FinishBuild();
 }
 
 void CSVGElementLine::AddOutline(float sx, float sy)

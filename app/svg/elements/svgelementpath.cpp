@@ -124,6 +124,7 @@ bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::
         ClearSegments();
         m_segments = ParsePathData(StripEntities(value));
     }
+    SetOutlineStale(true);
     if (notify)
         InvalidatePath();
     return true;
@@ -133,29 +134,35 @@ CSVGPathSeg* CSVGElementPath::GetSegmentFromEnd(int index) const
 {
     if (index < 0 || index >= int(m_segments.size()))
         return nullptr;
+    // The segment is handed out for change.
+    const_cast<CSVGElementPath*>(this)->SetOutlineStale(true);
     return m_segments[m_segments.size() - 1 - size_t(index)].get();
 }
 
 CSVGPathSeg* CSVGElementPath::AddMoveTo(float x, float y)
 {
+    SetOutlineStale(true);
     m_segments.push_back(g_svgUtil.CreateMoveto(x, y));
     return m_segments.back().get();
 }
 
 CSVGPathSeg* CSVGElementPath::AddLineTo(float x, float y)
 {
+    SetOutlineStale(true);
     m_segments.push_back(g_svgUtil.CreateLineto(x, y));
     return m_segments.back().get();
 }
 
 CSVGPathSeg* CSVGElementPath::AddCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y)
 {
+    SetOutlineStale(true);
     m_segments.push_back(g_svgUtil.CreateCurvetoCubic(c1x, c1y, c2x, c2y, x, y));
     return m_segments.back().get();
 }
 
 void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
 {
+    SetOutlineStale(true);
     const auto it = std::find_if(m_segments.begin(), m_segments.end(),
                                  [segment](const auto& owned) { return owned.get() == segment; });
     if (it != m_segments.end())
@@ -164,6 +171,7 @@ void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
 
 void CSVGElementPath::ClearSegments()
 {
+    SetOutlineStale(true);
     m_segments.clear();
 }
 
@@ -266,13 +274,13 @@ void CSVGElementPath::SyncPathDataFromOutline()
 
 void CSVGElementPath::BuildPath()
 {
-    if (!GetAuxFlag())
+    if (!GetAuxFlag() || OutlineCurrent())
         return;
     m_outlinePath = QPainterPath();
     m_pointCache.clear();
     GetOutlinePoints();
     AppendSegments(m_outlinePath, m_segments);
-    CSVGElementShape::BuildPath();
+    FinishBuild();
 }
 
 void CSVGElementPath::UpdateBBox()

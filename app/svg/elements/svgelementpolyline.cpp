@@ -32,6 +32,7 @@ bool CSVGElementPolyline::SetGeometryAttribute(const std::wstring& name, const s
     for (const wchar_t* entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;", L"&#x20;"})
         clean = g_svgUtil.ReplaceAll(clean, entity, L" ");
     m_points = ParsePoints(clean);
+    SetOutlineStale(true);
     if (notify)
         InvalidatePath();
     return true;
@@ -76,7 +77,7 @@ void CSVGElementPolyline::BuildPath()
 
 void CSVGElementPolyline::BuildOutline(bool closed)
 {
-    if (!GetAuxFlag())
+    if (!GetAuxFlag() || OutlineCurrent())
         return;
     m_outlinePath = QPainterPath();
     if (!m_points.empty()) {
@@ -87,7 +88,7 @@ void CSVGElementPolyline::BuildOutline(bool closed)
         if (closed && m_points.size() >= 3)
             m_outlinePath.closeSubpath();
     }
-    CSVGElementShape::BuildPath();
+    FinishBuild();
 }
 
 bool CSVGElementPolyline::HitTest(float x, int y, std::wstring&, std::wstring& id)

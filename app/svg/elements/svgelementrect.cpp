@@ -32,7 +32,7 @@ std::set<std::wstring> CSVGElementRect::GetAttributeNames() const
 
 void CSVGElementRect::BuildPath()
 {
-    if (!GetAuxFlag())
+    if (!GetAuxFlag() || OutlineCurrent())
         return;
     m_outlinePath = QPainterPath();
     if (m_rx > 0 || m_ry > 0) {
@@ -42,7 +42,7 @@ void CSVGElementRect::BuildPath()
             m_ry = m_rx;
     }
     AddOutline(1.0f, 1.0f);
-    CSVGElementShape::BuildPath();
+    FinishBuild();
 }
 
 void CSVGElementRect::AddOutline(float sx, float sy)

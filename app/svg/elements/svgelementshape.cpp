@@ -142,6 +142,7 @@ void CSVGElementShape::SetCurvedPath(const QPainterPath& path)
 
 void CSVGElementShape::TransformPaths(const QTransform& transform)
 {
+    SetOutlineStale(true);
     if (!m_outlinePath.isEmpty())
         m_outlinePath = transform.map(m_outlinePath);
     if (!m_distortPath.isEmpty())
@@ -217,6 +218,7 @@ bool CSVGElementShape::SetNumberMember(const std::wstring& name, const std::wstr
     if (!member)
         return false;
     *member = g_svgUtil.StrToNumber(value);
+    SetOutlineStale(true);
     if (notify)
         InvalidatePath();
     return true;

@@ -35,7 +35,8 @@ public:
     // Whether the rotated bound rectangle (the outline of a thin line) meets rect.
     virtual bool IntersectsRect(const CSVGRect& rect);
     virtual int HitTestHandle(int x, int y, const CSVGMatrix* view);
-    // Raises the outline-live flag; concrete shapes rebuild their outline.
+    // Raises the outline-live flag; concrete shapes rebuild their outline
+    // (paths, rectangles, circles, lines and polylines only when stale).
     virtual void BuildPath();
     // Union of the shape children's boxes in this element's user space.
     virtual void UpdateBBox();
@@ -56,10 +57,19 @@ public:
     // Distorted path, else curved path, else the outline (built first,
     // except for text, whose layout builds it).
     const QPainterPath& GetPainterPath();
-    QPainterPath& OutlinePath() { return m_outlinePath; }
+    // Handed out for change: a live outline is built again at the next read.
+    QPainterPath& OutlinePath()
+    {
+        SetOutlineStale(true);
+        return m_outlinePath;
+    }
     QPainterPath& DistortPath() { return m_distortPath; }
     QPainterPath& CurvedPath() { return m_curvedPath; }
-    void SetOutlinePath(const QPainterPath& path) { m_outlinePath = path; }
+    void SetOutlinePath(const QPainterPath& path)
+    {
+        m_outlinePath = path;
+        SetOutlineStale(true);
+    }
     void SetDistortPath(const QPainterPath& path) { m_distortPath = path; }
     void SetCurvedPath(const QPainterPath& path);
     void TransformPaths(const QTransform& transform);
@@ -110,8 +120,9 @@ public:
 
 protected:
     // --- helpers for the concrete shapes --------------------------------------------
-    // Stores the number attribute the table names and, when notify, marks the
-    // outline for rebuilding; false when name is not in the table.
+    // Stores the number attribute the table names and marks the outline for
+    // rebuilding (notify also raises the live flag); false when name is not
+    // in the table.
     bool SetNumberMember(const std::wstring& name, const std::wstring& value, bool notify,
                          std::initializer_list<std::pair<const wchar_t*, float*>> members);
     // The computed stroke width; 0 when none is set.
@@ -129,6 +140,14 @@ protected:
     // with nothing changed, when the box has no width or height.
     bool BeginScale(int width, int height, float& sx, float& sy);
     void ScaleBBox(float sx, float sy);
+    // Whether a live outline was built from the current geometry and can be
+    // read as it is; BuildPath overrides that cache call FinishBuild last.
+    bool OutlineCurrent() const { return GetAuxFlag() && !IsOutlineStale(); }
+    void FinishBuild()
+    {
+        CSVGElementShape::BuildPath();
+        SetOutlineStale(false);
+    }
 
     CSVGRect m_bbox;
     QPainterPath m_outlinePath;

@@ -79,7 +79,10 @@ void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wst
             return;
         }
     }
-    CSVGElement::SetAttribute(name, value, notify);
+    // SetStyleProperty stored the property already; only a notifying store
+    // is repeated, for its notice.
+    if (notify)
+        CSVGElement::SetAttribute(name, value, notify);
 }
 
 std::wstring CSVGElementStyleable::GetAttribute(const std::wstring& name) const

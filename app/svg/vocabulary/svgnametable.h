@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 // A name-to-id table: exact, case-sensitive names, ids handed out in order.
 class SvgNameTable
@@ -18,5 +18,6 @@ private:
     // Kept as int rather than 16 bits so run-time ids never wrap back onto
     // the fixed ones.
     int m_nextId = 0;
-    std::map<std::wstring, int> m_ids;
+    // Hashed: every attribute read and written looks its name up here.
+    std::unordered_map<std::wstring, int> m_ids;
 };
