@@ -25,7 +25,8 @@
 #include <vector>
 
 class CSVGDocument;
-class Node_JSON;
+struct Node_JSON;
+struct OffsetToolInfo;
 class QFrame;
 class QKeyEvent;
 class QMouseEvent;
@@ -186,10 +187,8 @@ public:
     void SelectFromLayerPanel(QStringList ids);
     void EnterTextEdit();
 
-    // Forwards to document operations the document does not offer yet (layer
-    // boolean results, offsets, distortion, slicing, layer colour and
-    // visibility, the material tree lists, visibility checks for making).
-    // Declared for the design window; defined together with those operations.
+    // Layer operations, the resource lists and the make checks
+    // (editorview_layers.cpp).
     QTransform GetDeviceTransform() const;
     QList<GoodsInfo> CollectTreeListC();
     QList<GoodsInfo> CollectTreeListD();
@@ -199,7 +198,8 @@ public:
     void layerUnAttach();
     void layerUnFlat();
     void layerSection();
-    void layerOffest();
+    // The offset panel's settings come from the caller.
+    void layerOffest(const OffsetToolInfo& info);
     void layerOffestClear();
     void layerUnified();
     void layerDifference();
@@ -210,10 +210,11 @@ public:
     void layerMerge();
     void layerDistort(QVariantMap distortData);
     void layerUndoDistort();
+    // "merge_undo_unified", "merge_undo_sub", "merge_undo_intersect" or
+    // "merge_undo_difference" takes those results apart; any other kind
+    // only refreshes.
     void layerUndoMerge(QString kind);
-    void UndoTextCurvature();
-    void updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChanged);
-    void OnSetElementVisible(QList<std::wstring> idList, std::wstring visible);
+    void UndoTextCurvature(int curvature, bool bPreView);
 
 signals:
     void sig_canvasMove(int hMove, int vMove);
@@ -261,6 +262,8 @@ public slots:
     void OnCanvasDeepBlack();
     void OnCanvasMoreColor();
     void OnReplaceImage();
+    void updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChanged);
+    void OnSetElementVisible(QList<std::wstring> idList, std::wstring visible);
     void appendChildToParent(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId,
                              std::wstring toId, bool toTop);
     void slot_zoomScale(float scale);

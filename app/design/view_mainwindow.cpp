@@ -5,6 +5,8 @@
 #include "editorview.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "svgdocument.h"
+#include "svgparse.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -148,6 +150,11 @@ void View_MainWindow::connectEditorView()
     connect(view, &EditorView::sig_showLoading, this, &View_MainWindow::sig_showLoading);
     connect(view, &EditorView::sig_hideLoading, this, &View_MainWindow::sig_hideLoading);
     connect(view, &EditorView::sig_loadElementSuccess, this, &View_MainWindow::onLoadElementSuccess);
+    // The flatten merge's usage event, sent by the parse worker.
+    CSVGDocument* document = view->document();
+    KLMainFrame* frame = KLMainFrame::instance();
+    if (document && document->GetParser() && frame)
+        connect(document->GetParser(), &CSVGParse::sig_reportEvent, frame, &KLMainFrame::reportEvent);
 }
 
 QList<GoodsInfo> View_MainWindow::getGoodsInfoList() const
@@ -160,6 +167,25 @@ QVector<QString> View_MainWindow::getTopicInfoList() const
     return m_pEditorView ? m_pEditorView->getTopicInfoList() : QVector<QString>();
 }
 
+QList<GoodsInfo> View_MainWindow::getParentInfoList() const
+{
+    return m_pEditorView ? m_pEditorView->CollectTreeListC() : QList<GoodsInfo>();
+}
+
+QList<GoodsInfo> View_MainWindow::collectTreeListD() const
+{
+    return m_pEditorView ? m_pEditorView->CollectTreeListD() : QList<GoodsInfo>();
+}
+
+bool View_MainWindow::hasVisibleElements() const
+{
+    return m_pEditorView && m_pEditorView->HasVisibleElements();
+}
+
+bool View_MainWindow::isOperationSupported() const
+{
+    return !m_pEditorView || m_pEditorView->CollectVisibleForMake();
+}
 
 
 QImage View_MainWindow::getCanvasImage(int width, int height) const

@@ -41,6 +41,10 @@ public:
     // Forwarding operations; each answers the default named when there is no view.
     QList<GoodsInfo> getGoodsInfoList() const;        // empty
     QVector<QString> getTopicInfoList() const;        // empty
+    QList<GoodsInfo> getParentInfoList() const;       // empty
+    QList<GoodsInfo> collectTreeListD() const;        // empty
+    bool hasVisibleElements() const;                  // false
+    bool isOperationSupported() const;                // true
     QImage getCanvasImage(int width, int height) const;   // null image
     float getCanvasScale() const;                     // 1.0
     QPoint getViewStart() const;                      // (0, 0)

@@ -85,6 +85,9 @@ private slots:
     void continueDrawingNeedsAnOutline();
     void textToolCaret();
     void layerPanelSelectionNotReportedBack();
+    void takeApartByKind_data();
+    void takeApartByKind();
+    void visibilityFromLayerPanel();
 };
 
 void TestEditorViewCommands::commandReachesDocument_data()
@@ -270,6 +273,62 @@ void TestEditorViewCommands::layerPanelSelectionNotReportedBack()
     doc.SelectAll();
     QCOMPARE(window.selected, 4);
     QCOMPARE(window.cleared, 1);
+}
+
+
+void TestEditorViewCommands::takeApartByKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("takenApart");
+    QTest::newRow("unified") << "merge_undo_unified" << true;
+    QTest::newRow("subtract kind on a unify") << "merge_undo_sub" << false;
+    QTest::newRow("difference kind on a unify") << "merge_undo_difference" << false;
+    QTest::newRow("other") << "merge_undo_other" << false;
+    QTest::newRow("case counts") << "MERGE_UNDO_UNIFIED" << false;
+}
+
+void TestEditorViewCommands::takeApartByKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, takenApart);
+
+    EditorView view;
+    CSVGDocument& doc = *view.document();
+    addFour(doc);
+    select(doc, {"a", "b"});
+    // The unify goes through the parse worker and comes back as one step.
+    view.layerUnified();
+    QTRY_COMPARE_WITH_TIMEOUT(doc.GetSvgRoot()->GetChildCount(), 3, 5000);
+    CSVGElement* merge = doc.GetSvgRoot()->GetChildren().front();
+    QCOMPARE(merge->GetType(), int(SVG_ELEM_MERGE));
+    selectOnly(doc, {merge});
+    QSignalSpy toolbar(&doc, &CSVGDocument::sig_toolBarChange);
+
+    view.layerUndoMerge(kind);
+
+    const QStringList expected = takenApart ? QStringList{"a", "b", "c", "d"} : QStringList{"*", "c", "d"};
+    QStringList ids = childIds(doc.GetSvgRoot());
+    if (!takenApart)
+        ids[0] = QStringLiteral("*");
+    QCOMPARE(ids, expected);
+    QCOMPARE(toolbar.count(), 1);
+}
+
+void TestEditorViewCommands::visibilityFromLayerPanel()
+{
+    EditorView view;
+    CSVGDocument& doc = *view.document();
+    addFour(doc);
+    QVERIFY(view.HasVisibleElements());
+    const int stepsBefore = undoSteps(doc);
+
+    view.OnSetElementVisible({L"a", L"b", L"c", L"d"}, L"hidden");
+
+    QCOMPARE(byId(doc, L"c")->GetAttribute(L"visibility"), std::wstring(L"hidden"));
+    QCOMPARE(undoSteps(doc), stepsBefore + 1);
+    QVERIFY(!view.HasVisibleElements());
+    view.OnUndo();
+    QVERIFY(view.HasVisibleElements());
 }
 
 FERROW_TEST_MAIN(TestEditorViewCommands)

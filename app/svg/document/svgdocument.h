@@ -514,6 +514,8 @@ public:
     // --- make checks against the machine family, mat and sheet (svgdocument_platefit.cpp)
     // True when no visible leaf uses a process the machine family cannot make.
     bool AreCutTypesSupported();
+    // True when a child of the root is shown.
+    bool HasVisibleElements();
     // The usable size (cm, two decimals) of the area the first shown leaf
     // exceeds; (0, 0) when everything fits, (-1, -1) when that area has no
     // room at all.

@@ -175,6 +175,17 @@ bool CSVGDocument::AreCutTypesSupported()
     return true;
 }
 
+bool CSVGDocument::HasVisibleElements()
+{
+    if (!m_pSvgRoot)
+        return false;
+    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
+        if (child && child->IsShape() && isShown(child))
+            return true;
+    }
+    return false;
+}
+
 bool CSVGDocument::IsPrintThenCutLeaf(CSVGElement* element)
 {
     if (!element)
