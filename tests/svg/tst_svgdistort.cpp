@@ -461,14 +461,14 @@ void TestSvgDistort::curvatureOfSeveralTextsIsOneStep()
     auto* t2 = dynamic_cast<CSVGElementText*>(el(L"t2"));
     select({L"t1", L"a", L"t2"});
     QSignalSpy results(m_doc->GetParser(), &CSVGParse::sig_layerCurvatureResult);
-    QSignalSpy handled(m_doc.get(), &CSVGDocument::sig_updateElement);
     m_doc->UndoTextCurvature(50, preview);
-    QVERIFY(handled.wait(5000));
-    QCOMPARE(results.count(), 1);
+    // The bend is applied on this thread just before the result comes.
+    QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(steps(), preview ? 0 : 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(t2->GetCurvature(), 50.0f, 5000);
     auto* composite = results.first().at(1).value<UndoCommandComposite*>();
     QCOMPARE(composite == nullptr, preview);
     QCOMPARE(t1->GetCurvature(), 50.0f);
-    QCOMPARE(t2->GetCurvature(), 50.0f);
     if (preview) {
         QCOMPARE(steps(), 0);
         QVERIFY(t1->GetAttribute(L"text-curvature").empty());

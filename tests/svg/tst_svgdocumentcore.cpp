@@ -127,6 +127,8 @@ private slots:
     void paintsBackgroundAndFilledRect();
     void gridOffLeavesPlainBackground();
     void editElsewhereDoesNotRepaintTile();
+    void viewMoveKeepsTilesOnlyForWholePixels_data();
+    void viewMoveKeepsTilesOnlyForWholePixels();
     void deletedElementLeavesItsTiles();
     void renamedElementLeavesOldIdAndItsTiles();
     void hitSearchPicksTopmostAndSkipsHidden();
@@ -347,6 +349,45 @@ void TestSvgDocumentCore::editElsewhereDoesNotRepaintTile()
     doc.ZoomTo(QPoint(0, 0), 2.0f);
     paint(doc);
     QCOMPARE(stillTile->paintCount, stillCount + 1);
+}
+
+void TestSvgDocumentCore::viewMoveKeepsTilesOnlyForWholePixels_data()
+{
+    QTest::addColumn<float>("dx");
+    QTest::addColumn<float>("dy");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("down by whole pixels") << 0.0f << -50.0f << true;
+    QTest::newRow("sideways by whole pixels") << -37.0f << 0.0f << true;
+    QTest::newRow("half a pixel") << 0.0f << -50.5f << false;
+}
+
+void TestSvgDocumentCore::viewMoveKeepsTilesOnlyForWholePixels()
+{
+    QFETCH(float, dx);
+    QFETCH(float, dy);
+    QFETCH(bool, kept);
+
+    CSVGDocument doc;
+    doc.SetViewRect(800, 600);
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 300, 300, 80, 60);
+    doc.ZoomTo(QPoint(0, 0), 1.37f);
+    paint(doc);
+    CanvasTile* tile = tileOf(doc, rect);
+    QVERIFY(tile);
+    const int count = tile->paintCount;
+
+    doc.MoveView(dx, dy, false);
+    const QImage moved = paint(doc);
+    QCOMPARE(tile->paintCount, kept ? count : count + 1);
+
+    // The same view drawn from nothing shows the same pixels.
+    CSVGDocument fresh;
+    fresh.SetViewRect(800, 600);
+    addRect(fresh, fresh.GetSvgRoot(), L"r", 300, 300, 80, 60);
+    fresh.ZoomTo(QPoint(0, 0), 1.37f);
+    fresh.MoveView(dx, dy, false);
+    QCOMPARE(fresh.GetViewTransform(), doc.GetViewTransform());
+    QCOMPARE(paint(fresh), moved);
 }
 
 void TestSvgDocumentCore::deletedElementLeavesItsTiles()

@@ -460,6 +460,12 @@ public:
     CSVGElement* FindTopElementAt(CSVGElement* parent, float x, float y);
     // Gives every descendant of element (not inside texts) the attribute,
     // adding one attribute command each to composite.
+    // The descendants of element in pre-order, not entering texts (none
+    // for a text itself).
+    // Pushes a layer operation's step (or frees it without an undo
+    // manager), renumbers and refreshes the layer and the selection.
+    void PushLayerStep(UndoCommandComposite* composite);
+    static std::vector<CSVGElement*> DescendantsOutsideTexts(CSVGElement* element);
     void SetAttributeRecursive(UndoCommandComposite* composite, CSVGElement* element, const std::wstring& key,
                                const std::wstring& value);
     // Brings the paint of the merges around a moved element in line

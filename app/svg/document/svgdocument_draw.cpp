@@ -294,7 +294,9 @@ void CSVGDocument::ReDrawBackground()
     if (!m_bBackgroundDirty)
         return;
     m_bBackgroundDirty = false;
-    m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32);
+    // Kept from the last redraw while the view keeps its size.
+    if (m_layerbottomImage.size() != QSize(m_nViewWidth, m_nViewHeight))
+        m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
     if (m_layerbottomImage.isNull()) {
         qWarning() << "m_layerbottomImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
         return;

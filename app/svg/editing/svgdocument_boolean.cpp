@@ -103,14 +103,7 @@ void CSVGDocument::TakeApartMerges(MERGE_TYPE mergeType)
             }
         }
     }
-    if (m_pUndoManager)
-        m_pUndoManager->push(composite);
-    else
-        delete composite;
-    RenumberElements();
-    InvalidateElementLayer();
-    m_bForegroundDirty = true;
-    RefreshSelection();
+    PushLayerStep(composite);
     emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot ? m_pSvgRoot->GetId() : std::wstring(),
                             GetSelectElementData());
 }
@@ -149,4 +142,16 @@ void CSVGDocument::layerUnFlat()
 {
     qDebug() << "元素操作：" << "撤销压平";
     TakeApartMerges(MERGE_FLAT);
+}
+
+void CSVGDocument::PushLayerStep(UndoCommandComposite* composite)
+{
+    if (m_pUndoManager)
+        m_pUndoManager->push(composite);
+    else
+        delete composite;
+    RenumberElements();
+    InvalidateElementLayer();
+    m_bForegroundDirty = true;
+    RefreshSelection();
 }

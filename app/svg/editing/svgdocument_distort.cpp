@@ -43,14 +43,7 @@ void CSVGDocument::layerUndoDistort()
     }
     qDebug() << "元素操作：" << "撤销扭曲";
     ClearSelection();
-    if (m_pUndoManager)
-        m_pUndoManager->push(composite);
-    else
-        delete composite;
-    RenumberElements();
-    InvalidateElementLayer();
-    m_bForegroundDirty = true;
-    RefreshSelection();
+    PushLayerStep(composite);
     emit sig_update();
     emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot->GetId(), GetSelectElementData());
 }

@@ -174,7 +174,9 @@ void CSVGDocument::ReDrawForeground()
     if (!m_bForegroundDirty)
         return;
     m_bForegroundDirty = false;
-    m_layertopImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32);
+    // Kept from the last redraw while the view keeps its size.
+    if (m_layertopImage.size() != QSize(m_nViewWidth, m_nViewHeight))
+        m_layertopImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
     if (m_layertopImage.isNull()) {
         qWarning() << "m_layertopImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
         return;

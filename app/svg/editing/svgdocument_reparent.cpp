@@ -157,22 +157,30 @@ CSVGElement* CSVGDocument::FindTopElementAt(CSVGElement* parent, float x, float 
     return nullptr;
 }
 
-void CSVGDocument::SetAttributeRecursive(UndoCommandComposite* composite, CSVGElement* element,
-                                         const std::wstring& key, const std::wstring& value)
+std::vector<CSVGElement*> CSVGDocument::DescendantsOutsideTexts(CSVGElement* element)
 {
+    std::vector<CSVGElement*> result;
     if (!element || element->GetType() == SVG_ELEM_TEXT)
-        return;
-    // Pre-order over the descendants, not entering texts.
+        return result;
     std::vector<CSVGElement*> pending(element->GetChildren().rbegin(), element->GetChildren().rend());
     while (!pending.empty()) {
         CSVGElement* child = pending.back();
         pending.pop_back();
         if (!child)
             continue;
+        result.push_back(child);
+        if (child->GetType() != SVG_ELEM_TEXT)
+            pending.insert(pending.end(), child->GetChildren().rbegin(), child->GetChildren().rend());
+    }
+    return result;
+}
+
+void CSVGDocument::SetAttributeRecursive(UndoCommandComposite* composite, CSVGElement* element,
+                                         const std::wstring& key, const std::wstring& value)
+{
+    for (CSVGElement* child : DescendantsOutsideTexts(element)) {
         if (composite)
             composite->addCommand(new UndoCommandAttr(this, child, key, value, true));
         child->SetAttribute(key, value, true);
-        if (child->GetType() != SVG_ELEM_TEXT)
-            pending.insert(pending.end(), child->GetChildren().rbegin(), child->GetChildren().rend());
     }
 }

@@ -140,6 +140,8 @@ void CSVGDocument::MoveView(float dx, float dy, bool notify)
 {
     if (!std::isfinite(dx) || !std::isfinite(dy))
         return;
+    const float startX = m_viewMatrix.e;
+    const float startY = m_viewMatrix.f;
     m_viewMatrix.Translate(dx, dy);
     const QPointF correction =
         ClampViewTo(QRectF(kRulerBand, kRulerBand, m_nViewWidth - kRulerBand, m_nViewHeight - kRulerBand));
@@ -151,7 +153,11 @@ void CSVGDocument::MoveView(float dx, float dy, bool notify)
     m_bBackgroundDirty = true;
     m_bForegroundDirty = true;
     m_bElementsDirty = true;
-    ClearLayerImageCache();
+    // Tile pictures are drawn at whole pixels of the view: after a move by
+    // whole pixels each one still shows its part of the canvas.
+    const auto whole = [](float shift) { return std::fabs(shift - std::round(shift)) < 1e-3f; };
+    if (!whole(m_viewMatrix.e - startX) || !whole(m_viewMatrix.f - startY))
+        ClearLayerImageCache();
 }
 
 QPoint CSVGDocument::GetViewStart() const

@@ -129,7 +129,13 @@ void CSVGDocument::StartParseThread()
 void CSVGDocument::StopParseThread()
 {
     if (m_pParseThread && m_pParseThread->isRunning()) {
-        m_pParseThread->quit();
+        // Requests already queued are served first, so the composites they
+        // carry come back as results and are freed below.
+        QThread* thread = m_pParseThread;
+        if (m_pParser)
+            QMetaObject::invokeMethod(m_pParser, [thread] { thread->quit(); }, Qt::QueuedConnection);
+        else
+            thread->quit();
         m_pParseThread->wait();
     }
     // Results and snapshots still on their way were never adopted.

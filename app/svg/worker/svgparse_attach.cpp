@@ -8,6 +8,7 @@
 // command in the composite, carried out when the document pushes it on its
 // own thread.
 
+#include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
 #include "undocommandattr.h"
@@ -64,19 +65,8 @@ void CSVGParse::AddLastFirst(UndoCommandComposite* composite, const QVector<SVGE
 void CSVGParse::AddDescendantAttributeCommands(QVector<SVGElementUndoCommand*>& commands, CSVGElement* element,
                                                const std::wstring& name, const std::wstring& value)
 {
-    if (!element || element->GetType() == SVG_ELEM_TEXT)
-        return;
-    // Pre-order over the descendants, not entering texts.
-    std::vector<CSVGElement*> pending(element->GetChildren().rbegin(), element->GetChildren().rend());
-    while (!pending.empty()) {
-        CSVGElement* child = pending.back();
-        pending.pop_back();
-        if (!child)
-            continue;
+    for (CSVGElement* child : CSVGDocument::DescendantsOutsideTexts(element))
         commands.append(new UndoCommandAttr(m_document, child, name, value, true));
-        if (child->GetType() != SVG_ELEM_TEXT)
-            pending.insert(pending.end(), child->GetChildren().rbegin(), child->GetChildren().rend());
-    }
 }
 
 bool CSVGParse::LayerMergeAttach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
