@@ -490,9 +490,9 @@ void TestSvgDistort::curvatureWithoutTextGivesNoResult()
     QSignalSpy results(m_doc->GetParser(), &CSVGParse::sig_layerCurvatureResult);
     m_doc->UndoTextCurvature(30, false);
     select({L"t1"});
-    QSignalSpy handled(m_doc.get(), &CSVGDocument::sig_updateElement);
     m_doc->UndoTextCurvature(40, false);
-    QVERIFY(handled.wait(5000));
+    // The step is pushed when the result of the second request comes.
+    QTRY_COMPARE_WITH_TIMEOUT(steps(), 1, 5000);
     QCOMPARE(results.count(), 1);
     QCOMPARE(results.first().at(0).value<CSVGElement*>(), el(L"t1"));
     QCOMPARE(steps(), 1);
@@ -513,9 +513,8 @@ void TestSvgDistort::curvatureOutOfRangeIsRecordedAsGiven()
     QFETCH(float, applied);
     auto* text = dynamic_cast<CSVGElementText*>(el(L"t1"));
     select({L"t1"});
-    QSignalSpy handled(m_doc.get(), &CSVGDocument::sig_updateElement);
     m_doc->UndoTextCurvature(curvature, false);
-    QVERIFY(handled.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(steps(), 1, 5000);
     // The text limits the bend; the attribute keeps what was asked.
     QCOMPARE(q(text->GetAttribute(L"text-curvature")), QString::number(curvature));
     QCOMPARE(text->GetCurvature(), applied);
