@@ -122,6 +122,38 @@ private slots:
         Common::Instance()->setGuideing(false);
     }
 
+    // --- SVG files handed over by the view ---------------------------------------------------
+
+    // The view hands dropped and chosen paths over by name; only a
+    // lower-case ".svg" after the first character is opened.
+    void openSvgFileOpensOnlyLowerCaseSvg()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // The import renames ids: the two designs differ in their width.
+        const auto write = [&dir](const QString& name, const QString& width) {
+            QFile file(dir.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                return QString();
+            file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
+                                      "<rect x=\"10\" y=\"10\" width=\"%1\" height=\"40\"/></svg>")
+                           .arg(width)
+                           .toUtf8());
+            return file.fileName();
+        };
+        const QString upper = write(QStringLiteral("upper.SVG"), QStringLiteral("77"));
+        const QString lower = write(QStringLiteral("lower.svg"), QStringLiteral("50"));
+        QVERIFY(!upper.isEmpty() && !lower.isEmpty());
+        CSVGDocument* doc = view()->document();
+        const auto text = [doc] { return QString::fromStdWString(doc->GetSvgText()); };
+
+        // Opening reads the file at once.
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "openSvgFile", Qt::DirectConnection, Q_ARG(QString, upper)));
+        QVERIFY(!text().contains(QLatin1String("width=\"77\"")));
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "openSvgFile", Qt::DirectConnection, Q_ARG(QString, lower)));
+        QVERIFY(text().contains(QLatin1String("width=\"50\"")));
+    }
+
     // --- scroll bars ---------------------------------------------------------------------
 
     void barAtItsEndPutsTheCanvasEdgeInPlace_data()
