@@ -680,15 +680,18 @@ void TestSvgImport::loadedDesignMatchesReference()
                          records = data;
                          ++emitted;
                      });
-    QVERIFY(doc.NewCanvasRoot3(w(source)));
+    // The group is named after the file: the text after the last "】" up to
+    // the first "-", so the folder, wherever it is, plays no part.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("【reference】") + name + QStringLiteral(".svg"));
+    QVERIFY(QFile::copy(source, copy));
+    QVERIFY(doc.NewCanvasRoot3(w(copy)));
     QCOMPARE(emitted, 1);
-    QString written = q(doc.GetSvgText());
+    const QString written = q(doc.GetSvgText());
     QString dump;
     for (const ELEMENT_DATA& record : records)
         dumpRecord(record, 0, dump);
-    // The group is named after the file, which lives wherever the sources do.
-    written.replace(QStringLiteral(SVG_FIXTURES), QStringLiteral("FIXTURES"));
-    dump.replace(QStringLiteral(SVG_FIXTURES), QStringLiteral("FIXTURES"));
 
     const QString out = qEnvironmentVariable("FERROW_WRITE_REFERENCES");
     if (!out.isEmpty()) {
