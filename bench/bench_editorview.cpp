@@ -5,6 +5,7 @@
 
 #include "editorview.h"
 #include "svgdocument.h"
+#include "qtbenchmain.h"
 #include <QApplication>
 #include <QImage>
 #include <QLoggingCategory>
@@ -134,13 +135,4 @@ BENCHMARK(BM_WheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The element destructor's debug lines would dominate the timings.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return EXIT_SUCCESS;
-}
+FERROW_QT_BENCH_MAIN(QApplication)

@@ -6,6 +6,7 @@
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
+#include "qtbenchmain.h"
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QString>
@@ -110,13 +111,4 @@ BENCHMARK(BM_SelectAll)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragUndoRedo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupIntoHiddenGroup)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // The element destructor's debug lines would dominate the timings.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return EXIT_SUCCESS;
-}
+FERROW_QT_BENCH_MAIN(QGuiApplication)

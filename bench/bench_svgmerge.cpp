@@ -6,6 +6,7 @@
 #include "svgdocument.h"
 #include "svgelementundomanager.h"
 #include "svgparse.h"
+#include "qtbenchmain.h"
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -107,13 +108,4 @@ void BM_Weld(benchmark::State& state)
 BENCHMARK(BM_Unify)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Weld)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    // The element destructor's debug lines would dominate the timings.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return EXIT_SUCCESS;
-}
+FERROW_QT_BENCH_MAIN(QGuiApplication)
