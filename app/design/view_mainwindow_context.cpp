@@ -3,6 +3,9 @@
 #include "view_mainwindow.h"
 
 #include "editorview.h"
+#include "klhelper.h"
+#include "klpushbutton.h"
+#include "kltoolmenu.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -188,7 +191,67 @@ void View_MainWindow::slot_layerEditor(QAbstractButton* button)
     hideContextMenu();
 }
 
+void View_MainWindow::slot_toolClicked()
+{
+    auto* row = qobject_cast<KLPushButton*>(sender());
+    if (!row)
+        return;
+    runViewCommand(row->property("key").toString(), MenuTable);
+    hideContextMenu();
+}
+
+void View_MainWindow::OnGroup()
+{
+    if (m_pEditorView)
+        m_pEditorView->Group();
+    hideContextMenu();
+}
+
+void View_MainWindow::OnUnGroup()
+{
+    if (m_pEditorView)
+        m_pEditorView->UnGroup();
+    hideContextMenu();
+}
+
 void View_MainWindow::hideContextMenu()
 {
-    // The context menu joins the window with its rows.
+    // The merge sub-menu hides with it.
+    if (m_pContextMenu)
+        m_pContextMenu->hide();
+}
+
+void View_MainWindow::onContextMenuRequested(const QPoint& pos)
+{
+    if (!m_pContextMenu)
+        return;
+    // The rename row serves the layer panel's rows; the panel is not part of
+    // the window yet, so no position lies over it and the row stays hidden.
+    if (KLPushButton* rename = menuRow(QStringLiteral("rename"))) {
+        rename->setVisible(false);
+        rename->setEnabled(false);
+        rename->update();
+    }
+
+    m_pContextMenu->adjustSize();
+    const QPoint global = mapToGlobal(pos);
+    m_pContextMenu->setGeometry(global.x(), global.y(), m_pContextMenu->width(), m_pContextMenu->height());
+    m_pContextMenu->show();
+    m_pContextMenu->adjustSize();
+
+    const QRect s = Kalvo::KLHelper::getAvailableScreenRect();
+    const QRect g = m_pContextMenu->geometry();
+    int dx = 0;
+    int dy = 0;
+    if (g.left() < s.left())
+        dx += s.left() - g.left();
+    if (g.top() < s.top())
+        dy += s.top() - g.top();
+    if (g.right() > s.right())
+        dx += s.right() - g.right();
+    if (g.bottom() > s.bottom())
+        dy += s.bottom() - g.bottom();
+    if (dx != 0 || dy != 0)
+        m_pContextMenu->move(g.left() + dx, g.top() + dy);
+    // The layer panel's and the toolbar's menus close here once they exist.
 }

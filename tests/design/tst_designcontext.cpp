@@ -1,12 +1,15 @@
 // The design window's editing channels over a real editor view and
-// document: the layer panel's command keys and the attribute edits of the
-// selection.
+// document: the context menu and its rows, the layer panel's command keys
+// and the attribute edits of the selection.
 #include "editfixtures.h"
 #include "editorview.h"
 #include "svgdocument.h"
 #include "view_mainwindow.h"
 
 #include "common.h"
+#include "klhelper.h"
+#include "klpushbutton.h"
+#include "kltoolmenu.h"
 #include "testmain.h"
 
 #include <QClipboard>
@@ -183,6 +186,209 @@ private slots:
     }
 
     void cleanup() { m_window.reset(); }
+
+    // Opens the context menu over the canvas and clicks the row of key (in
+    // the merge sub-menu, shown for it, when the row is there).
+    static void clickMenuRow(View_MainWindow& w, const QString& key)
+    {
+        emit w.customContextMenuRequested(QPoint(400, 300));
+        KLPushButton* row = w.menuRow(key);
+        QVERIFY2(row, qPrintable(key));
+        if (row->parentWidget() && w.mergeMenu()->isAncestorOf(row))
+            w.mergeMenu()->show();
+        // Rows are enabled by the tool state; the click is what is tested here.
+        row->setEnabled(true);
+        row->show();
+        // The row reports its click a moment after the press.
+        QSignalSpy clicked(row, &KLPushButton::clicked);
+        QTest::mouseClick(row, Qt::LeftButton);
+        QVERIFY(clicked.wait());
+    }
+
+    // Shows only the context menu's rows of keys, as a tool state would,
+    // so that the menu fits on a small screen.
+    static void showOnlyRows(View_MainWindow& w, const QStringList& keys)
+    {
+        for (QWidget* row : w.contextMenu()->actions())
+            row->setVisible(keys.contains(row->property("key").toString()));
+    }
+
+    // --- context menu ----------------------------------------------------------------------
+
+    void menuRowRunsItsCommandOnce_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<ViewCall>("command");
+
+        const auto run = [](void (EditorView::*op)()) { return ViewCall([op](EditorView& v) { (v.*op)(); }); };
+        const QStringList pair{"a", "b"};
+        QTest::newRow("up") << "up" << QStringList{"a"} << run(&EditorView::LayerUP);
+        QTest::newRow("top") << "top" << QStringList{"a"} << run(&EditorView::LayerTop);
+        QTest::newRow("down") << "down" << QStringList{"d"} << run(&EditorView::LayerDown);
+        QTest::newRow("bottom") << "bottom" << QStringList{"d"} << run(&EditorView::LayerBottom);
+        QTest::newRow("cut") << "cut" << QStringList{"c"} << run(&EditorView::OnCut);
+        QTest::newRow("copy") << "copy" << QStringList{"c"} << run(&EditorView::OnCopy);
+        QTest::newRow("copyPaste") << "copyPaste" << QStringList{"c"} << run(&EditorView::OnCopyPaste);
+        QTest::newRow("delete") << "delete" << QStringList{"c"} << run(&EditorView::OnDel);
+        QTest::newRow("group") << "group" << pair << run(&EditorView::Group);
+        QTest::newRow("slice") << "slice" << pair << run(&EditorView::layerSection);
+        QTest::newRow("attach") << "attach" << pair << run(&EditorView::layerAttach);
+        QTest::newRow("weld") << "weld" << pair << run(&EditorView::layerWeld);
+        QTest::newRow("unified") << "unified" << pair << run(&EditorView::layerUnified);
+        QTest::newRow("sub") << "sub" << pair << run(&EditorView::layerSub);
+        QTest::newRow("intersect") << "intersect" << pair << run(&EditorView::layerIntersect);
+        QTest::newRow("difference") << "difference" << pair << run(&EditorView::layerDifference);
+        QTest::newRow("merge layers") << "merge_merge" << pair << run(&EditorView::layerMerge);
+    }
+
+    // A click on the row changes the design as its view command run once on
+    // a twin window does, and closes the context menu and the sub-menu.
+    void menuRowRunsItsCommandOnce()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, selected);
+        QFETCH(ViewCall, command);
+
+        const Prepare select = [selected](EditorView& v) {
+            selectIds(*v.document(), selected);
+            return true;
+        };
+        actsLikeCommandOnTwin([&](View_MainWindow& w) { clickMenuRow(w, key); }, select, command,
+                              key == QLatin1String("copy") ? ViewCall(&EditorView::OnPaste) : ViewCall());
+        QVERIFY(m_window->contextMenu()->isHidden());
+        QVERIFY(m_window->mergeMenu()->isHidden());
+    }
+
+    void ungroupRowTakesTheGroupApart()
+    {
+        const Prepare grouped = [](EditorView& v) {
+            selectIds(*v.document(), {"a", "b"});
+            v.Group();
+            return v.document()->GetSelectedList().size() == 1;
+        };
+        actsLikeCommandOnTwin([](View_MainWindow& w) { clickMenuRow(w, QStringLiteral("ungroup")); }, grouped,
+                              ViewCall(&EditorView::UnGroup));
+        QVERIFY(m_window->contextMenu()->isHidden());
+    }
+
+    // The sub-menu's weld row welds the selection into one outline and
+    // closes both menus.
+    void weldRowWeldsAndClosesBothMenus()
+    {
+        CSVGDocument& d = doc();
+        addDesign(d);
+        selectIds(d, {"a", "b"});
+        const int steps = undoSteps(d);
+
+        clickMenuRow(*m_window, QStringLiteral("weld"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(undoSteps(d), steps + 1, 5000);
+        const QStringList ids = childIds(d.GetSvgRoot());
+        QVERIFY2(!ids.contains("a") && !ids.contains("b") && ids.size() == 4, qPrintable(ids.join(',')));
+        QVERIFY(m_window->contextMenu()->isHidden());
+        QVERIFY(m_window->mergeMenu()->isHidden());
+    }
+
+    // The panel's "layerUp" and the menu's "up" are the same command.
+    void panelLayerUpAndMenuUpAgree()
+    {
+        addDesign(doc());
+        selectIds(doc(), {"b"});
+        m_window->slot_mergeOpt(QStringLiteral("layerUp"));
+
+        std::unique_ptr<View_MainWindow> other = openWindow();
+        QVERIFY(other);
+        CSVGDocument& otherDoc = *other->editorView()->document();
+        addDesign(otherDoc);
+        selectIds(otherDoc, {"b"});
+        clickMenuRow(*other, QStringLiteral("up"));
+
+        QCOMPARE(childIds(doc().GetSvgRoot()), (QStringList{"a", "c", "b", "d", "t"}));
+        QCOMPARE(childIds(otherDoc.GetSvgRoot()), childIds(doc().GetSvgRoot()));
+        QCOMPARE(undoSteps(otherDoc), undoSteps(doc()));
+    }
+
+    // Without a row as sender nothing runs and the menu stays; a row whose
+    // key is not a command only closes the menu.
+    void rowsThatAreNoCommands()
+    {
+        addDesign(doc());
+        selectIds(doc(), {"c"});
+        const QStringList before = outcome(*m_window->editorView());
+        emit m_window->customContextMenuRequested(QPoint(400, 300));
+        QVERIFY(m_window->contextMenu()->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "slot_toolClicked"));
+        QPushButton plain;
+        plain.setProperty("key", QStringLiteral("delete"));
+        connect(&plain, &QPushButton::clicked, m_window.get(), &View_MainWindow::slot_toolClicked);
+        plain.click();
+        QCOMPARE(outcome(*m_window->editorView()), before);
+        QVERIFY(m_window->contextMenu()->isVisible());
+
+        for (const QString& key : {QStringLiteral("Delete"), QStringLiteral("layerUp"), QString()}) {
+            KLPushButton row(nullptr, 13);
+            row.setProperty("key", key);
+            connect(&row, &KLPushButton::clicked, m_window.get(), &View_MainWindow::slot_toolClicked);
+            emit m_window->customContextMenuRequested(QPoint(400, 300));
+            QSignalSpy clicks(&row, &KLPushButton::clicked);
+            QTest::mouseClick(&row, Qt::LeftButton);
+            QVERIFY(clicks.wait());
+            QCOMPARE(outcome(*m_window->editorView()), before);
+            QVERIFY2(m_window->contextMenu()->isHidden(), qPrintable(key));
+        }
+    }
+
+    // The menu opens at the click with the rename row hidden and disabled.
+    void menuOpensAtTheClick()
+    {
+        const QPoint pos(300, 200);
+        showOnlyRows(*m_window, {"cut", "copy", "paste", "rename"});
+        emit m_window->customContextMenuRequested(pos);
+        Kalvo::KLToolMenu* menu = m_window->contextMenu();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->geometry().topLeft(), m_window->mapToGlobal(pos));
+        KLPushButton* rename = m_window->menuRow(QStringLiteral("rename"));
+        QVERIFY(rename->isHidden());
+        QVERIFY(!rename->isEnabled());
+    }
+
+    void menuStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("corner");
+        QTest::newRow("lower right") << 0;
+        QTest::newRow("right edge") << 1;
+        QTest::newRow("bottom edge") << 2;
+    }
+
+    // Near the screen's lower-right corner the menu moves left and up so
+    // that it lies fully on the available screen (flush with the right
+    // edge; the rows it drops once shown may leave room below).
+    void menuStaysOnTheScreen()
+    {
+        QFETCH(int, corner);
+        const QRect screen = Kalvo::KLHelper::getAvailableScreenRect();
+        QVERIFY(!screen.isEmpty());
+        QPoint global = screen.center();
+        if (corner != 2)
+            global.setX(screen.right() - 4);
+        if (corner != 1)
+            global.setY(screen.bottom() - 4);
+        showOnlyRows(*m_window, {"cut", "copy", "paste", "delete"});
+        emit m_window->customContextMenuRequested(m_window->mapFromGlobal(global));
+
+        const QRect g = m_window->contextMenu()->geometry();
+        QVERIFY(screen.contains(g));
+        if (corner != 2)
+            QCOMPARE(g.right(), screen.right());
+        else
+            QCOMPARE(g.left(), global.x());
+        if (corner != 1)
+            QVERIFY(g.top() < global.y());
+        else
+            QCOMPARE(g.top(), global.y());
+    }
 
     // --- layer panel keys ------------------------------------------------------------------
 
