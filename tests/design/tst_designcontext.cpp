@@ -126,6 +126,22 @@ using ViewCall = std::function<void(EditorView&)>;
 // could not.
 using Prepare = std::function<bool(EditorView&)>;
 
+Prepare selecting(const QStringList& ids)
+{
+    return [ids](EditorView& v) {
+        selectIds(*v.document(), ids);
+        return true;
+    };
+}
+
+// a and b grouped, the group selected.
+bool groupPair(EditorView& v)
+{
+    selectIds(*v.document(), {"a", "b"});
+    v.Group();
+    return v.document()->GetSelectedList().size() == 1;
+}
+
 Q_DECLARE_METATYPE(WindowCall)
 Q_DECLARE_METATYPE(ViewCall)
 Q_DECLARE_METATYPE(Prepare)
@@ -250,10 +266,7 @@ private slots:
         QFETCH(QStringList, selected);
         QFETCH(ViewCall, command);
 
-        const Prepare select = [selected](EditorView& v) {
-            selectIds(*v.document(), selected);
-            return true;
-        };
+        const Prepare select = selecting(selected);
         actsLikeCommandOnTwin([&](View_MainWindow& w) { clickMenuRow(w, key); }, select, command,
                               key == QLatin1String("copy") ? ViewCall(&EditorView::OnPaste) : ViewCall());
         QVERIFY(m_window->contextMenu()->isHidden());
@@ -262,12 +275,7 @@ private slots:
 
     void ungroupRowTakesTheGroupApart()
     {
-        const Prepare grouped = [](EditorView& v) {
-            selectIds(*v.document(), {"a", "b"});
-            v.Group();
-            return v.document()->GetSelectedList().size() == 1;
-        };
-        actsLikeCommandOnTwin([](View_MainWindow& w) { clickMenuRow(w, QStringLiteral("ungroup")); }, grouped,
+        actsLikeCommandOnTwin([](View_MainWindow& w) { clickMenuRow(w, QStringLiteral("ungroup")); }, groupPair,
                               ViewCall(&EditorView::UnGroup));
         QVERIFY(m_window->contextMenu()->isHidden());
     }
@@ -399,12 +407,7 @@ private slots:
         QTest::addColumn<Prepare>("prepare");
         QTest::addColumn<ViewCall>("command");
 
-        const auto select = [](QStringList ids) {
-            return Prepare([ids](EditorView& v) {
-                selectIds(*v.document(), ids);
-                return true;
-            });
-        };
+        const auto select = selecting;
         const auto run = [](void (EditorView::*op)()) { return ViewCall([op](EditorView& v) { (v.*op)(); }); };
         const Prepare pair = select({"a", "b"});
         // Two steps to take back, or two taken back to redo.
@@ -426,11 +429,6 @@ private slots:
                 (v.*op)();
                 return selectMergeResult(*v.document());
             });
-        };
-        const Prepare grouped = [](EditorView& v) {
-            selectIds(*v.document(), {"a", "b"});
-            v.Group();
-            return v.document()->GetSelectedList().size() == 1;
         };
         const Prepare copied = [](EditorView& v) {
             selectIds(*v.document(), {"c"});
@@ -454,7 +452,7 @@ private slots:
         QTest::newRow("undo") << "undo" << "" << twoSteps << run(&EditorView::OnUndo);
         QTest::newRow("redo") << "redo" << "" << twoUndone << run(&EditorView::OnRedo);
         QTest::newRow("group") << "group" << "" << pair << run(&EditorView::Group);
-        QTest::newRow("ungroup") << "ungroup" << "" << grouped << run(&EditorView::UnGroup);
+        QTest::newRow("ungroup") << "ungroup" << "" << Prepare(groupPair) << run(&EditorView::UnGroup);
         QTest::newRow("copyPaste") << "copyPaste" << "" << select({"c"}) << run(&EditorView::OnCopyPaste);
         QTest::newRow("cut") << "cut" << "" << select({"c"}) << run(&EditorView::OnCut);
         QTest::newRow("copy") << "copy" << "" << select({"c"}) << run(&EditorView::OnCopy);
@@ -548,10 +546,7 @@ private slots:
         QFETCH(QStringList, selected);
         QFETCH(ViewCall, command);
 
-        const Prepare select = [selected](EditorView& v) {
-            selectIds(*v.document(), selected);
-            return true;
-        };
+        const Prepare select = selecting(selected);
         actsLikeCommandOnTwin(
             [&](View_MainWindow& w) {
                 QPushButton button;
