@@ -7,6 +7,7 @@
 
 #include "kldevicedata.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -18,19 +19,29 @@
 #include <QStringList>
 #include <QVector>
 #include <string>
+#include <vector>
 
 class EditorView;
+class KLPushButton;
+class QAbstractButton;
+class QDockWidget;
 class QGridLayout;
 class QScrollBar;
 class QTimer;
 class QWidget;
+class View_Menu_Frame;
+
+namespace Kalvo {
+class KLToolMenu;
+}
 
 // The design page: the editor view over the SVG document with a scroll bar on
 // its right and one below, inside a canvas area that is shown and hidden with
 // the canvas. Relays the document's element changes and load results, tells
 // the main page when a fresh canvas is ready and offers the canvas manager and
-// the main window the document's element lists and image. The property
-// toolbar, the layer panel, the tool menu and the font panel are not part of
+// the main window the document's element lists and image. Holds the left tool
+// menu (in a dock of width 0), the right-click menu and its merge sub-menu.
+// The property toolbar, the layer panel and the font panel are not part of
 // the window yet: it skips their share of every relay. GUI thread.
 class View_MainWindow : public QMainWindow
 {
@@ -93,8 +104,22 @@ public:
                                   const QStringList& fontStyles);
     bool hasPendingFontAttributes() const;
 
+    // The "stroke-dasharray" of a dash preset; the solid pattern (empty)
+    // for 0 and for an index outside 0 to 14.
+    static std::wstring strokeDashPreset(int nIndex);
+
     // How long an element update waits before it reaches the relays (ms).
     static constexpr int kUpdateRelayDelayMs = 100;
+
+    // The right-click menu, its merge sub-menu and the left tool menu.
+    Kalvo::KLToolMenu* contextMenu() const { return m_pContextMenu; }
+    Kalvo::KLToolMenu* mergeMenu() const { return m_pMergeMenu; }
+    View_Menu_Frame* menuFrame() const { return m_pMenuFrame; }
+    QDockWidget* leftDock() const { return m_pLeftDock; }
+    // The row of either menu whose "key" is key, or null.
+    KLPushButton* menuRow(const QString& key) const;
+    // How long the merge sub-menu stays after the pointer leaves the merge row (ms).
+    static constexpr int kMergeMenuLeaveDelayMs = 100;
 
 signals:
     void sig_showLoading();
@@ -109,6 +134,8 @@ signals:
     void sig_newCanvas();
     void sig_resetProjectName();
     void sig_loadProjectError();
+    // Relayed from the left tool menu's buttons.
+    void clientSizeChangeByDrag(bool bPress);
 
 public slots:
     // Element and load relays.
@@ -134,6 +161,35 @@ public slots:
     void hideCanvas();
     void slot_canvasVBarValueChanged(int value);
     void slot_canvasHBarValueChanged(int value);
+
+    // Attribute edits: each hands one name/value edit of the selection (or,
+    // with nothing selected, of the canvas) to the view as one undo step.
+    void onToolbarAttrChange(QString key, QString value);
+    void onToolbarAttributesChanged(std::vector<std::wstring> vcAttrName, std::vector<std::wstring> vcAttrValue);
+    void slot_textToolbarChange(QMap<int, QString> attrs, bool visible);
+    void OnStrokeWidth(int nIndex);
+    void OnStrokeDashType(int nIndex);
+    void OnStrokeColor(QColor clr);
+    void OnFillColor(QColor clr);
+    void OnFillUrl(std::wstring str);
+    void slot_letterSpacingChange(QString text);
+    void slot_leadingChange(QString text);
+    // Applies the button's "key" property with its "value" property.
+    void slot_text_align(QAbstractButton* button);
+
+    // The layer panel's command keys: an exact key runs its command, else
+    // the first known text that the key contains ("merge_undo…", "zoom_…",
+    // caret keys, "inputText" with the typed text).
+    void slot_mergeOpt(QString mergeType, QString inputEventText = QString());
+    // Button channels by the button's "key": order, alignment, clipboard.
+    void slot_layerArrange(QAbstractButton* button);
+    void slot_layerAlign(QAbstractButton* button);
+    void slot_layerEditor(QAbstractButton* button);
+    // Menu rows: runs the command named by the sending row's "key" and hides
+    // the context menu; group and ungroup.
+    void slot_toolClicked();
+    void OnGroup();
+    void OnUnGroup();
 
     // Fonts put on text. Each call counts one finished font against the
     // pending font count and hides the busy indicator once it drops below 1.
@@ -192,6 +248,23 @@ private:
     void onLoadCanvasFont(QList<QString> fontIdList);
     void clearPendingFontAttributes();
     QWidget* toastParent();
+    // Runs the view command of key from one of the key tables; false when
+    // the table lacks the key.
+    bool runViewCommand(const QString& key, int table);
+    // Hides the context menu, and with it the merge sub-menu.
+    void hideContextMenu();
+    // Opens the context menu at pos (window coordinates), kept on the screen.
+    void onContextMenuRequested(const QPoint& pos);
+    void applyAttributes(const std::vector<std::wstring>& names, const std::vector<std::wstring>& values);
+    void buildLeftDock();
+    void createContextMenu();
+    void createMergeMenu();
+    KLPushButton* createMenuRow(int type, const QString& key);
+    void onRenameClicked();
+    void onEditTextClicked();
+    void onMergeRowHover();
+    void onMergeRowLeave();
+    void onMergeUndoClicked();
 
     QGridLayout* m_pViewLayout = nullptr;     // "gLay_view"
     QMainWindow* m_pCanvasWindow = nullptr;   // toolbar row, view and bars
@@ -213,4 +286,10 @@ private:
     bool m_bEditProject = true;
     bool m_bNewCanvas = false;
     bool m_bGuidePending = false;
+
+    View_Menu_Frame* m_pMenuFrame = nullptr;
+    QDockWidget* m_pLeftDock = nullptr;
+    Kalvo::KLToolMenu* m_pContextMenu = nullptr;
+    Kalvo::KLToolMenu* m_pMergeMenu = nullptr;
+    KLPushButton* m_pMergeRow = nullptr;
 };
