@@ -76,22 +76,6 @@ void showAndEnable(QWidget* row, bool on)
 
 }
 
-void View_MainWindow::setElementMenus(KLToolMenu* contextMenu, KLToolMenu* mergeMenu)
-{
-    m_pContextMenu = contextMenu;
-    m_pMergeMenu = mergeMenu;
-}
-
-KLToolMenu* View_MainWindow::contextMenu() const
-{
-    return m_pContextMenu;
-}
-
-KLToolMenu* View_MainWindow::mergeMenu() const
-{
-    return m_pMergeMenu;
-}
-
 void View_MainWindow::attachPanels(QWidget* toolBar, QWidget* layerPanel)
 {
     if (m_pToolBar)

@@ -64,24 +64,10 @@ namespace {
 using WindowCommand = std::function<void(View_MainWindow&)>;
 using ViewCommand = std::function<void(EditorView&)>;
 
-const QStringList kContextKeys{"editText", "group",  "ungroup", "cut",   "copy",  "paste",
+const QStringList kContextKeys{"rename", "editText", "group",  "ungroup", "cut",   "copy",  "paste",
                                "copyPaste", "delete", "up",      "top",   "down",  "bottom",
                                "slice",    "merge",  "attach",  "unattach", "flat", "unflat"};
 const QStringList kMergeKeys{"weld", "unified", "sub", "intersect", "difference", "merge_undo", "merge_merge"};
-
-KLToolMenu* menuWithRows(QWidget* parent, const QStringList& keys)
-{
-    auto* menu = new KLToolMenu(parent);
-    for (const QString& key : keys) {
-        auto* row = new KLPushButton(menu, 14);
-        row->setObjectName(QStringLiteral("KL_MENU_BTN"));
-        row->setProperty("key", key);
-        row->setText(key);
-        row->setEnabled(false);
-        menu->addActionWidget(row);
-    }
-    return menu;
-}
 
 KLPushButton* rowOf(KLToolMenu* menu, const QString& key)
 {
@@ -90,6 +76,14 @@ KLPushButton* rowOf(KLToolMenu* menu, const QString& key)
             return qobject_cast<KLPushButton*>(widget);
     }
     return nullptr;
+}
+
+QStringList keysOf(KLToolMenu* menu)
+{
+    QStringList keys;
+    for (QWidget* widget : menu->actions())
+        keys << widget->property("key").toString();
+    return keys;
 }
 
 QStringList shownKeys(KLToolMenu* menu)
@@ -242,9 +236,11 @@ private:
 
     void attachMenus()
     {
-        m_context = menuWithRows(m_window.get(), kContextKeys);
-        m_merge = menuWithRows(m_window.get(), kMergeKeys);
-        m_window->setElementMenus(m_context, m_merge);
+        m_context = m_window->contextMenu();
+        m_merge = m_window->mergeMenu();
+        QVERIFY(m_context && m_merge);
+        QCOMPARE(sorted(keysOf(m_context)), sorted(kContextKeys));
+        QCOMPARE(sorted(keysOf(m_merge)), sorted(kMergeKeys));
     }
 
     // A field of the window takes the keyboard focus.
@@ -305,7 +301,7 @@ private slots:
                                                       {"bottom", false},  {"slice", false},    {"merge", false},
                                                       {"attach", false},  {"unattach", false}, {"flat", true},
                                                       {"unflat", true}});
-        const QStringList plainShown{"cut", "copy", "paste", "copyPaste", "delete", "up", "top", "down", "bottom"};
+        const QStringList plainShown{"rename", "cut", "copy", "paste", "copyPaste", "delete", "up", "top", "down", "bottom"};
         const QStringList plainEnabled{"cut", "copy", "copyPaste", "delete", "up", "top"};
         QTest::newRow("one plain shape, T8") << onePlainShape << "T8" << plainShown << plainEnabled;
         QTest::newRow("one plain shape, T7") << onePlainShape << "T7" << (plainShown + QStringList{"flat", "unflat"})
