@@ -209,6 +209,14 @@ void View_MainWindow::onChangeEditViewToCursor(int cursorShape)
 
 // --- command slots -----------------------------------------------------------------------------
 
+// Slots that only run one editor-view operation.
+#define FERROW_FORWARD(slot, operation)    \
+    void View_MainWindow::slot()           \
+    {                                      \
+        if (m_pEditorView)                 \
+            m_pEditorView->operation();    \
+    }
+
 void View_MainWindow::fileNew() {}
 
 void View_MainWindow::fileOpen()
@@ -238,60 +246,6 @@ void View_MainWindow::fileSaveAs()
     QString name;
     m_pEditorView->SaveFileAs(name);
     Common::Instance()->setCurrentSVGPath(m_pEditorView->filePath());
-}
-
-void View_MainWindow::fileSaveASPng()
-{
-    if (m_pEditorView)
-        m_pEditorView->SaveAsPng();
-}
-
-void View_MainWindow::fileSaveASJpg()
-{
-    if (m_pEditorView)
-        m_pEditorView->SaveAsJpg();
-}
-
-void View_MainWindow::copy()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnCopy();
-}
-
-void View_MainWindow::paste()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnPaste();
-}
-
-void View_MainWindow::cut()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnCut();
-}
-
-void View_MainWindow::copyPaste()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnCopyPaste();
-}
-
-void View_MainWindow::del()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnDel();
-}
-
-void View_MainWindow::undo()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnUndo();
-}
-
-void View_MainWindow::redo()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnRedo();
 }
 
 void View_MainWindow::setDrawTool(int code, bool caretAtEnd)
@@ -340,38 +294,24 @@ void View_MainWindow::drawcustom(QString strText)
     setDrawTool(kToolCustom);
 }
 
-void View_MainWindow::drawimage()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnDrawImage();
-}
-
-void View_MainWindow::drawcontinue()
-{
-    if (m_pEditorView)
-        m_pEditorView->OnDrawContinue();
-}
-
-void View_MainWindow::zoomrestore()
-{
-    if (m_pEditorView)
-        m_pEditorView->ResetView();
-}
-
 void View_MainWindow::rotate(double rotate)
 {
     if (m_pEditorView)
         m_pEditorView->OnRotate(float(rotate), false);
 }
 
-// Slots that only run one editor-view operation.
-#define FERROW_FORWARD(slot, operation)    \
-    void View_MainWindow::slot()           \
-    {                                      \
-        if (m_pEditorView)                 \
-            m_pEditorView->operation();    \
-    }
-
+FERROW_FORWARD(fileSaveASPng, SaveAsPng)
+FERROW_FORWARD(fileSaveASJpg, SaveAsJpg)
+FERROW_FORWARD(copy, OnCopy)
+FERROW_FORWARD(paste, OnPaste)
+FERROW_FORWARD(cut, OnCut)
+FERROW_FORWARD(copyPaste, OnCopyPaste)
+FERROW_FORWARD(del, OnDel)
+FERROW_FORWARD(undo, OnUndo)
+FERROW_FORWARD(redo, OnRedo)
+FERROW_FORWARD(drawimage, OnDrawImage)
+FERROW_FORWARD(drawcontinue, OnDrawContinue)
+FERROW_FORWARD(zoomrestore, ResetView)
 FERROW_FORWARD(layerUnified, layerUnified)
 FERROW_FORWARD(layerDifference, layerDifference)
 FERROW_FORWARD(layerSub, layerSub)
