@@ -296,7 +296,8 @@ void View_MainWindow::drawcustom(QString strText)
 
 void View_MainWindow::rotate(double rotate)
 {
-    if (m_pEditorView)
+    // A typed angle that is no number turns nothing.
+    if (m_pEditorView && std::isfinite(float(rotate)))
         m_pEditorView->OnRotate(float(rotate), false);
 }
 

@@ -265,8 +265,8 @@ void View_MainWindow::setUpDistort()
 void View_MainWindow::slot_toolBarValueChange(QString key, double value, bool bClicked)
 {
     Q_UNUSED(bClicked)
-    if (m_pEditorView && key == QLatin1String("rotate"))
-        m_pEditorView->OnRotate(float(value), false);
+    if (key == QLatin1String("rotate"))
+        rotate(value);
 }
 
 void View_MainWindow::slot_toolBarSizeChange(float sx, float sy)

@@ -729,6 +729,13 @@ private slots:
         QTest::newRow("toolbar rotate")
             << fromBar([](PanelStandIn* bar) { emit bar->sig_optValueChange("rotate", 30, true); })
             << ViewCommand([](EditorView& v) { v.OnRotate(30.0f, false); }) << two << true;
+        QTest::newRow("toolbar rotate NaN")
+            << fromBar([](PanelStandIn* bar) { emit bar->sig_optValueChange("rotate", qQNaN(), true); })
+            << ViewCommand() << two << false;
+        QTest::newRow("rotate infinite") << WindowCommand([](View_MainWindow& w) { w.rotate(qInf()); })
+                                         << ViewCommand() << two << false;
+        QTest::newRow("rotate beyond float") << WindowCommand([](View_MainWindow& w) { w.rotate(1e300); })
+                                             << ViewCommand() << two << false;
         QTest::newRow("toolbar other value")
             << fromBar([](PanelStandIn* bar) { emit bar->sig_optValueChange("width", 30, true); }) << ViewCommand()
             << two << false;
