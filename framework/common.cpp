@@ -234,6 +234,18 @@ QString Common::getTopic() const
     return m_topic;
 }
 
+void Common::setCurrentSVGPath(const QString& path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_currentSvgPath = path;
+}
+
+QString Common::getCurrentSVGPath() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_currentSvgPath;
+}
+
 void Common::setCalibrate(bool calibrate)
 {
     QMutexLocker lock(&m_mutex);

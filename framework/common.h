@@ -55,6 +55,10 @@ public:
     void setTopic(const QString& topic);
     QString getTopic() const;
 
+    // Path of the SVG file the design was last saved to; empty when none.
+    void setCurrentSVGPath(const QString& path);
+    QString getCurrentSVGPath() const;
+
     void setCalibrate(bool calibrate);
     bool getCalibrate() const;
 
@@ -202,6 +206,7 @@ private:
     bool m_quitGuide = false;
     int m_makeStep = 0;
     QString m_topic;
+    QString m_currentSvgPath;
     bool m_calibrate = false;
     bool m_tokenRefreshed = false;
     Kalvo::KL_DEVICE_DATA m_device;

@@ -71,6 +71,7 @@ View_MainWindow::View_MainWindow(QWidget* parent)
     buildLeftDock();
     createContextMenu();
     createMergeMenu();
+    initCommands();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &View_MainWindow::onContextMenuRequested);
 }
@@ -110,6 +111,9 @@ void View_MainWindow::buildCanvasArea()
     m_pViewLayout->addWidget(m_pCanvasWindow);
 
     auto* inner = new QMainWindow(m_pCanvasWindow);
+    // A main window is a window of its own unless told otherwise; this one
+    // is the canvas window's central widget and shows with it.
+    inner->setWindowFlags(Qt::Widget);
     inner->setMouseTracking(true);
     auto* container = new QWidget(inner);
     container->setMouseTracking(true);

@@ -14,16 +14,20 @@
 #include <QMap>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantHash>
 #include <QVector>
+#include <functional>
 #include <string>
 #include <vector>
 
 class EditorView;
 class KLPushButton;
 class QAbstractButton;
+class QColor;
 class QDockWidget;
 class QGridLayout;
 class QScrollBar;
@@ -292,4 +296,160 @@ private:
     Kalvo::KLToolMenu* m_pContextMenu = nullptr;
     Kalvo::KLToolMenu* m_pMergeMenu = nullptr;
     KLPushButton* m_pMergeRow = nullptr;
+
+    // --- Window events, command slots, tool state and the property toolbar's
+    // commands (view_mainwindow_commands.cpp, view_mainwindow_toolstate.cpp).
+public:
+    // Lists the files to open, or nothing when the user cancels.
+    using FileChooser = std::function<QStringList(QWidget* parent)>;
+
+    // The property toolbar and the layer panel. They are reached through
+    // their meta-objects: the toolbar's "toolBarChange(QVariantHash)",
+    // "slot_menuShow()" and "sig_setUpDistort()", the layer panel's
+    // "toolBarChange(QVariantHash)", "slot_menuShow()" and "sig_menuShow()";
+    // the toolbar's command and value signals are connected to the handlers
+    // below where it has them. Either may be null.
+    void attachPanels(QWidget* toolBar, QWidget* layerPanel);
+    // The open dialog of fileOpen; by default a file dialog for existing files.
+    void setFileChooser(FileChooser chooser);
+    static QStringList chooseSvgFiles(QWidget* parent);
+    // Asks the property toolbar to open its distortion set-up.
+    Q_INVOKABLE void setUpDistort();
+    bool isRuleShown() const { return m_bShowRule; }
+    bool isGridShown() const { return m_bShowGrid; }
+    // Single-shot; started by a toolbar resize during the beginner guide.
+    QTimer* guideTimer() const { return m_pGuideTimer; }
+    // Start of the guide timer after a toolbar resize during the guide (ms).
+    static constexpr int kGuideDelayMs = 300;
+    // Delay of the focus hand-over after a text tool with editing (ms).
+    static constexpr int kTextFocusDelayMs = 200;
+
+public slots:
+    void slot_mousePressPos(QPoint pos);
+    void onChangeEditViewToCursor(int cursorShape);
+
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void fileSaveAs();
+    void fileSaveASPng();
+    void fileSaveASJpg();
+    void copy();
+    void paste();
+    void cut();
+    void copyPaste();
+    void del();
+    void undo();
+    void redo();
+    void arrow();
+    void drawline();
+    void drawrect();
+    void drawcircle();
+    void drawellipse();
+    void drawpolyline();
+    void drawpolygon();
+    void drawpath();
+    void drawtext();
+    void drawtextAAA();
+    void drawtextAAA(bool bEdit);
+    void zoomin();
+    void zoomout();
+    void zoommove();
+    void drawcustom(QString strText);
+    void drawimage();
+    void drawcontinue();
+    void zoomrestore();
+    void rotate(double rotate);
+    void layerUnified();
+    void layerDifference();
+    void layerSub();
+    void layerIntersect();
+    void layertop();
+    void layerbottom();
+    void layerup();
+    void layerdown();
+    void mirrorright();
+    void mirrorbottom();
+    void turnright();
+    void turnleft();
+    void alignleft();
+    void aligntop();
+    void alignright();
+    void alignbottom();
+    void alignverline();
+    void alignhorline();
+    void aligncenter();
+    void alignhorspace();
+    void alignverspace();
+    void alignsamewidth();
+    void alignsameheight();
+    void alignsamesize();
+    void OntextBold();
+    void OntextItalic();
+    void OntextUnderLine();
+    void OntextColor(QColor clr);
+    void OnShowRule();
+    void OnShowGrid();
+    void OnLock();
+    void OnUnlock();
+    // No effect.
+    void perpertyview();
+    void drawarc();
+    void drawtextv();
+    void arrowmatrix();
+    void tabClose(int index);
+    void tabcurrentChanged(int index);
+
+    // The document's tool state, fanned out to the toolbar, the main page,
+    // the element menus and the layer panel.
+    void slot_toolBarChange(QVariantHash hash);
+    // One property-toolbar command by key; other keys do nothing.
+    void slot_canvasOPt(QString key);
+
+    // The property toolbar's channels.
+    void slot_toolBarValueChange(QString key, double value, bool bClicked);
+    void slot_toolBarSizeChange(float sx, float sy);
+    void slot_toolBarPosChange(float x, float y);
+    void slot_toolBarSelectAll(bool bSelectAll);
+    void slot_toolBarSizeLock(bool bLock);
+    void slot_toolBarDistortion(QVariantMap distortData);
+    void slot_toolBarRestoreDistortion();
+    void slot_toolBarCurvature(int curvature, bool preView);
+    void slot_toolBarActiveCurvature(bool bActive);
+    // Menu exclusivity: the toolbar or the layer panel opened a menu, or
+    // the main window moved.
+    void slot_toolBarMenuShow();
+    void slot_layerPanelMenuShow();
+    void slot_mainWindowMoved(int dx, int dy);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // The guide timer, the window's own filter and timer, the move hub.
+    void initCommands();
+    void setDrawTool(int code, bool caretAtEnd = false);
+    void updateTextStyle(const wchar_t* name, const std::wstring& value);
+    void hideContextMenu();
+    void applyContextMenuState(const QVariantHash& hash);
+    void applyMergeMenuState(const QVariantHash& hash);
+    void connectToolBar();
+
+    QPointer<QWidget> m_pToolBar;             // CanvasToolBar
+    QPointer<QWidget> m_pLayerCtrlFrame;      // LayerCtrlFrame
+    QPointer<QWidget> m_pFontWidget;          // KLFontWidget, made on first use
+    QTimer* m_pGuideTimer = nullptr;
+    FileChooser m_fileChooser;
+    bool m_bShowRule = true;
+    bool m_bShowGrid = false;
 };

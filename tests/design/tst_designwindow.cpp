@@ -92,6 +92,13 @@ private:
 
     EditorView* view() const { return m_window->editorView(); }
 
+    // The document's tool states stop reaching the window, so a fresh
+    // canvas stays fresh: its own first state would end that at once.
+    void holdFreshCanvas()
+    {
+        QObject::disconnect(view()->document(), &CSVGDocument::sig_toolBarChange, m_window.get(), nullptr);
+    }
+
     // Three squares built into the document by its parse worker.
     QList<ELEMENT_DATA> loadThreeSquares()
     {
@@ -314,6 +321,7 @@ private slots:
 
     void everyFreshCanvasIsAnnounced()
     {
+        holdFreshCanvas();
         QSignalSpy toPage(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
         m_window->hideCanvas();
         QVERIFY(!m_window->isCanvasViewVisible());
@@ -349,6 +357,7 @@ private slots:
         QFETCH(int, changes);
         const QList<ELEMENT_DATA> shown = loadThreeSquares();
         QCOMPARE(shown.size(), 3);
+        holdFreshCanvas();
         if (freshCanvas)
             m_window->notifyCanvasReady();
         QSignalSpy changed(m_window.get(), &View_MainWindow::canvasItemChange);
@@ -358,6 +367,7 @@ private slots:
 
     void freshCanvasKeepsTreeRebuildsQuietButNotSaves()
     {
+        holdFreshCanvas();
         QSignalSpy changed(m_window.get(), &View_MainWindow::canvasItemChange);
         m_window->slot_addSvgRootElement({}, L"svg1", {});
         QCOMPARE(changed.count(), 1);
@@ -387,6 +397,7 @@ private slots:
     void updateFallsQuietWhenTheCanvasIsFreshWhenItsTimeComes()
     {
         const QList<ELEMENT_DATA> shown = loadThreeSquares();
+        holdFreshCanvas();
         QSignalSpy changed(m_window.get(), &View_MainWindow::canvasItemChange);
         m_window->slot_updateElement(shown.toVector());
         m_window->slot_updateElement({});
