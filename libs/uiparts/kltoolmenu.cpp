@@ -32,7 +32,12 @@ KLToolMenu::KLToolMenu(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &KLToolMenu::onFocusChanged);
 }
 
-KLToolMenu::~KLToolMenu() = default;
+// The application's focus signal must not reach the menu once it is being
+// torn down: the widget's own destructor still moves the focus.
+KLToolMenu::~KLToolMenu()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &KLToolMenu::onFocusChanged);
+}
 
 void KLToolMenu::initWin()
 {
