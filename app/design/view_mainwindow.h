@@ -440,7 +440,6 @@ private:
     void initCommands();
     void setDrawTool(int code, bool caretAtEnd = false);
     void updateTextStyle(const wchar_t* name, const std::wstring& value);
-    void hideContextMenu();
     void applyContextMenuState(const QVariantHash& hash);
     void applyMergeMenuState(const QVariantHash& hash);
     void connectToolBar();

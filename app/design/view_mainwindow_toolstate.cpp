@@ -323,12 +323,6 @@ void View_MainWindow::slot_toolBarActiveCurvature(bool bActive)
 
 // --- one pop-up menu at a time -----------------------------------------------------------------
 
-void View_MainWindow::hideContextMenu()
-{
-    if (m_pContextMenu)
-        m_pContextMenu->hide();
-}
-
 void View_MainWindow::slot_toolBarMenuShow()
 {
     hideContextMenu();
