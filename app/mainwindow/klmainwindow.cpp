@@ -188,6 +188,7 @@ void KLMainWindow::initWin()
 
     setCentralWidget(central);
     updateFrame();
+    initCanvasPage();
 }
 
 void KLMainWindow::centerOnScreen(int dx, int dy)

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class KLCanvasCommon;
@@ -259,4 +260,47 @@ private:
     QPointer<QWidget> m_maskLayer;
     QPointer<QWidget> m_coverLayer;
     QHash<const QWidget*, QPointer<QWidget>> m_popupMasks;     // native popup -> its kit mask
+
+    // Canvas page: the design window beside the AI chat panel.
+public:
+    // Tells the design window and the make page the length unit.
+    void setMetric(bool inch);
+    void openAiCreation();
+    // The unit file: "cm" or "inch" as one serialised text.
+    static QString unitFilePath();
+    QWidget* canvasPage() const { return m_canvasPage; }
+    bool isAiPanelRequested() const { return m_aiPanelRequested; }
+private:
+    // Reads the unit file; anything but "inch" (no file too) is cm.
+    static bool readInchFromUnitFile();
+    void applyLengthUnit();
+    void connectCanvasManager();
+    QPointer<QWidget> m_canvasPage;
+    View_MainWindow* m_designWindow = nullptr;
+    bool m_aiPanelRequested = false;
+
+    // Page hosting as far as the canvas page needs it.
+public:
+    enum Page_Type {
+        Page_Main = 0,
+        Page_Canvas = 1,
+        Page_MakeView = 3,
+        Page_MakeExe = 4,
+        Page_MakeFinish = 5,
+        Page_Upload = 6,
+        Page_Manual = 7,
+    };
+    int currentPage() const { return m_currentPage; }
+    QList<int> pageHistory() const { return m_pageHistory; }
+    bool enteredFromHome() const { return m_enteredFromHome; }
+    void enterPage(int page);
+    void goBack();
+    void placeWebPanelFirst();
+    void showUpperBar();
+    void hideUpperBar();
+private:
+    void removeFromHistory(std::initializer_list<int> pages);
+    int m_currentPage = Page_Main;
+    QList<int> m_pageHistory;
+    bool m_enteredFromHome = true;
 };
