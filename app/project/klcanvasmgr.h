@@ -33,6 +33,8 @@ public:
 
     // Stops the autosave timer after saving the canvas once more (restart, quit).
     void stopAutoSave();
+    // (Re)starts the autosave timer; the canvas page calls it on every change.
+    void startAutoSave();
 
 signals:
     void changeEditViewToCursor(int cursorShape);
