@@ -275,12 +275,15 @@ private:
     static bool readInchFromUnitFile();
     void applyLengthUnit();
     void connectCanvasManager();
+    // The upper bar's make and save buttons: handelMsg "make", then "save".
+    void sendUpperBarState(bool make, bool save);
     QPointer<QWidget> m_canvasPage;
     View_MainWindow* m_designWindow = nullptr;
     bool m_aiPanelRequested = false;
 
-    // Page hosting as far as the canvas page needs it.
+    // Page hosting, navigation and status wiring.
 public:
+    // Pages of the content area; 10 is only a request (canvas with the AI assistant).
     enum Page_Type {
         Page_Main = 0,
         Page_Canvas = 1,
@@ -290,17 +293,47 @@ public:
         Page_Upload = 6,
         Page_Manual = 7,
     };
+
     int currentPage() const { return m_currentPage; }
     QList<int> pageHistory() const { return m_pageHistory; }
+    int webPanelWidth() const { return m_webPanelWidth; }
     bool enteredFromHome() const { return m_enteredFromHome; }
+    QStackedWidget* pageStack() const { return m_pageStack; }
+    QQuickWidget* upperBar() const;
+    // Makes page the current one and the newest entry of the history.
     void enterPage(int page);
     void goBack();
+    bool isMakePageShown() const;
+    void showCanvasTabPage();
     void placeWebPanelFirst();
+    void placePageStackFirst();
+    void swapSplitterPanels(bool narrowStackFirst);
     void showUpperBar();
     void hideUpperBar();
+    // The main page's message object: the unsaved flag follows the canvas,
+    // the hub learns of it. Runs at start and after each reload of the page.
+    void bindMainPageWebCommon();
+    void onMainPageReload(const QString& url);
+    // The window's handlers of the design window's signals.
+    void connectDesignWindow(View_MainWindow* design);
+    void onCanvasItemChange();
+    void onLayerPanelHelp();
+
 private:
+    void connectStatusSignals();
+    void runPageSwitch(int page);
+    void onHomeTabClicked();
+    void onCanvasTabClicked();
+    void onManualTabClicked();
+    void onCanvasTabClosed();
+    void onManualTabClosed();
     void removeFromHistory(std::initializer_list<int> pages);
+    WindowTabButton* checkedTab() const;
+
     int m_currentPage = Page_Main;
     QList<int> m_pageHistory;
+    int m_webPanelWidth = 0;
     bool m_enteredFromHome = true;
+    QPointer<KLWebCommon> m_boundMainPage;
+    QMetaObject::Connection m_canvasNeedSaveConnection;
 };

@@ -100,6 +100,7 @@ void KLMainWindow::initCanvasPage()
     layout->addWidget(m_designWindow);
     m_pageStack->addWidget(m_canvasPage);
 
+    connectDesignWindow(m_designWindow);
     connectCanvasManager();
     // The canvas loader is made and connected here once it exists.
 }
@@ -170,11 +171,18 @@ void KLMainWindow::clearDirty()
         qWarning() << "rootObject null";
         return;
     }
-    const bool make = !m_designWindow || !m_designWindow->getElementDataList().isEmpty();
+    sendUpperBarState(!m_designWindow || !m_designWindow->getElementDataList().isEmpty(), false);
+}
+
+void KLMainWindow::sendUpperBarState(bool make, bool save)
+{
+    QQuickItem* root = m_upperBar ? m_upperBar->rootObject() : nullptr;
+    if (!root)
+        return;
     const QVariant data = QVariant::fromValue(QJsonObject{{QStringLiteral("make"), make},
-                                                          {QStringLiteral("save"), false}});
-    QMetaObject::invokeMethod(root, "handelMsg", Q_ARG(QVariant, QStringLiteral("make")), Q_ARG(QVariant, data));
-    QMetaObject::invokeMethod(root, "handelMsg", Q_ARG(QVariant, QStringLiteral("save")), Q_ARG(QVariant, data));
+                                                          {QStringLiteral("save"), save}});
+    for (const QString& id : {QStringLiteral("make"), QStringLiteral("save")})
+        QMetaObject::invokeMethod(root, "handelMsg", Q_ARG(QVariant, QVariant(id)), Q_ARG(QVariant, data));
 }
 
 void KLMainWindow::closeAiImagePreview()

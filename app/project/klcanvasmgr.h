@@ -36,6 +36,8 @@ public:
 
     // Stops the autosave timer after saving the canvas once more (restart, quit).
     void stopAutoSave();
+    // (Re)starts the autosave timer; the canvas page calls it on every change.
+    void startAutoSave();
 
     // Page services of the canvas: new, replaced and restored canvases, the
     // guide material, the language overlay, materials used, the autosave.
@@ -49,7 +51,6 @@ public:
     void showLangUpdateMask();
     void calibrationReturnMake();
     void uploadGoodsInfo(QList<ELEMENT_DATA> elementDataList);
-    void startAutoSave();
     void saveCurrCanvasProject();
     void setCurPlateData(STRUCT_BASE_PLATE_DATA plateData);
     void showMaterialSetView(QMap<int, bool> availability, QMap<int, QString> contents, bool hasPrint);

@@ -481,7 +481,7 @@ void TestCanvasPage::closeCanvasHidesTheTabAndGoesBack()
     QCOMPARE(recorder.payloads(QStringLiteral("onCloseCanvasReset")), QStringList{QString()});
     QVERIFY(!tab->isVisible());
     QVERIFY(window()->enteredFromHome());
-    QCOMPARE(window()->currentPage(), 0);
+    QTRY_COMPARE(window()->currentPage(), 0);
     QCOMPARE(window()->pageHistory(), QList<int>{0});
     QVERIFY(!window()->isCanvasEmpty());
     emptyDesign();
@@ -593,6 +593,7 @@ void TestCanvasPage::projectDataLoadsAndReportsItsKind()
 void TestCanvasPage::autosaveTimerSavesOnceWhenStopped()
 {
     startFrame();
+    canvas()->autoSaveTimer()->stop();   // earlier canvas changes started it
     QSignalSpy saved(canvas(), &KLCanvasMgr::sig_saveCurrCanvasProject);
     // not during a guide
     Common::Instance()->setGuideing(true);
