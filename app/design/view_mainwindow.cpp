@@ -5,6 +5,7 @@
 #include "editorview.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "kltoolmenu.h"
 #include "svgdocument.h"
 #include "svgparse.h"
 
@@ -67,6 +68,9 @@ View_MainWindow::View_MainWindow(QWidget* parent)
     statusBar()->hide();
 
     buildCanvasArea();
+    buildLeftDock();
+    createContextMenu();
+    createMergeMenu();
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -229,6 +233,10 @@ void View_MainWindow::exitEditing()
 {
     if (m_pEditorView)
         m_pEditorView->ExitTextEdit();
+    if (m_pContextMenu)
+        m_pContextMenu->hide();
+    if (m_pMergeMenu)
+        m_pMergeMenu->hide();
 }
 
 void View_MainWindow::clearLayerItems()

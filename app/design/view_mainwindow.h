@@ -19,17 +19,25 @@
 #include <string>
 
 class EditorView;
+class KLPushButton;
+class QDockWidget;
 class QGridLayout;
 class QScrollBar;
 class QTimer;
 class QWidget;
+class View_Menu_Frame;
+
+namespace Kalvo {
+class KLToolMenu;
+}
 
 // The design page: the editor view over the SVG document with a scroll bar on
 // its right and one below, inside a canvas area that is shown and hidden with
 // the canvas. Relays the document's element changes and load results, tells
 // the main page when a fresh canvas is ready and offers the canvas manager and
-// the main window the document's element lists and image. The property
-// toolbar, the layer panel, the tool menu and the font panel are not part of
+// the main window the document's element lists and image. Holds the left tool
+// menu (in a dock of width 0), the right-click menu and its merge sub-menu.
+// The property toolbar, the layer panel and the font panel are not part of
 // the window yet: it skips their share of every relay. GUI thread.
 class View_MainWindow : public QMainWindow
 {
@@ -95,6 +103,16 @@ public:
     // How long an element update waits before it reaches the relays (ms).
     static constexpr int kUpdateRelayDelayMs = 100;
 
+    // The right-click menu, its merge sub-menu and the left tool menu.
+    Kalvo::KLToolMenu* contextMenu() const { return m_pContextMenu; }
+    Kalvo::KLToolMenu* mergeMenu() const { return m_pMergeMenu; }
+    View_Menu_Frame* menuFrame() const { return m_pMenuFrame; }
+    QDockWidget* leftDock() const { return m_pLeftDock; }
+    // The row of either menu whose "key" is key, or null.
+    KLPushButton* menuRow(const QString& key) const;
+    // How long the merge sub-menu stays after the pointer leaves the merge row (ms).
+    static constexpr int kMergeMenuLeaveDelayMs = 100;
+
 signals:
     void sig_showLoading();
     void sig_hideLoading();
@@ -108,6 +126,8 @@ signals:
     void sig_newCanvas();
     void sig_resetProjectName();
     void sig_loadProjectError();
+    // Relayed from the left tool menu's buttons.
+    void clientSizeChangeByDrag(bool bPress);
 
 public slots:
     // Element and load relays.
@@ -134,6 +154,12 @@ public slots:
     void slot_canvasVBarValueChanged(int value);
     void slot_canvasHBarValueChanged(int value);
 
+    // Menu rows: runs the command named by the sending row's "key" and hides
+    // the context menu; group and ungroup.
+    void slot_toolClicked();
+    void OnGroup();
+    void OnUnGroup();
+
 private:
     void buildForm();
     void buildCanvasArea();
@@ -149,6 +175,15 @@ private:
     void onLoadCanvasFont(QList<QString> fontIdList);
     void clearPendingFontAttributes();
     QWidget* toastParent();
+    void buildLeftDock();
+    void createContextMenu();
+    void createMergeMenu();
+    KLPushButton* createMenuRow(int type, const QString& key);
+    void onRenameClicked();
+    void onEditTextClicked();
+    void onMergeRowHover();
+    void onMergeRowLeave();
+    void onMergeUndoClicked();
 
     QGridLayout* m_pViewLayout = nullptr;     // "gLay_view"
     QMainWindow* m_pCanvasWindow = nullptr;   // toolbar row, view and bars
@@ -170,4 +205,10 @@ private:
     bool m_bEditProject = true;
     bool m_bNewCanvas = false;
     bool m_bGuidePending = false;
+
+    View_Menu_Frame* m_pMenuFrame = nullptr;
+    QDockWidget* m_pLeftDock = nullptr;
+    Kalvo::KLToolMenu* m_pContextMenu = nullptr;
+    Kalvo::KLToolMenu* m_pMergeMenu = nullptr;
+    KLPushButton* m_pMergeRow = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "view_mainwindow.h"
 
 #include "editorview.h"
+#include "view_menu_frame.h"
 
 #include <QDebug>
 #include <QScrollBar>
@@ -128,6 +129,8 @@ void View_MainWindow::onCanvasScaled()
 
 void View_MainWindow::showCanvas()
 {
+    if (m_pMenuFrame)
+        m_pMenuFrame->resetTools();
     if (m_pCanvasWindow)
         m_pCanvasWindow->show();
 }

@@ -89,6 +89,11 @@ void CPushButtonEx::setButtonType(int type)
     m_type = type;
 }
 
+void CPushButtonEx::setBackgroundMode(int mode)
+{
+    setButtonType(mode);
+}
+
 void CPushButtonEx::setContentsMargins(int left, int top, int right, int bottom)
 {
     m_pLayout->setContentsMargins(left, top, right, bottom);

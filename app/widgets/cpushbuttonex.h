@@ -28,6 +28,8 @@ public:
     void setActiveTextColor(const QString& color);
     void setBackgroundColors(const QString& normal, const QString& hover, const QString& active);
     void setButtonType(int type);
+    // 1: the state backgrounds are painted (the filled kind).
+    void setBackgroundMode(int mode);
     void setContentsMargins(int left, int top, int right, int bottom);
     void setSpacing(int spacing);
     void setActive(bool active);

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+# Draws the neutral placeholder pictures of the design window's menus (PNG and
+# animated GIF) with the standard library only. Not part of the build:
+#   python3 makeimages.py   (run in this folder)
+import os
+import struct
+import zlib
+
+
+def blank(w, h):
+    return [[(0, 0, 0, 0)] * w for _ in range(h)]
+
+
+def fill_rect(img, x0, y0, x1, y1, rgba):
+    for y in range(max(0, y0), min(len(img), y1)):
+        row = img[y]
+        for x in range(max(0, x0), min(len(row), x1)):
+            row[x] = rgba
+
+
+def frame_rect(img, x0, y0, x1, y1, rgba, t=2):
+    fill_rect(img, x0, y0, x1, y0 + t, rgba)
+    fill_rect(img, x0, y1 - t, x1, y1, rgba)
+    fill_rect(img, x0, y0, x0 + t, y1, rgba)
+    fill_rect(img, x1 - t, y0, x1, y1, rgba)
+
+
+def disc(img, cx, cy, r, rgba):
+    for y in range(len(img)):
+        for x in range(len(img[0])):
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                img[y][x] = rgba
+
+
+def save_png(img, path):
+    h, w = len(img), len(img[0])
+    raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *p) for p in row) for row in img)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        f.write(chunk(b"IEND", b""))
+
+
+def lzw_codes(indices, min_size):
+    # Every pixel goes out as its own code, with a clear code often enough
+    # that the code width never grows: valid, if not small.
+    clear, end = 1 << min_size, (1 << min_size) + 1
+    per_clear = (1 << min_size) - 2
+    codes = []
+    for i, v in enumerate(indices):
+        if i % per_clear == 0:
+            codes.append(clear)
+        codes.append(v)
+    codes.append(end)
+    width = min_size + 1
+    acc, bits, out = 0, 0, bytearray()
+    for c in codes:
+        acc |= c << bits
+        bits += width
+        while bits >= 8:
+            out.append(acc & 0xFF)
+            acc >>= 8
+            bits -= 8
+    if bits:
+        out.append(acc & 0xFF)
+    return bytes(out)
+
+
+def save_gif(frames, palette, path, delay=40):
+    h, w = len(frames[0]), len(frames[0][0])
+    min_size = 3
+    pal = list(palette) + [(0, 0, 0)] * ((1 << min_size) - len(palette))
+    out = bytearray(b"GIF89a")
+    out += struct.pack("<HHBBB", w, h, 0x80 | (min_size - 1), 0, 0)
+    for r, g, b in pal:
+        out += bytes((r, g, b))
+    out += b"\x21\xff\x0bNETSCAPE2.0\x03\x01\x00\x00\x00"
+    for frame in frames:
+        out += b"\x21\xf9\x04\x00" + struct.pack("<H", delay) + b"\x00\x00"
+        out += b"\x2c" + struct.pack("<HHHHB", 0, 0, w, h, 0)
+        data = lzw_codes([v for row in frame for v in row], min_size)
+        out += bytes((min_size,))
+        for i in range(0, len(data), 255):
+            block = data[i:i + 255]
+            out += bytes((len(block),)) + block
+        out += b"\x00"
+    out += b"\x3b"
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(out)
+
+
+DARK = (37, 42, 51, 255)
+GREY = (150, 156, 166, 255)
+BLUE = (0, 120, 214, 255)
+
+
+def menu_icon(colour):
+    img = blank(32, 32)
+    frame_rect(img, 6, 6, 26, 26, colour)
+    fill_rect(img, 12, 12, 20, 20, colour)
+    return img
+
+
+def right_arrow():
+    img = blank(16, 16)
+    for i in range(5):
+        fill_rect(img, 6 + i, 3 + i, 8 + i, 5 + i, DARK)
+        fill_rect(img, 6 + i, 11 - i, 8 + i, 13 - i, DARK)
+    return img
+
+
+def merge_frames():
+    # Two squares sliding together, in palette indices (0 white, 1 grey, 2 blue).
+    frames = []
+    for step in range(6):
+        frame = [[0] * 96 for _ in range(64)]
+        off = step * 4
+        for y in range(16, 48):
+            for x in range(8 + off, 40 + off):
+                frame[y][x] = 1
+            for x in range(56 - off, 88 - off):
+                frame[y][x] = 2
+        frames.append(frame)
+    return frames
+
+
+if __name__ == "__main__":
+    for name in ("new", "project", "shape", "image", "phrase", "text"):
+        save_png(menu_icon(DARK), f"Menu_icon/{name}_black.png")
+        save_png(menu_icon(GREY), f"Menu_icon/{name}_unhover.png")
+    save_png(menu_icon(BLUE), "Menu_icon/load_hover.png")
+    save_png(right_arrow(), "Layer_icon/right.png")
+    palette = [(255, 255, 255), (150, 156, 166), (0, 120, 214)]
+    for name in ("weld", "unify", "sub", "intersect", "diffrenceSet"):
+        save_gif(merge_frames(), palette, f"Layer_icon/layer_merge_{name}.gif")
