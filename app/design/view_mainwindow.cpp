@@ -72,6 +72,7 @@ View_MainWindow::View_MainWindow(QWidget* parent)
     createContextMenu();
     createMergeMenu();
     setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &View_MainWindow::onContextMenuRequested);
 }
 
 View_MainWindow::~View_MainWindow() = default;

@@ -7,9 +7,11 @@
 
 #include "kldevicedata.h"
 
+#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QPoint>
 #include <QPointF>
 #include <QSharedPointer>
@@ -17,9 +19,11 @@
 #include <QStringList>
 #include <QVector>
 #include <string>
+#include <vector>
 
 class EditorView;
 class KLPushButton;
+class QAbstractButton;
 class QDockWidget;
 class QGridLayout;
 class QScrollBar;
@@ -100,6 +104,10 @@ public:
                                   const QStringList& fontStyles);
     bool hasPendingFontAttributes() const;
 
+    // The "stroke-dasharray" of a dash preset; the solid pattern (empty)
+    // for 0 and for an index outside 0 to 14.
+    static std::wstring strokeDashPreset(int nIndex);
+
     // How long an element update waits before it reaches the relays (ms).
     static constexpr int kUpdateRelayDelayMs = 100;
 
@@ -154,6 +162,29 @@ public slots:
     void slot_canvasVBarValueChanged(int value);
     void slot_canvasHBarValueChanged(int value);
 
+    // Attribute edits: each hands one name/value edit of the selection (or,
+    // with nothing selected, of the canvas) to the view as one undo step.
+    void onToolbarAttrChange(QString key, QString value);
+    void onToolbarAttributesChanged(std::vector<std::wstring> vcAttrName, std::vector<std::wstring> vcAttrValue);
+    void slot_textToolbarChange(QMap<int, QString> attrs, bool visible);
+    void OnStrokeWidth(int nIndex);
+    void OnStrokeDashType(int nIndex);
+    void OnStrokeColor(QColor clr);
+    void OnFillColor(QColor clr);
+    void OnFillUrl(std::wstring str);
+    void slot_letterSpacingChange(QString text);
+    void slot_leadingChange(QString text);
+    // Applies the button's "key" property with its "value" property.
+    void slot_text_align(QAbstractButton* button);
+
+    // The layer panel's command keys: an exact key runs its command, else
+    // the first known text that the key contains ("merge_undo…", "zoom_…",
+    // caret keys, "inputText" with the typed text).
+    void slot_mergeOpt(QString mergeType, QString inputEventText = QString());
+    // Button channels by the button's "key": order, alignment, clipboard.
+    void slot_layerArrange(QAbstractButton* button);
+    void slot_layerAlign(QAbstractButton* button);
+    void slot_layerEditor(QAbstractButton* button);
     // Menu rows: runs the command named by the sending row's "key" and hides
     // the context menu; group and ungroup.
     void slot_toolClicked();
@@ -175,6 +206,14 @@ private:
     void onLoadCanvasFont(QList<QString> fontIdList);
     void clearPendingFontAttributes();
     QWidget* toastParent();
+    // Runs the view command of key from one of the key tables; false when
+    // the table lacks the key.
+    bool runViewCommand(const QString& key, int table);
+    // Hides the context menu, and with it the merge sub-menu.
+    void hideContextMenu();
+    // Opens the context menu at pos (window coordinates), kept on the screen.
+    void onContextMenuRequested(const QPoint& pos);
+    void applyAttributes(const std::vector<std::wstring>& names, const std::vector<std::wstring>& values);
     void buildLeftDock();
     void createContextMenu();
     void createMergeMenu();

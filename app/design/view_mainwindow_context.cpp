@@ -1,0 +1,257 @@
+// Command keys of the design window's menus and of the layer panel, each
+// ending in one editor-view command on the selection.
+#include "view_mainwindow.h"
+
+#include "editorview.h"
+#include "klhelper.h"
+#include "klpushbutton.h"
+#include "kltoolmenu.h"
+
+#include <QAbstractButton>
+#include <QDebug>
+#include <QVariant>
+#include <iterator>
+
+namespace {
+
+using ViewCommand = void (EditorView::*)();
+
+struct KeyCommand
+{
+    const char* key;
+    ViewCommand command;
+};
+
+// Menu rows ("key" of the row).
+const KeyCommand kMenuKeys[] = {
+    {"up", &EditorView::LayerUP},
+    {"top", &EditorView::LayerTop},
+    {"down", &EditorView::LayerDown},
+    {"bottom", &EditorView::LayerBottom},
+    {"cut", &EditorView::OnCut},
+    {"copy", &EditorView::OnCopy},
+    {"paste", &EditorView::OnPaste},
+    {"copyPaste", &EditorView::OnCopyPaste},
+    {"delete", &EditorView::OnDel},
+    {"slice", &EditorView::layerSection},
+    {"attach", &EditorView::layerAttach},
+    {"unattach", &EditorView::layerUnAttach},
+    {"flat", &EditorView::layerFlat},
+    {"unflat", &EditorView::layerUnFlat},
+    {"weld", &EditorView::layerWeld},
+    {"unified", &EditorView::layerUnified},
+    {"sub", &EditorView::layerSub},
+    {"intersect", &EditorView::layerIntersect},
+    {"difference", &EditorView::layerDifference},
+    {"merge_merge", &EditorView::layerMerge},
+};
+
+// Layer panel keys matched whole.
+const KeyCommand kPanelKeys[] = {
+    {"weld", &EditorView::layerWeld},
+    {"unified", &EditorView::layerUnified},
+    {"sub", &EditorView::layerSub},
+    {"intersect", &EditorView::layerIntersect},
+    {"difference", &EditorView::layerDifference},
+    {"undo", &EditorView::OnUndo},
+    {"redo", &EditorView::OnRedo},
+    {"group", &EditorView::Group},
+    {"ungroup", &EditorView::UnGroup},
+    {"copyPaste", &EditorView::OnCopyPaste},
+    {"cut", &EditorView::OnCut},
+    {"copy", &EditorView::OnCopy},
+    {"paste", &EditorView::OnPaste},
+    {"delete", &EditorView::OnDel},
+    {"layerTop", &EditorView::LayerTop},
+    {"layerBottom", &EditorView::LayerBottom},
+    {"layerUp", &EditorView::LayerUP},
+    {"layerDown", &EditorView::LayerDown},
+    {"selectAll", &EditorView::SelectAll},
+    {"slice", &EditorView::layerSection},
+    {"attach", &EditorView::layerAttach},
+    {"unattach", &EditorView::layerUnAttach},
+    {"flat", &EditorView::layerFlat},
+    {"unflat", &EditorView::layerUnFlat},
+    {"merge_merge", &EditorView::layerMerge},
+};
+
+// Alignment buttons.
+const KeyCommand kAlignKeys[] = {
+    {"left_align", &EditorView::LeftAlign},
+    {"hor_line_align", &EditorView::HorLineAlign},
+    {"right_align", &EditorView::RightAlign},
+    {"top_align", &EditorView::TopAlign},
+    {"ver_line_align", &EditorView::VerLineAlign},
+    {"bottom_align", &EditorView::BottomAlign},
+    {"center_align", &EditorView::CenterAlign},
+    {"ver_distribution", &EditorView::VerticalAlign},
+    {"hor_distribution", &EditorView::HorizontalAlign},
+};
+
+enum KeyTable { MenuTable, PanelTable, AlignTable, ArrangeTable, EditorTable };
+
+// The first four menu keys order the selection, the next five are the
+// clipboard and delete.
+constexpr int kArrangeFirst = 0;
+constexpr int kArrangeCount = 4;
+constexpr int kEditorFirst = 4;
+constexpr int kEditorCount = 5;
+
+// The logged form of a typed text stays short.
+constexpr int kMaxLoggedText = 256;
+
+QString buttonKey(const QAbstractButton* button)
+{
+    return button ? button->property("key").toString() : QString();
+}
+
+} // namespace
+
+bool View_MainWindow::runViewCommand(const QString& key, int table)
+{
+    const KeyCommand* first = nullptr;
+    const KeyCommand* last = nullptr;
+    switch (table) {
+    case MenuTable:
+        first = std::begin(kMenuKeys);
+        last = std::end(kMenuKeys);
+        break;
+    case PanelTable:
+        first = std::begin(kPanelKeys);
+        last = std::end(kPanelKeys);
+        break;
+    case AlignTable:
+        first = std::begin(kAlignKeys);
+        last = std::end(kAlignKeys);
+        break;
+    case ArrangeTable:
+        first = kMenuKeys + kArrangeFirst;
+        last = first + kArrangeCount;
+        break;
+    case EditorTable:
+        first = kMenuKeys + kEditorFirst;
+        last = first + kEditorCount;
+        break;
+    default:
+        return false;
+    }
+    for (const KeyCommand* entry = first; entry != last; ++entry) {
+        if (key == QLatin1String(entry->key)) {
+            if (m_pEditorView)
+                (m_pEditorView->*entry->command)();
+            return true;
+        }
+    }
+    return false;
+}
+
+void View_MainWindow::slot_mergeOpt(QString mergeType, QString inputEventText)
+{
+    qDebug() << "slot_mergeOpt=====" << mergeType.left(kMaxLoggedText) << inputEventText.left(kMaxLoggedText);
+    if (!m_pEditorView)
+        return;
+    if (runViewCommand(mergeType, PanelTable))
+        return;
+
+    EditorView* view = m_pEditorView;
+    if (mergeType.contains(QLatin1String("merge_undo"))) {
+        view->layerUndoMerge(mergeType);
+    } else if (mergeType.contains(QLatin1String("zoom_plus"))) {
+        view->ZoomIn();
+    } else if (mergeType.contains(QLatin1String("zoom_minus"))) {
+        view->ZoomOut();
+    } else if (mergeType.contains(QLatin1String("zoom_1"))) {
+        view->ZoomTo(1.0f);
+    } else if (mergeType.contains(QLatin1String("backspace"))) {
+        view->BackSpace();
+    } else if (mergeType.contains(QLatin1String("left"))) {
+        view->MoveLeft();
+    } else if (mergeType.contains(QLatin1String("right"))) {
+        view->MoveRight();
+    } else if (mergeType.contains(QLatin1String("inputText"))) {
+        std::wstring typed = inputEventText.toStdWString();
+        view->InputText(typed);
+    }
+}
+
+void View_MainWindow::slot_layerArrange(QAbstractButton* button)
+{
+    runViewCommand(buttonKey(button), ArrangeTable);
+    hideContextMenu();
+}
+
+void View_MainWindow::slot_layerAlign(QAbstractButton* button)
+{
+    runViewCommand(buttonKey(button), AlignTable);
+}
+
+void View_MainWindow::slot_layerEditor(QAbstractButton* button)
+{
+    runViewCommand(buttonKey(button), EditorTable);
+    hideContextMenu();
+}
+
+void View_MainWindow::slot_toolClicked()
+{
+    auto* row = qobject_cast<KLPushButton*>(sender());
+    if (!row)
+        return;
+    runViewCommand(row->property("key").toString(), MenuTable);
+    hideContextMenu();
+}
+
+void View_MainWindow::OnGroup()
+{
+    if (m_pEditorView)
+        m_pEditorView->Group();
+    hideContextMenu();
+}
+
+void View_MainWindow::OnUnGroup()
+{
+    if (m_pEditorView)
+        m_pEditorView->UnGroup();
+    hideContextMenu();
+}
+
+void View_MainWindow::hideContextMenu()
+{
+    // The merge sub-menu hides with it.
+    if (m_pContextMenu)
+        m_pContextMenu->hide();
+}
+
+void View_MainWindow::onContextMenuRequested(const QPoint& pos)
+{
+    if (!m_pContextMenu)
+        return;
+    // The rename row serves the layer panel's rows; the panel is not part of
+    // the window yet, so no position lies over it and the row stays hidden.
+    if (KLPushButton* rename = menuRow(QStringLiteral("rename"))) {
+        rename->setVisible(false);
+        rename->setEnabled(false);
+        rename->update();
+    }
+
+    m_pContextMenu->adjustSize();
+    const QPoint global = mapToGlobal(pos);
+    m_pContextMenu->setGeometry(global.x(), global.y(), m_pContextMenu->width(), m_pContextMenu->height());
+    m_pContextMenu->show();
+    m_pContextMenu->adjustSize();
+
+    const QRect s = Kalvo::KLHelper::getAvailableScreenRect();
+    const QRect g = m_pContextMenu->geometry();
+    int dx = 0;
+    int dy = 0;
+    if (g.left() < s.left())
+        dx += s.left() - g.left();
+    if (g.top() < s.top())
+        dy += s.top() - g.top();
+    if (g.right() > s.right())
+        dx += s.right() - g.right();
+    if (g.bottom() > s.bottom())
+        dy += s.bottom() - g.bottom();
+    if (dx != 0 || dy != 0)
+        m_pContextMenu->move(g.left() + dx, g.top() + dy);
+    // The layer panel's and the toolbar's menus close here once they exist.
+}
