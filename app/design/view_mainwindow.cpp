@@ -71,11 +71,15 @@ View_MainWindow::View_MainWindow(QWidget* parent)
     buildLeftDock();
     createContextMenu();
     createMergeMenu();
+    loadDefaultFont();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &View_MainWindow::onContextMenuRequested);
 }
 
-View_MainWindow::~View_MainWindow() = default;
+View_MainWindow::~View_MainWindow()
+{
+    finishFontThreads();
+}
 
 void View_MainWindow::buildForm()
 {
@@ -275,28 +279,18 @@ void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, co
 {
     m_pendingNodes = datas;
     m_pendingProjectInfo = projectInfo;
+    m_pendingProjectInfo.fromDesignWindow = true;   // the project flag
     m_bEditProject = bEditProject;
+    m_bPendingDefault = false;
     m_loadFontCount = 0;
 
-    QStringList fontIds;
-    for (const QSharedPointer<Node_JSON>& node : datas) {
-        for (const QString& id : collectFontIds(node)) {
-            qDebug() << "project font id" << id;
-            if (fontIds.contains(id))
-                continue;
-            if (id == QLatin1String("-1"))
-                fontIds.prepend(id);
-            else
-                fontIds.append(id);
-        }
-    }
-    qDebug() << "project fonts" << fontIds;
+    const QStringList fontIds = pendingNodeFontIds();
     m_loadFontCount = fontIds.size();
-
     if (m_loadFontCount > 0) {
         emit sig_showLoading();
         // The nodes wait in m_pendingNodes until the batch's fonts are in.
         m_loadFontIdList = fontIds;
+        loadDefaultProjectFont(false);
         return;
     }
     if (m_pEditorView) {

@@ -116,6 +116,7 @@ void KLMainWindow::connectCanvasManager()
     connect(design, &View_MainWindow::sig_hideLoading, canvas, &KLCanvasMgr::slot_hideLoading);
     connect(design, &View_MainWindow::sig_loadProjectError, canvas, &KLCanvasMgr::slot_loadProjectError);
     connect(design, SIGNAL(loadSvgFilePath(QString)), canvas, SLOT(onLoadSvgFilePath(QString)));
+    connect(design, &View_MainWindow::clientSizeChangeByDrag, canvas, &KLCanvasMgr::clientSizeChangeByDrag);
 }
 
 void KLMainWindow::showCanvasView()
@@ -140,7 +141,7 @@ void KLMainWindow::showCanvasView()
     applyLengthUnit();
     if (m_designWindow && g_defaultFontsPending) {
         g_defaultFontsPending = false;
-        // the project's default fonts load once per run
+        m_designWindow->loadDefaultProjectFont(true);
     }
     if (m_mainWebView)
         m_mainWebView->show();

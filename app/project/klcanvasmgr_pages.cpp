@@ -197,7 +197,8 @@ void KLCanvasMgr::sendMakeViewType(int index, BASE_PLATE_DATA plateData)
 
 void KLCanvasMgr::loadCurrCanvasProject()
 {
-    // The design window's restore of the autosaved canvas arrives with the loader.
+    if (View_MainWindow* design = designWindow())
+        design->loadCurrCanvasProject();
 }
 
 void KLCanvasMgr::drawtextAAA(bool bDraw)
