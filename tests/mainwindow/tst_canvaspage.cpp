@@ -125,6 +125,7 @@ private slots:
     void matChoiceDataGivesUsableSizes();
 
     void canvasPageHoldsTheDesignWindow();
+    void restoringTheAutosaveAsksTheDesignWindow();
     void unitFileIsReadOnEnteringTheCanvasOnly_data();
     void unitFileIsReadOnEnteringTheCanvasOnly();
     void canvasIsEmptyUntilItShowsElements();
@@ -367,6 +368,34 @@ void TestCanvasPage::canvasPageHoldsTheDesignWindow()
     View_MainWindow* first = design();
     window()->initCanvasPage();
     QCOMPARE(design(), first);
+
+    // the first canvas shown loads the default fonts straight onto the canvas
+    QVERIFY(!design()->isApplyingFontsDirectly());
+    window()->showMainPage();
+    window()->showCanvasView();
+    QVERIFY(design()->isApplyingFontsDirectly());
+    // once per run: entering the canvas again starts no batch of its own
+    design()->loadDefaultProjectFont(false);
+    window()->showMainPage();
+    window()->showCanvasView();
+    QCOMPARE(window()->currentPage(), 1);
+    QVERIFY(!design()->isApplyingFontsDirectly());
+}
+
+void TestCanvasPage::restoringTheAutosaveAsksTheDesignWindow()
+{
+    startFrame();
+    const QString autoSave = FileUtil::getAppdataDir() + QStringLiteral("/canvas/curProject.json");
+    QVERIFY(QDir().mkpath(QFileInfo(autoSave).path()));
+    QFile file(autoSave);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not an enciphered design");
+    file.close();
+    QSignalSpy shown(design(), &View_MainWindow::sig_showLoading);
+    QSignalSpy hidden(design(), &View_MainWindow::sig_hideLoading);
+    canvas()->loadCurrCanvasProject();
+    QVERIFY(hidden.wait(10000));
+    QCOMPARE(shown.count(), 1);
 }
 
 void TestCanvasPage::unitFileIsReadOnEnteringTheCanvasOnly_data()
