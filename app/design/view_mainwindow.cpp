@@ -282,17 +282,8 @@ void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, co
     m_pendingProjectInfo.fromDesignWindow = true;   // the project flag
     m_bEditProject = bEditProject;
     m_bPendingDefault = false;
-    m_loadFontCount = 0;
-
-    const QStringList fontIds = pendingNodeFontIds();
-    m_loadFontCount = fontIds.size();
-    if (m_loadFontCount > 0) {
-        emit sig_showLoading();
-        // The nodes wait in m_pendingNodes until the batch's fonts are in.
-        m_loadFontIdList = fontIds;
-        loadDefaultProjectFont(false);
+    if (startPendingNodeFonts())
         return;
-    }
     if (m_pEditorView) {
         qDebug() << "loading a project without fonts" << QDateTime::currentDateTime();
         m_pEditorView->addProjectData(m_pendingNodes, m_pendingProjectInfo, m_bEditProject, false);

@@ -236,6 +236,8 @@ private:
     bool takeReadNodes(const QList<QSharedPointer<Node_JSON>>& nodes, const ProjectJsonInfo& info, bool bDefault);
     // Font ids of the parked nodes: each once, "-1" first.
     QStringList pendingNodeFontIds() const;
+    // Starts the parked nodes' font batch; false when they name no font.
+    bool startPendingNodeFonts();
     void startFontTask(const QString& fontId);
     // A final report of a task of batch (request error, failure or success).
     void onFontTaskFinal(quint64 batch, QThread* thread, const QString& fontId, bool loaded);

@@ -104,19 +104,25 @@ bool View_MainWindow::takeReadNodes(const QList<QSharedPointer<Node_JSON>>& node
     m_pendingNodes = nodes;
     m_pendingProjectInfo = info;
     m_bPendingDefault = bDefault;
-    const QStringList fontIds = pendingNodeFontIds();
-    m_loadFontCount = fontIds.size();
-    if (!fontIds.isEmpty()) {
-        emit sig_showLoading();
-        m_loadFontIdList = fontIds;
-        loadDefaultProjectFont(false);
+    if (startPendingNodeFonts())
         return true;
-    }
     if (m_pEditorView) {
         qDebug() << "加载上次异常关闭程序时的画布内容...";
         m_pEditorView->addProjectData(nodes, info, true, bDefault);
     }
     emit sig_hideLoading();
+    return true;
+}
+
+bool View_MainWindow::startPendingNodeFonts()
+{
+    const QStringList fontIds = pendingNodeFontIds();
+    m_loadFontCount = fontIds.size();
+    if (fontIds.isEmpty())
+        return false;
+    // The nodes wait for the batch's fonts; the batch shows the loading state once.
+    m_loadFontIdList = fontIds;
+    loadDefaultProjectFont(false);
     return true;
 }
 
@@ -142,14 +148,8 @@ void View_MainWindow::onPhraseDatas(QList<QSharedPointer<Node_JSON>> datas)
     m_pendingNodes = datas;
     m_pendingProjectInfo = ProjectJsonInfo();   // project flag clear: a phrase
     m_bPendingDefault = false;
-    const QStringList fontIds = pendingNodeFontIds();
-    m_loadFontCount = fontIds.size();
-    if (!fontIds.isEmpty()) {
-        emit sig_showLoading();
-        m_loadFontIdList = fontIds;
-        loadDefaultProjectFont(false);
+    if (startPendingNodeFonts())
         return;
-    }
     emit sig_hideLoading();
     if (!m_pEditorView)
         return;

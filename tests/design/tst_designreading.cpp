@@ -366,7 +366,7 @@ private slots:
         else
             m_window->onPhraseDatas({text("-1")});
 
-        QVERIFY(show.count() > 0);
+        QCOMPARE(show.count(), 1);
         QCOMPARE(m_window->runningFontTasks(), 0);
         QCOMPARE(m_window->loadFontCount(), 0);
         QCOMPARE(projects.count(), asProject ? 1 : 0);
