@@ -270,6 +270,42 @@ private:
     QMap<quint64, FontBatch> m_fontBatches;   // batches with fonts still out
     QStringList m_fontBatchIds;           // ids of the latest batch, in load order
     QList<QPointer<QThread>> m_fontThreads;   // task threads not yet finished
+    // Fonts put on text. Each call counts one finished font against the
+    // pending font count and hides the busy indicator once it drops below 1.
+    // A registered font: applied, with every pending font entry, to the text
+    // selection (or, without one, to the texts of the entries' font ids);
+    // the pending entries are then gone.
+    void slot_fontData(int fontId, QString jsonFontId, QString fontName, QStringList families,
+                       QString fontStyle = QStringLiteral("Regular"), bool bChanged = false);
+    // An SVG font of the SVG font table, applied to the text selection; an
+    // id the table lacks changes nothing. bytes are not read.
+    void slot_SVGFontData(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
+                          QString fontStyle = QStringLiteral("Regular"), bool bChanged = false);
+    // The same font on a new text, opened for editing.
+    void slot_SVGFontDataByAddText(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
+                                   QString fontStyle = QStringLiteral("Regular"), bool bChanged = false);
+    // Another style of a cached font for the text selection: applied at once
+    // when the font database knows it, else registered from the font's cache
+    // folder or downloaded by its storage key, then applied as one undo step.
+    // A font without cache folder is left alone.
+    void slot_fontStyleChange(const QString& stylePath, const QString& fontName, const QString& styleName,
+                              const QString& fontId);
+
+private:
+    // The pending font entries by attribute key ("font-family", "font-id",
+    // "json-font-id", "font-name", "font-style").
+    QMap<QString, QStringList> pendingFontAttributeMap() const;
+    // Counts the SVG font in and, when the SVG font table knows jsonFontId,
+    // gives the five font attributes as parallel lists.
+    bool takeSvgFont(int fontId, const QString& jsonFontId, const QString& fontName, const QString& fontStyle,
+                     std::vector<std::wstring>& keys, std::vector<std::wstring>& values);
+    // Starts the task on a thread of its own through one emission of
+    // loadFont (onLoadStyle when cachedStyle, else onLoadFont); the fonts it
+    // reports are applied to the selection in styleName as one undo step,
+    // and its final report hides the busy indicator.
+    void runStyleTask(class KLLoadFontTask* task, bool cachedStyle, const QString& styleName);
+    void onStyleDownloaded(const QByteArray& bytes, const QString& fontName, const QString& fontId,
+                           const QString& styleName);
 
 private:
     void buildForm();

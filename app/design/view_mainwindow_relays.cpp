@@ -187,14 +187,8 @@ void View_MainWindow::onLoadElementSuccess(bool success)
     m_bGuidePending = true;
     if (!hasPendingFontAttributes())
         return;
-    QMap<QString, QStringList> attributes;
-    attributes.insert(QStringLiteral("font-family"), m_fontFamilyList);
-    attributes.insert(QStringLiteral("font-id"), m_fontIdList);
-    attributes.insert(QStringLiteral("json-font-id"), m_jsonFontIdList);
-    attributes.insert(QStringLiteral("font-name"), m_fontNameList);
-    attributes.insert(QStringLiteral("font-style"), m_fontStyleList);
     if (m_pEditorView)
-        m_pEditorView->SetProjectTextAttribute(attributes, false);
+        m_pEditorView->SetProjectTextAttribute(pendingFontAttributeMap(), false);
     clearPendingFontAttributes();
 }
 

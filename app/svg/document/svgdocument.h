@@ -558,8 +558,9 @@ public:
     // Fmod 360, a negative result taken round once more (-10 gives 350).
     static float NormalizeAngle(float angle);
     // Tool 9 inserts a rectangle path, tool 12 a text; others do nothing.
+    // With applyAttributes the named attributes replace the new text's defaults.
     void CreateShapeByTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values,
-                           bool enterEdit, bool unused = false);
+                           bool enterEdit, bool applyAttributes = false);
 
     // --- inline text editing (svgdocument_textedit.cpp) -----------------------------------
     void EnterTextEdit();

@@ -280,8 +280,8 @@ void CSVGDocument::ApplyCutTypeStyle(void*, CSVGElement* source, CSVGElement* ta
 
 // --- drawing tools ---------------------------------------------------------------------------------
 
-void CSVGDocument::CreateShapeByTool(int tool, std::vector<std::wstring>, std::vector<std::wstring>, bool enterEdit,
-                                     bool)
+void CSVGDocument::CreateShapeByTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values,
+                                     bool enterEdit, bool applyAttributes)
 {
     if (!m_pSvgRoot)
         return;
@@ -342,6 +342,13 @@ void CSVGDocument::CreateShapeByTool(int tool, std::vector<std::wstring>, std::v
     text->SetAttribute(L"font-id", L"-1", true);
     text->SetAttribute(L"json-font-id", L"-1", true);
     text->SetAttribute(L"font-style", L"Regular", true);
+    // Attributes the caller gives (a chosen font) replace the defaults.
+    if (applyAttributes && names.size() == values.size()) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!names[i].empty())
+                text->SetAttribute(names[i], values[i], true);
+        }
+    }
     const std::wstring id = MakeUniqueId(L"text");
     text->SetAttribute(L"id", id, false);
     text->SetAttribute(L"layer-id", id, true);
