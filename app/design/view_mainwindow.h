@@ -270,6 +270,8 @@ private:
     QMap<quint64, FontBatch> m_fontBatches;   // batches with fonts still out
     QStringList m_fontBatchIds;           // ids of the latest batch, in load order
     QList<QPointer<QThread>> m_fontThreads;   // task threads not yet finished
+
+public slots:
     // Fonts put on text. Each call counts one finished font against the
     // pending font count and hides the busy indicator once it drops below 1.
     // A registered font: applied, with every pending font entry, to the text
