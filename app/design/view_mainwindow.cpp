@@ -72,11 +72,15 @@ View_MainWindow::View_MainWindow(QWidget* parent)
     createContextMenu();
     createMergeMenu();
     initCommands();
+    loadDefaultFont();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &View_MainWindow::onContextMenuRequested);
 }
 
-View_MainWindow::~View_MainWindow() = default;
+View_MainWindow::~View_MainWindow()
+{
+    finishFontThreads();
+}
 
 void View_MainWindow::buildForm()
 {
@@ -279,30 +283,11 @@ void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, co
 {
     m_pendingNodes = datas;
     m_pendingProjectInfo = projectInfo;
+    m_pendingProjectInfo.fromDesignWindow = true;   // the project flag
     m_bEditProject = bEditProject;
-    m_loadFontCount = 0;
-
-    QStringList fontIds;
-    for (const QSharedPointer<Node_JSON>& node : datas) {
-        for (const QString& id : collectFontIds(node)) {
-            qDebug() << "project font id" << id;
-            if (fontIds.contains(id))
-                continue;
-            if (id == QLatin1String("-1"))
-                fontIds.prepend(id);
-            else
-                fontIds.append(id);
-        }
-    }
-    qDebug() << "project fonts" << fontIds;
-    m_loadFontCount = fontIds.size();
-
-    if (m_loadFontCount > 0) {
-        emit sig_showLoading();
-        // The nodes wait in m_pendingNodes until the batch's fonts are in.
-        m_loadFontIdList = fontIds;
+    m_bPendingDefault = false;
+    if (startPendingNodeFonts())
         return;
-    }
     if (m_pEditorView) {
         qDebug() << "loading a project without fonts" << QDateTime::currentDateTime();
         m_pEditorView->addProjectData(m_pendingNodes, m_pendingProjectInfo, m_bEditProject, false);

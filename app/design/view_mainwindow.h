@@ -10,11 +10,12 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QMainWindow>
 #include <QMap>
 #include <QPoint>
-#include <QPointF>
 #include <QPointer>
+#include <QPointF>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ class QAbstractButton;
 class QColor;
 class QDockWidget;
 class QGridLayout;
+class QJsonObject;
+class QThread;
 class QScrollBar;
 class QTimer;
 class QWidget;
@@ -97,7 +100,7 @@ public:
     QScrollBar* horizontalBar() const { return m_pHScrollBar; }
     QWidget* canvasWindow() const { return m_pCanvasWindow; }
     // The font ids of the current font batch, in load order.
-    QStringList pendingFontIds() const { return m_loadFontIdList; }
+    QStringList pendingFontIds() const { return m_fontBatchIds; }
     QList<QSharedPointer<Node_JSON>> pendingNodes() const { return m_pendingNodes; }
     bool isNewCanvas() const { return m_bNewCanvas; }
     bool isGuidePending() const { return m_bGuidePending; }
@@ -194,7 +197,84 @@ public slots:
     void slot_toolClicked();
     void OnGroup();
     void OnUnGroup();
+    // ---- Reading projects and phrases; font batches ------------------------------------
+public:
+    // A project document (restored canvas): false when data is not a JSON
+    // object the project reader accepts; its nodes go on as a project.
+    bool parseProjectJson(const QByteArray& data, const QString& name, bool bDefault);
+    // An element array: false when it does not parse or yields no node.
+    bool parsePhraseJson(const QByteArray& data, const ProjectJsonInfo& info, bool bDefault);
+    bool parseShapeJson(const QJsonObject& element, ShapeNode_JSON* node);
+    bool parseTextJson(const QJsonObject& element, TextNode_JSON* node);
+    bool parseImageJson(const QJsonObject& element, ImageNode_JSON* node);
+    // False only when groups nest deeper than the reader's limit.
+    bool parseGroupJson(const QJsonObject& element, GroupNode_JSON* node);
+    // Reads and deciphers the autosaved canvas off the GUI thread, then
+    // loads it as a project.
+    void loadCurrCanvasProject();
+    // Runs one font batch over the queue: one font load task per server id,
+    // each on its own thread. Project mode (false) hands the waiting nodes
+    // over after the last final report; direct mode applies each font as it
+    // comes. Batches run apart: each task reports into the batch that
+    // started it, and a project batch hands over the nodes parked at its start.
+    void loadDefaultProjectFont(bool bApplyDirectly);
+    // Registers the fonts shipped in the resource folder's font/defaultFont.
+    void loadDefaultFont();
+    int loadFontCount() const { return m_loadFontCount; }
+    bool isApplyingFontsDirectly() const { return m_bApplyFontDirectly; }
+    // Font tasks started and not yet finished, over all batches.
+    int runningFontTasks() const;
+    // The pending font attributes by attribute key ("font-id", "json-font-id",
+    // "font-name", "font-family", "font-style").
+    QMap<QString, QStringList> pendingFontAttributes() const;
+    // Largest autosave file read back.
+    static constexpr qint64 kMaxAutosaveBytes = 256LL * 1024 * 1024;
 
+public slots:
+    void onPhraseDatas(QList<QSharedPointer<Node_JSON>> datas);
+    void onImageDatas(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
+
+private:
+    // Parks read nodes and starts their fonts, or hands them over at once.
+    bool takeReadNodes(const QList<QSharedPointer<Node_JSON>>& nodes, const ProjectJsonInfo& info, bool bDefault);
+    // Font ids of the parked nodes: each once, "-1" first.
+    QStringList pendingNodeFontIds() const;
+    // Starts the parked nodes' font batch; false when they name no font.
+    bool startPendingNodeFonts();
+    void startFontTask(const QString& fontId);
+    // A final report of a task of batch (request error, failure or success).
+    void onFontTaskFinal(quint64 batch, QThread* thread, const QString& fontId, bool loaded);
+    void finishFontThreads();
+
+    // One font batch: its mode, the fonts still out, the entries it
+    // collected and, in project mode, the nodes it hands over at the end.
+    struct FontBatch
+    {
+        bool direct = false;
+        int count = 0;
+        QStringList fontIds, jsonFontIds, fontNames, fontFamilies, fontStyles;
+        QList<QSharedPointer<Node_JSON>> nodes;
+        ProjectJsonInfo info;
+        bool bEditProject = true;
+        bool bDefault = false;
+    };
+    void recordFontEntry(FontBatch& batch, const QString& fontId, const QString& jsonFontId,
+                         const QString& fontName, const QStringList& families, const QString& fontStyle);
+    void recordDefaultFont(FontBatch& batch, const QString& jsonFontId);
+    void applyFontDirectly(int fontId, const QString& jsonFontId, const QString& fontName,
+                           const QStringList& families, const QString& fontStyle);
+    // Counts one font of the batch done; the batch ends at 0.
+    void countFontDone(quint64 batch);
+    void handOverBatch(FontBatch& batch);
+
+    bool m_bApplyFontDirectly = false;
+    bool m_bPendingDefault = false;       // bDefault of the waiting project
+    quint64 m_fontBatch = 0;              // the latest batch
+    QMap<quint64, FontBatch> m_fontBatches;   // batches with fonts still out
+    QStringList m_fontBatchIds;           // ids of the latest batch, in load order
+    QList<QPointer<QThread>> m_fontThreads;   // task threads not yet finished
+
+public slots:
     // Fonts put on text. Each call counts one finished font against the
     // pending font count and hides the busy indicator once it drops below 1.
     // A registered font: applied, with every pending font entry, to the text
@@ -215,11 +295,6 @@ public slots:
     // A font without cache folder is left alone.
     void slot_fontStyleChange(const QString& stylePath, const QString& fontName, const QString& styleName,
                               const QString& fontId);
-
-public:
-    // Fonts still awaited by the current font batch (below 0 after reports
-    // from outside a batch).
-    int loadFontCount() const { return m_loadFontCount; }
 
 private:
     // The pending font entries by attribute key ("font-family", "font-id",

@@ -168,8 +168,9 @@ void View_MainWindow::OpenByDefault(QAction* action)
 
 void View_MainWindow::onLoadCanvasFont(QList<QString> fontIdList)
 {
-    // The fonts a loaded design asks for, queued for the font loader.
+    // The fonts a loaded design asks for, applied to the text as they come.
     m_loadFontIdList = fontIdList;
+    loadDefaultProjectFont(true);
 }
 
 void View_MainWindow::onLoadElementSuccess(bool success)

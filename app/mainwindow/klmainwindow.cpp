@@ -70,6 +70,7 @@ KLMainWindow::KLMainWindow(QWidget* parent)
     ensureMsgBox();
 
     initWin();
+    connectStatusSignals();
     if (centralWidget())
         installFrameFilters(centralWidget());
 }
@@ -188,6 +189,7 @@ void KLMainWindow::initWin()
 
     setCentralWidget(central);
     updateFrame();
+    initCanvasPage();
 }
 
 void KLMainWindow::centerOnScreen(int dx, int dy)
@@ -426,6 +428,5 @@ void KLMainWindow::onMemoryThresholdExceeded()
 void KLMainWindow::onNext(QStringList, QString) {}
 void KLMainWindow::slot_make(BASE_PLATE_DATA, QMap<int, QList<ELEMENT_DATA> >, QString, ProjectJsonInfo,
                              QList<ELEMENT_DATA>) {}
-void KLMainWindow::showTargetPage(int, QString) {}
 void KLMainWindow::slot_closeMsgbox() {}
 void KLMainWindow::slot_makeLog(int) {}

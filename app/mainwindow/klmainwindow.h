@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class KLCanvasCommon;
@@ -259,4 +260,80 @@ private:
     QPointer<QWidget> m_maskLayer;
     QPointer<QWidget> m_coverLayer;
     QHash<const QWidget*, QPointer<QWidget>> m_popupMasks;     // native popup -> its kit mask
+
+    // Canvas page: the design window beside the AI chat panel.
+public:
+    // Tells the design window and the make page the length unit.
+    void setMetric(bool inch);
+    void openAiCreation();
+    // The unit file: "cm" or "inch" as one serialised text.
+    static QString unitFilePath();
+    QWidget* canvasPage() const { return m_canvasPage; }
+    bool isAiPanelRequested() const { return m_aiPanelRequested; }
+private:
+    // Reads the unit file; anything but "inch" (no file too) is cm.
+    static bool readInchFromUnitFile();
+    void applyLengthUnit();
+    void connectCanvasManager();
+    // The upper bar's make and save buttons: handelMsg "make", then "save".
+    void sendUpperBarState(bool make, bool save);
+    QPointer<QWidget> m_canvasPage;
+    View_MainWindow* m_designWindow = nullptr;
+    bool m_aiPanelRequested = false;
+
+    // Page hosting, navigation and status wiring.
+public:
+    // Pages of the content area; 10 is only a request (canvas with the AI assistant).
+    enum Page_Type {
+        Page_Main = 0,
+        Page_Canvas = 1,
+        Page_MakeView = 3,
+        Page_MakeExe = 4,
+        Page_MakeFinish = 5,
+        Page_Upload = 6,
+        Page_Manual = 7,
+    };
+
+    int currentPage() const { return m_currentPage; }
+    QList<int> pageHistory() const { return m_pageHistory; }
+    int webPanelWidth() const { return m_webPanelWidth; }
+    bool enteredFromHome() const { return m_enteredFromHome; }
+    QStackedWidget* pageStack() const { return m_pageStack; }
+    QQuickWidget* upperBar() const;
+    // Makes page the current one and the newest entry of the history.
+    void enterPage(int page);
+    void goBack();
+    bool isMakePageShown() const;
+    void showCanvasTabPage();
+    void placeWebPanelFirst();
+    void placePageStackFirst();
+    void swapSplitterPanels(bool narrowStackFirst);
+    void showUpperBar();
+    void hideUpperBar();
+    // The main page's message object: the unsaved flag follows the canvas,
+    // the hub learns of it. Runs at start and after each reload of the page.
+    void bindMainPageWebCommon();
+    void onMainPageReload(const QString& url);
+    // The window's handlers of the design window's signals.
+    void connectDesignWindow(View_MainWindow* design);
+    void onCanvasItemChange();
+    void onLayerPanelHelp();
+
+private:
+    void connectStatusSignals();
+    void runPageSwitch(int page);
+    void onHomeTabClicked();
+    void onCanvasTabClicked();
+    void onManualTabClicked();
+    void onCanvasTabClosed();
+    void onManualTabClosed();
+    void removeFromHistory(std::initializer_list<int> pages);
+    WindowTabButton* checkedTab() const;
+
+    int m_currentPage = Page_Main;
+    QList<int> m_pageHistory;
+    int m_webPanelWidth = 0;
+    bool m_enteredFromHome = true;
+    QPointer<KLWebCommon> m_boundMainPage;
+    QMetaObject::Connection m_canvasNeedSaveConnection;
 };

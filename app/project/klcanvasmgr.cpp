@@ -1,5 +1,7 @@
 #include "klcanvasmgr.h"
 
+#include <QTimer>
+
 KLCanvasMgr::KLCanvasMgr(QObject* parent)
     : QObject(parent)
 {
@@ -7,23 +9,21 @@ KLCanvasMgr::KLCanvasMgr(QObject* parent)
     connect(this, SIGNAL(saveProjectInfoReady()), this, SLOT(onSaveProjectInfoReady()));
     connect(this, SIGNAL(savePhraseInfoReady()), this, SLOT(onSavePhraseInfoReady()));
     connect(this, SIGNAL(uploadProjectInfoReady()), this, SLOT(onUploadProjectInfoReady()));
+    setupAutoSaveTimer();
 }
 
 KLCanvasMgr::~KLCanvasMgr()
 {
     disconnect(this, SIGNAL(saveProjectInfoReady()), this, SLOT(onSaveProjectInfoReady()));
+    // The quit path has run the last autosave step; the frame is going away now.
+    m_autoSaveTimer->stop();
 }
-
-// No autosave runs yet: the canvas it saves arrives with the design window.
-void KLCanvasMgr::stopAutoSave() {}
 
 // The slots below accept their signals; what each one does arrives with the
 // flow it belongs to (make, save, upload, mat setting, cut progress). The
 // three that have no action of their own stay empty.
 
 void KLCanvasMgr::on_collect_enter_clicked() {}
-void KLCanvasMgr::onLoginFromInvalidLogin() {}
-void KLCanvasMgr::slot_projectDatas(QList<QSharedPointer<Node_JSON> >, ProjectJsonInfo, bool) {}
 void KLCanvasMgr::on_pb_save_clicked() {}
 void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
 void KLCanvasMgr::onSaveBtnClicked(bool, const QString&) {}

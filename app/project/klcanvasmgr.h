@@ -12,12 +12,15 @@
 #include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 
 class Node_JSON;
+class QJsonObject;
+class QTimer;
 
 // Drives the canvas page's flow: making, saving, uploading, the mat-setting
 // views and the relay of cut progress to the main page. The root frame makes
@@ -33,6 +36,47 @@ public:
 
     // Stops the autosave timer after saving the canvas once more (restart, quit).
     void stopAutoSave();
+    // (Re)starts the autosave timer; the canvas page calls it on every change.
+    void startAutoSave();
+
+    // Page services of the canvas: new, replaced and restored canvases, the
+    // guide material, the language overlay, materials used, the autosave.
+    void newCanvas(QString json);
+    void replaceCanvas(bool bNew, bool bForMake = false);
+    void updateProjectId(QString id);
+    void loadCurrCanvasProject();
+    void drawtextAAA(bool bDraw);
+    void getOfflineGuideMaterial();
+    void backToCanvas();
+    void showLangUpdateMask();
+    void calibrationReturnMake();
+    void uploadGoodsInfo(QList<ELEMENT_DATA> elementDataList);
+    void saveCurrCanvasProject();
+    void setCurPlateData(STRUCT_BASE_PLATE_DATA plateData);
+    void showMaterialSetView(QMap<int, bool> availability, QMap<int, QString> contents, bool hasPrint);
+    void addMaterialToCanvas(const QString& fileKey, QString id, const QString& name, int type, bool isEncrypt);
+    void makeProject(const QString& fileKey, QString id, const QString& name, int type,
+                     const QString& reportInfo, bool isEncrypt);
+    void sendMakeViewType(int index, BASE_PLATE_DATA plateData);
+    // True (and the sign-in view asked for) when nobody is signed in.
+    bool needLogin();
+
+    // The mat-choice data: one record per mat with its usable size text.
+    static QJsonObject materialSetViewData(const QMap<int, bool>& availability, const QMap<int, QString>& contents,
+                                           bool hasPrint);
+    // The resources of the records, parents first, each id once per list.
+    static QList<GoodsInfo> collectGoodsInfo(const QList<ELEMENT_DATA>& elementDataList);
+    // The save follow-up state shared by the save paths (always 0).
+    static void setSaveFollowUpState(int state);
+    static int saveFollowUpState();
+
+    QString projectName() const { return m_projectName; }
+    int materialKind() const { return m_materialKind; }
+    bool isCloudProject() const { return m_bCloudProject; }
+    ProjectJsonInfo projectInfo() const { return m_projectInfo; }
+    STRUCT_BASE_PLATE_DATA curPlateData() const { return m_curPlateData; }
+    QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
+    QWidget* langUpdateMask() const;
 
 signals:
     void changeEditViewToCursor(int cursorShape);
@@ -111,4 +155,18 @@ public slots:
     void getPadingPosition(int width, int height);
     void slot_skipAlign();
     void slot_padSettingConfirmed(int index, bool defalult);
+
+private:
+    void setupAutoSaveTimer();
+
+    QString m_projectName;
+    QString m_cloudProjectId;
+    QString m_localProjectId;
+    bool m_bSaveToCloud = false;
+    bool m_bCloudProject = false;
+    int m_materialKind = 0;
+    ProjectJsonInfo m_projectInfo;
+    STRUCT_BASE_PLATE_DATA m_curPlateData;
+    QTimer* m_autoSaveTimer = nullptr;
+    QPointer<QWidget> m_langUpdateMask;
 };

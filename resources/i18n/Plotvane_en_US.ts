@@ -138,4 +138,23 @@
         <translation>Click Confirm to go on</translation>
     </message>
 </context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled*</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>语言更新中...</source>
+        <translation>Updating the language...</translation>
+    </message>
+</context>
 </TS>

@@ -138,4 +138,23 @@
         <translation>点击确认进入下一步</translation>
     </message>
 </context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>*无标题</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>语言更新中...</source>
+        <translation>语言更新中...</translation>
+    </message>
+</context>
 </TS>

@@ -111,11 +111,18 @@ void HttpTestServer::onReadyRead(QTcpSocket* socket)
     m_buffers.insert(socket, buffer);
 }
 
+void HttpTestServer::setResponder(const QByteArray& method, const QString& path, const Responder& responder)
+{
+    m_responders.insert({method.toUpper(), path}, responder);
+}
+
 void HttpTestServer::answer(QTcpSocket* socket, const Request& request)
 {
     const QString path = QUrl(request.path).path();
     Reply reply;
-    if (m_replies.contains({request.method.toUpper(), path}))
+    if (m_responders.contains({request.method.toUpper(), path}))
+        reply = m_responders.value({request.method.toUpper(), path})(request);
+    else if (m_replies.contains({request.method.toUpper(), path}))
         reply = m_replies.value({request.method.toUpper(), path});
     else if (m_replies.contains({"*", path}))
         reply = m_replies.value({"*", path});

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -58,6 +59,10 @@ public:
     void setReply(const QByteArray& method, const QString& path, const Reply& reply);
     void setJsonReply(const QByteArray& method, const QString& path, const QJsonObject& json,
                       int status = 200);
+    // Answers the method (exact) and path with what responder makes of the
+    // request; takes precedence over the scripted replies.
+    using Responder = std::function<Reply(const Request&)>;
+    void setResponder(const QByteArray& method, const QString& path, const Responder& responder);
 
     QList<Request> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -74,5 +79,6 @@ private:
     QTcpServer* m_server;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QMap<QPair<QByteArray, QString>, Reply> m_replies;
+    QMap<QPair<QByteArray, QString>, Responder> m_responders;
     QList<Request> m_requests;
 };

@@ -1,0 +1,207 @@
+// The canvas page: the design window and its connections to the canvas
+// manager, showing and closing the page, the length unit, the unsaved state
+// in the upper bar and the entry to the AI design assistant.
+#include "klmainwindow.h"
+
+#include "windowtabbutton.h"
+
+#include "klcanvasmgr.h"
+#include "commonmanager.h"
+#include "klmainframe.h"
+#include "view_mainwindow.h"
+
+#include "common.h"
+#include "fileutil.h"
+#include "klwebcommon.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QStackedWidget>
+#include <QVariant>
+#include <QWebEngineView>
+
+namespace {
+
+// The unit file holds one short text; a larger file is not one of ours.
+constexpr qint64 kMaxUnitFileBytes = 4096;
+// The project's default fonts load once per run, on the first canvas shown.
+bool g_defaultFontsPending = true;
+
+}
+
+QString KLMainWindow::unitFilePath()
+{
+    const QString separator = QDir::separator();
+    return QDir::toNativeSeparators(FileUtil::getAppdataDir()) + separator + QStringLiteral("recently used")
+           + separator + QStringLiteral("unti") + separator + QStringLiteral("last_unti_seralize.dat");
+}
+
+bool KLMainWindow::readInchFromUnitFile()
+{
+    const QString path = unitFilePath();
+    if (!QFileInfo(path).dir().exists())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxUnitFileBytes)
+        return false;
+    QDataStream stream(&file);
+    QString unit;
+    stream >> unit;
+    file.close();
+    return stream.status() == QDataStream::Ok && unit == QLatin1String("inch");
+}
+
+void KLMainWindow::applyLengthUnit()
+{
+    const bool inch = readInchFromUnitFile();
+    if (Common::Instance()->getMetric() != inch) {
+        Common::Instance()->setMetric(inch);
+        setMetric(inch);
+    }
+}
+
+void KLMainWindow::setMetric(bool inch)
+{
+    if (m_designWindow)
+        m_designWindow->setMetric(inch);
+    // The make page takes the unit too once it exists.
+}
+
+View_MainWindow* KLMainWindow::getViewMainWindow() const
+{
+    return m_designWindow;
+}
+
+bool KLMainWindow::isCanvasEmpty() const
+{
+    return !m_designWindow || m_designWindow->getShownElementDataList().isEmpty();
+}
+
+void KLMainWindow::initCanvasPage()
+{
+    if (m_designWindow)
+        return;
+    m_designWindow = new View_MainWindow(this);
+    m_designWindow->setWindowFlags(Qt::FramelessWindowHint);
+    m_designWindow->setAttribute(Qt::WA_TranslucentBackground);
+    m_designWindow->setMouseTracking(true);
+
+    m_canvasPage = new QWidget(this);
+    auto* layout = new QHBoxLayout(m_canvasPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_designWindow);
+    m_pageStack->addWidget(m_canvasPage);
+
+    connectDesignWindow(m_designWindow);
+    connectCanvasManager();
+    // The canvas loader is made and connected here once it exists.
+}
+
+void KLMainWindow::connectCanvasManager()
+{
+    KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr();
+    if (!canvas)
+        return;
+    View_MainWindow* design = m_designWindow;
+    connect(design, &View_MainWindow::sig_saveProject, canvas, &KLCanvasMgr::on_pb_save_clicked);
+    connect(design, &View_MainWindow::sig_showLoading, canvas, &KLCanvasMgr::slot_showLoading);
+    connect(design, &View_MainWindow::sig_hideLoading, canvas, &KLCanvasMgr::slot_hideLoading);
+    connect(design, &View_MainWindow::sig_loadProjectError, canvas, &KLCanvasMgr::slot_loadProjectError);
+    connect(design, SIGNAL(loadSvgFilePath(QString)), canvas, SLOT(onLoadSvgFilePath(QString)));
+    connect(design, &View_MainWindow::clientSizeChangeByDrag, canvas, &KLCanvasMgr::clientSizeChangeByDrag);
+}
+
+void KLMainWindow::showCanvasView()
+{
+    m_enteredFromHome = false;
+    if (KLWebCommon* global = CommonManager::globalWebCommon())
+        global->changeUpperBarIndex(1);
+    placeWebPanelFirst();
+    qDebug() << "跳转画布页";
+    if (WindowTabButton* tab = m_tabButtons.value(1)) {
+        if (tab->isHidden())
+            tab->show();
+        tab->setChecked(true);
+        tab->setProperty("page", QStringLiteral("canvas"));
+    } else {
+        addTab(Page_Canvas);
+    }
+    if (m_currentPage == Page_Canvas)
+        return;
+    enterPage(Page_Canvas);
+    initCanvasPage();
+    applyLengthUnit();
+    if (m_designWindow && g_defaultFontsPending) {
+        g_defaultFontsPending = false;
+        m_designWindow->loadDefaultProjectFont(true);
+    }
+    if (m_mainWebView)
+        m_mainWebView->show();
+    showUpperBar();
+    if (m_pageStack && m_canvasPage) {
+        m_pageStack->setCurrentWidget(m_canvasPage);
+        m_pageStack->show();
+    }
+}
+
+void KLMainWindow::closeCanvas()
+{
+    closeAiImagePreview();
+    sendToWebPage(m_mainPageUrl, QStringLiteral("onCloseCanvasReset"), QByteArray());
+    if (WindowTabButton* tab = m_tabButtons.value(1))
+        tab->hide();
+    m_enteredFromHome = true;
+    removeFromHistory({Page_Canvas, Page_Upload, Page_MakeView, Page_MakeExe, Page_MakeFinish});
+    goBack();
+}
+
+void KLMainWindow::clearDirty()
+{
+    if (WindowTabButton* tab = m_tabButtons.value(1))
+        tab->setDirty(false);
+    QQuickItem* root = m_upperBar ? m_upperBar->rootObject() : nullptr;
+    if (!root) {
+        qWarning() << "rootObject null";
+        return;
+    }
+    sendUpperBarState(!m_designWindow || !m_designWindow->getElementDataList().isEmpty(), false);
+}
+
+void KLMainWindow::sendUpperBarState(bool make, bool save)
+{
+    QQuickItem* root = m_upperBar ? m_upperBar->rootObject() : nullptr;
+    if (!root)
+        return;
+    const QVariant data = QVariant::fromValue(QJsonObject{{QStringLiteral("make"), make},
+                                                          {QStringLiteral("save"), save}});
+    for (const QString& id : {QStringLiteral("make"), QStringLiteral("save")})
+        QMetaObject::invokeMethod(root, "handelMsg", Q_ARG(QVariant, QVariant(id)), Q_ARG(QVariant, data));
+}
+
+void KLMainWindow::closeAiImagePreview()
+{
+    m_aiPanelRequested = false;
+    // The AI assistant's controller closes its image preview here once it exists.
+}
+
+void KLMainWindow::openAiCreation()
+{
+    KLMainFrame::instance()->reportEvent(
+        QStringLiteral("PCElementClick"),
+        QJsonObject{{QStringLiteral("page_code"), QStringLiteral("ferpc00006")},
+                    {QStringLiteral("page_name"), QStringLiteral("graphic")},
+                    {QStringLiteral("page_title"), QStringLiteral("画布")}},
+        QJsonObject{{QStringLiteral("element_type"), QStringLiteral("button")},
+                    {QStringLiteral("element_name"), QStringLiteral("AImake")},
+                    {QStringLiteral("element_title"), QStringLiteral("AI创作")}});
+    m_aiPanelRequested = true;
+    // The AI assistant's chat panel and controller are made and placed here once they exist.
+}

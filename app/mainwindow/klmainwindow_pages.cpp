@@ -1,0 +1,429 @@
+// The content area's pages: the title tabs of the home, canvas and manual
+// pages, the switch a tab click asks for (the main page hears of it first),
+// page requests from the web pages, the page history, the splitter order and
+// the upper bar.
+#include "klmainwindow.h"
+
+#include "nodragsplitter.h"
+#include "windowtabbutton.h"
+
+#include "commonmanager.h"
+#include "klmainframe.h"
+
+#include "common.h"
+#include "kltrack.h"
+#include "klhelper.h"
+#include "klwebcommon.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickWidget>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QWebEngineView>
+
+namespace {
+
+// A tab's switch reaches the native pages this long after the main page
+// heard of it.
+constexpr int kTabSwitchDelayMs = 100;
+// Width of the page stack when it stands left of the web page.
+constexpr int kNarrowStackWidth = 320;
+// Longest request text a page may hand over; beyond it the text reads as empty.
+constexpr int kMaxRequestText = 1 << 20;
+
+QString tabPage(const WindowTabButton* tab)
+{
+    return tab ? tab->property("page").toString() : QString();
+}
+
+QJsonObject parseObject(const QString& text)
+{
+    if (text.size() > kMaxRequestText)
+        return QJsonObject();
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+}
+
+WindowTabButton* KLMainWindow::checkedTab() const
+{
+    return qobject_cast<WindowTabButton*>(m_tabGroup ? m_tabGroup->checkedButton() : nullptr);
+}
+
+void KLMainWindow::enterPage(int page)
+{
+    m_currentPage = page;
+    m_pageHistory.removeOne(page);
+    m_pageHistory.append(page);
+}
+
+void KLMainWindow::removeFromHistory(std::initializer_list<int> pages)
+{
+    for (int i = m_pageHistory.size() - 1; i >= 0; --i) {
+        if (std::find(pages.begin(), pages.end(), m_pageHistory.at(i)) != pages.end())
+            m_pageHistory.removeAt(i);
+    }
+}
+
+void KLMainWindow::addTab(int pageType)
+{
+    if (pageType == Page_Main) {
+        if (WindowTabButton* tab = m_tabButtons.value(0)) {
+            if (tab->isHidden())
+                tab->show();
+            return;
+        }
+        WindowTabButton* tab = makeTitleTab(QString(), 100, 170, tr("cut_Home"),
+                                            QStringLiteral(":/images/main_title/homepage.png"), 0);
+        tab->setProperty("page", QStringLiteral("main"));
+        tab->setProperty("tab_type", QStringLiteral("main"));
+        tab->setCheckable(true);
+        tab->setChecked(true);
+        m_tabGroup->addButton(tab, -1);
+        m_tabLayout->addWidget(tab);
+        m_tabButtons.insert(0, tab);
+        tab->show();
+        connect(tab, &QPushButton::clicked, this, &KLMainWindow::onHomeTabClicked);
+    } else if (pageType == Page_Canvas) {
+        if (WindowTabButton* tab = m_tabButtons.value(1)) {
+            if (tab->isHidden())
+                tab->show();
+            tab->setChecked(true);
+            return;
+        }
+        WindowTabButton* tab = makeTitleTab(QString(), 100, 150, tr("cut_Untitled"),
+                                            QStringLiteral(":/images/main_title/canvas.png"), 0);
+        tab->setClosable(true);
+        tab->setKeepOnClose(true);
+        tab->setCheckable(true);
+        tab->setProperty("page", QStringLiteral("canvas"));
+        tab->setProperty("tab_type", QStringLiteral("canvas"));
+        m_tabGroup->addButton(tab, -1);
+        m_tabLayout->addWidget(tab);
+        m_tabButtons.insert(1, tab);
+        tab->show();
+        tab->setChecked(true);
+        connect(tab, &QPushButton::clicked, this, &KLMainWindow::onCanvasTabClicked);
+        connect(tab, &WindowTabButton::sig_close, this, &KLMainWindow::onCanvasTabClosed);
+    } else if (pageType == Page_Manual) {
+        if (WindowTabButton* tab = m_tabButtons.value(3)) {
+            if (tab->isHidden())
+                tab->show();
+            tab->setChecked(true);
+            return;
+        }
+        WindowTabButton* tab = makeTitleTab(QString(), 100, 150, tr("cut_Manual"),
+                                            QStringLiteral(":/images/main_title/manual.png"), 0);
+        tab->setClosable(true);
+        tab->setCheckable(true);
+        m_tabGroup->addButton(tab, -1);
+        tab->setChecked(true);
+        m_tabLayout->addWidget(tab);
+        m_tabButtons.insert(3, tab);
+        tab->show();
+        connect(tab, &QPushButton::clicked, this, &KLMainWindow::onManualTabClicked);
+        connect(tab, &WindowTabButton::sig_close, this, &KLMainWindow::onManualTabClosed);
+    }
+}
+
+void KLMainWindow::onHomeTabClicked()
+{
+    m_enteredFromHome = true;
+    const QString page = tabPage(m_tabButtons.value(0));
+    qDebug() << "首页" << page;
+    if (page == QLatin1String("main"))
+        titlerbarClick(Page_Main);
+    else if (page == QLatin1String("upload"))
+        titlerbarClick(Page_Upload);
+}
+
+void KLMainWindow::onCanvasTabClicked()
+{
+    qDebug() << "画布页";
+    m_enteredFromHome = false;
+    if (Common::Instance()->getQuitGuide()) {
+        titlerbarClick(Page_Canvas);
+        return;
+    }
+    static const QHash<QString, int> pages = {
+        {QStringLiteral("canvas"), Page_Canvas},        {QStringLiteral("upload"), Page_Upload},
+        {QStringLiteral("make_view"), Page_MakeView},   {QStringLiteral("make_exe"), Page_MakeExe},
+        {QStringLiteral("make_finish"), Page_MakeFinish},
+    };
+    const QString page = tabPage(m_tabButtons.value(1));
+    if (pages.contains(page))
+        titlerbarClick(pages.value(page));
+}
+
+void KLMainWindow::onManualTabClicked()
+{
+    qDebug() << "产品说明书";
+    showManualView();
+}
+
+void KLMainWindow::onManualTabClosed()
+{
+    m_pageHistory.removeAll(Page_Manual);
+    goBack();
+}
+
+void KLMainWindow::onCanvasTabClosed()
+{
+    WindowTabButton* tab = m_tabButtons.value(1);
+    const QString page = tabPage(tab);
+    qDebug() << "====close canvas tab====" << page;
+    const bool dirty = tab && tab->isDirty();
+    const auto askPage = [this](bool inMake, bool canvasChange) {
+        const QJsonObject flags{{QStringLiteral("inMake"), inMake}, {QStringLiteral("canvasChange"), canvasChange}};
+        sendToWebPage(m_mainPageUrl, QStringLiteral("onCloseCanvasClick"),
+                      QJsonDocument(flags).toJson(QJsonDocument::Indented));
+    };
+    if (page == QLatin1String("canvas")) {
+        askPage(false, dirty);
+    } else if (page == QLatin1String("upload")) {
+        if (dirty) {
+            askPage(false, true);
+        } else {
+            titlerbarClick(Page_Main);
+            if (tab)
+                tab->hide();
+        }
+    } else if (page == QLatin1String("make_view") || page == QLatin1String("make_exe")
+               || page == QLatin1String("make_finish")) {
+        askPage(true, dirty);
+    } else {
+        removeFromHistory({Page_Canvas, Page_Upload, Page_MakeView, Page_MakeExe, Page_MakeFinish});
+        goBack();
+    }
+}
+
+void KLMainWindow::titlerbarClick(const int& pageType)
+{
+    const int page = pageType;
+    qDebug() << "====titlerbarClick====" << page;
+    QString payload;
+    switch (page) {
+    case Page_Main:
+        payload = QStringLiteral("[0, false]");
+        break;
+    case Page_Canvas:
+        payload = QStringLiteral("[1, false, false]");
+        break;
+    case Page_MakeView:
+        payload = QStringLiteral("[1, true]");
+        break;
+    case Page_MakeExe:
+    case Page_MakeFinish:
+        // the make page's finished state comes with the make page itself
+        payload = QStringLiteral("[1, true, true]");
+        break;
+    case Page_Upload: {
+        // the upload page learns its owning tab when it exists
+        const int owner = m_enteredFromHome ? 0 : 1;
+        payload = owner == 0 ? QStringLiteral("[0, false]") : QStringLiteral("[1, false]");
+        if (WindowTabButton* tab = m_tabButtons.value(owner))
+            tab->setChecked(true);
+        break;
+    }
+    case Page_Manual:
+        payload = QStringLiteral("[3, false]");
+        break;
+    default:
+        break;
+    }
+    if (KLWebCommon* global = CommonManager::globalWebCommon())
+        global->sendMsgToWeb(QStringLiteral("MainPage"), QStringLiteral("titlerbarClick"), payload);
+    QPointer<KLMainWindow> window(this);
+    QTimer::singleShot(kTabSwitchDelayMs, [window, page] {
+        if (window)
+            window->runPageSwitch(page);
+    });
+}
+
+void KLMainWindow::runPageSwitch(int page)
+{
+    switch (page) {
+    case Page_Main: {
+        Kalvo::KLTrack::refreshMakeSessionId("key_session_id", Kalvo::KLHelper::getDeviceUuid().toStdString());
+        if (WindowTabButton* home = m_tabButtons.value(0)) {
+            home->setChecked(true);
+            // the upload page comes with its own work; until then "upload" stays put
+            if (tabPage(home) == QLatin1String("main"))
+                showMainPage();
+        }
+        hideUpperBar();
+        break;
+    }
+    case Page_Canvas:
+        showCanvasView();
+        break;
+    case Page_Manual:
+        showManualView();
+        break;
+    default:
+        // the make and upload pages switch here once they exist
+        break;
+    }
+}
+
+void KLMainWindow::showTargetPage(int page_type, QString data)
+{
+    const QJsonObject request = parseObject(data);
+    switch (page_type) {
+    case Page_Main:
+        showMainPage();
+        break;
+    case Page_Canvas:
+        showCanvasView();
+        break;
+    case Page_Manual:
+        showManualView();
+        break;
+    case 10:
+        showCanvasView();
+        openAiCreation();
+        break;
+    default:
+        // the make and upload pages answer their requests once they exist
+        Q_UNUSED(request)
+        break;
+    }
+}
+
+void KLMainWindow::goBack()
+{
+    if (m_pageHistory.isEmpty()) {
+        titlerbarClick(Page_Main);
+        return;
+    }
+    const int page = m_pageHistory.takeLast();
+    m_pageHistory.removeAll(page);
+    titlerbarClick(page);
+}
+
+void KLMainWindow::showMainPage()
+{
+    if (WindowTabButton* home = m_tabButtons.value(0)) {
+        home->setChecked(true);
+        home->setProperty("page", QStringLiteral("main"));
+    }
+    if (m_currentPage == Page_Main)
+        return;
+    enterPage(Page_Main);
+    if (m_mainWebView)
+        m_mainWebView->show();
+    hideUpperBar();
+    if (m_pageStack)
+        m_pageStack->hide();
+}
+
+void KLMainWindow::showManualView()
+{
+    // the page shown always has its tab, closed or not yet made
+    addTab(Page_Manual);
+    qDebug() << "跳转产品说明书";
+    if (m_currentPage == Page_Manual)
+        return;
+    enterPage(Page_Manual);
+    // the manual's picture viewer joins the page stack with its own work
+    if (m_mainWebView)
+        m_mainWebView->hide();
+    hideUpperBar();
+    if (m_pageStack)
+        m_pageStack->show();
+}
+
+void KLMainWindow::hidePageStack()
+{
+    if (m_pageStack)
+        m_pageStack->hide();
+}
+
+bool KLMainWindow::isMakePageShown() const
+{
+    const QString page = tabPage(m_tabButtons.value(1));
+    return page == QLatin1String("make_view") || page == QLatin1String("make_exe")
+        || page == QLatin1String("make_finish");
+}
+
+void KLMainWindow::resetCanvasTabPage()
+{
+    if (WindowTabButton* tab = m_tabButtons.value(1))
+        tab->setProperty("page", QStringLiteral("canvas"));
+}
+
+void KLMainWindow::showCanvasTabPage()
+{
+    const QString page = tabPage(m_tabButtons.value(1));
+    if (page == QLatin1String("make_view"))
+        titlerbarClick(Page_MakeView);
+    else if (page == QLatin1String("make_exe"))
+        titlerbarClick(Page_MakeExe);
+    else if (page == QLatin1String("make_finish"))
+        titlerbarClick(Page_MakeFinish);
+    else
+        titlerbarClick(Page_Canvas);
+}
+
+void KLMainWindow::swapSplitterPanels(bool narrowStackFirst)
+{
+    if (!m_splitter || m_splitter->count() != 2)
+        return;
+    QWidget* first = m_splitter->widget(0);
+    QWidget* second = m_splitter->widget(1);
+    const int firstWidth = first->width();
+    m_splitter->insertWidget(0, second);
+    m_splitter->insertWidget(1, first);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({narrowStackFirst ? kNarrowStackWidth : m_webPanelWidth, firstWidth});
+}
+
+void KLMainWindow::placeWebPanelFirst()
+{
+    if (m_splitter && m_splitter->count() == 2 && m_splitter->widget(0) != m_mainWebView)
+        swapSplitterPanels(false);
+}
+
+void KLMainWindow::placePageStackFirst()
+{
+    if (m_splitter && m_splitter->count() == 2 && m_splitter->widget(0) != m_pageStack)
+        swapSplitterPanels(true);
+}
+
+void KLMainWindow::setWebPanelWidth(QString json)
+{
+    const QJsonObject request = parseObject(json);
+    const QJsonValue width = request.value(QStringLiteral("width"));
+    if (width.isDouble()) {
+        // a page may ask for nonsense: keep the width within what a screen holds
+        const double asked = width.toDouble();
+        m_webPanelWidth = qIsFinite(asked) ? int(qBound(0.0, asked, 16384.0)) : 0;
+        if (m_splitter && m_splitter->count() > 0 && m_splitter->widget(0) == m_mainWebView)
+            m_splitter->setSizes({m_webPanelWidth});
+    }
+    // the AI assistant's side panel follows the web panel once it exists
+}
+
+void KLMainWindow::showUpperBar()
+{
+    if (KLWebCommon* global = CommonManager::globalWebCommon())
+        global->setGuide(Common::Instance()->getGuideing(), false);
+    if (m_upperBar)
+        m_upperBar->show();
+}
+
+void KLMainWindow::hideUpperBar()
+{
+    if (m_upperBar)
+        m_upperBar->hide();
+}
+
+QQuickWidget* KLMainWindow::upperBar() const
+{
+    return m_upperBar;
+}

@@ -1,0 +1,143 @@
+// The window's share of the managers' signals: the sign-in tab's clicks and
+// hover, the account's name and picture, the main page's binding and reload,
+// and the handlers of the design window's signals.
+#include "klmainwindow.h"
+
+#include "nodragsplitter.h"
+#include "windowtabbutton.h"
+
+#include "cglobalnotifycenter.h"
+#include "commonmanager.h"
+#include "klcanvasmgr.h"
+#include "klmainframe.h"
+#include "view_mainwindow.h"
+
+#include "common.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "klwebcommon.h"
+#include "klwebengine.h"
+#include "webviewpool.h"
+
+#include <QDebug>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVariant>
+#include <QWebEngineView>
+
+void KLMainWindow::connectStatusSignals()
+{
+    if (WindowTabButton* home = m_tabButtons.value(0))
+        connect(home, &QPushButton::clicked, this, &KLMainWindow::onHomeTabClicked);
+
+    // the machine connection views come with the device manager's own work
+    if (WindowTabButton* login = m_tabButtons.value(6)) {
+        connect(login, &WindowTabButton::sig_hovered, this, &KLMainWindow::sig_showUserInfo);
+        connect(login, &WindowTabButton::sig_leave, this, &KLMainWindow::sig_hideUserInfo);
+        connect(login, &QPushButton::clicked, this, [] {
+            // the sign-in window comes with the login manager
+            qDebug() << "立即登录";
+        });
+    }
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    const auto showAccount = [this, account] {
+        onUpdateLoginStatus(account->getAccountAvatarFileLocalPath(), account->getAccountNickName());
+    };
+    connect(account, &Kalvo::KLAccountManager::sig_accountAvatarChanged, this, showAccount);
+    connect(account, &Kalvo::KLAccountManager::sig_accountNickNameChanged, this, showAccount);
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::exitLoginSuccess, this,
+            [this] { onUpdateLoginStatus(QString(), QString()); });
+
+    connect(KLMainFrame::instance(), &KLMainFrame::reloadView, this, &KLMainWindow::onMainPageReload);
+    bindMainPageWebCommon();
+}
+
+void KLMainWindow::bindMainPageWebCommon()
+{
+    QWebEngineView* view = m_webViewPool ? m_webViewPool->getWebViewFromUrl(m_mainPageUrl) : nullptr;
+    KLWebCommon* page = view ? KLWebEngine::install()->getWebCommon(m_mainPageUrl) : nullptr;
+    if (!page)
+        return;
+    m_boundMainPage = page;
+    // One handler serves every binding: it reaches whichever page object is
+    // bound now, so reloads do not pile up handlers.
+    if (!m_canvasNeedSaveConnection) {
+        m_canvasNeedSaveConnection = connect(KLMainFrame::instance(), &KLMainFrame::canvasNeedSaveChange, this,
+                                             [this](bool state) {
+            if (KLWebCommon* global = CommonManager::globalWebCommon())
+                global->setCanvasNeedSave(state);
+            if (m_boundMainPage)
+                m_boundMainPage->setCanvasNeedSave(state);
+        });
+    }
+    // the web message hub registers the page once it exists
+}
+
+void KLMainWindow::onMainPageReload(const QString& url)
+{
+    if (url.contains(QLatin1String("MsgBox"))) {
+        QTimer::singleShot(1000, this, [this] { showMsgBox(m_lastMsgBoxJson); });
+        return;
+    }
+    if (!url.contains(QLatin1String("MainPage")) || !m_webViewPool)
+        return;
+    m_webViewPool->showView(m_mainPageUrl, this, QRect(0, 0, width(), height()));
+    m_mainWebView = m_webViewPool->getWebViewFromUrl(m_mainPageUrl);
+    bindMainPageWebCommon();
+    if (m_splitter && m_mainWebView) {
+        m_splitter->insertWidget(0, m_mainWebView);
+        if (m_pageStack)
+            m_splitter->insertWidget(1, m_pageStack);
+        m_splitter->setStretchFactor(0, 0);
+        m_splitter->setStretchFactor(1, 1);
+        m_splitter->setSizes({m_webPanelWidth});
+        // the pool's container of the main page stays empty, as at start
+        if (QWidget* container = m_webViewPool->getContainer(m_mainPageUrl))
+            container->hide();
+    }
+    QTimer::singleShot(2000, [] { KLMainFrame::instance()->showLoginView(); });
+}
+
+void KLMainWindow::connectDesignWindow(View_MainWindow* design)
+{
+    if (!design)
+        return;
+    connect(design, &View_MainWindow::canvasItemChange, this, &KLMainWindow::onCanvasItemChange);
+    connect(design, &View_MainWindow::sig_newCanvas, this, [] {
+        KLMainFrame::instance()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("NewCanvas"),
+                                            QStringLiteral("1"));
+    });
+    connect(design, &View_MainWindow::sig_resetProjectName, this,
+            [] { KLMainFrame::instance()->setProjectName(QString()); });
+    // the layer panel's help and the settings request join once the design
+    // window sends them; onLayerPanelHelp is their handler
+}
+
+void KLMainWindow::onLayerPanelHelp()
+{
+    // the machine connection views come with the device manager's own work
+    if (!Kalvo::KLConfigManager::instance()->isBeginnerGuide()) {
+        if (KLWebCommon* page = KLWebEngine::install()->getWebCommon(KLMainFrame::webPageUrl()
+                                                                     + QStringLiteral("?page=MainPage")))
+            page->setGuide(true, false);
+        Common::Instance()->setGuideing(true);
+    }
+    KLMainFrame::instance()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("secondaryGuide"), QString());
+    showMainPage();
+    showGuideMask();
+}
+
+void KLMainWindow::onCanvasItemChange()
+{
+    if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+        canvas->startAutoSave();
+    View_MainWindow* design = getViewMainWindow();
+    sendUpperBarState(!(design && design->getElementDataList().isEmpty()), !isCanvasEmpty());
+    if (!Common::Instance()->getGuideing()) {
+        if (WindowTabButton* tab = m_tabButtons.value(1))
+            tab->setDirty(true);
+    }
+}

@@ -1,0 +1,682 @@
+#include "editorview.h"
+#include "klcanvasmgr.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
+#include "svgdocument.h"
+#include "testmain.h"
+#include "view_mainwindow.h"
+#include "webtest.h"
+#include "windowtabbutton.h"
+
+#include "common.h"
+#include "fileutil.h"
+#include "httptestserver.h"
+#include "klconfigmanager.h"
+#include "klhttp.h"
+#include "pagerecorder.h"
+#include "qmlregistration.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace WebTest;
+
+namespace {
+
+QSharedPointer<Node_JSON> square(double x, double y, double side)
+{
+    auto node = QSharedPointer<ShapeNode_JSON>::create();
+    node->cutType = BaseCut;
+    node->center = QPointF(x + side / 2, y + side / 2);
+    node->path = QStringLiteral("M%1,%2;L%3,%2;L%3,%4;L%1,%4;L%1,%2;Z;").arg(x).arg(y).arg(x + side).arg(y + side);
+    return node;
+}
+
+// Messages the manager sent to the main page, as payloads of one method.
+QStringList mainPagePayloads(const QSignalSpy& spy, const QString& method)
+{
+    QStringList out;
+    for (const QList<QVariant>& args : spy) {
+        if (args.at(0).toString() == QLatin1String("MainPage") && args.at(1).toString() == method)
+            out << args.at(2).toString();
+    }
+    return out;
+}
+
+void writeUnitFile(const QByteArray& bytes)
+{
+    const QString path = KLMainWindow::unitFilePath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray serialisedText(const QString& text)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << text;
+    return bytes;
+}
+
+ELEMENT_DATA elementWith(const QVector<GoodsInfo>& parents, const QVector<GoodsInfo>& goods)
+{
+    ELEMENT_DATA element;
+    element.parentInfo = parents;
+    element.goodsInfo = goods;
+    return element;
+}
+
+GoodsInfo goods(const QString& id, int type)
+{
+    GoodsInfo info;
+    info.id = id;
+    info.type = type;
+    return info;
+}
+
+QString managerText(const char* key)
+{
+    return QCoreApplication::translate("KLCanvasMgr", key);
+}
+
+STRUCT_BASE_PLATE_DATA mat(const QString& kind, double width, double height, const QRectF& margins)
+{
+    STRUCT_BASE_PLATE_DATA plate;
+    plate.plateType = kind;
+    plate.plateWidth = width;
+    plate.plateHeight = height;
+    plate.marginRect1 = margins;
+    return plate;
+}
+
+}
+
+Q_DECLARE_METATYPE(QList<ELEMENT_DATA>)
+
+// The canvas page of the main window and the canvas manager's page services,
+// on the window the root frame makes (its home page loads: a real display).
+class TestCanvasPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void guideMaterialPerFamily_data();
+    void guideMaterialPerFamily();
+    void projectDataWithoutDesignWindowAsksForANewCanvas();
+    void materialsUsedAreCollectedOncePerList_data();
+    void materialsUsedAreCollectedOncePerList();
+    void materialReportPostsOnceToTheServer();
+    void matChoiceDataGivesUsableSizes_data();
+    void matChoiceDataGivesUsableSizes();
+
+    void canvasPageHoldsTheDesignWindow();
+    void restoringTheAutosaveAsksTheDesignWindow();
+    void unitFileIsReadOnEnteringTheCanvasOnly_data();
+    void unitFileIsReadOnEnteringTheCanvasOnly();
+    void canvasIsEmptyUntilItShowsElements();
+    void clearDirtyResetsTabAndUpperBar_data();
+    void clearDirtyResetsTabAndUpperBar();
+    void closeCanvasHidesTheTabAndGoesBack();
+    void newCanvasOnUntouchedCanvasJumpsWithoutAsking();
+    void replaceWithNewCanvas_data();
+    void replaceWithNewCanvas();
+    void projectDataOnShownElementsAsksFirst();
+    void projectDataLoadsAndReportsItsKind();
+    void autosaveTimerSavesOnceWhenStopped();
+    void languageOverlayShowsAndCloses();
+
+private:
+    KLMainFrame* frame() const { return KLMainFrame::instance(); }
+    KLMainWindow* window() const { return frame()->mainWindow(); }
+    KLCanvasMgr* canvas() const { return frame()->canvasMgr(); }
+    View_MainWindow* design() const { return window()->getViewMainWindow(); }
+    // Opens a small design file in the design window.
+    bool openSquareDesign()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("square.svg")));
+        if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                   "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>");
+        file.close();
+        design()->openSvgFile(file.fileName());
+        return !design()->getShownElementDataList().isEmpty();
+    }
+    void emptyDesign() { design()->editorView()->document()->NewCanvas(); }
+    QQuickItem* upperBarRoot() const
+    {
+        for (QQuickWidget* bar : window()->findChildren<QQuickWidget*>()) {
+            if (bar->source() == QUrl(QStringLiteral("qrc:/qml/UpperBar.qml")))
+                return bar->rootObject();
+        }
+        return nullptr;
+    }
+    void startFrame();
+
+    std::unique_ptr<KLCanvasMgr> m_standalone;
+};
+
+void TestCanvasPage::initTestCase()
+{
+    qRegisterMetaType<QList<ELEMENT_DATA>>();
+    useBuiltWebFolder();
+    Kalvo::registerQmlTypes();
+    qApp->setQuitOnLastWindowClosed(false);
+    QVERIFY(!frame()->mainWindow());
+    // Until the frame is started, services run on a manager of their own.
+    m_standalone = std::make_unique<KLCanvasMgr>();
+}
+
+void TestCanvasPage::startFrame()
+{
+    if (window())
+        return;
+    m_standalone.reset();
+    frame()->init(nullptr, QStringLiteral("Plotvane_en_US"), true);
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QTRY_VERIFY_WITH_TIMEOUT(!KLWebEngine::install()->getLoadStatue(), 30000);
+}
+
+void TestCanvasPage::init()
+{
+    Common::Instance()->setGuideing(false);
+}
+
+void TestCanvasPage::cleanup()
+{
+    Common::Instance()->setGuideing(false);
+}
+
+// --- services that need no window ----------------------------------------------------------
+
+void TestCanvasPage::guideMaterialPerFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("bladePressure");
+    QTest::newRow("T6") << "T6" << 200;
+    QTest::newRow("T7") << "T7" << 760;
+    QTest::newRow("T8") << "T8" << 420;
+    QTest::newRow("unknown family: no resource") << "" << -1;
+}
+
+void TestCanvasPage::guideMaterialPerFamily()
+{
+    QFETCH(QString, family);
+    QFETCH(int, bladePressure);
+    Common* common = Common::Instance();
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = QStringLiteral("Guide Series ") + (family.isEmpty() ? QStringLiteral("X") : family);
+    if (!family.isEmpty())
+        common->setMachineFamily(device.series, family);
+    common->setCurrentDeviceData(device);
+    QCOMPARE(common->currentMachineType(), family);
+
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    m_standalone->getOfflineGuideMaterial();
+    const QStringList payloads = mainPagePayloads(sent, QStringLiteral("getOfflineGuideMaterial"));
+    if (bladePressure < 0) {
+        QCOMPARE(sent.count(), 0);
+        return;
+    }
+    QCOMPARE(payloads.size(), 1);
+    QVERIFY(payloads.first().contains(QLatin1String("\n    \"")));   // indented
+    const QJsonObject material = QJsonDocument::fromJson(payloads.first().toUtf8()).object();
+    for (const char* key : {"id", "localizedName", "materialTypeId", "ironableFlag", "localizedMaterialType",
+                            "supportSubplateCodeList", "supportKnifeConfigList", "supportPaintingBrushConfig",
+                            "isCompatible", "hotFlag", "inBookmark", "imgFileUrl", "description", "updateTime"})
+        QVERIFY2(material.contains(QLatin1String(key)), key);
+    const QJsonObject blade = material.value(QStringLiteral("supportKnifeConfigList")).toArray().first().toObject();
+    QCOMPARE(blade.value(QStringLiteral("defaultCutPressure")).toInt(), bladePressure);
+    for (const char* key : {"knifeCode", "knifeName", "defaultCutTimes", "minCutPressure", "maxCutPressure",
+                            "minSpeed", "maxSpeed", "toolRadius", "closureCompensation", "shapeAngleCompensation"})
+        QVERIFY2(blade.contains(QLatin1String(key)), key);
+    for (const QJsonValue code : material.value(QStringLiteral("supportSubplateCodeList")).toArray())
+        QVERIFY(code.toString().startsWith(family));
+}
+
+void TestCanvasPage::projectDataWithoutDesignWindowAsksForANewCanvas()
+{
+    QVERIFY(!frame()->mainWindow());
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    m_standalone->slot_projectDatas({square(0, 0, 10)}, ProjectJsonInfo(), true);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("NewCanvas")), QStringList{QString()});
+    QCOMPARE(sent.count(), 1);
+}
+
+void TestCanvasPage::materialsUsedAreCollectedOncePerList_data()
+{
+    QTest::addColumn<QList<ELEMENT_DATA>>("elements");
+    QTest::addColumn<QStringList>("expected");   // "id:type" in order
+
+    QTest::newRow("none") << QList<ELEMENT_DATA>{elementWith({}, {})} << QStringList();
+    QTest::newRow("parents before goods, per record")
+        << QList<ELEMENT_DATA>{elementWith({goods("1", 5)}, {goods("2", 1)}),
+                               elementWith({goods("3", 5)}, {goods("4", 1)})}
+        << QStringList{"1:5", "2:1", "3:5", "4:1"};
+    QTest::newRow("repeats across records sent once")
+        << QList<ELEMENT_DATA>{elementWith({goods("7", 5)}, {goods("8", 1)}),
+                               elementWith({goods("7", 5)}, {goods("8", 1), goods("9", 2)})}
+        << QStringList{"7:5", "8:1", "9:2"};
+    QTest::newRow("the two lists are checked apart")
+        << QList<ELEMENT_DATA>{elementWith({goods("5", 5)}, {goods("5", 1)}),
+                               elementWith({goods("5", 5)}, {goods("5", 1)})}
+        << QStringList{"5:5", "5:1"};
+}
+
+void TestCanvasPage::materialsUsedAreCollectedOncePerList()
+{
+    QFETCH(QList<ELEMENT_DATA>, elements);
+    QFETCH(QStringList, expected);
+    QStringList got;
+    for (const GoodsInfo& info : KLCanvasMgr::collectGoodsInfo(elements))
+        got << QStringLiteral("%1:%2").arg(info.id).arg(info.type);
+    QCOMPARE(got, expected);
+}
+
+void TestCanvasPage::materialReportPostsOnceToTheServer()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", QStringLiteral("/materialUse/collect"), QJsonObject{{"code", 200}});
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+
+    QSignalSpy received(&server, &HttpTestServer::requestReceived);
+    m_standalone->uploadGoodsInfo({elementWith({goods("101", 5)}, {goods("202", 1)}),
+                                   elementWith({goods("101", 5)}, {goods("202", 1), goods("not-a-number", 1)}),
+                                   elementWith({}, {goods("4503599627370497", 2)})});
+    QVERIFY(received.wait(5000));
+    QCOMPARE(server.requests().size(), 1);
+    const HttpTestServer::Request request = server.requests().first();
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.path, QStringLiteral("/materialUse/collect"));
+    const QJsonArray list = QJsonDocument::fromJson(request.body).object().value("useMaterialList").toArray();
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list.at(0).toObject(), (QJsonObject{{"materialId", 101}, {"materialType", 5}}));
+    QCOMPARE(list.at(1).toObject(), (QJsonObject{{"materialId", 202}, {"materialType", 1}}));
+    // a long id keeps every digit
+    QVERIFY(request.body.contains("4503599627370497"));
+    // the request object goes once its reply is in
+    QTRY_COMPARE(m_standalone->findChildren<KLHttp*>().size(), 0);
+}
+
+void TestCanvasPage::matChoiceDataGivesUsableSizes_data()
+{
+    QTest::addColumn<bool>("inch");
+    QTest::addColumn<STRUCT_BASE_PLATE_DATA>("plate");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("metric, margins taken off")
+        << false << mat("General", 30, 20, QRectF(1, 2, 1, 3)) << " 28.00x15.00" + managerText("cut_cm");
+    QTest::newRow("inches") << true << mat("General", 30, 20, QRectF(1, 2, 1, 3))
+                            << " 11.03x5.91" + managerText("cut_inch");
+    QTest::newRow("card shows no size") << false << mat("Card", 30, 20, QRectF()) << QString();
+}
+
+void TestCanvasPage::matChoiceDataGivesUsableSizes()
+{
+    QFETCH(bool, inch);
+    QFETCH(STRUCT_BASE_PLATE_DATA, plate);
+    QFETCH(QString, text);
+    Common* common = Common::Instance();
+    const bool wasInch = common->getMetric();
+    common->setMetric(inch);
+    common->setBasePlateData({mat("None", 0, 0, QRectF()), plate});
+    const QJsonObject data = KLCanvasMgr::materialSetViewData({{1, true}}, {{0, QStringLiteral("first")}}, true);
+    common->setMetric(wasInch);
+
+    QCOMPARE(data.value("hasprint").toBool(), true);
+    QCOMPARE(data.value("curMachine").toString(), common->getCurrentDevice().series);
+    const QJsonArray mats = data.value("data").toArray();
+    QCOMPARE(mats.size(), 2);
+    QCOMPARE(mats.at(0).toObject().value("loseEfficacy").toBool(), true);
+    QCOMPARE(mats.at(0).toObject().value("content").toString(), QStringLiteral("first"));
+    const QJsonObject second = mats.at(1).toObject();
+    QCOMPARE(second.value("index").toInt(), 1);
+    QCOMPARE(second.value("loseEfficacy").toBool(), false);
+    QCOMPARE(second.value("content").toString(), QString());
+    QCOMPARE(second.value("text").toString(), text);
+}
+
+// --- the canvas page on the frame's window -------------------------------------------------
+
+void TestCanvasPage::canvasPageHoldsTheDesignWindow()
+{
+    startFrame();
+    QVERIFY(design());
+    QCOMPARE(design()->parentWidget(), window()->canvasPage());
+    QVERIFY(window()->findChild<QStackedWidget*>()->indexOf(window()->canvasPage()) >= 0);
+    QCOMPARE(design()->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+    QVERIFY(design()->testAttribute(Qt::WA_TranslucentBackground));
+    // built once
+    View_MainWindow* first = design();
+    window()->initCanvasPage();
+    QCOMPARE(design(), first);
+
+    // the first canvas shown loads the default fonts straight onto the canvas
+    QVERIFY(!design()->isApplyingFontsDirectly());
+    window()->showMainPage();
+    window()->showCanvasView();
+    QVERIFY(design()->isApplyingFontsDirectly());
+    // once per run: entering the canvas again starts no batch of its own
+    design()->loadDefaultProjectFont(false);
+    window()->showMainPage();
+    window()->showCanvasView();
+    QCOMPARE(window()->currentPage(), 1);
+    QVERIFY(!design()->isApplyingFontsDirectly());
+}
+
+void TestCanvasPage::restoringTheAutosaveAsksTheDesignWindow()
+{
+    startFrame();
+    const QString autoSave = FileUtil::getAppdataDir() + QStringLiteral("/canvas/curProject.json");
+    QVERIFY(QDir().mkpath(QFileInfo(autoSave).path()));
+    QFile file(autoSave);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not an enciphered design");
+    file.close();
+    QSignalSpy shown(design(), &View_MainWindow::sig_showLoading);
+    QSignalSpy hidden(design(), &View_MainWindow::sig_hideLoading);
+    canvas()->loadCurrCanvasProject();
+    QVERIFY(hidden.wait(10000));
+    QCOMPARE(shown.count(), 1);
+}
+
+void TestCanvasPage::unitFileIsReadOnEnteringTheCanvasOnly_data()
+{
+    QTest::addColumn<QByteArray>("file");   // "-" for no file
+    QTest::addColumn<bool>("startInch");
+    QTest::addColumn<bool>("inch");
+
+    QTest::newRow("inch") << serialisedText("inch") << false << true;
+    QTest::newRow("cm") << serialisedText("cm") << true << false;
+    QTest::newRow("no file is cm") << QByteArray("-") << true << false;
+    QTest::newRow("empty text is cm") << serialisedText(QString()) << true << false;
+    QTest::newRow("other text is cm") << serialisedText("INCH") << true << false;
+    QTest::newRow("cut short is cm") << serialisedText("inch").left(6) << true << false;
+    QTest::newRow("huge length is cm") << QByteArray("\x7f\xff\xff\xfe\x00i", 6) << true << false;
+}
+
+void TestCanvasPage::unitFileIsReadOnEnteringTheCanvasOnly()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, startInch);
+    QFETCH(bool, inch);
+    startFrame();
+    window()->showMainPage();
+    QCOMPARE(window()->currentPage(), 0);
+    QFile::remove(KLMainWindow::unitFilePath());
+    if (file != "-")
+        writeUnitFile(file);
+    Common::Instance()->setMetric(startInch);
+
+    window()->showCanvasView();
+    QCOMPARE(window()->currentPage(), 1);
+    QCOMPARE(Common::Instance()->getMetric(), inch);
+
+    // already on the canvas: the file is not read again
+    writeUnitFile(serialisedText(inch ? "cm" : "inch"));
+    window()->showCanvasView();
+    QCOMPARE(Common::Instance()->getMetric(), inch);
+    QFile::remove(KLMainWindow::unitFilePath());
+}
+
+void TestCanvasPage::canvasIsEmptyUntilItShowsElements()
+{
+    startFrame();
+    emptyDesign();
+    QVERIFY(window()->isCanvasEmpty());
+    QVERIFY(openSquareDesign());
+    QVERIFY(!window()->isCanvasEmpty());
+    emptyDesign();
+    QVERIFY(window()->isCanvasEmpty());
+}
+
+void TestCanvasPage::clearDirtyResetsTabAndUpperBar_data()
+{
+    QTest::addColumn<bool>("withElements");
+    QTest::newRow("empty canvas: nothing to make") << false;
+    QTest::newRow("canvas with elements: make") << true;
+}
+
+void TestCanvasPage::clearDirtyResetsTabAndUpperBar()
+{
+    QFETCH(bool, withElements);
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    if (withElements)
+        QVERIFY(openSquareDesign());
+    WindowTabButton* tab = window()->tabButton(1);
+    QVERIFY(tab);
+    tab->setDirty(true);
+    QQuickItem* root = upperBarRoot();
+    QVERIFY(root);
+    root->setProperty("makeVislable", !withElements);
+    root->setProperty("saveVisable", true);
+    QSignalSpy needSave(frame(), &KLMainFrame::canvasNeedSaveChange);
+
+    window()->clearDirty();
+    QVERIFY(!tab->isDirty());
+    QCOMPARE(needSave.count(), 1);
+    QCOMPARE(needSave.last().at(0).toBool(), false);
+    QCOMPARE(root->property("makeVislable").toBool(), withElements);
+    QCOMPARE(root->property("saveVisable").toBool(), false);
+    emptyDesign();
+}
+
+void TestCanvasPage::closeCanvasHidesTheTabAndGoesBack()
+{
+    startFrame();
+    window()->showMainPage();
+    window()->showCanvasView();
+    QCOMPARE(window()->pageHistory(), (QList<int>{0, 1}));
+    WindowTabButton* tab = window()->tabButton(1);
+    QVERIFY(tab && tab->isVisible());
+    const QString mainPageKey = KLMainFrame::webPageUrl() + QStringLiteral("?page=MainPage");
+    KLWebCommon* mainPage = KLWebEngine::install()->getWebCommon(mainPageKey);
+    QVERIFY(mainPage);
+    PageRecorder recorder(mainPage);
+
+    // closing the tab while unsaved only asks the page
+    tab->setDirty(true);
+    emit tab->sig_close();
+    QCOMPARE(recorder.payloads(QStringLiteral("onCloseCanvasClick")).size(), 1);
+    const QJsonObject flags =
+        QJsonDocument::fromJson(recorder.payloads(QStringLiteral("onCloseCanvasClick")).first().toUtf8()).object();
+    QCOMPARE(flags, (QJsonObject{{"inMake", false}, {"canvasChange", true}}));
+    QVERIFY(tab->isVisible());
+    QCOMPARE(window()->currentPage(), 1);
+
+    // the page answers: the canvas closes, its design stays
+    QVERIFY(openSquareDesign());
+    window()->closeCanvas();
+    QCOMPARE(recorder.payloads(QStringLiteral("onCloseCanvasReset")), QStringList{QString()});
+    QVERIFY(!tab->isVisible());
+    QVERIFY(window()->enteredFromHome());
+    QTRY_COMPARE(window()->currentPage(), 0);
+    QCOMPARE(window()->pageHistory(), QList<int>{0});
+    QVERIFY(!window()->isCanvasEmpty());
+    emptyDesign();
+    tab->setDirty(false);
+}
+
+void TestCanvasPage::newCanvasOnUntouchedCanvasJumpsWithoutAsking()
+{
+    startFrame();
+    window()->showCanvasView();
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    emptyDesign();
+    QVERIFY(design()->isUndoStackEmpty());
+    canvas()->newCanvas(QStringLiteral("{\"from\":\"home\"}"));
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("JumpPage")), QStringList{QStringLiteral("MainPage/Canvas/Image")});
+    QVERIFY(mainPagePayloads(sent, QStringLiteral("NewCanvas")).isEmpty());
+
+    sent.clear();
+    QVERIFY(openSquareDesign());
+    canvas()->newCanvas(QStringLiteral("{\"from\":\"home\"}"));
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("NewCanvas")), QStringList{QStringLiteral("{\"from\":\"home\"}")});
+    QVERIFY(mainPagePayloads(sent, QStringLiteral("JumpPage")).isEmpty());
+    emptyDesign();
+}
+
+void TestCanvasPage::replaceWithNewCanvas_data()
+{
+    QTest::addColumn<bool>("guiding");
+    QTest::newRow("no guide") << false;
+    QTest::newRow("during a guide") << true;
+}
+
+void TestCanvasPage::replaceWithNewCanvas()
+{
+    QFETCH(bool, guiding);
+    startFrame();
+    window()->showMainPage();
+    if (WindowTabButton* tab = window()->tabButton(1)) {
+        tab->hide();
+        tab->setChecked(false);
+        tab->setDirty(true);
+    }
+    const QString autoSave = FileUtil::getAppdataDir() + QStringLiteral("/canvas/curProject.json");
+    QVERIFY(QDir().mkpath(QFileInfo(autoSave).path()));
+    {
+        QFile file(autoSave);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("saved design");
+    }
+    Common::Instance()->setGuideing(guiding);
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy guide(canvas(), &KLCanvasMgr::sig_showCanvasGuide);
+
+    canvas()->replaceCanvas(true, false);
+    WindowTabButton* tab = window()->tabButton(1);
+    QVERIFY(tab);
+    QVERIFY(tab->isVisible());
+    QVERIFY(tab->isChecked());
+    QVERIFY(!tab->isDirty());
+    QCOMPARE(tab->title(), managerText("cut_Untitled"));
+    QCOMPARE(window()->currentPage(), 1);
+    QCOMPARE(QFileInfo(autoSave).size(), 0);
+    QCOMPARE(guide.count(), 1);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")),
+             guiding ? QStringList() : QStringList{QStringLiteral("0")});
+    QCOMPARE(KLCanvasMgr::saveFollowUpState(), 0);
+}
+
+void TestCanvasPage::projectDataOnShownElementsAsksFirst()
+{
+    startFrame();
+    QVERIFY(openSquareDesign());
+    const int before = design()->getShownElementDataList().size();
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    ProjectJsonInfo info;
+    info.name = QStringLiteral("Not yet");
+    canvas()->slot_projectDatas({square(0, 0, 10), square(50, 0, 10)}, info, true);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QVERIFY(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")).isEmpty());
+    QCOMPARE(design()->getShownElementDataList().size(), before);
+    QVERIFY(canvas()->projectInfo().name != info.name);
+    emptyDesign();
+}
+
+void TestCanvasPage::projectDataLoadsAndReportsItsKind()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    canvas()->addMaterialToCanvas(QStringLiteral("key"), QStringLiteral("11"), QStringLiteral("Cloud"), 1, false);
+    QVERIFY(canvas()->isCloudProject());
+    canvas()->addMaterialToCanvas(QStringLiteral("key"), QStringLiteral("12"), QStringLiteral("Card"), 3, true);
+    QCOMPARE(canvas()->materialKind(), 3);
+    QVERIFY(!canvas()->isCloudProject());
+
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy loaded(design()->editorView(), &EditorView::sig_loadElementSuccess);
+    ProjectJsonInfo info;
+    info.name = QStringLiteral("Birthday card");
+    canvas()->slot_projectDatas({square(0, 0, 10), square(50, 0, 10)}, info, true);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("3")});
+    QCOMPARE(canvas()->projectInfo().name, info.name);
+    QCOMPARE(window()->tabButton(1)->title(), info.name);
+    QVERIFY(design()->isCanvasViewVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!design()->getShownElementDataList().isEmpty(), 10000);
+    emptyDesign();
+}
+
+void TestCanvasPage::autosaveTimerSavesOnceWhenStopped()
+{
+    startFrame();
+    canvas()->autoSaveTimer()->stop();   // earlier canvas changes started it
+    QSignalSpy saved(canvas(), &KLCanvasMgr::sig_saveCurrCanvasProject);
+    // not during a guide
+    Common::Instance()->setGuideing(true);
+    canvas()->startAutoSave();
+    QVERIFY(!canvas()->autoSaveTimer()->isActive());
+    Common::Instance()->setGuideing(false);
+
+    // a stop without a pending save does nothing
+    canvas()->stopAutoSave();
+    QCOMPARE(saved.count(), 0);
+
+    // a pending save runs once at the stop
+    canvas()->startAutoSave();
+    QVERIFY(canvas()->autoSaveTimer()->isActive());
+    canvas()->stopAutoSave();
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(!canvas()->autoSaveTimer()->isActive());
+
+    // or when the timer runs out
+    QVERIFY(openSquareDesign());
+    canvas()->startAutoSave();
+    QVERIFY(saved.wait(5000));
+    QCOMPARE(saved.count(), 2);
+    QCOMPARE(saved.last().at(2).value<QList<ELEMENT_DATA>>().size(), design()->getElementDataList().size());
+    emptyDesign();
+}
+
+void TestCanvasPage::languageOverlayShowsAndCloses()
+{
+    startFrame();
+    QVERIFY(!canvas()->langUpdateMask());
+    canvas()->showLangUpdateMask();
+    QWidget* mask = canvas()->langUpdateMask();
+    QVERIFY(mask);
+    QCOMPARE(mask->parentWidget(), window());
+    QVERIFY(mask->isVisible());
+    QCOMPARE(mask->geometry(), window()->rect());
+    QCOMPARE(mask->property("subViewType").toString(), QStringLiteral("canvas"));
+
+    QSignalSpy closed(canvas(), &KLCanvasMgr::sig_closeLangUpdate);
+    auto* close = mask->findChild<QPushButton*>(QStringLiteral("langUpdateClose"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!mask->isVisible());
+
+    // shown again, the same overlay over the window's new size
+    window()->resize(window()->size() + QSize(40, 20));
+    canvas()->showLangUpdateMask();
+    QCOMPARE(canvas()->langUpdateMask(), mask);
+    QVERIFY(mask->isVisible());
+    QCOMPARE(mask->geometry(), window()->rect());
+    QTest::mouseClick(close, Qt::LeftButton);
+}
+
+FERROW_TEST_MAIN(TestCanvasPage)
+#include "tst_canvaspage.moc"
