@@ -425,6 +425,7 @@ void TestSvgPlateFit::roundingToHundredths_data()
     QTest::newRow("mat width") << 30.48 << 30.48;
     QTest::newRow("tiny") << 1e-300 << 0.0;
     QTest::newRow("negative tiny") << -0.004 << -0.0;
+    QTest::newRow("negative zero") << -0.0 << 0.0;
     QTest::newRow("large") << 123456789012.345678 << 123456789012.35;
     QTest::newRow("huge") << 1.5e300 << 1.5e300;
     QTest::newRow("infinite") << qInf() << qInf();
@@ -437,8 +438,8 @@ void TestSvgPlateFit::roundingToHundredths()
     const double rounded = platearea::round2(value);
     QVERIFY2(sameDouble(rounded, roundedByText(value)), qPrintable(QString::number(value, 'g', 17)));
     QVERIFY2(sameDouble(rounded, expected), qPrintable(QString::number(rounded, 'g', 17)));
-    // A rounded value rounds to itself.
-    QVERIFY(sameDouble(platearea::round2(rounded), rounded));
+    // A rounded value rounds to itself (a zero may lose its sign).
+    QVERIFY(platearea::round2(rounded) == rounded);
 }
 
 void TestSvgPlateFit::roundingMatchesTheTextForm()

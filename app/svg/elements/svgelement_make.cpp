@@ -101,6 +101,10 @@ double platearea::round2(double value)
     const double magnitude = std::fabs(value);
     if (!(magnitude < 1.0e13))
         return QString::number(value, 'f', 2).toDouble();
+    // The text form writes a zero without its sign, and a small negative
+    // value as "-0.00".
+    if (value == 0)
+        return 0.0;
     if (magnitude < 0.001)
         return std::copysign(0.0, value);
     // 200 * magnitude is exactly product + error.
