@@ -3,7 +3,11 @@
 
 #include "testmain.h"
 
+#include <cmath>
+#include <vector>
+
 #include "common.h"
+#include "platearea.h"
 #include "svgdocument.h"
 #include "svgelementshape.h"
 
@@ -92,6 +96,9 @@ private slots:
     void matWithoutRoomNeverReadsAsFit();
     void processTypeTexts();
     void guideAnywhereIsFound();
+    void roundingToHundredths_data();
+    void roundingToHundredths();
+    void roundingMatchesTheTextForm();
 };
 
 void TestSvgPlateFit::cutTypesSupportedByFamily_data()
@@ -381,6 +388,89 @@ void TestSvgPlateFit::guideAnywhereIsFound()
     CSVGElementShape* guide = addRectCm(doc, group, 1, 1, QStringLiteral("_ct_yd"));
     guide->SetAttribute(L"visibility", L"hidden", true);
     QVERIFY(doc.HasYdCutType());
+}
+
+namespace {
+
+// Two decimals through the text form: what the sizes were always rounded by.
+double roundedByText(double value)
+{
+    return QString::number(value, 'f', 2).toDouble();
+}
+
+bool sameDouble(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+} // namespace
+
+void TestSvgPlateFit::roundingToHundredths_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    // Exact binary halves of a hundredth go away from zero.
+    QTest::newRow("half up") << 0.125 << 0.13;
+    QTest::newRow("half up 2") << 0.375 << 0.38;
+    QTest::newRow("half up 3") << 10.625 << 10.63;
+    QTest::newRow("negative half") << -0.125 << -0.13;
+    QTest::newRow("negative half 2") << -2.875 << -2.88;
+    // Decimal halves that are not exact in binary follow the binary value.
+    QTest::newRow("1.005 is below") << 1.005 << 1.0;
+    QTest::newRow("4.355 is above") << 4.355 << 4.36;
+    QTest::newRow("0.005 is above") << 0.005 << 0.01;
+    QTest::newRow("2.675 is below") << 2.675 << 2.67;
+    QTest::newRow("plain") << 12.3456 << 12.35;
+    QTest::newRow("exact") << 30.0 << 30.0;
+    QTest::newRow("mat width") << 30.48 << 30.48;
+    QTest::newRow("tiny") << 1e-300 << 0.0;
+    QTest::newRow("negative tiny") << -0.004 << -0.0;
+    QTest::newRow("negative zero") << -0.0 << 0.0;
+    QTest::newRow("large") << 123456789012.345678 << 123456789012.35;
+    QTest::newRow("huge") << 1.5e300 << 1.5e300;
+    QTest::newRow("infinite") << qInf() << qInf();
+}
+
+void TestSvgPlateFit::roundingToHundredths()
+{
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    const double rounded = platearea::round2(value);
+    QVERIFY2(sameDouble(rounded, roundedByText(value)), qPrintable(QString::number(value, 'g', 17)));
+    QVERIFY2(sameDouble(rounded, expected), qPrintable(QString::number(rounded, 'g', 17)));
+    // A rounded value rounds to itself (a zero may lose its sign).
+    QVERIFY(platearea::round2(rounded) == rounded);
+}
+
+void TestSvgPlateFit::roundingMatchesTheTextForm()
+{
+    // Near every tie of hundredths and thirds of a unit at several sizes,
+    // a few representable steps either side, and sizes divided by the
+    // units per centimetre as the fit check divides them.
+    std::vector<double> values;
+    for (int scale : {1, 100, 10000, 1000000}) {
+        for (int i = -2000; i <= 2000; ++i) {
+            const double base = scale * (i + 0.5) / 100.0;
+            double below = base, above = base;
+            for (int step = 0; step < 3; ++step) {
+                values.push_back(below);
+                values.push_back(above);
+                below = std::nextafter(below, -HUGE_VAL);
+                above = std::nextafter(above, HUGE_VAL);
+            }
+            values.push_back(scale * i / 300.0);
+            values.push_back(scale * i / kUnitsPerCm);
+        }
+    }
+    for (double value : {0.001, -0.001, 0.0049999999999999, 0.00500000000001, 9.999999e12, 1.0e13, -1.0e13,
+                         qQNaN(), -qInf(), 0.0, -0.0})
+        values.push_back(value);
+    int differing = 0;
+    for (double value : values) {
+        if (!sameDouble(platearea::round2(value), roundedByText(value)) && ++differing < 5)
+            qWarning() << "differs at" << QString::number(value, 'g', 17);
+    }
+    QCOMPARE(differing, 0);
 }
 
 FERROW_TEST_MAIN(TestSvgPlateFit)

@@ -263,6 +263,8 @@ private slots:
     // path
     void closedSquareFillsPointCache();
     void lineGivesOutlineAndBounds();
+    void pointsAreThoseOfTheLastBuild_data();
+    void pointsAreThoseOfTheLastBuild();
     void entityInsideNumberJoinsDigits();
     void frozenPathKeepsSegmentsWhenDChanges();
     void smoothQuadraticReflectsControlPoint();
@@ -414,6 +416,40 @@ void TestSvgShapes::lineGivesOutlineAndBounds()
     QCOMPARE(box.y, 10.0f);
     QCOMPARE(box.width, 10.0f);
     QCOMPARE(box.height, 0.0f);
+}
+
+void TestSvgShapes::pointsAreThoseOfTheLastBuild_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::newRow("segment added") << 0;
+    QTest::newRow("last segment deleted") << 1;
+    QTest::newRow("segments cleared") << 2;
+    QTest::newRow("segment handed out and moved") << 3;
+    QTest::newRow("new d") << 4;
+}
+
+void TestSvgShapes::pointsAreThoseOfTheLastBuild()
+{
+    QFETCH(int, edit);
+    CSVGDocument doc;
+    auto path = make<CSVGElementPath>(doc, L"path");
+    path->SetAttribute(L"d", L"M 10 10 L 20 10 L 20 40", true);
+    path->BuildPath();
+    // The segments change before the built points are ever read.
+    switch (edit) {
+    case 0: path->AddLineTo(50, 80); break;
+    case 1: path->DeleteSegments(path->GetSegmentFromEnd(0)); break;
+    case 2: path->ClearSegments(); break;
+    case 3: path->GetSegmentFromEnd(0)->y = 90; break;
+    default: path->SetAttribute(L"d", L"M 0 0 L 5 5", true); break;
+    }
+    path->UpdateBBox();
+    QCOMPARE(path->GetOwnBBox().height, 30.0f);
+    QCOMPARE(points(path->GetOutlinePoints()), QStringLiteral("10,10 20,10 20,10 20,40"));
+    // The next build takes the change in.
+    path->BuildPath();
+    path->UpdateBBox();
+    QVERIFY(path->GetOwnBBox().height != 30.0f);
 }
 
 void TestSvgShapes::entityInsideNumberJoinsDigits()

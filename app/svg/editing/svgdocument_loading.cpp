@@ -308,7 +308,7 @@ bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, const QString& group
         }
         UpdateElementBound(group, true);
         m_pSvgRoot->AppendChild(group, true, true);
-        RefreshElement(group);
+        // Its tiles are entered by the tree refresh below, after the move.
         if (!groupName.isEmpty())
             NumberChildNames(group, groupName);
     }

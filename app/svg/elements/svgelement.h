@@ -259,6 +259,10 @@ public:
     float GetDocumentScale() const;
 
 protected:
+    // SetAttribute of this class and GetAttribute's lookup, for a name whose
+    // id is known already.
+    void StoreAttribute(int id, const std::wstring& value, bool notify);
+    std::wstring AttributeById(int id) const;
     // Writes the start of this node. Returns true when the node has content:
     // the walk then writes the children and calls WriteXmlClose.
     virtual bool WriteXmlOpen(std::wstring& out, int depth);

@@ -7,6 +7,7 @@
 #include "platearea.h"
 #include "svgelementshape.h"
 #include <QTransform>
+#include <cmath>
 #include <algorithm>
 
 using platearea::printArea;
@@ -94,7 +95,29 @@ QSizeF matArea(Common* common, const QString& cutType)
 
 double platearea::round2(double value)
 {
-    return QString::number(value, 'f', 2).toDouble();
+    // Hundredths of the exact binary value, halves away from zero, as the
+    // two-decimal text form gives them. Beyond what the check below can
+    // decide exactly (and for NaN and infinities) the text form itself.
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 1.0e13))
+        return QString::number(value, 'f', 2).toDouble();
+    // The text form writes a zero without its sign, and a small negative
+    // value as "-0.00".
+    if (value == 0)
+        return 0.0;
+    if (magnitude < 0.001)
+        return std::copysign(0.0, value);
+    // 200 * magnitude is exactly product + error.
+    const double product = 200.0 * magnitude;
+    const double error = std::fma(200.0, magnitude, -product);
+    const auto atLeast = [&](double whole) { return product > whole || (product == whole && error >= 0); };
+    // k hundredths when 2k - 1 <= 200 * magnitude < 2k + 1.
+    double k = std::floor(magnitude * 100.0 + 0.5);
+    while (k > 0 && !atLeast(2 * k - 1))
+        --k;
+    while (atLeast(2 * k + 1))
+        ++k;
+    return std::copysign(k / 100.0, value);
 }
 
 QSizeF platearea::workArea(double width, double height, const QRectF& margins1, const QRectF& margins2)

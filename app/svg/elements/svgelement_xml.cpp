@@ -10,15 +10,24 @@
 
 void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (name == L"clip-path")
+    StoreAttribute(g_svgUtil.GetAttributeId(name), value, notify);
+}
+
+void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
+{
+    // One name has one id: the names are told apart by their ids.
+    static const int clipPathId = g_svgUtil.GetAttributeId(L"clip-path");
+    static const int nameId = g_svgUtil.GetAttributeId(L"name");
+    static const int idId = g_svgUtil.GetAttributeId(L"id");
+    if (id == clipPathId)
         return;
-    if (name == L"name")
+    if (id == nameId)
         m_name = value;
     // A new id replaces the old one: the old id must not keep naming this element.
-    if (name == L"id" && m_pDocument)
+    if (id == idId && m_pDocument)
         m_pDocument->UnregisterElement(this);
-    m_attributes[g_svgUtil.GetAttributeId(name)] = value;
-    if (name == L"id")
+    m_attributes[id] = value;
+    if (id == idId)
         m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value);
     m_strStartTag.clear();
     if (notify) {
@@ -29,7 +38,12 @@ void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& val
 
 std::wstring CSVGElement::GetAttribute(const std::wstring& name) const
 {
-    const auto it = m_attributes.find(g_svgUtil.GetAttributeId(name));
+    return AttributeById(g_svgUtil.GetAttributeId(name));
+}
+
+std::wstring CSVGElement::AttributeById(int id) const
+{
+    const auto it = m_attributes.find(id);
     return it == m_attributes.end() ? std::wstring() : it->second;
 }
 

@@ -95,6 +95,7 @@ CSVGElementPath::CSVGElementPath(CSVGDocument* document)
 
 CSVGElementPath::~CSVGElementPath()
 {
+    m_pointsPending = false;
     ClearSegments();
     m_pointCache.clear();
     m_outlinePath = QPainterPath();
@@ -121,6 +122,7 @@ bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::
     if (name != L"d")
         return false;
     if (GetAuxFlag()) {
+        SettlePoints();
         ClearSegments();
         m_segments = ParsePathData(StripEntities(value));
     }
@@ -135,12 +137,15 @@ CSVGPathSeg* CSVGElementPath::GetSegmentFromEnd(int index) const
     if (index < 0 || index >= int(m_segments.size()))
         return nullptr;
     // The segment is handed out for change.
-    const_cast<CSVGElementPath*>(this)->SetOutlineStale(true);
+    auto* self = const_cast<CSVGElementPath*>(this);
+    self->SettlePoints();
+    self->SetOutlineStale(true);
     return m_segments[m_segments.size() - 1 - size_t(index)].get();
 }
 
 CSVGPathSeg* CSVGElementPath::AddMoveTo(float x, float y)
 {
+    SettlePoints();
     SetOutlineStale(true);
     m_segments.push_back(g_svgUtil.CreateMoveto(x, y));
     return m_segments.back().get();
@@ -148,6 +153,7 @@ CSVGPathSeg* CSVGElementPath::AddMoveTo(float x, float y)
 
 CSVGPathSeg* CSVGElementPath::AddLineTo(float x, float y)
 {
+    SettlePoints();
     SetOutlineStale(true);
     m_segments.push_back(g_svgUtil.CreateLineto(x, y));
     return m_segments.back().get();
@@ -155,6 +161,7 @@ CSVGPathSeg* CSVGElementPath::AddLineTo(float x, float y)
 
 CSVGPathSeg* CSVGElementPath::AddCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y)
 {
+    SettlePoints();
     SetOutlineStale(true);
     m_segments.push_back(g_svgUtil.CreateCurvetoCubic(c1x, c1y, c2x, c2y, x, y));
     return m_segments.back().get();
@@ -162,6 +169,7 @@ CSVGPathSeg* CSVGElementPath::AddCurveTo(float c1x, float c1y, float c2x, float 
 
 void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
 {
+    SettlePoints();
     SetOutlineStale(true);
     const auto it = std::find_if(m_segments.begin(), m_segments.end(),
                                  [segment](const auto& owned) { return owned.get() == segment; });
@@ -171,6 +179,7 @@ void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
 
 void CSVGElementPath::ClearSegments()
 {
+    SettlePoints();
     SetOutlineStale(true);
     m_segments.clear();
 }
@@ -254,8 +263,17 @@ void CSVGElementPath::ComputePointCache()
         });
 }
 
+void CSVGElementPath::SettlePoints()
+{
+    if (!m_pointsPending)
+        return;
+    m_pointsPending = false;
+    ComputePointCache();
+}
+
 std::vector<CSVGPoint> CSVGElementPath::GetOutlinePoints()
 {
+    SettlePoints();
     if (m_pointCache.empty())
         ComputePointCache();
     return m_pointCache;
@@ -266,6 +284,7 @@ void CSVGElementPath::SyncPathDataFromOutline()
     if (GetAuxFlag() || m_outlinePath.isEmpty())
         return;
     const std::wstring d = g_svgUtil.PainterPathToPathData(m_outlinePath);
+    m_pointsPending = false;
     ClearSegments();
     m_segments = ParsePathData(d);
     m_pointCache.clear();
@@ -278,13 +297,14 @@ void CSVGElementPath::BuildPath()
         return;
     m_outlinePath = QPainterPath();
     m_pointCache.clear();
-    GetOutlinePoints();
+    m_pointsPending = true;
     AppendSegments(m_outlinePath, m_segments);
     FinishBuild();
 }
 
 void CSVGElementPath::UpdateBBox()
 {
+    SettlePoints();
     if (m_pointCache.empty()) {
         m_bbox = CSVGRect(0, 0, 0, 0);
         return;
@@ -304,6 +324,7 @@ void CSVGElementPath::ScaleToSize(int width, int height)
 {
     if (!GetAuxFlag())
         return;
+    m_pointsPending = false;
     m_pointCache.clear();
     ComputePointCache();
     // A box without width or height has no scale factor: the path stays as it is.

@@ -53,7 +53,13 @@ public:
 
 private:
     void ComputePointCache();
+    // Computes the point cache a build left for later, before the segments
+    // it was built from change or the cache is read.
+    void SettlePoints();
 
     PathSegList m_segments;                 // absolute coordinates, drawing order
     std::vector<CSVGPoint> m_pointCache;    // empty: not computed yet
+    // A build happened and the cache is that of its segments, not computed
+    // yet: most outlines are never flattened.
+    bool m_pointsPending = false;
 };

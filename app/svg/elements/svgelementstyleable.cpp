@@ -49,20 +49,25 @@ bool CSVGElementStyleable::IsStyleable() const
 
 bool CSVGElementStyleable::SetStyleProperty(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    const int id = g_svgUtil.GetAttributeId(name);
+    return StoreStyleProperty(g_svgUtil.GetAttributeId(name), value, notify);
+}
+
+bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value, bool notify)
+{
     if (!g_svgUtil.IsStyleAttribute(id))
         return false;
     m_specifiedStyle.insert(id, value);
     if (notify)
         InvalidateStyle(true);
-    CSVGElement::SetAttribute(name, value, notify);
+    StoreAttribute(id, value, notify);
     return true;
 }
 
 void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (!SetStyleProperty(name, value, notify)) {
-        CSVGElement::SetAttribute(name, value, notify);
+    const int id = g_svgUtil.GetAttributeId(name);
+    if (!StoreStyleProperty(id, value, notify)) {
+        StoreAttribute(id, value, notify);
         return;
     }
     // Keep a style text that mentions the property in step with it.
@@ -70,7 +75,6 @@ void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wst
     if (notify && !styleText.empty()) {
         QMap<int, std::wstring> fresh;
         ParseStyleText(fresh, styleText);
-        const int id = g_svgUtil.GetAttributeId(name);
         if (!fresh.value(id).empty()) {
             fresh.insert(id, value);
             const std::wstring rebuilt = BuildStyleText(fresh);
@@ -79,10 +83,10 @@ void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wst
             return;
         }
     }
-    // SetStyleProperty stored the property already; only a notifying store
-    // is repeated, for its notice.
+    // StoreStyleProperty stored the property already; only a notifying
+    // store is repeated, for its notice.
     if (notify)
-        CSVGElement::SetAttribute(name, value, notify);
+        StoreAttribute(id, value, notify);
 }
 
 std::wstring CSVGElementStyleable::GetAttribute(const std::wstring& name) const
@@ -90,7 +94,7 @@ std::wstring CSVGElementStyleable::GetAttribute(const std::wstring& name) const
     const int id = g_svgUtil.GetAttributeId(name);
     if (!m_specifiedStyle.isEmpty() && g_svgUtil.IsStyleAttribute(id))
         return m_specifiedStyle.value(id);
-    return CSVGElement::GetAttribute(name);
+    return AttributeById(id);
 }
 
 std::set<std::wstring> CSVGElementStyleable::GetAttributeNames() const

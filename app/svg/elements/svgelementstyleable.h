@@ -55,6 +55,8 @@ protected:
     std::wstring SpecifiedValue(int id) const { return m_specifiedStyle.value(id); }
 
 private:
+    // SetStyleProperty for a name whose id is known already.
+    bool StoreStyleProperty(int id, const std::wstring& value, bool notify);
     void FlattenOwnStyle();
 
     QMap<int, std::wstring> m_computedStyle;

@@ -15,9 +15,22 @@ public:
     int nextId() const { return m_nextId; }
 
 private:
+    // FNV-1a over the UTF-16/32 units: names are short, and the library's
+    // byte hash cost more than the lookups it serves.
+    struct NameHash
+    {
+        size_t operator()(const std::wstring& name) const noexcept
+        {
+            size_t h = 14695981039346656037ull;
+            for (const wchar_t c : name)
+                h = (h ^ size_t(c)) * 1099511628211ull;
+            return h;
+        }
+    };
+
     // Kept as int rather than 16 bits so run-time ids never wrap back onto
     // the fixed ones.
     int m_nextId = 0;
     // Hashed: every attribute read and written looks its name up here.
-    std::unordered_map<std::wstring, int> m_ids;
+    std::unordered_map<std::wstring, int, NameHash> m_ids;
 };
