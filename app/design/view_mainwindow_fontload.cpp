@@ -138,10 +138,7 @@ void View_MainWindow::startFontTask(const QString& fontId)
                 if (it == m_fontBatches.end())
                     return;
                 if (it->direct) {
-                    QMetaObject::invokeMethod(this, "slot_SVGFontData", Qt::DirectConnection, Q_ARG(int, appFontId),
-                                              Q_ARG(QString, jsonFontId), Q_ARG(QString, fontName),
-                                              Q_ARG(QByteArray, bytes), Q_ARG(QString, fontStyle),
-                                              Q_ARG(bool, bChanged));
+                    slot_SVGFontData(appFontId, jsonFontId, fontName, bytes, fontStyle, bChanged);
                 } else {
                     recordFontEntry(*it, QString::number(appFontId), jsonFontId, fontName, {fontName}, fontStyle);
                 }
@@ -213,10 +210,7 @@ void View_MainWindow::applyFontDirectly(int fontId, const QString& jsonFontId, c
                                         const QStringList& families, const QString& fontStyle)
 {
     // The font slot applies the entry, with the pending ones, to the selection.
-    if (!QMetaObject::invokeMethod(this, "slot_fontData", Qt::DirectConnection, Q_ARG(int, fontId),
-                                   Q_ARG(QString, jsonFontId), Q_ARG(QString, fontName),
-                                   Q_ARG(QStringList, families), Q_ARG(QString, fontStyle), Q_ARG(bool, false)))
-        qWarning() << "no font slot to apply font" << jsonFontId;
+    slot_fontData(fontId, jsonFontId, fontName, families, fontStyle, false);
 }
 
 void View_MainWindow::handOverBatch(FontBatch& batch)
@@ -269,15 +263,11 @@ void View_MainWindow::loadDefaultFont()
             qDebug() << "fontId: " << id << registered.size() << registered.value(0);
         } else {
             svgSeen = true;
-            QMetaObject::invokeMethod(this, "slot_SVGFontData", Qt::DirectConnection, Q_ARG(int, -3),
-                                      Q_ARG(QString, QString()), Q_ARG(QString, QString()), Q_ARG(QByteArray, bytes),
-                                      Q_ARG(QString, QString::fromLatin1(kRegular)), Q_ARG(bool, false));
+            slot_SVGFontData(-3, QString(), QString(), bytes, QString::fromLatin1(kRegular), false);
         }
     }
     if (!svgSeen) {
-        QMetaObject::invokeMethod(this, "slot_fontData", Qt::DirectConnection, Q_ARG(int, lastFontId),
-                                  Q_ARG(QString, QStringLiteral("-1")),
-                                  Q_ARG(QString, QString::fromUtf8(kDefaultFontName)), Q_ARG(QStringList, families),
-                                  Q_ARG(QString, QString::fromLatin1(kRegular)), Q_ARG(bool, false));
+        slot_fontData(lastFontId, QStringLiteral("-1"), QString::fromUtf8(kDefaultFontName), families,
+                      QString::fromLatin1(kRegular), false);
     }
 }

@@ -108,6 +108,11 @@ void View_MainWindow::connectToolBar()
         {SIGNAL(sig_elementCurvature(int, bool)), SLOT(slot_toolBarCurvature(int, bool))},
         {SIGNAL(sig_activeCurvature(bool)), SLOT(slot_toolBarActiveCurvature(bool))},
         {SIGNAL(sig_menuShow()), SLOT(slot_toolBarMenuShow())},
+        {SIGNAL(sig_attrChange(QString, QString)), SLOT(onToolbarAttrChange(QString, QString))},
+        {SIGNAL(sig_attributesChanged(std::vector<std::wstring>, std::vector<std::wstring>)),
+         SLOT(onToolbarAttributesChanged(std::vector<std::wstring>, std::vector<std::wstring>))},
+        {SIGNAL(sig_fontStyleChange(QString, QString, QString, QString)),
+         SLOT(slot_fontStyleChange(QString, QString, QString, QString))},
     };
     for (const auto& channel : channels) {
         // SIGNAL() texts carry a one-character code in front of the signature.

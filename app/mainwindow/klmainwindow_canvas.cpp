@@ -102,6 +102,7 @@ void KLMainWindow::initCanvasPage()
 
     connectDesignWindow(m_designWindow);
     connectCanvasManager();
+    connect(this, &KLMainWindow::sig_mousePressPos, m_designWindow, &View_MainWindow::slot_mousePressPos);
     // The canvas loader is made and connected here once it exists.
 }
 

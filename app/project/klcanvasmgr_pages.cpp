@@ -203,7 +203,8 @@ void KLCanvasMgr::loadCurrCanvasProject()
 
 void KLCanvasMgr::drawtextAAA(bool bDraw)
 {
-    Q_UNUSED(bDraw)   // the design window's text tool arrives with its menus
+    if (View_MainWindow* design = designWindow())
+        design->drawtextAAA(bDraw);
 }
 
 void KLCanvasMgr::backToCanvas()

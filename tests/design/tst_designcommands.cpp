@@ -57,6 +57,8 @@ signals:
     void sig_posChange(float x, float y);
     void sig_selectAll(bool bSelectAll);
     void sig_sizeLock(bool bLock);
+    void sig_attrChange(QString key, QString value);
+    void sig_attributesChanged(std::vector<std::wstring> names, std::vector<std::wstring> values);
 };
 
 namespace {
@@ -751,6 +753,16 @@ private slots:
         QTest::newRow("toolbar select none")
             << fromBar([](PanelStandIn* bar) { emit bar->sig_selectAll(false); })
             << op(&EditorView::ClearSelection) << two << true;
+        QTest::newRow("toolbar attribute")
+            << fromBar([](PanelStandIn* bar) { emit bar->sig_attrChange("stroke-width", "3"); })
+            << ViewCommand([](EditorView& v) { v.UpdateTextElement({L"stroke-width"}, {L"3"}, true); }) << two
+            << true;
+        QTest::newRow("toolbar attributes")
+            << fromBar([](PanelStandIn* bar) {
+                   emit bar->sig_attributesChanged({L"stroke-width", L"fill"}, {L"4", L"#00ff00"});
+               })
+            << ViewCommand([](EditorView& v) { v.UpdateTextElement({L"stroke-width", L"fill"}, {L"4", L"#00ff00"}, true); })
+            << two << true;
         QTest::newRow("toolbar command key")
             << fromBar([](PanelStandIn* bar) { emit bar->sig_canvasOpt("right_align"); })
             << op(&EditorView::RightAlign) << three << true;
