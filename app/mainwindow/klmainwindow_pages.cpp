@@ -69,14 +69,23 @@ void KLMainWindow::removeFromHistory(std::initializer_list<int> pages)
     }
 }
 
+bool KLMainWindow::showExistingTab(int index, bool check)
+{
+    WindowTabButton* tab = m_tabButtons.value(index);
+    if (!tab)
+        return false;
+    if (tab->isHidden())
+        tab->show();
+    if (check)
+        tab->setChecked(true);
+    return true;
+}
+
 void KLMainWindow::addTab(int pageType)
 {
     if (pageType == Page_Main) {
-        if (WindowTabButton* tab = m_tabButtons.value(0)) {
-            if (tab->isHidden())
-                tab->show();
+        if (showExistingTab(0, false))
             return;
-        }
         WindowTabButton* tab = makeTitleTab(QString(), 100, 170, tr("cut_Home"),
                                             QStringLiteral(":/images/main_title/homepage.png"), 0);
         tab->setProperty("page", QStringLiteral("main"));
@@ -89,12 +98,8 @@ void KLMainWindow::addTab(int pageType)
         tab->show();
         connect(tab, &QPushButton::clicked, this, &KLMainWindow::onHomeTabClicked);
     } else if (pageType == Page_Canvas) {
-        if (WindowTabButton* tab = m_tabButtons.value(1)) {
-            if (tab->isHidden())
-                tab->show();
-            tab->setChecked(true);
+        if (showExistingTab(1, true))
             return;
-        }
         WindowTabButton* tab = makeTitleTab(QString(), 100, 150, tr("cut_Untitled"),
                                             QStringLiteral(":/images/main_title/canvas.png"), 0);
         tab->setClosable(true);
@@ -110,12 +115,8 @@ void KLMainWindow::addTab(int pageType)
         connect(tab, &QPushButton::clicked, this, &KLMainWindow::onCanvasTabClicked);
         connect(tab, &WindowTabButton::sig_close, this, &KLMainWindow::onCanvasTabClosed);
     } else if (pageType == Page_Manual) {
-        if (WindowTabButton* tab = m_tabButtons.value(3)) {
-            if (tab->isHidden())
-                tab->show();
-            tab->setChecked(true);
+        if (showExistingTab(3, true))
             return;
-        }
         WindowTabButton* tab = makeTitleTab(QString(), 100, 150, tr("cut_Manual"),
                                             QStringLiteral(":/images/main_title/manual.png"), 0);
         tab->setClosable(true);
