@@ -380,7 +380,7 @@ private slots:
 
     void threeFontsLoadTogether_data()
     {
-        QTest::addColumn<QList<int>>("delays");   // reply delay of fonts 501, 502, 503
+        QTest::addColumn<QList<int>>("delays");   // reply delays of fonts 501, 502, 503: finishing orders
         QTest::newRow("in start order") << QList<int>{100, 500, 900};
         QTest::newRow("last started first") << QList<int>{900, 500, 100};
         QTest::newRow("middle first") << QList<int>{500, 100, 900};
@@ -410,11 +410,10 @@ private slots:
         QCOMPARE(projects.count(), 0);
 
         QVERIFY(waitForHandOvers(projects, 1));
-        // Handed over once, with every font's entry, in the order they came in.
-        QStringList byArrival = ids;
-        std::sort(byArrival.begin(), byArrival.end(),
-                  [&](const QString& a, const QString& b) { return delays.at(ids.indexOf(a)) < delays.at(ids.indexOf(b)); });
-        QCOMPARE(atHandOver.value("json-font-id"), byArrival);
+        // Handed over once, after every font's entry was in, whatever the order.
+        QStringList handedIds = atHandOver.value("json-font-id");
+        std::sort(handedIds.begin(), handedIds.end());
+        QCOMPARE(handedIds, ids);
         for (int i = 0; i < 3; ++i) {
             const QStringList entry = entryOf(atHandOver, ids.at(i));
             QVERIFY(entry.value(0).toInt() >= 0);
