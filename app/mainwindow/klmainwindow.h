@@ -203,8 +203,6 @@ protected:
 
 private:
     void initWin();
-    // Shows the tab at index when it exists (checked when asked); false without one.
-    bool showExistingTab(int index, bool check);
     WindowTabButton* makeTitleTab(const QString& objectName, int minWidth, int maxWidth, const QString& titleKey,
                                   const QString& icon, int radius);
     void onCloseRequested();

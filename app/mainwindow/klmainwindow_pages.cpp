@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // A tab's switch reaches the native pages this long after the main page
@@ -69,66 +72,58 @@ void KLMainWindow::removeFromHistory(std::initializer_list<int> pages)
     }
 }
 
-bool KLMainWindow::showExistingTab(int index, bool check)
-{
-    WindowTabButton* tab = m_tabButtons.value(index);
-    if (!tab)
-        return false;
-    if (tab->isHidden())
-        tab->show();
-    if (check)
-        tab->setChecked(true);
-    return true;
-}
-
 void KLMainWindow::addTab(int pageType)
 {
-    if (pageType == Page_Main) {
-        if (showExistingTab(0, false))
-            return;
-        WindowTabButton* tab = makeTitleTab(QString(), 100, 170, tr("cut_Home"),
-                                            QStringLiteral(":/images/main_title/homepage.png"), 0);
-        tab->setProperty("page", QStringLiteral("main"));
-        tab->setProperty("tab_type", QStringLiteral("main"));
-        tab->setCheckable(true);
-        tab->setChecked(true);
-        m_tabGroup->addButton(tab, -1);
-        m_tabLayout->addWidget(tab);
-        m_tabButtons.insert(0, tab);
-        tab->show();
-        connect(tab, &QPushButton::clicked, this, &KLMainWindow::onHomeTabClicked);
-    } else if (pageType == Page_Canvas) {
-        if (showExistingTab(1, true))
-            return;
-        WindowTabButton* tab = makeTitleTab(QString(), 100, 150, tr("cut_Untitled"),
-                                            QStringLiteral(":/images/main_title/canvas.png"), 0);
-        tab->setClosable(true);
-        tab->setKeepOnClose(true);
-        tab->setCheckable(true);
-        tab->setProperty("page", QStringLiteral("canvas"));
-        tab->setProperty("tab_type", QStringLiteral("canvas"));
-        m_tabGroup->addButton(tab, -1);
-        m_tabLayout->addWidget(tab);
-        m_tabButtons.insert(1, tab);
-        tab->show();
-        tab->setChecked(true);
-        connect(tab, &QPushButton::clicked, this, &KLMainWindow::onCanvasTabClicked);
-        connect(tab, &WindowTabButton::sig_close, this, &KLMainWindow::onCanvasTabClosed);
-    } else if (pageType == Page_Manual) {
-        if (showExistingTab(3, true))
-            return;
-        WindowTabButton* tab = makeTitleTab(QString(), 100, 150, tr("cut_Manual"),
-                                            QStringLiteral(":/images/main_title/manual.png"), 0);
-        tab->setClosable(true);
-        tab->setCheckable(true);
-        m_tabGroup->addButton(tab, -1);
-        tab->setChecked(true);
-        m_tabLayout->addWidget(tab);
-        m_tabButtons.insert(3, tab);
-        tab->show();
-        connect(tab, &QPushButton::clicked, this, &KLMainWindow::onManualTabClicked);
-        connect(tab, &WindowTabButton::sig_close, this, &KLMainWindow::onManualTabClosed);
+    struct TabSpec
+    {
+        int key;
+        int maxWidth;
+        const char* title;
+        const char* icon;
+        const char* kind;   // "page" and "tab_type"; none for the manual
+        bool closable;
+        bool keepOnClose;
+        void (KLMainWindow::*clicked)();
+        void (KLMainWindow::*closed)();
+    };
+    static const TabSpec specs[] = {
+        {0, 170, QT_TR_NOOP("cut_Home"), ":/images/main_title/homepage.png", "main", false, false,
+         &KLMainWindow::onHomeTabClicked, nullptr},
+        {1, 150, QT_TR_NOOP("cut_Untitled"), ":/images/main_title/canvas.png", "canvas", true, true,
+         &KLMainWindow::onCanvasTabClicked, &KLMainWindow::onCanvasTabClosed},
+        {3, 150, QT_TR_NOOP("cut_Manual"), ":/images/main_title/manual.png", nullptr, true, false,
+         &KLMainWindow::onManualTabClicked, &KLMainWindow::onManualTabClosed},
+    };
+    const int key = pageType == Page_Main ? 0 : pageType == Page_Canvas ? 1 : pageType == Page_Manual ? 3 : -1;
+    const auto spec = std::find_if(std::begin(specs), std::end(specs),
+                                   [key](const TabSpec& candidate) { return candidate.key == key; });
+    if (spec == std::end(specs))
+        return;
+    if (WindowTabButton* tab = m_tabButtons.value(key)) {
+        if (tab->isHidden())
+            tab->show();
+        // the home tab keeps its checked state
+        if (key != 0)
+            tab->setChecked(true);
+        return;
     }
+    WindowTabButton* tab = makeTitleTab(QString(), 100, spec->maxWidth, tr(spec->title),
+                                        QString::fromLatin1(spec->icon), 0);
+    tab->setClosable(spec->closable);
+    tab->setKeepOnClose(spec->keepOnClose);
+    tab->setCheckable(true);
+    if (spec->kind) {
+        tab->setProperty("page", QString::fromLatin1(spec->kind));
+        tab->setProperty("tab_type", QString::fromLatin1(spec->kind));
+    }
+    m_tabGroup->addButton(tab, -1);
+    m_tabLayout->addWidget(tab);
+    m_tabButtons.insert(key, tab);
+    tab->show();
+    tab->setChecked(true);
+    connect(tab, &QPushButton::clicked, this, spec->clicked);
+    if (spec->closed)
+        connect(tab, &WindowTabButton::sig_close, this, spec->closed);
 }
 
 void KLMainWindow::onHomeTabClicked()
@@ -273,7 +268,8 @@ void KLMainWindow::runPageSwitch(int page)
 
 void KLMainWindow::showTargetPage(int page_type, QString data)
 {
-    const QJsonObject request = parseObject(data);
+    // only the upload page reads the data (its return index)
+    Q_UNUSED(data)
     switch (page_type) {
     case Page_Main:
         showMainPage();
@@ -290,7 +286,6 @@ void KLMainWindow::showTargetPage(int page_type, QString data)
         break;
     default:
         // the make and upload pages answer their requests once they exist
-        Q_UNUSED(request)
         break;
     }
 }
@@ -399,10 +394,10 @@ void KLMainWindow::placePageStackFirst()
 void KLMainWindow::setWebPanelWidth(QString json)
 {
     const QJsonObject request = parseObject(json);
-    const QJsonValue width = request.value(QStringLiteral("width"));
-    if (width.isDouble()) {
-        // a page may ask for nonsense: keep the width within what a screen holds
-        const double asked = width.toDouble();
+    if (request.contains(QStringLiteral("width"))) {
+        // a page may ask for nonsense: keep the width within what a screen
+        // holds; anything but a number reads as 0
+        const double asked = request.value(QStringLiteral("width")).toDouble();
         m_webPanelWidth = qIsFinite(asked) ? int(qBound(0.0, asked, 16384.0)) : 0;
         if (m_splitter && m_splitter->count() > 0 && m_splitter->widget(0) == m_mainWebView)
             m_splitter->setSizes({m_webPanelWidth});

@@ -77,6 +77,7 @@ private slots:
     void canvasChangeMarksTheTabAndSetsTheUpperBar_data();
     void canvasChangeMarksTheTabAndSetsTheUpperBar();
     void designWindowRequestsReachTheMainPage();
+    void layerPanelHelpStartsTheGuideAtHome();
 
 private:
     QString mainKey() const { return pageKey(QStringLiteral("MainPage")); }
@@ -348,6 +349,12 @@ void TestMainWindowPages::canvasTabStandsForItsPage()
     tab(1)->click();
     Common::Instance()->setQuitGuide(false);
     QCOMPARE(m_recorder->payloads(QStringLiteral("titlerbarClick")), QStringList{payload});
+    // the make page's return goes the same way, guide or not
+    m_recorder->clear();
+    m_window->showCanvasTabPage();
+    const QString returnPayload = tabPage == QLatin1String("upload") ? QStringLiteral("[1, false, false]")
+        : quitGuide ? QStringLiteral("[1, true, true]") : payload;
+    QCOMPARE(m_recorder->payloads(QStringLiteral("titlerbarClick")), QStringList{returnPayload});
     QVERIFY(!m_window->enteredFromHome());
     QVERIFY(tab(1)->isChecked());
 
@@ -366,6 +373,7 @@ void TestMainWindowPages::resizeWebSetsTheWebPanelWidth_data()
     QTest::newRow("no width") << R"({"height": 400})" << 300;
     QTest::newRow("not JSON") << R"({"width": )" << 300;
     QTest::newRow("array") << "[400]" << 300;
+    QTest::newRow("width as text") << R"({"width": "400"})" << 0;
     QTest::newRow("negative") << R"({"width": -50})" << 0;
     QTest::newRow("huge") << R"({"width": 1e300})" << 16384;
     QTest::newRow("deep nesting") << QString(100000, QLatin1Char('{')) << 300;
@@ -607,6 +615,23 @@ void TestMainWindowPages::designWindowRequestsReachTheMainPage()
     QCOMPARE(globalPage()->projectName(), QStringLiteral("Birthday card"));
     emit design.sig_resetProjectName();
     QCOMPARE(globalPage()->projectName(), QString());
+}
+
+void TestMainWindowPages::layerPanelHelpStartsTheGuideAtHome()
+{
+    Kalvo::KLConfigManager::instance()->setBeginnerGuide(0);
+    QVERIFY(!Kalvo::KLConfigManager::instance()->isBeginnerGuide());
+    openCanvas();
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+
+    m_window->onLayerPanelHelp();
+    QVERIFY(Common::Instance()->getGuideing());
+    QVERIFY(mainPage()->guide());
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).value(1).toString(), QStringLiteral("secondaryGuide"));
+    QCOMPARE(m_window->currentPage(), 0);
+    QVERIFY(m_window->upperBar()->isHidden());
+    QVERIFY(!m_window->titleBarEnabled());     // the guide's mask is up
 }
 
 FERROW_TEST_MAIN(TestMainWindowPages)
