@@ -3,7 +3,6 @@
 #include "view_mainwindow.h"
 
 #include "editorview.h"
-#include "klhelper.h"
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
 
@@ -238,20 +237,6 @@ void View_MainWindow::onContextMenuRequested(const QPoint& pos)
     m_pContextMenu->setGeometry(global.x(), global.y(), m_pContextMenu->width(), m_pContextMenu->height());
     m_pContextMenu->show();
     m_pContextMenu->adjustSize();
-
-    const QRect s = Kalvo::KLHelper::getAvailableScreenRect();
-    const QRect g = m_pContextMenu->geometry();
-    int dx = 0;
-    int dy = 0;
-    if (g.left() < s.left())
-        dx += s.left() - g.left();
-    if (g.top() < s.top())
-        dy += s.top() - g.top();
-    if (g.right() > s.right())
-        dx += s.right() - g.right();
-    if (g.bottom() > s.bottom())
-        dy += s.bottom() - g.bottom();
-    if (dx != 0 || dy != 0)
-        m_pContextMenu->move(g.left() + dx, g.top() + dy);
+    m_pContextMenu->keepOnScreen();
     // The layer panel's and the toolbar's menus close here once they exist.
 }

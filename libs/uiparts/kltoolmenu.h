@@ -34,6 +34,8 @@ public:
     void setSpacing(int spacing);
     // Margins of the rows inside the card.
     void setContentsMargins(int left, int top, int right, int bottom);
+    // Moves the menu fully onto the available screen.
+    void keepOnScreen();
 
 signals:
     void sig_showMenu();
@@ -45,7 +47,6 @@ private:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void applySeparatorRule();
-    void keepOnScreen();
     void onFocusChanged();
 
     QVBoxLayout* m_rowLayout = nullptr;

@@ -157,14 +157,6 @@ void buildDesign(CSVGDocument& doc)
     boxAll(doc);
 }
 
-void select(CSVGDocument& doc, const QStringList& ids)
-{
-    QVector<CSVGElement*> elements;
-    for (const QString& id : ids)
-        elements << byId(doc, id.toStdWString());
-    selectOnly(doc, elements);
-}
-
 // The tree with new elements' ids and names blanked, the selection and the
 // number of undo steps.
 QStringList state(CSVGDocument& doc)
@@ -452,7 +444,7 @@ private slots:
         addSquare(d, root, L"a", 100, 100, 60);
         addSquare(d, root, L"b", 130, 130, 60);
         boxAll(d);
-        select(d, {"a", "b"});
+        selectIds(d, {"a", "b"});
         QSignalSpy applied(&d, &CSVGDocument::sig_svgRootElement);
         m_window->layerIntersect();
         QVERIFY(applied.wait(5000));
@@ -516,7 +508,7 @@ private slots:
         QSignalSpy saved(m_window.get(), &View_MainWindow::sig_saveCurrCanvasProject);
 
         buildDesign(*doc());
-        select(*doc(), {"a", "b"});
+        selectIds(*doc(), {"a", "b"});
         view()->RefreshToolBarState();
         QVERIFY(!bar->states.isEmpty());
         QCOMPARE(layers->states.size(), bar->states.size());
@@ -778,7 +770,7 @@ private slots:
         QFETCH(bool, changes);
 
         buildDesign(*doc());
-        select(*doc(), selected);
+        selectIds(*doc(), selected);
         const QStringList before = state(*doc());
         command(*m_window);
         if (QTest::currentTestFailed())
@@ -787,7 +779,7 @@ private slots:
 
         EditorView other;
         buildDesign(*other.document());
-        select(*other.document(), selected);
+        selectIds(*other.document(), selected);
         QCOMPARE(state(*other.document()), before);
         if (reference)
             reference(other);
@@ -798,7 +790,7 @@ private slots:
     void textColourDropsAlpha()
     {
         buildDesign(*doc());
-        select(*doc(), {"t"});
+        selectIds(*doc(), {"t"});
         m_window->OntextColor(QColor(255, 0, 128, 100));
         QCOMPARE(q(byId(*doc(), L"t")->GetAttribute(L"fill")).toUpper(), QStringLiteral("#FF0080"));
     }
@@ -821,7 +813,7 @@ private slots:
         addSquare(d, d.GetSvgRoot(), L"a", 100, 100, 60);
         addSquare(d, d.GetSvgRoot(), L"b", 130, 130, 60);
         boxAll(d);
-        select(d, {"a", "b"});
+        selectIds(d, {"a", "b"});
         QSignalSpy applied(&d, &CSVGDocument::sig_svgRootElement);
         QVERIFY(QMetaObject::invokeMethod(m_window.get(), slot.constData(), Qt::DirectConnection));
         QVERIFY(applied.wait(5000));

@@ -59,14 +59,6 @@ void addDesign(CSVGDocument& doc)
     boxAll(doc);
 }
 
-void selectIds(CSVGDocument& doc, const QStringList& ids)
-{
-    QVector<CSVGElement*> elements;
-    for (const QString& id : ids)
-        elements << byId(doc, id.toStdWString());
-    selectOnly(doc, elements);
-}
-
 // What a command can change, with the ids that commands make replaced by
 // "*": the tree with boxes and texts, the selection, the undo steps, the
 // zoom and the clipboard.

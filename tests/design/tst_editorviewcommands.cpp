@@ -40,14 +40,6 @@ void addFour(CSVGDocument& doc)
     boxAll(doc);
 }
 
-void select(CSVGDocument& doc, const QStringList& ids)
-{
-    QVector<CSVGElement*> elements;
-    for (const QString& id : ids)
-        elements << byId(doc, id.toStdWString());
-    selectOnly(doc, elements);
-}
-
 QRectF boxOf(CSVGDocument& doc, const wchar_t* id)
 {
     return shapeOf(byId(doc, id))->GetRotatedBoundRect();
@@ -123,7 +115,7 @@ void TestEditorViewCommands::commandReachesDocument()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     CSVGDocument& doc = *view.document();
     addFour(doc);
-    select(doc, selected);
+    selectIds(doc, selected);
     PaintCounter counter;
     view.installEventFilter(&counter);
     QSignalSpy toolbar(&doc, &CSVGDocument::sig_toolBarChange);
@@ -164,7 +156,7 @@ void TestEditorViewCommands::alignMovesSelection()
     EditorView view;
     CSVGDocument& doc = *view.document();
     addFour(doc);
-    select(doc, {"a", "c"});
+    selectIds(doc, {"a", "c"});
     QSignalSpy toolbar(&doc, &CSVGDocument::sig_toolBarChange);
     command(view);
 
@@ -193,7 +185,7 @@ void TestEditorViewCommands::deleteUndoRedo()
     EditorView view;
     CSVGDocument& doc = *view.document();
     addFour(doc);
-    select(doc, {"b"});
+    selectIds(doc, {"b"});
     view.OnDel();
     QCOMPARE(childIds(doc.GetSvgRoot()), (QStringList{"a", "c", "d"}));
     QSignalSpy toolbar(&doc, &CSVGDocument::sig_toolBarChange);
@@ -230,7 +222,7 @@ void TestEditorViewCommands::continueDrawingNeedsAnOutline()
     CSVGDocument& doc = *view.document();
     addRect(doc, doc.GetSvgRoot(), L"r", 10, 10, 50, 50);
     boxAll(doc);
-    select(doc, {"r"});
+    selectIds(doc, {"r"});
     const QStringList before = snapshot(doc);
     QSignalSpy toolbar(&doc, &CSVGDocument::sig_toolBarChange);
     view.OnDrawContinue();
@@ -295,7 +287,7 @@ void TestEditorViewCommands::takeApartByKind()
     EditorView view;
     CSVGDocument& doc = *view.document();
     addFour(doc);
-    select(doc, {"a", "b"});
+    selectIds(doc, {"a", "b"});
     // The unify goes through the parse worker and comes back as one step.
     view.layerUnified();
     QTRY_COMPARE_WITH_TIMEOUT(doc.GetSvgRoot()->GetChildCount(), 3, 5000);

@@ -154,6 +154,15 @@ inline void selectOnly(CSVGDocument& doc, const QVector<CSVGElement*>& elements)
         doc.AddToSelection(element, Qt::green, false);
 }
 
+// The elements with these ids, in order, as the whole selection.
+inline void selectIds(CSVGDocument& doc, const QStringList& ids)
+{
+    QVector<CSVGElement*> elements;
+    for (const QString& id : ids)
+        elements << byId(doc, id.toStdWString());
+    selectOnly(doc, elements);
+}
+
 // g { a } and b beside it, boxed: a (100, 100, 30) is g's only child.
 inline CSVGElementShape* addLoneChildGroup(CSVGDocument& doc)
 {
