@@ -297,9 +297,6 @@ public slots:
                               const QString& fontId);
 
 private:
-    // The pending font entries by attribute key ("font-family", "font-id",
-    // "json-font-id", "font-name", "font-style").
-    QMap<QString, QStringList> pendingFontAttributeMap() const;
     // Counts the SVG font in and, when the SVG font table knows jsonFontId,
     // gives the five font attributes as parallel lists.
     bool takeSvgFont(int fontId, const QString& jsonFontId, const QString& fontName, const QString& fontStyle,

@@ -35,19 +35,8 @@ void View_MainWindow::slot_fontData(int fontId, QString jsonFontId, QString font
 
     // Every pending entry goes with this one.
     if (m_pEditorView)
-        m_pEditorView->SetTextAttribute(pendingFontAttributeMap(), bChanged);
+        m_pEditorView->SetTextAttribute(pendingFontAttributes(), bChanged);
     clearPendingFontAttributes();
-}
-
-QMap<QString, QStringList> View_MainWindow::pendingFontAttributeMap() const
-{
-    QMap<QString, QStringList> attributes;
-    attributes.insert(QStringLiteral("font-family"), m_fontFamilyList);
-    attributes.insert(QStringLiteral("font-id"), m_fontIdList);
-    attributes.insert(QStringLiteral("json-font-id"), m_jsonFontIdList);
-    attributes.insert(QStringLiteral("font-name"), m_fontNameList);
-    attributes.insert(QStringLiteral("font-style"), m_fontStyleList);
-    return attributes;
 }
 
 bool View_MainWindow::takeSvgFont(int fontId, const QString& jsonFontId, const QString& fontName,

@@ -188,7 +188,7 @@ void View_MainWindow::onLoadElementSuccess(bool success)
     if (!hasPendingFontAttributes())
         return;
     if (m_pEditorView)
-        m_pEditorView->SetProjectTextAttribute(pendingFontAttributeMap(), false);
+        m_pEditorView->SetProjectTextAttribute(pendingFontAttributes(), false);
     clearPendingFontAttributes();
 }
 
