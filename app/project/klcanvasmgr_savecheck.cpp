@@ -231,10 +231,6 @@ void KLCanvasMgr::onDuplicateNameReply(const QString& name, const QByteArray& re
     KLSaveTipDialog* tip = openSaveTip();
     if (!tip)
         return;
-    connect(tip, &KLSaveTipDialog::closeWindowWithCancel, this, [this, tip] {
-        restoreSaveDialog();
-        endSaveTip(tip);
-    });
     connect(tip, &KLSaveTipDialog::closeWindowButtonOne, this, [this, tip, nextName] {
         endSaveTip(tip);
         // The server's proposal must be a name the dialog itself would take.
@@ -258,10 +254,6 @@ void KLCanvasMgr::showLocalSaveTip(bool saveToCloud, QString name, QList<LocalPr
     KLSaveTipDialog* tip = openSaveTip();
     if (!tip)
         return;
-    connect(tip, &KLSaveTipDialog::closeWindowWithCancel, this, [this, tip] {
-        restoreSaveDialog();
-        endSaveTip(tip);
-    });
     connect(tip, &KLSaveTipDialog::closeWindowButtonOne, this, [this, tip, saveToCloud, name, rows] {
         endSaveTip(tip);
         updateProjectId(QString());
@@ -289,6 +281,11 @@ KLSaveTipDialog* KLCanvasMgr::openSaveTip()
     auto* tip = new KLSaveTipDialog(m_saveDialog);
     tip->move(m_saveDialog->mapToGlobal(QPoint(0, 0)) + QPoint(50, 50));
     tip->setType(1);
+    // Dismissed: nothing saved, the save dialog usable again.
+    connect(tip, &KLSaveTipDialog::closeWindowWithCancel, this, [this, tip] {
+        restoreSaveDialog();
+        endSaveTip(tip);
+    });
     if (KLMainWindow* window = mainWindow())
         window->showCoverLayer(true, kLayerStyle);
     tip->show();

@@ -85,38 +85,15 @@ void KLSaveDialog::buildForm()
     setMaximumSize(538, 200);
     setWindowTitle(QStringLiteral("Form"));
 
-    auto* horizontalLayout = new QHBoxLayout(this);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(9, 9, 9, 9);
-
-    m_card = new QWidget(this);
-    m_card->setObjectName(QStringLiteral("widgetMain"));
+    QVBoxLayout* verticalLayout = SaveDialogParts::buildCard(this, m_card);
     m_card->setMaximumSize(538, 200);
-    m_card->setFocusPolicy(Qt::NoFocus);
-    m_card->setAttribute(Qt::WA_StyledBackground);
-    m_card->setStyleSheet(SaveDialogParts::cardStyle());
-    horizontalLayout->addWidget(m_card);
-
-    auto* verticalLayout2 = new QVBoxLayout(m_card);
-    verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout2->setSpacing(0);
-    verticalLayout2->setContentsMargins(0, 0, 0, 0);
-    auto* verticalLayout = new QVBoxLayout;
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(20, 20, 20, 20);
-    verticalLayout2->addLayout(verticalLayout);
 
     const QString text14 = QStringLiteral("font-size:14px;color:#3D3D3D;");
 
     m_titleRow = new QHBoxLayout;
     m_titleRow->setObjectName(QStringLiteral("horizontalLayoutTitle"));
     m_titleRow->setSpacing(0);
-    QLabel* title = makeLabel(m_card, QStringLiteral("label"), tr("cut_Save"),
-                              QStringLiteral("font-size:16px;color:#3D3D3D;font-weight:bold;"));
-    title->setMaximumHeight(23);
-    m_titleRow->addWidget(title);
+    m_titleRow->addWidget(SaveDialogParts::makeTitle(m_card, QStringLiteral("label"), tr("cut_Save")));
     m_titleRow->addSpacerItem(new QSpacerItem(20, 23, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addLayout(m_titleRow);
     verticalLayout->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

@@ -46,36 +46,14 @@ void KLSaveTipDialog::buildForm()
     resize(562, 195);
     setWindowTitle(QStringLiteral("Form"));
 
-    auto* horizontalLayout = new QHBoxLayout(this);
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(0);
-    horizontalLayout->setContentsMargins(9, 9, 9, 9);
-
-    auto* card = new QWidget(this);
-    card->setObjectName(QStringLiteral("widgetMain"));
+    QWidget* card = nullptr;
+    QVBoxLayout* verticalLayout = SaveDialogParts::buildCard(this, card);
     card->setFixedSize(538, 171);
-    card->setFocusPolicy(Qt::NoFocus);
-    card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(SaveDialogParts::cardStyle());
-    horizontalLayout->addWidget(card);
-
-    auto* verticalLayout2 = new QVBoxLayout(card);
-    verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout2->setSpacing(0);
-    verticalLayout2->setContentsMargins(0, 0, 0, 0);
-    auto* verticalLayout = new QVBoxLayout;
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(20, 20, 20, 20);
-    verticalLayout2->addLayout(verticalLayout);
 
     m_titleRow = new QHBoxLayout;
     m_titleRow->setObjectName(QStringLiteral("horizontalLayoutTitle"));
     m_titleRow->setSpacing(0);
-    m_labTitle = new QLabel(QStringLiteral("Title"), card);
-    m_labTitle->setObjectName(QStringLiteral("labTitle"));
-    m_labTitle->setMaximumHeight(23);
-    m_labTitle->setStyleSheet(QStringLiteral("font-size:16px;color:#3D3D3D;font-weight:bold;"));
+    m_labTitle = SaveDialogParts::makeTitle(card, QStringLiteral("labTitle"), QStringLiteral("Title"));
     m_titleRow->addWidget(m_labTitle);
     m_titleRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addLayout(m_titleRow);

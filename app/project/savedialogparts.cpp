@@ -2,12 +2,48 @@
 
 #include "klbutton.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace SaveDialogParts {
 
-QString cardStyle()
+QVBoxLayout* buildCard(QDialog* dialog, QWidget*& card)
 {
-    return QStringLiteral(
-        "QWidget#widgetMain{background-color: #FFFFFF;border-radius: 26px;border: 1px solid #EAEAEA;}");
+    auto* horizontalLayout = new QHBoxLayout(dialog);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    horizontalLayout->setContentsMargins(9, 9, 9, 9);
+
+    card = new QWidget(dialog);
+    card->setObjectName(QStringLiteral("widgetMain"));
+    card->setFocusPolicy(Qt::NoFocus);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral(
+        "QWidget#widgetMain{background-color: #FFFFFF;border-radius: 26px;border: 1px solid #EAEAEA;}"));
+    horizontalLayout->addWidget(card);
+
+    auto* verticalLayout2 = new QVBoxLayout(card);
+    verticalLayout2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout2->setSpacing(0);
+    verticalLayout2->setContentsMargins(0, 0, 0, 0);
+    auto* verticalLayout = new QVBoxLayout;
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(20, 20, 20, 20);
+    verticalLayout2->addLayout(verticalLayout);
+    return verticalLayout;
+}
+
+QLabel* makeTitle(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setMaximumHeight(23);
+    label->setStyleSheet(QStringLiteral("font-size:16px;color:#3D3D3D;font-weight:bold;"));
+    return label;
 }
 
 Kalvo::KLButton* makeCloseButton(QWidget* parent, int side, const QString& toolTip)

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+class QDialog;
+class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace Kalvo {
@@ -13,7 +16,12 @@ class KLButton;
 // button and the look of the small buttons.
 namespace SaveDialogParts {
 
-QString cardStyle();
+// The form's frame: "horizontalLayout" (margins 9) holding the white card
+// "widgetMain", which holds "verticalLayout_2" and in it "verticalLayout"
+// (margins 20) for the rows. Sets card; returns "verticalLayout".
+QVBoxLayout* buildCard(QDialog* dialog, QWidget*& card);
+// The bold 16 px title label, at most 23 px high.
+QLabel* makeTitle(QWidget* parent, const QString& objectName, const QString& text);
 // A close button of side x side pixels with the common close pictures.
 Kalvo::KLButton* makeCloseButton(QWidget* parent, int side, const QString& toolTip);
 // A small button: pointing hand, no focus, height 32, 12 px side padding.

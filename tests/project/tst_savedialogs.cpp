@@ -121,15 +121,31 @@ QList<LocalProjectInfo> rowsNamed(const QStringList& names)
     return rows;
 }
 
-QStringList statusReports(const QSignalSpy& sent)
+// Answers the question: "cancel" by Escape, "one" (copy) or "two" (replace) by click.
+void answer(KLSaveTipDialog* tip, const QString& choice)
+{
+    if (choice == QLatin1String("cancel"))
+        QTest::keyClick(tip, Qt::Key_Escape);
+    else if (choice == QLatin1String("one"))
+        QTest::mouseClick(tip->findChildren<QPushButton*>("SECOND_BTN_SMALL").last(), Qt::LeftButton);
+    else
+        QTest::mouseClick(button(tip, "FIRST_BTN_SMALL"), Qt::LeftButton);
+}
+
+// Payloads of one method sent to the main page.
+QStringList mainPageMessages(const QSignalSpy& sent, const QString& method)
 {
     QStringList out;
     for (const QList<QVariant>& args : sent) {
-        if (args.at(0).toString() == QLatin1String("MainPage")
-            && args.at(1).toString() == QLatin1String("ProjectSaveStatus"))
+        if (args.at(0).toString() == QLatin1String("MainPage") && args.at(1).toString() == method)
             out << args.at(2).toString();
     }
     return out;
+}
+
+QStringList statusReports(const QSignalSpy& sent)
+{
+    return mainPageMessages(sent, QStringLiteral("ProjectSaveStatus"));
 }
 
 QByteArray json(const QJsonObject& object)
@@ -562,12 +578,7 @@ void TestSaveDialogs::localClashChoices()
     QCOMPARE(tip->pos(), dialog->mapToGlobal(QPoint(0, 0)) + QPoint(50, 50));
     QVERIFY(allEnabled(dialog, false));
 
-    if (choice == "cancel")
-        QTest::keyClick(tip, Qt::Key_Escape);
-    else if (choice == "one")
-        QTest::mouseClick(tip->findChildren<QPushButton*>("SECOND_BTN_SMALL").last(), Qt::LeftButton);
-    else
-        QTest::mouseClick(button(tip, "FIRST_BTN_SMALL"), Qt::LeftButton);
+    answer(tip, choice);
     QTRY_VERIFY(!tip);
 
     if (savedAs.isEmpty()) {
@@ -596,7 +607,7 @@ void TestSaveDialogs::localCopyFailsWhenEveryNumberIsTaken()
     KLSaveDialog* dialog = confirmInManager(QStringLiteral("Box"), false);
     QPointer<KLSaveTipDialog> tip = openTip();
     QVERIFY(tip);
-    QTest::mouseClick(tip->findChildren<QPushButton*>("SECOND_BTN_SMALL").last(), Qt::LeftButton);
+    answer(tip, QStringLiteral("one"));
     QTRY_VERIFY(!tip);
     QCOMPARE(saves.count(), 0);
     QCOMPARE(statusReports(sent), QStringList{"0"});
@@ -639,12 +650,7 @@ void TestSaveDialogs::cloudNameIsCheckedByTheServer()
         QTRY_VERIFY(openTip());
         QPointer<KLSaveTipDialog> tip = openTip();
         QCOMPARE(saves.count(), 0);
-        if (choice == "cancel")
-            QTest::mouseClick(tip->findChildren<QPushButton*>("SECOND_BTN_SMALL").first(), Qt::LeftButton);
-        else if (choice == "one")
-            QTest::mouseClick(tip->findChildren<QPushButton*>("SECOND_BTN_SMALL").last(), Qt::LeftButton);
-        else
-            QTest::mouseClick(button(tip, "FIRST_BTN_SMALL"), Qt::LeftButton);
+        answer(tip, choice);
         QTRY_VERIFY(!tip);
     }
     if (savedAs.isEmpty()) {
@@ -688,7 +694,7 @@ void TestSaveDialogs::cloudCheckFailureKeepsTheDialog()
     if (noCopyName) {
         QTRY_VERIFY(openTip());
         QPointer<KLSaveTipDialog> tip = openTip();
-        QTest::mouseClick(tip->findChildren<QPushButton*>("SECOND_BTN_SMALL").last(), Qt::LeftButton);
+        answer(tip, QStringLiteral("one"));
         QTRY_VERIFY(!tip);
         QCOMPARE(statusReports(sent), QStringList{"0"});
     } else {
@@ -718,7 +724,7 @@ void TestSaveDialogs::savedProjectIsSavedAgainInPlace()
                        {200, duplicateReply(true, "Box(1)", "4711"), {}, 0, false});
     KLSaveDialog* first = confirmInManager(QStringLiteral("Box"), true);
     QTRY_VERIFY(openTip());
-    QTest::mouseClick(button(openTip(), "FIRST_BTN_SMALL"), Qt::LeftButton);
+    answer(openTip(), QStringLiteral("two"));
     QCOMPARE(m_mgr->cloudProjectId(), QStringLiteral("4711"));
 
     QSignalSpy saves(m_mgr.get(), &KLCanvasMgr::saveRequested);
@@ -763,6 +769,8 @@ void TestSaveDialogs::pageCommandsAndClosing()
     QTest::keyClick(nameEdit(dialog), Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(statusReports(sent), status);
+    // Each showing first brings the canvas forward on the page.
+    QCOMPARE(mainPageMessages(sent, QStringLiteral("showCanvas")), (QStringList{QString(), QString()}));
 }
 
 void TestSaveDialogs::closeAfterSuccessSendsNoStatus()
