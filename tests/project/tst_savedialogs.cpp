@@ -78,6 +78,12 @@ bool allEnabled(KLSaveDialog* dialog, bool enabled)
     return true;
 }
 
+// Back to where the user left it: shown, every control on, the typed name kept.
+bool usableWith(KLSaveDialog* dialog, const QString& typed)
+{
+    return dialog->isVisible() && allEnabled(dialog, true) && nameEdit(dialog)->text() == typed;
+}
+
 // The local table replaced by these rows, written in one transaction on a
 // connection of the test's own (the program's connection stays open on the
 // same file); returns the row ids by name.
@@ -584,9 +590,7 @@ void TestSaveDialogs::localClashChoices()
     if (savedAs.isEmpty()) {
         QCOMPARE(saves.count(), 0);
         // Usable again with the typed name: a second OK asks again.
-        QVERIFY(allEnabled(dialog, true));
-        QCOMPARE(nameEdit(dialog)->text(), typed);
-        QVERIFY(dialog->isVisible());
+        QVERIFY(usableWith(dialog, typed));
         QTest::keyClick(nameEdit(dialog), Qt::Key_Return);
         QVERIFY(openTip());
         return;
@@ -655,8 +659,7 @@ void TestSaveDialogs::cloudNameIsCheckedByTheServer()
     }
     if (savedAs.isEmpty()) {
         QCOMPARE(saves.count(), 0);
-        QVERIFY(allEnabled(dialog, true));
-        QCOMPARE(nameEdit(dialog)->text(), typed);
+        QVERIFY(usableWith(dialog, typed));
         return;
     }
     QCOMPARE(saves.count(), 1);
