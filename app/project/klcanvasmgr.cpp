@@ -24,7 +24,6 @@ KLCanvasMgr::~KLCanvasMgr()
 // three that have no action of their own stay empty.
 
 void KLCanvasMgr::on_collect_enter_clicked() {}
-void KLCanvasMgr::on_pb_save_clicked() {}
 void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
 void KLCanvasMgr::onSaveBtnClicked(bool, const QString&) {}
 void KLCanvasMgr::onSaveProjectInfoReady() {}

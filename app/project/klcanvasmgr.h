@@ -1,6 +1,7 @@
 #pragma once
 
 #include "elementdata.h"
+#include "localprojectinfo.h"
 #include "materinfo.h"
 #include "projectjsoninfo.h"
 
@@ -18,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 
+class KLSaveDialog;
+class KLSaveTipDialog;
 class Node_JSON;
 class QJsonObject;
 class QTimer;
@@ -78,6 +81,27 @@ public:
     QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
     QWidget* langUpdateMask() const;
 
+    // Save dialogs and name check.
+    // The save entry (upper bar, Ctrl+S, the main page): a project saved
+    // before is saved again in place; otherwise the save dialog opens.
+    // pageAsked: the main page waits for "ProjectSaveStatus".
+    void showSaveProjectWindow(bool pageAsked);
+    void saveCanvas(bool pageAsked);
+    // Runs the main page's save commands ("showSaveProjectView",
+    // "saveCanvas"); false for any other command.
+    bool runSavePageCommand(const QString& method, const QString& payload);
+    void closeSaveDialog();
+    // Asks whether to copy or replace the local project called name.
+    void showLocalSaveTip(bool saveToCloud, QString name, QList<LocalProjectInfo> rows);
+    void queryLocalProjects(QList<LocalProjectInfo>& rows);
+    QString findLocalProjectId(QString jsonFilePath);
+    // The copy name of a local clash: name without a trailing "(n)", then
+    // "(i)" with the first i up to 9999 that no row uses; empty when all are.
+    static QString localCopyName(const QString& name, const QList<LocalProjectInfo>& rows);
+    KLSaveDialog* saveDialog() const;
+    QString cloudProjectId() const { return m_cloudProjectId; }
+    QString localProjectId() const { return m_localProjectId; }
+
 signals:
     void changeEditViewToCursor(int cursorShape);
     void clientSizeChangeByDrag(bool bPress = true);
@@ -109,6 +133,9 @@ signals:
     // The cut image as "data:image/png;base64," + its PNG.
     void sig_updateCutImage(QString imgSrc);
     void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList);
+    // Save dialogs and name check.
+    // A save starts with this target (just before onSaveBtnClicked).
+    void saveRequested(bool saveToCloud, QString projectName);
 
 public slots:
     void on_collect_enter_clicked();
@@ -155,6 +182,9 @@ public slots:
     void getPadingPosition(int width, int height);
     void slot_skipAlign();
     void slot_padSettingConfirmed(int index, bool defalult);
+    // Save dialogs and name check.
+    // The save dialog's OK: checks the name, then saves or asks about a clash.
+    void onSaveDialogAction(bool saveToCloud, QString projectName);
 
 private:
     void setupAutoSaveTimer();
@@ -169,4 +199,15 @@ private:
     STRUCT_BASE_PLATE_DATA m_curPlateData;
     QTimer* m_autoSaveTimer = nullptr;
     QPointer<QWidget> m_langUpdateMask;
+    // Save dialogs and name check.
+    void startCheckedSave(bool saveToCloud, const QString& name);
+    void checkCloudName(const QString& name);
+    void onDuplicateNameReply(const QString& name, const QByteArray& reply);
+    KLSaveTipDialog* openSaveTip();
+    void endSaveTip(KLSaveTipDialog* tip);
+    void restoreSaveDialog();
+    void showSaveDialogToast(const QString& message);
+    void leaveSaveDialog();
+    void reportSaveCheckFailure(const QString& message);
+    QPointer<KLSaveDialog> m_saveDialog;
 };
