@@ -257,20 +257,14 @@ void KLCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QSt
         return;
     }
 
-    QString fileKey;
     QString styleName;
-    KLFontCache::firstStyle(record, fileKey, styleName);
-    const QString folder = KLFontCache::folderPath(record.name, record.id);
-    if (!KLFontCache::writeFontList(folder, record))
-        qWarning() << "font cache: fontList.ini not written for font" << record.id;
-    const QByteArray bytes = fileKey.isEmpty()
-        ? QByteArray() : CCosManager::instance()->downloadBinaryFileByFileKey(fileKey);
+    const QByteArray bytes = KLLoadFontTask::downloadFirstStyle(record, styleName);
     if (bytes.isEmpty()) {
         qDebug() << kFontLogTag << "字体下载失败";
-        KLFontCache::deleteFontFolder(folder);
         emit sig_parseDataErr();
         return;
     }
+    const QString folder = KLFontCache::folderPath(record.name, record.id);
     KLLoadFontTask task;
     task.setDisplayName(record.name);
     task.setFontId(record.id);

@@ -165,6 +165,8 @@ private slots:
     void init();
     void cleanup();
 
+    void crossingTypesRegisteredByName_data();
+    void crossingTypesRegisteredByName();
     void requestsAnsweredInOrder();
     void projectParsedThenNamed_data();
     void projectParsedThenNamed();
@@ -292,6 +294,28 @@ int TestParseWorker::storageRequests() const
     for (const HttpTestServer::Request& request : m_server->requests())
         count += request.path.startsWith(QLatin1String("/cos/")) && !request.path.endsWith(QLatin1String("marker"));
     return count;
+}
+
+void TestParseWorker::crossingTypesRegisteredByName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("id");
+
+    QTest::newRow("header") << QByteArray("ProjectJsonInfo") << qMetaTypeId<ProjectJsonInfo>();
+    QTest::newRow("node list") << QByteArray("QList<QSharedPointer<Node_JSON> >")
+                               << qMetaTypeId<QList<QSharedPointer<Node_JSON>>>();
+    QTest::newRow("project type") << QByteArray("ProjectType") << qMetaTypeId<ProjectType>();
+    QTest::newRow("node") << QByteArray("QSharedPointer<Node_JSON>") << qMetaTypeId<QSharedPointer<Node_JSON>>();
+    QTest::newRow("elements") << QByteArray("QList<ELEMENT_DATA>") << qMetaTypeId<QList<ELEMENT_DATA>>();
+    QTest::newRow("material type") << QByteArray("MaterialType") << qMetaTypeId<MaterialType>();
+}
+
+void TestParseWorker::crossingTypesRegisteredByName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, id);
+
+    QCOMPARE(QMetaType::type(name.constData()), id);
 }
 
 void TestParseWorker::requestsAnsweredInOrder()
