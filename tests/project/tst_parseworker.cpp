@@ -60,16 +60,6 @@ QByteArray phraseDocument()
                            QJsonObject{{"type", "Shape"}, {"name", "deco"}}});
 }
 
-// A font record as the server sends it; styles maps style names to file keys.
-QJsonObject fontRecord(const QString& id, const QString& name, const QString& time,
-                       const QMap<QString, QString>& styles)
-{
-    QJsonObject record{{"id", id}, {"name", name}, {"updateTime", time}, {"fontFileKey", "package.zip"}};
-    for (const KLFontCache::Style& style : KLFontCache::styles())
-        record.insert(style.replyKey, styles.value(style.styleName));
-    return record;
-}
-
 QSharedPointer<TextNode_JSON> asText(const QSharedPointer<Node_JSON>& node)
 {
     return node && node->type == TextNode ? node.staticCast<TextNode_JSON>() : QSharedPointer<TextNode_JSON>();
@@ -537,7 +527,7 @@ void TestParseWorker::quittingAbandonsAStalledDownload()
 
 void TestParseWorker::fontFetchedStoredAndLoaded()
 {
-    serveFont(fontRecord("101", "Sans Test", "2024-06-01 12:00:00",
+    serveFont(FontTest::fontRecord("101", "Sans Test", "2024-06-01 12:00:00",
                          {{"Regular", "sans-regular.ttf"}, {"Bold", "sans-bold.ttf"}}));
     serveFile("sans-regular.ttf", FontTest::sansRegular());
     const QString folder = KLFontCache::rootPath() + QStringLiteral("/Sans Test");
@@ -617,7 +607,7 @@ void TestParseWorker::keptFontFreshness()
 
     const QString kept = FontTest::makeFontFolder(keptName, "202", keptTime, {"old-regular.ttf"});
     FontTest::writeCacheFile(kept, "Regular_1", FontTest::serif());
-    serveFont(fontRecord("202", serverName, serverTime, {{"Regular", "new-regular.ttf"}}));
+    serveFont(FontTest::fontRecord("202", serverName, serverTime, {{"Regular", "new-regular.ttf"}}));
     serveFile("new-regular.ttf", FontTest::sansMono());
 
     emit m_requester->parseFont("202", QString(), QString());
@@ -663,7 +653,7 @@ void TestParseWorker::firstAvailableStyleLoads()
         styleKeys.insert(styles.at(i), keys.at(i));
         serveFile(keys.at(i), FontTest::sansBold());
     }
-    serveFont(fontRecord("303", "Styled", "2024-06-01 12:00:00", styleKeys));
+    serveFont(FontTest::fontRecord("303", "Styled", "2024-06-01 12:00:00", styleKeys));
 
     emit m_requester->parseFont("303", QString(), QString());
     QVERIFY(settle());
@@ -697,7 +687,7 @@ void TestParseWorker::unsafeFontNameTouchesNothing()
     const QStringList rootBefore = entries(root);
     const QStringList parentBefore = entries(parent);
     const QStringList grandBefore = entries(QFileInfo(parent).absolutePath());
-    serveFont(fontRecord("404", name, "2024-06-01 12:00:00", {{"Regular", "r.ttf"}}));
+    serveFont(FontTest::fontRecord("404", name, "2024-06-01 12:00:00", {{"Regular", "r.ttf"}}));
     serveFile("r.ttf", FontTest::sansRegular());
 
     emit m_requester->parseFont("404", QString(), QString());
@@ -718,11 +708,11 @@ void TestParseWorker::fontQueryFailures_data()
     QTest::addColumn<QStringList>("reports");
 
     const QByteArray good = json(QJsonObject{
-        {"ok", true}, {"data", fontRecord("505", "Failing", "2024-06-01 12:00:00", {{"Regular", "gone.ttf"}})}});
+        {"ok", true}, {"data", FontTest::fontRecord("505", "Failing", "2024-06-01 12:00:00", {{"Regular", "gone.ttf"}})}});
     const QByteArray noStyles = json(QJsonObject{
-        {"ok", true}, {"data", fontRecord("505", "Failing", "2024-06-01 12:00:00", {})}});
+        {"ok", true}, {"data", FontTest::fontRecord("505", "Failing", "2024-06-01 12:00:00", {})}});
     const QByteArray garbageFont = json(QJsonObject{
-        {"ok", true}, {"data", fontRecord("505", "Failing", "2024-06-01 12:00:00", {{"Regular", "junk.ttf"}})}});
+        {"ok", true}, {"data", FontTest::fontRecord("505", "Failing", "2024-06-01 12:00:00", {{"Regular", "junk.ttf"}})}});
     const QStringList failed{"error"};
     QTest::newRow("server error") << 500 << good << 0 << failed;
     QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << 0 << failed;
@@ -732,7 +722,7 @@ void TestParseWorker::fontQueryFailures_data()
     QTest::newRow("enciphered garbage") << 200
         << json(QJsonObject{{"ok", true}, {"encrypt", true}, {"data", "bm90IGEgY2lwaGVy"}}) << 0 << failed;
     QTest::newRow("record without id") << 200
-        << json(QJsonObject{{"ok", true}, {"data", fontRecord("", "Failing", "", {{"Regular", "r.ttf"}})}}) << 0
+        << json(QJsonObject{{"ok", true}, {"data", FontTest::fontRecord("", "Failing", "", {{"Regular", "r.ttf"}})}}) << 0
         << failed;
     QTest::newRow("file not stored") << 200 << good << 1 << failed;
     QTest::newRow("no style file") << 200 << noStyles << 0 << failed;
@@ -763,11 +753,10 @@ void TestParseWorker::brokenKeptFolderIsDeleted()
 {
     const QString kept = FontTest::makeFontFolder("Broken", "606", "2024-06-01 12:00:00");
     FontTest::writeCacheFile(kept, "Regular_1", QByteArray(2048, '\x11'));
-    const QJsonObject record = fontRecord("606", "Broken", "2024-06-01 12:00:00", {{"Regular", "r.ttf"}});
+    const QJsonObject record = FontTest::fontRecord("606", "Broken", "2024-06-01 12:00:00", {{"Regular", "r.ttf"}});
     m_server->setJsonReply("POST", kQueryPath,
                            QJsonObject{{"ok", true}, {"encrypt", true},
-                                       {"data", QString::fromLatin1(encipher(json(record), KLKeySettings::requestKey(),
-                                                                             KLKeySettings::requestIv()))}});
+                                       {"data", QString::fromLatin1(FontTest::requestCipher(json(record)))}});
     serveFile("r.ttf", FontTest::sansRegular());
 
     emit m_requester->parseFont("606", QString(), QString());
