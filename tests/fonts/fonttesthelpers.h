@@ -2,10 +2,14 @@
 
 #include "common.h"
 #include "klfontcache.h"
+#include "klkeysettings.h"
 #include "klloadfonttask.h"
+#include "qaesencryption.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QProcess>
 #include <QSettings>
@@ -41,6 +45,23 @@ inline QByteArray svgFont(const QString& family = QStringLiteral("Test Line"))
                "<glyph unicode=\"A\" horiz-adv-x=\"600\" d=\"M0 0 L300 700 L600 0\"/></font></defs></svg>")
         .arg(family)
         .toUtf8();
+}
+
+// A font record as the server sends it; styles maps style names to file keys.
+inline QJsonObject fontRecord(const QString& id, const QString& name, const QString& time,
+                              const QMap<QString, QString>& styles)
+{
+    QJsonObject record{{"id", id}, {"name", name}, {"updateTime", time}, {"fontFileKey", "package.zip"}};
+    for (const KLFontCache::Style& style : KLFontCache::styles())
+        record.insert(style.replyKey, styles.value(style.styleName));
+    return record;
+}
+
+// Base64 of the plain text under the request key, as enciphered replies carry it.
+inline QByteArray requestCipher(const QByteArray& plain)
+{
+    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    return aes.encode(plain, KLKeySettings::requestKey(), KLKeySettings::requestIv()).toBase64();
 }
 
 // Everything a task reported, recorded on the test's thread.

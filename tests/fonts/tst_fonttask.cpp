@@ -21,22 +21,6 @@ namespace {
 
 const QString kQueryPath = QStringLiteral("/font/app/queryFileByFontId");
 
-// A font record as the server sends it; styles maps style names to file keys.
-QJsonObject fontRecord(const QString& id, const QString& name, const QString& time,
-                       const QMap<QString, QString>& styles)
-{
-    QJsonObject record{{"id", id}, {"name", name}, {"updateTime", time}, {"fontFileKey", "package.zip"}};
-    for (const KLFontCache::Style& style : KLFontCache::styles())
-        record.insert(style.replyKey, styles.value(style.styleName));
-    return record;
-}
-
-QByteArray requestCipher(const QByteArray& plain)
-{
-    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
-    return aes.encode(plain, KLKeySettings::requestKey(), KLKeySettings::requestIv()).toBase64();
-}
-
 QByteArray json(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
