@@ -1,7 +1,9 @@
 #include "editorview.h"
+#include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "projectjsonwriter.h"
 #include "svgdocument.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
@@ -140,6 +142,16 @@ private slots:
     void autosaveTimerSavesOnceWhenStopped();
     void languageOverlayShowsAndCloses();
 
+    // Canvas loader.
+    void loaderIsMadeWithTheCanvasPage();
+    void localProjectReachesTheCanvas();
+    void projectOnAFullCanvasWaitsForTheReplaceAnswer();
+    void autosaveRequestIsRelayedToTheLoader();
+    void matChoiceOpensThePadSetting();
+    void chosenMatGoesOnToMaking_data();
+    void chosenMatGoesOnToMaking();
+    void guidePictureReachesTheCanvas();
+
 private:
     KLMainFrame* frame() const { return KLMainFrame::instance(); }
     KLMainWindow* window() const { return frame()->mainWindow(); }
@@ -168,6 +180,9 @@ private:
         return nullptr;
     }
     void startFrame();
+    KLCanvasCommon* loader() const { return window()->canvasCommon(); }
+    // A plain project file of two squares in the account's project folder.
+    QString writeLocalProject(const QString& fileName);
 
     std::unique_ptr<KLCanvasMgr> m_standalone;
 };
@@ -676,6 +691,171 @@ void TestCanvasPage::languageOverlayShowsAndCloses()
     QVERIFY(mask->isVisible());
     QCOMPARE(mask->geometry(), window()->rect());
     QTest::mouseClick(close, Qt::LeftButton);
+}
+
+// --- canvas loader ------------------------------------------------------------------------
+
+QString TestCanvasPage::writeLocalProject(const QString& fileName)
+{
+    const QString path = KLCanvasCommon::projectFileFolder() + QLatin1Char('/') + fileName;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(ProjectJsonWriter::writeProject(QStringLiteral("two squares"), QPoint(), 1.0,
+                                               NodeList{square(0, 0, 10), square(50, 0, 10)}));
+    return path;
+}
+
+void TestCanvasPage::loaderIsMadeWithTheCanvasPage()
+{
+    startFrame();
+    window()->initCanvasPage();
+    KLCanvasCommon* made = loader();
+    QVERIFY(made);
+    QVERIFY(!made->parent());
+    QVERIFY(made->workerThread()->isRunning());
+    // built once
+    window()->initCanvasPage();
+    QCOMPARE(loader(), made);
+}
+
+void TestCanvasPage::localProjectReachesTheCanvas()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    const QString path = writeLocalProject(QStringLiteral("two squares.json"));
+    QVERIFY(!path.isEmpty());
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy loading(loader(), &KLCanvasCommon::sig_showLoading);
+    canvas()->addMaterialToCanvas(path, QStringLiteral("31"), QStringLiteral("Two squares"), 1, false);
+    QVERIFY(loader()->isEditProject());
+    QVERIFY(!loader()->isEncrypt());
+    QCOMPARE(loading.count(), 0);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("1")});
+    QCOMPARE(canvas()->projectInfo().name, QStringLiteral("Two squares"));
+    QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
+    emptyDesign();
+}
+
+void TestCanvasPage::projectOnAFullCanvasWaitsForTheReplaceAnswer()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    QVERIFY(openSquareDesign());
+    QVERIFY(!window()->isCanvasEmpty());
+    const QString path = writeLocalProject(QStringLiteral("replay.json"));
+    const QString report = QStringLiteral("{\"entrance\":\"library\"}");
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy projects(loader(), &KLCanvasCommon::sigProjectDatas);
+
+    canvas()->makeProject(path, QStringLiteral("32"), QStringLiteral("Replayed"), 4, report, false);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(projects.count(), 0);
+    QCOMPARE(loader()->pendingOpen().value(QStringLiteral("fileKey")).toString(), path);
+    QCOMPARE(loader()->pendingOpen().value(QStringLiteral("reportInfo")).toString(), report);
+
+    // The page's answer empties the canvas and replays the request; while
+    // leaving the guide the replay asks again and nothing loads.
+    sent.clear();
+    Common::Instance()->setQuitGuide(true);
+    canvas()->replaceCanvas(false, true);
+    Common::Instance()->setQuitGuide(false);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(projects.count(), 0);
+    QCOMPARE(loader()->pendingOpen().value(QStringLiteral("fileKey")).toString(), path);
+
+    // Otherwise it loads, as a make request after a make command.
+    sent.clear();
+    canvas()->replaceCanvas(false, true);
+    QVERIFY(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")).isEmpty());
+    QCOMPARE(projects.count(), 1);
+    QCOMPARE(projects.first().at(2).toBool(), false);
+    QCOMPARE(projects.first().at(1).value<ProjectJsonInfo>().entrance, QStringLiteral("library"));
+    QVERIFY(loader()->pendingOpen().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
+    emptyDesign();
+}
+
+void TestCanvasPage::autosaveRequestIsRelayedToTheLoader()
+{
+    startFrame();
+    window()->initCanvasPage();
+    QSignalSpy relayed(loader(), &KLCanvasCommon::sig_saveCurrCanvasProject);
+    canvas()->saveCurrCanvasProject();
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.first().at(0).toPoint(), design()->getViewStart());
+}
+
+void TestCanvasPage::matChoiceOpensThePadSetting()
+{
+    startFrame();
+    window()->initCanvasPage();
+    QSignalSpy shown(loader(), &KLCanvasCommon::sig_showPadSetting);
+    canvas()->showMaterialSetView({{0, true}}, {{0, QStringLiteral("fits")}}, true);
+    QCOMPARE(shown.count(), 1);
+    const QJsonObject json = QJsonDocument::fromJson(shown.first().at(0).toString().toUtf8()).object();
+    QCOMPARE(json.value("hasprint").toBool(), true);
+    QCOMPARE(json.value("data").toArray().size(), Common::Instance()->getBasePlateData().size());
+    const int height = window()->height();
+    QCOMPARE(json.value("type").toInt(-1), height >= 607 ? 1 : 0);
+    QCOMPARE(json.value("height").toInt(), qMin(height - 80, height >= 607 ? 650 : 537));
+}
+
+void TestCanvasPage::chosenMatGoesOnToMaking_data()
+{
+    QTest::addColumn<int>("plates");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("asDefault");
+    QTest::addColumn<QString>("defaultKind");
+    QTest::addColumn<bool>("sentOn");
+
+    QTest::newRow("third of three, as default") << 3 << 2 << true << "kind2" << true;
+    QTest::newRow("third of two: default tried, nothing sent") << 2 << 2 << true << "none" << false;
+    QTest::newRow("first of three, not as default") << 3 << 0 << false << "kind1" << true;
+    QTest::newRow("negative index") << 3 << -1 << false << "kind1" << false;
+}
+
+void TestCanvasPage::chosenMatGoesOnToMaking()
+{
+    QFETCH(int, plates);
+    QFETCH(int, index);
+    QFETCH(bool, asDefault);
+    QFETCH(QString, defaultKind);
+    QFETCH(bool, sentOn);
+    startFrame();
+    window()->initCanvasPage();
+    Common* common = Common::Instance();
+    const QList<STRUCT_BASE_PLATE_DATA> before = common->getBasePlateData();
+    QList<STRUCT_BASE_PLATE_DATA> list;
+    for (int i = 0; i < plates; ++i)
+        list << mat(QStringLiteral("kind%1").arg(i), 30, 30, QRectF());
+    common->setBasePlateData(list);
+    common->setDefaultPlateData(1);
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+
+    loader()->slot_nextMaterialSet(index, asDefault);
+
+    QCOMPARE(common->getDefultPlateType(), defaultKind);
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("onMakeViewType")),
+             sentOn ? QStringList{QStringLiteral("0")} : QStringList());
+    common->setBasePlateData(before);
+}
+
+void TestCanvasPage::guidePictureReachesTheCanvas()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    Common::Instance()->setGuideing(true);
+    QSignalSpy images(loader(), &KLCanvasCommon::sigImageDatas);
+    loader()->addImageToCanvas(QStringLiteral("guideSvg_1"), MaterialImage, QStringLiteral("guide/svg_1.svg"),
+                               QStringLiteral("Circle"));
+    QCOMPARE(images.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!design()->getShownElementDataList().isEmpty(), 10000);
+    emptyDesign();
 }
 
 FERROW_TEST_MAIN(TestCanvasPage)
