@@ -75,6 +75,7 @@ public:
     // "materialId", "projectName", "reportInfo"; empty when none waits.
     QVariantMap pendingOpen() const { return m_pendingOpen; }
     QThread* workerThread() const { return m_workerThread; }
+    KLCanvasParseThread* worker() const { return m_worker; }
 
     // The two lines placed before a guide picture's own bytes.
     static QByteArray guidePrefix();

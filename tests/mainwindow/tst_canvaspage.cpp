@@ -6,6 +6,7 @@
 #include "projectjsonwriter.h"
 #include "svgdocument.h"
 #include "testmain.h"
+#include "sentmessages.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
 #include "windowtabbutton.h"
@@ -42,17 +43,6 @@ QSharedPointer<Node_JSON> square(double x, double y, double side)
     node->center = QPointF(x + side / 2, y + side / 2);
     node->path = QStringLiteral("M%1,%2;L%3,%2;L%3,%4;L%1,%4;L%1,%2;Z;").arg(x).arg(y).arg(x + side).arg(y + side);
     return node;
-}
-
-// Messages the manager sent to the main page, as payloads of one method.
-QStringList mainPagePayloads(const QSignalSpy& spy, const QString& method)
-{
-    QStringList out;
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).toString() == QLatin1String("MainPage") && args.at(1).toString() == method)
-            out << args.at(2).toString();
-    }
-    return out;
 }
 
 void writeUnitFile(const QByteArray& bytes)
@@ -245,7 +235,7 @@ void TestCanvasPage::guideMaterialPerFamily()
 
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
     m_standalone->getOfflineGuideMaterial();
-    const QStringList payloads = mainPagePayloads(sent, QStringLiteral("getOfflineGuideMaterial"));
+    const QStringList payloads = sentPayloads(sent, QStringLiteral("getOfflineGuideMaterial"));
     if (bladePressure < 0) {
         QCOMPARE(sent.count(), 0);
         return;
@@ -271,7 +261,7 @@ void TestCanvasPage::projectDataWithoutDesignWindowAsksForANewCanvas()
     QVERIFY(!frame()->mainWindow());
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
     m_standalone->slot_projectDatas({square(0, 0, 10)}, ProjectJsonInfo(), true);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("NewCanvas")), QStringList{QString()});
+    QCOMPARE(sentPayloads(sent, QStringLiteral("NewCanvas")), QStringList{QString()});
     QCOMPARE(sent.count(), 1);
 }
 
@@ -540,14 +530,14 @@ void TestCanvasPage::newCanvasOnUntouchedCanvasJumpsWithoutAsking()
     emptyDesign();
     QVERIFY(design()->isUndoStackEmpty());
     canvas()->newCanvas(QStringLiteral("{\"from\":\"home\"}"));
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("JumpPage")), QStringList{QStringLiteral("MainPage/Canvas/Image")});
-    QVERIFY(mainPagePayloads(sent, QStringLiteral("NewCanvas")).isEmpty());
+    QCOMPARE(sentPayloads(sent, QStringLiteral("JumpPage")), QStringList{QStringLiteral("MainPage/Canvas/Image")});
+    QVERIFY(sentPayloads(sent, QStringLiteral("NewCanvas")).isEmpty());
 
     sent.clear();
     QVERIFY(openSquareDesign());
     canvas()->newCanvas(QStringLiteral("{\"from\":\"home\"}"));
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("NewCanvas")), QStringList{QStringLiteral("{\"from\":\"home\"}")});
-    QVERIFY(mainPagePayloads(sent, QStringLiteral("JumpPage")).isEmpty());
+    QCOMPARE(sentPayloads(sent, QStringLiteral("NewCanvas")), QStringList{QStringLiteral("{\"from\":\"home\"}")});
+    QVERIFY(sentPayloads(sent, QStringLiteral("JumpPage")).isEmpty());
     emptyDesign();
 }
 
@@ -589,7 +579,7 @@ void TestCanvasPage::replaceWithNewCanvas()
     QCOMPARE(window()->currentPage(), 1);
     QCOMPARE(QFileInfo(autoSave).size(), 0);
     QCOMPARE(guide.count(), 1);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")),
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")),
              guiding ? QStringList() : QStringList{QStringLiteral("0")});
     QCOMPARE(KLCanvasMgr::saveFollowUpState(), 0);
 }
@@ -603,8 +593,8 @@ void TestCanvasPage::projectDataOnShownElementsAsksFirst()
     ProjectJsonInfo info;
     info.name = QStringLiteral("Not yet");
     canvas()->slot_projectDatas({square(0, 0, 10), square(50, 0, 10)}, info, true);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
-    QVERIFY(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")).isEmpty());
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QVERIFY(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")).isEmpty());
     QCOMPARE(design()->getShownElementDataList().size(), before);
     QVERIFY(canvas()->projectInfo().name != info.name);
     emptyDesign();
@@ -626,7 +616,7 @@ void TestCanvasPage::projectDataLoadsAndReportsItsKind()
     ProjectJsonInfo info;
     info.name = QStringLiteral("Birthday card");
     canvas()->slot_projectDatas({square(0, 0, 10), square(50, 0, 10)}, info, true);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("3")});
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("3")});
     QCOMPARE(canvas()->projectInfo().name, info.name);
     QCOMPARE(window()->tabButton(1)->title(), info.name);
     QVERIFY(design()->isCanvasViewVisible());
@@ -733,7 +723,7 @@ void TestCanvasPage::localProjectReachesTheCanvas()
     QVERIFY(loader()->isEditProject());
     QVERIFY(!loader()->isEncrypt());
     QCOMPARE(loading.count(), 0);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("1")});
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("1")});
     QCOMPARE(canvas()->projectInfo().name, QStringLiteral("Two squares"));
     QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
     emptyDesign();
@@ -752,7 +742,7 @@ void TestCanvasPage::projectOnAFullCanvasWaitsForTheReplaceAnswer()
     QSignalSpy projects(loader(), &KLCanvasCommon::sigProjectDatas);
 
     canvas()->makeProject(path, QStringLiteral("32"), QStringLiteral("Replayed"), 4, report, false);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
     QCOMPARE(projects.count(), 0);
     QCOMPARE(loader()->pendingOpen().value(QStringLiteral("fileKey")).toString(), path);
     QCOMPARE(loader()->pendingOpen().value(QStringLiteral("reportInfo")).toString(), report);
@@ -763,14 +753,14 @@ void TestCanvasPage::projectOnAFullCanvasWaitsForTheReplaceAnswer()
     Common::Instance()->setQuitGuide(true);
     canvas()->replaceCanvas(false, true);
     Common::Instance()->setQuitGuide(false);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
     QCOMPARE(projects.count(), 0);
     QCOMPARE(loader()->pendingOpen().value(QStringLiteral("fileKey")).toString(), path);
 
     // Otherwise it loads, as a make request after a make command.
     sent.clear();
     canvas()->replaceCanvas(false, true);
-    QVERIFY(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")).isEmpty());
+    QVERIFY(sentPayloads(sent, QStringLiteral("ReplaceCanvas")).isEmpty());
     QCOMPARE(projects.count(), 1);
     QCOMPARE(projects.first().at(2).toBool(), false);
     QCOMPARE(projects.first().at(1).value<ProjectJsonInfo>().entrance, QStringLiteral("library"));
@@ -839,7 +829,7 @@ void TestCanvasPage::chosenMatGoesOnToMaking()
     loader()->slot_nextMaterialSet(index, asDefault);
 
     QCOMPARE(common->getDefultPlateType(), defaultKind);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("onMakeViewType")),
+    QCOMPARE(sentPayloads(sent, QStringLiteral("onMakeViewType")),
              sentOn ? QStringList{QStringLiteral("0")} : QStringList());
     common->setBasePlateData(before);
 }

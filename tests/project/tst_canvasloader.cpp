@@ -5,9 +5,11 @@
 // real worker thread.
 
 #include "testmain.h"
+#include "sentmessages.h"
 
 #include "cprojectsqliteoperator.h"
 #include "klcanvascommon.h"
+#include "klcanvasparsethread.h"
 #include "klmainframe.h"
 #include "localprojectdb.h"
 
@@ -43,17 +45,6 @@ void useMachine(const QString& modelCode)
     Kalvo::KL_DEVICE_DATA device;
     device.typeName = modelCode;
     Common::Instance()->setCurrentDeviceData(device);
-}
-
-// Messages sent to the main page with that method, as payloads in order.
-QStringList mainPagePayloads(const QSignalSpy& spy, const QString& method)
-{
-    QStringList out;
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).toString() == QLatin1String("MainPage") && args.at(1).toString() == method)
-            out << args.at(2).toString();
-    }
-    return out;
 }
 
 QByteArray projectDocument(const QString& elementName)
@@ -129,6 +120,8 @@ private slots:
     void imageDataReportsItsLoadState_data();
     void imageDataReportsItsLoadState();
     void workerFailureHidesTheOverlay();
+    void workerAnswersAreRelayed_data();
+    void workerAnswersAreRelayed();
     void requestWaitsForConsentAndReplays();
     void replayWithNothingWaitingDoesNothing();
     void projectPathOpensLocallyOnlyInsideTheAccountFolder_data();
@@ -299,7 +292,7 @@ void TestCanvasLoader::guidePictures()
     QCOMPARE(images.first().at(2).toString(), materialId);
     QCOMPARE(images.first().at(3).value<MaterialType>(), MaterialImage);
     // the design window reports the load itself
-    QCOMPARE(mainPagePayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList());
+    QCOMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList());
 }
 
 void TestCanvasLoader::guidePrefixIsTheExportedDeclarations()
@@ -353,7 +346,7 @@ void TestCanvasLoader::imageDataReportsItsLoadState()
 
     m_loader->slot_imageDatas(bytes, QStringLiteral("pic"), QStringLiteral("9"), MaterialImage);
 
-    QCOMPARE(mainPagePayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{state});
+    QCOMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{state});
     QCOMPARE(images.count(), handedOn ? 1 : 0);
     QCOMPARE(hidden.count(), handedOn ? 0 : 1);
     if (handedOn)
@@ -369,9 +362,110 @@ void TestCanvasLoader::workerFailureHidesTheOverlay()
     m_loader->setEncrypt(true);
     m_loader->editProject(QStringLiteral("cloud/key.json"), QStringLiteral("p1"), QStringLiteral("Cloud"),
                           ProjectTypeOwnNames);
-    QTRY_COMPARE(mainPagePayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"});
+    QTRY_COMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"});
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(projects.count(), 0);
+}
+
+void TestCanvasLoader::workerAnswersAreRelayed_data()
+{
+    QTest::addColumn<QString>("answer");     // the worker's signal, emitted by the test
+    QTest::addColumn<QByteArray>("relay");   // the loader's signal it must reach; empty: none
+    QTest::addColumn<QStringList>("states"); // "resLoadstate" payloads sent
+    QTest::addColumn<int>("hides");          // sig_hideLoading count
+
+    QTest::newRow("phrase") << "phrase" << QByteArray(SIGNAL(sigPhraseDatas(QList<QSharedPointer<Node_JSON> >)))
+                            << QStringList() << 0;
+    QTest::newRow("shape") << "shape"
+                           << QByteArray(SIGNAL(sigAddSVGShapeData(QByteArray, QString, QString, MaterialType)))
+                           << QStringList() << 0;
+    QTest::newRow("project") << "project"
+                             << QByteArray(SIGNAL(sigProjectDatas(QList<QSharedPointer<Node_JSON> >,
+                                                                  ProjectJsonInfo, bool)))
+                             << QStringList() << 0;
+    QTest::newRow("project name") << "name" << QByteArray(SIGNAL(projectNameModified(QString, QString)))
+                                  << QStringList() << 0;
+    QTest::newRow("failure") << "failure" << QByteArray() << QStringList{"0"} << 1;
+    QTest::newRow("font loaded") << "fontLoaded" << QByteArray() << QStringList{"1"} << 1;
+    QTest::newRow("font data") << "font"
+                               << QByteArray(SIGNAL(sigFontData(int, QString, QString, QStringList, QString, bool)))
+                               << QStringList{"1"} << 0;
+    QTest::newRow("SVG font") << "svgFont"
+                              << QByteArray(SIGNAL(sigSVGFontData(int, QString, QString, QByteArray, QString, bool)))
+                              << QStringList() << 0;
+    QTest::newRow("text node") << "node" << QByteArray(SIGNAL(sig_materialNodeData(QSharedPointer<Node_JSON>)))
+                               << QStringList() << 0;
+}
+
+void TestCanvasLoader::workerAnswersAreRelayed()
+{
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, relay);
+    QFETCH(QStringList, states);
+    QFETCH(int, hides);
+    KLCanvasParseThread* worker = m_loader->worker();
+    QVERIFY(worker);
+    QSignalSpy hidden(m_loader.get(), &KLCanvasCommon::sig_hideLoading);
+    std::unique_ptr<QSignalSpy> relayed;
+    if (!relay.isEmpty())
+        relayed = std::make_unique<QSignalSpy>(m_loader.get(), relay.constData());
+    const QList<QSharedPointer<Node_JSON> > nodes{QSharedPointer<ShapeNode_JSON>::create()};
+    ProjectJsonInfo header;
+    header.name = QStringLiteral("From the cloud");
+    QList<QVariant> sent;
+
+    // Emitted here, on the loader's thread, the answers take the loader's
+    // own connections directly.
+    if (answer == QLatin1String("phrase")) {
+        emit worker->sig_phraseDatas(nodes);
+        sent = {QVariant::fromValue(nodes)};
+    } else if (answer == QLatin1String("shape")) {
+        emit worker->sig_addSVGShapeData("<svg/>", "Star", "12", MaterialShape);
+        sent = {QByteArray("<svg/>"), "Star", "12", QVariant::fromValue(MaterialShape)};
+    } else if (answer == QLatin1String("project")) {
+        emit worker->sig_projectDatas(nodes, header);
+        sent = {QVariant::fromValue(nodes), QVariant::fromValue(header), false};
+    } else if (answer == QLatin1String("name")) {
+        emit worker->sig_projectNameModified("Owl", "77");
+        sent = {"Owl", "77"};
+    } else if (answer == QLatin1String("failure")) {
+        emit worker->sig_parseDataErr();
+    } else if (answer == QLatin1String("fontLoaded")) {
+        emit worker->loadFontSuccess();
+    } else if (answer == QLatin1String("font")) {
+        emit worker->sig_fontData(7, "j7", "Sans", {"Sans", "Sans Bold"}, "Bold", true);
+        sent = {7, "j7", "Sans", QStringList{"Sans", "Sans Bold"}, "Bold", true};
+    } else if (answer == QLatin1String("svgFont")) {
+        emit worker->sig_SVGFontData(8, "j8", "Hand", "glyphs", "Italic", false);
+        sent = {8, "j8", "Hand", QByteArray("glyphs"), "Italic", false};
+    } else if (answer == QLatin1String("node")) {
+        emit worker->sig_materialNodeData(nodes.first());
+        sent = {QVariant::fromValue(nodes.first())};
+    }
+
+    QCOMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), states);
+    QCOMPARE(hidden.count(), hides);
+    if (!relayed)
+        return;
+    QCOMPARE(relayed->count(), 1);
+    const QList<QVariant> got = relayed->first();
+    QCOMPARE(got.size(), sent.size());
+    for (int i = 0; i < sent.size(); ++i) {
+        if (sent.at(i).userType() == qMetaTypeId<QList<QSharedPointer<Node_JSON> > >()) {
+            const auto list = got.at(i).value<QList<QSharedPointer<Node_JSON> > >();
+            QCOMPARE(list.size(), 1);
+            QCOMPARE(list.first().data(), nodes.first().data());
+        } else if (sent.at(i).userType() == qMetaTypeId<QSharedPointer<Node_JSON> >()) {
+            QCOMPARE(got.at(i).value<QSharedPointer<Node_JSON> >().data(), nodes.first().data());
+        } else if (sent.at(i).userType() == qMetaTypeId<ProjectJsonInfo>()) {
+            QCOMPARE(got.at(i).value<ProjectJsonInfo>().name, header.name);
+            QCOMPARE(m_loader->projectInfo().name, header.name);   // kept as the loader's header
+        } else if (sent.at(i).userType() == qMetaTypeId<MaterialType>()) {
+            QCOMPARE(got.at(i).value<MaterialType>(), sent.at(i).value<MaterialType>());
+        } else {
+            QCOMPARE(got.at(i), sent.at(i));
+        }
+    }
 }
 
 void TestCanvasLoader::requestWaitsForConsentAndReplays()
@@ -386,7 +480,7 @@ void TestCanvasLoader::requestWaitsForConsentAndReplays()
     loader->setEncrypt(true);
     loader->editProject(QStringLiteral("cloud/p.json"), QStringLiteral("77"), QStringLiteral("Owl"),
                         ProjectTypeOwnNames);
-    QCOMPARE(mainPagePayloads(*m_sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(sentPayloads(*m_sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
     QCOMPARE(requests.count(), 0);
     QCOMPARE(loading.count(), 0);
     QVERIFY(loader->takeAddFlag());
@@ -408,7 +502,7 @@ void TestCanvasLoader::requestWaitsForConsentAndReplays()
     // replayed as an edit request it carries no report text.
     m_sent->clear();
     loader->reopenLastProject(false, ProjectTypeOwnNames);
-    QCOMPARE(mainPagePayloads(*m_sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(sentPayloads(*m_sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
     QCOMPARE(loader->pendingOpen().value("fileKey").toString(), QStringLiteral("cloud/q.json"));
     QCOMPARE(loader->pendingOpen().value("reportInfo").toString(), QString());
     QCOMPARE(requests.count(), 0);
@@ -595,7 +689,7 @@ void TestCanvasLoader::malformedLocalProjectReportsAFailure()
     m_loader->setEncrypt(encrypted);
     m_loader->editProject(path, QStringLiteral("2"), QStringLiteral("Broken"), ProjectTypeOwnNames);
     QCOMPARE(hidden.count(), 1);
-    QCOMPARE(mainPagePayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"});
+    QCOMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"});
     QCOMPARE(projects.count(), 0);
     QCOMPARE(names.count(), 0);
     QCOMPARE(m_loader->projectInfo().name, QStringLiteral("Earlier"));
