@@ -188,6 +188,15 @@ QByteArray CCosManager::fetch(const QString& base, const QString& fileKey, int t
         loop.exec();
     idle.stop();
 
+    // The loop also ends when the calling thread is told to quit: the
+    // download is abandoned then, and what came in so far is not the file.
+    if (!reply->isFinished()) {
+        reply->abort();
+        reply->deleteLater();
+        qWarning() << "cloud download abandoned for key" << fileKey;
+        return QByteArray();
+    }
+
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     if (!tooLarge && error == QNetworkReply::NoError)

@@ -14,8 +14,9 @@
 // Downloads block the calling thread (a worker or pool thread, never the GUI
 // thread, where they fail at once) until the file is in, the reply fails, no
 // data has moved for the time-out ("storage/timeoutMs", default 30 s) or the
-// file exceeds "storage/maxBytes" (default 256 MiB). Every failure returns an
-// empty result. A key holding a separator or ".." fails like a missing file.
+// file exceeds "storage/maxBytes" (default 256 MiB); a download is abandoned
+// when the calling thread is told to quit. Every failure returns an empty
+// result. A key holding a separator or ".." fails like a missing file.
 class CCosManager : public QObject
 {
     Q_OBJECT

@@ -228,23 +228,30 @@ void KLLoadFontTask::handleReply(const QByteArray& reply, QString& foundFolder)
         return;
     }
 
-    QString fileKey;
     QString styleName;
-    KLFontCache::firstStyle(record, fileKey, styleName);
-    const QString folder = KLFontCache::folderPath(record.name, record.id);
-    if (!KLFontCache::writeFontList(folder, record))
-        qWarning() << "font cache: fontList.ini not written for font" << record.id;
-    const QByteArray bytes = fileKey.isEmpty()
-        ? QByteArray() : CCosManager::instance()->downloadBinaryFileByFileKey(fileKey);
+    const QByteArray bytes = downloadFirstStyle(record, styleName);
     if (bytes.isEmpty()) {
         qWarning() << "font file download brought nothing for font" << record.id;
-        KLFontCache::deleteFontFolder(folder);
         emit sig_fontRequestError(1, QString());
         return;
     }
     m_fileData = bytes;
     m_strStyleName = styleName;
     onLoadFont();
+}
+
+QByteArray KLLoadFontTask::downloadFirstStyle(const KLFontCache::FontRecord& record, QString& styleName)
+{
+    QString fileKey;
+    KLFontCache::firstStyle(record, fileKey, styleName);
+    const QString folder = KLFontCache::folderPath(record.name, record.id);
+    if (!KLFontCache::writeFontList(folder, record))
+        qWarning() << "font cache: fontList.ini not written for font" << record.id;
+    const QByteArray bytes = fileKey.isEmpty()
+        ? QByteArray() : CCosManager::instance()->downloadBinaryFileByFileKey(fileKey);
+    if (bytes.isEmpty())
+        KLFontCache::deleteFontFolder(folder);
+    return bytes;
 }
 
 bool KLLoadFontTask::onLoadFont()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "klfontcache.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -67,6 +69,12 @@ public:
     // Registers every enciphered style file of the folder, or reports the
     // record of a font registered before.
     bool loadEncodedFontFile(const QString& folder);
+
+    // Download of a font the cache does not hold: writes the record's
+    // "fontList.ini" into the font's folder and downloads the first style
+    // file (KLFontCache::firstStyle, whose style name goes to styleName).
+    // When nothing came, the folder is deleted again and the result is empty.
+    static QByteArray downloadFirstStyle(const KLFontCache::FontRecord& record, QString& styleName);
 
     // Creator side: moves the task to a new thread (started with inherited
     // priority) whose finished deletes task and thread later.

@@ -13,15 +13,18 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class KLLoadFontTask;
 
 // The slow half of putting cloud material on the canvas: downloads by file
 // key, deciphering and parsing of projects and phrases, shape and image data,
 // fonts by server id and the canvas autosave. A plain object that lives on a
 // QThread of its own; every request is a queued slot call answered by
-// signals, one at a time in request order. It keeps nothing between
-// requests. Its owner creates it without parent, moves it to the thread and
-// lets the thread's finished delete it; quitting the thread abandons a
-// download in progress.
+// signals, one at a time in request order. It keeps nothing between requests
+// but those that arrive while a download waits. Its owner creates it without
+// parent, moves it to the thread and lets the thread's finished delete it;
+// quitting the thread abandons a download in progress.
 class KLCanvasParseThread : public QObject
 {
     Q_OBJECT
@@ -76,4 +79,17 @@ signals:
     void sig_SVGFontData(int fontId, QString jsonFontId, QString fontName, QByteArray bytes,
                          QString fontStyle, bool bChanged);
     void sig_materialNodeData(QSharedPointer<Node_JSON> pMaterialNode);
+
+private:
+    // Runs request now or, when a download's wait lets it in early, after
+    // the request in progress and those before it, so answers keep the
+    // order of the requests. Once the thread is told to quit, what waits
+    // is dropped.
+    void serve(const std::function<void()>& request);
+    // Relays the task's reports, runs it here and now; a failed load deletes
+    // folder. fontId is the requested id the text node names.
+    void runFontTask(KLLoadFontTask& task, const QString& folder, const QString& fontId, bool downloaded);
+
+    bool m_busy = false;
+    QList<std::function<void()> > m_waiting;
 };
