@@ -15,12 +15,15 @@
 
 #include "common.h"
 #include "fileutil.h"
+#include "httptestserver.h"
+#include "klconfigmanager.h"
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +31,8 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -120,6 +125,8 @@ private slots:
     void imageDataReportsItsLoadState_data();
     void imageDataReportsItsLoadState();
     void workerFailureHidesTheOverlay();
+    void cloudProjectComesBackFromTheWorker();
+    void destroyingTheLoaderAbandonsAStalledDownload();
     void workerAnswersAreRelayed_data();
     void workerAnswersAreRelayed();
     void requestWaitsForConsentAndReplays();
@@ -355,16 +362,80 @@ void TestCanvasLoader::imageDataReportsItsLoadState()
 
 void TestCanvasLoader::workerFailureHidesTheOverlay()
 {
-    // An enciphered flag on a plain cloud key: the worker cannot reach any
-    // storage here, so its answer is a failure, which comes back queued.
+    HttpTestServer store;
+    QVERIFY(store.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), store.baseUrl() + QStringLiteral("/cos"));
     QSignalSpy hidden(m_loader.get(), &KLCanvasCommon::sig_hideLoading);
     QSignalSpy projects(m_loader.get(), &KLCanvasCommon::sigProjectDatas);
-    m_loader->setEncrypt(true);
-    m_loader->editProject(QStringLiteral("cloud/key.json"), QStringLiteral("p1"), QStringLiteral("Cloud"),
+    m_loader->editProject(QStringLiteral("missing.json"), QStringLiteral("p1"), QStringLiteral("Cloud"),
                           ProjectTypeOwnNames);
-    QTRY_COMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"});
+    QTRY_COMPARE_WITH_TIMEOUT(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"}, 10000);
     QCOMPARE(hidden.count(), 1);
     QCOMPARE(projects.count(), 0);
+    QCOMPARE(store.requests().size(), 1);
+    QCOMPARE(store.requests().first().path, QStringLiteral("/cos/missing.json"));
+}
+
+void TestCanvasLoader::cloudProjectComesBackFromTheWorker()
+{
+    HttpTestServer store;
+    QVERIFY(store.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), store.baseUrl() + QStringLiteral("/cos"));
+    HttpTestServer::Reply reply;
+    reply.body = encipherProject(projectDocument(QStringLiteral("Wing")));
+    store.setReply("GET", QStringLiteral("/cos/owl.json"), reply);
+    QSignalSpy loading(m_loader.get(), &KLCanvasCommon::sig_showLoading);
+    QSignalSpy projects(m_loader.get(), &KLCanvasCommon::sigProjectDatas);
+    QSignalSpy names(m_loader.get(), &KLCanvasCommon::projectNameModified);
+
+    m_loader->setEncrypt(true);
+    m_loader->editProject(QStringLiteral("owl.json"), QStringLiteral("606"), QStringLiteral("Owl"),
+                          ProjectTypeOwnNames);
+    QCOMPARE(loading.count(), 1);
+    QVERIFY(projects.wait(10000));
+    QCOMPARE(projects.count(), 1);
+    const QList<QVariant> args = projects.first();
+    QCOMPARE(args.at(0).value<QList<QSharedPointer<Node_JSON> > >().size(), 1);
+    QCOMPARE(args.at(1).value<ProjectJsonInfo>().name, QStringLiteral("Owl"));
+    QCOMPARE(args.at(1).value<ProjectJsonInfo>().projectId, QStringLiteral("606"));
+    QCOMPARE(args.at(2).toBool(), true);
+    QCOMPARE(m_loader->projectInfo().projectId, QStringLiteral("606"));
+    QTRY_COMPARE(names.count(), 1);
+    QCOMPARE(names.first().at(0).toString(), QStringLiteral("Owl"));
+}
+
+void TestCanvasLoader::destroyingTheLoaderAbandonsAStalledDownload()
+{
+    // A store that sends the headers and part of the file, then stalls.
+    const int timeoutMs = 60000;
+    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("storage/timeoutMs"),
+                                                      QString::number(timeoutMs));
+    QTcpServer store;
+    QVERIFY(store.listen(QHostAddress::LocalHost));
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"),
+                                                QStringLiteral("http://127.0.0.1:%1/cos").arg(store.serverPort()));
+    QTcpSocket* peer = nullptr;
+    bool sent = false;
+    connect(&store, &QTcpServer::newConnection, this, [&] {
+        peer = store.nextPendingConnection();
+        connect(peer, &QTcpSocket::readyRead, peer, [&] {
+            peer->readAll();
+            if (!sent)
+                peer->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(5000, 'x'));
+            sent = true;
+        });
+    });
+    QSignalSpy images(m_loader.get(), &KLCanvasCommon::sigImageDatas);
+    m_loader->addImageToCanvas(QStringLiteral("9"), MaterialImage, QStringLiteral("big.png"), QStringLiteral("big"));
+    QTRY_VERIFY_WITH_TIMEOUT(sent && peer->bytesToWrite() == 0, 10000);
+
+    QElapsedTimer clock;
+    clock.start();
+    m_loader.reset();
+    QVERIFY(clock.elapsed() < timeoutMs);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(images.count(), 0);
+    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("storage/timeoutMs"), QString());
 }
 
 void TestCanvasLoader::workerAnswersAreRelayed_data()
