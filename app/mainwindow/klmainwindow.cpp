@@ -9,6 +9,7 @@
 #include "windowtabbutton.h"
 
 #include "cglobalnotifycenter.h"
+#include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "programentry.h"
@@ -82,6 +83,8 @@ KLMainWindow::~KLMainWindow()
     // The pool hangs under the root frame, which outlives the application;
     // its views belong to this window and go with it.
     delete m_webViewPool.data();
+    // The loader stops its worker's thread before the window goes.
+    delete m_canvasCommon;
 }
 
 WindowTabButton* KLMainWindow::makeTitleTab(const QString& objectName, int minWidth, int maxWidth,

@@ -280,6 +280,9 @@ private:
     QPointer<QWidget> m_canvasPage;
     View_MainWindow* m_designWindow = nullptr;
     bool m_aiPanelRequested = false;
+    // Canvas loader.
+    void connectCanvasLoader();
+    KLCanvasCommon* m_canvasCommon = nullptr;   // no Qt parent; deleted with the window
 
     // Page hosting, navigation and status wiring.
 public:

@@ -5,6 +5,7 @@
 
 #include "windowtabbutton.h"
 
+#include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "commonmanager.h"
 #include "klmainframe.h"
@@ -103,7 +104,39 @@ void KLMainWindow::initCanvasPage()
     connectDesignWindow(m_designWindow);
     connectCanvasManager();
     connect(this, &KLMainWindow::sig_mousePressPos, m_designWindow, &View_MainWindow::slot_mousePressPos);
-    // The canvas loader is made and connected here once it exists.
+    m_canvasCommon = new KLCanvasCommon;
+    connectCanvasLoader();
+}
+
+KLCanvasCommon* KLMainWindow::canvasCommon() const
+{
+    return m_canvasCommon;
+}
+
+void KLMainWindow::connectCanvasLoader()
+{
+    KLCanvasCommon* loader = m_canvasCommon;
+    View_MainWindow* design = m_designWindow;
+    connect(loader, &KLCanvasCommon::sigPhraseDatas, design, &View_MainWindow::onPhraseDatas);
+    connect(loader, &KLCanvasCommon::sigImageDatas, design, &View_MainWindow::onImageDatas);
+    connect(loader, &KLCanvasCommon::sigFontData, design, &View_MainWindow::slot_fontData);
+    connect(loader, &KLCanvasCommon::sigSVGFontData, design, &View_MainWindow::slot_SVGFontDataByAddText);
+    connect(loader, &KLCanvasCommon::sigAddSVGShapeData, design, &View_MainWindow::slot_addSVGShapeData);
+    connect(loader, &KLCanvasCommon::sig_materialNodeData, design, &View_MainWindow::slot_materialNodeData);
+    KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr();
+    if (!canvas)
+        return;
+    connect(loader, &KLCanvasCommon::sigProjectDatas, canvas, &KLCanvasMgr::slot_projectDatas);
+    connect(loader, &KLCanvasCommon::projectNameModified, canvas, &KLCanvasMgr::slot_projectNameModified);
+    connect(loader, &KLCanvasCommon::sig_loadSVGFile, canvas, &KLCanvasMgr::slot_loadSVGFile);
+    connect(loader, &KLCanvasCommon::sig_showUploadPhraseWindows, canvas,
+            &KLCanvasMgr::slot_showUploadPhraseWindows);
+    connect(loader, &KLCanvasCommon::sig_showUploadProjectWindows, canvas,
+            &KLCanvasMgr::slot_showUploadProjectWindows);
+    connect(loader, &KLCanvasCommon::sig_showLoading, canvas, &KLCanvasMgr::slot_showLoading);
+    connect(loader, &KLCanvasCommon::sig_hideLoading, canvas, &KLCanvasMgr::slot_hideLoading);
+    connect(loader, &KLCanvasCommon::sig_showPadSetting, canvas, &KLCanvasMgr::slot_showPadSetting);
+    connect(canvas, &KLCanvasMgr::sig_saveCurrCanvasProject, loader, &KLCanvasCommon::sig_saveCurrCanvasProject);
 }
 
 void KLMainWindow::connectCanvasManager()

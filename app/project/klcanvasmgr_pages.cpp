@@ -5,6 +5,7 @@
 #include "klcanvasmgr.h"
 
 #include "cglobalnotifycenter.h"
+#include "klcanvascommon.h"
 #include "cshadowmaskwidget.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -53,6 +54,12 @@ int g_saveFollowUpState = 0;
 void sendToMainPage(const QString& method, const QString& payload)
 {
     KLMainFrame::instance()->sendToPage(kMainPage, method, payload);
+}
+
+KLCanvasCommon* canvasLoader()
+{
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    return window ? window->canvasCommon() : nullptr;
 }
 
 View_MainWindow* designWindow()
@@ -106,7 +113,6 @@ void KLCanvasMgr::newCanvas(QString json)
 
 void KLCanvasMgr::replaceCanvas(bool bNew, bool bForMake)
 {
-    Q_UNUSED(bForMake)   // the loader's reopening of the last project takes it
     KLMainFrame* frame = KLMainFrame::instance();
     frame->setProjectName(QString());
     KLMainWindow* window = frame->mainWindow();
@@ -119,7 +125,8 @@ void KLCanvasMgr::replaceCanvas(bool bNew, bool bForMake)
     design->notifyCanvasReady();
     if (!bNew) {
         frame->setProjectName(m_projectName);
-        // The project loader reopens the project it opened last here.
+        if (KLCanvasCommon* loader = window->canvasCommon())
+            loader->reopenLastProject(bForMake, static_cast<ProjectType>(m_materialKind));
     } else {
         window->showCanvasView();
         startNewMakeSession();
@@ -174,19 +181,23 @@ void KLCanvasMgr::updateProjectId(QString id)
 void KLCanvasMgr::addMaterialToCanvas(const QString& fileKey, QString id, const QString& name, int type,
                                       bool isEncrypt)
 {
-    Q_UNUSED(fileKey) Q_UNUSED(id) Q_UNUSED(name) Q_UNUSED(isEncrypt)
     m_materialKind = type;
     m_bCloudProject = (type == 1);
-    // The project loader takes the enciphered flag and opens the project for editing here.
+    if (KLCanvasCommon* loader = canvasLoader()) {
+        loader->setEncrypt(isEncrypt);
+        loader->editProject(fileKey, id, name, static_cast<ProjectType>(type));
+    }
 }
 
 void KLCanvasMgr::makeProject(const QString& fileKey, QString id, const QString& name, int type,
                               const QString& reportInfo, bool isEncrypt)
 {
-    Q_UNUSED(fileKey) Q_UNUSED(id) Q_UNUSED(name) Q_UNUSED(reportInfo) Q_UNUSED(isEncrypt)
     m_materialKind = type;
     m_bCloudProject = (type == 1);
-    // The project loader takes the enciphered flag and opens the project for making here.
+    if (KLCanvasCommon* loader = canvasLoader()) {
+        loader->setEncrypt(isEncrypt);
+        loader->makeProject(fileKey, id, name, static_cast<ProjectType>(type), reportInfo);
+    }
 }
 
 void KLCanvasMgr::sendMakeViewType(int index, BASE_PLATE_DATA plateData)
@@ -429,7 +440,8 @@ void KLCanvasMgr::showMaterialSetView(QMap<int, bool> availability, QMap<int, QS
 {
     const QJsonObject object = materialSetViewData(availability, contents, hasPrint);
     qDebug() << "showMaterialSetView------------" << object.value(QStringLiteral("data")).toArray();
-    // The project loader's mat-choice view takes the object and the number of mats here.
+    if (KLCanvasCommon* loader = canvasLoader())
+        loader->showPadSetting(object);
 }
 
 void KLCanvasMgr::setupAutoSaveTimer()

@@ -24,23 +24,28 @@ QString LocalProjectDb::accountFolderName(const QString& account)
 {
     if (account.isEmpty())
         return QStringLiteral("public");
+    return escapeNamePart(account);
+}
+
+QString LocalProjectDb::escapeNamePart(const QString& part)
+{
     static const char hex[] = "0123456789ABCDEF";
-    QString folder;
-    for (const char c : account.toUtf8()) {
+    QString escaped;
+    for (const char c : part.toUtf8()) {
         if (keepsAsIs(c)) {
-            folder += QLatin1Char(c);
+            escaped += QLatin1Char(c);
         } else {
             const auto byte = static_cast<unsigned char>(c);
-            folder += QLatin1Char('%');
-            folder += QLatin1Char(hex[byte >> 4]);
-            folder += QLatin1Char(hex[byte & 0x0F]);
+            escaped += QLatin1Char('%');
+            escaped += QLatin1Char(hex[byte >> 4]);
+            escaped += QLatin1Char(hex[byte & 0x0F]);
         }
     }
-    if (folder == QLatin1String("."))
+    if (escaped == QLatin1String("."))
         return QStringLiteral("%2E");
-    if (folder == QLatin1String(".."))
+    if (escaped == QLatin1String(".."))
         return QStringLiteral("%2E%2E");
-    return folder;
+    return escaped;
 }
 
 QString LocalProjectDb::accountFolder()

@@ -19,6 +19,9 @@ public:
     // percent-encoded (its UTF-8 bytes), and "." and ".." encoded too, so a
     // name can never leave the database folder.
     static QString accountFolderName(const QString& account);
+    // The same encoding for any part of a file or folder name; an empty
+    // text stays empty.
+    static QString escapeNamePart(const QString& part);
 
     // The current account's folder and database file.
     static QString accountFolder();

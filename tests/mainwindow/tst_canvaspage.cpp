@@ -1,9 +1,12 @@
 #include "editorview.h"
+#include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "projectjsonwriter.h"
 #include "svgdocument.h"
 #include "testmain.h"
+#include "sentmessages.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
 #include "windowtabbutton.h"
@@ -40,17 +43,6 @@ QSharedPointer<Node_JSON> square(double x, double y, double side)
     node->center = QPointF(x + side / 2, y + side / 2);
     node->path = QStringLiteral("M%1,%2;L%3,%2;L%3,%4;L%1,%4;L%1,%2;Z;").arg(x).arg(y).arg(x + side).arg(y + side);
     return node;
-}
-
-// Messages the manager sent to the main page, as payloads of one method.
-QStringList mainPagePayloads(const QSignalSpy& spy, const QString& method)
-{
-    QStringList out;
-    for (const QList<QVariant>& args : spy) {
-        if (args.at(0).toString() == QLatin1String("MainPage") && args.at(1).toString() == method)
-            out << args.at(2).toString();
-    }
-    return out;
 }
 
 void writeUnitFile(const QByteArray& bytes)
@@ -140,6 +132,16 @@ private slots:
     void autosaveTimerSavesOnceWhenStopped();
     void languageOverlayShowsAndCloses();
 
+    // Canvas loader.
+    void loaderIsMadeWithTheCanvasPage();
+    void localProjectReachesTheCanvas();
+    void projectOnAFullCanvasWaitsForTheReplaceAnswer();
+    void autosaveRequestIsRelayedToTheLoader();
+    void matChoiceOpensThePadSetting();
+    void chosenMatGoesOnToMaking_data();
+    void chosenMatGoesOnToMaking();
+    void guidePictureReachesTheCanvas();
+
 private:
     KLMainFrame* frame() const { return KLMainFrame::instance(); }
     KLMainWindow* window() const { return frame()->mainWindow(); }
@@ -168,6 +170,9 @@ private:
         return nullptr;
     }
     void startFrame();
+    KLCanvasCommon* loader() const { return window()->canvasCommon(); }
+    // A plain project file of two squares in the account's project folder.
+    QString writeLocalProject(const QString& fileName);
 
     std::unique_ptr<KLCanvasMgr> m_standalone;
 };
@@ -230,7 +235,7 @@ void TestCanvasPage::guideMaterialPerFamily()
 
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
     m_standalone->getOfflineGuideMaterial();
-    const QStringList payloads = mainPagePayloads(sent, QStringLiteral("getOfflineGuideMaterial"));
+    const QStringList payloads = sentPayloads(sent, QStringLiteral("getOfflineGuideMaterial"));
     if (bladePressure < 0) {
         QCOMPARE(sent.count(), 0);
         return;
@@ -256,7 +261,7 @@ void TestCanvasPage::projectDataWithoutDesignWindowAsksForANewCanvas()
     QVERIFY(!frame()->mainWindow());
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
     m_standalone->slot_projectDatas({square(0, 0, 10)}, ProjectJsonInfo(), true);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("NewCanvas")), QStringList{QString()});
+    QCOMPARE(sentPayloads(sent, QStringLiteral("NewCanvas")), QStringList{QString()});
     QCOMPARE(sent.count(), 1);
 }
 
@@ -525,14 +530,14 @@ void TestCanvasPage::newCanvasOnUntouchedCanvasJumpsWithoutAsking()
     emptyDesign();
     QVERIFY(design()->isUndoStackEmpty());
     canvas()->newCanvas(QStringLiteral("{\"from\":\"home\"}"));
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("JumpPage")), QStringList{QStringLiteral("MainPage/Canvas/Image")});
-    QVERIFY(mainPagePayloads(sent, QStringLiteral("NewCanvas")).isEmpty());
+    QCOMPARE(sentPayloads(sent, QStringLiteral("JumpPage")), QStringList{QStringLiteral("MainPage/Canvas/Image")});
+    QVERIFY(sentPayloads(sent, QStringLiteral("NewCanvas")).isEmpty());
 
     sent.clear();
     QVERIFY(openSquareDesign());
     canvas()->newCanvas(QStringLiteral("{\"from\":\"home\"}"));
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("NewCanvas")), QStringList{QStringLiteral("{\"from\":\"home\"}")});
-    QVERIFY(mainPagePayloads(sent, QStringLiteral("JumpPage")).isEmpty());
+    QCOMPARE(sentPayloads(sent, QStringLiteral("NewCanvas")), QStringList{QStringLiteral("{\"from\":\"home\"}")});
+    QVERIFY(sentPayloads(sent, QStringLiteral("JumpPage")).isEmpty());
     emptyDesign();
 }
 
@@ -574,7 +579,7 @@ void TestCanvasPage::replaceWithNewCanvas()
     QCOMPARE(window()->currentPage(), 1);
     QCOMPARE(QFileInfo(autoSave).size(), 0);
     QCOMPARE(guide.count(), 1);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")),
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")),
              guiding ? QStringList() : QStringList{QStringLiteral("0")});
     QCOMPARE(KLCanvasMgr::saveFollowUpState(), 0);
 }
@@ -588,8 +593,8 @@ void TestCanvasPage::projectDataOnShownElementsAsksFirst()
     ProjectJsonInfo info;
     info.name = QStringLiteral("Not yet");
     canvas()->slot_projectDatas({square(0, 0, 10), square(50, 0, 10)}, info, true);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
-    QVERIFY(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")).isEmpty());
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QVERIFY(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")).isEmpty());
     QCOMPARE(design()->getShownElementDataList().size(), before);
     QVERIFY(canvas()->projectInfo().name != info.name);
     emptyDesign();
@@ -611,7 +616,7 @@ void TestCanvasPage::projectDataLoadsAndReportsItsKind()
     ProjectJsonInfo info;
     info.name = QStringLiteral("Birthday card");
     canvas()->slot_projectDatas({square(0, 0, 10), square(50, 0, 10)}, info, true);
-    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("3")});
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("3")});
     QCOMPARE(canvas()->projectInfo().name, info.name);
     QCOMPARE(window()->tabButton(1)->title(), info.name);
     QVERIFY(design()->isCanvasViewVisible());
@@ -676,6 +681,171 @@ void TestCanvasPage::languageOverlayShowsAndCloses()
     QVERIFY(mask->isVisible());
     QCOMPARE(mask->geometry(), window()->rect());
     QTest::mouseClick(close, Qt::LeftButton);
+}
+
+// --- canvas loader ------------------------------------------------------------------------
+
+QString TestCanvasPage::writeLocalProject(const QString& fileName)
+{
+    const QString path = KLCanvasCommon::projectFileFolder() + QLatin1Char('/') + fileName;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(ProjectJsonWriter::writeProject(QStringLiteral("two squares"), QPoint(), 1.0,
+                                               NodeList{square(0, 0, 10), square(50, 0, 10)}));
+    return path;
+}
+
+void TestCanvasPage::loaderIsMadeWithTheCanvasPage()
+{
+    startFrame();
+    window()->initCanvasPage();
+    KLCanvasCommon* made = loader();
+    QVERIFY(made);
+    QVERIFY(!made->parent());
+    QVERIFY(made->workerThread()->isRunning());
+    // built once
+    window()->initCanvasPage();
+    QCOMPARE(loader(), made);
+}
+
+void TestCanvasPage::localProjectReachesTheCanvas()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    const QString path = writeLocalProject(QStringLiteral("two squares.json"));
+    QVERIFY(!path.isEmpty());
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy loading(loader(), &KLCanvasCommon::sig_showLoading);
+    canvas()->addMaterialToCanvas(path, QStringLiteral("31"), QStringLiteral("Two squares"), 1, false);
+    QVERIFY(loader()->isEditProject());
+    QVERIFY(!loader()->isEncrypt());
+    QCOMPARE(loading.count(), 0);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("1")});
+    QCOMPARE(canvas()->projectInfo().name, QStringLiteral("Two squares"));
+    QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
+    emptyDesign();
+}
+
+void TestCanvasPage::projectOnAFullCanvasWaitsForTheReplaceAnswer()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    QVERIFY(openSquareDesign());
+    QVERIFY(!window()->isCanvasEmpty());
+    const QString path = writeLocalProject(QStringLiteral("replay.json"));
+    const QString report = QStringLiteral("{\"entrance\":\"library\"}");
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy projects(loader(), &KLCanvasCommon::sigProjectDatas);
+
+    canvas()->makeProject(path, QStringLiteral("32"), QStringLiteral("Replayed"), 4, report, false);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(projects.count(), 0);
+    QCOMPARE(loader()->pendingOpen().value(QStringLiteral("fileKey")).toString(), path);
+    QCOMPARE(loader()->pendingOpen().value(QStringLiteral("reportInfo")).toString(), report);
+
+    // The page's answer empties the canvas and replays the request; while
+    // leaving the guide the replay asks again and nothing loads.
+    sent.clear();
+    Common::Instance()->setQuitGuide(true);
+    canvas()->replaceCanvas(false, true);
+    Common::Instance()->setQuitGuide(false);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(projects.count(), 0);
+    QCOMPARE(loader()->pendingOpen().value(QStringLiteral("fileKey")).toString(), path);
+
+    // Otherwise it loads, as a make request after a make command.
+    sent.clear();
+    canvas()->replaceCanvas(false, true);
+    QVERIFY(sentPayloads(sent, QStringLiteral("ReplaceCanvas")).isEmpty());
+    QCOMPARE(projects.count(), 1);
+    QCOMPARE(projects.first().at(2).toBool(), false);
+    QCOMPARE(projects.first().at(1).value<ProjectJsonInfo>().entrance, QStringLiteral("library"));
+    QVERIFY(loader()->pendingOpen().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
+    emptyDesign();
+}
+
+void TestCanvasPage::autosaveRequestIsRelayedToTheLoader()
+{
+    startFrame();
+    window()->initCanvasPage();
+    QSignalSpy relayed(loader(), &KLCanvasCommon::sig_saveCurrCanvasProject);
+    canvas()->saveCurrCanvasProject();
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.first().at(0).toPoint(), design()->getViewStart());
+}
+
+void TestCanvasPage::matChoiceOpensThePadSetting()
+{
+    startFrame();
+    window()->initCanvasPage();
+    QSignalSpy shown(loader(), &KLCanvasCommon::sig_showPadSetting);
+    canvas()->showMaterialSetView({{0, true}}, {{0, QStringLiteral("fits")}}, true);
+    QCOMPARE(shown.count(), 1);
+    const QJsonObject json = QJsonDocument::fromJson(shown.first().at(0).toString().toUtf8()).object();
+    QCOMPARE(json.value("hasprint").toBool(), true);
+    QCOMPARE(json.value("data").toArray().size(), Common::Instance()->getBasePlateData().size());
+    const int height = window()->height();
+    QCOMPARE(json.value("type").toInt(-1), height >= 607 ? 1 : 0);
+    QCOMPARE(json.value("height").toInt(), qMin(height - 80, height >= 607 ? 650 : 537));
+}
+
+void TestCanvasPage::chosenMatGoesOnToMaking_data()
+{
+    QTest::addColumn<int>("plates");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("asDefault");
+    QTest::addColumn<QString>("defaultKind");
+    QTest::addColumn<bool>("sentOn");
+
+    QTest::newRow("third of three, as default") << 3 << 2 << true << "kind2" << true;
+    QTest::newRow("third of two: default tried, nothing sent") << 2 << 2 << true << "none" << false;
+    QTest::newRow("first of three, not as default") << 3 << 0 << false << "kind1" << true;
+    QTest::newRow("negative index") << 3 << -1 << false << "kind1" << false;
+}
+
+void TestCanvasPage::chosenMatGoesOnToMaking()
+{
+    QFETCH(int, plates);
+    QFETCH(int, index);
+    QFETCH(bool, asDefault);
+    QFETCH(QString, defaultKind);
+    QFETCH(bool, sentOn);
+    startFrame();
+    window()->initCanvasPage();
+    Common* common = Common::Instance();
+    const QList<STRUCT_BASE_PLATE_DATA> before = common->getBasePlateData();
+    QList<STRUCT_BASE_PLATE_DATA> list;
+    for (int i = 0; i < plates; ++i)
+        list << mat(QStringLiteral("kind%1").arg(i), 30, 30, QRectF());
+    common->setBasePlateData(list);
+    common->setDefaultPlateData(1);
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+
+    loader()->slot_nextMaterialSet(index, asDefault);
+
+    QCOMPARE(common->getDefultPlateType(), defaultKind);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("onMakeViewType")),
+             sentOn ? QStringList{QStringLiteral("0")} : QStringList());
+    common->setBasePlateData(before);
+}
+
+void TestCanvasPage::guidePictureReachesTheCanvas()
+{
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    Common::Instance()->setGuideing(true);
+    QSignalSpy images(loader(), &KLCanvasCommon::sigImageDatas);
+    loader()->addImageToCanvas(QStringLiteral("guideSvg_1"), MaterialImage, QStringLiteral("guide/svg_1.svg"),
+                               QStringLiteral("Circle"));
+    QCOMPARE(images.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!design()->getShownElementDataList().isEmpty(), 10000);
+    emptyDesign();
 }
 
 FERROW_TEST_MAIN(TestCanvasPage)
