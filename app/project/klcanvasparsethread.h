@@ -1,0 +1,79 @@
+#pragma once
+
+#include "elementdata.h"
+#include "goodsinfo.h"
+#include "nodejson.h"
+#include "projectjsoninfo.h"
+#include "projecttype.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+// The slow half of putting cloud material on the canvas: downloads by file
+// key, deciphering and parsing of projects and phrases, shape and image data,
+// fonts by server id and the canvas autosave. A plain object that lives on a
+// QThread of its own; every request is a queued slot call answered by
+// signals, one at a time in request order. It keeps nothing between
+// requests. Its owner creates it without parent, moves it to the thread and
+// lets the thread's finished delete it; quitting the thread abandons a
+// download in progress.
+class KLCanvasParseThread : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KLCanvasParseThread(QObject* parent = nullptr);
+    ~KLCanvasParseThread() override;
+
+    // Registers the types that cross to and from the worker's thread under
+    // the names queued connections use ("ProjectJsonInfo",
+    // "QList<QSharedPointer<Node_JSON> >", "ProjectType",
+    // "QSharedPointer<Node_JSON>", "QList<ELEMENT_DATA>", "MaterialType").
+    // Safe to call more than once, from any thread.
+    static void registerMetaTypes();
+
+    // Parses project JSON on the worker's thread: emits sig_projectDatas and
+    // then sig_projectNameModified, or logs and emits sig_parseDataErr.
+    bool parseProjectJson(const QByteArray& data, const QString& materialId, ProjectType projecttype,
+                          const QString& projectName, const QString& reportInfo);
+    // Parses phrase JSON: emits sig_phraseDatas, or logs and emits sig_parseDataErr.
+    bool parsePhraseJson(const QByteArray& data, const QString& materialId, ProjectType projecttype,
+                         const QString& name);
+
+    // Handles the reply of the font-by-id query.
+    void onQueryFileByFontId(const QByteArray& reply, const QString& fontId);
+    // True: the font is to be downloaded (its folder exists). False: fontFolder
+    // names the current kept copy, or stays empty when no folder could be made.
+    bool checkUpdateInfo(const QString& fontId, const QString& fontName, QString& updateTime,
+                         QString& fontFolder);
+
+public slots:
+    void slot_parseProjectJson(QString path, QString materialId, QString projectName,
+                               ProjectType projecttype, QString reportInfo, bool isEncrypt);
+    void slot_parsePhraseJson(QString materialId, QString url, QString name, ProjectType projecttype);
+    void slot_parseFontJson(QString fontId, QString url, QString name);
+    void slot_downloadShapeData(QString materialId, MaterialType materialType, QString url, QString name);
+    void slot_downloadImageData(QString materialId, MaterialType materialType, QString url, QString name);
+    void slot_downloadFontData(QString path, QString fontId, QString fontName, QString fontStyleName);
+    // Writes the enciphered autosave file of the current canvas.
+    void slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList);
+
+signals:
+    void sig_projectDatas(QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo);
+    void sig_projectNameModified(QString projectName, QString projectId = QString());
+    void sig_parseDataErr();
+    void sig_phraseDatas(QList<QSharedPointer<Node_JSON> > datas);
+    void sig_addSVGShapeData(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
+    void sig_imageDatas(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
+    void sig_fontDatas(QByteArray bytes, QString fontId, QString fontName, QString fontStyleName);
+    void loadFontSuccess();
+    void sig_fontData(int fontId, QString jsonFontId, QString fontName, QStringList families,
+                      QString fontStyle, bool bChanged);
+    void sig_SVGFontData(int fontId, QString jsonFontId, QString fontName, QByteArray bytes,
+                         QString fontStyle, bool bChanged);
+    void sig_materialNodeData(QSharedPointer<Node_JSON> pMaterialNode);
+};
