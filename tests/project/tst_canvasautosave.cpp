@@ -13,11 +13,13 @@
 #include "svgdocument.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
+#include "webtest.h"
 
 #include "common.h"
 #include "fileutil.h"
 #include "klkeysettings.h"
 #include "klwebengine.h"
+#include "qmlregistration.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -118,6 +120,7 @@ class TestCanvasAutosave : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -152,11 +155,19 @@ private:
 void TestCanvasAutosave::initTestCase()
 {
     KLCanvasParseThread::registerMetaTypes();
+    WebTest::useBuiltWebFolder();
+    Kalvo::registerQmlTypes();
     qApp->setQuitOnLastWindowClosed(false);
     m_worker = new KLCanvasParseThread;
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
+}
+
+void TestCanvasAutosave::cleanupTestCase()
+{
+    m_thread.quit();
+    m_thread.wait();
 }
 
 void TestCanvasAutosave::init()
@@ -257,7 +268,7 @@ void TestCanvasAutosave::fileDeciphersToTheCanvas()
     QCOMPARE(written, types);
     if (types.contains("Group")) {
         const QJsonObject pair = project.value("contents").toArray().last().toObject();
-        QCOMPARE(pair.value("contents").toArray().size(), 2);
+        QCOMPARE(pair.value("groupInfo").toObject().value("contents").toArray().size(), 2);
         const QJsonObject label = project.value("contents").toArray().at(1).toObject();
         QCOMPARE(label.value("textInfo").toObject().value("text").toString(), QString::fromUtf8("你好 \"quoted\""));
     }
@@ -329,12 +340,13 @@ void TestCanvasAutosave::burstOfChangesGivesOneSaveAfterTheLast()
     qint64 lastChange = -1;
     qint64 savedAt = -1;
     int savesDuringBurst = 0;
-    connect(canvas(), &KLCanvasMgr::sig_saveCurrCanvasProject, this, [&] { savedAt = clock.elapsed(); });
+    QObject scope;   // the connections end with the test
+    connect(canvas(), &KLCanvasMgr::sig_saveCurrCanvasProject, &scope, [&] { savedAt = clock.elapsed(); });
     // Ten changes 100 ms apart, as the design window reports them.
     QTimer burst;
     burst.setInterval(100);
     int changes = 0;
-    connect(&burst, &QTimer::timeout, this, [&] {
+    connect(&burst, &QTimer::timeout, &scope, [&] {
         savesDuringBurst += saved.count();
         emit design()->canvasItemChange();
         lastChange = clock.elapsed();
@@ -407,8 +419,8 @@ void TestCanvasAutosave::nothingIsSavedDuringAGuide()
 void TestCanvasAutosave::savedCanvasIsRestoredByTheDesignWindow()
 {
     startFrame();
-    // A shape, a hidden shape and a turned group: the saved records are the
-    // shown top-level ones with their children, hidden ones included.
+    // A shape, a hidden shape and a group: the saved records are the shown
+    // top-level ones with their children, hidden ones included.
     QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\">"
                        "<rect x=\"10\" y=\"10\" width=\"30\" height=\"20\" name=\"plain\"/>"
                        "<rect x=\"100\" y=\"10\" width=\"20\" height=\"20\" visibility=\"hidden\" name=\"hidden\"/>"
@@ -416,19 +428,25 @@ void TestCanvasAutosave::savedCanvasIsRestoredByTheDesignWindow()
                        "<circle cx=\"300\" cy=\"300\" r=\"15\"/></g></svg>"));
     const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
     const QStringList before = describe(shown);
-    QCOMPARE(shown.size(), 3);
-    QCOMPARE(shown.at(2).children.size(), 2);
+    // The opened file is one group on the canvas.
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).children.size(), 3);
+    QCOMPARE(shown.at(0).children.at(1).attributes.value("visibility"), QString("hidden"));
+    QCOMPARE(shown.at(0).children.at(2).children.size(), 2);
 
     QSignalSpy saved(canvas(), &KLCanvasMgr::sig_saveCurrCanvasProject);
     emit design()->canvasItemChange();
     QVERIFY(saved.wait(5000));
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.first().size(), 3);
+    QVERIFY(saved.first().at(2).canConvert<QList<ELEMENT_DATA>>());
     QCOMPARE(describe(saved.first().at(2).value<QList<ELEMENT_DATA>>()), before);
     drainWorker();
 
     design()->editorView()->document()->NewCanvas();
     QVERIFY(design()->getShownElementDataList().isEmpty());
     design()->loadCurrCanvasProject();
-    QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 1, 10000);
     QCOMPARE(describe(design()->getShownElementDataList()), before);
 }
 
