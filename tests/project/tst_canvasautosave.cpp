@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -126,6 +128,8 @@ private slots:
 
     void fileDeciphersToTheCanvas_data();
     void fileDeciphersToTheCanvas();
+    void unusualInputStillGivesAReadableFile_data();
+    void unusualInputStillGivesAReadableFile();
     void failedWriteKeepsTheEarlierCopy_data();
     void failedWriteKeepsTheEarlierCopy();
     void workerWritesOnItsThreadInRequestOrder();
@@ -272,6 +276,34 @@ void TestCanvasAutosave::fileDeciphersToTheCanvas()
         const QJsonObject label = project.value("contents").toArray().at(1).toObject();
         QCOMPARE(label.value("textInfo").toObject().value("text").toString(), QString::fromUtf8("你好 \"quoted\""));
     }
+}
+
+void TestCanvasAutosave::unusualInputStillGivesAReadableFile_data()
+{
+    QTest::addColumn<QList<ELEMENT_DATA>>("elements");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<int>("contents");
+
+    // Groups nested far deeper than any design: the depth is capped, not the stack.
+    ELEMENT_DATA deep = record(SVG_ELEM_PATH);
+    for (int level = 0; level < 2000; ++level)
+        deep = group({deep});
+    QTest::newRow("groups nested 2,000 deep") << QList<ELEMENT_DATA>{deep} << 1.0f << 1;
+    QTest::newRow("zoom not a number") << QList<ELEMENT_DATA>{record(SVG_ELEM_PATH)}
+                                      << std::numeric_limits<float>::quiet_NaN() << 1;
+    QTest::newRow("zoom infinite") << QList<ELEMENT_DATA>{record(SVG_ELEM_PATH)}
+                                  << std::numeric_limits<float>::infinity() << 1;
+}
+
+void TestCanvasAutosave::unusualInputStillGivesAReadableFile()
+{
+    QFETCH(QList<ELEMENT_DATA>, elements);
+    QFETCH(float, scale);
+    QFETCH(int, contents);
+    QVERIFY(CanvasAutosave::save(QPoint(), scale, elements));
+    const QJsonObject project = decipheredFile();
+    QCOMPARE(project.value("contents").toArray().size(), contents);
+    QVERIFY(std::isfinite(project.value("canvasScale").toDouble(0)));
 }
 
 void TestCanvasAutosave::failedWriteKeepsTheEarlierCopy_data()
