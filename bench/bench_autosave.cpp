@@ -1,6 +1,6 @@
-// The canvas autosave of a big design: 5,000 turned shapes (and 50,000, ten
-// times that) and one embedded picture of about 20 MB (a PNG of noise as a
-// data URI). The GUI-thread share is what the canvas manager's step does when
+// The canvas autosave of a big design: 5,000 stars (and 50,000, ten times
+// that) and one embedded picture of about 20 MB (an uncompressed PNG of noise
+// as a data URI). The GUI-thread share is what the canvas manager's step does when
 // its timer fires: read the shown element records of the document and queue
 // them to the worker (target under 16 ms). The worker's share fills the node
 // records, writes and enciphers the JSON and replaces the file on disk.
@@ -29,7 +29,7 @@ namespace {
 // About 20 MB of PNG: noise does not compress.
 QString pictureDataUri()
 {
-    QImage image(2560, 2048, QImage::Format_ARGB32);
+    QImage image(3600, 2800, QImage::Format_ARGB32);
     QRandomGenerator random(7);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
@@ -39,13 +39,13 @@ QString pictureDataUri()
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG", 0);
+    image.save(&buffer, "PNG", 100);   // stored, not compressed
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
-// Turned five-point stars with a basic cut, a fill and a pen, in rows of 100,
+// Five-point stars with a basic cut, a fill and a pen, in rows of 100,
 // and the picture on top.
-std::unique_ptr<CSVGDocument> design(int shapes)
+std::unique_ptr<CSVGDocument> design(int shapes, bool picture)
 {
     auto doc = std::make_unique<CSVGDocument>();
     doc->NewCanvas();
@@ -68,6 +68,10 @@ std::unique_ptr<CSVGDocument> design(int shapes)
         doc->UpdateElementBound(path, false);
         doc->RefreshElement(path);
     }
+    if (!picture) {
+        doc->RenumberElements();
+        return doc;
+    }
     CSVGElement* image = doc->CreateElement(L"image");
     image->SetAttribute(L"id", L"picture", false);
     image->SetAttribute(L"width", L"256", true);
@@ -81,12 +85,12 @@ std::unique_ptr<CSVGDocument> design(int shapes)
     return doc;
 }
 
-CSVGDocument& cachedDesign(int shapes)
+CSVGDocument& cachedDesign(int shapes, bool picture)
 {
-    static std::map<int, std::unique_ptr<CSVGDocument>> designs;
-    auto& slot = designs[shapes];
+    static std::map<std::pair<int, bool>, std::unique_ptr<CSVGDocument>> designs;
+    auto& slot = designs[{shapes, picture}];
     if (!slot)
-        slot = design(shapes);
+        slot = design(shapes, picture);
     return *slot;
 }
 
@@ -101,14 +105,14 @@ public slots:
 
 void BM_GuiThreadStep(benchmark::State& state)
 {
-    CSVGDocument& doc = cachedDesign(int(state.range(0)));
+    CSVGDocument& doc = cachedDesign(int(state.range(0)), state.range(1) != 0);
     Sink sink;
     std::size_t href = 0;
     for (auto _ : state) {
         const QList<ELEMENT_DATA> records = doc.GetRootElementData();
         QMetaObject::invokeMethod(&sink, "save", Qt::QueuedConnection, Q_ARG(QPoint, QPoint(-40, 25)),
                                   Q_ARG(float, 0.8f), Q_ARG(QList<ELEMENT_DATA>, records));
-        href = std::size_t(records.last().imageHref.size());
+        href = records.isEmpty() ? 0 : std::size_t(records.last().imageHref.size());
         state.PauseTiming();
         QCoreApplication::removePostedEvents(&sink);
         state.ResumeTiming();
@@ -118,7 +122,7 @@ void BM_GuiThreadStep(benchmark::State& state)
 
 void BM_WorkerWrite(benchmark::State& state)
 {
-    CSVGDocument& doc = cachedDesign(int(state.range(0)));
+    CSVGDocument& doc = cachedDesign(int(state.range(0)), state.range(1) != 0);
     const QList<ELEMENT_DATA> records = doc.GetRootElementData();
     bool ok = true;
     for (auto _ : state)
@@ -130,8 +134,14 @@ void BM_WorkerWrite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_GuiThreadStep)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_WorkerWrite)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Arguments: shapes, picture (1) or none (0). The rows without one part show
+// what each costs.
+BENCHMARK(BM_GuiThreadStep)
+    ->Args({5000, 1})->Args({50000, 1})->Args({5000, 0})->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkerWrite)
+    ->Args({5000, 1})->Args({50000, 1})->Args({5000, 0})->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
