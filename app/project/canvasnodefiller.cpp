@@ -287,6 +287,9 @@ void CanvasNodeFiller::fillTextNode(TextNode_JSON& node, QTransform parentTransf
                                     const STRUCT_ELEMENT_DATA& element, bool readPreCutType)
 {
     fillIdentity(node, TextNode, element);
+    // An editable text is named by its text, not by the attribute.
+    if (element.textEditable)
+        node.name.clear();
     fillHead(node, element, readPreCutType, penColourOf(element), false);
     node.materialColor = materialColourOf(element);
 

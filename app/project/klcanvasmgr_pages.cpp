@@ -393,7 +393,8 @@ void KLCanvasMgr::saveCurrCanvasProject()
     View_MainWindow* design = designWindow();
     if (!design)
         return;
-    emit sig_saveCurrCanvasProject(design->getViewStart(), design->getCanvasScale(), design->getElementDataList());
+    emit sig_saveCurrCanvasProject(design->getViewStart(), design->getCanvasScale(),
+                                   design->getShownElementDataList());
 }
 
 void KLCanvasMgr::setCurPlateData(STRUCT_BASE_PLATE_DATA plateData)

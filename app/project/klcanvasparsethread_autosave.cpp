@@ -1,5 +1,11 @@
+// The parse worker's canvas autosave.
 #include "klcanvasparsethread.h"
 
-void KLCanvasParseThread::slot_saveCurrCanvasProject(QPoint, float, QList<ELEMENT_DATA>)
+#include "canvasautosave.h"
+
+void KLCanvasParseThread::slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale,
+                                                     QList<ELEMENT_DATA> elementDataList)
 {
+    // Failures are logged there; nothing is reported or retried.
+    CanvasAutosave::save(canvasCurPos, canvasScale, elementDataList);
 }

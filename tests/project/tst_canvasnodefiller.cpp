@@ -562,6 +562,7 @@ void TestCanvasNodeFiller::fillsTexts()
                                {"stroke-width", "0.5"}, {"layer-id", "never read"},
                                {"transform", "translate(5,5) rotate(90)"}});
     element.text = QString::fromUtf8("你好 \"x\"");
+    element.textEditable = false;   // a fixed text keeps its "name"
     element.goodsInfo = {{"font", 2}};
     element.topicInfo = {"t"};
     TextNode_JSON text;
@@ -587,6 +588,13 @@ void TestCanvasNodeFiller::fillsTexts()
     QCOMPARE(text.transform.m21, -1.0);
     QCOMPARE(text.transform.dx, 15.0);
     QCOMPARE(text.transform.dy, 5.0);
+
+    // An editable text is written without a name.
+    element.textEditable = true;
+    TextNode_JSON editable;
+    CanvasNodeFiller::fillTextNode(editable, QTransform(), element, false);
+    QCOMPARE(editable.name, QString());
+    QCOMPARE(editable.text, element.text);
 
     TextNode_JSON plain;
     CanvasNodeFiller::fillTextNode(plain, QTransform(), record(SVG_ELEM_TEXT), false);
@@ -752,6 +760,7 @@ void TestCanvasNodeFiller::roundTripsRealDesign()
                                   {"letter-spacing", "1.5"}, {"text-curvature", "-12.7"},
                                   {"transform", "translate(10,20)"}});
     text->SetText(QString::fromUtf8("你好 \"world\" 'x' & <y>").toStdWString(), false);
+    text->SetTextEditable(false);   // renamed: keeps its name
     text->SetTopicList({"summer"});
     finish(doc, text);
 
@@ -816,6 +825,7 @@ void TestCanvasNodeFiller::roundTripsRealDesign()
     // The fixture reaches what it is meant to cover.
     QVERIFY(before.contains(QString::fromUtf8("1.text=你好 \"world\" 'x' & <y>")));
     QVERIFY(before.contains("1.curve=-12"));
+    QVERIFY(before.contains(QString::fromUtf8("1.name=标题 \"quoted\" 'single'")));
     QVERIFY(before.contains("0.angle=330"));
     QVERIFY(before.contains("3/0.cutType=10"));
     QVERIFY(before.contains(QString::fromUtf8("3/0.foil=|72|ffd700|0.64999997615814209|FN|金色")));

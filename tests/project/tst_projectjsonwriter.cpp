@@ -9,38 +9,17 @@
 #include "nodejson.h"
 #include "projectjsonreader.h"
 #include "projectjsonwriter.h"
+#include "opensslaes.h"
 #include "projectpathcipher.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
-#include <openssl/evp.h>
-#include <memory>
 
 namespace {
 
 const QByteArray kDefaultKey("rvbq4ohelsw9ua#t");
 const QByteArray kDefaultIv("4738205619472630");
-
-// AES-128-CBC with PKCS#7 padding straight from libcrypto.
-QByteArray evp(const QByteArray& input, const QByteArray& key, const QByteArray& iv, bool encrypt)
-{
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr,
-                           reinterpret_cast<const unsigned char*>(key.constData()),
-                           reinterpret_cast<const unsigned char*>(iv.constData()), encrypt ? 1 : 0))
-        return QByteArray();
-    QByteArray out(input.size() + 32, '\0');
-    int written = 0;
-    int last = 0;
-    if (!EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &written,
-                          reinterpret_cast<const unsigned char*>(input.constData()), input.size()))
-        return QByteArray();
-    if (!EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + written, &last))
-        return QByteArray("<bad padding>");
-    out.resize(written + last);
-    return out;
-}
 
 // The value under a "/"-separated key path, undefined when a step is missing.
 QJsonValue at(const QJsonObject& object, const QString& path)

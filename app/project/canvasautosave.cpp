@@ -1,0 +1,80 @@
+#include "canvasautosave.h"
+
+#include "canvasnodefiller.h"
+#include "fileutil.h"
+#include "klkeysettings.h"
+#include "projectjsonwriter.h"
+#include "qaesencryption.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <unistd.h>
+
+QString CanvasAutosave::folderPath()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("canvas");
+}
+
+QString CanvasAutosave::filePath()
+{
+    return folderPath() + QDir::separator() + QStringLiteral("curProject.json");
+}
+
+QByteArray CanvasAutosave::projectJson(const QPoint& viewStart, float canvasScale,
+                                       const QList<ELEMENT_DATA>& elements)
+{
+    return ProjectJsonWriter::writeProject(QString(), viewStart, double(canvasScale),
+                                           CanvasNodeFiller::nodesFromElements(elements));
+}
+
+QByteArray CanvasAutosave::encipher(QByteArray& json)
+{
+    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    QByteArray cipher = aes.encode(json, KLKeySettings::projectKey(), KLKeySettings::projectIv());
+    json = QByteArray();
+    QByteArray text = cipher.toBase64();
+    cipher = QByteArray();
+    return text;
+}
+
+bool CanvasAutosave::replaceFile(const QString& path, const QByteArray& text)
+{
+    const QString temporary = path + QStringLiteral(".tmp");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    bool ok = !text.isEmpty() && file.write(text) == text.size() && file.flush();
+    ok = ok && ::fdatasync(file.handle()) == 0 && file.size() > 0;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    ok = ok && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        file.remove();
+    return ok;
+}
+
+bool CanvasAutosave::save(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements)
+{
+    try {
+        QByteArray json = projectJson(viewStart, canvasScale, elements);
+        const QString folder = folderPath();
+        if (!FileUtil::isDirExist(folder))
+            FileUtil::createDir(folder);
+        const QString path = filePath();
+        const QByteArray text = encipher(json);
+        if (!replaceFile(path, text)) {
+            qWarning().noquote() << "slot_saveCurrCanvasProject: failed to write" << path;
+            return false;
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        qWarning() << "slot_saveCurrCanvasProject: out of memory while saving curProject.json";
+    } catch (...) {
+        qWarning() << "slot_saveCurrCanvasProject threw an exception";
+    }
+    return false;
+}
