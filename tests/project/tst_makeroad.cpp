@@ -33,7 +33,8 @@ constexpr double kCm = cuttypes::kUnitsPerCm;
 
 // Builds a design from a short description, e.g.
 //   "jc:5x5#ff0000 hidden:dk:1x2 g#FF0000[ bw:1x1 ] m6[ pc:1x1 ] -:2x2 jc:empty"
-// Leaves are [hidden:|none:]ctype:WxH (cm) with an optional #fill and ~dash;
+// Leaves are [hidden:|none:]ctype:WxH (cm) with an optional #fill, ~dash
+// and @name=value attributes;
 // "-" leaves the cut type out, "empty" gives an element without outline.
 // Containers are g (group), w (distort), m6 and m7 (merges), each "[ ... ]".
 class DesignBuilder
@@ -84,6 +85,8 @@ private:
 
     CSVGElement* leaf(CSVGElement* parent, QString token)
     {
+        QStringList extra = token.split(QLatin1Char('@'));
+        token = extra.takeFirst();
         QString visibility;
         if (token.startsWith(QLatin1String("hidden:")) || token.startsWith(QLatin1String("none:"))) {
             visibility = token.section(QLatin1Char(':'), 0, 0);
@@ -122,6 +125,9 @@ private:
             path->SetAttribute(L"visibility", visibility.toStdWString(), true);
         if (!dash.isEmpty())
             path->SetAttribute(L"stroke-dasharray", dash.toStdWString(), true);
+        for (const QString& attribute : extra)
+            path->SetAttribute(attribute.section(QLatin1Char('='), 0, 0).toStdWString(),
+                               attribute.section(QLatin1Char('='), 1).toStdWString(), true);
         parent->AppendChild(path, true, true);
         m_doc.UpdateElementBound(path, true);
         m_doc.RefreshElement(path);
@@ -251,6 +257,8 @@ private slots:
     void notDealWarningOnlyForADesignWithElements();
     void designToolModeAndGuideSkipThePrintFirstStop_data();
     void designToolModeAndGuideSkipThePrintFirstStop();
+    void makeTrackFlags_data();
+    void makeTrackFlags();
     void readiness_data();
     void readiness();
     void rating_data();
@@ -400,6 +408,39 @@ void TestMakeRoad::designToolModeAndGuideSkipThePrintFirstStop()
     if (sizeChecked)
         QVERIFY2(warnings.first().startsWith(text("cut_AdjustMaterial")), qPrintable(warnings.first()));
     QCOMPARE(describe(m_manager->makeElementList()).size(), 2);
+}
+
+void TestMakeRoad::makeTrackFlags_data()
+{
+    QTest::addColumn<bool>("printFirst");
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QStringList>("flags");
+    QTest::newRow("plain design") << true << "jc:1x1" << QStringList();
+    QTest::newRow("guide frame without printing first") << false << "jc:1x1" << QStringList{"is_with_guide_frame"};
+    QTest::newRow("no bend for zero or negative distortion")
+        << true << "jc:1x1@distortType=0 jc:1x1@distortType=-2" << QStringList();
+    QTest::newRow("bent") << true << "jc:1x1@distortType=3" << QStringList{"is_warp"};
+    QTest::newRow("curved text") << true << "jc:1x1@text-curvature=0.5 jc:1x1@text-curvature=0"
+                                 << QStringList{"is_text_curve_confirmed"};
+    QTest::newRow("print-then-cut leaf") << true << "hb:1x1 pc:1x1" << QStringList{"is_print_cut"};
+    QTest::newRow("flatten merge") << true << "m7[ jc:1x1 ]" << QStringList{"is_flatten", "is_print_cut"};
+}
+
+void TestMakeRoad::makeTrackFlags()
+{
+    QFETCH(bool, printFirst);
+    QFETCH(QString, design);
+    QFETCH(QStringList, flags);
+    Kalvo::KLConfigManager::instance()->setPrinterThenCut(printFirst ? 1 : 0);
+    designWith(design);
+    m_manager->collectMakeTrackFlags();
+    QStringList set;
+    const QMap<QString, bool> got = m_manager->makeTrackFlags();
+    for (auto it = got.cbegin(); it != got.cend(); ++it) {
+        if (it.value())
+            set << it.key();
+    }
+    QCOMPARE(set, flags);
 }
 
 // --- readiness against the default mat ---------------------------------------------------------
