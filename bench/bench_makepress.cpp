@@ -13,6 +13,7 @@
 #include "klconfigmanager.h"
 #include "qtbenchmain.h"
 #include <QApplication>
+#include <QMap>
 #include <QSignalSpy>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -87,6 +88,8 @@ void addPaths(CSVGDocument& doc, int count)
 
 void BM_MakePress(benchmark::State& state)
 {
+    qRegisterMetaType<QList<ELEMENT_DATA>>();
+    qRegisterMetaType<QMap<int, QList<ELEMENT_DATA> > >();
     useT8WithFiveMats();
     auto design = std::make_unique<View_MainWindow>();
     addPaths(*design->editorView()->document(), int(state.range(0)));
@@ -100,8 +103,26 @@ void BM_MakePress(benchmark::State& state)
     state.counters["paths"] = double(state.range(0));
 }
 
+// The make road's own share: groups, rating of every mat, readiness.
+void BM_MakeDispatch(benchmark::State& state)
+{
+    qRegisterMetaType<QList<ELEMENT_DATA>>();
+    qRegisterMetaType<QMap<int, QList<ELEMENT_DATA> > >();
+    useT8WithFiveMats();
+    View_MainWindow design;
+    addPaths(*design.editorView()->document(), int(state.range(0)));
+    const QList<ELEMENT_DATA> records = design.getElementDataList();
+    KLCanvasMgr manager;
+    QSignalSpy made(&manager, &KLCanvasMgr::sig_make);
+    for (auto _ : state)
+        manager.dispatchMake(records);
+    if (made.count() != int(state.iterations()))
+        state.SkipWithError("the dispatch did not end in a make request");
 }
 
+}
+
+BENCHMARK(BM_MakeDispatch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MakePress)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 FERROW_QT_BENCH_MAIN(QApplication)
