@@ -187,6 +187,8 @@ public slots:
     void getPadingPosition(int width, int height);
     void slot_skipAlign();
     void slot_padSettingConfirmed(int index, bool defalult);
+    // Making.
+    void slot_autoCTypeSuccess();
 
 private:
     void setupAutoSaveTimer();

@@ -319,6 +319,23 @@ void flattenInto(const QList<ELEMENT_DATA>& elements, QList<ELEMENT_DATA>& out, 
     }
 }
 
+// The made elements by make group, in list order; all three keys present.
+QMap<int, QList<ELEMENT_DATA> > makeGroups(const QList<ELEMENT_DATA>& elements)
+{
+    QMap<int, QList<ELEMENT_DATA> > groups{{PrintThenCutGroup, {}}, {ToolGroup, {}}, {CutGroup, {}}};
+    for (const ELEMENT_DATA& element : elements) {
+        if (!isMade(element))
+            continue;
+        if (KLCanvasMgr::isPrintThenCutElement(element))
+            groups[PrintThenCutGroup].append(element);
+        else if (KLCanvasMgr::isCutGroupElement(element))
+            groups[CutGroup].append(element);
+        else
+            groups[ToolGroup].append(element);
+    }
+    return groups;
+}
+
 bool makeableAt(const ELEMENT_DATA& element, int depth)
 {
     if (isMergeOf(element, kAttachMerge)) {
@@ -451,16 +468,10 @@ void KLCanvasMgr::collectMakeGroups(QList<ELEMENT_DATA> elementDataList, QMap<in
             usable.insert(i, true);
     }
 
-    for (const ELEMENT_DATA& element : elementDataList) {
-        if (!isMade(element))
-            continue;
-        if (isPrintThenCutElement(element))
-            printGroup.append(element);
-        else if (isCutGroupElement(element))
-            cutGroup.append(element);
-        else
-            toolGroup.append(element);
-    }
+    const QMap<int, QList<ELEMENT_DATA> > groups = makeGroups(elementDataList);
+    printGroup = groups.value(PrintThenCutGroup);
+    toolGroup = groups.value(ToolGroup);
+    cutGroup = groups.value(CutGroup);
 
     auto fail = [&](int index, const QString& reason) {
         usable.insert(index, false);
@@ -592,25 +603,10 @@ void KLCanvasMgr::dispatchMake(QList<ELEMENT_DATA> elementDataList)
 void KLCanvasMgr::slot_make(int index, BASE_PLATE_DATA plateData)
 {
     Q_UNUSED(index)
-    QList<ELEMENT_DATA> printGroup;
-    QList<ELEMENT_DATA> toolGroup;
-    QList<ELEMENT_DATA> cutGroup;
-    for (const ELEMENT_DATA& element : qAsConst(m_makeElementList)) {
-        if (!isMade(element))
-            continue;
-        if (isPrintThenCutElement(element))
-            printGroup.append(element);
-        else if (isCutGroupElement(element))
-            cutGroup.append(element);
-        else
-            toolGroup.append(element);
-    }
-    QMap<int, QList<ELEMENT_DATA> > groups{{PrintThenCutGroup, printGroup},
-                                           {ToolGroup, toolGroup},
-                                           {CutGroup, cutGroup}};
+    const QMap<int, QList<ELEMENT_DATA> > groups = makeGroups(m_makeElementList);
     const QString projectId =
         m_materialKind == 2 ? QStringLiteral("Local") + m_localProjectId : m_projectInfo.projectId;
-    if (Common::Instance()->currentMachineIsT8() && !printGroup.isEmpty()
+    if (Common::Instance()->currentMachineIsT8() && !groups.value(PrintThenCutGroup).isEmpty()
         && Kalvo::KLConfigManager::instance()->isPrinterThenCut()) {
         // Print-then-cut on T8 goes through the alignment step of the mat
         // view; without a view there is nothing to continue in.
@@ -618,6 +614,41 @@ void KLCanvasMgr::slot_make(int index, BASE_PLATE_DATA plateData)
     }
     slot_closePadSettingWidget();
     emit sig_make(plateData, groups, projectId, m_projectInfo, m_makeElementList);
+}
+
+void KLCanvasMgr::onSelectChange(MATER_INFO info, QStringList ctypeList, QString plateType, bool bPrint)
+{
+    const QJsonObject makeInfo{{QStringLiteral("id"), info.id},
+                               {QStringLiteral("localizedName"), info.localizedName},
+                               {QStringLiteral("materialTypeId"), info.materialTypeId},
+                               {QStringLiteral("localizedMaterialType"), info.localizedMaterialType},
+                               {QStringLiteral("print"), bPrint}};
+    const QJsonObject object{{QStringLiteral("makeInfo"), makeInfo},
+                             {QStringLiteral("typeList"), QJsonArray::fromStringList(ctypeList)},
+                             {QStringLiteral("plateType"), plateType}};
+    // The calibration bridge takes the plate type and the cut types with the calibration views.
+    sendToMainPage(QStringLiteral("onMakeSelectChange"),
+                   QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+}
+
+void KLCanvasMgr::onMaterialChecking(bool state, bool bDefault)
+{
+    Q_UNUSED(bDefault)
+    if (!state)
+        return;
+    qDebug() << "========================垫板检测完成，进入第四步";
+    sendToMainPage(QStringLiteral("onMaterialCheckComplete"), QString());
+}
+
+void KLCanvasMgr::slot_autoCTypeSuccess()
+{
+    make();
+}
+
+void KLCanvasMgr::slot_sizeChange()
+{
+    if (View_MainWindow* design = makeDesignWindow())
+        design->clearLayerItems();
 }
 
 // --- the Make press ----------------------------------------------------------------------------

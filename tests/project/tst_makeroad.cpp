@@ -17,6 +17,9 @@
 #include "klconfigmanager.h"
 #include "testmain.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -271,6 +274,8 @@ private slots:
     void dispatch();
     void matRequestWaitsForAlignmentOnT8_data();
     void matRequestWaitsForAlignmentOnT8();
+    void chosenMaterialGoesToTheMainPage();
+    void matCheckCompleteOnlyWhenDone();
 
 private:
     // A design window of its own, holding the described design.
@@ -725,6 +730,40 @@ void TestMakeRoad::matRequestWaitsForAlignmentOnT8()
     const auto map = made.first().at(1).value<QMap<int, QList<ELEMENT_DATA> > >();
     QCOMPARE(map.keys(), (QList<int>{1, 2, 3}));
     QCOMPARE(groupSizes(map), QStringLiteral("1 1 0"));
+}
+
+void TestMakeRoad::chosenMaterialGoesToTheMainPage()
+{
+    MATER_INFO info;
+    info.id = 12;
+    info.localizedName = QStringLiteral("Card stock");
+    info.materialTypeId = 3;
+    info.localizedMaterialType = QStringLiteral("Paper");
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+    m_manager->onSelectChange(info, {}, QStringLiteral("General"), true);
+    m_manager->onSelectChange(info, {"_ct_jc", "_ct_hb"}, QStringLiteral("Card"), false);
+    QCOMPARE(mainPageMethods(sent), (QStringList{"onMakeSelectChange", "onMakeSelectChange"}));
+    const QString payload = sent.at(0).at(2).toString();
+    QVERIFY(payload.contains(QLatin1String("\n    \"")));   // indented
+    const QJsonObject first = QJsonDocument::fromJson(payload.toUtf8()).object();
+    QCOMPARE(first.value(QStringLiteral("typeList")).toArray(), QJsonArray());
+    QCOMPARE(first.value(QStringLiteral("plateType")).toString(), QStringLiteral("General"));
+    const QJsonObject makeInfo = first.value(QStringLiteral("makeInfo")).toObject();
+    QCOMPARE(makeInfo, (QJsonObject{{"id", 12}, {"localizedName", "Card stock"}, {"materialTypeId", 3},
+                                    {"localizedMaterialType", "Paper"}, {"print", true}}));
+    const QJsonObject second = QJsonDocument::fromJson(sent.at(1).at(2).toString().toUtf8()).object();
+    QCOMPARE(second.value(QStringLiteral("typeList")).toArray(), (QJsonArray{"_ct_jc", "_ct_hb"}));
+    QCOMPARE(second.value(QStringLiteral("makeInfo")).toObject().value(QStringLiteral("print")).toBool(), false);
+}
+
+void TestMakeRoad::matCheckCompleteOnlyWhenDone()
+{
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+    m_manager->onMaterialChecking(false);
+    QCOMPARE(sent.count(), 0);
+    m_manager->onMaterialChecking(true, true);
+    QCOMPARE(mainPageMethods(sent), QStringList{"onMaterialCheckComplete"});
+    QCOMPARE(sent.first().at(2).toString(), QString());
 }
 
 FERROW_TEST_MAIN(TestMakeRoad)
