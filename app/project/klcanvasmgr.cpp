@@ -27,7 +27,6 @@ void KLCanvasMgr::on_collect_enter_clicked() {}
 void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
 void KLCanvasMgr::onSaveBtnClicked(bool, const QString&) {}
 void KLCanvasMgr::onSaveProjectInfoReady() {}
-void KLCanvasMgr::slot_make(int, BASE_PLATE_DATA) {}
 void KLCanvasMgr::onChangeMakeMode() {}
 void KLCanvasMgr::slot_loadSVGFile() {}
 void KLCanvasMgr::onLoadSvgFilePath(QString) {}
@@ -37,9 +36,7 @@ void KLCanvasMgr::onUploadProjectInfoReady() {}
 void KLCanvasMgr::slot_showUploadPhraseWindows() {}
 void KLCanvasMgr::onSavePhraseBtnClicked(bool, const QString&) {}
 void KLCanvasMgr::onSavePhraseInfoReady() {}
-void KLCanvasMgr::onSelectChange(MATER_INFO, QStringList, QString, bool) {}
 void KLCanvasMgr::onCutAllFinish(QImage) {}
-void KLCanvasMgr::onMaterialChecking(bool, bool) {}
 void KLCanvasMgr::onStartCut(int, bool) {}
 void KLCanvasMgr::onUpdateCutCurrRate(int, bool) {}
 void KLCanvasMgr::onSwitchTool(int, QString, QString, QString) {}
@@ -49,7 +46,6 @@ void KLCanvasMgr::showPressCalibration() {}
 void KLCanvasMgr::slot_deviceChange(Kalvo::KL_DEVICE_DATA) {}
 void KLCanvasMgr::slot_selectMachineValidate(Kalvo::KL_DEVICE_DATA, int) {}
 void KLCanvasMgr::slot_deviceQT2WebChange(Kalvo::KL_DEVICE_DATA) {}
-void KLCanvasMgr::slot_sizeChange() {}
 void KLCanvasMgr::slot_showLoading() {}
 void KLCanvasMgr::slot_hideCanvasView() {}
 void KLCanvasMgr::slot_hideLoading() {}

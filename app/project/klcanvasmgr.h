@@ -24,6 +24,8 @@ class KLSaveTipDialog;
 class Node_JSON;
 class QJsonObject;
 class QTimer;
+class QSize;
+class View_MainWindow;
 
 // Drives the canvas page's flow: making, saving, uploading, the mat-setting
 // views and the relay of cut progress to the main page. The root frame makes
@@ -101,6 +103,35 @@ public:
     KLSaveDialog* saveDialog() const;
     QString cloudProjectId() const { return m_cloudProjectId; }
     QString localProjectId() const { return m_localProjectId; }
+    // Making: the Make press, its checks, the make groups and mat rating.
+    void onMakeBtnClick(const ProjectJsonInfo& info);
+    void make();
+    void makePrintThenCut();
+    // The continue-to-make step: the design again, with what the machine
+    // family lacks made as basic cuts.
+    void makeWithAdaptedOperations();
+    void dispatchMake(QList<ELEMENT_DATA> elementDataList);
+    bool checkDefaultPlateFit(QList<ELEMENT_DATA> elementDataList);
+    void collectMakeGroups(QList<ELEMENT_DATA> elementDataList, QMap<int, bool>& usable,
+                           QMap<int, QString>& reasons, QList<ELEMENT_DATA>& printGroup,
+                           QList<ELEMENT_DATA>& toolGroup, QList<ELEMENT_DATA>& cutGroup, QStringList& fillColors);
+    void toMakeTrack(bool bNoProjectId);
+    void collectMakeTrackFlags();
+    static bool isPrintThenCutElement(ELEMENT_DATA element);
+    static bool isCutGroupElement(ELEMENT_DATA element);
+    static QStringList collectCutTypes(QList<ELEMENT_DATA> elementDataList);
+    static ADAPTER_SIZES_DATA findPaperAdapterSize(STRUCT_PAPER_DATA paper, QString tag);
+    static ELEMENT_DATA adaptElementToMachine(ELEMENT_DATA element);
+    // The first element that would be made, in list order; -1 when none.
+    // printCut tells whether a print-then-cut element comes at or before it.
+    static int findFirstMakeable(const QList<ELEMENT_DATA>& elementDataList, bool* printCut = nullptr);
+    // Groups and distort elements replaced by their leaves, in order.
+    static QList<ELEMENT_DATA> flattenForMake(const QList<ELEMENT_DATA>& elementDataList);
+    // The design window the make road reads; the main window's unless one is set.
+    void setMakeDesignWindow(View_MainWindow* design);
+    QList<ELEMENT_DATA> makeElementList() const { return m_makeElementList; }
+    QMap<QString, bool> makeTrackFlags() const { return m_makeTrackFlags; }
+    QString makeSessionId() const { return m_makeSessionId; }
 
 signals:
     void changeEditViewToCursor(int cursorShape);
@@ -185,6 +216,8 @@ public slots:
     // Save dialogs and name check.
     // The save dialog's OK: checks the name, then saves or asks about a clash.
     void onSaveDialogAction(bool saveToCloud, QString projectName);
+    // Making.
+    void slot_autoCTypeSuccess();
 
 private:
     void setupAutoSaveTimer();
@@ -210,4 +243,25 @@ private:
     void leaveSaveDialog();
     void reportSaveCheckFailure(const QString& message);
     QPointer<KLSaveDialog> m_saveDialog;
+
+    // Making.
+    View_MainWindow* makeDesignWindow() const;
+    QWidget* warningHost() const;
+    void showNotDealWarning(const QString& content);
+    void showWarning(const QString& title, const QString& content, const QSize& size);
+    void collectElementTrackFlags(const ELEMENT_DATA& element, int depth);
+    void parseAiStyleInfo(const QString& text);
+    QPointer<View_MainWindow> m_makeDesignWindow;
+    QList<ELEMENT_DATA> m_makeElementList;
+    QString m_makeSessionId;
+    QMap<QString, bool> m_makeTrackFlags;
+    QStringList m_makeWrapIds;
+    struct AiStyleRecord
+    {
+        qint64 resourceId = 0;
+        QString resourceType;
+        qint64 tagId = 0;
+        bool operator<(const AiStyleRecord& other) const;
+    };
+    QList<AiStyleRecord> m_makeAiStyles;
 };

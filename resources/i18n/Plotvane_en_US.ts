@@ -157,4 +157,87 @@
         <translation>Updating the language...</translation>
     </message>
 </context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_ErrOperType</source>
+        <translation>This mat cannot make: %1</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wavy cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil transfer</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_print_mat_size</source>
+        <translation>The printed paper does not fit this mat</translation>
+    </message>
+    <message>
+        <source>cut_LengthExceeds</source>
+        <translation>The design is too long for this mat</translation>
+    </message>
+    <message>
+        <source>cut_WidthExceeds</source>
+        <translation>The design is too wide for this mat</translation>
+    </message>
+    <message>
+        <source>cut_NotDeal</source>
+        <translation>Nothing to make</translation>
+    </message>
+    <message>
+        <source>cut_checkProject</source>
+        <translation>Every element is hidden or a guide line. Show an element to make it.</translation>
+    </message>
+    <message>
+        <source>cut_SizeLarge</source>
+        <translation>The design is larger than the mat</translation>
+    </message>
+    <message>
+        <source>cut_AdjustMaterial</source>
+        <translation>Make the design fit the mat's usable area: </translation>
+    </message>
+    <message>
+        <source>cut_UnSupTypeTitle</source>
+        <translation>Operations this machine cannot make</translation>
+    </message>
+    <message>
+        <source>cut_UnSupTypeTips</source>
+        <translation>This machine cannot make some operations of the design. Continue with basic cuts in their place?</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToMake</source>
+        <translation>Continue to make</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeReconnect</source>
+        <translation>Upgrade or reconnect</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 #include "common.h"
 #include "platearea.h"
 #include <QCoreApplication>
+#include <QSet>
 #include <optional>
 #include <utility>
 
@@ -54,24 +55,36 @@ QSizeF roundedWorkArea(const STRUCT_BASE_PLATE_DATA& mat)
     return QSizeF(round2(area.width()), round2(area.height()));
 }
 
+// What the made records hold that moves base cuts and pens to a special
+// tool's mat: the fills of ripple records, and whether some other record
+// uses a special tool. Gathered once per check, so the check stays linear.
+struct SpecialToolUse
+{
+    QSet<QString> rippleFills;
+    bool otherSpecialTool = false;
+
+    explicit SpecialToolUse(const QList<STRUCT_ELEMENT_DATA>& records)
+    {
+        for (const STRUCT_ELEMENT_DATA& record : records) {
+            if (isHiddenValue(record.attributes.value(QStringLiteral("visibility")))
+                || record.attributes.value(QStringLiteral("ctype")) == QLatin1String("_ct_yd"))
+                continue;
+            if (CSVGElement::RecordHasWavyCut(record))
+                rippleFills.insert(record.attributes.value(QStringLiteral("fill")));
+            else if (!otherSpecialTool && CSVGElement::RecordHasSpecialToolCut(record))
+                otherSpecialTool = true;
+        }
+    }
+};
+
 // Base cuts sharing a ripple's fill and pens beside special tools are made
 // with the special tool's mat.
-QString adjustedProcess(const QString& process, const QString& fill, const QList<STRUCT_ELEMENT_DATA>& records)
+QString adjustedProcess(const QString& process, const QString& fill, const SpecialToolUse& use)
 {
-    const bool baseCut = process == QLatin1String("_ct_jc");
-    const bool pen = process == QLatin1String("_ct_hb");
-    if (!baseCut && !pen)
-        return process;
-    for (const STRUCT_ELEMENT_DATA& record : records) {
-        if (isHiddenValue(record.attributes.value(QStringLiteral("visibility")))
-            || record.attributes.value(QStringLiteral("ctype")) == QLatin1String("_ct_yd"))
-            continue;
-        const bool ripple = CSVGElement::RecordHasWavyCut(record);
-        if (baseCut && ripple && record.attributes.value(QStringLiteral("fill")) == fill)
-            return QStringLiteral("_ct_dk");
-        if (pen && !ripple && CSVGElement::RecordHasSpecialToolCut(record))
-            return QStringLiteral("_ct_dk");
-    }
+    if (process == QLatin1String("_ct_jc") && use.rippleFills.contains(fill))
+        return QStringLiteral("_ct_dk");
+    if (process == QLatin1String("_ct_hb") && use.otherSpecialTool)
+        return QStringLiteral("_ct_dk");
     return process;
 }
 
@@ -203,7 +216,7 @@ QPointF CSVGDocument::CheckPlateFit()
 {
     if (!m_pSvgRoot)
         return QPointF(0, 0);
-    const QList<STRUCT_ELEMENT_DATA> records = getMakeELementData();
+    const SpecialToolUse use(getMakeELementData());
     Common* common = Common::Instance();
     for (CSVGElement* leaf : m_pSvgRoot->GetShapeLeavesNoMerges()) {
         if (!leaf)
@@ -219,7 +232,7 @@ QPointF CSVGDocument::CheckPlateFit()
             exceeded = sheetFit(width, height, common);
         } else {
             const QString process = adjustedProcess(platearea::leafProcess(leaf),
-                                                    QString::fromStdWString(leaf->GetAttribute(L"fill")), records);
+                                                    QString::fromStdWString(leaf->GetAttribute(L"fill")), use);
             const STRUCT_BASE_PLATE_DATA mat = matForProcess(common, process);
             exceeded = mat.plateType == QLatin1String("Card") ? cardMatFit(width, height, mat)
                                                                : plainMatFit(width, height, mat);
