@@ -305,9 +305,9 @@ private:
     // loadFont (onLoadStyle when cachedStyle, else onLoadFont); the fonts it
     // reports are applied to the selection in styleName as one undo step,
     // and its final report hides the busy indicator.
-    void runStyleTask(class KLLoadFontTask* task, bool cachedStyle, const QString& styleName);
+    void runStyleTask(class KLLoadFontTask* task, bool cachedStyle, const QString& styleName, int request);
     void onStyleDownloaded(const QByteArray& bytes, const QString& fontName, const QString& fontId,
-                           const QString& styleName);
+                           const QString& styleName, int request);
 
 private:
     void buildForm();
@@ -357,6 +357,8 @@ private:
     QStringList m_fontFamilyList;
     QStringList m_fontStyleList;
     int m_loadFontCount = 0;
+    // Numbers the style changes; only the latest one changes the text.
+    int m_styleRequest = 0;
     QList<QSharedPointer<Node_JSON>> m_pendingNodes;
     ProjectJsonInfo m_pendingProjectInfo;
     bool m_bEditProject = true;

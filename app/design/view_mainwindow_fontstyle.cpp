@@ -46,6 +46,8 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
 
+    // A style change still loading gives way to this one.
+    const int request = ++m_styleRequest;
     const QStringList styles = QFontDatabase().styles(fontName);
     qDebug() << "=========font style===========" << fontName << "style: " << styles;
     if (styles.contains(styleName)) {
@@ -62,7 +64,7 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
         task->setFontId(fontId);
         task->setLoadStyle(folder);
         task->setFontName(fontName);
-        runStyleTask(task, true, styleName);
+        runStyleTask(task, true, styleName, request);
         return;
     }
 
@@ -70,14 +72,18 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
     // The watcher belongs to the window: a closed window takes no result.
     Common::runAsyncWithWatcher(
         this, [stylePath] { return CCosManager::instance()->downloadBinaryFileByFileKey(stylePath); },
-        [this, fontName, fontId, styleName](const QByteArray& bytes) {
-            onStyleDownloaded(bytes, fontName, fontId, styleName);
+        [this, fontName, fontId, styleName, request](const QByteArray& bytes) {
+            onStyleDownloaded(bytes, fontName, fontId, styleName, request);
         });
 }
 
 void View_MainWindow::onStyleDownloaded(const QByteArray& bytes, const QString& fontName, const QString& fontId,
-                                        const QString& styleName)
+                                        const QString& styleName, int request)
 {
+    if (request != m_styleRequest) {
+        emit sig_hideLoading();
+        return;
+    }
     if (bytes.isEmpty()) {
         qDebug() << "====slot_fontStyleChange====" << QStringLiteral("字体下载失败，使用默认字体-思源黑体！");
         slot_fontData(-1, fontId, QStringLiteral("思源黑体"), {QStringLiteral("Source Han Sans")},
@@ -92,10 +98,10 @@ void View_MainWindow::onStyleDownloaded(const QByteArray& bytes, const QString& 
     task->setFontName(fontName);
     task->setFontStyleName(styleName);
     task->setTaskFlag(true);
-    runStyleTask(task, false, styleName);
+    runStyleTask(task, false, styleName, request);
 }
 
-void View_MainWindow::runStyleTask(KLLoadFontTask* task, bool cachedStyle, const QString& styleName)
+void View_MainWindow::runStyleTask(KLLoadFontTask* task, bool cachedStyle, const QString& styleName, int request)
 {
     QThread* thread = KLLoadFontTask::moveToOwnThread(task);
     // The thread ends with the task's final report even when the window is gone.
@@ -110,17 +116,25 @@ void View_MainWindow::runStyleTask(KLLoadFontTask* task, bool cachedStyle, const
     connect(task, &KLLoadFontTask::loadFontSuccess, this, finish);
     connect(task, &KLLoadFontTask::loadFontFail, this, [finish](const QString&) { finish(); });
 
-    // A face that did not register comes with a negative id: the text keeps its style.
+    // A face that did not register comes with a negative id: the text keeps
+    // its style. A font of an older change is registered but not applied.
     connect(task, &KLLoadFontTask::sig_fontData, this,
-            [this, styleName](int fontId, const QString& jsonFontId, const QString& fontName,
-                              const QStringList& families, const QString&, bool) {
-                if (fontId >= 0)
+            [this, styleName, request](int fontId, const QString& jsonFontId, const QString& fontName,
+                                       const QStringList& families, const QString&, bool) {
+                if (fontId < 0)
+                    return;
+                if (request != m_styleRequest)
+                    emit sig_hideLoading();
+                else
                     slot_fontData(fontId, jsonFontId, fontName, families, styleName, true);
             });
     connect(task, &KLLoadFontTask::sig_SVGFontData, this,
-            [this, styleName](int fontId, const QString& jsonFontId, const QString& fontName,
-                              const QByteArray& bytes, const QString&, bool) {
-                slot_SVGFontData(fontId, jsonFontId, fontName, bytes, styleName, true);
+            [this, styleName, request](int fontId, const QString& jsonFontId, const QString& fontName,
+                                       const QByteArray& bytes, const QString&, bool) {
+                if (request != m_styleRequest)
+                    emit sig_hideLoading();
+                else
+                    slot_SVGFontData(fontId, jsonFontId, fontName, bytes, styleName, true);
             });
 
     // loadFont reaches this one task only.

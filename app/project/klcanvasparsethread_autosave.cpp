@@ -6,6 +6,8 @@
 void KLCanvasParseThread::slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale,
                                                      QList<ELEMENT_DATA> elementDataList)
 {
-    // Failures are logged there; nothing is reported or retried.
-    CanvasAutosave::save(canvasCurPos, canvasScale, elementDataList);
+    // Waits its turn behind a download in progress, so saves keep their
+    // order with the other requests. Failures are logged there; nothing is
+    // reported or retried.
+    serve([=] { CanvasAutosave::save(canvasCurPos, canvasScale, elementDataList); });
 }

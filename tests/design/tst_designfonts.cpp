@@ -458,7 +458,7 @@ private slots:
     }
 
     // Two changes at once each start their own task, and each task runs once.
-    void twoStyleChangesRunTheirOwnTasks()
+    void laterStyleChangeWinsOverAnEarlierOne()
     {
         const QString mono = cacheFolder("Mono Two", "65");
         writeCacheFile(mono, "Bold_1", readFile(QStringLiteral(FERROW_TEST_FONT_DIR "/DejaVuSansMono-Bold.ttf")));
@@ -471,12 +471,14 @@ private slots:
         m_window->slot_fontStyleChange("a.ttf", "Mono Two", "Bold", "65");
         m_window->slot_fontStyleChange("b.ttf", "Serif Two", "Italic", "66");
 
-        // Each task reports its font and its end, each report hides the indicator.
+        // Each task reports its font and its end, each report hides the
+        // indicator. Both fonts are registered; whichever task ends last, only
+        // the later change reaches the text.
         QTRY_VERIFY_WITH_TIMEOUT(hidden.count() >= 4, 20000);
         const QHash<QString, FONT_INFO> fonts = Common::Instance()->getSystemFontData();
         QVERIFY(fonts.contains("65"));
         QVERIFY(fonts.contains("66"));
-        QCOMPARE(undoSteps() - steps, 2);
+        QCOMPARE(undoSteps() - steps, 1);
         QCOMPARE(attr(texts().value(0), L"font-name"), QStringLiteral("Serif Two"));
     }
 };
