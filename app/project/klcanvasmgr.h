@@ -21,6 +21,9 @@
 class Node_JSON;
 class QJsonObject;
 class QTimer;
+class KLQuickWidget;
+class KLMakeToolTips;
+class QEvent;
 
 // Drives the canvas page's flow: making, saving, uploading, the mat-setting
 // views and the relay of cut progress to the main page. The root frame makes
@@ -77,6 +80,24 @@ public:
     STRUCT_BASE_PLATE_DATA curPlateData() const { return m_curPlateData; }
     QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
     QWidget* langUpdateMask() const;
+
+    // Views, loading overlay and Make tooltip.
+    void createLoadingWidget();
+    void showNotDealTip(QString content);
+    void pushProjectName();
+    // The main page's "makeBtnMouseEvent": "mouseEnter" shows the Make
+    // tooltip, "mouseLeave" hides it after a delay, anything else at once.
+    void showMakeToolTips(const QString& event);
+    // Delays of the Make tooltip in milliseconds: shown after showMs, hidden
+    // hideMs after the pointer left the button, closed leaveMs after it left
+    // the tooltip (500, 500 and 1000 unless set).
+    void setMakeToolTipDelays(int showMs, int hideMs, int leaveMs);
+    QWidget* loadingWidget() const;
+    QWidget* loadingMask() const;
+    KLQuickWidget* padSettingWidget() const;
+    KLMakeToolTips* makeToolTips() const;
+    bool isBigImageShown() const { return m_bBigImage; }
+    bool isAlignSetShown() const { return m_bAlignSetShown; }
 
 signals:
     void changeEditViewToCursor(int cursorShape);
@@ -155,6 +176,8 @@ public slots:
     void getPadingPosition(int width, int height);
     void slot_skipAlign();
     void slot_padSettingConfirmed(int index, bool defalult);
+    // Views, loading overlay and Make tooltip.
+    void slot_centerInPadSettingWidget(int width, int height);
 
 private:
     void setupAutoSaveTimer();
@@ -169,4 +192,22 @@ private:
     STRUCT_BASE_PLATE_DATA m_curPlateData;
     QTimer* m_autoSaveTimer = nullptr;
     QPointer<QWidget> m_langUpdateMask;
+
+    // Views, loading overlay and Make tooltip.
+    enum class PadSettingRole { Mat, BigImage };
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void startPadSetting(KLQuickWidget* host, const QString& json, const QSharedPointer<bool>& alignShown);
+    void startBigImage(KLQuickWidget* host);
+    void reloadPadSetting(const QString& json);
+    QPointer<QWidget> m_loadingWidget;
+    QPointer<QWidget> m_loadingMask;
+    QPointer<KLQuickWidget> m_padSettingWidget;
+    PadSettingRole m_padSettingRole = PadSettingRole::Mat;
+    bool m_bBigImage = false;
+    bool m_bAlignSetShown = false;
+    QPointer<KLMakeToolTips> m_makeToolTips;
+    bool m_bToolTipHidden = true;
+    int m_toolTipShowMs = 500;
+    int m_toolTipHideMs = 500;
+    int m_toolTipLeaveMs = 1000;
 };
