@@ -4,6 +4,7 @@
 #include "klcanvasmgr.h"
 
 #include "klmaketooltips.h"
+#include "overlayparts.h"
 #include "padsettingresources.h"
 
 #include "cshadowmaskwidget.h"
@@ -27,7 +28,6 @@
 #include <QFrame>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMovie>
 #include <QQuickItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -121,25 +121,11 @@ void KLCanvasMgr::createLoadingWidget()
     boxLayout->setSpacing(0);
     boxLayout->addStretch();
 
-    auto* animation = new QLabel(box);
+    QLabel* animation = makeOverlayAnimation(box, QStringLiteral(":/images/machineCalibration/calibraing.gif"), 60);
     animation->setObjectName(QStringLiteral("loadingAnimation"));
-    animation->setFixedSize(60, 60);
-    animation->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;border-radius:16px;}"));
-    auto* movie = new QMovie(QStringLiteral(":/images/machineCalibration/calibraing.gif"), QByteArray(), animation);
-    movie->setScaledSize(animation->size());
-    movie->setSpeed(500);
-    animation->setMovie(movie);
-    movie->start();
     boxLayout->addWidget(animation, 0, Qt::AlignCenter);
-
-    auto* text = new QLabel(tr("cut_Loading"), box);
+    QLabel* text = makeOverlayText(box, tr("cut_Loading"));
     text->setObjectName(QStringLiteral("loadingText"));
-    text->setWordWrap(true);
-    QFont font = text->font();
-    font.setPixelSize(14);
-    text->setFont(font);
-    text->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;color:#FFFFFF;}"));
-    text->setAlignment(Qt::AlignCenter);
     boxLayout->addWidget(text);
     boxLayout->addStretch();
 
@@ -180,6 +166,8 @@ void KLCanvasMgr::slot_hideLoading()
         // show in between gets a mask of its own instead of the closing one.
         if (m_loadingMask) {
             delete Kalvo::MaskBinder::from(m_loadingWidget);
+            // the kit finds a popup's binder through this property: no stale pointer may stay
+            m_loadingWidget->setProperty("_mask_binder_", QVariant::fromValue<QObject*>(nullptr));
             m_loadingWidget->setParent(m_loadingMask->parentWidget());
             m_loadingWidget->hide();
             m_loadingMask.clear();

@@ -1,8 +1,10 @@
+#include "commonmanager.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klmaketooltips.h"
 #include "klwarningwidget.h"
+#include "klwebcommon.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
 #include "testmain.h"
@@ -277,6 +279,9 @@ void TestMakeViews::twoShowsMakeOneOverlay()
     QTRY_VERIFY(mask.isNull());
     QVERIFY(visibleMasks().isEmpty());
     QVERIFY(overlay);
+    // a second hide finds nothing more to hide
+    m_canvas->slot_hideLoading();
+    QVERIFY(overlay && !overlay->isVisible());
     m_canvas->slot_showLoading();
     QCOMPARE(m_canvas->loadingWidget(), overlay.data());
     QVERIFY(overlay->isVisible());
@@ -459,10 +464,14 @@ void TestMakeViews::alignmentStepLeadsToTheMatPage_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("skipped");
     QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("elementTitle");
     // alignment mode looks the mats up by kind and offers only Short and Long
-    QTest::newRow("create the frame") << "createButton" << false << QList<int>{1, 2};
+    QTest::newRow("create the frame") << "createButton" << false << QList<int>{1, 2} << "with_guide_frame"
+                                      << QStringLiteral("创建辅助框");
     // skipped: the plain mat page, mats by position
-    QTest::newRow("skip") << "skipButton" << true << QList<int>{0, 1, 2};
+    QTest::newRow("skip") << "skipButton" << true << QList<int>{0, 1, 2} << "without_guide_frame"
+                          << QStringLiteral("不需要辅助框");
 }
 
 void TestMakeViews::alignmentStepLeadsToTheMatPage()
@@ -470,13 +479,27 @@ void TestMakeViews::alignmentStepLeadsToTheMatPage()
     QFETCH(QString, button);
     QFETCH(bool, skipped);
     QFETCH(QList<int>, kinds);
+    QFETCH(QString, element);
+    QFETCH(QString, elementTitle);
     setFamily(QStringLiteral("T8"));
     Kalvo::KLConfigManager::instance()->setPrinterThenCut(1);
     QVERIFY(openView(viewJson("T8", {mat(0, "a"), mat(1, "b"), mat(2, "c")}, true)));
     QTRY_COMPARE(pageName(), QStringLiteral("AlignSetting.qml"));
     QSignalSpy skip(root(), SIGNAL(skipAlign()));
+    QSignalSpy reported(CommonManager::globalWebCommon(), &KLWebCommon::sig_reportEvent);
 
     QVERIFY(click(pageItem(button)));
+    // the click is reported as a usage event of the alignment page
+    QCOMPARE(reported.count(), 1);
+    QCOMPARE(reported.first().at(0).toString(), QStringLiteral("PCElementClick"));
+    const QJsonObject pageProps = reported.first().at(1).toJsonObject();
+    const QJsonObject elementProps = reported.first().at(2).toJsonObject();
+    QCOMPARE(pageProps.value("page_code").toString(), QStringLiteral("ferpc00054"));
+    QCOMPARE(pageProps.value("page_name").toString(), QStringLiteral("print_cut_counter_support") + QChar(0x200B));
+    QCOMPARE(pageProps.value("page_title").toString(), QStringLiteral("打印后切割对位辅助"));
+    QCOMPARE(elementProps.value("element_type").toString(), QStringLiteral("button"));
+    QCOMPARE(elementProps.value("element_name").toString(), element);
+    QCOMPARE(elementProps.value("element_title").toString(), elementTitle);
     QTRY_COMPARE(pageName(), QStringLiteral("PlateSetting.qml"));
     QCOMPARE(skip.count(), skipped ? 1 : 0);
     QCOMPARE(root()->property("showAlign").toBool(), !skipped);
