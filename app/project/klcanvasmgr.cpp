@@ -46,17 +46,6 @@ void KLCanvasMgr::showPressCalibration() {}
 void KLCanvasMgr::slot_deviceChange(Kalvo::KL_DEVICE_DATA) {}
 void KLCanvasMgr::slot_selectMachineValidate(Kalvo::KL_DEVICE_DATA, int) {}
 void KLCanvasMgr::slot_deviceQT2WebChange(Kalvo::KL_DEVICE_DATA) {}
-void KLCanvasMgr::slot_showLoading() {}
-void KLCanvasMgr::slot_hideCanvasView() {}
-void KLCanvasMgr::slot_hideLoading() {}
-void KLCanvasMgr::slot_hideSettingLoading() {}
 void KLCanvasMgr::slot_phraseNameModified(QString) {}
 void KLCanvasMgr::slot_loadProjectError() {}
 void KLCanvasMgr::slot_projectNameModified(QString, QString) {}
-void KLCanvasMgr::slot_closePadSettingWidget() {}
-void KLCanvasMgr::slot_showPadSetting(QString) {}
-void KLCanvasMgr::slot_showBigImg() {}
-void KLCanvasMgr::slot_showCail() {}
-void KLCanvasMgr::getPadingPosition(int, int) {}
-void KLCanvasMgr::slot_skipAlign() {}
-void KLCanvasMgr::slot_padSettingConfirmed(int, bool) {}

@@ -26,6 +26,9 @@ class QJsonObject;
 class QTimer;
 class QSize;
 class View_MainWindow;
+class KLQuickWidget;
+class KLMakeToolTips;
+class QEvent;
 
 // Drives the canvas page's flow: making, saving, uploading, the mat-setting
 // views and the relay of cut progress to the main page. The root frame makes
@@ -132,6 +135,23 @@ public:
     QList<ELEMENT_DATA> makeElementList() const { return m_makeElementList; }
     QMap<QString, bool> makeTrackFlags() const { return m_makeTrackFlags; }
     QString makeSessionId() const { return m_makeSessionId; }
+    // Views, loading overlay and Make tooltip.
+    void createLoadingWidget();
+    void showNotDealTip(QString content);
+    void pushProjectName();
+    // The main page's "makeBtnMouseEvent": "mouseEnter" shows the Make
+    // tooltip, "mouseLeave" hides it after a delay, anything else at once.
+    void showMakeToolTips(const QString& event);
+    // Delays of the Make tooltip in milliseconds: shown after showMs, hidden
+    // hideMs after the pointer left the button, closed leaveMs after it left
+    // the tooltip (500, 500 and 1000 unless set).
+    void setMakeToolTipDelays(int showMs, int hideMs, int leaveMs);
+    QWidget* loadingWidget() const;
+    QWidget* loadingMask() const;
+    KLQuickWidget* padSettingWidget() const;
+    KLMakeToolTips* makeToolTips() const;
+    bool isBigImageShown() const { return m_bBigImage; }
+    bool isAlignSetShown() const { return m_bAlignSetShown; }
 
 signals:
     void changeEditViewToCursor(int cursorShape);
@@ -216,8 +236,12 @@ public slots:
     // Save dialogs and name check.
     // The save dialog's OK: checks the name, then saves or asks about a clash.
     void onSaveDialogAction(bool saveToCloud, QString projectName);
+
     // Making.
     void slot_autoCTypeSuccess();
+
+    // Views, loading overlay and Make tooltip.
+    void slot_centerInPadSettingWidget(int width, int height);
 
 private:
     void setupAutoSaveTimer();
@@ -264,4 +288,22 @@ private:
         bool operator<(const AiStyleRecord& other) const;
     };
     QList<AiStyleRecord> m_makeAiStyles;
+
+    // Views, loading overlay and Make tooltip.
+    enum class PadSettingRole { Mat, BigImage };
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void startPadSetting(KLQuickWidget* host, const QString& json, const QSharedPointer<bool>& alignShown);
+    void startBigImage(KLQuickWidget* host);
+    void reloadPadSetting(const QString& json);
+    QPointer<QWidget> m_loadingWidget;
+    QPointer<QWidget> m_loadingMask;
+    QPointer<KLQuickWidget> m_padSettingWidget;
+    PadSettingRole m_padSettingRole = PadSettingRole::Mat;
+    bool m_bBigImage = false;
+    bool m_bAlignSetShown = false;
+    QPointer<KLMakeToolTips> m_makeToolTips;
+    bool m_bToolTipHidden = true;
+    int m_toolTipShowMs = 500;
+    int m_toolTipHideMs = 500;
+    int m_toolTipLeaveMs = 1000;
 };

@@ -4,6 +4,8 @@
 // the mat-choice data.
 #include "klcanvasmgr.h"
 
+#include "overlayparts.h"
+
 #include "cglobalnotifycenter.h"
 #include "klcanvascommon.h"
 #include "cshadowmaskwidget.h"
@@ -292,24 +294,9 @@ void KLCanvasMgr::showLangUpdateMask()
         close->setCursor(Qt::PointingHandCursor);
         frameLayout->addWidget(close, 0, Qt::AlignRight | Qt::AlignTop);
 
-        auto* animation = new QLabel(frame);
-        animation->setFixedSize(100, 100);
-        animation->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;border-radius:16px;}"));
-        auto* movie = new QMovie(QStringLiteral(":/images/calication/loadinggif.gif"), QByteArray(), animation);
-        movie->setScaledSize(animation->size());
-        movie->setSpeed(500);
-        animation->setMovie(movie);
-        movie->start();
-        frameLayout->addWidget(animation, 0, Qt::AlignCenter);
-
-        auto* text = new QLabel(tr("语言更新中..."), frame);
-        text->setWordWrap(true);
-        QFont font = text->font();
-        font.setPixelSize(14);
-        text->setFont(font);
-        text->setStyleSheet(QStringLiteral("QLabel{background-color: none;border:none;color:#FFFFFF;}"));
-        text->setAlignment(Qt::AlignCenter);
-        frameLayout->addWidget(text, 0, Qt::AlignCenter);
+        frameLayout->addWidget(makeOverlayAnimation(frame, QStringLiteral(":/images/calication/loadinggif.gif"), 100),
+                               0, Qt::AlignCenter);
+        frameLayout->addWidget(makeOverlayText(frame, tr("语言更新中...")), 0, Qt::AlignCenter);
         frameLayout->addStretch();
 
         maskLayout->addWidget(frame, 0, Qt::AlignCenter);

@@ -156,6 +156,111 @@
         <source>语言更新中...</source>
         <translation>Updating the language...</translation>
     </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>cut_NotDeal</source>
+        <translation>Cannot process</translation>
+    </message>
+</context>
+<context>
+    <name>KLMakeToolTips</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
+</context>
+<context>
+    <name>PlateSetting</name>
+    <message>
+        <source>cut_PadSelection</source>
+        <translation>Mat selection</translation>
+    </message>
+    <message>
+        <source>cut_ChoosePadConsumable</source>
+        <translation>Choose the mat for your material</translation>
+    </message>
+    <message>
+        <source>cut_RecordThisOption</source>
+        <translation>Remember this choice</translation>
+    </message>
+    <message>
+        <source>cut_RecordConsumablesTips</source>
+        <translation>The next job uses this mat without asking</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_NoCushionPlate</source>
+        <translation>Without mat</translation>
+    </message>
+    <message>
+        <source>cut_OnlySmartConsumables</source>
+        <translation>Smart materials only</translation>
+    </message>
+    <message>
+        <source>cut_OnShortPad</source>
+        <translation>On short mat</translation>
+    </message>
+    <message>
+        <source>cut_onMat</source>
+        <translation>On mat</translation>
+    </message>
+    <message>
+        <source>cut_OnLongPad</source>
+        <translation>On long mat</translation>
+    </message>
+    <message>
+        <source>cut_OnCardMat</source>
+        <translation>On card mat</translation>
+    </message>
+    <message>
+        <source>cut_cardPadSelect</source>
+        <translation>For cards</translation>
+    </message>
+    <message>
+        <source>cut_MultipleStyles</source>
+        <translation>Several mats</translation>
+    </message>
+    <message>
+        <source>cut_ManuallySelectDuring</source>
+        <translation>Choose while making</translation>
+    </message>
+    <message>
+        <source>cut_SuitableAllConsumables</source>
+        <translation>Suits all materials</translation>
+    </message>
+</context>
+<context>
+    <name>AlignSetting</name>
+    <message>
+        <source>cut_setAlignFrame</source>
+        <translation>Alignment frame</translation>
+    </message>
+    <message>
+        <source>cut_setAlignFrameDesc</source>
+        <translation>A printed frame helps the machine find the print</translation>
+    </message>
+    <message>
+        <source>cut_skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>cut_createAlignFrame</source>
+        <translation>Create frame</translation>
+    </message>
 </context>
 <context>
     <name>KLCanvasMgr</name>

@@ -156,5 +156,110 @@
         <source>语言更新中...</source>
         <translation>语言更新中...</translation>
     </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>cut_NotDeal</source>
+        <translation>无法处理</translation>
+    </message>
+</context>
+<context>
+    <name>KLMakeToolTips</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>制作</translation>
+    </message>
+</context>
+<context>
+    <name>PlateSetting</name>
+    <message>
+        <source>cut_PadSelection</source>
+        <translation>垫板选择</translation>
+    </message>
+    <message>
+        <source>cut_ChoosePadConsumable</source>
+        <translation>请选择与耗材匹配的垫板</translation>
+    </message>
+    <message>
+        <source>cut_RecordThisOption</source>
+        <translation>记住本次选择</translation>
+    </message>
+    <message>
+        <source>cut_RecordConsumablesTips</source>
+        <translation>下次制作时直接使用该垫板</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>cut_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cut_NoCushionPlate</source>
+        <translation>无垫板</translation>
+    </message>
+    <message>
+        <source>cut_OnlySmartConsumables</source>
+        <translation>仅适用于智能耗材</translation>
+    </message>
+    <message>
+        <source>cut_OnShortPad</source>
+        <translation>短垫板</translation>
+    </message>
+    <message>
+        <source>cut_onMat</source>
+        <translation>垫板</translation>
+    </message>
+    <message>
+        <source>cut_OnLongPad</source>
+        <translation>长垫板</translation>
+    </message>
+    <message>
+        <source>cut_OnCardMat</source>
+        <translation>卡片垫板</translation>
+    </message>
+    <message>
+        <source>cut_cardPadSelect</source>
+        <translation>适用于卡片</translation>
+    </message>
+    <message>
+        <source>cut_MultipleStyles</source>
+        <translation>多种垫板</translation>
+    </message>
+    <message>
+        <source>cut_ManuallySelectDuring</source>
+        <translation>制作时手动选择</translation>
+    </message>
+    <message>
+        <source>cut_SuitableAllConsumables</source>
+        <translation>适用于所有耗材</translation>
+    </message>
+</context>
+<context>
+    <name>AlignSetting</name>
+    <message>
+        <source>cut_setAlignFrame</source>
+        <translation>对位辅助框</translation>
+    </message>
+    <message>
+        <source>cut_setAlignFrameDesc</source>
+        <translation>打印辅助框可帮助机器找到打印内容的位置</translation>
+    </message>
+    <message>
+        <source>cut_skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>cut_createAlignFrame</source>
+        <translation>创建辅助框</translation>
+    </message>
 </context>
 </TS>
