@@ -26,8 +26,6 @@ KLCanvasMgr::~KLCanvasMgr()
 void KLCanvasMgr::on_collect_enter_clicked() {}
 void KLCanvasMgr::on_pb_save_clicked() {}
 void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
-void KLCanvasMgr::onSaveBtnClicked(bool, const QString&) {}
-void KLCanvasMgr::onSaveProjectInfoReady() {}
 void KLCanvasMgr::slot_make(int, BASE_PLATE_DATA) {}
 void KLCanvasMgr::onChangeMakeMode() {}
 void KLCanvasMgr::slot_loadSVGFile() {}

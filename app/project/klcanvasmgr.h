@@ -3,6 +3,7 @@
 #include "elementdata.h"
 #include "materinfo.h"
 #include "projectjsoninfo.h"
+#include "projectsaveinfo.h"
 
 #include "frameworkdata.h"
 #include "kldevicedata.h"
@@ -21,6 +22,7 @@
 class Node_JSON;
 class QJsonObject;
 class QTimer;
+class View_MainWindow;
 
 // Drives the canvas page's flow: making, saving, uploading, the mat-setting
 // views and the relay of cut progress to the main page. The root frame makes
@@ -77,6 +79,29 @@ public:
     STRUCT_BASE_PLATE_DATA curPlateData() const { return m_curPlateData; }
     QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
     QWidget* langUpdateMask() const;
+
+    // Saving.
+    // Renders the thumbnail, captures the design and starts the save worker;
+    // nothing without a design window. The first saves the main window's design.
+    void saveProject();
+    void saveProject(View_MainWindow* design);
+    // The project JSON of the design on the canvas under that name (compact
+    // text); sets projectName and the save target. Empty without a design window.
+    QString generateProjectJson(bool saveToCloud, const QString& name);
+    // Ends a save, an upload or a failed step: the save dialog, a toast,
+    // "ProjectSaveStatus" to the main page; a failure also hides the overlay.
+    void reportSaveStatus(bool ok, QString message);
+    // Reply handlers of "/canvas/save" and of a cloud save's two uploads.
+    void onCanvasSave(const QByteArray& reply);
+    void onUploadProjectJson(const QByteArray& reply);
+    void onUploadProjectImage(const QByteArray& reply);
+    // The rows of the local project database that a save writes.
+    void saveLocalProjectRow();
+    void saveCloudProjectRow();
+    const ProjectSaveInfo& saveInfo() const { return m_saveInfo; }
+    bool saveToCloud() const { return m_bSaveToCloud; }
+    // A save runs (from its start to its report).
+    bool isSaving() const { return m_saveRunning; }
 
 signals:
     void changeEditViewToCursor(int cursorShape);
@@ -159,9 +184,9 @@ public slots:
 private:
     void setupAutoSaveTimer();
 
-    QString m_projectName;
-    QString m_cloudProjectId;
-    QString m_localProjectId;
+    QString& m_projectName = m_saveInfo.projectName;
+    QString& m_cloudProjectId = m_saveInfo.cloudProjectId;
+    QString& m_localProjectId = m_saveInfo.localProjectId;
     bool m_bSaveToCloud = false;
     bool m_bCloudProject = false;
     int m_materialKind = 0;
@@ -169,4 +194,25 @@ private:
     STRUCT_BASE_PLATE_DATA m_curPlateData;
     QTimer* m_autoSaveTimer = nullptr;
     QPointer<QWidget> m_langUpdateMask;
+
+    // Saving.
+    // Reads a file-upload reply into target: true when the file is stored;
+    // otherwise both file keys are emptied and code 30007 signs the user out.
+    bool readFileUploadReply(const QByteArray& reply, UploadFileInfo& target);
+    void onSaveWorkerFinished(const SaveProjectWorkerResult& result, const QString& name, bool toCloud);
+    void uploadSaveFile(const QString& path, int uploadType, bool projectFile, quint64 serial);
+    void startPendingSave();
+    // The save dialog, when one is shown: re-enabled and focused; closed after success.
+    void enableSaveDialog();
+    void closeSaveDialogAfterSuccess();
+
+    // The open project's id, name and files; the three members above are its names.
+    ProjectSaveInfo m_saveInfo;
+    QPointer<QWidget> m_saveDialog;
+    bool m_saveRunning = false;
+    // Counts saves; replies of an earlier save are ignored.
+    quint64 m_saveSerial = 0;
+    bool m_savePending = false;
+    bool m_pendingToCloud = false;
+    QString m_pendingName;
 };
