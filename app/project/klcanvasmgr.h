@@ -202,6 +202,7 @@ private:
     void onSaveWorkerFinished(const SaveProjectWorkerResult& result, const QString& name, bool toCloud);
     void uploadSaveFile(const QString& path, int uploadType, bool projectFile, quint64 serial);
     void startPendingSave();
+    void reportRowSaved(bool ok);
     // The save dialog, when one is shown: re-enabled and focused; closed after success.
     void enableSaveDialog();
     void closeSaveDialogAfterSuccess();

@@ -5,6 +5,7 @@
 #include "klcanvasmgr.h"
 
 #include "canvasnodefiller.h"
+#include "jsonfieldreaders.h"
 #include "cprojectsqliteoperator.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -36,8 +37,6 @@
 #include <QUrlQuery>
 #include <QtConcurrent>
 
-#include <climits>
-#include <cmath>
 #include <exception>
 
 namespace {
@@ -65,18 +64,6 @@ struct SaveCapture
     QString name;
     QString accountFolder;
 };
-
-int wholeInt(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    // range first: converting an out-of-range double to int is undefined
-    if (!std::isfinite(number) || number < double(INT_MIN) || number > double(INT_MAX)
-        || std::trunc(number) != number)
-        return 0;
-    return int(number);
-}
 
 QString timeStamp()
 {
@@ -153,6 +140,22 @@ QString currentAccountFolder()
 QString nowWithMilliseconds()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+// The current account's project database with the table, made when missing.
+void openProjectTable(CProjectSqliteOperator& db, const QString& table, const QString& createSql)
+{
+    db.openDb();
+    if (!db.isTableExist(table))
+        db.createTable(createSql);
+}
+
+QString projectDatabasePath()
+{
+    const QString folder = LocalProjectDb::accountFolder();
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    return LocalProjectDb::databasePath();
 }
 
 LocalProjectInfo rowOf(const ProjectSaveInfo& info, const QString& updateTime)
@@ -246,13 +249,13 @@ FileUploadReply FileUploadReply::read(const QByteArray& reply)
     const QJsonObject object = document.object();
     const QJsonValue ok = object.value(QStringLiteral("ok"));
     out.ok = ok.isBool() && ok.toBool();
-    out.code = wholeInt(object.value(QStringLiteral("code")));
+    out.code = jsonWholeInt(object.value(QStringLiteral("code")));
     if (out.ok) {
         const QJsonObject data = object.value(QStringLiteral("data")).toObject();
-        out.file.fileId = wholeInt(data.value(QStringLiteral("fileId")));
+        out.file.fileId = jsonWholeInt(data.value(QStringLiteral("fileId")));
         out.file.fileKey = data.value(QStringLiteral("fileKey")).toString();
         out.file.fileName = data.value(QStringLiteral("fileName")).toString();
-        out.file.fileSize = wholeInt(data.value(QStringLiteral("fileSize")));
+        out.file.fileSize = jsonWholeInt(data.value(QStringLiteral("fileSize")));
         out.file.fileUrl = data.value(QStringLiteral("fileUrl")).toString();
     }
     return out;
@@ -311,6 +314,12 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
 {
     if (!design)
         return;
+    if (m_saveRunning) {
+        m_savePending = true;
+        m_pendingToCloud = m_bSaveToCloud;
+        m_pendingName = m_saveInfo.uploadName;
+        return;
+    }
     m_saveRunning = true;
     ++m_saveSerial;
     m_saveInfo.clearFileKeys();
@@ -475,7 +484,7 @@ void KLCanvasMgr::onCanvasSave(const QByteArray& reply)
         saveCloudProjectRow();
         return;
     }
-    const int code = wholeInt(object.value(QStringLiteral("code")));
+    const int code = jsonWholeInt(object.value(QStringLiteral("code")));
     qDebug() << "save failed, code:" << code << ", msg:" << object.value(QStringLiteral("msg")).toString();
     reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
     if (code == kSignedOutCode)
@@ -499,18 +508,19 @@ QString KLCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
 
 // --- local records --------------------------------------------------------------------------
 
+void KLCanvasMgr::reportRowSaved(bool ok)
+{
+    reportSaveStatus(ok, ok ? (m_bSaveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
+                            : tr("cut_ProjectSaveFailed"));
+}
+
 void KLCanvasMgr::saveLocalProjectRow()
 {
-    const QString folder = LocalProjectDb::accountFolder();
-    if (!FileUtil::isDirExist(folder))
-        FileUtil::createDir(folder);
     bool ok = false;
     {
-        CProjectSqliteOperator db(LocalProjectDb::databasePath());
-        db.openDb();
+        CProjectSqliteOperator db(projectDatabasePath());
         const QString table = CProjectSqliteOperator::kLocalTable;
-        if (!db.isTableExist(table))
-            db.createTable(CProjectSqliteOperator::localTableSql());
+        openProjectTable(db, table, CProjectSqliteOperator::localTableSql());
         m_saveInfo.localUpdateTime = nowWithMilliseconds();
         const LocalProjectInfo row = rowOf(m_saveInfo, m_saveInfo.localUpdateTime);
 
@@ -547,27 +557,22 @@ void KLCanvasMgr::saveLocalProjectRow()
                 ok = insert();
         }
     }
-    reportSaveStatus(ok, ok ? (m_bSaveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
-                            : tr("cut_ProjectSaveFailed"));
+    reportRowSaved(ok);
 }
 
 void KLCanvasMgr::saveCloudProjectRow()
 {
-    const QString folder = LocalProjectDb::accountFolder();
-    if (!FileUtil::isDirExist(folder))
-        FileUtil::createDir(folder);
     bool ok = false;
     {
-        CProjectSqliteOperator db(LocalProjectDb::databasePath());
-        db.openDb();
+        CProjectSqliteOperator db(projectDatabasePath());
         const QString table = CProjectSqliteOperator::kCloudTable;
-        if (!db.isTableExist(table))
-            db.createTable(CProjectSqliteOperator::cloudTableSql());
+        openProjectTable(db, table, CProjectSqliteOperator::cloudTableSql());
         QString name, image, path, time;
         if (!m_saveInfo.cloudProjectId.isEmpty()
             && db.queryTableByProjectId(table, m_saveInfo.cloudProjectId, name, image, path, time)) {
             const LocalProjectInfo row = rowOf(m_saveInfo, m_saveInfo.cloudUpdateTime);
-            if (name.isEmpty()) {
+            // a saved project always has a file path; an empty one means no row
+            if (path.isEmpty()) {
                 QSqlQuery query;
                 query.prepare(CProjectSqliteOperator::cloudInsertSql());
                 query.bindValue(QStringLiteral(":projectId"), m_saveInfo.cloudProjectId);
@@ -581,8 +586,7 @@ void KLCanvasMgr::saveCloudProjectRow()
             }
         }
     }
-    reportSaveStatus(ok, ok ? (m_bSaveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
-                            : tr("cut_ProjectSaveFailed"));
+    reportRowSaved(ok);
 }
 
 // --- the report -------------------------------------------------------------------------------
