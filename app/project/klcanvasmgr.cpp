@@ -29,13 +29,6 @@ void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
 void KLCanvasMgr::slot_make(int, BASE_PLATE_DATA) {}
 void KLCanvasMgr::onChangeMakeMode() {}
 void KLCanvasMgr::slot_loadSVGFile() {}
-void KLCanvasMgr::onLoadSvgFilePath(QString) {}
-void KLCanvasMgr::slot_showUploadProjectWindows() {}
-void KLCanvasMgr::onUploadProjectBtnClicked(bool, const QString&) {}
-void KLCanvasMgr::onUploadProjectInfoReady() {}
-void KLCanvasMgr::slot_showUploadPhraseWindows() {}
-void KLCanvasMgr::onSavePhraseBtnClicked(bool, const QString&) {}
-void KLCanvasMgr::onSavePhraseInfoReady() {}
 void KLCanvasMgr::onSelectChange(MATER_INFO, QStringList, QString, bool) {}
 void KLCanvasMgr::onCutAllFinish(QImage) {}
 void KLCanvasMgr::onMaterialChecking(bool, bool) {}
@@ -53,7 +46,6 @@ void KLCanvasMgr::slot_showLoading() {}
 void KLCanvasMgr::slot_hideCanvasView() {}
 void KLCanvasMgr::slot_hideLoading() {}
 void KLCanvasMgr::slot_hideSettingLoading() {}
-void KLCanvasMgr::slot_phraseNameModified(QString) {}
 void KLCanvasMgr::slot_loadProjectError() {}
 void KLCanvasMgr::slot_projectNameModified(QString, QString) {}
 void KLCanvasMgr::slot_closePadSettingWidget() {}

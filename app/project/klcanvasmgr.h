@@ -103,6 +103,21 @@ public:
     // A save runs (from its start to its report).
     bool isSaving() const { return m_saveRunning; }
 
+    // Publishing to the creation library.
+    // The two roads after their window's Save: JSON file, thumbnail, both
+    // uploads; the second reply sends the creation request.
+    void uploadProject();
+    void savePhrase();
+    // The phrase JSON (a compact array of the shown top-level elements);
+    // empty without a design window.
+    QString generatePhraseJson(bool saveToCloud, const QString& name);
+    // Writes the JSON under the upload name into the account's JSON folder
+    // and returns the path; ok tells success (an empty text writes nothing).
+    QString writeProjectJsonFile(const QString& json, bool& ok);
+    QString writePhraseJsonFile(const QString& json, bool& ok);
+    // The creation library's upload base ("admin" server base of the platform settings).
+    static QString creationUploadBase();
+
 signals:
     void changeEditViewToCursor(int cursorShape);
     void clientSizeChangeByDrag(bool bPress = true);
@@ -216,4 +231,24 @@ private:
     bool m_savePending = false;
     bool m_pendingToCloud = false;
     QString m_pendingName;
+
+    // Publishing to the creation library.
+    enum class PublishRoad { Project, Phrase };
+    void createUploadProjectWindow();
+    void createUploadPhraseWindow();
+    void showUploadWindow(QWidget* widget, const QString* nameAfterMask);
+    void startPublish(PublishRoad road);
+    void sendPublishFile(PublishRoad road, bool image, const QString& path);
+    void onPublishFileReply(PublishRoad road, bool image, int run, const QByteArray& reply);
+    void onPublishFileError(PublishRoad road, bool image, int run, const QString& error);
+    void sendCreationRequest(PublishRoad road);
+    void onCreationReply(PublishRoad road, int run, const QByteArray& reply);
+    void onCreationError(PublishRoad road, int run, const QString& error);
+    // Ends the running road with a failure: optionally closes (saveFail) or
+    // unlocks (resetSaveState) the window; overlay hidden, keys emptied.
+    void failPublish(bool closeWindow, const QString& message);
+    QString writeUploadJsonFile(const QString& json, bool& ok);
+
+    QString m_svgFileName;    // complete base name of the SVG file last opened
+    int m_publishRun = 0;     // replies of an earlier run (or one that ended) are dropped
 };
