@@ -231,8 +231,13 @@ void KLCanvasMgr::startPublish(PublishRoad road)
         failPublish(true, phrase ? tr("上传短语失败，请重试") : tr("cut_ProjectSaveFailed"));
         return;
     }
-    if (!m_bSaveToCloud)
+    if (!m_bSaveToCloud) {
+        // Nothing goes to the library: the road ends here without an overlay left up.
+        ++m_publishRun;
+        emit resetSaveState();
+        slot_hideLoading();
         return;
+    }
     sendPublishFile(road, false, jsonPath);
     const QString imagePath =
         ProjectSavePaths::newThumbnailPath(ProjectSavePaths::fileNameFromTyped(m_saveInfo.uploadName));

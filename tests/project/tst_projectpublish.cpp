@@ -118,6 +118,8 @@ private slots:
     void creationFailureEndsTheRoad_data();
     void creationFailureEndsTheRoad();
     void lateAnswerOfAnEarlierTryIsNotUsed();
+    void roadNotToTheLibrarySendsNothing();
+    void libraryWithoutAddressFailsAndUnlocks();
     void typedNameWritesInsideTheJsonFolder_data();
     void typedNameWritesInsideTheJsonFolder();
     void emptyDesignGivesAnEmptyPhrase();
@@ -162,6 +164,8 @@ void TestProjectPublish::init()
 
 void TestProjectPublish::cleanup()
 {
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("admin"), m_server.baseUrl());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
     if (window()) {
         for (CUploadNameWidget* open : window()->findChildren<CUploadNameWidget*>())
             delete open;
@@ -643,6 +647,41 @@ void TestProjectPublish::lateAnswerOfAnEarlierTryIsNotUsed()
     const QJsonObject body = QJsonDocument::fromJson(creations.first().body).object();
     QCOMPARE(body.value("materialFileKey").toString(), QStringLiteral("json-key-2"));
     QCOMPARE(body.value("thumbnailFileKey").toString(), QStringLiteral("image-key-2"));
+}
+
+void TestProjectPublish::roadNotToTheLibrarySendsNothing()
+{
+    startFrame();
+    QVERIFY(openSquareDesign());
+    QSignalSpy unlocked(canvas(), &KLCanvasMgr::resetSaveState);
+    QSignalSpy ready(canvas(), &KLCanvasMgr::uploadProjectInfoReady);
+    canvas()->onUploadProjectBtnClicked(false, QStringLiteral("Kept here"));
+    QCOMPARE(unlocked.size(), 1);
+    QVERIFY(QFileInfo::exists(jsonFolder() + QStringLiteral("/Kept here.json")));
+    // Without the library as target the creation slot sends nothing either.
+    canvas()->onUploadProjectInfoReady();
+    QTRY_VERIFY(canvas()->findChildren<KLHttp*>().isEmpty());
+    QCOMPARE(m_server.requests().size(), 0);
+    QCOMPARE(ready.size(), 0);
+    QVERIFY(!loadingOverlayShown());
+}
+
+void TestProjectPublish::libraryWithoutAddressFailsAndUnlocks()
+{
+    startFrame();
+    QVERIFY(openSquareDesign());
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setHost(QStringLiteral("admin"), QString());
+    // The ordinary server base is never the library's.
+    config->setHost(QStringLiteral("api"), m_server.baseUrl());
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+
+    QPointer<CUploadNameWidget> open = startRoad(Road::Phrase, QStringLiteral("Nowhere"));
+    QTRY_COMPARE(mainPagePayloads(sent, QStringLiteral("ProjectSaveStatus")), QStringList{QStringLiteral("0")});
+    QTRY_VERIFY(canvas()->findChildren<KLHttp*>().isEmpty());
+    QCOMPARE(m_server.requests().size(), 0);
+    QVERIFY(open && open->saveButton()->isEnabled());
+    QCOMPARE(mainPagePayloads(sent, QStringLiteral("ProjectSaveStatus")).size(), 1);
 }
 
 void TestProjectPublish::typedNameWritesInsideTheJsonFolder_data()
