@@ -166,6 +166,9 @@ void TestProjectPublish::cleanup()
 {
     Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("admin"), m_server.baseUrl());
     Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+    // No request of one test answers into the next.
+    if (window())
+        QTRY_VERIFY(canvas()->findChildren<KLHttp*>().isEmpty());
     if (window()) {
         for (CUploadNameWidget* open : window()->findChildren<CUploadNameWidget*>())
             delete open;
