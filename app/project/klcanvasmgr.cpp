@@ -25,17 +25,8 @@ KLCanvasMgr::~KLCanvasMgr()
 
 void KLCanvasMgr::on_collect_enter_clicked() {}
 void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
-void KLCanvasMgr::onSaveBtnClicked(bool, const QString&) {}
-void KLCanvasMgr::onSaveProjectInfoReady() {}
 void KLCanvasMgr::onChangeMakeMode() {}
 void KLCanvasMgr::slot_loadSVGFile() {}
-void KLCanvasMgr::onLoadSvgFilePath(QString) {}
-void KLCanvasMgr::slot_showUploadProjectWindows() {}
-void KLCanvasMgr::onUploadProjectBtnClicked(bool, const QString&) {}
-void KLCanvasMgr::onUploadProjectInfoReady() {}
-void KLCanvasMgr::slot_showUploadPhraseWindows() {}
-void KLCanvasMgr::onSavePhraseBtnClicked(bool, const QString&) {}
-void KLCanvasMgr::onSavePhraseInfoReady() {}
 void KLCanvasMgr::onCutAllFinish(QImage) {}
 void KLCanvasMgr::onStartCut(int, bool) {}
 void KLCanvasMgr::onUpdateCutCurrRate(int, bool) {}
@@ -46,6 +37,5 @@ void KLCanvasMgr::showPressCalibration() {}
 void KLCanvasMgr::slot_deviceChange(Kalvo::KL_DEVICE_DATA) {}
 void KLCanvasMgr::slot_selectMachineValidate(Kalvo::KL_DEVICE_DATA, int) {}
 void KLCanvasMgr::slot_deviceQT2WebChange(Kalvo::KL_DEVICE_DATA) {}
-void KLCanvasMgr::slot_phraseNameModified(QString) {}
 void KLCanvasMgr::slot_loadProjectError() {}
 void KLCanvasMgr::slot_projectNameModified(QString, QString) {}

@@ -4,6 +4,7 @@
 #include "localprojectinfo.h"
 #include "materinfo.h"
 #include "projectjsoninfo.h"
+#include "projectsaveinfo.h"
 
 #include "frameworkdata.h"
 #include "kldevicedata.h"
@@ -152,6 +153,43 @@ public:
     KLMakeToolTips* makeToolTips() const;
     bool isBigImageShown() const { return m_bBigImage; }
     bool isAlignSetShown() const { return m_bAlignSetShown; }
+    // Saving.
+    // Renders the thumbnail, captures the design and starts the save worker;
+    // nothing without a design window. The first saves the main window's design.
+    void saveProject();
+    void saveProject(View_MainWindow* design);
+    // The project JSON of the design on the canvas under that name (compact
+    // text); sets projectName and the save target. Empty without a design window.
+    QString generateProjectJson(bool saveToCloud, const QString& name);
+    // Ends a save, an upload or a failed step: the save dialog, a toast,
+    // "ProjectSaveStatus" to the main page; a failure also hides the overlay.
+    void reportSaveStatus(bool ok, QString message);
+    // Reply handlers of "/canvas/save" and of a cloud save's two uploads.
+    void onCanvasSave(const QByteArray& reply);
+    void onUploadProjectJson(const QByteArray& reply);
+    void onUploadProjectImage(const QByteArray& reply);
+    // The rows of the local project database that a save writes.
+    void saveLocalProjectRow();
+    void saveCloudProjectRow();
+    const ProjectSaveInfo& saveInfo() const { return m_saveInfo; }
+    bool saveToCloud() const { return m_bSaveToCloud; }
+    // A save runs (from its start to its report).
+    bool isSaving() const { return m_saveRunning; }
+
+    // Publishing to the creation library.
+    // The two roads after their window's Save: JSON file, thumbnail, both
+    // uploads; the second reply sends the creation request.
+    void uploadProject();
+    void savePhrase();
+    // The phrase JSON (a compact array of the shown top-level elements);
+    // empty without a design window.
+    QString generatePhraseJson(bool saveToCloud, const QString& name);
+    // Writes the JSON under the upload name into the account's JSON folder
+    // and returns the path; ok tells success (an empty text writes nothing).
+    QString writeProjectJsonFile(const QString& json, bool& ok);
+    QString writePhraseJsonFile(const QString& json, bool& ok);
+    // The creation library's upload base ("admin" server base of the platform settings).
+    static QString creationUploadBase();
 
 signals:
     void changeEditViewToCursor(int cursorShape);
@@ -184,6 +222,7 @@ signals:
     // The cut image as "data:image/png;base64," + its PNG.
     void sig_updateCutImage(QString imgSrc);
     void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList);
+
     // Save dialogs and name check.
     // A save starts with this target (just before onSaveBtnClicked).
     void saveRequested(bool saveToCloud, QString projectName);
@@ -233,6 +272,7 @@ public slots:
     void getPadingPosition(int width, int height);
     void slot_skipAlign();
     void slot_padSettingConfirmed(int index, bool defalult);
+
     // Save dialogs and name check.
     // The save dialog's OK: checks the name, then saves or asks about a clash.
     void onSaveDialogAction(bool saveToCloud, QString projectName);
@@ -246,9 +286,9 @@ public slots:
 private:
     void setupAutoSaveTimer();
 
-    QString m_projectName;
-    QString m_cloudProjectId;
-    QString m_localProjectId;
+    QString& m_projectName = m_saveInfo.projectName;
+    QString& m_cloudProjectId = m_saveInfo.cloudProjectId;
+    QString& m_localProjectId = m_saveInfo.localProjectId;
     bool m_bSaveToCloud = false;
     bool m_bCloudProject = false;
     int m_materialKind = 0;
@@ -256,6 +296,7 @@ private:
     STRUCT_BASE_PLATE_DATA m_curPlateData;
     QTimer* m_autoSaveTimer = nullptr;
     QPointer<QWidget> m_langUpdateMask;
+
     // Save dialogs and name check.
     void startCheckedSave(bool saveToCloud, const QString& name);
     void checkCloudName(const QString& name);
@@ -306,4 +347,44 @@ private:
     int m_toolTipShowMs = 500;
     int m_toolTipHideMs = 500;
     int m_toolTipLeaveMs = 1000;
+
+    // Saving.
+    // Reads a file-upload reply into target: true when the file is stored;
+    // otherwise both file keys are emptied and code 30007 signs the user out.
+    bool readFileUploadReply(const QByteArray& reply, UploadFileInfo& target);
+    void onSaveWorkerFinished(const SaveProjectWorkerResult& result, const QString& name, bool toCloud);
+    void uploadSaveFile(const QString& path, int uploadType, bool projectFile, quint64 serial);
+    void startPendingSave();
+    void reportRowSaved(bool ok);
+    // The save dialog, when one is shown: re-enabled and focused; closed after success.
+    void enableSaveDialog();
+    void closeSaveDialogAfterSuccess();
+    // The open project's id, name and files; the three members above are its names.
+    ProjectSaveInfo m_saveInfo;
+    QPointer<QWidget> m_saveDialog;
+    bool m_saveRunning = false;
+    // Counts saves; replies of an earlier save are ignored.
+    quint64 m_saveSerial = 0;
+    bool m_savePending = false;
+    bool m_pendingToCloud = false;
+    QString m_pendingName;
+
+    // Publishing to the creation library.
+    enum class PublishRoad { Project, Phrase };
+    void createUploadProjectWindow();
+    void createUploadPhraseWindow();
+    void showUploadWindow(QWidget* widget, const QString* nameAfterMask);
+    void startPublish(PublishRoad road);
+    void sendPublishFile(PublishRoad road, bool image, const QString& path);
+    void onPublishFileReply(PublishRoad road, bool image, int run, const QByteArray& reply);
+    void onPublishFileError(PublishRoad road, bool image, int run, const QString& error);
+    void sendCreationRequest(PublishRoad road);
+    void onCreationReply(PublishRoad road, int run, const QByteArray& reply);
+    void onCreationError(PublishRoad road, int run, const QString& error);
+    // Ends the running road with a failure: optionally closes (saveFail) or
+    // unlocks (resetSaveState) the window; overlay hidden, keys emptied.
+    void failPublish(bool closeWindow, const QString& message);
+    QString writeUploadJsonFile(const QString& json, bool& ok);
+    QString m_svgFileName;    // complete base name of the SVG file last opened
+    int m_publishRun = 0;     // replies of an earlier run (or one that ended) are dropped
 };

@@ -10,7 +10,13 @@ namespace {
 
 int readInt(const JsonParseResult& json, QLatin1String key)
 {
-    const QJsonValue value = json.object.value(key);
+    return jsonWholeInt(json.object.value(key));
+}
+
+} // namespace
+
+int jsonWholeInt(const QJsonValue& value)
+{
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();
@@ -20,6 +26,8 @@ int readInt(const JsonParseResult& json, QLatin1String key)
         return 0;
     return int(number);
 }
+
+namespace {
 
 bool readBool(const JsonParseResult& json, QLatin1String key)
 {

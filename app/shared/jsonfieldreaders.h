@@ -16,6 +16,9 @@
 //   values that are not finite or lie outside the float range give 0;
 // - list: one result per array element, in order; an element that is not an
 //   object gives an empty object; error 0 and no error text on each.
+// A whole number within the int range, else 0 (strings, fractions, huge values).
+int jsonWholeInt(const QJsonValue& value);
+
 float jsonVariant_closureCompensation(const JsonParseResult& json);
 float jsonVariant_shapeAngleCompensation(const JsonParseResult& json);
 

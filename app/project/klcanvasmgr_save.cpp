@@ -1,0 +1,631 @@
+// The canvas manager's save road: the project JSON of the canvas, the save
+// worker that writes the enciphered project file off the GUI thread, the two
+// uploads and "/canvas/save" of a cloud save, the rows of the local project
+// database and the report of the outcome.
+#include "klcanvasmgr.h"
+
+#include "canvasnodefiller.h"
+#include "jsonfieldreaders.h"
+#include "cprojectsqliteoperator.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
+#include "kltoast.h"
+#include "localprojectdb.h"
+#include "projectjsonwriter.h"
+#include "view_mainwindow.h"
+
+#include "common.h"
+#include "fileutil.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "klhttp.h"
+#include "klkeysettings.h"
+#include "qaesencryption.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtConcurrent>
+
+#include <exception>
+
+namespace {
+
+constexpr int kThumbnailSide = 450;
+constexpr int kToastMs = 3000;
+constexpr int kSignedOutCode = 30007;
+constexpr int kMaxTypedFileNameLength = 120;
+// Replies of the file and save services are small; anything larger is refused.
+constexpr int kMaxReplyBytes = 1024 * 1024;
+// New file names carry a random suffix; a clash is retried with a new one.
+constexpr int kFileNameAttempts = 16;
+
+const QString kMainPage = QStringLiteral("MainPage");
+const QString kUploadPath = QStringLiteral("/canvas/file/upload");
+const QString kSavePath = QStringLiteral("/canvas/save");
+
+// What the save worker reads: copies taken on the GUI thread.
+struct SaveCapture
+{
+    QPoint viewStart;
+    double canvasScale = 1.0;
+    QList<ELEMENT_DATA> elements;
+    QByteArray png;
+    QString name;
+    QString accountFolder;
+};
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss-zzz"));
+}
+
+QString randomSuffix()
+{
+    return QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0'));
+}
+
+QByteArray encipherProject(const QByteArray& plain)
+{
+    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    return aes.encode(plain, KLKeySettings::projectKey(), KLKeySettings::projectIv()).toBase64();
+}
+
+QByteArray projectJson(const QString& name, const QPoint& viewStart, double scale, const QList<ELEMENT_DATA>& elements)
+{
+    return ProjectJsonWriter::writeProject(name, viewStart, scale, CanvasNodeFiller::nodesFromElements(elements));
+}
+
+// Pool thread: builds, enciphers and writes the project file.
+SaveProjectWorkerResult runSaveWorker(const SaveCapture& capture)
+{
+    SaveProjectWorkerResult result;
+    result.thumbnail = capture.png.toBase64();
+    try {
+        const QByteArray cipher = encipherProject(
+            projectJson(capture.name, capture.viewStart, capture.canvasScale, capture.elements));
+        const QString folder = ProjectSavePaths::projectFolder(capture.accountFolder);
+        if (folder.isEmpty()) {
+            qWarning() << "saveProject: the project folder cannot be made";
+            return result;
+        }
+        for (int attempt = 0; attempt < kFileNameAttempts; ++attempt) {
+            const QString path = ProjectSavePaths::newProjectFilePath(folder);
+            QFile file(path);
+            // a name taken in the meantime is never overwritten
+            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (QFile::exists(path))
+                    continue;
+                qWarning() << "saveProject: cannot open" << path << file.errorString();
+                return result;
+            }
+            result.ok = file.write(cipher) > 0;
+            result.ok = file.flush() && result.ok && file.size() > 0;
+            result.jsonFilePath = path;
+            file.close();
+            return result;
+        }
+        qWarning() << "saveProject: no free project file name in" << folder;
+    } catch (const std::exception& error) {
+        qWarning() << "saveProject worker threw an exception" << error.what();
+        result.ok = false;
+    } catch (...) {
+        qWarning() << "saveProject worker threw an exception";
+        result.ok = false;
+    }
+    return result;
+}
+
+View_MainWindow* designWindowOfFrame()
+{
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    return window ? window->getViewMainWindow() : nullptr;
+}
+
+QString currentAccountFolder()
+{
+    return LocalProjectDb::accountFolderName(LocalProjectDb::currentAccount());
+}
+
+QString nowWithMilliseconds()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+// The current account's project database with the table, made when missing.
+void openProjectTable(CProjectSqliteOperator& db, const QString& table, const QString& createSql)
+{
+    db.openDb();
+    if (!db.isTableExist(table))
+        db.createTable(createSql);
+}
+
+QString projectDatabasePath()
+{
+    const QString folder = LocalProjectDb::accountFolder();
+    if (!FileUtil::isDirExist(folder))
+        FileUtil::createDir(folder);
+    return LocalProjectDb::databasePath();
+}
+
+LocalProjectInfo rowOf(const ProjectSaveInfo& info, const QString& updateTime)
+{
+    LocalProjectInfo row;
+    row.projectName = info.projectName;
+    row.localName = info.projectName;
+    row.imageFileData = QString::fromLatin1(info.thumbnail);
+    row.jsonFilePath = info.jsonFilePath;
+    row.updateTime = updateTime;
+    row.isEncrypt = true;
+    return row;
+}
+
+} // namespace
+
+// --- paths and reply reading -----------------------------------------------------------------
+
+QString ProjectSavePaths::projectFolder(const QString& accountFolder)
+{
+    const QChar sep = QDir::separator();
+    const QString folder = FileUtil::getAppdataDir() + sep + QStringLiteral("project") + sep + QStringLiteral("json")
+                           + sep + accountFolder;
+    if (!FileUtil::isDirExist(folder) && !FileUtil::createDir(folder))
+        return QString();
+    return folder;
+}
+
+QString ProjectSavePaths::newProjectFilePath(const QString& folder)
+{
+    QString path;
+    do {
+        path = folder + QDir::separator() + QStringLiteral("project_save_") + timeStamp() + QLatin1Char('_')
+               + randomSuffix() + QStringLiteral(".json");
+    } while (QFile::exists(path));
+    return path;
+}
+
+QString ProjectSavePaths::thumbnailFolder()
+{
+    // owner-only, removed with its files when the program ends
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/ferrow-XXXXXX"));
+    if (!dir.isValid())
+        return QString();
+    return QDir::toNativeSeparators(dir.path());
+}
+
+QString ProjectSavePaths::newThumbnailPath(const QString& prefix)
+{
+    const QString folder = thumbnailFolder();
+    if (folder.isEmpty())
+        return QString();
+    QString path;
+    do {
+        path = folder + QDir::separator() + fileNameFromTyped(prefix).left(kMaxTypedFileNameLength) + timeStamp()
+               + QLatin1Char('_') + randomSuffix() + QStringLiteral(".png");
+    } while (QFile::exists(path));
+    return path;
+}
+
+QString ProjectSavePaths::fileNameFromTyped(const QString& typed)
+{
+    QString name;
+    name.reserve(qMin(typed.size(), kMaxTypedFileNameLength * 2));
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            continue;
+        name += c;
+        if (name.size() > kMaxTypedFileNameLength * 2)
+            break;
+    }
+    while (name.contains(QLatin1String("..")))
+        name.replace(QLatin1String(".."), QLatin1String("."));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    name = name.left(kMaxTypedFileNameLength);
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("Ferrow") : name;
+}
+
+FileUploadReply FileUploadReply::read(const QByteArray& reply)
+{
+    FileUploadReply out;
+    if (reply.size() > kMaxReplyBytes)
+        return out;
+    const QJsonDocument document = QJsonDocument::fromJson(reply);
+    if (!document.isObject())
+        return out;
+    out.readable = true;
+    const QJsonObject object = document.object();
+    const QJsonValue ok = object.value(QStringLiteral("ok"));
+    out.ok = ok.isBool() && ok.toBool();
+    out.code = jsonWholeInt(object.value(QStringLiteral("code")));
+    if (out.ok) {
+        const QJsonObject data = object.value(QStringLiteral("data")).toObject();
+        out.file.fileId = jsonWholeInt(data.value(QStringLiteral("fileId")));
+        out.file.fileKey = data.value(QStringLiteral("fileKey")).toString();
+        out.file.fileName = data.value(QStringLiteral("fileName")).toString();
+        out.file.fileSize = jsonWholeInt(data.value(QStringLiteral("fileSize")));
+        out.file.fileUrl = data.value(QStringLiteral("fileUrl")).toString();
+    }
+    return out;
+}
+
+bool KLCanvasMgr::readFileUploadReply(const QByteArray& reply, UploadFileInfo& target)
+{
+    const FileUploadReply read = FileUploadReply::read(reply);
+    // a reply that names no file counts as refused: "/canvas/save" never goes out without a key
+    if (read.readable && read.ok && !read.file.fileKey.isEmpty()) {
+        target = read.file;
+        return true;
+    }
+    m_saveInfo.clearFileKeys();
+    if (!read.readable)
+        qWarning() << kUploadPath << "unreadable reply";
+    if (read.code == kSignedOutCode)
+        onLoginFromInvalidLogin();
+    return false;
+}
+
+// --- starting and running a save ------------------------------------------------------------
+
+void KLCanvasMgr::onSaveBtnClicked(bool bSaveToCloud, const QString& projectName)
+{
+    if (m_saveRunning) {
+        // one save at a time: the latest ask starts when the running one ends
+        m_savePending = true;
+        m_pendingToCloud = bSaveToCloud;
+        m_pendingName = projectName;
+        return;
+    }
+    m_bSaveToCloud = bSaveToCloud;
+    m_saveInfo.uploadName = projectName;
+    if (bSaveToCloud && needLogin())
+        return;
+    saveProject();
+}
+
+void KLCanvasMgr::startPendingSave()
+{
+    if (!m_savePending || m_saveRunning)
+        return;
+    m_savePending = false;
+    const QString name = m_pendingName;
+    m_pendingName.clear();
+    onSaveBtnClicked(m_pendingToCloud, name);
+}
+
+void KLCanvasMgr::saveProject()
+{
+    saveProject(designWindowOfFrame());
+}
+
+void KLCanvasMgr::saveProject(View_MainWindow* design)
+{
+    if (!design)
+        return;
+    if (m_saveRunning) {
+        m_savePending = true;
+        m_pendingToCloud = m_bSaveToCloud;
+        m_pendingName = m_saveInfo.uploadName;
+        return;
+    }
+    m_saveRunning = true;
+    ++m_saveSerial;
+    m_saveInfo.clearFileKeys();
+
+    SaveCapture capture;
+    capture.viewStart = design->getViewStart();
+    capture.canvasScale = double(design->getCanvasScale());
+    capture.elements = design->getShownElementDataList();
+    QBuffer buffer(&capture.png);
+    buffer.open(QIODevice::WriteOnly);
+    design->getCanvasImage(kThumbnailSide, kThumbnailSide).save(&buffer, "PNG");
+    capture.name = m_saveInfo.uploadName;
+    capture.accountFolder = currentAccountFolder();
+    const bool toCloud = m_bSaveToCloud;
+    const QString name = capture.name;
+
+    auto* watcher = new QFutureWatcher<SaveProjectWorkerResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name, toCloud] {
+        const SaveProjectWorkerResult result = watcher->result();
+        watcher->deleteLater();
+        onSaveWorkerFinished(result, name, toCloud);
+    });
+    watcher->setFuture(QtConcurrent::run([capture] { return runSaveWorker(capture); }));
+}
+
+void KLCanvasMgr::onSaveWorkerFinished(const SaveProjectWorkerResult& result, const QString& name, bool toCloud)
+{
+    m_saveInfo.projectName = name;
+    m_saveInfo.jsonFilePath = result.jsonFilePath;
+    m_saveInfo.thumbnail = result.thumbnail;
+    if (!result.ok) {
+        reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        return;
+    }
+    m_bSaveToCloud = toCloud;
+    if (!toCloud) {
+        onSaveProjectInfoReady();
+        return;
+    }
+    const QString thumbnailPath = ProjectSavePaths::newThumbnailPath();
+    if (thumbnailPath.isEmpty()
+        || !FileUtil::writeToFile(thumbnailPath, QByteArray::fromBase64(m_saveInfo.thumbnail))) {
+        qWarning() << "saveProject: the thumbnail file cannot be written";
+        reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        return;
+    }
+    uploadSaveFile(m_saveInfo.jsonFilePath, 1, true, m_saveSerial);
+    uploadSaveFile(thumbnailPath, 2, false, m_saveSerial);
+}
+
+void KLCanvasMgr::uploadSaveFile(const QString& path, int uploadType, bool projectFile, quint64 serial)
+{
+    QUrl url(Common::Instance()->getHost() + kUploadPath);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("userUploadType"), QString::number(uploadType));
+    url.setQuery(query);
+
+    auto* http = new KLHttp(this, true);
+    connect(http, &KLHttp::signalReceiveResults, this, [this, http, projectFile, serial](QString, QByteArray reply) {
+        http->deleteLater();
+        if (serial != m_saveSerial)
+            return;   // a reply of an earlier save
+        if (projectFile)
+            onUploadProjectJson(reply);
+        else
+            onUploadProjectImage(reply);
+    });
+    connect(http, &KLHttp::signalHttpError, this, [this, http, serial](QString error) {
+        http->deleteLater();
+        qWarning() << kUploadPath + QLatin1Char(':') << error;
+        if (!m_saveRunning || serial != m_saveSerial)
+            return;   // the other upload already ended this save
+        m_saveInfo.clearFileKeys();
+        reportSaveStatus(false, tr("cut_NetworkAbnormality"));
+    });
+    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    http->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), url.url(), path);
+}
+
+void KLCanvasMgr::onUploadProjectJson(const QByteArray& reply)
+{
+    if (!m_saveRunning)
+        return;   // the save already ended (the other upload failed)
+    if (readFileUploadReply(reply, m_saveInfo.jsonFile)) {
+        if (m_saveInfo.isUploadComplete())
+            emit saveProjectInfoReady();
+        return;
+    }
+    reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
+    if (Kalvo::KLConfigManager::instance()->isDesignToolModel())
+        m_saveInfo.clearFileKeys();
+}
+
+void KLCanvasMgr::onUploadProjectImage(const QByteArray& reply)
+{
+    if (!m_saveRunning)
+        return;
+    if (readFileUploadReply(reply, m_saveInfo.imageFile)) {
+        if (m_saveInfo.isUploadComplete())
+            emit saveProjectInfoReady();
+        return;
+    }
+    reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
+    if (Kalvo::KLConfigManager::instance()->isDesignToolModel()) {
+        if (m_saveDialog)
+            m_saveDialog->close();
+        m_saveInfo.clearFileKeys();
+    }
+}
+
+void KLCanvasMgr::onSaveProjectInfoReady()
+{
+    if (!m_bSaveToCloud) {
+        saveLocalProjectRow();
+        m_saveInfo.clearFileKeys();
+        return;
+    }
+    QJsonObject body;
+    body.insert(QStringLiteral("canvasImageFileKey"), m_saveInfo.imageFile.fileKey);
+    body.insert(QStringLiteral("id"), m_saveInfo.cloudProjectId);
+    body.insert(QStringLiteral("name"),
+                m_saveInfo.projectName.isEmpty() ? QStringLiteral("Ferrow") : m_saveInfo.projectName);
+    body.insert(QStringLiteral("projectFileKey"), m_saveInfo.jsonFile.fileKey);
+    body.insert(QStringLiteral("projectType"), 1);
+    body.insert(QStringLiteral("isEncrypt"), true);
+    // each pair of keys is sent once
+    m_saveInfo.clearFileKeys();
+
+    auto* http = new KLHttp(this, true);
+    connect(http, &KLHttp::signalReceiveResults, this, [this, http](QString, QByteArray reply) {
+        http->deleteLater();
+        onCanvasSave(reply);
+        slot_hideLoading();
+    });
+    connect(http, &KLHttp::signalHttpError, this, [this, http](QString error) {
+        http->deleteLater();
+        qWarning() << kSavePath + QLatin1Char(':') << error;
+        slot_hideLoading();
+        m_saveInfo.clearFileKeys();
+        reportSaveStatus(false, tr("cut_NetworkAbnormality"));
+    });
+    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    http->post(QStringLiteral("HTTP_REQUEST_CANVAS_SAVE"), Common::Instance()->getHost() + kSavePath, body);
+}
+
+void KLCanvasMgr::onCanvasSave(const QByteArray& reply)
+{
+    m_saveInfo.clearFileKeys();
+    const QJsonDocument document =
+        reply.size() > kMaxReplyBytes ? QJsonDocument() : QJsonDocument::fromJson(reply);
+    if (!document.isObject()) {
+        qWarning() << kSavePath << "unreadable reply";
+        reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
+        return;
+    }
+    const QJsonObject object = document.object();
+    const QJsonValue ok = object.value(QStringLiteral("ok"));
+    if (ok.isBool() && ok.toBool()) {
+        const QJsonObject data = object.value(QStringLiteral("data")).toObject();
+        m_saveInfo.cloudUpdateTime = data.value(QStringLiteral("updateTime")).toString();
+        m_saveInfo.cloudProjectId = data.value(QStringLiteral("id")).toString();
+        saveCloudProjectRow();
+        return;
+    }
+    const int code = jsonWholeInt(object.value(QStringLiteral("code")));
+    qDebug() << "save failed, code:" << code << ", msg:" << object.value(QStringLiteral("msg")).toString();
+    reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
+    if (code == kSignedOutCode)
+        onLoginFromInvalidLogin();
+}
+
+// --- the project JSON -------------------------------------------------------------------------
+
+QString KLCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
+{
+    m_saveInfo.projectName = name;
+    m_bSaveToCloud = saveToCloud;
+    View_MainWindow* design = designWindowOfFrame();
+    if (!design)
+        return QString();
+    const QByteArray json = projectJson(name, design->getViewStart(), double(design->getCanvasScale()),
+                                        design->getShownElementDataList());
+    qDebug() << "转换成功!";
+    return QString::fromUtf8(json);
+}
+
+// --- local records --------------------------------------------------------------------------
+
+void KLCanvasMgr::reportRowSaved(bool ok)
+{
+    reportSaveStatus(ok, ok ? (m_bSaveToCloud ? tr("cut_ProjectSaveToCloud") : tr("cut_ProjectSaveToLocal"))
+                            : tr("cut_ProjectSaveFailed"));
+}
+
+void KLCanvasMgr::saveLocalProjectRow()
+{
+    bool ok = false;
+    {
+        CProjectSqliteOperator db(projectDatabasePath());
+        const QString table = CProjectSqliteOperator::kLocalTable;
+        openProjectTable(db, table, CProjectSqliteOperator::localTableSql());
+        m_saveInfo.localUpdateTime = nowWithMilliseconds();
+        const LocalProjectInfo row = rowOf(m_saveInfo, m_saveInfo.localUpdateTime);
+
+        auto insert = [&] {
+            QSqlQuery query;
+            query.prepare(CProjectSqliteOperator::localInsertSql());
+            query.bindValue(QStringLiteral(":projectName"), row.projectName);
+            query.bindValue(QStringLiteral(":imageFileData"), m_saveInfo.thumbnail);
+            query.bindValue(QStringLiteral(":jsonFilePath"), row.jsonFilePath);
+            query.bindValue(QStringLiteral(":updateTime"), row.updateTime);
+            query.bindValue(QStringLiteral(":isEncrypt"), true);
+            if (!db.singleInsertData(query))
+                return false;
+            // the kept id is read again after every insert, so later saves update this row
+            const QString id = db.queryLocalProjectId(row.jsonFilePath);
+            if (id.isEmpty())
+                return false;
+            m_saveInfo.localProjectId = id;
+            return true;
+        };
+
+        if (m_saveInfo.localProjectId.isEmpty()) {
+            ok = insert();
+        } else {
+            QString name, image, path, time;
+            QString keptName, keptImage, keptPath, keptTime;
+            // a kept row deleted meanwhile would swallow the update: the save gets a new row
+            const bool keptRowExists =
+                db.queryTableByProjectId(table, m_saveInfo.localProjectId, keptName, keptImage, keptPath, keptTime)
+                && !keptPath.isEmpty();
+            if (keptRowExists && db.queryTableByProjectName(table, m_saveInfo.projectName, name, image, path, time))
+                ok = db.updateProjectByProjectId(table, m_saveInfo.localProjectId, row, false);
+            else
+                ok = insert();
+        }
+    }
+    reportRowSaved(ok);
+}
+
+void KLCanvasMgr::saveCloudProjectRow()
+{
+    bool ok = false;
+    {
+        CProjectSqliteOperator db(projectDatabasePath());
+        const QString table = CProjectSqliteOperator::kCloudTable;
+        openProjectTable(db, table, CProjectSqliteOperator::cloudTableSql());
+        QString name, image, path, time;
+        if (!m_saveInfo.cloudProjectId.isEmpty()
+            && db.queryTableByProjectId(table, m_saveInfo.cloudProjectId, name, image, path, time)) {
+            const LocalProjectInfo row = rowOf(m_saveInfo, m_saveInfo.cloudUpdateTime);
+            // a saved project always has a file path; an empty one means no row
+            if (path.isEmpty()) {
+                QSqlQuery query;
+                query.prepare(CProjectSqliteOperator::cloudInsertSql());
+                query.bindValue(QStringLiteral(":projectId"), m_saveInfo.cloudProjectId);
+                query.bindValue(QStringLiteral(":projectName"), row.projectName);
+                query.bindValue(QStringLiteral(":imageFileData"), m_saveInfo.thumbnail);
+                query.bindValue(QStringLiteral(":jsonFilePath"), row.jsonFilePath);
+                query.bindValue(QStringLiteral(":updateTime"), row.updateTime);
+                ok = db.singleInsertData(query);
+            } else {
+                ok = db.updateProjectByProjectId(table, m_saveInfo.cloudProjectId, row, true);
+            }
+        }
+    }
+    reportRowSaved(ok);
+}
+
+// --- the report -------------------------------------------------------------------------------
+
+void KLCanvasMgr::enableSaveDialog()
+{
+    if (!m_saveDialog)
+        return;
+    QMetaObject::invokeMethod(m_saveDialog, "setControlsEnabled", Q_ARG(bool, true));
+    m_saveDialog->setFocus();
+}
+
+void KLCanvasMgr::closeSaveDialogAfterSuccess()
+{
+    if (m_saveDialog)
+        QMetaObject::invokeMethod(m_saveDialog, "closeMainWindow");
+}
+
+void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
+{
+    const bool endsSave = m_saveRunning;
+    m_saveRunning = false;
+    if (!ok) {
+        m_saveInfo.clearFileKeys();
+        slot_hideLoading();
+    }
+    enableSaveDialog();
+    if (ok)
+        closeSaveDialogAfterSuccess();
+    KLMainFrame* frame = KLMainFrame::instance();
+    if (KLMainWindow* window = frame->mainWindow()) {
+        Kalvo::KLToast::showToastEx(message, ok ? Kalvo::KLToastEx::Success : Kalvo::KLToastEx::Error, window, false,
+                             kToastMs);
+        if (ok)
+            window->clearDirty();
+    }
+    frame->sendToPage(kMainPage, QStringLiteral("ProjectSaveStatus"), ok ? QStringLiteral("1") : QStringLiteral("0"));
+    if (ok)
+        frame->setProjectName(m_saveInfo.projectName);
+    if (endsSave && m_savePending)
+        QMetaObject::invokeMethod(this, [this] { startPendingSave(); }, Qt::QueuedConnection);
+}
