@@ -361,7 +361,6 @@ private:
     void closeSaveDialogAfterSuccess();
     // The open project's id, name and files; the three members above are its names.
     ProjectSaveInfo m_saveInfo;
-    QPointer<QWidget> m_saveDialog;
     bool m_saveRunning = false;
     // Counts saves; replies of an earlier save are ignored.
     quint64 m_saveSerial = 0;

@@ -9,6 +9,7 @@
 #include "cprojectsqliteoperator.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "klsavedialog.h"
 #include "kltoast.h"
 #include "localprojectdb.h"
 #include "projectjsonwriter.h"
@@ -595,14 +596,14 @@ void KLCanvasMgr::enableSaveDialog()
 {
     if (!m_saveDialog)
         return;
-    QMetaObject::invokeMethod(m_saveDialog, "setControlsEnabled", Q_ARG(bool, true));
+    m_saveDialog->setControlsEnabled(true);
     m_saveDialog->setFocus();
 }
 
 void KLCanvasMgr::closeSaveDialogAfterSuccess()
 {
     if (m_saveDialog)
-        QMetaObject::invokeMethod(m_saveDialog, "closeMainWindow");
+        emit m_saveDialog->closeMainWindow();
 }
 
 void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
