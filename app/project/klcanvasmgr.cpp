@@ -28,7 +28,6 @@ void KLCanvasMgr::on_pb_save_clicked() {}
 void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
 void KLCanvasMgr::slot_make(int, BASE_PLATE_DATA) {}
 void KLCanvasMgr::onChangeMakeMode() {}
-void KLCanvasMgr::slot_loadSVGFile() {}
 void KLCanvasMgr::onLoadSvgFilePath(QString) {}
 void KLCanvasMgr::slot_showUploadProjectWindows() {}
 void KLCanvasMgr::onUploadProjectBtnClicked(bool, const QString&) {}
@@ -53,9 +52,6 @@ void KLCanvasMgr::slot_showLoading() {}
 void KLCanvasMgr::slot_hideCanvasView() {}
 void KLCanvasMgr::slot_hideLoading() {}
 void KLCanvasMgr::slot_hideSettingLoading() {}
-void KLCanvasMgr::slot_phraseNameModified(QString) {}
-void KLCanvasMgr::slot_loadProjectError() {}
-void KLCanvasMgr::slot_projectNameModified(QString, QString) {}
 void KLCanvasMgr::slot_closePadSettingWidget() {}
 void KLCanvasMgr::slot_showPadSetting(QString) {}
 void KLCanvasMgr::slot_showBigImg() {}

@@ -137,7 +137,14 @@ private slots:
     void projectFileDeciphersToTheGeneratedJson();
     void savesAskedWhileOneRunsFollowInTurnWithFilesOfTheirOwn();
     void aDeletedKeptRowGetsANewRow();
+    void anUnnamedProjectIsStillSaved();
     void unwritableProjectFolderReportsFailureOnce();
+
+    // the open project
+    void openedProjectSetsTheSaveTarget_data();
+    void openedProjectSetsTheSaveTarget();
+    void failedLoadForgetsTheProject();
+    void svgFileRequestOpensTheChooserOnTheCanvas();
 
     // cloud
     void cloudSaveWithoutSignInSavesNothing();
@@ -490,6 +497,17 @@ void TestProjectSave::aDeletedKeptRowGetsANewRow()
     QVERIFY(found);
 }
 
+void TestProjectSave::anUnnamedProjectIsStillSaved()
+{
+    startFrame();
+    QVERIFY(openSquareDesign());
+    const int before = rows("project_local", "projectId").size();
+    QCOMPARE(saveAndWait(false, QString()), QString("1"));
+    const QList<QStringList> local = rows("project_local", "projectId, projectName");
+    QCOMPARE(local.size(), before + 1);
+    QCOMPARE(local.last(), (QStringList{canvas()->saveInfo().localProjectId, QString()}));
+}
+
 void TestProjectSave::unwritableProjectFolderReportsFailureOnce()
 {
     startFrame();
@@ -511,6 +529,61 @@ void TestProjectSave::unwritableProjectFolderReportsFailureOnce()
     // the road is free again
     QVERIFY(blocker.remove());
     QCOMPARE(saveAndWait(false, "Somewhere"), QString("1"));
+}
+
+// --- the open project ------------------------------------------------------------------------
+
+void TestProjectSave::openedProjectSetsTheSaveTarget_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("cloud");
+    QTest::addColumn<QString>("cloudId");
+    QTest::addColumn<QString>("localId");
+    QTest::newRow("cloud project") << 1 << true << "c-42" << "";
+    QTest::newRow("local project") << 2 << false << "" << "c-42";
+    QTest::newRow("kind 0 keeps no id") << 0 << false << "" << "";
+}
+
+void TestProjectSave::openedProjectSetsTheSaveTarget()
+{
+    QFETCH(int, kind);
+    startFrame();
+    canvas()->addMaterialToCanvas(QString(), QString(), QString(), kind, false);
+    canvas()->slot_projectNameModified("Opened", "c-42");
+    QCOMPARE(canvas()->projectName(), QString("Opened"));
+    QTEST(canvas()->saveToCloud(), "cloud");
+    QTEST(canvas()->saveInfo().cloudProjectId, "cloudId");
+    QTEST(canvas()->saveInfo().localProjectId, "localId");
+}
+
+void TestProjectSave::failedLoadForgetsTheProject()
+{
+    startFrame();
+    canvas()->addMaterialToCanvas(QString(), QString(), QString(), 1, false);
+    canvas()->slot_projectNameModified("Opened", "c-7");
+    m_sent->clear();
+    canvas()->slot_loadProjectError();
+    QCOMPARE(canvas()->projectName(), QString());
+    QCOMPARE(canvas()->saveInfo().cloudProjectId, QString());
+    QStringList completed;
+    for (const QList<QVariant>& args : *m_sent) {
+        if (args.at(1).toString() == QLatin1String("ProjectLoadingCompleted"))
+            completed << args.at(2).toString();
+    }
+    QCOMPARE(completed, QStringList{"1"});
+}
+
+void TestProjectSave::svgFileRequestOpensTheChooserOnTheCanvas()
+{
+    startFrame();
+    int asked = 0;
+    design()->setFileChooser([&asked](QWidget*) {
+        ++asked;
+        return QStringList();
+    });
+    canvas()->slot_loadSVGFile();
+    QCOMPARE(asked, 1);
+    design()->setFileChooser({});
 }
 
 // --- cloud ----------------------------------------------------------------------------------
