@@ -26,7 +26,6 @@ KLCanvasMgr::~KLCanvasMgr()
 void KLCanvasMgr::on_collect_enter_clicked() {}
 void KLCanvasMgr::slot_changeLayerName(QString, ELEMENT_DATA) {}
 void KLCanvasMgr::onChangeMakeMode() {}
-void KLCanvasMgr::slot_loadSVGFile() {}
 void KLCanvasMgr::onCutAllFinish(QImage) {}
 void KLCanvasMgr::onStartCut(int, bool) {}
 void KLCanvasMgr::onUpdateCutCurrRate(int, bool) {}
@@ -37,5 +36,3 @@ void KLCanvasMgr::showPressCalibration() {}
 void KLCanvasMgr::slot_deviceChange(Kalvo::KL_DEVICE_DATA) {}
 void KLCanvasMgr::slot_selectMachineValidate(Kalvo::KL_DEVICE_DATA, int) {}
 void KLCanvasMgr::slot_deviceQT2WebChange(Kalvo::KL_DEVICE_DATA) {}
-void KLCanvasMgr::slot_loadProjectError() {}
-void KLCanvasMgr::slot_projectNameModified(QString, QString) {}

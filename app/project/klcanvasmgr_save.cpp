@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -61,7 +62,7 @@ struct SaveCapture
     QPoint viewStart;
     double canvasScale = 1.0;
     QList<ELEMENT_DATA> elements;
-    QByteArray png;
+    QImage thumbnail;   // encoded as PNG by the worker
     QString name;
     QString accountFolder;
 };
@@ -91,8 +92,12 @@ QByteArray projectJson(const QString& name, const QPoint& viewStart, double scal
 SaveProjectWorkerResult runSaveWorker(const SaveCapture& capture)
 {
     SaveProjectWorkerResult result;
-    result.thumbnail = capture.png.toBase64();
     try {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        capture.thumbnail.save(&buffer, "PNG");
+        result.thumbnail = png.toBase64();
         const QByteArray cipher = encipherProject(
             projectJson(capture.name, capture.viewStart, capture.canvasScale, capture.elements));
         const QString folder = ProjectSavePaths::projectFolder(capture.accountFolder);
@@ -159,14 +164,26 @@ QString projectDatabasePath()
     return LocalProjectDb::databasePath();
 }
 
+// A null text binds as SQL NULL, which the NOT NULL columns refuse: an
+// unnamed project or a missing thumbnail must still be saved.
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QByteArray notNull(const QByteArray& bytes)
+{
+    return bytes.isNull() ? QByteArray("") : bytes;
+}
+
 LocalProjectInfo rowOf(const ProjectSaveInfo& info, const QString& updateTime)
 {
     LocalProjectInfo row;
-    row.projectName = info.projectName;
-    row.localName = info.projectName;
-    row.imageFileData = QString::fromLatin1(info.thumbnail);
-    row.jsonFilePath = info.jsonFilePath;
-    row.updateTime = updateTime;
+    row.projectName = notNull(info.projectName);
+    row.localName = row.projectName;
+    row.imageFileData = notNull(QString::fromLatin1(info.thumbnail));
+    row.jsonFilePath = notNull(info.jsonFilePath);
+    row.updateTime = notNull(updateTime);
     row.isEncrypt = true;
     return row;
 }
@@ -329,9 +346,7 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
     capture.viewStart = design->getViewStart();
     capture.canvasScale = double(design->getCanvasScale());
     capture.elements = design->getShownElementDataList();
-    QBuffer buffer(&capture.png);
-    buffer.open(QIODevice::WriteOnly);
-    design->getCanvasImage(kThumbnailSide, kThumbnailSide).save(&buffer, "PNG");
+    capture.thumbnail = design->getCanvasImage(kThumbnailSide, kThumbnailSide);
     capture.name = m_saveInfo.uploadName;
     capture.accountFolder = currentAccountFolder();
     const bool toCloud = m_bSaveToCloud;
@@ -507,6 +522,45 @@ QString KLCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
     return QString::fromUtf8(json);
 }
 
+// --- the open project's name and ids ---------------------------------------------------------
+
+void KLCanvasMgr::slot_projectNameModified(QString name, QString projectId)
+{
+    if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
+        window->setCanvasTabTitle(name);
+    m_saveInfo.projectName = name;
+    // a project from the cloud is saved to the cloud again, any other one locally
+    m_bSaveToCloud = m_bCloudProject;
+    if (m_materialKind == 0)
+        return;
+    if (m_bSaveToCloud)
+        m_saveInfo.cloudProjectId = projectId;
+    else
+        m_saveInfo.localProjectId = projectId;
+}
+
+void KLCanvasMgr::slot_phraseNameModified(QString phraseName)
+{
+    m_saveInfo.phraseName = phraseName;
+}
+
+void KLCanvasMgr::slot_loadProjectError()
+{
+    KLMainFrame* frame = KLMainFrame::instance();
+    frame->setProjectName(QString());
+    updateProjectId(QString());
+    frame->sendToPage(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QString::number(m_materialKind));
+}
+
+void KLCanvasMgr::slot_loadSVGFile()
+{
+    View_MainWindow* design = designWindowOfFrame();
+    if (!design)
+        return;
+    design->showCanvas();
+    design->fileOpen();
+}
+
 // --- local records --------------------------------------------------------------------------
 
 void KLCanvasMgr::reportRowSaved(bool ok)
@@ -529,7 +583,7 @@ void KLCanvasMgr::saveLocalProjectRow()
             QSqlQuery query;
             query.prepare(CProjectSqliteOperator::localInsertSql());
             query.bindValue(QStringLiteral(":projectName"), row.projectName);
-            query.bindValue(QStringLiteral(":imageFileData"), m_saveInfo.thumbnail);
+            query.bindValue(QStringLiteral(":imageFileData"), notNull(m_saveInfo.thumbnail));
             query.bindValue(QStringLiteral(":jsonFilePath"), row.jsonFilePath);
             query.bindValue(QStringLiteral(":updateTime"), row.updateTime);
             query.bindValue(QStringLiteral(":isEncrypt"), true);
@@ -578,7 +632,7 @@ void KLCanvasMgr::saveCloudProjectRow()
                 query.prepare(CProjectSqliteOperator::cloudInsertSql());
                 query.bindValue(QStringLiteral(":projectId"), m_saveInfo.cloudProjectId);
                 query.bindValue(QStringLiteral(":projectName"), row.projectName);
-                query.bindValue(QStringLiteral(":imageFileData"), m_saveInfo.thumbnail);
+                query.bindValue(QStringLiteral(":imageFileData"), notNull(m_saveInfo.thumbnail));
                 query.bindValue(QStringLiteral(":jsonFilePath"), row.jsonFilePath);
                 query.bindValue(QStringLiteral(":updateTime"), row.updateTime);
                 ok = db.singleInsertData(query);
