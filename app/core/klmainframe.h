@@ -78,6 +78,8 @@ public:
     // and the pages.
     void switchLanguage(const QString& languageBaseName);
     QString currentLanguageStr() const;
+    // The base name last given to switchLanguage.
+    QString languageName() const { return m_languageBaseName; }
 
     void setProjectName(const QString& name);
     // The account token for every later request. It is never copied to a

@@ -21,6 +21,7 @@
 #include <utility>
 
 class KLCanvasCommon;
+class KLPdfWidget;
 class KLWebCommon;
 class NoDragSplitter;
 class QButtonGroup;
@@ -321,6 +322,10 @@ public:
     void connectDesignWindow(View_MainWindow* design);
     void onCanvasItemChange();
     void onLayerPanelHelp();
+    // Manual viewer
+    // Resource of the manual picture for a language base name and machine family.
+    static QString manualImagePath(const QString& languageName, const QString& machineType, bool machineIsT7);
+    KLPdfWidget* manualPage() const { return m_manualPage; }
 
 private:
     void connectStatusSignals();
@@ -339,4 +344,8 @@ private:
     bool m_enteredFromHome = true;
     QPointer<KLWebCommon> m_boundMainPage;
     QMetaObject::Connection m_canvasNeedSaveConnection;
+    // Manual viewer
+    // Creates the manual page once, loads the picture and makes it current.
+    void loadManualPage();
+    KLPdfWidget* m_manualPage = nullptr;
 };

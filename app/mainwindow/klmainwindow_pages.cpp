@@ -325,7 +325,7 @@ void KLMainWindow::showManualView()
     if (m_currentPage == Page_Manual)
         return;
     enterPage(Page_Manual);
-    // the manual's picture viewer joins the page stack with its own work
+    loadManualPage();
     if (m_mainWebView)
         m_mainWebView->hide();
     hideUpperBar();
