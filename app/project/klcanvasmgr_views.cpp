@@ -3,6 +3,7 @@
 // cannot-process warning and the Make button's tooltip.
 #include "klcanvasmgr.h"
 
+#include "klcanvascommon.h"
 #include "klmaketooltips.h"
 #include "overlayparts.h"
 #include "padsettingresources.h"
@@ -426,8 +427,10 @@ void KLCanvasMgr::slot_skipAlign()
 
 void KLCanvasMgr::slot_padSettingConfirmed(int index, bool defalult)
 {
-    Q_UNUSED(index) Q_UNUSED(defalult)
-    // The project loader takes the chosen mat (its next-material step) here.
+    // The canvas loader takes the chosen mat on to making.
+    KLMainWindow* window = mainWindow();
+    if (KLCanvasCommon* loader = window ? window->canvasCommon() : nullptr)
+        loader->slot_nextMaterialSet(index, defalult);
 }
 
 void KLCanvasMgr::getPadingPosition(int width, int height)
