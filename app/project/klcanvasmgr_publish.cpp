@@ -86,11 +86,6 @@ void KLCanvasMgr::onLoadSvgFilePath(QString filePath)
     m_svgFileName = QFileInfo(filePath).completeBaseName();
 }
 
-void KLCanvasMgr::slot_phraseNameModified(QString phraseName)
-{
-    m_saveInfo.phraseName = phraseName;
-}
-
 void KLCanvasMgr::slot_showUploadProjectWindows()
 {
     createUploadProjectWindow();

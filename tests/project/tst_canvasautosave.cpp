@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -367,6 +368,13 @@ void TestCanvasAutosave::workerWritesOnItsThreadInRequestOrder()
 void TestCanvasAutosave::burstOfChangesGivesOneSaveAfterTheLast()
 {
     startFrame();
+    // A longer delay than the program's, so a loaded machine's late burst
+    // step cannot pass for a pause; the delay comes back afterwards.
+    const int delay = canvas()->autoSaveTimer()->interval();
+    QCOMPARE(delay, 500);
+    QVERIFY(canvas()->autoSaveTimer()->isSingleShot());
+    canvas()->autoSaveTimer()->setInterval(2000);
+    const auto restore = qScopeGuard([this, delay] { canvas()->autoSaveTimer()->setInterval(delay); });
     QSignalSpy saved(canvas(), &KLCanvasMgr::sig_saveCurrCanvasProject);
     QElapsedTimer clock;
     qint64 lastChange = -1;
@@ -387,11 +395,11 @@ void TestCanvasAutosave::burstOfChangesGivesOneSaveAfterTheLast()
     });
     clock.start();
     burst.start();
-    QVERIFY(saved.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(saved.count() > 0, 20000);
     QCOMPARE(changes, 10);
     QCOMPARE(savesDuringBurst, 0);
     QCOMPARE(saved.count(), 1);
-    QVERIFY2(savedAt - lastChange >= 450, qPrintable(QString::number(savedAt - lastChange)));
+    QVERIFY2(savedAt - lastChange >= 1950, qPrintable(QString::number(savedAt - lastChange)));
     QVERIFY(!canvas()->autoSaveTimer()->isActive());
     drainWorker();
     QVERIFY(decipheredFile().contains("contents"));
