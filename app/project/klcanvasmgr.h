@@ -339,6 +339,9 @@ private:
     QPointer<QWidget> m_loadingWidget;
     QPointer<QWidget> m_loadingMask;
     QPointer<KLQuickWidget> m_padSettingWidget;
+    // The host above as an address only, for telling hosts apart while one
+    // is being destroyed (the guarded pointer must not be read then).
+    const QObject* m_padSettingHost = nullptr;
     PadSettingRole m_padSettingRole = PadSettingRole::Mat;
     bool m_bBigImage = false;
     bool m_bAlignSetShown = false;

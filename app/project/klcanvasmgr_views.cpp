@@ -281,6 +281,7 @@ void KLCanvasMgr::slot_showPadSetting(QString json)
         m_bAlignSetShown = false;
         auto* host = new KLQuickWidget(window->contentFrame(), !Common::Instance()->getGuideing(), false);
         m_padSettingWidget = host;
+        m_padSettingHost = host;
         m_padSettingRole = PadSettingRole::Mat;
         host->installEventFilter(this);
         // whether this host showed the alignment step, for its own end
@@ -291,8 +292,10 @@ void KLCanvasMgr::slot_showPadSetting(QString json)
         });
         connect(host, &QObject::destroyed, this, [this, alignShown](QObject* gone) {
             // no view is left: none is a preview (slot_showBigImg may have flagged this one)
-            if (!m_padSettingWidget || m_padSettingWidget.data() == gone)
+            if (m_padSettingWidget.isNull() || m_padSettingHost == gone)
                 m_bBigImage = false;
+            if (m_padSettingHost == gone)
+                m_padSettingHost = nullptr;
             if (!*alignShown)
                 return;
             linkMakePageToDevice(true);
@@ -358,6 +361,7 @@ void KLCanvasMgr::slot_showBigImg()
         auto* host = new KLQuickWidget(frame, true, true);
         host->setCloseOnOutsideClick(true);
         m_padSettingWidget = host;
+        m_padSettingHost = host;
         m_padSettingRole = PadSettingRole::BigImage;
         connect(host, &KLQuickWidget::statusChanged, this, [this, host](QQuickWidget::Status status) {
             if (status == QQuickWidget::Ready)
@@ -365,9 +369,10 @@ void KLCanvasMgr::slot_showBigImg()
         });
         connect(host, &QObject::destroyed, this, [this](QObject* gone) {
             // a view opened since then is not the closed preview
-            if (m_padSettingWidget && m_padSettingWidget.data() != gone)
+            if (!m_padSettingWidget.isNull() && m_padSettingHost != gone)
                 return;
             m_padSettingWidget.clear();
+            m_padSettingHost = nullptr;
             m_bBigImage = false;
         });
         host->setSource(kCommonItemUrl);
