@@ -5,6 +5,7 @@
 #include "klmainwindow.h"
 #include "projectjsonwriter.h"
 #include "svgdocument.h"
+#include "framefixture.h"
 #include "testmain.h"
 #include "sentmessages.h"
 #include "view_mainwindow.h"
@@ -99,6 +100,8 @@ Q_DECLARE_METATYPE(QList<ELEMENT_DATA>)
 
 // The canvas page of the main window and the canvas manager's page services,
 // on the window the root frame makes (its home page loads: a real display).
+using namespace FrameFixture;
+
 class TestCanvasPage : public QObject
 {
     Q_OBJECT
@@ -143,22 +146,11 @@ private slots:
     void guidePictureReachesTheCanvas();
 
 private:
-    KLMainFrame* frame() const { return KLMainFrame::instance(); }
-    KLMainWindow* window() const { return frame()->mainWindow(); }
-    KLCanvasMgr* canvas() const { return frame()->canvasMgr(); }
-    View_MainWindow* design() const { return window()->getViewMainWindow(); }
     // Opens a small design file in the design window.
     bool openSquareDesign()
     {
-        QTemporaryDir dir;
-        QFile file(dir.filePath(QStringLiteral("square.svg")));
-        if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
-            return false;
-        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
-                   "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>");
-        file.close();
-        design()->openSvgFile(file.fileName());
-        return !design()->getShownElementDataList().isEmpty();
+        return openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                          "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>");
     }
     void emptyDesign() { design()->editorView()->document()->NewCanvas(); }
     QQuickItem* upperBarRoot() const
@@ -193,10 +185,7 @@ void TestCanvasPage::startFrame()
     if (window())
         return;
     m_standalone.reset();
-    frame()->init(nullptr, QStringLiteral("Plotvane_en_US"), true);
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(!KLWebEngine::install()->getLoadStatue(), 30000);
+    FrameFixture::startFrame();
 }
 
 void TestCanvasPage::init()

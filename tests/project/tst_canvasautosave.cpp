@@ -12,6 +12,7 @@
 #include "opensslaes.h"
 #include "svgcodes.h"
 #include "svgdocument.h"
+#include "framefixture.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
@@ -119,6 +120,8 @@ QStringList describe(const QList<ELEMENT_DATA>& records, const QString& at = QSt
 
 Q_DECLARE_METATYPE(QList<ELEMENT_DATA>)
 
+using namespace FrameFixture;
+
 class TestCanvasAutosave : public QObject
 {
     Q_OBJECT
@@ -143,12 +146,7 @@ private slots:
     void savedCanvasIsRestoredByTheDesignWindow();
 
 private:
-    KLMainFrame* frame() const { return KLMainFrame::instance(); }
-    KLMainWindow* window() const { return frame()->mainWindow(); }
-    KLCanvasMgr* canvas() const { return frame()->canvasMgr(); }
-    View_MainWindow* design() const { return window()->getViewMainWindow(); }
     void startFrame();
-    bool openDesign(const QByteArray& svg);
     // Waits until the worker has served every request queued so far.
     void drainWorker();
 
@@ -192,30 +190,13 @@ void TestCanvasAutosave::cleanup()
 
 void TestCanvasAutosave::startFrame()
 {
-    if (!window()) {
-        frame()->init(nullptr, QStringLiteral("Plotvane_en_US"), true);
-        QVERIFY(window());
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QTRY_VERIFY_WITH_TIMEOUT(!KLWebEngine::install()->getLoadStatue(), 30000);
-        // The window's canvas loader relays the manager's saves to its worker.
-        QVERIFY(window()->canvasCommon());
-    }
+    FrameFixture::startFrame();
+    // The window's canvas loader relays the manager's saves to its worker.
+    QVERIFY(window() && window()->canvasCommon());
     // Earlier canvas changes may have started the timer.
     canvas()->autoSaveTimer()->stop();
     drainWorker();
     QDir(CanvasAutosave::folderPath()).removeRecursively();
-}
-
-bool TestCanvasAutosave::openDesign(const QByteArray& svg)
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("design.svg")));
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(svg);
-    file.close();
-    design()->openSvgFile(file.fileName());
-    return !design()->getShownElementDataList().isEmpty();
 }
 
 // Waits until the test's worker and the canvas loader's have served what was

@@ -5,6 +5,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "svgdocument.h"
+#include "framefixture.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
@@ -87,6 +88,8 @@ bool isThumbnailUpload(const HttpTestServer::Request& request)
 // The project and phrase upload windows, and the two publishing roads on the
 // window the root frame makes, against the loopback server as the creation
 // library.
+using namespace FrameFixture;
+
 class TestProjectPublish : public QObject
 {
     Q_OBJECT
@@ -125,11 +128,6 @@ private slots:
     void emptyDesignGivesAnEmptyPhrase();
 
 private:
-    KLMainFrame* frame() const { return KLMainFrame::instance(); }
-    KLMainWindow* window() const { return frame()->mainWindow(); }
-    KLCanvasMgr* canvas() const { return frame()->canvasMgr(); }
-    View_MainWindow* design() const { return window()->getViewMainWindow(); }
-    void startFrame();
     bool openSquareDesign();
     // Opens the road's window on the main window, types the name and presses Save.
     QPointer<CUploadNameWidget> startRoad(Road road, const QString& name);
@@ -174,16 +172,6 @@ void TestProjectPublish::cleanup()
             delete open;
         window()->hideMaskLayer();
     }
-}
-
-void TestProjectPublish::startFrame()
-{
-    if (window())
-        return;
-    frame()->init(nullptr, QStringLiteral("Plotvane_en_US"), true);
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(!KLWebEngine::install()->getLoadStatue(), 30000);
 }
 
 bool TestProjectPublish::openSquareDesign()

@@ -3,6 +3,7 @@
 // SQLite files in the test's data folder), and the cloud road against the
 // loopback server.
 
+#include "framefixture.h"
 #include "testmain.h"
 
 #include "cprojectsqliteoperator.h"
@@ -115,6 +116,8 @@ QJsonObject uploaded(const QString& key)
 
 }
 
+using namespace FrameFixture;
+
 class TestProjectSave : public QObject
 {
     Q_OBJECT
@@ -157,11 +160,6 @@ private slots:
     void transportErrorThenASecondSaveUploadsBothFilesAgain();
 
 private:
-    KLMainFrame* frame() const { return KLMainFrame::instance(); }
-    KLMainWindow* window() const { return frame()->mainWindow(); }
-    KLCanvasMgr* canvas() const { return frame()->canvasMgr(); }
-    View_MainWindow* design() const { return window()->getViewMainWindow(); }
-    void startFrame();
     bool openSquareDesign();
     // Asks for a save and waits for its "ProjectSaveStatus"; the payload or "none".
     QString saveAndWait(bool toCloud, const QString& name);
@@ -181,16 +179,6 @@ void TestProjectSave::initTestCase()
     Kalvo::registerQmlTypes();
     qApp->setQuitOnLastWindowClosed(false);
     m_sent = std::make_unique<QSignalSpy>(frame(), &KLMainFrame::sig_sendToPage);
-}
-
-void TestProjectSave::startFrame()
-{
-    if (window())
-        return;
-    frame()->init(nullptr, QStringLiteral("Plotvane_en_US"), true);
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    QTRY_VERIFY_WITH_TIMEOUT(!KLWebEngine::install()->getLoadStatue(), 30000);
 }
 
 void TestProjectSave::init()
@@ -219,17 +207,10 @@ void TestProjectSave::cleanup()
 
 bool TestProjectSave::openSquareDesign()
 {
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("square.svg")));
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
-               "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/>"
-               "<circle cx=\"70\" cy=\"70\" r=\"12\"/></svg>");
-    file.close();
-    if (design()->getShownElementDataList().isEmpty())
-        design()->openSvgFile(file.fileName());
-    return !design()->getShownElementDataList().isEmpty();
+    return !design()->getShownElementDataList().isEmpty()
+        || openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                      "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/>"
+                      "<circle cx=\"70\" cy=\"70\" r=\"12\"/></svg>");
 }
 
 QStringList TestProjectSave::statuses() const
