@@ -3,6 +3,7 @@
 // group into a hidden group with its undo. 500 elements is a busy design,
 // 5,000 ten times that (a traced picture).
 
+#include "benchsquares.h"
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
@@ -28,27 +29,6 @@ public:
         m_bCaptureBeforeState = false;
     }
 };
-
-CSVGElement* addSquare(CSVGDocument& doc, CSVGElement* parent, int index)
-{
-    const float x = 5 + (index % 100) * 14.0f;
-    const float y = 5 + (index / 100) * 16.0f;
-    CSVGElement* path = doc.CreateElement(L"path");
-    path->SetAttribute(L"id", QStringLiteral("p%1").arg(index).toStdWString(), false);
-    path->SetAttribute(L"d", QStringLiteral("M%1 %2 L%3 %2 L%3 %4 L%1 %4 Z")
-                                 .arg(x)
-                                 .arg(y)
-                                 .arg(x + 10)
-                                 .arg(y + 10)
-                                 .toStdWString(),
-                       true);
-    path->SetAttribute(L"fill", L"#3050a0", true);
-    path->SetAttribute(L"ctype", L"_ct_jc", true);
-    parent->AppendChild(path, true, true);
-    doc.UpdateElementBound(path, false);
-    doc.RefreshElement(path);
-    return path;
-}
 
 std::unique_ptr<EditDocument> flatDesign(int count)
 {

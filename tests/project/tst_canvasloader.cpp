@@ -4,6 +4,7 @@
 // JSON and the local project rows, on real files, a real SQLite file and the
 // real worker thread.
 
+#include "stallingstore.h"
 #include "testmain.h"
 #include "sentmessages.h"
 
@@ -406,28 +407,12 @@ void TestCanvasLoader::cloudProjectComesBackFromTheWorker()
 
 void TestCanvasLoader::destroyingTheLoaderAbandonsAStalledDownload()
 {
-    // A store that sends the headers and part of the file, then stalls.
     const int timeoutMs = 60000;
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("storage/timeoutMs"),
-                                                      QString::number(timeoutMs));
-    QTcpServer store;
-    QVERIFY(store.listen(QHostAddress::LocalHost));
-    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"),
-                                                QStringLiteral("http://127.0.0.1:%1/cos").arg(store.serverPort()));
-    QTcpSocket* peer = nullptr;
-    bool sent = false;
-    connect(&store, &QTcpServer::newConnection, this, [&] {
-        peer = store.nextPendingConnection();
-        connect(peer, &QTcpSocket::readyRead, peer, [&] {
-            peer->readAll();
-            if (!sent)
-                peer->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(5000, 'x'));
-            sent = true;
-        });
-    });
+    StallingStore store(timeoutMs);
+    QVERIFY(store.isListening());
     QSignalSpy images(m_loader.get(), &KLCanvasCommon::sigImageDatas);
     m_loader->addImageToCanvas(QStringLiteral("9"), MaterialImage, QStringLiteral("big.png"), QStringLiteral("big"));
-    QTRY_VERIFY_WITH_TIMEOUT(sent && peer->bytesToWrite() == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(store.partSent(), 10000);
 
     QElapsedTimer clock;
     clock.start();
@@ -435,7 +420,6 @@ void TestCanvasLoader::destroyingTheLoaderAbandonsAStalledDownload()
     QVERIFY(clock.elapsed() < timeoutMs);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(images.count(), 0);
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("storage/timeoutMs"), QString());
 }
 
 void TestCanvasLoader::workerAnswersAreRelayed_data()

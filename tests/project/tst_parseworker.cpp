@@ -2,6 +2,7 @@
 // it: downloads from cloud storage on a loopback server, projects and
 // phrases parsed, fonts by server id with the font cache on disk.
 
+#include "stallingstore.h"
 #include "testmain.h"
 
 #include "../fonts/fonttesthelpers.h"
@@ -493,26 +494,11 @@ void TestParseWorker::stalledDownloadTimesOut()
 
 void TestParseWorker::quittingAbandonsAStalledDownload()
 {
-    // A store that sends the headers and part of the file, then stalls.
     const int timeoutMs = 60000;
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("storage/timeoutMs"), QString::number(timeoutMs));
-    QTcpServer store;
-    QVERIFY(store.listen(QHostAddress::LocalHost));
-    KLConfigManager::instance()->setHost(QStringLiteral("storage"),
-                                         QStringLiteral("http://127.0.0.1:%1/cos").arg(store.serverPort()));
-    QTcpSocket* peer = nullptr;
-    bool sent = false;
-    connect(&store, &QTcpServer::newConnection, this, [&] {
-        peer = store.nextPendingConnection();
-        connect(peer, &QTcpSocket::readyRead, peer, [&] {
-            peer->readAll();
-            if (!sent)
-                peer->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(5000, 'x'));
-            sent = true;
-        });
-    });
+    StallingStore store(timeoutMs);
+    QVERIFY(store.isListening());
     emit m_requester->downloadShape("s1", MaterialShape, "big.svg", "big");
-    QTRY_VERIFY_WITH_TIMEOUT(sent && peer->bytesToWrite() == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(store.partSent(), 10000);
 
     QElapsedTimer clock;
     clock.start();
