@@ -1,11 +1,13 @@
 #include "httptestserver.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "ptypair.h"
 #include "qmlregistration.h"
 #include "testmain.h"
 #include "webtest.h"
 
 #include "ccosmanager.h"
+#include "devicemanager.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
 #include "klhelper.h"
@@ -127,7 +129,8 @@ private slots:
     void noHostFailsFast_data();
     void noHostFailsFast();
     void storageCredentialsAskForTheClock();
-    void firmwareCheckWithoutMachine();
+    void firmwareCheckNeedsAMachine_data();
+    void firmwareCheckNeedsAMachine();
 
     // With the whole frame (init makes the main window).
     void initGreetsTheServer();
@@ -461,10 +464,37 @@ void TestGreeting::storageCredentialsAskForTheClock()
     QCOMPARE(requestedPaths(), QStringList{"/verify/getTime"});
 }
 
-void TestGreeting::firmwareCheckWithoutMachine()
+void TestGreeting::firmwareCheckNeedsAMachine_data()
 {
-    QTest::ignoreMessage(QtInfoMsg, "device is not connected when check latest firmware version");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("no machine") << false << "device is not connected when check latest firmware version";
+    QTest::newRow("machine on a serial link") << true << "firmware check: the upgrade view model is not available";
+}
+
+void TestGreeting::firmwareCheckNeedsAMachine()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, logged);
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    PtyPair cable;
+    if (connected) {
+        QVERIFY(cable.open());
+        Kalvo::KL_DEVICE_DATA device;
+        device.isUSB = true;
+        device.address = cable.slavePath();
+        QSignalSpy state(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
+        manager->connectToDevice(device, false);
+        QVERIFY(state.wait(3000));
+    }
+    QCOMPARE(manager->isDeviceConnected(), connected);
+
+    QTest::ignoreMessage(QtInfoMsg, logged.toUtf8().constData());
     frame()->queryLastestFirmwareVersion();
+
+    manager->disconnectDevice();
+    QTRY_VERIFY(!manager->isDeviceConnected());
 }
 
 // init greets the server once: region, clock, topics (and a visitor sign-in
