@@ -7,6 +7,7 @@
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
 
+#include "ccosmanager.h"
 #include "common.h"
 #include "devicemanager.h"
 #include "klaccountmanager.h"
@@ -47,6 +48,9 @@ KLMainFrame::KLMainFrame(QObject* parent)
     connect(KLHttp::notifyCenter(), &KLHttpNotifyCenter::requireRelogin, this, &KLMainFrame::onRelogin,
             Qt::QueuedConnection);
     startPrinterSurvey();
+    // New storage credentials go with a fresh server clock (and a visitor
+    // sign-in that failed before).
+    connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, &KLMainFrame::getServerTime);
 }
 
 KLMainFrame::~KLMainFrame() = default;
@@ -102,6 +106,7 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     connect(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_sendToPage, this,
             &KLMainFrame::sendToPage);
 
+    sendGreeting();
     showMainWindow(show);
 }
 

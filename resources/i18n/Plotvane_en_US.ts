@@ -345,4 +345,11 @@
         <translation>Upgrade or reconnect</translation>
     </message>
 </context>
+<context>
+    <name>KLMainFrame</name>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>Your machine already has the latest firmware</translation>
+    </message>
+</context>
 </TS>

@@ -262,4 +262,11 @@
         <translation>创建辅助框</translation>
     </message>
 </context>
+<context>
+    <name>KLMainFrame</name>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>当前已是最新固件版本</translation>
+    </message>
+</context>
 </TS>
