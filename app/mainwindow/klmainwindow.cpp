@@ -432,4 +432,3 @@ void KLMainWindow::onNext(QStringList, QString) {}
 void KLMainWindow::slot_make(BASE_PLATE_DATA, QMap<int, QList<ELEMENT_DATA> >, QString, ProjectJsonInfo,
                              QList<ELEMENT_DATA>) {}
 void KLMainWindow::slot_closeMsgbox() {}
-void KLMainWindow::slot_makeLog(int) {}

@@ -348,4 +348,7 @@ private:
     // Creates the manual page once, loads the picture and makes it current.
     void loadManualPage();
     KLPdfWidget* m_manualPage = nullptr;
+    // Project upload and make log: the steps after the design picture's upload.
+    void uploadProcject(const QString& canvasImageFileKey, int makeTimes);
+    void makeLog(const QString& canvasImageFileKey, const QString& projectFileKey, int makeTimes);
 };
