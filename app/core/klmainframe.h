@@ -135,4 +135,7 @@ private:
     KLWebComMgr* m_webComMgr = nullptr;
     KLTitleMgr* m_titleMgr = nullptr;
     QString m_languageBaseName;
+
+    // Page hub: a page whose reload did not finish is opened again.
+    void onHubPageRecreated(KLWebCommon* web);
 };
