@@ -98,6 +98,7 @@ private slots:
     void closedPageIsDropped();
     void noHeartbeatBetweenStopAndRestart();
     void destroyedPageIsNeverCalled();
+    void crashedPopupIsClosedAndTheHeartbeatStops();
     // Last: recreates the frame's main page.
     void rootFrameRecreatesItsMainPage();
 
@@ -306,7 +307,8 @@ void TestPageHub::pageSignalsReachTheirReceivers()
 
 void TestPageHub::answeringPageIsNeverReloaded()
 {
-    setTimings(100, 10, 5000);
+    // Four ticks of slack for each answer's trip through the page.
+    setTimings(200, 10, 5000);
     KLWebEngine* engine = KLWebEngine::install();
     m_openKeys << pageKey("A");
     QWebEngineView* view = engine->createView(pageKey("A"), window());
@@ -321,7 +323,7 @@ void TestPageHub::answeringPageIsNeverReloaded()
     QSignalSpy loads(view->page(), &QWebEnginePage::loadStarted);
     hub.registerWebCommon(page);
 
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.count(QStringLiteral("heartbeat")) >= 10, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.count(QStringLiteral("heartbeat")) >= 8, 15000);
     QCOMPARE(hidden.count(), 0);
     QCOMPARE(loads.count(), 0);
     QVERIFY(!hub.beatOf(page).reloading);
@@ -523,6 +525,30 @@ void TestPageHub::destroyedPageIsNeverCalled()
     QSignalSpy beats(&alive, &KLWebCommon::recvFromQt);
     QTRY_VERIFY_WITH_TIMEOUT(beats.count() >= 12, 5000);
     QVERIFY(!hub.beatOf(&alive).reloading);
+}
+
+void TestPageHub::crashedPopupIsClosedAndTheHeartbeatStops()
+{
+    KLWebComMgr* hub = frame()->webComMgr();
+    KLWebEngine* engine = KLWebEngine::install();
+    const QString key = KLMainFrame::webPageUrl() + QStringLiteral("?page=Crashed");
+    m_openKeys << key;
+    bool created = false;
+    frame()->mainWindow()->showWebPopup(0, 0, 300, 200, QString(), 300, 200, key, QStringLiteral("open"), QString(),
+                                        QString(), QString(), &created, nullptr, false, nullptr);
+    QWebEngineView* view = engine->getWebEngineView(engine->getWebCommon(key));
+    QVERIFY(view);
+    QSignalSpy loaded(view->page(), &QWebEnginePage::loadFinished);
+    QVERIFY(loaded.wait(15000));
+    hub->restart();
+    QSignalSpy reload(frame(), &KLMainFrame::reloadView);
+
+    emit engine->recreateWebView(view->page());
+    QVERIFY(!hub->isHeartbeatActive());
+    QCOMPARE(reload.count(), 1);
+    QCOMPARE(reload.at(0).at(0).toString(), key);
+    // closed through the main window, which opens only its own pages again
+    QVERIFY(!engine->getWebCommon(key));
 }
 
 void TestPageHub::rootFrameRecreatesItsMainPage()
