@@ -1,3 +1,4 @@
+#include "klcanvascommon.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klwebcommgr.h"
@@ -303,6 +304,13 @@ void TestPageHub::pageSignalsReachTheirReceivers()
     QCOMPARE(Common::Instance()->getT6MakeStepType(), 2);
     emit page.updateTopic(QStringLiteral("topic-9"));
     QCOMPARE(Common::Instance()->getTopic(), QStringLiteral("topic-9"));
+
+    // A kind the canvas does not load: only the request itself is noted.
+    KLCanvasCommon* canvas = frame()->mainWindow()->canvasCommon();
+    QVERIFY(canvas);
+    canvas->takeAddFlag();
+    emit page.sigAddToCanvas(QStringLiteral("m-1"), 99, QStringLiteral("key"), QStringLiteral("Star"));
+    QVERIFY(canvas->takeAddFlag());
 }
 
 void TestPageHub::answeringPageIsNeverReloaded()
