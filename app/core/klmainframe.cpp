@@ -6,6 +6,7 @@
 #include "klcanvasmgr.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
+#include "klwebcommgr.h"
 
 #include "ccosmanager.h"
 #include "common.h"
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtConcurrent>
 
 namespace {
@@ -90,6 +92,13 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     PLT_Manager::instance(nullptr);
     if (!m_canvasMgr)
         m_canvasMgr = new KLCanvasMgr(this);
+    // The page hub: a reload hides the canvas view; a page that does not
+    // come back from it is opened again.
+    if (!m_webComMgr) {
+        m_webComMgr = new KLWebComMgr(this);
+        connect(m_webComMgr, &KLWebComMgr::hideQtView, m_canvasMgr, &KLCanvasMgr::slot_hideCanvasView);
+        connect(m_webComMgr, &KLWebComMgr::recreateWebView, this, &KLMainFrame::onHubPageRecreated);
+    }
     if (!m_titleMgr)
         m_titleMgr = new KLTitleMgr(this);
 
@@ -145,8 +154,18 @@ void KLMainFrame::onEnginePageRecreated(QWebEnginePage* page)
     reloadPage(page->url().toString());
 }
 
+void KLMainFrame::onHubPageRecreated(KLWebCommon* web)
+{
+    QWebEngineView* view = KLWebEngine::install()->getWebEngineView(web);
+    if (!view || !view->page())
+        return;
+    reloadPage(view->url().toString());
+}
+
 void KLMainFrame::reloadPage(const QString& url)
 {
+    if (m_webComMgr)
+        m_webComMgr->stopHeartbeat();
     if (m_mainWindow)
         m_mainWindow->closeWebPopup(url);
     emit reloadView(url);

@@ -166,4 +166,7 @@ private:
     class KLHttp* newGreetingRequest(bool flag, const char* errorPrefix, ReplyReader reader);
     void showLatestVersionToast();
     QMap<QString, QString> m_topicLibraries;
+
+    // Page hub: a page whose reload did not finish is opened again.
+    void onHubPageRecreated(KLWebCommon* web);
 };
