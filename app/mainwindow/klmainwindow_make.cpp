@@ -250,7 +250,8 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
 
     const JsonParseResult json = parseJsonObject(payload);
     const QString id = jsonString_id(json);
-    qDebug() << "onMakeView" << id << payload.size() << "characters";
+    // a page may send anything: the log takes the id's start and the size only
+    qDebug() << "onMakeView" << id.left(40) << payload.size() << "characters";
     const auto action = actions.constFind(id);
     if (action != actions.constEnd())
         (*action)(this, json, page);

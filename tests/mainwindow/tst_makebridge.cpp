@@ -161,6 +161,8 @@ private slots:
     void makeModes_data();
     void makeModes();
     void sameModeAgainOnlyRefreshesTheTab();
+    void runShowsTheGuideOverlayOnlyInAGuide_data();
+    void runShowsTheGuideOverlayOnlyInAGuide();
     void makeRequestOpensThePreview();
     void nextStepTellsTheMainPageThenExecutes_data();
     void nextStepTellsTheMainPageThenExecutes();
@@ -852,6 +854,28 @@ void TestMakeBridge::sameModeAgainOnlyRefreshesTheTab()
         QCOMPARE(canvasTab()->property("page").toString(), QStringLiteral("make_exe"));
     }
     QVERIFY(firedActions().isEmpty());
+}
+
+void TestMakeBridge::runShowsTheGuideOverlayOnlyInAGuide_data()
+{
+    QTest::addColumn<bool>("guide");
+    QTest::newRow("guide") << true;
+    QTest::newRow("no guide") << false;
+}
+
+void TestMakeBridge::runShowsTheGuideOverlayOnlyInAGuide()
+{
+    QFETCH(bool, guide);
+
+    openCanvas();
+    global()->setGuideOverlay(!guide);
+    Common::Instance()->setGuideing(guide);
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    // the preview leaves the overlay alone
+    QCOMPARE(global()->guideOverlay(), !guide);
+    m_window->showMakeView(KLMainWindow::Page_MakeExe);
+    QCOMPARE(global()->guideOverlay(), guide);
+    QCOMPARE(global()->guide(), guide);
 }
 
 void TestMakeBridge::makeRequestOpensThePreview()
