@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>تسجيل الدخول</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>صنع</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

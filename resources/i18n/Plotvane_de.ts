@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Anmelden</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Erstellen</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

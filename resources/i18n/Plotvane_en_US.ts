@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Log in</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

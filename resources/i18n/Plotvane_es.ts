@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Iniciar sesión</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Crear</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

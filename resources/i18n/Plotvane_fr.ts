@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Se connecter</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Créer</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Accedi</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Crea</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

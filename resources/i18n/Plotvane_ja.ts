@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>ログイン</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>作成</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Войти</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Создать</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Giriş yap</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Oluştur</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>

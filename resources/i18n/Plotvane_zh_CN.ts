@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>立即登录</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>制作</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
