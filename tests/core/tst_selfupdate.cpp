@@ -16,12 +16,14 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 #include <openssl/evp.h>
@@ -788,7 +790,18 @@ void TestSelfUpdate::updateLaterCarriesTheGivenVersion()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(view->findChild<QLabel*>(QStringLiteral("labLatestVersion"))->text(), QStringLiteral("V 2.0.0-rc1"));
     QCOMPARE(view->findChild<QLabel*>(QStringLiteral("labCurrentVersion"))->text(), QStringLiteral("V 1.0.0"));
-    QCOMPARE(view->findChild<QTextBrowser*>(QStringLiteral("textBrowserContent"))->toPlainText(), description);
+    auto* content = view->findChild<QTextBrowser*>(QStringLiteral("textBrowserContent"));
+    QCOMPARE(content->toPlainText(), description);
+    // A long description scrolls with the wheel and shows no bar.
+    QScrollBar* bar = content->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->sizeHint().width(), 0);
+    QCOMPARE(content->viewport()->width(), content->contentsRect().width());
+    const QPoint inside = content->viewport()->rect().center();
+    QWheelEvent wheel(inside, content->viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(content->viewport(), &wheel);
+    QVERIFY(bar->value() > 0);
     QSignalSpy postponed(view, &UpdateDescriptionView::sig_updateLater);
     QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("btnUpdateLater")), Qt::LeftButton);
     QCOMPARE(postponed.count(), 1);
