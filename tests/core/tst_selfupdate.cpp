@@ -234,6 +234,7 @@ private slots:
     void retryDeletesThePartialFile_data();
     void retryDeletesThePartialFile();
     void cleanupStopsAndDeletesARunningDownload();
+    void secondDownloadReplacesTheRunningOne();
     void installerFileNameIsPlain_data();
     void installerFileNameIsPlain();
     void signatureCheckAcceptsRsaAndEcKeys_data();
@@ -389,6 +390,9 @@ void TestSelfUpdate::reportsProgressOnlyWithALength()
     }
     QCOMPARE(last, 100.0);
     QVERIFY(!QFile::exists(m_marker));
+    // After a finished download cleaning up removes nothing.
+    updater.cleanupDownload();
+    QCOMPARE(readAll(path), installer);
 }
 
 void TestSelfUpdate::refusedDownloadStartsNothing_data()
@@ -587,6 +591,30 @@ void TestSelfUpdate::cleanupStopsAndDeletesARunningDownload()
     QVERIFY(!hasFailure(progress));
     // Cleaning up twice is harmless.
     updater.cleanupDownload();
+}
+
+void TestSelfUpdate::secondDownloadReplacesTheRunningOne()
+{
+    const QByteArray stalled = randomBytes(1024);
+    HttpTestServer::Reply slow = body(stalled);
+    slow.delayMs = 60000;
+    m_https->setReply("GET", QStringLiteral("/dl/old.run"), slow);
+    const QByteArray installer = randomBytes(300 * 1024);
+    serve(QStringLiteral("/dl/new.run"), installer);
+    setInstallCommand(QString());
+
+    update updater;
+    QSignalSpy progress(&updater, &update::updateProgress);
+    QSignalSpy asked(m_https.get(), &HttpTestServer::requestReceived);
+    updater.downloadNewVersion(QStringLiteral("3.0"), installerUrl(QStringLiteral("/dl/old.run")));
+    QVERIFY(asked.wait(10000));
+    const QString first = updater.downloadFilePath();
+    updater.downloadNewVersion(QStringLiteral("3.1"), installerUrl(QStringLiteral("/dl/new.run")));
+    QVERIFY(!QFile::exists(first));
+    QTRY_VERIFY_WITH_TIMEOUT(toastShows(QDir::toNativeSeparators(updater.downloadFilePath())), 20000);
+    QCOMPARE(readAll(updater.downloadFilePath()), installer);
+    // The dropped transfer reports no failure of its own.
+    QVERIFY(!hasFailure(progress));
 }
 
 void TestSelfUpdate::installerFileNameIsPlain_data()
