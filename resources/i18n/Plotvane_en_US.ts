@@ -360,4 +360,30 @@
         <translation>Your machine already has the latest firmware</translation>
     </message>
 </context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>New version available</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>The new version was downloaded and checked. Install it from:</translation>
+    </message>
+</context>
 </TS>

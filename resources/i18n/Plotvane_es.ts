@@ -46,4 +46,30 @@
         <translation>Buscando actualizaciones</translation>
     </message>
 </context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>La nueva versión se descargó y verificó. Instálela desde:</translation>
+    </message>
+</context>
 </TS>

@@ -46,4 +46,30 @@
         <translation>Recherche de mises à jour</translation>
     </message>
 </context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>La nouvelle version a été téléchargée et vérifiée. Installez-la depuis :</translation>
+    </message>
+</context>
 </TS>

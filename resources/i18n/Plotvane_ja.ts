@@ -46,4 +46,30 @@
         <translation>アップデートを確認中</translation>
     </message>
 </context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>新しいバージョンをダウンロードして確認しました。次の場所からインストールしてください：</translation>
+    </message>
+</context>
 </TS>

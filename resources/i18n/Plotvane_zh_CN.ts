@@ -277,4 +277,30 @@
         <translation>当前已是最新固件版本</translation>
     </message>
 </context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>稍后更新</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>新版本已下载并校验，请从以下位置安装：</translation>
+    </message>
+</context>
 </TS>
