@@ -17,6 +17,14 @@ QString outlineKey(const QString& accountId, const QString& series, const char* 
              QLatin1String(name));
 }
 
+// A whole number held to [low, high]; the fallback when it is not one.
+int boundedInt(const QVariant& value, int fallback, int low, int high)
+{
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    return ok ? int(qBound<qlonglong>(low, number, high)) : fallback;
+}
+
 }
 
 KLConfigManager* KLConfigManager::instance()
@@ -317,6 +325,21 @@ QStringList KLConfigManager::serviceHosts() const
             hosts << url;
     }
     return hosts;
+}
+
+int KLConfigManager::pageHeartbeatInterval() const
+{
+    return boundedInt(read(QStringLiteral("pageHeartbeatMs")), 5000, 10, 3600000);
+}
+
+int KLConfigManager::pageReloadDelay() const
+{
+    return boundedInt(read(QStringLiteral("pageReloadDelayMs")), 1000, 0, 3600000);
+}
+
+int KLConfigManager::pageReloadTimeout() const
+{
+    return boundedInt(read(QStringLiteral("pageReloadTimeoutMs")), 4000, 10, 3600000);
 }
 
 }

@@ -102,6 +102,14 @@ public:
     // get the account token and the device id.
     QStringList serviceHosts() const;
 
+    // Page hub timings in milliseconds: the heartbeat interval, and for a
+    // silent page the delay before its reload starts and the time, from the
+    // decision, that the reload has to finish. Values a page may have written
+    // are held to sane bounds.
+    int pageHeartbeatInterval() const;
+    int pageReloadDelay() const;
+    int pageReloadTimeout() const;
+
 private:
     KLConfigManager() = default;
     QVariant read(const QString& key, const QVariant& fallback = QVariant()) const;

@@ -132,6 +132,30 @@ void KLHelper::setLocalProvince(const QString& province)
     state().localProvince = province;
 }
 
+QString KLHelper::getLocalIp()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().localIp;
+}
+
+QString KLHelper::getLocalCountry()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().localCountry;
+}
+
+QString KLHelper::getLocalCity()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().localCity;
+}
+
+QString KLHelper::getLocalProvince()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().localProvince;
+}
+
 void KLHelper::setServerTimeDifference(qint64 ms)
 {
     QMutexLocker lock(&state().mutex);

@@ -25,6 +25,10 @@ public:
     static void setLocalCountry(const QString& country);
     static void setLocalCity(const QString& city);
     static void setLocalProvince(const QString& province);
+    static QString getLocalIp();
+    static QString getLocalCountry();
+    static QString getLocalCity();
+    static QString getLocalProvince();
 
     // Server clock minus local clock, in milliseconds.
     static void setServerTimeDifference(qint64 ms);

@@ -94,3 +94,9 @@ QMap<int, QString> KLKeySettings::secretTable()
     }
     return table;
 }
+
+QByteArray KLKeySettings::updatePublicKey()
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("update/publicKey")).toString().toLatin1();
+}

@@ -37,4 +37,9 @@ public:
 
     // The settings file ("<data folder>/keys.ini").
     static QString filePath();
+
+    // Self-update: the publisher's public key (PEM text, "update/publicKey")
+    // that a downloaded installer must be signed with; empty by default, and
+    // then no installer is accepted.
+    static QByteArray updatePublicKey();
 };

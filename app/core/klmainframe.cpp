@@ -6,7 +6,9 @@
 #include "klcanvasmgr.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
+#include "klwebcommgr.h"
 
+#include "ccosmanager.h"
 #include "common.h"
 #include "devicemanager.h"
 #include "klaccountmanager.h"
@@ -22,6 +24,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtConcurrent>
 
 namespace {
@@ -47,6 +50,9 @@ KLMainFrame::KLMainFrame(QObject* parent)
     connect(KLHttp::notifyCenter(), &KLHttpNotifyCenter::requireRelogin, this, &KLMainFrame::onRelogin,
             Qt::QueuedConnection);
     startPrinterSurvey();
+    // New storage credentials go with a fresh server clock (and a visitor
+    // sign-in that failed before).
+    connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, &KLMainFrame::getServerTime);
 }
 
 KLMainFrame::~KLMainFrame() = default;
@@ -86,6 +92,13 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     PLT_Manager::instance(nullptr);
     if (!m_canvasMgr)
         m_canvasMgr = new KLCanvasMgr(this);
+    // The page hub: a reload hides the canvas view; a page that does not
+    // come back from it is opened again.
+    if (!m_webComMgr) {
+        m_webComMgr = new KLWebComMgr(this);
+        connect(m_webComMgr, &KLWebComMgr::hideQtView, m_canvasMgr, &KLCanvasMgr::slot_hideCanvasView);
+        connect(m_webComMgr, &KLWebComMgr::recreateWebView, this, &KLMainFrame::onHubPageRecreated);
+    }
     if (!m_titleMgr)
         m_titleMgr = new KLTitleMgr(this);
 
@@ -102,6 +115,7 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     connect(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_sendToPage, this,
             &KLMainFrame::sendToPage);
 
+    sendGreeting();
     showMainWindow(show);
 }
 
@@ -140,8 +154,18 @@ void KLMainFrame::onEnginePageRecreated(QWebEnginePage* page)
     reloadPage(page->url().toString());
 }
 
+void KLMainFrame::onHubPageRecreated(KLWebCommon* web)
+{
+    QWebEngineView* view = KLWebEngine::install()->getWebEngineView(web);
+    if (!view || !view->page())
+        return;
+    reloadPage(view->url().toString());
+}
+
 void KLMainFrame::reloadPage(const QString& url)
 {
+    if (m_webComMgr)
+        m_webComMgr->stopHeartbeat();
     if (m_mainWindow)
         m_mainWindow->closeWebPopup(url);
     emit reloadView(url);

@@ -99,6 +99,31 @@ public:
     void hideUserInfo();
     void showSubWindow(int tool, int material);
 
+    // Server greeting and firmware check (klmainframe_greeting.cpp).
+    // The start-up greeting: IP region, server time, then special topics.
+    // With no server address set it writes one warning and sends nothing.
+    void sendGreeting();
+    // Each starts one request; its reply goes to the matching reader below.
+    // A request whose server address is not set writes one warning instead.
+    void updateIPRegion();
+    void getServerTime();
+    void getTopicInfo();
+    void loginByVisitor();
+    // Readers of the replies; malformed or oversized replies change nothing.
+    void updateIPRegionToHelper(const QByteArray& bytes);
+    void updateTimeDifferenceToHelper(const QByteArray& bytes);
+    void praseTopicInfo(const QByteArray& bytes);
+    void parseUserInfo(const QByteArray& bytes);
+    // Special-topic id to library id, both decimal text.
+    const QMap<QString, QString>& topicLibraries() const { return m_topicLibraries; }
+    // The main page's check for newer machine firmware.
+    void queryLastestFirmwareVersion();
+    // Answers of the firmware check: a newer version (empty path when its
+    // file is missing), already the latest, no version known for the machine.
+    void onFirmwareUpgradeVersion(const QString& filePath, bool forceVersion, const QString& newVersion);
+    void onFirmwareAlreadyLatest(const QString& latestVersion);
+    void onNoLocalFirmwareVersionInfo();
+
 signals:
     void sigOpenSubject(QString id, QString name);
     void sigLogin(QByteArray bytes);
@@ -135,4 +160,13 @@ private:
     KLWebComMgr* m_webComMgr = nullptr;
     KLTitleMgr* m_titleMgr = nullptr;
     QString m_languageBaseName;
+
+    // Server greeting.
+    using ReplyReader = void (KLMainFrame::*)(const QByteArray&);
+    class KLHttp* newGreetingRequest(bool flag, const char* errorPrefix, ReplyReader reader);
+    void showLatestVersionToast();
+    QMap<QString, QString> m_topicLibraries;
+
+    // Page hub: a page whose reload did not finish is opened again.
+    void onHubPageRecreated(KLWebCommon* web);
 };

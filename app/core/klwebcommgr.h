@@ -34,6 +34,11 @@ public:
     // for a page without one).
     void answerHeartbeat(KLWebCommon* web);
     bool makeStarted() const { return m_makeStarted; }
+    // Whether the page has an entry, and its heartbeat state (a fresh state
+    // when it has none).
+    bool watches(KLWebCommon* web) const;
+    WebPageBeat beatOf(KLWebCommon* web) const;
+    bool isHeartbeatActive() const { return m_heartbeat.isActive(); }
 
     // Page commands (klwebcommgr_commands.cpp).
     void _recvFromJs(const QString& method, const QString& payload, QPointer<KLWebCommon> web);
@@ -53,4 +58,13 @@ private:
     QTimer m_heartbeat;
     QMap<KLWebCommon*, QPair<QPointer<KLWebCommon>, WebPageBeat>> m_pages;
     bool m_makeStarted = false;
+    // The forwards a page gets from the root frame and Common, so a second
+    // binding replaces them instead of adding copies.
+    QMap<KLWebCommon*, QList<QMetaObject::Connection>> m_forwards;
+
+    void routeMessages(KLWebCommon* web);
+    void bindPage(KLWebCommon* web);
+    void dropForwards(KLWebCommon* key);
+    // Plans the reload of a silent page; false when it has no view or page.
+    bool scheduleReload(KLWebCommon* key, const QPointer<KLWebCommon>& web);
 };

@@ -428,8 +428,4 @@ void KLMainWindow::onMemoryThresholdExceeded()
 // Slots of the make page, the page switching, the message box and the make
 // log; the window accepts their signals and does nothing until those parts
 // are in place.
-void KLMainWindow::onNext(QStringList, QString) {}
-void KLMainWindow::slot_make(BASE_PLATE_DATA, QMap<int, QList<ELEMENT_DATA> >, QString, ProjectJsonInfo,
-                             QList<ELEMENT_DATA>) {}
 void KLMainWindow::slot_closeMsgbox() {}
-void KLMainWindow::slot_makeLog(int) {}

@@ -106,7 +106,6 @@ public:
     bool isCanvasEmpty() const;
     QWidget* contentArea() const;
     void initCanvasPage();
-    void showMakeView();
     void titlerbarClick(const int& pageType);
     void addTab(int pageType);
     void showMainPage();
@@ -348,4 +347,32 @@ private:
     // Creates the manual page once, loads the picture and makes it current.
     void loadManualPage();
     KLPdfWidget* m_manualPage = nullptr;
+    // Project upload and make log: the steps after the design picture's upload.
+    void uploadProcject(const QString& canvasImageFileKey, int makeTimes);
+    void makeLog(const QString& canvasImageFileKey, const QString& projectFileKey, int makeTimes);
+
+    // Make page bridge and the make and upload page views.
+public:
+    // Make page in preview (3), execute (4) or finished (5) state; other values do nothing.
+    void showMakeView(Page_Type type);
+    // "onHideMakePage" to the main page; the page stack hidden.
+    void hideMakePage();
+    void setMakeViewVisible(bool visible, bool reset);
+    void connectMakePagePaper(bool connect);
+    void markPrintedCards();
+    // Upload wizard; -1 keeps its previous return index.
+    void showUploadView(int preIndex);
+    void showUploadImageLibrary(bool show);
+    bool isMakeExecMode() const { return m_makeExecMode; }
+    // Wait before a guide's "readFeedPaper" is answered; tests shorten it.
+    void setFeedPaperReadDelay(int ms) { m_feedPaperReadDelayMs = ms; }
+    // Blade-pressure offset the press calibration saved for a material; 0 when none.
+    static int savedCutPressure(int materialTypeId, int materialId);
+private:
+    void onMaterialMessage(const QString& id, const QString& data);
+    void onReadFeedPaper();
+    void onAdjustPressure(const QString& data, KLWebCommon* caller);
+    void leaveMakePage();
+    bool m_makeExecMode = false;
+    int m_feedPaperReadDelayMs = 1000;
 };

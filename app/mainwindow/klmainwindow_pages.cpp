@@ -8,6 +8,7 @@
 #include "windowtabbutton.h"
 
 #include "commonmanager.h"
+#include "jsonfieldreaders.h"
 #include "klmainframe.h"
 
 #include "common.h"
@@ -213,9 +214,11 @@ void KLMainWindow::titlerbarClick(const int& pageType)
         payload = QStringLiteral("[1, true]");
         break;
     case Page_MakeExe:
-    case Page_MakeFinish:
-        // the make page's finished state comes with the make page itself
         payload = QStringLiteral("[1, true, true]");
+        break;
+    case Page_MakeFinish:
+        payload = QStringLiteral("[1, true, true]");
+        showMakeView(Page_MakeFinish);
         break;
     case Page_Upload: {
         // the upload page learns its owning tab when it exists
@@ -247,9 +250,11 @@ void KLMainWindow::runPageSwitch(int page)
         Kalvo::KLTrack::refreshMakeSessionId("key_session_id", Kalvo::KLHelper::getDeviceUuid().toStdString());
         if (WindowTabButton* home = m_tabButtons.value(0)) {
             home->setChecked(true);
-            // the upload page comes with its own work; until then "upload" stays put
+            // the upload wizard learns it belongs to the home tab once it exists
             if (tabPage(home) == QLatin1String("main"))
                 showMainPage();
+            else if (tabPage(home) == QLatin1String("upload"))
+                showUploadView(-1);
         }
         hideUpperBar();
         break;
@@ -257,19 +262,23 @@ void KLMainWindow::runPageSwitch(int page)
     case Page_Canvas:
         showCanvasView();
         break;
+    case Page_MakeView:
+    case Page_MakeExe:
+        showMakeView(Page_Type(page));
+        break;
+    case Page_Upload:
+        showUploadView(-1);
+        break;
     case Page_Manual:
         showManualView();
         break;
     default:
-        // the make and upload pages switch here once they exist
         break;
     }
 }
 
 void KLMainWindow::showTargetPage(int page_type, QString data)
 {
-    // only the upload page reads the data (its return index)
-    Q_UNUSED(data)
     switch (page_type) {
     case Page_Main:
         showMainPage();
@@ -277,6 +286,21 @@ void KLMainWindow::showTargetPage(int page_type, QString data)
     case Page_Canvas:
         showCanvasView();
         break;
+    case Page_MakeView:
+    case Page_MakeExe:
+    case Page_MakeFinish:
+        showMakeView(Page_Type(page_type));
+        break;
+    case Page_Upload: {
+        // only the upload page reads the data (its return index)
+        JsonParseResult request;
+        request.object = parseObject(data);
+        showUploadView(jsonInt_preIndex(request));
+        // the upload wizard learns its owner (1 the canvas tab, else 0) once it exists
+        if (WindowTabButton* checked = checkedTab())
+            checked->setProperty("page", QStringLiteral("upload"));
+        break;
+    }
     case Page_Manual:
         showManualView();
         break;
@@ -285,7 +309,6 @@ void KLMainWindow::showTargetPage(int page_type, QString data)
         openAiCreation();
         break;
     default:
-        // the make and upload pages answer their requests once they exist
         break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "klbeginner.h"
 #include "klmainframe.h"
+#include "klwebcommgr.h"
 
 #include "common.h"
 #include "jsonfieldreaders.h"
@@ -100,8 +101,11 @@ void KLMainWindow::ensureMsgBox()
     if (m_msgBoxMask)
         m_msgBoxContent = new QWidget(m_msgBoxMask);
     if (m_msgBoxView) {
-        if (KLWebCommon* page = KLWebEngine::install()->getWebCommon(m_msgBoxUrl))
+        if (KLWebCommon* page = KLWebEngine::install()->getWebCommon(m_msgBoxUrl)) {
+            if (KLWebComMgr* hub = KLMainFrame::instance()->webComMgr())
+                hub->registerWebCommon(page);
             connect(page, &KLWebCommon::recvFromJs, this, &KLMainWindow::onMsgBoxPageMessage, Qt::UniqueConnection);
+        }
     }
     hideMsgBoxMask();
 }
@@ -207,6 +211,12 @@ QWidget* KLMainWindow::showWebPopup(int x, int y, int width, int height, QString
     QPointer<QWidget> container = m_webViewPool->getContainer(pageKey);
     if (created)
         *created = isNew;
+    if (isNew) {
+        KLWebComMgr* hub = KLMainFrame::instance()->webComMgr();
+        KLWebCommon* page = KLWebEngine::install()->getWebCommon(pageKey);
+        if (hub && page)
+            hub->registerWebCommon(page);
+    }
     if (!container || !view)
         return nullptr;
 

@@ -10,6 +10,7 @@
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
+#include "klwebcommgr.h"
 #include "view_mainwindow.h"
 
 #include "common.h"
@@ -73,7 +74,8 @@ void KLMainWindow::bindMainPageWebCommon()
                 m_boundMainPage->setCanvasNeedSave(state);
         });
     }
-    // the web message hub registers the page once it exists
+    if (KLWebComMgr* hub = KLMainFrame::instance()->webComMgr())
+        hub->registerWebCommon(page);
 }
 
 void KLMainWindow::onMainPageReload(const QString& url)
@@ -98,7 +100,11 @@ void KLMainWindow::onMainPageReload(const QString& url)
         if (QWidget* container = m_webViewPool->getContainer(m_mainPageUrl))
             container->hide();
     }
-    QTimer::singleShot(2000, [] { KLMainFrame::instance()->showLoginView(); });
+    QTimer::singleShot(2000, this, [] {
+        if (KLWebComMgr* hub = KLMainFrame::instance()->webComMgr())
+            hub->restart();
+        KLMainFrame::instance()->showLoginView();
+    });
 }
 
 void KLMainWindow::connectDesignWindow(View_MainWindow* design)

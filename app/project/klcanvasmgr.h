@@ -191,6 +191,12 @@ public:
     // The creation library's upload base ("admin" server base of the platform settings).
     static QString creationUploadBase();
 
+    // Cut progress and machine relays.
+    // The name the cut report records as "cut_type" for a knife code; empty for unknown codes.
+    static QString cutReportName(const QString& knifeCode);
+    // The paper last chosen on the settings page; emptied when the machine series changes.
+    static QString lastPaperFilePath();
+
 signals:
     void changeEditViewToCursor(int cursorShape);
     void clientSizeChangeByDrag(bool bPress = true);
@@ -389,4 +395,7 @@ private:
     QString writeUploadJsonFile(const QString& json, bool& ok);
     QString m_svgFileName;    // complete base name of the SVG file last opened
     int m_publishRun = 0;     // replies of an earlier run (or one that ended) are dropped
+
+    // Cut progress and machine relays.
+    QString m_lastSeries;     // series of the machine slot_deviceChange made current last
 };

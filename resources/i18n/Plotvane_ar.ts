@@ -30,12 +30,46 @@
         <source>cut_LoginNow</source>
         <translation>تسجيل الدخول</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>معاينة</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>صنع</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
         <translation>جارٍ التحقق من التحديثات</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>التحديث الآن</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>لاحقًا</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>تم تنزيل الإصدار الجديد والتحقق منه. ثبّته من:</translation>
     </message>
 </context>
 </TS>

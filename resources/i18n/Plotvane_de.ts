@@ -30,12 +30,46 @@
         <source>cut_LoginNow</source>
         <translation>Anmelden</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Erstellen</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
         <translation>Suche nach Updates</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Später</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>Die neue Version wurde geladen und geprüft. Installieren Sie sie von:</translation>
     </message>
 </context>
 </TS>

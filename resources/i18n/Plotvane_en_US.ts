@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>Log in</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
@@ -343,6 +351,39 @@
     <message>
         <source>cut_UpgradeReconnect</source>
         <translation>Upgrade or reconnect</translation>
+    </message>
+</context>
+<context>
+    <name>KLMainFrame</name>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>Your machine already has the latest firmware</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>New version available</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>The new version was downloaded and checked. Install it from:</translation>
     </message>
 </context>
 </TS>

@@ -30,12 +30,46 @@
         <source>cut_LoginNow</source>
         <translation>Iniciar sesión</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Crear</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
         <translation>Buscando actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>La nueva versión se descargó y verificó. Instálela desde:</translation>
     </message>
 </context>
 </TS>

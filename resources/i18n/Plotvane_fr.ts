@@ -30,12 +30,46 @@
         <source>cut_LoginNow</source>
         <translation>Se connecter</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Créer</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
         <translation>Recherche de mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>La nouvelle version a été téléchargée et vérifiée. Installez-la depuis :</translation>
     </message>
 </context>
 </TS>

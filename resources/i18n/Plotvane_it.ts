@@ -30,12 +30,46 @@
         <source>cut_LoginNow</source>
         <translation>Accedi</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Crea</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
         <translation>Ricerca aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>La nuova versione è stata scaricata e verificata. Installala da:</translation>
     </message>
 </context>
 </TS>

@@ -30,12 +30,46 @@
         <source>cut_LoginNow</source>
         <translation>ログイン</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>作成</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
         <translation>アップデートを確認中</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>後で</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>新しいバージョンをダウンロードして確認しました。次の場所からインストールしてください：</translation>
     </message>
 </context>
 </TS>

@@ -30,12 +30,46 @@
         <source>cut_LoginNow</source>
         <translation>Giriş yap</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Önizleme</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Oluştur</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
         <translation>Güncellemeler denetleniyor</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>Yeni sürüm mevcut</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Şimdi güncelle</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Sonra</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>Yeni sürüm indirildi ve doğrulandı. Şuradan kurun:</translation>
     </message>
 </context>
 </TS>

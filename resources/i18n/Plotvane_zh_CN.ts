@@ -30,6 +30,14 @@
         <source>cut_LoginNow</source>
         <translation>立即登录</translation>
     </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>制作</translation>
+    </message>
 </context>
 <context>
     <name>KLStartupPage</name>
@@ -260,6 +268,39 @@
     <message>
         <source>cut_createAlignFrame</source>
         <translation>创建辅助框</translation>
+    </message>
+</context>
+<context>
+    <name>KLMainFrame</name>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>当前已是最新固件版本</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDescriptionView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>cut_UpdateVersion</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>稍后更新</translation>
+    </message>
+</context>
+<context>
+    <name>update</name>
+    <message>
+        <source>cut_UpdateSavedAt</source>
+        <translation>新版本已下载并校验，请从以下位置安装：</translation>
     </message>
 </context>
 </TS>

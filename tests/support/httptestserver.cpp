@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -26,10 +29,37 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+// Hands out plain sockets, or TLS sockets once a certificate is set.
+class TlsCapableServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+    QSslCertificate certificate;
+    QSslKey key;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (certificate.isNull()) {
+            QTcpServer::incomingConnection(descriptor);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(certificate);
+        socket->setPrivateKey(key);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+};
+
 }
 
 HttpTestServer::HttpTestServer(QObject* parent)
-    : QObject(parent), m_server(new QTcpServer(this))
+    : QObject(parent), m_server(new TlsCapableServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &HttpTestServer::onNewConnection);
 }
@@ -48,7 +78,17 @@ quint16 HttpTestServer::port() const
 
 QString HttpTestServer::baseUrl() const
 {
-    return QStringLiteral("http://%1:%2").arg(m_server->serverAddress().toString()).arg(port());
+    const bool tls = !static_cast<TlsCapableServer*>(m_server)->certificate.isNull();
+    return QStringLiteral("%1://%2:%3")
+        .arg(tls ? QStringLiteral("https") : QStringLiteral("http"), m_server->serverAddress().toString())
+        .arg(port());
+}
+
+void HttpTestServer::setTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    auto* server = static_cast<TlsCapableServer*>(m_server);
+    server->certificate = certificate;
+    server->key = key;
 }
 
 void HttpTestServer::setReply(const QByteArray& method, const QString& path, const Reply& reply)
@@ -144,7 +184,10 @@ void HttpTestServer::answer(QTcpSocket* socket, const Request& request)
 void HttpTestServer::writeReply(QTcpSocket* socket, const Reply& reply)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (!reply.noLength)
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    else
+        head += "Connection: close\r\n";
     for (const auto& header : reply.headers)
         head += header.first + ": " + header.second + "\r\n";
     head += "\r\n";
@@ -156,4 +199,6 @@ void HttpTestServer::writeReply(QTcpSocket* socket, const Reply& reply)
         return;
     }
     socket->write(reply.body);
+    if (reply.noLength)
+        socket->disconnectFromHost();
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 
+class QSslCertificate;
+class QSslKey;
 class QTcpServer;
 class QTcpSocket;
 
@@ -34,6 +36,7 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;            // wait this long before answering
         bool closeMidBody = false;  // announce the whole body, send half, close
+        bool noLength = false;      // no Content-Length: the body ends with the close
     };
 
     struct Request
@@ -51,6 +54,9 @@ public:
     ~HttpTestServer() override;
 
     bool listen(const QHostAddress& address = QHostAddress::LocalHost);
+    // Serves https with this certificate and key from the next connection
+    // on; baseUrl() then starts with "https".
+    void setTls(const QSslCertificate& certificate, const QSslKey& key);
     quint16 port() const;
     // "http://<address>:<port>", no trailing "/".
     QString baseUrl() const;

@@ -11,6 +11,8 @@
 #include <cfloat>
 #include <cmath>
 
+Q_DECLARE_METATYPE(QPainterPath)
+
 namespace {
 
 QString num(float v)
@@ -121,6 +123,10 @@ private slots:
     void formatsSegments();
     void writesPathDataAndProjectPathData();
     void writesPathDataThatReadsBack();
+    void segmentsOfAPainterPathAreThoseOfItsText_data();
+    void segmentsOfAPainterPathAreThoseOfItsText();
+    void segmentsOfRandomPainterPathsAreThoseOfTheirText();
+    void segmentsOfHugeCoordinatesAreLeftToTheText();
     void writesCommandStrings_data();
     void writesCommandStrings();
     void commandStringNumbersMatchQtArgumentForm();
@@ -422,6 +428,102 @@ void TestPathData::writesPathDataThatReadsBack()
             QVERIFY(std::fabs(back.elementAt(i).x - path.elementAt(i).x) <= 0.006);
             QVERIFY(std::fabs(back.elementAt(i).y - path.elementAt(i).y) <= 0.006);
         }
+    }
+}
+
+namespace {
+
+// Every number of the segments bit for bit (hexadecimal floats keep the
+// sign of zero and the last bit).
+QString exactly(const PathSegList& list)
+{
+    QStringList words;
+    const auto hex = [](float v) { return QString::asprintf("%a", double(v)); };
+    for (const auto& seg : list) {
+        QString word = QString::number(seg->GetType());
+        if (seg->GetType() == CSVGPathSeg::CurvetoCubic) {
+            const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg.get());
+            word += ' ' + hex(c->c1x) + ' ' + hex(c->c1y) + ' ' + hex(c->c2x) + ' ' + hex(c->c2y);
+        }
+        words << word + ' ' + hex(seg->x) + ' ' + hex(seg->y);
+    }
+    return words.join(" | ");
+}
+
+void compareWithText(const QPainterPath& path)
+{
+    PathSegList direct;
+    QVERIFY(PainterPathToSegments(path, direct));
+    QCOMPARE(exactly(direct), exactly(ParsePathData(g_svgUtil.PainterPathToPathData(path))));
+}
+
+} // namespace
+
+void TestPathData::segmentsOfAPainterPathAreThoseOfItsText_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QPainterPath ties;
+    ties.moveTo(0.125, 0.375);
+    ties.lineTo(2.675, -2.675);
+    ties.lineTo(0.005, -0.015);
+    QTest::newRow("half-way hundredths") << ties;
+    QPainterPath zeros;
+    zeros.moveTo(-0.0, -0.004);
+    zeros.lineTo(0.004, -1e-9);
+    QTest::newRow("signed and rounded zeros") << zeros;
+    QPainterPath large;
+    large.moveTo(123456.789, -999999.99);
+    large.cubicTo(8388607.5, -8388609.0, 1e12, -1e12, 9.99e12, 0.01);
+    // The float nearest 1e13 lies just below it: still written with decimals.
+    large.lineTo(1e13, -1e13);
+    QTest::newRow("large coordinates") << large;
+    QPainterPath closed;
+    closed.moveTo(1.234, 5.678);
+    closed.cubicTo(10.111, 0.5, 20.999, 30.001, 3.3, 4.4);
+    closed.closeSubpath();
+    closed.moveTo(-7.77, 8.88);
+    closed.lineTo(-7.77, 9.99);
+    QTest::newRow("closed subpath, then another") << closed;
+    QTest::newRow("empty") << QPainterPath();
+}
+
+void TestPathData::segmentsOfAPainterPathAreThoseOfItsText()
+{
+    QFETCH(QPainterPath, path);
+    compareWithText(path);
+}
+
+void TestPathData::segmentsOfRandomPainterPathsAreThoseOfTheirText()
+{
+    QRandomGenerator rng(11);
+    for (int round = 0; round < 200; ++round) {
+        // Magnitudes from thousandths to millions.
+        const double scale = std::pow(10.0, rng.bounded(-3, 7));
+        const auto r = [&rng, scale]() { return (rng.generateDouble() - 0.5) * scale; };
+        QPainterPath path;
+        for (int i = 0; i < 12; ++i) {
+            switch (rng.bounded(3)) {
+            case 0: path.moveTo(r(), r()); break;
+            case 1: path.lineTo(r(), r()); break;
+            default: path.cubicTo(r(), r(), r(), r(), r(), r()); break;
+            }
+        }
+        compareWithText(path);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestPathData::segmentsOfHugeCoordinatesAreLeftToTheText()
+{
+    for (double huge : {2e13, -2e15, double(FLT_MAX)}) {
+        QPainterPath path;
+        path.moveTo(1, 2);
+        path.lineTo(huge, 3);
+        PathSegList out;
+        out.push_back(std::make_unique<CSVGPathSegMoveto>());
+        QVERIFY(!PainterPathToSegments(path, out));
+        QVERIFY(out.empty());
     }
 }
 

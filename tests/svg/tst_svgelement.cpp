@@ -115,6 +115,7 @@ private slots:
     // style cascade
     void noStyleGivesNoBrushAndInvisiblePen();
     void fillDefaultsToOpaqueBlack();
+    void paintIsThatOfTheLastStyleComputation();
     void fillOpacityTurnsIntoAlpha_data();
     void fillOpacityTurnsIntoAlpha();
     void opacityCapsFillOpacity();
@@ -660,6 +661,22 @@ void TestSvgElement::fillDefaultsToOpaqueBlack()
     url->SetAttribute(L"fill", L"url(#grad)", true);
     url->GetFillBrush();
     QVERIFY(!url->IsFillSolid());
+}
+
+void TestSvgElement::paintIsThatOfTheLastStyleComputation()
+{
+    CSVGDocument doc;
+    // The attribute wins the cascade; flattening then lets the style text win.
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"fill", L"#00FF00", true);
+    g->SetAttribute(L"style", L"fill:#FF0000", true);
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("#00FF00"));
+    g->FlattenStyleRecursive();
+    QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("#FF0000"));
+    // Not computed again: brush and pen stay those of the computation.
+    QCOMPARE(g->GetFillBrush().color(), QColor(0, 255, 0, 255));
+    g->InvalidateStyle(true);
+    QCOMPARE(g->GetFillBrush().color(), QColor(255, 0, 0, 255));
 }
 
 void TestSvgElement::fillOpacityTurnsIntoAlpha_data()

@@ -169,6 +169,12 @@ void TestSvgPlacement::closedOutlines_data()
     QTest::newRow("two closed squares") << "M0 0 h10 v10 h-10 Z M20 0 h10 v10 h-10 Z" << true;
     QTest::newRow("one open subpath") << "M0 0 h10 v10 h-10 Z M20 0 L30 0" << false;
     QTest::newRow("empty") << "" << true;
+    QTest::newRow("curve back to its start") << "M0 0 C10 0 10 10 0 0" << true;
+    QTest::newRow("curve ending elsewhere") << "M0 0 C10 0 10 10 5 5" << false;
+    QTest::newRow("open before closed") << "M20 0 L30 0 M0 0 h10 v10 h-10 Z" << false;
+    QTest::newRow("trailing lone move") << "M0 0 h10 v10 h-10 Z M50 50" << true;
+    QTest::newRow("line then curve back") << "M0 0 L10 0 C10 10 0 10 0 0" << true;
+    QTest::newRow("curve then line away") << "M0 0 C10 0 10 10 0 0 L3 3" << false;
 }
 
 void TestSvgPlacement::closedOutlines()
@@ -179,7 +185,13 @@ void TestSvgPlacement::closedOutlines()
     CSVGElement* path = doc.CreateElement(L"path");
     path->SetAttribute(L"d", d.toStdWString(), true);
     doc.GetSvgRoot()->AppendChild(path, true, true);
-    QCOMPARE(CSVGDocument::CheckElementPolygons(shapeOf(path)->GetPainterPath()), closed);
+    const QPainterPath outline = shapeOf(path)->GetPainterPath();
+    QCOMPARE(CSVGDocument::CheckElementPolygons(outline), closed);
+    // The same answer as the flattened subpaths give.
+    bool flattenedClosed = true;
+    for (const QPolygonF& polygon : outline.toSubpathPolygons())
+        flattenedClosed = flattenedClosed && polygon.first() == polygon.last();
+    QCOMPARE(flattenedClosed, closed);
 }
 
 void TestSvgPlacement::treePredicates()

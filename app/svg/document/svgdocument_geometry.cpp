@@ -105,18 +105,27 @@ bool isOpenGroup(const CSVGElement* element)
            || (type == SVG_ELEM_MERGE && (element->GetMergeType() == 6 || element->GetMergeType() == 7));
 }
 
+// Attribute names read and written for every element of a loaded design,
+// made once instead of at every call.
+const std::wstring& visibilityName()
+{
+    static const std::wstring name(L"visibility");
+    return name;
+}
+
 bool isHidden(const CSVGElement* element)
 {
-    const std::wstring visibility = element->GetAttribute(L"visibility");
+    const std::wstring visibility = element->GetAttribute(visibilityName());
     return visibility == L"hidden" || visibility == L"none";
 }
 
 void writeRectAttributes(CSVGElement* element, const QRectF& r)
 {
-    element->SetAttributeNumber(L"rect-x", float(r.x()), true);
-    element->SetAttributeNumber(L"rect-y", float(r.y()), true);
-    element->SetAttributeNumber(L"rect-width", float(r.width()), true);
-    element->SetAttributeNumber(L"rect-height", float(r.height()), true);
+    static const std::wstring x(L"rect-x"), y(L"rect-y"), width(L"rect-width"), height(L"rect-height");
+    element->SetAttributeNumber(x, float(r.x()), true);
+    element->SetAttributeNumber(y, float(r.y()), true);
+    element->SetAttributeNumber(width, float(r.width()), true);
+    element->SetAttributeNumber(height, float(r.height()), true);
 }
 
 void mapBox(CSVGElementShape* shape, const QTransform& t)

@@ -159,11 +159,32 @@ void CSVGDocument::ScrollIntoView(CSVGElement* element)
 
 bool CSVGDocument::CheckElementPolygons(QPainterPath path)
 {
-    for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-        if (!polygon.isEmpty() && polygon.first() != polygon.last())
-            return false;
+    // Each subpath with more than its start point must end where it starts.
+    // Flattened, a subpath starts at its move point and ends at the end
+    // point of its last line or curve: those two are compared, without
+    // flattening the curves in between.
+    const int count = path.elementCount();
+    QPointF start, last;
+    int points = 0;
+    const auto closed = [&] { return points < 2 || start == last; };
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element el = path.elementAt(i);
+        if (el.isMoveTo()) {
+            if (!closed())
+                return false;
+            start = last = QPointF(el.x, el.y);
+            points = 1;
+        } else if (el.isLineTo()) {
+            last = QPointF(el.x, el.y);
+            ++points;
+        } else if (el.isCurveTo() && i + 2 < count) {
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            last = QPointF(to.x, to.y);
+            ++points;
+            i += 2;
+        }
     }
-    return true;
+    return closed();
 }
 
 bool CSVGDocument::IsInFlattenGroup(CSVGElement* element)

@@ -286,7 +286,9 @@ void CSVGElementPath::SyncPathDataFromOutline()
     const std::wstring d = g_svgUtil.PainterPathToPathData(m_outlinePath);
     m_pointsPending = false;
     ClearSegments();
-    m_segments = ParsePathData(d);
+    // The segments of the text just written, without reading it back.
+    if (!PainterPathToSegments(m_outlinePath, m_segments))
+        m_segments = ParsePathData(d);
     m_pointCache.clear();
     CSVGElement::SetAttribute(L"d", d, false);
 }

@@ -18,6 +18,14 @@ float number(const std::wstring& text)
     return g_svgUtil.StrToNumber(text);
 }
 
+// A value of a style map without copying it; empty when the map has none.
+const std::wstring& valueOf(const QMap<int, std::wstring>& map, int id)
+{
+    static const std::wstring none;
+    const auto it = map.constFind(id);
+    return it == map.constEnd() ? none : it.value();
+}
+
 int clampAlpha(double alpha)
 {
     return std::clamp(int(alpha), 0, 255);
@@ -36,6 +44,7 @@ CSVGElement* CSVGElementStyleable::Clone(bool deep)
 {
     CSVGElement* copy = CSVGElement::Clone(deep);
     if (CSVGElementStyleable* styled = asStyleable(copy)) {
+        styled->SettlePaint();
         styled->m_specifiedStyle = m_specifiedStyle;
         styled->m_computedStyle = m_computedStyle;
     }
@@ -83,10 +92,7 @@ void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wst
             return;
         }
     }
-    // StoreStyleProperty stored the property already; only a notifying
-    // store is repeated, for its notice.
-    if (notify)
-        StoreAttribute(id, value, notify);
+    // StoreStyleProperty stored the property already, with its notice.
 }
 
 std::wstring CSVGElementStyleable::GetAttribute(const std::wstring& name) const
@@ -157,58 +163,66 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
     m_bStyleDirty = false;
     RefreshParentStyle();
 
-    const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
-    if (!styleText.empty())
-        ApplyStyleText(styleText);
-    const std::wstring classText = m_specifiedStyle.value(SVG_ATTR_CLASS);
-    if (!classText.empty())
-        ApplyClassRules(classText);
+    // Style texts are copied: applying them changes the map they are read from.
+    if (const std::wstring& style = valueOf(m_specifiedStyle, SVG_ATTR_STYLE); !style.empty())
+        ApplyStyleText(std::wstring(style));
+    if (const std::wstring& classes = valueOf(m_specifiedStyle, SVG_ATTR_CLASS); !classes.empty())
+        ApplyClassRules(std::wstring(classes));
     if (!m_specifiedStyle.isEmpty())
         m_computedStyle = m_specifiedStyle;
 
+    QMap<int, std::wstring>& s = m_computedStyle;
     CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
-    if (source && source != this && !source->GetComputedStyle().isEmpty() && !m_computedStyle.isEmpty()) {
-        const QList<int> ids = source->GetComputedStyle().keys();
-        for (int id : ids) {
-            const std::wstring inherited = source->GetComputedStyleValue(id);
-            if (id == SVG_ATTR_DISPLAY && m_computedStyle.value(id) != L"none")
-                m_computedStyle.insert(id, L"");
-            if (id == SVG_ATTR_VISIBILITY && m_computedStyle.value(id) != L"hidden")
-                m_computedStyle.insert(id, L"");
-            if (m_computedStyle.value(id).empty() && !inherited.empty())
-                m_computedStyle.insert(id, inherited);
+    if (source && source != this && !source->GetComputedStyle().isEmpty() && !s.isEmpty()) {
+        // The source's style is computed now and stays as it is in this walk.
+        const QMap<int, std::wstring>& inheritedStyle = source->GetComputedStyle();
+        for (auto it = inheritedStyle.constBegin(); it != inheritedStyle.constEnd(); ++it) {
+            const int id = it.key();
+            const std::wstring& inherited = it.value();
+            if (id == SVG_ATTR_DISPLAY && valueOf(s, id) != L"none")
+                s.insert(id, L"");
+            if (id == SVG_ATTR_VISIBILITY && valueOf(s, id) != L"hidden")
+                s.insert(id, L"");
+            if (valueOf(s, id).empty() && !inherited.empty())
+                s.insert(id, inherited);
         }
     }
 
-    if (!m_computedStyle.isEmpty()) {
-        QMap<int, std::wstring>& s = m_computedStyle;
-        if (s.value(SVG_ATTR_FILL).empty() && s.value(SVG_ATTR_FILL_OPACITY).empty()) {
+    if (!s.isEmpty()) {
+        if (valueOf(s, SVG_ATTR_FILL).empty() && valueOf(s, SVG_ATTR_FILL_OPACITY).empty()) {
             s.insert(SVG_ATTR_FILL, L"#000000");
             s.insert(SVG_ATTR_FILL_OPACITY, L"1");
         }
-        if (s.value(SVG_ATTR_FILL) == L"none" && GetChildCount() == 0)
+        if (valueOf(s, SVG_ATTR_FILL) == L"none" && GetChildCount() == 0)
             s.insert(SVG_ATTR_FILL_OPACITY, L"0");
-        else if (!s.value(SVG_ATTR_FILL).empty() && s.value(SVG_ATTR_FILL_OPACITY).empty())
+        else if (!valueOf(s, SVG_ATTR_FILL).empty() && valueOf(s, SVG_ATTR_FILL_OPACITY).empty())
             s.insert(SVG_ATTR_FILL_OPACITY, L"1");
-        const std::wstring stroke = s.value(SVG_ATTR_STROKE);
-        if (!stroke.empty() && stroke != L"none" && s.value(SVG_ATTR_STROKE_OPACITY).empty())
+        const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
+        if (!stroke.empty() && stroke != L"none" && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
             s.insert(SVG_ATTR_STROKE_OPACITY, L"1");
-        const std::wstring opacity = s.value(SVG_ATTR_OPACITY);
+        const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
             const float cap = number(opacity);
-            if (number(s.value(SVG_ATTR_FILL_OPACITY)) > cap)
+            if (number(valueOf(s, SVG_ATTR_FILL_OPACITY)) > cap)
                 s.insert(SVG_ATTR_FILL_OPACITY, opacity);
-            if (number(s.value(SVG_ATTR_STROKE_OPACITY)) > cap)
+            if (number(valueOf(s, SVG_ATTR_STROKE_OPACITY)) > cap)
                 s.insert(SVG_ATTR_STROKE_OPACITY, opacity);
         }
-        const std::wstring strokeWidth = s.value(SVG_ATTR_STROKE_WIDTH);
+        const std::wstring& strokeWidth = valueOf(s, SVG_ATTR_STROKE_WIDTH);
         if (!strokeWidth.empty()) {
             const float width = number(strokeWidth);
             if (width > 0.001f && width < 1.0f)
-                s.insert(SVG_ATTR_STROKE_OPACITY,
-                         g_svgUtil.FormatNumber(number(s.value(SVG_ATTR_STROKE_OPACITY))));
+                s.insert(SVG_ATTR_STROKE_OPACITY, g_svgUtil.FormatNumber(number(valueOf(s, SVG_ATTR_STROKE_OPACITY))));
         }
     }
+    m_bPaintPending = true;
+}
+
+void CSVGElementStyleable::SettlePaint()
+{
+    if (!m_bPaintPending)
+        return;
+    m_bPaintPending = false;
     UpdateBrush();
     UpdatePen();
 }
@@ -238,6 +252,7 @@ const QBrush& CSVGElementStyleable::GetFillBrush()
 {
     if (m_bStyleDirty)
         ComputeStyle(nullptr);
+    SettlePaint();
     return m_fillBrush;
 }
 
@@ -245,6 +260,7 @@ const QPen& CSVGElementStyleable::GetStrokePen()
 {
     if (m_bStyleDirty)
         ComputeStyle(nullptr);
+    SettlePaint();
     return m_strokePen;
 }
 
@@ -320,11 +336,11 @@ void CSVGElementStyleable::ApplyClassRules(const std::wstring& classText)
 void CSVGElementStyleable::UpdateBrush()
 {
     m_bFillSolid = false;
-    const std::wstring fill = m_computedStyle.value(SVG_ATTR_FILL);
+    const std::wstring& fill = valueOf(m_computedStyle, SVG_ATTR_FILL);
     if (fill.compare(0, 5, L"url(#") == 0)
         return;
     const uint32_t color = g_svgUtil.ParseColor(fill);
-    const float opacity = number(m_computedStyle.value(SVG_ATTR_FILL_OPACITY));
+    const float opacity = number(valueOf(m_computedStyle, SVG_ATTR_FILL_OPACITY));
     if (opacity <= 0.01f) {
         m_fillBrush = QBrush(Qt::NoBrush);
     } else {
@@ -336,10 +352,10 @@ void CSVGElementStyleable::UpdateBrush()
 
 void CSVGElementStyleable::UpdatePen()
 {
-    const std::wstring stroke = m_computedStyle.value(SVG_ATTR_STROKE);
-    const std::wstring strokeOpacity = m_computedStyle.value(SVG_ATTR_STROKE_OPACITY);
-    const std::wstring strokeWidth = m_computedStyle.value(SVG_ATTR_STROKE_WIDTH);
-    std::wstring dashArray = m_computedStyle.value(SVG_ATTR_STROKE_DASHARRAY);
+    const std::wstring& stroke = valueOf(m_computedStyle, SVG_ATTR_STROKE);
+    const std::wstring& strokeOpacity = valueOf(m_computedStyle, SVG_ATTR_STROKE_OPACITY);
+    const std::wstring& strokeWidth = valueOf(m_computedStyle, SVG_ATTR_STROKE_WIDTH);
+    std::wstring dashArray = valueOf(m_computedStyle, SVG_ATTR_STROKE_DASHARRAY);
     if (dashArray == L"none")
         dashArray.clear();
 
@@ -378,6 +394,8 @@ void CSVGElementStyleable::ParseDashArray(const std::wstring& text, float width,
 
 void CSVGElementStyleable::FlattenOwnStyle()
 {
+    // The paint stays that of the computation before the flattening.
+    SettlePaint();
     const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
     if (!styleText.empty()) {
         QMap<int, std::wstring> fresh;

@@ -35,7 +35,12 @@ public:
     std::wstring GetComputedStyleValue(int id);
     const QBrush& GetFillBrush();
     const QPen& GetStrokePen();
-    bool IsFillSolid() const { return m_bFillSolid; }
+    // As of the last style computation.
+    bool IsFillSolid()
+    {
+        SettlePaint();
+        return m_bFillSolid;
+    }
     // Computes the dirty shape ancestors, outermost first.
     void RefreshParentStyle();
     void ApplyStyleText(const std::wstring& text);
@@ -58,6 +63,9 @@ private:
     // SetStyleProperty for a name whose id is known already.
     bool StoreStyleProperty(int id, const std::wstring& value, bool notify);
     void FlattenOwnStyle();
+    // Makes the brush and pen of the last style computation, which leaves
+    // them for the first reader: the import reads its paint as text only.
+    void SettlePaint();
 
     QMap<int, std::wstring> m_computedStyle;
     QMap<int, std::wstring> m_specifiedStyle;
@@ -65,4 +73,5 @@ private:
     QBrush m_fillBrush;
     bool m_bFillSolid = false;
     QPen m_strokePen;
+    bool m_bPaintPending = false;   // brush and pen not yet made from the computed style
 };

@@ -150,19 +150,28 @@ CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
 
 // --- shared steps ----------------------------------------------------------------
 
+const std::wstring& SvgImportNormalizer::Name(const wchar_t* name)
+{
+    // The names are literals of this file: one text each, found by address.
+    const auto it = m_names.find(name);
+    if (it != m_names.end())
+        return it->second;
+    return m_names.emplace(name, std::wstring(name)).first->second;
+}
+
 void SvgImportNormalizer::Write(CSVGElement* element, const wchar_t* name, const std::wstring& value, bool notify)
 {
-    element->SetAttribute(name, value, notify);
+    element->SetAttribute(Name(name), value, notify);
 }
 
 void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
 {
     shape->SetBoundRect(r);
     shape->SetRotateCenter(r.center());
-    shape->SetAttributeNumber(L"rect-x", float(r.x()), true);
-    shape->SetAttributeNumber(L"rect-y", float(r.y()), true);
-    shape->SetAttributeNumber(L"rect-width", float(r.width()), true);
-    shape->SetAttributeNumber(L"rect-height", float(r.height()), true);
+    shape->SetAttributeNumber(Name(L"rect-x"), float(r.x()), true);
+    shape->SetAttributeNumber(Name(L"rect-y"), float(r.y()), true);
+    shape->SetAttributeNumber(Name(L"rect-width"), float(r.width()), true);
+    shape->SetAttributeNumber(Name(L"rect-height"), float(r.height()), true);
 }
 
 void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)

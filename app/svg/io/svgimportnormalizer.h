@@ -76,6 +76,8 @@ private:
     void CutTypePaint(CSVGElement* element, const std::wstring& cutType);
     void NewIdentity(CSVGElement* element);
     void Write(CSVGElement* element, const wchar_t* name, const std::wstring& value, bool notify = true);
+    // The attribute name for a literal, made once per normaliser.
+    const std::wstring& Name(const wchar_t* name);
 
     CSVGDocument& m_document;
     QString m_name;
@@ -93,4 +95,5 @@ private:
     size_t m_copied = 0;
     int m_useNesting = 0;
     bool m_budgetLogged = false;
+    std::unordered_map<const wchar_t*, std::wstring> m_names;
 };

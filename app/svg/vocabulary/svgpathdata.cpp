@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 using SvgScan::isAsciiLetter;
 using SvgScan::isDigit;
@@ -231,6 +232,81 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
         builder.apply(command, numbers);
     }
     return out;
+}
+
+namespace {
+
+// A coordinate as its two-decimal text reads back: the text holds
+// round(|v| * 100) as digits, which the number reader takes as an exact
+// integer and divides by 100 in float. False past the range where the text
+// is written that way.
+bool readBackHundredths(double coordinate, float& out)
+{
+    const float v = float(coordinate);
+    if (!std::isfinite(v) || std::fabs(double(v)) >= 1e13)
+        return false;
+    const long long n = std::llrint(std::fabs(double(v)) * 100.0);
+    // Zero keeps no sign, as the reader gives it.
+    if (n == 0) {
+        out = 0.0f;
+        return true;
+    }
+    const double mantissa = std::signbit(v) ? -double(n) : double(n);
+    out = float(mantissa) / 100.0f;
+    return std::isfinite(out);
+}
+
+} // namespace
+
+bool PainterPathToSegments(const QPainterPath& path, PathSegList& out)
+{
+    out.clear();
+    const int count = path.elementCount();
+    out.reserve(size_t(count));
+    float v[6];
+    const auto read = [&v](std::initializer_list<QPointF> points) {
+        int k = 0;
+        for (const QPointF& p : points) {
+            if (!readBackHundredths(p.x(), v[k++]) || !readBackHundredths(p.y(), v[k++]))
+                return false;
+        }
+        return true;
+    };
+    // The same walk as the text writer: a curve needs its two data elements.
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element el = path.elementAt(i);
+        if (el.isMoveTo() || el.isLineTo()) {
+            if (!read({QPointF(el.x, el.y)})) {
+                out.clear();
+                return false;
+            }
+            std::unique_ptr<CSVGPathSeg> seg;
+            if (el.isMoveTo())
+                seg = std::make_unique<CSVGPathSegMoveto>();
+            else
+                seg = std::make_unique<CSVGPathSegLineto>();
+            seg->x = v[0];
+            seg->y = v[1];
+            out.push_back(std::move(seg));
+        } else if (el.isCurveTo() && i + 2 < count) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            if (!read({QPointF(el.x, el.y), QPointF(c2.x, c2.y), QPointF(to.x, to.y)})) {
+                out.clear();
+                return false;
+            }
+            auto seg = std::make_unique<CSVGPathSegCurvetoCubic>();
+            seg->c1x = v[0];
+            seg->c1y = v[1];
+            seg->c2x = v[2];
+            seg->c2y = v[3];
+            seg->x = v[4];
+            seg->y = v[5];
+            out.push_back(std::move(seg));
+            i += 2;
+        }
+    }
+    return true;
 }
 
 namespace {

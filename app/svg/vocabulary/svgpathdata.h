@@ -33,6 +33,12 @@ struct CubicBezierPoints
 PathSegList ParsePathData(const std::wstring& text,
                           CubicPointOrder order = CubicPointOrder::ControlPointsFirst);
 
+// The segments ParsePathData gives for the "d" text that
+// CSVGUtil::PainterPathToPathData writes of path (two decimals), made from
+// the numbers without writing and reading the text. False, with out left
+// empty, when a coordinate is not finite or too large for that shortcut.
+bool PainterPathToSegments(const QPainterPath& path, PathSegList& out);
+
 // The outline as "M%1,%2;", "L%1,%2;" and "C%1,%2 %3,%4 %5,%6;" items, every
 // subpath ended by "Z;", numbers with six significant digits, as UTF-8.
 std::string PathToCommandString(QPainterPath path);

@@ -1,0 +1,441 @@
+// The make side of the window: the make request from the canvas, the main
+// page's make messages turned into make actions and answers, the step from
+// preview to cutting, and the make and upload page views.
+#include "klmainwindow.h"
+
+#include "windowtabbutton.h"
+
+#include "commonmanager.h"
+#include "jsonfieldreaders.h"
+#include "klbeginner.h"
+#include "klcanvascommon.h"
+#include "klcanvasmgr.h"
+#include "klmainframe.h"
+
+#include "common.h"
+#include "klpath.h"
+#include "klwebcommon.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <functional>
+
+namespace {
+
+const QString kMainPage = QStringLiteral("MainPage");
+// A material carries a handful of knives; a message listing more is cut short here.
+constexpr int kMaxMaterialListEntries = 256;
+
+using KnifeChoices = QVector<std::pair<QString, QString> >;
+
+void sendToMainPage(const QString& method, const QString& payload)
+{
+    KLMainFrame::instance()->sendToPage(kMainPage, method, payload);
+}
+
+MATER_PAINTBRUSHCONFIG_INFO readPen(const JsonParseResult& json)
+{
+    MATER_PAINTBRUSHCONFIG_INFO pen;
+    pen.defaultCutPressure = jsonInt_defaultCutPressure(json);
+    pen.id = jsonInt_id(json);
+    pen.materialId = jsonInt_materialId(json);
+    pen.maxCutPressure = jsonInt_maxCutPressure(json);
+    pen.minCutPressure = jsonInt_minCutPressure(json);
+    pen.updateTime = jsonString_updateTime(json);
+    pen.cutPressureOffset = jsonInt_cutPressureOffset(json);
+    pen.defaultSpeed = jsonInt_defaultSpeed(json);
+    pen.minSpeed = jsonInt_minSpeed(json);
+    pen.maxSpeed = jsonInt_maxSpeed(json);
+    pen.speedOffset = jsonInt_speedOffset(json);
+    return pen;
+}
+
+// The blade's code stays the record's own ("Base"): the message's is not taken.
+MATER_KNIFECONFIG_INFO readBlade(const JsonParseResult& json)
+{
+    MATER_KNIFECONFIG_INFO blade;
+    blade.closureCompensation = jsonVariant_closureCompensation(json);
+    blade.shapeAngleCompensation = jsonVariant_shapeAngleCompensation(json);
+    blade.defaultCutPressure = jsonInt_defaultCutPressure(json);
+    blade.cutPressureOffset = jsonInt_cutPressureOffset(json);
+    blade.defaultCutTimes = jsonInt_defaultCutTimes(json);
+    blade.id = jsonInt_id(json);
+    blade.materialId = jsonInt_materialId(json);
+    blade.maxCutPressure = jsonInt_maxCutPressure(json);
+    blade.minCutPressure = jsonInt_minCutPressure(json);
+    blade.defaultSpeed = jsonInt_defaultSpeed(json);
+    blade.minSpeed = jsonInt_minSpeed(json);
+    blade.maxSpeed = jsonInt_maxSpeed(json);
+    blade.speedOffset = jsonInt_speedOffset(json);
+    blade.updateTime = jsonString_updateTime(json);
+    blade.knifeName = jsonString_knifeName(json);
+    return blade;
+}
+
+// The material record of a material message and its knife choices (code, name), in array order.
+MATER_INFO readMaterial(const QString& text, KnifeChoices& knives)
+{
+    const JsonParseResult json = parseJsonObject(text);
+    MATER_INFO info;
+    info.id = jsonInt_id(json);
+    info.materialTypeId = jsonInt_materialTypeId(json);
+    info.localizedName = jsonString_localizedName(json);
+    info.localizedMaterialType = jsonString_localizedMaterialType(json);
+    info.ironableFlag = jsonBool_ironableFlag(json);
+    const QList<JsonParseResult> configs = jsonArray_supportKnifeConfigList(json);
+    for (int i = 0; i < configs.size() && i < kMaxMaterialListEntries; ++i) {
+        if (jsonString_knifeCode(configs.at(i)) == QLatin1String("Pen"))
+            info.supportPaintingBrushConfigList.append(readPen(configs.at(i)));
+        else
+            info.supportKnifeConfigList.append(readBlade(configs.at(i)));
+    }
+    const QList<JsonParseResult> choices = jsonArray_knifeSelectList(json);
+    for (int i = 0; i < choices.size() && i < kMaxMaterialListEntries; ++i)
+        knives.append({jsonString_knifeCode(choices.at(i)), jsonString_knifeName(choices.at(i))});
+    if (configs.size() > kMaxMaterialListEntries || choices.size() > kMaxMaterialListEntries)
+        qWarning() << "material message cut short:" << configs.size() << "settings," << choices.size() << "knives";
+    return info;
+}
+
+void replyTo(KLWebCommon* caller, const QString& method, const QString& payload)
+{
+    if (caller)
+        caller->sendToJs(method, payload);
+}
+
+}
+
+void KLMainWindow::slot_make(BASE_PLATE_DATA plateData, QMap<int, QList<ELEMENT_DATA> > dataMap, QString projectId,
+                             ProjectJsonInfo projectInfo, QList<ELEMENT_DATA> elementDataList)
+{
+    Q_UNUSED(plateData)
+    Q_UNUSED(dataMap)
+    Q_UNUSED(projectId)
+    Q_UNUSED(projectInfo)
+    Q_UNUSED(elementDataList)
+    showMakeView(Page_MakeView);
+    // With the make page: resetMakeState, setPlateData (mat record), setElementDatas
+    // (element map, header, project id), then installFrameFilters on it.
+}
+
+void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
+{
+    using Action = std::function<void(KLMainWindow*, const JsonParseResult&, KLWebCommon*)>;
+    const auto emits = [](void (KLMainWindow::*signal)()) {
+        return Action([signal](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) { (window->*signal)(); });
+    };
+    // Make actions without a make page to receive them go nowhere; the
+    // commands of windows not built yet (printer tips, press calibration,
+    // feedback, machine calibration, print view) are taken and dropped.
+    static const QHash<QString, Action> actions = {
+        {QStringLiteral("showMakePreview"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
+             emit window->sig_cancel();
+             window->showMakeView(Page_MakeView);
+         }},
+        {QStringLiteral("setMakeViewVisible"),
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+             window->setMakeViewVisible(jsonBool_isVisible(json), jsonBool_deleteView(json));
+         }},
+        {QStringLiteral("materPbClicked"),
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+             window->onMaterialMessage(QStringLiteral("materPbClicked"), jsonString_data(json));
+         }},
+        {QStringLiteral("updateMater"),
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+             window->onMaterialMessage(QStringLiteral("updateMater"), jsonString_data(json));
+         }},
+        {QStringLiteral("cutStrat"), emits(&KLMainWindow::sig_start)},
+        {QStringLiteral("cutStop"),
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+             emit window->sig_stop(jsonBool_state(json));
+         }},
+        {QStringLiteral("restart"), emits(&KLMainWindow::sig_restart)},
+        {QStringLiteral("getCustomMaterData"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
+             if (window->m_canvasCommon)
+                 sendToMainPage(QStringLiteral("onGetCustomMaterData"), window->m_canvasCommon->getCustomMater());
+         }},
+        {QStringLiteral("setCustomMaterData"),
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+             if (window->m_canvasCommon)
+                 window->m_canvasCommon->setCustomMater(jsonString_data(json));
+         }},
+        {QStringLiteral("resetMakeCut"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             // the make page's resetCutState, once it exists
+         }},
+        {QStringLiteral("isMake"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon* caller) {
+             replyTo(caller, QStringLiteral("onIsMake"),
+                     window->isMakePageShown() ? QStringLiteral("1") : QStringLiteral("0"));
+         }},
+        {QStringLiteral("isSave"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon* caller) {
+             if (!caller)
+                 return;
+             const bool needSave = window->m_canvasCommon && window->m_canvasCommon->canvasNeedSave();
+             qDebug() << "++++++++++++++++++++" << needSave;
+             caller->sendToJs(QStringLiteral("onIsSave"), needSave ? QStringLiteral("1") : QStringLiteral("0"));
+         }},
+        {QStringLiteral("getRecentlyMaterData"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
+             if (window->m_canvasCommon)
+                 sendToMainPage(QStringLiteral("onGetRecentlyMaterData"), window->m_canvasCommon->getRecentlyMater());
+         }},
+        {QStringLiteral("setRecentlyMaterData"),
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+             if (window->m_canvasCommon)
+                 window->m_canvasCommon->setRecentlyMater(jsonString_data(json));
+         }},
+        {QStringLiteral("cutNext"), emits(&KLMainWindow::sig_cutNext)},
+        {QStringLiteral("resetMaterial"), emits(&KLMainWindow::sig_resetMaterial)},
+        {QStringLiteral("makeFinish"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) { window->leaveMakePage(); }},
+        {QStringLiteral("makeUnload"), emits(&KLMainWindow::sig_makeUnload)},
+        {QStringLiteral("makeUnloadPlate"), emits(&KLMainWindow::sig_makeUnloadPlate)},
+        {QStringLiteral("getOfflineGuideMaterial"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+                 canvas->getOfflineGuideMaterial();
+         }},
+        {QStringLiteral("stopGuideMovie"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) { Kalvo::KLBeginner::instance()->stopGuideMovie(); }},
+        {QStringLiteral("goPrint"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             // the device manager's print view, once it exists
+         }},
+        {QStringLiteral("hadprinted"), emits(&KLMainWindow::sig_hadprinted)},
+        {QStringLiteral("disconnetFromT6MakeStart"), emits(&KLMainWindow::sig_disconnetFromT6MakeStart)},
+        {QStringLiteral("readFeedPaper"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) { window->onReadFeedPaper(); }},
+        {QStringLiteral("showConnectPrinterTips"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             // the printer tips view is placed over the print button once it exists
+         }},
+        {QStringLiteral("adjustPressure"),
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon* caller) {
+             window->onAdjustPressure(jsonString_data(json), caller);
+         }},
+        {QStringLiteral("showPressCalibration"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             // the sub-window manager's press calibration (not from the make page), once it exists
+         }},
+        {QStringLiteral("openBigImg"), emits(&KLMainWindow::sig_showBigImg)},
+        {QStringLiteral("makeToAlign"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+                 canvas->slot_showCail();
+         }},
+        {QStringLiteral("showUnsatisfactoryWin"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             // the user centre's feedback dialog, once it exists
+         }},
+        {QStringLiteral("canvasTabClick"),
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) { window->showCanvasTabPage(); }},
+        {QStringLiteral("showMachineCal"),
+         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
+             // the user centre's machine calibration for the message's "type", once it exists
+         }},
+    };
+
+    const JsonParseResult json = parseJsonObject(payload);
+    const QString id = jsonString_id(json);
+    // a page may send anything: the log takes the id's start and the size only
+    qDebug() << "onMakeView" << id.left(40) << payload.size() << "characters";
+    const auto action = actions.constFind(id);
+    if (action != actions.constEnd())
+        (*action)(this, json, page);
+}
+
+void KLMainWindow::onMaterialMessage(const QString& id, const QString& data)
+{
+    KnifeChoices knives;
+    const MATER_INFO info = readMaterial(data, knives);
+    qDebug() << id << data.size() << "characters:" << info.supportKnifeConfigList.size() << "blades,"
+             << info.supportPaintingBrushConfigList.size() << "pens," << knives.size() << "knife choices";
+    if (id == QLatin1String("materPbClicked"))
+        emit sig_materPbClicked(info.localizedName, info);
+    else
+        emit sig_updateMater(info, knives);
+    // The calibration bridge takes {"materialTypeId", "id"} of this material
+    // here once the sub-window manager exists.
+}
+
+void KLMainWindow::onReadFeedPaper()
+{
+    if (!Common::Instance()->getGuideing())
+        return;
+    QTimer::singleShot(m_feedPaperReadDelayMs, this, [this] {
+        if (Common::Instance()->currentMachineIsT6())
+            emit sig_guideFeedPaperRead();
+    });
+}
+
+int KLMainWindow::savedCutPressure(int materialTypeId, int materialId)
+{
+    const QSettings settings(Kalvo::KLPath::getAppDataPath() + QStringLiteral("/cutConfig.ini"),
+                             QSettings::IniFormat);
+    return settings.value(QStringLiteral("cutConfig/%1_%2").arg(materialTypeId).arg(materialId), 0).toInt();
+}
+
+void KLMainWindow::onAdjustPressure(const QString& data, KLWebCommon* caller)
+{
+    const JsonParseResult json = parseJsonObject(data);
+    const int offset = savedCutPressure(jsonInt_materialTypeId(json), jsonInt_id(json));
+    qDebug() << "================offset" << offset;
+    replyTo(caller, QStringLiteral("onAdjustPressure"), QString::number(offset));
+}
+
+void KLMainWindow::leaveMakePage()
+{
+    hideMakePage();
+    showCanvasView();
+    // With the make page: clearData, then the paper out (T8 and T7 command 3,
+    // T6 at once, no other family).
+}
+
+void KLMainWindow::onNext(QStringList cutTypeList, QString plateType)
+{
+    sendToMainPage(QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    const QJsonObject types{{QStringLiteral("typeList"), QJsonArray::fromStringList(cutTypeList)},
+                            {QStringLiteral("plateType"), plateType},
+                            {QStringLiteral("curMachine"), Common::Instance()->getCurrentDevice().series}};
+    // the calibration bridge takes the mat kind and the operations here once it exists
+    sendToMainPage(QStringLiteral("onMakeTypeList"),
+                   QString::fromUtf8(QJsonDocument(types).toJson(QJsonDocument::Indented)));
+    QPointer<KLMainWindow> window(this);
+    QTimer::singleShot(0, [window] {
+        if (window)
+            window->showMakeView(Page_MakeExe);
+    });
+}
+
+void KLMainWindow::showMakeView(Page_Type type)
+{
+    if (type != Page_MakeView && type != Page_MakeExe && type != Page_MakeFinish)
+        return;
+    KLWebCommon* global = CommonManager::globalWebCommon();
+    if (global)
+        global->changeUpperBarIndex(0);
+    qDebug() << "跳转制作页";
+    if (WindowTabButton* tab = m_tabButtons.value(1)) {
+        if (tab->isHidden())
+            tab->show();
+        tab->setChecked(true);
+        if (type == Page_MakeView) {
+            m_makeExecMode = false;
+            tab->setProperty("page", QStringLiteral("make_view"));
+            // leaving the execute mode cancels the run
+            if (m_currentPage == Page_MakeExe)
+                emit sig_cancel();
+        } else {
+            tab->setProperty("page", type == Page_MakeExe ? QStringLiteral("make_exe") : QStringLiteral("make_finish"));
+        }
+    } else {
+        addTab(Page_Canvas);
+    }
+    if (m_currentPage == type)
+        return;
+    enterPage(type);
+    // The AI chat panel is hidden here, and the make page made on first use
+    // (parent this window, hidden, in the page stack, wired to the canvas
+    // manager and to the window's make actions), once they exist.
+    showUpperBar();
+    if (m_pageStack)
+        m_pageStack->setUpdatesEnabled(false);
+    // preview and execute: the make page becomes the current page of the shown stack
+    switch (type) {
+    case Page_MakeView:
+        if (global)
+            global->setTitleText(tr("cut_Preview"));
+        m_makeExecMode = false;
+        if (m_mainWebView)
+            m_mainWebView->hide();
+        break;
+    case Page_MakeExe:
+        if (global) {
+            global->setTitleText(tr("cut_Make"));
+            global->setGuideOverlay(Common::Instance()->getGuideing());
+        }
+        placePageStackFirst();
+        m_makeExecMode = true;
+        if (m_mainWebView)
+            m_mainWebView->show();
+        break;
+    default:
+        if (m_pageStack)
+            m_pageStack->hide();
+        if (m_mainWebView)
+            m_mainWebView->show();
+        break;
+    }
+    if (m_pageStack)
+        m_pageStack->setUpdatesEnabled(true);
+}
+
+void KLMainWindow::hideMakePage()
+{
+    sendToMainPage(QStringLiteral("onHideMakePage"), QString());
+    if (m_pageStack)
+        m_pageStack->hide();
+    // the make page's resetCutState, once it exists
+}
+
+void KLMainWindow::setMakeViewVisible(bool visible, bool reset)
+{
+    // Hiding with reset clears a make page that is not cutting (and a T8's
+    // pending cut job) once the make page exists.
+    Q_UNUSED(reset)
+    if (m_pageStack)
+        m_pageStack->setVisible(visible);
+}
+
+void KLMainWindow::connectMakePagePaper(bool connect)
+{
+    // the make page's device signals follow the flag once the make page exists
+    Q_UNUSED(connect)
+}
+
+void KLMainWindow::connectMakePageDevice(bool connect)
+{
+    // The make page's T7 device signals follow the flag, and on false the
+    // calibration bridge takes them, once those exist.
+    Q_UNUSED(connect)
+}
+
+void KLMainWindow::markPrintedCards()
+{
+    // the make page marks its printed cards once it exists
+}
+
+void KLMainWindow::showUploadView(int preIndex)
+{
+    placeWebPanelFirst();
+    qDebug() << "跳转上传页" << preIndex;
+    if (m_enteredFromHome)
+        hideUpperBar();
+    else
+        showUpperBar();
+    enterPage(Page_Upload);
+    // The AI chat panel is hidden here, and the upload wizard made on first
+    // use, given the return index (-1 keeps it) and made the current page of
+    // the shown stack, once they exist.
+    if (m_mainWebView)
+        m_mainWebView->show();
+}
+
+void KLMainWindow::showUploadImageLibrary(bool show)
+{
+    // the upload wizard's image library, while the wizard is shown, once it exists
+    Q_UNUSED(show)
+}
