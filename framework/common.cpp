@@ -657,3 +657,15 @@ QList<QByteArray> Common::splitProtectedPackets(const QByteArray& tag, const QBy
     }
     return packets;
 }
+
+QList<Kalvo::KL_DEVICE_DATA> Common::getDevicesData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_devices;
+}
+
+void Common::setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices)
+{
+    QMutexLocker lock(&m_mutex);
+    m_devices = devices;
+}

@@ -191,6 +191,10 @@ public:
     template<class Job, class Done>
     static void runAsyncWithWatcher(QObject* context, Job job, Done done);
 
+    // Machines known from the server's list, in its order ("getDevicesData").
+    QList<Kalvo::KL_DEVICE_DATA> getDevicesData() const;
+    void setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices);
+
 signals:
     void sig_makeStep(T6MakeStepType step);
     void sig_machineChange(QString oldModel, QString newModel);
@@ -224,6 +228,7 @@ private:
     QString m_defaultFont;
     QRect m_mainframeRect;
     bool m_hasMainframeRect = false;
+    QList<Kalvo::KL_DEVICE_DATA> m_devices;
 };
 
 template<class Job, class Done>

@@ -94,6 +94,11 @@ public:
     static constexpr qint64 kMaxProjectFileBytes = 256LL * 1024 * 1024;
     static constexpr qint64 kMaxMaterialFileBytes = 8LL * 1024 * 1024;
 
+    // Page commands: the main page's word on whether the canvas has unsaved
+    // changes ("canvasNeedSave"); false at construction.
+    void setCanvasNeedSave(bool needSave) { m_bCanvasNeedSave = needSave; }
+    bool canvasNeedSave() const { return m_bCanvasNeedSave; }
+
 signals:
     void sigPhraseDatas(QList<QSharedPointer<Node_JSON> > datas);
     void sigImageDatas(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
@@ -153,4 +158,6 @@ private:
     KLCanvasParseThread* m_worker = nullptr;
     QThread* m_workerThread = nullptr;
     bool m_bAddFlag = false;
+    // Page commands.
+    bool m_bCanvasNeedSave = false;
 };
