@@ -464,6 +464,11 @@ void TestPageCommands::undecipherableTextIsAnsweredEmpty_data()
     QTest::newRow("empty") << "";
     QTest::newRow("not whole blocks") << QString::fromLatin1(QByteArray(15, 'a').toBase64());
     QTest::newRow("bad padding") << QString::fromLatin1(badPadding.toBase64());
+    // One block with no padding of its own: the first block of a longer
+    // cipher text deciphers to its plain block alone.
+    QTest::newRow("no padding") << QString::fromLatin1(evp("0123456789abcdef", key, iv, true).left(16).toBase64());
+    QTest::newRow("padding count not repeated")
+        << QString::fromLatin1(evp("0123456789abcd\x05\x03", key, iv, true).left(16).toBase64());
     QTest::newRow("not utf-8") << QString::fromLatin1(evp("\xff\xfe\xfd", key, iv, true).toBase64());
 }
 
