@@ -1,7 +1,6 @@
 // The page command dispatch: each command a page sends reaches its manager.
 #include "klwebcommgr.h"
 
-#include "applauncher.h"
 #include "cglobalnotifycenter.h"
 #include "commonmanager.h"
 #include "klbeginner.h"

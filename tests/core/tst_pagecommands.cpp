@@ -26,6 +26,7 @@
 #include "klconfigmanager.h"
 #include "klkeysettings.h"
 #include "klwebcommon.h"
+#include "klwebengine.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -37,6 +38,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QWebEngineView>
 #include <memory>
 
 using namespace WebTest;
@@ -157,6 +159,7 @@ private slots:
     void machineListAnswersOneObjectPerMachine();
     void canvasNeedSaveReachesTheLoader_data();
     void canvasNeedSaveReachesTheLoader();
+    void webViewCommandsAddressThePopupByPageName();
     void logLineHoldsNoControlCharactersAndIsBounded_data();
     void logLineHoldsNoControlCharactersAndIsBounded();
     void oversizedOrDeepPayloadsAreRefused_data();
@@ -619,6 +622,34 @@ void TestPageCommands::canvasNeedSaveReachesTheLoader()
     loader()->setCanvasNeedSave(!needSave);
     send(QStringLiteral("canvasNeedSave"), payload);
     QCOMPARE(loader()->canvasNeedSave(), needSave);
+}
+
+void TestPageCommands::webViewCommandsAddressThePopupByPageName()
+{
+    const QString key = KLMainFrame::webPageUrl() + QStringLiteral("?page=CommandView");
+    send(QStringLiteral("showWebView"),
+         json({{"page", "CommandView"}, {"x", 30}, {"y", 40}, {"width", 400}, {"height", 300}, {"webWidth", 360},
+               {"webHeight", 200}, {"id", "open"}, {"data", "{}"}, {"isToast", false}}));
+    KLWebCommon* page = KLWebEngine::install()->getWebCommon(key);
+    QVERIFY(page);
+    QWebEngineView* view = KLWebEngine::install()->getWebEngineView(page);
+    QVERIFY(view);
+    QPointer<QWidget> container = view->parentWidget();
+    QVERIFY(container);
+    QCOMPARE(container->geometry(), QRect(30, 40, 400, 300));
+    QCOMPARE(view->geometry(), QRect(20, 50, 360, 200));
+    QTRY_VERIFY_WITH_TIMEOUT(!container->isHidden(), 20000);
+
+    send(QStringLiteral("resizeSettingView"),
+         json({{"page", "CommandView"}, {"width", 500}, {"height", 420}, {"webWidth", 480}, {"webHeight", 400}}));
+    QCOMPARE(container->size(), QSize(500, 420));
+    QCOMPARE(view->size(), QSize(480, 400));
+
+    send(QStringLiteral("hideWebView"), json({{"page", "OtherView"}}));
+    QVERIFY(!container->isHidden());
+    send(QStringLiteral("hideWebView"), json({{"page", "CommandView"}}));
+    QVERIFY(container->isHidden());
+    window()->closeWebPopup(key);
 }
 
 void TestPageCommands::logLineHoldsNoControlCharactersAndIsBounded_data()
