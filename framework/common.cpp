@@ -281,6 +281,18 @@ void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
         emit sig_machineChange(oldModel, device.typeName);
 }
 
+QList<Kalvo::KL_DEVICE_DATA> Common::getDevicesData() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_knownDevices;
+}
+
+void Common::setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices)
+{
+    QMutexLocker lock(&m_mutex);
+    m_knownDevices = devices;
+}
+
 // Caller holds m_mutex.
 QString Common::familyOf(const Kalvo::KL_DEVICE_DATA& device) const
 {
@@ -656,16 +668,4 @@ QList<QByteArray> Common::splitProtectedPackets(const QByteArray& tag, const QBy
         packets.append(packet);
     }
     return packets;
-}
-
-QList<Kalvo::KL_DEVICE_DATA> Common::getDevicesData() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_devices;
-}
-
-void Common::setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices)
-{
-    QMutexLocker lock(&m_mutex);
-    m_devices = devices;
 }

@@ -191,7 +191,7 @@ public:
     template<class Job, class Done>
     static void runAsyncWithWatcher(QObject* context, Job job, Done done);
 
-    // Machines known from the server's list, in its order ("getDevicesData").
+    // Known machines: the series list in the order it was given.
     QList<Kalvo::KL_DEVICE_DATA> getDevicesData() const;
     void setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices);
 
@@ -228,7 +228,7 @@ private:
     QString m_defaultFont;
     QRect m_mainframeRect;
     bool m_hasMainframeRect = false;
-    QList<Kalvo::KL_DEVICE_DATA> m_devices;
+    QList<Kalvo::KL_DEVICE_DATA> m_knownDevices;
 };
 
 template<class Job, class Done>

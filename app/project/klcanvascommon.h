@@ -94,8 +94,8 @@ public:
     static constexpr qint64 kMaxProjectFileBytes = 256LL * 1024 * 1024;
     static constexpr qint64 kMaxMaterialFileBytes = 8LL * 1024 * 1024;
 
-    // Page commands: the main page's word on whether the canvas has unsaved
-    // changes ("canvasNeedSave"); false at construction.
+    // Make page bridge: the page's word on unsaved changes ("canvasNeedSave"),
+    // answered to the make page's "isSave".
     void setCanvasNeedSave(bool needSave) { m_bCanvasNeedSave = needSave; }
     bool canvasNeedSave() const { return m_bCanvasNeedSave; }
 
@@ -158,6 +158,6 @@ private:
     KLCanvasParseThread* m_worker = nullptr;
     QThread* m_workerThread = nullptr;
     bool m_bAddFlag = false;
-    // Page commands.
+    // Make page bridge.
     bool m_bCanvasNeedSave = false;
 };
