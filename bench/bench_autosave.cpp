@@ -1,10 +1,12 @@
 // The canvas autosave of a big design: 5,000 stars (and 50,000, ten times
 // that) and one embedded picture (a 3600 x 2800 PNG of noise as a data URI;
 // the counter "pictureChars" gives the size of the picture text the record
-// carries, "fileBytes" the size of the file written). The GUI-thread share is what the canvas manager's step does when
-// its timer fires: read the shown element records of the document and queue
-// them to the worker (target under 16 ms). The worker's share fills the node
-// records, writes and enciphers the JSON and replaces the file on disk.
+// carries, "fileBytes" the size of the file written). The GUI-thread share
+// is what the canvas manager's step does when its timer fires: make the
+// save records of the shown elements and queue them to the worker (target
+// under 16 ms); the worker frees them, so that is off this clock. The
+// worker's share fills the node records, writes and enciphers the JSON and
+// replaces the file on disk.
 
 #include "canvasautosave.h"
 #include "elementdata.h"
