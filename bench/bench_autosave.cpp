@@ -1,10 +1,12 @@
 // The canvas autosave of a big design: 5,000 stars (and 50,000, ten times
 // that) and one embedded picture (a 3600 x 2800 PNG of noise as a data URI;
 // the counter "pictureChars" gives the size of the picture text the record
-// carries, "fileBytes" the size of the file written). The GUI-thread share is what the canvas manager's step does when
-// its timer fires: read the shown element records of the document and queue
-// them to the worker (target under 16 ms). The worker's share fills the node
-// records, writes and enciphers the JSON and replaces the file on disk.
+// carries, "fileBytes" the size of the file written). The GUI-thread share
+// is what the canvas manager's step does when its timer fires: make the
+// save records of the shown elements and queue them to the worker (target
+// under 16 ms); the worker frees them, so that is off this clock. The
+// worker's share fills the node records, writes and enciphers the JSON and
+// replaces the file on disk.
 
 #include "canvasautosave.h"
 #include "elementdata.h"
@@ -12,6 +14,7 @@
 #include "qtbenchmain.h"
 #include "svgdocument.h"
 #include "svgelement.h"
+#include "svgelementimage.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -89,6 +92,13 @@ std::unique_ptr<CSVGDocument> design(int shapes, bool picture)
 CSVGDocument& cachedDesign(int shapes, bool picture)
 {
     static std::map<std::pair<int, bool>, std::unique_ptr<CSVGDocument>> designs;
+    // The documents go while the application still runs: their parse
+    // threads cannot be stopped once it is gone, and the exit would hang.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { designs.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
     auto& slot = designs[{shapes, picture}];
     if (!slot)
         slot = design(shapes, picture);
@@ -104,18 +114,42 @@ public slots:
     void save(QPoint, float, QList<ELEMENT_DATA>) {}
 };
 
+// Writes one attribute of every top-level element again (the picture's
+// reference for the picture), as an edit of everything would: what the
+// records keep converted from the elements must be converted again.
+void touchEveryElement(CSVGDocument& doc)
+{
+    CSVGElement* root = doc.GetSvgRoot();
+    for (int i = 0; i < root->GetChildCount(); ++i) {
+        CSVGElement* element = root->GetChild(i);
+        if (auto* image = dynamic_cast<CSVGElementImage*>(element))
+            image->SetAttribute(L"href", image->GetHref(), false);
+        else
+            element->SetAttribute(L"name", element->GetAttribute(L"name"), false);
+    }
+}
+
 void BM_GuiThreadStep(benchmark::State& state)
 {
     CSVGDocument& doc = cachedDesign(int(state.range(0)), state.range(1) != 0);
+    const bool touched = state.range(2) != 0;
     Sink sink;
     std::size_t href = 0;
     for (auto _ : state) {
-        const QList<ELEMENT_DATA> records = doc.GetRootElementData();
+        if (touched) {
+            state.PauseTiming();
+            touchEveryElement(doc);
+            state.ResumeTiming();
+        }
+        QList<ELEMENT_DATA> records = doc.GetRootSaveRecords();
         QMetaObject::invokeMethod(&sink, "save", Qt::QueuedConnection, Q_ARG(QPoint, QPoint(-40, 25)),
                                   Q_ARG(float, 0.8f), Q_ARG(QList<ELEMENT_DATA>, records));
-        href = records.isEmpty() ? 0 : std::size_t(records.last().imageHref.size());
+        href = records.isEmpty() ? 0 : std::size_t(records.constLast().imageHref.size());
+        // The queued copy shares the records; the worker frees them once
+        // written, so neither the event nor the records go on this clock.
         state.PauseTiming();
         QCoreApplication::removePostedEvents(&sink);
+        records = QList<ELEMENT_DATA>();
         state.ResumeTiming();
     }
     state.counters["pictureChars"] = double(href);
@@ -124,7 +158,7 @@ void BM_GuiThreadStep(benchmark::State& state)
 void BM_WorkerWrite(benchmark::State& state)
 {
     CSVGDocument& doc = cachedDesign(int(state.range(0)), state.range(1) != 0);
-    const QList<ELEMENT_DATA> records = doc.GetRootElementData();
+    const QList<ELEMENT_DATA> records = doc.GetRootSaveRecords();
     bool ok = true;
     for (auto _ : state)
         ok = CanvasAutosave::save(QPoint(-40, 25), 0.8f, records) && ok;
@@ -135,10 +169,12 @@ void BM_WorkerWrite(benchmark::State& state)
 
 } // namespace
 
-// Arguments: shapes, picture (1) or none (0). The rows without one part show
-// what each costs.
+// Arguments: shapes, picture (1) or none (0), and for the GUI-thread step
+// whether every element changed since the last step (1) or none (0). The
+// rows without one part show what each costs.
 BENCHMARK(BM_GuiThreadStep)
-    ->Args({5000, 1})->Args({50000, 1})->Args({5000, 0})->Args({0, 1})
+    ->Args({5000, 1, 0})->Args({5000, 1, 1})->Args({50000, 1, 0})->Args({5000, 0, 0})->Args({0, 1, 0})
+    ->Args({0, 1, 1})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorkerWrite)
     ->Args({5000, 1})->Args({50000, 1})->Args({5000, 0})->Args({0, 1})

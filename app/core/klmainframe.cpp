@@ -106,9 +106,6 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
             &Kalvo::DeviceManager::sig_closeLangUpdate);
     KLWebEngine* engine = KLWebEngine::install();
     connect(engine, &KLWebEngine::hideQtView, m_canvasMgr, &KLCanvasMgr::slot_hideCanvasView);
-    // The upper bar's save button speaks through the global page object.
-    connect(CommonManager::globalWebCommon(), &KLWebCommon::recvFromJs, m_canvasMgr,
-            &KLCanvasMgr::runSavePageCommand);
     connect(engine, &KLWebEngine::recreateWebView, this, &KLMainFrame::onEnginePageRecreated);
     connect(CommonManager::globalWebCommon(), &KLWebCommon::sig_reportEvent, this, &KLMainFrame::reportEvent);
     // The device manager tells the main page when the link drops.

@@ -640,6 +640,11 @@ QList<ELEMENT_DATA> EditorView::GetRootElementData()
     return m_pDocument ? m_pDocument->GetRootElementData() : QList<ELEMENT_DATA>();
 }
 
+QList<ELEMENT_DATA> EditorView::GetRootSaveRecords()
+{
+    return m_pDocument ? m_pDocument->GetRootSaveRecords() : QList<ELEMENT_DATA>();
+}
+
 QList<GoodsInfo> EditorView::getGoodsInfoList()
 {
     return m_pDocument ? m_pDocument->getGoodsInfoList() : QList<GoodsInfo>();

@@ -216,6 +216,9 @@ public:
     void layerUndoMerge(QString kind);
     void UndoTextCurvature(int curvature, bool bPreView);
 
+    // Canvas autosave: the top-level records without the machine answers.
+    QList<ELEMENT_DATA> GetRootSaveRecords();
+
 signals:
     void sig_canvasMove(int hMove, int vMove);
     void sig_canvasScale(float scale);

@@ -226,6 +226,11 @@ QList<ELEMENT_DATA> View_MainWindow::getShownElementDataList() const
     return m_pEditorView ? m_pEditorView->GetRootElementData() : QList<ELEMENT_DATA>();
 }
 
+QList<ELEMENT_DATA> View_MainWindow::getShownElementSaveList() const
+{
+    return m_pEditorView ? m_pEditorView->GetRootSaveRecords() : QList<ELEMENT_DATA>();
+}
+
 bool View_MainWindow::isUndoStackEmpty() const
 {
     return m_pEditorView ? m_pEditorView->IsUndoStackEmpty() : false;

@@ -128,6 +128,11 @@ public:
     // How long the merge sub-menu stays after the pointer leaves the merge row (ms).
     static constexpr int kMergeMenuLeaveDelayMs = 100;
 
+    // Canvas autosave: the shown records as saving reads them (no machine
+    // answers: cut-type support and oversize are left at their defaults);
+    // empty without a view.
+    QList<ELEMENT_DATA> getShownElementSaveList() const;
+
 signals:
     void sig_showLoading();
     void sig_hideLoading();

@@ -380,8 +380,10 @@ void KLCanvasMgr::saveCurrCanvasProject()
     View_MainWindow* design = designWindow();
     if (!design)
         return;
+    // The worker writes from these records: they carry what the file holds,
+    // without the machine answers that only making needs.
     emit sig_saveCurrCanvasProject(design->getViewStart(), design->getCanvasScale(),
-                                   design->getShownElementDataList());
+                                   design->getShownElementSaveList());
 }
 
 void KLCanvasMgr::setCurPlateData(STRUCT_BASE_PLATE_DATA plateData)

@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace WebTest;
 
@@ -516,11 +517,21 @@ void TestCanvasPage::newCanvasOnUntouchedCanvasJumpsWithoutAsking()
     startFrame();
     window()->showCanvasView();
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    KLWebCommon* mainPage = KLWebEngine::install()->getWebCommon(QStringLiteral("MainPage"));
+    QVERIFY(mainPage);
+    QSignalSpy answers(mainPage, &KLWebCommon::recvFromJs);
     emptyDesign();
     QVERIFY(design()->isUndoStackEmpty());
     canvas()->newCanvas(QStringLiteral("{\"from\":\"home\"}"));
     QCOMPARE(sentPayloads(sent, QStringLiteral("JumpPage")), QStringList{QStringLiteral("MainPage/Canvas/Image")});
     QVERIFY(sentPayloads(sent, QStringLiteral("NewCanvas")).isEmpty());
+    // The home page answers the jump with a new canvas; let that land here,
+    // not in a later test.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(answers.cbegin(), answers.cend(),
+                                         [](const QList<QVariant>& a) {
+                                             return a.value(0).toString() == QLatin1String("replaceCanvas");
+                                         }),
+                             10000);
 
     sent.clear();
     QVERIFY(openSquareDesign());

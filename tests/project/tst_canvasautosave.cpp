@@ -12,6 +12,7 @@
 #include "opensslaes.h"
 #include "svgcodes.h"
 #include "svgdocument.h"
+#include "svgelement.h"
 #include "framefixture.h"
 #include "testmain.h"
 #include "view_mainwindow.h"
@@ -23,9 +24,11 @@
 #include "klwebengine.h"
 #include "qmlregistration.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -138,12 +141,14 @@ private slots:
     void failedWriteKeepsTheEarlierCopy_data();
     void failedWriteKeepsTheEarlierCopy();
     void workerWritesOnItsThreadInRequestOrder();
+    void saveRecordsWriteWhatMakeRecordsWrite();
 
     void burstOfChangesGivesOneSaveAfterTheLast();
     void closingSavesAPendingSaveAtOnce();
     void nothingIsSavedDuringAGuide_data();
     void nothingIsSavedDuringAGuide();
     void savedCanvasIsRestoredByTheDesignWindow();
+    void aSaveAfterAnEditWritesTheEdit();
 
 private:
     void startFrame();
@@ -348,6 +353,39 @@ void TestCanvasAutosave::workerWritesOnItsThreadInRequestOrder()
     QCOMPARE(projects.count() + errors.count(), 0);
 }
 
+void TestCanvasAutosave::saveRecordsWriteWhatMakeRecordsWrite()
+{
+    // Every kind the writers tell apart, a group turned, a picture, and a
+    // shape too large for any mat (its make record says so).
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(qRgb(20, 120, 220));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QString body =
+        QStringLiteral("<rect x='0' y='0' width='10' height='10' ctype='_ct_jc' fill='#3050a0' name='a'/>"
+                       "<path d='M0 0L40 0L40 30Z' stroke='#102040' ctype='_ct_bh' stroke-opacity='1'/>"
+                       "<rect x='0' y='0' width='9000' height='90' ctype='_ct_jc'/>"
+                       "<text x='5' y='20' font-size='12' name='label'>Hi</text>"
+                       "<image width='3' height='2' xlink:href='data:image/png;base64,%1'/>"
+                       "<g name='pair' transform='rotate(40 10 10)'><rect x='0' y='0' width='5' height='5'/>"
+                       "<circle cx='20' cy='20' r='4' ctype='_ct_bw'/></g>")
+            .arg(QString::fromLatin1(png.toBase64()));
+    CSVGDocument doc;
+    doc.ParseSvgText(body.toStdWString(), doc.GetSvgRoot());
+    // The first record of a parsed picture traces it, as loading a design does.
+    doc.GetRootElementData();
+    const QList<ELEMENT_DATA> saved = doc.GetRootSaveRecords();
+    QCOMPARE(saved.size(), 6);
+    const QByteArray json = CanvasAutosave::projectJson(QPoint(-7, 9), 1.25f, saved);
+    QCOMPARE(json, CanvasAutosave::projectJson(QPoint(-7, 9), 1.25f, doc.GetRootElementData()));
+    const QJsonArray contents = QJsonDocument::fromJson(json).object().value("contents").toArray();
+    QCOMPARE(contents.size(), 6);
+    QVERIFY(json.contains("\"type\":\"Image\""));
+    QVERIFY(json.contains("\"cutType\":\"Ripple\""));
+}
+
 // --- the canvas manager's timer -----------------------------------------------------------
 
 void TestCanvasAutosave::burstOfChangesGivesOneSaveAfterTheLast()
@@ -474,6 +512,33 @@ void TestCanvasAutosave::savedCanvasIsRestoredByTheDesignWindow()
     design()->loadCurrCanvasProject();
     QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 1, 10000);
     QCOMPARE(describe(design()->getShownElementDataList()), before);
+}
+
+// The records of one save must not come back in the next: what an edit
+// changed reaches the file.
+void TestCanvasAutosave::aSaveAfterAnEditWritesTheEdit()
+{
+    startFrame();
+    QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                       "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>"));
+    CSVGElement* root = design()->editorView()->document()->GetSvgRoot();
+    QVERIFY(root && root->GetChildCount() == 1);
+    CSVGElement* rect = root->GetChild(0);
+    while (rect->GetChildCount() > 0)
+        rect = rect->GetChild(0);
+    QSignalSpy saved(canvas(), &KLCanvasMgr::sig_saveCurrCanvasProject);
+    // Each save writes the cut type the rectangle has at that moment.
+    const QList<QPair<std::wstring, QByteArray>> steps{
+        {L"_ct_jc", "\"cutType\":\"Base\""}, {L"_ct_bw", "\"cutType\":\"Ripple\""}, {L"_ct_jc", "\"cutType\":\"Base\""}};
+    for (const auto& [ctype, expected] : steps) {
+        rect->SetAttribute(L"ctype", ctype, true);
+        emit design()->canvasItemChange();
+        QVERIFY(saved.wait(5000));
+        drainWorker();
+        const QByteArray written = QJsonDocument(decipheredFile()).toJson(QJsonDocument::Compact);
+        QVERIFY2(written.contains(expected), written.left(2000).constData());
+    }
+    QCOMPARE(saved.count(), steps.size());
 }
 
 FERROW_TEST_MAIN(TestCanvasAutosave)

@@ -835,6 +835,9 @@ public:
     void SetAiStyleLookup(AiStyleLookup lookup) { m_aiStyleLookup = std::move(lookup); }
     // Writes "aiStyleInfo" from the looked-up style of an AI-made element.
     void WriteAiStyleInfo(CSVGElement* element, qint64 styleId);
+    // --- canvas autosave records (svgdocument_makerecords.cpp) ----------------------------
+    // GetRootElementData without the machine answers (CSVGElementShape::getSaveRecord).
+    QList<STRUCT_ELEMENT_DATA> GetRootSaveRecords();
 
 signals:
     void sig_textToolbarChange(QMap<int, QString> attrs, bool visible = true);

@@ -79,6 +79,20 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::GetRootElementData()
     return records;
 }
 
+QList<STRUCT_ELEMENT_DATA> CSVGDocument::GetRootSaveRecords()
+{
+    QList<STRUCT_ELEMENT_DATA> records;
+    if (!m_pSvgRoot)
+        return records;
+    for (int i = 0; i < m_pSvgRoot->GetChildCount(); ++i) {
+        if (CSVGElementShape* shape = svgedit::asShape(m_pSvgRoot->GetChild(i))) {
+            records.append(STRUCT_ELEMENT_DATA());
+            records.last() = shape->getSaveRecord();   // moved in, not copied
+        }
+    }
+    return records;
+}
+
 QStringList CSVGDocument::PathToCommandList(const QPainterPath& path)
 {
     QStringList commands;

@@ -258,6 +258,13 @@ public:
     QPointF GetDocumentViewOffset() const;
     float GetDocumentScale() const;
 
+    // --- element records (svgelement_make.cpp) ---------------------------------------
+    // Every attribute but "href" and "xlink:href", names and values as
+    // QStrings, as the element records carry them: converted on the first
+    // call after an attribute changes, then shared by every record made
+    // until the next change.
+    QMap<QString, QString> GetRecordAttributes() const;
+
 protected:
     // SetAttribute of this class and GetAttribute's lookup, for a name whose
     // id is known already.
@@ -271,7 +278,7 @@ protected:
     virtual void NormalizeOwnAttributes();
 
     // The attribute map itself, for subclasses that copy it whole.
-    CSVGAttributeMap& AttributeMap() { return m_attributes; }
+    const CSVGAttributeMap& AttributeMap() const { return m_attributes; }
     // Deletes the elements and the subtrees they own without recursion.
     static void DeleteTrees(std::vector<CSVGElement*> roots, bool wholeSubtrees = false);
 
@@ -359,4 +366,13 @@ private:
     // id is released when the element goes (a parsed id that was never
     // registered may name a live element of the design).
     bool m_bIdRegistered = false;
+    // GetRecordAttributes' copy, valid while m_bRecordAttributesCurrent;
+    // every change of m_attributes calls DropRecordAttributes.
+    mutable QMap<QString, QString> m_recordAttributes;
+    mutable bool m_bRecordAttributesCurrent = false;
+    void DropRecordAttributes()
+    {
+        m_recordAttributes = QMap<QString, QString>();
+        m_bRecordAttributesCurrent = false;
+    }
 };

@@ -6,15 +6,28 @@
 #include "common.h"
 #include "platearea.h"
 #include "svgelementshape.h"
+#include "svgutil.h"
+#include "widetext.h"
 #include <QTransform>
 #include <cmath>
 #include <algorithm>
+#include <unordered_map>
 
 using platearea::printArea;
 using platearea::round2;
 using platearea::workArea;
 
 namespace {
+
+// Attribute names as QStrings, converted once per name (per thread).
+const QString& attributeNameOf(int id)
+{
+    static thread_local std::unordered_map<int, QString> names;
+    auto it = names.find(id);
+    if (it == names.end())
+        it = names.emplace(id, QString::fromStdWString(g_svgUtil.GetAttributeName(id))).first;
+    return it->second;
+}
 
 bool isHidden(const std::wstring& visibility)
 {
@@ -314,4 +327,20 @@ STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()
     if (CSVGElementShape* shape = asShape(this))
         return shape->getElementInfo();
     return STRUCT_ELEMENT_DATA();
+}
+
+QMap<QString, QString> CSVGElement::GetRecordAttributes() const
+{
+    if (!m_bRecordAttributesCurrent) {
+        QMap<QString, QString> attributes;
+        for (const auto& [id, value] : m_attributes) {
+            const QString& name = attributeNameOf(id);
+            if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
+                continue;
+            attributes.insert(name, wideToQString(value));
+        }
+        m_recordAttributes = attributes;
+        m_bRecordAttributesCurrent = true;
+    }
+    return m_recordAttributes;
 }

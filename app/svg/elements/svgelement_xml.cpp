@@ -27,6 +27,7 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     if (id == idId && m_pDocument)
         m_pDocument->UnregisterElement(this);
     m_attributes[id] = value;
+    DropRecordAttributes();
     if (id == idId)
         m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value);
     m_strStartTag.clear();
@@ -50,6 +51,7 @@ std::wstring CSVGElement::AttributeById(int id) const
 bool CSVGElement::RemoveAttribute(const std::wstring& name)
 {
     m_attributes.erase(g_svgUtil.GetAttributeId(name));
+    DropRecordAttributes();
     m_strStartTag.clear();
     return true;
 }
@@ -57,6 +59,7 @@ bool CSVGElement::RemoveAttribute(const std::wstring& name)
 bool CSVGElement::RemoveAllAttributes()
 {
     m_attributes.clear();
+    DropRecordAttributes();
     m_strStartTag.clear();
     return true;
 }
@@ -223,6 +226,7 @@ CSVGElement* CSVGElement::Clone(bool deep)
     if (!copy)
         return nullptr;
     copy->m_attributes = m_attributes;
+    copy->DropRecordAttributes();
     copy->SetAttribute(L"id", L"", true);
     copy->SetText(m_strText, true);
     return deep ? CloneTree(copy, false) : copy;

@@ -4,6 +4,7 @@
 #include "svgelementpath.h"
 #include "svgshapehelpers.h"
 #include "svgutil.h"
+#include "widetext.h"
 #include <QBuffer>
 #include <QDebug>
 #include <QDir>
@@ -143,6 +144,8 @@ void CSVGElementImage::SetAttribute(const std::wstring& name, const std::wstring
         *member = g_svgUtil.StrToNumber(value);
     } else if (name == L"xlink:href" || name == L"href") {
         m_strHref = value;
+        m_hrefText = QString();
+        m_bHrefTextCurrent = false;
     } else if (name == L"d") {
         if (GetAuxFlag()) {
             m_segments.clear();
@@ -156,6 +159,15 @@ void CSVGElementImage::SetAttribute(const std::wstring& name, const std::wstring
     if (notify)
         InvalidatePath();
     CSVGElement::SetAttribute(name, value, notify);
+}
+
+QString CSVGElementImage::GetHrefText() const
+{
+    if (!m_bHrefTextCurrent) {
+        m_hrefText = wideToQString(m_strHref);
+        m_bHrefTextCurrent = true;
+    }
+    return m_hrefText;
 }
 
 std::set<std::wstring> CSVGElementImage::GetAttributeNames() const

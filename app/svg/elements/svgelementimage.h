@@ -37,6 +37,10 @@ public:
     // traced, so building its path does not trace the picture again.
     void SetOutlineQueried(bool queried) { m_bOutlineQueried = queried; }
     std::wstring GetHref() const { return m_strHref; }
+    // The reference as a QString for the element records: converted on the
+    // first call after it changes, then shared by every record made until
+    // the next change (a picture's reference runs to millions of characters).
+    QString GetHrefText() const;
     // Clips the picture to the path (pixel coordinates) and stores the
     // result as "href".
     void RenderToPng(const QPainterPath& clip);
@@ -67,6 +71,8 @@ private:
     float m_width = 0.0f;
     float m_height = 0.0f;
     std::wstring m_strHref;
+    mutable QString m_hrefText;          // m_strHref converted; valid while m_bHrefTextCurrent
+    mutable bool m_bHrefTextCurrent = false;
     QImage m_image;
     bool m_bOutlineQueried = false;
     PathSegList m_segments;

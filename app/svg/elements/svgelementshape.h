@@ -52,6 +52,11 @@ public:
     // getElementInfo, also giving the oversize answer: none when all fits,
     // else the cut type that does not fit (which may be empty).
     STRUCT_ELEMENT_DATA BuildElementInfo(std::optional<QString>& oversize);
+    // The record without the answers about the current machine and mats:
+    // cutTypeSupported stays true and oversizeCutType empty; every other
+    // field, children included, as getElementInfo gives it. What saving the
+    // canvas reads, at a fraction of the cost.
+    STRUCT_ELEMENT_DATA getSaveRecord();
 
     // --- paths ------------------------------------------------------------------
     // Distorted path, else curved path, else the outline (built first,
@@ -119,6 +124,12 @@ public:
     bool IsInSelection() const { return m_bInSelection; }
 
 protected:
+    // The record with the machine answers when oversize is given (it
+    // receives the oversize answer), without them when it is null.
+    STRUCT_ELEMENT_DATA BuildRecord(std::optional<QString>* oversize);
+    // The make records of the children and the oversize answer of data.
+    void BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChildren, std::optional<QString>& oversize);
+
     // --- helpers for the concrete shapes --------------------------------------------
     // Stores the number attribute the table names and marks the outline for
     // rebuilding (notify also raises the live flag); false when name is not

@@ -9,39 +9,12 @@
 #include <cmath>
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
 namespace {
 
 CSVGElementShape* asShape(CSVGElement* element)
 {
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
-}
-
-// QString::fromStdWString without its general UCS-4 decoder when every
-// character is a plain BMP one (the usual case): records convert every
-// attribute of every shape, and the decoder dominated building them.
-QString toQString(const std::wstring& text)
-{
-    for (const wchar_t c : text) {
-        if (c < 0 || c > 0xFFFF || (c >= 0xD800 && c < 0xE000))
-            return QString::fromStdWString(text);
-    }
-    QString result(int(text.size()), Qt::Uninitialized);
-    QChar* out = result.data();
-    for (const wchar_t c : text)
-        *out++ = QChar(ushort(c));
-    return result;
-}
-
-// Attribute names as QStrings, converted once per name (per thread).
-const QString& attributeNameOf(int id)
-{
-    static thread_local std::unordered_map<int, QString> names;
-    auto it = names.find(id);
-    if (it == names.end())
-        it = names.emplace(id, QString::fromStdWString(g_svgUtil.GetAttributeName(id))).first;
-    return it->second;
 }
 
 } // namespace
@@ -104,10 +77,20 @@ bool CSVGElementShape::HitTestSelectionArea(float x, float y)
 STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 {
     std::optional<QString> oversize;
-    return BuildElementInfo(oversize);
+    return BuildRecord(&oversize);
 }
 
 STRUCT_ELEMENT_DATA CSVGElementShape::BuildElementInfo(std::optional<QString>& oversize)
+{
+    return BuildRecord(&oversize);
+}
+
+STRUCT_ELEMENT_DATA CSVGElementShape::getSaveRecord()
+{
+    return BuildRecord(nullptr);
+}
+
+STRUCT_ELEMENT_DATA CSVGElementShape::BuildRecord(std::optional<QString>* oversize)
 {
     STRUCT_ELEMENT_DATA data;
     const std::wstring ctype = GetAttribute(L"ctype");
@@ -135,34 +118,53 @@ STRUCT_ELEMENT_DATA CSVGElementShape::BuildElementInfo(std::optional<QString>& o
 
     if (auto* image = type == SVG_ELEM_IMAGE ? dynamic_cast<CSVGElementImage*>(this) : nullptr) {
         data.sourceImage = image->GetImage();
-        std::wstring href = image->GetHref();
-        if (href.empty())
-            href = GetAttribute(L"href");
-        if (href.empty())
-            href = GetAttribute(L"xlink:href");
-        if (!href.empty())
-            data.imageHref = QString::fromStdWString(href);
+        // The picture's text is shared with the element, not converted again.
+        QString href = image->GetHrefText();
+        if (href.isEmpty())
+            href = QString::fromStdWString(GetAttribute(L"href"));
+        if (href.isEmpty())
+            href = QString::fromStdWString(GetAttribute(L"xlink:href"));
+        if (!href.isEmpty())
+            data.imageHref = href;
     }
 
-    data.cutTypeSupported = IsCutTypeSupported();
+    // Whether the machine can make it is asked only for the make records.
+    if (oversize)
+        data.cutTypeSupported = IsCutTypeSupported();
     auto* text = type == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(this) : nullptr;
     if (text) {
         data.textEditable = IsTextEditable();
         data.usesSvgFont = text->UsesSvgFont();
     }
 
-    // The map itself, not a copy of it.
-    for (const auto& [id, value] : AttributeMap()) {
-        const QString& name = attributeNameOf(id);
-        if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
-            continue;
-        data.attributes.insert(name, toQString(value));
-    }
+    data.attributes = GetRecordAttributes();
 
     // The records nest as deep as the elements; deeper content is refused.
     static thread_local int depth = 0;
     const SvgNestingGuard nesting(depth, "Element records");
     const bool withChildren = GetChildCount() > 0 && !text && !nesting.Refused();
+    if (oversize) {
+        BuildMakeChildren(data, withChildren, *oversize);
+    } else if (withChildren) {
+        data.children.reserve(GetChildCount());
+        for (CSVGElement* child : GetChildren()) {
+            if (CSVGElementShape* shape = asShape(child)) {
+                data.children.append(STRUCT_ELEMENT_DATA());
+                data.children.last() = shape->BuildRecord(nullptr);
+            }
+        }
+    }
+
+    data.goodsInfo = GetGoodsList();
+    data.parentInfo = GetParentGoodsList();
+    data.topicInfo = GetTopicList();
+    data.aiStyleInfo = QString::fromStdWString(GetAttribute(L"aiStyleInfo"));
+    return data;
+}
+
+void CSVGElementShape::BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChildren,
+                                         std::optional<QString>& oversize)
+{
     // The oversize walk over the leaves is answered from the children's
     // records where it would repeat theirs: linear in the size of the tree,
     // not in its size times its depth.
@@ -177,7 +179,7 @@ STRUCT_ELEMENT_DATA CSVGElementShape::BuildElementInfo(std::optional<QString>& o
                 continue;
             std::optional<QString> childOversize;
             data.children.append(STRUCT_ELEMENT_DATA());
-            data.children.last() = shape->BuildElementInfo(childOversize);
+            data.children.last() = shape->BuildRecord(&childOversize);
             if (fromChildren && !oversize) {
                 if (!OversizeWalkEnters(shape) && IsOversizeWalkRoot(shape))
                     childOversize = OversizeOfLeaf(shape, common);
@@ -195,10 +197,4 @@ STRUCT_ELEMENT_DATA CSVGElementShape::BuildElementInfo(std::optional<QString>& o
         oversize = OversizeOfLeaf(this, Common::Instance());
         data.oversizeCutType = oversize.value_or(QString());
     }
-
-    data.goodsInfo = GetGoodsList();
-    data.parentInfo = GetParentGoodsList();
-    data.topicInfo = GetTopicList();
-    data.aiStyleInfo = QString::fromStdWString(GetAttribute(L"aiStyleInfo"));
-    return data;
 }
