@@ -10,12 +10,19 @@
 
 namespace {
 std::unique_ptr<QTemporaryDir> g_dir;
+QString g_root;
 }
 
 QString TestEnv::isolate(const char* testName)
 {
-    g_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/ferrow-" + QString::fromLatin1(testName) + "-XXXXXX");
-    const QString base = g_dir->path();
+    // A test that runs itself again as a child (a restart) hands the child
+    // its own folder; the parent removes it.
+    QString base = qEnvironmentVariable("FERROW_TEST_ROOT");
+    if (base.isEmpty()) {
+        g_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/ferrow-" + QString::fromLatin1(testName) + "-XXXXXX");
+        base = g_dir->path();
+    }
+    g_root = base;
     const struct { const char* var; const char* sub; } dirs[] = {
         {"HOME", "home"},
         {"XDG_CONFIG_HOME", "home/.config"},
@@ -36,7 +43,7 @@ QString TestEnv::isolate(const char* testName)
 
 QString TestEnv::root()
 {
-    return g_dir ? g_dir->path() : QString();
+    return g_root;
 }
 
 void TestEnv::keepGraphicsDriversLoaded()

@@ -10,7 +10,8 @@ namespace TestEnv {
 // Creates the folders and points the environment at them; returns the root.
 QString isolate(const char* testName);
 
-// The root folder made by isolate() (empty before it ran).
+// The root folder made by isolate() (empty before it ran); FERROW_TEST_ROOT
+// names an existing one instead, kept when the test ends.
 QString root();
 
 // Keeps the graphics drivers that a real display loaded (Mesa's DRI driver)
