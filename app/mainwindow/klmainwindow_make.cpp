@@ -133,6 +133,19 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
     const auto emits = [](void (KLMainWindow::*signal)()) {
         return Action([signal](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) { (window->*signal)(); });
     };
+    // The loader's stored material lists: sent to the home page, or replaced by "data".
+    const auto sendsList = [](QString (KLCanvasCommon::*get)() const, const QString& method) {
+        return Action([get, method](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
+            if (window->m_canvasCommon)
+                sendToMainPage(method, (window->m_canvasCommon->*get)());
+        });
+    };
+    const auto storesList = [](void (KLCanvasCommon::*set)(const QString&)) {
+        return Action([set](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+            if (window->m_canvasCommon)
+                (window->m_canvasCommon->*set)(jsonString_data(json));
+        });
+    };
     // Make actions without a make page to receive them go nowhere; the
     // commands of windows not built yet (printer tips, press calibration,
     // feedback, machine calibration, print view) are taken and dropped.
@@ -161,15 +174,8 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
          }},
         {QStringLiteral("restart"), emits(&KLMainWindow::sig_restart)},
         {QStringLiteral("getCustomMaterData"),
-         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
-             if (window->m_canvasCommon)
-                 sendToMainPage(QStringLiteral("onGetCustomMaterData"), window->m_canvasCommon->getCustomMater());
-         }},
-        {QStringLiteral("setCustomMaterData"),
-         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
-             if (window->m_canvasCommon)
-                 window->m_canvasCommon->setCustomMater(jsonString_data(json));
-         }},
+         sendsList(&KLCanvasCommon::getCustomMater, QStringLiteral("onGetCustomMaterData"))},
+        {QStringLiteral("setCustomMaterData"), storesList(&KLCanvasCommon::setCustomMater)},
         {QStringLiteral("resetMakeCut"),
          [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
              // the make page's resetCutState, once it exists
@@ -188,15 +194,8 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
              caller->sendToJs(QStringLiteral("onIsSave"), needSave ? QStringLiteral("1") : QStringLiteral("0"));
          }},
         {QStringLiteral("getRecentlyMaterData"),
-         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
-             if (window->m_canvasCommon)
-                 sendToMainPage(QStringLiteral("onGetRecentlyMaterData"), window->m_canvasCommon->getRecentlyMater());
-         }},
-        {QStringLiteral("setRecentlyMaterData"),
-         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
-             if (window->m_canvasCommon)
-                 window->m_canvasCommon->setRecentlyMater(jsonString_data(json));
-         }},
+         sendsList(&KLCanvasCommon::getRecentlyMater, QStringLiteral("onGetRecentlyMaterData"))},
+        {QStringLiteral("setRecentlyMaterData"), storesList(&KLCanvasCommon::setRecentlyMater)},
         {QStringLiteral("cutNext"), emits(&KLMainWindow::sig_cutNext)},
         {QStringLiteral("resetMaterial"), emits(&KLMainWindow::sig_resetMaterial)},
         {QStringLiteral("makeFinish"),

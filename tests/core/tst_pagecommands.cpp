@@ -13,6 +13,7 @@
 #include "klsavedialog.h"
 #include "klwebcommgr.h"
 #include "localprojectdb.h"
+#include "localrows.h"
 #include "opensslaes.h"
 #include "pagerecorder.h"
 #include "qmlregistration.h"
@@ -87,23 +88,12 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A local row written the way the save flow writes it.
+// A local row in the signed-in account's database.
 bool insertLocalRow(const QString& name, const QString& file, const QString& time, bool encrypted)
 {
     if (!FileUtil::isDirExist(LocalProjectDb::accountFolder()) && !FileUtil::createDir(LocalProjectDb::accountFolder()))
         return false;
-    CProjectSqliteOperator db(LocalProjectDb::databasePath());
-    db.openDb();
-    if (!db.isTableExist(CProjectSqliteOperator::kLocalTable))
-        db.createTable(CProjectSqliteOperator::localTableSql());
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(CProjectSqliteOperator::localInsertSql());
-    query.bindValue(":projectName", name);
-    query.bindValue(":imageFileData", QStringLiteral("iVBORw0KGgo="));
-    query.bindValue(":jsonFilePath", file);
-    query.bindValue(":updateTime", time);
-    query.bindValue(":isEncrypt", encrypted);
-    return db.singleInsertData(query);
+    return insertLocalProjectRow(LocalProjectDb::databasePath(), name, file, time, encrypted);
 }
 
 // Log lines written while it lives.

@@ -6,6 +6,7 @@
 #include "fileutil.h"
 #include "klaccountmanager.h"
 #include "localprojectdb.h"
+#include "localrows.h"
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -19,22 +20,10 @@ void signIn(const QString& account)
     Kalvo::KLAccountManager::Instance()->setAccount(account);
 }
 
-// Inserts a local row the way the save flow does.
 bool insertLocal(const QString& path, const QString& name, const QString& file, const QString& time,
                  bool encrypted = true)
 {
-    CProjectSqliteOperator db(path);
-    db.openDb();
-    if (!db.isTableExist(CProjectSqliteOperator::kLocalTable))
-        db.createTable(CProjectSqliteOperator::localTableSql());
-    QSqlQuery query(QSqlDatabase::database());
-    query.prepare(CProjectSqliteOperator::localInsertSql());
-    query.bindValue(":projectName", name);
-    query.bindValue(":imageFileData", "iVBORw0KGgo=");
-    query.bindValue(":jsonFilePath", file);
-    query.bindValue(":updateTime", time);
-    query.bindValue(":isEncrypt", encrypted);
-    return db.singleInsertData(query);
+    return insertLocalProjectRow(path, name, file, time, encrypted);
 }
 
 bool insertCloud(const QString& path, const QString& id, const QString& name)
