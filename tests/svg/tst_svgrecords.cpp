@@ -125,6 +125,8 @@ private slots:
     void pictureTextIsSharedUntilTheReferenceChanges();
     void saveRecordsMatchMakeRecordsButForMachineAnswers_data();
     void saveRecordsMatchMakeRecordsButForMachineAnswers();
+    void recordAttributesAreInNameOrderWhateverTheIds_data();
+    void recordAttributesAreInNameOrderWhateverTheIds();
 };
 
 // A T7 family (no wavy cuts) with mats of 20 x 40 and 30 x 30 cm.
@@ -194,6 +196,43 @@ void TestSvgRecords::recordsFollowEveryAttributeChange()
     // A record made before the change keeps what it was given.
     QCOMPARE(first.attributes.value("name"), QString("before"));
     QCOMPARE(first.attributes.value("fill"), QString("#3050a0"));
+}
+
+void TestSvgRecords::recordAttributesAreInNameOrderWhateverTheIds_data()
+{
+    // Names new to the program get ids after every known one, so their id
+    // order and their name order differ; each row's names are met for the
+    // first time between two records of the same element.
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("before every known name") << QStringList{"0-first", "00-first"};
+    QTest::newRow("among the known names") << QStringList{"fill-zz-rec", "name-rec", "e-rec"};
+    QTest::newRow("after every known name") << QStringList{"zz-rec-last", "zz-rec"};
+    QTest::newRow("with references") << QStringList{"href", "xlink:href", "a-rec-ref"};
+}
+
+void TestSvgRecords::recordAttributesAreInNameOrderWhateverTheIds()
+{
+    QFETCH(QStringList, names);
+    CSVGDocument doc;
+    doc.ParseSvgText(w("<rect id='r' x='1' y='2' width='10' height='5' fill='#3050a0' name='before'/>"),
+                     doc.GetSvgRoot());
+    CSVGElementShape* rect = shapeOf(doc.GetSvgRoot()->GetChild(0));
+    QVERIFY(rect);
+    QCOMPARE(rect->getSaveRecord().attributes, freshAttributes(rect));
+    for (const QString& name : names)
+        rect->SetAttribute(w(name), w(name + QStringLiteral("-value")), false);
+
+    const QMap<QString, QString> attributes = rect->getElementInfo().attributes;
+    QCOMPARE(attributes, freshAttributes(rect));
+    QVERIFY(std::is_sorted(attributes.keyBegin(), attributes.keyEnd()));
+    for (const QString& name : names) {
+        const bool reference = name == QLatin1String("href") || name == QLatin1String("xlink:href");
+        QCOMPARE(attributes.contains(name), !reference);
+        if (!reference)
+            QCOMPARE(attributes.value(name), name + QStringLiteral("-value"));
+    }
+    QCOMPARE(attributes.value("fill"), QString("#3050a0"));
+    QCOMPARE(attributes.value("x"), QString("1"));
 }
 
 void TestSvgRecords::pictureTextIsSharedUntilTheReferenceChanges_data()

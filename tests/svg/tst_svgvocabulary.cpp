@@ -5,6 +5,7 @@
 
 #include "svgintcorners.h"
 #include "svgmatrix.h"
+#include "svgnametable.h"
 #include "svgrect.h"
 #include "svgutil.h"
 #include <QColor>
@@ -54,6 +55,8 @@ private slots:
     void fixedAttributeIds();
     void styleAndTextPropertyFlags();
     void characterClassMarksOnlyFourSpaces();
+    void nameTableFindsEveryNameAfterGrowing_data();
+    void nameTableFindsEveryNameAfterGrowing();
 
     void colourKeywordsMatchTheSvgTable();
     void parsesColours_data();
@@ -138,6 +141,42 @@ void TestSvgVocabulary::twoThreadsRegisteringTheSameNamesGetOneIdPerName()
     const int lowest = *std::min_element(seen.begin(), seen.end());
     const int highest = *std::max_element(seen.begin(), seen.end());
     QCOMPARE(highest - lowest + 1, count);
+}
+
+void TestSvgVocabulary::nameTableFindsEveryNameAfterGrowing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("at the first growth") << 33;
+    QTest::newRow("many growths") << 3000;
+}
+
+void TestSvgVocabulary::nameTableFindsEveryNameAfterGrowing()
+{
+    QFETCH(int, count);
+    SvgNameTable table;
+    QCOMPARE(table.idOf(L""), -1);
+    // Names sharing long prefixes and differing in case or by one unit at
+    // the end, so neighbouring slots hold near-equal names.
+    auto nameOf = [](int i) { return std::wstring(L"stroke-") + std::to_wstring(i) + (i % 2 ? L"A" : L"a"); };
+    for (int i = 0; i < count; ++i)
+        table.add(nameOf(i), 10 + i);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(table.idOf(nameOf(i)), 10 + i);
+    if (count > 0) {
+        QCOMPARE(table.nextId(), 10 + count);
+        // Same text, other case: another name.
+        std::wstring other = nameOf(0);
+        other.back() = L'A';
+        QCOMPARE(table.idOf(other), -1);
+        // Adding a name again gives it the new id, with no second entry.
+        table.add(nameOf(0), 5000);
+        QCOMPARE(table.idOf(nameOf(0)), 5000);
+        QCOMPARE(table.nextId(), 5001);
+    }
+    QCOMPARE(table.idOf(L"stroke-"), -1);
+    QCOMPARE(table.idOf(nameOf(count)), -1);
 }
 
 void TestSvgVocabulary::elementTypes_data()

@@ -372,6 +372,8 @@ private:
     mutable bool m_bRecordAttributesCurrent = false;
     void DropRecordAttributes()
     {
+        if (!m_bRecordAttributesCurrent)
+            return;
         m_recordAttributes = QMap<QString, QString>();
         m_bRecordAttributesCurrent = false;
     }

@@ -11,7 +11,8 @@
 #include <QTransform>
 #include <cmath>
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 using platearea::printArea;
 using platearea::round2;
@@ -19,14 +20,53 @@ using platearea::workArea;
 
 namespace {
 
-// Attribute names as QStrings, converted once per name (per thread).
-const QString& attributeNameOf(int id)
+// Attribute names as QStrings, converted once per name (per thread), with
+// each name's place among the names met so far: the records' maps are
+// filled in name order, so each entry goes in at the end without comparing
+// its way down the tree.
+class RecordNames
 {
-    static thread_local std::unordered_map<int, QString> names;
-    auto it = names.find(id);
-    if (it == names.end())
-        it = names.emplace(id, QString::fromStdWString(g_svgUtil.GetAttributeName(id))).first;
-    return it->second;
+public:
+    struct Name
+    {
+        QString text;
+        int rank = -1;   // -1: not met yet
+        bool skipped = false;   // "href" and "xlink:href" stay out of records
+    };
+
+    // Ids beyond this are not given a slot (none is handed out in practice).
+    static constexpr int kMaxId = 1 << 16;
+
+    const Name& of(int id)
+    {
+        if (size_t(id) >= m_names.size())
+            m_names.resize(size_t(id) + 1);
+        Name& name = m_names[size_t(id)];
+        if (name.rank < 0)
+            meet(id, name);
+        return name;
+    }
+
+private:
+    void meet(int id, Name& name)
+    {
+        name.text = QString::fromStdWString(g_svgUtil.GetAttributeName(id));
+        name.skipped = name.text == QLatin1String("xlink:href") || name.text == QLatin1String("href");
+        // Equal names rank by id, so the later id's value wins as in a
+        // map filled in id order.
+        const std::pair<QString, int> entry(name.text, id);
+        m_order.insert(std::upper_bound(m_order.begin(), m_order.end(), entry), entry);
+        for (size_t i = 0; i < m_order.size(); ++i)
+            m_names[size_t(m_order[i].second)].rank = int(i);
+    }
+
+    std::vector<Name> m_names;
+    std::vector<std::pair<QString, int>> m_order;
+};
+
+QString slowAttributeName(int id)
+{
+    return QString::fromStdWString(g_svgUtil.GetAttributeName(id));
 }
 
 bool isHidden(const std::wstring& visibility)
@@ -332,13 +372,47 @@ STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()
 QMap<QString, QString> CSVGElement::GetRecordAttributes() const
 {
     if (!m_bRecordAttributesCurrent) {
-        QMap<QString, QString> attributes;
-        for (const auto& [id, value] : m_attributes) {
-            const QString& name = attributeNameOf(id);
-            if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
-                continue;
-            attributes.insert(name, wideToQString(value));
+        static thread_local RecordNames names;
+        struct Entry
+        {
+            int rank;
+            int id;
+            const std::wstring* value;
+        };
+        static thread_local std::vector<Entry> entries;
+        entries.clear();
+        // Every name is met first: meeting a new name moves the others'
+        // ranks and slots.
+        bool ranked = true;
+        for (const auto& entry : m_attributes) {
+            if (entry.first < 0 || entry.first >= RecordNames::kMaxId) {
+                ranked = false;
+                break;
+            }
+            names.of(entry.first);
         }
+        if (ranked) {
+            for (const auto& [id, value] : m_attributes) {
+                const RecordNames::Name& name = names.of(id);
+                if (!name.skipped)
+                    entries.push_back({name.rank, id, &value});
+            }
+        }
+        QMap<QString, QString> attributes;
+        if (ranked) {
+            std::sort(entries.begin(), entries.end(),
+                      [](const Entry& a, const Entry& b) { return a.rank < b.rank; });
+            for (const Entry& entry : entries)
+                attributes.insert(attributes.constEnd(), names.of(entry.id).text, wideToQString(*entry.value));
+        } else {
+            for (const auto& [id, value] : m_attributes) {
+                const QString name = slowAttributeName(id);
+                if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
+                    continue;
+                attributes.insert(name, wideToQString(value));
+            }
+        }
+        entries.clear();
         m_recordAttributes = attributes;
         m_bRecordAttributesCurrent = true;
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 // A name-to-id table: exact, case-sensitive names, ids handed out in order.
 class SvgNameTable
@@ -17,20 +19,31 @@ public:
 private:
     // FNV-1a over the UTF-16/32 units: names are short, and the library's
     // byte hash cost more than the lookups it serves.
-    struct NameHash
+    static size_t hashOf(const std::wstring& name) noexcept
     {
-        size_t operator()(const std::wstring& name) const noexcept
-        {
-            size_t h = 14695981039346656037ull;
-            for (const wchar_t c : name)
-                h = (h ^ size_t(c)) * 1099511628211ull;
-            return h;
-        }
+        size_t h = 14695981039346656037ull;
+        for (const wchar_t c : name)
+            h = (h ^ size_t(c)) * 1099511628211ull;
+        return h;
+    }
+
+    // Open addressing with linear probing: every attribute read and written
+    // looks its name up here, and a node-based map re-hashed the names of
+    // the bucket chains it walked. The full hash is kept with each entry, so
+    // a probe compares names only when the hashes agree.
+    struct Slot
+    {
+        size_t hash = 0;
+        int id = -1;   // -1: empty
+        std::wstring name;
     };
+    size_t slotOf(const std::wstring& name, size_t hash) const;
+    void grow();
 
     // Kept as int rather than 16 bits so run-time ids never wrap back onto
     // the fixed ones.
     int m_nextId = 0;
-    // Hashed: every attribute read and written looks its name up here.
-    std::unordered_map<std::wstring, int, NameHash> m_ids;
+    size_t m_count = 0;
+    // A power of two in size, at most half full.
+    std::vector<Slot> m_slots;
 };
