@@ -10,6 +10,7 @@
 #include "programentry.h"
 #include "qmlregistration.h"
 #include "sentmessages.h"
+#include "svgdocument.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -127,7 +128,9 @@ void TestEndToEnd::newDesignWithTextAndShape()
     QVERIFY(clickHome(QStringLiteral("text")));
     EditorView* editor = FrameFixture::design()->findChild<EditorView*>();
     QVERIFY(editor);
-    QTRY_VERIFY_WITH_TIMEOUT(editor->hasFocus(), 5000);
+    // The keys go to the canvas itself: under a shared display another
+    // test's window may hold the focus.
+    QTRY_VERIFY_WITH_TIMEOUT(editor->document() && editor->document()->IsCaretActive(), 5000);
     QTest::keyClicks(editor, QStringLiteral("Hello"));
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(shownElements().join('\n').contains(QLatin1String("\"Hello\"")), 5000);
