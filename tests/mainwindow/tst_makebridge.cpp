@@ -848,7 +848,7 @@ void TestMakeBridge::sameModeAgainOnlyRefreshesTheTab()
 
     // pages that are no make mode change nothing
     for (KLMainWindow::Page_Type other : {KLMainWindow::Page_Main, KLMainWindow::Page_Canvas,
-                                          KLMainWindow::Page_Upload, KLMainWindow::Page_Type(42)}) {
+                                          KLMainWindow::Page_Upload, KLMainWindow::Page_Manual}) {
         m_window->showMakeView(other);
         QCOMPARE(m_window->currentPage(), int(KLMainWindow::Page_MakeExe));
         QCOMPARE(canvasTab()->property("page").toString(), QStringLiteral("make_exe"));
