@@ -12,6 +12,7 @@
 #include "kllogmanager.h"
 #include "klstartupservices.h"
 #include "kltrack.h"
+#include "sysutil.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     if (terminationRequested())
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();
+    SysUtil::keepGraphicsDriversLoaded();
     QThreadPool::globalInstance()->waitForDone(2000);
     Kalvo::KLTrack::cleanup();
     return result;

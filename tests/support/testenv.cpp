@@ -1,11 +1,11 @@
 #include "testenv.h"
 
+#include "sysutil.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
-#include <link.h>
 #include <memory>
 
 namespace {
@@ -48,13 +48,5 @@ QString TestEnv::root()
 
 void TestEnv::keepGraphicsDriversLoaded()
 {
-    // Pin every loaded DRI driver: a second reference with RTLD_NODELETE
-    // keeps it mapped after the GL library lets go of it.
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
-                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
+    SysUtil::keepGraphicsDriversLoaded();
 }
