@@ -52,9 +52,6 @@ public slots:
     void onClearChannel(QString name);
 
 private:
-    // Page commands.
-
-    // Hub.
     QTimer m_heartbeat;
     QMap<KLWebCommon*, QPair<QPointer<KLWebCommon>, WebPageBeat>> m_pages;
     bool m_makeStarted = false;
