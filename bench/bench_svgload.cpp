@@ -13,6 +13,9 @@
 //
 // With BENCH_SVGLOAD_INPROCESS=1 in the environment the design loads run in
 // this process and QtSvg is left out (for profilers that do not follow forks).
+// With BENCH_SVGLOAD_DUMP=folder as well, each loaded design is written there
+// as "<file>.dump": its SVG text and its records, so that two builds can be
+// compared for the same result.
 
 #include "svgdocument.h"
 #include <QFile>
@@ -106,15 +109,56 @@ QString generate(const QString& folder, int count)
     return path;
 }
 
+void dumpRecord(QTextStream& out, const STRUCT_ELEMENT_DATA& r, int depth)
+{
+    const QString indent(depth * 2, QLatin1Char(' '));
+    out << indent << "type " << r.type << " order " << r.orderIndex << " merge " << r.mergeType << " box "
+        << r.boundRect.x() << ' ' << r.boundRect.y() << ' ' << r.boundRect.width() << ' ' << r.boundRect.height()
+        << " angle " << r.rotateAngle << " centre " << r.rotateCenter.x() << ' ' << r.rotateCenter.y() << " line "
+        << r.lineKind << " scale " << r.scale << '\n';
+    out << indent << "pen " << r.pen.color().name(QColor::HexArgb) << ' ' << r.pen.widthF() << ' ' << r.pen.style()
+        << ' ' << r.pen.capStyle() << ' ' << r.pen.joinStyle() << " dashes " << r.pen.dashPattern().size()
+        << " brush " << r.brush.color().name(QColor::HexArgb) << ' ' << r.brush.style() << '\n';
+    const QRectF pathBox = r.path.boundingRect(), outlineBox = r.outlinePath.boundingRect();
+    out << indent << "path " << r.path.elementCount() << ' ' << pathBox.x() << ' ' << pathBox.y() << ' '
+        << pathBox.width() << ' ' << pathBox.height() << " outline " << r.outlinePath.elementCount() << ' '
+        << outlineBox.x() << ' ' << outlineBox.y() << ' ' << outlineBox.width() << ' ' << outlineBox.height()
+        << '\n';
+    out << indent << "text [" << r.text << "] href " << r.imageHref.size() << " oversize [" << r.oversizeCutType
+        << "] supported " << r.cutTypeSupported << " editable " << r.textEditable << " svgfont " << r.usesSvgFont
+        << " goods " << r.goodsInfo.size() << ' ' << r.parentInfo.size() << " topics " << r.topicInfo.size()
+        << " ai [" << r.aiStyleInfo << "] image " << r.sourceImage.width() << 'x' << r.sourceImage.height() << '\n';
+    for (auto it = r.attributes.cbegin(); it != r.attributes.cend(); ++it)
+        out << indent << "  @" << it.key() << '=' << it.value() << '\n';
+    for (const STRUCT_ELEMENT_DATA& child : r.children)
+        dumpRecord(out, child, depth + 1);
+}
+
+void dumpDesign(CSVGDocument& doc, const QString& path, const QList<STRUCT_ELEMENT_DATA>& records)
+{
+    const QString folder = qEnvironmentVariable("BENCH_SVGLOAD_DUMP");
+    if (folder.isEmpty())
+        return;
+    QFile file(folder + QLatin1Char('/') + QFileInfo(path).fileName() + QStringLiteral(".dump"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << "records " << records.size() << '\n';
+    for (const STRUCT_ELEMENT_DATA& r : records)
+        dumpRecord(out, r, 0);
+    out << "svg\n" << QString::fromStdWString(doc.GetSvgText()) << '\n';
+}
+
 Result loadOurs(const QString& path)
 {
     Result result;
     result.baseKb = peakResidentKb();
     CSVGDocument doc(nullptr);
     // As in the program: the editor view takes the records of the loaded design.
-    long records = 0;
+    QList<ELEMENT_DATA> records;
     QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
-                     [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records += data.size(); });
+                     [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records = data; });
     const auto start = std::chrono::steady_clock::now();
     const bool ok = doc.NewCanvasRoot3(path.toStdWString());
     const auto end = std::chrono::steady_clock::now();
@@ -122,6 +166,8 @@ Result loadOurs(const QString& path)
     result.peakKb = peakResidentKb();
     if (ok && doc.GetSvgRoot())
         result.shapes = doc.GetSvgRoot()->GetShapeLeavesNoMerges().size();
+    if (ok)
+        dumpDesign(doc, path, records);
     return result;
 }
 
