@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     quitOnTerminationSignals(&app);
     if (isAlreadyRunning()) {
         qDebug() << "Ferrow is running, can not start up again";
+        SysUtil::keepGraphicsDriversLoaded();
         return -1;
     }
 
