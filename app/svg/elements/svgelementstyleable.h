@@ -33,6 +33,10 @@ public:
     const QMap<int, std::wstring>& GetComputedStyle();
     const QMap<int, std::wstring>& GetSpecifiedStyle();
     std::wstring GetComputedStyleValue(int id);
+    // Whether the style property id holds value, non-empty, both as an own
+    // property and as an attribute, without any style text: SetAttribute
+    // with it would change no value then.
+    bool HoldsStyleProperty(int id, const std::wstring& value) const;
     const QBrush& GetFillBrush();
     const QPen& GetStrokePen();
     // As of the last style computation.
