@@ -60,8 +60,10 @@ public:
     // properties, on the element and its shape descendants.
     void FlattenStyleRecursive();
 
-protected:
+    // An own property as it stands, without computing the style.
     std::wstring SpecifiedValue(int id) const { return m_specifiedStyle.value(id); }
+
+protected:
 
 private:
     // SetStyleProperty for a name whose id is known already.

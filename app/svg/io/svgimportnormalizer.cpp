@@ -212,16 +212,45 @@ void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
     Write(shape, names.rectHeight, g_svgUtil.FormatNumber(float(r.height())));
 }
 
+bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke,
+                                    std::wstring& width)
+{
+    // The cascade keeps a set own fill, stroke and stroke width as they are;
+    // only style text and class rules could add to the own properties, and
+    // computing the style computes the ancestors waiting for it first. With
+    // none of these the own values are read, and the style is not computed
+    // just before the writes that follow make it stale again.
+    const int widthId = Attr().strokeWidth.id;
+    if (shape->IsStyleDirty() && shape->SpecifiedValue(SVG_ATTR_STYLE).empty()
+        && shape->SpecifiedValue(SVG_ATTR_CLASS).empty()) {
+        CSVGElement* parent = shape->GetParent();
+        auto* parentStyle = parent && parent->IsShape() && parent->IsStyleable()
+                                ? dynamic_cast<CSVGElementStyleable*>(parent)
+                                : nullptr;
+        if (!parentStyle || !parentStyle->IsStyleDirty()) {
+            fill = shape->SpecifiedValue(SVG_ATTR_FILL);
+            stroke = shape->SpecifiedValue(SVG_ATTR_STROKE);
+            width = shape->SpecifiedValue(widthId);
+            if (!fill.empty() && !stroke.empty() && !width.empty())
+                return true;
+        }
+    }
+    stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
+    fill = shape->GetStyleValue(SVG_ATTR_FILL);
+    width = shape->GetStyleValue(widthId);
+    return false;
+}
+
 void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
 {
     const AttrNames& names = Attr();
-    std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
-    const std::wstring fill = shape->GetStyleValue(SVG_ATTR_FILL);
-    const float width = numberOf(shape->GetStyleValue(names.strokeWidth.id));
+    std::wstring stroke, fill, widthText;
+    const bool own = ReadPaint(shape, fill, stroke, widthText);
+    const float width = numberOf(widthText);
     // An element with style properties of its own keeps the stroke the
     // writes below give back and the width as written; one without starts
     // inheriting once they are written, so its style is read again.
-    const bool ownStyle = !shape->GetSpecifiedStyle().isEmpty();
+    const bool ownStyle = own || !shape->GetSpecifiedStyle().isEmpty();
     // The stroke opacity written below marks the style changed either way.
     WritePaint(shape, names.fill, fill.find(L"none") != std::wstring::npos ? std::wstring(L"#FFFFFF") : fill);
     WritePaint(shape, names.stroke, stroke);
@@ -485,9 +514,9 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
 
     const std::wstring oldId = shape->GetId();
     const std::wstring cutType = CutTypeOfId(oldId);
-    const float strokeWidth = numberOf(shape->GetStyleValueByName(L"stroke-width"));
-    const std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
-    const std::wstring fill = shape->GetStyleValue(SVG_ATTR_FILL);
+    std::wstring stroke, fill, widthText;
+    ReadPaint(shape, fill, stroke, widthText);
+    const float strokeWidth = numberOf(widthText);
     CutTypePaint(n, cutType);
     // The copied attributes may hold these already; the writes below mark
     // the path changed either way.

@@ -72,6 +72,9 @@ private:
     // the default stroke width and full stroke opacity; then the pen of
     // the resulting stroke and width.
     void PaintDefaultsAndPen(CSVGElementShape* shape);
+    // The computed fill, stroke and stroke width; true when the element's
+    // own properties gave them without computing its style.
+    bool ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke, std::wstring& width);
     void PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke);
     void CutTypePaint(CSVGElement* element, const std::wstring& cutType);
     void NewIdentity(CSVGElement* element);
