@@ -217,16 +217,14 @@ bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill,
 {
     // The cascade keeps a set own fill, stroke and stroke width as they are;
     // only style text and class rules could add to the own properties, and
-    // computing the style computes the ancestors waiting for it first. With
-    // none of these the own values are read, and the style is not computed
-    // just before the writes that follow make it stale again.
+    // computing the style computes a parent whose style waits for it first.
+    // With none of these the own values are read, and the style is not
+    // computed just before the writes that follow make it stale again.
     const int widthId = Attr().strokeWidth.id;
     if (shape->IsStyleDirty() && shape->SpecifiedValue(SVG_ATTR_STYLE).empty()
         && shape->SpecifiedValue(SVG_ATTR_CLASS).empty()) {
         CSVGElement* parent = shape->GetParent();
-        auto* parentStyle = parent && parent->IsShape() && parent->IsStyleable()
-                                ? dynamic_cast<CSVGElementStyleable*>(parent)
-                                : nullptr;
+        auto* parentStyle = parent && parent->IsStyleable() ? dynamic_cast<CSVGElementStyleable*>(parent) : nullptr;
         if (!parentStyle || !parentStyle->IsStyleDirty()) {
             fill = shape->SpecifiedValue(SVG_ATTR_FILL);
             stroke = shape->SpecifiedValue(SVG_ATTR_STROKE);
