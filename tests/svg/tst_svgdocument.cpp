@@ -42,6 +42,8 @@ private slots:
     void factoryMakesClassByTag();
     void uniqueIdsCountOnFromRegisteredIds_data();
     void uniqueIdsCountOnFromRegisteredIds();
+    void uniqueIdsOfOtherPrefixesShareTheNumber_data();
+    void uniqueIdsOfOtherPrefixesShareTheNumber();
     void releasedIdIsHandedOutAgain();
     void emptyAndDuplicateIdsDoNotCollide();
     void registrationSwitchOffRecordsNothing();
@@ -144,6 +146,33 @@ void TestSvgDocument::uniqueIdsCountOnFromRegisteredIds()
     QCOMPARE(q(doc.MakeUniqueId(L"path")), expected);
     QVERIFY(doc.IsIdRegistered(expected.toStdWString()));
     QVERIFY(!doc.GetElementById(expected.toStdWString()));   // the caller sets it as id
+}
+
+void TestSvgDocument::uniqueIdsOfOtherPrefixesShareTheNumber_data()
+{
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<QString>("prefixes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one prefix") << "" << "path path path" << "path_0 path_1 path_2";
+    QTest::newRow("two prefixes take turns") << "" << "path g path g" << "path_0 g_0 path_1 g_1";
+    QTest::newRow("second prefix after a skip") << "" << "path path g" << "path_0 path_1 g_1";
+    QTest::newRow("longer prefix") << "" << "merge path merge" << "merge_0 path_0 merge_1";
+    QTest::newRow("one more digit") << "a_8" << "path path path" << "path_9 path_10 path_11";
+    QTest::newRow("registered under the prefix") << "path_0 path_1" << "path g" << "path_2 g_2";
+}
+
+void TestSvgDocument::uniqueIdsOfOtherPrefixesShareTheNumber()
+{
+    QFETCH(QString, registered);
+    QFETCH(QString, prefixes);
+    QFETCH(QString, expected);
+    CSVGDocument doc;
+    for (const QString& id : registered.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        addGroup(doc, doc.GetSvgRoot(), id.toStdWString());
+    QStringList ids;
+    for (const QString& prefix : prefixes.split(QLatin1Char(' ')))
+        ids << q(doc.MakeUniqueId(prefix.toStdWString()));
+    QCOMPARE(ids.join(QLatin1Char(' ')), expected);
 }
 
 void TestSvgDocument::releasedIdIsHandedOutAgain()

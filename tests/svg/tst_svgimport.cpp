@@ -148,6 +148,8 @@ private slots:
     void transformsAreFoldedIntoGeometry();
     void groupTransformReachesItsShapes();
     void styleSheetPaintBecomesAttributes();
+    void paintIsReadAsTheStyleComputesIt_data();
+    void paintIsReadAsTheStyleComputesIt();
     void textWithoutTransformMovesToItsPosition();
     void penIdsComeFromPenOfEqualWidth_data();
     void penIdsComeFromPenOfEqualWidth();
@@ -332,6 +334,82 @@ void TestSvgImport::styleSheetPaintBecomesAttributes()
     QCOMPARE(q(path->GetAttribute(L"fill-opacity")), QStringLiteral("0"));
     CSVGElement* none = importOne(doc, QStringLiteral("<rect fill='none' width='2' height='2'/>"));
     QCOMPARE(q(none->GetAttribute(L"fill")), QStringLiteral("#FFFFFF"));
+}
+
+void TestSvgImport::paintIsReadAsTheStyleComputesIt_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("fill");
+    QTest::addColumn<QString>("stroke");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("dashes");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("groupDashes");
+    const QString d = QStringLiteral(" d='M0 0L9 9L0 9Z'");
+    const QString own = QStringLiteral(" fill='#112233' stroke='#445566' stroke-width='2'");
+    QTest::newRow("own paint") << "" << "<path" + own + d + "/>" << "#112233" << "#445566" << "2" << "" << ""
+                               << "";
+    QTest::newRow("own paint, no fill") << "" << "<path fill='none' stroke='#445566' stroke-width='2'" + d + "/>"
+                                        << "#FFFFFF" << "#445566" << "2" << "" << "" << "";
+    QTest::newRow("fill from the group") << ""
+                                         << "<g fill='#aa0000'><path stroke='#445566' stroke-width='2'" + d
+                                                + "/></g>"
+                                         << "#aa0000" << "#445566" << "2" << "" << "" << "";
+    QTest::newRow("second child of a group") << ""
+                                             << "<g stroke-dasharray='3 1'><path" + own + d + "/><path" + own + d
+                                                    + "/></g>"
+                                             << "#112233" << "#445566" << "2" << "" << "" << "3 1";
+    // The group's style text becomes its own property when its first
+    // child's style is computed.
+    QTest::newRow("style text of the group") << ""
+                                             << "<g style='stroke-dasharray:3 1'><path" + own + d + "/></g>"
+                                             << "#112233" << "#445566" << "2" << "" << "" << "3 1";
+    QTest::newRow("style text adds dashes") << "" << "<path" + own + " style='stroke-dasharray:4 2'" + d + "/>"
+                                            << "#112233" << "#445566" << "2" << "4 2" << "stroke-dasharray:4 2"
+                                            << "";
+    QTest::newRow("class rule adds dashes") << "<style>.d{stroke-dasharray:4 2}</style>"
+                                            << "<path class='d'" + own + d + "/>" << "#112233" << "#445566" << "2"
+                                            << "4 2" << "" << "";
+    QTest::newRow("style text naming the fill is written again")
+        << "" << "<path" + own + " style='fill: #112233'" + d + "/>" << "#112233" << "#445566" << "2" << ""
+        << "fill:#112233;" << "";
+    QTest::newRow("rect with own paint") << "" << "<rect" + own + " width='4' height='4'/>" << "#112233"
+                                         << "#445566" << "2" << "" << "" << "";
+    QTest::newRow("circle, stroke from the group") << ""
+                                                   << "<g stroke='#00ff00'><circle fill='#112233' "
+                                                      "stroke-width='2' r='3'/></g>"
+                                                   << "#112233" << "#00ff00" << "2" << "" << "" << "";
+}
+
+// Own fill, stroke and width are read without computing the style only
+// where the computation could add nothing: style text, class rules and the
+// cascade still take part.
+void TestSvgImport::paintIsReadAsTheStyleComputesIt()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, body);
+    QFETCH(QString, fill);
+    QFETCH(QString, stroke);
+    QFETCH(QString, width);
+    QFETCH(QString, dashes);
+    QFETCH(QString, style);
+    QFETCH(QString, groupDashes);
+    CSVGDocument doc;
+    if (!sheet.isEmpty())
+        doc.ParseSvgText(w(sheet), doc.GetSvgRoot());
+    CSVGElement* result = importOne(doc, body);
+    QVERIFY(result);
+    CSVGElement* shape = result->GetType() == SVG_ELEM_G ? result->GetChild(result->GetChildCount() - 1) : result;
+    QCOMPARE(shape->GetType(), short(SVG_ELEM_PATH));
+    QCOMPARE(q(shape->GetAttribute(L"fill")), fill);
+    QCOMPARE(q(shape->GetAttribute(L"stroke")), stroke);
+    QCOMPARE(q(shape->GetAttribute(L"stroke-width")), width);
+    QCOMPARE(q(shape->GetAttribute(L"stroke-dasharray")), dashes);
+    QCOMPARE(q(shape->GetAttribute(L"style")), style);
+    QCOMPARE(doc.GetElementById(shape->GetId()), shape);
+    if (result != shape)
+        QCOMPARE(q(result->GetAttribute(L"stroke-dasharray")), groupDashes);
 }
 
 void TestSvgImport::textWithoutTransformMovesToItsPosition()

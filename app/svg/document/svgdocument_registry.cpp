@@ -35,6 +35,7 @@
 #include "svgelementtextcontent.h"
 #include "svgelementtspan.h"
 #include "svgelementuse.h"
+#include "svgformat.h"
 #include "svgutil.h"
 #include <QThread>
 #include <algorithm>
@@ -65,6 +66,15 @@ long long leadingCounter(const std::wstring& text)
             return -1;
     }
     return value;
+}
+
+// Appends value in decimal, as IntToStr writes it.
+void appendDecimal(std::wstring& text, int value)
+{
+    char digits[24];
+    const char* end = SvgFormat::integer(digits, value);
+    for (const char* digit = digits; digit != end; ++digit)
+        text += wchar_t(*digit);
 }
 
 CSVGElementShape* asShape(CSVGElement* element)
@@ -208,15 +218,20 @@ bool CSVGDocument::IsIdRegistered(const std::wstring& id) const
 std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
 {
     std::lock_guard<std::mutex> lock(m_registryLock);
+    // The counter stays where a free id was found: ids of other prefixes
+    // may take the same number.
     std::wstring candidate;
+    candidate.reserve(prefix.size() + 12);
+    candidate = prefix;
+    candidate += L'_';
+    const size_t digits = candidate.size();
     for (;;) {
-        candidate = prefix + L"_" + g_svgUtil.IntToStr(m_nIdCounter);
-        if (m_mapIdRegistry.count(candidate) == 0)
-            break;
+        candidate.resize(digits);
+        appendDecimal(candidate, m_nIdCounter);
+        if (m_mapIdRegistry.insert(candidate).second)
+            return candidate;
         ++m_nIdCounter;
     }
-    m_mapIdRegistry.insert(candidate);
-    return candidate;
 }
 
 void CSVGDocument::ReleaseId(std::wstring id)

@@ -161,6 +161,9 @@ public:
     CSVGAttributeMap GetAttributes() const { return m_attributes; }
     std::wstring GetId() const { return GetAttribute(L"id"); }
     void SetAttributeNumber(const std::wstring& name, float number, bool notify);
+    // The element base's SetAttribute for a name whose id is known, for
+    // callers that know the element's own SetAttribute adds nothing for it.
+    void SetAttributeById(int id, const std::wstring& value, bool notify) { StoreAttribute(id, value, notify); }
     float GetAttributeNumber(const std::wstring& name) const;
     bool IsStyleAttributeName(const std::wstring& name) const;
     std::wstring BuildStartTag();

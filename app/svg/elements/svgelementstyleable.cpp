@@ -248,6 +248,16 @@ std::wstring CSVGElementStyleable::GetComputedStyleValue(int id)
     return m_computedStyle.value(id);
 }
 
+bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
+{
+    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()
+        || valueOf(m_specifiedStyle, id) != value)
+        return false;
+    const CSVGAttributeMap& attributes = AttributeMap();
+    const auto it = attributes.find(id);
+    return it != attributes.end() && it->second == value;
+}
+
 const QBrush& CSVGElementStyleable::GetFillBrush()
 {
     if (m_bStyleDirty)

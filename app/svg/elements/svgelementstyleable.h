@@ -33,6 +33,10 @@ public:
     const QMap<int, std::wstring>& GetComputedStyle();
     const QMap<int, std::wstring>& GetSpecifiedStyle();
     std::wstring GetComputedStyleValue(int id);
+    // Whether the style property id holds value, non-empty, both as an own
+    // property and as an attribute, without any style text: SetAttribute
+    // with it would change no value then.
+    bool HoldsStyleProperty(int id, const std::wstring& value) const;
     const QBrush& GetFillBrush();
     const QPen& GetStrokePen();
     // As of the last style computation.
@@ -56,8 +60,10 @@ public:
     // properties, on the element and its shape descendants.
     void FlattenStyleRecursive();
 
-protected:
+    // An own property as it stands, without computing the style.
     std::wstring SpecifiedValue(int id) const { return m_specifiedStyle.value(id); }
+
+protected:
 
 private:
     // SetStyleProperty for a name whose id is known already.

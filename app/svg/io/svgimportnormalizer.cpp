@@ -150,47 +150,114 @@ CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
 
 // --- shared steps ----------------------------------------------------------------
 
-const std::wstring& SvgImportNormalizer::Name(const wchar_t* name)
+struct SvgImportNormalizer::AttrName
 {
-    // The names are literals of this file: one text each, found by address.
-    const auto it = m_names.find(name);
-    if (it != m_names.end())
-        return it->second;
-    return m_names.emplace(name, std::wstring(name)).first->second;
+    explicit AttrName(const wchar_t* name)
+        : text(name), id(g_svgUtil.GetAttributeId(text)), plainOnPath(!g_svgUtil.IsStyleAttribute(id) && text != L"d")
+    {
+    }
+    std::wstring text;
+    int id;
+    // A path stores the name as the element base does: its own SetAttribute
+    // adds something for "d" and the style properties only.
+    bool plainOnPath;
+};
+
+struct SvgImportNormalizer::AttrNames
+{
+    AttrName ctype{L"ctype"}, d{L"d"}, fill{L"fill"}, fillOpacity{L"fill-opacity"};
+    AttrName fontFamily{L"font-family"}, fontId{L"font-id"}, fontName{L"font-name"}, fontStyle{L"font-style"};
+    AttrName id{L"id"}, jsonFontId{L"json-font-id"}, layerId{L"layer-id"}, name{L"name"};
+    AttrName penColorId{L"pen-color-id"}, penGroupId{L"pen-group-id"};
+    AttrName rectX{L"rect-x"}, rectY{L"rect-y"}, rectWidth{L"rect-width"}, rectHeight{L"rect-height"};
+    AttrName stroke{L"stroke"}, strokeDasharray{L"stroke-dasharray"}, strokeOpacity{L"stroke-opacity"};
+    AttrName strokeWidth{L"stroke-width"}, transform{L"transform"}, x{L"x"}, y{L"y"};
+};
+
+const SvgImportNormalizer::AttrNames& SvgImportNormalizer::Attr()
+{
+    static const AttrNames names;
+    return names;
 }
 
-void SvgImportNormalizer::Write(CSVGElement* element, const wchar_t* name, const std::wstring& value, bool notify)
+void SvgImportNormalizer::Write(CSVGElement* element, const AttrName& name, const std::wstring& value, bool notify)
 {
-    element->SetAttribute(Name(name), value, notify);
+    if (name.plainOnPath && element->GetType() == SVG_ELEM_PATH)
+        element->SetAttributeById(name.id, value, notify);
+    else
+        element->SetAttribute(name.text, value, notify);
+}
+
+void SvgImportNormalizer::Write(CSVGElement* element, const std::wstring& name, const std::wstring& value, bool notify)
+{
+    element->SetAttribute(name, value, notify);
+}
+
+void SvgImportNormalizer::WritePaint(CSVGElementShape* shape, const AttrName& name, const std::wstring& value)
+{
+    // Only a path: a text hands every write on to its children as well.
+    if (shape->GetType() == SVG_ELEM_PATH && shape->HoldsStyleProperty(name.id, value))
+        return;
+    Write(shape, name, value);
 }
 
 void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
 {
     shape->SetBoundRect(r);
     shape->SetRotateCenter(r.center());
-    shape->SetAttributeNumber(Name(L"rect-x"), float(r.x()), true);
-    shape->SetAttributeNumber(Name(L"rect-y"), float(r.y()), true);
-    shape->SetAttributeNumber(Name(L"rect-width"), float(r.width()), true);
-    shape->SetAttributeNumber(Name(L"rect-height"), float(r.height()), true);
+    const AttrNames& names = Attr();
+    Write(shape, names.rectX, g_svgUtil.FormatNumber(float(r.x())));
+    Write(shape, names.rectY, g_svgUtil.FormatNumber(float(r.y())));
+    Write(shape, names.rectWidth, g_svgUtil.FormatNumber(float(r.width())));
+    Write(shape, names.rectHeight, g_svgUtil.FormatNumber(float(r.height())));
+}
+
+bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke,
+                                    std::wstring& width)
+{
+    // The cascade keeps a set own fill, stroke and stroke width as they are;
+    // only style text and class rules could add to the own properties, and
+    // computing the style computes a parent whose style waits for it first.
+    // With none of these the own values are read, and the style is not
+    // computed just before the writes that follow make it stale again.
+    const int widthId = Attr().strokeWidth.id;
+    if (shape->IsStyleDirty() && shape->SpecifiedValue(SVG_ATTR_STYLE).empty()
+        && shape->SpecifiedValue(SVG_ATTR_CLASS).empty()) {
+        CSVGElement* parent = shape->GetParent();
+        auto* parentStyle = parent && parent->IsStyleable() ? dynamic_cast<CSVGElementStyleable*>(parent) : nullptr;
+        if (!parentStyle || !parentStyle->IsStyleDirty()) {
+            fill = shape->SpecifiedValue(SVG_ATTR_FILL);
+            stroke = shape->SpecifiedValue(SVG_ATTR_STROKE);
+            width = shape->SpecifiedValue(widthId);
+            if (!fill.empty() && !stroke.empty() && !width.empty())
+                return true;
+        }
+    }
+    stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
+    fill = shape->GetStyleValue(SVG_ATTR_FILL);
+    width = shape->GetStyleValue(widthId);
+    return false;
 }
 
 void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
 {
-    std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
-    const std::wstring fill = shape->GetStyleValue(SVG_ATTR_FILL);
-    const float width = numberOf(shape->GetStyleValueByName(L"stroke-width"));
+    const AttrNames& names = Attr();
+    std::wstring stroke, fill, widthText;
+    const bool own = ReadPaint(shape, fill, stroke, widthText);
+    const float width = numberOf(widthText);
     // An element with style properties of its own keeps the stroke the
     // writes below give back and the width as written; one without starts
     // inheriting once they are written, so its style is read again.
-    const bool ownStyle = !shape->GetSpecifiedStyle().isEmpty();
-    Write(shape, L"fill", fill.find(L"none") != std::wstring::npos ? std::wstring(L"#FFFFFF") : fill);
-    Write(shape, L"stroke", stroke);
+    const bool ownStyle = own || !shape->GetSpecifiedStyle().isEmpty();
+    // The stroke opacity written below marks the style changed either way.
+    WritePaint(shape, names.fill, fill.find(L"none") != std::wstring::npos ? std::wstring(L"#FFFFFF") : fill);
+    WritePaint(shape, names.stroke, stroke);
     if (width == 0.0f)
-        Write(shape, L"stroke-width", L"1");
-    Write(shape, L"stroke-opacity", L"1");
+        Write(shape, names.strokeWidth, L"1");
+    Write(shape, names.strokeOpacity, L"1");
     float penWidth = width == 0.0f ? 1.0f : width;
     if (!ownStyle) {
-        penWidth = numberOf(shape->GetStyleValueByName(L"stroke-width"));
+        penWidth = numberOf(shape->GetStyleValue(names.strokeWidth.id));
         stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
     }
     PenLookup(shape, penWidth, stroke);
@@ -209,8 +276,8 @@ void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, cons
             continue;
         for (const BRUSH_COLOR_DATA& colour : pen.colorList) {
             if (colour.color.toStdWString().find(stroke) != std::wstring::npos) {
-                Write(target, L"pen-group-id", g_svgUtil.IntToStr(pen.brushId));
-                Write(target, L"pen-color-id", g_svgUtil.IntToStr(colour.colorId));
+                Write(target, Attr().penGroupId, g_svgUtil.IntToStr(pen.brushId));
+                Write(target, Attr().penColorId, g_svgUtil.IntToStr(colour.colorId));
                 return;
             }
         }
@@ -220,26 +287,26 @@ void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, cons
 void SvgImportNormalizer::CutTypePaint(CSVGElement* element, const std::wstring& cutType)
 {
     if (cutType == L"_ct_jc" || cutType == L"_ct_bw") {
-        Write(element, L"fill-opacity", L"1");
-        Write(element, L"stroke-opacity", L"1");
+        Write(element, Attr().fillOpacity, L"1");
+        Write(element, Attr().strokeOpacity, L"1");
     } else if (cutType == L"_ct_pc") {
-        Write(element, L"fill-opacity", L"1");
-        Write(element, L"stroke-opacity", L"0");
+        Write(element, Attr().fillOpacity, L"1");
+        Write(element, Attr().strokeOpacity, L"0");
     } else if (cutType == L"_ct_vav") {
         m_document.ApplyBrushStyle(element);
     } else if (cutType == L"_ct_yw") {
-        Write(element, L"stroke-width", L"1");
-        Write(element, L"fill-opacity", L"0");
-        Write(element, L"stroke-dasharray", L"20 10");
+        Write(element, Attr().strokeWidth, L"1");
+        Write(element, Attr().fillOpacity, L"0");
+        Write(element, Attr().strokeDasharray, L"20 10");
     } else {
-        Write(element, L"fill-opacity", L"0");
+        Write(element, Attr().fillOpacity, L"0");
     }
 }
 
 void SvgImportNormalizer::NewIdentity(CSVGElement* element)
 {
-    Write(element, L"layer-id", element->GetId());
-    Write(element, L"id", m_document.MakeUniqueId(element->GetTagName()));
+    Write(element, Attr().layerId, element->GetId());
+    Write(element, Attr().id, m_document.MakeUniqueId(element->GetTagName()));
 }
 
 // --- the kinds --------------------------------------------------------------------
@@ -328,7 +395,7 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
         // A live outline is rebuilt from "d"; one the geometry services
         // moved follows the painter path.
         path->SetAuxFlag(true);
-        Write(path, L"d", g_svgUtil.PainterPathToPathData(p));
+        Write(path, Attr().d, g_svgUtil.PainterPathToPathData(p));
     }
     const QRectF r = p.boundingRect();
     if (r.width() == 0 && r.height() != 0)
@@ -338,8 +405,8 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
     else if (!CSVGDocument::CheckElementPolygons(p))
         path->SetLineKind(3);
     WriteBounds(path, r);
-    Write(path, L"ctype", cutType);
-    Write(path, L"name", m_name.toStdWString());
+    Write(path, Attr().ctype, cutType);
+    Write(path, Attr().name, m_name.toStdWString());
     NewIdentity(path);
     PaintDefaultsAndPen(path);
     CutTypePaint(path, cutType);
@@ -353,10 +420,10 @@ CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
     if (!text)
         return nullptr;
     const std::wstring cutType = CutTypeOfId(text->GetId());
-    Write(text, L"ctype", cutType);
-    Write(text, L"layer-id", text->GetId());
-    Write(text, L"name", text->GetText(), false);
-    Write(text, L"id", m_document.MakeUniqueId(text->GetTagName()));
+    Write(text, Attr().ctype, cutType);
+    Write(text, Attr().layerId, text->GetId());
+    Write(text, Attr().name, text->GetText(), false);
+    Write(text, Attr().id, m_document.MakeUniqueId(text->GetTagName()));
     PaintDefaultsAndPen(text);
     CutTypePaint(text, cutType);
 
@@ -370,16 +437,16 @@ CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
         for (const wchar_t* name : {L"transform", L"translate-transform", L"scale-transform", L"rotate-transform"})
             Write(text, name, identity);
     }
-    Write(text, L"font-family", L"Source Han Sans");
-    Write(text, L"font-name", L"思源黑体");
-    Write(text, L"font-id", L"-1");
-    Write(text, L"json-font-id", L"-1");
-    Write(text, L"font-style", L"Regular");
+    Write(text, Attr().fontFamily, L"Source Han Sans");
+    Write(text, Attr().fontName, L"思源黑体");
+    Write(text, Attr().fontId, L"-1");
+    Write(text, Attr().jsonFontId, L"-1");
+    Write(text, Attr().fontStyle, L"Regular");
 
     const float x = text->GetAttributeNumber(L"x");
     const float y = text->GetAttributeNumber(L"y");
-    Write(text, L"x", L"0");
-    Write(text, L"y", L"0");
+    Write(text, Attr().x, L"0");
+    Write(text, Attr().y, L"0");
     text->UpdateLayoutTransform(true);
     text->UpdateTextTransform(true);
     m_document.UpdateRectAttributes(QTransform::fromTranslate(x, y), text, false);
@@ -391,10 +458,10 @@ CSVGElement* SvgImportNormalizer::NormalizeImage(CSVGElementShape* image)
 {
     if (!image)
         return nullptr;
-    Write(image, L"ctype", L"_ct_pc");
-    Write(image, L"layer-id", image->GetId());
-    Write(image, L"name", m_name.toStdWString(), false);
-    Write(image, L"id", m_document.MakeUniqueId(image->GetTagName()));
+    Write(image, Attr().ctype, L"_ct_pc");
+    Write(image, Attr().layerId, image->GetId());
+    Write(image, Attr().name, m_name.toStdWString(), false);
+    Write(image, Attr().id, m_document.MakeUniqueId(image->GetTagName()));
     const std::wstring transform = image->GetAttribute(L"transform");
     if (!transform.empty()) {
         CSVGMatrix matrix;
@@ -432,7 +499,7 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
     }
     shape->ClearAttributesInSubtree({L"transform"});
     n->ClearAttributesInSubtree({L"transform"});
-    Write(n, L"d", g_svgUtil.PainterPathToPathData(p));
+    Write(n, Attr().d, g_svgUtil.PainterPathToPathData(p));
     n->SetOutlinePath(p);
     const QRectF r = p.boundingRect();
     if (line) {
@@ -445,21 +512,23 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
 
     const std::wstring oldId = shape->GetId();
     const std::wstring cutType = CutTypeOfId(oldId);
-    const float strokeWidth = numberOf(shape->GetStyleValueByName(L"stroke-width"));
-    const std::wstring stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
-    const std::wstring fill = shape->GetStyleValue(SVG_ATTR_FILL);
+    std::wstring stroke, fill, widthText;
+    ReadPaint(shape, fill, stroke, widthText);
+    const float strokeWidth = numberOf(widthText);
     CutTypePaint(n, cutType);
-    Write(n, L"fill", fill);
-    Write(n, L"stroke", stroke);
+    // The copied attributes may hold these already; the writes below mark
+    // the path changed either way.
+    WritePaint(n, Attr().fill, fill);
+    WritePaint(n, Attr().stroke, stroke);
     if (strokeWidth == 0.0f)
-        Write(n, L"stroke-width", L"1");
+        Write(n, Attr().strokeWidth, L"1");
     PenLookup(n, strokeWidth, stroke);
     if (fill.find(L"none") != std::wstring::npos)
-        Write(n, L"fill", L"#FFFFFF");
-    Write(n, L"ctype", cutType);
-    Write(n, L"name", m_name.toStdWString());
-    Write(n, L"layer-id", oldId);
-    Write(n, L"id", m_document.MakeUniqueId(shape->GetTagName()));
+        Write(n, Attr().fill, L"#FFFFFF");
+    Write(n, Attr().ctype, cutType);
+    Write(n, Attr().name, m_name.toStdWString());
+    Write(n, Attr().layerId, oldId);
+    Write(n, Attr().id, m_document.MakeUniqueId(shape->GetTagName()));
     Replace(shape, n);
     return n;
 }
@@ -469,9 +538,9 @@ CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth
     CSVGElement* g = m_document.CreateElement(L"g");
     if (!g)
         return nullptr;
-    Write(g, L"name", m_name.toStdWString());
-    Write(g, L"layer-id", element->GetId());
-    Write(g, L"id", m_document.MakeUniqueId(L"g"));
+    Write(g, Attr().name, m_name.toStdWString());
+    Write(g, Attr().layerId, element->GetId());
+    Write(g, Attr().id, m_document.MakeUniqueId(L"g"));
     // The shape children move with their own subtrees, so groups between
     // them and the shapes keep their transforms.
     const std::vector<CSVGElement*> children = element->GetChildren();
@@ -482,7 +551,7 @@ CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth
     // The element's own transform stays with the group that replaces it.
     const std::wstring transform = element->GetAttribute(L"transform");
     if (!transform.empty())
-        Write(g, L"transform", transform);
+        Write(g, Attr().transform, transform);
     Replace(element, g);
     return NormalizeGroup(g, depth);
 }
@@ -494,9 +563,9 @@ CSVGElement* SvgImportNormalizer::ConvertToAttachMerge(CSVGElement* group)
     if (!groupShape || !m)
         return group;
     m->SetMergeType(6);
-    Write(m, L"name", m_name.toStdWString());
-    Write(m, L"layer-id", group->GetAttribute(L"layer-id"));
-    Write(m, L"id", m_document.MakeUniqueId(L"merge"));
+    Write(m, Attr().name, m_name.toStdWString());
+    Write(m, Attr().layerId, group->GetAttribute(L"layer-id"));
+    Write(m, Attr().id, m_document.MakeUniqueId(L"merge"));
     const QList<CSVGElement*> leaves = group->GetShapeLeavesNoMerges();
     for (CSVGElement* leaf : leaves)
         m->MoveChildHere(leaf, true);
@@ -547,9 +616,9 @@ CSVGElement* SvgImportNormalizer::ConvertToAttachMerge(CSVGElement* group)
     m->SetAttributeNumber(L"rect-y", float(r.y()), true);
     m->SetAttributeNumber(L"rect-width", float(r.width()), true);
     m->SetAttributeNumber(L"rect-height", float(r.height()), true);
-    Write(m, L"ctype", L"_ct_jc");
-    Write(m, L"name", CSVGDocument::tr("cut_attach").toStdWString());
-    Write(m, L"fill-opacity", L"1");
+    Write(m, Attr().ctype, L"_ct_jc");
+    Write(m, Attr().name, CSVGDocument::tr("cut_attach").toStdWString());
+    Write(m, Attr().fillOpacity, L"1");
     Replace(group, m);
     return m;
 }

@@ -72,12 +72,23 @@ private:
     // the default stroke width and full stroke opacity; then the pen of
     // the resulting stroke and width.
     void PaintDefaultsAndPen(CSVGElementShape* shape);
+    // The computed fill, stroke and stroke width; true when the element's
+    // own properties gave them without computing its style.
+    bool ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke, std::wstring& width);
     void PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke);
     void CutTypePaint(CSVGElement* element, const std::wstring& cutType);
     void NewIdentity(CSVGElement* element);
-    void Write(CSVGElement* element, const wchar_t* name, const std::wstring& value, bool notify = true);
-    // The attribute name for a literal, made once per normaliser.
-    const std::wstring& Name(const wchar_t* name);
+    // An attribute name the normaliser writes, with its id; the table of
+    // them is made once.
+    struct AttrName;
+    struct AttrNames;
+    static const AttrNames& Attr();
+    void Write(CSVGElement* element, const AttrName& name, const std::wstring& value, bool notify = true);
+    // Names the table below does not hold (copied attributes, merge styles).
+    void Write(CSVGElement* element, const std::wstring& name, const std::wstring& value, bool notify = true);
+    // A fill or stroke write that a later style write of the same step
+    // makes redundant when the element holds the value already.
+    void WritePaint(CSVGElementShape* shape, const AttrName& name, const std::wstring& value);
 
     CSVGDocument& m_document;
     QString m_name;
@@ -95,5 +106,4 @@ private:
     size_t m_copied = 0;
     int m_useNesting = 0;
     bool m_budgetLogged = false;
-    std::unordered_map<const wchar_t*, std::wstring> m_names;
 };
