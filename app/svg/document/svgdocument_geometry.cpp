@@ -226,7 +226,10 @@ void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors
 
         const QPointF c = shape->GetRotateCenter();
         const float a = shape->GetRotateAngle();
-        const QTransform unturn = rotationAbout(c, -a);
+        // Turning by no angle about a finite centre moves nothing: most
+        // elements skip building the turns.
+        const bool turned = a != 0 || !std::isfinite(c.x()) || !std::isfinite(c.y());
+        const QTransform unturn = turned ? rotationAbout(c, -a) : QTransform();
         const bool isLine = element->GetType() == SVG_ELEM_LINE;
 
         QPainterPath sum;
@@ -257,8 +260,8 @@ void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors
         if (!isLine) {
             // The unturned box is centred where the turned element's centre is.
             const QPointF m = r.center();
-            const QPointF turned = rotationAbout(c, a).map(m);
-            r.translate(turned.x() - m.x(), turned.y() - m.y());
+            const QPointF centre = turned ? rotationAbout(c, a).map(m) : m;
+            r.translate(centre.x() - m.x(), centre.y() - m.y());
         } else if (a != 0) {
             sum = rotationAbout(r.center(), a).map(sum);
             r = sum.boundingRect();
