@@ -123,6 +123,8 @@ private slots:
     void allHiddenLeavesGiveEmptyBoxAtOrigin();
     void turnedElementBoxIsUnturnedAboutItsCentre_data();
     void turnedElementBoxIsUnturnedAboutItsCentre();
+    void movedOutlineIsTheMappedOutline_data();
+    void movedOutlineIsTheMappedOutline();
     void alignsToTileEdges_data();
     void alignsToTileEdges();
     void elementOnTileEdgeEntersExtraColumn();
@@ -306,6 +308,53 @@ void TestSvgDocumentCore::turnedElementBoxIsUnturnedAboutItsCentre()
             QVERIFY2(!std::isfinite(got[i]), qPrintable(text));
         else
             QVERIFY2(std::fabs(got[i] - want[i]) < 1e-9, qPrintable(text));
+    }
+}
+
+void TestSvgDocumentCore::movedOutlineIsTheMappedOutline_data()
+{
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("translation") << QTransform::fromTranslate(3.25, -7.125) << false;
+    QTest::newRow("translation of a shared outline") << QTransform::fromTranslate(-0.1, 0.3) << true;
+    QTest::newRow("translation too small to count") << QTransform().translate(1e-13, -1e-13) << false;
+    QTest::newRow("translation along one axis") << QTransform::fromTranslate(0, 1e-3) << false;
+    QTest::newRow("none") << QTransform() << true;
+    QTest::newRow("scale") << QTransform::fromScale(1.5, -2) << false;
+    QTest::newRow("turn and move") << QTransform().translate(4, 5).rotate(33) << true;
+    QTest::newRow("projection") << QTransform(1, 0, 0.001, 0, 1, 0.002, 3, 4, 1) << false;
+}
+
+void TestSvgDocumentCore::movedOutlineIsTheMappedOutline()
+{
+    QFETCH(QTransform, transform);
+    QFETCH(bool, shared);
+    CSVGDocument doc;
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"d", L"M0.1 0.2C10 20 30.3 -4 50 60L-7.7 8.8Z M100 100L101 102", true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    CSVGElementShape* shape = shapeOf(path);
+    const QPainterPath before = shape->GetPainterPath();
+    shape->SetDistortPath(before);
+    const QPainterPath expected = transform.map(before);
+    const QPainterPath held = shared ? shape->OutlinePath() : QPainterPath();
+    shape->SetAuxFlag(false);
+    shape->TransformPaths(transform);
+    for (const QPainterPath* moved : {&shape->OutlinePath(), &shape->DistortPath()}) {
+        QCOMPARE(moved->elementCount(), expected.elementCount());
+        for (int i = 0; i < expected.elementCount(); ++i) {
+            QCOMPARE(moved->elementAt(i).type, expected.elementAt(i).type);
+            // Bit for bit: the same sums as the mapping makes.
+            QVERIFY(moved->elementAt(i).x == expected.elementAt(i).x);
+            QVERIFY(moved->elementAt(i).y == expected.elementAt(i).y);
+        }
+        QCOMPARE(moved->boundingRect(), expected.boundingRect());
+    }
+    // A copy taken before stays where it was.
+    if (shared) {
+        QCOMPARE(held.elementCount(), before.elementCount());
+        for (int i = 0; i < before.elementCount(); ++i)
+            QVERIFY(held.elementAt(i).x == before.elementAt(i).x && held.elementAt(i).y == before.elementAt(i).y);
     }
 }
 
