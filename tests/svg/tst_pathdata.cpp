@@ -5,11 +5,13 @@
 #include "testmain.h"
 
 #include "joinedpathbounds.h"
+#include "svgelementpath.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
 #include <QRandomGenerator>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 Q_DECLARE_METATYPE(QPainterPath)
 
@@ -438,7 +440,11 @@ namespace {
 QString exactly(const PathSegList& list)
 {
     QStringList words;
-    const auto hex = [](float v) { return QString::asprintf("%a", double(v)); };
+    const auto hex = [](float v) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%a", double(v));
+        return QString::fromLatin1(text);
+    };
     for (const auto& seg : list) {
         QString word = QString::number(seg->GetType());
         if (seg->GetType() == CSVGPathSeg::CurvetoCubic) {
@@ -450,11 +456,59 @@ QString exactly(const PathSegList& list)
     return words.join(" | ");
 }
 
+// Every element of the path bit for bit.
+QString exactly(const QPainterPath& path)
+{
+    QStringList words;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        char word[96];
+        std::snprintf(word, sizeof word, "%d %a %a", int(e.type), e.x, e.y);
+        words << QString::fromLatin1(word);
+    }
+    return words.join(" | ");
+}
+
+// Segments of every kind, one written in another mode: what a path element
+// may hold before its data is written again.
+PathSegList heldSegments()
+{
+    PathSegList held;
+    held.push_back(g_svgUtil.CreateMoveto(9, 9));
+    held.push_back(std::make_unique<CSVGPathSegClosePath>());
+    held.push_back(g_svgUtil.CreateCurvetoCubic(1, 2, 3, 4, 5, 6));
+    held.back()->SetFormatMode(1);
+    held.push_back(g_svgUtil.CreateLineto(7, 8));
+    held.push_back(std::make_unique<CSVGPathSegArc>());
+    held.push_back(g_svgUtil.CreateCurvetoCubic(1, 2, 3, 4, 5, 6));
+    held.push_back(g_svgUtil.CreateLineto(7, 8));
+    held.push_back(g_svgUtil.CreateMoveto(9, 9));
+    return held;
+}
+
 void compareWithText(const QPainterPath& path)
 {
+    const std::wstring text = g_svgUtil.PainterPathToPathData(path);
+    const PathSegList read = ParsePathData(text);
     PathSegList direct;
     QVERIFY(PainterPathToSegments(path, direct));
-    QCOMPARE(exactly(direct), exactly(ParsePathData(g_svgUtil.PainterPathToPathData(path))));
+    QCOMPARE(exactly(direct), exactly(read));
+
+    // The one walk: the same text, the same segments over an empty list and
+    // over held ones, and the outline a path element builds of them.
+    QPainterPath built;
+    CSVGElementPath::AppendSegments(built, read);
+    for (bool held : {false, true}) {
+        PathSegList segments = held ? heldSegments() : PathSegList();
+        std::wstring oneWalkText;
+        QPainterPath outline;
+        QVERIFY(g_svgUtil.PainterPathToRoundedPathData(path, oneWalkText, segments, &outline));
+        QCOMPARE(QString::fromStdWString(oneWalkText), QString::fromStdWString(text));
+        QCOMPARE(exactly(segments), exactly(read));
+        QCOMPARE(QString::fromStdWString(g_svgUtil.SegmentsToPathData(segments)),
+                 QString::fromStdWString(g_svgUtil.SegmentsToPathData(read)));
+        QCOMPARE(exactly(outline), exactly(built));
+    }
 }
 
 } // namespace
@@ -485,6 +539,17 @@ void TestPathData::segmentsOfAPainterPathAreThoseOfItsText_data()
     closed.lineTo(-7.77, 9.99);
     QTest::newRow("closed subpath, then another") << closed;
     QTest::newRow("empty") << QPainterPath();
+    QPainterPath repeated;
+    repeated.moveTo(1.001, 1.001);
+    repeated.lineTo(1.002, 1.002);
+    repeated.cubicTo(0.999, 1.004, 1.0, 0.996, 1.003, 1.0);
+    repeated.lineTo(250.5, -0.5);
+    QTest::newRow("points that round onto the last") << repeated;
+    QPainterPath lone;
+    lone.moveTo(3, 4);
+    lone.lineTo(5, 6);
+    lone.moveTo(-12345.678, 0.001);
+    QTest::newRow("trailing lone move") << lone;
 }
 
 void TestPathData::segmentsOfAPainterPathAreThoseOfItsText()
@@ -524,6 +589,8 @@ void TestPathData::segmentsOfHugeCoordinatesAreLeftToTheText()
         out.push_back(std::make_unique<CSVGPathSegMoveto>());
         QVERIFY(!PainterPathToSegments(path, out));
         QVERIFY(out.empty());
+        std::wstring text;
+        QVERIFY(!g_svgUtil.PainterPathToRoundedPathData(path, text, out, nullptr));
     }
 }
 

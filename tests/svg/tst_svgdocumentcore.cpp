@@ -121,6 +121,10 @@ private slots:
     void emptiedGroupLeavesTreeAndParentIsRecomputed();
     void groupVisibilityFollowsItsChildren();
     void allHiddenLeavesGiveEmptyBoxAtOrigin();
+    void turnedElementBoxIsUnturnedAboutItsCentre_data();
+    void turnedElementBoxIsUnturnedAboutItsCentre();
+    void movedOutlineIsTheMappedOutline_data();
+    void movedOutlineIsTheMappedOutline();
     void alignsToTileEdges_data();
     void alignsToTileEdges();
     void elementOnTileEdgeEntersExtraColumn();
@@ -261,6 +265,97 @@ void TestSvgDocumentCore::allHiddenLeavesGiveEmptyBoxAtOrigin()
     doc.UpdateElementBound(g, false);
     for (const wchar_t* name : {L"rect-x", L"rect-y", L"rect-width", L"rect-height"})
         QCOMPARE(q(g->GetAttribute(name)), QStringLiteral("0"));
+}
+
+void TestSvgDocumentCore::turnedElementBoxIsUnturnedAboutItsCentre_data()
+{
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<QRectF>("box");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("no turn") << QPointF(10, 5) << 0.0f << QRectF(0, 0, 20, 10);
+    QTest::newRow("negative zero turn") << QPointF(10, 5) << -0.0f << QRectF(0, 0, 20, 10);
+    QTest::newRow("no turn about a far centre") << QPointF(1e300, -1e300) << 0.0f << QRectF(0, 0, 20, 10);
+    // The box of the outline turned back, centred where the turned centre is.
+    QTest::newRow("quarter turn about a corner") << QPointF(0, 0) << 90.0f << QRectF(5, -5, 10, 20);
+    QTest::newRow("half turn about a corner") << QPointF(0, 0) << 180.0f << QRectF(0, 0, 20, 10);
+    // No turn, but about a centre that is no point: nothing finite is left
+    // on that axis.
+    QTest::newRow("no turn about no point") << QPointF(nan, 0) << 0.0f << QRectF(nan, 0, nan, 10);
+    QTest::newRow("no turn about infinity") << QPointF(0, std::numeric_limits<double>::infinity()) << 0.0f
+                                            << QRectF(0, nan, 20, nan);
+}
+
+void TestSvgDocumentCore::turnedElementBoxIsUnturnedAboutItsCentre()
+{
+    QFETCH(QPointF, centre);
+    QFETCH(float, angle);
+    QFETCH(QRectF, box);
+    CSVGDocument doc;
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"d", L"M0 0L20 0L20 10L0 10Z", true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    CSVGElementShape* shape = shapeOf(path);
+    shape->SetRotateCenter(centre);
+    shape->SetRotateAngle(angle);
+    doc.UpdateElementBound(path, false);
+    const QRectF r = shape->GetBoundRect();
+    const double got[] = {r.x(), r.y(), r.width(), r.height()};
+    const double want[] = {box.x(), box.y(), box.width(), box.height()};
+    const QString text = QStringLiteral("%1 %2 %3 %4").arg(got[0]).arg(got[1]).arg(got[2]).arg(got[3]);
+    for (int i = 0; i < 4; ++i) {
+        if (std::isnan(want[i]))
+            QVERIFY2(!std::isfinite(got[i]), qPrintable(text));
+        else
+            QVERIFY2(std::fabs(got[i] - want[i]) < 1e-9, qPrintable(text));
+    }
+}
+
+void TestSvgDocumentCore::movedOutlineIsTheMappedOutline_data()
+{
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("translation") << QTransform::fromTranslate(3.25, -7.125) << false;
+    QTest::newRow("translation of a shared outline") << QTransform::fromTranslate(-0.1, 0.3) << true;
+    QTest::newRow("translation too small to count") << QTransform().translate(1e-13, -1e-13) << false;
+    QTest::newRow("translation along one axis") << QTransform::fromTranslate(0, 1e-3) << false;
+    QTest::newRow("none") << QTransform() << true;
+    QTest::newRow("scale") << QTransform::fromScale(1.5, -2) << false;
+    QTest::newRow("turn and move") << QTransform().translate(4, 5).rotate(33) << true;
+    QTest::newRow("projection") << QTransform(1, 0, 0.001, 0, 1, 0.002, 3, 4, 1) << false;
+}
+
+void TestSvgDocumentCore::movedOutlineIsTheMappedOutline()
+{
+    QFETCH(QTransform, transform);
+    QFETCH(bool, shared);
+    CSVGDocument doc;
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"d", L"M0.1 0.2C10 20 30.3 -4 50 60L-7.7 8.8Z M100 100L101 102", true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    CSVGElementShape* shape = shapeOf(path);
+    const QPainterPath before = shape->GetPainterPath();
+    shape->SetDistortPath(before);
+    const QPainterPath expected = transform.map(before);
+    const QPainterPath held = shared ? shape->OutlinePath() : QPainterPath();
+    shape->SetAuxFlag(false);
+    shape->TransformPaths(transform);
+    for (const QPainterPath* moved : {&shape->OutlinePath(), &shape->DistortPath()}) {
+        QCOMPARE(moved->elementCount(), expected.elementCount());
+        for (int i = 0; i < expected.elementCount(); ++i) {
+            QCOMPARE(moved->elementAt(i).type, expected.elementAt(i).type);
+            // Bit for bit: the same sums as the mapping makes.
+            QVERIFY(moved->elementAt(i).x == expected.elementAt(i).x);
+            QVERIFY(moved->elementAt(i).y == expected.elementAt(i).y);
+        }
+        QCOMPARE(moved->boundingRect(), expected.boundingRect());
+    }
+    // A copy taken before stays where it was.
+    if (shared) {
+        QCOMPARE(held.elementCount(), before.elementCount());
+        for (int i = 0; i < before.elementCount(); ++i)
+            QVERIFY(held.elementAt(i).x == before.elementAt(i).x && held.elementAt(i).y == before.elementAt(i).y);
+    }
 }
 
 void TestSvgDocumentCore::alignsToTileEdges_data()

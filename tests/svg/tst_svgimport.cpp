@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 
@@ -147,6 +148,8 @@ private slots:
     void transformsAreFoldedIntoGeometry_data();
     void transformsAreFoldedIntoGeometry();
     void groupTransformReachesItsShapes();
+    void groupTransformLeavesDataSegmentsAndOutlineAgreeing_data();
+    void groupTransformLeavesDataSegmentsAndOutlineAgreeing();
     void styleSheetPaintBecomesAttributes();
     void paintIsReadAsTheStyleComputesIt_data();
     void paintIsReadAsTheStyleComputesIt();
@@ -319,6 +322,75 @@ void TestSvgImport::groupTransformReachesItsShapes()
     CSVGElementShape* path = shapeOf(group->GetChild(0));
     QVERIFY(near(path->GetPainterPath().boundingRect(), QRectF(100, 50, 10, 10)));
     QVERIFY(near(rectAttributes(group), QRectF(100, 50, 10, 10)));
+}
+
+namespace {
+
+// Every element of the path bit for bit.
+QString exactly(const QPainterPath& path)
+{
+    QStringList words;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        char word[96];
+        std::snprintf(word, sizeof word, "%d %a %a", int(e.type), e.x, e.y);
+        words << QString::fromLatin1(word);
+    }
+    return words.join(" | ");
+}
+
+} // namespace
+
+void TestSvgImport::groupTransformLeavesDataSegmentsAndOutlineAgreeing_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::newRow("every segment kind") << "<g transform='translate(3.333 -7.777)'>"
+                                           "<path d='M0 0Q5 5 10 0T20 0C25 5 30 5 35 0S45 -5 50 0A5 8 30 1 0 60 10Z'/>"
+                                           "<path d='m1 1h10v10h-10zm20 0l5 5z'/></g>";
+    QTest::newRow("turned and scaled") << "<g transform='matrix(0.8 0.6 -1.2 1.6 10 20)'>"
+                                          "<path d='M0 0C10 10 20 10 30 0Z'/><rect width='4' height='3'/></g>";
+    QTest::newRow("nested groups") << "<g transform='translate(5 5)'><g><g transform='translate(1 2)'>"
+                                      "<path d='M0 0L1 1L2 0Z'/></g><path d='M3 3L4 4'/></g></g>";
+    QTest::newRow("points rounding onto each other") << "<g transform='translate(0.004 0.004)'>"
+                                                        "<path d='M1.001 1.001L1.002 1.002L5 5L5.001 5Z'/></g>";
+    // Refused as a move: the outline held keeps numbers too large for the
+    // two-decimal shortcut.
+    QTest::newRow("coordinates past the shortcut") << "<g transform='translate(1 1)'>"
+                                                      "<path d='M0 0L2e13 0L2e13 3e13Z'/></g>";
+}
+
+void TestSvgImport::groupTransformLeavesDataSegmentsAndOutlineAgreeing()
+{
+    QFETCH(QString, group);
+    CSVGDocument doc;
+    CSVGElement* imported = importOne(doc, group);
+    QVERIFY(imported);
+    std::vector<CSVGElement*> all;
+    imported->CollectSubtree(all, true);
+    int paths = 0;
+    for (CSVGElement* element : all) {
+        auto* path = element->GetType() == SVG_ELEM_PATH ? dynamic_cast<CSVGElementPath*>(element) : nullptr;
+        if (!path)
+            continue;
+        ++paths;
+        // The outline follows "d" again, and is that of "d" read afresh.
+        QVERIFY(path->GetAuxFlag());
+        const std::wstring d = path->GetAttribute(L"d");
+        auto* fresh = dynamic_cast<CSVGElementPath*>(doc.CreateElement(L"path"));
+        QVERIFY(fresh);
+        fresh->SetAttribute(L"d", d, true);
+        QCOMPARE(q(path->BuildPathData()), q(fresh->BuildPathData()));
+        QCOMPARE(exactly(path->GetPainterPath()), exactly(fresh->GetPainterPath()));
+        QCOMPARE(path->GetOutlinePoints().size(), fresh->GetOutlinePoints().size());
+        // An edit of "d" afterwards is followed.
+        path->SetAttribute(L"d", L"M0 0L1 2", true);
+        QPainterPath edited;
+        edited.moveTo(0, 0);
+        edited.lineTo(1, 2);
+        QCOMPARE(exactly(path->GetPainterPath()), exactly(edited));
+        CSVGElement::DeleteDetachedTree(fresh);
+    }
+    QVERIFY(paths > 0);
 }
 
 void TestSvgImport::styleSheetPaintBecomesAttributes()

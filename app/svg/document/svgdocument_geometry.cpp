@@ -83,6 +83,14 @@ CSVGElementShape* asShape(CSVGElement* element)
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
 }
 
+// The elements whose shape leaves are found below them, not themselves.
+bool isLeafContainer(const CSVGElement* element)
+{
+    const short type = element->GetType();
+    return type == SVG_ELEM_SVG || type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_SYMBOL
+           || type == SVG_ELEM_A || type == SVG_ELEM_SWITCH;
+}
+
 bool isGroupLike(const CSVGElement* element)
 {
     const short type = element->GetType();
@@ -218,35 +226,42 @@ void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors
 
         const QPointF c = shape->GetRotateCenter();
         const float a = shape->GetRotateAngle();
-        const QTransform unturn = rotationAbout(c, -a);
+        // Turning by no angle about a finite centre moves nothing: most
+        // elements skip building the turns.
+        const bool turned = a != 0 || !std::isfinite(c.x()) || !std::isfinite(c.y());
+        const QTransform unturn = turned ? rotationAbout(c, -a) : QTransform();
         const bool isLine = element->GetType() == SVG_ELEM_LINE;
 
         QPainterPath sum;
         JoinedPathBounds bounds;
+        const auto addLeaf = [&](CSVGElementShape* leaf) {
+            if (!leaf || isHidden(leaf))
+                return;
+            const QPainterPath q = unturn.map(leaf->GetPainterPath());
+            if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
+                return;
+            // Only a turned line needs the joined path itself.
+            if (isLine && a != 0)
+                sum.addPath(q);
+            else
+                bounds.add(q);
+        };
         if (element->GetType() == SVG_ELEM_MERGE) {
             shape->SetAuxFlag(true);
             sum.addRect(unturn.map(shape->GetPainterPath()).boundingRect());
+        } else if (!isLeafContainer(element)) {
+            // Its own only leaf.
+            addLeaf(shape);
         } else {
-            for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges()) {
-                CSVGElementShape* leaf = asShape(leafElement);
-                if (!leaf || isHidden(leaf))
-                    continue;
-                const QPainterPath q = unturn.map(leaf->GetPainterPath());
-                if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
-                    continue;
-                // Only a turned line needs the joined path itself.
-                if (isLine && a != 0)
-                    sum.addPath(q);
-                else
-                    bounds.add(q);
-            }
+            for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges())
+                addLeaf(asShape(leafElement));
         }
         QRectF r = element->GetType() == SVG_ELEM_MERGE || (isLine && a != 0) ? sum.boundingRect() : bounds.rect();
         if (!isLine) {
             // The unturned box is centred where the turned element's centre is.
             const QPointF m = r.center();
-            const QPointF turned = rotationAbout(c, a).map(m);
-            r.translate(turned.x() - m.x(), turned.y() - m.y());
+            const QPointF centre = turned ? rotationAbout(c, a).map(m) : m;
+            r.translate(centre.x() - m.x(), centre.y() - m.y());
         } else if (a != 0) {
             sum = rotationAbout(r.center(), a).map(sum);
             r = sum.boundingRect();

@@ -283,14 +283,40 @@ void CSVGElementPath::SyncPathDataFromOutline()
 {
     if (GetAuxFlag() || m_outlinePath.isEmpty())
         return;
-    const std::wstring d = g_svgUtil.PainterPathToPathData(m_outlinePath);
     m_pointsPending = false;
-    ClearSegments();
-    // The segments of the text just written, without reading it back.
-    if (!PainterPathToSegments(m_outlinePath, m_segments))
-        m_segments = ParsePathData(d);
     m_pointCache.clear();
+    SetOutlineStale(true);
+    std::wstring d;
+    // The segments of the text written, without reading it back.
+    if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d, m_segments, nullptr)) {
+        d = g_svgUtil.PainterPathToPathData(m_outlinePath);
+        m_segments = ParsePathData(d);
+    }
     CSVGElement::SetAttribute(L"d", d, false);
+}
+
+void CSVGElementPath::SyncPathDataAndGoLive()
+{
+    if (GetAuxFlag() || m_outlinePath.isEmpty()) {
+        SetAuxFlag(true);
+        BuildPath();
+        return;
+    }
+    std::wstring d;
+    QPainterPath rebuilt;
+    if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d, m_segments, &rebuilt)) {
+        SyncPathDataFromOutline();
+        SetAuxFlag(true);
+        BuildPath();
+        return;
+    }
+    CSVGElement::SetAttribute(L"d", d, false);
+    // What BuildPath leaves: the outline of the new segments, their points
+    // not flattened yet.
+    m_outlinePath = std::move(rebuilt);
+    m_pointCache.clear();
+    m_pointsPending = true;
+    FinishBuild();
 }
 
 void CSVGElementPath::BuildPath()

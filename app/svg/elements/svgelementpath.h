@@ -37,6 +37,9 @@ public:
     // "d" behind (the outline-live flag is down): writes "d", and the
     // segments, from the outline again. Nothing for a live outline.
     void SyncPathDataFromOutline();
+    // SyncPathDataFromOutline, then the outline live again and built from
+    // the new segments, as raising the flag and BuildPath would leave it.
+    void SyncPathDataAndGoLive();
     // The flattened geometry, computed when the cache is empty.
     std::vector<CSVGPoint> GetOutlinePoints();
 

@@ -31,6 +31,22 @@ void visitShapes(CSVGElementShape* shape, Visit visit)
     }
 }
 
+// transform.map(path), moved in place when it is a translation: no copy
+// of the elements.
+void mapInPlace(QPainterPath& path, const QTransform& transform)
+{
+    switch (transform.type()) {
+    case QTransform::TxNone:
+        return;
+    case QTransform::TxTranslate:
+        path.translate(transform.dx(), transform.dy());
+        return;
+    default:
+        path = transform.map(path);
+        return;
+    }
+}
+
 bool isThinLine(const QRectF& rect)
 {
     return (rect.width() > 1 && rect.height() < 1) || (rect.width() < 1 && rect.height() > 1);
@@ -144,9 +160,9 @@ void CSVGElementShape::TransformPaths(const QTransform& transform)
 {
     SetOutlineStale(true);
     if (!m_outlinePath.isEmpty())
-        m_outlinePath = transform.map(m_outlinePath);
+        mapInPlace(m_outlinePath, transform);
     if (!m_distortPath.isEmpty())
-        m_distortPath = transform.map(m_distortPath);
+        mapInPlace(m_distortPath, transform);
 }
 
 QTransform CSVGElementShape::RotationTransform(float angle) const

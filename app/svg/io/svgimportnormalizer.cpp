@@ -372,10 +372,8 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
             }
         }
         m_document.BakeTransform(t, group, group, false);
-        for (CSVGElementPath* path : paths) {
-            path->SyncPathDataFromOutline();
-            path->SetAuxFlag(true);
-        }
+        for (CSVGElementPath* path : paths)
+            path->SyncPathDataAndGoLive();
     }
     shape->BuildPath();
     return group;

@@ -112,6 +112,14 @@ public:
     double AngleBetween(double ux, double uy, double vx, double vy) const;
     // SVG path data ("M0.00 0.00;L10.00 0.00"), closing lines written as lines.
     std::wstring PainterPathToPathData(QPainterPath path) const;
+    // In one walk over path: PainterPathToPathData's text, the segments
+    // ParsePathData reads of it (those already in segments are reused where
+    // their kind matches) and, when outline is given, the outline a path
+    // element builds of those segments. False, the receivers left in no
+    // defined state, when a coordinate is not finite or too large for the
+    // two-decimal text.
+    bool PainterPathToRoundedPathData(const QPainterPath& path, std::wstring& text, PathSegList& segments,
+                                      QPainterPath* outline) const;
     std::wstring SegmentsToPathData(const PathSegList& segments) const;
     // SVG path data as PainterPathToPathData writes it -> project path data.
     std::wstring PathDataToPainterPathData(std::wstring text) const;

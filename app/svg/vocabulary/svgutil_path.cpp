@@ -71,7 +71,169 @@ std::wstring writePainterPath(const QPainterPath& path, bool endPointFirst)
     return std::wstring(out.begin(), out.end());
 }
 
+// A coordinate as the two-decimal text gives it: the float's sign and
+// round(|v| * 100), and the float the number reader makes of that text.
+struct Hundredths
+{
+    bool negative = false;
+    long long n = 0;
+    float value = 0.0f;
+};
+
+// False past the range where the text is written that way.
+bool toHundredths(double coordinate, Hundredths& h)
+{
+    const float v = float(coordinate);
+    if (!std::isfinite(v) || std::fabs(double(v)) >= 1e13)
+        return false;
+    h.negative = std::signbit(v);
+    h.n = std::llrint(std::fabs(double(v)) * 100.0);
+    // Zero keeps no sign, as the reader gives it.
+    h.value = h.n == 0 ? 0.0f : float(h.negative ? -double(h.n) : double(h.n)) / 100.0f;
+    return true;
+}
+
+wchar_t* writeHundredths(wchar_t* out, const Hundredths& h)
+{
+    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                "8081828384858687888990919293949596979899";
+    if (h.negative)
+        *out++ = L'-';
+    const unsigned long long n = static_cast<unsigned long long>(h.n);
+    const unsigned fraction = unsigned(n % 100);
+    const auto pair = [&out](unsigned v) {
+        *out++ = wchar_t(pairs[2 * v]);
+        *out++ = wchar_t(pairs[2 * v + 1]);
+    };
+    // Coordinates of a design have at most four whole digits.
+    if (n < 1000000) {
+        const unsigned whole = unsigned(n / 100);
+        if (whole < 10) {
+            *out++ = wchar_t(L'0' + whole);
+        } else if (whole < 100) {
+            pair(whole);
+        } else if (whole < 1000) {
+            *out++ = wchar_t(L'0' + whole / 100);
+            pair(whole % 100);
+        } else {
+            pair(whole / 100);
+            pair(whole % 100);
+        }
+    } else {
+        unsigned long long whole = n / 100;
+        wchar_t digits[24];
+        wchar_t* first = digits + 24;
+        do {
+            *--first = wchar_t(L'0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        while (first != digits + 24)
+            *out++ = *first++;
+    }
+    *out++ = L'.';
+    *out++ = wchar_t(pairs[2 * fraction]);
+    *out++ = wchar_t(pairs[2 * fraction + 1]);
+    return out;
+}
+
+// The segment at index, of kind T: the one there when its kind matches,
+// else a new one in its place or at the end.
+template <class T>
+T* segmentAt(PathSegList& segments, size_t index, CSVGPathSeg::Type type)
+{
+    if (index < segments.size() && segments[index] && segments[index]->GetType() == type) {
+        segments[index]->SetFormatMode(0);
+        return static_cast<T*>(segments[index].get());
+    }
+    auto made = std::make_unique<T>();
+    T* seg = made.get();
+    if (index < segments.size())
+        segments[index] = std::move(made);
+    else
+        segments.push_back(std::move(made));
+    return seg;
+}
+
 } // namespace
+
+bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstring& text, PathSegList& segments,
+                                            QPainterPath* outline) const
+{
+    // Room for one element's text: letter, separator and six numbers of up to
+    // 17 characters with their spaces.
+    constexpr size_t kElementRoom = 128;
+    const int count = path.elementCount();
+    text.resize(size_t(count) * 16 + kElementRoom);
+    size_t length = 0;
+    if (outline)
+        *outline = QPainterPath();
+    size_t used = 0;
+    Hundredths h[6];
+    // The same walk as the text writer: a curve needs its two data elements.
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element el = path.elementAt(i);
+        if (text.size() < length + kElementRoom)
+            text.resize(2 * text.size() + kElementRoom);
+        wchar_t* const start = &text[length];
+        wchar_t* out = start;
+        if (length > 0)
+            *out++ = L';';
+        if (el.isMoveTo() || el.isLineTo()) {
+            if (!toHundredths(el.x, h[0]) || !toHundredths(el.y, h[1]))
+                return false;
+            *out++ = el.isMoveTo() ? L'M' : L'L';
+            out = writeHundredths(out, h[0]);
+            *out++ = L' ';
+            out = writeHundredths(out, h[1]);
+            CSVGPathSeg* seg = nullptr;
+            if (el.isMoveTo())
+                seg = segmentAt<CSVGPathSegMoveto>(segments, used, CSVGPathSeg::Moveto);
+            else
+                seg = segmentAt<CSVGPathSegLineto>(segments, used, CSVGPathSeg::Lineto);
+            seg->x = h[0].value;
+            seg->y = h[1].value;
+            if (outline) {
+                const QPointF p(double(h[0].value), double(h[1].value));
+                if (el.isMoveTo())
+                    outline->moveTo(p);
+                else
+                    outline->lineTo(p);
+            }
+        } else if (el.isCurveTo() && i + 2 < count) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element to = path.elementAt(i + 2);
+            if (!toHundredths(el.x, h[0]) || !toHundredths(el.y, h[1]) || !toHundredths(c2.x, h[2])
+                || !toHundredths(c2.y, h[3]) || !toHundredths(to.x, h[4]) || !toHundredths(to.y, h[5]))
+                return false;
+            *out++ = L'C';
+            for (int k = 0; k < 6; ++k) {
+                if (k > 0)
+                    *out++ = L' ';
+                out = writeHundredths(out, h[k]);
+            }
+            auto* seg = segmentAt<CSVGPathSegCurvetoCubic>(segments, used, CSVGPathSeg::CurvetoCubic);
+            seg->c1x = h[0].value;
+            seg->c1y = h[1].value;
+            seg->c2x = h[2].value;
+            seg->c2y = h[3].value;
+            seg->x = h[4].value;
+            seg->y = h[5].value;
+            if (outline)
+                outline->cubicTo(QPointF(double(h[0].value), double(h[1].value)),
+                                 QPointF(double(h[2].value), double(h[3].value)),
+                                 QPointF(double(h[4].value), double(h[5].value)));
+            i += 2;
+        } else {
+            continue;
+        }
+        length += size_t(out - start);
+        ++used;
+    }
+    text.resize(length);
+    segments.resize(used);
+    return true;
+}
 
 QPainterPath CSVGUtil::PathDataToPainterPath(const std::wstring& text, CubicPointOrder order) const
 {
