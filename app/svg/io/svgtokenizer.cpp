@@ -215,7 +215,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     size_t made = 0;
     SvgParseStatus status = SvgParseStatus::Ok;
     // Reused for every tag and attribute: their storage stays allocated.
-    std::wstring tag;
+    std::wstring startTag;
     std::wstring name;
     std::wstring value;
 
@@ -329,14 +329,14 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 ++nameEnd;
             if (nameEnd == end)
                 break;
-            tag.assign(p + 1, nameEnd);
+            startTag.assign(p + 1, nameEnd);
             bool skipped = skipDepth > 0;
             CSVGElement* element = nullptr;
-            if (!skipped && !tag.empty() && isSkippedKind(tag)) {
-                Skip(tag);
+            if (!skipped && !startTag.empty() && isSkippedKind(startTag)) {
+                Skip(startTag);
                 skipped = true;
-            } else if (!skipped && !tag.empty()) {
-                element = append(tag);
+            } else if (!skipped && !startTag.empty()) {
+                element = append(startTag);
                 if (status != SvgParseStatus::Ok)
                     break;
             }

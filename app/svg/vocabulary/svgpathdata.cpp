@@ -3,10 +3,11 @@
 #include "svgscan.h"
 #include "svgutil.h"
 #include <QByteArray>
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 using SvgScan::isAsciiLetter;
@@ -385,8 +386,9 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
     numbers.clear();
     commands.clear();
     // A number with its separator takes three characters or more in most
-    // path data; denser text grows the list.
-    numbers.reserve(text.size() / 3 + 1);
+    // path data; denser text grows the list, and so does a long text, which
+    // may hold no number at all.
+    numbers.reserve(std::min(text.size() / 3 + 1, PathScratch::kKeptEntries));
     size_t segmentCount = 0;
     const wchar_t* p = text.data();
     const wchar_t* const end = p + text.size();
