@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 Q_DECLARE_METATYPE(QPainterPath)
 
@@ -110,6 +111,10 @@ private slots:
     void parses_data();
     void parses();
     void parsesProjectOrderWithEndPointFirst();
+    void readsNumbersAsTheNumberReaderDoes_data();
+    void readsNumbersAsTheNumberReaderDoes();
+    void readsEveryPathOnItsOwn_data();
+    void readsEveryPathOnItsOwn();
     void survivesHostileText_data();
     void survivesHostileText();
     void parsesAMegabyteOfNumbersInOneCommand();
@@ -184,7 +189,10 @@ void TestPathData::parses()
 {
     QFETCH(QString, d);
     QFETCH(QString, segments);
-    QCOMPARE(describe(ParsePathData(d.toStdWString())), segments);
+    const PathSegList list = ParsePathData(d.toStdWString());
+    QCOMPARE(describe(list), segments);
+    // The list is sized once, for exactly the segments it gets.
+    QCOMPARE(list.capacity(), list.size());
 }
 
 void TestPathData::parsesProjectOrderWithEndPointFirst()
@@ -198,6 +206,79 @@ void TestPathData::parsesProjectOrderWithEndPointFirst()
     // Only C/c differ between the dialects.
     QCOMPARE(describe(ParsePathData(L"M0 0S1 2 3 4", CubicPointOrder::EndPointFirst)),
              QString("M0,0 S1,2 3,4"));
+}
+
+// Numbers in path data read exactly as the general number reader reads
+// the same run of text: the same float, sign of zero included.
+void TestPathData::readsNumbersAsTheNumberReaderDoes_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::newRow("integer") << "42";
+    QTest::newRow("two decimals") << "10.84";
+    QTest::newRow("three decimals") << "-0.125";
+    QTest::newRow("decimals past the third") << "3.14159";
+    QTest::newRow("many decimals") << "0." + QString(60, '7');
+    QTest::newRow("tiny negative") << "-0.0001";
+    QTest::newRow("negative zero") << "-0";
+    QTest::newRow("leading dot") << ".5";
+    QTest::newRow("trailing dot") << "7.";
+    QTest::newRow("lone dot") << ".";
+    QTest::newRow("lone sign") << "-";
+    QTest::newRow("plus sign") << "+12.5";
+    QTest::newRow("leading zeros") << "00012.50";
+    QTest::newRow("long integer") << "123456789012345";
+    QTest::newRow("past the float range") << QString(60, '9');
+    QTest::newRow("negative past the float range") << "-" + QString(60, '9') + ".5";
+    QTest::newRow("past the double range") << QString(400, '9');
+    QTest::newRow("exponent") << "1.5e3";
+    QTest::newRow("negative exponent") << "25E-2";
+    QTest::newRow("exponent without digits") << "1e";
+    QTest::newRow("exponent with a dot") << "1e5.3";
+    QTest::newRow("exponent past the float range") << "1e39";
+    QTest::newRow("zero with exponent") << "0e5";
+    QTest::newRow("exponent after a dot") << "2.e1";
+}
+
+void TestPathData::readsNumbersAsTheNumberReaderDoes()
+{
+    QFETCH(QString, number);
+    const std::wstring text = number.toStdWString();
+    const PathSegList list = ParsePathData(L"M" + text + L" 7");
+    QCOMPARE(list.size(), size_t(1));
+    const float expected = g_svgUtil.StrToNumber(text);
+    const auto bits = [](float v) {
+        quint32 b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    QCOMPARE(bits(list[0]->x), bits(expected));
+    QCOMPARE(list[0]->y, 7.0f);
+}
+
+// A path reads the same whatever path was read before it.
+void TestPathData::readsEveryPathOnItsOwn_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("segments");
+    QString longPath = "M0 0";
+    for (int i = 1; i <= 5000; ++i)
+        longPath += QString(" L%1 %2").arg(i).arg(i % 7);
+    QTest::newRow("short after long") << longPath << "M1 2L3 4" << "M1,2 L3,4";
+    QTest::newRow("long after long") << longPath << longPath.left(20) << "M0,0 L1,1 L2,2 L3,3";
+    QTest::newRow("after dropped numbers") << "M1 2X3 4 5 6 7" << "L7" << "L7,0";
+    QTest::newRow("after a padded arc") << "M0 0A1 1 0 0" << "m5 5z" << "M5,5 Z";
+    QTest::newRow("after a bare moveto") << "M" << "h3" << "L3,0";
+}
+
+void TestPathData::readsEveryPathOnItsOwn()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, d);
+    QFETCH(QString, segments);
+    const PathSegList first = ParsePathData(before.toStdWString());
+    QVERIFY(!first.empty());
+    QCOMPARE(describe(ParsePathData(d.toStdWString())), segments);
 }
 
 void TestPathData::survivesHostileText_data()

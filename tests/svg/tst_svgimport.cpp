@@ -167,6 +167,8 @@ private slots:
     void fileNamesTheGroup();
     void singleShapeIsNotGrouped();
     void unreadableOrRefusedFileLeavesDesign();
+    void fileBytesAreReadAsText_data();
+    void fileBytesAreReadAsText();
     void defaultBufferIsFiveCentimetresWide_data();
     void defaultBufferIsFiveCentimetresWide();
     void defaultBufferUsesLastDrawing();
@@ -718,6 +720,50 @@ void TestSvgImport::unreadableOrRefusedFileLeavesDesign()
     QVERIFY(!doc.NewCanvasRoot3(w(deep)));
     QCOMPARE(doc.GetSvgRoot(), root);
     QCOMPARE(root->GetShapeChildCount(), 1);
+}
+
+// Carriage returns are dropped and the text ends at a 0 byte, in plain
+// ASCII files as in files with other UTF-8 characters.
+void TestSvgImport::fileBytesAreReadAsText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("shapes");
+    QTest::addColumn<double>("width");
+    const QByteArray open = "<svg xmlns='http://www.w3.org/2000/svg'>";
+    const QByteArray rect = "<rect x='5' y='6' width='1\r7' height='8'/>";
+    const QByteArray other = "<rect x='50' y='60' width='3' height='3'/>";
+    QTest::newRow("ascii") << open + "\r\n" + rect + "</svg>\r\n" << 1 << 17.0;
+    QTest::newRow("ascii, no carriage return") << open + "<rect x='5' y='6' width='9' height='8'/></svg>" << 1
+                                               << 9.0;
+    QTest::newRow("ascii up to a 0 byte") << open + rect + "</svg>" + QByteArray(1, '\0') + open + other + "</svg>"
+                                          << 1 << 17.0;
+    QTest::newRow("utf-8 after the 0 byte")
+        << open + rect + "</svg>" + QByteArray(1, '\0') + "\xc3\xa9" + open + other + "</svg>" << 1 << 17.0;
+    QTest::newRow("utf-8") << open + "<desc>\xc3\xa9\r</desc>" + rect + "</svg>" << 1 << 17.0;
+    QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + open + rect + "</svg>" << 1 << 17.0;
+    QTest::newRow("two shapes") << open + rect + other + "</svg>\r\n" << 2 << 48.0;
+}
+
+void TestSvgImport::fileBytesAreReadAsText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, shapes);
+    QFETCH(double, width);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("bytes.svg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot3(w(file.fileName())));
+    QCOMPARE(doc.GetSvgRoot()->GetShapeLeavesNoMerges().size(), shapes);
+    CSVGElement* top = nullptr;
+    for (CSVGElement* child : doc.GetSvgRoot()->GetChildren()) {
+        if (child->IsShape())
+            top = child;
+    }
+    QVERIFY(top);
+    QCOMPARE(rectAttributes(top).width(), width);
 }
 
 void TestSvgImport::defaultBufferIsFiveCentimetresWide_data()

@@ -109,6 +109,8 @@ private slots:
     void charactersBeyondLatinAreNameCharacters();
     void entitiesAreDecoded_data();
     void entitiesAreDecoded();
+    void everyValueIsReadOnItsOwn_data();
+    void everyValueIsReadOnItsOwn();
     void unsupportedKindsAreLeftOutWithOneLinePerKind();
     void eventAttributesAreDropped();
     void overlongAttributeNamesAreLeftOut();
@@ -328,6 +330,38 @@ void TestSvgReader::entitiesAreDecoded()
                                      + QStringLiteral("</desc>"));
     QCOMPARE(q(p.child(0)->GetAttribute(L"title")), read);
     QCOMPARE(q(p.child(0)->GetText()), read);
+}
+
+// Each attribute value and tag holds only its own text, whatever the
+// values and tags read before it held.
+void TestSvgReader::everyValueIsReadOnItsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("values");
+    QTest::newRow("short after long") << QStringLiteral("<g a='a long first value' b='x'/>")
+                                      << QStringLiteral("a long first value|x");
+    QTest::newRow("plain after decoded") << QStringLiteral("<g a='&lt;&amp;&gt; and more' b='yz'/>")
+                                         << QStringLiteral("<&> and more|yz");
+    QTest::newRow("decoded after plain") << QStringLiteral("<g a='plain text here' b='&amp;'/>")
+                                         << QStringLiteral("plain text here|&");
+    QTest::newRow("empty after long") << QStringLiteral("<g a='something' b=''/>")
+                                      << QStringLiteral("something|");
+    QTest::newRow("across elements") << QStringLiteral("<rect a='first element'/><g b='2'/>")
+                                     << QStringLiteral("first element|2");
+    QTest::newRow("cut off after long") << QStringLiteral("<g a='a long value'/><g b='cut")
+                                        << QStringLiteral("a long value|");
+}
+
+void TestSvgReader::everyValueIsReadOnItsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, values);
+    CSVGDocument doc;
+    const Parsed p = parse(doc, text);
+    CSVGElement* first = p.child(0);
+    CSVGElement* second = p.count() > 1 ? p.child(1) : first;
+    QCOMPARE(q(first->GetAttribute(L"a")) + QLatin1Char('|') + q(second->GetAttribute(L"b")), values);
+    QCOMPARE(q(second->GetTagName()), text.section(QLatin1Char('<'), -1).section(QLatin1Char(' '), 0, 0));
 }
 
 void TestSvgReader::unsupportedKindsAreLeftOutWithOneLinePerKind()

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPainterPath>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -28,6 +29,37 @@ bool isHidden(const CSVGElement* element)
 {
     const std::wstring visibility = element->GetAttribute(L"visibility");
     return visibility == L"hidden" || visibility == L"none";
+}
+
+// Bytes that are all ASCII as wide text, up to the first 0 byte (where the
+// UTF-8 decoder stops) and without carriage returns; false, with text
+// untouched, when any byte before that 0 is not ASCII.
+bool asciiToWide(const QByteArray& bytes, std::wstring& text)
+{
+    const char* data = bytes.constData();
+    size_t size = size_t(bytes.size());
+    if (const void* nul = std::memchr(data, 0, size))
+        size = size_t(static_cast<const char*>(nul) - data);
+    const auto* in = reinterpret_cast<const unsigned char*>(data);
+    unsigned char any = 0;
+    for (size_t i = 0; i < size; ++i)
+        any |= in[i];
+    if (any & 0x80)
+        return false;
+    text.assign(size, L'\0');
+    wchar_t* out = &text[0];
+    if (!std::memchr(data, '\r', size)) {
+        for (size_t i = 0; i < size; ++i)
+            out[i] = wchar_t(in[i]);
+        return true;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < size; ++i) {
+        out[kept] = wchar_t(in[i]);
+        kept += in[i] != '\r';
+    }
+    text.resize(kept);
+    return true;
 }
 
 // The file's text decoded as UTF-8 (a byte-order mark dropped); false when
@@ -44,6 +76,8 @@ bool readSvgFile(const QString& path, std::wstring& text)
     QByteArray bytes = file.read(kMaxSvgFileBytes + 1);
     if (bytes.size() > kMaxSvgFileBytes)
         return false;
+    if (asciiToWide(bytes, text))
+        return true;
     // Every carriage return goes, as a text-mode read would drop it.
     if (bytes.contains('\r'))
         bytes.remove(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin(), bytes.size());

@@ -2,8 +2,19 @@
 
 #include "svgshapehelpers.h"
 
+namespace {
+
+// One tag text for every circle, not a new one per element.
+const std::wstring& tagName()
+{
+    static const std::wstring tag(L"circle");
+    return tag;
+}
+
+} // namespace
+
 CSVGElementCircle::CSVGElementCircle(CSVGDocument* document)
-    : CSVGElementShape(document, L"circle", SVG_ELEM_CIRCLE)
+    : CSVGElementShape(document, tagName(), SVG_ELEM_CIRCLE)
 {
 }
 

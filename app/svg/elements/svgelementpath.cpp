@@ -8,6 +8,13 @@
 
 namespace {
 
+// One tag text for every path, not a new one per element.
+const std::wstring& tagName()
+{
+    static const std::wstring tag(L"path");
+    return tag;
+}
+
 // Walks segments with the current point, the reflection point and the
 // kind of the previous curve, handing every piece to the callbacks as
 // absolute points: move(p), line(from, to), cubic(p0, p1, p2, p3), close().
@@ -89,7 +96,7 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
 } // namespace
 
 CSVGElementPath::CSVGElementPath(CSVGDocument* document)
-    : CSVGElementShape(document, L"path", SVG_ELEM_PATH)
+    : CSVGElementShape(document, tagName(), SVG_ELEM_PATH)
 {
 }
 
@@ -119,12 +126,17 @@ void CSVGElementPath::SetAttribute(const std::wstring& name, const std::wstring&
 
 bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (name != L"d")
+    // Called for every attribute a path is given: one character tells.
+    if (name.size() != 1 || name[0] != L'd')
         return false;
     if (GetAuxFlag()) {
         SettlePoints();
         ClearSegments();
-        m_segments = ParsePathData(StripEntities(value));
+        // Most path data holds no reference at all: read it without a copy.
+        if (value.find(L'&') == std::wstring::npos)
+            m_segments = ParsePathData(value);
+        else
+            m_segments = ParsePathData(StripEntities(value));
     }
     SetOutlineStale(true);
     if (notify)

@@ -4,8 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// One tag text for every rect, not a new one per element.
+const std::wstring& tagName()
+{
+    static const std::wstring tag(L"rect");
+    return tag;
+}
+
+} // namespace
+
 CSVGElementRect::CSVGElementRect(CSVGDocument* document)
-    : CSVGElementShape(document, L"rect", SVG_ELEM_RECT)
+    : CSVGElementShape(document, tagName(), SVG_ELEM_RECT)
 {
 }
 

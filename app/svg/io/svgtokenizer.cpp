@@ -11,6 +11,17 @@
 
 namespace {
 
+// True when [begin, end) holds exactly the 0-terminated text; most calls
+// differ in the first character and cost one compare.
+bool sameText(const wchar_t* begin, const wchar_t* end, const wchar_t* text)
+{
+    for (; begin < end; ++begin, ++text) {
+        if (*text == L'\0' || *text != *begin)
+            return false;
+    }
+    return *text == L'\0';
+}
+
 // Elements the program does not build; their content goes with them.
 bool isSkippedKind(const std::wstring& tag)
 {
@@ -18,8 +29,10 @@ bool isSkippedKind(const std::wstring& tag)
         L"script", L"filter", L"mask", L"foreignObject", L"animate", L"animateMotion",
         L"animateTransform", L"animateColor", L"set",
     };
+    const wchar_t* begin = tag.data();
+    const wchar_t* end = begin + tag.size();
     for (const wchar_t* kind : kinds) {
-        if (tag == kind)
+        if (sameText(begin, end, kind))
             return true;
     }
     return false;
@@ -28,8 +41,13 @@ bool isSkippedKind(const std::wstring& tag)
 // Event attributes: the local name (after any prefix) starts with "on".
 bool isEventAttribute(const std::wstring& name)
 {
-    const size_t colon = name.find(L':');
-    const size_t start = colon == std::wstring::npos ? 0 : colon + 1;
+    size_t start = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == L':') {
+            start = i + 1;
+            break;
+        }
+    }
     return name.size() > start + 1 && (name[start] == L'o' || name[start] == L'O')
            && (name[start + 1] == L'n' || name[start + 1] == L'N');
 }
@@ -46,13 +64,24 @@ const wchar_t* skipBlanks(const wchar_t* p, const wchar_t* end)
     return p;
 }
 
-// The first occurrence of the marker in [from, end), or end.
-const wchar_t* findText(const wchar_t* from, const wchar_t* end, const wchar_t* marker, size_t length)
+const wchar_t* findChar(const wchar_t* from, const wchar_t* end, wchar_t ch)
 {
     if (from >= end)
         return end;
-    const wchar_t* at = std::search(from, end, marker, marker + length);
-    return at;
+    const wchar_t* at = std::wmemchr(from, ch, size_t(end - from));
+    return at ? at : end;
+}
+
+// The first occurrence of the marker in [from, end), or end.
+const wchar_t* findText(const wchar_t* from, const wchar_t* end, const wchar_t* marker, size_t length)
+{
+    for (const wchar_t* at = findChar(from, end, marker[0]); at < end; at = findChar(at + 1, end, marker[0])) {
+        if (size_t(end - at) < length)
+            return end;
+        if (std::equal(marker + 1, marker + length, at + 1))
+            return at;
+    }
+    return end;
 }
 
 template <size_t N>
@@ -65,11 +94,6 @@ template <size_t N>
 bool startsWith(const wchar_t* p, const wchar_t* end, const wchar_t (&marker)[N])
 {
     return size_t(end - p) >= N - 1 && std::equal(marker, marker + N - 1, p);
-}
-
-const wchar_t* findChar(const wchar_t* from, const wchar_t* end, wchar_t ch)
-{
-    return from >= end ? end : std::find(from, end, ch);
 }
 
 // A numeric character reference "#N" or "#xH" between '&' and ';', or 0.
@@ -105,18 +129,15 @@ char32_t characterReference(const wchar_t* begin, const wchar_t* end)
     return value;
 }
 
-} // namespace
-
-SvgTokenizer::SvgTokenizer(CSVGDocument* document) : m_document(document)
-{
-}
-
-std::wstring SvgTokenizer::DecodeEntities(const wchar_t* begin, const wchar_t* end)
+// DecodeEntities into out, which keeps its storage from one value to the next.
+void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
 {
     const wchar_t* amp = findChar(begin, end, L'&');
-    if (amp == end)
-        return std::wstring(begin, end);
-    std::wstring out;
+    if (amp == end) {
+        out.assign(begin, end);
+        return;
+    }
+    out.clear();
     out.reserve(size_t(end - begin));
     const wchar_t* p = begin;
     while (amp < end) {
@@ -126,19 +147,19 @@ std::wstring SvgTokenizer::DecodeEntities(const wchar_t* begin, const wchar_t* e
         const wchar_t* semicolon = findChar(amp + 1, limit, L';');
         wchar_t decoded = 0;
         if (semicolon < limit) {
-            const std::wstring name(amp + 1, semicolon);
-            if (name == L"amp")
+            const wchar_t* name = amp + 1;
+            if (sameText(name, semicolon, L"amp"))
                 decoded = L'&';
-            else if (name == L"lt")
+            else if (sameText(name, semicolon, L"lt"))
                 decoded = L'<';
-            else if (name == L"gt")
+            else if (sameText(name, semicolon, L"gt"))
                 decoded = L'>';
-            else if (name == L"quot")
+            else if (sameText(name, semicolon, L"quot"))
                 decoded = L'"';
-            else if (name == L"apos")
+            else if (sameText(name, semicolon, L"apos"))
                 decoded = L'\'';
             else
-                decoded = wchar_t(characterReference(amp + 1, semicolon));
+                decoded = wchar_t(characterReference(name, semicolon));
         }
         if (decoded != 0) {
             out += decoded;
@@ -150,6 +171,18 @@ std::wstring SvgTokenizer::DecodeEntities(const wchar_t* begin, const wchar_t* e
         amp = findChar(p, end, L'&');
     }
     out.append(p, end);
+}
+
+} // namespace
+
+SvgTokenizer::SvgTokenizer(CSVGDocument* document) : m_document(document)
+{
+}
+
+std::wstring SvgTokenizer::DecodeEntities(const wchar_t* begin, const wchar_t* end)
+{
+    std::wstring out;
+    decodeEntities(begin, end, out);
     return out;
 }
 
@@ -165,7 +198,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     if (!text || !root || !m_document)
         return SvgParseStatus::Ok;
     const wchar_t* const begin = text;
-    const wchar_t* const end = std::find(text, text + length, L'\0');
+    const wchar_t* const end = findChar(text, text + length, L'\0');
     if (size_t(end - begin) > kMaxSvgTextLength) {
         qWarning() << "SVG text refused:" << (end - begin) << "characters, more than" << kMaxSvgTextLength;
         return SvgParseStatus::TooLarge;
@@ -181,6 +214,10 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     int skipDepth = 0;
     size_t made = 0;
     SvgParseStatus status = SvgParseStatus::Ok;
+    // Reused for every tag and attribute: their storage stays allocated.
+    std::wstring startTag;
+    std::wstring name;
+    std::wstring value;
 
     const auto append = [&](const std::wstring& tag) -> CSVGElement* {
         if (++made > kMaxSvgElements) {
@@ -292,14 +329,14 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 ++nameEnd;
             if (nameEnd == end)
                 break;
-            const std::wstring tag(p + 1, nameEnd);
+            startTag.assign(p + 1, nameEnd);
             bool skipped = skipDepth > 0;
             CSVGElement* element = nullptr;
-            if (!skipped && !tag.empty() && isSkippedKind(tag)) {
-                Skip(tag);
+            if (!skipped && !startTag.empty() && isSkippedKind(startTag)) {
+                Skip(startTag);
                 skipped = true;
-            } else if (!skipped && !tag.empty()) {
-                element = append(tag);
+            } else if (!skipped && !startTag.empty()) {
+                element = append(startTag);
                 if (status != SvgParseStatus::Ok)
                     break;
             }
@@ -349,13 +386,14 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                     --nameStop;
                 // A name past the bound is never copied out of the text.
                 const bool nameTooLong = size_t(nameStop - p) > kMaxSvgAttributeNameLength;
-                const std::wstring name = nameTooLong ? std::wstring() : std::wstring(p, nameStop);
                 const wchar_t* quote = equals + 1;
                 while (quote < end && *quote != L'"' && *quote != L'\'')
                     ++quote;
                 const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
                 const bool complete = closeQuote < end;
                 if (element) {
+                    if (!nameTooLong)
+                        name.assign(p, nameStop);
                     if (nameTooLong) {
                         Skip(L"attribute name");
                     } else if (isEventAttribute(name)) {
@@ -363,8 +401,11 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                     } else if (!g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
                         Skip(L"attribute name");
                     } else {
-                        element->SetAttribute(name, complete ? DecodeEntities(quote + 1, closeQuote) : std::wstring(),
-                                              false);
+                        if (complete)
+                            decodeEntities(quote + 1, closeQuote, value);
+                        else
+                            value.clear();
+                        element->SetAttribute(name, value, false);
                     }
                 }
                 if (!complete) {

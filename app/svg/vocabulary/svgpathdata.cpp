@@ -3,8 +3,11 @@
 #include "svgscan.h"
 #include "svgutil.h"
 #include <QByteArray>
+#include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 using SvgScan::isAsciiLetter;
@@ -12,17 +15,42 @@ using SvgScan::isDigit;
 
 namespace {
 
-bool startsNumber(wchar_t ch)
+// What a character is to the path-data reader.
+enum CharKind : unsigned char {
+    Separator,     // anything else, 0 included
+    NumberStart,   // a digit, ".", "-" or "+"
+    Letter,        // an ASCII letter
+};
+
+struct CharKindTable
 {
-    return isDigit(ch) || ch == L'.' || ch == L'-' || ch == L'+';
+    unsigned char kinds[128];
+};
+
+constexpr CharKindTable makeCharKindTable()
+{
+    CharKindTable table{};
+    for (int ch = '0'; ch <= '9'; ++ch)
+        table.kinds[ch] = NumberStart;
+    table.kinds[int('.')] = table.kinds[int('-')] = table.kinds[int('+')] = NumberStart;
+    for (int ch = 'a'; ch <= 'z'; ++ch)
+        table.kinds[ch] = table.kinds[ch - 'a' + 'A'] = Letter;
+    return table;
+}
+
+constexpr CharKindTable kCharKinds = makeCharKindTable();
+
+CharKind kindOf(wchar_t ch)
+{
+    return unsigned(ch) < 128 ? CharKind(kCharKinds.kinds[ch]) : Separator;
 }
 
 // Skips separators: everything up to the end, a digit, a letter, ".", "-" or
 // "+"; a numeric character reference counts as one separator.
 const wchar_t* skipSeparators(const wchar_t* p, const wchar_t* end)
 {
-    while (p < end && !isAsciiLetter(*p) && !startsNumber(*p)) {
-        const wchar_t* q = SvgScan::skipCharRef(p, end);
+    while (p < end && kindOf(*p) == Separator) {
+        const wchar_t* q = *p == L'&' ? SvgScan::skipCharRef(p, end) : p;
         p = q != p ? q : p + 1;
     }
     return p;
@@ -53,24 +81,151 @@ const wchar_t* numberEnd(const wchar_t* p, const wchar_t* end)
     return p;
 }
 
+// A digit's value, or more than 9.
+unsigned digitValue(wchar_t ch)
+{
+    return unsigned(ch) - unsigned(L'0');
+}
+
+// Reads the number starting at p, as far as numberEnd reaches, the way
+// CSVGUtil::StrToNumber reads that run; returns the end of the run. Runs
+// with an exponent or with more digits than a double holds exactly go to
+// StrToNumber itself. *end is read: it must be a 0, as a string's end is
+// (no digit, sign or dot, so the scans stop there).
+const wchar_t* readNumber(const wchar_t* p, const wchar_t* end, float& value)
+{
+    const wchar_t* const start = p;
+    const bool negative = *p == L'-';
+    if (*p == L'-' || *p == L'+')
+        ++p;
+    // Up to 15 digits the integer is exact, as StrToNumber's double sum is.
+    const wchar_t* const digits = p;
+    uint64_t mantissa = 0;
+    for (unsigned d; (d = digitValue(*p)) <= 9; ++p)
+        mantissa = mantissa * 10 + d;
+    ptrdiff_t counted = p - digits;
+    int decimals = 0;
+    if (*p == L'.') {
+        ++p;
+        // Three decimals count; the rest of the digits are passed over.
+        for (unsigned d; decimals < 3 && (d = digitValue(*p)) <= 9; ++p, ++decimals)
+            mantissa = mantissa * 10 + d;
+        while (digitValue(*p) <= 9)
+            ++p;
+        counted += decimals;
+    }
+    if (counted > 15 || *p == L'e' || *p == L'E') {
+        const wchar_t* stop = numberEnd(start, end);
+        value = g_svgUtil.StrToNumber(start, stop);
+        return stop;
+    }
+    static const float divisors[] = {1.0f, 10.0f, 100.0f, 1000.0f};
+    // Zero keeps no sign.
+    const double exact = double(int64_t(mantissa));
+    if (mantissa == 0)
+        value = 0.0f;
+    else
+        value = float(negative ? -exact : exact) / divisors[decimals];
+    return p;
+}
+
+// Completes the numbers of a command, numbers[first, size), as the command
+// reads them: a moveto gets 0 0 when it has none, a six-number arc a 0 sweep
+// flag, and a last, incomplete group zeros.
+void completeNumbers(wchar_t letter, std::vector<float>& numbers, size_t first)
+{
+    const auto pad = [&numbers, first](size_t group) {
+        const size_t rest = (numbers.size() - first) % group;
+        if (rest)
+            numbers.resize(numbers.size() + group - rest, 0.0f);
+    };
+    switch (letter) {
+    case L'M':
+    case L'm':
+        if (numbers.size() == first)
+            numbers.resize(first + 2, 0.0f);
+        pad(2);
+        break;
+    case L'L':
+    case L'l':
+    case L'T':
+    case L't':
+        pad(2);
+        break;
+    case L'C':
+    case L'c':
+        pad(6);
+        break;
+    case L'S':
+    case L's':
+    case L'Q':
+    case L'q':
+        pad(4);
+        break;
+    case L'A':
+    case L'a':
+        // Six numbers: the sweep flag is left out and reads as 0.
+        if (numbers.size() - first == 6)
+            numbers.insert(numbers.begin() + std::ptrdiff_t(first + 4), 0.0f);
+        pad(7);
+        break;
+    default:
+        break;
+    }
+}
+
+// How many segments SegmentBuilder::apply makes of a command with count
+// numbers, completed.
+size_t segmentsOf(wchar_t letter, size_t count)
+{
+    switch (letter) {
+    case L'M':
+    case L'm':
+    case L'L':
+    case L'l':
+    case L'T':
+    case L't':
+        return count / 2;
+    case L'H':
+    case L'h':
+    case L'V':
+    case L'v':
+        return count;
+    case L'C':
+    case L'c':
+        return count / 6;
+    case L'S':
+    case L's':
+    case L'Q':
+    case L'q':
+        return count / 4;
+    case L'A':
+    case L'a':
+        return count / 7;
+    case L'Z':
+    case L'z':
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // Builds segments for one command and keeps the current point.
 class SegmentBuilder
 {
 public:
     SegmentBuilder(PathSegList& out, CubicPointOrder order) : m_out(out), m_order(order) {}
 
-    void apply(wchar_t command, std::vector<float>& n)
+    // Makes the segments of a command from its completed numbers n[0, size).
+    void apply(wchar_t command, const float* n, size_t size)
     {
         const bool rel = command >= L'a';
         switch (command) {
         case L'M':
         case L'm': {
-            if (n.empty())
-                n.assign(2, 0.0f);   // a moveto is made even without numbers
-            pad(n, 2);
             const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
             moveto(add(n[0], ox), add(n[1], oy));
-            for (size_t i = 2; i < n.size(); i += 2) {
+            for (size_t i = 2; i < size; i += 2) {
                 const float rx = rel ? m_x : 0, ry = rel ? m_y : 0;
                 lineto(add(n[i], rx), add(n[i + 1], ry));
             }
@@ -78,26 +233,24 @@ public:
         }
         case L'L':
         case L'l':
-            pad(n, 2);
-            for (size_t i = 0; i < n.size(); i += 2) {
+            for (size_t i = 0; i < size; i += 2) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
                 lineto(add(n[i], ox), add(n[i + 1], oy));
             }
             break;
         case L'H':
         case L'h':
-            for (size_t i = 0; i < n.size(); ++i)
+            for (size_t i = 0; i < size; ++i)
                 lineto(add(n[i], (rel ? m_x : 0)), m_y);
             break;
         case L'V':
         case L'v':
-            for (size_t i = 0; i < n.size(); ++i)
+            for (size_t i = 0; i < size; ++i)
                 lineto(m_x, add(n[i], (rel ? m_y : 0)));
             break;
         case L'C':
         case L'c':
-            pad(n, 6);
-            for (size_t i = 0; i < n.size(); i += 6) {
+            for (size_t i = 0; i < size; i += 6) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
                 auto seg = std::make_unique<CSVGPathSegCurvetoCubic>();
                 const size_t c1 = m_order == CubicPointOrder::EndPointFirst ? i + 2 : i;
@@ -112,8 +265,7 @@ public:
             break;
         case L'S':
         case L's':
-            pad(n, 4);
-            for (size_t i = 0; i < n.size(); i += 4) {
+            for (size_t i = 0; i < size; i += 4) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
                 auto seg = std::make_unique<CSVGPathSegCurvetoCubicSmooth>();
                 seg->c2x = add(n[i], ox);
@@ -123,8 +275,7 @@ public:
             break;
         case L'Q':
         case L'q':
-            pad(n, 4);
-            for (size_t i = 0; i < n.size(); i += 4) {
+            for (size_t i = 0; i < size; i += 4) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
                 auto seg = std::make_unique<CSVGPathSegCurvetoQuadratic>();
                 seg->c1x = add(n[i], ox);
@@ -134,19 +285,14 @@ public:
             break;
         case L'T':
         case L't':
-            pad(n, 2);
-            for (size_t i = 0; i < n.size(); i += 2) {
+            for (size_t i = 0; i < size; i += 2) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
                 finish(std::make_unique<CSVGPathSegCurvetoQuadraticSmooth>(), add(n[i], ox), add(n[i + 1], oy));
             }
             break;
         case L'A':
         case L'a':
-            // Six numbers: the sweep flag is left out and reads as 0.
-            if (n.size() == 6)
-                n.insert(n.begin() + 4, 0.0f);
-            pad(n, 7);
-            for (size_t i = 0; i < n.size(); i += 7) {
+            for (size_t i = 0; i < size; i += 7) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
                 auto seg = std::make_unique<CSVGPathSegArc>();
                 seg->r1 = n[i];
@@ -171,14 +317,6 @@ public:
 private:
     // A relative coordinate; sums saturate at the float range.
     static float add(float v, float offset) { return SvgScan::saturate(double(v) + offset); }
-
-    // Completes a last, incomplete group with zeros.
-    static void pad(std::vector<float>& n, size_t group)
-    {
-        const size_t rest = n.size() % group;
-        if (rest)
-            n.resize(n.size() + group - rest, 0.0f);
-    }
 
     void moveto(float x, float y)
     {
@@ -206,12 +344,52 @@ private:
 
 } // namespace
 
+namespace {
+
+// A command letter and where its numbers are.
+struct PathCommand
+{
+    wchar_t letter;
+    size_t first;   // into the numbers
+    size_t count;
+};
+
+// The reader's lists, kept on each thread from one path to the next; lists
+// grown past kKeptEntries by a long path are let go afterwards.
+struct PathScratch
+{
+    static constexpr size_t kKeptEntries = 4096;
+
+    std::vector<float> numbers;
+    std::vector<PathCommand> commands;
+
+    void release()
+    {
+        numbers.clear();
+        commands.clear();
+        if (numbers.capacity() > kKeptEntries)
+            std::vector<float>().swap(numbers);
+        if (commands.capacity() > kKeptEntries)
+            std::vector<PathCommand>().swap(commands);
+    }
+};
+
+} // namespace
+
 PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
 {
-    PathSegList out;
-    SegmentBuilder builder(out, order);
-    std::vector<float> numbers;
-    numbers.reserve(56);
+    // Read in two steps: the commands with their completed numbers first,
+    // then the segments into a list sized once for them.
+    thread_local PathScratch scratch;
+    std::vector<float>& numbers = scratch.numbers;
+    std::vector<PathCommand>& commands = scratch.commands;
+    numbers.clear();
+    commands.clear();
+    // A number with its separator takes three characters or more in most
+    // path data; denser text grows the list, and so does a long text, which
+    // may hold no number at all.
+    numbers.reserve(std::min(text.size() / 3 + 1, PathScratch::kKeptEntries));
+    size_t segmentCount = 0;
     const wchar_t* p = text.data();
     const wchar_t* const end = p + text.size();
     while (true) {
@@ -221,16 +399,32 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
         }
         if (p >= end)
             break;
-        const wchar_t command = *p++;
-        numbers.clear();
-        while (p < end && !isAsciiLetter(*p)) {
+        const wchar_t letter = *p++;
+        const size_t first = numbers.size();
+        // Anything but a letter after the command starts a number, even
+        // when only separators follow (an empty run reads 0).
+        if (p < end && !isAsciiLetter(*p)) {
             p = skipSeparators(p, end);
-            const wchar_t* stop = numberEnd(p, end);
-            numbers.push_back(g_svgUtil.StrToNumber(p, stop));   // an empty run reads 0
-            p = skipSeparators(stop, end);
+            // After the separators: a letter, a number or the end (whose 0
+            // is no number start).
+            do {
+                float value;
+                p = readNumber(p, end, value);
+                numbers.push_back(value);
+                p = skipSeparators(p, end);
+            } while (kindOf(*p) == NumberStart);
         }
-        builder.apply(command, numbers);
+        completeNumbers(letter, numbers, first);
+        commands.push_back({letter, first, numbers.size() - first});
+        segmentCount += segmentsOf(letter, numbers.size() - first);
     }
+
+    PathSegList out;
+    out.reserve(segmentCount);
+    SegmentBuilder builder(out, order);
+    for (const PathCommand& command : commands)
+        builder.apply(command.letter, numbers.data() + command.first, command.count);
+    scratch.release();
     return out;
 }
 
