@@ -111,42 +111,36 @@ private:
 };
 
 // Copies wide characters as UTF-16 units; false (out then holds no
-// meaning) when one lies beyond a single unit or is a surrogate.
+// meaning) when one lies beyond a single unit. A lone surrogate is copied
+// as the unit it is, as QString::fromStdWString does.
 bool narrowToUnits(const wchar_t* in, size_t size, ushort* out)
 {
     static_assert(sizeof(wchar_t) == 4, "wide characters are UTF-32 here");
     size_t i = 0;
-    uint32_t bits = 0;        // a bit above the low 16 marks a character beyond one unit
-    uint32_t surrogate = 0;
+    uint32_t bits = 0;   // a bit above the low 16 marks a character beyond one unit
 #if defined(__SSE2__)
     // Eight characters a step: biased by 0x8000, every value that fits a
     // unit fits the signed saturating pack exactly.
     const __m128i bias32 = _mm_set1_epi32(0x8000);
     const __m128i bias16 = _mm_set1_epi16(short(-0x8000));
-    const __m128i surrogateMask = _mm_set1_epi32(0xF800);
-    const __m128i surrogateBase = _mm_set1_epi32(0xD800);
     __m128i wideBits = _mm_setzero_si128();
-    __m128i surrogates = _mm_setzero_si128();
     for (; i + 8 <= size; i += 8) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 4));
         wideBits = _mm_or_si128(wideBits, _mm_or_si128(a, b));
-        surrogates = _mm_or_si128(surrogates, _mm_cmpeq_epi32(_mm_and_si128(a, surrogateMask), surrogateBase));
-        surrogates = _mm_or_si128(surrogates, _mm_cmpeq_epi32(_mm_and_si128(b, surrogateMask), surrogateBase));
         const __m128i units = _mm_packs_epi32(_mm_sub_epi32(a, bias32), _mm_sub_epi32(b, bias32));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi16(units, bias16));
     }
     const __m128i oneUnit = _mm_cmpeq_epi32(_mm_srli_epi32(wideBits, 16), _mm_setzero_si128());
-    if (_mm_movemask_epi8(oneUnit) != 0xFFFF || _mm_movemask_epi8(surrogates) != 0)
+    if (_mm_movemask_epi8(oneUnit) != 0xFFFF)
         return false;
 #endif
     for (; i < size; ++i) {
         const uint32_t c = uint32_t(in[i]);
         bits |= c;
-        surrogate |= uint32_t((c & 0xF800u) == 0xD800u);
         out[i] = ushort(c);
     }
-    return (bits >> 16) == 0 && surrogate == 0;
+    return (bits >> 16) == 0;
 }
 
 // Attribute values as QStrings. Short values repeat across elements
