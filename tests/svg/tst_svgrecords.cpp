@@ -127,6 +127,14 @@ private slots:
     void saveRecordsMatchMakeRecordsButForMachineAnswers();
     void recordAttributesAreInNameOrderWhateverTheIds_data();
     void recordAttributesAreInNameOrderWhateverTheIds();
+    void recordsOfManyElementsCarryEachOnesAttributes_data();
+    void recordsOfManyElementsCarryEachOnesAttributes();
+    void recordValuesKeepEveryCharacter_data();
+    void recordValuesKeepEveryCharacter();
+    void machineAnswersFollowTheMachineBetweenRecords_data();
+    void machineAnswersFollowTheMachineBetweenRecords();
+    void eachCutTypeIsMeasuredByItsOwnMat_data();
+    void eachCutTypeIsMeasuredByItsOwnMat();
 };
 
 // A T7 family (no wavy cuts) with mats of 20 x 40 and 30 x 30 cm.
@@ -335,6 +343,178 @@ void TestSvgRecords::saveRecordsMatchMakeRecordsButForMachineAnswers()
     const QList<STRUCT_ELEMENT_DATA> makeAgain = doc.GetRootElementData();
     for (int i = 0; i < records; ++i)
         QCOMPARE(difference(makeAgain.at(i), make.at(i), true, QString::number(i)), QString());
+}
+
+void TestSvgRecords::recordsOfManyElementsCarryEachOnesAttributes_data()
+{
+    // Element i carries the attribute "extra-(i % kinds)": elements of one
+    // kind have the same attribute names, the kinds as many names but
+    // different ones.
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<int>("count");
+    QTest::newRow("one set of names") << 1 << 5;
+    QTest::newRow("two sets of equal size in turn") << 2 << 6;
+    QTest::newRow("more sets than are kept at once") << 7 << 21;
+}
+
+void TestSvgRecords::recordsOfManyElementsCarryEachOnesAttributes()
+{
+    QFETCH(int, kinds);
+    QFETCH(int, count);
+    QString body;
+    for (int i = 0; i < count; ++i) {
+        body += QStringLiteral("<rect x='%1' y='0' width='5' height='5' name='r%1' extra-%2='v%1'/>")
+                    .arg(i)
+                    .arg(i % kinds);
+    }
+    CSVGDocument doc;
+    doc.ParseSvgText(w("<g>" + body + "</g>"), doc.GetSvgRoot());
+    CSVGElement* group = doc.GetSvgRoot()->GetChild(0);
+    QVERIFY(group);
+    QCOMPARE(group->GetChildCount(), count);
+    for (int round = 0; round < 2; ++round) {
+        const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().attributes, freshAttributes(group));
+        QCOMPARE(records.first().children.size(), count);
+        for (int i = 0; i < count; ++i) {
+            const QMap<QString, QString>& attributes = records.first().children.at(i).attributes;
+            QCOMPARE(attributes, freshAttributes(group->GetChild(i)));
+            QCOMPARE(attributes.value(QStringLiteral("extra-%1").arg(i % kinds)), QStringLiteral("v%1").arg(i));
+        }
+    }
+}
+
+void TestSvgRecords::recordValuesKeepEveryCharacter_data()
+{
+    // Characters of the value, as code points; a lone surrogate stays one.
+    QTest::addColumn<QVector<uint>>("characters");
+    const auto text = [](int size, QVector<QPair<int, uint>> special) {
+        QVector<uint> out;
+        for (int i = 0; i < size; ++i)
+            out.append(uint('a' + i % 26));
+        for (const auto& [at, c] : special)
+            out[at] = c;
+        return out;
+    };
+    QTest::newRow("one digit") << text(1, {{0, '0'}});
+    QTest::newRow("eight characters") << text(8, {});
+    QTest::newRow("nine characters") << text(9, {});
+    QTest::newRow("long and plain") << text(40, {});
+    QTest::newRow("outside one unit, in the first eight") << text(20, {{3, 0x1F600}});
+    QTest::newRow("outside one unit, in the last few") << text(20, {{17, 0x1F600}});
+    QTest::newRow("outside one unit, short") << text(3, {{1, 0x10000}});
+    QTest::newRow("lone surrogate in a long text") << text(20, {{9, 0xD800}});
+    QTest::newRow("lone low surrogate, short") << text(3, {{2, 0xDFFF}});
+    QTest::newRow("units beside the surrogates") << text(24, {{2, 0xD7FF}, {11, 0xE000}, {20, 0xFFFF}});
+    QTest::newRow("units at the middle of the range") << text(16, {{0, 0x7FFF}, {5, 0x8000}, {9, 0x8001}});
+}
+
+void TestSvgRecords::recordValuesKeepEveryCharacter()
+{
+    QFETCH(QVector<uint>, characters);
+    std::wstring value;
+    for (const uint c : characters)
+        value.push_back(wchar_t(c));
+    const QString expected = QString::fromStdWString(value);
+
+    CSVGDocument doc;
+    doc.ParseSvgText(w("<g><rect x='0' y='0' width='5' height='5'/><rect x='9' y='0' width='5' height='5'/></g>"),
+                     doc.GetSvgRoot());
+    CSVGElement* group = doc.GetSvgRoot()->GetChild(0);
+    QVERIFY(group && group->GetChildCount() == 2);
+    for (int i = 0; i < 2; ++i)
+        group->GetChild(i)->SetAttribute(L"rec-value", value, false);
+
+    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().children.size(), 2);
+    QString first = records.first().children.at(0).attributes.value("rec-value");
+    const QString second = records.first().children.at(1).attributes.value("rec-value");
+    QCOMPARE(first, expected);
+    QCOMPARE(second, expected);
+    // Changing one record's text leaves the other record and later ones alone.
+    first.append(QLatin1Char('x'));
+    first[0] = QLatin1Char('#');
+    QCOMPARE(second, expected);
+    QCOMPARE(shapeOf(group->GetChild(1))->getSaveRecord().attributes.value("rec-value"), expected);
+    group->GetChild(0)->SetAttribute(L"rec-value", value + L"!", false);
+    QCOMPARE(shapeOf(group->GetChild(0))->getElementInfo().attributes.value("rec-value"), expected + "!");
+    QCOMPARE(shapeOf(group->GetChild(1))->getElementInfo().attributes.value("rec-value"), expected);
+}
+
+void TestSvgRecords::machineAnswersFollowTheMachineBetweenRecords_data()
+{
+    QTest::addColumn<QString>("ctype");
+    QTest::addColumn<bool>("onT7");
+    QTest::addColumn<bool>("onT6");
+    QTest::newRow("wavy cut") << "_ct_bw" << false << true;
+    QTest::newRow("kiss cut") << "_ct_kh" << true << false;
+    QTest::newRow("no cut type") << "" << true << true;
+}
+
+void TestSvgRecords::machineAnswersFollowTheMachineBetweenRecords()
+{
+    QFETCH(QString, ctype);
+    QFETCH(bool, onT7);
+    QFETCH(bool, onT6);
+    CSVGDocument doc;
+    doc.ParseSvgText(w(QStringLiteral("<g><rect x='0' y='0' width='5' height='5' ctype='%1'/>"
+                                      "<rect x='9' y='0' width='5' height='5' ctype='%1'/></g>")
+                           .arg(ctype)),
+                     doc.GetSvgRoot());
+    Common* common = Common::Instance();
+    const auto supported = [&doc]() {
+        const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+        QList<bool> out;
+        for (const STRUCT_ELEMENT_DATA& child : records.value(0).children)
+            out.append(child.cutTypeSupported);
+        return out;
+    };
+    QCOMPARE(supported(), QList<bool>({onT7, onT7}));
+    common->setMachineFamily(QStringLiteral("Test Notch"), QStringLiteral("T6"));
+    const QList<bool> afterChange = supported();
+    common->setMachineFamily(QStringLiteral("Test Notch"), QStringLiteral("T7"));
+    QCOMPARE(afterChange, QList<bool>({onT6, onT6}));
+    QCOMPARE(supported(), QList<bool>({onT7, onT7}));
+}
+
+void TestSvgRecords::eachCutTypeIsMeasuredByItsOwnMat_data()
+{
+    // Leaves of one group, each "cut type width height" in centimetres; a
+    // plain cut is measured on the 20 x 40 mat, a special tool's and an
+    // unknown cut type on the 30 x 30 one.
+    QTest::addColumn<QStringList>("leaves");
+    QTest::addColumn<QStringList>("oversize");   // "-" fits
+    QTest::newRow("plain first") << QStringList{"_ct_jc 25 25", "_ct_zz 25 25"} << QStringList{"_ct_jc", "-"};
+    QTest::newRow("unknown first") << QStringList{"_ct_zz 25 25", "_ct_jc 25 25"} << QStringList{"-", "_ct_jc"};
+    QTest::newRow("special tool between plain ones")
+        << QStringList{"_ct_jc 35 10", "_ct_bw 25 25", "- 25 25", "_ct_bw 35 10"}
+        << QStringList{"-", "-", "_ct_jc", "_ct_bw"};
+}
+
+void TestSvgRecords::eachCutTypeIsMeasuredByItsOwnMat()
+{
+    QFETCH(QStringList, leaves);
+    QFETCH(QStringList, oversize);
+    QString body;
+    for (const QString& leaf : leaves) {
+        const QStringList parts = leaf.split(QLatin1Char(' '));
+        const QString ctype = parts.at(0) == QLatin1String("-") ? QString() : parts.at(0);
+        body += QStringLiteral("<rect x='0' y='0' width='%1' height='%2' ctype='%3'/>")
+                    .arg(parts.at(1).toDouble() * 28.35)
+                    .arg(parts.at(2).toDouble() * 28.35)
+                    .arg(ctype);
+    }
+    CSVGDocument doc;
+    doc.ParseSvgText(w("<g>" + body + "</g>"), doc.GetSvgRoot());
+    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().children.size(), leaves.size());
+    for (int i = 0; i < leaves.size(); ++i) {
+        const QString answer = records.first().children.at(i).oversizeCutType;
+        QCOMPARE(answer.isEmpty() ? QStringLiteral("-") : answer, oversize.at(i));
+    }
 }
 
 FERROW_TEST_MAIN(TestSvgRecords)

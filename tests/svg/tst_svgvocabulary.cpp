@@ -298,6 +298,11 @@ void TestSvgVocabulary::parsesColours_data()
     QTest::newRow("gray") << "gray" << 0xFF808080u;
     QTest::newRow("#F00") << "#F00" << red;
     QTest::newRow("#ff0000") << "#ff0000" << red;
+    QTest::newRow("six digits, mixed case") << "#1a2B3c" << 0xFF3C2B1Au;
+    QTest::newRow("seven characters, one not a digit") << "#12345g" << 0xFF452301u;
+    QTest::newRow("seven characters, a space after the hash") << "# 12345" << 0xFF452301u;
+    QTest::newRow("seven characters, 0x prefix") << "#0x1234" << 0xFF341200u;
+    QTest::newRow("seven characters, dollar") << "$abcdef" << 0xFFEFCDABu;
     QTest::newRow("$FF0000") << "$FF0000" << red;
     QTest::newRow("$F00") << "$F00" << red;
     QTest::newRow("#12345 five digits") << "#12345" << (0xFF000000u | 69u << 16 | 35u << 8 | 1u);

@@ -5,6 +5,9 @@
 #include <QSizeF>
 #include <QString>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class Common;
 class CSVGElement;
@@ -28,5 +31,42 @@ std::optional<QPainterPath> leafMakeOutline(CSVGElement* leaf);
 // The process a leaf is measured by: its cut type, or for an attach merge
 // "_ct_pc", "_ct_dk" or "_ct_jc" from the cut types of its leaves.
 QString leafProcess(CSVGElement* leaf);
+
+// The cut type ("ctype") of an element as GetAttribute answers it, without
+// the name lookup and the copy.
+const std::wstring& cutTypeOf(const CSVGElement* element);
+
+// The answers of Common that the checks of many leaves share: the machine
+// family, the mat area of each cut type and the print area, read once while
+// a pass is open on the thread instead of once a leaf. A pass opened while
+// another is open leaves the outer one in charge.
+class LeafPass
+{
+public:
+    LeafPass();
+    ~LeafPass();
+    LeafPass(const LeafPass&) = delete;
+    LeafPass& operator=(const LeafPass&) = delete;
+
+    // The pass open on this thread, or null.
+    static LeafPass* current();
+    enum class Family { Other, T6, T7, T8 };
+    // The family of Common::currentMachineType, read now.
+    static Family FamilyOf(Common* common);
+    // FamilyOf, read once a pass.
+    Family machineFamily(Common* common);
+    // The work area of the mat that the cut type needs.
+    QSizeF matArea(Common* common, const QString& cutType);
+    // platearea::printArea.
+    QSizeF printArea(Common* common);
+
+private:
+    bool m_open = false;   // this object is the thread's pass
+    Common* m_common = nullptr;   // the answers below are this one's
+    std::optional<Family> m_family;
+    std::optional<QSizeF> m_printArea;
+    std::vector<std::pair<QString, QSizeF>> m_matAreas;
+    bool Serves(Common* common);
+};
 
 } // namespace platearea

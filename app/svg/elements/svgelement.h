@@ -18,6 +18,7 @@
 #include <vector>
 
 class CSVGDocument;
+class CSVGElementShape;
 class Common;
 class UndoCommandComposite;
 
@@ -267,6 +268,15 @@ public:
     // call after an attribute changes, then shared by every record made
     // until the next change.
     QMap<QString, QString> GetRecordAttributes() const;
+    // The stored value of an attribute by id, without a copy (empty when
+    // unset); for a name that is no style property it is what GetAttribute
+    // answers.
+    const std::wstring& StoredAttribute(int id) const
+    {
+        static const std::wstring none;
+        const auto it = m_attributes.find(id);
+        return it == m_attributes.end() ? none : it->second;
+    }
 
 protected:
     // SetAttribute of this class and GetAttribute's lookup, for a name whose
@@ -282,6 +292,11 @@ protected:
 
     // The attribute map itself, for subclasses that copy it whole.
     const CSVGAttributeMap& AttributeMap() const { return m_attributes; }
+    // IsCutTypeSupported and OversizeOfLeaf with the "visibility" that
+    // GetAttribute answers read already.
+    bool CutTypeSupportedWith(const std::wstring& visibility) const;
+    static std::optional<QString> OversizeOfShape(CSVGElementShape* leaf, const std::wstring& visibility,
+                                                  Common* common);
     // Deletes the elements and the subtrees they own without recursion.
     static void DeleteTrees(std::vector<CSVGElement*> roots, bool wholeSubtrees = false);
 

@@ -9,6 +9,10 @@
 #include "svgutil.h"
 #include "widetext.h"
 #include <QTransform>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <array>
 #include <cmath>
 #include <algorithm>
 #include <utility>
@@ -20,17 +24,14 @@ using platearea::workArea;
 
 namespace {
 
-// Attribute names as QStrings, converted once per name (per thread), with
-// each name's place among the names met so far: the records' maps are
-// filled in name order, so each entry goes in at the end without comparing
-// its way down the tree.
+// Attribute names as QStrings, converted once per id (per thread).
 class RecordNames
 {
 public:
     struct Name
     {
         QString text;
-        int rank = -1;   // -1: not met yet
+        bool known = false;
         bool skipped = false;   // "href" and "xlink:href" stay out of records
     };
 
@@ -42,26 +43,150 @@ public:
         if (size_t(id) >= m_names.size())
             m_names.resize(size_t(id) + 1);
         Name& name = m_names[size_t(id)];
-        if (name.rank < 0)
-            meet(id, name);
+        if (!name.known) {
+            name.text = QString::fromStdWString(g_svgUtil.GetAttributeName(id));
+            name.skipped = name.text == QLatin1String("xlink:href") || name.text == QLatin1String("href");
+            name.known = true;
+        }
         return name;
     }
 
 private:
-    void meet(int id, Name& name)
+    std::vector<Name> m_names;
+};
+
+// The keys of the record map for one sequence of attribute ids: a map with
+// the names and empty values that is copied for every element with these
+// ids (a copy builds the tree without the comparisons and rebalancing of
+// inserts), and for each key in order the place among the ids of the
+// attribute that gives its value.
+struct RecordLayout
+{
+    std::vector<int> ids;
+    QMap<QString, QString> keys;
+    std::vector<int> sources;
+
+    bool Fits(const std::vector<int>& attributeIds) const { return attributeIds == ids; }
+
+    void Make(const CSVGAttributeMap& attributes, RecordNames& names)
     {
-        name.text = QString::fromStdWString(g_svgUtil.GetAttributeName(id));
-        name.skipped = name.text == QLatin1String("xlink:href") || name.text == QLatin1String("href");
-        // Equal names rank by id, so the later id's value wins as in a
-        // map filled in id order.
-        const std::pair<QString, int> entry(name.text, id);
-        m_order.insert(std::upper_bound(m_order.begin(), m_order.end(), entry), entry);
-        for (size_t i = 0; i < m_order.size(); ++i)
-            m_names[size_t(m_order[i].second)].rank = int(i);
+        ids.clear();
+        sources.clear();
+        // Equal names keep the later id's value, as in a map filled in id order.
+        QMap<QString, int> order;
+        for (const auto& entry : attributes) {
+            const RecordNames::Name& name = names.of(entry.first);
+            if (!name.skipped)
+                order.insert(name.text, int(ids.size()));
+            ids.push_back(entry.first);
+        }
+        keys = QMap<QString, QString>();
+        for (auto it = order.constBegin(); it != order.constEnd(); ++it) {
+            keys.insert(keys.constEnd(), it.key(), QString());
+            sources.push_back(it.value());
+        }
+    }
+};
+
+// The layouts of the last few id sequences met; an import gives most
+// elements of a kind the same attributes.
+class RecordLayouts
+{
+public:
+    const RecordLayout& of(const std::vector<int>& ids, const CSVGAttributeMap& attributes, RecordNames& names)
+    {
+        for (const RecordLayout& layout : m_layouts) {
+            if (layout.Fits(ids))
+                return layout;
+        }
+        RecordLayout& layout = m_layouts[m_next];
+        m_next = (m_next + 1) % m_layouts.size();
+        layout.Make(attributes, names);
+        return layout;
     }
 
-    std::vector<Name> m_names;
-    std::vector<std::pair<QString, int>> m_order;
+private:
+    std::array<RecordLayout, 4> m_layouts{};
+    size_t m_next = 0;
+};
+
+// Copies wide characters as UTF-16 units; false (out then holds no
+// meaning) when one lies beyond a single unit. A lone surrogate is copied
+// as the unit it is, as QString::fromStdWString does.
+bool narrowToUnits(const wchar_t* in, size_t size, ushort* out)
+{
+    static_assert(sizeof(wchar_t) == 4, "wide characters are UTF-32 here");
+    size_t i = 0;
+    uint32_t bits = 0;   // a bit above the low 16 marks a character beyond one unit
+#if defined(__SSE2__)
+    // Eight characters a step: biased by 0x8000, every value that fits a
+    // unit fits the signed saturating pack exactly.
+    const __m128i bias32 = _mm_set1_epi32(0x8000);
+    const __m128i bias16 = _mm_set1_epi16(short(-0x8000));
+    __m128i wideBits = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 4));
+        wideBits = _mm_or_si128(wideBits, _mm_or_si128(a, b));
+        const __m128i units = _mm_packs_epi32(_mm_sub_epi32(a, bias32), _mm_sub_epi32(b, bias32));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi16(units, bias16));
+    }
+    const __m128i oneUnit = _mm_cmpeq_epi32(_mm_srli_epi32(wideBits, 16), _mm_setzero_si128());
+    if (_mm_movemask_epi8(oneUnit) != 0xFFFF)
+        return false;
+#endif
+    for (; i < size; ++i) {
+        const uint32_t c = uint32_t(in[i]);
+        bits |= c;
+        out[i] = ushort(c);
+    }
+    return (bits >> 16) == 0;
+}
+
+// Attribute values as QStrings. Short values repeat across elements
+// ("0", "1", "#000000", ...): the last one converted into each slot is
+// shared instead of converting and allocating again.
+class RecordValues
+{
+public:
+    QString of(const std::wstring& text)
+    {
+        const size_t size = text.size();
+        if (size == 0)
+            return m_empty;
+        if (size > kShort)
+            return convert(text);
+        size_t hash = size;
+        for (const wchar_t c : text)
+            hash = hash * 31 + size_t(c);
+        Slot& slot = m_slots[hash % m_slots.size()];
+        if (slot.size != size || !std::equal(text.begin(), text.end(), slot.text)) {
+            slot.value = convert(text);
+            std::copy(text.begin(), text.end(), slot.text);
+            slot.size = size;
+        }
+        return slot.value;
+    }
+
+    // wideToQString, the common case narrowed in one pass.
+    static QString convert(const std::wstring& text)
+    {
+        QString result(int(text.size()), Qt::Uninitialized);
+        if (!narrowToUnits(text.data(), text.size(), reinterpret_cast<ushort*>(result.data())))
+            return QString::fromStdWString(text);
+        return result;
+    }
+
+private:
+    static constexpr size_t kShort = 8;
+    struct Slot
+    {
+        wchar_t text[kShort] = {};
+        size_t size = kShort + 1;   // matches no text
+        QString value;
+    };
+    const QString m_empty = QStringLiteral("");
+    std::array<Slot, 256> m_slots{};
 };
 
 QString slowAttributeName(int id)
@@ -113,13 +238,14 @@ const QStringList& specialToolCutTypes()
 }
 
 // The work area of the mat that the cut type needs.
-QSizeF matArea(Common* common, const QString& cutType)
+QSizeF readMatArea(Common* common, const QString& cutType)
 {
     const STRUCT_BASE_PLATE_DATA defaultMat = common->getDefaultPlateData();
+    const QList<STRUCT_BASE_PLATE_DATA> mats = common->getBasePlateData();
     STRUCT_BASE_PLATE_DATA chosen;
     const bool plain = cutType.isEmpty() || cutType == QLatin1String("_ct_jc") || cutType == QLatin1String("_ct_hb");
     const bool special = specialToolCutTypes().contains(cutType);
-    for (const STRUCT_BASE_PLATE_DATA& mat : common->getBasePlateData()) {
+    for (const STRUCT_BASE_PLATE_DATA& mat : mats) {
         const bool larger = mat.plateWidth >= chosen.plateWidth && mat.plateHeight >= chosen.plateHeight;
         if (plain) {
             if (defaultMat.plateType == QLatin1String("Card")) {
@@ -143,6 +269,60 @@ QSizeF matArea(Common* common, const QString& cutType)
     }
     return workArea(chosen.plateWidth, chosen.plateHeight, chosen.marginRect1, chosen.marginRect2);
 }
+
+const std::wstring& visibilityName()
+{
+    static const std::wstring name = L"visibility";
+    return name;
+}
+
+// Whether GetShapeLeaves opens the element rather than giving it as its
+// own leaf.
+bool opensForShapeLeaves(const CSVGElement* element)
+{
+    const short t = element->GetType();
+    return t == SVG_ELEM_SVG || t == SVG_ELEM_G || t == SVG_ELEM_DISTORT || t == SVG_ELEM_SYMBOL || t == SVG_ELEM_A
+           || isMergeOf(element, 6, 6);
+}
+
+// leafMakeOutline of a visible shape with the given cut type.
+std::optional<QPainterPath> visibleMakeOutline(CSVGElementShape* shape, const std::wstring& ctype)
+{
+    QPainterPath outline;
+    if (shape->GetType() == SVG_ELEM_TEXT) {
+        if (ctype == L"_ct_yd")
+            return std::nullopt;
+        outline = shape->GetPainterPath();
+    } else if (isMergeOf(shape, 6, 7)) {
+        for (CSVGElement* part : shape->GetOutlineLeaves()) {
+            CSVGElementShape* partShape = asShape(part);
+            if (!partShape || isHidden(part->GetAttribute(visibilityName()))
+                || platearea::cutTypeOf(part) == L"_ct_yd")
+                continue;
+            outline.addPath(partShape->GetPainterPath());
+        }
+    } else {
+        outline = shape->GetPainterPath();
+    }
+    if (shape->GetRotateAngle() != 0)
+        outline = shape->RotationTransform(-shape->GetRotateAngle()).map(outline);
+    return outline;
+}
+
+// leafProcess of a leaf with the given cut type.
+QString processOf(CSVGElement* leaf, const std::wstring& ctype)
+{
+    if (!isMergeOf(leaf, 6, 6))
+        return ctype.empty() ? QStringLiteral("") : wideToQString(ctype);
+    const QStringList types = leaf->CollectLeafCutTypes();
+    if (types.contains(QStringLiteral("_ct_pc")))
+        return QStringLiteral("_ct_pc");
+    if (std::any_of(types.begin(), types.end(), [](const QString& t) { return specialToolCutTypes().contains(t); }))
+        return QStringLiteral("_ct_dk");
+    return QStringLiteral("_ct_jc");
+}
+
+thread_local platearea::LeafPass* openLeafPass = nullptr;
 
 } // namespace
 
@@ -177,6 +357,84 @@ QSizeF platearea::workArea(double width, double height, const QRectF& margins1, 
 {
     return QSizeF(width - margins1.x() - margins1.width() - margins2.x() - margins2.width(),
                   height - margins1.y() - margins1.height() - margins2.y() - margins2.height());
+}
+
+const std::wstring& platearea::cutTypeOf(const CSVGElement* element)
+{
+    // "ctype" is no style property and no element answers it apart.
+    static const int id = g_svgUtil.GetAttributeId(L"ctype");
+    return element->StoredAttribute(id);
+}
+
+platearea::LeafPass::LeafPass()
+{
+    if (!openLeafPass) {
+        openLeafPass = this;
+        m_open = true;
+    }
+}
+
+platearea::LeafPass::~LeafPass()
+{
+    if (m_open)
+        openLeafPass = nullptr;
+}
+
+platearea::LeafPass* platearea::LeafPass::current()
+{
+    return openLeafPass;
+}
+
+bool platearea::LeafPass::Serves(Common* common)
+{
+    if (!m_common)
+        m_common = common;
+    return m_common == common;
+}
+
+platearea::LeafPass::Family platearea::LeafPass::FamilyOf(Common* common)
+{
+    const QString type = common->currentMachineType();
+    if (type == QLatin1String("T6"))
+        return Family::T6;
+    if (type == QLatin1String("T7"))
+        return Family::T7;
+    if (type == QLatin1String("T8"))
+        return Family::T8;
+    return Family::Other;
+}
+
+platearea::LeafPass::Family platearea::LeafPass::machineFamily(Common* common)
+{
+    if (!Serves(common))
+        return FamilyOf(common);
+    if (!m_family)
+        m_family = FamilyOf(common);
+    return *m_family;
+}
+
+QSizeF platearea::LeafPass::matArea(Common* common, const QString& cutType)
+{
+    if (!Serves(common))
+        return readMatArea(common, cutType);
+    for (const auto& known : m_matAreas) {
+        if (known.first == cutType)
+            return known.second;
+    }
+    const QSizeF area = readMatArea(common, cutType);
+    // Cut types come from the design: only the first few are kept.
+    if (m_matAreas.size() < 16)
+        m_matAreas.emplace_back(cutType, area);
+    return area;
+}
+
+QSizeF platearea::LeafPass::printArea(Common* common)
+{
+    if (!Serves(common))
+        return platearea::printArea(common);
+    if (!m_printArea)
+        m_printArea = platearea::printArea(common);
+    return *m_printArea;
 }
 
 QSizeF platearea::printArea(Common* common)
@@ -220,7 +478,7 @@ bool CSVGElement::HasPrintCutLeaf(CSVGElement* element)
     for (CSVGElement* leaf : element->GetShapeLeaves()) {
         if (isMergeOf(leaf, 7, 7))
             return true;
-        if (!isHidden(leaf->GetAttribute(L"visibility")) && leaf->GetAttribute(L"ctype") == L"_ct_pc")
+        if (platearea::cutTypeOf(leaf) == L"_ct_pc" && !isHidden(leaf->GetAttribute(visibilityName())))
             return true;
     }
     return false;
@@ -228,14 +486,24 @@ bool CSVGElement::HasPrintCutLeaf(CSVGElement* element)
 
 bool CSVGElement::IsCutTypeSupported() const
 {
-    const std::wstring visibility = GetAttribute(L"visibility");
+    return CutTypeSupportedWith(GetAttribute(visibilityName()));
+}
+
+bool CSVGElement::CutTypeSupportedWith(const std::wstring& visibility) const
+{
     if (visibility != L"visible" && !visibility.empty())
         return true;
-    const std::wstring ctype = GetAttribute(L"ctype");
+    const std::wstring& ctype = platearea::cutTypeOf(this);
     Common* common = Common::Instance();
-    if (common->currentMachineIsT7() || common->currentMachineIsT8())
+    // Every family makes an element without a cut type.
+    if (ctype.empty())
+        return true;
+    platearea::LeafPass* pass = platearea::LeafPass::current();
+    using platearea::LeafPass;
+    const LeafPass::Family family = pass ? pass->machineFamily(common) : LeafPass::FamilyOf(common);
+    if (family == LeafPass::Family::T7 || family == LeafPass::Family::T8)
         return !(ctype == L"_ct_bw" || ctype == L"_ct_ck" || ctype == L"_ct_ax" || ctype == L"_ct_dk");
-    if (common->currentMachineIsT6())
+    if (family == LeafPass::Family::T6)
         return !(ctype == L"_ct_kh" || ctype == L"_ct_vav");
     return true;
 }
@@ -247,6 +515,7 @@ QString CSVGElement::GetOversizeCutType()
 
 std::optional<QString> CSVGElement::OversizeOfLeaves()
 {
+    const platearea::LeafPass pass;
     Common* common = Common::Instance();
     for (CSVGElement* leaf : GetShapeLeavesNoMerges()) {
         if (std::optional<QString> cutType = OversizeOfLeaf(leaf, common))
@@ -269,60 +538,53 @@ bool CSVGElement::IsOversizeWalkRoot(const CSVGElement* element)
 
 std::optional<QPainterPath> platearea::leafMakeOutline(CSVGElement* leaf)
 {
-    const std::wstring ctype = leaf->GetAttribute(L"ctype");
-    if (isHidden(leaf->GetAttribute(L"visibility")))
+    if (isHidden(leaf->GetAttribute(visibilityName())))
         return std::nullopt;
     CSVGElementShape* shape = asShape(leaf);
     if (!shape)
         return std::nullopt;
-    QPainterPath outline;
-    if (leaf->GetType() == SVG_ELEM_TEXT) {
-        if (ctype == L"_ct_yd")
-            return std::nullopt;
-        outline = shape->GetPainterPath();
-    } else if (isMergeOf(leaf, 6, 7)) {
-        for (CSVGElement* part : leaf->GetOutlineLeaves()) {
-            CSVGElementShape* partShape = asShape(part);
-            if (!partShape || isHidden(part->GetAttribute(L"visibility")) || part->GetAttribute(L"ctype") == L"_ct_yd")
-                continue;
-            outline.addPath(partShape->GetPainterPath());
-        }
-    } else {
-        outline = shape->GetPainterPath();
-    }
-    if (shape->GetRotateAngle() != 0)
-        outline = shape->RotationTransform(-shape->GetRotateAngle()).map(outline);
-    return outline;
+    return visibleMakeOutline(shape, cutTypeOf(leaf));
 }
 
 QString platearea::leafProcess(CSVGElement* leaf)
 {
-    if (!isMergeOf(leaf, 6, 6))
-        return QString::fromStdWString(leaf->GetAttribute(L"ctype"));
-    const QStringList types = leaf->CollectLeafCutTypes();
-    if (types.contains(QStringLiteral("_ct_pc")))
-        return QStringLiteral("_ct_pc");
-    if (std::any_of(types.begin(), types.end(), [](const QString& t) { return specialToolCutTypes().contains(t); }))
-        return QStringLiteral("_ct_dk");
-    return QStringLiteral("_ct_jc");
+    return processOf(leaf, cutTypeOf(leaf));
 }
 
 std::optional<QString> CSVGElement::OversizeOfLeaf(CSVGElement* leaf, Common* common)
 {
-    const std::optional<QPainterPath> made = platearea::leafMakeOutline(leaf);
+    CSVGElementShape* shape = asShape(leaf);
+    if (!shape)
+        return std::nullopt;
+    return OversizeOfShape(shape, leaf->GetAttribute(visibilityName()), common);
+}
+
+std::optional<QString> CSVGElement::OversizeOfShape(CSVGElementShape* shape, const std::wstring& visibility,
+                                                    Common* common)
+{
+    // leafMakeOutline, HasPrintCutLeaf and leafProcess with the attributes
+    // read once.
+    if (isHidden(visibility))
+        return std::nullopt;
+    CSVGElement* leaf = shape;
+    const std::wstring& ctype = platearea::cutTypeOf(leaf);
+    const std::optional<QPainterPath> made = visibleMakeOutline(shape, ctype);
     if (!made)
         return std::nullopt;
     const QPainterPath& outline = *made;
     QRectF bound = outline.boundingRect();
 
-    const bool printCut = HasPrintCutLeaf(leaf);
-    QString cutType = QString::fromStdWString(leaf->GetAttribute(L"ctype"));
+    // A leaf that no walk opens is its only leaf, and it is visible.
+    const bool printCut = opensForShapeLeaves(leaf) || isMergeOf(leaf, 7, 7) ? HasPrintCutLeaf(leaf)
+                                                                             : ctype == L"_ct_pc";
+    platearea::LeafPass* pass = platearea::LeafPass::current();
+    QString cutType;
     QSizeF area;
     if (printCut) {
-        area = printArea(common);
+        area = pass ? pass->printArea(common) : printArea(common);
     } else {
-        cutType = platearea::leafProcess(leaf);
-        area = matArea(common, cutType);
+        cutType = processOf(leaf, ctype);
+        area = pass ? pass->matArea(common, cutType) : readMatArea(common, cutType);
     }
 
     // round2 of a rounded value gives it back, so each is rounded once.
@@ -371,50 +633,40 @@ STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()
 
 QMap<QString, QString> CSVGElement::GetRecordAttributes() const
 {
-    if (!m_bRecordAttributesCurrent) {
-        static thread_local RecordNames names;
-        struct Entry
-        {
-            int rank;
-            int id;
-            const std::wstring* value;
-        };
-        static thread_local std::vector<Entry> entries;
-        entries.clear();
-        // Every name is met first: meeting a new name moves the others'
-        // ranks and slots.
-        bool ranked = true;
-        for (const auto& entry : m_attributes) {
-            if (entry.first < 0 || entry.first >= RecordNames::kMaxId) {
-                ranked = false;
-                break;
-            }
-            names.of(entry.first);
-        }
-        if (ranked) {
-            for (const auto& [id, value] : m_attributes) {
-                const RecordNames::Name& name = names.of(id);
-                if (!name.skipped)
-                    entries.push_back({name.rank, id, &value});
-            }
-        }
-        QMap<QString, QString> attributes;
-        if (ranked) {
-            std::sort(entries.begin(), entries.end(),
-                      [](const Entry& a, const Entry& b) { return a.rank < b.rank; });
-            for (const Entry& entry : entries)
-                attributes.insert(attributes.constEnd(), names.of(entry.id).text, wideToQString(*entry.value));
-        } else {
-            for (const auto& [id, value] : m_attributes) {
-                const QString name = slowAttributeName(id);
-                if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
-                    continue;
-                attributes.insert(name, wideToQString(value));
-            }
-        }
-        entries.clear();
-        m_recordAttributes = attributes;
-        m_bRecordAttributesCurrent = true;
+    if (m_bRecordAttributesCurrent)
+        return m_recordAttributes;
+    static thread_local RecordNames names;
+    static thread_local RecordLayouts layouts;
+    static thread_local RecordValues values;
+    static thread_local std::vector<int> ids;
+    static thread_local std::vector<const std::wstring*> byPlace;
+    ids.clear();
+    byPlace.clear();
+    bool ranged = true;
+    for (const auto& entry : m_attributes) {
+        ranged = ranged && entry.first >= 0 && entry.first < RecordNames::kMaxId;
+        ids.push_back(entry.first);
+        byPlace.push_back(&entry.second);
     }
+    QMap<QString, QString> attributes;
+    if (ranged) {
+        const RecordLayout& layout = layouts.of(ids, m_attributes, names);
+        attributes = layout.keys;
+        auto it = attributes.begin();   // the copy of the keys' tree
+        for (const int source : layout.sources) {
+            it.value() = values.of(*byPlace[size_t(source)]);
+            ++it;
+        }
+        byPlace.clear();
+    } else {
+        for (const auto& [id, value] : m_attributes) {
+            const QString name = slowAttributeName(id);
+            if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
+                continue;
+            attributes.insert(name, wideToQString(value));
+        }
+    }
+    m_recordAttributes = attributes;
+    m_bRecordAttributesCurrent = true;
     return m_recordAttributes;
 }

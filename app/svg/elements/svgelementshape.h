@@ -124,11 +124,13 @@ public:
     bool IsInSelection() const { return m_bInSelection; }
 
 protected:
-    // The record with the machine answers when oversize is given (it
-    // receives the oversize answer), without them when it is null.
-    STRUCT_ELEMENT_DATA BuildRecord(std::optional<QString>* oversize);
-    // The make records of the children and the oversize answer of data.
-    void BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChildren, std::optional<QString>& oversize);
+    // Fills a default record with the machine answers when oversize is
+    // given (it receives the oversize answer), without them when it is null.
+    void BuildRecord(STRUCT_ELEMENT_DATA& data, std::optional<QString>* oversize);
+    // The make records of the children and the oversize answer of data;
+    // visibility is GetAttribute's.
+    void BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChildren, const std::wstring& visibility,
+                           std::optional<QString>& oversize);
 
     // --- helpers for the concrete shapes --------------------------------------------
     // Stores the number attribute the table names and marks the outline for

@@ -2,6 +2,7 @@
 #include "svgelementshape.h"
 
 #include "common.h"
+#include "platearea.h"
 #include "svgelementimage.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
@@ -15,6 +16,26 @@ namespace {
 CSVGElementShape* asShape(CSVGElement* element)
 {
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// A default record: children are appended as its copies and filled in
+// place, which saves making and dropping a default record each.
+const STRUCT_ELEMENT_DATA& blankRecord()
+{
+    static const STRUCT_ELEMENT_DATA blank;
+    return blank;
+}
+
+const std::wstring& visibilityName()
+{
+    static const std::wstring name = L"visibility";
+    return name;
+}
+
+// QString::fromStdWString, an empty text shared rather than allocated.
+QString recordText(const std::wstring& text)
+{
+    return text.empty() ? QStringLiteral("") : QString::fromStdWString(text);
 }
 
 } // namespace
@@ -77,29 +98,38 @@ bool CSVGElementShape::HitTestSelectionArea(float x, float y)
 STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 {
     std::optional<QString> oversize;
-    return BuildRecord(&oversize);
+    STRUCT_ELEMENT_DATA data;
+    BuildRecord(data, &oversize);
+    return data;
 }
 
 STRUCT_ELEMENT_DATA CSVGElementShape::BuildElementInfo(std::optional<QString>& oversize)
 {
-    return BuildRecord(&oversize);
+    STRUCT_ELEMENT_DATA data;
+    BuildRecord(data, &oversize);
+    return data;
 }
 
 STRUCT_ELEMENT_DATA CSVGElementShape::getSaveRecord()
 {
-    return BuildRecord(nullptr);
+    STRUCT_ELEMENT_DATA data;
+    BuildRecord(data, nullptr);
+    return data;
 }
 
-STRUCT_ELEMENT_DATA CSVGElementShape::BuildRecord(std::optional<QString>* oversize)
+void CSVGElementShape::BuildRecord(STRUCT_ELEMENT_DATA& data, std::optional<QString>* oversize)
 {
-    STRUCT_ELEMENT_DATA data;
-    const std::wstring ctype = GetAttribute(L"ctype");
+    // The machine and mat answers are read once for the whole tree (the
+    // outermost record's pass serves the children).
+    const platearea::LeafPass pass;
+    const std::wstring& ctype = platearea::cutTypeOf(this);
+    const bool scaledDashes = ctype == L"_ct_ck" || ctype == L"_ct_yw";
     const float scale = GetDocumentScale();
     const short type = GetType();
 
     data.orderIndex = int(GetSortIndex());
     data.pen = GetPen();
-    if (ctype == L"_ct_ck" || ctype == L"_ct_yw") {
+    if (scaledDashes) {
         const QVector<qreal> pattern = data.pen.dashPattern();
         if (pattern.size() > 1)
             data.pen.setDashPattern({pattern[0] * scale, pattern[1] * scale});
@@ -113,7 +143,7 @@ STRUCT_ELEMENT_DATA CSVGElementShape::BuildRecord(std::optional<QString>* oversi
     data.scale = scale;
     data.type = type;
     data.mergeType = GetMergeType();
-    data.text = QString::fromStdWString(GetText());
+    data.text = recordText(GetText());
     data.lineKind = m_nLineKind;
 
     if (auto* image = type == SVG_ELEM_IMAGE ? dynamic_cast<CSVGElementImage*>(this) : nullptr) {
@@ -129,8 +159,9 @@ STRUCT_ELEMENT_DATA CSVGElementShape::BuildRecord(std::optional<QString>* oversi
     }
 
     // Whether the machine can make it is asked only for the make records.
+    const std::wstring visibility = oversize ? GetAttribute(visibilityName()) : std::wstring();
     if (oversize)
-        data.cutTypeSupported = IsCutTypeSupported();
+        data.cutTypeSupported = CutTypeSupportedWith(visibility);
     auto* text = type == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(this) : nullptr;
     if (text) {
         data.textEditable = IsTextEditable();
@@ -144,13 +175,13 @@ STRUCT_ELEMENT_DATA CSVGElementShape::BuildRecord(std::optional<QString>* oversi
     const SvgNestingGuard nesting(depth, "Element records");
     const bool withChildren = GetChildCount() > 0 && !text && !nesting.Refused();
     if (oversize) {
-        BuildMakeChildren(data, withChildren, *oversize);
+        BuildMakeChildren(data, withChildren, visibility, *oversize);
     } else if (withChildren) {
         data.children.reserve(GetChildCount());
         for (CSVGElement* child : GetChildren()) {
             if (CSVGElementShape* shape = asShape(child)) {
-                data.children.append(STRUCT_ELEMENT_DATA());
-                data.children.last() = shape->BuildRecord(nullptr);
+                data.children.append(blankRecord());
+                shape->BuildRecord(data.children.last(), nullptr);
             }
         }
     }
@@ -158,12 +189,13 @@ STRUCT_ELEMENT_DATA CSVGElementShape::BuildRecord(std::optional<QString>* oversi
     data.goodsInfo = GetGoodsList();
     data.parentInfo = GetParentGoodsList();
     data.topicInfo = GetTopicList();
-    data.aiStyleInfo = QString::fromStdWString(GetAttribute(L"aiStyleInfo"));
-    return data;
+    // "aiStyleInfo" is no style property: the stored value is the answer.
+    static const int aiStyleInfoId = g_svgUtil.GetAttributeId(L"aiStyleInfo");
+    data.aiStyleInfo = recordText(StoredAttribute(aiStyleInfoId));
 }
 
 void CSVGElementShape::BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChildren,
-                                         std::optional<QString>& oversize)
+                                         const std::wstring& visibility, std::optional<QString>& oversize)
 {
     // The oversize walk over the leaves is answered from the children's
     // records where it would repeat theirs: linear in the size of the tree,
@@ -178,8 +210,8 @@ void CSVGElementShape::BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChi
             if (!shape)
                 continue;
             std::optional<QString> childOversize;
-            data.children.append(STRUCT_ELEMENT_DATA());
-            data.children.last() = shape->BuildRecord(&childOversize);
+            data.children.append(blankRecord());
+            shape->BuildRecord(data.children.last(), &childOversize);
             if (fromChildren && !oversize) {
                 if (!OversizeWalkEnters(shape) && IsOversizeWalkRoot(shape))
                     childOversize = OversizeOfLeaf(shape, common);
@@ -194,7 +226,7 @@ void CSVGElementShape::BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChi
         data.oversizeCutType = oversize.value_or(QString());
     } else {
         // A lone leaf: the walk over it is the leaf itself.
-        oversize = OversizeOfLeaf(this, Common::Instance());
+        oversize = OversizeOfShape(this, visibility, Common::Instance());
         data.oversizeCutType = oversize.value_or(QString());
     }
 }

@@ -3,6 +3,7 @@
 // Colour keywords, colour parsing and the #RRGGBB writer.
 
 #include <QStringList>
+#include <algorithm>
 #include <cwchar>
 
 namespace {
@@ -235,6 +236,14 @@ std::wstring CSVGUtil::LookupColorKeyword(const std::wstring& keyword) const
 
 uint32_t CSVGUtil::ParseColor(const std::wstring& input) const
 {
+    // "#rrggbb", the form the import writes, without the general steps.
+    if (input.size() == 7 && input[0] == L'#'
+        && std::all_of(input.begin() + 1, input.end(), [](wchar_t ch) { return isHexDigit(ch); })) {
+        uint32_t number = 0;
+        for (size_t i = 1; i < 7; ++i)
+            number = number * 16 + uint32_t(hexValue(input[i]));
+        return pack(int(number >> 16), int(number >> 8), int(number), 255);
+    }
     std::wstring text = input;
     const bool functional = startsWith(text, L"rgb") || startsWith(text, L"RGB");
     if (!startsWith(text, L"#") && !startsWith(text, L"$") && !functional && !startsWith(text, L"none"))
