@@ -1,5 +1,6 @@
 #pragma once
 
+#include "svgattributelist.h"
 #include "svgcodes.h"
 #include "svgmatrix.h"
 #include "goodsinfo.h"
@@ -60,6 +61,8 @@ public:
     virtual bool WriteXml(std::wstring& out, int depth);
     virtual bool IsShape() const;
     virtual bool IsGroup() const;
+    // True only for CSVGElementStyleable and the classes derived from it:
+    // the style code casts on this answer alone.
     virtual bool IsStyleable() const;
     virtual std::set<std::wstring> GetAttributeNames() const;
     virtual void UpdateCTM(CSVGElement* parent);
@@ -158,7 +161,7 @@ public:
     void NotifyDocumentModified();
 
     // --- attributes and text -----------------------------------------------------
-    CSVGAttributeMap GetAttributes() const { return m_attributes; }
+    CSVGAttributeMap GetAttributes() const { return m_attributes.toMap(); }
     std::wstring GetId() const { return GetAttribute(L"id"); }
     void SetAttributeNumber(const std::wstring& name, float number, bool notify);
     float GetAttributeNumber(const std::wstring& name) const;
@@ -269,7 +272,15 @@ protected:
     // SetAttribute of this class and GetAttribute's lookup, for a name whose
     // id is known already.
     void StoreAttribute(int id, const std::wstring& value, bool notify);
-    std::wstring AttributeById(int id) const;
+    std::wstring AttributeById(int id) const { return AttributeRef(id); }
+    // The value of id without a copy; empty when it is not set. Valid until
+    // the attribute changes.
+    const std::wstring& AttributeRef(int id) const
+    {
+        static const std::wstring none;
+        const std::wstring* value = m_attributes.find(id);
+        return value ? *value : none;
+    }
     // Writes the start of this node. Returns true when the node has content:
     // the walk then writes the children and calls WriteXmlClose.
     virtual bool WriteXmlOpen(std::wstring& out, int depth);
@@ -277,8 +288,8 @@ protected:
     // This element's part of NormalizeAttributes (children are walked apart).
     virtual void NormalizeOwnAttributes();
 
-    // The attribute map itself, for subclasses that copy it whole.
-    const CSVGAttributeMap& AttributeMap() const { return m_attributes; }
+    // The attributes themselves, for subclasses that copy them whole.
+    const CSVGAttributeList& AttributeMap() const { return m_attributes; }
     // Deletes the elements and the subtrees they own without recursion.
     static void DeleteTrees(std::vector<CSVGElement*> roots, bool wholeSubtrees = false);
 
@@ -344,7 +355,7 @@ private:
     std::vector<CSVGElement*> m_children;   // paint order, first drawn first
     std::wstring m_strText;
     std::wstring m_strExtraText;
-    CSVGAttributeMap m_attributes;
+    CSVGAttributeList m_attributes;
     unsigned int m_nSortIndex = 0;
     std::wstring m_strStartTag;             // cached, without the closing bracket
     CSVGMatrix m_ctm;
