@@ -97,6 +97,10 @@ private slots:
 
     // attributes, writing, clones
     void clipPathIsNeverStored();
+    void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
+    void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
+    void attributeListCopiesOwnValueWhileGrowing_data();
+    void attributeListCopiesOwnValueWhileGrowing();
     void numbersAreWrittenWholeOrWithTwoDecimals();
     void writesGroupWithChildExactly();
     void writesTextOnlyElementExactly();
@@ -130,6 +134,8 @@ private slots:
     void styleTextNamesAreCutAt32Characters();
     void thinStrokeRewritesStrokeOpacity_data();
     void thinStrokeRewritesStrokeOpacity();
+    void recomputedStyleKeepsNothingOfTheLastComputation_data();
+    void recomputedStyleKeepsNothingOfTheLastComputation();
 
     // style sheets
     void styleSheetIsWrittenBackInNameOrder();
@@ -426,6 +432,91 @@ void TestSvgElement::clipPathIsNeverStored()
     element->SetAttribute(L"empty", L"", false);
     QVERIFY(element->GetAttributeNames().count(L"empty"));
     QCOMPARE(xml(element.get()), QStringLiteral("<desc/>\n"));
+}
+
+void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()
+{
+    // writes: name=value items, in order; "-name" removes the attribute.
+    QTest::addColumn<QString>("writes");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("in id order") << "fill=red;x=1;y=2;id=a" << "<g fill=\"red\" x=\"1\" y=\"2\" id=\"a\"/>\n";
+    QTest::newRow("last first") << "id=a;y=2;x=1;fill=red" << "<g fill=\"red\" x=\"1\" y=\"2\" id=\"a\"/>\n";
+    QTest::newRow("into the middle") << "fill=red;id=a;y=2;x=1" << "<g fill=\"red\" x=\"1\" y=\"2\" id=\"a\"/>\n";
+    QTest::newRow("rewritten in place") << "x=1;y=2;x=333333333;y=4" << "<g x=\"333333333\" y=\"4\"/>\n";
+    QTest::newRow("removed then added") << "x=1;y=2;-x;x=5" << "<g x=\"5\" y=\"2\"/>\n";
+    QTest::newRow("removed first and last") << "fill=red;x=1;id=a;-fill;-id" << "<g x=\"1\"/>\n";
+    QTest::newRow("removing what is not there") << "-x;y=2;-fill" << "<g y=\"2\"/>\n";
+    // More than an element's first room, written last id first.
+    QTest::newRow("past the first room")
+        << "rect-height=20;rect-width=19;rect-y=18;rect-x=17;name=16;id=15;transform=14;points=13;r=12;cy=11;"
+           "cx=10;y2=9;y1=8;x2=7;x1=6;height=5;width=4;y=3;x=2;fill=1"
+        << "<g fill=\"1\" x=\"2\" y=\"3\" width=\"4\" height=\"5\" x1=\"6\" x2=\"7\" y1=\"8\" y2=\"9\" "
+           "cx=\"10\" cy=\"11\" r=\"12\" points=\"13\" id=\"15\" transform=\"14\" name=\"16\" "
+           "rect-x=\"17\" rect-y=\"18\" rect-width=\"19\" rect-height=\"20\"/>\n";
+}
+
+void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder()
+{
+    QFETCH(QString, writes);
+    QFETCH(QString, written);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> g(doc.CreateElement(L"g"));
+    for (const QString& item : writes.split(';')) {
+        if (item.startsWith('-')) {
+            g->RemoveAttribute(item.mid(1).toStdWString());
+            continue;
+        }
+        const QString name = item.section('=', 0, 0);
+        const QString value = item.section('=', 1);
+        g->SetAttribute(name.toStdWString(), value.toStdWString(), false);
+        QCOMPARE(q(g->GetAttribute(name.toStdWString())), value);
+    }
+    QCOMPARE(xml(g.get()), written);
+    // The copy for other callers holds the same, in the same order.
+    QString fromCopy = "<g";
+    for (const auto& [id, value] : g->GetAttributes())
+        fromCopy += ' ' + q(g_svgUtil.GetAttributeName(id)) + "=\"" + q(value) + '"';
+    QCOMPARE(fromCopy + "/>\n", written);
+}
+
+void TestSvgElement::attributeListCopiesOwnValueWhileGrowing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("one") << 1;
+    QTest::newRow("one below the first room") << 15;
+    QTest::newRow("at the first room") << 16;
+    QTest::newRow("past the first room") << 17;
+    QTest::newRow("at a later growth") << 32;
+}
+
+void TestSvgElement::attributeListCopiesOwnValueWhileGrowing()
+{
+    QFETCH(int, count);
+    // Values too long to sit inside the string objects: a value read from
+    // the list and written back as a new entry must be copied before the
+    // list moves its entries.
+    CSVGAttributeList list;
+    const auto valueOf = [](int id) { return std::wstring(40, wchar_t(L'a' + id % 26)); };
+    for (int id = 0; id < count; ++id)
+        list.set(2 * id, valueOf(id));
+    for (int id = 0; id < count; ++id) {
+        const std::wstring* own = list.find(2 * id);
+        QVERIFY(own);
+        list.set(2 * count + 1 + id, *own);
+    }
+    QCOMPARE(int(list.size()), 2 * count);
+    int previous = -1;
+    for (const auto& [id, value] : list) {
+        QVERIFY(id > previous);
+        previous = id;
+        const int source = id < 2 * count ? id / 2 : id - 2 * count - 1;
+        QCOMPARE(q(value), q(valueOf(source)));
+    }
+    // A value written over with another of the list's own values.
+    list.set(0, *list.find(2 * count - 2));
+    QCOMPARE(q(list.value(0)), q(valueOf(count - 1)));
+    QVERIFY(!list.find(1));
+    QVERIFY(list.value(1).empty());
 }
 
 void TestSvgElement::numbersAreWrittenWholeOrWithTwoDecimals()
@@ -838,6 +929,69 @@ void TestSvgElement::thinStrokeRewritesStrokeOpacity()
     g->SetAttribute(L"stroke-opacity", L"0.3333", true);
     g->SetAttribute(L"stroke-width", w(width), true);
     QCOMPARE(q(styled(g)->GetComputedStyleValue(SVG_ATTR_STROKE_OPACITY)), opacity);
+}
+
+void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation_data()
+{
+    // first: writes before the first reading; then: writes after it, on
+    // the child or (as "parent.name=value") on its parent.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("computed");
+    QTest::newRow("longer value") << "fill=red" << "fill=#123456" << "fill" << "#123456";
+    QTest::newRow("shorter value") << "stroke=#abcdef" << "stroke=red" << "stroke" << "red";
+    QTest::newRow("default fill gives way") << "stroke=red" << "fill=blue" << "fill" << "blue";
+    QTest::newRow("default opacity gives way") << "stroke=red" << "fill-opacity=0.5" << "fill-opacity" << "0.5";
+    QTest::newRow("no stroke, no stroke opacity") << "stroke=red" << "stroke=none" << "stroke-opacity" << "";
+    QTest::newRow("no fill, no fill opacity") << "stroke=red" << "fill=none" << "fill-opacity" << "0";
+    QTest::newRow("opacity caps what was defaulted") << "fill=red" << "opacity=0.25" << "fill-opacity" << "0.25";
+    QTest::newRow("parent's change inherited") << "stroke=red" << "parent.stroke-width=7" << "stroke-width" << "7";
+    QTest::newRow("own value over parent's") << "stroke-width=2" << "parent.stroke-width=7" << "stroke-width" << "2";
+    QTest::newRow("parent's hidden reaches child") << "fill=red" << "parent.visibility=hidden" << "visibility"
+                                                   << "hidden";
+}
+
+void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, then);
+    QFETCH(QString, property);
+    QFETCH(QString, computed);
+    CSVGDocument doc;
+    CSVGElementStyleable* parent = styled(addGroup(doc, doc.GetSvgRoot(), L"parent"));
+    parent->SetAttribute(L"fill-rule", L"evenodd", true);
+    CSVGElementStyleable* child = styled(doc.CreateElement(L"path"));
+    parent->AppendChild(child, true, false);
+    const auto write = [&](const QString& items) {
+        for (const QString& item : items.split(';')) {
+            QString name = item.section('=', 0, 0);
+            CSVGElementStyleable* target = child;
+            if (name.startsWith("parent.")) {
+                target = parent;
+                name = name.mid(7);
+            }
+            target->SetAttribute(name.toStdWString(), item.section('=', 1).toStdWString(), true);
+        }
+    };
+    write(first);
+    // Every property read once, so the next computation goes into a list
+    // that is full already.
+    for (int id = 0; id < SVG_ATTR_FIXED_COUNT; ++id)
+        child->GetComputedStyleValue(id);
+    write(then);
+    const int id = g_svgUtil.GetAttributeId(property.toStdWString());
+    QCOMPARE(q(child->GetComputedStyleValue(id)), computed);
+    // The same as a fresh element with the same writes computes.
+    CSVGElementStyleable* fresh = styled(doc.CreateElement(L"path"));
+    parent->AppendChild(fresh, true, false);
+    std::swap(child, fresh);
+    write(first);
+    if (!then.startsWith("parent."))
+        write(then);
+    QCOMPARE(q(child->GetComputedStyleValue(id)), computed);
+    for (int other = 0; other < SVG_ATTR_FIXED_COUNT; ++other)
+        QCOMPARE(q(fresh->GetComputedStyleValue(other)), q(child->GetComputedStyleValue(other)));
 }
 
 void TestSvgElement::declarationsParse_data()

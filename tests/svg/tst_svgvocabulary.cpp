@@ -57,6 +57,8 @@ private slots:
     void characterClassMarksOnlyFourSpaces();
     void nameTableFindsEveryNameAfterGrowing_data();
     void nameTableFindsEveryNameAfterGrowing();
+    void nameTableTellsApartNamesAlikeAtLengthEndsAndMiddle_data();
+    void nameTableTellsApartNamesAlikeAtLengthEndsAndMiddle();
 
     void colourKeywordsMatchTheSvgTable();
     void parsesColours_data();
@@ -177,6 +179,56 @@ void TestSvgVocabulary::nameTableFindsEveryNameAfterGrowing()
     }
     QCOMPARE(table.idOf(L"stroke-"), -1);
     QCOMPARE(table.idOf(nameOf(count)), -1);
+}
+
+void TestSvgVocabulary::nameTableTellsApartNamesAlikeAtLengthEndsAndMiddle_data()
+{
+    QTest::addColumn<bool>("sampled");
+    QTest::addColumn<int>("length");
+    QTest::newRow("sampled, even length") << true << 10;
+    QTest::newRow("sampled, odd length") << true << 9;
+    QTest::newRow("sampled, two units") << true << 2;
+    QTest::newRow("whole, even length") << false << 10;
+    QTest::newRow("whole, odd length") << false << 9;
+}
+
+void TestSvgVocabulary::nameTableTellsApartNamesAlikeAtLengthEndsAndMiddle()
+{
+    QFETCH(bool, sampled);
+    QFETCH(int, length);
+    SvgNameTable table(sampled ? SvgNameTable::Hashing::Sampled : SvgNameTable::Hashing::Whole);
+    // Every name has the same length, first, middle and last unit; they
+    // differ only in the units between, so a hash of those few units gives
+    // them all one slot and only the whole names tell them apart.
+    const size_t size = size_t(length);
+    std::vector<std::wstring> names;
+    if (size == 2) {
+        names = {L"ab"};
+    } else {
+        std::wstring name(size, L'k');
+        name.front() = L's';
+        name.back() = L'z';
+        for (wchar_t a = L'a'; a < L'a' + 12; ++a) {
+            for (wchar_t b = L'a'; b < L'a' + 12; ++b) {
+                name[1] = a;
+                name[size - 2] = b;
+                names.push_back(name);
+            }
+        }
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+        table.add(names[i], int(i));
+    for (size_t i = 0; i < names.size(); ++i)
+        QCOMPARE(table.idOf(names[i]), int(i));
+    // Same samples, other units between: not in the table.
+    std::wstring stranger = names.front();
+    if (size > 2) {
+        stranger[1] = L'Z';
+        QCOMPARE(table.idOf(stranger), -1);
+    }
+    QCOMPARE(table.idOf(names.front().substr(0, size - 1)), -1);
+    QCOMPARE(table.idOf(names.front() + L"z"), -1);
+    QCOMPARE(table.idOf(L""), -1);
 }
 
 void TestSvgVocabulary::elementTypes_data()

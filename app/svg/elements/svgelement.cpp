@@ -59,8 +59,8 @@ CSVGElement::~CSVGElement()
 
 bool CSVGElement::OwnsChildren() const
 {
-    const auto it = m_attributes.find(SVG_ATTR_ID);
-    return it != m_attributes.end() && !it->second.empty() && !m_tag.empty();
+    const std::wstring* id = m_attributes.find(SVG_ATTR_ID);
+    return id && !id->empty() && !m_tag.empty();
 }
 
 std::vector<CSVGElement*> CSVGElement::TakeChildren()

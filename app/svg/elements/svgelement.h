@@ -1,5 +1,6 @@
 #pragma once
 
+#include "svgattributelist.h"
 #include "svgcodes.h"
 #include "svgmatrix.h"
 #include "goodsinfo.h"
@@ -61,6 +62,8 @@ public:
     virtual bool WriteXml(std::wstring& out, int depth);
     virtual bool IsShape() const;
     virtual bool IsGroup() const;
+    // True only for CSVGElementStyleable and the classes derived from it:
+    // the style code casts on this answer alone.
     virtual bool IsStyleable() const;
     virtual std::set<std::wstring> GetAttributeNames() const;
     virtual void UpdateCTM(CSVGElement* parent);
@@ -159,7 +162,7 @@ public:
     void NotifyDocumentModified();
 
     // --- attributes and text -----------------------------------------------------
-    CSVGAttributeMap GetAttributes() const { return m_attributes; }
+    CSVGAttributeMap GetAttributes() const { return m_attributes.toMap(); }
     std::wstring GetId() const { return GetAttribute(L"id"); }
     void SetAttributeNumber(const std::wstring& name, float number, bool notify);
     // The element base's SetAttribute for a name whose id is known, for
@@ -271,18 +274,21 @@ public:
     // The stored value of an attribute by id, without a copy (empty when
     // unset); for a name that is no style property it is what GetAttribute
     // answers.
-    const std::wstring& StoredAttribute(int id) const
-    {
-        static const std::wstring none;
-        const auto it = m_attributes.find(id);
-        return it == m_attributes.end() ? none : it->second;
-    }
+    const std::wstring& StoredAttribute(int id) const { return AttributeRef(id); }
 
 protected:
     // SetAttribute of this class and GetAttribute's lookup, for a name whose
     // id is known already.
     void StoreAttribute(int id, const std::wstring& value, bool notify);
-    std::wstring AttributeById(int id) const;
+    std::wstring AttributeById(int id) const { return AttributeRef(id); }
+    // The value of id without a copy; empty when it is not set. Valid until
+    // the attribute changes.
+    const std::wstring& AttributeRef(int id) const
+    {
+        static const std::wstring none;
+        const std::wstring* value = m_attributes.find(id);
+        return value ? *value : none;
+    }
     // Writes the start of this node. Returns true when the node has content:
     // the walk then writes the children and calls WriteXmlClose.
     virtual bool WriteXmlOpen(std::wstring& out, int depth);
@@ -290,8 +296,8 @@ protected:
     // This element's part of NormalizeAttributes (children are walked apart).
     virtual void NormalizeOwnAttributes();
 
-    // The attribute map itself, for subclasses that copy it whole.
-    const CSVGAttributeMap& AttributeMap() const { return m_attributes; }
+    // The attributes themselves, for subclasses that copy them whole.
+    const CSVGAttributeList& AttributeMap() const { return m_attributes; }
     // IsCutTypeSupported and OversizeOfLeaf with the "visibility" that
     // GetAttribute answers read already.
     bool CutTypeSupportedWith(const std::wstring& visibility) const;
@@ -362,7 +368,7 @@ private:
     std::vector<CSVGElement*> m_children;   // paint order, first drawn first
     std::wstring m_strText;
     std::wstring m_strExtraText;
-    CSVGAttributeMap m_attributes;
+    CSVGAttributeList m_attributes;
     unsigned int m_nSortIndex = 0;
     std::wstring m_strStartTag;             // cached, without the closing bracket
     CSVGMatrix m_ctm;

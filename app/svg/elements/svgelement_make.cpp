@@ -68,7 +68,7 @@ struct RecordLayout
 
     bool Fits(const std::vector<int>& attributeIds) const { return attributeIds == ids; }
 
-    void Make(const CSVGAttributeMap& attributes, RecordNames& names)
+    void Make(const CSVGAttributeList& attributes, RecordNames& names)
     {
         ids.clear();
         sources.clear();
@@ -93,7 +93,7 @@ struct RecordLayout
 class RecordLayouts
 {
 public:
-    const RecordLayout& of(const std::vector<int>& ids, const CSVGAttributeMap& attributes, RecordNames& names)
+    const RecordLayout& of(const std::vector<int>& ids, const CSVGAttributeList& attributes, RecordNames& names)
     {
         for (const RecordLayout& layout : m_layouts) {
             if (layout.Fits(ids))

@@ -16,19 +16,16 @@ void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& val
 void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
 {
     // One name has one id: the names are told apart by their ids.
-    static const int clipPathId = g_svgUtil.GetAttributeId(L"clip-path");
-    static const int nameId = g_svgUtil.GetAttributeId(L"name");
-    static const int idId = g_svgUtil.GetAttributeId(L"id");
-    if (id == clipPathId)
+    if (id == SVG_ATTR_CLIP_PATH)
         return;
-    if (id == nameId)
+    if (id == SVG_ATTR_NAME)
         m_name = value;
     // A new id replaces the old one: the old id must not keep naming this element.
-    if (id == idId && m_pDocument)
+    if (id == SVG_ATTR_ID && m_pDocument)
         m_pDocument->UnregisterElement(this);
-    m_attributes[id] = value;
+    m_attributes.set(id, value);
     DropRecordAttributes();
-    if (id == idId)
+    if (id == SVG_ATTR_ID)
         m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value);
     m_strStartTag.clear();
     if (notify) {
@@ -42,11 +39,6 @@ std::wstring CSVGElement::GetAttribute(const std::wstring& name) const
     return AttributeById(g_svgUtil.GetAttributeId(name));
 }
 
-std::wstring CSVGElement::AttributeById(int id) const
-{
-    const auto it = m_attributes.find(id);
-    return it == m_attributes.end() ? std::wstring() : it->second;
-}
 
 bool CSVGElement::RemoveAttribute(const std::wstring& name)
 {

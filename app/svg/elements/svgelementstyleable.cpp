@@ -8,9 +8,11 @@
 
 namespace {
 
+// Every style computation asks this of its parent chain, where a dynamic
+// cast cost more than the computation's own lookups.
 CSVGElementStyleable* asStyleable(CSVGElement* element)
 {
-    return element && element->IsStyleable() ? dynamic_cast<CSVGElementStyleable*>(element) : nullptr;
+    return element && element->IsStyleable() ? static_cast<CSVGElementStyleable*>(element) : nullptr;
 }
 
 float number(const std::wstring& text)
@@ -24,6 +26,58 @@ const std::wstring& valueOf(const QMap<int, std::wstring>& map, int id)
     static const std::wstring none;
     const auto it = map.constFind(id);
     return it == map.constEnd() ? none : it.value();
+}
+
+inline const std::wstring& valueOf(const CSVGAttributeList& map, int id)
+{
+    static const std::wstring none;
+    const std::wstring* value = map.find(id);
+    return value ? *value : none;
+}
+
+void put(QMap<int, std::wstring>& map, int id, const std::wstring& value)
+{
+    map.insert(id, value);
+}
+
+void put(CSVGAttributeList& map, int id, const std::wstring& value)
+{
+    map.set(id, value);
+}
+
+// name:value items; the first non-empty value of a name wins.
+template <class Map>
+void parseStyle(Map& map, const std::wstring& text)
+{
+    // A copy: text may be one of the map's own values.
+    const std::wstring s = text;
+    const size_t n = s.size();
+    size_t pos = 0;
+    while (pos < n) {
+        while (pos < n && g_svgUtil.IsSpace(s[pos]))
+            ++pos;
+        if (pos >= n)
+            break;
+        size_t end = s.find(L':', pos);
+        if (end == std::wstring::npos)
+            end = n;
+        std::wstring name = s.substr(pos, std::min<size_t>(end - pos, 32));
+        pos = end;
+        while (pos < n && (s[pos] == L':' || g_svgUtil.IsSpace(s[pos])))
+            ++pos;
+        end = s.find(L';', pos);
+        if (end == std::wstring::npos)
+            end = n;
+        const std::wstring value = s.substr(pos, end - pos);
+        pos = end;
+        if (!name.empty()) {
+            const int id = g_svgUtil.GetAttributeId(name);
+            if (valueOf(map, id).empty())
+                put(map, id, value);
+        }
+        while (pos < n && s[pos] == L';')
+            ++pos;
+    }
 }
 
 int clampAlpha(double alpha)
@@ -65,7 +119,7 @@ bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value,
 {
     if (!g_svgUtil.IsStyleAttribute(id))
         return false;
-    m_specifiedStyle.insert(id, value);
+    m_specifiedStyle.set(id, value);
     if (notify)
         InvalidateStyle(true);
     StoreAttribute(id, value, notify);
@@ -80,14 +134,14 @@ void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wst
         return;
     }
     // Keep a style text that mentions the property in step with it.
-    const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
+    const std::wstring& styleText = valueOf(m_specifiedStyle, SVG_ATTR_STYLE);
     if (notify && !styleText.empty()) {
-        QMap<int, std::wstring> fresh;
+        CSVGAttributeList fresh;
         ParseStyleText(fresh, styleText);
-        if (!fresh.value(id).empty()) {
-            fresh.insert(id, value);
+        if (!valueOf(fresh, id).empty()) {
+            fresh.set(id, value);
             const std::wstring rebuilt = BuildStyleText(fresh);
-            m_specifiedStyle.insert(SVG_ATTR_STYLE, rebuilt);
+            m_specifiedStyle.set(SVG_ATTR_STYLE, rebuilt);
             CSVGElement::SetAttribute(L"style", rebuilt, notify);
             return;
         }
@@ -98,16 +152,16 @@ void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wst
 std::wstring CSVGElementStyleable::GetAttribute(const std::wstring& name) const
 {
     const int id = g_svgUtil.GetAttributeId(name);
-    if (!m_specifiedStyle.isEmpty() && g_svgUtil.IsStyleAttribute(id))
-        return m_specifiedStyle.value(id);
+    if (!m_specifiedStyle.empty() && g_svgUtil.IsStyleAttribute(id))
+        return valueOf(m_specifiedStyle, id);
     return AttributeById(id);
 }
 
 std::set<std::wstring> CSVGElementStyleable::GetAttributeNames() const
 {
     std::set<std::wstring> names = CSVGElement::GetAttributeNames();
-    for (auto it = m_specifiedStyle.constBegin(); it != m_specifiedStyle.constEnd(); ++it) {
-        const int id = it.key();
+    for (const auto& entry : m_specifiedStyle) {
+        const int id = entry.first;
         if (id == SVG_ATTR_FILL || id == SVG_ATTR_FILL_OPACITY || id == SVG_ATTR_STROKE
             || id == SVG_ATTR_STROKE_OPACITY)
             continue;
@@ -168,51 +222,48 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         ApplyStyleText(std::wstring(style));
     if (const std::wstring& classes = valueOf(m_specifiedStyle, SVG_ATTR_CLASS); !classes.empty())
         ApplyClassRules(std::wstring(classes));
-    if (!m_specifiedStyle.isEmpty())
+    if (!m_specifiedStyle.empty())
         m_computedStyle = m_specifiedStyle;
 
-    QMap<int, std::wstring>& s = m_computedStyle;
+    CSVGAttributeList& s = m_computedStyle;
     CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
-    if (source && source != this && !source->GetComputedStyle().isEmpty() && !s.isEmpty()) {
+    if (source && source != this && !source->GetComputedStyle().empty() && !s.empty()) {
         // The source's style is computed now and stays as it is in this walk.
-        const QMap<int, std::wstring>& inheritedStyle = source->GetComputedStyle();
-        for (auto it = inheritedStyle.constBegin(); it != inheritedStyle.constEnd(); ++it) {
-            const int id = it.key();
-            const std::wstring& inherited = it.value();
+        for (const auto& [id, inherited] : source->GetComputedStyle()) {
             if (id == SVG_ATTR_DISPLAY && valueOf(s, id) != L"none")
-                s.insert(id, L"");
+                s.set(id, L"");
             if (id == SVG_ATTR_VISIBILITY && valueOf(s, id) != L"hidden")
-                s.insert(id, L"");
+                s.set(id, L"");
             if (valueOf(s, id).empty() && !inherited.empty())
-                s.insert(id, inherited);
+                s.set(id, inherited);
         }
     }
 
-    if (!s.isEmpty()) {
+    if (!s.empty()) {
         if (valueOf(s, SVG_ATTR_FILL).empty() && valueOf(s, SVG_ATTR_FILL_OPACITY).empty()) {
-            s.insert(SVG_ATTR_FILL, L"#000000");
-            s.insert(SVG_ATTR_FILL_OPACITY, L"1");
+            s.set(SVG_ATTR_FILL, L"#000000");
+            s.set(SVG_ATTR_FILL_OPACITY, L"1");
         }
         if (valueOf(s, SVG_ATTR_FILL) == L"none" && GetChildCount() == 0)
-            s.insert(SVG_ATTR_FILL_OPACITY, L"0");
+            s.set(SVG_ATTR_FILL_OPACITY, L"0");
         else if (!valueOf(s, SVG_ATTR_FILL).empty() && valueOf(s, SVG_ATTR_FILL_OPACITY).empty())
-            s.insert(SVG_ATTR_FILL_OPACITY, L"1");
+            s.set(SVG_ATTR_FILL_OPACITY, L"1");
         const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
         if (!stroke.empty() && stroke != L"none" && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
-            s.insert(SVG_ATTR_STROKE_OPACITY, L"1");
+            s.set(SVG_ATTR_STROKE_OPACITY, L"1");
         const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
             const float cap = number(opacity);
             if (number(valueOf(s, SVG_ATTR_FILL_OPACITY)) > cap)
-                s.insert(SVG_ATTR_FILL_OPACITY, opacity);
+                s.set(SVG_ATTR_FILL_OPACITY, opacity);
             if (number(valueOf(s, SVG_ATTR_STROKE_OPACITY)) > cap)
-                s.insert(SVG_ATTR_STROKE_OPACITY, opacity);
+                s.set(SVG_ATTR_STROKE_OPACITY, opacity);
         }
         const std::wstring& strokeWidth = valueOf(s, SVG_ATTR_STROKE_WIDTH);
         if (!strokeWidth.empty()) {
             const float width = number(strokeWidth);
             if (width > 0.001f && width < 1.0f)
-                s.insert(SVG_ATTR_STROKE_OPACITY, g_svgUtil.FormatNumber(number(valueOf(s, SVG_ATTR_STROKE_OPACITY))));
+                s.set(SVG_ATTR_STROKE_OPACITY, g_svgUtil.FormatNumber(number(valueOf(s, SVG_ATTR_STROKE_OPACITY))));
         }
     }
     m_bPaintPending = true;
@@ -227,14 +278,14 @@ void CSVGElementStyleable::SettlePaint()
     UpdatePen();
 }
 
-const QMap<int, std::wstring>& CSVGElementStyleable::GetComputedStyle()
+const CSVGAttributeList& CSVGElementStyleable::GetComputedStyle()
 {
     if (m_bStyleDirty)
         ComputeStyle(nullptr);
     return m_computedStyle;
 }
 
-const QMap<int, std::wstring>& CSVGElementStyleable::GetSpecifiedStyle()
+const CSVGAttributeList& CSVGElementStyleable::GetSpecifiedStyle()
 {
     if (m_bStyleDirty)
         ComputeStyle(nullptr);
@@ -253,9 +304,8 @@ bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value)
     if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()
         || valueOf(m_specifiedStyle, id) != value)
         return false;
-    const CSVGAttributeMap& attributes = AttributeMap();
-    const auto it = attributes.find(id);
-    return it != attributes.end() && it->second == value;
+    const std::wstring* stored = AttributeMap().find(id);
+    return stored && *stored == value;
 }
 
 const QBrush& CSVGElementStyleable::GetFillBrush()
@@ -281,34 +331,12 @@ void CSVGElementStyleable::ApplyStyleText(const std::wstring& text)
 
 void CSVGElementStyleable::ParseStyleText(QMap<int, std::wstring>& map, const std::wstring& text)
 {
-    const std::wstring s = text;
-    const size_t n = s.size();
-    size_t pos = 0;
-    while (pos < n) {
-        while (pos < n && g_svgUtil.IsSpace(s[pos]))
-            ++pos;
-        if (pos >= n)
-            break;
-        size_t end = s.find(L':', pos);
-        if (end == std::wstring::npos)
-            end = n;
-        std::wstring name = s.substr(pos, std::min<size_t>(end - pos, 32));
-        pos = end;
-        while (pos < n && (s[pos] == L':' || g_svgUtil.IsSpace(s[pos])))
-            ++pos;
-        end = s.find(L';', pos);
-        if (end == std::wstring::npos)
-            end = n;
-        const std::wstring value = s.substr(pos, end - pos);
-        pos = end;
-        if (!name.empty()) {
-            const int id = g_svgUtil.GetAttributeId(name);
-            if (map.value(id).empty())
-                map.insert(id, value);
-        }
-        while (pos < n && s[pos] == L';')
-            ++pos;
-    }
+    parseStyle(map, text);
+}
+
+void CSVGElementStyleable::ParseStyleText(CSVGAttributeList& map, const std::wstring& text)
+{
+    parseStyle(map, text);
 }
 
 std::wstring CSVGElementStyleable::BuildStyleText(const QMap<int, std::wstring>& map)
@@ -318,6 +346,18 @@ std::wstring CSVGElementStyleable::BuildStyleText(const QMap<int, std::wstring>&
         text += g_svgUtil.GetAttributeName(it.key());
         text += L':';
         text += it.value();
+        text += L';';
+    }
+    return text;
+}
+
+std::wstring CSVGElementStyleable::BuildStyleText(const CSVGAttributeList& map)
+{
+    std::wstring text;
+    for (const auto& [id, value] : map) {
+        text += g_svgUtil.GetAttributeName(id);
+        text += L':';
+        text += value;
         text += L';';
     }
     return text;
@@ -337,8 +377,8 @@ void CSVGElementStyleable::ApplyClassRules(const std::wstring& classText)
             continue;
         for (const auto& property : properties) {
             const int id = g_svgUtil.GetAttributeId(property.first);
-            if (m_specifiedStyle.value(id).empty())
-                m_specifiedStyle.insert(id, property.second);
+            if (valueOf(m_specifiedStyle, id).empty())
+                m_specifiedStyle.set(id, property.second);
         }
     }
 }
@@ -384,7 +424,7 @@ void CSVGElementStyleable::UpdatePen()
         ParseDashArray(dashArray, width, pattern);
         if (!pattern.isEmpty())
             pen.setDashPattern(pattern);
-        const std::wstring dashOffset = m_computedStyle.value(SVG_ATTR_STROKE_DASHOFFSET);
+        const std::wstring& dashOffset = valueOf(m_computedStyle, SVG_ATTR_STROKE_DASHOFFSET);
         if (!dashOffset.empty())
             pen.setDashOffset(number(dashOffset));
     }
@@ -408,13 +448,13 @@ void CSVGElementStyleable::FlattenOwnStyle()
     SettlePaint();
     const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
     if (!styleText.empty()) {
-        QMap<int, std::wstring> fresh;
+        CSVGAttributeList fresh;
         ParseStyleText(fresh, styleText);
-        for (auto it = fresh.constBegin(); it != fresh.constEnd(); ++it) {
-            m_specifiedStyle.insert(it.key(), it.value());
-            m_computedStyle.insert(it.key(), it.value());
+        for (const auto& [id, value] : fresh) {
+            m_specifiedStyle.set(id, value);
+            m_computedStyle.set(id, value);
         }
-        m_specifiedStyle.insert(SVG_ATTR_STYLE, L"");
+        m_specifiedStyle.set(SVG_ATTR_STYLE, L"");
     }
     const std::wstring classText = m_specifiedStyle.value(SVG_ATTR_CLASS);
     if (!classText.empty()) {
@@ -422,13 +462,13 @@ void CSVGElementStyleable::FlattenOwnStyle()
         if (GetDocument() && GetDocument()->CopyCssRuleProperties(this, classText, properties)) {
             for (const auto& property : properties) {
                 const int id = g_svgUtil.GetAttributeId(property.first);
-                if (m_specifiedStyle.value(id).empty()) {
-                    m_specifiedStyle.insert(id, property.second);
-                    m_computedStyle.insert(id, property.second);
+                if (valueOf(m_specifiedStyle, id).empty()) {
+                    m_specifiedStyle.set(id, property.second);
+                    m_computedStyle.set(id, property.second);
                 }
             }
         }
-        m_specifiedStyle.insert(SVG_ATTR_CLASS, L"");
+        m_specifiedStyle.set(SVG_ATTR_CLASS, L"");
     }
 }
 

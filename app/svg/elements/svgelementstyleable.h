@@ -30,8 +30,8 @@ public:
     // The cascade; parentSource (may be null) replaces the parent as the
     // source of inherited values.
     void ComputeStyle(CSVGElementStyleable* parentSource);
-    const QMap<int, std::wstring>& GetComputedStyle();
-    const QMap<int, std::wstring>& GetSpecifiedStyle();
+    const CSVGAttributeList& GetComputedStyle();
+    const CSVGAttributeList& GetSpecifiedStyle();
     std::wstring GetComputedStyleValue(int id);
     // Whether the style property id holds value, non-empty, both as an own
     // property and as an attribute, without any style text: SetAttribute
@@ -50,7 +50,9 @@ public:
     void ApplyStyleText(const std::wstring& text);
     // name:value items; the first non-empty value of a name wins.
     static void ParseStyleText(QMap<int, std::wstring>& map, const std::wstring& text);
+    static void ParseStyleText(CSVGAttributeList& map, const std::wstring& text);
     static std::wstring BuildStyleText(const QMap<int, std::wstring>& map);
+    static std::wstring BuildStyleText(const CSVGAttributeList& map);
     void ApplyClassRules(const std::wstring& classText);
     void UpdateBrush();
     void UpdatePen();
@@ -73,8 +75,9 @@ private:
     // them for the first reader: the import reads its paint as text only.
     void SettlePaint();
 
-    QMap<int, std::wstring> m_computedStyle;
-    QMap<int, std::wstring> m_specifiedStyle;
+    // An element sets a handful of style properties.
+    CSVGAttributeList m_computedStyle{8};
+    CSVGAttributeList m_specifiedStyle{8};
     bool m_bStyleDirty = true;
     QBrush m_fillBrush;
     bool m_bFillSolid = false;

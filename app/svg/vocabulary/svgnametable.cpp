@@ -2,15 +2,6 @@
 
 #include <utility>
 
-size_t SvgNameTable::slotOf(const std::wstring& name, size_t hash) const
-{
-    const size_t mask = m_slots.size() - 1;
-    size_t i = hash & mask;
-    while (m_slots[i].id >= 0 && !(m_slots[i].hash == hash && m_slots[i].name == name))
-        i = (i + 1) & mask;
-    return i;
-}
-
 void SvgNameTable::grow()
 {
     std::vector<Slot> old = std::move(m_slots);
@@ -39,9 +30,3 @@ void SvgNameTable::add(const std::wstring& name, int id)
     m_nextId = id + 1;
 }
 
-int SvgNameTable::idOf(const std::wstring& name) const
-{
-    if (m_slots.empty())
-        return -1;
-    return m_slots[slotOf(name, hashOf(name))].id;
-}

@@ -173,11 +173,6 @@ std::wstring CSVGUtil::GetAttributeName(int id) const
     return index < m_runtimeAttributeById.size() ? m_runtimeAttributeById[index] : std::wstring();
 }
 
-bool CSVGUtil::IsStyleAttribute(int id) const
-{
-    return id >= 0 && id <= 254 && m_styleFlags[id] == 1;
-}
-
 bool CSVGUtil::IsTextAttribute(const std::wstring& name)
 {
     const int id = GetAttributeId(name);

@@ -44,7 +44,7 @@ public:
     bool CanRegisterAttribute(const std::wstring& name, size_t limit) const;
     // The name of the id, or empty text for an id not registered.
     std::wstring GetAttributeName(int id) const;
-    bool IsStyleAttribute(int id) const;
+    bool IsStyleAttribute(int id) const { return id >= 0 && id <= 254 && m_styleFlags[id] == 1; }
     // Registers the name when it is new (it is then never a text property).
     bool IsTextAttribute(const std::wstring& name);
     // 1 for TAB, LF, CR and SPACE, 0 for everything else.
@@ -137,11 +137,11 @@ private:
     unsigned short m_charClass[256];
     unsigned short m_styleFlags[256];
     unsigned short m_textFlags[256];
-    SvgNameTable m_elementNames;
+    SvgNameTable m_elementNames{SvgNameTable::Hashing::Sampled};
     // The fixed attribute names (ids 0..110) never change after construction
     // and are read without a lock; names met at run time live in a second
     // table that continues the numbering, behind m_attributeLock.
-    SvgNameTable m_attributeNames;
+    SvgNameTable m_attributeNames{SvgNameTable::Hashing::Sampled};
     SvgNameTable m_runtimeAttributeNames;
     std::vector<std::wstring> m_runtimeAttributeById;   // entry i has id 111 + i
     mutable std::shared_mutex m_attributeLock;
