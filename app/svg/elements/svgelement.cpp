@@ -5,6 +5,7 @@
 #include "svgdocument.h"
 #include "svgutil.h"
 #include <QDebug>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +14,14 @@ namespace {
 // Set while NormalizeAttributes runs: SetChanged(true) then marks only its
 // own element, and the normaliser marks the subtrees in one pass.
 thread_local bool t_deferSubtreeMarks = false;
+
+// Whether qDebug() lines get through the default category's filter: a line
+// that would be dropped is then not built at all.
+bool debugLinesPass()
+{
+    const QLoggingCategory* category = QLoggingCategory::defaultCategory();
+    return !category || category->isDebugEnabled();
+}
 
 } // namespace
 
@@ -30,7 +39,7 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short 
 
 CSVGElement::~CSVGElement()
 {
-    const std::wstring id = CSVGElement::GetAttribute(L"id");
+    const std::wstring id = AttributeById(SVG_ATTR_ID);
     if (m_pDocument) {
         m_pDocument->RemoveFromSelection(this);
         if (m_bIdRegistered)
@@ -39,8 +48,9 @@ CSVGElement::~CSVGElement()
     }
     // Ids and names may be the user's text or come from imported material:
     // only their lengths are logged.
-    qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length" << id.size()
-             << "name length" << m_name.size();
+    if (debugLinesPass())
+        qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length" << id.size()
+                 << "name length" << m_name.size();
 
     if (m_pParent) {
         m_pParent->EraseChild(this);
@@ -147,12 +157,25 @@ void CSVGElement::OnParseEnd()
 void CSVGElement::SetChanged(bool changed)
 {
     m_bChanged = changed;
-    if (!changed || t_deferSubtreeMarks)
+    if (!changed || m_children.empty() || t_deferSubtreeMarks)
         return;
-    WalkTree(this, false, true, [](CSVGElement* element) {
-        element->m_bChanged = true;
-        return WalkStep::Enter;
-    });
+    // Every descendant is marked, in no particular order: only elements
+    // with children of their own wait on the stack.
+    std::vector<CSVGElement*> containers;
+    const CSVGElement* element = this;
+    for (;;) {
+        for (CSVGElement* child : element->m_children) {
+            if (!child)
+                continue;
+            child->m_bChanged = true;
+            if (!child->m_children.empty())
+                containers.push_back(child);
+        }
+        if (containers.empty())
+            break;
+        element = containers.back();
+        containers.pop_back();
+    }
 }
 
 // --- tree queries -------------------------------------------------------------
@@ -469,10 +492,11 @@ void CSVGElement::ReplaceDescendant(CSVGElement* match, CSVGElement* replacement
 
 void CSVGElement::RegisterIdsRecursive()
 {
-    WalkTree(this, true, false, [](CSVGElement* element) {
+    const auto registerOne = [](CSVGElement* element) {
         if (CSVGDocument* document = element->m_pDocument) {
-            const std::wstring id = element->GetId();
-            if (!id.empty() && document->RegisterElementId(element, id))
+            const auto found = element->m_attributes.find(SVG_ATTR_ID);
+            if (found != element->m_attributes.end() && !found->second.empty()
+                && document->RegisterElementId(element, found->second))
                 element->m_bIdRegistered = true;
             if (element->m_type == SVG_ELEM_STYLE)
                 document->RegisterStyleElement(element);
@@ -481,6 +505,14 @@ void CSVGElement::RegisterIdsRecursive()
             if (child)
                 child->m_pDocument = element->m_pDocument;
         }
+    };
+    // A leaf, as most adopted elements are, needs no walk.
+    if (m_children.empty()) {
+        registerOne(this);
+        return;
+    }
+    WalkTree(this, true, false, [&registerOne](CSVGElement* element) {
+        registerOne(element);
         return WalkStep::Enter;
     });
 }

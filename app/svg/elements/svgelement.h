@@ -159,7 +159,8 @@ public:
 
     // --- attributes and text -----------------------------------------------------
     CSVGAttributeMap GetAttributes() const { return m_attributes; }
-    std::wstring GetId() const { return GetAttribute(L"id"); }
+    // No subclass reads "id" differently: straight from the attributes.
+    std::wstring GetId() const { return AttributeById(SVG_ATTR_ID); }
     void SetAttributeNumber(const std::wstring& name, float number, bool notify);
     float GetAttributeNumber(const std::wstring& name) const;
     bool IsStyleAttributeName(const std::wstring& name) const;
