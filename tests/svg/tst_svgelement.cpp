@@ -323,18 +323,26 @@ void TestSvgElement::setChangedMarksSubtreeOnly()
 
 void TestSvgElement::setChangedMarksEveryDescendant_data()
 {
-    // The tree: a holds b and e; b holds c and f; c holds d. s is a's sibling.
+    // The tree: a holds b and e; b holds c and f; c holds d. s is a's
+    // sibling. After the first mark, "cleared" is cleared and the element
+    // is marked again.
     QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("cleared");
     QTest::addColumn<QString>("changed");
-    QTest::newRow("leaf") << "d" << "d";
-    QTest::newRow("one level of leaves") << "c" << "cd";
-    QTest::newRow("leaf and container children") << "b" << "bcdf";
-    QTest::newRow("nested containers") << "a" << "abcdef";
+    QTest::newRow("leaf") << "d" << "" << "d";
+    QTest::newRow("one level of leaves") << "c" << "" << "cd";
+    QTest::newRow("leaf and container children") << "b" << "" << "bcdf";
+    QTest::newRow("nested containers") << "a" << "" << "abcdef";
+    QTest::newRow("again after a deep leaf was cleared") << "a" << "d" << "abcdef";
+    QTest::newRow("again after a container was cleared") << "a" << "b" << "abcdef";
+    QTest::newRow("again after itself was cleared") << "b" << "b" << "bcdf";
+    QTest::newRow("again after a mark elsewhere was cleared") << "b" << "s" << "bcdf";
 }
 
 void TestSvgElement::setChangedMarksEveryDescendant()
 {
     QFETCH(QString, marked);
+    QFETCH(QString, cleared);
     QFETCH(QString, changed);
     CSVGDocument doc;
     CSVGElement* root = doc.GetSvgRoot();
@@ -354,7 +362,12 @@ void TestSvgElement::setChangedMarksEveryDescendant()
     for (const auto& entry : byName)
         entry.second->SetChanged(false);
 
-    byName[marked.at(0)]->SetChanged(true);
+    CSVGElement* target = byName[marked.at(0)];
+    target->SetChanged(true);
+    if (!cleared.isEmpty()) {
+        byName[cleared.at(0)]->SetChanged(false);
+        target->SetChanged(true);
+    }
     QVERIFY(!root->IsChanged());
     for (const auto& [name, element] : byName)
         QVERIFY2(element->IsChanged() == changed.contains(name), qPrintable(QString(name)));

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -14,6 +15,16 @@ namespace {
 // Set while NormalizeAttributes runs: SetChanged(true) then marks only its
 // own element, and the normaliser marks the subtrees in one pass.
 thread_local bool t_deferSubtreeMarks = false;
+
+// Counts the change marks cleared anywhere (from 1, so no subtree starts
+// out marked whole). A walk that marked a subtree whole is not repeated
+// while it stays the same.
+std::atomic<std::uint64_t> g_clearedMarks{1};
+
+void noteClearedMark()
+{
+    g_clearedMarks.fetch_add(1, std::memory_order_relaxed);
+}
 
 // Whether qDebug() lines get through the default category's filter: a line
 // that would be dropped is then not built at all.
@@ -157,13 +168,23 @@ void CSVGElement::OnParseEnd()
 void CSVGElement::SetChanged(bool changed)
 {
     m_bChanged = changed;
-    if (!changed || m_children.empty() || t_deferSubtreeMarks)
+    if (!changed) {
+        noteClearedMark();
+        return;
+    }
+    if (m_children.empty() || t_deferSubtreeMarks)
+        return;
+    // Every element that enters a subtree is marked as it enters, so only a
+    // cleared mark can make a subtree marked whole need a walk again.
+    const std::uint64_t cleared = g_clearedMarks.load(std::memory_order_relaxed);
+    if (m_nSubtreeMarkedAt == cleared)
         return;
     // Every descendant is marked, in no particular order: only elements
     // with children of their own wait on the stack.
     std::vector<CSVGElement*> containers;
-    const CSVGElement* element = this;
+    CSVGElement* element = this;
     for (;;) {
+        element->m_nSubtreeMarkedAt = cleared;
         for (CSVGElement* child : element->m_children) {
             if (!child)
                 continue;
@@ -567,6 +588,8 @@ void CSVGElement::NormalizeAttributes()
     // tree costs linear time.
     const bool outer = t_deferSubtreeMarks;
     t_deferSubtreeMarks = true;
+    // Marks are cleared below without SetChanged.
+    noteClearedMark();
     std::vector<std::pair<CSVGElement*, bool>> pending{{this, false}};
     while (!pending.empty()) {
         const auto [element, belowRewrite] = pending.back();

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -350,6 +351,9 @@ private:
     std::wstring m_strStartTag;             // cached, without the closing bracket
     CSVGMatrix m_ctm;
     bool m_bChanged = true;
+    // The count of cleared change marks when SetChanged(true) last marked
+    // the whole subtree: while no mark was cleared since, it still is.
+    std::uint64_t m_nSubtreeMarkedAt = 0;
     bool m_bOutlineLive = true;              // the outline follows the geometry attributes
     bool m_bOutlineStale = true;             // the outline was not built from the current geometry
     bool m_bLocked = false;
