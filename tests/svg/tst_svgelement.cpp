@@ -432,9 +432,10 @@ void TestSvgElement::deleteLineFollowsTheDebugFilter()
     g_messages.clear();
     QLoggingCategory::setFilterRules(rules);
     const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-    QVERIFY(doc.GetSvgRoot()->DeleteChild(g));
+    const bool deletedChild = doc.GetSvgRoot()->DeleteChild(g);
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QVERIFY(deletedChild);
     const QStringList deleted = g_messages.filter(QStringLiteral("=========delete"));
     QCOMPARE(deleted.size(), lines);
     // Lengths only: neither id appears in the line.
