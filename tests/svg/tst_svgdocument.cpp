@@ -134,6 +134,11 @@ void TestSvgDocument::uniqueIdsCountOnFromRegisteredIds_data()
     QTest::newRow("huge number") << "x_99999999999999999999" << "path_0";
     QTest::newRow("above limit") << "x_1000000001" << "path_0";
     QTest::newRow("at limit") << "x_1000000000" << "path_1000000001";
+    QTest::newRow("spaces and sign") << "x_ +7" << "path_8";
+    QTest::newRow("first underscore counts") << "a_5_9" << "path_6";
+    QTest::newRow("digits before a word") << "x_12ab" << "path_13";
+    QTest::newRow("nothing after underscore") << "x_" << "path_0";
+    QTest::newRow("no underscore") << "x12" << "path_0";
 }
 
 void TestSvgDocument::uniqueIdsCountOnFromRegisteredIds()

@@ -154,6 +154,10 @@ private slots:
     void zoomClampsAndReturns();
     void regularPolygonTurnsClockwise();
     void childrenGetRunningNames();
+    void runningNamesCountInDecimalAfterThePrefix_data();
+    void runningNamesCountInDecimalAfterThePrefix();
+    void inkFollowsTheComputedStrokeWidth_data();
+    void inkFollowsTheComputedStrokeWidth();
 
     // bounded work on hostile designs
     void refusesUnusableZoom_data();
@@ -916,6 +920,111 @@ void TestSvgDocumentCore::childrenGetRunningNames()
     doc.CollectSubtree(g, all);
     QCOMPARE(int(all.size()), 4);
     QCOMPARE(all.front(), g);
+}
+
+void TestSvgDocumentCore::runningNamesCountInDecimalAfterThePrefix_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("children");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one digit") << "P" << 3 << 3 << "P3";
+    QTest::newRow("ten") << "P" << 12 << 10 << "P10";
+    QTest::newRow("three digits") << "P" << 120 << 105 << "P105";
+    QTest::newRow("empty prefix") << "" << 2 << 2 << "2";
+    QTest::newRow("digits in the prefix") << "7" << 11 << 11 << "711";
+    QTest::newRow("wide characters") << QString::fromUtf8("图案\U0001D49C") << 11 << 11
+                                     << QString::fromUtf8("图案\U0001D49C11");
+}
+
+void TestSvgDocumentCore::runningNamesCountInDecimalAfterThePrefix()
+{
+    QFETCH(QString, prefix);
+    QFETCH(int, children);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    CSVGDocument doc;
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"top");
+    for (int i = 0; i < children; ++i) {
+        CSVGElement* child = addGroup(doc, top, L"c" + std::to_wstring(i));
+        addRect(doc, child, L"r" + std::to_wstring(i), 0, 0, 1, 1);
+    }
+    doc.NumberChildNames(top, prefix);
+    CSVGElement* child = top->GetChild(position - 1);
+    QCOMPARE(q(child->GetAttribute(L"name")), name);
+    QCOMPARE(q(child->GetName()), name);
+    // Each level adds its own number after a dash.
+    QCOMPARE(q(child->GetChild(0)->GetAttribute(L"name")), name + QStringLiteral("-1"));
+    QVERIFY(top->GetAttribute(L"name").empty());
+}
+
+void TestSvgDocumentCore::inkFollowsTheComputedStrokeWidth_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("inherited");
+    QTest::addColumn<bool>("throughGroup");
+    QTest::addColumn<bool>("inherits");
+    // Half the width on each side in canvas units and in view pixels, one
+    // unit and three pixels of edge: at scale 1, the width plus 4.
+    QTest::addColumn<double>("margin");
+    QTest::newRow("own width") << "6" << "" << false << true << 10.0;
+    QTest::newRow("inherited width") << "" << "10" << false << true << 14.0;
+    QTest::newRow("own before inherited") << "2" << "10" << false << true << 6.0;
+    QTest::newRow("no width") << "" << "" << false << true << 4.0;
+    QTest::newRow("negative width") << "-8" << "" << false << true << 12.0;
+    QTest::newRow("not a number") << "wide" << "" << false << true << 4.0;
+    QTest::newRow("inherited, through the group") << "" << "10" << true << true << 14.0;
+    QTest::newRow("not inheriting") << "6" << "" << false << false << 10.0;
+    QTest::newRow("not inheriting, through the group") << "6" << "" << true << false << 10.0;
+}
+
+void TestSvgDocumentCore::inkFollowsTheComputedStrokeWidth()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, inherited);
+    QFETCH(bool, throughGroup);
+    QFETCH(bool, inherits);
+    QFETCH(double, margin);
+    CSVGDocument doc;
+    CSVGElement* g = doc.CreateElement(L"g");
+    g->SetAttribute(L"id", L"g", false);
+    if (!inherited.isEmpty())
+        g->SetAttribute(L"stroke-width", inherited.toStdWString(), true);
+    doc.GetSvgRoot()->AppendChild(g, true, true);
+    CSVGElement* rect = doc.CreateElement(L"rect");
+    rect->SetAttribute(L"id", L"r", false);
+    for (const auto& [name, value] : {std::pair{L"x", L"100"}, {L"y", L"100"}, {L"width", L"40"}, {L"height", L"20"},
+                                      {L"fill", L"#ff0000"}, {L"stroke", L"#000000"}})
+        rect->SetAttribute(name, value, true);
+    if (!own.isEmpty())
+        rect->SetAttribute(L"stroke-width", own.toStdWString(), true);
+    g->AppendChild(rect, true, true);
+    rect->SetInheritedFlag(inherits);
+    doc.UpdateElementBound(rect, false);
+    const QRectF bounds = shapeOf(rect)->GetPainterPath().boundingRect();
+    doc.RefreshElement(throughGroup ? g : rect);
+
+    CanvasTile* tile = doc.TileAt(110, 110);
+    if (!inherits) {
+        // Left out of its tiles altogether.
+        QVERIFY(!tile || tile->elements.empty());
+        return;
+    }
+    QVERIFY(tile);
+    QCOMPARE(tile->elements.count(L"r"), size_t(1));
+    // A tile made for the element is damaged just where its ink lies.
+    QVERIFY(tile->partial);
+    QCOMPARE(tile->damage, bounds.adjusted(-margin, -margin, margin, margin));
+
+    // A wider stroke given later is read at the next refresh, not the one
+    // computed before.
+    paint(doc);
+    QVERIFY(!tile->dirty);
+    g->SetAttribute(L"stroke-width", L"30", true);
+    rect->SetAttribute(L"stroke-width", L"", true);
+    doc.RefreshElement(throughGroup ? g : rect);
+    QVERIFY(tile->partial);
+    QCOMPARE(tile->damage, bounds.adjusted(-34, -34, 34, 34));
 }
 
 // --- bounded work on hostile designs ------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <cfloat>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -88,6 +89,12 @@ private slots:
     void deleteWithoutIdLeavesChildrenDetached();
     void deleteWithIdDeletesSubtreeAndForgetsIds();
     void setChangedMarksSubtreeOnly();
+    void setChangedMarksEveryDescendant_data();
+    void setChangedMarksEveryDescendant();
+    void idIsReadAsTheIdAttribute_data();
+    void idIsReadAsTheIdAttribute();
+    void deleteLineFollowsTheDebugFilter_data();
+    void deleteLineFollowsTheDebugFilter();
     void mixedCaseTagsGetTheirTypes();
     void findsDistortUnderLaterChild();
     void paintedBeforeDescendsIntoPreviousGroup();
@@ -318,6 +325,130 @@ void TestSvgElement::setChangedMarksSubtreeOnly()
     g->SetChanged(false);
     QVERIFY(!g->IsChanged());
     QVERIFY(child->IsChanged());
+}
+
+void TestSvgElement::setChangedMarksEveryDescendant_data()
+{
+    // The tree: a holds b and e; b holds c and f; c holds d. s is a's
+    // sibling. After the first mark, "cleared" is cleared and the element
+    // is marked again.
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("cleared");
+    QTest::addColumn<QString>("changed");
+    QTest::newRow("leaf") << "d" << "" << "d";
+    QTest::newRow("one level of leaves") << "c" << "" << "cd";
+    QTest::newRow("leaf and container children") << "b" << "" << "bcdf";
+    QTest::newRow("nested containers") << "a" << "" << "abcdef";
+    QTest::newRow("again after a deep leaf was cleared") << "a" << "d" << "abcdef";
+    QTest::newRow("again after a container was cleared") << "a" << "b" << "abcdef";
+    QTest::newRow("again after itself was cleared") << "b" << "b" << "bcdf";
+    QTest::newRow("again after a mark elsewhere was cleared") << "b" << "s" << "bcdf";
+}
+
+void TestSvgElement::setChangedMarksEveryDescendant()
+{
+    QFETCH(QString, marked);
+    QFETCH(QString, cleared);
+    QFETCH(QString, changed);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    std::map<QChar, CSVGElement*> byName;
+    const auto add = [&](CSVGElement* parent, char name) {
+        byName[QLatin1Char(name)] = addGroup(doc, parent, std::wstring(1, wchar_t(name)));
+        return byName[QLatin1Char(name)];
+    };
+    CSVGElement* a = add(root, 'a');
+    CSVGElement* b = add(a, 'b');
+    CSVGElement* c = add(b, 'c');
+    add(c, 'd');
+    add(a, 'e');
+    add(b, 'f');
+    add(root, 's');
+    root->SetChanged(false);
+    for (const auto& entry : byName)
+        entry.second->SetChanged(false);
+
+    CSVGElement* target = byName[marked.at(0)];
+    target->SetChanged(true);
+    if (!cleared.isEmpty()) {
+        byName[cleared.at(0)]->SetChanged(false);
+        target->SetChanged(true);
+    }
+    QVERIFY(!root->IsChanged());
+    for (const auto& [name, element] : byName)
+        QVERIFY2(element->IsChanged() == changed.contains(name), qPrintable(QString(name)));
+}
+
+void TestSvgElement::idIsReadAsTheIdAttribute_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("plain element") << "metadata";
+    QTest::newRow("group") << "g";
+    QTest::newRow("path") << "path";
+    QTest::newRow("text") << "text";
+    QTest::newRow("stop") << "stop";
+    QTest::newRow("style sheet") << "style";
+}
+
+void TestSvgElement::idIsReadAsTheIdAttribute()
+{
+    QFETCH(QString, tag);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(tag.toStdWString()));
+    QVERIFY(element);
+    QVERIFY(element->GetId().empty());
+    element->SetAttribute(L"id", L"first_1", false);
+    QCOMPARE(q(element->GetId()), QStringLiteral("first_1"));
+    QCOMPARE(q(element->GetId()), q(element->GetAttribute(L"id")));
+    element->SetAttribute(L"id", L"", false);
+    QVERIFY(element->GetId().empty());
+    // Ids that look like style properties stay ids.
+    element->SetAttribute(L"id", L"fill", false);
+    element->SetAttribute(L"fill", L"#ff0000", false);
+    QCOMPARE(q(element->GetId()), QStringLiteral("fill"));
+}
+
+namespace {
+
+QStringList g_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages << message;
+}
+
+} // namespace
+
+void TestSvgElement::deleteLineFollowsTheDebugFilter_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("debug shown") << "default.debug=true" << 2;
+    QTest::newRow("debug filtered") << "default.debug=false" << 0;
+    QTest::newRow("other categories filtered") << "*.debug=false\ndefault.debug=true" << 2;
+}
+
+void TestSvgElement::deleteLineFollowsTheDebugFilter()
+{
+    QFETCH(QString, rules);
+    QFETCH(int, lines);
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"outer");
+    addGroup(doc, g, L"inner");
+    g_messages.clear();
+    QLoggingCategory::setFilterRules(rules);
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    const bool deletedChild = doc.GetSvgRoot()->DeleteChild(g);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    QVERIFY(deletedChild);
+    const QStringList deleted = g_messages.filter(QStringLiteral("=========delete"));
+    QCOMPARE(deleted.size(), lines);
+    // Lengths only: neither id appears in the line.
+    for (const QString& line : deleted) {
+        QVERIFY(line.contains(QStringLiteral("id length 5")));
+        QVERIFY(!line.contains(QStringLiteral("outer")) && !line.contains(QStringLiteral("inner")));
+    }
 }
 
 void TestSvgElement::mixedCaseTagsGetTheirTypes()

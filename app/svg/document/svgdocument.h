@@ -228,7 +228,7 @@ public:
     bool RegisterElementId(CSVGElement* element, const std::wstring& id);
     void UnregisterElement(CSVGElement* element);
     // Not locked: for the GUI thread while no parse request is in flight.
-    const std::set<std::wstring>& GetIdRegistry() const { return m_mapIdRegistry; }
+    const std::unordered_set<std::wstring>& GetIdRegistry() const { return m_mapIdRegistry; }
     bool IsIdRegistered(const std::wstring& id) const;
     std::wstring MakeUniqueId(const std::wstring& prefix);
     void ReleaseId(std::wstring id);
@@ -899,8 +899,9 @@ protected:
     std::vector<CSVGElement*> m_vcStyleElements;
     std::map<qint64, CanvasTile*> m_mapTiles;
     std::list<CanvasTile*> m_listTiles; // owned, in order of creation
-    std::map<std::wstring, CSVGElement*> m_mapIdElements;
-    std::set<std::wstring> m_mapIdRegistry;
+    // Looked up by id only, never walked in order.
+    std::unordered_map<std::wstring, CSVGElement*> m_mapIdElements;
+    std::unordered_set<std::wstring> m_mapIdRegistry;
     std::wstring m_strBaseDir;
     std::wstring m_strFontFamily = L"SIMSUN";
     std::wstring m_strFontId = L"SIMSUN";
@@ -1014,7 +1015,7 @@ private:
     void DropElementTiles(const CSVGElement* element);
     // Enters a leaf in the tiles its bounds (canvas units) meet, damaging
     // them where its ink lies.
-    void EnterElementTiles(CSVGElement* element, const QRectF& bounds);
+    void EnterElementTiles(CSVGElementShape* shape, const QRectF& bounds);
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);

@@ -51,6 +51,18 @@ bool paintsWithinInk(const CSVGElementShape* shape)
     }
 }
 
+// Puts element in the tile under id and marks the tile for repainting:
+// where ink lies, or whole for a null ink.
+void enterTile(CanvasTile& tile, CSVGElement* element, const std::wstring& id, const QRectF& ink)
+{
+    if (!ink.isNull())
+        tile.Damage(ink);
+    else
+        tile.Invalidate();
+    QWriteLocker locker(&tile.lock);
+    tile.elements.insert_or_assign(id, element);
+}
+
 QTransform toQTransform(const CSVGMatrix& m)
 {
     return QTransform(m.a, m.b, m.c, m.d, m.e, m.f);
@@ -459,34 +471,34 @@ void CSVGDocument::AddElementToTile(CanvasTile* tile, CSVGElement* element)
     if (!tile || !element || !element->GetInheritedFlag())
         return;
     const auto where = m_hashElementTiles.find(element);
-    if (where != m_hashElementTiles.end() && !where->second.ink.isNull())
-        tile->Damage(where->second.ink);
-    else
-        tile->Invalidate();
-    QWriteLocker locker(&tile->lock);
-    tile->elements[element->GetId()] = element;
+    enterTile(*tile, element, element->GetId(), where != m_hashElementTiles.end() ? where->second.ink : QRectF());
 }
 
-void CSVGDocument::EnterElementTiles(CSVGElement* element, const QRectF& bounds)
+void CSVGDocument::EnterElementTiles(CSVGElementShape* shape, const QRectF& bounds)
 {
-    ElementTiles& entry = m_hashElementTiles[element];
-    entry.id = element->GetId();
+    ElementTiles& entry = m_hashElementTiles[shape];
+    entry.id = shape->GetId();
     entry.tiles = GetTilesInRect(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()),
                                           float(bounds.height())));
     entry.ink = QRectF();
-    const CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
-    if (shape && paintsWithinInk(shape)) {
+    if (paintsWithinInk(shape)) {
         // The stroke (half its width, in canvas units or in view pixels by
         // cut type) and the antialiased edge around the outline's box.
-        auto* styled = const_cast<CSVGElementShape*>(shape);
-        const double stroke = g_svgUtil.StrToNumber(styled->GetComputedStyleValue(SVG_ATTR_STROKE_WIDTH));
+        static const std::wstring noWidth;
+        const std::wstring* width = shape->GetComputedStyle().find(SVG_ATTR_STROKE_WIDTH);
+        const double stroke = g_svgUtil.StrToNumber(width ? *width : noWidth);
         const double scale = std::max(m_dScale, 0.01);
-        const double width = std::isfinite(stroke) ? std::fabs(stroke) : 0.0;
-        const double margin = width * 0.5 * (1.0 + 1.0 / scale) + 1.0 + 3.0 / scale;
+        const double extent = std::isfinite(stroke) ? std::fabs(stroke) : 0.0;
+        const double margin = extent * 0.5 * (1.0 + 1.0 / scale) + 1.0 + 3.0 / scale;
         entry.ink = bounds.adjusted(-margin, -margin, margin, margin);
     }
-    for (CanvasTile* tile : entry.tiles)
-        AddElementToTile(tile, element);
+    // Only inheriting elements are entered (as AddElementToTile does).
+    if (!shape->GetInheritedFlag())
+        return;
+    for (CanvasTile* tile : entry.tiles) {
+        if (tile)
+            enterTile(*tile, shape, entry.id, entry.ink);
+    }
 }
 
 void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
@@ -528,6 +540,10 @@ void CSVGDocument::DetachElementImages(CSVGElement* element)
     // The parse worker's elements never enter tiles.
     if (QThread::currentThread() != thread())
         return;
+    if (!isTileContainer(element->GetType())) {
+        LeaveElementTiles(element);
+        return;
+    }
     std::vector<CSVGElement*> pending{element};
     while (!pending.empty()) {
         CSVGElement* current = pending.back();

@@ -16,6 +16,19 @@
 
 namespace {
 
+// Appends the decimal digits of a non-negative number.
+void appendNumber(std::wstring& text, int number)
+{
+    wchar_t digits[16];
+    int count = 0;
+    do {
+        digits[count++] = wchar_t(L'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (count > 0)
+        text += digits[--count];
+}
+
 // Elements refreshed through their children rather than entered themselves.
 bool isRefreshContainer(const CSVGElement* element)
 {
@@ -64,16 +77,24 @@ void CSVGDocument::RefreshElement(CSVGElement* element)
 {
     if (!element)
         return;
+    const auto refreshLeaf = [this](CSVGElement* leaf) {
+        DetachElementImages(leaf);
+        if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(leaf))
+            EnterElementTiles(shape, refreshBounds(shape));
+    };
+    // A leaf, as most refreshed elements are, needs no walk.
+    if (!isRefreshContainer(element)) {
+        refreshLeaf(element);
+        return;
+    }
     // Containers are opened in document order; of their children only the
     // shapes that inherit are refreshed.
-    WalkTree(element, true, false, [this, element](CSVGElement* current) {
+    WalkTree(element, true, false, [element, &refreshLeaf](CSVGElement* current) {
         if (current != element && !(current->IsShape() && current->GetInheritedFlag()))
             return WalkStep::Skip;
         if (isRefreshContainer(current))
             return WalkStep::Enter;
-        DetachElementImages(current);
-        if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(current))
-            EnterElementTiles(shape, refreshBounds(shape));
+        refreshLeaf(current);
         return WalkStep::Skip;
     });
 }
@@ -205,10 +226,12 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
     struct Frame
     {
         CSVGElement* element;
-        QString prefix;
+        std::wstring prefix;
         int index;
     };
-    std::vector<Frame> stack{{element, prefix, 0}};
+    static const std::wstring nameAttribute = L"name";
+    std::vector<Frame> stack{{element, prefix.toStdWString(), 0}};
+    std::wstring name;
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const auto& children = frame.element->GetChildren();
@@ -219,11 +242,14 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
         CSVGElement* child = children[size_t(frame.index++)];
         if (!child)
             continue;
-        const QString name = frame.prefix + QString::number(frame.index);
-        child->SetAttribute(L"name", name.toStdWString(), true);
+        name = frame.prefix;
+        appendNumber(name, frame.index);
+        child->SetAttribute(nameAttribute, name, true);
+        if (child->GetChildCount() == 0)
+            continue;
         if (stack.size() < size_t(kMaxSvgNesting))
-            stack.push_back({child, name + QStringLiteral("-"), 0});
-        else if (child->GetChildCount() > 0)
+            stack.push_back({child, name + L'-', 0});
+        else
             qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
     }
 }

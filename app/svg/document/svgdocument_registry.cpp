@@ -48,11 +48,10 @@ namespace {
 // cannot push the counter towards overflow.
 constexpr long long kMaxIdCounter = 1000000000LL;
 
-// The whole number at the start of text (after spaces and a sign), or -1
-// when text does not start with one or it is out of range.
-long long leadingCounter(const std::wstring& text)
+// The whole number in text from pos (after spaces and a sign), or -1 when
+// the text there does not start with one or it is out of range.
+long long leadingCounter(const std::wstring& text, size_t pos)
 {
-    size_t pos = 0;
     while (pos < text.size() && g_svgUtil.IsSpace(text[pos]))
         ++pos;
     if (pos < text.size() && text[pos] == L'+')
@@ -165,11 +164,11 @@ bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& i
     long long number = -1;
     const size_t underscore = id.find(L'_');
     if (underscore != std::wstring::npos)
-        number = leadingCounter(id.substr(underscore + 1));
+        number = leadingCounter(id, underscore + 1);
     std::lock_guard<std::mutex> lock(m_registryLock);
     if (number >= m_nIdCounter)
         m_nIdCounter = int(number + 1);
-    m_mapIdElements[id] = element;
+    m_mapIdElements.insert_or_assign(id, element);
     m_mapIdRegistry.insert(id);
     return true;
 }
@@ -178,7 +177,7 @@ void CSVGDocument::UnregisterElement(CSVGElement* element)
 {
     if (!element)
         return;
-    const std::wstring id = element->GetAttribute(L"id");
+    const std::wstring id = element->GetId();
     std::lock_guard<std::mutex> lock(m_registryLock);
     const auto it = m_mapIdElements.find(id);
     // With duplicate ids the entry may name another element; leave it then.

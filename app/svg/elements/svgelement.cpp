@@ -5,7 +5,9 @@
 #include "svgdocument.h"
 #include "svgutil.h"
 #include <QDebug>
+#include <QLoggingCategory>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -13,6 +15,24 @@ namespace {
 // Set while NormalizeAttributes runs: SetChanged(true) then marks only its
 // own element, and the normaliser marks the subtrees in one pass.
 thread_local bool t_deferSubtreeMarks = false;
+
+// Counts the change marks cleared anywhere (from 1, so no subtree starts
+// out marked whole). A walk that marked a subtree whole is not repeated
+// while it stays the same.
+std::atomic<std::uint64_t> g_clearedMarks{1};
+
+void noteClearedMark()
+{
+    g_clearedMarks.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Whether qDebug() lines get through the default category's filter: a line
+// that would be dropped is then not built at all.
+bool debugLinesPass()
+{
+    const QLoggingCategory* category = QLoggingCategory::defaultCategory();
+    return !category || category->isDebugEnabled();
+}
 
 } // namespace
 
@@ -30,7 +50,7 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short 
 
 CSVGElement::~CSVGElement()
 {
-    const std::wstring id = CSVGElement::GetAttribute(L"id");
+    const std::wstring id = AttributeById(SVG_ATTR_ID);
     if (m_pDocument) {
         m_pDocument->RemoveFromSelection(this);
         if (m_bIdRegistered)
@@ -39,8 +59,9 @@ CSVGElement::~CSVGElement()
     }
     // Ids and names may be the user's text or come from imported material:
     // only their lengths are logged.
-    qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length" << id.size()
-             << "name length" << m_name.size();
+    if (debugLinesPass())
+        qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length" << id.size()
+                 << "name length" << m_name.size();
 
     if (m_pParent) {
         m_pParent->EraseChild(this);
@@ -147,12 +168,35 @@ void CSVGElement::OnParseEnd()
 void CSVGElement::SetChanged(bool changed)
 {
     m_bChanged = changed;
-    if (!changed || t_deferSubtreeMarks)
+    if (!changed) {
+        noteClearedMark();
         return;
-    WalkTree(this, false, true, [](CSVGElement* element) {
-        element->m_bChanged = true;
-        return WalkStep::Enter;
-    });
+    }
+    if (m_children.empty() || t_deferSubtreeMarks)
+        return;
+    // Every element that enters a subtree is marked as it enters, so only a
+    // cleared mark can make a subtree marked whole need a walk again.
+    const std::uint64_t cleared = g_clearedMarks.load(std::memory_order_relaxed);
+    if (m_nSubtreeMarkedAt == cleared)
+        return;
+    // Every descendant is marked, in no particular order: only elements
+    // with children of their own wait on the stack.
+    std::vector<CSVGElement*> containers;
+    CSVGElement* element = this;
+    for (;;) {
+        element->m_nSubtreeMarkedAt = cleared;
+        for (CSVGElement* child : element->m_children) {
+            if (!child)
+                continue;
+            child->m_bChanged = true;
+            if (!child->m_children.empty())
+                containers.push_back(child);
+        }
+        if (containers.empty())
+            break;
+        element = containers.back();
+        containers.pop_back();
+    }
 }
 
 // --- tree queries -------------------------------------------------------------
@@ -469,10 +513,10 @@ void CSVGElement::ReplaceDescendant(CSVGElement* match, CSVGElement* replacement
 
 void CSVGElement::RegisterIdsRecursive()
 {
-    WalkTree(this, true, false, [](CSVGElement* element) {
+    const auto registerOne = [](CSVGElement* element) {
         if (CSVGDocument* document = element->m_pDocument) {
-            const std::wstring id = element->GetId();
-            if (!id.empty() && document->RegisterElementId(element, id))
+            const std::wstring* found = element->m_attributes.find(SVG_ATTR_ID);
+            if (found && !found->empty() && document->RegisterElementId(element, *found))
                 element->m_bIdRegistered = true;
             if (element->m_type == SVG_ELEM_STYLE)
                 document->RegisterStyleElement(element);
@@ -481,6 +525,14 @@ void CSVGElement::RegisterIdsRecursive()
             if (child)
                 child->m_pDocument = element->m_pDocument;
         }
+    };
+    // A leaf, as most adopted elements are, needs no walk.
+    if (m_children.empty()) {
+        registerOne(this);
+        return;
+    }
+    WalkTree(this, true, false, [&registerOne](CSVGElement* element) {
+        registerOne(element);
         return WalkStep::Enter;
     });
 }
@@ -535,6 +587,8 @@ void CSVGElement::NormalizeAttributes()
     // tree costs linear time.
     const bool outer = t_deferSubtreeMarks;
     t_deferSubtreeMarks = true;
+    // Marks are cleared below without SetChanged.
+    noteClearedMark();
     std::vector<std::pair<CSVGElement*, bool>> pending{{this, false}};
     while (!pending.empty()) {
         const auto [element, belowRewrite] = pending.back();

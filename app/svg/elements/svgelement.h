@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVector>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -163,7 +164,8 @@ public:
 
     // --- attributes and text -----------------------------------------------------
     CSVGAttributeMap GetAttributes() const { return m_attributes.toMap(); }
-    std::wstring GetId() const { return GetAttribute(L"id"); }
+    // No subclass reads "id" differently: straight from the attributes.
+    std::wstring GetId() const { return AttributeById(SVG_ATTR_ID); }
     void SetAttributeNumber(const std::wstring& name, float number, bool notify);
     // The element base's SetAttribute for a name whose id is known, for
     // callers that know the element's own SetAttribute adds nothing for it.
@@ -373,6 +375,9 @@ private:
     std::wstring m_strStartTag;             // cached, without the closing bracket
     CSVGMatrix m_ctm;
     bool m_bChanged = true;
+    // The count of cleared change marks when SetChanged(true) last marked
+    // the whole subtree: while no mark was cleared since, it still is.
+    std::uint64_t m_nSubtreeMarkedAt = 0;
     bool m_bOutlineLive = true;              // the outline follows the geometry attributes
     bool m_bOutlineStale = true;             // the outline was not built from the current geometry
     bool m_bLocked = false;
