@@ -127,8 +127,32 @@ bool isHidden(const CSVGElement* element)
     return visibility == L"hidden" || visibility == L"none";
 }
 
+// Whether the element's own SetAttribute stores the box names as the
+// element base does: a path adds to it for "d" and the style properties
+// only, a g for the style properties only, and the box names are neither.
+bool storesBoxPlainly(const CSVGElement* element)
+{
+    static const bool plainNames = g_svgUtil.GetAttributeId(L"rect-x") == SVG_ATTR_RECT_X
+                                   && g_svgUtil.GetAttributeId(L"rect-y") == SVG_ATTR_RECT_Y
+                                   && g_svgUtil.GetAttributeId(L"rect-width") == SVG_ATTR_RECT_WIDTH
+                                   && g_svgUtil.GetAttributeId(L"rect-height") == SVG_ATTR_RECT_HEIGHT
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_X)
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_Y)
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_WIDTH)
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_HEIGHT);
+    const short type = element->GetType();
+    return plainNames && (type == SVG_ELEM_PATH || type == SVG_ELEM_G);
+}
+
 void writeRectAttributes(CSVGElement* element, const QRectF& r)
 {
+    if (storesBoxPlainly(element)) {
+        element->SetAttributeNumberById(SVG_ATTR_RECT_X, float(r.x()), true);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_Y, float(r.y()), true);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_WIDTH, float(r.width()), true);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_HEIGHT, float(r.height()), true);
+        return;
+    }
     static const std::wstring x(L"rect-x"), y(L"rect-y"), width(L"rect-width"), height(L"rect-height");
     element->SetAttributeNumber(x, float(r.x()), true);
     element->SetAttributeNumber(y, float(r.y()), true);
