@@ -121,6 +121,8 @@ private slots:
     void constructionRemovesLeftoverUndoFolder();
     void emptiedGroupLeavesTreeAndParentIsRecomputed();
     void groupVisibilityFollowsItsChildren();
+    void hiddenLeafIsLeftOutOfTheBox_data();
+    void hiddenLeafIsLeftOutOfTheBox();
     void allHiddenLeavesGiveEmptyBoxAtOrigin();
     void turnedElementBoxIsUnturnedAboutItsCentre_data();
     void turnedElementBoxIsUnturnedAboutItsCentre();
@@ -262,6 +264,47 @@ void TestSvgDocumentCore::groupVisibilityFollowsItsChildren()
     doc.UpdateElementBound(g, false);
     QCOMPARE(q(g->GetAttribute(L"visibility")), QStringLiteral("visible"));
     QCOMPARE(shapeOf(g)->GetBoundRect(), QRectF(20, 0, 10, 10));
+}
+
+void TestSvgDocumentCore::hiddenLeafIsLeftOutOfTheBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("attribute hidden") << "visibility" << "hidden" << true;
+    QTest::newRow("attribute none") << "visibility" << "none" << true;
+    QTest::newRow("attribute visible") << "visibility" << "visible" << false;
+    QTest::newRow("attribute, other case") << "visibility" << "Hidden" << false;
+    // Style text counts once it is moved into the own properties.
+    QTest::newRow("style text hidden") << "style" << "visibility:hidden" << false;
+    QTest::newRow("style text none") << "style" << "fill:red;visibility:none" << false;
+    QTest::newRow("style text visible") << "style" << "visibility:visible" << false;
+    QTest::newRow("style text without it") << "style" << "fill:blue" << false;
+    QTest::newRow("other attribute") << "display" << "none" << false;
+}
+
+void TestSvgDocumentCore::hiddenLeafIsLeftOutOfTheBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, hidden);
+    for (const bool alsoStyled : {false, true}) {
+        CSVGDocument doc;
+        CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+        CSVGElementShape* a = addRect(doc, g, L"a", 0, 0, 10, 10);
+        CSVGElementShape* b = addRect(doc, g, L"b", 20, 0, 10, 10);
+        // An own style property besides, or none at all.
+        if (!alsoStyled)
+            b->RemoveAttribute(L"fill");
+        b->SetAttribute(name.toStdWString(), value.toStdWString(), true);
+        const std::wstring read = b->GetAttribute(L"visibility");
+        QCOMPARE(read == L"hidden" || read == L"none", hidden);
+        doc.UpdateElementBound(g, false);
+        QCOMPARE(shapeOf(g)->GetBoundRect(), hidden ? a->GetBoundRect() : QRectF(0, 0, 30, 10));
+        // Its own box: empty when hidden.
+        doc.UpdateElementBound(b, false);
+        QCOMPARE(b->GetBoundRect(), hidden ? QRectF() : QRectF(20, 0, 10, 10));
+    }
 }
 
 void TestSvgDocumentCore::allHiddenLeavesGiveEmptyBoxAtOrigin()

@@ -127,6 +127,20 @@ bool isHidden(const CSVGElement* element)
     return visibility == L"hidden" || visibility == L"none";
 }
 
+// As above for a shape, read without a copy: no shape class reads
+// attributes otherwise than the styleable base does.
+bool isHidden(const CSVGElementShape* shape)
+{
+    static const bool fixedId = g_svgUtil.GetAttributeId(visibilityName()) == SVG_ATTR_VISIBILITY;
+    if (!fixedId)
+        return isHidden(static_cast<const CSVGElement*>(shape));
+    const std::wstring& visibility = shape->AttributeValueRef(SVG_ATTR_VISIBILITY);
+    // Most leaves have none: the lengths tell before any compare.
+    const size_t length = visibility.size();
+    return (length == 6 && visibility.compare(0, 6, L"hidden") == 0)
+           || (length == 4 && visibility.compare(0, 4, L"none") == 0);
+}
+
 // Whether the element's own SetAttribute stores the box names as the
 // element base does: a path adds to it for "d" and the style properties
 // only, a g for the style properties only, and the box names are neither.
