@@ -78,9 +78,11 @@ QTransform rotationAbout(const QPointF& centre, qreal angle)
     return t;
 }
 
+// Only CSVGElementShape and its subclasses answer IsShape with true, so the
+// answer settles the cast (a clip path is a shape class that answers false).
 CSVGElementShape* asShape(CSVGElement* element)
 {
-    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+    return element && element->IsShape() ? static_cast<CSVGElementShape*>(element) : nullptr;
 }
 
 // The elements whose shape leaves are found below them, not themselves.
