@@ -9,6 +9,7 @@
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "svgutil.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -120,6 +121,8 @@ private slots:
     void constructionRemovesLeftoverUndoFolder();
     void emptiedGroupLeavesTreeAndParentIsRecomputed();
     void groupVisibilityFollowsItsChildren();
+    void hiddenLeafIsLeftOutOfTheBox_data();
+    void hiddenLeafIsLeftOutOfTheBox();
     void allHiddenLeavesGiveEmptyBoxAtOrigin();
     void turnedElementBoxIsUnturnedAboutItsCentre_data();
     void turnedElementBoxIsUnturnedAboutItsCentre();
@@ -146,6 +149,8 @@ private slots:
     void cornerSquareWinsOverRotationRing();
     void sizeLockedBarIsNeverHit();
     void moveShiftsRectByTransformAndLineByEnds();
+    void boxNumbersFollowEachMove_data();
+    void boxNumbersFollowEachMove();
     void selectionBoxCoversVisibleLeaves();
     void singleHiddenSelectionHasNullBox();
     void rotatedSelectionBoxIsTakenInItsOwnFrame();
@@ -259,6 +264,47 @@ void TestSvgDocumentCore::groupVisibilityFollowsItsChildren()
     doc.UpdateElementBound(g, false);
     QCOMPARE(q(g->GetAttribute(L"visibility")), QStringLiteral("visible"));
     QCOMPARE(shapeOf(g)->GetBoundRect(), QRectF(20, 0, 10, 10));
+}
+
+void TestSvgDocumentCore::hiddenLeafIsLeftOutOfTheBox_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("attribute hidden") << "visibility" << "hidden" << true;
+    QTest::newRow("attribute none") << "visibility" << "none" << true;
+    QTest::newRow("attribute visible") << "visibility" << "visible" << false;
+    QTest::newRow("attribute, other case") << "visibility" << "Hidden" << false;
+    // Style text counts once it is moved into the own properties.
+    QTest::newRow("style text hidden") << "style" << "visibility:hidden" << false;
+    QTest::newRow("style text none") << "style" << "fill:red;visibility:none" << false;
+    QTest::newRow("style text visible") << "style" << "visibility:visible" << false;
+    QTest::newRow("style text without it") << "style" << "fill:blue" << false;
+    QTest::newRow("other attribute") << "display" << "none" << false;
+}
+
+void TestSvgDocumentCore::hiddenLeafIsLeftOutOfTheBox()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(bool, hidden);
+    for (const bool alsoStyled : {false, true}) {
+        CSVGDocument doc;
+        CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+        CSVGElementShape* a = addRect(doc, g, L"a", 0, 0, 10, 10);
+        CSVGElementShape* b = addRect(doc, g, L"b", 20, 0, 10, 10);
+        // An own style property besides, or none at all.
+        if (!alsoStyled)
+            b->RemoveAttribute(L"fill");
+        b->SetAttribute(name.toStdWString(), value.toStdWString(), true);
+        const std::wstring read = b->GetAttribute(L"visibility");
+        QCOMPARE(read == L"hidden" || read == L"none", hidden);
+        doc.UpdateElementBound(g, false);
+        QCOMPARE(shapeOf(g)->GetBoundRect(), hidden ? a->GetBoundRect() : QRectF(0, 0, 30, 10));
+        // Its own box: empty when hidden.
+        doc.UpdateElementBound(b, false);
+        QCOMPARE(b->GetBoundRect(), hidden ? QRectF() : QRectF(20, 0, 10, 10));
+    }
 }
 
 void TestSvgDocumentCore::allHiddenLeavesGiveEmptyBoxAtOrigin()
@@ -753,6 +799,64 @@ void TestSvgDocumentCore::moveShiftsRectByTransformAndLineByEnds()
     QCOMPARE(q(line->GetAttribute(L"x1")), QStringLiteral("5"));
     QCOMPARE(q(line->GetAttribute(L"y2")), QStringLiteral("7"));
     QCOMPARE(q(line->GetAttribute(L"x2")), QStringLiteral("15"));
+}
+
+void TestSvgDocumentCore::boxNumbersFollowEachMove_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPointF>("shift");
+    QTest::newRow("path, fractions") << "path" << QPointF(0.125, -3.5);
+    QTest::newRow("path, long text then short") << "path" << QPointF(987654.3, -0.004);
+    QTest::newRow("group, fractions") << "g" << QPointF(-0.375, 2.999);
+    QTest::newRow("group, long text then short") << "g" << QPointF(-876543.21, 0.5);
+    QTest::newRow("rect") << "rect" << QPointF(0.125, 987654.3);
+    QTest::newRow("circle") << "circle" << QPointF(-7.125, 0.00005);
+}
+
+void TestSvgDocumentCore::boxNumbersFollowEachMove()
+{
+    QFETCH(QString, kind);
+    QFETCH(QPointF, shift);
+    CSVGDocument doc;
+    CSVGElementShape* element = nullptr;
+    if (kind == QLatin1String("path")) {
+        element = addSquarePath(doc, L"p", 10, 20, 30, L"#00ff00");
+    } else if (kind == QLatin1String("g")) {
+        CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+        addRect(doc, g, L"r", 10, 20, 30, 40);
+        doc.UpdateElementBound(g, false);
+        element = shapeOf(g);
+    } else if (kind == QLatin1String("rect")) {
+        element = addRect(doc, doc.GetSvgRoot(), L"r", 10, 20, 30, 40);
+    } else {
+        CSVGElement* circle = doc.CreateElement(L"circle");
+        circle->SetAttribute(L"id", L"c", false);
+        circle->SetAttribute(L"cx", L"20", true);
+        circle->SetAttribute(L"cy", L"30", true);
+        circle->SetAttribute(L"r", L"5", true);
+        doc.GetSvgRoot()->AppendChild(circle, true, true);
+        doc.UpdateElementBound(circle, false);
+        element = shapeOf(circle);
+    }
+    QVERIFY(element);
+    // Out and back: the second texts are shorter than the first ones.
+    for (const QPointF& step : {shift, -shift}) {
+        element->BuildStartTag();
+        element->SetChanged(false);
+        doc.UpdateRectAttributes(QTransform::fromTranslate(step.x(), step.y()), element, false);
+        const QRectF box = element->GetBoundRect();
+        const std::pair<const wchar_t*, double> expected[] = {
+            {L"rect-x", box.x()}, {L"rect-y", box.y()}, {L"rect-width", box.width()}, {L"rect-height", box.height()}};
+        const QString tag = q(element->BuildStartTag());
+        for (const auto& [name, number] : expected) {
+            const QString text = q(g_svgUtil.FormatNumber(float(number)));
+            QCOMPARE(q(element->GetAttribute(name)), text);
+            QCOMPARE(element->GetAttributeNumber(name), g_svgUtil.StrToNumber(text.toStdWString()));
+            // The written tag is built again with the new numbers.
+            QVERIFY2(tag.contains(QStringLiteral(" %1=\"%2\"").arg(q(name), text)), qPrintable(tag));
+        }
+        QVERIFY(element->IsChanged());
+    }
 }
 
 void TestSvgDocumentCore::selectionBoxCoversVisibleLeaves()

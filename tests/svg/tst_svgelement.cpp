@@ -109,6 +109,8 @@ private slots:
     void attributeListCopiesOwnValueWhileGrowing_data();
     void attributeListCopiesOwnValueWhileGrowing();
     void numbersAreWrittenWholeOrWithTwoDecimals();
+    void shapeAnswerMeansShapeClass_data();
+    void shapeAnswerMeansShapeClass();
     void writesGroupWithChildExactly();
     void writesTextOnlyElementExactly();
     void escapesValuesAndText_data();
@@ -661,6 +663,34 @@ void TestSvgElement::numbersAreWrittenWholeOrWithTwoDecimals()
     QCOMPARE(element->GetAttributeNumber(L"x"), 2.5f);
     QCOMPARE(element->GetAttributeNumber(L"missing"), 0.0f);
     QCOMPARE(xml(element.get()), QStringLiteral("<g x=\"2.50\" y=\"3\"/>\n"));
+}
+
+void TestSvgElement::shapeAnswerMeansShapeClass_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("shape");
+    const std::pair<const char*, bool> tags[] = {
+        {"a", true}, {"circle", true}, {"clipPath", false}, {"comment", false}, {"defs", false},
+        {"distort", true}, {"ellipse", true}, {"g", true}, {"image", true}, {"line", true},
+        {"linearGradient", false}, {"merge", true}, {"path", true}, {"pattern", false},
+        {"polygon", true}, {"polyline", true}, {"radialGradient", false}, {"rect", true},
+        {"script", false}, {"stop", false}, {"style", false}, {"svg", true}, {"switch", true},
+        {"symbol", true}, {"text", true}, {"tspan", true}, {"use", true}, {"unknown-tag", false}};
+    for (const auto& [tag, shape] : tags)
+        QTest::newRow(tag) << QString(tag) << shape;
+}
+
+void TestSvgElement::shapeAnswerMeansShapeClass()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, shape);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(tag.toStdWString()));
+    QVERIFY(element);
+    // The box code casts on the answer: true only for the shape classes.
+    if (element->IsShape())
+        QVERIFY(dynamic_cast<CSVGElementShape*>(element.get()));
+    QCOMPARE(element->IsShape(), shape);
 }
 
 void TestSvgElement::writesGroupWithChildExactly()

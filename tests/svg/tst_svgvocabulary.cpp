@@ -14,6 +14,8 @@
 #include <QTransform>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -74,6 +76,8 @@ private slots:
     void readsIntegers();
     void writesNumbers_data();
     void writesNumbers();
+    void writesNumbersIntoAReusedText_data();
+    void writesNumbersIntoAReusedText();
     void writesNumbersWithADotWhateverTheLocale();
     void splitsReplacesAndResolvesReferences();
     void timeIdsAreUniqueAcrossThreads();
@@ -516,6 +520,53 @@ void TestSvgVocabulary::writesNumbers()
     // Written numbers read back to within the two written decimals.
     if (std::fabs(value) < 1e6f)
         QVERIFY(std::fabs(g_svgUtil.StrToNumber(g_svgUtil.FormatNumber(value)) - value) <= 0.0051f);
+}
+
+void TestSvgVocabulary::writesNumbersIntoAReusedText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("previous");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("whole over longer") << 3.0f << "123456789.25";
+    QTest::newRow("fraction over empty") << 2.5f << "";
+    QTest::newRow("negative zero") << -0.0f << "x";
+    QTest::newRow("negative, rounds to zero") << -0.004f << "7";
+    QTest::newRow("half cent, to even") << 0.125f << "0";
+    QTest::newRow("nearly whole") << 2.99999f << "";
+    QTest::newRow("int top") << 2147483520.0f << "1";
+    QTest::newRow("beyond int") << 2147483648.0f << "1";
+    QTest::newRow("int bottom") << -2147483648.0f << "1";
+    QTest::newRow("below int") << -2147483904.0f << "1";
+    QTest::newRow("largest float") << std::numeric_limits<float>::max() << "1";
+    QTest::newRow("lowest float") << std::numeric_limits<float>::lowest() << "1";
+    QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min() << "1";
+    QTest::newRow("infinity") << inf << "1";
+    QTest::newRow("minus infinity") << -inf << "1";
+    QTest::newRow("not a number") << nan << "1";
+}
+
+void TestSvgVocabulary::writesNumbersIntoAReusedText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, previous);
+    std::wstring text = previous.toStdWString();
+    g_svgUtil.FormatNumber(value, text);
+    QCOMPARE(q(text), q(g_svgUtil.FormatNumber(value)));
+    // Written again over itself: the same text.
+    g_svgUtil.FormatNumber(value, text);
+    QCOMPARE(q(text), q(g_svgUtil.FormatNumber(value)));
+    // The same text as the C library writes it, for the finite values.
+    if (std::isfinite(value)) {
+        const double wide = value;
+        const bool whole = wide >= -2147483648.0 && wide < 2147483648.0
+                           && std::fabs(double(value - float(int(value)))) <= 0.0001;
+        char printed[400];
+        std::snprintf(printed, sizeof printed, "%.2f", wide);
+        // Whatever decimal mark the locale has.
+        const QString expected = whole ? QString::number(int(value)) : QString(printed).replace(',', '.');
+        QCOMPARE(q(text), expected);
+    }
 }
 
 void TestSvgVocabulary::writesNumbersWithADotWhateverTheLocale()

@@ -78,9 +78,11 @@ QTransform rotationAbout(const QPointF& centre, qreal angle)
     return t;
 }
 
+// Only CSVGElementShape and its subclasses answer IsShape with true, so the
+// answer settles the cast (a clip path is a shape class that answers false).
 CSVGElementShape* asShape(CSVGElement* element)
 {
-    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+    return element && element->IsShape() ? static_cast<CSVGElementShape*>(element) : nullptr;
 }
 
 // The elements whose shape leaves are found below them, not themselves.
@@ -127,8 +129,46 @@ bool isHidden(const CSVGElement* element)
     return visibility == L"hidden" || visibility == L"none";
 }
 
+// As above for a shape, read without a copy: no shape class reads
+// attributes otherwise than the styleable base does.
+bool isHidden(const CSVGElementShape* shape)
+{
+    static const bool fixedId = g_svgUtil.GetAttributeId(visibilityName()) == SVG_ATTR_VISIBILITY;
+    if (!fixedId)
+        return isHidden(static_cast<const CSVGElement*>(shape));
+    const std::wstring& visibility = shape->AttributeValueRef(SVG_ATTR_VISIBILITY);
+    // Most leaves have none: the lengths tell before any compare.
+    const size_t length = visibility.size();
+    return (length == 6 && visibility.compare(0, 6, L"hidden") == 0)
+           || (length == 4 && visibility.compare(0, 4, L"none") == 0);
+}
+
+// Whether the element's own SetAttribute stores the box names as the
+// element base does: a path adds to it for "d" and the style properties
+// only, a g for the style properties only, and the box names are neither.
+bool storesBoxPlainly(const CSVGElement* element)
+{
+    static const bool plainNames = g_svgUtil.GetAttributeId(L"rect-x") == SVG_ATTR_RECT_X
+                                   && g_svgUtil.GetAttributeId(L"rect-y") == SVG_ATTR_RECT_Y
+                                   && g_svgUtil.GetAttributeId(L"rect-width") == SVG_ATTR_RECT_WIDTH
+                                   && g_svgUtil.GetAttributeId(L"rect-height") == SVG_ATTR_RECT_HEIGHT
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_X)
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_Y)
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_WIDTH)
+                                   && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_HEIGHT);
+    const short type = element->GetType();
+    return plainNames && (type == SVG_ELEM_PATH || type == SVG_ELEM_G);
+}
+
 void writeRectAttributes(CSVGElement* element, const QRectF& r)
 {
+    if (storesBoxPlainly(element)) {
+        element->SetAttributeNumberById(SVG_ATTR_RECT_X, float(r.x()), true);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_Y, float(r.y()), true);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_WIDTH, float(r.width()), true);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_HEIGHT, float(r.height()), true);
+        return;
+    }
     static const std::wstring x(L"rect-x"), y(L"rect-y"), width(L"rect-width"), height(L"rect-height");
     element->SetAttributeNumber(x, float(r.x()), true);
     element->SetAttributeNumber(y, float(r.y()), true);

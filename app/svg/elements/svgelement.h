@@ -170,6 +170,8 @@ public:
     // The element base's SetAttribute for a name whose id is known, for
     // callers that know the element's own SetAttribute adds nothing for it.
     void SetAttributeById(int id, const std::wstring& value, bool notify) { StoreAttribute(id, value, notify); }
+    // SetAttributeNumber by the same rule, without a text made per call.
+    void SetAttributeNumberById(int id, float number, bool notify);
     float GetAttributeNumber(const std::wstring& name) const;
     bool IsStyleAttributeName(const std::wstring& name) const;
     std::wstring BuildStartTag();

@@ -74,6 +74,15 @@ void CSVGElement::SetAttributeNumber(const std::wstring& name, float number, boo
     SetAttribute(name, g_svgUtil.FormatNumber(number), notify);
 }
 
+void CSVGElement::SetAttributeNumberById(int id, float number, bool notify)
+{
+    // The store copies the text before anything it notifies could come back
+    // here, so one text per thread serves every call.
+    static thread_local std::wstring text;
+    g_svgUtil.FormatNumber(number, text);
+    StoreAttribute(id, text, notify);
+}
+
 float CSVGElement::GetAttributeNumber(const std::wstring& name) const
 {
     const std::wstring value = GetAttribute(name);

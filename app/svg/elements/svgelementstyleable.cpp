@@ -157,6 +157,13 @@ std::wstring CSVGElementStyleable::GetAttribute(const std::wstring& name) const
     return AttributeById(id);
 }
 
+const std::wstring& CSVGElementStyleable::AttributeValueRef(int id) const
+{
+    if (!m_specifiedStyle.empty() && g_svgUtil.IsStyleAttribute(id))
+        return valueOf(m_specifiedStyle, id);
+    return AttributeRef(id);
+}
+
 std::set<std::wstring> CSVGElementStyleable::GetAttributeNames() const
 {
     std::set<std::wstring> names = CSVGElement::GetAttributeNames();

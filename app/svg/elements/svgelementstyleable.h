@@ -64,6 +64,9 @@ public:
 
     // An own property as it stands, without computing the style.
     std::wstring SpecifiedValue(int id) const { return m_specifiedStyle.value(id); }
+    // GetAttribute for a name whose id is known, without a copy; valid until
+    // the attribute or the own properties change.
+    const std::wstring& AttributeValueRef(int id) const;
 
 protected:
 

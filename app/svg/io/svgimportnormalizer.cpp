@@ -206,10 +206,18 @@ void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
     shape->SetBoundRect(r);
     shape->SetRotateCenter(r.center());
     const AttrNames& names = Attr();
-    Write(shape, names.rectX, g_svgUtil.FormatNumber(float(r.x())));
-    Write(shape, names.rectY, g_svgUtil.FormatNumber(float(r.y())));
-    Write(shape, names.rectWidth, g_svgUtil.FormatNumber(float(r.width())));
-    Write(shape, names.rectHeight, g_svgUtil.FormatNumber(float(r.height())));
+    WriteNumber(shape, names.rectX, float(r.x()));
+    WriteNumber(shape, names.rectY, float(r.y()));
+    WriteNumber(shape, names.rectWidth, float(r.width()));
+    WriteNumber(shape, names.rectHeight, float(r.height()));
+}
+
+void SvgImportNormalizer::WriteNumber(CSVGElement* element, const AttrName& name, float number)
+{
+    if (name.plainOnPath && element->GetType() == SVG_ELEM_PATH)
+        element->SetAttributeNumberById(name.id, number, true);
+    else
+        Write(element, name, g_svgUtil.FormatNumber(number));
 }
 
 bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke,

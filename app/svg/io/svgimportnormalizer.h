@@ -84,6 +84,8 @@ private:
     struct AttrNames;
     static const AttrNames& Attr();
     void Write(CSVGElement* element, const AttrName& name, const std::wstring& value, bool notify = true);
+    // A number written as FormatNumber writes it.
+    void WriteNumber(CSVGElement* element, const AttrName& name, float number);
     // Names the table below does not hold (copied attributes, merge styles).
     void Write(CSVGElement* element, const std::wstring& name, const std::wstring& value, bool notify = true);
     // A fill or stroke write that a later style write of the same step

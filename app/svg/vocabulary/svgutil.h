@@ -68,6 +68,8 @@ public:
     int StrToInt(const std::wstring& text) const;
     // Whole numbers without decimals, others with two.
     std::wstring FormatNumber(float x) const;
+    // The same text written into out, whose storage is reused.
+    void FormatNumber(float x, std::wstring& out) const;
     // As FormatNumber with four decimals (matrix values).
     std::wstring FormatMatrixNumber(float x) const;
     std::wstring IntToStr(int value) const;

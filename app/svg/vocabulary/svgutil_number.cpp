@@ -60,18 +60,24 @@ bool isStop(wchar_t ch)
         || ch == L'c' || ch == L'm';
 }
 
-std::wstring formatWith(float x, int decimals)
+// Writes x at buf, returning the end of the text.
+char* formatAt(char* buf, float x, int decimals)
 {
-    char buf[SvgFormat::kNumberRoom];
     const double wide = x;
     // Only a value that has an int part can be written as a whole number.
     if (wide >= -2147483648.0 && wide < 2147483648.0) {
         const int t = int(x);
         const float diff = x - float(t);
         if (std::fabs(double(diff)) <= 0.0001)
-            return std::wstring(buf, SvgFormat::integer(buf, t));
+            return SvgFormat::integer(buf, t);
     }
-    return std::wstring(buf, SvgFormat::fixed(buf, wide, decimals));
+    return SvgFormat::fixed(buf, wide, decimals);
+}
+
+std::wstring formatWith(float x, int decimals)
+{
+    char buf[SvgFormat::kNumberRoom];
+    return std::wstring(buf, formatAt(buf, x, decimals));
 }
 
 } // namespace
@@ -148,6 +154,16 @@ int CSVGUtil::StrToInt(const std::wstring& text) const
 std::wstring CSVGUtil::FormatNumber(float x) const
 {
     return formatWith(x, 2);
+}
+
+void CSVGUtil::FormatNumber(float x, std::wstring& out) const
+{
+    char buf[SvgFormat::kNumberRoom];
+    const size_t length = size_t(formatAt(buf, x, 2) - buf);
+    // Widened in place: assign from a char range would build a wide copy first.
+    out.resize(length);
+    for (size_t i = 0; i < length; ++i)
+        out[i] = wchar_t(buf[i]);
 }
 
 std::wstring CSVGUtil::FormatMatrixNumber(float x) const
