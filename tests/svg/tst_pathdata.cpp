@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include "joinedpathbounds.h"
+#include "pathbits.h"
 #include "svgelementpath.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
@@ -533,19 +534,6 @@ QString exactly(const PathSegList& list)
             word += ' ' + hex(c->c1x) + ' ' + hex(c->c1y) + ' ' + hex(c->c2x) + ' ' + hex(c->c2y);
         }
         words << word + ' ' + hex(seg->x) + ' ' + hex(seg->y);
-    }
-    return words.join(" | ");
-}
-
-// Every element of the path bit for bit.
-QString exactly(const QPainterPath& path)
-{
-    QStringList words;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        char word[96];
-        std::snprintf(word, sizeof word, "%d %a %a", int(e.type), e.x, e.y);
-        words << QString::fromLatin1(word);
     }
     return words.join(" | ");
 }

@@ -13,6 +13,8 @@
 #include "svgelementstyle.h"
 #include "svgelementsvg.h"
 #include "svgelementuse.h"
+#include "svglimits.h"
+#include "svgutil.h"
 #include "svgutil.h"
 #include <QLoggingCategory>
 #include <QPainterPath>
@@ -172,6 +174,9 @@ private slots:
     // deep trees
     void deepTreeSurvivesEveryWalk();
     void hundredThousandLevelsAreWrittenAndNormalized();
+
+    // last: it fills the process's table of attribute names
+    void styleTextCannotGrowTheNameTableWithoutBound();
 };
 
 void TestSvgElement::initTestCase()
@@ -1583,6 +1588,40 @@ void TestSvgElement::hundredThousandLevelsAreWrittenAndNormalized()
     top->NormalizeAttributes();
     QCOMPARE(q(leaf->GetAttribute(L"transform")), QStringLiteral("matrix(1,0,0,1,1,0)"));
     QVERIFY(leaf->IsChanged());
+}
+
+void TestSvgElement::styleTextCannotGrowTheNameTableWithoutBound()
+{
+    // A style text and a class rule full of invented property names: the
+    // names beyond the table's room are dropped, the known ones still count.
+    CSVGDocument doc;
+    CSVGElement* style = doc.CreateElement(L"style");
+    std::wstring rules = L".many{";
+    for (size_t i = 0; i < kMaxSvgAttributeNames; ++i)
+        rules += L"rule-prop-" + std::to_wstring(i) + L":1;";
+    style->SetText(rules + L"}", false);
+    doc.GetSvgRoot()->AppendChild(style, true, true);
+    std::wstring text;
+    for (size_t i = 0; i < kMaxSvgAttributeNames + 100; ++i)
+        text += L"style-prop-" + std::to_wstring(i) + L":1;";
+    text += L"fill:#123456";
+    CSVGElement* rect = doc.CreateElement(L"rect");
+    rect->SetAttribute(L"class", L"many", true);
+    rect->SetAttribute(L"style", text, true);
+    doc.GetSvgRoot()->AppendChild(rect, true, true);
+    auto* shape = dynamic_cast<CSVGElementShape*>(rect);
+    QVERIFY(shape);
+    QCOMPARE(shape->GetStyleValue(SVG_ATTR_FILL), std::wstring(L"#123456"));
+
+    QVERIFY(!g_svgUtil.CanRegisterAttribute(L"style-prop-never-seen", kMaxSvgAttributeNames));
+    int runtimeNames = 0;
+    for (int id = 0; id < 1 << 16; ++id) {
+        const std::wstring name = g_svgUtil.GetAttributeName(id);
+        if (name.rfind(L"style-prop-", 0) == 0 || name.rfind(L"rule-prop-", 0) == 0)
+            ++runtimeNames;
+    }
+    QVERIFY(runtimeNames > 0);
+    QVERIFY(runtimeNames <= int(kMaxSvgAttributeNames));
 }
 
 FERROW_TEST_MAIN(TestSvgElement)

@@ -6,6 +6,7 @@
 
 #include "common.h"
 #include "fixtures.h"
+#include "pathbits.h"
 #include "svgdocument.h"
 #include "svgelementpath.h"
 #include "svgelementshape.h"
@@ -325,23 +326,6 @@ void TestSvgImport::groupTransformReachesItsShapes()
     QVERIFY(near(path->GetPainterPath().boundingRect(), QRectF(100, 50, 10, 10)));
     QVERIFY(near(rectAttributes(group), QRectF(100, 50, 10, 10)));
 }
-
-namespace {
-
-// Every element of the path bit for bit.
-QString exactly(const QPainterPath& path)
-{
-    QStringList words;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        char word[96];
-        std::snprintf(word, sizeof word, "%d %a %a", int(e.type), e.x, e.y);
-        words << QString::fromLatin1(word);
-    }
-    return words.join(" | ");
-}
-
-} // namespace
 
 void TestSvgImport::groupTransformLeavesDataSegmentsAndOutlineAgreeing_data()
 {

@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "svgdocument.h"
+#include "svglimits.h"
 #include "svgutil.h"
 #include <algorithm>
 #include <map>
@@ -70,7 +71,9 @@ void parseStyle(Map& map, const std::wstring& text)
             end = n;
         const std::wstring value = s.substr(pos, end - pos);
         pos = end;
-        if (!name.empty()) {
+        // Names the program has never met are kept only while the shared
+        // table of names has room, as the reader does for attributes.
+        if (!name.empty() && g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
             const int id = g_svgUtil.GetAttributeId(name);
             if (valueOf(map, id).empty())
                 put(map, id, value);
@@ -383,6 +386,8 @@ void CSVGElementStyleable::ApplyClassRules(const std::wstring& classText)
         if (!document->CopyCssRuleProperties(this, token, properties))
             continue;
         for (const auto& property : properties) {
+            if (!g_svgUtil.CanRegisterAttribute(property.first, kMaxSvgAttributeNames))
+                continue;
             const int id = g_svgUtil.GetAttributeId(property.first);
             if (valueOf(m_specifiedStyle, id).empty())
                 m_specifiedStyle.set(id, property.second);
