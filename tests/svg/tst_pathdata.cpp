@@ -135,6 +135,8 @@ private slots:
     void segmentsOfAPainterPathAreThoseOfItsText();
     void segmentsOfRandomPainterPathsAreThoseOfTheirText();
     void segmentsOfHugeCoordinatesAreLeftToTheText();
+    void outlineOfTheWrittenDataIsTheOneBuiltOfIt_data();
+    void outlineOfTheWrittenDataIsTheOneBuiltOfIt();
     void writesCommandStrings_data();
     void writesCommandStrings();
     void commandStringNumbersMatchQtArgumentForm();
@@ -661,6 +663,61 @@ void TestPathData::segmentsOfHugeCoordinatesAreLeftToTheText()
         std::wstring text;
         QVERIFY(!g_svgUtil.PainterPathToRoundedPathData(path, text, out, nullptr));
     }
+}
+
+void TestPathData::outlineOfTheWrittenDataIsTheOneBuiltOfIt_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    // Outlines built of two-decimal data write back unchanged: the outline
+    // given may be the path itself only where building makes the same.
+    const auto built = [](const wchar_t* d) {
+        QPainterPath path;
+        CSVGElementPath::AppendSegments(path, ParsePathData(d));
+        return path;
+    };
+    const QPainterPath petals = built(L"M6.00 6.00 C10.84 4.76 10.84 7.24 6.00 6.00 C8.67 10.23 6.32 10.99 6.00 6.00 Z");
+    QTest::newRow("closed petals") << petals;
+    QTest::newRow("moved petals") << QTransform::fromTranslate(40, 20).map(petals);
+    QTest::newRow("two subpaths, lines last")
+        << built(L"M1.5 2.25 C3 4 5 6 7.75 8 Z M20.5 20.25 C21 22 23 24 25.75 26 L30 30 L31.5 30");
+    QPainterPath winding = petals;
+    winding.setFillRule(Qt::WindingFill);
+    QTest::newRow("winding fill") << winding;
+    QTest::newRow("lines to the second and third elements") << built(L"M0 0 L10 0 L10 10 C5 15 0 15 0 10");
+    QTest::newRow("closed triangle") << built(L"M0 0 L10 0 L5 8 Z");
+    QTest::newRow("off the hundredths") << QTransform::fromTranslate(0.001, 0).map(petals);
+    // Flattened, a curve or a line may end where it starts: building leaves
+    // it out.
+    const QTransform flatten = QTransform::fromScale(1, 0);
+    QTest::newRow("a curve flattened to its start")
+        << flatten.map(built(L"M4 0 C4.5 1 4.5 2 4 3 C5 1 6 2 7.25 3 L9 1 L12 2"));
+    QTest::newRow("a line flattened to its start")
+        << flatten.map(built(L"M0 0 C1 1 2 2 3.5 3 L5 5 L5 9 L8 2"));
+    QPainterPath rects;
+    rects.addRect(0, 0, 4, 4);
+    rects.addRect(10, 10, 4, 4);
+    QTest::newRow("rectangles") << rects;
+}
+
+void TestPathData::outlineOfTheWrittenDataIsTheOneBuiltOfIt()
+{
+    QFETCH(QPainterPath, path);
+    std::wstring text;
+    PathSegList segments;
+    QPainterPath outline;
+    QVERIFY(g_svgUtil.PainterPathToRoundedPathData(path, text, segments, &outline));
+    QPainterPath built;
+    CSVGElementPath::AppendSegments(built, ParsePathData(text));
+    QCOMPARE(exactly(outline), exactly(built));
+    QCOMPARE(outline.fillRule(), built.fillRule());
+    QCOMPARE(outline.boundingRect(), built.boundingRect());
+    // The subpath a close returns to, and what follows it.
+    for (QPainterPath* p : {&outline, &built}) {
+        p->closeSubpath();
+        p->lineTo(100, 50);
+        p->cubicTo(1, 2, 3, 4, 5, 6);
+    }
+    QCOMPARE(exactly(outline), exactly(built));
 }
 
 void TestPathData::writesCommandStrings_data()

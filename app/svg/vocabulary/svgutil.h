@@ -117,7 +117,8 @@ public:
     // In one walk over path: PainterPathToPathData's text, the segments
     // ParsePathData reads of it (those already in segments are reused where
     // their kind matches) and, when outline is given, the outline a path
-    // element builds of those segments. False, the receivers left in no
+    // element builds of those segments (path itself, its box kept, when that
+    // outline has path's elements). False, the receivers left in no
     // defined state, when a coordinate is not finite or too large for the
     // two-decimal text.
     bool PainterPathToRoundedPathData(const QPainterPath& path, std::wstring& text, PathSegList& segments,

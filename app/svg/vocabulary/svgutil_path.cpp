@@ -155,6 +155,75 @@ T* segmentAt(PathSegList& segments, size_t index, CSVGPathSeg::Type type)
     return seg;
 }
 
+// Whether the outline moveTo, lineTo and cubicTo build of segments, at
+// the values path holds, has path's elements one for one: nothing is left
+// out of the walk, merged or dropped as a repeat, and the convexity a line
+// to the third or fourth element notes does not come into it. Then path
+// itself is that outline, its box already known.
+class SameOutline
+{
+public:
+    explicit SameOutline(const QPainterPath& path) : m_same(path.fillRule() == Qt::OddEvenFill) {}
+
+    void point(QPainterPath::ElementType type, const QPainterPath::Element& source, float x, float y)
+    {
+        const QPointF p{double(x), double(y)};
+        if (p.x() != source.x || p.y() != source.y || type != source.type)
+            m_same = false;
+        if (m_count == 0 ? type != QPainterPath::MoveToElement
+                         : type == QPainterPath::MoveToElement && m_lastType == QPainterPath::MoveToElement)
+            m_same = false;
+        if (type == QPainterPath::LineToElement && (m_count == 2 || m_count == 3 || p == m_last))
+            m_same = false;
+        m_last = p;
+        m_lastType = type;
+        ++m_count;
+    }
+    void curve(const QPainterPath::Element& c1, const QPainterPath::Element& c2, const QPainterPath::Element& end,
+               const CSVGPathSegCurvetoCubic& seg)
+    {
+        const QPointF p1(double(seg.c1x), double(seg.c1y)), p2(double(seg.c2x), double(seg.c2y));
+        if (p1 == p2 && p2 == QPointF(double(seg.x), double(seg.y)))
+            m_same = false;
+        point(QPainterPath::CurveToElement, c1, seg.c1x, seg.c1y);
+        point(QPainterPath::CurveToDataElement, c2, seg.c2x, seg.c2y);
+        point(QPainterPath::CurveToDataElement, end, seg.x, seg.y);
+    }
+    void skip() { m_same = false; }
+    bool same(const QPainterPath& path) const { return m_same && m_count == path.elementCount(); }
+
+private:
+    bool m_same;
+    int m_count = 0;
+    QPointF m_last;
+    QPainterPath::ElementType m_lastType = QPainterPath::MoveToElement;
+};
+
+// The outline a path element builds of segments that are all moves, lines
+// and cubic curves.
+void buildOutline(QPainterPath& outline, const PathSegList& segments)
+{
+    outline = QPainterPath();
+    for (const auto& seg : segments) {
+        const QPointF end(double(seg->x), double(seg->y));
+        switch (seg->GetType()) {
+        case CSVGPathSeg::Moveto:
+            outline.moveTo(end);
+            break;
+        case CSVGPathSeg::Lineto:
+            outline.lineTo(end);
+            break;
+        case CSVGPathSeg::CurvetoCubic: {
+            const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg.get());
+            outline.cubicTo(QPointF(double(c->c1x), double(c->c1y)), QPointF(double(c->c2x), double(c->c2y)), end);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
 } // namespace
 
 bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstring& text, PathSegList& segments,
@@ -166,8 +235,7 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
     const int count = path.elementCount();
     text.resize(size_t(count) * 16 + kElementRoom);
     size_t length = 0;
-    if (outline)
-        *outline = QPainterPath();
+    SameOutline kept(path);
     size_t used = 0;
     Hundredths h[6];
     // The same walk as the text writer: a curve needs its two data elements.
@@ -193,13 +261,7 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
                 seg = segmentAt<CSVGPathSegLineto>(segments, used, CSVGPathSeg::Lineto);
             seg->x = h[0].value;
             seg->y = h[1].value;
-            if (outline) {
-                const QPointF p(double(h[0].value), double(h[1].value));
-                if (el.isMoveTo())
-                    outline->moveTo(p);
-                else
-                    outline->lineTo(p);
-            }
+            kept.point(el.type, el, seg->x, seg->y);
         } else if (el.isCurveTo() && i + 2 < count) {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element to = path.elementAt(i + 2);
@@ -219,12 +281,10 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
             seg->c2y = h[3].value;
             seg->x = h[4].value;
             seg->y = h[5].value;
-            if (outline)
-                outline->cubicTo(QPointF(double(h[0].value), double(h[1].value)),
-                                 QPointF(double(h[2].value), double(h[3].value)),
-                                 QPointF(double(h[4].value), double(h[5].value)));
+            kept.curve(el, c2, to, *seg);
             i += 2;
         } else {
+            kept.skip();
             continue;
         }
         length += size_t(out - start);
@@ -232,6 +292,12 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
     }
     text.resize(length);
     segments.resize(used);
+    if (outline) {
+        if (kept.same(path))
+            *outline = path;
+        else
+            buildOutline(*outline, segments);
+    }
     return true;
 }
 
