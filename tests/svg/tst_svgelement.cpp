@@ -1043,9 +1043,9 @@ void TestSvgElement::styleTextFirstOccurrenceWins()
     QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_FILL)), QStringLiteral("red"));
     QCOMPARE(q(g->GetComputedStyleValue(SVG_ATTR_STROKE)), QStringLiteral("black"));
 
-    QMap<int, std::wstring> map;
+    CSVGAttributeList map;
     CSVGElementStyleable::ParseStyleText(map, L"fill:red; ");
-    QCOMPARE(map.size(), 1);
+    QCOMPARE(map.size(), size_t(1));
     QCOMPARE(q(CSVGElementStyleable::BuildStyleText(map)), QStringLiteral("fill:red;"));
 }
 
@@ -1064,11 +1064,11 @@ void TestSvgElement::settingPropertyRewritesStyleText()
 void TestSvgElement::styleTextNamesAreCutAt32Characters()
 {
     const std::wstring name32 = L"abcdefghijklmnopqrstuvwxyz012345";
-    QMap<int, std::wstring> map;
+    CSVGAttributeList map;
     CSVGElementStyleable::ParseStyleText(map, name32 + L"6789:5;fill:red;" + name32.substr(0, 31) + L":7");
     QCOMPARE(q(map.value(g_svgUtil.GetAttributeId(name32))), QStringLiteral("5"));
     QCOMPARE(q(map.value(g_svgUtil.GetAttributeId(name32.substr(0, 31)))), QStringLiteral("7"));
-    QVERIFY(!map.contains(g_svgUtil.GetAttributeId(name32 + L"6789")));
+    QVERIFY(!map.find(g_svgUtil.GetAttributeId(name32 + L"6789")));
     QCOMPARE(q(map.value(SVG_ATTR_FILL)), QStringLiteral("red"));
 }
 

@@ -22,33 +22,15 @@ float number(const std::wstring& text)
 }
 
 // A value of a style map without copying it; empty when the map has none.
-const std::wstring& valueOf(const QMap<int, std::wstring>& map, int id)
-{
-    static const std::wstring none;
-    const auto it = map.constFind(id);
-    return it == map.constEnd() ? none : it.value();
-}
-
-inline const std::wstring& valueOf(const CSVGAttributeList& map, int id)
+const std::wstring& valueOf(const CSVGAttributeList& map, int id)
 {
     static const std::wstring none;
     const std::wstring* value = map.find(id);
     return value ? *value : none;
 }
 
-void put(QMap<int, std::wstring>& map, int id, const std::wstring& value)
-{
-    map.insert(id, value);
-}
-
-void put(CSVGAttributeList& map, int id, const std::wstring& value)
-{
-    map.set(id, value);
-}
-
 // name:value items; the first non-empty value of a name wins.
-template <class Map>
-void parseStyle(Map& map, const std::wstring& text)
+void parseStyle(CSVGAttributeList& map, const std::wstring& text)
 {
     // A copy: text may be one of the map's own values.
     const std::wstring s = text;
@@ -76,7 +58,7 @@ void parseStyle(Map& map, const std::wstring& text)
         if (!name.empty() && g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
             const int id = g_svgUtil.GetAttributeId(name);
             if (valueOf(map, id).empty())
-                put(map, id, value);
+                map.set(id, value);
         }
         while (pos < n && s[pos] == L';')
             ++pos;
@@ -339,26 +321,9 @@ void CSVGElementStyleable::ApplyStyleText(const std::wstring& text)
     ParseStyleText(m_specifiedStyle, text);
 }
 
-void CSVGElementStyleable::ParseStyleText(QMap<int, std::wstring>& map, const std::wstring& text)
-{
-    parseStyle(map, text);
-}
-
 void CSVGElementStyleable::ParseStyleText(CSVGAttributeList& map, const std::wstring& text)
 {
     parseStyle(map, text);
-}
-
-std::wstring CSVGElementStyleable::BuildStyleText(const QMap<int, std::wstring>& map)
-{
-    std::wstring text;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        text += g_svgUtil.GetAttributeName(it.key());
-        text += L':';
-        text += it.value();
-        text += L';';
-    }
-    return text;
 }
 
 std::wstring CSVGElementStyleable::BuildStyleText(const CSVGAttributeList& map)

@@ -49,9 +49,7 @@ public:
     void RefreshParentStyle();
     void ApplyStyleText(const std::wstring& text);
     // name:value items; the first non-empty value of a name wins.
-    static void ParseStyleText(QMap<int, std::wstring>& map, const std::wstring& text);
     static void ParseStyleText(CSVGAttributeList& map, const std::wstring& text);
-    static std::wstring BuildStyleText(const QMap<int, std::wstring>& map);
     static std::wstring BuildStyleText(const CSVGAttributeList& map);
     void ApplyClassRules(const std::wstring& classText);
     void UpdateBrush();
