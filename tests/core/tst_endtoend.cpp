@@ -201,13 +201,15 @@ void TestEndToEnd::continuesAfterRestart()
     if (isRestartedCopy())
         QSKIP("restarted copy");
     QVERIFY(!m_design.isEmpty());
-    // A change to the reopened design is autosaved shortly after.
-    const QDateTime changedAt = QDateTime::currentDateTime();
+    // A change to the reopened design is autosaved shortly after. The time
+    // is taken once the change shows: an autosave an earlier step left
+    // pending may still land between the click and the change.
     const int before = shownElements().size();
     QVERIFY(js(homePage(), QStringLiteral("!document.querySelector('section.tools').hidden")).toBool());
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"shape\"][title=\"Star\"]")));
     QTRY_COMPARE_WITH_TIMEOUT(shownElements().size(), before + 1, 20000);
     m_design = shownElements();
+    const QDateTime changedAt = QDateTime::currentDateTime();
     const auto autosaved = [changedAt] {
         const QFileInfo file(CanvasAutosave::filePath());
         return file.size() > 0 && file.lastModified() >= changedAt;
