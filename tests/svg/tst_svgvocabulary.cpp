@@ -6,6 +6,7 @@
 #include "svgintcorners.h"
 #include "svgmatrix.h"
 #include "svgnametable.h"
+#include "svgparallel.h"
 #include "svgrect.h"
 #include "svgutil.h"
 #include <QColor>
@@ -95,6 +96,11 @@ private slots:
     void segmentDirectionsAndSidePoints();
     void pointInPolygon_data();
     void pointInPolygon();
+
+    void parallelForCoversEachItemOnce_data();
+    void parallelForCoversEachItemOnce();
+    void parallelForNestedCallRunsInItsThread();
+    void parallelForCalledFromTwoThreadsAtOnce();
 };
 
 void TestSvgVocabulary::newAttributeNamesGetIdsFrom111InOrder()
@@ -875,6 +881,93 @@ void TestSvgVocabulary::pointInPolygon()
         points.emplace_back(xy[0].toFloat(), xy[1].toFloat());
     }
     QCOMPARE(g_svgUtil.PointInPolygon(points, CSVGPoint(float(point.x()), float(point.y()))), inside);
+}
+
+void TestSvgVocabulary::parallelForCoversEachItemOnce_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("minPerRange");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("none") << 0 << 16 << 8;
+    QTest::newRow("one") << 1 << 16 << 8;
+    QTest::newRow("under two ranges") << 31 << 16 << 8;
+    QTest::newRow("two ranges") << 32 << 16 << 8;
+    QTest::newRow("uneven tail") << 1001 << 7 << 8;
+    QTest::newRow("many") << 100000 << 64 << 8;
+    QTest::newRow("zero range length") << 500 << 0 << 4;
+    QTest::newRow("threads off") << 10000 << 16 << 1;
+}
+
+void TestSvgVocabulary::parallelForCoversEachItemOnce()
+{
+    QFETCH(int, count);
+    QFETCH(int, minPerRange);
+    QFETCH(int, threads);
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    std::vector<std::atomic<int>> hits(size_t(std::max(count, 0)));
+    std::atomic<int> calls{0};
+    std::atomic<bool> shortRange{false};
+    std::atomic<bool> otherThread{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    SvgParallel::For(count, minPerRange, [&](int begin, int end) {
+        ++calls;
+        if (end - begin < std::max(1, minPerRange) && end != count)
+            shortRange = true;
+        if (std::this_thread::get_id() != caller)
+            otherThread = true;
+        for (int i = begin; i < end; ++i)
+            ++hits[size_t(i)];
+    });
+    SvgParallel::SetMaxThreads(before);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(hits[size_t(i)].load(), 1);
+    QCOMPARE(calls.load() > 0, count > 0);
+    QVERIFY(!shortRange);
+    if (threads == 1 || count < 2 * std::max(1, minPerRange))
+        QVERIFY(!otherThread);
+}
+
+void TestSvgVocabulary::parallelForNestedCallRunsInItsThread()
+{
+    QVERIFY(!SvgParallel::InParallelWork());
+    std::atomic<int> nestedInOtherThread{0};
+    std::atomic<int> items{0};
+    SvgParallel::For(64, 1, [&](int begin, int end) {
+        QVERIFY(SvgParallel::InParallelWork());
+        for (int i = begin; i < end; ++i) {
+            const std::thread::id outer = std::this_thread::get_id();
+            SvgParallel::For(100, 1, [&](int b, int e) {
+                if (std::this_thread::get_id() != outer)
+                    ++nestedInOtherThread;
+                items += e - b;
+            });
+        }
+    });
+    QVERIFY(!SvgParallel::InParallelWork());
+    QCOMPARE(nestedInOtherThread.load(), 0);
+    QCOMPARE(items.load(), 6400);
+}
+
+void TestSvgVocabulary::parallelForCalledFromTwoThreadsAtOnce()
+{
+    std::atomic<long long> sums[2] = {{0}, {0}};
+    auto run = [&sums](int which) {
+        for (int round = 0; round < 50; ++round) {
+            SvgParallel::For(2000, 8, [&sums, which](int begin, int end) {
+                long long s = 0;
+                for (int i = begin; i < end; ++i)
+                    s += i;
+                sums[which] += s;
+            });
+        }
+    };
+    std::thread other(run, 1);
+    run(0);
+    other.join();
+    const long long once = 2000LL * 1999 / 2;
+    QCOMPARE(sums[0].load(), 50 * once);
+    QCOMPARE(sums[1].load(), 50 * once);
 }
 
 FERROW_TEST_MAIN(TestSvgVocabulary)

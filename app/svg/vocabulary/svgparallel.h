@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+// Runs independent per-item work of a load on a small pool of threads of its
+// own, with the calling thread taking its share. Items must not touch each
+// other's data; the call returns once every item is done. Inside an item a
+// nested call runs in the calling thread, so a pool thread never waits on
+// the pool.
+namespace SvgParallel {
+
+// body(begin, end) is called for consecutive ranges that together cover
+// [0, count), each at least minPerRange long (but the last). Runs in the
+// calling thread alone when count is under two ranges or threads are off.
+void For(int count, int minPerRange, const std::function<void(int begin, int end)>& body);
+
+// The most threads For uses, the calling thread counted; 1 runs every call
+// in the calling thread. Defaults to the machine's cores, at most 8.
+int MaxThreads();
+void SetMaxThreads(int threads);
+
+// True in code that For runs on a pool thread or in a nested range.
+bool InParallelWork();
+
+} // namespace SvgParallel
