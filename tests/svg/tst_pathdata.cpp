@@ -10,10 +10,12 @@
 #include "svgpathdata.h"
 #include "svgutil.h"
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 Q_DECLARE_METATYPE(QPainterPath)
 
@@ -143,6 +145,8 @@ private slots:
     void buildsPathsFromLibraryPaths();
     void joinedBoundsMatchAJoinedPath_data();
     void joinedBoundsMatchAJoinedPath();
+    void segmentListKeepsOrderValuesAndAddresses_data();
+    void segmentListKeepsOrderValuesAndAddresses();
 };
 
 void TestPathData::parses_data()
@@ -842,6 +846,119 @@ void TestPathData::joinedBoundsMatchAJoinedPath()
         bounds.add(path);
     }
     QCOMPARE(bounds.rect(), joined.boundingRect());
+}
+
+void TestPathData::segmentListKeepsOrderValuesAndAddresses_data()
+{
+    // Steps, ";" between them: a segment added (M, L, Q or Z, then C with
+    // six numbers; "own" first copies it from a segment made alone), "erase
+    // i", "replace i" (a quadratic at index i), "truncate n", "reserve n",
+    // "clear" and "move" (into a new list).
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("segments");
+    QString many;
+    QStringList manyWords;
+    for (int i = 1; i <= 20; ++i) {
+        many += QString(";L %1 %1").arg(i);
+        manyWords << QString("L%1,%1").arg(i);
+    }
+    QTest::newRow("grown one by one past several blocks")
+        << "M 0 0" + many << "M0,0 " + manyWords.join(' ');
+    QTest::newRow("grown past the reserved block")
+        << "reserve 2;M 0 0;L 1 1;L 2 2;C 1 2 3 4 5 6;Z" << "M0,0 L1,1 L2,2 C1,2 3,4 5,6 Z";
+    QTest::newRow("erased, then added into the freed slots")
+        << "reserve 4;M 0 0;L 1 1;L 2 2;L 3 3;erase 1;erase 0;L 7 7;C 1 2 3 4 5 6;L 8 8"
+        << "L2,2 L3,3 L7,7 C1,2 3,4 5,6 L8,8";
+    QTest::newRow("erased at the end and the front")
+        << "M 0 0;L 1 1;L 2 2;erase 2;erase 0;L 5 5" << "L1,1 L5,5";
+    QTest::newRow("replaced by another kind in place")
+        << "M 0 0;L 1 1;Z;replace 1;replace 2;L 4 4" << "M0,0 Q0,0 0,0 Q0,0 0,0 L4,4";
+    QTest::newRow("truncated, then grown")
+        << "M 0 0;L 1 1;L 2 2;L 3 3;truncate 1;L 5 5;L 6 6;truncate 9" << "M0,0 L5,5 L6,6";
+    QTest::newRow("cleared, then filled past the kept block")
+        << "reserve 2;M 0 0;L 1 1;L 2 2;clear;M 9 9;L 8 8;L 7 7;Z" << "M9,9 L8,8 L7,7 Z";
+    QTest::newRow("moved, then grown") << "M 0 0;L 1 1;move;L 2 2;erase 0;move;Z" << "L1,1 L2,2 Z";
+    QTest::newRow("copied from segments made alone")
+        << "own M 1 2;own C 1 2 3 4 5 6;own L 7 8;own Z;erase 1;L 3 3" << "M1,2 L7,8 Z L3,3";
+}
+
+void TestPathData::segmentListKeepsOrderValuesAndAddresses()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, segments);
+    auto list = std::make_unique<PathSegList>();
+    // Where each segment was made: it stays there while it is in the list.
+    std::vector<const CSVGPathSeg*> addresses;
+    for (const QString& step : steps.split(';')) {
+        QStringList words = step.split(' ', Qt::SkipEmptyParts);
+        const bool own = words.first() == "own";
+        if (own)
+            words.removeFirst();
+        const QString word = words.takeFirst();
+        std::vector<float> n;
+        for (const QString& number : words)
+            n.push_back(number.toFloat());
+        CSVGPathSeg* made = nullptr;
+        if (word == "M" || word == "L") {
+            if (own && word == "M")
+                list->push_back(g_svgUtil.CreateMoveto(n[0], n[1]));
+            else if (own)
+                list->push_back(g_svgUtil.CreateLineto(n[0], n[1]));
+            else
+                made = word == "M" ? static_cast<CSVGPathSeg*>(list->emplace_back<CSVGPathSegMoveto>())
+                                   : list->emplace_back<CSVGPathSegLineto>();
+            if (made) {
+                made->x = n[0];
+                made->y = n[1];
+            }
+        } else if (word == "C") {
+            if (own) {
+                list->push_back(g_svgUtil.CreateCurvetoCubic(n[0], n[1], n[2], n[3], n[4], n[5]));
+            } else {
+                auto* cubic = list->emplace_back<CSVGPathSegCurvetoCubic>();
+                cubic->c1x = n[0];
+                cubic->c1y = n[1];
+                cubic->c2x = n[2];
+                cubic->c2y = n[3];
+                cubic->x = n[4];
+                cubic->y = n[5];
+                made = cubic;
+            }
+        } else if (word == "Z") {
+            if (own)
+                list->push_back(std::make_unique<CSVGPathSegClosePath>());
+            else
+                made = list->emplace_back<CSVGPathSegClosePath>();
+        } else if (word == "erase") {
+            list->erase(list->begin() + int(n[0]));
+            addresses.erase(addresses.begin() + int(n[0]));
+        } else if (word == "replace") {
+            CSVGPathSeg* replaced = list->replace<CSVGPathSegCurvetoQuadratic>(size_t(n[0]));
+            QCOMPARE(static_cast<const CSVGPathSeg*>(replaced), addresses[size_t(n[0])]);
+        } else if (word == "truncate") {
+            list->truncate(size_t(n[0]));
+            addresses.resize(std::min(addresses.size(), size_t(n[0])));
+        } else if (word == "reserve") {
+            list->reserve(size_t(n[0]));
+        } else if (word == "clear") {
+            list->clear();
+            addresses.clear();
+        } else if (word == "move") {
+            auto moved = std::make_unique<PathSegList>(std::move(*list));
+            QVERIFY(list->empty());
+            list = std::move(moved);
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+        if (own)
+            addresses.push_back(list->back().get());
+        else if (made)
+            addresses.push_back(made);
+        QCOMPARE(list->size(), addresses.size());
+        for (size_t i = 0; i < addresses.size(); ++i)
+            QCOMPARE(static_cast<const CSVGPathSeg*>((*list)[i].get()), addresses[i]);
+    }
+    QCOMPARE(describe(*list), segments);
 }
 
 FERROW_TEST_MAIN(TestPathData)

@@ -248,6 +248,7 @@ QString describe(const QPainterPath& path)
 } // namespace
 
 Q_DECLARE_METATYPE(ShapeEdit)
+Q_DECLARE_METATYPE(QPainterPath)
 
 class TestSvgShapes : public QObject
 {
@@ -278,6 +279,8 @@ private slots:
     void scalingFlatPathChangesNothing();
     void outlineFollowsEditAfterRead_data();
     void outlineFollowsEditAfterRead();
+    void movedOutlineWritesItsPathData_data();
+    void movedOutlineWritesItsPathData();
 
     // rect, circle, ellipse, line
     void rectTakesMissingRadiusFromOther();
@@ -480,6 +483,57 @@ void TestSvgShapes::frozenPathKeepsSegmentsWhenDChanges()
     QCOMPARE(path->GetSegmentCount(), 2);
     path->BuildPath();
     QCOMPARE(path->OutlinePath().boundingRect(), QRectF(0, 0, 10, 0));
+}
+
+void TestSvgShapes::movedOutlineWritesItsPathData_data()
+{
+    // Outlines handed to two paths in turn, the second written right after
+    // the first on the same thread.
+    QTest::addColumn<QPainterPath>("first");
+    QTest::addColumn<QPainterPath>("second");
+    QPainterPath petal;
+    petal.moveTo(6, 6);
+    petal.cubicTo(10.844, 4.756, 10.84, 7.2449, 6.001, 6);
+    petal.closeSubpath();
+    QPainterPath huge;
+    huge.moveTo(1, 2);
+    huge.lineTo(3e13, -4);
+    QPainterPath zigzag;
+    zigzag.moveTo(0.125, -0.125);
+    for (int i = 1; i < 1500; ++i)
+        zigzag.lineTo(i * 1234.567, (i % 2) ? -9876.543 : 1.005);
+    QTest::newRow("two-decimal outline") << petal << QTransform::fromTranslate(0.333, 7).map(petal);
+    QTest::newRow("too large for the two-decimal shortcut") << huge << petal;
+    QTest::newRow("a long text, then a short one") << zigzag << petal;
+    QTest::newRow("a short text, then a long one") << petal << zigzag;
+}
+
+void TestSvgShapes::movedOutlineWritesItsPathData()
+{
+    QFETCH(QPainterPath, first);
+    QFETCH(QPainterPath, second);
+    CSVGDocument doc;
+    for (bool goLive : {false, true}) {
+        for (const QPainterPath& outline : {first, second}) {
+            auto path = make<CSVGElementPath>(doc, L"path");
+            path->SetAttribute(L"d", L"M 0 0 L 10 0 L 10 10 Z", true);
+            path->BuildPath();
+            path->SetAuxFlag(false);
+            path->SetOutlinePath(outline);
+            if (goLive)
+                path->SyncPathDataAndGoLive();
+            else
+                path->SyncPathDataFromOutline();
+            // The text and the segments are those of the plain writer's text.
+            const std::wstring text = g_svgUtil.PainterPathToPathData(outline);
+            QCOMPARE(q(path->GetAttribute(L"d")), q(text));
+            CSVGElementPath reread(&doc);
+            reread.SetAttribute(L"d", text, true);
+            QCOMPARE(path->GetSegmentCount(), reread.GetSegmentCount());
+            QCOMPARE(q(path->BuildPathData()), q(reread.BuildPathData()));
+            QCOMPARE(path->GetAuxFlag(), goLive);
+        }
+    }
 }
 
 void TestSvgShapes::smoothQuadraticReflectsControlPoint()

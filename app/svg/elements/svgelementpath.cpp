@@ -93,6 +93,62 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
     }
 }
 
+// The d text written of an outline before it is stored, kept on each thread
+// from one path to the next; a text grown past kKeptCharacters is let go.
+class TextScratch
+{
+public:
+    static constexpr size_t kKeptCharacters = 16384;
+
+    TextScratch() : text(buffer()) { text.clear(); }
+    ~TextScratch() { release(); }
+    TextScratch(const TextScratch&) = delete;
+    TextScratch& operator=(const TextScratch&) = delete;
+
+    // Lets the text go now if it grew past the kept size.
+    void release()
+    {
+        text.clear();
+        if (text.capacity() > kKeptCharacters)
+            std::wstring().swap(text);
+    }
+
+    std::wstring& text;
+
+private:
+    static std::wstring& buffer()
+    {
+        thread_local std::wstring kept;
+        return kept;
+    }
+};
+
+// How many painter path elements walkSegments hands on for segments, at
+// most: a curve takes three, an arc four curves at most, a close may add a
+// line back to the start.
+int elementsOf(const PathSegList& segments)
+{
+    size_t count = 0;
+    for (const auto& seg : segments) {
+        switch (seg->GetType()) {
+        case CSVGPathSeg::CurvetoCubic:
+        case CSVGPathSeg::CurvetoQuadratic:
+        case CSVGPathSeg::CurvetoCubicSmooth:
+        case CSVGPathSeg::CurvetoQuadraticSmooth:
+            count += 3;
+            break;
+        case CSVGPathSeg::Arc:
+            count += 12;
+            break;
+        default:
+            count += 1;
+            break;
+        }
+    }
+    // A hint only: a list too long for it grows the path as it goes.
+    return int(std::min<size_t>(count, 1u << 24));
+}
+
 } // namespace
 
 CSVGElementPath::CSVGElementPath(CSVGDocument* document)
@@ -159,24 +215,34 @@ CSVGPathSeg* CSVGElementPath::AddMoveTo(float x, float y)
 {
     SettlePoints();
     SetOutlineStale(true);
-    m_segments.push_back(g_svgUtil.CreateMoveto(x, y));
-    return m_segments.back().get();
+    CSVGPathSeg* seg = m_segments.emplace_back<CSVGPathSegMoveto>();
+    seg->x = x;
+    seg->y = y;
+    return seg;
 }
 
 CSVGPathSeg* CSVGElementPath::AddLineTo(float x, float y)
 {
     SettlePoints();
     SetOutlineStale(true);
-    m_segments.push_back(g_svgUtil.CreateLineto(x, y));
-    return m_segments.back().get();
+    CSVGPathSeg* seg = m_segments.emplace_back<CSVGPathSegLineto>();
+    seg->x = x;
+    seg->y = y;
+    return seg;
 }
 
 CSVGPathSeg* CSVGElementPath::AddCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y)
 {
     SettlePoints();
     SetOutlineStale(true);
-    m_segments.push_back(g_svgUtil.CreateCurvetoCubic(c1x, c1y, c2x, c2y, x, y));
-    return m_segments.back().get();
+    auto* seg = m_segments.emplace_back<CSVGPathSegCurvetoCubic>();
+    seg->c1x = c1x;
+    seg->c1y = c1y;
+    seg->c2x = c2x;
+    seg->c2y = c2y;
+    seg->x = x;
+    seg->y = y;
+    return seg;
 }
 
 void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
@@ -220,6 +286,7 @@ std::wstring CSVGElementPath::BuildPathData() const
 
 void CSVGElementPath::AppendSegments(QPainterPath& path, const PathSegList& segments, float sx, float sy)
 {
+    path.reserve(path.elementCount() + elementsOf(segments));
     const auto map = [sx, sy](const CSVGPoint& p) { return QPointF(double(p.x * sx), double(p.y * sy)); };
     walkSegments(
         segments, [&](const CSVGPoint& p) { path.moveTo(map(p)); },
@@ -298,13 +365,13 @@ void CSVGElementPath::SyncPathDataFromOutline()
     m_pointsPending = false;
     m_pointCache.clear();
     SetOutlineStale(true);
-    std::wstring d;
+    TextScratch d;
     // The segments of the text written, without reading it back.
-    if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d, m_segments, nullptr)) {
-        d = g_svgUtil.PainterPathToPathData(m_outlinePath);
-        m_segments = ParsePathData(d);
+    if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d.text, m_segments, nullptr)) {
+        d.text = g_svgUtil.PainterPathToPathData(m_outlinePath);
+        m_segments = ParsePathData(d.text);
     }
-    CSVGElement::SetAttribute(L"d", d, false);
+    SetAttributeById(SVG_ATTR_D, d.text, false);
 }
 
 void CSVGElementPath::SyncPathDataAndGoLive()
@@ -314,15 +381,18 @@ void CSVGElementPath::SyncPathDataAndGoLive()
         BuildPath();
         return;
     }
-    std::wstring d;
     QPainterPath rebuilt;
-    if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d, m_segments, &rebuilt)) {
-        SyncPathDataFromOutline();
-        SetAuxFlag(true);
-        BuildPath();
-        return;
+    {
+        TextScratch d;
+        if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d.text, m_segments, &rebuilt)) {
+            d.release();
+            SyncPathDataFromOutline();
+            SetAuxFlag(true);
+            BuildPath();
+            return;
+        }
+        SetAttributeById(SVG_ATTR_D, d.text, false);
     }
-    CSVGElement::SetAttribute(L"d", d, false);
     // What BuildPath leaves: the outline of the new segments, their points
     // not flattened yet.
     m_outlinePath = std::move(rebuilt);

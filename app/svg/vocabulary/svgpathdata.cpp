@@ -252,7 +252,7 @@ public:
         case L'c':
             for (size_t i = 0; i < size; i += 6) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
-                auto seg = std::make_unique<CSVGPathSegCurvetoCubic>();
+                auto* seg = m_out.emplace_back<CSVGPathSegCurvetoCubic>();
                 const size_t c1 = m_order == CubicPointOrder::EndPointFirst ? i + 2 : i;
                 const size_t c2 = c1 + 2;
                 const size_t e = m_order == CubicPointOrder::EndPointFirst ? i : i + 4;
@@ -260,52 +260,52 @@ public:
                 seg->c1y = add(n[c1 + 1], oy);
                 seg->c2x = add(n[c2], ox);
                 seg->c2y = add(n[c2 + 1], oy);
-                finish(std::move(seg), add(n[e], ox), add(n[e + 1], oy));
+                finish(seg, add(n[e], ox), add(n[e + 1], oy));
             }
             break;
         case L'S':
         case L's':
             for (size_t i = 0; i < size; i += 4) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
-                auto seg = std::make_unique<CSVGPathSegCurvetoCubicSmooth>();
+                auto* seg = m_out.emplace_back<CSVGPathSegCurvetoCubicSmooth>();
                 seg->c2x = add(n[i], ox);
                 seg->c2y = add(n[i + 1], oy);
-                finish(std::move(seg), add(n[i + 2], ox), add(n[i + 3], oy));
+                finish(seg, add(n[i + 2], ox), add(n[i + 3], oy));
             }
             break;
         case L'Q':
         case L'q':
             for (size_t i = 0; i < size; i += 4) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
-                auto seg = std::make_unique<CSVGPathSegCurvetoQuadratic>();
+                auto* seg = m_out.emplace_back<CSVGPathSegCurvetoQuadratic>();
                 seg->c1x = add(n[i], ox);
                 seg->c1y = add(n[i + 1], oy);
-                finish(std::move(seg), add(n[i + 2], ox), add(n[i + 3], oy));
+                finish(seg, add(n[i + 2], ox), add(n[i + 3], oy));
             }
             break;
         case L'T':
         case L't':
             for (size_t i = 0; i < size; i += 2) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
-                finish(std::make_unique<CSVGPathSegCurvetoQuadraticSmooth>(), add(n[i], ox), add(n[i + 1], oy));
+                finish(m_out.emplace_back<CSVGPathSegCurvetoQuadraticSmooth>(), add(n[i], ox), add(n[i + 1], oy));
             }
             break;
         case L'A':
         case L'a':
             for (size_t i = 0; i < size; i += 7) {
                 const float ox = rel ? m_x : 0, oy = rel ? m_y : 0;
-                auto seg = std::make_unique<CSVGPathSegArc>();
+                auto* seg = m_out.emplace_back<CSVGPathSegArc>();
                 seg->r1 = n[i];
                 seg->r2 = n[i + 1];
                 seg->angle = n[i + 2];
                 seg->largeArc = std::fabs(n[i + 3]) >= 1.0f ? 1 : 0;   // truncated toward zero != 0
                 seg->sweep = std::fabs(n[i + 4]) >= 1.0f ? 1 : 0;
-                finish(std::move(seg), add(n[i + 5], ox), add(n[i + 6], oy));
+                finish(seg, add(n[i + 5], ox), add(n[i + 6], oy));
             }
             break;
         case L'Z':
         case L'z':
-            m_out.push_back(std::make_unique<CSVGPathSegClosePath>());
+            m_out.emplace_back<CSVGPathSegClosePath>();
             m_x = m_startX;
             m_y = m_startY;
             break;
@@ -320,20 +320,19 @@ private:
 
     void moveto(float x, float y)
     {
-        finish(std::make_unique<CSVGPathSegMoveto>(), x, y);
+        finish(m_out.emplace_back<CSVGPathSegMoveto>(), x, y);
         m_startX = x;
         m_startY = y;
     }
 
-    void lineto(float x, float y) { finish(std::make_unique<CSVGPathSegLineto>(), x, y); }
+    void lineto(float x, float y) { finish(m_out.emplace_back<CSVGPathSegLineto>(), x, y); }
 
-    void finish(std::unique_ptr<CSVGPathSeg> seg, float x, float y)
+    void finish(CSVGPathSeg* seg, float x, float y)
     {
         seg->x = x;
         seg->y = y;
         m_x = x;
         m_y = y;
-        m_out.push_back(std::move(seg));
     }
 
     PathSegList& m_out;
@@ -474,14 +473,13 @@ bool PainterPathToSegments(const QPainterPath& path, PathSegList& out)
                 out.clear();
                 return false;
             }
-            std::unique_ptr<CSVGPathSeg> seg;
+            CSVGPathSeg* seg = nullptr;
             if (el.isMoveTo())
-                seg = std::make_unique<CSVGPathSegMoveto>();
+                seg = out.emplace_back<CSVGPathSegMoveto>();
             else
-                seg = std::make_unique<CSVGPathSegLineto>();
+                seg = out.emplace_back<CSVGPathSegLineto>();
             seg->x = v[0];
             seg->y = v[1];
-            out.push_back(std::move(seg));
         } else if (el.isCurveTo() && i + 2 < count) {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element to = path.elementAt(i + 2);
@@ -489,14 +487,13 @@ bool PainterPathToSegments(const QPainterPath& path, PathSegList& out)
                 out.clear();
                 return false;
             }
-            auto seg = std::make_unique<CSVGPathSegCurvetoCubic>();
+            auto* seg = out.emplace_back<CSVGPathSegCurvetoCubic>();
             seg->c1x = v[0];
             seg->c1y = v[1];
             seg->c2x = v[2];
             seg->c2y = v[3];
             seg->x = v[4];
             seg->y = v[5];
-            out.push_back(std::move(seg));
             i += 2;
         }
     }

@@ -2,7 +2,7 @@
 
 // Path data: reading "d" text into segments, and the path command string.
 
-#include "svgpathseg.h"
+#include "svgpathseglist.h"
 #include "svgpoint.h"
 #include <QPainterPath>
 #include <memory>
@@ -14,9 +14,6 @@ enum class CubicPointOrder {
     ControlPointsFirst,   // SVG: c1x c1y c2x c2y x y
     EndPointFirst,        // project path data: x y c1x c1y c2x c2y
 };
-
-// Segments in path order; the receiver owns them.
-using PathSegList = std::vector<std::unique_ptr<CSVGPathSeg>>;
 
 // One piece of an arc: start, two control points, end.
 struct CubicBezierPoints

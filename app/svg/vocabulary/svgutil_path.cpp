@@ -7,6 +7,7 @@
 #include "svgscan.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -93,48 +94,66 @@ bool toHundredths(double coordinate, Hundredths& h)
     return true;
 }
 
+// "00" to "99" as pairs of wide characters.
+struct WideDigitPairs
+{
+    wchar_t chars[200];
+};
+
+constexpr WideDigitPairs makeWideDigitPairs()
+{
+    WideDigitPairs table{};
+    for (int v = 0; v < 100; ++v) {
+        table.chars[2 * v] = wchar_t(L'0' + v / 10);
+        table.chars[2 * v + 1] = wchar_t(L'0' + v % 10);
+    }
+    return table;
+}
+
+constexpr WideDigitPairs kWideDigitPairs = makeWideDigitPairs();
+
+// Writes the two digits of v (under 100) in one copy.
+wchar_t* writePair(wchar_t* out, unsigned v)
+{
+    std::memcpy(out, kWideDigitPairs.chars + 2 * v, 2 * sizeof(wchar_t));
+    return out + 2;
+}
+
 wchar_t* writeHundredths(wchar_t* out, const Hundredths& h)
 {
-    static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                "8081828384858687888990919293949596979899";
     if (h.negative)
         *out++ = L'-';
     const unsigned long long n = static_cast<unsigned long long>(h.n);
-    const unsigned fraction = unsigned(n % 100);
-    const auto pair = [&out](unsigned v) {
-        *out++ = wchar_t(pairs[2 * v]);
-        *out++ = wchar_t(pairs[2 * v + 1]);
-    };
     // Coordinates of a design have at most four whole digits.
     if (n < 1000000) {
-        const unsigned whole = unsigned(n / 100);
+        const unsigned small = unsigned(n);
+        const unsigned whole = small / 100;
+        const unsigned fraction = small - whole * 100;
         if (whole < 10) {
             *out++ = wchar_t(L'0' + whole);
         } else if (whole < 100) {
-            pair(whole);
+            out = writePair(out, whole);
         } else if (whole < 1000) {
             *out++ = wchar_t(L'0' + whole / 100);
-            pair(whole % 100);
+            out = writePair(out, whole % 100);
         } else {
-            pair(whole / 100);
-            pair(whole % 100);
+            out = writePair(out, whole / 100);
+            out = writePair(out, whole % 100);
         }
-    } else {
-        unsigned long long whole = n / 100;
-        wchar_t digits[24];
-        wchar_t* first = digits + 24;
-        do {
-            *--first = wchar_t(L'0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        while (first != digits + 24)
-            *out++ = *first++;
+        *out++ = L'.';
+        return writePair(out, fraction);
     }
+    unsigned long long whole = n / 100;
+    wchar_t digits[24];
+    wchar_t* first = digits + 24;
+    do {
+        *--first = wchar_t(L'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (first != digits + 24)
+        *out++ = *first++;
     *out++ = L'.';
-    *out++ = wchar_t(pairs[2 * fraction]);
-    *out++ = wchar_t(pairs[2 * fraction + 1]);
-    return out;
+    return writePair(out, unsigned(n % 100));
 }
 
 // The segment at index, of kind T: the one there when its kind matches,
@@ -142,17 +161,13 @@ wchar_t* writeHundredths(wchar_t* out, const Hundredths& h)
 template <class T>
 T* segmentAt(PathSegList& segments, size_t index, CSVGPathSeg::Type type)
 {
-    if (index < segments.size() && segments[index] && segments[index]->GetType() == type) {
+    if (index >= segments.size())
+        return segments.emplace_back<T>();
+    if (segments[index]->GetType() == type) {
         segments[index]->SetFormatMode(0);
         return static_cast<T*>(segments[index].get());
     }
-    auto made = std::make_unique<T>();
-    T* seg = made.get();
-    if (index < segments.size())
-        segments[index] = std::move(made);
-    else
-        segments.push_back(std::move(made));
-    return seg;
+    return segments.replace<T>(index);
 }
 
 // Whether the outline moveTo, lineTo and cubicTo build of segments, at
@@ -204,6 +219,10 @@ private:
 void buildOutline(QPainterPath& outline, const PathSegList& segments)
 {
     outline = QPainterPath();
+    size_t count = 0;
+    for (const auto& seg : segments)
+        count += seg->GetType() == CSVGPathSeg::CurvetoCubic ? 3 : 1;
+    outline.reserve(int(std::min<size_t>(count, 1u << 24)));
     for (const auto& seg : segments) {
         const QPointF end(double(seg->x), double(seg->y));
         switch (seg->GetType()) {
@@ -291,7 +310,7 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
         ++used;
     }
     text.resize(length);
-    segments.resize(used);
+    segments.truncate(used);
     if (outline) {
         if (kept.same(path))
             *outline = path;
