@@ -875,7 +875,7 @@ void TestPathData::segmentListKeepsOrderValuesAndAddresses_data()
         << "M 0 0;L 1 1;Z;replace 1;replace 2;L 4 4" << "M0,0 Q0,0 0,0 Q0,0 0,0 L4,4";
     QTest::newRow("truncated, then grown")
         << "M 0 0;L 1 1;L 2 2;L 3 3;truncate 1;L 5 5;L 6 6;truncate 9" << "M0,0 L5,5 L6,6";
-    QTest::newRow("cleared, then filled past the kept block")
+    QTest::newRow("cleared, then filled again")
         << "reserve 2;M 0 0;L 1 1;L 2 2;clear;M 9 9;L 8 8;L 7 7;Z" << "M9,9 L8,8 L7,7 Z";
     QTest::newRow("moved, then grown") << "M 0 0;L 1 1;move;L 2 2;erase 0;move;Z" << "L1,1 L2,2 Z";
     QTest::newRow("copied from segments made alone")

@@ -32,22 +32,19 @@ PathSegList& PathSegList::operator=(PathSegList&& other) noexcept
 {
     if (this == &other)
         return *this;
-    destroyAll();
+    clear();
     m_items = std::move(other.m_items);
-    m_first = std::move(other.m_first);
-    m_firstSize = std::exchange(other.m_firstSize, 0);
-    m_more = std::move(other.m_more);
+    m_blocks = std::exchange(other.m_blocks, nullptr);
     m_next = std::exchange(other.m_next, nullptr);
     m_limit = std::exchange(other.m_limit, nullptr);
     m_free = std::exchange(other.m_free, nullptr);
     other.m_items.clear();
-    other.m_more.clear();
     return *this;
 }
 
 PathSegList::~PathSegList()
 {
-    destroyAll();
+    clear();
 }
 
 void PathSegList::destroyAll()
@@ -57,25 +54,27 @@ void PathSegList::destroyAll()
     m_items.clear();
 }
 
+void PathSegList::addBlock(size_t count)
+{
+    static_assert(sizeof(Block) % alignof(Slot) == 0, "slots follow the header aligned");
+    auto* block = static_cast<Block*>(::operator new(sizeof(Block) + count * sizeof(Slot)));
+    block->older = m_blocks;
+    block->count = count;
+    m_blocks = block;
+    m_next = slotsOf(block);
+    m_limit = m_next + count;
+}
+
 void PathSegList::reserve(size_t count)
 {
     m_items.reserve(count);
     if (count <= m_items.size())
         return;
     const size_t wanted = count - m_items.size();
-    if (size_t(m_limit - m_next) >= wanted)
-        return;
     // The rest of the newest block is left unused: reserve comes before the
     // segments in the lists that are read or written whole.
-    std::unique_ptr<Slot[]> block(new Slot[wanted]);
-    m_next = block.get();
-    m_limit = m_next + wanted;
-    if (!m_first) {
-        m_first = std::move(block);
-        m_firstSize = wanted;
-    } else {
-        m_more.push_back(std::move(block));
-    }
+    if (size_t(m_limit - m_next) < wanted)
+        addBlock(wanted);
 }
 
 void* PathSegList::takeSlotSlow()
@@ -85,19 +84,8 @@ void* PathSegList::takeSlotSlow()
         std::memcpy(&m_free, slot->bytes, sizeof m_free);
         return slot;
     }
-    if (m_next == m_limit) {
-        // Blocks grow with the list, so adding one by one stays cheap.
-        const size_t count = std::max(kMinBlock, m_items.size());
-        std::unique_ptr<Slot[]> block(new Slot[count]);
-        m_next = block.get();
-        m_limit = m_next + count;
-        if (!m_first) {
-            m_first = std::move(block);
-            m_firstSize = count;
-        } else {
-            m_more.push_back(std::move(block));
-        }
-    }
+    // Blocks grow with the list, so adding one by one stays cheap.
+    addBlock(std::max(kMinBlock, m_items.size()));
     return m_next++;
 }
 
@@ -112,10 +100,12 @@ void PathSegList::giveBack(CSVGPathSeg* seg)
 void PathSegList::clear()
 {
     destroyAll();
-    m_more.clear();
-    m_free = nullptr;
-    m_next = m_first.get();
-    m_limit = m_next + m_firstSize;
+    while (m_blocks) {
+        Block* older = m_blocks->older;
+        ::operator delete(m_blocks);
+        m_blocks = older;
+    }
+    m_next = m_limit = m_free = nullptr;
 }
 
 void PathSegList::truncate(size_t count)

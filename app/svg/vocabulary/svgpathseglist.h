@@ -48,7 +48,7 @@ public:
     // Room for count segments in all, in one block when the list holds no
     // block yet.
     void reserve(size_t count);
-    // Removes every segment; the first block is kept for the next ones.
+    // Removes every segment and lets their blocks go.
     void clear();
     // Removes the segments from count on; nothing when there are fewer.
     void truncate(size_t count);
@@ -90,6 +90,14 @@ public:
     };
 
 private:
+    // A block of slots: this header, then count slots.
+    struct Block
+    {
+        Block* older;
+        size_t count;
+    };
+    static Slot* slotsOf(Block* block) { return reinterpret_cast<Slot*>(block + 1); }
+
     void* takeSlot()
     {
         if (!m_free && m_next != m_limit)
@@ -97,14 +105,13 @@ private:
         return takeSlotSlow();
     }
     void* takeSlotSlow();
+    void addBlock(size_t count);
     void giveBack(CSVGPathSeg* seg);
     void destroyAll();
 
     std::vector<Item> m_items;
-    std::unique_ptr<Slot[]> m_first;                  // the block reserve sized
-    size_t m_firstSize = 0;
-    std::vector<std::unique_ptr<Slot[]>> m_more;      // blocks added past the first
-    Slot* m_next = nullptr;                           // free slots of the newest block
+    Block* m_blocks = nullptr;   // newest first
+    Slot* m_next = nullptr;      // the free slots of the newest block
     Slot* m_limit = nullptr;
-    Slot* m_free = nullptr;                           // slots given back, linked through their bytes
+    Slot* m_free = nullptr;      // slots given back, linked through their bytes
 };

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -81,6 +84,17 @@ struct Hundredths
     float value = 0.0f;
 };
 
+// std::llrint in the default rounding mode (to nearest, ties to even),
+// without a library call, for values well inside the long long range.
+long long roundToNearest(double v)
+{
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvtsd_si64(_mm_set_sd(v));
+#else
+    return std::llrint(v);
+#endif
+}
+
 // False past the range where the text is written that way.
 bool toHundredths(double coordinate, Hundredths& h)
 {
@@ -88,7 +102,7 @@ bool toHundredths(double coordinate, Hundredths& h)
     if (!std::isfinite(v) || std::fabs(double(v)) >= 1e13)
         return false;
     h.negative = std::signbit(v);
-    h.n = std::llrint(std::fabs(double(v)) * 100.0);
+    h.n = roundToNearest(std::fabs(double(v)) * 100.0);
     // Zero keeps no sign, as the reader gives it.
     h.value = h.n == 0 ? 0.0f : float(h.negative ? -double(h.n) : double(h.n)) / 100.0f;
     return true;
@@ -119,7 +133,7 @@ wchar_t* writePair(wchar_t* out, unsigned v)
     return out + 2;
 }
 
-wchar_t* writeHundredths(wchar_t* out, const Hundredths& h)
+inline wchar_t* writeHundredths(wchar_t* out, const Hundredths& h)
 {
     if (h.negative)
         *out++ = L'-';
