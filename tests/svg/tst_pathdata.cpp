@@ -7,6 +7,7 @@
 #include "joinedpathbounds.h"
 #include "pathbits.h"
 #include "svgelementpath.h"
+#include "svgparallel.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
 #include <QRandomGenerator>
@@ -147,6 +148,8 @@ private slots:
     void joinedBoundsMatchAJoinedPath();
     void segmentListKeepsOrderValuesAndAddresses_data();
     void segmentListKeepsOrderValuesAndAddresses();
+    void readsAndWritesAlikeOnEveryThread_data();
+    void readsAndWritesAlikeOnEveryThread();
 };
 
 void TestPathData::parses_data()
@@ -959,6 +962,65 @@ void TestPathData::segmentListKeepsOrderValuesAndAddresses()
             QCOMPARE(static_cast<const CSVGPathSeg*>((*list)[i].get()), addresses[i]);
     }
     QCOMPARE(describe(*list), segments);
+}
+
+void TestPathData::readsAndWritesAlikeOnEveryThread_data()
+{
+    // The reader and the writer keep lists and texts on each thread from
+    // one path to the next: paths read and written side by side on the pool
+    // give what they give one after another.
+    QTest::addColumn<int>("paths");
+    QTest::addColumn<int>("longEvery");
+    QTest::newRow("short paths") << 400 << 0;
+    QTest::newRow("a long path now and then") << 120 << 7;
+    QTest::newRow("long paths only") << 24 << 1;
+}
+
+void TestPathData::readsAndWritesAlikeOnEveryThread()
+{
+    QFETCH(int, paths);
+    QFETCH(int, longEvery);
+    QRandomGenerator rng(23);
+    std::vector<std::wstring> texts;
+    for (int i = 0; i < paths; ++i) {
+        // A long path outgrows the lists and the text kept between paths.
+        const int curves = longEvery && i % longEvery == 0 ? 1500 + int(rng.bounded(500)) : 1 + int(rng.bounded(12));
+        QString d = QString("M%1 %2").arg(rng.bounded(1000.0), 0, 'f', 3).arg(rng.bounded(1000.0), 0, 'f', 3);
+        for (int k = 0; k < curves; ++k) {
+            d += rng.bounded(2) ? " c" : " C";
+            for (int n = 0; n < 6; ++n)
+                d += QString(" %1").arg(rng.bounded(2000.0) - 1000.0, 0, 'f', 3);
+        }
+        if (rng.bounded(2))
+            d += " z";
+        texts.push_back(d.toStdWString());
+    }
+    const auto work = [&texts](size_t i) {
+        const PathSegList segments = ParsePathData(texts[i]);
+        QPainterPath outline;
+        CSVGElementPath::AppendSegments(outline, segments);
+        std::wstring text;
+        PathSegList written;
+        QPainterPath rebuilt;
+        if (!g_svgUtil.PainterPathToRoundedPathData(outline, text, written, &rebuilt))
+            return QString("refused");
+        return exactly(segments) + " / " + QString::fromStdWString(text) + " / " + exactly(written) + " / "
+               + exactly(rebuilt);
+    };
+    std::vector<QString> serial(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        serial[i] = work(i);
+
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(8);
+    std::vector<QString> parallel(texts.size());
+    SvgParallel::For(int(texts.size()), 1, [&](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            parallel[size_t(i)] = work(size_t(i));
+    });
+    SvgParallel::SetMaxThreads(before);
+    for (size_t i = 0; i < texts.size(); ++i)
+        QCOMPARE(parallel[i], serial[i]);
 }
 
 FERROW_TEST_MAIN(TestPathData)
