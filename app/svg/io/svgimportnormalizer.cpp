@@ -9,6 +9,7 @@
 #include "svgelementuse.h"
 #include "svglimits.h"
 #include "svgtokenizer.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include "svgwriter.h"
 #include <QDebug>
@@ -68,6 +69,11 @@ SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(do
 
 SvgImportNormalizer::~SvgImportNormalizer()
 {
+    // Paths made ahead for leaves the walk never reached.
+    for (const auto& [leaf, path] : m_ahead) {
+        if (path != leaf && !path->GetParent())
+            Retire(path);
+    }
     // Copies that ended in no tree and were handed to no caller.
     for (CSVGElement* copy : m_copies) {
         if (!copy->GetParent() && m_retiredSet.count(copy) == 0 && m_results.count(copy) == 0)
@@ -100,6 +106,29 @@ CSVGElement* SvgImportNormalizer::Normalize(CSVGElement* element, const QString&
     if (result && result->GetParent() && isGroupType(result->GetParent()->GetType()))
         m_document.UpdateElementBound(result->GetParent(), true);
     return result;
+}
+
+void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& name)
+{
+    if (!parent)
+        return;
+    m_name = name;
+    const std::vector<CSVGElement*> children = parent->GetChildren();
+    IndexTree(topOfTree(parent));
+    // A use copies its target as the walk finds it, so with a use in the
+    // tree nothing is done ahead of the walk. Nor is a transform folded
+    // late into a group whose box the walk updates after each child.
+    if (!m_indexHasUse) {
+        std::vector<CSVGElementShape*> leaves;
+        for (CSVGElement* child : children)
+            CollectRunAhead(child, 0, leaves);
+        RunAhead(leaves);
+        m_deferBakes = !isGroupType(parent->GetType());
+    }
+    for (CSVGElement* child : children)
+        Normalize(child, name);
+    m_deferBakes = false;
+    FinishBakes();
 }
 
 CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
@@ -364,26 +393,36 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     }
     NewIdentity(group);
 
+    bool deferred = false;
     if (!group->GetAttribute(L"transform").empty()) {
         const QTransform t = g_svgUtil.MatrixToQTransform(group->GetTransformMatrix());
         group->ClearAttributesInSubtree({L"transform"});
-        // Paths keep the outline the transform moves only while it is not
-        // rebuilt from "d"; afterwards "d" is written from it.
         std::vector<CSVGElementPath*> paths;
         std::vector<CSVGElement*> all;
         group->CollectSubtree(all, false);
         for (CSVGElement* element : all) {
-            if (auto* path = element->GetType() == SVG_ELEM_PATH ? dynamic_cast<CSVGElementPath*>(element) : nullptr) {
-                path->GetPainterPath();
-                path->SetAuxFlag(false);
+            if (auto* path = element->GetType() == SVG_ELEM_PATH ? dynamic_cast<CSVGElementPath*>(element) : nullptr)
                 paths.push_back(path);
-            }
         }
-        m_document.BakeTransform(t, group, group, false);
-        for (CSVGElementPath* path : paths)
-            path->SyncPathDataAndGoLive();
+        deferred = depth == 0 && DeferBake(shape, t, paths);
+        if (!deferred) {
+            // Paths keep the outline the transform moves only while it is
+            // not rebuilt from "d"; afterwards "d" is written from it.
+            SvgParallel::For(int(paths.size()), 8, [&paths](int begin, int end) {
+                for (int i = begin; i < end; ++i) {
+                    paths[size_t(i)]->GetPainterPath();
+                    paths[size_t(i)]->SetAuxFlag(false);
+                }
+            });
+            m_document.BakeTransform(t, group, group, false);
+            SvgParallel::For(int(paths.size()), 8, [&paths](int begin, int end) {
+                for (int i = begin; i < end; ++i)
+                    paths[size_t(i)]->SyncPathDataAndGoLive();
+            });
+        }
     }
-    shape->BuildPath();
+    if (!deferred)
+        shape->BuildPath();
     return group;
 }
 
@@ -391,6 +430,14 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
 {
     if (!path)
         return nullptr;
+    if (!TakeAhead(path))
+        NormalizePathOwn(path);
+    Write(path, Attr().id, m_document.MakeUniqueId(path->GetTagName()));
+    return path;
+}
+
+void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
+{
     const std::wstring cutType = CutTypeOfId(path->GetId());
     QPainterPath p = path->GetPainterPath();
     if (!path->GetAttribute(L"transform").empty()) {
@@ -413,11 +460,11 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
     WriteBounds(path, r);
     Write(path, Attr().ctype, cutType);
     Write(path, Attr().name, m_name.toStdWString());
-    NewIdentity(path);
+    // The fresh id follows in the walk's order.
+    Write(path, Attr().layerId, path->GetId());
     PaintDefaultsAndPen(path);
     CutTypePaint(path, cutType);
     path->BuildPath();
-    return path;
 }
 
 CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
@@ -485,9 +532,20 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
 {
     if (!shape)
         return nullptr;
-    CSVGElementShape* n = asShape(m_document.CreateElement(L"path"));
-    if (!n)
-        return nullptr;
+    CSVGElementShape* n = TakeAhead(shape);
+    if (!n) {
+        n = asShape(m_document.CreateElement(L"path"));
+        if (!n)
+            return nullptr;
+        ConvertToPathOwn(shape, n, line);
+    }
+    Write(n, Attr().id, m_document.MakeUniqueId(shape->GetTagName()));
+    Replace(shape, n);
+    return n;
+}
+
+void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line)
+{
     // Not the id: setting it would take over the registry entry of
     // whatever element holds that id (the path gets a fresh one below).
     for (const std::wstring& name : shape->GetAttributeNames()) {
@@ -534,9 +592,6 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
     Write(n, Attr().ctype, cutType);
     Write(n, Attr().name, m_name.toStdWString());
     Write(n, Attr().layerId, oldId);
-    Write(n, Attr().id, m_document.MakeUniqueId(shape->GetTagName()));
-    Replace(shape, n);
-    return n;
 }
 
 CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth)
@@ -645,9 +700,11 @@ void SvgImportNormalizer::IndexTree(CSVGElement* tree)
     if (tree == m_indexedTree)
         return;
     m_ids.clear();
+    m_indexHasUse = false;
     std::vector<CSVGElement*> all;
     tree->CollectSubtree(all, true);
     for (CSVGElement* element : all) {
+        m_indexHasUse = m_indexHasUse || element->GetType() == SVG_ELEM_USE;
         const std::wstring elementId = element->GetId();
         if (!elementId.empty())
             m_ids.emplace(elementId, element);
@@ -767,4 +824,154 @@ void SvgImportNormalizer::Retire(CSVGElement* element)
         parent->RemoveChild(element, true);
     if (m_retiredSet.insert(element).second)
         m_retired.push_back(element);
+}
+
+// --- steps ahead of the walk ------------------------------------------------------------
+
+void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::vector<CSVGElementShape*>& leaves)
+{
+    // The elements NormalizeAt reaches through groups alone (other
+    // containers are replaced before their children are reached).
+    if (!element || !element->IsShape() || depth > kMaxNormalizeDepth)
+        return;
+    switch (element->GetType()) {
+    case SVG_ELEM_G:
+    case SVG_ELEM_DISTORT:
+    case SVG_ELEM_MERGE:
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child && child->GetType() != SVG_ELEM_USE)
+                CollectRunAhead(child, depth + 1, leaves);
+        }
+        break;
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_ELLIPSE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+        if (CSVGElementShape* leaf = asShape(element); leaf && CanRunAhead(leaf))
+            leaves.push_back(leaf);
+        break;
+    default:
+        break;
+    }
+}
+
+bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf)
+{
+    // Style text and class rules may enter new attribute names, whose ids
+    // follow the order they are met in; a brush style is the document's.
+    const auto ownStyle = [](const CSVGElementStyleable* element) {
+        return !element->SpecifiedValue(SVG_ATTR_STYLE).empty() || !element->SpecifiedValue(SVG_ATTR_CLASS).empty();
+    };
+    if (ownStyle(leaf) || CutTypeOfId(leaf->GetId()) == L"_ct_vav")
+        return false;
+    // The leaf's style reads the computed styles of its ancestors: they are
+    // computed here, as the first leaf to read them would, unless that
+    // reads style text or class rules.
+    CSVGElementStyleable* parent = nullptr;
+    for (CSVGElement* up = leaf->GetParent(); up && up->IsShape(); up = up->GetParent()) {
+        auto* styled = up->IsStyleable() ? static_cast<CSVGElementStyleable*>(up) : nullptr;
+        if (!styled || !styled->IsStyleDirty())
+            break;
+        if (ownStyle(styled))
+            return false;
+        if (!parent)
+            parent = styled;
+    }
+    if (parent)
+        parent->GetComputedStyle();
+    return true;
+}
+
+void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
+{
+    if (leaves.empty())
+        return;
+    // Shared before the threads start: the name table (its names enter the
+    // attribute table), the pens, the paths made for basic shapes, and the
+    // document's modified flag that every leaf's writes set.
+    Attr();
+    if (!m_pensRead) {
+        m_pens = Common::Instance(nullptr)->getBrushData();
+        m_pensRead = true;
+    }
+    std::vector<CSVGElementShape*> paths(leaves.size(), nullptr);
+    for (size_t i = 0; i < leaves.size(); ++i)
+        paths[i] = leaves[i]->GetType() == SVG_ELEM_PATH ? leaves[i] : asShape(m_document.CreateElement(L"path"));
+    m_document.SetModified(true);
+    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths](int begin, int end) {
+        for (size_t i = size_t(begin); i < size_t(end); ++i) {
+            CSVGElementShape* leaf = leaves[i];
+            if (leaf == paths[i])
+                NormalizePathOwn(leaf);
+            else if (paths[i])
+                ConvertToPathOwn(leaf, paths[i], leaf->GetType() == SVG_ELEM_LINE);
+        }
+    });
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        if (paths[i])
+            m_ahead.emplace(leaves[i], paths[i]);
+    }
+}
+
+CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
+{
+    if (m_ahead.empty())
+        return nullptr;
+    const auto it = m_ahead.find(leaf);
+    if (it == m_ahead.end())
+        return nullptr;
+    CSVGElementShape* path = it->second;
+    m_ahead.erase(it);
+    return path;
+}
+
+bool SvgImportNormalizer::DeferBake(CSVGElementShape* group, const QTransform& t,
+                                    const std::vector<CSVGElementPath*>& paths)
+{
+    // A group that becomes an attach merge is read whole right after.
+    if (!m_deferBakes || group->GetAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
+        return false;
+    DeferredBake bake;
+    bake.group = group;
+    if (!m_document.PlanPathGroupBake(t, group, group, bake.steps))
+        return false;
+    const int index = int(m_bakes.size());
+    m_bakes.push_back(std::move(bake));
+    for (CSVGElementPath* path : paths)
+        m_bakePaths.push_back({path, index});
+    return true;
+}
+
+void SvgImportNormalizer::FinishBakes()
+{
+    if (m_bakes.empty())
+        return;
+    // As NormalizeGroup does it for one group: each path holds its outline,
+    // the group's path children are moved, the group's box follows, then
+    // each path writes "d" from its outline.
+    SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const BakePath& item = m_bakePaths[size_t(i)];
+            item.path->GetPainterPath();
+            item.path->SetAuxFlag(false);
+            const DeferredBake& bake = m_bakes[size_t(item.bake)];
+            if (!bake.steps.empty() && item.path->GetParent() == bake.group)
+                m_document.BakePathChild(item.path, bake.steps);
+        }
+    });
+    for (const DeferredBake& bake : m_bakes) {
+        if (!bake.steps.empty())
+            m_document.UpdateElementBound(bake.group, false);
+    }
+    SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            m_bakePaths[size_t(i)].path->SyncPathDataAndGoLive();
+    });
+    for (const DeferredBake& bake : m_bakes)
+        bake.group->BuildPath();
+    m_bakes.clear();
+    m_bakePaths.clear();
 }
