@@ -15,6 +15,7 @@
 #include <QDebug>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 
 namespace {
 
@@ -39,9 +40,17 @@ const CutMarker kCutMarkers[] = {
     {L"_ct_pc", L"_ct_pc"}, {L"_ct_vav", L"_ct_vav"}, {L"_ct_kh", L"_ct_yw"},
 };
 
+// Only CSVGElementShape and its subclasses answer IsShape with true, so the
+// answer settles the cast.
 CSVGElementShape* asShape(CSVGElement* element)
 {
-    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+    return element && element->IsShape() ? static_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// Only CSVGElementPath is made with the path type.
+CSVGElementPath* asPath(CSVGElement* element)
+{
+    return element && element->GetType() == SVG_ELEM_PATH ? static_cast<CSVGElementPath*>(element) : nullptr;
 }
 
 bool isGroupType(short type)
@@ -85,6 +94,9 @@ SvgImportNormalizer::~SvgImportNormalizer()
 
 std::wstring SvgImportNormalizer::CutTypeOfId(const std::wstring& id)
 {
+    // Every marker starts so; most ids hold none.
+    if (id.find(L"_ct_") == std::wstring::npos)
+        return std::wstring();
     for (const CutMarker& entry : kCutMarkers) {
         if (id.find(entry.marker) != std::wstring::npos)
             return entry.cutType;
@@ -401,7 +413,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
         std::vector<CSVGElement*> all;
         group->CollectSubtree(all, false);
         for (CSVGElement* element : all) {
-            if (auto* path = element->GetType() == SVG_ELEM_PATH ? dynamic_cast<CSVGElementPath*>(element) : nullptr)
+            if (CSVGElementPath* path = asPath(element))
                 paths.push_back(path);
         }
         deferred = depth == 0 && DeferBake(shape, t, paths);
@@ -438,7 +450,7 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
 
 void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
 {
-    const std::wstring cutType = CutTypeOfId(path->GetId());
+    const std::wstring cutType = CutTypeOfId(path->StoredAttribute(SVG_ATTR_ID));
     QPainterPath p = path->GetPainterPath();
     if (!path->GetAttribute(L"transform").empty()) {
         CSVGMatrix matrix;
@@ -865,7 +877,7 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf)
     const auto ownStyle = [](const CSVGElementStyleable* element) {
         return !element->SpecifiedValue(SVG_ATTR_STYLE).empty() || !element->SpecifiedValue(SVG_ATTR_CLASS).empty();
     };
-    if (ownStyle(leaf) || CutTypeOfId(leaf->GetId()) == L"_ct_vav")
+    if (ownStyle(leaf) || CutTypeOfId(leaf->StoredAttribute(SVG_ATTR_ID)) == L"_ct_vav")
         return false;
     // The leaf's style reads the computed styles of its ancestors: they are
     // computed here, as the first leaf to read them would, unless that
@@ -962,16 +974,29 @@ void SvgImportNormalizer::FinishBakes()
                 m_document.BakePathChild(item.path, bake.steps);
         }
     });
+    // The top groups are apart: each box reads the group's own paths. An
+    // emptied group would leave the tree, which is done in order.
+    const bool apart = std::all_of(m_bakes.begin(), m_bakes.end(),
+                                   [](const DeferredBake& bake) { return bake.group->GetChildCount() > 0; });
+    SvgParallel::For(apart ? int(m_bakes.size()) : 0, 4, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const DeferredBake& bake = m_bakes[size_t(i)];
+            if (!bake.steps.empty())
+                m_document.UpdateElementBound(bake.group, false);
+        }
+    });
     for (const DeferredBake& bake : m_bakes) {
-        if (!bake.steps.empty())
+        if (!apart && !bake.steps.empty())
             m_document.UpdateElementBound(bake.group, false);
     }
     SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {
         for (int i = begin; i < end; ++i)
             m_bakePaths[size_t(i)].path->SyncPathDataAndGoLive();
     });
-    for (const DeferredBake& bake : m_bakes)
-        bake.group->BuildPath();
+    SvgParallel::For(int(m_bakes.size()), 4, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            m_bakes[size_t(i)].group->BuildPath();
+    });
     m_bakes.clear();
     m_bakePaths.clear();
 }
