@@ -998,12 +998,17 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
                                           + "<g transform='rotate(30)'>" + manyShapes(10, "d") + "</g></g>"
                                           + manyShapes(20, "o2") + "</g><g><g>" + manyShapes(40, "e") + "</g></g>";
     // The first group's use names a rectangle of the second with its own
-    // transform: the copy is made of it as it was read.
+    // transform, and the last group: the copies are made of them as they
+    // were read; the third group's use names a path of the second after
+    // its transform was folded in.
     QTest::newRow("use") << "<g id='u' transform='translate(1 1)'>" + manyShapes(40, "u")
-                                + "<use xlink:href='#later' x='3' fill='#ff0000'/><use xlink:href='#u5'/></g>"
+                                + "<use xlink:href='#later' x='3' fill='#ff0000'/><use xlink:href='#u5'/>"
+                                  "<use xlink:href='#w'/></g>"
                                   "<g id='l' transform='translate(50 0)'><rect id='later' width='4' height='4' "
                                   "transform='translate(10 0)'/>"
-                                + manyShapes(40, "l") + "</g>";
+                                + manyShapes(40, "l") + "</g><g id='z' transform='translate(0 9)'>"
+                                + manyShapes(40, "z") + "<use xlink:href='#l6' y='2'/></g><g id='w'>"
+                                + manyShapes(12, "w") + "</g>";
     QTest::newRow("text") << "<g id='t' transform='translate(3 3)'>" + manyShapes(20, "t1")
                                  + "<text id='words' x='5' y='9'>hello</text>" + manyShapes(20, "t2")
                                  + "</g><text x='1' y='2' transform='scale(2)'>top</text>" + manyShapes(40, "t3");

@@ -127,19 +127,17 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     m_name = name;
     const std::vector<CSVGElement*> children = parent->GetChildren();
     IndexTree(topOfTree(parent));
-    // A use copies its target as the walk finds it, so with a use in the
-    // tree nothing is done ahead of the walk. Nor is a transform folded
-    // late into a group whose box the walk updates after each child.
-    if (!m_indexHasUse) {
-        std::vector<CSVGElementShape*> leaves;
-        for (CSVGElement* child : children)
-            CollectRunAhead(child, 0, leaves);
-        RunAhead(leaves);
-        m_deferBakes = !isGroupType(parent->GetType());
-    }
+    HoldBackUseTargets();
+    std::vector<CSVGElementShape*> leaves;
+    for (CSVGElement* child : children)
+        CollectRunAhead(child, 0, leaves);
+    RunAhead(leaves);
+    // Not into a group whose box the walk updates after each child.
+    m_deferBakes = !isGroupType(parent->GetType());
     for (CSVGElement* child : children)
         Normalize(child, name);
     m_deferBakes = false;
+    m_heldBack.clear();
     FinishBakes();
 }
 
@@ -712,11 +710,12 @@ void SvgImportNormalizer::IndexTree(CSVGElement* tree)
     if (tree == m_indexedTree)
         return;
     m_ids.clear();
-    m_indexHasUse = false;
+    m_indexUses.clear();
     std::vector<CSVGElement*> all;
     tree->CollectSubtree(all, true);
     for (CSVGElement* element : all) {
-        m_indexHasUse = m_indexHasUse || element->GetType() == SVG_ELEM_USE;
+        if (element->GetType() == SVG_ELEM_USE)
+            m_indexUses.push_back(element);
         const std::wstring elementId = element->GetId();
         if (!elementId.empty())
             m_ids.emplace(elementId, element);
@@ -840,11 +839,34 @@ void SvgImportNormalizer::Retire(CSVGElement* element)
 
 // --- steps ahead of the walk ------------------------------------------------------------
 
+void SvgImportNormalizer::HoldBackUseTargets()
+{
+    // A use copies its target as the walk finds it: nothing in a target
+    // may change before, nor be folded into a group around or inside it
+    // after. Copies hold uses of the tree's own, so these are all.
+    m_heldBack.clear();
+    std::unordered_set<CSVGElement*> targets;
+    for (CSVGElement* element : m_indexUses) {
+        const auto* use = dynamic_cast<CSVGElementUse*>(element);
+        const auto it = use ? m_ids.find(g_svgUtil.GetUrlRefId(use->GetHref())) : m_ids.end();
+        if (it == m_ids.end() || !targets.insert(it->second).second)
+            continue;
+        std::vector<CSVGElement*> subtree;
+        it->second->CollectSubtree(subtree, true);
+        m_heldBack.insert(subtree.begin(), subtree.end());
+        // Every ancestor of an element held is held as well.
+        for (CSVGElement* up = it->second->GetParent(); up && m_heldBack.insert(up).second; up = up->GetParent()) {
+        }
+    }
+}
+
 void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::vector<CSVGElementShape*>& leaves)
 {
     // The elements NormalizeAt reaches through groups alone (other
     // containers are replaced before their children are reached).
     if (!element || !element->IsShape() || depth > kMaxNormalizeDepth)
+        return;
+    if (!m_heldBack.empty() && m_heldBack.count(element) != 0 && !isGroupType(element->GetType()))
         return;
     switch (element->GetType()) {
     case SVG_ELEM_G:
@@ -943,8 +965,10 @@ CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
 bool SvgImportNormalizer::DeferBake(CSVGElementShape* group, const QTransform& t,
                                     const std::vector<CSVGElementPath*>& paths)
 {
-    // A group that becomes an attach merge is read whole right after.
-    if (!m_deferBakes || group->GetAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
+    // A group that becomes an attach merge is read whole right after, and
+    // so is the copy a use expands to.
+    if (!m_deferBakes || m_useNesting > 0 || m_heldBack.count(group) != 0
+        || group->GetAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
         return false;
     DeferredBake bake;
     bake.group = group;

@@ -42,10 +42,10 @@ public:
 
     // Normalize for each child of parent in turn. The own steps of plain
     // paths and basic shapes (all but the fresh id and the place in the
-    // tree) run first, for all of them at once on the load's threads; when
-    // the tree holds no use, the transforms of the top groups are folded
-    // into their paths after the walk, again all at once. The result is
-    // the one the children's Normalize calls give.
+    // tree) run first, for all of them at once on the load's threads, and
+    // the transforms of the top groups are folded into their paths after
+    // the walk, again all at once; but not for what use elements copy. The
+    // result is the one the children's Normalize calls give.
     void NormalizeChildren(CSVGElement* parent, const QString& name);
 
     // The cut type of the first marker (in the table's order) found in id;
@@ -86,6 +86,7 @@ private:
     // The leaves below element (at depth, as NormalizeAt counts) whose own
     // steps may run ahead of the walk, in the walk's order.
     void CollectRunAhead(CSVGElement* element, int depth, std::vector<CSVGElementShape*>& leaves);
+    void HoldBackUseTargets();
     bool CanRunAhead(CSVGElementShape* leaf);
     // The own steps of the leaves, on the load's threads; each is then
     // entered in m_ahead.
@@ -139,7 +140,10 @@ private:
     // the first change); entries follow the replacements.
     std::unordered_map<std::wstring, CSVGElement*> m_ids;
     CSVGElement* m_indexedTree = nullptr;
-    bool m_indexHasUse = false;
+    // The use elements of the indexed tree; the elements in and around
+    // their targets (while NormalizeChildren runs).
+    std::vector<CSVGElement*> m_indexUses;
+    std::unordered_set<CSVGElement*> m_heldBack;
     // Leaves whose own steps ran ahead -> the path that stands for them.
     std::unordered_map<CSVGElement*, CSVGElementShape*> m_ahead;
     bool m_deferBakes = false;
