@@ -475,6 +475,8 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
     PaintDefaultsAndPen(path);
     CutTypePaint(path, cutType);
     path->BuildPath();
+    // The box the group's box reads next, made while the path is at hand.
+    path->GetPainterPath().boundingRect();
 }
 
 CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
@@ -602,6 +604,9 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
     Write(n, Attr().ctype, cutType);
     Write(n, Attr().name, m_name.toStdWString());
     Write(n, Attr().layerId, oldId);
+    // The outline from the new "d" and its box, which the group's box
+    // reads next, made while the path is at hand.
+    n->GetPainterPath().boundingRect();
 }
 
 CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth)
