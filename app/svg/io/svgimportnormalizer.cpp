@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -80,7 +81,7 @@ SvgImportNormalizer::~SvgImportNormalizer()
 {
     // Paths made ahead for leaves the walk never reached.
     for (const auto& [leaf, path] : m_ahead) {
-        if (path != leaf && !path->GetParent())
+        if (path && path != leaf && !path->GetParent())
             Retire(path);
     }
     // Copies that ended in no tree and were handed to no caller.
@@ -949,21 +950,26 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
                 ConvertToPathOwn(leaf, paths[i], leaf->GetType() == SVG_ELEM_LINE);
         }
     });
+    m_ahead.reserve(m_ahead.size() + leaves.size());
     for (size_t i = 0; i < leaves.size(); ++i) {
         if (paths[i])
-            m_ahead.emplace(leaves[i], paths[i]);
+            m_ahead.emplace_back(leaves[i], paths[i]);
     }
+    std::sort(m_ahead.begin(), m_ahead.end(),
+              [](const auto& a, const auto& b) { return std::less<CSVGElement*>()(a.first, b.first); });
 }
 
 CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
 {
     if (m_ahead.empty())
         return nullptr;
-    const auto it = m_ahead.find(leaf);
-    if (it == m_ahead.end())
+    const auto it = std::lower_bound(m_ahead.begin(), m_ahead.end(), leaf, [](const auto& entry, CSVGElement* key) {
+        return std::less<CSVGElement*>()(entry.first, key);
+    });
+    if (it == m_ahead.end() || it->first != leaf)
         return nullptr;
     CSVGElementShape* path = it->second;
-    m_ahead.erase(it);
+    it->second = nullptr;
     return path;
 }
 

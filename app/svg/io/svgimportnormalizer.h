@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CSVGDocument;
@@ -144,8 +145,9 @@ private:
     // their targets (while NormalizeChildren runs).
     std::vector<CSVGElement*> m_indexUses;
     std::unordered_set<CSVGElement*> m_heldBack;
-    // Leaves whose own steps ran ahead -> the path that stands for them.
-    std::unordered_map<CSVGElement*, CSVGElementShape*> m_ahead;
+    // Leaves whose own steps ran ahead and the path that stands for each
+    // (null once taken), in the order of the leaves' addresses.
+    std::vector<std::pair<CSVGElement*, CSVGElementShape*>> m_ahead;
     bool m_deferBakes = false;
     std::vector<DeferredBake> m_bakes;
     std::vector<BakePath> m_bakePaths;
