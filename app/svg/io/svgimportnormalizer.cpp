@@ -319,7 +319,10 @@ void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, cons
         m_pens = Common::Instance(nullptr)->getBrushData();
         m_pensRead = true;
     }
-    for (const STRUCT_BRUSH_DATA& pen : m_pens) {
+    // Read through a const list: a non-const walk would detach the list
+    // from the table it was copied from, on every thread at once.
+    const QList<STRUCT_BRUSH_DATA>& pens = m_pens;
+    for (const STRUCT_BRUSH_DATA& pen : pens) {
         if (pen.thickness != strokeWidth)
             continue;
         for (const BRUSH_COLOR_DATA& colour : pen.colorList) {
