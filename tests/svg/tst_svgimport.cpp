@@ -13,6 +13,7 @@
 #include "svgelementundomanager.h"
 #include "undocommandcomposite.h"
 #include "svgimportnormalizer.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include <QLoggingCategory>
 #include <QFile>
@@ -124,6 +125,104 @@ void dumpRecord(const ELEMENT_DATA& record, int depth, QString& out)
         dumpRecord(child, depth + 1, out);
 }
 
+// Every element below root: tag, attributes, and for shapes the box, the
+// turn, the flags and the outline, bit for bit.
+QString treeDump(CSVGElement* root)
+{
+    QString out;
+    std::vector<CSVGElement*> all;
+    root->CollectSubtree(all, true);
+    for (CSVGElement* element : all) {
+        int depth = 0;
+        for (CSVGElement* up = element->GetParent(); up && up != root; up = up->GetParent())
+            ++depth;
+        out += QString(depth * 2, QLatin1Char(' ')) + q(element->GetTagName())
+               + QStringLiteral(" changed %1\n").arg(element->IsChanged());
+        const CSVGAttributeMap attributes = element->GetAttributes();
+        for (const auto& [id, value] : attributes)
+            out += QStringLiteral("  @%1 %2=%3\n").arg(id).arg(q(g_svgUtil.GetAttributeName(id)), q(value));
+        if (CSVGElementShape* shape = shapeOf(element)) {
+            out += QStringLiteral("  box ") + rectText(shape->GetBoundRect()) + QStringLiteral(" centre ")
+                   + numberText(shape->GetRotateCenter().x()) + QLatin1Char(' ')
+                   + numberText(shape->GetRotateCenter().y())
+                   + QStringLiteral(" angle %1 line %2 live %3\n")
+                         .arg(numberText(shape->GetRotateAngle()))
+                         .arg(shape->GetLineKind())
+                         .arg(shape->GetAuxFlag());
+            out += QStringLiteral("  outline ") + exactly(shape->GetPainterPath()) + QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+// A drawing normalised the way a loaded design is: all root children at
+// once, or (serial) one child after the other with one normaliser; then
+// its tree, its written text and the state of the document's ids.
+QString normalisedDrawing(const QString& text, bool serial)
+{
+    CSVGDocument doc;
+    CSVGElement* holder = doc.CreateElement(L"g");
+    doc.AppendChild(holder, true, false);
+    if (doc.ParseSvgText(w(text), holder) != SvgParseStatus::Ok || holder->GetChildCount() == 0)
+        return QStringLiteral("refused");
+    CSVGElement* drawing = holder->GetChild(holder->GetChildCount() - 1);
+    {
+        SvgImportNormalizer normalizer(doc);
+        if (serial) {
+            const std::vector<CSVGElement*> children = drawing->GetChildren();
+            for (CSVGElement* child : children)
+                normalizer.Normalize(child, QStringLiteral("drawn"));
+        } else {
+            normalizer.NormalizeChildren(drawing, QStringLiteral("drawn"));
+        }
+    }
+    std::wstring written;
+    drawing->WriteXml(written, 0);
+    return treeDump(drawing) + q(written) + QStringLiteral("\nnext id ") + q(doc.MakeUniqueId(L"probe"))
+           + QStringLiteral(" modified %1").arg(doc.IsModified());
+}
+
+// count shapes of every kind the import turns into paths, each with its
+// own id, paint and (every third) transform.
+QString manyShapes(int count, const QString& prefix)
+{
+    QString body;
+    for (int i = 0; i < count; ++i) {
+        const QString id = QStringLiteral(" id='%1%2'").arg(prefix).arg(i);
+        const QString place = i % 3 == 0 ? QStringLiteral(" transform='translate(%1 2) rotate(%2)'").arg(i).arg(i * 7)
+                                         : QString();
+        const QString paint = QStringLiteral(" fill='#%1' stroke='%2' stroke-width='%3'")
+                                  .arg((i * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                  .arg(i % 4 == 0 ? QStringLiteral("none") : QStringLiteral("#000000"))
+                                  .arg(i % 5 == 0 ? QStringLiteral("0.3") : QStringLiteral("1"));
+        const double x = i * 11.5, y = (i % 7) * 9.25;
+        switch (i % 8) {
+        case 0:
+            body += QStringLiteral("<rect x='%1' y='%2' width='8' height='5'%3%4%5/>").arg(x).arg(y).arg(id, place, paint);
+            break;
+        case 1:
+            body += QStringLiteral("<circle cx='%1' cy='%2' r='4'%3%4%5/>").arg(x).arg(y).arg(id, place, paint);
+            break;
+        case 2:
+            body += QStringLiteral("<ellipse cx='%1' cy='%2' rx='5' ry='2'%3%4%5/>").arg(x).arg(y).arg(id, place, paint);
+            break;
+        case 3:
+            body += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%2'%4%5%6/>").arg(x).arg(y).arg(x + 9).arg(id, place, paint);
+            break;
+        case 4:
+            body += QStringLiteral("<polygon points='%1,%2 %3,%2 %1,%4'%5%6%7/>").arg(x).arg(y).arg(x + 6).arg(y + 6).arg(id, place, paint);
+            break;
+        case 5:
+            body += QStringLiteral("<polyline points='%1,%2 %3,%4 %5,%2'%6%7%8/>").arg(x).arg(y).arg(x + 3).arg(y + 7).arg(x + 6).arg(id, place, paint);
+            break;
+        default:
+            body += QStringLiteral("<path d='M%1 %2c3 -4 6 4 9 0s2 6 -4 5z'%3%4%5/>").arg(x).arg(y).arg(id, place, paint);
+            break;
+        }
+    }
+    return body;
+}
+
 QString readText(const QString& path)
 {
     QFile file(path);
@@ -178,6 +277,8 @@ private slots:
     void editorAndSuiteFilesLoad();
     void loadedDesignMatchesReference_data();
     void loadedDesignMatchesReference();
+    void drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data();
+    void drawingLoadsAlikeOnOneThreadOrEightAndChildByChild();
 };
 
 void TestSvgImport::initTestCase()
@@ -883,6 +984,74 @@ void TestSvgImport::loadedDesignMatchesReference()
     QVERIFY(!expectedSvg.isEmpty() && !expectedRecords.isEmpty());
     QCOMPARE(written, expectedSvg);
     QCOMPARE(dump, expectedRecords);
+}
+
+void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("groups of many shapes")
+        << "<g id='a' transform='translate(10 20)'>" + manyShapes(60, "a") + "</g><g id='b'>" + manyShapes(45, "b")
+               + "</g><g id='c' transform='matrix(0.8 0.6 -0.6 0.8 5 -3)'>" + manyShapes(40, "c") + "</g>"
+               + manyShapes(20, "top");
+    QTest::newRow("nested groups") << "<g id='o' transform='scale(2)'>" + manyShapes(20, "o1")
+                                          + "<g id='i' transform='translate(4 4)'>" + manyShapes(30, "i")
+                                          + "<g transform='rotate(30)'>" + manyShapes(10, "d") + "</g></g>"
+                                          + manyShapes(20, "o2") + "</g><g><g>" + manyShapes(40, "e") + "</g></g>";
+    // The first group's use names a rectangle of the second with its own
+    // transform, and the last group: the copies are made of them as they
+    // were read; the third group's use names a path of the second after
+    // its transform was folded in.
+    QTest::newRow("use") << "<g id='u' transform='translate(1 1)'>" + manyShapes(40, "u")
+                                + "<use xlink:href='#later' x='3' fill='#ff0000'/><use xlink:href='#u5'/>"
+                                  "<use xlink:href='#w'/></g>"
+                                  "<g id='l' transform='translate(50 0)'><rect id='later' width='4' height='4' "
+                                  "transform='translate(10 0)'/>"
+                                + manyShapes(40, "l") + "</g><g id='z' transform='translate(0 9)'>"
+                                + manyShapes(40, "z") + "<use xlink:href='#l6' y='2'/></g><g id='w'>"
+                                + manyShapes(12, "w") + "</g>";
+    QTest::newRow("text") << "<g id='t' transform='translate(3 3)'>" + manyShapes(20, "t1")
+                                 + "<text id='words' x='5' y='9'>hello</text>" + manyShapes(20, "t2")
+                                 + "</g><text x='1' y='2' transform='scale(2)'>top</text>" + manyShapes(40, "t3");
+    QTest::newRow("gradients") << "<defs><linearGradient id='grad'><stop offset='0' stop-color='#f00'/>"
+                                      "<stop offset='1' stop-color='#00f'/></linearGradient></defs>"
+                                      "<g id='gg' transform='translate(2 0)' fill='url(#grad)'>"
+                                  + manyShapes(50, "g") + "<path d='M0 0h9v9z' fill='url(#grad)'/></g>";
+    // Style text and classes with names no table holds yet, between plain
+    // shapes: those shapes are read in the walk's order.
+    QTest::newRow("style text and classes")
+        << "<style>.warm{fill:#ff8800;stroke:#111111;paint-note-one:1}</style>"
+           "<g id='s' transform='translate(7 0)' stroke-width='2'>"
+               + manyShapes(20, "s1")
+               + "<path class='warm' d='M0 0h5v5z'/><rect style='fill:#00ff00;paint-note-two:2' width='3' height='3'/>"
+               + manyShapes(20, "s2") + "</g><g style='stroke:#333333;paint-note-three:3'>" + manyShapes(40, "s3")
+               + "</g>";
+    QTest::newRow("cut types") << "<g id='cut_ct_fs' transform='translate(9 9)'>" + manyShapes(40, "f_ct_jc")
+                                      + "</g><g id='v_ct_vav'>" + manyShapes(10, "w_ct_vav") + manyShapes(30, "y_ct_yw")
+                                      + "</g><g transform='translate(1 0)'>" + manyShapes(35, "p_ct_pc") + "</g>";
+    QTest::newRow("switch, link and inner drawing")
+        << "<switch transform='translate(4 0)' fill='#123456'>" + manyShapes(20, "sw") + "</switch><a>"
+               + manyShapes(20, "a") + "</a><svg x='3'>" + manyShapes(20, "in") + "</svg>" + manyShapes(20, "after");
+}
+
+// The own steps of the shapes run ahead of the walk, on the load's
+// threads, and group transforms are folded in after it: the drawing must
+// come out as the one normalised child by child, whatever the threads.
+void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild()
+{
+    QFETCH(QString, body);
+    const QString text = svg(body);
+    const int threads = SvgParallel::MaxThreads();
+    const QString serial = normalisedDrawing(text, true);
+    SvgParallel::SetMaxThreads(1);
+    const QString one = normalisedDrawing(text, false);
+    SvgParallel::SetMaxThreads(8);
+    const QString eight = normalisedDrawing(text, false);
+    const QString eightAgain = normalisedDrawing(text, false);
+    SvgParallel::SetMaxThreads(threads);
+    QVERIFY(serial.size() > 1000);
+    QCOMPARE(one, serial);
+    QCOMPARE(eight, serial);
+    QCOMPARE(eightAgain, serial);
 }
 
 FERROW_TEST_MAIN(TestSvgImport)

@@ -136,7 +136,13 @@ public:
     ~CSVGDocument() override;
 
     bool IsModified() const { return m_bModified; }
-    void SetModified(bool modified) { m_bModified = modified; }
+    // Only a change is written: the items of a parallel load step all mark
+    // the document modified, and a flag that is set already is only read.
+    void SetModified(bool modified)
+    {
+        if (m_bModified != modified)
+            m_bModified = modified;
+    }
 
     // --- geometry -----------------------------------------------------------------
     // Recomputes the box of an element (and its ancestors), or of the
@@ -148,6 +154,14 @@ public:
     void UpdateRectAttributes(QTransform t, CSVGElement* element, bool recordUndo);
     // Applies t in the unrotated frame of reference (mirror, resize).
     void BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo);
+    // BakeTransform of an open group whose shape children are all paths, in
+    // parts for callers that bake many groups at once: false where
+    // BakeTransform would go another way. Otherwise the steps (none when
+    // it would change nothing), for BakePathChild on each path child (any
+    // thread, one child each), then UpdateElementBound(group, false).
+    bool PlanPathGroupBake(const QTransform& t, CSVGElement* group, CSVGElement* reference,
+                           std::vector<QTransform>& steps);
+    void BakePathChild(CSVGElementShape* path, const std::vector<QTransform>& steps);
     void ZoomTo(QPoint anchor, float scale);
     CSVGElement* GetSelectionGroup() const { return m_pSelectGroup; }
     void SetTextCurvature(bool on);

@@ -78,6 +78,21 @@ QTransform rotationAbout(const QPointF& centre, qreal angle)
     return t;
 }
 
+// What BakeTransform applies for t: turned back into the reference's
+// frame, t, turned forward again.
+std::vector<QTransform> bakeSteps(const QTransform& t, const CSVGElementShape* reference)
+{
+    const QPointF c = reference ? reference->GetRotateCenter() : QPointF();
+    const float a = reference ? reference->GetRotateAngle() : 0.0f;
+    std::vector<QTransform> steps;
+    if (a != 0)
+        steps.push_back(rotationAbout(c, -a));
+    steps.push_back(t);
+    if (a != 0)
+        steps.push_back(rotationAbout(c, a));
+    return steps;
+}
+
 // Only CSVGElementShape and its subclasses answer IsShape with true, so the
 // answer settles the cast (a clip path is a shape class that answers false).
 CSVGElementShape* asShape(CSVGElement* element)
@@ -482,6 +497,32 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
 
 // --- folded transforms --------------------------------------------------------------------------
 
+bool CSVGDocument::PlanPathGroupBake(const QTransform& t, CSVGElement* group, CSVGElement* reference,
+                                     std::vector<QTransform>& steps)
+{
+    // The way BakeTransform takes for an open group, when each of its
+    // shape children is a path and nothing stops it.
+    CSVGElementShape* shape = asShape(group);
+    if (!shape || group == m_pSelectGroup || !isOpenGroup(group) || shape->IsEditing())
+        return false;
+    for (const CSVGElement* child : group->GetChildren()) {
+        if (child && child->IsShape() && child->GetType() != SVG_ELEM_PATH)
+            return false;
+    }
+    steps.clear();
+    if (acceptableTransform(t, shape->GetRotatedBoundRect()))
+        steps = bakeSteps(t, asShape(reference));
+    return true;
+}
+
+void CSVGDocument::BakePathChild(CSVGElementShape* path, const std::vector<QTransform>& steps)
+{
+    holdOutline(path);
+    for (const QTransform& x : steps)
+        path->TransformPaths(x);
+    UpdateElementBound(path, false);
+}
+
 void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo)
 {
     CSVGElementShape* shape = asShape(element);
@@ -496,15 +537,8 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
         m_nCaretIndex = -1;
         return;
     }
-    const QPointF c = ref ? ref->GetRotateCenter() : QPointF();
     const float a = ref ? ref->GetRotateAngle() : 0.0f;
-    // Turn back into the reference's frame, apply t, turn forward again.
-    std::vector<QTransform> steps;
-    if (a != 0)
-        steps.push_back(rotationAbout(c, -a));
-    steps.push_back(t);
-    if (a != 0)
-        steps.push_back(rotationAbout(c, a));
+    const std::vector<QTransform> steps = bakeSteps(t, ref);
 
     if (element == m_pSelectGroup) {
         const QList<CSVGElement*> selected = m_listSelected;
@@ -530,10 +564,7 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
                 continue;
             switch (child->GetType()) {
             case SVG_ELEM_PATH:
-                holdOutline(child);
-                for (const QTransform& x : steps)
-                    child->TransformPaths(x);
-                UpdateElementBound(child, false);
+                BakePathChild(child, steps);
                 break;
             case SVG_ELEM_TEXT: {
                 if (child->IsEditing())

@@ -202,9 +202,7 @@ void CSVGDocument::NormalizeRootChildren(CSVGElement* element)
         return;
     // One normaliser for all children: use targets are found in one index.
     SvgImportNormalizer normalizer(*this);
-    const std::vector<CSVGElement*> children = element->GetChildren();
-    for (CSVGElement* child : children)
-        normalizer.Normalize(child, QString());
+    normalizer.NormalizeChildren(element, QString());
 }
 
 // --- new canvases -----------------------------------------------------------------

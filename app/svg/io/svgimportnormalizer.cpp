@@ -9,11 +9,14 @@
 #include "svgelementuse.h"
 #include "svglimits.h"
 #include "svgtokenizer.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include "svgwriter.h"
 #include <QDebug>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -38,9 +41,17 @@ const CutMarker kCutMarkers[] = {
     {L"_ct_pc", L"_ct_pc"}, {L"_ct_vav", L"_ct_vav"}, {L"_ct_kh", L"_ct_yw"},
 };
 
+// Only CSVGElementShape and its subclasses answer IsShape with true, so the
+// answer settles the cast.
 CSVGElementShape* asShape(CSVGElement* element)
 {
-    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+    return element && element->IsShape() ? static_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// Only CSVGElementPath is made with the path type.
+CSVGElementPath* asPath(CSVGElement* element)
+{
+    return element && element->GetType() == SVG_ELEM_PATH ? static_cast<CSVGElementPath*>(element) : nullptr;
 }
 
 bool isGroupType(short type)
@@ -68,6 +79,11 @@ SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(do
 
 SvgImportNormalizer::~SvgImportNormalizer()
 {
+    // Paths made ahead for leaves the walk never reached.
+    for (const auto& [leaf, path] : m_ahead) {
+        if (path && path != leaf && !path->GetParent())
+            Retire(path);
+    }
     // Copies that ended in no tree and were handed to no caller.
     for (CSVGElement* copy : m_copies) {
         if (!copy->GetParent() && m_retiredSet.count(copy) == 0 && m_results.count(copy) == 0)
@@ -79,6 +95,9 @@ SvgImportNormalizer::~SvgImportNormalizer()
 
 std::wstring SvgImportNormalizer::CutTypeOfId(const std::wstring& id)
 {
+    // Every marker starts so; most ids hold none.
+    if (id.find(L"_ct_") == std::wstring::npos)
+        return std::wstring();
     for (const CutMarker& entry : kCutMarkers) {
         if (id.find(entry.marker) != std::wstring::npos)
             return entry.cutType;
@@ -100,6 +119,27 @@ CSVGElement* SvgImportNormalizer::Normalize(CSVGElement* element, const QString&
     if (result && result->GetParent() && isGroupType(result->GetParent()->GetType()))
         m_document.UpdateElementBound(result->GetParent(), true);
     return result;
+}
+
+void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& name)
+{
+    if (!parent)
+        return;
+    m_name = name;
+    const std::vector<CSVGElement*> children = parent->GetChildren();
+    IndexTree(topOfTree(parent));
+    HoldBackUseTargets();
+    std::vector<CSVGElementShape*> leaves;
+    for (CSVGElement* child : children)
+        CollectRunAhead(child, 0, leaves);
+    RunAhead(leaves);
+    // Not into a group whose box the walk updates after each child.
+    m_deferBakes = !isGroupType(parent->GetType());
+    for (CSVGElement* child : children)
+        Normalize(child, name);
+    m_deferBakes = false;
+    m_heldBack.clear();
+    FinishBakes();
 }
 
 CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
@@ -279,7 +319,10 @@ void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, cons
         m_pens = Common::Instance(nullptr)->getBrushData();
         m_pensRead = true;
     }
-    for (const STRUCT_BRUSH_DATA& pen : m_pens) {
+    // Read through a const list: a non-const walk would detach the list
+    // from the table it was copied from, on every thread at once.
+    const QList<STRUCT_BRUSH_DATA>& pens = m_pens;
+    for (const STRUCT_BRUSH_DATA& pen : pens) {
         if (pen.thickness != strokeWidth)
             continue;
         for (const BRUSH_COLOR_DATA& colour : pen.colorList) {
@@ -364,26 +407,36 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     }
     NewIdentity(group);
 
+    bool deferred = false;
     if (!group->GetAttribute(L"transform").empty()) {
         const QTransform t = g_svgUtil.MatrixToQTransform(group->GetTransformMatrix());
         group->ClearAttributesInSubtree({L"transform"});
-        // Paths keep the outline the transform moves only while it is not
-        // rebuilt from "d"; afterwards "d" is written from it.
         std::vector<CSVGElementPath*> paths;
         std::vector<CSVGElement*> all;
         group->CollectSubtree(all, false);
         for (CSVGElement* element : all) {
-            if (auto* path = element->GetType() == SVG_ELEM_PATH ? dynamic_cast<CSVGElementPath*>(element) : nullptr) {
-                path->GetPainterPath();
-                path->SetAuxFlag(false);
+            if (CSVGElementPath* path = asPath(element))
                 paths.push_back(path);
-            }
         }
-        m_document.BakeTransform(t, group, group, false);
-        for (CSVGElementPath* path : paths)
-            path->SyncPathDataAndGoLive();
+        deferred = depth == 0 && DeferBake(shape, t, paths);
+        if (!deferred) {
+            // Paths keep the outline the transform moves only while it is
+            // not rebuilt from "d"; afterwards "d" is written from it.
+            SvgParallel::For(int(paths.size()), 8, [&paths](int begin, int end) {
+                for (int i = begin; i < end; ++i) {
+                    paths[size_t(i)]->GetPainterPath();
+                    paths[size_t(i)]->SetAuxFlag(false);
+                }
+            });
+            m_document.BakeTransform(t, group, group, false);
+            SvgParallel::For(int(paths.size()), 8, [&paths](int begin, int end) {
+                for (int i = begin; i < end; ++i)
+                    paths[size_t(i)]->SyncPathDataAndGoLive();
+            });
+        }
     }
-    shape->BuildPath();
+    if (!deferred)
+        shape->BuildPath();
     return group;
 }
 
@@ -391,7 +444,15 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
 {
     if (!path)
         return nullptr;
-    const std::wstring cutType = CutTypeOfId(path->GetId());
+    if (!TakeAhead(path))
+        NormalizePathOwn(path);
+    Write(path, Attr().id, m_document.MakeUniqueId(path->GetTagName()));
+    return path;
+}
+
+void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
+{
+    const std::wstring cutType = CutTypeOfId(path->StoredAttribute(SVG_ATTR_ID));
     QPainterPath p = path->GetPainterPath();
     if (!path->GetAttribute(L"transform").empty()) {
         CSVGMatrix matrix;
@@ -413,11 +474,13 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
     WriteBounds(path, r);
     Write(path, Attr().ctype, cutType);
     Write(path, Attr().name, m_name.toStdWString());
-    NewIdentity(path);
+    // The fresh id follows in the walk's order.
+    Write(path, Attr().layerId, path->GetId());
     PaintDefaultsAndPen(path);
     CutTypePaint(path, cutType);
     path->BuildPath();
-    return path;
+    // The box the group's box reads next, made while the path is at hand.
+    path->GetPainterPath().boundingRect();
 }
 
 CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
@@ -485,9 +548,20 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
 {
     if (!shape)
         return nullptr;
-    CSVGElementShape* n = asShape(m_document.CreateElement(L"path"));
-    if (!n)
-        return nullptr;
+    CSVGElementShape* n = TakeAhead(shape);
+    if (!n) {
+        n = asShape(m_document.CreateElement(L"path"));
+        if (!n)
+            return nullptr;
+        ConvertToPathOwn(shape, n, line);
+    }
+    Write(n, Attr().id, m_document.MakeUniqueId(shape->GetTagName()));
+    Replace(shape, n);
+    return n;
+}
+
+void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line)
+{
     // Not the id: setting it would take over the registry entry of
     // whatever element holds that id (the path gets a fresh one below).
     for (const std::wstring& name : shape->GetAttributeNames()) {
@@ -534,9 +608,9 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
     Write(n, Attr().ctype, cutType);
     Write(n, Attr().name, m_name.toStdWString());
     Write(n, Attr().layerId, oldId);
-    Write(n, Attr().id, m_document.MakeUniqueId(shape->GetTagName()));
-    Replace(shape, n);
-    return n;
+    // The outline from the new "d" and its box, which the group's box
+    // reads next, made while the path is at hand.
+    n->GetPainterPath().boundingRect();
 }
 
 CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth)
@@ -645,9 +719,12 @@ void SvgImportNormalizer::IndexTree(CSVGElement* tree)
     if (tree == m_indexedTree)
         return;
     m_ids.clear();
+    m_indexUses.clear();
     std::vector<CSVGElement*> all;
     tree->CollectSubtree(all, true);
     for (CSVGElement* element : all) {
+        if (element->GetType() == SVG_ELEM_USE)
+            m_indexUses.push_back(element);
         const std::wstring elementId = element->GetId();
         if (!elementId.empty())
             m_ids.emplace(elementId, element);
@@ -767,4 +844,197 @@ void SvgImportNormalizer::Retire(CSVGElement* element)
         parent->RemoveChild(element, true);
     if (m_retiredSet.insert(element).second)
         m_retired.push_back(element);
+}
+
+// --- steps ahead of the walk ------------------------------------------------------------
+
+void SvgImportNormalizer::HoldBackUseTargets()
+{
+    // A use copies its target as the walk finds it: nothing in a target
+    // may change before, nor be folded into a group around or inside it
+    // after. Copies hold uses of the tree's own, so these are all.
+    m_heldBack.clear();
+    std::unordered_set<CSVGElement*> targets;
+    for (CSVGElement* element : m_indexUses) {
+        const auto* use = dynamic_cast<CSVGElementUse*>(element);
+        const auto it = use ? m_ids.find(g_svgUtil.GetUrlRefId(use->GetHref())) : m_ids.end();
+        if (it == m_ids.end() || !targets.insert(it->second).second)
+            continue;
+        std::vector<CSVGElement*> subtree;
+        it->second->CollectSubtree(subtree, true);
+        m_heldBack.insert(subtree.begin(), subtree.end());
+        // Every ancestor of an element held is held as well.
+        for (CSVGElement* up = it->second->GetParent(); up && m_heldBack.insert(up).second; up = up->GetParent()) {
+        }
+    }
+}
+
+void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::vector<CSVGElementShape*>& leaves)
+{
+    // The elements NormalizeAt reaches through groups alone (other
+    // containers are replaced before their children are reached).
+    if (!element || !element->IsShape() || depth > kMaxNormalizeDepth)
+        return;
+    if (!m_heldBack.empty() && m_heldBack.count(element) != 0 && !isGroupType(element->GetType()))
+        return;
+    switch (element->GetType()) {
+    case SVG_ELEM_G:
+    case SVG_ELEM_DISTORT:
+    case SVG_ELEM_MERGE:
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child && child->GetType() != SVG_ELEM_USE)
+                CollectRunAhead(child, depth + 1, leaves);
+        }
+        break;
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_ELLIPSE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+        if (CSVGElementShape* leaf = asShape(element); leaf && CanRunAhead(leaf))
+            leaves.push_back(leaf);
+        break;
+    default:
+        break;
+    }
+}
+
+bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf)
+{
+    // Style text and class rules may enter new attribute names, whose ids
+    // follow the order they are met in; a brush style is the document's.
+    const auto ownStyle = [](const CSVGElementStyleable* element) {
+        return !element->SpecifiedValue(SVG_ATTR_STYLE).empty() || !element->SpecifiedValue(SVG_ATTR_CLASS).empty();
+    };
+    if (ownStyle(leaf) || CutTypeOfId(leaf->StoredAttribute(SVG_ATTR_ID)) == L"_ct_vav")
+        return false;
+    // The leaf's style reads the computed styles of its ancestors: they are
+    // computed here, as the first leaf to read them would, unless that
+    // reads style text or class rules.
+    CSVGElementStyleable* parent = nullptr;
+    for (CSVGElement* up = leaf->GetParent(); up && up->IsShape(); up = up->GetParent()) {
+        auto* styled = up->IsStyleable() ? static_cast<CSVGElementStyleable*>(up) : nullptr;
+        if (!styled || !styled->IsStyleDirty())
+            break;
+        if (ownStyle(styled))
+            return false;
+        if (!parent)
+            parent = styled;
+    }
+    if (parent)
+        parent->GetComputedStyle();
+    return true;
+}
+
+void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
+{
+    if (leaves.empty())
+        return;
+    // Shared before the threads start: the name table (its names enter the
+    // attribute table), the pens, the paths made for basic shapes, and the
+    // document's modified flag that every leaf's writes set.
+    Attr();
+    if (!m_pensRead) {
+        m_pens = Common::Instance(nullptr)->getBrushData();
+        m_pensRead = true;
+    }
+    std::vector<CSVGElementShape*> paths(leaves.size(), nullptr);
+    for (size_t i = 0; i < leaves.size(); ++i)
+        paths[i] = leaves[i]->GetType() == SVG_ELEM_PATH ? leaves[i] : asShape(m_document.CreateElement(L"path"));
+    m_document.SetModified(true);
+    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths](int begin, int end) {
+        for (size_t i = size_t(begin); i < size_t(end); ++i) {
+            CSVGElementShape* leaf = leaves[i];
+            if (leaf == paths[i])
+                NormalizePathOwn(leaf);
+            else if (paths[i])
+                ConvertToPathOwn(leaf, paths[i], leaf->GetType() == SVG_ELEM_LINE);
+        }
+    });
+    m_ahead.reserve(m_ahead.size() + leaves.size());
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        if (paths[i])
+            m_ahead.emplace_back(leaves[i], paths[i]);
+    }
+    std::sort(m_ahead.begin(), m_ahead.end(),
+              [](const auto& a, const auto& b) { return std::less<CSVGElement*>()(a.first, b.first); });
+}
+
+CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
+{
+    if (m_ahead.empty())
+        return nullptr;
+    const auto it = std::lower_bound(m_ahead.begin(), m_ahead.end(), leaf, [](const auto& entry, CSVGElement* key) {
+        return std::less<CSVGElement*>()(entry.first, key);
+    });
+    if (it == m_ahead.end() || it->first != leaf)
+        return nullptr;
+    CSVGElementShape* path = it->second;
+    it->second = nullptr;
+    return path;
+}
+
+bool SvgImportNormalizer::DeferBake(CSVGElementShape* group, const QTransform& t,
+                                    const std::vector<CSVGElementPath*>& paths)
+{
+    // A group that becomes an attach merge is read whole right after, and
+    // so is the copy a use expands to.
+    if (!m_deferBakes || m_useNesting > 0 || m_heldBack.count(group) != 0
+        || group->GetAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
+        return false;
+    DeferredBake bake;
+    bake.group = group;
+    if (!m_document.PlanPathGroupBake(t, group, group, bake.steps))
+        return false;
+    const int index = int(m_bakes.size());
+    m_bakes.push_back(std::move(bake));
+    for (CSVGElementPath* path : paths)
+        m_bakePaths.push_back({path, index});
+    return true;
+}
+
+void SvgImportNormalizer::FinishBakes()
+{
+    if (m_bakes.empty())
+        return;
+    // As NormalizeGroup does it for one group: each path holds its outline,
+    // the group's path children are moved, the group's box follows, then
+    // each path writes "d" from its outline.
+    SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const BakePath& item = m_bakePaths[size_t(i)];
+            item.path->GetPainterPath();
+            item.path->SetAuxFlag(false);
+            const DeferredBake& bake = m_bakes[size_t(item.bake)];
+            if (!bake.steps.empty() && item.path->GetParent() == bake.group)
+                m_document.BakePathChild(item.path, bake.steps);
+        }
+    });
+    // The top groups are apart: each box reads the group's own paths. An
+    // emptied group would leave the tree, which is done in order.
+    const bool apart = std::all_of(m_bakes.begin(), m_bakes.end(),
+                                   [](const DeferredBake& bake) { return bake.group->GetChildCount() > 0; });
+    SvgParallel::For(apart ? int(m_bakes.size()) : 0, 4, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            const DeferredBake& bake = m_bakes[size_t(i)];
+            if (!bake.steps.empty())
+                m_document.UpdateElementBound(bake.group, false);
+        }
+    });
+    for (const DeferredBake& bake : m_bakes) {
+        if (!apart && !bake.steps.empty())
+            m_document.UpdateElementBound(bake.group, false);
+    }
+    SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            m_bakePaths[size_t(i)].path->SyncPathDataAndGoLive();
+    });
+    SvgParallel::For(int(m_bakes.size()), 4, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            m_bakes[size_t(i)].group->BuildPath();
+    });
+    m_bakes.clear();
+    m_bakePaths.clear();
 }

@@ -3,13 +3,16 @@
 #include "frameworkdata.h"
 #include <QList>
 #include <QString>
+#include <QTransform>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CSVGDocument;
 class CSVGElement;
+class CSVGElementPath;
 class CSVGElementShape;
 
 // Turns SVG as its author wrote it into the document's working form, one
@@ -38,18 +41,41 @@ public:
     // nothing changed, for null and for elements that are no shapes.
     CSVGElement* Normalize(CSVGElement* element, const QString& name);
 
+    // Normalize for each child of parent in turn. The own steps of plain
+    // paths and basic shapes (all but the fresh id and the place in the
+    // tree) run first, for all of them at once on the load's threads, and
+    // the transforms of the top groups are folded into their paths after
+    // the walk, again all at once; but not for what use elements copy. The
+    // result is the one the children's Normalize calls give.
+    void NormalizeChildren(CSVGElement* parent, const QString& name);
+
     // The cut type of the first marker (in the table's order) found in id;
     // empty when none.
     static std::wstring CutTypeOfId(const std::wstring& id);
 
 private:
+    // A group whose transform is folded into its paths after the walk.
+    struct DeferredBake
+    {
+        CSVGElementShape* group = nullptr;
+        std::vector<QTransform> steps;
+    };
+    struct BakePath
+    {
+        CSVGElementPath* path = nullptr;
+        int bake = 0;
+    };
     CSVGElement* NormalizeAt(CSVGElement* element, int depth);
     CSVGElement* NormalizeGroup(CSVGElement* group, int depth);
     CSVGElement* NormalizePath(CSVGElementShape* path);
+    // NormalizePath but the fresh id.
+    void NormalizePathOwn(CSVGElementShape* path);
     CSVGElement* NormalizeText(CSVGElementShape* text);
     CSVGElement* NormalizeImage(CSVGElementShape* image);
     // Lines and the other basic shapes become a path in their place.
     CSVGElement* ConvertToPath(CSVGElementShape* shape, bool line);
+    // ConvertToPath's steps on the new path n but its id and its place.
+    void ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line);
     // switch, symbol, a and nested svg elements become a g in their place.
     CSVGElement* ConvertToGroup(CSVGElement* element, int depth);
     // A group whose layer-id holds "_ct_fs" becomes an attach merge.
@@ -57,6 +83,21 @@ private:
     // Replaces a use by a normalised copy of its target; the result, or null
     // when the use names nothing usable (the use is removed either way).
     CSVGElement* ExpandUse(CSVGElement* use, int depth);
+
+    // The leaves below element (at depth, as NormalizeAt counts) whose own
+    // steps may run ahead of the walk, in the walk's order.
+    void CollectRunAhead(CSVGElement* element, int depth, std::vector<CSVGElementShape*>& leaves);
+    void HoldBackUseTargets();
+    bool CanRunAhead(CSVGElementShape* leaf);
+    // The own steps of the leaves, on the load's threads; each is then
+    // entered in m_ahead.
+    void RunAhead(const std::vector<CSVGElementShape*>& leaves);
+    // The path whose own steps ran ahead for leaf, or null.
+    CSVGElementShape* TakeAhead(CSVGElement* leaf);
+    // Whether the group's transform may wait for FinishBakes; if so, it is
+    // entered with its paths.
+    bool DeferBake(CSVGElementShape* group, const QTransform& t, const std::vector<CSVGElementPath*>& paths);
+    void FinishBakes();
 
     // Ids of the tree -> element, unless the tree is indexed already.
     void IndexTree(CSVGElement* tree);
@@ -100,6 +141,16 @@ private:
     // the first change); entries follow the replacements.
     std::unordered_map<std::wstring, CSVGElement*> m_ids;
     CSVGElement* m_indexedTree = nullptr;
+    // The use elements of the indexed tree; the elements in and around
+    // their targets (while NormalizeChildren runs).
+    std::vector<CSVGElement*> m_indexUses;
+    std::unordered_set<CSVGElement*> m_heldBack;
+    // Leaves whose own steps ran ahead and the path that stands for each
+    // (null once taken), in the order of the leaves' addresses.
+    std::vector<std::pair<CSVGElement*, CSVGElementShape*>> m_ahead;
+    bool m_deferBakes = false;
+    std::vector<DeferredBake> m_bakes;
+    std::vector<BakePath> m_bakePaths;
     std::vector<CSVGElement*> m_retired;
     std::unordered_set<CSVGElement*> m_retiredSet;
     // Every copy made for a use, and what Normalize handed back.
