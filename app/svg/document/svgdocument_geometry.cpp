@@ -476,6 +476,15 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     case SVG_ELEM_PATH:
         shape->SetAuxFlag(false);
         shape->TransformPaths(t);
+        // Moved side by side, a path fills its box cache here, where it
+        // is its own: a translation has just parted a drawn outline from
+        // any copy (an empty one it leaves alone). The tree refresh that
+        // follows reads that box.
+        if (t_quietBoxWrites && t.type() == QTransform::TxTranslate && shape->CurvedPath().isEmpty()) {
+            const QPainterPath& outline = shape->GetPainterPath();
+            if (!outline.isEmpty())
+                outline.boundingRect();
+        }
         mapBox(shape, t);
         writeRectAttributes(shape, shape->GetBoundRect());
         break;
