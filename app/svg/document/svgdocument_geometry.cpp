@@ -186,8 +186,9 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
 
 // Whether moving these children touches nothing but each child's own
 // subtree: groups and paths, whose moves write only boxes (and whose box
-// names are stored plainly), and elements the move passes by.
-bool movesApart(const std::vector<CSVGElement*>& children)
+// names are stored plainly), and elements the move passes by. The
+// selection group moves the selection instead.
+bool movesApart(const std::vector<CSVGElement*>& children, const CSVGElement* selectGroup)
 {
     std::vector<const CSVGElement*> pending(children.begin(), children.end());
     while (!pending.empty()) {
@@ -195,7 +196,7 @@ bool movesApart(const std::vector<CSVGElement*>& children)
         pending.pop_back();
         if (!element || !element->IsShape())
             continue;
-        if (!storesBoxPlainly(element))
+        if (element == selectGroup || !storesBoxPlainly(element))
             return false;
         if (element->GetType() == SVG_ELEM_G)
             pending.insert(pending.end(), element->GetChildren().begin(), element->GetChildren().end());
@@ -435,7 +436,7 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     const short type = element->GetType();
     if (isOpenGroup(element)) {
         const std::vector<CSVGElement*> children = element->GetChildren();
-        if (!recordUndo && !m_pPendingCommand && children.size() >= 32 && movesApart(children)) {
+        if (!recordUndo && !m_pPendingCommand && children.size() >= 32 && movesApart(children, m_pSelectGroup)) {
             // Each child's subtree on its own, side by side, at the depth
             // reached here. The group's own box write below marks the
             // document modified, as the children's writes would have.
