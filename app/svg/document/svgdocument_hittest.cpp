@@ -299,26 +299,16 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
         return;
     // Each child is named before its own children, on an explicit stack.
     // The names grow with the depth, so levels beyond the nesting bound
-    // are left unnamed. Paths without children take their names after the
-    // walk, side by side: stored without notifying, a name touches only its
-    // own path, and their document is marked modified after.
+    // are left unnamed.
     struct Frame
     {
         CSVGElement* element;
         std::wstring prefix;
         int index;
     };
-    struct LaterName
-    {
-        CSVGElement* path;
-        size_t at;     // in laterNames
-        size_t length;
-    };
     static const std::wstring nameAttribute = L"name";
     std::vector<Frame> stack{{element, prefix.toStdWString(), 0}};
     std::wstring name;
-    std::wstring laterNames;
-    std::vector<LaterName> later;
     while (!stack.empty()) {
         Frame& frame = stack.back();
         const auto& children = frame.element->GetChildren();
@@ -331,11 +321,6 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
             continue;
         name = frame.prefix;
         appendNumber(name, frame.index);
-        if (child->GetChildCount() == 0 && child->GetType() == SVG_ELEM_PATH && storesNamePlainly(child)) {
-            later.push_back({child, laterNames.size(), name.size()});
-            laterNames += name;
-            continue;
-        }
         if (storesNamePlainly(child))
             child->SetAttributeById(SVG_ATTR_NAME, name, true);
         else
@@ -346,21 +331,6 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
             stack.push_back({child, name + L'-', 0});
         else
             qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
-    }
-    if (later.empty())
-        return;
-    SvgParallel::For(int(later.size()), 256, [&later, &laterNames](int begin, int end) {
-        std::wstring text;
-        for (int i = begin; i < end; ++i) {
-            const LaterName& named = later[size_t(i)];
-            text.assign(laterNames, named.at, named.length);
-            named.path->SetAttributeById(SVG_ATTR_NAME, text, false);
-            named.path->SetChanged(true);
-        }
-    });
-    for (const LaterName& named : later) {
-        if (CSVGDocument* document = named.path->GetDocument())
-            document->SetModified(true);
     }
 }
 
