@@ -105,19 +105,24 @@ bool computesPlainly(CSVGElement* element)
 // that copies of the path share.)
 void computeStylesAhead(const std::vector<CSVGElementShape*>& paths)
 {
-    std::vector<CSVGElementShape*> plain;
-    plain.reserve(paths.size());
+    // A dirty parent that computes plainly is computed here, so that no
+    // path below reads a style that is being written.
+    const CSVGElement* lastParent = nullptr;
     for (CSVGElementShape* path : paths) {
-        if (!path->IsStyleDirty() || !computesPlainly(path))
-            continue;
         CSVGElement* parent = path->GetParent();
-        if (parent && parent->IsStyleable())
+        if (parent == lastParent)
+            continue;
+        lastParent = parent;
+        if (parent && parent->IsStyleable() && static_cast<CSVGElementStyleable*>(parent)->IsStyleDirty()
+            && computesPlainly(parent))
             static_cast<CSVGElementStyleable*>(parent)->GetComputedStyle();
-        plain.push_back(path);
     }
-    SvgParallel::For(int(plain.size()), 128, [&plain](int begin, int end) {
-        for (int i = begin; i < end; ++i)
-            plain[size_t(i)]->GetComputedStyle();
+    SvgParallel::For(int(paths.size()), 128, [&paths](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            CSVGElementShape* path = paths[size_t(i)];
+            if (path->IsStyleDirty() && computesPlainly(path))
+                path->GetComputedStyle();
+        }
     });
 }
 
