@@ -9,6 +9,7 @@
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,155 @@ CanvasTile* tileOf(CSVGDocument& doc, const CSVGElement* element)
     return tiles.size() == 1 ? tiles.front() : nullptr;
 }
 
+// A design of many shapes for the load's tile tests, in groups of 50 laid
+// out over several tiles; kind adds what the paths are mixed with.
+std::wstring tileDesign(const QString& kind)
+{
+    QString body;
+    if (kind == QLatin1String("use") || kind == QLatin1String("gradients") || kind == QLatin1String("classes")) {
+        body += QStringLiteral("<defs><path id='petal' d='M0 0 C6 -3 6 3 0 0Z'/>"
+                               "<linearGradient id='shade'><stop offset='0' stop-color='#ff0000'/>"
+                               "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
+                               "<style>.thick{stroke-width:5} .thin{stroke-width:0.2}</style>");
+    }
+    const int count = 600;
+    for (int i = 0; i < count; ++i) {
+        if (i % 50 == 0) {
+            if (i > 0)
+                body += kind == QLatin1String("nested groups") ? QStringLiteral("</g></g>") : QStringLiteral("</g>");
+            body += QStringLiteral("<g transform='translate(%1 %2)' stroke-width='%3'>")
+                        .arg(i / 50 * 3).arg(i / 50 % 4).arg(i / 50 % 3 + 1);
+            if (kind == QLatin1String("nested groups"))
+                body += QStringLiteral("<g stroke='#00ff00'%1>").arg(i / 50 % 2 ? QStringLiteral(" stroke-width='4'")
+                                                                                 : QString());
+        }
+        const double x = (i % 25) * 37.0, y = (i / 25) * 41.0;
+        const QString at = QStringLiteral("%1 %2").arg(x).arg(y);
+        QString own;
+        if (i % 7 == 3)
+            own = QStringLiteral(" stroke-width='%1'").arg(i % 5 * 0.7);
+        if (kind == QLatin1String("use") && i % 4 == 1) {
+            body += QStringLiteral("<use xlink:href='#petal' x='%1' y='%2' stroke='#000000'/>").arg(x).arg(y);
+        } else if (kind == QLatin1String("text") && i % 9 == 2) {
+            body += QStringLiteral("<text x='%1' y='%2' font-size='12'>t%3</text>").arg(x).arg(y).arg(i);
+        } else if (kind == QLatin1String("lines") && i % 3 == 0) {
+            body += QStringLiteral("<path d='M%1 l30 0' stroke='#000000'%2/>").arg(at, own);
+        } else if (kind == QLatin1String("classes") && i % 3 == 0) {
+            body += QStringLiteral("<path class='%1' d='M%2 c9 -4 9 4 0 0z' stroke='#000000'/>")
+                        .arg(i % 2 ? QStringLiteral("thick") : QStringLiteral("thin"), at);
+        } else if (kind == QLatin1String("classes") && i % 3 == 1) {
+            body += QStringLiteral("<path style='stroke:#000000;stroke-width:%1' d='M%2 c9 -4 9 4 0 0z'/>")
+                        .arg(i % 4 + 1).arg(at);
+        } else {
+            const QString fill = kind == QLatin1String("gradients") && i % 2 ? QStringLiteral("url(#shade)")
+                                                                              : QStringLiteral("#3366aa");
+            body += QStringLiteral("<path d='M%1 c9 -4 9 4 0 0 c4 9 -4 9 0 0z' fill='%2' stroke='#000000'%3/>")
+                        .arg(at, fill, own);
+        }
+    }
+    body += kind == QLatin1String("nested groups") ? QStringLiteral("</g></g>") : QStringLiteral("</g>");
+    return (QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>")
+            + body + QStringLiteral("</svg>"))
+        .toStdWString();
+}
+
+// The tiles of a document and what is entered where, one line each: every
+// tile by its key with its marks, damage and elements (by id and place in
+// the tree), every element's change mark, box and tiles, and the element
+// picked at points of a grid over the design.
+QStringList tileLines(CSVGDocument& doc)
+{
+    std::vector<CSVGElement*> all;
+    doc.CollectSubtree(doc.GetSvgRoot(), all);
+    std::map<const CSVGElement*, size_t> place;
+    for (size_t i = 0; i < all.size(); ++i)
+        place[all[i]] = i;
+    const auto name = [&place](const CSVGElement* element) {
+        if (!element)
+            return QStringLiteral("-");
+        const auto where = place.find(element);
+        return q(element->GetId()) + QLatin1Char('@')
+               + (where == place.end() ? QStringLiteral("?") : QString::number(where->second));
+    };
+    QStringList lines;
+    std::vector<CanvasTile*> tiles(doc.GetTiles().begin(), doc.GetTiles().end());
+    std::sort(tiles.begin(), tiles.end(), [](const CanvasTile* a, const CanvasTile* b) { return a->key < b->key; });
+    for (const CanvasTile* tile : tiles) {
+        QString line = QStringLiteral("tile %1 dirty %2 partial %3 damage %4 %5 %6 %7:")
+                           .arg(tile->key).arg(tile->dirty).arg(tile->partial)
+                           .arg(tile->damage.x(), 0, 'g', 17).arg(tile->damage.y(), 0, 'g', 17)
+                           .arg(tile->damage.width(), 0, 'g', 17).arg(tile->damage.height(), 0, 'g', 17);
+        for (const auto& [id, element] : tile->elements)
+            line += QLatin1Char(' ') + q(id) + QLatin1Char('=') + name(element);
+        lines << line;
+    }
+    lines << QStringLiteral("modified %1").arg(doc.IsModified());
+    for (CSVGElement* element : all) {
+        QString line = QStringLiteral("element ") + name(element) + QStringLiteral(" changed %1").arg(element->IsChanged());
+        for (const wchar_t* box : {L"rect-x", L"rect-y", L"rect-width", L"rect-height", L"name"})
+            line += QLatin1Char(' ') + q(element->GetAttribute(box));
+        if (const CSVGElementShape* shape = shapeOf(element)) {
+            const QRectF r = shape->GetBoundRect();
+            line += QStringLiteral(" bound %1 %2 %3 %4")
+                        .arg(r.x(), 0, 'g', 17).arg(r.y(), 0, 'g', 17).arg(r.width(), 0, 'g', 17)
+                        .arg(r.height(), 0, 'g', 17);
+        }
+        line += QLatin1Char(':');
+        for (const CanvasTile* tile : doc.GetElementTiles(element))
+            line += QLatin1Char(' ') + QString::number(tile ? tile->key : -1);
+        lines << line;
+    }
+    for (int y = -10; y < 1100; y += 41) {
+        for (int x = -10; x < 1100; x += 37)
+            lines << QStringLiteral("pick %1 %2: ").arg(x).arg(y) + name(doc.PickElementAt(x, y));
+    }
+    return lines;
+}
+
+// Whether a tree refresh enters the element itself: a shape that is no
+// container, outside text.
+bool refreshedAlone(const CSVGElement* element)
+{
+    switch (element->GetType()) {
+    case SVG_ELEM_G:
+    case SVG_ELEM_DISTORT:
+    case SVG_ELEM_SVG:
+    case SVG_ELEM_SYMBOL:
+    case SVG_ELEM_A:
+    case SVG_ELEM_MERGE:
+        return false;
+    default:
+        break;
+    }
+    if (!element->IsShape())
+        return false;
+    for (const CSVGElement* up = element->GetParent(); up; up = up->GetParent()) {
+        if (up->GetType() == SVG_ELEM_TEXT)
+            return false;
+    }
+    return true;
+}
+
+void compareLines(const QStringList& actual, const QStringList& expected)
+{
+    for (int i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        QCOMPARE(actual[i], expected[i]);
+    QCOMPARE(actual.size(), expected.size());
+}
+
+// Sets the load's thread count for a scope.
+class LoadThreads
+{
+public:
+    explicit LoadThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
+    ~LoadThreads() { SvgParallel::SetMaxThreads(m_before); }
+    LoadThreads(const LoadThreads&) = delete;
+    LoadThreads& operator=(const LoadThreads&) = delete;
+
+private:
+    int m_before;
+};
+
 } // namespace
 
 class TestSvgDocumentCore : public QObject
@@ -161,6 +311,8 @@ private slots:
     void childrenGetRunningNames();
     void runningNamesCountInDecimalAfterThePrefix_data();
     void runningNamesCountInDecimalAfterThePrefix();
+    void runningNameReachesEveryKindOfChild_data();
+    void runningNameReachesEveryKindOfChild();
     void inkFollowsTheComputedStrokeWidth_data();
     void inkFollowsTheComputedStrokeWidth();
 
@@ -176,6 +328,13 @@ private slots:
 
     // incremental repaint
     void movedElementRepaintsOnlyDamageAndMatchesFullRepaint();
+
+    // the tiles of a loaded design
+    void loadEntersTheSameTilesOnOneThreadAsOnEight_data();
+    void loadEntersTheSameTilesOnOneThreadAsOnEight();
+    void treeRefreshEntersEachLeafAsRefreshingItAloneDoes_data();
+    void treeRefreshEntersEachLeafAsRefreshingItAloneDoes();
+    void treeRefreshReadsStyleChangedSinceTheLastRefresh();
 };
 
 void TestSvgDocumentCore::initTestCase()
@@ -1062,6 +1221,42 @@ void TestSvgDocumentCore::runningNamesCountInDecimalAfterThePrefix()
     QVERIFY(top->GetAttribute(L"name").empty());
 }
 
+void TestSvgDocumentCore::runningNameReachesEveryKindOfChild_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("path") << "path";
+    QTest::newRow("group") << "g";
+    QTest::newRow("rect") << "rect";
+    QTest::newRow("circle") << "circle";
+    QTest::newRow("text") << "text";
+    QTest::newRow("image") << "image";
+}
+
+void TestSvgDocumentCore::runningNameReachesEveryKindOfChild()
+{
+    QFETCH(QString, tag);
+    CSVGDocument doc;
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"top");
+    addRect(doc, top, L"first", 0, 0, 1, 1);
+    CSVGElement* child = doc.CreateElement(tag.toStdWString());
+    QVERIFY(child);
+    child->SetAttribute(L"id", L"second", false);
+    child->SetAttribute(L"name", L"old", false);
+    top->AppendChild(child, true, true);
+    doc.RefreshElementTree(doc.GetSvgRoot());
+    doc.SetModified(false);
+    QVERIFY(!child->IsChanged());
+
+    doc.NumberChildNames(top, QStringLiteral("N"));
+    QCOMPARE(q(child->GetAttribute(L"name")), QStringLiteral("N2"));
+    QCOMPARE(q(child->GetName()), QStringLiteral("N2"));
+    QVERIFY(child->IsChanged());
+    QVERIFY(doc.IsModified());
+    // Stored as an attribute, not as a style property.
+    if (auto* styled = dynamic_cast<CSVGElementStyleable*>(child))
+        QVERIFY(styled->SpecifiedValue(SVG_ATTR_NAME).empty());
+}
+
 void TestSvgDocumentCore::inkFollowsTheComputedStrokeWidth_data()
 {
     QTest::addColumn<QString>("own");
@@ -1380,6 +1575,96 @@ void TestSvgDocumentCore::movedElementRepaintsOnlyDamageAndMatchesFullRepaint()
     // Antialiased edges may round a step apart; a stale or missing piece
     // of fill or stroke differs by far more.
     QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+}
+
+void TestSvgDocumentCore::loadEntersTheSameTilesOnOneThreadAsOnEight_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("groups of paths") << "paths";
+    QTest::newRow("nested groups") << "nested groups";
+    QTest::newRow("use") << "use";
+    QTest::newRow("text") << "text";
+    QTest::newRow("gradients") << "gradients";
+    QTest::newRow("straight lines") << "lines";
+    QTest::newRow("style texts and classes") << "classes";
+}
+
+void TestSvgDocumentCore::loadEntersTheSameTilesOnOneThreadAsOnEight()
+{
+    QFETCH(QString, kind);
+    const std::wstring text = tileDesign(kind);
+    QStringList serial, parallel;
+    {
+        const LoadThreads threads(1);
+        CSVGDocument doc;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        serial = tileLines(doc);
+    }
+    {
+        const LoadThreads threads(8);
+        CSVGDocument doc;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        parallel = tileLines(doc);
+    }
+    QVERIFY(serial.size() > 600);
+    compareLines(parallel, serial);
+}
+
+void TestSvgDocumentCore::treeRefreshEntersEachLeafAsRefreshingItAloneDoes_data()
+{
+    loadEntersTheSameTilesOnOneThreadAsOnEight_data();
+}
+
+void TestSvgDocumentCore::treeRefreshEntersEachLeafAsRefreshingItAloneDoes()
+{
+    QFETCH(QString, kind);
+    const LoadThreads threads(8);
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(tileDesign(kind), QStringLiteral("T")));
+    const QStringList loaded = tileLines(doc);
+
+    // Again, each leaf on its own in the walk's order, into fresh tiles.
+    doc.ClearTiles();
+    std::vector<CSVGElement*> all;
+    doc.CollectSubtree(doc.GetSvgRoot(), all);
+    int leaves = 0;
+    for (CSVGElement* element : all) {
+        if (refreshedAlone(element)) {
+            doc.RefreshElement(element);
+            ++leaves;
+        }
+    }
+    QVERIFY(leaves >= 600);
+    compareLines(tileLines(doc), loaded);
+}
+
+void TestSvgDocumentCore::treeRefreshReadsStyleChangedSinceTheLastRefresh()
+{
+    // A group's stroke width changed after a refresh reaches its paths'
+    // ink at the next one: their styles, computed ahead, are computed anew.
+    const LoadThreads threads(8);
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(tileDesign(QStringLiteral("paths")), QStringLiteral("T")));
+    CSVGElement* outer = doc.GetSvgRoot()->GetChild(doc.GetSvgRoot()->GetChildCount() - 1);
+    QCOMPARE(outer->GetType(), short(SVG_ELEM_G));
+    for (CSVGElement* group : outer->GetChildren()) {
+        group->SetAttribute(L"stroke-width", L"9", true);
+        for (CSVGElement* leaf : group->GetChildren())
+            leaf->SetAttribute(L"stroke-width", L"", true);
+    }
+    doc.ClearTiles();
+    doc.RefreshElementTree(doc.GetSvgRoot());
+    CSVGElementShape* first = shapeOf(outer->GetChild(0)->GetChild(0));
+    QVERIFY(first);
+    QCOMPARE(q(first->GetComputedStyleValue(SVG_ATTR_STROKE_WIDTH)), QStringLiteral("9"));
+    const std::vector<CanvasTile*> tiles = doc.GetElementTiles(first);
+    QVERIFY(!tiles.empty());
+    // The stroke of 9 and the antialiased edge at the view's scale of 1.
+    // At the view's scale of 1 the ink is the stroke width plus 4 around
+    // the outline; the first path lies leftmost and topmost in its tile.
+    const QRectF bounds = first->GetPainterPath().boundingRect();
+    QCOMPARE(tiles.front()->damage.left(), bounds.left() - 13);
+    QCOMPARE(tiles.front()->damage.top(), bounds.top() - 13);
 }
 
 FERROW_TEST_MAIN(TestSvgDocumentCore)

@@ -7,6 +7,7 @@
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include <QDebug>
 #include <QLineF>
@@ -175,13 +176,20 @@ bool storesBoxPlainly(const CSVGElement* element)
     return plainNames && (type == SVG_ELEM_PATH || type == SVG_ELEM_G);
 }
 
+// Set while a move runs side by side: box writes then mark only their own
+// element, and whoever started the move marks the document modified.
+thread_local bool t_quietBoxWrites = false;
+
 void writeRectAttributes(CSVGElement* element, const QRectF& r)
 {
     if (storesBoxPlainly(element)) {
-        element->SetAttributeNumberById(SVG_ATTR_RECT_X, float(r.x()), true);
-        element->SetAttributeNumberById(SVG_ATTR_RECT_Y, float(r.y()), true);
-        element->SetAttributeNumberById(SVG_ATTR_RECT_WIDTH, float(r.width()), true);
-        element->SetAttributeNumberById(SVG_ATTR_RECT_HEIGHT, float(r.height()), true);
+        const bool notify = !t_quietBoxWrites;
+        element->SetAttributeNumberById(SVG_ATTR_RECT_X, float(r.x()), notify);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_Y, float(r.y()), notify);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_WIDTH, float(r.width()), notify);
+        element->SetAttributeNumberById(SVG_ATTR_RECT_HEIGHT, float(r.height()), notify);
+        if (!notify)
+            element->SetChanged(true);
         return;
     }
     static const std::wstring x(L"rect-x"), y(L"rect-y"), width(L"rect-width"), height(L"rect-height");
@@ -189,6 +197,26 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
     element->SetAttributeNumber(y, float(r.y()), true);
     element->SetAttributeNumber(width, float(r.width()), true);
     element->SetAttributeNumber(height, float(r.height()), true);
+}
+
+// Whether moving these children touches nothing but each child's own
+// subtree: groups and paths, whose moves write only boxes (and whose box
+// names are stored plainly), and elements the move passes by. The
+// selection group moves the selection instead.
+bool movesApart(const std::vector<CSVGElement*>& children, const CSVGElement* selectGroup)
+{
+    std::vector<const CSVGElement*> pending(children.begin(), children.end());
+    while (!pending.empty()) {
+        const CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element || !element->IsShape())
+            continue;
+        if (element == selectGroup || !storesBoxPlainly(element))
+            return false;
+        if (element->GetType() == SVG_ELEM_G)
+            pending.insert(pending.end(), element->GetChildren().begin(), element->GetChildren().end());
+    }
+    return true;
 }
 
 void mapBox(CSVGElementShape* shape, const QTransform& t)
@@ -423,9 +451,26 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     const short type = element->GetType();
     if (isOpenGroup(element)) {
         const std::vector<CSVGElement*> children = element->GetChildren();
-        for (CSVGElement* child : children) {
-            RecordChildTransform(child, recordUndo);
-            UpdateRectAttributes(t, child, recordUndo);
+        if (!recordUndo && !m_pPendingCommand && children.size() >= 32 && movesApart(children, m_pSelectGroup)) {
+            // Each child's subtree on its own, side by side, at the depth
+            // reached here. The group's own box write below marks the
+            // document modified, as the children's writes would have.
+            const int outerDepth = depth;
+            SvgParallel::For(int(children.size()), 8, [this, &t, &children, outerDepth](int begin, int end) {
+                const int ownDepth = depth;
+                const bool ownQuiet = t_quietBoxWrites;
+                depth = outerDepth;
+                t_quietBoxWrites = true;
+                for (int i = begin; i < end; ++i)
+                    UpdateRectAttributes(t, children[size_t(i)], false);
+                t_quietBoxWrites = ownQuiet;
+                depth = ownDepth;
+            });
+        } else {
+            for (CSVGElement* child : children) {
+                RecordChildTransform(child, recordUndo);
+                UpdateRectAttributes(t, child, recordUndo);
+            }
         }
         mapBox(shape, t);
         writeRectAttributes(shape, shape->GetBoundRect());
@@ -447,6 +492,15 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     case SVG_ELEM_PATH:
         shape->SetAuxFlag(false);
         shape->TransformPaths(t);
+        // Moved side by side, a path fills its box cache here, where it
+        // is its own: a translation has just parted a drawn outline from
+        // any copy (an empty one it leaves alone). The tree refresh that
+        // follows reads that box.
+        if (t_quietBoxWrites && t.type() == QTransform::TxTranslate && shape->CurvedPath().isEmpty()) {
+            const QPainterPath& outline = shape->GetPainterPath();
+            if (!outline.isEmpty())
+                outline.boundingRect();
+        }
         mapBox(shape, t);
         writeRectAttributes(shape, shape->GetBoundRect());
         break;

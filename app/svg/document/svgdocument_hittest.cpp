@@ -7,6 +7,7 @@
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include <QDebug>
 #include <QReadLocker>
@@ -27,6 +28,17 @@ void appendNumber(std::wstring& text, int number)
     } while (number > 0);
     while (count > 0)
         text += digits[--count];
+}
+
+// Whether the element's own SetAttribute stores "name" as the element base
+// does: a path adds to it for "d" and the style properties only, a g for
+// the style properties only, and "name" is neither.
+bool storesNamePlainly(const CSVGElement* element)
+{
+    static const bool plainName =
+        g_svgUtil.GetAttributeId(L"name") == SVG_ATTR_NAME && !g_svgUtil.IsStyleAttribute(SVG_ATTR_NAME);
+    const short type = element->GetType();
+    return plainName && (type == SVG_ELEM_PATH || type == SVG_ELEM_G);
 }
 
 // Elements refreshed through their children rather than entered themselves.
@@ -71,6 +83,49 @@ QRectF refreshBounds(CSVGElementShape* shape)
     }
 }
 
+// Whether computing the element's style now rather than later has no side
+// effect but on its own style: no style text or class rule on it or on a
+// dirty ancestor registers property names (in the order of computing).
+bool computesPlainly(CSVGElement* element)
+{
+    for (CSVGElement* up = element; up && up->IsStyleable(); up = up->GetParent()) {
+        auto* styled = static_cast<CSVGElementStyleable*>(up);
+        if (!styled->IsStyleDirty())
+            return true;
+        if (!styled->SpecifiedValue(SVG_ATTR_STYLE).empty() || !styled->SpecifiedValue(SVG_ATTR_CLASS).empty())
+            return false;
+    }
+    return true;
+}
+
+// Computes ahead the styles the tile entries of these paths read: the
+// parents' one after another, then the paths' own side by side, each
+// writing only its own style. The others are computed when the walk
+// reaches them. (Their boxes are not: a path's box is cached in point data
+// that copies of the path share.)
+void computeStylesAhead(const std::vector<CSVGElementShape*>& paths)
+{
+    // A dirty parent that computes plainly is computed here, so that no
+    // path below reads a style that is being written.
+    const CSVGElement* lastParent = nullptr;
+    for (CSVGElementShape* path : paths) {
+        CSVGElement* parent = path->GetParent();
+        if (parent == lastParent)
+            continue;
+        lastParent = parent;
+        if (parent && parent->IsStyleable() && static_cast<CSVGElementStyleable*>(parent)->IsStyleDirty()
+            && computesPlainly(parent))
+            static_cast<CSVGElementStyleable*>(parent)->GetComputedStyle();
+    }
+    SvgParallel::For(int(paths.size()), 128, [&paths](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            CSVGElementShape* path = paths[size_t(i)];
+            if (path->IsStyleDirty() && computesPlainly(path))
+                path->GetComputedStyle();
+        }
+    });
+}
+
 } // namespace
 
 void CSVGDocument::RefreshElement(CSVGElement* element)
@@ -105,7 +160,12 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         return;
     // Pre-order on an explicit stack. The children of an unselected merge
     // (other than attach and flatten) leave their tiles once their own
-    // subtree is refreshed: the merge shows only its merged outline.
+    // subtree is refreshed: the merge shows only its merged outline. The
+    // walk is recorded first and done after, so the styles its paths read
+    // can be computed beforehand, side by side.
+    enum class Step : unsigned char { ClearMark, Refresh, Leave };
+    std::vector<std::pair<CSVGElement*, Step>> steps;
+    std::vector<CSVGElementShape*> paths;
     struct Frame
     {
         CSVGElement* element;
@@ -115,16 +175,19 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         bool leaveTilesWhenDone;
     };
     std::vector<Frame> stack;
-    const auto enter = [this, &stack](CSVGElement* current, bool leaveTilesWhenDone) {
+    const auto enter = [&steps, &paths, &stack](CSVGElement* current, bool leaveTilesWhenDone) {
         // A container's shapes are refreshed as the walk reaches them.
         if (current->IsShape()) {
-            current->SetChanged(false);
-            if (!isRefreshContainer(current))
-                RefreshElement(current);
+            steps.emplace_back(current, Step::ClearMark);
+            if (!isRefreshContainer(current)) {
+                steps.emplace_back(current, Step::Refresh);
+                if (current->GetType() == SVG_ELEM_PATH)
+                    paths.push_back(static_cast<CSVGElementShape*>(current));
+            }
         }
         if (current->GetType() == SVG_ELEM_TEXT) {
             if (leaveTilesWhenDone)
-                DetachElementImages(current);
+                steps.emplace_back(current, Step::Leave);
             return;
         }
         const bool mergeHides = current->GetType() == SVG_ELEM_MERGE && current->GetMergeType() != 6
@@ -141,12 +204,31 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             const bool leave = frame.leaveTilesWhenDone;
             stack.pop_back();
             if (leave)
-                DetachElementImages(done);
+                steps.emplace_back(done, Step::Leave);
             continue;
         }
         CSVGElement* child = frame.children[frame.next++];
         if (child)
             enter(child, frame.hideChildren);
+    }
+
+    computeStylesAhead(paths);
+    // Room for every refreshed leaf at once, rather than growing by steps.
+    const size_t leaves = size_t(std::count_if(steps.begin(), steps.end(),
+                                               [](const auto& recorded) { return recorded.second == Step::Refresh; }));
+    m_hashElementTiles.reserve(m_hashElementTiles.size() + leaves);
+    for (const auto& [current, step] : steps) {
+        switch (step) {
+        case Step::ClearMark:
+            current->SetChanged(false);
+            break;
+        case Step::Refresh:
+            RefreshElement(current);
+            break;
+        case Step::Leave:
+            DetachElementImages(current);
+            break;
+        }
     }
 }
 
@@ -244,7 +326,10 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
             continue;
         name = frame.prefix;
         appendNumber(name, frame.index);
-        child->SetAttribute(nameAttribute, name, true);
+        if (storesNamePlainly(child))
+            child->SetAttributeById(SVG_ATTR_NAME, name, true);
+        else
+            child->SetAttribute(nameAttribute, name, true);
         if (child->GetChildCount() == 0)
             continue;
         if (stack.size() < size_t(kMaxSvgNesting))

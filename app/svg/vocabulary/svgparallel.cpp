@@ -68,6 +68,12 @@ public:
     explicit ShareRunner(Share& share) : m_share(share) { setAutoDelete(true); }
     void run() override
     {
+        // Taken once before any range: what the calling thread wrote before
+        // the call is then ordered before this thread's work, also for race
+        // checkers, which do not see into the pool's own queue.
+        {
+            std::lock_guard<std::mutex> guard(m_share.lock);
+        }
         m_share.work();
         std::lock_guard<std::mutex> guard(m_share.lock);
         if (--m_share.running == 0)
@@ -97,7 +103,10 @@ void For(int count, int minPerRange, const std::function<void(int, int)>& body)
     // A few ranges a thread, so one slow range does not hold up the rest.
     share.rangeLength = std::max(minPerRange, count / (threads * 4));
     share.body = &body;
-    share.running = threads - 1;
+    {
+        std::lock_guard<std::mutex> guard(share.lock);
+        share.running = threads - 1;
+    }
     for (int i = 0; i < threads - 1; ++i)
         pool().start(new ShareRunner(share));
     share.work();
