@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -298,7 +299,7 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
         m_strFileDir.erase(separator);
 
     std::wstring text;
-    if (readSvgFile(qpath, text) && NewCanvasRoot4(text, groupName))
+    if (readSvgFile(qpath, text) && NewCanvasRoot4(std::move(text), groupName))
         return true;
     if (!m_pSvgRoot)
         m_pSvgRoot = makeRoot(this, L"svg_root3", m_nDocWidth, m_nDocHeight);
@@ -307,9 +308,24 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
 
 bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, const QString& groupName)
 {
+    return NewCanvasRoot4(text, nullptr, groupName);
+}
+
+bool CSVGDocument::NewCanvasRoot4(std::wstring&& text, const QString& groupName)
+{
+    return NewCanvasRoot4(text, &text, groupName);
+}
+
+bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, std::wstring* spent, const QString& groupName)
+{
     // Read into a holder first, so a refused text leaves the design as it was.
     CSVGElement* holder = CreateElement(L"g");
-    if (ParseSvgText(text, holder) != SvgParseStatus::Ok) {
+    const SvgParseStatus status = ParseSvgText(text, holder);
+    // A file's wide text is four bytes a character: it must not stay for
+    // the rest of the load.
+    if (spent)
+        std::wstring().swap(*spent);
+    if (status != SvgParseStatus::Ok) {
         CSVGElement::DeleteDetachedTree(holder);
         return false;
     }

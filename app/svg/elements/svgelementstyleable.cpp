@@ -214,11 +214,16 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         ApplyStyleText(std::wstring(style));
     if (const std::wstring& classes = valueOf(m_specifiedStyle, SVG_ATTR_CLASS); !classes.empty())
         ApplyClassRules(std::wstring(classes));
-    if (!m_specifiedStyle.empty())
+    CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
+    if (!m_specifiedStyle.empty()) {
+        // Room for the inherited values and the three defaults below: the
+        // list is then made once instead of growing by doubling.
+        const size_t inherited = source && source != this ? source->m_computedStyle.size() : 0;
+        m_computedStyle.reserve(m_specifiedStyle.size() + inherited + 3);
         m_computedStyle = m_specifiedStyle;
+    }
 
     CSVGAttributeList& s = m_computedStyle;
-    CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
     if (source && source != this && !source->GetComputedStyle().empty() && !s.empty()) {
         // The source's style is computed now and stays as it is in this walk.
         for (const auto& [id, inherited] : source->GetComputedStyle()) {

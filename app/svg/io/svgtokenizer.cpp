@@ -3,10 +3,12 @@
 #include "svgdocument.h"
 #include "svgelement.h"
 #include "svglimits.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include <QDebug>
 #include <algorithm>
 #include <cwchar>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -129,6 +131,62 @@ char32_t characterReference(const wchar_t* begin, const wchar_t* end)
     return value;
 }
 
+// Elements whose attributes touch nothing but the element itself (no
+// document registry, no other element, no name table once the name has an
+// id): the reader sets them after the pass, many elements at a time.
+bool setsAttributesLater(short type)
+{
+    switch (type) {
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_ELLIPSE:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An attribute kept for after the pass: its name in the text, its value in
+// the text or, when it held references, in the decoded values.
+struct LaterAttribute
+{
+    const wchar_t* name;
+    size_t nameLength;
+    const wchar_t* value;
+    size_t valueLength;
+};
+
+// An element set after the pass: its attributes run from first to the next
+// element's first.
+struct LaterElement
+{
+    CSVGElement* element;
+    size_t first;
+};
+
+// Sets the kept attributes, each element's in the order they were written.
+// The elements are independent: ranges of them go to the load's threads.
+void setLaterAttributes(const std::vector<LaterElement>& elements, const std::vector<LaterAttribute>& attributes)
+{
+    SvgParallel::For(int(elements.size()), 32, [&elements, &attributes](int begin, int end) {
+        std::wstring name;
+        std::wstring value;
+        for (int i = begin; i < end; ++i) {
+            const size_t last = size_t(i) + 1 < elements.size() ? elements[size_t(i) + 1].first : attributes.size();
+            for (size_t k = elements[size_t(i)].first; k < last; ++k) {
+                const LaterAttribute& attribute = attributes[k];
+                name.assign(attribute.name, attribute.nameLength);
+                value.assign(attribute.value, attribute.valueLength);
+                elements[size_t(i)].element->SetAttribute(name, value, false);
+            }
+        }
+    });
+}
+
 // DecodeEntities into out, which keeps its storage from one value to the next.
 void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
 {
@@ -218,6 +276,11 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     std::wstring startTag;
     std::wstring name;
     std::wstring value;
+    // Attributes set after the pass; values with references decoded here
+    // (a deque: what it holds never moves).
+    std::vector<LaterElement> laterElements;
+    std::vector<LaterAttribute> laterAttributes;
+    std::deque<std::wstring> decodedValues;
 
     const auto append = [&](const std::wstring& tag) -> CSVGElement* {
         if (++made > kMaxSvgElements) {
@@ -342,6 +405,9 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             }
             p = nameEnd;
             bool cutOff = false;
+            const bool later = element && setsAttributesLater(element->GetType());
+            if (later)
+                laterElements.push_back({element, laterAttributes.size()});
             for (;;) {
                 p = skipBlanks(p, end);
                 if (p >= end) {
@@ -400,6 +466,17 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                         Skip(L"event attribute");
                     } else if (!g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
                         Skip(L"attribute name");
+                    } else if (later && g_svgUtil.GetAttributeId(name) != SVG_ATTR_ID) {
+                        // The id is entered now, in the order the names
+                        // come; the id itself goes to the registry at once.
+                        const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
+                        const wchar_t* valueEnd = closeQuote;
+                        if (findChar(valueBegin, valueEnd, L'&') != valueEnd) {
+                            decodedValues.push_back(DecodeEntities(valueBegin, valueEnd));
+                            valueBegin = decodedValues.back().data();
+                            valueEnd = valueBegin + decodedValues.back().size();
+                        }
+                        laterAttributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(valueEnd - valueBegin)});
                     } else {
                         if (complete)
                             decodeEntities(quote + 1, closeQuote, value);
@@ -419,6 +496,8 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
         }
     }
 
+    if (status == SvgParseStatus::Ok)
+        setLaterAttributes(laterElements, laterAttributes);
     if (status != SvgParseStatus::Ok) {
         // Refused as a whole: nothing of this parse stays in the root.
         std::vector<CSVGElement*> built;
