@@ -221,6 +221,7 @@ private slots:
     void loadIsTheSameOnOneThreadAndOnMany_data();
     void loadIsTheSameOnOneThreadAndOnMany();
     void textGivenAwayLoadsAsTextKeptAndIsFreed();
+    void fileWithoutEndIsRefusedPastTheBound();
 };
 
 void TestSvgImport::initTestCase()
@@ -990,6 +991,20 @@ void TestSvgImport::textGivenAwayLoadsAsTextKeptAndIsFreed()
     QVERIFY(!fromGiven.NewCanvasRoot4(std::move(deep), QString()));
     QVERIFY(deep.empty());
     QCOMPARE(q(fromGiven.GetSvgText()), q(fromKept.GetSvgText()));
+}
+
+// A file whose size says nothing (a device) is read in pieces: one that
+// never ends is refused once it passes the bound, and the design stays.
+void TestSvgImport::fileWithoutEndIsRefusedPastTheBound()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no endless device here");
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(w(svg(QStringLiteral("<rect width='5' height='5'/>"))), QString()));
+    const QString before = q(doc.GetSvgText());
+    QVERIFY(!doc.NewCanvasRoot3(L"/dev/zero"));
+    QCOMPARE(q(doc.GetSvgText()), before);
+    QVERIFY(doc.LoadSvgFile(QStringLiteral("/dev/zero")).isEmpty());
 }
 
 FERROW_TEST_MAIN(TestSvgImport)

@@ -63,6 +63,9 @@ bool asciiToWide(const QByteArray& bytes, std::wstring& text)
     return true;
 }
 
+// Bytes read at a time from a file that holds more than its size said.
+constexpr qint64 kReadPiece = 1 << 20;
+
 // The file's text decoded as UTF-8 (a byte-order mark dropped); false when
 // it cannot be read or is larger than an SVG file may be.
 bool readSvgFile(const QString& path, std::wstring& text)
@@ -74,7 +77,16 @@ bool readSvgFile(const QString& path, std::wstring& text)
         qWarning() << "SVG file refused:" << file.size() << "bytes, more than" << kMaxSvgFileBytes;
         return false;
     }
-    QByteArray bytes = file.read(kMaxSvgFileBytes + 1);
+    // Read as much as the file holds: a read of the whole bound at once
+    // would allocate the bound. A file that grew since is read on in
+    // pieces, up to one byte past the bound.
+    QByteArray bytes = file.read(std::min<qint64>(file.size(), kMaxSvgFileBytes) + 1);
+    while (bytes.size() <= kMaxSvgFileBytes) {
+        const QByteArray more = file.read(std::min<qint64>(kReadPiece, kMaxSvgFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (bytes.size() > kMaxSvgFileBytes)
         return false;
     if (asciiToWide(bytes, text))

@@ -216,10 +216,12 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         ApplyClassRules(std::wstring(classes));
     CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
     if (!m_specifiedStyle.empty()) {
-        // Room for the inherited values and the three defaults below: the
-        // list is then made once instead of growing by doubling.
-        const size_t inherited = source && source != this ? source->m_computedStyle.size() : 0;
-        m_computedStyle.reserve(m_specifiedStyle.size() + inherited + 3);
+        // Room for the inherited values and the defaults below that may be
+        // missing: the list is then made once instead of growing by doubling.
+        size_t room = m_specifiedStyle.size() + (source && source != this ? source->m_computedStyle.size() : 0);
+        for (const int id : {SVG_ATTR_FILL, SVG_ATTR_FILL_OPACITY, SVG_ATTR_STROKE_OPACITY})
+            room += m_specifiedStyle.find(id) ? 0 : 1;
+        m_computedStyle.reserve(room);
         m_computedStyle = m_specifiedStyle;
     }
 
