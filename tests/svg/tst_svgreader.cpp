@@ -144,6 +144,8 @@ private slots:
     void shapeContentIsReadBesideItsAttributes();
     void newNamesOnShapesGetIdsInTextOrder();
     void shapeIdsReachTheRegistryAsTheyAreRead();
+    // Fills the shared name table: keep it last.
+    void shapesCannotGrowTheNameTableWithoutBound();
 };
 
 void TestSvgReader::initTestCase()
@@ -615,6 +617,38 @@ void TestSvgReader::shapeIdsReachTheRegistryAsTheyAreRead()
         QVERIFY(!doc.GetElementById(w(QStringLiteral("material_%1").arg(i))));
         QVERIFY(!doc.IsIdRegistered(w(QStringLiteral("material_%1").arg(i))));
     }
+}
+
+void TestSvgReader::shapesCannotGrowTheNameTableWithoutBound()
+{
+    const PoolThreads threads(8);
+    QString text;
+    for (int shape = 0; shape < 60; ++shape) {
+        text += QStringLiteral("<path d='M0 0'");
+        for (int i = 0; i < 100; ++i)
+            text += QStringLiteral(" invented-%1-%2='%2'").arg(shape).arg(i);
+        text += QStringLiteral(" fill='red'/>");
+    }
+    text += QStringLiteral("<g invented-late='1' fill='blue'/><rect invented-late='1' width='4'/>");
+    g_leftOut.clear();
+    g_previousHandler = qInstallMessageHandler(collectLeftOut);
+    CSVGDocument doc;
+    const Parsed p = parse(doc, text);
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(p.count(), 62);
+    QCOMPARE(g_svgUtil.GetAttributeIdWithin(L"invented-never", kMaxSvgAttributeNames), -1);
+    QVERIFY(!g_svgUtil.CanRegisterAttribute(L"invented-never", kMaxSvgAttributeNames));
+    QCOMPARE(g_svgUtil.GetAttributeIdWithin(L"fill", kMaxSvgAttributeNames), int(SVG_ATTR_FILL));
+    // Known names are still stored, on shapes and on other elements alike;
+    // the last shapes' invented names found the table full.
+    for (int i = 0; i < p.count(); ++i)
+        QVERIFY(!p.child(i)->GetAttribute(L"fill").empty() || p.child(i)->GetType() == SVG_ELEM_RECT);
+    QCOMPARE(q(p.child(61)->GetAttribute(L"width")), QStringLiteral("4"));
+    QCOMPARE(q(p.child(59)->GetAttribute(L"invented-59-99")), QString());
+    QCOMPARE(q(p.child(0)->GetAttribute(L"invented-0-0")), QStringLiteral("0"));
+    QCOMPARE(q(p.child(60)->GetAttribute(L"invented-late")), QString());
+    QCOMPARE(q(p.child(61)->GetAttribute(L"invented-late")), QString());
+    QVERIFY(g_leftOut.join(QLatin1Char('|')).contains(QLatin1String("attribute name")));
 }
 
 FERROW_TEST_MAIN(TestSvgReader)

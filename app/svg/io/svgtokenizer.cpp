@@ -460,15 +460,29 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 if (element) {
                     if (!nameTooLong)
                         name.assign(p, nameStop);
+                    const auto setNow = [&] {
+                        if (complete)
+                            decodeEntities(quote + 1, closeQuote, value);
+                        else
+                            value.clear();
+                        element->SetAttribute(name, value, false);
+                    };
                     if (nameTooLong) {
                         Skip(L"attribute name");
                     } else if (isEventAttribute(name)) {
                         Skip(L"event attribute");
-                    } else if (!g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
+                    } else if (!later) {
+                        if (g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames))
+                            setNow();
+                        else
+                            Skip(L"attribute name");
+                    } else if (const int id = g_svgUtil.GetAttributeIdWithin(name, kMaxSvgAttributeNames); id < 0) {
                         Skip(L"attribute name");
-                    } else if (later && g_svgUtil.GetAttributeId(name) != SVG_ATTR_ID) {
-                        // The id is entered now, in the order the names
-                        // come; the id itself goes to the registry at once.
+                    } else if (id == SVG_ATTR_ID) {
+                        // Ids go to the registry at once, from this thread.
+                        setNow();
+                    } else {
+                        // The name has its id now, in the order names come.
                         const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
                         const wchar_t* valueEnd = closeQuote;
                         if (findChar(valueBegin, valueEnd, L'&') != valueEnd) {
@@ -477,12 +491,6 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                             valueEnd = valueBegin + decodedValues.back().size();
                         }
                         laterAttributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(valueEnd - valueBegin)});
-                    } else {
-                        if (complete)
-                            decodeEntities(quote + 1, closeQuote, value);
-                        else
-                            value.clear();
-                        element->SetAttribute(name, value, false);
                     }
                 }
                 if (!complete) {
