@@ -144,6 +144,8 @@ private slots:
     void shapeContentIsReadBesideItsAttributes();
     void newNamesOnShapesGetIdsInTextOrder();
     void shapeIdsReachTheRegistryAsTheyAreRead();
+    void refusedTextLeavesNoShapeBehind_data();
+    void refusedTextLeavesNoShapeBehind();
     // Fills the shared name table: keep it last.
     void shapesCannotGrowTheNameTableWithoutBound();
 };
@@ -617,6 +619,35 @@ void TestSvgReader::shapeIdsReachTheRegistryAsTheyAreRead()
         QVERIFY(!doc.GetElementById(w(QStringLiteral("material_%1").arg(i))));
         QVERIFY(!doc.IsIdRegistered(w(QStringLiteral("material_%1").arg(i))));
     }
+}
+
+// The shapes a refused text made are deleted before their attributes would
+// be set: nothing of them stays, and nothing touches them after.
+void TestSvgReader::refusedTextLeavesNoShapeBehind_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("status");
+    QString shapes;
+    for (int i = 0; i < 300; ++i)
+        shapes += QStringLiteral("<path d='M0 0 L%1 1' fill='&#x23;123' id='gone_%1'/>").arg(i);
+    QTest::newRow("too deep after shapes")
+        << shapes + QStringLiteral("<g>").repeated(kMaxSvgNesting + 2) << int(SvgParseStatus::TooDeep);
+    QTest::newRow("shapes inside too deep")
+        << QStringLiteral("<g>").repeated(kMaxSvgNesting) + shapes + QStringLiteral("<g><g>")
+        << int(SvgParseStatus::TooDeep);
+}
+
+void TestSvgReader::refusedTextLeavesNoShapeBehind()
+{
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    const PoolThreads threads(8);
+    CSVGDocument doc;
+    Parsed p = parse(doc, QStringLiteral("<rect id='kept' width='2'/>"));
+    QCOMPARE(int(doc.ParseSvgText(w(text), p.root.get())), status);
+    QCOMPARE(tags(p.root.get()), QStringLiteral("rect"));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"width")), QStringLiteral("2"));
+    QVERIFY(!doc.GetElementById(L"gone_0"));
 }
 
 void TestSvgReader::shapesCannotGrowTheNameTableWithoutBound()
