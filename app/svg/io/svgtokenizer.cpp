@@ -8,7 +8,6 @@
 #include <QDebug>
 #include <algorithm>
 #include <cwchar>
-#include <deque>
 #include <vector>
 
 namespace {
@@ -150,43 +149,6 @@ bool setsAttributesLater(short type)
     }
 }
 
-// An attribute kept for after the pass: its name in the text, its value in
-// the text or, when it held references, in the decoded values.
-struct LaterAttribute
-{
-    const wchar_t* name;
-    size_t nameLength;
-    const wchar_t* value;
-    size_t valueLength;
-};
-
-// An element set after the pass: its attributes run from first to the next
-// element's first.
-struct LaterElement
-{
-    CSVGElement* element;
-    size_t first;
-};
-
-// Sets the kept attributes, each element's in the order they were written.
-// The elements are independent: ranges of them go to the load's threads.
-void setLaterAttributes(const std::vector<LaterElement>& elements, const std::vector<LaterAttribute>& attributes)
-{
-    SvgParallel::For(int(elements.size()), 32, [&elements, &attributes](int begin, int end) {
-        std::wstring name;
-        std::wstring value;
-        for (int i = begin; i < end; ++i) {
-            const size_t last = size_t(i) + 1 < elements.size() ? elements[size_t(i) + 1].first : attributes.size();
-            for (size_t k = elements[size_t(i)].first; k < last; ++k) {
-                const LaterAttribute& attribute = attributes[k];
-                name.assign(attribute.name, attribute.nameLength);
-                value.assign(attribute.value, attribute.valueLength);
-                elements[size_t(i)].element->SetAttribute(name, value, false);
-            }
-        }
-    });
-}
-
 // DecodeEntities into out, which keeps its storage from one value to the next.
 void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
 {
@@ -229,6 +191,43 @@ void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
         amp = findChar(p, end, L'&');
     }
     out.append(p, end);
+}
+
+// An attribute kept for after the pass: its name and its value, not yet
+// decoded, in the text.
+struct LaterAttribute
+{
+    const wchar_t* name;
+    size_t nameLength;
+    const wchar_t* value;
+    size_t valueLength;
+};
+
+// An element set after the pass: its attributes run from first to the next
+// element's first.
+struct LaterElement
+{
+    CSVGElement* element;
+    size_t first;
+};
+
+// Sets the kept attributes, each element's in the order they were written.
+// The elements are independent: ranges of them go to the load's threads.
+void setLaterAttributes(const std::vector<LaterElement>& elements, const std::vector<LaterAttribute>& attributes)
+{
+    SvgParallel::For(int(elements.size()), 32, [&elements, &attributes](int begin, int end) {
+        std::wstring name;
+        std::wstring value;
+        for (int i = begin; i < end; ++i) {
+            const size_t last = size_t(i) + 1 < elements.size() ? elements[size_t(i) + 1].first : attributes.size();
+            for (size_t k = elements[size_t(i)].first; k < last; ++k) {
+                const LaterAttribute& attribute = attributes[k];
+                name.assign(attribute.name, attribute.nameLength);
+                decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
+                elements[size_t(i)].element->SetAttribute(name, value, false);
+            }
+        }
+    });
 }
 
 } // namespace
@@ -276,11 +275,9 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     std::wstring startTag;
     std::wstring name;
     std::wstring value;
-    // Attributes set after the pass; values with references decoded here
-    // (a deque: what it holds never moves).
+    // Attributes set after the pass, as they stand in the text.
     std::vector<LaterElement> laterElements;
     std::vector<LaterAttribute> laterAttributes;
-    std::deque<std::wstring> decodedValues;
 
     const auto append = [&](const std::wstring& tag) -> CSVGElement* {
         if (++made > kMaxSvgElements) {
@@ -482,15 +479,10 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                         // Ids go to the registry at once, from this thread.
                         setNow();
                     } else {
-                        // The name has its id now, in the order names come.
+                        // The name has its id now, in the order names come;
+                        // the value is decoded with the others after the pass.
                         const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
-                        const wchar_t* valueEnd = closeQuote;
-                        if (findChar(valueBegin, valueEnd, L'&') != valueEnd) {
-                            decodedValues.push_back(DecodeEntities(valueBegin, valueEnd));
-                            valueBegin = decodedValues.back().data();
-                            valueEnd = valueBegin + decodedValues.back().size();
-                        }
-                        laterAttributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(valueEnd - valueBegin)});
+                        laterAttributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin)});
                     }
                 }
                 if (!complete) {
