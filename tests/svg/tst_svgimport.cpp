@@ -229,6 +229,45 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// A design loaded with the pool at threads: its written text and the
+// records the editor view takes, one line a field.
+QStringList loadedWithThreads(const QString& text, int threads)
+{
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    CSVGDocument doc;
+    QList<ELEMENT_DATA> records;
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+                     [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records = data; });
+    const bool loaded = doc.NewCanvasRoot4(w(text), QStringLiteral("threads"));
+    SvgParallel::SetMaxThreads(before);
+    QString dump = loaded ? QStringLiteral("loaded\n") : QStringLiteral("refused\n");
+    for (const ELEMENT_DATA& record : records)
+        dumpRecord(record, 0, dump);
+    dump += q(doc.GetSvgText()).replace(QLatin1Char('>'), QStringLiteral(">\n"));
+    return dump.split(QLatin1Char('\n'));
+}
+
+// count shapes of every kind the reader sets after its pass, with paint
+// and ids, to give the pool work to share.
+QString manyReaderShapes(int count, const QString& prefix)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const QString at = QStringLiteral("%1 %2").arg(i % 40 * 7).arg(i / 40 * 9);
+        switch (i % 7) {
+        case 0: text += QStringLiteral("<path id='%1%2' d='M%3 l5 0 0 5z' fill='#%4'/>").arg(prefix).arg(i).arg(at).arg(i % 4096, 3, 16, QLatin1Char('0')); break;
+        case 1: text += QStringLiteral("<rect x='%1' y='%2' width='5' height='4' stroke='red' stroke-width='0.5'/>").arg(i % 40 * 7).arg(i / 40 * 9); break;
+        case 2: text += QStringLiteral("<circle cx='%1' cy='%2' r='2' style='fill:blue;stroke:none'/>").arg(i % 40 * 7).arg(i / 40 * 9); break;
+        case 3: text += QStringLiteral("<ellipse cx='%1' cy='%2' rx='3' ry='1' opacity='0.5'/>").arg(i % 40 * 7).arg(i / 40 * 9); break;
+        case 4: text += QStringLiteral("<line x1='%1' y1='%2' x2='0' y2='0' stroke='#000'/>").arg(i % 40 * 7).arg(i / 40 * 9); break;
+        case 5: text += QStringLiteral("<polyline points='%1 0,0 %1,4 4' fill='none' stroke='green'/>").arg(at); break;
+        default: text += QStringLiteral("<polygon points='%1 0,0 4,3 0' fill='&#x23;abcdef' name='p&amp;%2'/>").arg(at).arg(i); break;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 class TestSvgImport : public QObject
@@ -279,6 +318,10 @@ private slots:
     void loadedDesignMatchesReference();
     void drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data();
     void drawingLoadsAlikeOnOneThreadOrEightAndChildByChild();
+    void loadIsTheSameOnOneThreadAndOnMany_data();
+    void loadIsTheSameOnOneThreadAndOnMany();
+    void textGivenAwayLoadsAsTextKeptAndIsFreed();
+    void fileWithoutEndIsRefusedPastTheBound();
 };
 
 void TestSvgImport::initTestCase()
@@ -1052,6 +1095,82 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild()
     QCOMPARE(one, serial);
     QCOMPARE(eight, serial);
     QCOMPARE(eightAgain, serial);
+void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("groups of many shapes")
+        << svg(QStringLiteral("<g id='a' transform='translate(5 5)'>") + manyReaderShapes(300, QStringLiteral("a_"))
+               + QStringLiteral("</g><g fill='red'>") + manyReaderShapes(200, QStringLiteral("b_")) + QStringLiteral("</g>"));
+    QString nested = manyReaderShapes(100, QStringLiteral("n0_"));
+    for (int depth = 1; depth < 6; ++depth)
+        nested = QStringLiteral("<g transform='rotate(%1)' stroke-width='%1'>").arg(depth * 10) + nested
+                 + manyReaderShapes(40, QStringLiteral("n%1_").arg(depth)) + QStringLiteral("</g>");
+    QTest::newRow("nested groups") << svg(nested);
+    QTest::newRow("use")
+        << svg(QStringLiteral("<defs><path id='leaf' d='M0 0 l4 0 0 4z' fill='green'/>"
+                              "<g id='pair'><rect width='3' height='3'/><circle r='1'/></g></defs>")
+               + manyReaderShapes(150, QStringLiteral("u_"))
+               + QStringLiteral("<use xlink:href='#leaf' x='10' y='10'/><use xlink:href='#pair' x='40'/>"
+                                "<use href='#leaf' transform='scale(2)'/>"));
+    QTest::newRow("text")
+        << svg(manyReaderShapes(150, QStringLiteral("t_"))
+               + QStringLiteral("<text x='10' y='20' font-size='12'>Hello<tspan x='10' dy='14'>line two</tspan></text>"
+                                "<text xml:space='preserve' x='5' y='60'>  kept  blanks </text>"));
+    QTest::newRow("gradients")
+        << svg(QStringLiteral("<defs><linearGradient id='lg' x1='0' x2='1'><stop offset='0' stop-color='red'/>"
+                              "<stop offset='1' stop-color='blue'/></linearGradient>"
+                              "<radialGradient id='rg' cx='0.5' cy='0.5' r='0.5'><stop offset='0' stop-color='#fff'/>"
+                              "<stop offset='1' stop-color='#000'/></radialGradient></defs>")
+               + manyReaderShapes(150, QStringLiteral("r_"))
+               + QStringLiteral("<rect width='50' height='20' fill='url(#lg)'/><circle r='9' cx='80' fill='url(#rg)'/>"
+                                "<path d='M0 0 L9 9' stroke='url(#lg)'/>"));
+}
+
+// The load's parallel steps hand their work out in ranges: the design must
+// come out the same, field by field, whatever the number of threads.
+void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany()
+{
+    QFETCH(QString, text);
+    const QStringList serial = loadedWithThreads(text, 1);
+    QCOMPARE(serial.first(), QStringLiteral("loaded"));
+    QVERIFY(serial.size() > 100);
+    for (int run = 0; run < 2; ++run) {
+        const QStringList parallel = loadedWithThreads(text, 8);
+        QCOMPARE(parallel.size(), serial.size());
+        for (int i = 0; i < serial.size(); ++i)
+            QCOMPARE(parallel.at(i), serial.at(i));
+    }
+}
+
+void TestSvgImport::textGivenAwayLoadsAsTextKeptAndIsFreed()
+{
+    const std::wstring kept = w(svg(manyShapes(80, QStringLiteral("k_"))));
+    CSVGDocument fromKept;
+    QVERIFY(fromKept.NewCanvasRoot4(kept, QStringLiteral("kept")));
+    std::wstring givenAway = kept;
+    CSVGDocument fromGiven;
+    QVERIFY(fromGiven.NewCanvasRoot4(std::move(givenAway), QStringLiteral("kept")));
+    QVERIFY(givenAway.empty());
+    QCOMPARE(q(fromGiven.GetSvgText()), q(fromKept.GetSvgText()));
+    // A refused text given away leaves the design as it was, and is freed too.
+    std::wstring deep = w(QStringLiteral("<svg>") + QStringLiteral("<g>").repeated(400));
+    QVERIFY(!fromGiven.NewCanvasRoot4(std::move(deep), QString()));
+    QVERIFY(deep.empty());
+    QCOMPARE(q(fromGiven.GetSvgText()), q(fromKept.GetSvgText()));
+}
+
+// A file whose size says nothing (a device) is read in pieces: one that
+// never ends is refused once it passes the bound, and the design stays.
+void TestSvgImport::fileWithoutEndIsRefusedPastTheBound()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+        QSKIP("no endless device here");
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(w(svg(QStringLiteral("<rect width='5' height='5'/>"))), QString()));
+    const QString before = q(doc.GetSvgText());
+    QVERIFY(!doc.NewCanvasRoot3(L"/dev/zero"));
+    QCOMPARE(q(doc.GetSvgText()), before);
+    QVERIFY(doc.LoadSvgFile(QStringLiteral("/dev/zero")).isEmpty());
 }
 
 FERROW_TEST_MAIN(TestSvgImport)

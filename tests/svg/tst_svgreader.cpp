@@ -7,6 +7,7 @@
 #include "svgdocument.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
+#include "svgparallel.h"
 #include "svgtokenizer.h"
 #include "svgutil.h"
 #include <QLoggingCategory>
@@ -70,6 +71,26 @@ QString tags(const CSVGElement* element)
     return names.join(QLatin1Char(' '));
 }
 
+// Every stored attribute of an element as name=value lines, in id order.
+QString storedAttributes(const CSVGElement* element)
+{
+    QStringList lines;
+    for (const auto& [id, value] : element->GetAttributes())
+        lines << q(g_svgUtil.GetAttributeName(id)) + QLatin1Char('=') + q(value);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Runs the test with the load's pool at threads and sets it back after.
+class PoolThreads
+{
+public:
+    explicit PoolThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
+    ~PoolThreads() { SvgParallel::SetMaxThreads(m_before); }
+
+private:
+    int m_before;
+};
+
 // Catches the reader's "left out" lines.
 QStringList g_leftOut;
 QtMessageHandler g_previousHandler = nullptr;
@@ -118,6 +139,15 @@ private slots:
     void refusalLeavesTheRootAsItWas();
     void parsedIdsOfDetachedHoldersStayOutOfRegistry();
     void idsParsedIntoTheDesignAreRegistered();
+    void shapesStoreTheAttributesAnyElementStores_data();
+    void shapesStoreTheAttributesAnyElementStores();
+    void shapeContentIsReadBesideItsAttributes();
+    void newNamesOnShapesGetIdsInTextOrder();
+    void shapeIdsReachTheRegistryAsTheyAreRead();
+    void refusedTextLeavesNoShapeBehind_data();
+    void refusedTextLeavesNoShapeBehind();
+    // Fills the shared name table: keep it last.
+    void shapesCannotGrowTheNameTableWithoutBound();
 };
 
 void TestSvgReader::initTestCase()
@@ -464,6 +494,192 @@ void TestSvgReader::idsParsedIntoTheDesignAreRegistered()
     QVERIFY(doc.GetElementById(L"p"));
     QCOMPARE(q(doc.GetElementById(L"layer_40")->GetTagName()), QStringLiteral("g"));
     QCOMPARE(q(doc.MakeUniqueId(L"path")), QStringLiteral("path_41"));
+}
+
+// Shapes get their attributes after the pass, many at a time; what they
+// store must be what an element of no particular kind stores for the same
+// start tag, written in the same order.
+void TestSvgReader::shapesStoreTheAttributesAnyElementStores_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("attributes");
+    QTest::newRow("path, references") << QStringLiteral("path")
+                                      << QStringLiteral("d='M0 0 L&#49;0 0&#xA;Z' fill='&amp;x' title='a&lt;b'");
+    QTest::newRow("rect, repeated") << QStringLiteral("rect")
+                                    << QStringLiteral("width='1' x='4' width='2' style='fill:red' width=\"3\"");
+    QTest::newRow("circle, id among others")
+        << QStringLiteral("circle") << QStringLiteral("id='c1' r='5' id='c2' stroke='#00ff00' name='n'");
+    QTest::newRow("ellipse, empty values") << QStringLiteral("ellipse") << QStringLiteral("rx='' ry='' fill=''");
+    QTest::newRow("line, left out names")
+        << QStringLiteral("line")
+        << QStringLiteral("x1='1' onclick='x()' %1='9' y2='4'").arg(QString(int(kMaxSvgAttributeNameLength) + 1, QLatin1Char('n')));
+    QTest::newRow("polyline, blanks") << QStringLiteral("polyline")
+                                      << QStringLiteral("points = '1,2 3,4'\n\tstroke-width\n=\n'2'");
+    QTest::newRow("polygon, clip path") << QStringLiteral("polygon")
+                                        << QStringLiteral("points='0,0 5,0 5,5' clip-path='url(#c)' fill='none'");
+    QTest::newRow("path, cut off value") << QStringLiteral("path") << QStringLiteral("d='M1 1' fill=\"re");
+}
+
+void TestSvgReader::shapesStoreTheAttributesAnyElementStores()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, attributes);
+    // A cut-off value ends the text; the shapes before it have it closed.
+    const bool cutOff = attributes.count(QLatin1Char('"')) % 2 == 1;
+    const QString whole = cutOff ? attributes + QLatin1Char('"') : attributes;
+    const QString end = cutOff ? QString() : QStringLiteral("/>");
+    CSVGDocument doc;
+    const Parsed plain = parse(doc, QStringLiteral("<plain %1/><plain %2").arg(whole, attributes) + end);
+    QCOMPARE(plain.count(), 2);
+    // Many shapes, so that the pool shares them out.
+    const PoolThreads threads(8);
+    QString shapes;
+    for (int i = 0; i < 199; ++i)
+        shapes += QStringLiteral("<%1 %2/>").arg(tag, whole);
+    const Parsed p = parse(doc, shapes + QStringLiteral("<%1 %2").arg(tag, attributes) + end);
+    QCOMPARE(p.status, SvgParseStatus::Ok);
+    QCOMPARE(p.count(), 200);
+    for (int i = 0; i < p.count(); ++i) {
+        CSVGElement* shape = p.child(i);
+        CSVGElement* reference = plain.child(i + 1 < p.count() ? 0 : 1);
+        QCOMPARE(q(shape->GetTagName()), tag);
+        QVERIFY(!reference->GetAttributes().empty());
+        QCOMPARE(storedAttributes(shape), storedAttributes(reference));
+        QCOMPARE(q(shape->BuildStartTag()).mid(tag.size() + 1), q(reference->BuildStartTag()).mid(6));
+        QCOMPARE(q(shape->GetName()), q(reference->GetName()));
+    }
+}
+
+void TestSvgReader::shapeContentIsReadBesideItsAttributes()
+{
+    CSVGDocument doc;
+    const PoolThreads threads(8);
+    QString text;
+    for (int i = 0; i < 100; ++i)
+        text += QStringLiteral("<rect width='%1'>run %1<desc d='%1'>x</desc></rect>").arg(i);
+    const Parsed p = parse(doc, text);
+    QCOMPARE(p.count(), 100);
+    for (int i = 0; i < p.count(); ++i) {
+        CSVGElement* rect = p.child(i);
+        QCOMPARE(q(rect->GetAttribute(L"width")), QString::number(i));
+        QCOMPARE(q(rect->GetText()), QStringLiteral("run %1").arg(i));
+        QCOMPARE(rect->GetChildCount(), 1);
+        QCOMPARE(q(rect->GetChild(0)->GetAttribute(L"d")), QString::number(i));
+        QCOMPARE(q(rect->GetChild(0)->GetText()), QStringLiteral("x"));
+    }
+}
+
+// A name the table has not met gets the next id when the reader meets it:
+// run after run the same names get the same ids, whatever the threads do.
+void TestSvgReader::newNamesOnShapesGetIdsInTextOrder()
+{
+    static int run = 0;
+    const QString prefix = QStringLiteral("ordered-%1-").arg(++run);
+    CSVGDocument doc;
+    const PoolThreads threads(8);
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("<path d='M0 0' %1%2='%2'/>").arg(prefix).arg(i);
+    const Parsed p = parse(doc, text);
+    QCOMPARE(p.count(), 300);
+    int previous = -1;
+    for (int i = 0; i < 300; ++i) {
+        const int id = g_svgUtil.GetAttributeId(w(prefix + QString::number(i)));
+        QVERIFY2(id > previous, qPrintable(QString::number(i)));
+        previous = id;
+        QCOMPARE(q(p.child(i)->GetAttribute(w(prefix + QString::number(i)))), QString::number(i));
+    }
+}
+
+void TestSvgReader::shapeIdsReachTheRegistryAsTheyAreRead()
+{
+    CSVGDocument doc;
+    const PoolThreads threads(8);
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("<path id='old_%1' d='M0 0' id='shape_%1'/>").arg(i);
+    QCOMPARE(doc.ParseSvgText(w(QStringLiteral("<g id='layer_1'>") + text + QStringLiteral("</g>")),
+                              doc.GetSvgRoot()),
+             SvgParseStatus::Ok);
+    for (int i = 0; i < 200; ++i) {
+        CSVGElement* shape = doc.GetElementById(w(QStringLiteral("shape_%1").arg(i)));
+        QVERIFY(shape);
+        QCOMPARE(q(shape->GetAttribute(L"d")), QStringLiteral("M0 0"));
+        QVERIFY(!doc.GetElementById(w(QStringLiteral("old_%1").arg(i))));
+    }
+    QCOMPARE(q(doc.MakeUniqueId(L"path")), QStringLiteral("path_200"));
+    // Read into a detached holder, the shapes' ids stay out of the registry.
+    QString material;
+    for (int i = 0; i < 3000; ++i)
+        material += QStringLiteral("<path id='material_%1' d='M1 1 L2 2 3 3 4 4'/>").arg(i);
+    const Parsed detached = parse(doc, material);
+    QCOMPARE(detached.count(), 3000);
+    for (int i = 0; i < 3000; ++i) {
+        QCOMPARE(q(detached.child(i)->GetId()), QStringLiteral("material_%1").arg(i));
+        QVERIFY(!doc.GetElementById(w(QStringLiteral("material_%1").arg(i))));
+        QVERIFY(!doc.IsIdRegistered(w(QStringLiteral("material_%1").arg(i))));
+    }
+}
+
+// The shapes a refused text made are deleted before their attributes would
+// be set: nothing of them stays, and nothing touches them after.
+void TestSvgReader::refusedTextLeavesNoShapeBehind_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("status");
+    QString shapes;
+    for (int i = 0; i < 300; ++i)
+        shapes += QStringLiteral("<path d='M0 0 L%1 1' fill='&#x23;123' id='gone_%1'/>").arg(i);
+    QTest::newRow("too deep after shapes")
+        << shapes + QStringLiteral("<g>").repeated(kMaxSvgNesting + 2) << int(SvgParseStatus::TooDeep);
+    QTest::newRow("shapes inside too deep")
+        << QStringLiteral("<g>").repeated(kMaxSvgNesting) + shapes + QStringLiteral("<g><g>")
+        << int(SvgParseStatus::TooDeep);
+}
+
+void TestSvgReader::refusedTextLeavesNoShapeBehind()
+{
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    const PoolThreads threads(8);
+    CSVGDocument doc;
+    Parsed p = parse(doc, QStringLiteral("<rect id='kept' width='2'/>"));
+    QCOMPARE(int(doc.ParseSvgText(w(text), p.root.get())), status);
+    QCOMPARE(tags(p.root.get()), QStringLiteral("rect"));
+    QCOMPARE(q(p.child(0)->GetAttribute(L"width")), QStringLiteral("2"));
+    QVERIFY(!doc.GetElementById(L"gone_0"));
+}
+
+void TestSvgReader::shapesCannotGrowTheNameTableWithoutBound()
+{
+    const PoolThreads threads(8);
+    QString text;
+    for (int shape = 0; shape < 60; ++shape) {
+        text += QStringLiteral("<path d='M0 0'");
+        for (int i = 0; i < 100; ++i)
+            text += QStringLiteral(" invented-%1-%2='%2'").arg(shape).arg(i);
+        text += QStringLiteral(" fill='red'/>");
+    }
+    text += QStringLiteral("<g invented-late='1' fill='blue'/><rect invented-late='1' width='4'/>");
+    g_leftOut.clear();
+    g_previousHandler = qInstallMessageHandler(collectLeftOut);
+    CSVGDocument doc;
+    const Parsed p = parse(doc, text);
+    qInstallMessageHandler(g_previousHandler);
+    QCOMPARE(p.count(), 62);
+    QCOMPARE(g_svgUtil.GetAttributeIdWithin(L"invented-never", kMaxSvgAttributeNames), -1);
+    QVERIFY(!g_svgUtil.CanRegisterAttribute(L"invented-never", kMaxSvgAttributeNames));
+    QCOMPARE(g_svgUtil.GetAttributeIdWithin(L"fill", kMaxSvgAttributeNames), int(SVG_ATTR_FILL));
+    // Known names are still stored, on shapes and on other elements alike;
+    // the last shapes' invented names found the table full.
+    for (int i = 0; i < p.count(); ++i)
+        QVERIFY(!p.child(i)->GetAttribute(L"fill").empty() || p.child(i)->GetType() == SVG_ELEM_RECT);
+    QCOMPARE(q(p.child(61)->GetAttribute(L"width")), QStringLiteral("4"));
+    QCOMPARE(q(p.child(59)->GetAttribute(L"invented-59-99")), QString());
+    QCOMPARE(q(p.child(0)->GetAttribute(L"invented-0-0")), QStringLiteral("0"));
+    QCOMPARE(q(p.child(60)->GetAttribute(L"invented-late")), QString());
+    QCOMPARE(q(p.child(61)->GetAttribute(L"invented-late")), QString());
+    QVERIFY(g_leftOut.join(QLatin1Char('|')).contains(QLatin1String("attribute name")));
 }
 
 FERROW_TEST_MAIN(TestSvgReader)

@@ -618,6 +618,8 @@ public:
     // The drawing of the text as the new design; false, with the design
     // unchanged, when the text is refused.
     bool NewCanvasRoot4(const std::wstring& text, const QString& groupName);
+    // The same for text the caller gives away: it is freed as soon as it is read.
+    bool NewCanvasRoot4(std::wstring&& text, const QString& groupName);
     // Imports SVG material through the parse worker; always true.
     bool LoadSVGBuff(const std::wstring& text, QString name, QVector<GoodsInfo> goodsInfoList,
                      QVector<QString> topicInfo, MaterialType materialType, qint64 styleId);
@@ -1008,6 +1010,8 @@ protected:
                            QList<CSVGElement*>* changed, QVector<ELEMENT_DATA>* records);
 
 private:
+    // NewCanvasRoot4; spent, when given, is the text, emptied once parsed.
+    bool NewCanvasRoot4(const std::wstring& text, std::wstring* spent, const QString& groupName);
     void ComputeSelectionBound();
     // Keeps the canvas square covering area (view pixels): one correction
     // of the view, which is returned.

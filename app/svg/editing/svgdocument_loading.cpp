@@ -17,6 +17,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,9 @@ bool asciiToWide(const QByteArray& bytes, std::wstring& text)
     return true;
 }
 
+// Bytes read at a time from a file that holds more than its size said.
+constexpr qint64 kReadPiece = 1 << 20;
+
 // The file's text decoded as UTF-8 (a byte-order mark dropped); false when
 // it cannot be read or is larger than an SVG file may be.
 bool readSvgFile(const QString& path, std::wstring& text)
@@ -73,7 +77,16 @@ bool readSvgFile(const QString& path, std::wstring& text)
         qWarning() << "SVG file refused:" << file.size() << "bytes, more than" << kMaxSvgFileBytes;
         return false;
     }
-    QByteArray bytes = file.read(kMaxSvgFileBytes + 1);
+    // Read as much as the file holds: a read of the whole bound at once
+    // would allocate the bound. A file that grew since is read on in
+    // pieces, up to one byte past the bound.
+    QByteArray bytes = file.read(std::min<qint64>(file.size(), kMaxSvgFileBytes) + 1);
+    while (bytes.size() <= kMaxSvgFileBytes) {
+        const QByteArray more = file.read(std::min<qint64>(kReadPiece, kMaxSvgFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (bytes.size() > kMaxSvgFileBytes)
         return false;
     if (asciiToWide(bytes, text))
@@ -296,7 +309,7 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
         m_strFileDir.erase(separator);
 
     std::wstring text;
-    if (readSvgFile(qpath, text) && NewCanvasRoot4(text, groupName))
+    if (readSvgFile(qpath, text) && NewCanvasRoot4(std::move(text), groupName))
         return true;
     if (!m_pSvgRoot)
         m_pSvgRoot = makeRoot(this, L"svg_root3", m_nDocWidth, m_nDocHeight);
@@ -305,9 +318,24 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
 
 bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, const QString& groupName)
 {
+    return NewCanvasRoot4(text, nullptr, groupName);
+}
+
+bool CSVGDocument::NewCanvasRoot4(std::wstring&& text, const QString& groupName)
+{
+    return NewCanvasRoot4(text, &text, groupName);
+}
+
+bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, std::wstring* spent, const QString& groupName)
+{
     // Read into a holder first, so a refused text leaves the design as it was.
     CSVGElement* holder = CreateElement(L"g");
-    if (ParseSvgText(text, holder) != SvgParseStatus::Ok) {
+    const SvgParseStatus status = ParseSvgText(text, holder);
+    // A file's wide text is four bytes a character: it must not stay for
+    // the rest of the load.
+    if (spent)
+        std::wstring().swap(*spent);
+    if (status != SvgParseStatus::Ok) {
         CSVGElement::DeleteDetachedTree(holder);
         return false;
     }

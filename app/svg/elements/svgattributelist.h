@@ -26,6 +26,10 @@ public:
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     void clear() { m_entries.clear(); }
+    size_t capacity() const { return m_entries.capacity(); }
+    // Room for count entries, so that a copy onto this list and the writes
+    // after it allocate once.
+    void reserve(size_t count) { m_entries.reserve(count); }
 
     // The value of id, or null when it is not set.
     const std::wstring* find(CSVGAttributeId id) const

@@ -214,11 +214,18 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         ApplyStyleText(std::wstring(style));
     if (const std::wstring& classes = valueOf(m_specifiedStyle, SVG_ATTR_CLASS); !classes.empty())
         ApplyClassRules(std::wstring(classes));
-    if (!m_specifiedStyle.empty())
+    CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
+    if (!m_specifiedStyle.empty()) {
+        // Room for the inherited values and the defaults below that may be
+        // missing: the list is then made once instead of growing by doubling.
+        size_t room = m_specifiedStyle.size() + (source && source != this ? source->m_computedStyle.size() : 0);
+        for (const int id : {SVG_ATTR_FILL, SVG_ATTR_FILL_OPACITY, SVG_ATTR_STROKE_OPACITY})
+            room += m_specifiedStyle.find(id) ? 0 : 1;
+        m_computedStyle.reserve(room);
         m_computedStyle = m_specifiedStyle;
+    }
 
     CSVGAttributeList& s = m_computedStyle;
-    CSVGElementStyleable* source = parentSource ? parentSource : asStyleable(GetParent());
     if (source && source != this && !source->GetComputedStyle().empty() && !s.empty()) {
         // The source's style is computed now and stays as it is in this walk.
         for (const auto& [id, inherited] : source->GetComputedStyle()) {

@@ -3,6 +3,7 @@
 #include "svgdocument.h"
 #include "svgelement.h"
 #include "svglimits.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include <QDebug>
 #include <algorithm>
@@ -129,6 +130,25 @@ char32_t characterReference(const wchar_t* begin, const wchar_t* end)
     return value;
 }
 
+// Elements whose attributes touch nothing but the element itself (no
+// document registry, no other element, no name table once the name has an
+// id): the reader sets them after the pass, many elements at a time.
+bool setsAttributesLater(short type)
+{
+    switch (type) {
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_ELLIPSE:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // DecodeEntities into out, which keeps its storage from one value to the next.
 void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
 {
@@ -171,6 +191,43 @@ void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
         amp = findChar(p, end, L'&');
     }
     out.append(p, end);
+}
+
+// An attribute kept for after the pass: its name and its value, not yet
+// decoded, in the text.
+struct LaterAttribute
+{
+    const wchar_t* name;
+    size_t nameLength;
+    const wchar_t* value;
+    size_t valueLength;
+};
+
+// An element set after the pass: its attributes run from first to the next
+// element's first.
+struct LaterElement
+{
+    CSVGElement* element;
+    size_t first;
+};
+
+// Sets the kept attributes, each element's in the order they were written.
+// The elements are independent: ranges of them go to the load's threads.
+void setLaterAttributes(const std::vector<LaterElement>& elements, const std::vector<LaterAttribute>& attributes)
+{
+    SvgParallel::For(int(elements.size()), 32, [&elements, &attributes](int begin, int end) {
+        std::wstring name;
+        std::wstring value;
+        for (int i = begin; i < end; ++i) {
+            const size_t last = size_t(i) + 1 < elements.size() ? elements[size_t(i) + 1].first : attributes.size();
+            for (size_t k = elements[size_t(i)].first; k < last; ++k) {
+                const LaterAttribute& attribute = attributes[k];
+                name.assign(attribute.name, attribute.nameLength);
+                decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
+                elements[size_t(i)].element->SetAttribute(name, value, false);
+            }
+        }
+    });
 }
 
 } // namespace
@@ -218,6 +275,9 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     std::wstring startTag;
     std::wstring name;
     std::wstring value;
+    // Attributes set after the pass, as they stand in the text.
+    std::vector<LaterElement> laterElements;
+    std::vector<LaterAttribute> laterAttributes;
 
     const auto append = [&](const std::wstring& tag) -> CSVGElement* {
         if (++made > kMaxSvgElements) {
@@ -342,6 +402,9 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             }
             p = nameEnd;
             bool cutOff = false;
+            const bool later = element && setsAttributesLater(element->GetType());
+            if (later)
+                laterElements.push_back({element, laterAttributes.size()});
             for (;;) {
                 p = skipBlanks(p, end);
                 if (p >= end) {
@@ -394,18 +457,32 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 if (element) {
                     if (!nameTooLong)
                         name.assign(p, nameStop);
-                    if (nameTooLong) {
-                        Skip(L"attribute name");
-                    } else if (isEventAttribute(name)) {
-                        Skip(L"event attribute");
-                    } else if (!g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
-                        Skip(L"attribute name");
-                    } else {
+                    const auto setNow = [&] {
                         if (complete)
                             decodeEntities(quote + 1, closeQuote, value);
                         else
                             value.clear();
                         element->SetAttribute(name, value, false);
+                    };
+                    if (nameTooLong) {
+                        Skip(L"attribute name");
+                    } else if (isEventAttribute(name)) {
+                        Skip(L"event attribute");
+                    } else if (!later) {
+                        if (g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames))
+                            setNow();
+                        else
+                            Skip(L"attribute name");
+                    } else if (const int id = g_svgUtil.GetAttributeIdWithin(name, kMaxSvgAttributeNames); id < 0) {
+                        Skip(L"attribute name");
+                    } else if (id == SVG_ATTR_ID) {
+                        // Ids go to the registry at once, from this thread.
+                        setNow();
+                    } else {
+                        // The name has its id now, in the order names come;
+                        // the value is decoded with the others after the pass.
+                        const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
+                        laterAttributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin)});
                     }
                 }
                 if (!complete) {
@@ -419,6 +496,8 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
         }
     }
 
+    if (status == SvgParseStatus::Ok)
+        setLaterAttributes(laterElements, laterAttributes);
     if (status != SvgParseStatus::Ok) {
         // Refused as a whole: nothing of this parse stays in the root.
         std::vector<CSVGElement*> built;

@@ -162,6 +162,31 @@ bool CSVGUtil::CanRegisterAttribute(const std::wstring& name, size_t limit) cons
     return m_runtimeAttributeById.size() < limit || m_runtimeAttributeNames.idOf(name) >= 0;
 }
 
+int CSVGUtil::GetAttributeIdWithin(const std::wstring& name, size_t limit)
+{
+    const int fixedId = m_attributeNames.idOf(name);
+    if (fixedId >= 0)
+        return fixedId;
+    {
+        std::shared_lock<std::shared_mutex> read(m_attributeLock);
+        const int id = m_runtimeAttributeNames.idOf(name);
+        if (id >= 0)
+            return id;
+        if (m_runtimeAttributeById.size() >= limit)
+            return -1;
+    }
+    std::unique_lock<std::shared_mutex> write(m_attributeLock);
+    int id = m_runtimeAttributeNames.idOf(name);
+    if (id >= 0)
+        return id;
+    if (m_runtimeAttributeById.size() >= limit)
+        return -1;
+    id = kFixedAttributeCount + int(m_runtimeAttributeById.size());
+    m_runtimeAttributeNames.add(name, id);
+    m_runtimeAttributeById.push_back(name);
+    return id;
+}
+
 std::wstring CSVGUtil::GetAttributeName(int id) const
 {
     if (id < 0)

@@ -42,6 +42,9 @@ public:
     // Whether GetAttributeId(name) would answer without growing the run-time
     // table past limit names (known names always can).
     bool CanRegisterAttribute(const std::wstring& name, size_t limit) const;
+    // Both in one lookup: GetAttributeId(name) when CanRegisterAttribute(name,
+    // limit), else -1 with nothing registered.
+    int GetAttributeIdWithin(const std::wstring& name, size_t limit);
     // The name of the id, or empty text for an id not registered.
     std::wstring GetAttributeName(int id) const;
     bool IsStyleAttribute(int id) const { return id >= 0 && id <= 254 && m_styleFlags[id] == 1; }
