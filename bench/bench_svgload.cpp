@@ -9,7 +9,8 @@
 // temporary folder. Arguments starting with "--" (those scripts/bench hands
 // to every benchmark) are ignored. Prints one line per file and loader:
 // wall time of the load and the peak resident memory of the process, with
-// the part the load added over the started application.
+// the part the load added over the started application; for the design also
+// the wall time of closing it (the document and its whole tree freed).
 //
 // With BENCH_SVGLOAD_INPROCESS=1 in the environment the design loads run in
 // this process and QtSvg is left out (for profilers that do not follow forks).
@@ -39,6 +40,7 @@ namespace {
 struct Result
 {
     double seconds = 0;
+    double closeSeconds = -1;   // only for the design
     long peakKb = 0;
     long baseKb = 0;
     long shapes = 0;
@@ -154,20 +156,24 @@ Result loadOurs(const QString& path)
 {
     Result result;
     result.baseKb = peakResidentKb();
-    CSVGDocument doc(nullptr);
+    auto* doc = new CSVGDocument(nullptr);
     // As in the program: the editor view takes the records of the loaded design.
     QList<ELEMENT_DATA> records;
-    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+    QObject::connect(doc, &CSVGDocument::sig_svgRootElement,
                      [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records = data; });
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = doc.NewCanvasRoot3(path.toStdWString());
+    const bool ok = doc->NewCanvasRoot3(path.toStdWString());
     const auto end = std::chrono::steady_clock::now();
     result.seconds = std::chrono::duration<double>(end - start).count();
     result.peakKb = peakResidentKb();
-    if (ok && doc.GetSvgRoot())
-        result.shapes = doc.GetSvgRoot()->GetShapeLeavesNoMerges().size();
+    if (ok && doc->GetSvgRoot())
+        result.shapes = doc->GetSvgRoot()->GetShapeLeavesNoMerges().size();
     if (ok)
-        dumpDesign(doc, path, records);
+        dumpDesign(*doc, path, records);
+    // Closing: the records the view holds stay, as they would in the program.
+    const auto closeStart = std::chrono::steady_clock::now();
+    delete doc;
+    result.closeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - closeStart).count();
     return result;
 }
 
@@ -220,6 +226,9 @@ void report(const QString& path, const char* loader, const Result& r)
     std::printf("%-28s %-14s %9.1f ms  peak %8.1f MiB  (+%.1f MiB over the started program)\n",
                 QFileInfo(path).fileName().toLocal8Bit().constData(), loader, r.seconds * 1000.0, r.peakKb / 1024.0,
                 (r.peakKb - r.baseKb) / 1024.0);
+    if (r.closeSeconds >= 0)
+        std::printf("%-28s %-14s %9.1f ms\n", QFileInfo(path).fileName().toLocal8Bit().constData(), "design close",
+                    r.closeSeconds * 1000.0);
 }
 
 } // namespace

@@ -53,6 +53,11 @@ private slots:
     void selectionSizeTextIsEmptyWithoutSelection();
     void caretVisibilityIsKept();
     void registriesServeTwoThreads();
+    void idAnswersFollowEachStep_data();
+    void idAnswersFollowEachStep();
+    void replacedDesignLeavesNoIdBehind_data();
+    void replacedDesignLeavesNoIdBehind();
+    void closingOneDocumentLeavesAnotherIntact();
 };
 
 void TestSvgDocument::initTestCase()
@@ -337,6 +342,168 @@ void TestSvgDocument::registriesServeTwoThreads()
     deleter.join();
     QVERIFY(!doc.GetElementById(ids[0][0]));
     QVERIFY(!doc.FindCssRule(L"st0"));
+}
+
+void TestSvgDocument::idAnswersFollowEachStep_data()
+{
+    // Steps on the id "p_0" with two elements A and B that carry it: what
+    // the registry names by it afterwards and whether the id is taken.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("registered") << "regA" << "A" << true;
+    QTest::newRow("unregistered") << "regA unregA" << "" << true;
+    QTest::newRow("released") << "regA release" << "A" << false;
+    QTest::newRow("released then unregistered") << "regA release unregA" << "" << false;
+    QTest::newRow("unregistered then released") << "regA unregA release" << "" << false;
+    QTest::newRow("released then forgotten") << "regA release forgetA" << "" << false;
+    QTest::newRow("released twice") << "regA release release" << "A" << false;
+    QTest::newRow("registered again after release") << "regA release regB" << "B" << true;
+    QTest::newRow("registered again after unregister") << "regA unregA regA" << "A" << true;
+    QTest::newRow("duplicate, first taken out") << "regA regB unregA" << "B" << true;
+    QTest::newRow("duplicate, last forgotten") << "regA regB forgetB" << "" << true;
+    QTest::newRow("forgetting another element") << "regA forgetB" << "A" << true;
+    QTest::newRow("made") << "make" << "" << true;
+    QTest::newRow("made then released") << "make release" << "" << false;
+    QTest::newRow("made then registered") << "make regA" << "A" << true;
+    QTest::newRow("made, registered, unregistered") << "make regA unregA" << "" << true;
+    QTest::newRow("released without entry") << "release" << "" << false;
+    QTest::newRow("unregistered without entry") << "unregA" << "" << false;
+}
+
+void TestSvgDocument::idAnswersFollowEachStep()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, named);
+    QFETCH(bool, taken);
+    CSVGDocument doc;
+    const std::wstring id = L"p_0";
+    std::unique_ptr<CSVGElement> a(doc.CreateElement(L"g"));
+    std::unique_ptr<CSVGElement> b(doc.CreateElement(L"g"));
+    {
+        // The elements carry the id without entering it themselves.
+        const CSVGDocument::DetachedIdScope detached;
+        a->SetAttribute(L"id", id, false);
+        b->SetAttribute(L"id", id, false);
+    }
+    QVERIFY(!doc.IsIdRegistered(id));
+    for (const QString& step : steps.split(QLatin1Char(' '))) {
+        CSVGElement* element = step.endsWith(QLatin1Char('B')) ? b.get() : a.get();
+        if (step.startsWith(QLatin1String("reg")))
+            QVERIFY(doc.RegisterElementId(element, id));
+        else if (step.startsWith(QLatin1String("unreg")))
+            doc.UnregisterElement(element);
+        else if (step.startsWith(QLatin1String("forget")))
+            doc.ForgetElement(element, id);
+        else if (step == QLatin1String("release"))
+            doc.ReleaseId(id);
+        else if (step == QLatin1String("make"))
+            QCOMPARE(q(doc.MakeUniqueId(L"p")), q(id));
+    }
+    CSVGElement* expected = named == QLatin1String("A") ? a.get() : named == QLatin1String("B") ? b.get() : nullptr;
+    QCOMPARE(doc.GetElementById(id), expected);
+    QCOMPARE(doc.IsIdRegistered(id), taken);
+    // A taken id is never handed out; a free one is, once the counter allows.
+    const std::wstring made = doc.MakeUniqueId(L"p");
+    QVERIFY(made != id || !taken);
+    QVERIFY(doc.IsIdRegistered(made));
+    QCOMPARE(doc.GetElementById(made), made == id ? expected : nullptr);
+    // Neither element is left named by its id once both are gone.
+    a.reset();
+    b.reset();
+    QVERIFY(!doc.GetElementById(id));
+}
+
+void TestSvgDocument::replacedDesignLeavesNoIdBehind_data()
+{
+    QTest::addColumn<QString>("first");
+    const QString head = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' "
+                                        "xmlns:xlink='http://www.w3.org/1999/xlink'>");
+    QTest::newRow("groups of shapes") << head + "<g id='g_40'><rect id='r_41' width='5' height='5'/>"
+                                                "<circle id='c_42' r='3'/></g><g id='g_43'>"
+                                                "<path id='p_44' d='M0 0L9 9'/></g></svg>";
+    QTest::newRow("nested groups") << head + "<g id='outer_7'><g id='inner_8'><g id='deep_9'>"
+                                             "<rect id='leaf_10' width='2' height='2'/></g></g></g></svg>";
+    QTest::newRow("duplicate ids") << head + "<rect id='twice' width='2' height='2'/>"
+                                             "<rect id='twice' x='4' width='2' height='2'/></svg>";
+    QTest::newRow("use and defs") << head + "<defs><rect id='shape_3' width='4' height='4'/></defs>"
+                                            "<use id='use_4' xlink:href='#shape_3' x='10'/></svg>";
+    QTest::newRow("style and text") << head + "<style id='sheet'>.a{fill:red}</style>"
+                                              "<text id='t_12' class='a' x='1' y='9'>ab</text></svg>";
+}
+
+void TestSvgDocument::replacedDesignLeavesNoIdBehind()
+{
+    QFETCH(QString, first);
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(first.toStdWString(), QStringLiteral("first")));
+    std::set<std::wstring> before;
+    for (CSVGElement* element : doc.CollectAllElements()) {
+        for (const std::wstring& id : {element->GetId(), element->GetAttribute(L"layer-id")}) {
+            if (!id.empty() && doc.IsIdRegistered(id))
+                before.insert(id);
+        }
+    }
+    QVERIFY(!before.empty());
+    const QString second = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg'>"
+                                          "<rect id='s_1' width='3' height='3'/><circle r='2'/></svg>");
+    QVERIFY(doc.NewCanvasRoot4(second.toStdWString(), QStringLiteral("second")));
+    std::set<std::wstring> now;
+    for (CSVGElement* element : doc.CollectAllElements()) {
+        const std::wstring id = element->GetId();
+        if (id.empty())
+            continue;
+        now.insert(id);
+        QCOMPARE(doc.GetElementById(id), element);
+        QVERIFY(doc.IsIdRegistered(id));
+    }
+    for (const std::wstring& id : before) {
+        if (now.count(id) != 0)
+            continue;
+        QVERIFY2(!doc.GetElementById(id), qPrintable(q(id)));
+        QVERIFY2(!doc.IsIdRegistered(id) || id == L"s_1", qPrintable(q(id)));
+    }
+    QVERIFY(!doc.FindCssRule(L"a"));
+}
+
+void TestSvgDocument::closingOneDocumentLeavesAnotherIntact()
+{
+    const std::wstring text = L"<svg xmlns='http://www.w3.org/2000/svg'><style id='sheet'>.a{fill:red}</style>"
+                              L"<g id='shared_5'><rect id='r_6' class='a' width='5' height='5'/>"
+                              L"<circle id='c_7' r='3'/></g></svg>";
+    CSVGDocument kept;
+    QVERIFY(kept.NewCanvasRoot4(text, QStringLiteral("kept")));
+    std::vector<std::pair<std::wstring, CSVGElement*>> keptIds;
+    for (CSVGElement* element : kept.CollectAllElements()) {
+        if (!element->GetId().empty())
+            keptIds.emplace_back(element->GetId(), element);
+    }
+    {
+        // Selected, copied and in the undo history while it closes.
+        CSVGDocument closing;
+        QVERIFY(closing.NewCanvasRoot4(text, QStringLiteral("closing")));
+        closing.SelectAll();
+        QVERIFY(!closing.GetSelectedElements().isEmpty());
+        closing.CopySelection();
+        // An id only the closing document has.
+        CSVGElement* foreign = closing.CreateElement(L"g");
+        foreign->SetAttribute(L"id", L"foreign_1", false);
+        closing.GetSvgRoot()->AppendChild(foreign, true, true);
+        QCOMPARE(closing.GetElementById(L"foreign_1"), foreign);
+    }
+    for (const auto& [id, element] : keptIds) {
+        QCOMPARE(kept.GetElementById(id), element);
+        QVERIFY(kept.IsIdRegistered(id));
+    }
+    QVERIFY(!kept.GetElementById(L"foreign_1"));
+    QVERIFY(kept.FindCssRule(L"a"));
+    // The kept document still deletes with its usual bookkeeping.
+    CSVGElement* first = kept.GetSvgRoot()->GetChild(kept.GetSvgRoot()->GetChildCount() - 1);
+    QVERIFY(first);
+    const std::wstring firstId = first->GetId();
+    QVERIFY(kept.GetSvgRoot()->DeleteChild(first));
+    QVERIFY(!kept.GetElementById(firstId));
+    QVERIFY(!kept.IsIdRegistered(firstId));
 }
 
 FERROW_TEST_MAIN(TestSvgDocument)

@@ -90,6 +90,8 @@ private slots:
     void detachAndRemoveHandChildBack();
     void deleteWithoutIdLeavesChildrenDetached();
     void deleteWithIdDeletesSubtreeAndForgetsIds();
+    void readoptedElementIsNamedAgainAfterItsEntryChanged_data();
+    void readoptedElementIsNamedAgainAfterItsEntryChanged();
     void setChangedMarksSubtreeOnly();
     void setChangedMarksEveryDescendant_data();
     void setChangedMarksEveryDescendant();
@@ -313,6 +315,85 @@ void TestSvgElement::deleteWithIdDeletesSubtreeAndForgetsIds()
     CSVGElement* direct = addGroup(doc, root, L"direct");
     delete direct;
     QCOMPARE(root->GetChildCount(), 0);
+}
+
+void TestSvgElement::readoptedElementIsNamedAgainAfterItsEntryChanged_data()
+{
+    // An element registered under "e_1", then what happens to it or to the
+    // registry before it is adopted again (with "id" the id it then has).
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("nothing") << "nothing" << "e_1";
+    QTest::newRow("another element took the id") << "duplicate" << "e_1";
+    QTest::newRow("taken out of the registry") << "unregister" << "e_1";
+    QTest::newRow("id released") << "release" << "e_1";
+    QTest::newRow("registry cleared by a new canvas") << "newcanvas" << "e_1";
+    QTest::newRow("id removed, another set unregistered") << "reid" << "other_5";
+    QTest::newRow("all attributes dropped, id set unregistered") << "dropall" << "other_5";
+    QTest::newRow("moved to another document") << "otherdoc" << "e_1";
+    QTest::newRow("id set again while detached") << "detached" << "e_1";
+}
+
+void TestSvgElement::readoptedElementIsNamedAgainAfterItsEntryChanged()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, id);
+    CSVGDocument source;
+    CSVGDocument doc;
+    CSVGDocument& home = event == QLatin1String("otherdoc") ? source : doc;
+    CSVGElement* holder = addGroup(home, home.GetSvgRoot(), L"holder_0");
+    CSVGElement* element = addGroup(home, holder, L"e_1");
+    addGroup(home, element, L"inside_2");
+    // Adopted once more unchanged: the entry stands as it was.
+    holder->RegisterIdsRecursive();
+    QCOMPARE(home.GetElementById(L"e_1"), element);
+
+    std::unique_ptr<CSVGElement> duplicate;
+    if (event == QLatin1String("duplicate")) {
+        duplicate.reset(doc.CreateElement(L"g"));
+        duplicate->SetAttribute(L"id", L"e_1", false);
+        QCOMPARE(doc.GetElementById(L"e_1"), duplicate.get());
+    } else if (event == QLatin1String("unregister")) {
+        doc.UnregisterElement(element);
+        QVERIFY(!doc.GetElementById(L"e_1"));
+    } else if (event == QLatin1String("release")) {
+        doc.ReleaseId(L"e_1");
+        QVERIFY(!doc.IsIdRegistered(L"e_1"));
+    } else if (event == QLatin1String("newcanvas")) {
+        // Kept out of the tree the new canvas deletes.
+        holder->RemoveChildNoDelete(element);
+        doc.NewCanvas();
+        QVERIFY(!doc.IsIdRegistered(L"e_1"));
+        holder = doc.GetSvgRoot();
+    } else if (event == QLatin1String("reid")) {
+        element->RemoveAttribute(L"id");
+        doc.SetRegisterIds(false);
+        element->SetAttribute(L"id", w(id), false);
+        doc.SetRegisterIds(true);
+    } else if (event == QLatin1String("dropall")) {
+        element->RemoveAllAttributes();
+        doc.SetRegisterIds(false);
+        element->SetAttribute(L"id", w(id), false);
+        doc.SetRegisterIds(true);
+    } else if (event == QLatin1String("otherdoc")) {
+        holder->RemoveChildNoDelete(element);
+        holder = doc.GetSvgRoot();
+    } else if (event == QLatin1String("detached")) {
+        const CSVGDocument::DetachedIdScope detached;
+        element->SetAttribute(L"id", L"e_1", false);
+        QVERIFY(!doc.GetElementById(L"e_1"));
+    }
+
+    if (element->GetParent())
+        element->RegisterIdsRecursive();
+    else
+        QVERIFY(holder->AppendChild(element, true, false));
+    QCOMPARE(doc.GetElementById(w(id)), element);
+    QVERIFY(doc.IsIdRegistered(w(id)));
+    QCOMPARE(doc.GetElementById(L"inside_2"), element->GetChild(0));
+    QVERIFY(doc.IsIdRegistered(L"inside_2"));
+    // The counter counts on from every id entered.
+    QCOMPARE(q(doc.MakeUniqueId(L"n")), id == QLatin1String("other_5") ? QStringLiteral("n_6") : QStringLiteral("n_3"));
 }
 
 void TestSvgElement::setChangedMarksSubtreeOnly()

@@ -613,9 +613,9 @@ void NodeBuildTest::textKeepsUntrimmedTextAndSkipsBlank()
     QCOMPARE(attr(element.get(), L"layer-id"), attr(element.get(), L"id"));
     QVERIFY(!shapeOf(element.get())->GetPainterPath().isEmpty());
 
-    const int ids = int(m_doc.GetIdRegistry().size());
+    const int ids = int(m_doc.CountTakenIds());
     QVERIFY(!build(textNode(QStringLiteral(" \t\n "))));
-    QCOMPARE(int(m_doc.GetIdRegistry().size()), ids);
+    QCOMPARE(int(m_doc.CountTakenIds()), ids);
 }
 
 void NodeBuildTest::textFontAnchorAndStyle_data()

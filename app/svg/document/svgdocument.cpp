@@ -6,6 +6,7 @@
 #include "actionhistory.h"
 #include "canvastile.h"
 #include "fileutil.h"
+#include "svgbulkfree.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
 #include "undocommandcomposite.h"
@@ -15,7 +16,8 @@
 CSVGDocument::CSVGDocument(QObject* parent)
     : QObject(parent), CSVGElement(this, L"document", SVG_ELEM_DOCUMENT_NODE)
 {
-    m_mapIdElements[L"idnoused"] = nullptr;
+    RenewIdEpoch();
+    m_ids[L"idnoused"].named = true;
     m_bModified = false;
     NewCanvasRoot2();
 
@@ -66,8 +68,14 @@ CSVGDocument::~CSVGDocument()
     m_adornmentCache.clear();
     ClearTiles();
     // The document element has no id, so it would leave its tree alive: the
-    // document deletes the whole tree itself while its registries still exist.
-    DeleteTrees(TakeChildren(), true);
+    // document deletes the whole tree itself. Nothing reads the registries,
+    // the selection or the copy list any more, so the elements skip taking
+    // themselves out of them one by one.
+    m_bClosing = true;
+    {
+        const SvgBulkFree bulk;
+        DeleteTrees(TakeChildren(), true);
+    }
     m_pSvgRoot = nullptr;
     if (m_pSelectGroup) {
         // Its members, if any, belong to the tree.

@@ -29,6 +29,7 @@
 #include <QVariantHash>
 #include <QVector>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -239,11 +240,21 @@ public:
     CSVGElement* GetElementById(const std::wstring& id) const;
     // False, with nothing recorded, while registration is off or a parse
     // into a detached holder runs on this thread (DetachedIdScope).
-    bool RegisterElementId(CSVGElement* element, const std::wstring& id);
+    // With epoch given, it receives the id epoch the entry was made under.
+    bool RegisterElementId(CSVGElement* element, const std::wstring& id, std::uint64_t* epoch = nullptr);
+    // Changes whenever an entry stops naming an element the registry cannot
+    // tell directly (another element takes the id, the id is released, the
+    // registry is cleared); an element the registry takes out itself has its
+    // stamp dropped. So an element stamped with the current epoch is still
+    // named by its id (CSVGElement::m_nIdStamp). Unique over all documents,
+    // never 0.
+    std::uint64_t IdEpoch() const { return m_nIdEpoch.load(std::memory_order_relaxed); }
     void UnregisterElement(CSVGElement* element);
-    // Not locked: for the GUI thread while no parse request is in flight.
-    const std::unordered_set<std::wstring>& GetIdRegistry() const { return m_mapIdRegistry; }
+    // Room for count more ids without growing the table on the way.
+    void ReserveIds(size_t count);
     bool IsIdRegistered(const std::wstring& id) const;
+    // How many ids are taken (IsIdRegistered answers true for each).
+    size_t CountTakenIds() const;
     std::wstring MakeUniqueId(const std::wstring& prefix);
     void ReleaseId(std::wstring id);
     // Called by an element's destructor: forgets the id-to-element entry
@@ -262,6 +273,10 @@ public:
         DetachedIdScope& operator=(const DetachedIdScope&) = delete;
     };
     bool IsRegisteringIds() const { return m_bRegisterIds; }
+    // True while the document deletes its own tree on the way out: its
+    // registries, lists and tiles go with it, so an element that goes then
+    // takes itself out of none of them.
+    bool IsClosing() const { return m_bClosing; }
 
     // --- style sheets ------------------------------------------------------------------
     void RegisterStyleElement(CSVGElement* style);
@@ -912,12 +927,34 @@ public slots:
 protected:
     bool m_bParsing = true;
     bool m_bRegisterIds = true;
+    bool m_bClosing = false;
     std::vector<CSVGElement*> m_vcStyleElements;
     std::map<qint64, CanvasTile*> m_mapTiles;
     std::list<CanvasTile*> m_listTiles; // owned, in order of creation
+    // What the registry holds for one id: the element it names, if any, and
+    // whether the id is taken (MakeUniqueId passes a taken id over). An id
+    // that does neither has no entry.
+    struct IdEntry
+    {
+        CSVGElement* element = nullptr;
+        bool named = false;
+        bool taken = false;
+    };
+    // Ids are short texts, mostly a tag, "_" and a counter.
+    struct IdHash
+    {
+        // Not noexcept on purpose: the table then keeps each key's hash, and
+        // a lookup or a rehash never reads a key's text to tell keys apart.
+        size_t operator()(const std::wstring& id) const;
+    };
     // Looked up by id only, never walked in order.
-    std::unordered_map<std::wstring, CSVGElement*> m_mapIdElements;
-    std::unordered_set<std::wstring> m_mapIdRegistry;
+    std::unordered_map<std::wstring, IdEntry, IdHash> m_ids;
+    std::atomic<std::uint64_t> m_nIdEpoch{0};
+    void ClearIds();
+    void RenewIdEpoch();
+    // Takes the naming out of an entry; the element it names is alive or
+    // being deleted. The lock is held.
+    void UnnameEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator it);
     std::wstring m_strBaseDir;
     std::wstring m_strFontFamily = L"SIMSUN";
     std::wstring m_strFontId = L"SIMSUN";
@@ -1158,7 +1195,7 @@ private:
     quint64 m_nDropPaste = 0;
     QPointF m_ptDropAt;
 
-    // Guards m_mapIdElements, m_mapIdRegistry and m_nIdCounter.
+    // Guards m_ids and m_nIdCounter.
     mutable std::mutex m_registryLock;
     // Guards m_vcStyleElements and the rules of every style element.
     mutable std::recursive_mutex m_styleLock;

@@ -39,7 +39,9 @@
 #include "svgutil.h"
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstdint>
 #include <unordered_map>
 
 namespace {
@@ -83,6 +85,9 @@ CSVGElementShape* asShape(CSVGElement* element)
 
 // Depth of the detached-id scopes open on this thread.
 thread_local int t_detachedIdScopes = 0;
+
+// The last id epoch handed out, over all documents.
+std::atomic<std::uint64_t> g_idEpochs{0};
 
 } // namespace
 
@@ -148,16 +153,44 @@ CSVGElement* CSVGDocument::CreateElement(const std::wstring& tag)
 
 // --- ids ------------------------------------------------------------------------
 
+size_t CSVGDocument::IdHash::operator()(const std::wstring& id) const
+{
+    // 64-bit FNV-1a over the characters.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const wchar_t c : id) {
+        hash ^= std::uint64_t(std::uint32_t(c));
+        hash *= 1099511628211ULL;
+    }
+    return size_t(hash);
+}
+
 CSVGElement* CSVGDocument::GetElementById(const std::wstring& id) const
 {
     if (id.empty())
         return nullptr;
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_mapIdElements.find(id);
-    return it == m_mapIdElements.end() ? nullptr : it->second;
+    const auto it = m_ids.find(id);
+    return it == m_ids.end() || !it->second.named ? nullptr : it->second.element;
 }
 
-bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& id)
+void CSVGDocument::RenewIdEpoch()
+{
+    m_nIdEpoch.store(g_idEpochs.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
+void CSVGDocument::UnnameEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator it)
+{
+    if (it->second.element)
+        it->second.element->DropIdStamp();
+    if (it->second.taken) {
+        it->second.named = false;
+        it->second.element = nullptr;
+    } else {
+        m_ids.erase(it);
+    }
+}
+
+bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& id, std::uint64_t* epoch)
 {
     if (!m_bRegisterIds || id.empty() || t_detachedIdScopes > 0)
         return false;
@@ -168,21 +201,47 @@ bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& i
     std::lock_guard<std::mutex> lock(m_registryLock);
     if (number >= m_nIdCounter)
         m_nIdCounter = int(number + 1);
-    m_mapIdElements.insert_or_assign(id, element);
-    m_mapIdRegistry.insert(id);
+    IdEntry& entry = m_ids[id];
+    if (entry.named && entry.element != element)
+        RenewIdEpoch();
+    entry.element = element;
+    entry.named = true;
+    entry.taken = true;
+    if (epoch)
+        *epoch = IdEpoch();
     return true;
+}
+
+void CSVGDocument::ReserveIds(size_t count)
+{
+    if (!m_bRegisterIds || t_detachedIdScopes > 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    // Only ever grown: a smaller request could make the table rehash smaller.
+    if (m_ids.size() + count > size_t(double(m_ids.bucket_count()) * m_ids.max_load_factor()))
+        m_ids.reserve(m_ids.size() + count);
+}
+
+void CSVGDocument::ClearIds()
+{
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    m_ids.clear();
+    RenewIdEpoch();
 }
 
 void CSVGDocument::UnregisterElement(CSVGElement* element)
 {
     if (!element)
         return;
-    const std::wstring id = element->GetId();
+    // An empty id is never entered.
+    const std::wstring& id = element->StoredAttribute(SVG_ATTR_ID);
+    if (id.empty())
+        return;
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_mapIdElements.find(id);
+    const auto it = m_ids.find(id);
     // With duplicate ids the entry may name another element; leave it then.
-    if (it != m_mapIdElements.end() && it->second == element)
-        m_mapIdElements.erase(it);
+    if (it != m_ids.end() && it->second.named && it->second.element == element)
+        UnnameEntry(it);
 }
 
 void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
@@ -203,15 +262,22 @@ void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
         }
     }
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_mapIdElements.find(id);
-    if (it != m_mapIdElements.end() && it->second == element)
-        m_mapIdElements.erase(it);
+    const auto it = m_ids.find(id);
+    if (it != m_ids.end() && it->second.named && it->second.element == element)
+        UnnameEntry(it);
 }
 
 bool CSVGDocument::IsIdRegistered(const std::wstring& id) const
 {
     std::lock_guard<std::mutex> lock(m_registryLock);
-    return m_mapIdRegistry.count(id) != 0;
+    const auto it = m_ids.find(id);
+    return it != m_ids.end() && it->second.taken;
+}
+
+size_t CSVGDocument::CountTakenIds() const
+{
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    return size_t(std::count_if(m_ids.begin(), m_ids.end(), [](const auto& entry) { return entry.second.taken; }));
 }
 
 std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
@@ -227,8 +293,11 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
     for (;;) {
         candidate.resize(digits);
         appendDecimal(candidate, m_nIdCounter);
-        if (m_mapIdRegistry.insert(candidate).second)
+        IdEntry& entry = m_ids[candidate];
+        if (!entry.taken) {
+            entry.taken = true;
             return candidate;
+        }
         ++m_nIdCounter;
     }
 }
@@ -238,7 +307,18 @@ void CSVGDocument::ReleaseId(std::wstring id)
     if (id.empty())
         return;
     std::lock_guard<std::mutex> lock(m_registryLock);
-    m_mapIdRegistry.erase(id);
+    const auto it = m_ids.find(id);
+    if (it == m_ids.end())
+        return;
+    if (it->second.named) {
+        // The element it names is no longer fully registered; it may be
+        // one this document does not hold any more, so it is not touched.
+        if (it->second.taken)
+            RenewIdEpoch();
+        it->second.taken = false;
+    } else {
+        m_ids.erase(it);
+    }
 }
 
 // --- style sheets -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 // canvases and the loaders that give the records of SVG material.
 
 #include "canvastile.h"
+#include "svgbulkfree.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
 #include "svgimportnormalizer.h"
@@ -246,19 +247,20 @@ void CSVGDocument::NewCanvas()
     if (m_pUndoManager)
         m_pUndoManager->clear();
     ClearTiles();
+    // The ids go first, all at once: the elements deleted below then find
+    // no entry of their own to take out.
+    ClearIds();
     // Whole subtrees: a loaded root without an id still owns what it holds.
-    for (CSVGElement* child : TakeChildren()) {
-        if (!child)
-            continue;
-        if (child->IsShape())
-            DetachElementImages(child);
-        UnregisterElement(child);
-        CSVGElement::DeleteDetachedTree(child);
-    }
     {
-        std::lock_guard<std::mutex> lock(m_registryLock);
-        m_mapIdElements.clear();
-        m_mapIdRegistry.clear();
+        const SvgBulkFree bulk;
+        for (CSVGElement* child : TakeChildren()) {
+            if (!child)
+                continue;
+            if (child->IsShape())
+                DetachElementImages(child);
+            UnregisterElement(child);
+            CSVGElement::DeleteDetachedTree(child);
+        }
     }
     // Layer requests still with the worker belong to the design that went.
     for (LayerRequest& request : m_layerRequests)

@@ -50,18 +50,20 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short 
 
 CSVGElement::~CSVGElement()
 {
-    const std::wstring id = AttributeById(SVG_ATTR_ID);
-    if (m_pDocument) {
+    if (m_pDocument && !m_pDocument->IsClosing()) {
+        const std::wstring id = AttributeById(SVG_ATTR_ID);
         m_pDocument->RemoveFromSelection(this);
+        // Forgotten before the id is released: the registry then never
+        // finds this element named by an id it releases.
+        m_pDocument->ForgetElement(this, id);
         if (m_bIdRegistered)
             m_pDocument->ReleaseId(id);
-        m_pDocument->ForgetElement(this, id);
     }
     // Ids and names may be the user's text or come from imported material:
     // only their lengths are logged.
     if (debugLinesPass())
-        qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length" << id.size()
-                 << "name length" << m_name.size();
+        qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length"
+                 << AttributeRef(SVG_ATTR_ID).size() << "name length" << m_name.size();
 
     if (m_pParent) {
         m_pParent->EraseChild(this);
@@ -515,9 +517,16 @@ void CSVGElement::RegisterIdsRecursive()
 {
     const auto registerOne = [](CSVGElement* element) {
         if (CSVGDocument* document = element->m_pDocument) {
-            const std::wstring* found = element->m_attributes.find(SVG_ATTR_ID);
-            if (found && !found->empty() && document->RegisterElementId(element, *found))
-                element->m_bIdRegistered = true;
+            // An element stamped in the current epoch is named by its id
+            // already: entering it again would change nothing.
+            if (element->m_nIdStamp == 0 || element->m_nIdStamp != document->IdEpoch()) {
+                const std::wstring* found = element->m_attributes.find(SVG_ATTR_ID);
+                std::uint64_t epoch = 0;
+                if (found && !found->empty() && document->RegisterElementId(element, *found, &epoch)) {
+                    element->m_bIdRegistered = true;
+                    element->m_nIdStamp = epoch;
+                }
+            }
             if (element->m_type == SVG_ELEM_STYLE)
                 document->RegisterStyleElement(element);
         }
@@ -531,15 +540,23 @@ void CSVGElement::RegisterIdsRecursive()
         registerOne(this);
         return;
     }
-    WalkTree(this, true, false, [&registerOne](CSVGElement* element) {
+    // Elements left without a registered id are given one later (every
+    // element of a design ends up with an id): the id table makes room for
+    // them at once rather than growing step by step.
+    size_t withoutId = 0;
+    WalkTree(this, true, false, [&registerOne, &withoutId](CSVGElement* element) {
         registerOne(element);
+        withoutId += !element->m_bIdRegistered;
         return WalkStep::Enter;
     });
+    if (withoutId > 0 && m_pDocument)
+        m_pDocument->ReserveIds(withoutId);
 }
 
 void CSVGElement::NotifyDocumentModified()
 {
-    if (m_pDocument)
+    // Only a change of the flag is written: most calls find it set.
+    if (m_pDocument && !m_pDocument->IsModified())
         m_pDocument->SetModified(true);
 }
 

@@ -79,7 +79,11 @@ public:
     std::wstring GetName() const { return m_name; }
     CSVGElement* GetParent() const { return m_pParent; }
     CSVGDocument* GetDocument() const { return m_pDocument; }
-    void SetDocument(CSVGDocument* document) { m_pDocument = document; }
+    void SetDocument(CSVGDocument* document)
+    {
+        m_pDocument = document;
+        m_nIdStamp = 0;
+    }
     int GetChildCount() const { return int(m_children.size()); }
     // Null when index, taken as unsigned, is not below the count.
     CSVGElement* GetChild(int index) const;
@@ -160,6 +164,9 @@ public:
     void ReplaceDescendant(CSVGElement* match, CSVGElement* replacement);
 
     void RegisterIdsRecursive();
+    // For the document's registry: the entry of this element's id no longer
+    // names it.
+    void DropIdStamp() { m_nIdStamp = 0; }
     void NotifyDocumentModified();
 
     // --- attributes and text -----------------------------------------------------
@@ -397,6 +404,11 @@ private:
     // id is released when the element goes (a parsed id that was never
     // registered may name a live element of the design).
     bool m_bIdRegistered = false;
+    // The document's id epoch (CSVGDocument::IdEpoch) when this element's
+    // current id was entered as naming it; while the epoch is the same and
+    // the registry has not dropped the stamp, the entry still stands and
+    // registering the id again changes nothing. 0 when there is no such entry.
+    std::uint64_t m_nIdStamp = 0;
     // GetRecordAttributes' copy, valid while m_bRecordAttributesCurrent;
     // every change of m_attributes calls DropRecordAttributes.
     mutable QMap<QString, QString> m_recordAttributes;

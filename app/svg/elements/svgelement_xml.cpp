@@ -21,12 +21,15 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     if (id == SVG_ATTR_NAME)
         m_name = value;
     // A new id replaces the old one: the old id must not keep naming this element.
-    if (id == SVG_ATTR_ID && m_pDocument)
-        m_pDocument->UnregisterElement(this);
+    if (id == SVG_ATTR_ID) {
+        m_nIdStamp = 0;
+        if (m_pDocument)
+            m_pDocument->UnregisterElement(this);
+    }
     m_attributes.set(id, value);
     DropRecordAttributes();
     if (id == SVG_ATTR_ID)
-        m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value);
+        m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value, &m_nIdStamp);
     m_strStartTag.clear();
     if (notify) {
         NotifyDocumentModified();
