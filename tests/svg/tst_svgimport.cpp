@@ -1095,6 +1095,8 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild()
     QCOMPARE(one, serial);
     QCOMPARE(eight, serial);
     QCOMPARE(eightAgain, serial);
+}
+
 void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
 {
     QTest::addColumn<QString>("text");
