@@ -65,23 +65,24 @@ struct Share
 class ShareRunner : public QRunnable
 {
 public:
-    explicit ShareRunner(Share& share) : m_share(share) { setAutoDelete(true); }
+    explicit ShareRunner(Share& share) { m_share.store(&share, std::memory_order_release); setAutoDelete(true); }
     void run() override
     {
-        // Taken once before any range: what the calling thread wrote before
-        // the call is then ordered before this thread's work, also for race
-        // checkers, which do not see into the pool's own queue.
+        // The hand-over goes through the pool's own queue, which race
+        // checkers do not see into: the atomic and the lock order what the
+        // calling thread wrote before the call ahead of this thread's work.
+        Share& share = *m_share.load(std::memory_order_acquire);
         {
-            std::lock_guard<std::mutex> guard(m_share.lock);
+            std::lock_guard<std::mutex> guard(share.lock);
         }
-        m_share.work();
-        std::lock_guard<std::mutex> guard(m_share.lock);
-        if (--m_share.running == 0)
-            m_share.done.notify_all();
+        share.work();
+        std::lock_guard<std::mutex> guard(share.lock);
+        if (--share.running == 0)
+            share.done.notify_all();
     }
 
 private:
-    Share& m_share;
+    std::atomic<Share*> m_share{nullptr};
 };
 
 } // namespace
