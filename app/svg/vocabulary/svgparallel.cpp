@@ -62,12 +62,22 @@ struct Share
     }
 };
 
+// Taken by the caller after making a runner and by the runner first thing:
+// the pool hands runners over under a lock of its own that race checkers
+// do not see, so everything the caller wrote before is ordered here too.
+std::mutex& handoverLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 class ShareRunner : public QRunnable
 {
 public:
     explicit ShareRunner(Share& share) : m_share(share) { setAutoDelete(true); }
     void run() override
     {
+        { const std::lock_guard<std::mutex> handover(handoverLock()); }
         m_share.work();
         std::lock_guard<std::mutex> guard(m_share.lock);
         if (--m_share.running == 0)
@@ -98,8 +108,11 @@ void For(int count, int minPerRange, const std::function<void(int, int)>& body)
     share.rangeLength = std::max(minPerRange, count / (threads * 4));
     share.body = &body;
     share.running = threads - 1;
-    for (int i = 0; i < threads - 1; ++i)
-        pool().start(new ShareRunner(share));
+    for (int i = 0; i < threads - 1; ++i) {
+        auto* runner = new ShareRunner(share);
+        { const std::lock_guard<std::mutex> handover(handoverLock()); }
+        pool().start(runner);
+    }
     share.work();
     std::unique_lock<std::mutex> guard(share.lock);
     share.done.wait(guard, [&share] { return share.running == 0; });
