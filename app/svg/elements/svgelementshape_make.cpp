@@ -24,10 +24,18 @@ CSVGElementShape* asShape(CSVGElement* element)
 }
 
 // A default record: children are appended as its copies and filled in
-// place, which saves making and dropping a default record each.
+// place, which saves making and dropping a default record each. One a
+// thread, with a pen and brush of its own (every record gets its own at
+// once): the shared defaults would have the pool threads counting
+// references on one cache line.
 const STRUCT_ELEMENT_DATA& blankRecord()
 {
-    static const STRUCT_ELEMENT_DATA blank;
+    static thread_local const STRUCT_ELEMENT_DATA blank = [] {
+        STRUCT_ELEMENT_DATA record;
+        record.pen = QPen(QColor(Qt::black));
+        record.brush = QBrush(QColor(Qt::black));
+        return record;
+    }();
     return blank;
 }
 
