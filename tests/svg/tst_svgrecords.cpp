@@ -588,6 +588,8 @@ void TestSvgRecords::recordValuesKeepEveryCharacter_data()
     QTest::newRow("lone low surrogate, short") << text(3, {{2, 0xDFFF}});
     QTest::newRow("units beside the surrogates") << text(24, {{2, 0xD7FF}, {11, 0xE000}, {20, 0xFFFF}});
     QTest::newRow("units at the middle of the range") << text(16, {{0, 0x7FFF}, {5, 0x8000}, {9, 0x8001}});
+    QTest::newRow("a zero unit, short") << text(4, {{3, 0}});
+    QTest::newRow("the highest unit, short") << text(8, {{7, 0xFFFF}});
 }
 
 void TestSvgRecords::recordValuesKeepEveryCharacter()

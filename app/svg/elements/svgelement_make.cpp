@@ -179,13 +179,25 @@ public:
             return m_empty;
         if (size > kShort)
             return convert(text);
+        // The units of a short text, read once for the key and the value; a
+        // character beyond one unit is converted apart, without a slot.
+        Units units{};
+        uint32_t bits = 0;
         size_t hash = size;
-        for (const wchar_t c : text)
-            hash = hash * 31 + size_t(c);
+        for (size_t i = 0; i < size; ++i) {
+            const uint32_t c = uint32_t(text[i]);
+            bits |= c;
+            units[i] = ushort(c);
+            hash = hash * 31 + c;
+        }
+        if (bits >> 16)
+            return QString::fromStdWString(text);
         Slot& slot = m_slots[hash % m_slots.size()];
-        if (slot.size != size || !std::equal(text.begin(), text.end(), slot.text)) {
-            slot.value = convert(text);
-            std::copy(text.begin(), text.end(), slot.text);
+        if (slot.size != size || slot.units != units) {
+            QString value(int(size), Qt::Uninitialized);
+            std::copy(units.begin(), units.begin() + size, reinterpret_cast<ushort*>(value.data()));
+            slot.value = value;
+            slot.units = units;
             slot.size = size;
         }
         return slot.value;
@@ -202,9 +214,10 @@ public:
 
 private:
     static constexpr size_t kShort = 8;
+    using Units = std::array<ushort, kShort>;   // unused ones are zero
     struct Slot
     {
-        wchar_t text[kShort] = {};
+        Units units{};
         size_t size = kShort + 1;   // matches no text
         QString value;
     };
