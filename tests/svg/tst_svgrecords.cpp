@@ -7,10 +7,13 @@
 #include "svgdocument.h"
 #include "svgelementimage.h"
 #include "svgelementshape.h"
+#include "svglimits.h"
+#include "svgparallel.h"
 #include "svgutil.h"
 #include <QBuffer>
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -49,6 +52,12 @@ QMap<QString, QString> freshAttributes(const CSVGElement* element)
     return out;
 }
 
+bool sameGoods(const QVector<GoodsInfo>& a, const QVector<GoodsInfo>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const GoodsInfo& x, const GoodsInfo& y) { return x.id == y.id && x.type == y.type; });
+}
+
 // The first field in which the two records differ (children walked), or
 // empty; the machine answers are left out when withMachine is false.
 QString difference(const STRUCT_ELEMENT_DATA& a, const STRUCT_ELEMENT_DATA& b, bool withMachine,
@@ -74,8 +83,8 @@ QString difference(const STRUCT_ELEMENT_DATA& a, const STRUCT_ELEMENT_DATA& b, b
     if (a.textEditable != b.textEditable) return field("textEditable");
     if (a.usesSvgFont != b.usesSvgFont) return field("usesSvgFont");
     if (a.attributes != b.attributes) return field("attributes");
-    if (a.goodsInfo.size() != b.goodsInfo.size()) return field("goodsInfo");
-    if (a.parentInfo.size() != b.parentInfo.size()) return field("parentInfo");
+    if (!sameGoods(a.goodsInfo, b.goodsInfo)) return field("goodsInfo");
+    if (!sameGoods(a.parentInfo, b.parentInfo)) return field("parentInfo");
     if (a.topicInfo != b.topicInfo) return field("topicInfo");
     if (a.aiStyleInfo != b.aiStyleInfo) return field("aiStyleInfo");
     if (withMachine && a.cutTypeSupported != b.cutTypeSupported) return field("cutTypeSupported");
@@ -108,6 +117,171 @@ STRUCT_BASE_PLATE_DATA mat(const QString& style, double width, double height)
     return plate;
 }
 
+QString svg(const QString& body)
+{
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>") + body
+           + QStringLiteral("</svg>");
+}
+
+// count shapes, every basic kind in turn, each with its own paint, cut type
+// and name; every eleventh is too big for any mat and every thirteenth hidden.
+QString manyShapes(int count, int seed)
+{
+    static const char* const cutTypes[] = {"", "_ct_jc", "_ct_bw", "_ct_pc", "_ct_kh", "_ct_zz", "_ct_ck"};
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        const int k = i + seed;
+        const double x = (k % 13) * 9.5;
+        const double y = (k % 7) * 11.25;
+        const double size = k % 11 == 0 ? 1500.0 : 4.0 + k % 5;
+        QString paint = QStringLiteral(" fill='#%1' stroke='#%2' stroke-width='%3' ctype='%4' name='s%5' id='s%5'")
+                            .arg((k * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .arg((k * 40503u) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .arg(0.25 * (k % 4))
+                            .arg(QLatin1String(cutTypes[k % 7]))
+                            .arg(k);
+        if (k % 13 == 0)
+            paint += QStringLiteral(" visibility='hidden'");
+        if (k % 5 == 0)
+            paint += QStringLiteral(" stroke-dasharray='3 1'");
+        switch (k % 7) {
+        case 0:
+            out += QStringLiteral("<path d='M%1 %2 C%3 %2 %3 %4 %1 %4 Z'%5/>").arg(x).arg(y).arg(x + size).arg(y + size)
+                       .arg(paint);
+            break;
+        case 1:
+            out += QStringLiteral("<rect x='%1' y='%2' width='%3' height='%4'%5/>").arg(x).arg(y).arg(size).arg(size / 2)
+                       .arg(paint);
+            break;
+        case 2:
+            out += QStringLiteral("<circle cx='%1' cy='%2' r='%3'%4/>").arg(x).arg(y).arg(size / 2).arg(paint);
+            break;
+        case 3:
+            out += QStringLiteral("<ellipse cx='%1' cy='%2' rx='%3' ry='%4'%5/>").arg(x).arg(y).arg(size).arg(size / 3)
+                       .arg(paint);
+            break;
+        case 4:
+            out += QStringLiteral("<line x1='%1' y1='%2' x2='%3' y2='%4'%5/>").arg(x).arg(y).arg(x + size).arg(y)
+                       .arg(paint);
+            break;
+        case 5:
+            out += QStringLiteral("<polyline points='%1,%2 %3,%2 %3,%4'%5/>").arg(x).arg(y).arg(x + size).arg(y + size)
+                       .arg(paint);
+            break;
+        default:
+            out += QStringLiteral("<polygon points='%1,%2 %3,%2 %1,%4'%5/>").arg(x).arg(y).arg(x + size).arg(y + size)
+                       .arg(paint);
+            break;
+        }
+    }
+    return out;
+}
+
+QString group(const QString& content, const QString& attributes = QString())
+{
+    return QStringLiteral("<g%1>").arg(attributes) + content + QStringLiteral("</g>");
+}
+
+// The records nest this many levels at the most.
+int recordDepth(const QList<STRUCT_ELEMENT_DATA>& records)
+{
+    int depth = 0;
+    std::vector<std::pair<const STRUCT_ELEMENT_DATA*, int>> pending;
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        pending.emplace_back(&record, 1);
+    while (!pending.empty()) {
+        const auto [record, level] = pending.back();
+        pending.pop_back();
+        depth = std::max(depth, level);
+        for (const STRUCT_ELEMENT_DATA& child : record->children)
+            pending.emplace_back(&child, level + 1);
+    }
+    return depth;
+}
+
+// Computes the style of every shape, parents first, as a load does: a
+// parsed element's style waits for its first reader.
+void computeStyles(CSVGElement* root)
+{
+    std::vector<CSVGElement*> pending{root};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (CSVGElementShape* shape = shapeOf(element))
+            shape->GetComputedStyle();
+        for (CSVGElement* child : element->GetChildren())
+            pending.push_back(child);
+    }
+}
+
+// The load pool's size for as long as it lives.
+class PoolThreads
+{
+public:
+    explicit PoolThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
+    ~PoolThreads() { SvgParallel::SetMaxThreads(m_before); }
+    PoolThreads(const PoolThreads&) = delete;
+    PoolThreads& operator=(const PoolThreads&) = delete;
+
+private:
+    int m_before;
+};
+
+// What a load gives: the records the editor view takes, the records saving
+// reads and the design's text.
+struct Loaded
+{
+    QList<STRUCT_ELEMENT_DATA> records;
+    QList<STRUCT_ELEMENT_DATA> saved;
+    QList<STRUCT_ELEMENT_DATA> again;
+    QString text;
+};
+
+Loaded loadWith(int threads, const QString& text)
+{
+    const PoolThreads pool(threads);
+    Loaded loaded;
+    CSVGDocument doc;
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+                     [&loaded](QList<STRUCT_ELEMENT_DATA> records, std::wstring, QList<STRUCT_ELEMENT_DATA>) {
+                         loaded.records = records;
+                     });
+    if (!doc.NewCanvasRoot4(w(text), QStringLiteral("design")))
+        return loaded;
+    loaded.saved = doc.GetRootSaveRecords();
+    loaded.again = doc.GetRootElementData();
+    loaded.text = QString::fromStdWString(doc.GetSvgText());
+    return loaded;
+}
+
+// The first record in which the lists differ from those the element's leaf
+// walks unite, records and shape children taken side by side; or empty.
+QString listDifference(const QList<STRUCT_ELEMENT_DATA>& records, CSVGElement* parent, const QString& at)
+{
+    int index = 0;
+    for (CSVGElement* child : parent->GetChildren()) {
+        CSVGElementShape* shape = shapeOf(child);
+        if (!shape)
+            continue;
+        const QString here = at + QLatin1Char('/') + QString::number(index);
+        if (index >= records.size())
+            return here + QStringLiteral(" missing");
+        const STRUCT_ELEMENT_DATA& record = records.at(index++);
+        if (!sameGoods(record.goodsInfo, shape->GetGoodsList()))
+            return here + QStringLiteral(" goodsInfo");
+        if (!sameGoods(record.parentInfo, shape->GetParentGoodsList()))
+            return here + QStringLiteral(" parentInfo");
+        if (record.topicInfo != shape->GetTopicList())
+            return here + QStringLiteral(" topicInfo");
+        if (!record.children.isEmpty()) {
+            const QString inner = listDifference(record.children, shape, here);
+            if (!inner.isEmpty())
+                return inner;
+        }
+    }
+    return index == records.size() ? QString() : at + QStringLiteral(" extra records");
+}
+
 enum Edit { ChangeValue, AddAttribute, RemoveOne, RemoveAll, SetNumber, ChangeThroughClone };
 
 } // namespace
@@ -135,6 +309,12 @@ private slots:
     void machineAnswersFollowTheMachineBetweenRecords();
     void eachCutTypeIsMeasuredByItsOwnMat_data();
     void eachCutTypeIsMeasuredByItsOwnMat();
+    void loadGivesTheSameRecordsOnOneThreadAndOnEight_data();
+    void loadGivesTheSameRecordsOnOneThreadAndOnEight();
+    void recordsStopAtTheSameDepthOnEveryThread_data();
+    void recordsStopAtTheSameDepthOnEveryThread();
+    void groupListsUniteThoseOfTheirLeaves_data();
+    void groupListsUniteThoseOfTheirLeaves();
 };
 
 // A T7 family (no wavy cuts) with mats of 20 x 40 and 30 x 30 cm.
@@ -408,6 +588,8 @@ void TestSvgRecords::recordValuesKeepEveryCharacter_data()
     QTest::newRow("lone low surrogate, short") << text(3, {{2, 0xDFFF}});
     QTest::newRow("units beside the surrogates") << text(24, {{2, 0xD7FF}, {11, 0xE000}, {20, 0xFFFF}});
     QTest::newRow("units at the middle of the range") << text(16, {{0, 0x7FFF}, {5, 0x8000}, {9, 0x8001}});
+    QTest::newRow("a zero unit, short") << text(4, {{3, 0}});
+    QTest::newRow("the highest unit, short") << text(8, {{7, 0xFFFF}});
 }
 
 void TestSvgRecords::recordValuesKeepEveryCharacter()
@@ -514,6 +696,159 @@ void TestSvgRecords::eachCutTypeIsMeasuredByItsOwnMat()
     for (int i = 0; i < leaves.size(); ++i) {
         const QString answer = records.first().children.at(i).oversizeCutType;
         QCOMPARE(answer.isEmpty() ? QStringLiteral("-") : answer, oversize.at(i));
+    }
+}
+
+void TestSvgRecords::loadGivesTheSameRecordsOnOneThreadAndOnEight_data()
+{
+    QTest::addColumn<QString>("text");
+    QString groups;
+    for (int i = 0; i < 24; ++i)
+        groups += group(manyShapes(8 + i % 5, i * 17), QStringLiteral(" transform='translate(%1 2)'").arg(i));
+    QTest::newRow("groups of many shapes") << svg(groups + manyShapes(5, 3));
+    QTest::newRow("one flat list") << svg(manyShapes(300, 1));
+    QString nested;
+    for (int i = 0; i < 18; ++i)
+        nested += group(group(manyShapes(6, i), QStringLiteral(" name='inner%1'").arg(i)) + manyShapes(3, i * 5)
+                        + group(group(manyShapes(4, i * 7))));
+    QTest::newRow("nested groups") << svg(group(nested));
+    QTest::newRow("a use among them")
+        << svg(group(manyShapes(40, 2)) + group(manyShapes(40, 50) + QStringLiteral("<use xlink:href='#s7' x='4'/>")));
+    QTest::newRow("a text among them")
+        << svg(group(manyShapes(30, 4) + QStringLiteral("<text x='5' y='20' font-size='12'>label</text>")
+                     + manyShapes(30, 40)));
+    QTest::newRow("gradient fills")
+        << svg(QStringLiteral("<defs><linearGradient id='lg'><stop offset='0' stop-color='#ff0000'/>"
+                              "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>")
+               + group(manyShapes(40, 9).replace(QStringLiteral("fill='#"), QStringLiteral("data-fill='#"))
+                           .replace(QStringLiteral("<rect "), QStringLiteral("<rect fill='url(#lg)' "))));
+    QTest::newRow("style texts and classes")
+        << svg(QStringLiteral("<style>.a{fill:#123456;stroke:#654321}</style>")
+               + group(manyShapes(40, 11).replace(QStringLiteral("<circle "),
+                                                  QStringLiteral("<circle class='a' style='stroke-width:2' "))));
+}
+
+void TestSvgRecords::loadGivesTheSameRecordsOnOneThreadAndOnEight()
+{
+    QFETCH(QString, text);
+    const Loaded one = loadWith(1, text);
+    const Loaded eight = loadWith(8, text);
+    QVERIFY(!one.records.isEmpty());
+    QVERIFY(recordDepth(one.records) >= 2);
+    QCOMPARE(eight.records.size(), one.records.size());
+    QCOMPARE(eight.saved.size(), one.saved.size());
+    for (int i = 0; i < one.records.size(); ++i) {
+        const QString at = QString::number(i);
+        QCOMPARE(difference(eight.records.at(i), one.records.at(i), true, at), QString());
+        QCOMPARE(difference(eight.saved.at(i), one.saved.at(i), true, at), QString());
+        QCOMPARE(difference(eight.again.at(i), one.records.at(i), true, at), QString());
+    }
+    QCOMPARE(eight.text, one.text);
+}
+
+void TestSvgRecords::recordsStopAtTheSameDepthOnEveryThread_data()
+{
+    // A chain of groups deeper than the records go, among enough shapes
+    // for the pool; the row says where the chain stands.
+    QTest::addColumn<int>("place");
+    QTest::newRow("first") << 0;
+    QTest::newRow("among the shapes") << 20;
+    QTest::newRow("last") << 40;
+}
+
+void TestSvgRecords::recordsStopAtTheSameDepthOnEveryThread()
+{
+    QFETCH(int, place);
+    const int chain = kMaxSvgNesting - 40;
+    const QString deep = QStringLiteral("<g>").repeated(chain) + QStringLiteral("<rect width='3' height='3'/>")
+                         + QStringLiteral("</g>").repeated(chain);
+    // The chain made longer than one text may nest, then every style computed.
+    const auto build = [&](CSVGDocument& doc) {
+        if (doc.ParseSvgText(w(group(manyShapes(place, 0) + deep + manyShapes(40 - place, place))),
+                             doc.GetSvgRoot())
+            != SvgParseStatus::Ok)
+            return 0;
+        CSVGElement* inner = doc.GetSvgRoot()->GetChild(0)->GetChild(place);
+        int depth = 2;
+        while (inner && inner->GetChildCount() > 0 && inner->GetChild(0)->GetType() == SVG_ELEM_G) {
+            inner = inner->GetChild(0);
+            ++depth;
+        }
+        if (!inner || doc.ParseSvgText(w(deep), inner) != SvgParseStatus::Ok)
+            return 0;
+        computeStyles(doc.GetSvgRoot());
+        return depth + chain + 1;
+    };
+    CSVGDocument oneDoc;
+    CSVGDocument eightDoc;
+    const int elementDepth = build(oneDoc);
+    QVERIFY(elementDepth > kMaxSvgNesting + 1);
+    QCOMPARE(build(eightDoc), elementDepth);
+
+    QList<STRUCT_ELEMENT_DATA> one;
+    QList<STRUCT_ELEMENT_DATA> oneSaved;
+    {
+        const PoolThreads pool(1);
+        one = oneDoc.GetRootElementData();
+        oneSaved = oneDoc.GetRootSaveRecords();
+    }
+    const PoolThreads pool(8);
+    const QList<STRUCT_ELEMENT_DATA> eight = eightDoc.GetRootElementData();
+    const QList<STRUCT_ELEMENT_DATA> eightSaved = eightDoc.GetRootSaveRecords();
+    QCOMPARE(recordDepth(one), kMaxSvgNesting + 1);
+    QCOMPARE(recordDepth(eight), recordDepth(one));
+    QCOMPARE(recordDepth(eightSaved), recordDepth(oneSaved));
+    QCOMPARE(eight.size(), 1);
+    QCOMPARE(difference(eight.first(), one.first(), true), QString());
+    QCOMPARE(difference(eightSaved.first(), oneSaved.first(), true), QString());
+}
+
+void TestSvgRecords::groupListsUniteThoseOfTheirLeaves_data()
+{
+    QTest::addColumn<QString>("body");
+    QString plain;
+    for (int i = 0; i < 20; ++i)
+        plain += group(manyShapes(3, i) + group(manyShapes(2, i * 3))) + manyShapes(2, i * 5);
+    QTest::newRow("groups and shapes") << group(plain);
+    QTest::newRow("every kind of container")
+        << group(manyShapes(6, 1) + QStringLiteral("<a>") + manyShapes(3, 2) + QStringLiteral("</a>")
+                 + QStringLiteral("<svg>") + manyShapes(3, 3) + group(manyShapes(2, 4)) + QStringLiteral("</svg>")
+                 + QStringLiteral("<merge>") + manyShapes(3, 5) + group(manyShapes(2, 6)) + QStringLiteral("</merge>")
+                 + QStringLiteral("<switch>") + manyShapes(2, 7) + QStringLiteral("</switch>")
+                 + QStringLiteral("<text x='1' y='9'>t</text>") + group(QString()) + manyShapes(20, 8));
+}
+
+void TestSvgRecords::groupListsUniteThoseOfTheirLeaves()
+{
+    QFETCH(QString, body);
+    CSVGDocument doc;
+    QCOMPARE(doc.ParseSvgText(w(body), doc.GetSvgRoot()), SvgParseStatus::Ok);
+    computeStyles(doc.GetSvgRoot());
+    // Containers first: setting a list sets it on the descendants too.
+    std::vector<CSVGElement*> order;
+    std::vector<CSVGElement*> pending{doc.GetSvgRoot()->GetChild(0)};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        order.push_back(element);
+        for (CSVGElement* child : element->GetChildren())
+            pending.push_back(child);
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        const int k = int(i);
+        if (k % 4 == 3)
+            continue;   // keeps what an ancestor gave
+        order[i]->SetGoodsList({GoodsInfo{QStringLiteral("g%1").arg(k % 5), k % 2},
+                                GoodsInfo{QStringLiteral("common"), 0}, GoodsInfo{QStringLiteral("g%1").arg(k % 3), 1}});
+        if (k % 3 == 0)
+            order[i]->SetParentGoodsList({GoodsInfo{QStringLiteral("p%1").arg(k % 4), 0}});
+        order[i]->SetTopicList({QStringLiteral("t%1").arg(k % 6), QStringLiteral("t%1").arg(k % 4)});
+    }
+    for (int threads : {1, 8}) {
+        const PoolThreads pool(threads);
+        const QString at = QStringLiteral("%1 threads").arg(threads);
+        QCOMPARE(listDifference(doc.GetRootElementData(), doc.GetSvgRoot(), at), QString());
+        QCOMPARE(listDifference(doc.GetRootSaveRecords(), doc.GetSvgRoot(), at), QString());
     }
 }
 

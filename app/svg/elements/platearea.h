@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,6 +37,10 @@ QString leafProcess(CSVGElement* leaf);
 // the name lookup and the copy.
 const std::wstring& cutTypeOf(const CSVGElement* element);
 
+// Common::Instance, from the pass open on this thread when there is one:
+// the instance is asked for under a lock that every thread shares.
+Common* commonInstance();
+
 // The answers of Common that the checks of many leaves share: the machine
 // family, the mat area of each cut type and the print area, read once while
 // a pass is open on the thread instead of once a leaf. A pass opened while
@@ -44,12 +49,18 @@ class LeafPass
 {
 public:
     LeafPass();
+    // Opens on this thread, for its lifetime, a pass that answers for outer
+    // (open on another thread, which waits while this one is open): each
+    // answer is taken from outer once, under outer's lock, then kept here.
+    explicit LeafPass(LeafPass& outer);
     ~LeafPass();
     LeafPass(const LeafPass&) = delete;
     LeafPass& operator=(const LeafPass&) = delete;
 
     // The pass open on this thread, or null.
     static LeafPass* current();
+    // Common::Instance, asked once a pass.
+    Common* instance();
     enum class Family { Other, T6, T7, T8 };
     // The family of Common::currentMachineType, read now.
     static Family FamilyOf(Common* common);
@@ -62,7 +73,11 @@ public:
 
 private:
     bool m_open = false;   // this object is the thread's pass
-    Common* m_common = nullptr;   // the answers below are this one's
+    LeafPass* m_outer = nullptr;     // the pass this one answers for
+    LeafPass* m_previous = nullptr;  // the thread's pass before this one
+    std::mutex m_lock;               // taken by the passes that answer for this one
+    Common* m_instance = nullptr;
+    Common* m_common = nullptr;   // the answers below are this one's (the outer's)
     std::optional<Family> m_family;
     std::optional<QSizeF> m_printArea;
     std::vector<std::pair<QString, QSizeF>> m_matAreas;

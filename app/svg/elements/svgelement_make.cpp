@@ -14,6 +14,7 @@
 #endif
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -66,7 +67,17 @@ struct RecordLayout
     QMap<QString, QString> keys;
     std::vector<int> sources;
 
-    bool Fits(const std::vector<int>& attributeIds) const { return attributeIds == ids; }
+    bool Fits(const CSVGAttributeList& attributes) const
+    {
+        if (attributes.size() != ids.size())
+            return false;
+        auto id = ids.begin();
+        for (const auto& entry : attributes) {
+            if (entry.first != *id++)
+                return false;
+        }
+        return true;
+    }
 
     void Make(const CSVGAttributeList& attributes, RecordNames& names)
     {
@@ -93,20 +104,32 @@ struct RecordLayout
 class RecordLayouts
 {
 public:
-    const RecordLayout& of(const std::vector<int>& ids, const CSVGAttributeList& attributes, RecordNames& names)
+    // The kept layout that fits the attributes' ids, or null.
+    const RecordLayout* find(const CSVGAttributeList& attributes)
     {
-        for (const RecordLayout& layout : m_layouts) {
-            if (layout.Fits(ids))
-                return layout;
+        if (m_layouts[m_last].Fits(attributes))
+            return &m_layouts[m_last];
+        for (size_t i = 0; i < m_layouts.size(); ++i) {
+            if (m_layouts[i].Fits(attributes)) {
+                m_last = i;
+                return &m_layouts[i];
+            }
         }
-        RecordLayout& layout = m_layouts[m_next];
+        return nullptr;
+    }
+
+    // A layout made for the attributes, in place of the oldest one.
+    const RecordLayout& make(const CSVGAttributeList& attributes, RecordNames& names)
+    {
+        m_last = m_next;
         m_next = (m_next + 1) % m_layouts.size();
-        layout.Make(attributes, names);
-        return layout;
+        m_layouts[m_last].Make(attributes, names);
+        return m_layouts[m_last];
     }
 
 private:
     std::array<RecordLayout, 4> m_layouts{};
+    size_t m_last = 0;   // the last one that fitted
     size_t m_next = 0;
 };
 
@@ -156,13 +179,25 @@ public:
             return m_empty;
         if (size > kShort)
             return convert(text);
+        // The units of a short text, read once for the key and the value; a
+        // character beyond one unit is converted apart, without a slot.
+        Units units{};
+        uint32_t bits = 0;
         size_t hash = size;
-        for (const wchar_t c : text)
-            hash = hash * 31 + size_t(c);
+        for (size_t i = 0; i < size; ++i) {
+            const uint32_t c = uint32_t(text[i]);
+            bits |= c;
+            units[i] = ushort(c);
+            hash = hash * 31 + c;
+        }
+        if (bits >> 16)
+            return QString::fromStdWString(text);
         Slot& slot = m_slots[hash % m_slots.size()];
-        if (slot.size != size || !std::equal(text.begin(), text.end(), slot.text)) {
-            slot.value = convert(text);
-            std::copy(text.begin(), text.end(), slot.text);
+        if (slot.size != size || slot.units != units) {
+            QString value(int(size), Qt::Uninitialized);
+            std::copy(units.begin(), units.begin() + size, reinterpret_cast<ushort*>(value.data()));
+            slot.value = value;
+            slot.units = units;
             slot.size = size;
         }
         return slot.value;
@@ -179,9 +214,10 @@ public:
 
 private:
     static constexpr size_t kShort = 8;
+    using Units = std::array<ushort, kShort>;   // unused ones are zero
     struct Slot
     {
-        wchar_t text[kShort] = {};
+        Units units{};
         size_t size = kShort + 1;   // matches no text
         QString value;
     };
@@ -194,9 +230,68 @@ QString slowAttributeName(int id)
     return QString::fromStdWString(g_svgUtil.GetAttributeName(id));
 }
 
+// The record maps of one thread: the names, layouts and short values it met.
+class RecordMaker
+{
+public:
+    QMap<QString, QString> Make(const CSVGAttributeList& attributes)
+    {
+        const RecordLayout* layout = m_layouts.find(attributes);
+        if (!layout) {
+            const bool ranged = std::all_of(attributes.begin(), attributes.end(), [](const auto& entry) {
+                return entry.first >= 0 && entry.first < RecordNames::kMaxId;
+            });
+            if (!ranged)
+                return Slow(attributes);
+            layout = &m_layouts.make(attributes, m_names);
+        }
+        QMap<QString, QString> map = layout->keys;
+        auto it = map.begin();   // the copy of the keys' tree
+        const auto first = attributes.begin();
+        for (const int source : layout->sources) {
+            it.value() = m_values.of((first + source)->second);
+            ++it;
+        }
+        return map;
+    }
+
+private:
+    static QMap<QString, QString> Slow(const CSVGAttributeList& attributes)
+    {
+        QMap<QString, QString> map;
+        for (const auto& [id, value] : attributes) {
+            const QString name = slowAttributeName(id);
+            if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
+                continue;
+            map.insert(name, wideToQString(value));
+        }
+        return map;
+    }
+
+    RecordNames m_names;
+    RecordLayouts m_layouts;
+    RecordValues m_values;
+};
+
 bool isHidden(const std::wstring& visibility)
 {
-    return visibility == L"hidden" || visibility == L"none";
+    // Sizes first: nearly every value is empty or "visible".
+    return (visibility.size() == 6 && visibility == L"hidden") || (visibility.size() == 4 && visibility == L"none");
+}
+
+// round2 of both sides of a mat or paper area; every leaf measured on the
+// same mat asks for the same area, so the last answer is kept (per thread).
+std::pair<double, double> roundedArea(const QSizeF& area)
+{
+    static thread_local QSizeF last(-1, -1);
+    static thread_local std::pair<double, double> rounded;
+    // Compared as bits (NaN sides and signed zeros too): round2 gives the
+    // same bits the same answer.
+    if (std::memcmp(&last, &area, sizeof area) != 0) {
+        rounded = {round2(area.width()), round2(area.height())};
+        last = area;
+    }
+    return rounded;
 }
 
 bool isMergeOf(const CSVGElement* element, int a, int b)
@@ -366,6 +461,11 @@ const std::wstring& platearea::cutTypeOf(const CSVGElement* element)
     return element->StoredAttribute(id);
 }
 
+Common* platearea::commonInstance()
+{
+    return openLeafPass ? openLeafPass->instance() : Common::Instance();
+}
+
 platearea::LeafPass::LeafPass()
 {
     if (!openLeafPass) {
@@ -374,15 +474,27 @@ platearea::LeafPass::LeafPass()
     }
 }
 
+platearea::LeafPass::LeafPass(LeafPass& outer) : m_open(true), m_outer(&outer), m_previous(openLeafPass)
+{
+    openLeafPass = this;
+}
+
 platearea::LeafPass::~LeafPass()
 {
     if (m_open)
-        openLeafPass = nullptr;
+        openLeafPass = m_previous;
 }
 
 platearea::LeafPass* platearea::LeafPass::current()
 {
     return openLeafPass;
+}
+
+Common* platearea::LeafPass::instance()
+{
+    if (!m_instance)
+        m_instance = Common::Instance();
+    return m_instance;
 }
 
 bool platearea::LeafPass::Serves(Common* common)
@@ -406,6 +518,17 @@ platearea::LeafPass::Family platearea::LeafPass::FamilyOf(Common* common)
 
 platearea::LeafPass::Family platearea::LeafPass::machineFamily(Common* common)
 {
+    if (m_outer) {
+        if (m_family && m_common == common)
+            return *m_family;
+        const std::lock_guard<std::mutex> guard(m_outer->m_lock);
+        const Family family = m_outer->machineFamily(common);
+        if (m_outer->m_common == common) {
+            m_common = common;
+            m_family = family;
+        }
+        return family;
+    }
     if (!Serves(common))
         return FamilyOf(common);
     if (!m_family)
@@ -415,6 +538,21 @@ platearea::LeafPass::Family platearea::LeafPass::machineFamily(Common* common)
 
 QSizeF platearea::LeafPass::matArea(Common* common, const QString& cutType)
 {
+    if (m_outer) {
+        if (m_common == common) {
+            for (const auto& known : m_matAreas) {
+                if (known.first == cutType)
+                    return known.second;
+            }
+        }
+        const std::lock_guard<std::mutex> guard(m_outer->m_lock);
+        const QSizeF area = m_outer->matArea(common, cutType);
+        if (m_outer->m_common == common && m_matAreas.size() < 16) {
+            m_common = common;
+            m_matAreas.emplace_back(cutType, area);
+        }
+        return area;
+    }
     if (!Serves(common))
         return readMatArea(common, cutType);
     for (const auto& known : m_matAreas) {
@@ -430,6 +568,17 @@ QSizeF platearea::LeafPass::matArea(Common* common, const QString& cutType)
 
 QSizeF platearea::LeafPass::printArea(Common* common)
 {
+    if (m_outer) {
+        if (m_printArea && m_common == common)
+            return *m_printArea;
+        const std::lock_guard<std::mutex> guard(m_outer->m_lock);
+        const QSizeF area = m_outer->printArea(common);
+        if (m_outer->m_common == common) {
+            m_common = common;
+            m_printArea = area;
+        }
+        return area;
+    }
     if (!Serves(common))
         return platearea::printArea(common);
     if (!m_printArea)
@@ -494,7 +643,7 @@ bool CSVGElement::CutTypeSupportedWith(const std::wstring& visibility) const
     if (visibility != L"visible" && !visibility.empty())
         return true;
     const std::wstring& ctype = platearea::cutTypeOf(this);
-    Common* common = Common::Instance();
+    Common* common = platearea::commonInstance();
     // Every family makes an element without a cut type.
     if (ctype.empty())
         return true;
@@ -516,7 +665,7 @@ QString CSVGElement::GetOversizeCutType()
 std::optional<QString> CSVGElement::OversizeOfLeaves()
 {
     const platearea::LeafPass pass;
-    Common* common = Common::Instance();
+    Common* common = platearea::commonInstance();
     for (CSVGElement* leaf : GetShapeLeavesNoMerges()) {
         if (std::optional<QString> cutType = OversizeOfLeaf(leaf, common))
             return cutType;
@@ -576,7 +725,7 @@ std::optional<QString> CSVGElement::OversizeOfShape(CSVGElementShape* shape, con
 
     // A leaf that no walk opens is its only leaf, and it is visible.
     const bool printCut = opensForShapeLeaves(leaf) || isMergeOf(leaf, 7, 7) ? HasPrintCutLeaf(leaf)
-                                                                             : ctype == L"_ct_pc";
+                                                                             : ctype.size() == 6 && ctype == L"_ct_pc";
     platearea::LeafPass* pass = platearea::LeafPass::current();
     QString cutType;
     QSizeF area;
@@ -588,8 +737,7 @@ std::optional<QString> CSVGElement::OversizeOfShape(CSVGElementShape* shape, con
     }
 
     // round2 of a rounded value gives it back, so each is rounded once.
-    const double areaWidth = round2(area.width());
-    const double areaHeight = round2(area.height());
+    const auto [areaWidth, areaHeight] = roundedArea(area);
     double width = round2(bound.width() / 28.35);
     double height = round2(bound.height() / 28.35);
     if (width > areaWidth && height <= areaWidth) {
@@ -633,40 +781,10 @@ STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()
 
 QMap<QString, QString> CSVGElement::GetRecordAttributes() const
 {
-    if (m_bRecordAttributesCurrent)
-        return m_recordAttributes;
-    static thread_local RecordNames names;
-    static thread_local RecordLayouts layouts;
-    static thread_local RecordValues values;
-    static thread_local std::vector<int> ids;
-    static thread_local std::vector<const std::wstring*> byPlace;
-    ids.clear();
-    byPlace.clear();
-    bool ranged = true;
-    for (const auto& entry : m_attributes) {
-        ranged = ranged && entry.first >= 0 && entry.first < RecordNames::kMaxId;
-        ids.push_back(entry.first);
-        byPlace.push_back(&entry.second);
+    if (!m_bRecordAttributesCurrent) {
+        static thread_local RecordMaker maker;
+        m_recordAttributes = maker.Make(m_attributes);
+        m_bRecordAttributesCurrent = true;
     }
-    QMap<QString, QString> attributes;
-    if (ranged) {
-        const RecordLayout& layout = layouts.of(ids, m_attributes, names);
-        attributes = layout.keys;
-        auto it = attributes.begin();   // the copy of the keys' tree
-        for (const int source : layout.sources) {
-            it.value() = values.of(*byPlace[size_t(source)]);
-            ++it;
-        }
-        byPlace.clear();
-    } else {
-        for (const auto& [id, value] : m_attributes) {
-            const QString name = slowAttributeName(id);
-            if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
-                continue;
-            attributes.insert(name, wideToQString(value));
-        }
-    }
-    m_recordAttributes = attributes;
-    m_bRecordAttributesCurrent = true;
     return m_recordAttributes;
 }

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -128,9 +129,16 @@ protected:
     // given (it receives the oversize answer), without them when it is null.
     void BuildRecord(STRUCT_ELEMENT_DATA& data, std::optional<QString>* oversize);
     // The make records of the children and the oversize answer of data;
-    // visibility is GetAttribute's.
-    void BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChildren, const std::wstring& visibility,
+    // visibility is GetAttribute's. pooled: see BuildPooledChildren.
+    void BuildMakeChildren(STRUCT_ELEMENT_DATA& data, bool withChildren, const std::vector<CSVGElementShape*>& pooled,
+                           int minPerRange, bool buildOutlines, const std::wstring& visibility,
                            std::optional<QString>& oversize);
+    // The records of pooled (the shape children, in order) built on the load
+    // pool into data.children, minPerRange children a range at the least;
+    // buildOutlines: each child's outline is built as this group's outline
+    // walk would. oversizes, when given, receives each one's answer.
+    void BuildPooledChildren(STRUCT_ELEMENT_DATA& data, const std::vector<CSVGElementShape*>& pooled,
+                             bool buildOutlines, int minPerRange, std::vector<std::optional<QString>>* oversizes);
 
     // --- helpers for the concrete shapes --------------------------------------------
     // Stores the number attribute the table names and marks the outline for
