@@ -34,21 +34,9 @@ const QRectF kTileArea(-20.0 * kTileEdge, -20.0 * kTileEdge, 90.0 * kTileEdge, 9
 // stroke: their changes damage only that area of a tile.
 bool paintsWithinInk(const CSVGElementShape* shape)
 {
-    switch (shape->GetType()) {
-    case SVG_ELEM_PATH:
-    case SVG_ELEM_RECT:
-    case SVG_ELEM_CIRCLE:
-    case SVG_ELEM_ELLIPSE:
-    case SVG_ELEM_LINE:
-    case SVG_ELEM_POLYLINE:
-    case SVG_ELEM_POLYGON:
-    case SVG_ELEM_MERGE:
+    if (IsBasicShapeType(shape->GetType()) || shape->GetType() == SVG_ELEM_MERGE)
         return true;
-    case SVG_ELEM_TEXT:
-        return !shape->IsEditing();
-    default:
-        return false;
-    }
+    return shape->GetType() == SVG_ELEM_TEXT && !shape->IsEditing();
 }
 
 // Puts element in the tile under id and marks the tile for repainting:

@@ -77,19 +77,7 @@ constexpr int kShapesPerRange = 32;
 // styles and record maps are their own.
 bool buildsAlone(const CSVGElement* element)
 {
-    switch (element->GetType()) {
-    case SVG_ELEM_G:
-    case SVG_ELEM_PATH:
-    case SVG_ELEM_RECT:
-    case SVG_ELEM_CIRCLE:
-    case SVG_ELEM_ELLIPSE:
-    case SVG_ELEM_LINE:
-    case SVG_ELEM_POLYLINE:
-    case SVG_ELEM_POLYGON:
-        return true;
-    default:
-        return false;
-    }
+    return element->GetType() == SVG_ELEM_G || IsBasicShapeType(element->GetType());
 }
 
 // The shapes of the subtree when their records may be built beside those

@@ -135,18 +135,7 @@ char32_t characterReference(const wchar_t* begin, const wchar_t* end)
 // id): the reader sets them after the pass, many elements at a time.
 bool setsAttributesLater(short type)
 {
-    switch (type) {
-    case SVG_ELEM_PATH:
-    case SVG_ELEM_RECT:
-    case SVG_ELEM_CIRCLE:
-    case SVG_ELEM_ELLIPSE:
-    case SVG_ELEM_LINE:
-    case SVG_ELEM_POLYLINE:
-    case SVG_ELEM_POLYGON:
-        return true;
-    default:
-        return false;
-    }
+    return IsBasicShapeType(type);
 }
 
 // DecodeEntities into out, which keeps its storage from one value to the next.

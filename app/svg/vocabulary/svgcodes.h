@@ -235,3 +235,21 @@ enum SvgAttributeIds : int
     SVG_ATTR_OFFSET_PREVIEW = 110,
     SVG_ATTR_FIXED_COUNT = 111   // first id given at run time
 };
+
+// Paths and the basic shapes: leaves whose attributes, outline and style
+// are their own, with nothing to look up elsewhere in the document.
+inline bool IsBasicShapeType(int type)
+{
+    switch (type) {
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_ELLIPSE:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+        return true;
+    default:
+        return false;
+    }
+}

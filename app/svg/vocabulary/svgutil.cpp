@@ -2,6 +2,7 @@
 
 // The name tables, flags and character classes of the one CSVGUtil object.
 
+#include <limits>
 #include <mutex>
 
 CSVGUtil g_svgUtil;
@@ -133,25 +134,7 @@ CSVGElementType CSVGUtil::GetElementType(const std::wstring& tag) const
 
 int CSVGUtil::GetAttributeId(const std::wstring& name)
 {
-    const int fixedId = m_attributeNames.idOf(name);
-    if (fixedId >= 0)
-        return fixedId;
-    {
-        std::shared_lock<std::shared_mutex> read(m_attributeLock);
-        const int id = m_runtimeAttributeNames.idOf(name);
-        if (id >= 0)
-            return id;
-    }
-    // Look again under the write lock: another thread may have registered
-    // the same name in between, and one name must get exactly one id.
-    std::unique_lock<std::shared_mutex> write(m_attributeLock);
-    int id = m_runtimeAttributeNames.idOf(name);
-    if (id >= 0)
-        return id;
-    id = kFixedAttributeCount + int(m_runtimeAttributeById.size());
-    m_runtimeAttributeNames.add(name, id);
-    m_runtimeAttributeById.push_back(name);
-    return id;
+    return GetAttributeIdWithin(name, std::numeric_limits<size_t>::max());
 }
 
 bool CSVGUtil::CanRegisterAttribute(const std::wstring& name, size_t limit) const
@@ -175,6 +158,8 @@ int CSVGUtil::GetAttributeIdWithin(const std::wstring& name, size_t limit)
         if (m_runtimeAttributeById.size() >= limit)
             return -1;
     }
+    // Look again under the write lock: another thread may have registered
+    // the same name in between, and one name must get exactly one id.
     std::unique_lock<std::shared_mutex> write(m_attributeLock);
     int id = m_runtimeAttributeNames.idOf(name);
     if (id >= 0)
