@@ -18,10 +18,12 @@
 #include "svgutil.h"
 #include <QLoggingCategory>
 #include <QPainterPath>
+#include <QTransform>
 #include <cfloat>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -100,6 +102,10 @@ private slots:
     void deleteLineFollowsTheDebugFilter_data();
     void deleteLineFollowsTheDebugFilter();
     void mixedCaseTagsGetTheirTypes();
+    void tagSurvivesWriteCloneAndDeletion_data();
+    void tagSurvivesWriteCloneAndDeletion();
+    void moveTransformsStartAtIdentityAndFollowChanges_data();
+    void moveTransformsStartAtIdentityAndFollowChanges();
     void findsDistortUnderLaterChild();
     void paintedBeforeDescendsIntoPreviousGroup();
     void refusesToAdoptItselfOrAnAncestor_data();
@@ -549,6 +555,103 @@ void TestSvgElement::mixedCaseTagsGetTheirTypes()
         QCOMPARE(element->GetType(), type);
         QCOMPARE(q(element->GetTagName()), q(tag));
     }
+}
+
+void TestSvgElement::tagSurvivesWriteCloneAndDeletion_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("type");
+    QTest::newRow("path") << "path" << int(SVG_ELEM_PATH);
+    QTest::newRow("rect") << "rect" << int(SVG_ELEM_RECT);
+    QTest::newRow("g") << "g" << int(SVG_ELEM_G);
+    QTest::newRow("stop") << "stop" << int(SVG_ELEM_STOP);
+    QTest::newRow("unknown but usual") << "title" << int(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("unknown") << "foreignThing" << int(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("case of a known tag") << "Path" << int(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("known tag with prefix") << "svg:path" << int(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("long unknown") << QString(300, QChar('x')) << int(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("text path") << "textPath" << int(SVG_ELEM_TEXTPATH);
+}
+
+// Elements of one tag may share its text: each copy, write and deletion
+// leaves the others' tag as it was.
+void TestSvgElement::tagSurvivesWriteCloneAndDeletion()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, type);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> first(doc.CreateElement(w(tag)));
+    std::unique_ptr<CSVGElement> second(doc.CreateElement(w(tag)));
+    QVERIFY(first && second);
+    QCOMPARE(int(first->GetType()), type);
+    QCOMPARE(q(first->GetTagName()), tag);
+    std::unique_ptr<CSVGElement> copy(first->Clone(false));
+    QCOMPARE(int(copy->GetType()), type);
+    QCOMPARE(q(copy->GetTagName()), tag);
+    first.reset();
+    QCOMPARE(q(second->GetTagName()), tag);
+    QCOMPARE(q(copy->GetTagName()), tag);
+    QVERIFY2(xml(second.get()).startsWith("<" + tag), qPrintable(xml(second.get())));
+    QCOMPARE(q(second->BuildStartTag()).left(tag.size() + 1), "<" + tag);
+    std::set<std::wstring> names;
+    copy->CollectNamespaces(names);
+    QCOMPARE(names.count(w(tag)), size_t(1));
+}
+
+void TestSvgElement::moveTransformsStartAtIdentityAndFollowChanges_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QTransform>("translate");
+    QTest::addColumn<QTransform>("total");
+    QTest::newRow("none") << "" << QTransform() << QTransform();
+    QTest::newRow("one move") << "move" << QTransform::fromTranslate(3, 4) << QTransform::fromTranslate(3, 4);
+    QTest::newRow("two moves") << "move move" << QTransform::fromTranslate(6, 8) << QTransform::fromTranslate(6, 8);
+    QTest::newRow("total only") << "total" << QTransform() << QTransform::fromScale(2, 3);
+    QTest::newRow("translate only") << "translate" << QTransform::fromTranslate(-1, 5) << QTransform();
+    QTest::newRow("total then move") << "total move" << QTransform::fromTranslate(3, 4)
+                                     << QTransform::fromScale(2, 3) * QTransform::fromTranslate(3, 4);
+    QTest::newRow("move then identity") << "move identity" << QTransform() << QTransform();
+}
+
+// Set on a group, the transforms reach the shape children; a child never
+// changed answers identity.
+void TestSvgElement::moveTransformsStartAtIdentityAndFollowChanges()
+{
+    QFETCH(QString, steps);
+    QFETCH(QTransform, translate);
+    QFETCH(QTransform, total);
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"moved");
+    CSVGElement* child = doc.CreateElement(L"rect");
+    g->AppendChild(child, true, false);
+    CSVGElement* other = doc.CreateElement(L"path");
+    doc.GetSvgRoot()->AppendChild(other, true, false);
+    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
+        if (step == "move")
+            shape(g)->AddTranslateTransform(QTransform::fromTranslate(3, 4));
+        else if (step == "total")
+            shape(g)->SetTotalTransform(QTransform::fromScale(2, 3));
+        else if (step == "translate")
+            shape(g)->SetTranslateTransform(QTransform::fromTranslate(-1, 5));
+        else if (step == "identity") {
+            shape(g)->SetTotalTransform(QTransform());
+            shape(g)->SetTranslateTransform(QTransform());
+        }
+    }
+    for (CSVGElement* element : {g, child}) {
+        QCOMPARE(shape(element)->GetTranslateTransform(), translate);
+        QCOMPARE(shape(element)->GetTotalTransform(), total);
+        QCOMPARE(shape(element)->GetTotalMatrix().ToString(), g_svgUtil.QTransformToMatrix(total).ToString());
+    }
+    // Each move writes the translate it reached, which later steps leave.
+    const int moves = steps.count("move");
+    const std::wstring written = child->GetAttribute(L"translate-transform");
+    if (moves == 0)
+        QVERIFY(written.empty());
+    else
+        QCOMPARE(q(written), q(g_svgUtil.QTransformToMatrix(QTransform::fromTranslate(3 * moves, 4 * moves)).ToString()));
+    QCOMPARE(shape(other)->GetTranslateTransform(), QTransform());
+    QCOMPARE(shape(other)->GetTotalTransform(), QTransform());
 }
 
 void TestSvgElement::findsDistortUnderLaterChild()

@@ -34,17 +34,53 @@ bool debugLinesPass()
     return !category || category->isDebugEnabled();
 }
 
+// The tag texts of the element classes and of the usual unknown tags,
+// shared by every element that carries one of them. The last three the name
+// table knows only in lower case. Made on first use: elements may be made
+// while other files' statics are set up.
+constexpr size_t kSharedTagCount = 37;
+const std::wstring* sharedTags()
+{
+    static const std::wstring tags[kSharedTagCount] = {
+        L"path", L"rect", L"circle", L"ellipse", L"line", L"polyline", L"polygon", L"g", L"text",
+        L"tspan", L"textcontent", L"use", L"image", L"svg", L"defs", L"stop", L"linearGradient",
+        L"radialGradient", L"clipPath", L"style", L"symbol", L"pattern", L"comment", L"comment_node",
+        L"[CDATA[", L"DOCTYPE", L"a", L"switch", L"script", L"merge", L"distort", L"title", L"desc",
+        L"metadata", L"tref", L"textPath", L"altGlyph"};
+    return tags;
+}
+constexpr size_t kTrefTag = kSharedTagCount - 3;
+constexpr size_t kTextPathTag = kSharedTagCount - 2;
+constexpr size_t kAltGlyphTag = kSharedTagCount - 1;
+
+// The index of tag among the shared tags, or kSharedTagCount.
+size_t sharedTagIndex(const std::wstring& tag)
+{
+    const std::wstring* tags = sharedTags();
+    for (size_t i = 0; i < kSharedTagCount; ++i) {
+        if (tags[i] == tag)
+            return i;
+    }
+    return kSharedTagCount;
+}
+
 } // namespace
 
 CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short type)
-    : m_type(type), m_tag(tag), m_pDocument(document)
+    : m_type(type), m_pDocument(document)
 {
-    // The name table knows these three only in lower case.
-    if (tag == L"tref")
+    const size_t shared = sharedTagIndex(tag);
+    if (shared < kSharedTagCount) {
+        m_pTag = &sharedTags()[shared];
+    } else {
+        m_ownTag = std::make_unique<const std::wstring>(tag);
+        m_pTag = m_ownTag.get();
+    }
+    if (shared == kTrefTag)
         m_type = SVG_ELEM_TREF;
-    else if (tag == L"textPath")
+    else if (shared == kTextPathTag)
         m_type = SVG_ELEM_TEXTPATH;
-    else if (tag == L"altGlyph")
+    else if (shared == kAltGlyphTag)
         m_type = SVG_ELEM_ALTGLYPH;
 }
 
@@ -62,7 +98,7 @@ CSVGElement::~CSVGElement()
     // Ids and names may be the user's text or come from imported material:
     // only their lengths are logged.
     if (debugLinesPass())
-        qDebug() << "=========delete===========" << QString::fromStdWString(m_tag) << "id length"
+        qDebug() << "=========delete===========" << QString::fromStdWString(*m_pTag) << "id length"
                  << AttributeRef(SVG_ATTR_ID).size() << "name length" << m_name.size();
 
     if (m_pParent) {
@@ -83,7 +119,7 @@ CSVGElement::~CSVGElement()
 bool CSVGElement::OwnsChildren() const
 {
     const std::wstring* id = m_attributes.find(SVG_ATTR_ID);
-    return id && !id->empty() && !m_tag.empty();
+    return id && !id->empty() && !m_pTag->empty();
 }
 
 std::vector<CSVGElement*> CSVGElement::TakeChildren()
@@ -342,7 +378,7 @@ bool CSVGElement::WouldMakeCycle(const CSVGElement* child) const
     if (child != this && (child->m_children.empty() || !child->ContainsDescendant(this)))
         return false;
     qWarning() << "Refused to make an element a child of itself or of its own descendant:"
-               << QString::fromStdWString(m_tag);
+               << QString::fromStdWString(*m_pTag);
     return true;
 }
 

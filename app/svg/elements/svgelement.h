@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -75,7 +76,7 @@ public:
 
     // --- plain accessors -----------------------------------------------------
     short GetType() const { return m_type; }
-    std::wstring GetTagName() const { return m_tag; }
+    std::wstring GetTagName() const { return *m_pTag; }
     std::wstring GetName() const { return m_name; }
     CSVGElement* GetParent() const { return m_pParent; }
     CSVGDocument* GetDocument() const { return m_pDocument; }
@@ -182,7 +183,11 @@ public:
     float GetAttributeNumber(const std::wstring& name) const;
     bool IsStyleAttributeName(const std::wstring& name) const;
     std::wstring BuildStartTag();
-    void ClearStartTag() { m_strStartTag.clear(); }
+    void ClearStartTag()
+    {
+        if (m_pRareTexts)
+            m_pRareTexts->startTag.clear();
+    }
     // depth spaces, at most kMaxIndent: a very deep tree is written with
     // text that grows linearly.
     static void WriteIndent(std::wstring& out, int depth);
@@ -370,40 +375,56 @@ private:
     // child itself or not one of them.
     bool DetachForInsert(CSVGElement* child, const CSVGElement* reference);
 
+    // Flags and small numbers first, together: no padding between them.
     short m_type;
-    std::wstring m_tag;
-    std::wstring m_name;
     bool m_bInherited = true;
-    CSVGDocument* m_pDocument;
-    CSVGElement* m_pParent = nullptr;
-    std::vector<CSVGElement*> m_children;   // paint order, first drawn first
-    std::wstring m_strText;
-    std::wstring m_strExtraText;
-    CSVGAttributeList m_attributes;
-    unsigned int m_nSortIndex = 0;
-    std::wstring m_strStartTag;             // cached, without the closing bracket
-    CSVGMatrix m_ctm;
     bool m_bChanged = true;
-    // The count of cleared change marks when SetChanged(true) last marked
-    // the whole subtree: while no mark was cleared since, it still is.
-    std::uint64_t m_nSubtreeMarkedAt = 0;
     bool m_bOutlineLive = true;              // the outline follows the geometry attributes
     bool m_bOutlineStale = true;             // the outline was not built from the current geometry
     bool m_bLocked = false;
-    int m_nMergeType = -1;
     bool m_bSizeLock = true;
-    QVector<GoodsInfo> m_goodsList;
-    QVector<QString> m_topicList;
-    QVector<GoodsInfo> m_parentGoodsList;
-    QList<CSVGElement*> m_descendantsCache;
     bool m_bTextEditable = true;
     bool m_bEditing = false;
-    QVector<GoodsInfo> m_extraGoodsList;
-    CSVGElement* m_pOffsetLink = nullptr;
     // The current id was entered in the document's registry; only such an
     // id is released when the element goes (a parsed id that was never
     // registered may name a live element of the design).
     bool m_bIdRegistered = false;
+    mutable bool m_bRecordAttributesCurrent = false;   // see m_recordAttributes
+    int m_nMergeType = -1;
+    unsigned int m_nSortIndex = 0;
+    // The tag text: a shared one for the element classes' own tags, else
+    // m_ownTag (one heap text less per element for the usual tags).
+    const std::wstring* m_pTag;
+    std::unique_ptr<const std::wstring> m_ownTag;
+    std::wstring m_name;
+    CSVGDocument* m_pDocument;
+    CSVGElement* m_pParent = nullptr;
+    std::vector<CSVGElement*> m_children;   // paint order, first drawn first
+    std::wstring m_strText;
+    // Texts most elements never set: made on the first write.
+    struct RareTexts
+    {
+        std::wstring extraText;
+        std::wstring startTag;                // cached, without the closing bracket
+    };
+    std::unique_ptr<RareTexts> m_pRareTexts;
+    RareTexts& RareTextsForChange()
+    {
+        if (!m_pRareTexts)
+            m_pRareTexts = std::make_unique<RareTexts>();
+        return *m_pRareTexts;
+    }
+    CSVGAttributeList m_attributes;
+    CSVGMatrix m_ctm;
+    // The count of cleared change marks when SetChanged(true) last marked
+    // the whole subtree: while no mark was cleared since, it still is.
+    std::uint64_t m_nSubtreeMarkedAt = 0;
+    QVector<GoodsInfo> m_goodsList;
+    QVector<QString> m_topicList;
+    QVector<GoodsInfo> m_parentGoodsList;
+    QList<CSVGElement*> m_descendantsCache;
+    QVector<GoodsInfo> m_extraGoodsList;
+    CSVGElement* m_pOffsetLink = nullptr;
     // The document's id epoch (CSVGDocument::IdEpoch) when this element's
     // current id was entered as naming it; while the epoch is the same and
     // the registry has not dropped the stamp, the entry still stands and
@@ -412,7 +433,6 @@ private:
     // GetRecordAttributes' copy, valid while m_bRecordAttributesCurrent;
     // every change of m_attributes calls DropRecordAttributes.
     mutable QMap<QString, QString> m_recordAttributes;
-    mutable bool m_bRecordAttributesCurrent = false;
     void DropRecordAttributes()
     {
         if (!m_bRecordAttributesCurrent)

@@ -30,7 +30,7 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     DropRecordAttributes();
     if (id == SVG_ATTR_ID)
         m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value, &m_nIdStamp);
-    m_strStartTag.clear();
+    ClearStartTag();
     if (notify) {
         NotifyDocumentModified();
         SetChanged(true);
@@ -47,7 +47,7 @@ bool CSVGElement::RemoveAttribute(const std::wstring& name)
 {
     m_attributes.erase(g_svgUtil.GetAttributeId(name));
     DropRecordAttributes();
-    m_strStartTag.clear();
+    ClearStartTag();
     return true;
 }
 
@@ -55,7 +55,7 @@ bool CSVGElement::RemoveAllAttributes()
 {
     m_attributes.clear();
     DropRecordAttributes();
-    m_strStartTag.clear();
+    ClearStartTag();
     return true;
 }
 
@@ -104,21 +104,23 @@ std::wstring CSVGElement::GetText() const
 
 std::wstring CSVGElement::GetExtraText() const
 {
-    return m_strExtraText;
+    return m_pRareTexts ? m_pRareTexts->extraText : std::wstring();
 }
 
 void CSVGElement::SetText(const std::wstring& text, bool notify)
 {
     m_strText = text;
     SetChanged(true);
-    m_strStartTag.clear();
+    ClearStartTag();
     if (notify)
         NotifyDocumentModified();
 }
 
 void CSVGElement::SetExtraText(const std::wstring& text)
 {
-    m_strExtraText = text;
+    if (!m_pRareTexts && text.empty())
+        return;
+    RareTextsForChange().extraText = text;
 }
 
 std::wstring CSVGElement::EscapeXml(const std::wstring& text)
@@ -141,8 +143,8 @@ std::wstring CSVGElement::EscapeXml(const std::wstring& text)
 
 std::wstring CSVGElement::BuildStartTag()
 {
-    if (m_strStartTag.empty()) {
-        std::wstring tag = L"<" + m_tag;
+    if (!m_pRareTexts || m_pRareTexts->startTag.empty()) {
+        std::wstring tag = L"<" + *m_pTag;
         for (const auto& entry : m_attributes) {
             if (entry.second.empty())
                 continue;
@@ -155,9 +157,9 @@ std::wstring CSVGElement::BuildStartTag()
             tag += EscapeXml(entry.second);
             tag += L'"';
         }
-        m_strStartTag = std::move(tag);
+        RareTextsForChange().startTag = std::move(tag);
     }
-    return m_strStartTag;
+    return m_pRareTexts->startTag;
 }
 
 void CSVGElement::WriteIndent(std::wstring& out, int depth)
@@ -171,7 +173,7 @@ bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)
     BuildStartTag();
     if (m_type != SVG_ELEM_TSPAN && m_type != SVG_ELEM_TEXTCONTENT)
         WriteIndent(out, depth);
-    out += m_strStartTag;
+    out += m_pRareTexts->startTag;
     if (m_children.empty() && m_strText.empty()) {
         out += L"/>\n";
         return false;
@@ -190,7 +192,7 @@ void CSVGElement::WriteXmlClose(std::wstring& out, int depth)
     if (m_type != SVG_ELEM_TEXT && m_type != SVG_ELEM_TSPAN && !m_children.empty())
         WriteIndent(out, depth);
     out += L"</";
-    out += m_tag;
+    out += *m_pTag;
     out += L">\n";
 }
 
@@ -226,7 +228,7 @@ CSVGElement* CSVGElement::Clone(bool deep)
 {
     if (!m_pDocument)
         return nullptr;
-    CSVGElement* copy = m_pDocument->CreateElement(m_tag);
+    CSVGElement* copy = m_pDocument->CreateElement(*m_pTag);
     if (!copy)
         return nullptr;
     copy->m_attributes = m_attributes;
@@ -240,7 +242,7 @@ CSVGElement* CSVGElement::CloneWithId(bool deep)
 {
     if (!m_pDocument)
         return nullptr;
-    CSVGElement* copy = m_pDocument->CreateElement(m_tag);
+    CSVGElement* copy = m_pDocument->CreateElement(*m_pTag);
     if (!copy)
         return nullptr;
     for (const auto& entry : m_attributes) {
@@ -291,7 +293,7 @@ void CSVGElement::ClearAttributesInSubtree(const std::vector<std::wstring>& name
 void CSVGElement::CollectNamespaces(std::set<std::wstring>& names) const
 {
     WalkTree(this, true, true, [&names](const CSVGElement* element) {
-        names.insert(element->m_tag);
+        names.insert(*element->m_pTag);
         for (const auto& entry : element->m_attributes)
             names.insert(g_svgUtil.GetAttributeName(entry.first));
         return WalkStep::Enter;

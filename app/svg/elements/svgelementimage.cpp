@@ -242,7 +242,7 @@ void CSVGElementImage::querySVGLayer()
     if (outline.isEmpty() || extent.isEmpty())
         return;
     const QImage cropped = m_image.copy(extent);
-    m_totalTransform *= QTransform::fromTranslate(extent.x(), extent.y());
+    MovesForChange().total *= QTransform::fromTranslate(extent.x(), extent.y());
     SetAttribute(L"href", pngBase64(cropped).toStdWString(), true);
     SetAttribute(L"d", g_svgUtil.PainterPathToPathData(outline), true);
     SetAttributeNumber(L"width", float(cropped.width()), true);

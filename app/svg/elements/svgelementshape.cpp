@@ -195,26 +195,26 @@ CSVGRect CSVGElementShape::GetBBox()
 void CSVGElementShape::AddTranslateTransform(const QTransform& transform)
 {
     visitShapes(this, [&transform](CSVGElementShape* shape) {
-        shape->m_translateTransform = shape->m_translateTransform * transform;
-        shape->SetAttribute(L"translate-transform",
-                            g_svgUtil.QTransformToMatrix(shape->m_translateTransform).ToString(), true);
-        shape->m_totalTransform = shape->m_totalTransform * transform;
+        MoveTransforms& moves = shape->MovesForChange();
+        moves.translate = moves.translate * transform;
+        shape->SetAttribute(L"translate-transform", g_svgUtil.QTransformToMatrix(moves.translate).ToString(), true);
+        moves.total = moves.total * transform;
     });
 }
 
 void CSVGElementShape::SetTotalTransform(const QTransform& transform)
 {
-    visitShapes(this, [&transform](CSVGElementShape* shape) { shape->m_totalTransform = transform; });
+    visitShapes(this, [&transform](CSVGElementShape* shape) { shape->MovesForChange().total = transform; });
 }
 
 void CSVGElementShape::SetTranslateTransform(const QTransform& transform)
 {
-    visitShapes(this, [&transform](CSVGElementShape* shape) { shape->m_translateTransform = transform; });
+    visitShapes(this, [&transform](CSVGElementShape* shape) { shape->MovesForChange().translate = transform; });
 }
 
 CSVGMatrix CSVGElementShape::GetTotalMatrix() const
 {
-    return g_svgUtil.QTransformToMatrix(m_totalTransform);
+    return g_svgUtil.QTransformToMatrix(GetTotalTransform());
 }
 
 std::wstring CSVGElementShape::GetStyleValueByName(const std::wstring& name)

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QTransform>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -104,8 +105,8 @@ public:
     // Sets the translate transform of the element and of its shape
     // descendants (undo puts back what AddTranslateTransform changed).
     void SetTranslateTransform(const QTransform& transform);
-    QTransform GetTotalTransform() const { return m_totalTransform; }
-    QTransform GetTranslateTransform() const { return m_translateTransform; }
+    QTransform GetTotalTransform() const { return m_pMoves ? m_pMoves->total : QTransform(); }
+    QTransform GetTranslateTransform() const { return m_pMoves ? m_pMoves->translate : QTransform(); }
     CSVGMatrix GetTotalMatrix() const;
 
     // --- style access --------------------------------------------------------------------
@@ -175,12 +176,25 @@ protected:
     QPainterPath m_distortPath;
     QPainterPath m_curvedPath;
     CSVGPoint m_ptMoveOffset;
-    float m_fRotateAngle = 0.0f;
     QPointF m_ptRotateCenter;
     QRectF m_rcBound;
-    QTransform m_translateTransform;
-    QTransform m_totalTransform;
-    bool m_bSelected = false;
+    // The transforms moves and turns gave the element; most elements keep
+    // both at identity and never make the block.
+    struct MoveTransforms
+    {
+        QTransform translate;
+        QTransform total;
+    };
+    std::unique_ptr<MoveTransforms> m_pMoves;
+    // The block, made (both identity) on the first change.
+    MoveTransforms& MovesForChange()
+    {
+        if (!m_pMoves)
+            m_pMoves = std::make_unique<MoveTransforms>();
+        return *m_pMoves;
+    }
+    float m_fRotateAngle = 0.0f;
     int m_nLineKind = 0;
+    bool m_bSelected = false;
     bool m_bInSelection = false;
 };

@@ -112,7 +112,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
     if (type == SVG_ELEM_IMAGE) {
         auto* image = dynamic_cast<CSVGElementImage*>(this);
         const QTransform viewTransform = view ? g_svgUtil.MatrixToQTransform(*view) : QTransform();
-        painter->setTransform(m_totalTransform * viewTransform);
+        painter->setTransform(GetTotalTransform() * viewTransform);
         if (image)
             painter->drawImage(QPointF(0, 0), image->GetImage());
         painter->setTransform(viewTransform);

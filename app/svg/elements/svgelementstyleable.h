@@ -79,9 +79,9 @@ private:
     // An element sets a handful of style properties.
     CSVGAttributeList m_computedStyle{8};
     CSVGAttributeList m_specifiedStyle{8};
-    bool m_bStyleDirty = true;
     QBrush m_fillBrush;
-    bool m_bFillSolid = false;
     QPen m_strokePen;
+    bool m_bStyleDirty = true;
+    bool m_bFillSolid = false;
     bool m_bPaintPending = false;   // brush and pen not yet made from the computed style
 };
