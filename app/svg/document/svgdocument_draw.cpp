@@ -5,6 +5,7 @@
 
 #include "canvastile.h"
 #include "common.h"
+#include "svgparallel.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
 #include <QDebug>
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -484,9 +486,38 @@ void CSVGDocument::EnterElementTiles(CSVGElementShape* shape, const QRectF& boun
     if (!shape->GetInheritedFlag())
         return;
     for (CanvasTile* tile : entry.tiles) {
-        if (tile)
+        if (!tile)
+            continue;
+        if (m_pPendingTileEntries)
+            m_pPendingTileEntries->push_back({tile, shape, &entry.id, entry.ink});
+        else
             enterTile(*tile, shape, entry.id, entry.ink);
     }
+}
+
+void CSVGDocument::ApplyPendingTileEntries()
+{
+    if (!m_pPendingTileEntries || m_pPendingTileEntries->empty())
+        return;
+    std::vector<PendingTileEntry>& pending = *m_pPendingTileEntries;
+    // Grouped by tile, each tile's entries kept in their order: a tile then
+    // ends as entering them one by one leaves it.
+    std::stable_sort(pending.begin(), pending.end(), [](const PendingTileEntry& a, const PendingTileEntry& b) {
+        return std::less<CanvasTile*>()(a.tile, b.tile);
+    });
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (i == 0 || pending[i].tile != pending[i - 1].tile)
+            starts.push_back(i);
+    }
+    starts.push_back(pending.size());
+    SvgParallel::For(int(starts.size() - 1), 1, [&pending, &starts](int begin, int end) {
+        for (int run = begin; run < end; ++run) {
+            for (size_t i = starts[size_t(run)]; i < starts[size_t(run) + 1]; ++i)
+                enterTile(*pending[i].tile, pending[i].element, *pending[i].id, pending[i].ink);
+        }
+    });
+    pending.clear();
 }
 
 void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
