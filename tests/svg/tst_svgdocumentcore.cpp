@@ -335,6 +335,8 @@ private slots:
     void treeRefreshEntersEachLeafAsRefreshingItAloneDoes_data();
     void treeRefreshEntersEachLeafAsRefreshingItAloneDoes();
     void treeRefreshReadsStyleChangedSinceTheLastRefresh();
+    void treeRefreshLeavesTilesAsEnteringInOrderDoes_data();
+    void treeRefreshLeavesTilesAsEnteringInOrderDoes();
 };
 
 void TestSvgDocumentCore::initTestCase()
@@ -1665,6 +1667,68 @@ void TestSvgDocumentCore::treeRefreshReadsStyleChangedSinceTheLastRefresh()
     const QRectF bounds = first->GetPainterPath().boundingRect();
     QCOMPARE(tiles.front()->damage.left(), bounds.left() - 13);
     QCOMPARE(tiles.front()->damage.top(), bounds.top() - 13);
+}
+
+void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes_data()
+{
+    // Each entry: the tile's corner, the id it is entered under and the
+    // element (by the order the case made them in).
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("unselected merge: only the merge") << "merge" << QStringList{"0 0 m=0"};
+    QTest::newRow("selected merge: the merge and its sources")
+        << "selected merge" << QStringList{"0 0 a=1", "0 0 b=2", "0 0 m=0"};
+    QTest::newRow("one id twice in a tile: the later element")
+        << "same id" << QStringList{"0 0 d=1"};
+    QTest::newRow("a leaf over four tiles")
+        << "four tiles" << QStringList{"0 0 r=0", "0 284 r=0", "284 0 r=0", "284 284 r=0"};
+}
+
+void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, entries);
+    const LoadThreads threads(8);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    std::vector<CSVGElement*> made;
+    if (kind.endsWith(QLatin1String("merge"))) {
+        CSVGElement* merge = doc.CreateElement(L"merge");
+        merge->SetAttribute(L"id", L"m", false);
+        merge->SetMergeType(2);
+        root->AppendChild(merge, true, true);
+        made.push_back(merge);
+        made.push_back(addRect(doc, merge, L"a", 10, 10, 20, 20));
+        made.push_back(addRect(doc, merge, L"b", 20, 20, 20, 20));
+        shapeOf(merge)->SetSelected(kind.startsWith(QLatin1String("selected")));
+    } else if (kind == QLatin1String("same id")) {
+        made.push_back(addRect(doc, root, L"d", 10, 10, 20, 20));
+        made.push_back(addRect(doc, root, L"d", 30, 30, 20, 20));
+    } else {
+        made.push_back(addRect(doc, root, L"r", 270, 270, 30, 30));
+    }
+    // Once entered already, and once from empty tiles.
+    for (bool fresh : {false, true}) {
+        if (fresh)
+            doc.ClearTiles();
+        doc.RefreshElementTree(root);
+        std::vector<CanvasTile*> tiles(doc.GetTiles().begin(), doc.GetTiles().end());
+        std::sort(tiles.begin(), tiles.end(), [](const CanvasTile* a, const CanvasTile* b) {
+            return a->rect.x < b->rect.x || (a->rect.x == b->rect.x && a->rect.y < b->rect.y);
+        });
+        QStringList got;
+        for (const CanvasTile* tile : tiles) {
+            for (const auto& [id, element] : tile->elements) {
+                const auto at = std::find(made.begin(), made.end(), element);
+                got << QStringLiteral("%1 %2 %3=%4")
+                           .arg(tile->rect.x)
+                           .arg(tile->rect.y)
+                           .arg(q(id))
+                           .arg(at == made.end() ? -1 : int(at - made.begin()));
+            }
+        }
+        QCOMPARE(got, entries);
+    }
 }
 
 FERROW_TEST_MAIN(TestSvgDocumentCore)

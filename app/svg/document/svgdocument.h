@@ -1107,6 +1107,20 @@ private:
     };
     // Element -> where it is entered (GUI thread only).
     std::unordered_map<const CSVGElement*, ElementTiles> m_hashElementTiles;
+    // A tile entry EnterElementTiles leaves for later; id is the key held
+    // in the element's ElementTiles.
+    struct PendingTileEntry
+    {
+        CanvasTile* tile;
+        CSVGElement* element;
+        const std::wstring* id;
+        QRectF ink;
+    };
+    // While a tree refresh walks: the entries of its leaves, in order.
+    std::vector<PendingTileEntry>* m_pPendingTileEntries = nullptr;
+    // Applies and clears the pending entries: each tile's in their order,
+    // the tiles side by side.
+    void ApplyPendingTileEntries();
 
     // --- parse worker (svgdocument_worker.cpp) ---
     void StartParseThread();

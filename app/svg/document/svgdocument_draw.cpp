@@ -5,6 +5,7 @@
 
 #include "canvastile.h"
 #include "common.h"
+#include "svgparallel.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
 #include <QDebug>
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 
 namespace {
 
@@ -484,9 +486,62 @@ void CSVGDocument::EnterElementTiles(CSVGElementShape* shape, const QRectF& boun
     if (!shape->GetInheritedFlag())
         return;
     for (CanvasTile* tile : entry.tiles) {
-        if (tile)
+        if (!tile)
+            continue;
+        if (m_pPendingTileEntries)
+            m_pPendingTileEntries->push_back({tile, shape, &entry.id, entry.ink});
+        else
             enterTile(*tile, shape, entry.id, entry.ink);
     }
+}
+
+void CSVGDocument::ApplyPendingTileEntries()
+{
+    if (!m_pPendingTileEntries || m_pPendingTileEntries->empty())
+        return;
+    std::vector<PendingTileEntry>& pending = *m_pPendingTileEntries;
+    // Grouped by tile, each tile's entries kept in their order: a tile then
+    // ends as entering them one by one leaves it. Neighbouring entries
+    // mostly share a tile, so the last one is asked first.
+    std::unordered_map<const CanvasTile*, size_t> slotOf;
+    std::vector<size_t> slotAt(pending.size());
+    std::vector<size_t> starts;
+    const CanvasTile* lastTile = nullptr;
+    size_t lastSlot = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (pending[i].tile != lastTile || i == 0) {
+            const auto [it, fresh] = slotOf.emplace(pending[i].tile, starts.size());
+            if (fresh)
+                starts.push_back(0);
+            lastTile = pending[i].tile;
+            lastSlot = it->second;
+        }
+        slotAt[i] = lastSlot;
+        ++starts[lastSlot];
+    }
+    // Counts to first places, then each entry's place in tile order.
+    size_t place = 0;
+    for (size_t& start : starts) {
+        const size_t count = start;
+        start = place;
+        place += count;
+    }
+    starts.push_back(pending.size());
+    std::vector<size_t> order(pending.size());
+    {
+        std::vector<size_t> next(starts.begin(), starts.end() - 1);
+        for (size_t i = 0; i < pending.size(); ++i)
+            order[next[slotAt[i]]++] = i;
+    }
+    SvgParallel::For(int(starts.size() - 1), 1, [&pending, &starts, &order](int begin, int end) {
+        for (int run = begin; run < end; ++run) {
+            for (size_t k = starts[size_t(run)]; k < starts[size_t(run) + 1]; ++k) {
+                const PendingTileEntry& entry = pending[order[k]];
+                enterTile(*entry.tile, entry.element, *entry.id, entry.ink);
+            }
+        }
+    });
+    pending.clear();
 }
 
 void CSVGDocument::LeaveElementTiles(const CSVGElement* element)

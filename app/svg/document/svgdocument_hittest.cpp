@@ -217,6 +217,25 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     const size_t leaves = size_t(std::count_if(steps.begin(), steps.end(),
                                                [](const auto& recorded) { return recorded.second == Step::Refresh; }));
     m_hashElementTiles.reserve(m_hashElementTiles.size() + leaves);
+    // The leaves' tile entries are made after the walk, tile by tile. A
+    // leaf's own refresh takes it out of its tiles before it enters them
+    // again, and taking another element out leaves the same entries in
+    // either order; one leaving after it entered needs its entries first.
+    std::vector<PendingTileEntry> pending;
+    struct PendingScope
+    {
+        CSVGDocument* document;
+        bool outer;
+        ~PendingScope()
+        {
+            if (outer)
+                document->m_pPendingTileEntries = nullptr;
+        }
+    } const scope{this, !m_pPendingTileEntries};
+    if (scope.outer) {
+        pending.reserve(leaves);
+        m_pPendingTileEntries = &pending;
+    }
     for (const auto& [current, step] : steps) {
         switch (step) {
         case Step::ClearMark:
@@ -226,10 +245,12 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             RefreshElement(current);
             break;
         case Step::Leave:
+            ApplyPendingTileEntries();
             DetachElementImages(current);
             break;
         }
     }
+    ApplyPendingTileEntries();
 }
 
 void CSVGDocument::RefreshSelection()
