@@ -9,6 +9,7 @@
 #include "svgbulkfree.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
+#include "svgparallel.h"
 #include "undocommandcomposite.h"
 #include <QDir>
 #include <QThread>
@@ -16,6 +17,7 @@
 CSVGDocument::CSVGDocument(QObject* parent)
     : QObject(parent), CSVGElement(this, L"document", SVG_ELEM_DOCUMENT_NODE)
 {
+    SvgParallel::PrepareHeap();
     RenewIdEpoch();
     m_ids[L"idnoused"].named = true;
     m_bModified = false;

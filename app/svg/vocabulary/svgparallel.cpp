@@ -8,6 +8,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -29,6 +32,7 @@ QThreadPool& pool()
     // Its own pool: the global one may be the caller's, and waiting on it
     // from one of its threads could stall.
     static QThreadPool* const threads = [] {
+        SvgParallel::PrepareHeap();
         auto* p = new QThreadPool;
         p->setMaxThreadCount(7);
         p->setExpiryTimeout(30000);
@@ -88,6 +92,25 @@ private:
 } // namespace
 
 namespace SvgParallel {
+
+void PrepareHeap()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+#if defined(__GLIBC__)
+        // Each thread allocates from a heap of its own, which the C library
+        // grows a few pages at a time. Each step takes the process's address
+        // space lock for writing, and every page fault of every other thread
+        // waits for it: with eight threads filling fresh memory a load spent
+        // a fifth of its time queued there. 16 MiB steps (address space
+        // only: pages are still touched as used). Setting the step fixes the
+        // threshold for mapping a large block on its own; at glibc's own
+        // ceiling, large blocks are reused from the heap as before.
+        mallopt(M_TOP_PAD, 16 << 20);
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+    });
+}
 
 void For(int count, int minPerRange, const std::function<void(int, int)>& body)
 {
