@@ -11,6 +11,7 @@
 #include "svgtokenizer.h"
 #include "svgutil.h"
 #include <QLoggingCategory>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -144,6 +145,10 @@ private slots:
     void shapeContentIsReadBesideItsAttributes();
     void newNamesOnShapesGetIdsInTextOrder();
     void shapeIdsReachTheRegistryAsTheyAreRead();
+    void shapesKeepTheirAttributesWhereverTheBatchesBreak_data();
+    void shapesKeepTheirAttributesWhereverTheBatchesBreak();
+    void lookAlikeNamesOnShapesKeepTheirOwnMeaning_data();
+    void lookAlikeNamesOnShapesKeepTheirOwnMeaning();
     void refusedTextLeavesNoShapeBehind_data();
     void refusedTextLeavesNoShapeBehind();
     // Fills the shared name table: keep it last.
@@ -618,6 +623,133 @@ void TestSvgReader::shapeIdsReachTheRegistryAsTheyAreRead()
         QCOMPARE(q(detached.child(i)->GetId()), QStringLiteral("material_%1").arg(i));
         QVERIFY(!doc.GetElementById(w(QStringLiteral("material_%1").arg(i))));
         QVERIFY(!doc.IsIdRegistered(w(QStringLiteral("material_%1").arg(i))));
+    }
+}
+
+// Shapes closed in their own tag are set in batches while the reader goes
+// on, shapes that hold content after it: wherever one stands among the
+// batches, each shape ends up with its own attributes, as with one thread.
+void TestSvgReader::shapesKeepTheirAttributesWhereverTheBatchesBreak_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("withContent");
+    QTest::addColumn<bool>("cutOff");
+    QTest::newRow("all closed") << 300 << QString() << false;
+    QTest::newRow("one batch, part full") << 5 << QString() << false;
+    QTest::newRow("first holds content") << 300 << QStringLiteral("0") << false;
+    QTest::newRow("before a batch boundary") << 300 << QStringLiteral("127") << false;
+    QTest::newRow("at a batch boundary") << 300 << QStringLiteral("128") << false;
+    QTest::newRow("around two boundaries") << 400 << QStringLiteral("126 127 128 129 255 256 257") << false;
+    QTest::newRow("last holds content") << 257 << QStringLiteral("256") << false;
+    QString odd;
+    for (int i = 1; i < 300; i += 2)
+        odd += QString::number(i) + QLatin1Char(' ');
+    QTest::newRow("every other") << 300 << odd << false;
+    QTest::newRow("cut off in the last tag") << 300 << QString() << true;
+    QTest::newRow("cut off after content") << 300 << QStringLiteral("298") << true;
+}
+
+void TestSvgReader::shapesKeepTheirAttributesWhereverTheBatchesBreak()
+{
+    QFETCH(int, count);
+    QFETCH(QString, withContent);
+    QFETCH(bool, cutOff);
+    QSet<int> holders;
+    for (const QString& at : withContent.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        holders.insert(at.toInt());
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const QString n = QString::number(i);
+        QString tag;
+        switch (i % 3) {
+        case 0: tag = QStringLiteral("<rect x='%1' width='2' fill='#%2'").arg(n).arg(i % 4096, 3, 16, QLatin1Char('0')); break;
+        case 1: tag = QStringLiteral("<path d='M%1 0 l1 1z' stroke-width='%1' name='n&amp;%1'").arg(n); break;
+        default: tag = QStringLiteral("<circle cx='%1' r='1' style='fill:blue;opacity:0.%1'").arg(n); break;
+        }
+        if (holders.contains(i))
+            text += tag + QStringLiteral(">run %1<desc d='%1'/></%2>").arg(n, tag.mid(1, tag.indexOf(QLatin1Char(' ')) - 1));
+        else
+            text += tag + QStringLiteral("/>");
+    }
+    if (cutOff)
+        text += QStringLiteral("<rect x='%1' y='1").arg(count);
+    const int made = count + (cutOff ? 1 : 0);
+
+    CSVGDocument doc;
+    const Parsed serial = [&doc, &text] {
+        const PoolThreads threads(1);
+        return parse(doc, text);
+    }();
+    const PoolThreads threads(8);
+    for (int run = 0; run < 2; ++run) {
+        const Parsed p = parse(doc, text);
+        QCOMPARE(p.status, SvgParseStatus::Ok);
+        QCOMPARE(p.count(), made);
+        QCOMPARE(serial.count(), made);
+        for (int i = 0; i < made; ++i) {
+            CSVGElement* shape = p.child(i);
+            const QString n = QString::number(i);
+            const char* own = i % 3 == 1 ? "stroke-width" : i % 3 == 0 ? "x" : "cx";
+            QCOMPARE(q(shape->GetAttribute(w(QLatin1String(own)))), n);
+            QCOMPARE(storedAttributes(shape), storedAttributes(serial.child(i)));
+            QCOMPARE(q(shape->GetName()), q(serial.child(i)->GetName()));
+            QCOMPARE(q(shape->GetText()), holders.contains(i) ? QStringLiteral("run ") + n : QString());
+            QCOMPARE(shape->GetChildCount(), holders.contains(i) ? 1 : 0);
+        }
+        if (cutOff)
+            QCOMPARE(q(p.child(count)->GetAttribute(L"y")), QString());
+    }
+}
+
+// The reader remembers the ids of the names shapes use: a name alike to a
+// remembered one in its first and last characters and in its length (or in
+// all but a length 64 longer) must still be looked up as itself: a new
+// name gets its id in text order, an event attribute is dropped, and an id
+// goes to the element at once.
+void TestSvgReader::lookAlikeNamesOnShapesKeepTheirOwnMeaning_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("new names, middle differs") << QStringLiteral("n%1-a-z") << QStringLiteral("n%1-b-z") << "value";
+    QTest::newRow("new names, length differs by 64")
+        << QStringLiteral("m%1--z") << QStringLiteral("m%1") + QString(66, QLatin1Char('-')) + QStringLiteral("z") << "value";
+    QTest::newRow("event attribute") << QStringLiteral("o-%1-k") << QStringLiteral("on%1-k") << "dropped";
+    QTest::newRow("id") << QStringLiteral("i") + QString(64, QLatin1Char('-')) + QStringLiteral("d") << QStringLiteral("id") << "id";
+}
+
+void TestSvgReader::lookAlikeNamesOnShapesKeepTheirOwnMeaning()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, meaning);
+    // New names each run, as the name table lives as long as the process.
+    static int run = 0;
+    ++run;
+    first = first.contains(QLatin1String("%1")) ? first.arg(run % 10) : first;
+    second = second.contains(QLatin1String("%1")) ? second.arg(run % 10) : second;
+    const QString third = QStringLiteral("third-%1-%2").arg(run).arg(meaning);
+    CSVGDocument doc;
+    const PoolThreads threads(8);
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("<path d='M0 0' %1='a%4' %2='b%4' %3='c%4'/>").arg(first, second, third).arg(i);
+    const Parsed p = parse(doc, text);
+    QCOMPARE(p.count(), 300);
+    for (int i = 0; i < 300; ++i) {
+        CSVGElement* shape = p.child(i);
+        QCOMPARE(q(shape->GetAttribute(w(first))), QStringLiteral("a%1").arg(i));
+        QCOMPARE(q(shape->GetAttribute(w(third))), QStringLiteral("c%1").arg(i));
+        if (meaning == QLatin1String("dropped"))
+            QVERIFY(!storedAttributes(shape).contains(second));
+        else if (meaning == QLatin1String("id"))
+            QCOMPARE(q(shape->GetId()), QStringLiteral("b%1").arg(i));
+        else
+            QCOMPARE(q(shape->GetAttribute(w(second))), QStringLiteral("b%1").arg(i));
+    }
+    if (meaning == QLatin1String("value")) {
+        QVERIFY(g_svgUtil.GetAttributeId(w(first)) < g_svgUtil.GetAttributeId(w(second)));
+        QVERIFY(g_svgUtil.GetAttributeId(w(second)) < g_svgUtil.GetAttributeId(w(third)));
     }
 }
 

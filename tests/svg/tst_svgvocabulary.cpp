@@ -101,6 +101,9 @@ private slots:
     void parallelForCoversEachItemOnce();
     void parallelForNestedCallRunsInItsThread();
     void parallelForCalledFromTwoThreadsAtOnce();
+    void backgroundBatchesRunOnceBeforeTheWaitEnds_data();
+    void backgroundBatchesRunOnceBeforeTheWaitEnds();
+    void backgroundBatchStartedInsideParallelWorkRunsAtOnce();
 };
 
 void TestSvgVocabulary::newAttributeNamesGetIdsFrom111InOrder()
@@ -968,6 +971,102 @@ void TestSvgVocabulary::parallelForCalledFromTwoThreadsAtOnce()
     const long long once = 2000LL * 1999 / 2;
     QCOMPARE(sums[0].load(), 50 * once);
     QCOMPARE(sums[1].load(), 50 * once);
+}
+
+void TestSvgVocabulary::backgroundBatchesRunOnceBeforeTheWaitEnds_data()
+{
+    QTest::addColumn<int>("batches");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("byDestructor");
+    QTest::newRow("none") << 0 << 8 << false;
+    QTest::newRow("one") << 1 << 8 << false;
+    QTest::newRow("fewer than threads") << 3 << 8 << false;
+    QTest::newRow("many") << 500 << 8 << false;
+    QTest::newRow("two threads") << 200 << 2 << false;
+    QTest::newRow("threads off") << 200 << 1 << false;
+    QTest::newRow("many, waited by the destructor") << 500 << 8 << true;
+    QTest::newRow("none, waited by the destructor") << 0 << 8 << true;
+}
+
+void TestSvgVocabulary::backgroundBatchesRunOnceBeforeTheWaitEnds()
+{
+    QFETCH(int, batches);
+    QFETCH(int, threads);
+    QFETCH(bool, byDestructor);
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    std::vector<std::atomic<int>> runs(size_t(batches) * 2);
+    std::atomic<int> outsideParallelWork{0};
+    std::atomic<int> onOtherThreads{0};
+    int notRunAtStart = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    {
+        SvgParallel::Background background;
+        // Two rounds on one object: a wait leaves it ready for more.
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < batches; ++i) {
+                std::atomic<int>& slot = runs[size_t(round * batches + i)];
+                background.Start([&, i] {
+                    if (!SvgParallel::InParallelWork())
+                        ++outsideParallelWork;
+                    if (std::this_thread::get_id() != caller)
+                        ++onOtherThreads;
+                    // Some work, so that batches queue up behind the caller.
+                    volatile long long sum = 0;
+                    for (int k = 0; k < 2000 + i; ++k)
+                        sum = sum + k;
+                    ++slot;
+                });
+                if (slot.load() == 0)
+                    ++notRunAtStart;
+            }
+            if (round == 0 || !byDestructor) {
+                background.Wait();
+                for (int i = 0; i < batches; ++i)
+                    QCOMPARE(runs[size_t(round * batches + i)].load(), 1);
+            }
+        }
+    }
+    SvgParallel::SetMaxThreads(before);
+    for (size_t i = 0; i < runs.size(); ++i)
+        QCOMPARE(runs[i].load(), 1);
+    QVERIFY(!SvgParallel::InParallelWork());
+    if (threads == 1) {
+        // Threads off: every batch runs in Start, in the calling thread.
+        QCOMPARE(notRunAtStart, 0);
+        QCOMPARE(onOtherThreads.load(), 0);
+        QCOMPARE(outsideParallelWork.load(), 2 * batches);
+    } else {
+        QCOMPARE(outsideParallelWork.load(), 0);
+    }
+}
+
+void TestSvgVocabulary::backgroundBatchStartedInsideParallelWorkRunsAtOnce()
+{
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(8);
+    std::atomic<int> inline_{0};
+    std::atomic<int> items{0};
+    SvgParallel::Background outer;
+    for (int batch = 0; batch < 16; ++batch) {
+        outer.Start([&] {
+            // A pool thread never waits on the pool: the inner batch runs
+            // in Start, in this thread.
+            SvgParallel::Background inner;
+            const std::thread::id self = std::this_thread::get_id();
+            bool ran = false;
+            inner.Start([&] {
+                ran = std::this_thread::get_id() == self;
+                ++items;
+            });
+            if (ran)
+                ++inline_;
+        });
+    }
+    outer.Wait();
+    SvgParallel::SetMaxThreads(before);
+    QCOMPARE(items.load(), 16);
+    QCOMPARE(inline_.load(), 16);
 }
 
 FERROW_TEST_MAIN(TestSvgVocabulary)

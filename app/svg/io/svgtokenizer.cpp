@@ -7,6 +7,7 @@
 #include "svgutil.h"
 #include <QDebug>
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <vector>
 
@@ -68,6 +69,15 @@ const wchar_t* skipBlanks(const wchar_t* p, const wchar_t* end)
 const wchar_t* findChar(const wchar_t* from, const wchar_t* end, wchar_t ch)
 {
     if (from >= end)
+        return end;
+    // Most of what is looked for (an "=", a closing quote) is a few
+    // characters on: a look by hand saves the library call.
+    const wchar_t* const near = end - from > 16 ? from + 16 : end;
+    for (; from < near; ++from) {
+        if (*from == ch)
+            return from;
+    }
+    if (from == end)
         return end;
     const wchar_t* at = std::wmemchr(from, ch, size_t(end - from));
     return at ? at : end;
@@ -192,7 +202,10 @@ struct LaterAttribute
     size_t valueLength;
 };
 
-// An element set after the pass: its attributes run from first to the next
+// Elements handed to the pool at a time while the pass goes on.
+constexpr size_t kLaterBatch = 128;
+
+// An element set after its tag: its attributes run from first to the next
 // element's first.
 struct LaterElement
 {
@@ -200,10 +213,76 @@ struct LaterElement
     size_t first;
 };
 
+// Elements and their kept attributes, set together.
+struct LaterElements
+{
+    std::vector<LaterElement> elements;
+    std::vector<LaterAttribute> attributes;
+
+    // Room for a batch, so that it does not grow step by step.
+    void reserve()
+    {
+        elements.reserve(kLaterBatch);
+        attributes.reserve(kLaterBatch * 8);
+    }
+
+    // Moves the last element, with its attributes, to the end of other.
+    void moveLastTo(LaterElements& other)
+    {
+        const size_t first = elements.back().first;
+        other.elements.push_back({elements.back().element, other.attributes.size()});
+        other.attributes.insert(other.attributes.end(), attributes.begin() + std::ptrdiff_t(first), attributes.end());
+        elements.pop_back();
+        attributes.resize(first);
+    }
+};
+
+// The ids of attribute names of shapes met in one parse, found by their
+// text: shapes repeat a few names, and the table lookup wants a copy of the
+// name. Only names that have an id are kept, and an id never changes.
+class KnownNames
+{
+public:
+    // The id of the name in [begin, end), or -1 when it is not kept.
+    int find(const wchar_t* begin, const wchar_t* end) const
+    {
+        if (begin == end)
+            return -1;
+        const Entry& entry = m_entries[slot(begin, end)];
+        return entry.name.size() == size_t(end - begin) && std::equal(begin, end, entry.name.data()) ? entry.id : -1;
+    }
+
+    void keep(const std::wstring& name, int id)
+    {
+        if (name.empty())
+            return;
+        Entry& entry = m_entries[slot(name.data(), name.data() + name.size())];
+        entry.name = name;
+        entry.id = id;
+    }
+
+private:
+    struct Entry
+    {
+        std::wstring name;
+        int id = -1;
+    };
+
+    static size_t slot(const wchar_t* begin, const wchar_t* end)
+    {
+        return (size_t(begin[0]) * 31 + size_t(end[-1]) * 7 + size_t(end - begin)) % kSlots;
+    }
+
+    static constexpr size_t kSlots = 64;
+    std::array<Entry, kSlots> m_entries;
+};
+
 // Sets the kept attributes, each element's in the order they were written.
 // The elements are independent: ranges of them go to the load's threads.
-void setLaterAttributes(const std::vector<LaterElement>& elements, const std::vector<LaterAttribute>& attributes)
+void setLaterAttributes(const LaterElements& later)
 {
+    const std::vector<LaterElement>& elements = later.elements;
+    const std::vector<LaterAttribute>& attributes = later.attributes;
     SvgParallel::For(int(elements.size()), 32, [&elements, &attributes](int begin, int end) {
         std::wstring name;
         std::wstring value;
@@ -264,9 +343,16 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     std::wstring startTag;
     std::wstring name;
     std::wstring value;
-    // Attributes set after the pass, as they stand in the text.
-    std::vector<LaterElement> laterElements;
-    std::vector<LaterAttribute> laterAttributes;
+    // Attributes set apart from the pass, as they stand in the text. An
+    // element closed in its start tag is done with once the tag is read:
+    // such elements are set on the pool in batches while the pass goes on.
+    // One that holds content is set after the pass, since the pass still
+    // appends to it and may give it text.
+    SvgParallel::Background background;
+    LaterElements batch;
+    batch.reserve();
+    LaterElements withContent;
+    KnownNames knownNames;
 
     const auto append = [&](const std::wstring& tag) -> CSVGElement* {
         if (++made > kMaxSvgElements) {
@@ -393,7 +479,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             bool cutOff = false;
             const bool later = element && setsAttributesLater(element->GetType());
             if (later)
-                laterElements.push_back({element, laterAttributes.size()});
+                batch.elements.push_back({element, batch.attributes.size()});
             for (;;) {
                 p = skipBlanks(p, end);
                 if (p >= end) {
@@ -402,6 +488,11 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 }
                 if (startsWith(p, end, L"/>")) {
                     p += 2;
+                    if (later && batch.elements.size() >= kLaterBatch) {
+                        background.Start([done = std::move(batch)] { setLaterAttributes(done); });
+                        batch = LaterElements();
+                        batch.reserve();
+                    }
                     break;
                 }
                 if (*p == L'>') {
@@ -412,6 +503,8 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                     }
                     if (!element)
                         break;
+                    if (later)
+                        batch.moveLastTo(withContent);
                     parent = element;
                     stack.push_back(element);
                     // The root is not counted: its content may nest as deep as the bound.
@@ -443,7 +536,11 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                     ++quote;
                 const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
                 const bool complete = closeQuote < end;
-                if (element) {
+                const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
+                const int knownId = later && !nameTooLong ? knownNames.find(p, nameStop) : -1;
+                if (knownId >= 0 && knownId != SVG_ATTR_ID) {
+                    batch.attributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin)});
+                } else if (element) {
                     if (!nameTooLong)
                         name.assign(p, nameStop);
                     const auto setNow = [&] {
@@ -469,9 +566,9 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                         setNow();
                     } else {
                         // The name has its id now, in the order names come;
-                        // the value is decoded with the others after the pass.
-                        const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
-                        laterAttributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin)});
+                        // the value is decoded with the others apart from the pass.
+                        knownNames.keep(name, id);
+                        batch.attributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin)});
                     }
                 }
                 if (!complete) {
@@ -485,8 +582,13 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
         }
     }
 
-    if (status == SvgParseStatus::Ok)
-        setLaterAttributes(laterElements, laterAttributes);
+    // A refused parse drops what is left, but batches under way must end
+    // before their elements go. The last part batch is shared out as a whole.
+    background.Wait();
+    if (status == SvgParseStatus::Ok) {
+        setLaterAttributes(batch);
+        setLaterAttributes(withContent);
+    }
     if (status != SvgParseStatus::Ok) {
         // Refused as a whole: nothing of this parse stays in the root.
         std::vector<CSVGElement*> built;

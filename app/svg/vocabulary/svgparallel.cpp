@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -91,6 +92,62 @@ private:
 
 } // namespace
 
+// Batches not yet taken, and the pool threads working on them.
+struct SvgParallel::Background::Queue
+{
+    std::mutex lock;
+    std::condition_variable done;
+    std::deque<std::function<void()>> batches;
+    int runners = 0;
+
+    // Takes batches until none is left. A runner leaves in the same hold of
+    // the lock that finds the queue empty, so that Start sees it gone; once
+    // the lock is released it must not touch the queue, which may be gone.
+    void drain(bool runner)
+    {
+        for (;;) {
+            std::function<void()> batch;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                if (batches.empty()) {
+                    if (runner && --runners == 0)
+                        done.notify_all();
+                    return;
+                }
+                batch = std::move(batches.front());
+                batches.pop_front();
+            }
+            const bool outer = t_inParallelWork;
+            t_inParallelWork = true;
+            batch();
+            t_inParallelWork = outer;
+        }
+    }
+};
+
+namespace {
+
+class BackgroundRunner : public QRunnable
+{
+public:
+    explicit BackgroundRunner(SvgParallel::Background::Queue& queue)
+    {
+        m_queue.store(&queue, std::memory_order_release);
+        setAutoDelete(true);
+    }
+    void run() override
+    {
+        // As ShareRunner: the lock orders the starting thread's writes
+        // ahead of this thread's work for race checkers too.
+        m_queue.load(std::memory_order_acquire)->drain(true);
+    }
+
+private:
+    std::atomic<SvgParallel::Background::Queue*> m_queue{nullptr};
+};
+
+} // namespace
+
 namespace SvgParallel {
 
 void PrepareHeap()
@@ -151,6 +208,45 @@ void SetMaxThreads(int threads)
 bool InParallelWork()
 {
     return t_inParallelWork;
+}
+
+Background::Background() : m_queue(std::make_unique<Queue>())
+{
+}
+
+Background::~Background()
+{
+    Wait();
+}
+
+void Background::Start(std::function<void()> batch)
+{
+    const int threads = maxThreads().load();
+    if (threads < 2 || t_inParallelWork) {
+        batch();
+        return;
+    }
+    bool newRunner = false;
+    {
+        std::lock_guard<std::mutex> guard(m_queue->lock);
+        m_queue->batches.push_back(std::move(batch));
+        // A runner takes batches until none is left, then ends. Waking a
+        // thread costs more than a short wait: another one only when batches
+        // queue up behind the running ones.
+        if (m_queue->runners < threads - 1 && (m_queue->runners == 0 || m_queue->batches.size() > 1)) {
+            ++m_queue->runners;
+            newRunner = true;
+        }
+    }
+    if (newRunner)
+        pool().start(new BackgroundRunner(*m_queue));
+}
+
+void Background::Wait()
+{
+    m_queue->drain(false);
+    std::unique_lock<std::mutex> guard(m_queue->lock);
+    m_queue->done.wait(guard, [this] { return m_queue->runners == 0; });
 }
 
 } // namespace SvgParallel

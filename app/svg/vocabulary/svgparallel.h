@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 // Runs independent per-item work of a load on a small pool of threads of its
 // own, with the calling thread taking its share. Items must not touch each
@@ -26,5 +27,27 @@ void PrepareHeap();
 
 // True in code that For runs on a pool thread or in a nested range.
 bool InParallelWork();
+
+// Independent batches of work that run on the pool while the calling thread
+// goes on with other work. Wait (and the destructor) runs in the calling
+// thread whatever no pool thread has taken yet and returns once every batch
+// is done. Start runs the batch at once when threads are off or inside
+// parallel work.
+class Background
+{
+public:
+    Background();
+    ~Background();
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    void Start(std::function<void()> batch);
+    void Wait();
+
+    struct Queue;
+
+private:
+    std::unique_ptr<Queue> m_queue;
+};
 
 } // namespace SvgParallel
