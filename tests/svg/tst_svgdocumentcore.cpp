@@ -70,6 +70,24 @@ CSVGElementShape* addSquarePath(CSVGDocument& doc, const std::wstring& id, float
     return shapeOf(path);
 }
 
+// A rect as addRect makes it, or a path of the same outline and paint.
+CSVGElementShape* addLeaf(CSVGDocument& doc, CSVGElement* parent, const QString& leaf, const std::wstring& id,
+                          float x, float y, float w, float h)
+{
+    if (leaf == QLatin1String("rect"))
+        return addRect(doc, parent, id, x, y, w, h);
+    CSVGElement* path = doc.CreateElement(L"path");
+    path->SetAttribute(L"id", id, false);
+    path->SetAttribute(L"d", QStringLiteral("M%1 %2 h%3 v%4 h-%3 z").arg(x).arg(y).arg(w).arg(h).toStdWString(), true);
+    path->SetAttribute(L"fill", L"#ff0000", true);
+    path->SetAttribute(L"stroke", L"none", true);
+    path->SetAttribute(L"ctype", L"_ct_jc", true);
+    parent->AppendChild(path, true, true);
+    doc.UpdateElementBound(path, false);
+    doc.RefreshElement(path);
+    return shapeOf(path);
+}
+
 CSVGElement* addGroup(CSVGDocument& doc, CSVGElement* parent, const std::wstring& id)
 {
     CSVGElement* g = doc.CreateElement(L"g");
@@ -1672,21 +1690,28 @@ void TestSvgDocumentCore::treeRefreshReadsStyleChangedSinceTheLastRefresh()
 void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes_data()
 {
     // Each entry: the tile's corner, the id it is entered under and the
-    // element (by the order the case made them in).
+    // element (by the order the case made them in). Paths are entered by
+    // the tree refresh otherwise than rects are.
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("leaf");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("unselected merge: only the merge") << "merge" << QStringList{"0 0 m=0"};
-    QTest::newRow("selected merge: the merge and its sources")
-        << "selected merge" << QStringList{"0 0 a=1", "0 0 b=2", "0 0 m=0"};
-    QTest::newRow("one id twice in a tile: the later element")
-        << "same id" << QStringList{"0 0 d=1"};
-    QTest::newRow("a leaf over four tiles")
-        << "four tiles" << QStringList{"0 0 r=0", "0 284 r=0", "284 0 r=0", "284 284 r=0"};
+    for (const QString leaf : {QStringLiteral("rect"), QStringLiteral("path")}) {
+        const QByteArray of = " (" + leaf.toLatin1() + ")";
+        QTest::newRow("unselected merge: only the merge" + of) << "merge" << leaf << QStringList{"0 0 m=0"};
+        QTest::newRow("selected merge: the merge and its sources" + of)
+            << "selected merge" << leaf << QStringList{"0 0 a=1", "0 0 b=2", "0 0 m=0"};
+        QTest::newRow("one id twice in a tile: the later element" + of)
+            << "same id" << leaf << QStringList{"0 0 d=1"};
+        QTest::newRow("a leaf over four tiles" + of)
+            << "four tiles" << leaf << QStringList{"0 0 r=0", "0 284 r=0", "284 0 r=0", "284 284 r=0"};
+        QTest::newRow("a leaf that does not inherit: in no tile" + of) << "not inheriting" << leaf << QStringList{};
+    }
 }
 
 void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, leaf);
     QFETCH(QStringList, entries);
     const LoadThreads threads(8);
     CSVGDocument doc;
@@ -1698,14 +1723,19 @@ void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes()
         merge->SetMergeType(2);
         root->AppendChild(merge, true, true);
         made.push_back(merge);
-        made.push_back(addRect(doc, merge, L"a", 10, 10, 20, 20));
-        made.push_back(addRect(doc, merge, L"b", 20, 20, 20, 20));
+        made.push_back(addLeaf(doc, merge, leaf, L"a", 10, 10, 20, 20));
+        made.push_back(addLeaf(doc, merge, leaf, L"b", 20, 20, 20, 20));
         shapeOf(merge)->SetSelected(kind.startsWith(QLatin1String("selected")));
     } else if (kind == QLatin1String("same id")) {
-        made.push_back(addRect(doc, root, L"d", 10, 10, 20, 20));
-        made.push_back(addRect(doc, root, L"d", 30, 30, 20, 20));
+        made.push_back(addLeaf(doc, root, leaf, L"d", 10, 10, 20, 20));
+        made.push_back(addLeaf(doc, root, leaf, L"d", 30, 30, 20, 20));
     } else {
-        made.push_back(addRect(doc, root, L"r", 270, 270, 30, 30));
+        made.push_back(addLeaf(doc, root, leaf, L"r", 270, 270, 30, 30));
+        if (kind == QLatin1String("not inheriting")) {
+            made.back()->SetInheritedFlag(false);
+            // Out of the tiles it entered while it inherited.
+            doc.ClearTiles();
+        }
     }
     // Once entered already, and once from empty tiles.
     for (bool fresh : {false, true}) {

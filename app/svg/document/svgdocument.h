@@ -1069,8 +1069,19 @@ private:
     // reading it; GUI thread only.
     void DropElementTiles(const CSVGElement* element);
     // Enters a leaf in the tiles its bounds (canvas units) meet, damaging
-    // them where its ink lies.
+    // them where its ink lies: PlanElementTiles, then EnterPlannedTiles.
     void EnterElementTiles(CSVGElementShape* shape, const QRectF& bounds);
+    // What entering a leaf reads of it besides its bounds.
+    struct TileEntryPlan
+    {
+        std::wstring id;
+        double inkMargin = -1.0; // around the bounds; none when negative
+        bool inherited = false;
+    };
+    // Reads the plan; changes nothing but the leaf's own style, computed
+    // when dirty. Leaves with computed styles are planned side by side.
+    TileEntryPlan PlanElementTiles(CSVGElementShape* shape) const;
+    void EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan);
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);

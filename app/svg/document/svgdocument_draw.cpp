@@ -466,11 +466,13 @@ void CSVGDocument::AddElementToTile(CanvasTile* tile, CSVGElement* element)
 
 void CSVGDocument::EnterElementTiles(CSVGElementShape* shape, const QRectF& bounds)
 {
-    ElementTiles& entry = m_hashElementTiles[shape];
-    entry.id = shape->GetId();
-    entry.tiles = GetTilesInRect(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()),
-                                          float(bounds.height())));
-    entry.ink = QRectF();
+    EnterPlannedTiles(shape, bounds, PlanElementTiles(shape));
+}
+
+CSVGDocument::TileEntryPlan CSVGDocument::PlanElementTiles(CSVGElementShape* shape) const
+{
+    TileEntryPlan plan;
+    plan.id = shape->GetId();
     if (paintsWithinInk(shape)) {
         // The stroke (half its width, in canvas units or in view pixels by
         // cut type) and the antialiased edge around the outline's box.
@@ -479,11 +481,22 @@ void CSVGDocument::EnterElementTiles(CSVGElementShape* shape, const QRectF& boun
         const double stroke = g_svgUtil.StrToNumber(width ? *width : noWidth);
         const double scale = std::max(m_dScale, 0.01);
         const double extent = std::isfinite(stroke) ? std::fabs(stroke) : 0.0;
-        const double margin = extent * 0.5 * (1.0 + 1.0 / scale) + 1.0 + 3.0 / scale;
-        entry.ink = bounds.adjusted(-margin, -margin, margin, margin);
+        plan.inkMargin = extent * 0.5 * (1.0 + 1.0 / scale) + 1.0 + 3.0 / scale;
     }
+    plan.inherited = shape->GetInheritedFlag();
+    return plan;
+}
+
+void CSVGDocument::EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan)
+{
+    ElementTiles& entry = m_hashElementTiles[shape];
+    entry.id = std::move(plan.id);
+    entry.tiles = GetTilesInRect(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()),
+                                          float(bounds.height())));
+    const double margin = plan.inkMargin;
+    entry.ink = margin < 0.0 ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
     // Only inheriting elements are entered (as AddElementToTile does).
-    if (!shape->GetInheritedFlag())
+    if (!plan.inherited)
         return;
     for (CanvasTile* tile : entry.tiles) {
         if (!tile)

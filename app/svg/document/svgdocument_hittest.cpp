@@ -98,15 +98,11 @@ bool computesPlainly(CSVGElement* element)
     return true;
 }
 
-// Computes ahead the styles the tile entries of these paths read: the
-// parents' one after another, then the paths' own side by side, each
-// writing only its own style. The others are computed when the walk
-// reaches them. (Their boxes are not: a path's box is cached in point data
-// that copies of the path share.)
-void computeStylesAhead(const std::vector<CSVGElementShape*>& paths)
+// Computes ahead the styles of the dirty parents of these paths that
+// compute plainly, one after another, so that no path below reads a style
+// that is being written while the paths' own are computed side by side.
+void computeParentStylesAhead(const std::vector<CSVGElementShape*>& paths)
 {
-    // A dirty parent that computes plainly is computed here, so that no
-    // path below reads a style that is being written.
     const CSVGElement* lastParent = nullptr;
     for (CSVGElementShape* path : paths) {
         CSVGElement* parent = path->GetParent();
@@ -117,13 +113,6 @@ void computeStylesAhead(const std::vector<CSVGElementShape*>& paths)
             && computesPlainly(parent))
             static_cast<CSVGElementStyleable*>(parent)->GetComputedStyle();
     }
-    SvgParallel::For(int(paths.size()), 128, [&paths](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            CSVGElementShape* path = paths[size_t(i)];
-            if (path->IsStyleDirty() && computesPlainly(path))
-                path->GetComputedStyle();
-        }
-    });
 }
 
 } // namespace
@@ -161,10 +150,16 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     // Pre-order on an explicit stack. The children of an unselected merge
     // (other than attach and flatten) leave their tiles once their own
     // subtree is refreshed: the merge shows only its merged outline. The
-    // walk is recorded first and done after, so the styles its paths read
-    // can be computed beforehand, side by side.
+    // walk is recorded first and done after, so what its paths' entries
+    // read of them can be read beforehand, side by side.
     enum class Step : unsigned char { ClearMark, Refresh, Leave };
-    std::vector<std::pair<CSVGElement*, Step>> steps;
+    struct RecordedStep
+    {
+        CSVGElement* element;
+        Step step;
+        int path; // a refreshed path's place in paths, else -1
+    };
+    std::vector<RecordedStep> steps;
     std::vector<CSVGElementShape*> paths;
     struct Frame
     {
@@ -178,16 +173,19 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     const auto enter = [&steps, &paths, &stack](CSVGElement* current, bool leaveTilesWhenDone) {
         // A container's shapes are refreshed as the walk reaches them.
         if (current->IsShape()) {
-            steps.emplace_back(current, Step::ClearMark);
+            steps.push_back({current, Step::ClearMark, -1});
             if (!isRefreshContainer(current)) {
-                steps.emplace_back(current, Step::Refresh);
-                if (current->GetType() == SVG_ELEM_PATH)
+                int path = -1;
+                if (current->GetType() == SVG_ELEM_PATH) {
+                    path = int(paths.size());
                     paths.push_back(static_cast<CSVGElementShape*>(current));
+                }
+                steps.push_back({current, Step::Refresh, path});
             }
         }
         if (current->GetType() == SVG_ELEM_TEXT) {
             if (leaveTilesWhenDone)
-                steps.emplace_back(current, Step::Leave);
+                steps.push_back({current, Step::Leave, -1});
             return;
         }
         const bool mergeHides = current->GetType() == SVG_ELEM_MERGE && current->GetMergeType() != 6
@@ -204,7 +202,7 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             const bool leave = frame.leaveTilesWhenDone;
             stack.pop_back();
             if (leave)
-                steps.emplace_back(done, Step::Leave);
+                steps.push_back({done, Step::Leave, -1});
             continue;
         }
         CSVGElement* child = frame.children[frame.next++];
@@ -212,10 +210,27 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             enter(child, frame.hideChildren);
     }
 
-    computeStylesAhead(paths);
+    // The paths' styles are computed and their tile entries planned side by
+    // side, each path reading only itself; the walk below then makes the
+    // entries in its order. A path whose style stays dirty (it does not
+    // compute plainly) is refreshed as the walk reaches it.
+    computeParentStylesAhead(paths);
+    std::vector<TileEntryPlan> plans(paths.size());
+    std::vector<unsigned char> planned(paths.size(), 0);
+    SvgParallel::For(int(paths.size()), 128, [this, &paths, &plans, &planned](int begin, int end) {
+        for (int i = begin; i < end; ++i) {
+            CSVGElementShape* path = paths[size_t(i)];
+            if (path->IsStyleDirty() && computesPlainly(path))
+                path->GetComputedStyle();
+            if (path->IsStyleDirty())
+                continue;
+            plans[size_t(i)] = PlanElementTiles(path);
+            planned[size_t(i)] = 1;
+        }
+    });
     // Room for every refreshed leaf at once, rather than growing by steps.
     const size_t leaves = size_t(std::count_if(steps.begin(), steps.end(),
-                                               [](const auto& recorded) { return recorded.second == Step::Refresh; }));
+                                               [](const RecordedStep& recorded) { return recorded.step == Step::Refresh; }));
     m_hashElementTiles.reserve(m_hashElementTiles.size() + leaves);
     // The leaves' tile entries are made after the walk, tile by tile. A
     // leaf's own refresh takes it out of its tiles before it enters them
@@ -236,13 +251,23 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         pending.reserve(leaves);
         m_pPendingTileEntries = &pending;
     }
-    for (const auto& [current, step] : steps) {
-        switch (step) {
+    for (const RecordedStep& recorded : steps) {
+        CSVGElement* current = recorded.element;
+        switch (recorded.step) {
         case Step::ClearMark:
             current->SetChanged(false);
             break;
         case Step::Refresh:
-            RefreshElement(current);
+            if (recorded.path >= 0 && planned[size_t(recorded.path)]) {
+                // As RefreshElement refreshes a leaf, with the entry planned.
+                // The box is read here: it is cached in point data that
+                // copies of the path share.
+                CSVGElementShape* path = paths[size_t(recorded.path)];
+                DetachElementImages(path);
+                EnterPlannedTiles(path, refreshBounds(path), std::move(plans[size_t(recorded.path)]));
+            } else {
+                RefreshElement(current);
+            }
             break;
         case Step::Leave:
             ApplyPendingTileEntries();
