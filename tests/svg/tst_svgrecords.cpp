@@ -9,6 +9,7 @@
 #include "svgelementshape.h"
 #include "svglimits.h"
 #include "svgparallel.h"
+#include "svgrecordattributesahead.h"
 #include "svgutil.h"
 #include <QBuffer>
 #include <QImage>
@@ -315,6 +316,10 @@ private slots:
     void recordsStopAtTheSameDepthOnEveryThread();
     void groupListsUniteThoseOfTheirLeaves_data();
     void groupListsUniteThoseOfTheirLeaves();
+    void mapsAreFilledAheadOnlyWhereItPaysAndMay_data();
+    void mapsAreFilledAheadOnlyWhereItPaysAndMay();
+    void mapsFilledAheadFollowLaterEdits_data();
+    void mapsFilledAheadFollowLaterEdits();
 };
 
 // A T7 family (no wavy cuts) with mats of 20 x 40 and 30 x 30 cm.
@@ -726,6 +731,19 @@ void TestSvgRecords::loadGivesTheSameRecordsOnOneThreadAndOnEight_data()
         << svg(QStringLiteral("<style>.a{fill:#123456;stroke:#654321}</style>")
                + group(manyShapes(40, 11).replace(QStringLiteral("<circle "),
                                                   QStringLiteral("<circle class='a' style='stroke-width:2' "))));
+    // Enough shapes for their record maps to be filled beside the refresh,
+    // with kinds among them whose maps are left to the records.
+    QString many;
+    for (int i = 0; i < 30; ++i)
+        many += group(manyShapes(22, i * 3), QStringLiteral(" transform='translate(%1 0)'").arg(i * 2));
+    QTest::newRow("many shapes, maps filled ahead")
+        << svg(QStringLiteral("<style>.a{fill:#123456}</style>")
+               + group(many.replace(QStringLiteral("<rect "), QStringLiteral("<rect class='a' ")))
+               + group(manyShapes(30, 7) + QStringLiteral("<text x='5' y='20' font-size='12'>label</text>"
+                                                          "<use xlink:href='#s9' x='4'/>"
+                                                          "<image x='1' y='1' width='4' height='3' xlink:href='")
+                       + pictureUri(qRgb(200, 40, 10)) + QStringLiteral("'/>")));
+    QTest::newRow("many shapes in one list, maps filled ahead") << svg(manyShapes(700, 5));
 }
 
 void TestSvgRecords::loadGivesTheSameRecordsOnOneThreadAndOnEight()
@@ -849,6 +867,116 @@ void TestSvgRecords::groupListsUniteThoseOfTheirLeaves()
         const QString at = QStringLiteral("%1 threads").arg(threads);
         QCOMPARE(listDifference(doc.GetRootElementData(), doc.GetSvgRoot(), at), QString());
         QCOMPARE(listDifference(doc.GetRootSaveRecords(), doc.GetSvgRoot(), at), QString());
+    }
+}
+
+void TestSvgRecords::mapsAreFilledAheadOnlyWhereItPaysAndMay_data()
+{
+    QTest::addColumn<int>("shapes");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("others");   // a text, a use and a picture besides
+    QTest::addColumn<int>("filled");    // the groups and basic shapes, or 0
+
+    QTest::newRow("many shapes") << 600 << 8 << false << 602;
+    QTest::newRow("many shapes and other kinds") << 600 << 8 << true << 602;
+    QTest::newRow("too few to pay") << 300 << 8 << false << 0;
+    QTest::newRow("pool off") << 600 << 1 << false << 0;
+}
+
+void TestSvgRecords::mapsAreFilledAheadOnlyWhereItPaysAndMay()
+{
+    QFETCH(int, shapes);
+    QFETCH(int, threads);
+    QFETCH(bool, others);
+    QFETCH(int, filled);
+    const PoolThreads pool(threads);
+    QString extra;
+    if (others) {
+        extra = QStringLiteral("<text x='5' y='20' font-size='12'>label</text><use xlink:href='#s9' x='4'/>"
+                               "<image x='1' y='1' width='4' height='3' xlink:href='")
+                + pictureUri(qRgb(20, 40, 200)) + QStringLiteral("'/>");
+    }
+    CSVGDocument doc;
+    doc.ParseSvgText(w(group(group(manyShapes(shapes / 2, 1)) + manyShapes(shapes - shapes / 2, 9) + extra)),
+                     doc.GetSvgRoot());
+    CSVGRecordAttributesAhead ahead(doc.GetSvgRoot());
+    QCOMPARE(ahead.Count(), filled);
+    ahead.Finish();
+    ahead.Finish();   // a second call has nothing left to wait for
+    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+    QCOMPARE(records.size(), 1);
+    std::vector<std::pair<const STRUCT_ELEMENT_DATA*, CSVGElement*>> pending{
+        {&records.first(), doc.GetSvgRoot()->GetChild(0)}};
+    int walked = 0;
+    while (!pending.empty()) {
+        const auto [record, element] = pending.back();
+        pending.pop_back();
+        ++walked;
+        QCOMPARE(record->attributes, freshAttributes(element));
+        if (element->GetType() == SVG_ELEM_TEXT)
+            continue;
+        int index = 0;
+        for (CSVGElement* child : element->GetChildren()) {
+            if (shapeOf(child)) {
+                QVERIFY(index < record->children.size());
+                pending.emplace_back(&record->children.at(index++), child);
+            }
+        }
+        QCOMPARE(index, record->children.size());
+    }
+    QVERIFY(walked >= shapes + 2 + (others ? 3 : 0));
+}
+
+void TestSvgRecords::mapsFilledAheadFollowLaterEdits_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");   // null: the key is gone
+
+    QTest::newRow("a value changed") << ChangeValue << "name" << "after";
+    QTest::newRow("an attribute added") << AddAttribute << "ctype" << "_ct_bh";
+    QTest::newRow("an attribute removed") << RemoveOne << "fill" << QString();
+    QTest::newRow("every attribute removed") << RemoveAll << "name" << QString();
+    QTest::newRow("a number written") << SetNumber << "stroke-width" << "2.50";
+}
+
+void TestSvgRecords::mapsFilledAheadFollowLaterEdits()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const PoolThreads pool(8);
+    CSVGDocument doc;
+    doc.ParseSvgText(w(group(manyShapes(700, 3))), doc.GetSvgRoot());
+    CSVGElement* top = doc.GetSvgRoot()->GetChild(0);
+    QVERIFY(top);
+    {
+        CSVGRecordAttributesAhead ahead(doc.GetSvgRoot());
+        QCOMPARE(ahead.Count(), 701);
+    }
+    // Shapes in different shares of the workers: the first, one inside, the last.
+    const std::vector<int> edited{0, 333, 699};
+    for (const int index : edited) {
+        CSVGElement* shape = top->GetChild(index);
+        switch (edit) {
+        case ChangeValue: shape->SetAttribute(w(key), w(value), true); break;
+        case AddAttribute: shape->SetAttribute(w(key), w(value), false); break;
+        case RemoveOne: shape->RemoveAttribute(w(key)); break;
+        case RemoveAll: shape->RemoveAllAttributes(); break;
+        case SetNumber: shape->SetAttributeNumber(w(key), 2.5f, true); break;
+        case ChangeThroughClone: break;
+        }
+    }
+    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().children.size(), 700);
+    for (int i = 0; i < 700; ++i) {
+        const QMap<QString, QString>& attributes = records.first().children.at(i).attributes;
+        QCOMPARE(attributes, freshAttributes(top->GetChild(i)));
+        if (std::find(edited.begin(), edited.end(), i) != edited.end()) {
+            QCOMPARE(attributes.value(key), value);
+            QCOMPARE(attributes.contains(key), !value.isNull());
+        }
     }
 }
 

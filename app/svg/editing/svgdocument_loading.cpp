@@ -10,6 +10,7 @@
 #include "svgimportnormalizer.h"
 #include "svglimits.h"
 #include "svgparse.h"
+#include "svgrecordattributesahead.h"
 #include "svgutil.h"
 #include "undocommandcomposite.h"
 #include <QDebug>
@@ -18,6 +19,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -381,11 +383,17 @@ bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, std::wstring* spent,
             UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
         }
     }
-    RefreshElementTree(m_pSvgRoot);
-
     // The records of the root's shapes, both lists alike, are built once
     // and only when someone listens (the writer's scratch documents don't).
-    if (isSignalConnected(QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement))) {
+    // Their attribute maps, which the refresh neither reads nor changes, are
+    // filled meanwhile.
+    const bool recordsWanted = isSignalConnected(QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement));
+    std::optional<CSVGRecordAttributesAhead> recordMaps;
+    if (recordsWanted)
+        recordMaps.emplace(m_pSvgRoot);
+    RefreshElementTree(m_pSvgRoot);
+    if (recordsWanted) {
+        recordMaps->Finish();
         const QList<STRUCT_ELEMENT_DATA> records = GetRootElementData();
         emit sig_svgRootElement(records, m_pSvgRoot->GetId(), records);
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+class CSVGElement;
+
+// Fills the record attribute maps of a tree's shapes on worker threads
+// while the calling thread goes on with work that neither reads those maps
+// nor changes the shapes' attributes (a load's tree refresh). Only kinds
+// whose map, outline and style are their own are filled ahead: groups and
+// the basic shapes. The records read the maps once Finish has returned.
+class CSVGRecordAttributesAhead
+{
+public:
+    // Starts on root's shape children and, through groups, their shapes;
+    // does nothing when the load pool is off, inside pooled work, or when
+    // the tree is too small for workers to pay.
+    explicit CSVGRecordAttributesAhead(CSVGElement* root);
+    ~CSVGRecordAttributesAhead();
+    CSVGRecordAttributesAhead(const CSVGRecordAttributesAhead&) = delete;
+    CSVGRecordAttributesAhead& operator=(const CSVGRecordAttributesAhead&) = delete;
+
+    // Fills on the load pool what no worker has taken, then waits for the
+    // workers still at it. A worker started later touches nothing.
+    void Finish();
+
+    // The shapes filled ahead, for tests: 0 when nothing was started.
+    int Count() const { return m_count; }
+
+private:
+    struct Work;
+    std::shared_ptr<Work> m_work;
+    int m_count = 0;
+};
