@@ -44,6 +44,7 @@ public:
     void Start(std::function<void()> batch);
     void Wait();
 
+    // The batches and the runners' count, shared with the pool's runners.
     struct Queue;
 
 private:
