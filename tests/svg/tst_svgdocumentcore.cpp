@@ -1695,7 +1695,7 @@ void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("leaf");
     QTest::addColumn<QStringList>("entries");
-    for (const QString leaf : {QStringLiteral("rect"), QStringLiteral("path")}) {
+    for (const QString& leaf : {QStringLiteral("rect"), QStringLiteral("path")}) {
         const QByteArray of = " (" + leaf.toLatin1() + ")";
         QTest::newRow("unselected merge: only the merge" + of) << "merge" << leaf << QStringList{"0 0 m=0"};
         QTest::newRow("selected merge: the merge and its sources" + of)
@@ -1705,6 +1705,8 @@ void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes_data()
         QTest::newRow("a leaf over four tiles" + of)
             << "four tiles" << leaf << QStringList{"0 0 r=0", "0 284 r=0", "284 0 r=0", "284 284 r=0"};
         QTest::newRow("a leaf that does not inherit: in no tile" + of) << "not inheriting" << leaf << QStringList{};
+        QTest::newRow("a leaf moved since it was entered: only where it lies now" + of)
+            << "moved" << leaf << QStringList{"284 0 r=0"};
     }
 }
 
@@ -1729,6 +1731,13 @@ void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes()
     } else if (kind == QLatin1String("same id")) {
         made.push_back(addLeaf(doc, root, leaf, L"d", 10, 10, 20, 20));
         made.push_back(addLeaf(doc, root, leaf, L"d", 30, 30, 20, 20));
+    } else if (kind == QLatin1String("moved")) {
+        CSVGElement* moved = addLeaf(doc, root, leaf, L"r", 10, 10, 20, 20);
+        made.push_back(moved);
+        if (leaf == QLatin1String("rect"))
+            moved->SetAttribute(L"x", L"300", true);
+        else
+            moved->SetAttribute(L"d", L"M300 10 h20 v20 h-20 z", true);
     } else {
         made.push_back(addLeaf(doc, root, leaf, L"r", 270, 270, 30, 30));
         if (kind == QLatin1String("not inheriting")) {

@@ -214,9 +214,12 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     // side, each path reading only itself; the walk below then makes the
     // entries in its order. A path whose style stays dirty (it does not
     // compute plainly) is refreshed as the walk reaches it.
+    // A planned path not entered yet stays so until its own step (a leaf
+    // is entered only there), and then has nothing to leave.
+    enum class Planned : unsigned char { No, Entered, Fresh };
     computeParentStylesAhead(paths);
     std::vector<TileEntryPlan> plans(paths.size());
-    std::vector<unsigned char> planned(paths.size(), 0);
+    std::vector<Planned> planned(paths.size(), Planned::No);
     SvgParallel::For(int(paths.size()), 128, [this, &paths, &plans, &planned](int begin, int end) {
         for (int i = begin; i < end; ++i) {
             CSVGElementShape* path = paths[size_t(i)];
@@ -225,7 +228,7 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             if (path->IsStyleDirty())
                 continue;
             plans[size_t(i)] = PlanElementTiles(path);
-            planned[size_t(i)] = 1;
+            planned[size_t(i)] = m_hashElementTiles.count(path) ? Planned::Entered : Planned::Fresh;
         }
     });
     // Room for every refreshed leaf at once, rather than growing by steps.
@@ -258,12 +261,13 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             current->SetChanged(false);
             break;
         case Step::Refresh:
-            if (recorded.path >= 0 && planned[size_t(recorded.path)]) {
+            if (recorded.path >= 0 && planned[size_t(recorded.path)] != Planned::No) {
                 // As RefreshElement refreshes a leaf, with the entry planned.
                 // The box is read here: it is cached in point data that
                 // copies of the path share.
                 CSVGElementShape* path = paths[size_t(recorded.path)];
-                DetachElementImages(path);
+                if (planned[size_t(recorded.path)] == Planned::Entered)
+                    DetachElementImages(path);
                 EnterPlannedTiles(path, refreshBounds(path), std::move(plans[size_t(recorded.path)]));
             } else {
                 RefreshElement(current);
