@@ -27,6 +27,7 @@ public:
     // The shapes filled ahead, for tests: 0 when nothing was started.
     int Count() const { return m_count; }
 
+    // One fill's shapes, shares and workers (named here for the workers).
     struct Work;
 
 private:
