@@ -13,6 +13,8 @@
 #include "svgutil.h"
 #include <QBuffer>
 #include <QImage>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -320,6 +322,7 @@ private slots:
     void mapsAreFilledAheadOnlyWhereItPaysAndMay();
     void mapsFilledAheadFollowLaterEdits_data();
     void mapsFilledAheadFollowLaterEdits();
+    void mapsAreFilledWithoutWaitingForABusyGlobalPool();
 };
 
 // A T7 family (no wavy cuts) with mats of 20 x 40 and 30 x 30 cm.
@@ -978,6 +981,42 @@ void TestSvgRecords::mapsFilledAheadFollowLaterEdits()
             QCOMPARE(attributes.contains(key), !value.isNull());
         }
     }
+}
+
+void TestSvgRecords::mapsAreFilledWithoutWaitingForABusyGlobalPool()
+{
+    // The global pool's only thread is held: the workers stay queued, and
+    // Finish must take them back rather than wait for them.
+    QThreadPool* global = QThreadPool::globalInstance();
+    const int threadsBefore = global->maxThreadCount();
+    global->setMaxThreadCount(1);
+    QSemaphore holding;
+    QSemaphore release;
+    global->start([&holding, &release] {
+        holding.release();
+        release.acquire();
+    });
+    holding.acquire();
+
+    const PoolThreads pool(8);
+    CSVGDocument doc;
+    doc.ParseSvgText(w(group(manyShapes(700, 3))), doc.GetSvgRoot());
+    {
+        CSVGRecordAttributesAhead ahead(doc.GetSvgRoot());
+        QCOMPARE(ahead.Count(), 701);
+        ahead.Finish();
+    }
+    release.release();
+    global->waitForDone();
+    global->setMaxThreadCount(threadsBefore);
+
+    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+    QCOMPARE(records.size(), 1);
+    CSVGElement* top = doc.GetSvgRoot()->GetChild(0);
+    QCOMPARE(records.first().attributes, freshAttributes(top));
+    QCOMPARE(records.first().children.size(), 700);
+    for (int i = 0; i < 700; ++i)
+        QCOMPARE(records.first().children.at(i).attributes, freshAttributes(top->GetChild(i)));
 }
 
 FERROW_TEST_MAIN(TestSvgRecords)

@@ -4,10 +4,12 @@
 #include "svgelement.h"
 #include "svglimits.h"
 #include "svgparallel.h"
+#include <QRunnable>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -37,8 +39,8 @@ struct CSVGRecordAttributesAhead::Work
     std::atomic<size_t> next{0};
     std::mutex lock;
     std::condition_variable idle;
-    int working = 0;     // workers between taking part and being done
-    bool closed = false; // set by Finish: later workers leave at once
+    int done = 0;   // workers that ran to the end
+    std::vector<std::unique_ptr<QRunnable>> workers;
 
     void FillSome()
     {
@@ -56,28 +58,45 @@ struct CSVGRecordAttributesAhead::Work
             }
         }
     }
-
-    void Help()
-    {
-        {
-            const std::lock_guard<std::mutex> guard(lock);
-            if (closed)
-                return;
-            ++working;
-        }
-        FillSome();
-        const std::lock_guard<std::mutex> guard(lock);
-        if (--working == 0)
-            idle.notify_all();
-    }
 };
+
+namespace {
+
+// A worker on the global pool, owned by the work: Finish takes back those
+// not started and waits for the others.
+class FillRunner : public QRunnable
+{
+public:
+    explicit FillRunner(CSVGRecordAttributesAhead::Work& work)
+    {
+        m_work.store(&work, std::memory_order_release);
+        setAutoDelete(false);
+    }
+    void run() override;
+
+private:
+    // The hand-over goes through the pool's own queue, which race checkers
+    // do not see into: the atomic orders the work's making ahead of its use.
+    std::atomic<CSVGRecordAttributesAhead::Work*> m_work{nullptr};
+};
+
+void FillRunner::run()
+{
+    CSVGRecordAttributesAhead::Work& work = *m_work.load(std::memory_order_acquire);
+    work.FillSome();
+    const std::lock_guard<std::mutex> guard(work.lock);
+    ++work.done;
+    work.idle.notify_all();
+}
+
+} // namespace
 
 CSVGRecordAttributesAhead::CSVGRecordAttributesAhead(CSVGElement* root)
 {
     const int workers = std::min(SvgParallel::MaxThreads() - 1, kMaxWorkers);
     if (!root || workers < 1 || SvgParallel::InParallelWork())
         return;
-    auto work = std::make_shared<Work>();
+    auto work = std::make_unique<Work>();
     // The records' own walk, into groups only (the children of other kinds
     // may be remade by their outline build), no deeper than the records go.
     std::vector<std::pair<const CSVGElement*, int>> pending;
@@ -102,13 +121,11 @@ CSVGRecordAttributesAhead::CSVGRecordAttributesAhead(CSVGElement* root)
     }
     if (work->elements.size() < kMinShapes)
         return;
-    // Orders this thread's writes to the tree ahead of the workers' reads.
-    {
-        const std::lock_guard<std::mutex> guard(work->lock);
-    }
     const int started = std::min(workers, int(work->elements.size() / kChunk));
-    for (int i = 0; i < started; ++i)
-        QThreadPool::globalInstance()->start([work] { work->Help(); });
+    for (int i = 0; i < started; ++i) {
+        work->workers.push_back(std::make_unique<FillRunner>(*work));
+        QThreadPool::globalInstance()->start(work->workers.back().get());
+    }
     m_count = int(work->elements.size());
     m_work = std::move(work);
 }
@@ -122,15 +139,21 @@ void CSVGRecordAttributesAhead::Finish()
 {
     if (!m_work)
         return;
+    Work& work = *m_work;
+    // A worker still queued is taken back: the global pool may be busy
+    // with work of its own for long.
+    int running = 0;
+    for (const std::unique_ptr<QRunnable>& worker : work.workers) {
+        if (!QThreadPool::globalInstance()->tryTake(worker.get()))
+            ++running;
+    }
     // What is left goes to the load pool, each of its threads taking shares
     // as the workers do.
-    Work& work = *m_work;
     if (work.next.load() < work.elements.size())
         SvgParallel::For(SvgParallel::MaxThreads(), 1, [&work](int, int) { work.FillSome(); });
     {
-        std::unique_lock<std::mutex> guard(m_work->lock);
-        m_work->closed = true;
-        m_work->idle.wait(guard, [this] { return m_work->working == 0; });
+        std::unique_lock<std::mutex> guard(work.lock);
+        work.idle.wait(guard, [&work, running] { return work.done == running; });
     }
     m_work.reset();
 }

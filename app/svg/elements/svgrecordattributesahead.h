@@ -20,15 +20,17 @@ public:
     CSVGRecordAttributesAhead(const CSVGRecordAttributesAhead&) = delete;
     CSVGRecordAttributesAhead& operator=(const CSVGRecordAttributesAhead&) = delete;
 
-    // Fills on the load pool what no worker has taken, then waits for the
-    // workers still at it. A worker started later touches nothing.
+    // Takes back the workers not started yet, fills on the load pool what
+    // no worker has taken, then waits for the workers still at it.
     void Finish();
 
     // The shapes filled ahead, for tests: 0 when nothing was started.
     int Count() const { return m_count; }
 
-private:
+    // One fill's shapes, shares and workers (named here for the workers).
     struct Work;
-    std::shared_ptr<Work> m_work;
+
+private:
+    std::unique_ptr<Work> m_work;
     int m_count = 0;
 };
