@@ -1071,6 +1071,23 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
     QTest::newRow("cut types") << "<g id='cut_ct_fs' transform='translate(9 9)'>" + manyShapes(40, "f_ct_jc")
                                       + "</g><g id='v_ct_vav'>" + manyShapes(10, "w_ct_vav") + manyShapes(30, "y_ct_yw")
                                       + "</g><g transform='translate(1 0)'>" + manyShapes(35, "p_ct_pc") + "</g>";
+    // The plain outer group's box is summed once, from its paths as they
+    // are after the inner group's transform was folded into them.
+    QTest::newRow("moved group inside a plain one")
+        << "<g id='p'>" + manyShapes(30, "p1") + "<g id='q' transform='translate(300 40)'>" + manyShapes(30, "q")
+               + "<g transform='scale(3)'>" + manyShapes(8, "r") + "</g></g>" + manyShapes(30, "p2") + "</g>";
+    // Style text far above the shapes, and above some of them only: the
+    // shapes below it keep to the walk, the others run ahead.
+    QTest::newRow("style text above the groups")
+        << "<g style='fill:#00ff00;paint-note-four:4'><g id='m'>" + manyShapes(30, "m")
+               + "</g></g><g id='n' stroke='#123456'><g><g>" + manyShapes(30, "n") + "</g></g>"
+               + "<g class='cool'>" + manyShapes(10, "k") + "</g></g>" + manyShapes(30, "free")
+               + "<style>.cool{stroke:#abcdef;paint-note-five:5}</style>";
+    // Shapes that keep to the walk between those that ran ahead.
+    QTest::newRow("walk and run-ahead shapes mixed")
+        << "<g id='x' transform='translate(2 2)'>" + manyShapes(20, "x1")
+               + "<path style='fill:#ff0000' d='M0 0h4v4z'/><rect id='vv_ct_vav' width='2' height='2'/>"
+               + manyShapes(20, "x2") + "<use xlink:href='#x5'/></g>" + manyShapes(20, "y");
     QTest::newRow("switch, link and inner drawing")
         << "<switch transform='translate(4 0)' fill='#123456'>" + manyShapes(20, "sw") + "</switch><a>"
                + manyShapes(20, "a") + "</a><svg x='3'>" + manyShapes(20, "in") + "</svg>" + manyShapes(20, "after");

@@ -13,11 +13,22 @@
 class JoinedPathBounds
 {
 public:
-    void add(const QPainterPath& path)
+    // What one path adds to the sum, worked out apart from it: adding the
+    // piece gives what adding the path gives.
+    struct Piece
     {
+        bool empty = true;
+        // The path ends in a lone move, a point rect does not hold.
+        bool trailingMove = false;
+        QRectF rect;
+        QPointF point;
+    };
+    static Piece pieceOf(const QPainterPath& path)
+    {
+        Piece piece;
         if (path.isEmpty())
-            return;
-        m_pending = false;
+            return piece;
+        piece.empty = false;
         const int count = path.elementCount();
         if (count > 1 && path.elementAt(count - 1).isMoveTo()) {
             QPainterPath trimmed;
@@ -34,13 +45,23 @@ public:
                     i += 2;
                 }
             }
-            unite(trimmed.boundingRect());
+            piece.rect = trimmed.boundingRect();
             const QPainterPath::Element last = path.elementAt(count - 1);
-            m_pending = true;
-            m_pendingPoint = QPointF(last.x, last.y);
+            piece.trailingMove = true;
+            piece.point = QPointF(last.x, last.y);
         } else {
-            unite(path.boundingRect());
+            piece.rect = path.boundingRect();
         }
+        return piece;
+    }
+    void add(const QPainterPath& path) { add(pieceOf(path)); }
+    void add(const Piece& piece)
+    {
+        if (piece.empty)
+            return;
+        unite(piece.rect);
+        m_pending = piece.trailingMove;
+        m_pendingPoint = piece.point;
     }
     QRectF rect() const
     {

@@ -1,5 +1,4 @@
 #include "svgimportnormalizer.h"
-#include "joinedpathbounds.h"
 
 #include "common.h"
 #include "svgdocument.h"
@@ -80,9 +79,9 @@ SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(do
 SvgImportNormalizer::~SvgImportNormalizer()
 {
     // Paths made ahead for leaves the walk never reached.
-    for (const auto& [leaf, path] : m_ahead) {
-        if (path && path != leaf && !path->GetParent())
-            Retire(path);
+    for (const Ahead& ahead : m_ahead) {
+        if (!ahead.taken && ahead.path != ahead.leaf && !ahead.path->GetParent())
+            Retire(ahead.path);
     }
     // Copies that ended in no tree and were handed to no caller.
     for (CSVGElement* copy : m_copies) {
@@ -130,8 +129,7 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     IndexTree(topOfTree(parent));
     HoldBackUseTargets();
     std::vector<CSVGElementShape*> leaves;
-    for (CSVGElement* child : children)
-        CollectRunAhead(child, 0, leaves);
+    CollectRunAhead(children, leaves);
     RunAhead(leaves);
     // Not into a group whose box the walk updates after each child.
     m_deferBakes = !isGroupType(parent->GetType());
@@ -368,6 +366,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     if (!shape)
         return nullptr;
     const std::wstring loadedId = group->GetId();
+    const size_t aheadFrom = m_aheadNext;
     std::vector<CSVGElement*> uses;
     const std::vector<CSVGElement*> children = group->GetChildren();
     for (CSVGElement* child : children) {
@@ -381,10 +380,21 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     for (CSVGElement* use : uses)
         ExpandUse(use, depth + 1);
 
+    // The leaves that ran ahead come in the order they were taken, each
+    // with its piece of the box made then.
     JoinedPathBounds sum;
+    size_t ahead = aheadFrom;
     for (CSVGElement* leaf : group->GetShapeLeavesNoMerges()) {
-        if (CSVGElementShape* leafShape = asShape(leaf))
+        CSVGElementShape* leafShape = asShape(leaf);
+        if (!leafShape)
+            continue;
+        if (ahead < m_ahead.size() && m_ahead[ahead].path == leaf && m_ahead[ahead].taken
+            && (m_piecesStale.empty() || m_piecesStale.count(leaf) == 0)) {
+            sum.add(m_ahead[ahead].piece);
+            ++ahead;
+        } else {
             sum.add(leafShape->GetPainterPath());
+        }
     }
     WriteBounds(shape, sum.rect());
 
@@ -420,6 +430,8 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
         }
         deferred = depth == 0 && DeferBake(shape, t, paths);
         if (!deferred) {
+            // Groups around this one read these paths' boxes anew.
+            m_piecesStale.insert(paths.begin(), paths.end());
             // Paths keep the outline the transform moves only while it is
             // not rebuilt from "d"; afterwards "d" is written from it.
             SvgParallel::For(int(paths.size()), 8, [&paths](int begin, int end) {
@@ -869,7 +881,31 @@ void SvgImportNormalizer::HoldBackUseTargets()
     }
 }
 
-void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::vector<CSVGElementShape*>& leaves)
+void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& children,
+                                          std::vector<CSVGElementShape*>& leaves)
+{
+    // The children side by side, each reading its own subtree and what
+    // lies above it; the styles the leaves need are computed after, in the
+    // leaves' order.
+    std::vector<std::vector<RunAheadLeaf>> found(children.size());
+    SvgParallel::For(int(children.size()), 4, [this, &children, &found](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            CollectRunAhead(children[size_t(i)], 0, found[size_t(i)]);
+    });
+    size_t total = 0;
+    for (const auto& one : found)
+        total += one.size();
+    leaves.reserve(leaves.size() + total);
+    for (const auto& one : found) {
+        for (const RunAheadLeaf& leaf : one) {
+            if (leaf.style)
+                leaf.style->GetComputedStyle();
+            leaves.push_back(leaf.leaf);
+        }
+    }
+}
+
+void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::vector<RunAheadLeaf>& leaves)
 {
     // The elements NormalizeAt reaches through groups alone (other
     // containers are replaced before their children are reached).
@@ -893,38 +929,42 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::
     case SVG_ELEM_ELLIPSE:
     case SVG_ELEM_POLYLINE:
     case SVG_ELEM_POLYGON:
-        if (CSVGElementShape* leaf = asShape(element); leaf && CanRunAhead(leaf))
-            leaves.push_back(leaf);
+        if (CSVGElementShape* leaf = asShape(element)) {
+            RunAheadLeaf entry{leaf, nullptr};
+            if (CanRunAhead(leaf, entry.style))
+                leaves.push_back(entry);
+        }
         break;
     default:
         break;
     }
 }
 
-bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf)
+bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style)
 {
     // Style text and class rules may enter new attribute names, whose ids
     // follow the order they are met in; a brush style is the document's.
     const auto ownStyle = [](const CSVGElementStyleable* element) {
         return !element->SpecifiedValue(SVG_ATTR_STYLE).empty() || !element->SpecifiedValue(SVG_ATTR_CLASS).empty();
     };
+    style = nullptr;
     if (ownStyle(leaf) || CutTypeOfId(leaf->StoredAttribute(SVG_ATTR_ID)) == L"_ct_vav")
         return false;
-    // The leaf's style reads the computed styles of its ancestors: they are
-    // computed here, as the first leaf to read them would, unless that
-    // reads style text or class rules.
-    CSVGElementStyleable* parent = nullptr;
+    // The leaf's style reads the computed styles of its ancestors: the
+    // nearest one not computed yet is to be computed first, as the first
+    // leaf to read it would, unless that reads style text or class rules.
+    // Nothing is computed here; ancestors an earlier leaf's style will
+    // compute are found without style text or classes by that leaf too,
+    // so the answer is the same.
     for (CSVGElement* up = leaf->GetParent(); up && up->IsShape(); up = up->GetParent()) {
         auto* styled = up->IsStyleable() ? static_cast<CSVGElementStyleable*>(up) : nullptr;
         if (!styled || !styled->IsStyleDirty())
             break;
         if (ownStyle(styled))
             return false;
-        if (!parent)
-            parent = styled;
+        if (!style)
+            style = styled;
     }
-    if (parent)
-        parent->GetComputedStyle();
     return true;
 }
 
@@ -941,39 +981,61 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
         m_pensRead = true;
     }
     std::vector<CSVGElementShape*> paths(leaves.size(), nullptr);
+    std::vector<JoinedPathBounds::Piece> pieces(leaves.size());
     for (size_t i = 0; i < leaves.size(); ++i)
         paths[i] = leaves[i]->GetType() == SVG_ELEM_PATH ? leaves[i] : asShape(m_document.CreateElement(L"path"));
     m_document.SetModified(true);
-    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths](int begin, int end) {
+    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths, &pieces](int begin, int end) {
         for (size_t i = size_t(begin); i < size_t(end); ++i) {
             CSVGElementShape* leaf = leaves[i];
+            if (!paths[i])
+                continue;
             if (leaf == paths[i])
                 NormalizePathOwn(leaf);
-            else if (paths[i])
+            else
                 ConvertToPathOwn(leaf, paths[i], leaf->GetType() == SVG_ELEM_LINE);
+            pieces[i] = JoinedPathBounds::pieceOf(paths[i]->GetPainterPath());
         }
     });
     m_ahead.reserve(m_ahead.size() + leaves.size());
     for (size_t i = 0; i < leaves.size(); ++i) {
         if (paths[i])
-            m_ahead.emplace_back(leaves[i], paths[i]);
+            m_ahead.push_back({leaves[i], paths[i], false, pieces[i]});
     }
-    std::sort(m_ahead.begin(), m_ahead.end(),
-              [](const auto& a, const auto& b) { return std::less<CSVGElement*>()(a.first, b.first); });
 }
 
 CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
 {
-    if (m_ahead.empty())
-        return nullptr;
-    const auto it = std::lower_bound(m_ahead.begin(), m_ahead.end(), leaf, [](const auto& entry, CSVGElement* key) {
-        return std::less<CSVGElement*>()(entry.first, key);
-    });
-    if (it == m_ahead.end() || it->first != leaf)
-        return nullptr;
-    CSVGElementShape* path = it->second;
-    it->second = nullptr;
-    return path;
+    size_t at = m_aheadNext;
+    if (at >= m_ahead.size() || m_ahead[at].leaf != leaf || m_ahead[at].taken) {
+        if (m_ahead.empty())
+            return nullptr;
+        if (m_aheadIndex.size() != m_ahead.size()) {
+            m_aheadIndex.clear();
+            m_aheadIndex.reserve(m_ahead.size());
+            for (size_t i = 0; i < m_ahead.size(); ++i)
+                m_aheadIndex.emplace_back(m_ahead[i].leaf, i);
+            std::sort(m_aheadIndex.begin(), m_aheadIndex.end(), [](const auto& a, const auto& b) {
+                return std::less<CSVGElement*>()(a.first, b.first);
+            });
+        }
+        const auto it = std::lower_bound(m_aheadIndex.begin(), m_aheadIndex.end(), leaf,
+                                         [](const auto& entry, CSVGElement* key) {
+                                             return std::less<CSVGElement*>()(entry.first, key);
+                                         });
+        // A leaf run ahead again by a later call is entered twice.
+        auto found = it;
+        while (found != m_aheadIndex.end() && found->first == leaf && m_ahead[found->second].taken)
+            ++found;
+        if (found == m_aheadIndex.end() || found->first != leaf)
+            return nullptr;
+        at = found->second;
+    }
+    // The walk goes on from the leaf after the one it met.
+    if (at >= m_aheadNext)
+        m_aheadNext = at + 1;
+    m_ahead[at].taken = true;
+    return m_ahead[at].path;
 }
 
 bool SvgImportNormalizer::DeferBake(CSVGElementShape* group, const QTransform& t,
@@ -1002,29 +1064,47 @@ void SvgImportNormalizer::FinishBakes()
     // As NormalizeGroup does it for one group: each path holds its outline,
     // the group's path children are moved, the group's box follows, then
     // each path writes "d" from its outline.
-    SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            const BakePath& item = m_bakePaths[size_t(i)];
-            item.path->GetPainterPath();
-            item.path->SetAuxFlag(false);
-            const DeferredBake& bake = m_bakes[size_t(item.bake)];
-            if (!bake.steps.empty() && item.path->GetParent() == bake.group)
-                m_document.BakePathChild(item.path, bake.steps);
-        }
-    });
+    const auto bakePath = [this](const BakePath& item) {
+        item.path->GetPainterPath();
+        item.path->SetAuxFlag(false);
+        const DeferredBake& bake = m_bakes[size_t(item.bake)];
+        if (!bake.steps.empty() && item.path->GetParent() == bake.group)
+            m_document.BakePathChild(item.path, bake.steps);
+    };
     // The top groups are apart: each box reads the group's own paths. An
     // emptied group would leave the tree, which is done in order.
     const bool apart = std::all_of(m_bakes.begin(), m_bakes.end(),
                                    [](const DeferredBake& bake) { return bake.group->GetChildCount() > 0; });
-    SvgParallel::For(apart ? int(m_bakes.size()) : 0, 4, [this](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            const DeferredBake& bake = m_bakes[size_t(i)];
-            if (!bake.steps.empty())
-                m_document.UpdateElementBound(bake.group, false);
-        }
+    if (apart) {
+        // Each group whole on one thread, its paths at hand from one step
+        // to the next; a group's paths stand together, in the groups' order.
+        std::vector<size_t> firstPath(m_bakes.size() + 1, m_bakePaths.size());
+        for (size_t i = m_bakePaths.size(); i-- > 0;)
+            firstPath[size_t(m_bakePaths[i].bake)] = i;
+        for (size_t g = m_bakes.size(); g-- > 0;)
+            firstPath[g] = std::min(firstPath[g], firstPath[g + 1]);
+        SvgParallel::For(int(m_bakes.size()), 1, [this, &firstPath, &bakePath](int begin, int end) {
+            for (size_t g = size_t(begin); g < size_t(end); ++g) {
+                const DeferredBake& bake = m_bakes[g];
+                for (size_t i = firstPath[g]; i < firstPath[g + 1]; ++i)
+                    bakePath(m_bakePaths[i]);
+                if (!bake.steps.empty())
+                    m_document.UpdateElementBound(bake.group, false);
+                for (size_t i = firstPath[g]; i < firstPath[g + 1]; ++i)
+                    m_bakePaths[i].path->SyncPathDataAndGoLive();
+                bake.group->BuildPath();
+            }
+        });
+        m_bakes.clear();
+        m_bakePaths.clear();
+        return;
+    }
+    SvgParallel::For(int(m_bakePaths.size()), 16, [this, &bakePath](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            bakePath(m_bakePaths[size_t(i)]);
     });
     for (const DeferredBake& bake : m_bakes) {
-        if (!apart && !bake.steps.empty())
+        if (!bake.steps.empty())
             m_document.UpdateElementBound(bake.group, false);
     }
     SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {

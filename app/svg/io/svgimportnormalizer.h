@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworkdata.h"
+#include "joinedpathbounds.h"
 #include <QList>
 #include <QString>
 #include <QTransform>
@@ -14,6 +15,7 @@ class CSVGDocument;
 class CSVGElement;
 class CSVGElementPath;
 class CSVGElementShape;
+class CSVGElementStyleable;
 
 // Turns SVG as its author wrote it into the document's working form, one
 // element and everything below it at a time: every shape gets a cut type
@@ -65,6 +67,15 @@ private:
         CSVGElementPath* path = nullptr;
         int bake = 0;
     };
+    // A leaf whose own steps ran ahead, the path that stands for it and
+    // what that path adds to the box of the groups around it.
+    struct Ahead
+    {
+        CSVGElement* leaf = nullptr;
+        CSVGElementShape* path = nullptr;
+        bool taken = false;
+        JoinedPathBounds::Piece piece;
+    };
     CSVGElement* NormalizeAt(CSVGElement* element, int depth);
     CSVGElement* NormalizeGroup(CSVGElement* group, int depth);
     CSVGElement* NormalizePath(CSVGElementShape* path);
@@ -84,11 +95,20 @@ private:
     // when the use names nothing usable (the use is removed either way).
     CSVGElement* ExpandUse(CSVGElement* use, int depth);
 
-    // The leaves below element (at depth, as NormalizeAt counts) whose own
-    // steps may run ahead of the walk, in the walk's order.
-    void CollectRunAhead(CSVGElement* element, int depth, std::vector<CSVGElementShape*>& leaves);
+    // A leaf that may run ahead and the ancestor whose style is to be
+    // computed before (null when none).
+    struct RunAheadLeaf
+    {
+        CSVGElementShape* leaf = nullptr;
+        CSVGElementStyleable* style = nullptr;
+    };
+    // The leaves below the children whose own steps may run ahead of the
+    // walk, in the walk's order, with the styles they read computed.
+    void CollectRunAhead(const std::vector<CSVGElement*>& children, std::vector<CSVGElementShape*>& leaves);
+    // Those below element (at depth, as NormalizeAt counts); reads only.
+    void CollectRunAhead(CSVGElement* element, int depth, std::vector<RunAheadLeaf>& leaves);
     void HoldBackUseTargets();
-    bool CanRunAhead(CSVGElementShape* leaf);
+    bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style);
     // The own steps of the leaves, on the load's threads; each is then
     // entered in m_ahead.
     void RunAhead(const std::vector<CSVGElementShape*>& leaves);
@@ -145,9 +165,14 @@ private:
     // their targets (while NormalizeChildren runs).
     std::vector<CSVGElement*> m_indexUses;
     std::unordered_set<CSVGElement*> m_heldBack;
-    // Leaves whose own steps ran ahead and the path that stands for each
-    // (null once taken), in the order of the leaves' addresses.
-    std::vector<std::pair<CSVGElement*, CSVGElementShape*>> m_ahead;
+    // Leaves whose own steps ran ahead, in the walk's order: the walk meets
+    // them at m_aheadNext. Positions by leaf address for any other order,
+    // made on the first miss.
+    std::vector<Ahead> m_ahead;
+    size_t m_aheadNext = 0;
+    std::vector<std::pair<CSVGElement*, size_t>> m_aheadIndex;
+    // Paths whose outline moved after their piece was made.
+    std::unordered_set<CSVGElement*> m_piecesStale;
     bool m_deferBakes = false;
     std::vector<DeferredBake> m_bakes;
     std::vector<BakePath> m_bakePaths;
