@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -269,6 +270,115 @@ CSVGElement* precedingElement(CSVGElement* element)
     }
 }
 
+// A box over many leaves is taken side by side in blocks of this many
+// leaves, each block with bounds of its own, joined in order afterwards.
+constexpr int kBoundBlockLeaves = 64;
+constexpr int kSideBySideBoundLeaves = 1024;
+
+// What a leaf adds to a box: nothing when hidden, else its outline turned
+// back by unturn (when turned).
+void addLeafOutline(JoinedPathBounds& bounds, CSVGElementShape* leaf, const QTransform& unturn, bool turned)
+{
+    if (!leaf || isHidden(leaf))
+        return;
+    if (turned)
+        bounds.add(unturn.map(leaf->GetPainterPath()));
+    else
+        bounds.add(leaf->GetPainterPath());
+}
+
+// Which data an outline shares with its copies: a QPainterPath is one
+// pointer to its shared data (the library's layout), so its bytes say.
+const void* sharedDataOf(const QPainterPath& path)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void*), "a painter path is one pointer");
+    const void* data = nullptr;
+    std::memcpy(&data, &path, sizeof data);
+    return data;
+}
+
+// The bounds of the leaves added in turn, as addLeafOutline adds each,
+// taken side by side. Only blocks of paths go to the pool (building a
+// path's outline touches nothing but the path). An outline's box is
+// cached in its shared data on first read: outlines that share data with
+// another leaf's are read in the calling thread.
+JoinedPathBounds leafBoundsSideBySide(const QList<CSVGElement*>& leaves, const QTransform& unturn, bool turned)
+{
+    const int count = leaves.size();
+    const int blocks = (count + kBoundBlockLeaves - 1) / kBoundBlockLeaves;
+    std::vector<char> apart(size_t(blocks), 1);
+    for (int i = 0; i < count; ++i) {
+        const CSVGElement* leaf = leaves.at(i);
+        if (!leaf || leaf->GetType() != SVG_ELEM_PATH || !leaf->IsShape())
+            apart[size_t(i / kBoundBlockLeaves)] = 0;
+    }
+    std::vector<const QPainterPath*> outlines(size_t(count), nullptr);
+    std::vector<const void*> dataOf(size_t(count), nullptr);
+    SvgParallel::For(blocks, 1, [&](int begin, int end) {
+        for (int b = begin; b < end; ++b) {
+            if (!apart[size_t(b)])
+                continue;
+            const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
+            for (int i = b * kBoundBlockLeaves; i < last; ++i) {
+                CSVGElementShape* leaf = static_cast<CSVGElementShape*>(leaves.at(i));
+                if (isHidden(leaf))
+                    continue;
+                const QPainterPath& outline = leaf->GetPainterPath();
+                outlines[size_t(i)] = &outline;
+                dataOf[size_t(i)] = sharedDataOf(outline);
+            }
+        }
+    });
+    std::vector<const void*> shared;
+    {
+        std::vector<const void*> sorted;
+        sorted.reserve(size_t(count));
+        for (const void* p : dataOf) {
+            if (p)
+                sorted.push_back(p);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        for (size_t i = 1; i < sorted.size(); ++i) {
+            if (sorted[i] == sorted[i - 1] && (shared.empty() || shared.back() != sorted[i]))
+                shared.push_back(sorted[i]);
+        }
+    }
+    for (int i = 0; i < count && !shared.empty(); ++i) {
+        if (dataOf[size_t(i)] && std::binary_search(shared.begin(), shared.end(), dataOf[size_t(i)]))
+            apart[size_t(i / kBoundBlockLeaves)] = 0;
+    }
+
+    std::vector<JoinedPathBounds> parts(static_cast<size_t>(blocks));
+    SvgParallel::For(blocks, 1, [&](int begin, int end) {
+        for (int b = begin; b < end; ++b) {
+            if (!apart[size_t(b)])
+                continue;
+            JoinedPathBounds& part = parts[size_t(b)];
+            const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
+            for (int i = b * kBoundBlockLeaves; i < last; ++i) {
+                if (const QPainterPath* outline = outlines[size_t(i)])
+                    part.add(turned ? unturn.map(*outline) : *outline);
+            }
+        }
+    });
+    JoinedPathBounds bounds;
+    for (int b = 0; b < blocks; ++b) {
+        if (!apart[size_t(b)]) {
+            const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
+            for (int i = b * kBoundBlockLeaves; i < last; ++i)
+                addLeafOutline(parts[size_t(b)], asShape(leaves.at(i)), unturn, turned);
+        }
+        if (parts[size_t(b)].hasNaN()) {
+            bounds = JoinedPathBounds();
+            for (CSVGElement* leaf : leaves)
+                addLeafOutline(bounds, asShape(leaf), unturn, turned);
+            return bounds;
+        }
+        bounds.join(parts[size_t(b)]);
+    }
+    return bounds;
+}
+
 float angleOf(const QTransform& t)
 {
     double degrees = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
@@ -317,27 +427,30 @@ void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors
 
         QPainterPath sum;
         JoinedPathBounds bounds;
-        const auto addLeaf = [&](CSVGElementShape* leaf) {
-            if (!leaf || isHidden(leaf))
-                return;
-            const QPainterPath q = unturn.map(leaf->GetPainterPath());
-            if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
-                return;
-            // Only a turned line needs the joined path itself.
-            if (isLine && a != 0)
-                sum.addPath(q);
-            else
-                bounds.add(q);
-        };
         if (element->GetType() == SVG_ELEM_MERGE) {
             shape->SetAuxFlag(true);
             sum.addRect(unturn.map(shape->GetPainterPath()).boundingRect());
         } else if (!isLeafContainer(element)) {
-            // Its own only leaf.
-            addLeaf(shape);
+            // Its own only leaf; only a turned line needs the joined path
+            // itself, and an empty line adds nothing.
+            if (isLine && a != 0) {
+                if (!isHidden(shape)) {
+                    const QPainterPath q = unturn.map(shape->GetPainterPath());
+                    if (q.elementCount() >= 1)
+                        sum.addPath(q);
+                }
+            } else {
+                addLeafOutline(bounds, shape, unturn, turned);
+            }
         } else {
-            for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges())
-                addLeaf(asShape(leafElement));
+            const QList<CSVGElement*> leaves = element->GetShapeLeavesNoMerges();
+            if (leaves.size() >= kSideBySideBoundLeaves && SvgParallel::MaxThreads() > 1
+                && !SvgParallel::InParallelWork()) {
+                bounds = leafBoundsSideBySide(leaves, unturn, turned);
+            } else {
+                for (CSVGElement* leafElement : leaves)
+                    addLeafOutline(bounds, asShape(leafElement), unturn, turned);
+            }
         }
         QRectF r = element->GetType() == SVG_ELEM_MERGE || (isLine && a != 0) ? sum.boundingRect() : bounds.rect();
         if (!isLine) {
