@@ -52,11 +52,13 @@ const std::wstring& nameAttribute()
 
 // What side-by-side naming leaves to the calling thread, in order: the
 // names an element's own SetAttribute must store, and the documents
-// whose modified flag is to be set.
+// whose modified flag is to be set (nearly always one, held without an
+// allocation).
 struct NamingLog
 {
     std::vector<std::pair<CSVGElement*, std::wstring>> byHand;
-    std::vector<CSVGDocument*> documents;
+    CSVGDocument* document = nullptr;
+    std::vector<CSVGDocument*> otherDocuments;
 };
 
 // Stores an element's name. With a log (side by side), the store marks
@@ -71,8 +73,11 @@ void storeName(CSVGElement* element, const std::wstring& name, NamingLog& log)
     element->SetAttributeById(SVG_ATTR_NAME, name, false);
     element->SetChanged(true);
     CSVGDocument* document = element->GetDocument();
-    if (document && (log.documents.empty() || log.documents.back() != document))
-        log.documents.push_back(document);
+    if (!log.document)
+        log.document = document;
+    else if (document && document != log.document
+             && (log.otherDocuments.empty() || log.otherDocuments.back() != document))
+        log.otherDocuments.push_back(document);
 }
 
 // Names the children of element prefix1, prefix2, ... and below each
@@ -432,7 +437,9 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
         }
     });
     for (NamingLog& item : items) {
-        for (CSVGDocument* document : item.documents) {
+        if (item.document && !item.document->IsModified())
+            item.document->SetModified(true);
+        for (CSVGDocument* document : item.otherDocuments) {
             if (!document->IsModified())
                 document->SetModified(true);
         }
