@@ -274,7 +274,7 @@ CSVGElement* largeGroup(CSVGDocument& doc, const QString& kind)
     const int count = 1100;
     CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"top");
     CSVGElement* inner = nullptr;
-    QPainterPath shared;
+    QPainterPath shared, far;
     for (int i = 0; i < count; ++i) {
         const double x = i % 50 * 12.5, y = i / 50 * 9.25;
         CSVGElement* parent = top;
@@ -311,6 +311,16 @@ CSVGElement* largeGroup(CSVGDocument& doc, const QString& kind)
             }
             shape->SetAuxFlag(false);
             shape->SetOutlinePath(shared);
+        }
+        if (kind == QLatin1String("outlines shared between leaves") && (i == 5 || i == 1050)) {
+            // And two leaves far apart, in blocks of their own.
+            if (i == 5) {
+                far = QPainterPath();
+                far.moveTo(-70, 3);
+                far.quadTo(-20, -90, 15, 1);
+            }
+            shape->SetAuxFlag(false);
+            shape->SetOutlinePath(far);
         }
         if (kind == QLatin1String("NaN in an outline") && (i == 128 || i == 130)) {
             // A NaN at the start of a block: the box of the rest must

@@ -13,8 +13,11 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -297,11 +300,55 @@ const void* sharedDataOf(const QPainterPath& path)
     return data;
 }
 
+// The shared outline data leaves of a box taken side by side read, each
+// claimed by the first leaf that comes to it (a table of addresses, open
+// addressing, filled without a lock).
+class OutlineClaims
+{
+public:
+    explicit OutlineClaims(int count)
+    {
+        size_t size = 64;
+        int shift = 64 - 6;
+        while (size < size_t(count) * 2) {
+            size *= 2;
+            --shift;
+        }
+        m_shift = shift;
+        m_slots.reset(new std::atomic<const void*>[size]);
+        for (size_t i = 0; i < size; ++i)
+            m_slots[i].store(nullptr, std::memory_order_relaxed);
+        m_mask = size - 1;
+    }
+    // True for the first claim of data (not null), false for every later one.
+    bool Claim(const void* data)
+    {
+        // The top bits of the address times the golden ratio.
+        size_t i = size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(data)) * 0x9E3779B97F4A7C15ull) >> m_shift);
+        for (;;) {
+            const void* seen = nullptr;
+            if (m_slots[i].compare_exchange_strong(seen, data, std::memory_order_relaxed))
+                return true;
+            if (seen == data)
+                return false;
+            i = (i + 1) & m_mask;
+        }
+    }
+
+private:
+    std::unique_ptr<std::atomic<const void*>[]> m_slots;
+    size_t m_mask = 0;
+    int m_shift = 0;
+};
+
 // The bounds of the leaves added in turn, as addLeafOutline adds each,
-// taken side by side. Only blocks of paths go to the pool (building a
-// path's outline touches nothing but the path). An outline's box is
-// cached in its shared data on first read: outlines that share data with
-// another leaf's are read in the calling thread.
+// taken side by side in blocks joined in order. Only blocks of paths go to
+// the pool (building a path's outline touches nothing but the path). An
+// outline's box is cached in its shared data on first read: a block with
+// a leaf whose outline data another leaf read first is done again in the
+// calling thread, as are blocks with other leaves, and all the leaves
+// when a block's bounds hold a NaN (joining would not give what adding in
+// turn gives).
 JoinedPathBounds leafBoundsSideBySide(const QList<CSVGElement*>& leaves, const QTransform& unturn, bool turned)
 {
     const int count = leaves.size();
@@ -312,42 +359,7 @@ JoinedPathBounds leafBoundsSideBySide(const QList<CSVGElement*>& leaves, const Q
         if (!leaf || leaf->GetType() != SVG_ELEM_PATH || !leaf->IsShape())
             apart[size_t(i / kBoundBlockLeaves)] = 0;
     }
-    std::vector<const QPainterPath*> outlines(size_t(count), nullptr);
-    std::vector<const void*> dataOf(size_t(count), nullptr);
-    SvgParallel::For(blocks, 1, [&](int begin, int end) {
-        for (int b = begin; b < end; ++b) {
-            if (!apart[size_t(b)])
-                continue;
-            const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
-            for (int i = b * kBoundBlockLeaves; i < last; ++i) {
-                CSVGElementShape* leaf = static_cast<CSVGElementShape*>(leaves.at(i));
-                if (isHidden(leaf))
-                    continue;
-                const QPainterPath& outline = leaf->GetPainterPath();
-                outlines[size_t(i)] = &outline;
-                dataOf[size_t(i)] = sharedDataOf(outline);
-            }
-        }
-    });
-    std::vector<const void*> shared;
-    {
-        std::vector<const void*> sorted;
-        sorted.reserve(size_t(count));
-        for (const void* p : dataOf) {
-            if (p)
-                sorted.push_back(p);
-        }
-        std::sort(sorted.begin(), sorted.end());
-        for (size_t i = 1; i < sorted.size(); ++i) {
-            if (sorted[i] == sorted[i - 1] && (shared.empty() || shared.back() != sorted[i]))
-                shared.push_back(sorted[i]);
-        }
-    }
-    for (int i = 0; i < count && !shared.empty(); ++i) {
-        if (dataOf[size_t(i)] && std::binary_search(shared.begin(), shared.end(), dataOf[size_t(i)]))
-            apart[size_t(i / kBoundBlockLeaves)] = 0;
-    }
-
+    OutlineClaims claims(count);
     std::vector<JoinedPathBounds> parts(static_cast<size_t>(blocks));
     SvgParallel::For(blocks, 1, [&](int begin, int end) {
         for (int b = begin; b < end; ++b) {
@@ -356,25 +368,35 @@ JoinedPathBounds leafBoundsSideBySide(const QList<CSVGElement*>& leaves, const Q
             JoinedPathBounds& part = parts[size_t(b)];
             const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
             for (int i = b * kBoundBlockLeaves; i < last; ++i) {
-                if (const QPainterPath* outline = outlines[size_t(i)])
-                    part.add(turned ? unturn.map(*outline) : *outline);
+                CSVGElementShape* leaf = static_cast<CSVGElementShape*>(leaves.at(i));
+                if (isHidden(leaf))
+                    continue;
+                const QPainterPath& outline = leaf->GetPainterPath();
+                const void* data = sharedDataOf(outline);
+                if (data && !claims.Claim(data)) {
+                    apart[size_t(b)] = 0;
+                    break;
+                }
+                part.add(turned ? unturn.map(outline) : outline);
             }
         }
     });
     JoinedPathBounds bounds;
     for (int b = 0; b < blocks; ++b) {
+        JoinedPathBounds& part = parts[size_t(b)];
         if (!apart[size_t(b)]) {
+            part = JoinedPathBounds();
             const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
             for (int i = b * kBoundBlockLeaves; i < last; ++i)
-                addLeafOutline(parts[size_t(b)], asShape(leaves.at(i)), unturn, turned);
+                addLeafOutline(part, asShape(leaves.at(i)), unturn, turned);
         }
-        if (parts[size_t(b)].hasNaN()) {
+        if (part.hasNaN()) {
             bounds = JoinedPathBounds();
             for (CSVGElement* leaf : leaves)
                 addLeafOutline(bounds, asShape(leaf), unturn, turned);
             return bounds;
         }
-        bounds.join(parts[size_t(b)]);
+        bounds.join(part);
     }
     return bounds;
 }
