@@ -146,6 +146,8 @@ private slots:
     void buildsPathsFromLibraryPaths();
     void joinedBoundsMatchAJoinedPath_data();
     void joinedBoundsMatchAJoinedPath();
+    void joinedBoundsSplitAnywhereJoinAsAddedInTurn_data();
+    void joinedBoundsSplitAnywhereJoinAsAddedInTurn();
     void segmentListKeepsOrderValuesAndAddresses_data();
     void segmentListKeepsOrderValuesAndAddresses();
     void readsAndWritesAlikeOnEveryThread_data();
@@ -849,6 +851,35 @@ void TestPathData::joinedBoundsMatchAJoinedPath()
         bounds.add(path);
     }
     QCOMPARE(bounds.rect(), joined.boundingRect());
+}
+
+void TestPathData::joinedBoundsSplitAnywhereJoinAsAddedInTurn_data()
+{
+    joinedBoundsMatchAJoinedPath_data();
+}
+
+// Bounds gathered in pieces and joined in order give the box of all the
+// paths added in turn, wherever the pieces part (a trailing move counts
+// only when no later piece adds a path).
+void TestPathData::joinedBoundsSplitAnywhereJoinAsAddedInTurn()
+{
+    QFETCH(QString, name);
+    const QList<QPainterPath> paths = joinedPathCase(name);
+    JoinedPathBounds inTurn;
+    for (const QPainterPath& path : paths)
+        inTurn.add(path);
+    for (int first = 0; first <= paths.size(); ++first) {
+        for (int second = first; second <= paths.size(); ++second) {
+            JoinedPathBounds pieces[3];
+            for (int i = 0; i < paths.size(); ++i)
+                pieces[i < first ? 0 : i < second ? 1 : 2].add(paths.at(i));
+            JoinedPathBounds joined;
+            for (const JoinedPathBounds& piece : pieces)
+                joined.join(piece);
+            QCOMPARE(joined.rect(), inTurn.rect());
+            QVERIFY(!joined.hasNaN());
+        }
+    }
 }
 
 void TestPathData::segmentListKeepsOrderValuesAndAddresses_data()

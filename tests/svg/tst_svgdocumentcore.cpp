@@ -277,6 +277,165 @@ private:
     int m_before;
 };
 
+// A number with every bit it holds ("nan" for any NaN).
+QString exactText(double v)
+{
+    return std::isnan(v) ? QStringLiteral("nan") : QString::number(v, 'g', 17);
+}
+
+// A group under the root holding 1,100 paths (some inside groups of
+// their own), each a small triangle, changed as kind says. Leaves are
+// boxed side by side in blocks of 64, so the cases put their special
+// leaves at block edges. Returns the group.
+CSVGElement* largeGroup(CSVGDocument& doc, const QString& kind)
+{
+    const int count = 1100;
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"top");
+    CSVGElement* inner = nullptr;
+    QPainterPath shared, far;
+    for (int i = 0; i < count; ++i) {
+        const double x = i % 50 * 12.5, y = i / 50 * 9.25;
+        CSVGElement* parent = top;
+        if (kind == QLatin1String("nested groups") && i % 10 != 0) {
+            if (i % 10 == 1)
+                inner = addGroup(doc, top, L"inner" + std::to_wstring(i));
+            parent = inner;
+        }
+        const bool other = kind == QLatin1String("other shapes among the paths") && i % 97 == 5;
+        CSVGElement* leaf = doc.CreateElement(other ? L"rect" : L"path");
+        leaf->SetAttribute(L"id", L"p" + std::to_wstring(i), false);
+        if (other) {
+            leaf->SetAttribute(L"x", std::to_wstring(x - 30), false);
+            leaf->SetAttribute(L"y", std::to_wstring(y), false);
+            leaf->SetAttribute(L"width", L"3", false);
+            leaf->SetAttribute(L"height", L"2", false);
+        } else {
+            QString d = QStringLiteral("M%1 %2 L%3 %2 L%1 %4 Z").arg(x).arg(y).arg(x + 7.5).arg(y + 5.125);
+            // A trailing lone move counts only on the last leaf.
+            if (kind.startsWith(QLatin1String("trailing moves")) && (i % 64 == 63 || i % 64 == 0 || i == count - 1))
+                d += QStringLiteral(" M%1 %2").arg(-40 - i).arg(900 + i);
+            leaf->SetAttribute(L"d", d.toStdWString(), false);
+        }
+        if (kind == QLatin1String("hidden leaves") && (i % 7 == 0 || i == count - 1))
+            leaf->SetAttribute(L"visibility", i % 2 ? L"hidden" : L"none", false);
+        parent->AppendChild(leaf, true, false);
+        CSVGElementShape* shape = shapeOf(leaf);
+        if (kind == QLatin1String("outlines shared between leaves") && i >= 199 && i < 301 && i % 3 != 0) {
+            // Two leaves hold one outline whose box is not read yet.
+            if (i % 3 == 1) {
+                shared = QPainterPath();
+                shared.moveTo(x, y);
+                shared.cubicTo(x + 20, y - 15, x - 9, y + 30, x + 4, y + 2);
+            }
+            shape->SetAuxFlag(false);
+            shape->SetOutlinePath(shared);
+        }
+        if (kind == QLatin1String("outlines shared between leaves") && (i == 5 || i == 1050)) {
+            // And two leaves far apart, in blocks of their own.
+            if (i == 5) {
+                far = QPainterPath();
+                far.moveTo(-70, 3);
+                far.quadTo(-20, -90, 15, 1);
+            }
+            shape->SetAuxFlag(false);
+            shape->SetOutlinePath(far);
+        }
+        if (kind == QLatin1String("NaN in an outline") && (i == 128 || i == 130)) {
+            // A NaN at the start of a block: the box of the rest must
+            // still come out as adding each leaf in turn gives it.
+            QPainterPath outline;
+            outline.moveTo(x, y);
+            outline.lineTo(x + 3000 * (i - 127), y + 1);
+            if (i == 128)
+                outline.setElementPositionAt(0, std::numeric_limits<double>::quiet_NaN(), y);
+            shape->SetAuxFlag(false);
+            shape->SetOutlinePath(outline);
+        }
+    }
+    if (kind == QLatin1String("turned group")) {
+        shapeOf(top)->SetRotateCenter(QPointF(300, 40));
+        shapeOf(top)->SetRotateAngle(30);
+    }
+    return top;
+}
+
+QString largeGroupBox(const QString& kind, int threads, QRectF* joinedBox)
+{
+    const LoadThreads loadThreads(threads);
+    CSVGDocument doc;
+    CSVGElement* top = largeGroup(doc, kind);
+    doc.UpdateElementBound(top, false);
+    if (joinedBox) {
+        QPainterPath joined;
+        for (CSVGElement* leaf : top->GetShapeLeavesNoMerges()) {
+            const std::wstring visibility = leaf->GetAttribute(L"visibility");
+            if (visibility != L"hidden" && visibility != L"none")
+                joined.addPath(shapeOf(leaf)->GetPainterPath());
+        }
+        *joinedBox = joined.boundingRect();
+    }
+    const QRectF r = shapeOf(top)->GetBoundRect();
+    QString text = QStringList{exactText(r.x()), exactText(r.y()), exactText(r.width()), exactText(r.height()),
+                               exactText(shapeOf(top)->GetRotateCenter().x()),
+                               exactText(shapeOf(top)->GetRotateCenter().y())}
+                       .join(QLatin1Char(' '));
+    for (const wchar_t* name : {L"rect-x", L"rect-y", L"rect-width", L"rect-height", L"visibility"})
+        text += QLatin1Char(' ') + q(top->GetAttribute(name));
+    return text;
+}
+
+// Every element below top: its name, the name attribute and the changed
+// mark; then whether the document is marked modified.
+QStringList namesBelow(CSVGDocument& doc, CSVGElement* top)
+{
+    QStringList lines;
+    std::vector<CSVGElement*> all;
+    doc.CollectSubtree(top, all);
+    for (CSVGElement* element : all) {
+        lines << q(element->GetTagName()) + QLatin1Char(' ') + q(element->GetId()) + QStringLiteral(" name '")
+                     + q(element->GetAttribute(L"name")) + QStringLiteral("' own '") + q(element->GetName())
+                     + QStringLiteral("' changed ") + QString::number(element->IsChanged());
+    }
+    lines << QStringLiteral("modified %1").arg(doc.IsModified());
+    return lines;
+}
+
+// A group of 40 children of the kind asked for, each holding more below
+// it; every changed mark and the modified flag cleared.
+CSVGElement* groupToName(CSVGDocument& doc, const QString& kind)
+{
+    CSVGElement* top = addGroup(doc, doc.GetSvgRoot(), L"top");
+    for (int i = 0; i < 40; ++i) {
+        const std::wstring n = std::to_wstring(i);
+        CSVGElement* child = addGroup(doc, top, L"c" + n);
+        addRect(doc, child, L"r" + n, float(i), 0, 2, 2);
+        CSVGElement* below = addGroup(doc, child, L"b" + n);
+        addRect(doc, below, L"s" + n, float(i), 5, 2, 2);
+        if (kind == QLatin1String("texts and images among groups") && i % 4 == 1) {
+            CSVGElement* text = doc.CreateElement(L"text");
+            text->SetAttribute(L"id", L"t" + n, false);
+            CSVGElement* span = doc.CreateElement(L"tspan");
+            span->SetAttribute(L"id", L"ts" + n, false);
+            text->AppendChild(span, true, true);
+            below->AppendChild(text, true, true);
+            CSVGElement* image = doc.CreateElement(L"image");
+            image->SetAttribute(L"id", L"i" + n, false);
+            child->AppendChild(image, true, true);
+        }
+        if (kind == QLatin1String("a chain past the nesting bound") && i == 3) {
+            CSVGElement* parent = below;
+            for (int level = 0; level < 300; ++level)
+                parent = addGroup(doc, parent, L"d" + std::to_wstring(level));
+        }
+    }
+    std::vector<CSVGElement*> all;
+    doc.CollectSubtree(top, all);
+    for (CSVGElement* element : all)
+        element->SetChanged(false);
+    doc.SetModified(false);
+    return top;
+}
+
 } // namespace
 
 class TestSvgDocumentCore : public QObject
@@ -333,6 +492,10 @@ private slots:
     void runningNameReachesEveryKindOfChild();
     void inkFollowsTheComputedStrokeWidth_data();
     void inkFollowsTheComputedStrokeWidth();
+    void largeGroupBoxIsTheSameOnOneThreadAndOnEight_data();
+    void largeGroupBoxIsTheSameOnOneThreadAndOnEight();
+    void runningNamesAreTheSameOnOneThreadAndOnEight_data();
+    void runningNamesAreTheSameOnOneThreadAndOnEight();
 
     // bounded work on hostile designs
     void refusesUnusableZoom_data();
@@ -1239,6 +1402,72 @@ void TestSvgDocumentCore::runningNamesCountInDecimalAfterThePrefix()
     // Each level adds its own number after a dash.
     QCOMPARE(q(child->GetChild(0)->GetAttribute(L"name")), name + QStringLiteral("-1"));
     QVERIFY(top->GetAttribute(L"name").empty());
+}
+
+void TestSvgDocumentCore::largeGroupBoxIsTheSameOnOneThreadAndOnEight_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("paths") << "paths" << true;
+    QTest::newRow("nested groups") << "nested groups" << true;
+    QTest::newRow("hidden leaves") << "hidden leaves" << true;
+    QTest::newRow("trailing moves at block edges and at the end") << "trailing moves" << true;
+    QTest::newRow("outlines shared between leaves") << "outlines shared between leaves" << true;
+    QTest::newRow("other shapes among the paths") << "other shapes among the paths" << true;
+    QTest::newRow("turned group") << "turned group" << false;
+    QTest::newRow("NaN in an outline") << "NaN in an outline" << false;
+}
+
+// A group of many leaves is boxed side by side: the box must be the one
+// adding each leaf in turn gives, bit for bit, and the box of all the
+// visible leaves joined into one path.
+void TestSvgDocumentCore::largeGroupBoxIsTheSameOnOneThreadAndOnEight()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, joined);
+    QRectF joinedBox;
+    const QString one = largeGroupBox(kind, 1, &joinedBox);
+    QCOMPARE(largeGroupBox(kind, 8, nullptr), one);
+    QCOMPARE(largeGroupBox(kind, 8, nullptr), one);
+    QVERIFY(!one.contains(QLatin1String("nan")));
+    if (joined) {
+        const QString expected = QStringList{exactText(joinedBox.x()), exactText(joinedBox.y()),
+                                             exactText(joinedBox.width()), exactText(joinedBox.height())}
+                                     .join(QLatin1Char(' '));
+        QVERIFY2(one.startsWith(expected + QLatin1Char(' ')), qPrintable(one + QStringLiteral(" / ") + expected));
+    }
+}
+
+void TestSvgDocumentCore::runningNamesAreTheSameOnOneThreadAndOnEight_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("groups of shapes") << "groups of shapes";
+    QTest::newRow("texts and images among groups") << "texts and images among groups";
+    QTest::newRow("a chain past the nesting bound") << "a chain past the nesting bound";
+}
+
+// A group of many children is named side by side: every name, the marks
+// and the modified flag come out as naming in one walk gives them.
+void TestSvgDocumentCore::runningNamesAreTheSameOnOneThreadAndOnEight()
+{
+    QFETCH(QString, kind);
+    QStringList one;
+    {
+        const LoadThreads threads(1);
+        CSVGDocument doc;
+        CSVGElement* top = groupToName(doc, kind);
+        doc.NumberChildNames(top, QStringLiteral("P"));
+        one = namesBelow(doc, top);
+    }
+    QVERIFY(one.contains(QStringLiteral("modified 1")));
+    QVERIFY(!one.filter(QStringLiteral("rect s7 name 'P8-2-1' own 'P8-2-1' changed 1")).isEmpty());
+    for (int run = 0; run < 2; ++run) {
+        const LoadThreads threads(8);
+        CSVGDocument doc;
+        CSVGElement* top = groupToName(doc, kind);
+        doc.NumberChildNames(top, QStringLiteral("P"));
+        compareLines(namesBelow(doc, top), one);
+    }
 }
 
 void TestSvgDocumentCore::runningNameReachesEveryKindOfChild_data()

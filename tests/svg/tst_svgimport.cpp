@@ -1143,6 +1143,20 @@ void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
                + manyReaderShapes(150, QStringLiteral("r_"))
                + QStringLiteral("<rect width='50' height='20' fill='url(#lg)'/><circle r='9' cx='80' fill='url(#rg)'/>"
                                 "<path d='M0 0 L9 9' stroke='url(#lg)'/>"));
+    // Past the sizes from which the design's top group is boxed and named
+    // side by side.
+    QTest::newRow("many shapes at the top")
+        << svg(manyReaderShapes(1200, QStringLiteral("m_"))
+               + QStringLiteral("<path d='M0 0 L5 5 M-20 700' visibility='hidden'/><path d='M3 3 L8 2 M-30 -40'/>"));
+    QString groups;
+    for (int i = 0; i < 50; ++i) {
+        groups += QStringLiteral("<g transform='translate(%1 %2)'>").arg(i * 3).arg(i % 7)
+                  + manyReaderShapes(20, QStringLiteral("g%1_").arg(i))
+                  + QStringLiteral("<g>") + manyReaderShapes(4, QStringLiteral("h%1_").arg(i)) + QStringLiteral("</g>")
+                  + (i % 9 == 4 ? QStringLiteral("<text x='3' y='9'>t<tspan dy='4'>u</tspan></text>") : QString())
+                  + QStringLiteral("</g>");
+    }
+    QTest::newRow("many groups at the top") << svg(groups);
 }
 
 // The load's parallel steps hand their work out in ranges: the design must

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 
 // The box QPainterPath::addPath of every path in turn and boundingRect would
 // give, without building the joined path (for thousands of leaves that copy
@@ -63,6 +64,21 @@ public:
         m_pending = piece.trailingMove;
         m_pendingPoint = piece.point;
     }
+    // Adds what later gathered, as if its paths were added here in turn.
+    void join(const JoinedPathBounds& later)
+    {
+        if (!later.m_any)
+            return;
+        uniteEdges(later.m_left, later.m_top, later.m_right, later.m_bottom);
+        m_pending = later.m_pending;
+        m_pendingPoint = later.m_pendingPoint;
+    }
+    // Whether an edge is NaN: min and max then depend on the order of
+    // adding, and a join may differ from adding in turn.
+    bool hasNaN() const
+    {
+        return m_any && (std::isnan(m_left) || std::isnan(m_top) || std::isnan(m_right) || std::isnan(m_bottom));
+    }
     QRectF rect() const
     {
         if (!m_any)
@@ -78,20 +94,21 @@ public:
     }
 
 private:
-    void unite(const QRectF& r)
+    void unite(const QRectF& r) { uniteEdges(r.left(), r.top(), r.right(), r.bottom()); }
+    void uniteEdges(double left, double top, double right, double bottom)
     {
         if (!m_any) {
-            m_left = r.left();
-            m_top = r.top();
-            m_right = r.right();
-            m_bottom = r.bottom();
+            m_left = left;
+            m_top = top;
+            m_right = right;
+            m_bottom = bottom;
             m_any = true;
             return;
         }
-        m_left = std::min(m_left, r.left());
-        m_top = std::min(m_top, r.top());
-        m_right = std::max(m_right, r.right());
-        m_bottom = std::max(m_bottom, r.bottom());
+        m_left = std::min(m_left, left);
+        m_top = std::min(m_top, top);
+        m_right = std::max(m_right, right);
+        m_bottom = std::max(m_bottom, bottom);
     }
     bool m_any = false;
     bool m_pending = false;

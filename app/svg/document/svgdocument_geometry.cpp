@@ -13,7 +13,11 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -269,6 +273,134 @@ CSVGElement* precedingElement(CSVGElement* element)
     }
 }
 
+// A box over many leaves is taken side by side in blocks of this many
+// leaves, each block with bounds of its own, joined in order afterwards.
+constexpr int kBoundBlockLeaves = 64;
+constexpr int kSideBySideBoundLeaves = 1024;
+
+// What a leaf adds to a box: nothing when hidden, else its outline turned
+// back by unturn (when turned).
+void addLeafOutline(JoinedPathBounds& bounds, CSVGElementShape* leaf, const QTransform& unturn, bool turned)
+{
+    if (!leaf || isHidden(leaf))
+        return;
+    if (turned)
+        bounds.add(unturn.map(leaf->GetPainterPath()));
+    else
+        bounds.add(leaf->GetPainterPath());
+}
+
+// Which data an outline shares with its copies: a QPainterPath is one
+// pointer to its shared data (the library's layout), so its bytes say.
+const void* sharedDataOf(const QPainterPath& path)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void*), "a painter path is one pointer");
+    const void* data = nullptr;
+    std::memcpy(&data, &path, sizeof data);
+    return data;
+}
+
+// The shared outline data leaves of a box taken side by side read, each
+// claimed by the first leaf that comes to it (a table of addresses, open
+// addressing, filled without a lock).
+class OutlineClaims
+{
+public:
+    explicit OutlineClaims(int count)
+    {
+        size_t size = 64;
+        int shift = 64 - 6;
+        while (size < size_t(count) * 2) {
+            size *= 2;
+            --shift;
+        }
+        m_shift = shift;
+        m_slots.reset(new std::atomic<const void*>[size]);
+        for (size_t i = 0; i < size; ++i)
+            m_slots[i].store(nullptr, std::memory_order_relaxed);
+        m_mask = size - 1;
+    }
+    // True for the first claim of data (not null), false for every later one.
+    bool Claim(const void* data)
+    {
+        // The top bits of the address times the golden ratio.
+        size_t i = size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(data)) * 0x9E3779B97F4A7C15ull) >> m_shift);
+        for (;;) {
+            const void* seen = nullptr;
+            if (m_slots[i].compare_exchange_strong(seen, data, std::memory_order_relaxed))
+                return true;
+            if (seen == data)
+                return false;
+            i = (i + 1) & m_mask;
+        }
+    }
+
+private:
+    std::unique_ptr<std::atomic<const void*>[]> m_slots;
+    size_t m_mask = 0;
+    int m_shift = 0;
+};
+
+// The bounds of the leaves added in turn, as addLeafOutline adds each,
+// taken side by side in blocks joined in order. Only blocks of paths go to
+// the pool (building a path's outline touches nothing but the path). An
+// outline's box is cached in its shared data on first read: a block with
+// a leaf whose outline data another leaf read first is done again in the
+// calling thread, as are blocks with other leaves, and all the leaves
+// when a block's bounds hold a NaN (joining would not give what adding in
+// turn gives).
+JoinedPathBounds leafBoundsSideBySide(const QList<CSVGElement*>& leaves, const QTransform& unturn, bool turned)
+{
+    const int count = leaves.size();
+    const int blocks = (count + kBoundBlockLeaves - 1) / kBoundBlockLeaves;
+    std::vector<char> apart(size_t(blocks), 1);
+    for (int i = 0; i < count; ++i) {
+        const CSVGElement* leaf = leaves.at(i);
+        if (!leaf || leaf->GetType() != SVG_ELEM_PATH || !leaf->IsShape())
+            apart[size_t(i / kBoundBlockLeaves)] = 0;
+    }
+    OutlineClaims claims(count);
+    std::vector<JoinedPathBounds> parts(static_cast<size_t>(blocks));
+    SvgParallel::For(blocks, 1, [&](int begin, int end) {
+        for (int b = begin; b < end; ++b) {
+            if (!apart[size_t(b)])
+                continue;
+            JoinedPathBounds& part = parts[size_t(b)];
+            const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
+            for (int i = b * kBoundBlockLeaves; i < last; ++i) {
+                CSVGElementShape* leaf = static_cast<CSVGElementShape*>(leaves.at(i));
+                if (isHidden(leaf))
+                    continue;
+                const QPainterPath& outline = leaf->GetPainterPath();
+                const void* data = sharedDataOf(outline);
+                if (data && !claims.Claim(data)) {
+                    apart[size_t(b)] = 0;
+                    break;
+                }
+                part.add(turned ? unturn.map(outline) : outline);
+            }
+        }
+    });
+    JoinedPathBounds bounds;
+    for (int b = 0; b < blocks; ++b) {
+        JoinedPathBounds& part = parts[size_t(b)];
+        if (!apart[size_t(b)]) {
+            part = JoinedPathBounds();
+            const int last = std::min(count, (b + 1) * kBoundBlockLeaves);
+            for (int i = b * kBoundBlockLeaves; i < last; ++i)
+                addLeafOutline(part, asShape(leaves.at(i)), unturn, turned);
+        }
+        if (part.hasNaN()) {
+            bounds = JoinedPathBounds();
+            for (CSVGElement* leaf : leaves)
+                addLeafOutline(bounds, asShape(leaf), unturn, turned);
+            return bounds;
+        }
+        bounds.join(part);
+    }
+    return bounds;
+}
+
 float angleOf(const QTransform& t)
 {
     double degrees = std::atan2(t.m12(), t.m11()) * 57.29577951308232;
@@ -317,27 +449,30 @@ void CSVGDocument::UpdateElementBound(CSVGElement* element, bool updateAncestors
 
         QPainterPath sum;
         JoinedPathBounds bounds;
-        const auto addLeaf = [&](CSVGElementShape* leaf) {
-            if (!leaf || isHidden(leaf))
-                return;
-            const QPainterPath q = unturn.map(leaf->GetPainterPath());
-            if (leaf->GetType() == SVG_ELEM_LINE && q.elementCount() < 1)
-                return;
-            // Only a turned line needs the joined path itself.
-            if (isLine && a != 0)
-                sum.addPath(q);
-            else
-                bounds.add(q);
-        };
         if (element->GetType() == SVG_ELEM_MERGE) {
             shape->SetAuxFlag(true);
             sum.addRect(unturn.map(shape->GetPainterPath()).boundingRect());
         } else if (!isLeafContainer(element)) {
-            // Its own only leaf.
-            addLeaf(shape);
+            // Its own only leaf; only a turned line needs the joined path
+            // itself, and an empty line adds nothing.
+            if (isLine && a != 0) {
+                if (!isHidden(shape)) {
+                    const QPainterPath q = unturn.map(shape->GetPainterPath());
+                    if (q.elementCount() >= 1)
+                        sum.addPath(q);
+                }
+            } else {
+                addLeafOutline(bounds, shape, unturn, turned);
+            }
         } else {
-            for (CSVGElement* leafElement : element->GetShapeLeavesNoMerges())
-                addLeaf(asShape(leafElement));
+            const QList<CSVGElement*> leaves = element->GetShapeLeavesNoMerges();
+            if (leaves.size() >= kSideBySideBoundLeaves && SvgParallel::MaxThreads() > 1
+                && !SvgParallel::InParallelWork()) {
+                bounds = leafBoundsSideBySide(leaves, unturn, turned);
+            } else {
+                for (CSVGElement* leafElement : leaves)
+                    addLeafOutline(bounds, asShape(leafElement), unturn, turned);
+            }
         }
         QRectF r = element->GetType() == SVG_ELEM_MERGE || (isLine && a != 0) ? sum.boundingRect() : bounds.rect();
         if (!isLine) {

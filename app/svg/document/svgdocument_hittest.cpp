@@ -41,6 +41,87 @@ bool storesNamePlainly(const CSVGElement* element)
     return plainName && (type == SVG_ELEM_PATH || type == SVG_ELEM_G);
 }
 
+// A design's top group with this many children is named side by side.
+constexpr size_t kSideBySideNamedChildren = 32;
+
+const std::wstring& nameAttribute()
+{
+    static const std::wstring name = L"name";
+    return name;
+}
+
+// What side-by-side naming leaves to the calling thread, in order: the
+// names an element's own SetAttribute must store, and the documents
+// whose modified flag is to be set (nearly always one, held without an
+// allocation).
+struct NamingLog
+{
+    std::vector<std::pair<CSVGElement*, std::wstring>> byHand;
+    CSVGDocument* document = nullptr;
+    std::vector<CSVGDocument*> otherDocuments;
+};
+
+// Stores an element's name. With a log (side by side), the store marks
+// only the element: the log takes the document to mark and any name the
+// element's own SetAttribute must store.
+void storeName(CSVGElement* element, const std::wstring& name, NamingLog& log)
+{
+    if (!storesNamePlainly(element)) {
+        log.byHand.emplace_back(element, name);
+        return;
+    }
+    element->SetAttributeById(SVG_ATTR_NAME, name, false);
+    element->SetChanged(true);
+    CSVGDocument* document = element->GetDocument();
+    if (!log.document)
+        log.document = document;
+    else if (document && document != log.document
+             && (log.otherDocuments.empty() || log.otherDocuments.back() != document))
+        log.otherDocuments.push_back(document);
+}
+
+// Names the children of element prefix1, prefix2, ... and below each
+// child, its children after its name and a "-". Each child is named
+// before its own children, on an explicit stack. The names grow with the
+// depth, so levels beyond the nesting bound (outerFrames levels lie above
+// element) are left unnamed. Without a log every name is stored at once.
+void numberChildren(CSVGElement* element, const std::wstring& prefix, size_t outerFrames, NamingLog* log)
+{
+    struct Frame
+    {
+        CSVGElement* element;
+        std::wstring prefix;
+        int index;
+    };
+    std::vector<Frame> stack{{element, prefix, 0}};
+    std::wstring name;
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const auto& children = frame.element->GetChildren();
+        if (frame.index >= int(children.size())) {
+            stack.pop_back();
+            continue;
+        }
+        CSVGElement* child = children[size_t(frame.index++)];
+        if (!child)
+            continue;
+        name = frame.prefix;
+        appendNumber(name, frame.index);
+        if (log)
+            storeName(child, name, *log);
+        else if (storesNamePlainly(child))
+            child->SetAttributeById(SVG_ATTR_NAME, name, true);
+        else
+            child->SetAttribute(nameAttribute(), name, true);
+        if (child->GetChildCount() == 0)
+            continue;
+        if (stack.size() + outerFrames < size_t(kMaxSvgNesting))
+            stack.push_back({child, name + L'-', 0});
+        else
+            qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
+    }
+}
+
 // Elements refreshed through their children rather than entered themselves.
 bool isRefreshContainer(const CSVGElement* element)
 {
@@ -352,40 +433,47 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
 {
     if (!element)
         return;
-    // Each child is named before its own children, on an explicit stack.
-    // The names grow with the depth, so levels beyond the nesting bound
-    // are left unnamed.
-    struct Frame
-    {
-        CSVGElement* element;
-        std::wstring prefix;
-        int index;
-    };
-    static const std::wstring nameAttribute = L"name";
-    std::vector<Frame> stack{{element, prefix.toStdWString(), 0}};
-    std::wstring name;
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        const auto& children = frame.element->GetChildren();
-        if (frame.index >= int(children.size())) {
-            stack.pop_back();
-            continue;
+    const std::wstring ownPrefix = prefix.toStdWString();
+    const std::vector<CSVGElement*>& children = element->GetChildren();
+    if (children.size() < kSideBySideNamedChildren || SvgParallel::MaxThreads() < 2
+        || SvgParallel::InParallelWork()) {
+        numberChildren(element, ownPrefix, 0, nullptr);
+        return;
+    }
+    // A name depends only on the element's place, so each child's subtree
+    // is named on its own, side by side. Names that go through an
+    // element's own SetAttribute, and the modified flags of the documents
+    // met, follow in the calling thread, in order.
+    std::vector<NamingLog> items(children.size());
+    SvgParallel::For(int(children.size()), 8, [&](int begin, int end) {
+        std::wstring name;
+        for (int i = begin; i < end; ++i) {
+            CSVGElement* child = children[size_t(i)];
+            if (!child)
+                continue;
+            NamingLog& item = items[size_t(i)];
+            name = ownPrefix;
+            appendNumber(name, i + 1);
+            storeName(child, name, item);
+            if (child->GetChildCount() == 0)
+                continue;
+            if (size_t(kMaxSvgNesting) > 1) {
+                name += L'-';
+                numberChildren(child, name, 1, &item);
+            } else {
+                qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
+            }
         }
-        CSVGElement* child = children[size_t(frame.index++)];
-        if (!child)
-            continue;
-        name = frame.prefix;
-        appendNumber(name, frame.index);
-        if (storesNamePlainly(child))
-            child->SetAttributeById(SVG_ATTR_NAME, name, true);
-        else
-            child->SetAttribute(nameAttribute, name, true);
-        if (child->GetChildCount() == 0)
-            continue;
-        if (stack.size() < size_t(kMaxSvgNesting))
-            stack.push_back({child, name + L'-', 0});
-        else
-            qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
+    });
+    for (NamingLog& item : items) {
+        if (item.document && !item.document->IsModified())
+            item.document->SetModified(true);
+        for (CSVGDocument* document : item.otherDocuments) {
+            if (!document->IsModified())
+                document->SetModified(true);
+        }
+        for (auto& [named, name] : item.byHand)
+            named->SetAttribute(nameAttribute(), name, true);
     }
 }
 
