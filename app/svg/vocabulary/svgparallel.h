@@ -12,6 +12,8 @@ namespace SvgParallel {
 // body(begin, end) is called for consecutive ranges that together cover
 // [0, count), each at least minPerRange long (but the last). Runs in the
 // calling thread alone when count is under two ranges or threads are off.
+// A range that throws ends the handing out of ranges; once every thread
+// has left the call, the exception is thrown on in the calling thread.
 void For(int count, int minPerRange, const std::function<void(int begin, int end)>& body);
 
 // The most threads For uses, the calling thread counted; 1 runs every call
