@@ -9,13 +9,9 @@
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <pthread.h>
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
 #endif
 
 namespace {
@@ -44,25 +40,18 @@ std::atomic<int>& maxThreads()
     return threads;
 }
 
-inline void relax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
-// Calls done() until it is true or the watch time has passed.
+// Calls done() until it is true or the watch time has passed. Between
+// looks the core goes to any other thread that waits for it: on a busy
+// machine a watching thread must not hold up the ones that work.
 template <typename Done>
 bool watch(Done done)
 {
     const auto until = std::chrono::steady_clock::now() + kWatch;
     for (;;) {
-        for (int i = 0; i < 64; ++i) {
+        for (int i = 0; i < 8; ++i) {
             if (done())
                 return true;
-            relax();
+            std::this_thread::yield();
         }
         if (std::chrono::steady_clock::now() >= until)
             return done();
