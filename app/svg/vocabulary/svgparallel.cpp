@@ -105,14 +105,18 @@ public:
     {
         Start(wanted);
         int count = 0;
-        for (int i = 0; i < kMostHelpers && count < wanted; ++i) {
+        const int started = m_started.load(std::memory_order_acquire);
+        for (int i = 0; i < started && count < wanted; ++i) {
+            // Counted before the offer, so a helper done at once never
+            // takes the count below zero.
+            share.helpersIn.fetch_add(1, std::memory_order_relaxed);
             Share* free = nullptr;
-            if (i >= m_started.load(std::memory_order_acquire)
-                || !m_helpers[i].slot.compare_exchange_strong(free, &share, std::memory_order_acq_rel))
+            if (!m_helpers[i].slot.compare_exchange_strong(free, &share, std::memory_order_acq_rel)) {
+                share.helpersIn.fetch_sub(1, std::memory_order_relaxed);
                 continue;
+            }
             offered[i] = true;
             ++count;
-            share.helpersIn.fetch_add(1, std::memory_order_relaxed);
             Helper& helper = m_helpers[i];
             bool sleeping;
             {
