@@ -8,7 +8,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -106,8 +105,8 @@ public:
     {
         Start(wanted);
         int count = 0;
-        const int helpers = m_target.load(std::memory_order_acquire);
-        for (int i = 0; i < helpers && count < wanted; ++i) {
+        const int started = m_started.load(std::memory_order_acquire);
+        for (int i = 0; i < started && count < wanted; ++i) {
             // Counted before the offer, so a helper done at once never
             // takes the count below zero.
             share.helpersIn.fetch_add(1, std::memory_order_relaxed);
@@ -165,36 +164,14 @@ private:
         return &marker;
     }
 
-    // Makes the helpers up to wanted. The caller makes only the first new
-    // one and each new one the next, so a call does not wait for threads
-    // to be made: it offers itself to those still to come, which look at
-    // their slot when they begin.
     void Start(int wanted)
     {
-        if (m_target.load(std::memory_order_acquire) >= wanted)
+        if (m_started.load(std::memory_order_acquire) >= wanted)
             return;
         std::lock_guard<std::mutex> guard(m_lock);
-        if (m_target.load(std::memory_order_relaxed) >= wanted)
-            return;
-        m_target.store(wanted, std::memory_order_release);
-        if (!m_making)
-            MakeNext();
-    }
-
-    // Under m_lock.
-    void MakeNext()
-    {
-        m_making = m_made < m_target.load(std::memory_order_relaxed);
-        if (!m_making)
-            return;
-        try {
-            std::thread(&Helpers::Run, this, m_made).detach();
-            ++m_made;
-        } catch (const std::system_error&) {
-            // No more threads to be had: the offers made to the ones that
-            // never came are taken back when their calls close.
-            m_target.store(m_made, std::memory_order_release);
-            m_making = false;
+        for (int i = m_started.load(std::memory_order_relaxed); i < wanted; ++i) {
+            std::thread(&Helpers::Run, this, i).detach();
+            m_started.store(i + 1, std::memory_order_release);
         }
     }
 
@@ -203,10 +180,6 @@ private:
 #if defined(__GLIBC__)
         pthread_setname_np(pthread_self(), "svg pool");
 #endif
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            MakeNext();
-        }
         Helper& self = m_helpers[index];
         for (;;) {
             Share* share = self.slot.load(std::memory_order_acquire);
@@ -240,10 +213,8 @@ private:
     }
 
     Helper m_helpers[kMostHelpers];
-    std::atomic<int> m_target{0};     // helpers made or to be made
-    std::mutex m_lock;                // making threads; callers waiting
-    int m_made = 0;                   // under m_lock
-    bool m_making = false;            // a new helper will make the next, under m_lock
+    std::atomic<int> m_started{0};
+    std::mutex m_lock;                // starting threads; callers waiting
     std::condition_variable m_left;   // callers wait here for their helpers
     int m_callersWaiting = 0;
 };
