@@ -10,6 +10,7 @@
 #include "svgrect.h"
 #include "svgutil.h"
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTransform>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -104,6 +106,11 @@ private slots:
     void backgroundBatchesRunOnceBeforeTheWaitEnds_data();
     void backgroundBatchesRunOnceBeforeTheWaitEnds();
     void backgroundBatchStartedInsideParallelWorkRunsAtOnce();
+    void parallelForManySmallCallsEndBeforeTheyReturn_data();
+    void parallelForManySmallCallsEndBeforeTheyReturn();
+    void parallelForRethrowsAfterEveryThreadLeft_data();
+    void parallelForRethrowsAfterEveryThreadLeft();
+    void parallelForFromAnotherThreadDoesNotWaitOnABusyCall();
 };
 
 void TestSvgVocabulary::newAttributeNamesGetIdsFrom111InOrder()
@@ -1067,6 +1074,150 @@ void TestSvgVocabulary::backgroundBatchStartedInsideParallelWorkRunsAtOnce()
     SvgParallel::SetMaxThreads(before);
     QCOMPARE(items.load(), 16);
     QCOMPARE(inline_.load(), 16);
+}
+
+void TestSvgVocabulary::parallelForManySmallCallsEndBeforeTheyReturn_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("minPerRange");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("two items, two threads") << 2 << 1 << 2;
+    QTest::newRow("a range a thread") << 8 << 1 << 8;
+    QTest::newRow("few ranges a thread") << 40 << 1 << 8;
+    QTest::newRow("more threads than ranges") << 24 << 8 << 8;
+    QTest::newRow("three threads") << 300 << 4 << 3;
+}
+
+void TestSvgVocabulary::parallelForManySmallCallsEndBeforeTheyReturn()
+{
+    QFETCH(int, count);
+    QFETCH(int, minPerRange);
+    QFETCH(int, threads);
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    // Calls come back to back, as a load's do: a range of one call that
+    // ran after it returned, or an item left out or run twice, shows here.
+    std::atomic<int> current{-1};
+    std::atomic<int> late{0};
+    std::vector<std::atomic<int>> hits(static_cast<size_t>(count));
+    bool covered = true;
+    for (int call = 0; call < 2000 && covered; ++call) {
+        for (std::atomic<int>& hit : hits)
+            hit.store(0, std::memory_order_relaxed);
+        current = call;
+        SvgParallel::For(count, minPerRange, [&, call](int begin, int end) {
+            if (current.load() != call)
+                ++late;
+            for (int i = begin; i < end; ++i)
+                hits[size_t(i)].fetch_add(1, std::memory_order_relaxed);
+        });
+        current = -1;
+        for (const std::atomic<int>& hit : hits)
+            covered = covered && hit.load(std::memory_order_relaxed) == 1;
+    }
+    SvgParallel::SetMaxThreads(before);
+    QVERIFY(covered);
+    QCOMPARE(late.load(), 0);
+}
+
+void TestSvgVocabulary::parallelForRethrowsAfterEveryThreadLeft_data()
+{
+    QTest::addColumn<bool>("callerThrows");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("calling thread throws") << true << 8;
+    QTest::newRow("pool thread throws") << false << 8;
+    QTest::newRow("calling thread throws, two threads") << true << 2;
+    QTest::newRow("pool thread throws, two threads") << false << 2;
+}
+
+void TestSvgVocabulary::parallelForRethrowsAfterEveryThreadLeft()
+{
+    QFETCH(bool, callerThrows);
+    QFETCH(int, threads);
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> poolEntered{false};
+    std::atomic<bool> thrown{false};
+    std::atomic<int> inside{0};
+    std::atomic<int> insideAtReturn{-1};
+    std::atomic<bool> timedOut{false};
+    const QDeadlineTimer deadline(20000);
+    // Whichever thread does not throw is held in its range until the other
+    // has thrown, so the call must wait for it before rethrowing.
+    auto holdUntil = [&](const std::atomic<bool>& flag) {
+        while (!flag.load()) {
+            if (deadline.hasExpired()) {
+                timedOut = true;
+                return;
+            }
+            std::this_thread::yield();
+        }
+    };
+    bool caught = false;
+    try {
+        SvgParallel::For(1000, 1, [&](int, int) {
+            ++inside;
+            const bool onCaller = std::this_thread::get_id() == caller;
+            if (onCaller == callerThrows) {
+                if (callerThrows)
+                    holdUntil(poolEntered);
+                if (!thrown.exchange(true)) {
+                    --inside;
+                    throw std::runtime_error("range failed");
+                }
+            } else {
+                poolEntered = true;
+                holdUntil(thrown);
+            }
+            --inside;
+        });
+    } catch (const std::runtime_error& error) {
+        caught = QString(error.what()) == "range failed";
+        insideAtReturn = inside.load();
+    }
+    SvgParallel::SetMaxThreads(before);
+    QVERIFY(!timedOut);
+    QVERIFY(caught);
+    QCOMPARE(insideAtReturn.load(), 0);
+    // The pool still serves whole calls afterwards.
+    std::atomic<int> items{0};
+    SvgParallel::For(5000, 1, [&items](int begin, int end) { items += end - begin; });
+    QCOMPARE(items.load(), 5000);
+}
+
+void TestSvgVocabulary::parallelForFromAnotherThreadDoesNotWaitOnABusyCall()
+{
+    // The first call's ranges are held until a second call, made from a
+    // thread of the caller's own, has returned: that call must not wait
+    // for threads the first one keeps busy.
+    std::atomic<bool> otherReturned{false};
+    std::atomic<bool> timedOut{false};
+    std::atomic<int> otherItems{0};
+    std::atomic<int> firstItems{0};
+    std::atomic<bool> firstStarted{false};
+    const QDeadlineTimer deadline(20000);
+    std::thread other([&] {
+        while (!firstStarted.load() && !deadline.hasExpired())
+            std::this_thread::yield();
+        SvgParallel::For(4000, 1, [&otherItems](int begin, int end) { otherItems += end - begin; });
+        otherReturned = true;
+    });
+    SvgParallel::For(64, 1, [&](int begin, int end) {
+        firstStarted = true;
+        while (!otherReturned.load()) {
+            if (deadline.hasExpired()) {
+                timedOut = true;
+                break;
+            }
+            std::this_thread::yield();
+        }
+        firstItems += end - begin;
+    });
+    other.join();
+    QVERIFY(!timedOut);
+    QCOMPARE(otherItems.load(), 4000);
+    QCOMPARE(firstItems.load(), 64);
 }
 
 FERROW_TEST_MAIN(TestSvgVocabulary)

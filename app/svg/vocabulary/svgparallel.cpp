@@ -1,25 +1,38 @@
 // A pool of threads for the independent per-item steps of a load.
 #include "svgparallel.h"
 
-#include <QRunnable>
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
+#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <pthread.h>
 #endif
 
 namespace {
 
 thread_local bool t_inParallelWork = false;
 
+// The pool's own threads besides the calling one.
+constexpr int kMostHelpers = 7;
+// Ranges a thread: many enough that a thread started late, or a range of
+// slow items, leaves the others little to wait for at the end.
+constexpr int kRangesPerThread = 16;
+// How long a thread watches for the next call, or a caller for its helpers
+// to finish, before it sleeps. A load's calls often come a fraction of a
+// millisecond apart, and waking a sleeping thread takes about a tenth of
+// one here; between loads the threads sleep and use no time.
+constexpr std::chrono::microseconds kWatch(150);
+
 int defaultThreads()
 {
-    return std::clamp(QThread::idealThreadCount(), 1, 8);
+    return std::clamp(QThread::idealThreadCount(), 1, kMostHelpers + 1);
 }
 
 std::atomic<int>& maxThreads()
@@ -28,81 +41,215 @@ std::atomic<int>& maxThreads()
     return threads;
 }
 
-QThreadPool& pool()
+// Calls done() until it is true or the watch time has passed. Between
+// looks the core goes to any other thread that waits for it: on a busy
+// machine a watching thread must not hold up the ones that work.
+template <typename Done>
+bool watch(Done done)
 {
-    // Its own pool: the global one may be the caller's, and waiting on it
-    // from one of its threads could stall.
-    static QThreadPool* const threads = [] {
-        SvgParallel::PrepareHeap();
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(7);
-        p->setExpiryTimeout(30000);
-        return p;
-    }();
-    return *threads;
+    const auto until = std::chrono::steady_clock::now() + kWatch;
+    for (;;) {
+        for (int i = 0; i < 8; ++i) {
+            if (done())
+                return true;
+            std::this_thread::yield();
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return done();
+    }
 }
 
-// One call's ranges: each worker takes the next free range until none is left.
+// One call's ranges: each thread takes the next free range until none is left.
 struct Share
 {
     int count = 0;
     int rangeLength = 1;
     const std::function<void(int, int)>* body = nullptr;
     std::atomic<int> next{0};
-    std::mutex lock;
-    std::condition_variable done;
-    int running = 0;
+    // Helpers offered this share and not yet done with it; the call returns
+    // at zero.
+    std::atomic<int> helpersIn{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;  // the first a helper's range threw
 
-    void work()
+    // Runs ranges; an exception ends the handing out and is returned.
+    std::exception_ptr work()
     {
         const bool outer = t_inParallelWork;
         t_inParallelWork = true;
-        for (;;) {
-            const int begin = next.fetch_add(rangeLength);
-            if (begin >= count)
-                break;
-            (*body)(begin, std::min(count, begin + rangeLength));
+        std::exception_ptr thrown;
+        try {
+            for (;;) {
+                const int begin = next.fetch_add(rangeLength, std::memory_order_relaxed);
+                if (begin >= count)
+                    break;
+                (*body)(begin, std::min(count, begin + rangeLength));
+            }
+        } catch (...) {
+            thrown = std::current_exception();
+            next.store(count, std::memory_order_relaxed);
         }
         t_inParallelWork = outer;
+        return thrown;
     }
 };
 
-class ShareRunner : public QRunnable
+// Threads that take part in calls' ranges, made on first need and kept.
+// Each has a slot a caller offers its share in, so waking one never waits
+// for another; between loads they sleep.
+class Helpers
 {
 public:
-    explicit ShareRunner(Share& share) { m_share.store(&share, std::memory_order_release); setAutoDelete(true); }
-    void run() override
+    // Offers share to up to wanted free helpers and marks them in offered
+    // (all false on the call); at least startAtLeast helpers are made first.
+    void Offer(Share& share, int wanted, bool offered[kMostHelpers], int startAtLeast = 0)
     {
-        // The hand-over goes through the pool's own queue, which race
-        // checkers do not see into: the atomic and the lock order what the
-        // calling thread wrote before the call ahead of this thread's work.
-        Share& share = *m_share.load(std::memory_order_acquire);
-        {
-            std::lock_guard<std::mutex> guard(share.lock);
+        Start(std::min(kMostHelpers, std::max(wanted, startAtLeast)));
+        int count = 0;
+        const int started = m_started.load(std::memory_order_acquire);
+        for (int i = 0; i < started && count < wanted; ++i) {
+            // Counted before the offer, so a helper done at once never
+            // takes the count below zero.
+            share.helpersIn.fetch_add(1, std::memory_order_relaxed);
+            Share* free = nullptr;
+            if (!m_helpers[i].slot.compare_exchange_strong(free, &share, std::memory_order_acq_rel)) {
+                share.helpersIn.fetch_sub(1, std::memory_order_relaxed);
+                continue;
+            }
+            offered[i] = true;
+            ++count;
+            Helper& helper = m_helpers[i];
+            bool sleeping;
+            {
+                std::lock_guard<std::mutex> guard(helper.lock);
+                sleeping = helper.sleeping;
+            }
+            if (sleeping)
+                helper.wake.notify_one();
         }
-        share.work();
-        std::lock_guard<std::mutex> guard(share.lock);
-        if (--share.running == 0)
-            share.done.notify_all();
+    }
+
+    // Takes back the offers no helper has taken up yet, waits until the
+    // others are done and returns the exception one of them met.
+    std::exception_ptr Close(Share& share, const bool offered[kMostHelpers])
+    {
+        for (int i = 0; i < kMostHelpers; ++i) {
+            Share* mine = &share;
+            if (offered[i] && m_helpers[i].slot.compare_exchange_strong(mine, nullptr, std::memory_order_acq_rel))
+                share.helpersIn.fetch_sub(1, std::memory_order_relaxed);
+        }
+        const auto done = [&share] { return share.helpersIn.load(std::memory_order_acquire) == 0; };
+        if (!watch(done)) {
+            std::unique_lock<std::mutex> guard(m_lock);
+            ++m_callersWaiting;
+            m_left.wait(guard, done);
+            --m_callersWaiting;
+        }
+        std::lock_guard<std::mutex> guard(share.failureLock);
+        return share.failure;
     }
 
 private:
-    std::atomic<Share*> m_share{nullptr};
+    struct Helper
+    {
+        // Null when free, a share when offered one, taken() while working.
+        std::atomic<Share*> slot{nullptr};
+        std::mutex lock;
+        std::condition_variable wake;
+        bool sleeping = false;  // under lock
+    };
+
+    static Share* taken()
+    {
+        static Share marker;
+        return &marker;
+    }
+
+    void Start(int wanted)
+    {
+        if (m_started.load(std::memory_order_acquire) >= wanted)
+            return;
+        std::lock_guard<std::mutex> guard(m_lock);
+        for (int i = m_started.load(std::memory_order_relaxed); i < wanted; ++i) {
+            std::thread(&Helpers::Run, this, i).detach();
+            m_started.store(i + 1, std::memory_order_release);
+        }
+    }
+
+    void Run(int index)
+    {
+#if defined(__GLIBC__)
+        pthread_setname_np(pthread_self(), "svg pool");
+#endif
+        Helper& self = m_helpers[index];
+        for (;;) {
+            Share* share = self.slot.load(std::memory_order_acquire);
+            if (!share) {
+                if (!watch([&self] { return self.slot.load(std::memory_order_relaxed) != nullptr; })) {
+                    std::unique_lock<std::mutex> guard(self.lock);
+                    self.sleeping = true;
+                    self.wake.wait(guard, [&self] { return self.slot.load(std::memory_order_relaxed) != nullptr; });
+                    self.sleeping = false;
+                }
+                continue;
+            }
+            // The caller may take an offer back until it is taken up here.
+            if (!self.slot.compare_exchange_strong(share, taken(), std::memory_order_acq_rel))
+                continue;
+            const std::exception_ptr thrown = share->work();
+            if (thrown) {
+                std::lock_guard<std::mutex> guard(share->failureLock);
+                if (!share->failure)
+                    share->failure = thrown;
+            }
+            // Free for the next call before this one ends; share is not
+            // touched after the count drops.
+            self.slot.store(nullptr, std::memory_order_release);
+            if (share->helpersIn.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                std::lock_guard<std::mutex> guard(m_lock);
+                if (m_callersWaiting > 0)
+                    m_left.notify_all();
+            }
+        }
+    }
+
+    Helper m_helpers[kMostHelpers];
+    std::atomic<int> m_started{0};
+    std::mutex m_lock;                // starting threads; callers waiting
+    std::condition_variable m_left;   // callers wait here for their helpers
+    int m_callersWaiting = 0;
 };
+
+Helpers& helpers()
+{
+    // Never destroyed: its threads sleep in it until the process ends.
+    static Helpers* const pool = [] {
+        SvgParallel::PrepareHeap();
+        return new Helpers;
+    }();
+    return *pool;
+}
 
 } // namespace
 
-// Batches not yet taken, and the pool threads working on them.
+// Batches not yet taken, and the runners that take them: shares of one
+// range each, offered to the pool's helpers.
 struct SvgParallel::Background::Queue
 {
+    struct Runner
+    {
+        Share share;
+        std::function<void(int, int)> body;
+        bool offered[kMostHelpers] = {};
+    };
+
     std::mutex lock;
-    std::condition_variable done;
     std::deque<std::function<void()>> batches;
-    int runners = 0;
+    int runners = 0;             // under lock: runners not yet left
+    std::deque<Runner> offers;   // the starting thread's alone; addresses stay
 
     // Takes batches until none is left. A runner leaves in the same hold of
-    // the lock that finds the queue empty, so that Start sees it gone; once
-    // the lock is released it must not touch the queue, which may be gone.
+    // the lock that finds the queue empty, so that Start sees it gone.
     void drain(bool runner)
     {
         for (;;) {
@@ -110,8 +257,8 @@ struct SvgParallel::Background::Queue
             {
                 std::lock_guard<std::mutex> guard(lock);
                 if (batches.empty()) {
-                    if (runner && --runners == 0)
-                        done.notify_all();
+                    if (runner)
+                        --runners;
                     return;
                 }
                 batch = std::move(batches.front());
@@ -124,29 +271,6 @@ struct SvgParallel::Background::Queue
         }
     }
 };
-
-namespace {
-
-class BackgroundRunner : public QRunnable
-{
-public:
-    explicit BackgroundRunner(SvgParallel::Background::Queue& queue)
-    {
-        m_queue.store(&queue, std::memory_order_release);
-        setAutoDelete(true);
-    }
-    void run() override
-    {
-        // As ShareRunner: the lock orders the starting thread's writes
-        // ahead of this thread's work for race checkers too.
-        m_queue.load(std::memory_order_acquire)->drain(true);
-    }
-
-private:
-    std::atomic<SvgParallel::Background::Queue*> m_queue{nullptr};
-};
-
-} // namespace
 
 namespace SvgParallel {
 
@@ -181,18 +305,17 @@ void For(int count, int minPerRange, const std::function<void(int, int)>& body)
     }
     Share share;
     share.count = count;
-    // A few ranges a thread, so one slow range does not hold up the rest.
-    share.rangeLength = std::max(minPerRange, count / (threads * 4));
+    share.rangeLength = std::max(minPerRange, count / (threads * kRangesPerThread));
     share.body = &body;
-    {
-        std::lock_guard<std::mutex> guard(share.lock);
-        share.running = threads - 1;
-    }
-    for (int i = 0; i < threads - 1; ++i)
-        pool().start(new ShareRunner(share));
-    share.work();
-    std::unique_lock<std::mutex> guard(share.lock);
-    share.done.wait(guard, [&share] { return share.running == 0; });
+    Helpers& pool = helpers();
+    bool offered[kMostHelpers] = {};
+    pool.Offer(share, threads - 1, offered);
+    const std::exception_ptr thrown = share.work();
+    const std::exception_ptr helperThrown = pool.Close(share, offered);
+    if (thrown)
+        std::rethrow_exception(thrown);
+    if (helperThrown)
+        std::rethrow_exception(helperThrown);
 }
 
 int MaxThreads()
@@ -202,7 +325,7 @@ int MaxThreads()
 
 void SetMaxThreads(int threads)
 {
-    maxThreads().store(std::clamp(threads, 1, 8));
+    maxThreads().store(std::clamp(threads, 1, kMostHelpers + 1));
 }
 
 bool InParallelWork()
@@ -216,7 +339,11 @@ Background::Background() : m_queue(std::make_unique<Queue>())
 
 Background::~Background()
 {
-    Wait();
+    // A batch that threw has nowhere to go from here; Wait reports it.
+    try {
+        Wait();
+    } catch (...) {
+    }
 }
 
 void Background::Start(std::function<void()> batch)
@@ -226,27 +353,49 @@ void Background::Start(std::function<void()> batch)
         batch();
         return;
     }
-    bool newRunner = false;
+    int runners = 0;
     {
         std::lock_guard<std::mutex> guard(m_queue->lock);
         m_queue->batches.push_back(std::move(batch));
         // A runner takes batches until none is left, then ends. Waking a
         // thread costs more than a short wait: another one only when batches
         // queue up behind the running ones.
-        if (m_queue->runners < threads - 1 && (m_queue->runners == 0 || m_queue->batches.size() > 1)) {
-            ++m_queue->runners;
-            newRunner = true;
-        }
+        if (m_queue->runners < threads - 1 && (m_queue->runners == 0 || m_queue->batches.size() > 1))
+            runners = ++m_queue->runners;
     }
-    if (newRunner)
-        pool().start(new BackgroundRunner(*m_queue));
+    if (runners == 0)
+        return;
+    Queue::Runner& runner = m_queue->offers.emplace_back();
+    Queue* queue = m_queue.get();
+    runner.body = [queue](int, int) { queue->drain(true); };
+    runner.share.count = 1;
+    runner.share.body = &runner.body;
+    helpers().Offer(runner.share, 1, runner.offered, runners);
+    if (std::none_of(std::begin(runner.offered), std::end(runner.offered), [](bool b) { return b; })) {
+        // No helper free: the batches wait for another runner or for Wait.
+        std::lock_guard<std::mutex> guard(m_queue->lock);
+        --m_queue->runners;
+    }
 }
 
 void Background::Wait()
 {
     m_queue->drain(false);
-    std::unique_lock<std::mutex> guard(m_queue->lock);
-    m_queue->done.wait(guard, [this] { return m_queue->runners == 0; });
+    // Offers no helper took up are taken back; the others end once the
+    // queue is empty, and the queue is not touched after.
+    std::exception_ptr failure;
+    for (Queue::Runner& runner : m_queue->offers) {
+        const std::exception_ptr thrown = helpers().Close(runner.share, runner.offered);
+        if (thrown && !failure)
+            failure = thrown;
+    }
+    m_queue->offers.clear();
+    {
+        std::lock_guard<std::mutex> guard(m_queue->lock);
+        m_queue->runners = 0;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 } // namespace SvgParallel

@@ -13,6 +13,8 @@ namespace SvgParallel {
 // body(begin, end) is called for consecutive ranges that together cover
 // [0, count), each at least minPerRange long (but the last). Runs in the
 // calling thread alone when count is under two ranges or threads are off.
+// A range that throws ends the handing out of ranges; once every thread
+// has left the call, the exception is thrown on in the calling thread.
 void For(int count, int minPerRange, const std::function<void(int begin, int end)>& body);
 
 // The most threads For uses, the calling thread counted; 1 runs every call
@@ -31,8 +33,8 @@ bool InParallelWork();
 // Independent batches of work that run on the pool while the calling thread
 // goes on with other work. Wait (and the destructor) runs in the calling
 // thread whatever no pool thread has taken yet and returns once every batch
-// is done. Start runs the batch at once when threads are off or inside
-// parallel work.
+// is done, throwing on the first exception a batch threw. Start runs the
+// batch at once when threads are off or inside parallel work.
 class Background
 {
 public:
@@ -44,7 +46,7 @@ public:
     void Start(std::function<void()> batch);
     void Wait();
 
-    // The batches and the runners' count, shared with the pool's runners.
+    // The batches and their runners, shared with the pool's threads.
     struct Queue;
 
 private:
