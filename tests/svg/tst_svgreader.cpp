@@ -72,6 +72,20 @@ QString tags(const CSVGElement* element)
     return names.join(QLatin1Char(' '));
 }
 
+// The tags and kinds of an element's descendants, as "tag:kind", each
+// element's children in brackets after it.
+QString kinds(const CSVGElement* element)
+{
+    QStringList parts;
+    for (CSVGElement* child : element->GetChildren()) {
+        QString part = q(child->GetTagName()) + QLatin1Char(':') + QString::number(child->GetType());
+        if (child->GetChildCount() > 0)
+            part += QLatin1Char('(') + kinds(child) + QLatin1Char(')');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 // Every stored attribute of an element as name=value lines, in id order.
 QString storedAttributes(const CSVGElement* element)
 {
@@ -128,6 +142,8 @@ private slots:
     void everyPreservingTextKeepsItsBlanks();
     void runAfterChildElementIsDropped();
     void namelessTagMakesNothing();
+    void eachTagGetsItsOwnKindWhateverCameBefore_data();
+    void eachTagGetsItsOwnKindWhateverCameBefore();
     void charactersBeyondLatinAreNameCharacters();
     void entitiesAreDecoded_data();
     void entitiesAreDecoded();
@@ -330,6 +346,54 @@ void TestSvgReader::namelessTagMakesNothing()
     CSVGDocument doc;
     const Parsed p = parse(doc, QStringLiteral("< a='1'><rect/>"));
     QCOMPARE(tags(p.root.get()), QStringLiteral("rect"));
+}
+
+void TestSvgReader::eachTagGetsItsOwnKindWhateverCameBefore_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kinds");
+    const QString path = QStringLiteral("path:%1").arg(SVG_ELEM_PATH);
+    const QString rect = QStringLiteral("rect:%1").arg(SVG_ELEM_RECT);
+    const QString g = QStringLiteral("g:%1").arg(SVG_ELEM_G);
+    QTest::newRow("same tag over and over") << "<path/><path/><path/>" << QStringList{path, path, path}.join(' ');
+    QTest::newRow("longer tag after")
+        << "<path/><pathx/><path/>" << QStringLiteral("%1 pathx:%2 %1").arg(path).arg(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("shorter tag after")
+        << "<pathx/><path/><pathx/>" << QStringLiteral("pathx:%2 %1 pathx:%2").arg(path).arg(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("same length, other tag")
+        << "<rect/><line/><rect/>" << QStringLiteral("%1 line:%2 %1").arg(rect).arg(SVG_ELEM_LINE);
+    QTest::newRow("case differs")
+        << "<rect/><Rect/><rect/>" << QStringLiteral("%1 Rect:%2 %1").arg(rect).arg(SVG_ELEM_ELEMENT_NODE);
+    QTest::newRow("nested repeats")
+        << "<g><g><path/></g><path/></g><path/>" << QStringLiteral("%1(%1(%2) %2) %2").arg(g, path);
+    QTest::newRow("left out between kept")
+        << "<rect/><set/><rect/><set/><set/><rect/>" << QStringList{rect, rect, rect}.join(' ');
+    QTest::newRow("left out, then its content's tag")
+        << "<mask><rect/></mask><rect/><mask/><mask><rect/></mask>" << rect;
+    QTest::newRow("nameless tag between")
+        << "<rect/>< a='1'/><rect/>" << QStringList{rect, rect}.join(' ');
+    QTest::newRow("kinds set by the tag alone")
+        << "<tref/><textPath/><tref/><comment/><comment/>"
+        << QStringLiteral("tref:%1 textPath:%2 tref:%1 comment:%3 comment:%3")
+               .arg(SVG_ELEM_TREF)
+               .arg(SVG_ELEM_TEXTPATH)
+               .arg(SVG_ELEM_COMMENT_NODE);
+}
+
+void TestSvgReader::eachTagGetsItsOwnKindWhateverCameBefore()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kinds);
+    CSVGDocument doc;
+    const Parsed p = parse(doc, text);
+    QCOMPARE(p.status, SvgParseStatus::Ok);
+    QCOMPARE(::kinds(p.root.get()), kinds);
+    // Each one as the factory alone makes it from its tag.
+    for (CSVGElement* child : p.root->GetChildren()) {
+        std::unique_ptr<CSVGElement> made(doc.CreateElement(child->GetTagName()));
+        QCOMPARE(child->GetType(), made->GetType());
+        QCOMPARE(typeid(*child).name(), typeid(*made).name());
+    }
 }
 
 void TestSvgReader::charactersBeyondLatinAreNameCharacters()

@@ -235,6 +235,8 @@ public:
     // --- factory -------------------------------------------------------------------
     // A new detached element owned by the caller; null for an empty tag.
     CSVGElement* CreateElement(const std::wstring& tag);
+    // The same, for a caller that has the tag's kind (g_svgUtil.GetElementType(tag)).
+    CSVGElement* CreateElementOfKind(const std::wstring& tag, CSVGElementType kind);
 
     // --- ids -------------------------------------------------------------------------
     CSVGElement* GetElementById(const std::wstring& id) const;

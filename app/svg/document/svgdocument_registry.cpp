@@ -107,8 +107,15 @@ CSVGElement* CSVGDocument::CreateElement(const std::wstring& tag)
 {
     if (tag.empty())
         return nullptr;
+    return CreateElementOfKind(tag, g_svgUtil.GetElementType(tag));
+}
+
+CSVGElement* CSVGDocument::CreateElementOfKind(const std::wstring& tag, CSVGElementType kind)
+{
+    if (tag.empty())
+        return nullptr;
     CSVGElement* element = nullptr;
-    switch (g_svgUtil.GetElementType(tag)) {
+    switch (kind) {
     case SVG_ELEM_CDATA: element = new CSVGElementDataSection(this); break;
     case SVG_ELEM_COMMENT_NODE: element = new CSVGElementComment(this); break;
     case SVG_ELEM_DOCTYPE: element = new CSVGElementDoctype(this); break;

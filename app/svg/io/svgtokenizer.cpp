@@ -341,6 +341,8 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     SvgParseStatus status = SvgParseStatus::Ok;
     // Reused for every tag and attribute: their storage stays allocated.
     std::wstring startTag;
+    bool startTagSkipped = false;
+    CSVGElementType startTagKind = SVG_ELEM_ELEMENT_NODE;
     std::wstring name;
     std::wstring value;
     // Attributes set apart from the pass, as they stand in the text. An
@@ -354,17 +356,20 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     LaterElements withContent;
     KnownNames knownNames;
 
-    const auto append = [&](const std::wstring& tag) -> CSVGElement* {
+    const auto appendOfKind = [&](const std::wstring& tag, CSVGElementType kind) -> CSVGElement* {
         if (++made > kMaxSvgElements) {
             status = SvgParseStatus::TooManyElements;
             return nullptr;
         }
-        CSVGElement* element = m_document->CreateElement(tag);
+        CSVGElement* element = m_document->CreateElementOfKind(tag, kind);
         if (element && !parent->AppendChild(element, false, false)) {
             CSVGElement::DeleteDetachedTree(element);
             element = nullptr;
         }
         return element;
+    };
+    const auto append = [&](const std::wstring& tag) -> CSVGElement* {
+        return appendOfKind(tag, g_svgUtil.GetElementType(tag));
     };
     const auto rawElement = [&](const std::wstring& tag, const wchar_t* from, const wchar_t* to) {
         if (skipDepth > 0)
@@ -464,14 +469,19 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 ++nameEnd;
             if (nameEnd == end)
                 break;
-            startTag.assign(p + 1, nameEnd);
+            // A drawing repeats a few tags: the last one's kind is kept.
+            if (size_t(nameEnd - p - 1) != startTag.size() || !std::equal(p + 1, nameEnd, startTag.data())) {
+                startTag.assign(p + 1, nameEnd);
+                startTagSkipped = !startTag.empty() && isSkippedKind(startTag);
+                startTagKind = startTag.empty() ? SVG_ELEM_ELEMENT_NODE : g_svgUtil.GetElementType(startTag);
+            }
             bool skipped = skipDepth > 0;
             CSVGElement* element = nullptr;
-            if (!skipped && !startTag.empty() && isSkippedKind(startTag)) {
+            if (!skipped && startTagSkipped) {
                 Skip(startTag);
                 skipped = true;
             } else if (!skipped && !startTag.empty()) {
-                element = append(startTag);
+                element = appendOfKind(startTag, startTagKind);
                 if (status != SvgParseStatus::Ok)
                     break;
             }
