@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <set>
 
 namespace {
@@ -465,6 +466,8 @@ private slots:
     void viewMoveKeepsTilesOnlyForWholePixels();
     void deletedElementLeavesItsTiles();
     void renamedElementLeavesOldIdAndItsTiles();
+    void freshIdInOneStepMatchesMakeAndSet_data();
+    void freshIdInOneStepMatchesMakeAndSet();
     void hitSearchPicksTopmostAndSkipsHidden();
     void lockedGroupIsNeverHitButItsChildrenAre();
     void rectAdornmentHasTwelveHandles();
@@ -909,6 +912,132 @@ void TestSvgDocumentCore::renamedElementLeavesOldIdAndItsTiles()
     delete rect;
     QVERIFY(!doc.GetElementById(L"before"));
     QVERIFY(!doc.PickElementAt(20, 20));
+}
+
+namespace {
+
+// How the registry is left before a fresh id is given to an element.
+enum class FreshIdCase
+{
+    NoOldId,
+    OldIdNamesIt,
+    OldIdNamesAnother,
+    NextNumberTaken,
+    CandidateReleasedByAnother,
+    DetachedScope,
+};
+
+// What the registry answers after element got id, element then deleted;
+// other is a second element of the document.
+QStringList freshIdOutcome(CSVGDocument& doc, CSVGElement* element, CSVGElement* other, const std::wstring& oldId,
+                           std::uint64_t epochBefore, const std::wstring& prefix)
+{
+    const std::wstring id = element->GetId();
+    const auto who = [&](const std::wstring& key) {
+        CSVGElement* found = doc.GetElementById(key);
+        return QString(found == element ? "element" : found == other ? "other" : found ? "stranger" : "none");
+    };
+    QStringList out;
+    out << QString::fromStdWString(id) << who(id) << who(oldId) << QString::number(doc.IsIdRegistered(oldId))
+        << QString::number(doc.CountTakenIds()) << QString::number(doc.IdEpoch() != epochBefore)
+        << QString::fromStdWString(element->GetAttribute(L"id"));
+    out << QString::number(doc.GetSvgRoot()->RemoveChild(element, true));
+    delete element;
+    out << who(id) << QString::number(doc.IsIdRegistered(id));
+    // The counter where the step left it.
+    out << QString::fromStdWString(doc.MakeUniqueId(prefix));
+    return out;
+}
+
+QStringList giveFreshId(FreshIdCase kind, bool oneStep, const std::wstring& prefix)
+{
+    CSVGDocument doc;
+    CSVGElement* element = doc.CreateElement(L"path");
+    CSVGElement* other = doc.CreateElement(L"path");
+    doc.GetSvgRoot()->AppendChild(element, true, true);
+    doc.GetSvgRoot()->AppendChild(other, true, true);
+    std::wstring oldId;
+    switch (kind) {
+    case FreshIdCase::NoOldId:
+        break;
+    case FreshIdCase::OldIdNamesIt:
+        oldId = prefix + L"_5";
+        element->SetAttribute(L"id", oldId, false);
+        break;
+    case FreshIdCase::OldIdNamesAnother:
+        oldId = L"twin";
+        element->SetAttribute(L"id", oldId, false);
+        other->SetAttribute(L"id", oldId, false);
+        break;
+    case FreshIdCase::NextNumberTaken:
+        oldId = L"old";
+        element->SetAttribute(L"id", oldId, false);
+        doc.MakeUniqueId(prefix);
+        doc.MakeUniqueId(prefix);
+        break;
+    case FreshIdCase::CandidateReleasedByAnother: {
+        // The other element keeps naming an id that is free to take again;
+        // with a second "_" in it the counter does not move past it.
+        const std::wstring probe = doc.MakeUniqueId(L"probe");
+        const std::wstring released = prefix + probe.substr(probe.find(L'_'));
+        other->SetAttribute(L"id", released, false);
+        doc.ReleaseId(released);
+        break;
+    }
+    case FreshIdCase::DetachedScope:
+        oldId = L"kept";
+        element->SetAttribute(L"id", oldId, false);
+        break;
+    }
+    const std::uint64_t epochBefore = doc.IdEpoch();
+    {
+        std::unique_ptr<CSVGDocument::DetachedIdScope> scope;
+        if (kind == FreshIdCase::DetachedScope)
+            scope = std::make_unique<CSVGDocument::DetachedIdScope>();
+        if (oneStep)
+            doc.SetFreshId(element, prefix, true);
+        else
+            element->SetAttributeById(SVG_ATTR_ID, doc.MakeUniqueId(prefix), true);
+    }
+    return freshIdOutcome(doc, element, other, oldId, epochBefore, prefix);
+}
+
+} // namespace
+
+void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("oldNamed");
+    QTest::addColumn<bool>("epochMoved");
+    QTest::newRow("no old id") << int(FreshIdCase::NoOldId) << "path" << "path_0" << "none" << false;
+    QTest::newRow("old id named it") << int(FreshIdCase::OldIdNamesIt) << "path" << "path_6" << "none" << false;
+    QTest::newRow("old id names another") << int(FreshIdCase::OldIdNamesAnother) << "rect" << "rect_0" << "other"
+                                          << false;
+    QTest::newRow("next numbers taken") << int(FreshIdCase::NextNumberTaken) << "circle" << "circle_2" << "none"
+                                        << false;
+    QTest::newRow("released id of another") << int(FreshIdCase::CandidateReleasedByAnother) << "a_b" << "a_b_0"
+                                            << "none" << true;
+    QTest::newRow("detached scope") << int(FreshIdCase::DetachedScope) << "path" << "path_0" << "none" << false;
+}
+
+void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, prefix);
+    QFETCH(QString, id);
+    QFETCH(QString, oldNamed);
+    QFETCH(bool, epochMoved);
+    const QStringList oneStep = giveFreshId(FreshIdCase(kind), true, prefix.toStdWString());
+    const QStringList twoSteps = giveFreshId(FreshIdCase(kind), false, prefix.toStdWString());
+    QCOMPARE(oneStep, twoSteps);
+    QCOMPARE(oneStep.value(0), id);
+    QCOMPARE(oneStep.value(6), id);
+    QCOMPARE(oneStep.value(2), oldNamed);
+    QCOMPARE(oneStep.value(5), QString::number(epochMoved));
+    // Deleted, the element leaves its fresh id behind.
+    QCOMPARE(oneStep.value(8), QString("none"));
 }
 
 void TestSvgDocumentCore::hitSearchPicksTopmostAndSkipsHidden()

@@ -258,6 +258,10 @@ public:
     // How many ids are taken (IsIdRegistered answers true for each).
     size_t CountTakenIds() const;
     std::wstring MakeUniqueId(const std::wstring& prefix);
+    // Sets element's "id" to MakeUniqueId(prefix) as SetAttributeById does:
+    // the old id unregistered and the new one registered, in one step on
+    // the registry when the element is this document's.
+    void SetFreshId(CSVGElement* element, const std::wstring& prefix, bool notify);
     void ReleaseId(std::wstring id);
     // Called by an element's destructor: forgets the id-to-element entry
     // when it still names that element.

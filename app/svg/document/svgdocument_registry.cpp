@@ -309,6 +309,58 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
     }
 }
 
+void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, bool notify)
+{
+    if (!element)
+        return;
+    if (element->GetDocument() != this || !m_bRegisterIds || t_detachedIdScopes > 0) {
+        element->SetAttributeById(SVG_ATTR_ID, MakeUniqueId(prefix), notify);
+        return;
+    }
+    std::wstring candidate;
+    candidate.reserve(prefix.size() + 12);
+    candidate = prefix;
+    candidate += L'_';
+    const size_t digits = candidate.size();
+    std::uint64_t epoch = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_registryLock);
+        // MakeUniqueId's step.
+        IdEntry* entry = nullptr;
+        for (;;) {
+            candidate.resize(digits);
+            appendDecimal(candidate, m_nIdCounter);
+            entry = &m_ids[candidate];
+            if (!entry->taken) {
+                entry->taken = true;
+                break;
+            }
+            ++m_nIdCounter;
+        }
+        // UnregisterElement's step for the old id; it cannot drop the
+        // entry just taken (a taken entry is kept).
+        element->DropIdStamp();
+        const std::wstring& oldId = element->StoredAttribute(SVG_ATTR_ID);
+        if (!oldId.empty()) {
+            const auto it = m_ids.find(oldId);
+            if (it != m_ids.end() && it->second.named && it->second.element == element)
+                UnnameEntry(it);
+        }
+        // RegisterElementId's step.
+        const size_t underscore = candidate.find(L'_');
+        const long long number = leadingCounter(candidate, underscore + 1);
+        if (number >= m_nIdCounter)
+            m_nIdCounter = int(number + 1);
+        if (entry->named && entry->element != element)
+            RenewIdEpoch();
+        entry->element = element;
+        entry->named = true;
+        entry->taken = true;
+        epoch = IdEpoch();
+    }
+    element->StoreRegisteredId(candidate, epoch, notify);
+}
+
 void CSVGDocument::ReleaseId(std::wstring id)
 {
     if (id.empty())

@@ -77,6 +77,7 @@ public:
     // --- plain accessors -----------------------------------------------------
     short GetType() const { return m_type; }
     std::wstring GetTagName() const { return *m_pTag; }
+    const std::wstring& TagNameRef() const { return *m_pTag; }
     std::wstring GetName() const { return m_name; }
     CSVGElement* GetParent() const { return m_pParent; }
     CSVGDocument* GetDocument() const { return m_pDocument; }
@@ -178,6 +179,9 @@ public:
     // The element base's SetAttribute for a name whose id is known, for
     // callers that know the element's own SetAttribute adds nothing for it.
     void SetAttributeById(int id, const std::wstring& value, bool notify) { StoreAttribute(id, value, notify); }
+    // StoreAttribute for "id" with a value the document registered for this
+    // element already, under epoch (CSVGDocument::SetFreshId).
+    void StoreRegisteredId(const std::wstring& id, std::uint64_t epoch, bool notify);
     // SetAttributeNumber by the same rule, without a text made per call.
     void SetAttributeNumberById(int id, float number, bool notify);
     float GetAttributeNumber(const std::wstring& name) const;

@@ -37,6 +37,19 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     }
 }
 
+void CSVGElement::StoreRegisteredId(const std::wstring& id, std::uint64_t epoch, bool notify)
+{
+    m_attributes.set(SVG_ATTR_ID, id);
+    DropRecordAttributes();
+    m_nIdStamp = epoch;
+    m_bIdRegistered = true;
+    ClearStartTag();
+    if (notify) {
+        NotifyDocumentModified();
+        SetChanged(true);
+    }
+}
+
 std::wstring CSVGElement::GetAttribute(const std::wstring& name) const
 {
     return AttributeById(g_svgUtil.GetAttributeId(name));

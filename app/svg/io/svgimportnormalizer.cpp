@@ -458,7 +458,7 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
         return nullptr;
     if (!TakeAhead(path))
         NormalizePathOwn(path);
-    Write(path, Attr().id, m_document.MakeUniqueId(path->GetTagName()));
+    m_document.SetFreshId(path, path->TagNameRef(), true);
     return path;
 }
 
@@ -567,7 +567,7 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
             return nullptr;
         ConvertToPathOwn(shape, n, line);
     }
-    Write(n, Attr().id, m_document.MakeUniqueId(shape->GetTagName()));
+    m_document.SetFreshId(n, shape->TagNameRef(), true);
     Replace(shape, n);
     return n;
 }
