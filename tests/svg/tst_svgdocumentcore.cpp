@@ -521,6 +521,8 @@ private slots:
     void treeRefreshReadsStyleChangedSinceTheLastRefresh();
     void treeRefreshLeavesTilesAsEnteringInOrderDoes_data();
     void treeRefreshLeavesTilesAsEnteringInOrderDoes();
+    void treeRefreshGivesEachLeafTheTilesOfItsOwnRange_data();
+    void treeRefreshGivesEachLeafTheTilesOfItsOwnRange();
 };
 
 void TestSvgDocumentCore::initTestCase()
@@ -2126,6 +2128,62 @@ void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes()
         }
         QCOMPARE(got, entries);
     }
+}
+
+void TestSvgDocumentCore::treeRefreshGivesEachLeafTheTilesOfItsOwnRange_data()
+{
+    // Leaves entered one after another ("kind x y w h"), and the corners
+    // of the tiles each is entered in, in the order it holds them.
+    QTest::addColumn<QStringList>("leaves");
+    QTest::addColumn<QStringList>("tiles");
+    QTest::newRow("two in one tile") << QStringList{"path 10 10 20 20", "path 40 40 20 20"}
+                                     << QStringList{"0,0", "0,0"};
+    QTest::newRow("one tile, then the next column")
+        << QStringList{"path 10 10 20 20", "path 300 10 20 20", "path 310 20 5 5"}
+        << QStringList{"0,0", "284,0", "284,0"};
+    QTest::newRow("one tile, then across its edge, then inside it again")
+        << QStringList{"path 10 10 20 20", "path 270 10 30 20", "path 20 20 5 5"}
+        << QStringList{"0,0", "0,0 284,0", "0,0"};
+    QTest::newRow("the same left column, a taller range")
+        << QStringList{"path 10 10 20 20", "path 10 10 20 300"} << QStringList{"0,0", "0,0 0,284"};
+    QTest::newRow("over six tiles, twice, then one")
+        << QStringList{"path 10 10 600 300", "path 20 20 590 290", "path 20 20 5 5"}
+        << QStringList{"0,0 0,284 284,0 284,284 568,0 568,284", "0,0 0,284 284,0 284,284 568,0 568,284", "0,0"};
+    QTest::newRow("left of and above the origin")
+        << QStringList{"path -10 -10 5 5", "path 10 10 5 5", "path -20 -20 5 5"}
+        << QStringList{"-284,-284", "0,0", "-284,-284"};
+    QTest::newRow("a rect between two paths of one tile")
+        << QStringList{"path 10 10 20 20", "rect 300 10 20 20", "path 20 20 5 5"}
+        << QStringList{"0,0", "284,0", "0,0"};
+}
+
+void TestSvgDocumentCore::treeRefreshGivesEachLeafTheTilesOfItsOwnRange()
+{
+    QFETCH(QStringList, leaves);
+    QFETCH(QStringList, tiles);
+    const LoadThreads threads(8);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    std::vector<CSVGElementShape*> made;
+    for (const QString& leaf : leaves) {
+        const QStringList f = leaf.split(QLatin1Char(' '));
+        const std::wstring id = QStringLiteral("e%1").arg(made.size()).toStdWString();
+        made.push_back(addLeaf(doc, root, f[0], id, f[1].toFloat(), f[2].toFloat(), f[3].toFloat(), f[4].toFloat()));
+        QVERIFY(made.back());
+    }
+    doc.ClearTiles();
+    doc.RefreshElementTree(root);
+    QStringList got;
+    for (CSVGElementShape* leaf : made) {
+        QStringList corners;
+        for (CanvasTile* tile : doc.GetElementTiles(leaf)) {
+            corners << QStringLiteral("%1,%2").arg(tile->rect.x).arg(tile->rect.y);
+            QReadLocker locker(&tile->lock);
+            QCOMPARE(int(tile->elements.count(leaf->GetId())), 1);
+        }
+        got << corners.join(QLatin1Char(' '));
+    }
+    QCOMPARE(got, tiles);
 }
 
 FERROW_TEST_MAIN(TestSvgDocumentCore)

@@ -1087,7 +1087,10 @@ private:
     // Reads the plan; changes nothing but the leaf's own style, computed
     // when dirty. Leaves with computed styles are planned side by side.
     TileEntryPlan PlanElementTiles(CSVGElementShape* shape) const;
-    void EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan);
+    struct LastTileRange;
+    // With last, a leaf whose range is last's takes its tiles.
+    void EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan,
+                           LastTileRange* last = nullptr);
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);
@@ -1114,11 +1117,65 @@ private:
     std::wstring TurnTransform(CSVGElement* element, float angle) const;
     std::wstring SelectionSizeText(bool width) const;
 
+    // The tiles an element is entered in: up to four (a leaf across a
+    // corner) held without an allocation, more in a vector.
+    class TileList
+    {
+    public:
+        void clear()
+        {
+            m_size = 0;
+            m_more.clear();
+        }
+        void push_back(CanvasTile* tile)
+        {
+            if (m_size < kInline) {
+                m_inline[m_size++] = tile;
+                return;
+            }
+            if (m_size == kInline)
+                m_more.assign(m_inline, m_inline + kInline);
+            m_more.push_back(tile);
+            ++m_size;
+        }
+        size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        CanvasTile* const* begin() const { return m_size <= kInline ? m_inline : m_more.data(); }
+        CanvasTile* const* end() const { return begin() + m_size; }
+
+    private:
+        static constexpr size_t kInline = 4;
+        CanvasTile* m_inline[kInline] = {};
+        size_t m_size = 0;
+        std::vector<CanvasTile*> m_more; // all of them once past kInline
+    };
+    // A rect's tiles as AlignToTiles bounds them within the tile area:
+    // columns left..right, rows top..bottom (right and bottom excluded).
+    struct TileRange
+    {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const TileRange& other) const
+        {
+            return left == other.left && top == other.top && right == other.right && bottom == other.bottom;
+        }
+    };
+    static TileRange TileRangeOf(const CSVGRect& rect);
+    // The range's tiles, column by column, made where missing.
+    template <typename Tiles>
+    void CollectTiles(const TileRange& range, Tiles& tiles);
+    // The last range a tree refresh entered and its tiles: neighbouring
+    // leaves mostly meet the same ones.
+    struct LastTileRange
+    {
+        TileRange range;
+        TileList tiles;
+        bool set = false;
+    };
     // Where an element is entered: its tiles and the area its ink covers
     // (canvas units; null when entered from outside the refresh).
     struct ElementTiles
     {
-        std::vector<CanvasTile*> tiles;
+        TileList tiles;
         QRectF ink;
         std::wstring id; // the key it was entered under in each tile
     };

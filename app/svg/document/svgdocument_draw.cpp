@@ -414,31 +414,36 @@ void CSVGDocument::AlignToTiles(float left, float top, float right, float bottom
     outBottom = highEdge(bottom);
 }
 
-std::vector<CanvasTile*> CSVGDocument::GetTilesInRect(const CSVGRect& rect)
+CSVGDocument::TileRange CSVGDocument::TileRangeOf(const CSVGRect& rect)
 {
-    std::vector<CanvasTile*> tiles;
+    TileRange range;
     // Tiles exist only in the tile area around the canvas, so neither a
     // huge element nor a huge or far view can make more than its count.
     double x0 = double(rect.x), y0 = double(rect.y);
     double x1 = x0 + double(rect.width), y1 = y0 + double(rect.height);
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
-        return tiles;
+        return range;
     if (x1 < x0)
         std::swap(x0, x1);
     if (y1 < y0)
         std::swap(y0, y1);
     if (x1 < kTileArea.left() || x0 > kTileArea.right() || y1 < kTileArea.top() || y0 > kTileArea.bottom())
-        return tiles;
-    int left = 0, top = 0, right = 0, bottom = 0;
+        return range;
     AlignToTiles(float(std::max(x0, kTileArea.left())), float(std::max(y0, kTileArea.top())),
-                 float(std::min(x1, kTileArea.right())), float(std::min(y1, kTileArea.bottom())), left, top, right,
-                 bottom);
-    left = std::max(left, int(kTileArea.left()));
-    top = std::max(top, int(kTileArea.top()));
-    right = std::min(right, int(kTileArea.right()));
-    bottom = std::min(bottom, int(kTileArea.bottom()));
-    for (qint64 x = left; x < right; x += kTileEdge) {
-        for (qint64 y = top; y < bottom; y += kTileEdge) {
+                 float(std::min(x1, kTileArea.right())), float(std::min(y1, kTileArea.bottom())), range.left,
+                 range.top, range.right, range.bottom);
+    range.left = std::max(range.left, int(kTileArea.left()));
+    range.top = std::max(range.top, int(kTileArea.top()));
+    range.right = std::min(range.right, int(kTileArea.right()));
+    range.bottom = std::min(range.bottom, int(kTileArea.bottom()));
+    return range;
+}
+
+template <typename Tiles>
+void CSVGDocument::CollectTiles(const TileRange& range, Tiles& tiles)
+{
+    for (qint64 x = range.left; x < range.right; x += kTileEdge) {
+        for (qint64 y = range.top; y < range.bottom; y += kTileEdge) {
             const qint64 key = MakeTileKey(int(x), int(y));
             const auto found = m_mapTiles.find(key);
             if (found != m_mapTiles.end()) {
@@ -453,6 +458,12 @@ std::vector<CanvasTile*> CSVGDocument::GetTilesInRect(const CSVGRect& rect)
             tiles.push_back(tile);
         }
     }
+}
+
+std::vector<CanvasTile*> CSVGDocument::GetTilesInRect(const CSVGRect& rect)
+{
+    std::vector<CanvasTile*> tiles;
+    CollectTiles(TileRangeOf(rect), tiles);
     return tiles;
 }
 
@@ -487,12 +498,24 @@ CSVGDocument::TileEntryPlan CSVGDocument::PlanElementTiles(CSVGElementShape* sha
     return plan;
 }
 
-void CSVGDocument::EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan)
+void CSVGDocument::EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan,
+                                     LastTileRange* last)
 {
     ElementTiles& entry = m_hashElementTiles[shape];
     entry.id = std::move(plan.id);
-    entry.tiles = GetTilesInRect(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()),
-                                          float(bounds.height())));
+    const TileRange range =
+        TileRangeOf(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()), float(bounds.height())));
+    if (last && last->set && last->range == range) {
+        entry.tiles = last->tiles;
+    } else {
+        entry.tiles.clear();
+        CollectTiles(range, entry.tiles);
+        if (last) {
+            last->range = range;
+            last->tiles = entry.tiles;
+            last->set = true;
+        }
+    }
     const double margin = plan.inkMargin;
     entry.ink = margin < 0.0 ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
     // Only inheriting elements are entered (as AddElementToTile does).
@@ -631,5 +654,7 @@ CanvasTile* CSVGDocument::TileAt(int x, int y) const
 std::vector<CanvasTile*> CSVGDocument::GetElementTiles(const CSVGElement* element) const
 {
     const auto it = m_hashElementTiles.find(element);
-    return it == m_hashElementTiles.end() ? std::vector<CanvasTile*>() : it->second.tiles;
+    if (it == m_hashElementTiles.end())
+        return {};
+    return std::vector<CanvasTile*>(it->second.tiles.begin(), it->second.tiles.end());
 }

@@ -335,6 +335,7 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         pending.reserve(leaves);
         m_pPendingTileEntries = &pending;
     }
+    LastTileRange last;
     for (const RecordedStep& recorded : steps) {
         CSVGElement* current = recorded.element;
         switch (recorded.step) {
@@ -349,7 +350,7 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
                 CSVGElementShape* path = paths[size_t(recorded.path)];
                 if (planned[size_t(recorded.path)] == Planned::Entered)
                     DetachElementImages(path);
-                EnterPlannedTiles(path, refreshBounds(path), std::move(plans[size_t(recorded.path)]));
+                EnterPlannedTiles(path, refreshBounds(path), std::move(plans[size_t(recorded.path)]), &last);
             } else {
                 RefreshElement(current);
             }
