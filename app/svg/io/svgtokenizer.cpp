@@ -473,7 +473,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             if (size_t(nameEnd - p - 1) != startTag.size() || !std::equal(p + 1, nameEnd, startTag.data())) {
                 startTag.assign(p + 1, nameEnd);
                 startTagSkipped = !startTag.empty() && isSkippedKind(startTag);
-                startTagKind = startTag.empty() ? SVG_ELEM_ELEMENT_NODE : g_svgUtil.GetElementType(startTag);
+                startTagKind = startTag.empty() ? CSVGElementType(SVG_ELEM_ELEMENT_NODE) : g_svgUtil.GetElementType(startTag);
             }
             bool skipped = skipDepth > 0;
             CSVGElement* element = nullptr;
