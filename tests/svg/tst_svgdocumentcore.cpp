@@ -22,6 +22,7 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -468,6 +469,8 @@ private slots:
     void renamedElementLeavesOldIdAndItsTiles();
     void freshIdInOneStepMatchesMakeAndSet_data();
     void freshIdInOneStepMatchesMakeAndSet();
+    void treeThatLeftTheDocumentIsFreedOnAnyThread_data();
+    void treeThatLeftTheDocumentIsFreedOnAnyThread();
     void hitSearchPicksTopmostAndSkipsHidden();
     void lockedGroupIsNeverHitButItsChildrenAre();
     void rectAdornmentHasTwelveHandles();
@@ -1040,6 +1043,77 @@ void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet()
     QCOMPARE(oneStep.value(5), QString::number(epochMoved));
     // Deleted, the element leaves its fresh id behind.
     QCOMPARE(oneStep.value(8), QString("none"));
+}
+
+void TestSvgDocumentCore::treeThatLeftTheDocumentIsFreedOnAnyThread_data()
+{
+    QTest::addColumn<int>("shapes");   // 0: one rect alone, else a group of that many
+    QTest::addColumn<bool>("styleSheet");
+    QTest::newRow("single shape") << 0 << false;
+    QTest::newRow("group of shapes") << 3 << false;
+    QTest::newRow("group holding a style sheet") << 2 << true;
+}
+
+// A detached tree leaves the document (selection, tiles, registry) in the
+// calling thread; deleting it later, on any thread, then touches the
+// document no more. A tree holding a style sheet is refused untouched.
+void TestSvgDocumentCore::treeThatLeftTheDocumentIsFreedOnAnyThread()
+{
+    QFETCH(int, shapes);
+    QFETCH(bool, styleSheet);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* top = nullptr;
+    std::vector<CSVGElement*> members;
+    if (shapes == 0) {
+        top = addRect(doc, root, L"left_0", 10, 10, 20, 20);
+    } else {
+        top = doc.CreateElement(L"g");
+        top->SetAttribute(L"id", L"left_g", false);
+        root->AppendChild(top, true, true);
+        for (int i = 0; i < shapes; ++i)
+            addRect(doc, top, L"left_" + std::to_wstring(i), 10 + 30 * i, 10, 20, 20);
+        if (styleSheet)
+            top->AppendChild(doc.CreateElement(L"style"), true, true);
+    }
+    members.push_back(top);
+    for (CSVGElement* child : top->GetChildren())
+        members.push_back(child);
+    CSVGElement* first = doc.GetElementById(L"left_0");
+    QVERIFY(first);
+    doc.AddToSelection(first, Qt::red, false);
+    QCOMPARE(doc.GetSelectedElements().size(), 1);
+    CanvasTile* tile = tileOf(doc, first);
+    QVERIFY(tile);
+    QVERIFY(doc.IsIdRegistered(L"left_0"));
+    // Taken out as the import does: still selected, in its tile, registered.
+    QVERIFY(root->RemoveChildNoDelete(top));
+    QVERIFY(!tile->elements.empty());
+
+    if (styleSheet) {
+        QVERIFY(!CSVGElement::LeaveDocument(top));
+        for (CSVGElement* member : members)
+            QCOMPARE(member->GetDocument(), &doc);
+        QCOMPARE(doc.GetSelectedElements().size(), 1);
+        CSVGElement::DeleteDetachedTree(top);
+        QVERIFY(doc.GetSelectedElements().isEmpty());
+        QVERIFY(!doc.IsIdRegistered(L"left_0"));
+        return;
+    }
+    QVERIFY(CSVGElement::LeaveDocument(top));
+    for (CSVGElement* member : members)
+        QVERIFY(!member->GetDocument());
+    QVERIFY(doc.GetSelectedElements().isEmpty());
+    QVERIFY(tile->elements.empty());
+    QVERIFY(!doc.IsIdRegistered(L"left_0"));
+    QVERIFY(!doc.GetElementById(L"left_0"));
+    // The id is taken again before the tree is freed: freeing it must not
+    // release the new owner's id.
+    CSVGElementShape* again = addRect(doc, root, L"left_0", 10, 10, 20, 20);
+    std::thread([top] { CSVGElement::DeleteDetachedTree(top); }).join();
+    QVERIFY(doc.IsIdRegistered(L"left_0"));
+    QCOMPARE(doc.GetElementById(L"left_0"), static_cast<CSVGElement*>(again));
+    QCOMPARE(tileOf(doc, again), tile);
 }
 
 void TestSvgDocumentCore::hitSearchPicksTopmostAndSkipsHidden()

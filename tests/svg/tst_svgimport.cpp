@@ -1157,6 +1157,16 @@ void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
                   + QStringLiteral("</g>");
     }
     QTest::newRow("many groups at the top") << svg(groups);
+    // The replaced shapes' ids are the ones the load hands out afresh (and
+    // the targets of uses): the design must not depend on when they go.
+    QString named;
+    for (int i = 0; i < 60; ++i) {
+        named += i % 2 ? QStringLiteral("<circle id='path_%1' cx='%1' cy='4' r='3'/>").arg(i)
+                       : QStringLiteral("<rect id='path_%1' x='%1' y='9' width='4' height='2'/>").arg(i);
+        if (i % 10 == 3)
+            named += QStringLiteral("<use xlink:href='#path_%1' x='5' y='30'/>").arg(i);
+    }
+    QTest::newRow("replaced shapes named as fresh ids") << svg(named + manyReaderShapes(150, QStringLiteral("path_")));
 }
 
 // The load's parallel steps hand their work out in ranges: the design must

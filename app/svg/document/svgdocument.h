@@ -50,6 +50,9 @@ class QPainter;
 class QThread;
 class QFutureWatcherBase;
 class SvgImportNormalizer;
+namespace SvgParallel {
+class Background;
+}
 class SVGElementUndoManager;
 class UndoCommandComposite;
 struct CanvasTile;
@@ -629,7 +632,8 @@ public:
     // The element now standing for the one given, in working form; null for
     // null and for elements that are no shapes.
     CSVGElement* NormalizeImportedElement(CSVGElement* element, const QString& name);
-    void NormalizeRootChildren(CSVGElement* element);
+    // With frees, the replaced elements are freed as a batch of it.
+    void NormalizeRootChildren(CSVGElement* element, SvgParallel::Background* frees = nullptr);
     // An empty design: one root "svg_root1", an empty undo stack, not modified.
     void NewCanvas();
     void NewCanvasRoot2();

@@ -9,6 +9,7 @@
 #include "svgelementundomanager.h"
 #include "svgimportnormalizer.h"
 #include "svglimits.h"
+#include "svgparallel.h"
 #include "svgparse.h"
 #include "svgrecordattributesahead.h"
 #include "svgutil.h"
@@ -212,12 +213,13 @@ CSVGElement* CSVGDocument::NormalizeImportedElement(CSVGElement* element, const 
     return normalizer.Normalize(element, name);
 }
 
-void CSVGDocument::NormalizeRootChildren(CSVGElement* element)
+void CSVGDocument::NormalizeRootChildren(CSVGElement* element, SvgParallel::Background* frees)
 {
     if (!element)
         return;
     // One normaliser for all children: use targets are found in one index.
     SvgImportNormalizer normalizer(*this);
+    normalizer.FreeRetiredOn(frees);
     normalizer.NormalizeChildren(element, QString());
 }
 
@@ -356,7 +358,10 @@ bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, std::wstring* spent,
             break;
         }
     }
-    NormalizeRootChildren(m_pSvgRoot);
+    // The shapes the normaliser replaced are freed beside the rest of the
+    // load; nothing reads them. Waited for when this returns.
+    SvgParallel::Background retiredFrees;
+    NormalizeRootChildren(m_pSvgRoot, &retiredFrees);
 
     if (m_pSvgRoot->GetShapeChildCount() > 1) {
         CSVGElementShape* group = asShape(CreateElement(L"g"));

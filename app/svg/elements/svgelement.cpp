@@ -86,15 +86,7 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short 
 
 CSVGElement::~CSVGElement()
 {
-    if (m_pDocument && !m_pDocument->IsClosing()) {
-        const std::wstring id = AttributeById(SVG_ATTR_ID);
-        m_pDocument->RemoveFromSelection(this);
-        // Forgotten before the id is released: the registry then never
-        // finds this element named by an id it releases.
-        m_pDocument->ForgetElement(this, id);
-        if (m_bIdRegistered)
-            m_pDocument->ReleaseId(id);
-    }
+    ForgetInDocument();
     // Ids and names may be the user's text or come from imported material:
     // only their lengths are logged.
     if (debugLinesPass())
@@ -114,6 +106,19 @@ CSVGElement::~CSVGElement()
         // pointer to this one.
         TakeChildren();
     }
+}
+
+void CSVGElement::ForgetInDocument()
+{
+    if (!m_pDocument || m_pDocument->IsClosing())
+        return;
+    const std::wstring id = AttributeById(SVG_ATTR_ID);
+    m_pDocument->RemoveFromSelection(this);
+    // Forgotten before the id is released: the registry then never
+    // finds this element named by an id it releases.
+    m_pDocument->ForgetElement(this, id);
+    if (m_bIdRegistered)
+        m_pDocument->ReleaseId(id);
 }
 
 bool CSVGElement::OwnsChildren() const
@@ -158,6 +163,33 @@ void CSVGElement::DeleteDetachedTree(CSVGElement* element)
 {
     if (element)
         DeleteTrees({element}, true);
+}
+
+bool CSVGElement::LeaveDocument(CSVGElement* element)
+{
+    if (!element)
+        return true;
+    // Most are single shapes: no list then.
+    if (element->m_children.empty() && element->m_type != SVG_ELEM_STYLE) {
+        element->ForgetInDocument();
+        element->m_pDocument = nullptr;
+        return true;
+    }
+    // The same elements DeleteDetachedTree deletes: every one below.
+    std::vector<CSVGElement*> tree{element};
+    for (size_t i = 0; i < tree.size(); ++i) {
+        if (tree[i]->m_type == SVG_ELEM_STYLE)
+            return false;
+        for (CSVGElement* child : tree[i]->m_children) {
+            if (child)
+                tree.push_back(child);
+        }
+    }
+    for (CSVGElement* member : tree) {
+        member->ForgetInDocument();
+        member->m_pDocument = nullptr;
+    }
+    return true;
 }
 
 void CSVGElement::EraseChild(CSVGElement* child)

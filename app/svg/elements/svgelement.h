@@ -212,6 +212,12 @@ public:
     // Deletes element and every element below it (whatever their ids); the
     // owner of a detached subtree frees it this way.
     static void DeleteDetachedTree(CSVGElement* element);
+    // The document's part of deleting a detached tree, done at once in the
+    // calling thread: every element in it is forgotten by the document and
+    // left without one, so that DeleteDetachedTree may then run in any
+    // thread. False, with nothing done, when the tree holds a style sheet
+    // (whose deletion leaves the document's list of them).
+    static bool LeaveDocument(CSVGElement* element);
     // Sets the attribute on every descendant (not inside texts; nothing on a
     // text itself). With a composite each change is an attribute command,
     // added to it and run at once.
@@ -364,6 +370,8 @@ protected:
 
 private:
     bool OwnsChildren() const;
+    // Takes this element out of the selection, the tiles and the registry.
+    void ForgetInDocument();
     // Whether adopting child would put an element inside its own subtree
     // (logged when so).
     bool WouldMakeCycle(const CSVGElement* child) const;

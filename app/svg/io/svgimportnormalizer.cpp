@@ -88,8 +88,27 @@ SvgImportNormalizer::~SvgImportNormalizer()
         if (!copy->GetParent() && m_retiredSet.count(copy) == 0 && m_results.count(copy) == 0)
             Retire(copy);
     }
-    for (CSVGElement* element : m_retired)
-        CSVGElement::DeleteDetachedTree(element);
+    if (!m_frees) {
+        for (CSVGElement* element : m_retired)
+            CSVGElement::DeleteDetachedTree(element);
+        return;
+    }
+    // The document forgets them here, in order; the caller's batch frees
+    // their memory beside its own work, as nothing reads them any more.
+    std::vector<CSVGElement*> detached;
+    detached.reserve(m_retired.size());
+    for (CSVGElement* element : m_retired) {
+        if (!element->GetParent() && CSVGElement::LeaveDocument(element))
+            detached.push_back(element);
+        else
+            CSVGElement::DeleteDetachedTree(element);
+    }
+    if (detached.empty())
+        return;
+    m_frees->Start([detached = std::move(detached)] {
+        for (CSVGElement* element : detached)
+            CSVGElement::DeleteDetachedTree(element);
+    });
 }
 
 std::wstring SvgImportNormalizer::CutTypeOfId(const std::wstring& id)

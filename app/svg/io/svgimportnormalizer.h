@@ -16,6 +16,9 @@ class CSVGElement;
 class CSVGElementPath;
 class CSVGElementShape;
 class CSVGElementStyleable;
+namespace SvgParallel {
+class Background;
+}
 
 // Turns SVG as its author wrote it into the document's working form, one
 // element and everything below it at a time: every shape gets a cut type
@@ -38,6 +41,10 @@ public:
     ~SvgImportNormalizer();
     SvgImportNormalizer(const SvgImportNormalizer&) = delete;
     SvgImportNormalizer& operator=(const SvgImportNormalizer&) = delete;
+
+    // The replaced elements are then freed by a batch of frees, which the
+    // caller waits for; without, by the destructor.
+    void FreeRetiredOn(SvgParallel::Background* frees) { m_frees = frees; }
 
     // The element that now stands in the tree for the one given; null, with
     // nothing changed, for null and for elements that are no shapes.
@@ -184,4 +191,5 @@ private:
     size_t m_copied = 0;
     int m_useNesting = 0;
     bool m_budgetLogged = false;
+    SvgParallel::Background* m_frees = nullptr;
 };
