@@ -337,7 +337,9 @@ void TestSvgRecords::initTestCase()
     common->setBasePlateData({mat("None", 20, 40), mat("General", 30, 30)});
 }
 
-void TestSvgRecords::recordsFollowEveryAttributeChange_data()
+// The edits both attribute-map tables make, with the key each checks and
+// the value it expects.
+static void addEditRows()
 {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("key");
@@ -348,6 +350,11 @@ void TestSvgRecords::recordsFollowEveryAttributeChange_data()
     QTest::newRow("an attribute removed") << RemoveOne << "fill" << QString();
     QTest::newRow("every attribute removed") << RemoveAll << "name" << QString();
     QTest::newRow("a number written") << SetNumber << "stroke-width" << "2.50";
+}
+
+void TestSvgRecords::recordsFollowEveryAttributeChange_data()
+{
+    addEditRows();
     QTest::newRow("a clone changed, the original not") << ChangeThroughClone << "name" << "before";
 }
 
@@ -932,15 +939,7 @@ void TestSvgRecords::mapsAreFilledAheadOnlyWhereItPaysAndMay()
 
 void TestSvgRecords::mapsFilledAheadFollowLaterEdits_data()
 {
-    QTest::addColumn<Edit>("edit");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");   // null: the key is gone
-
-    QTest::newRow("a value changed") << ChangeValue << "name" << "after";
-    QTest::newRow("an attribute added") << AddAttribute << "ctype" << "_ct_bh";
-    QTest::newRow("an attribute removed") << RemoveOne << "fill" << QString();
-    QTest::newRow("every attribute removed") << RemoveAll << "name" << QString();
-    QTest::newRow("a number written") << SetNumber << "stroke-width" << "2.50";
+    addEditRows();
 }
 
 void TestSvgRecords::mapsFilledAheadFollowLaterEdits()
