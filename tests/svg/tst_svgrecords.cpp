@@ -323,6 +323,8 @@ private slots:
     void mapsFilledAheadFollowLaterEdits_data();
     void mapsFilledAheadFollowLaterEdits();
     void mapsAreFilledWithoutWaitingForABusyGlobalPool();
+    void mapsFilledAheadCarryEachShapesOwnValues_data();
+    void mapsFilledAheadCarryEachShapesOwnValues();
 };
 
 // A T7 family (no wavy cuts) with mats of 20 x 40 and 30 x 30 cm.
@@ -1016,6 +1018,68 @@ void TestSvgRecords::mapsAreFilledWithoutWaitingForABusyGlobalPool()
     QCOMPARE(records.first().children.size(), 700);
     for (int i = 0; i < 700; ++i)
         QCOMPARE(records.first().children.at(i).attributes, freshAttributes(top->GetChild(i)));
+}
+
+void TestSvgRecords::mapsFilledAheadCarryEachShapesOwnValues_data()
+{
+    // Shape i carries "extra-(i % kinds)"; the value is that of its run of
+    // repeats shapes in a row, length characters long.
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<int>("length");
+    QTest::newRow("one set of names, short values met again") << 1 << 3 << 4;
+    QTest::newRow("more sets than are kept at once, short values") << 7 << 2 << 6;
+    QTest::newRow("more sets than are kept at once, long values") << 7 << 1 << 40;
+    QTest::newRow("values as long as a short one may be") << 3 << 5 << 8;
+    QTest::newRow("values one longer than a short one") << 3 << 5 << 9;
+}
+
+void TestSvgRecords::mapsFilledAheadCarryEachShapesOwnValues()
+{
+    QFETCH(int, kinds);
+    QFETCH(int, repeats);
+    QFETCH(int, length);
+    const PoolThreads pool(8);
+    constexpr int kGroups = 3;
+    constexpr int kPerGroup = 300;
+    const auto valueOf = [&](int i) { return QStringLiteral("%1").arg(i / repeats, length, 10, QLatin1Char('0')); };
+    QString groups;
+    for (int g = 0; g < kGroups; ++g) {
+        QString body;
+        for (int j = 0; j < kPerGroup; ++j) {
+            const int i = g * kPerGroup + j;
+            body += QStringLiteral("<rect x='%1' y='0' width='5' height='5' extra-%2='%3'/>")
+                        .arg(j)
+                        .arg(i % kinds)
+                        .arg(valueOf(i));
+        }
+        groups += group(body);
+    }
+    CSVGDocument doc;
+    doc.ParseSvgText(w(group(groups)), doc.GetSvgRoot());
+    CSVGElement* top = doc.GetSvgRoot()->GetChild(0);
+    QVERIFY(top && top->GetChildCount() == kGroups);
+    {
+        CSVGRecordAttributesAhead ahead(doc.GetSvgRoot());
+        QCOMPARE(ahead.Count(), 1 + kGroups + kGroups * kPerGroup);
+        ahead.Finish();
+    }
+    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootElementData();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().attributes, freshAttributes(top));
+    QCOMPARE(records.first().children.size(), kGroups);
+    for (int g = 0; g < kGroups; ++g) {
+        const STRUCT_ELEMENT_DATA& groupRecord = records.first().children.at(g);
+        CSVGElement* groupElement = top->GetChild(g);
+        QCOMPARE(groupRecord.attributes, freshAttributes(groupElement));
+        QCOMPARE(groupRecord.children.size(), kPerGroup);
+        for (int j = 0; j < kPerGroup; ++j) {
+            const int i = g * kPerGroup + j;
+            const QMap<QString, QString>& attributes = groupRecord.children.at(j).attributes;
+            QCOMPARE(attributes, freshAttributes(groupElement->GetChild(j)));
+            QCOMPARE(attributes.value(QStringLiteral("extra-%1").arg(i % kinds)), valueOf(i));
+        }
+    }
 }
 
 FERROW_TEST_MAIN(TestSvgRecords)

@@ -225,6 +225,15 @@ private:
     std::array<Slot, 256> m_slots{};
 };
 
+inline void prefetch(const void* address)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
 QString slowAttributeName(int id)
 {
     return QString::fromStdWString(g_svgUtil.GetAttributeName(id));
@@ -236,6 +245,11 @@ class RecordMaker
 public:
     QMap<QString, QString> Make(const CSVGAttributeList& attributes)
     {
+        // The values lie apart on the heap and have gone cold since they
+        // were set: their first lines are asked for together, not one miss
+        // after another as they are converted.
+        for (const auto& entry : attributes)
+            prefetch(entry.second.data());
         const RecordLayout* layout = m_layouts.find(attributes);
         if (!layout) {
             const bool ranged = std::all_of(attributes.begin(), attributes.end(), [](const auto& entry) {

@@ -17,8 +17,10 @@ namespace {
 
 // Fewer shapes than this are left to the records themselves.
 constexpr size_t kMinShapes = 512;
-// The shapes a worker takes at a time.
-constexpr size_t kChunk = 64;
+// The shapes a thread takes at a time: few, so that the last thread to
+// finish (or one the system set aside in the middle of its share) leaves
+// little for the others to wait for.
+constexpr size_t kChunk = 16;
 // Workers besides the calling thread, at most: the refresh beside which the
 // maps are filled runs on the load pool at times, and more workers slowed
 // it more than they saved; the rest is left to the pool after it.
