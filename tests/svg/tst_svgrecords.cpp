@@ -322,6 +322,7 @@ private slots:
     void mapsAreFilledAheadOnlyWhereItPaysAndMay();
     void mapsFilledAheadFollowLaterEdits_data();
     void mapsFilledAheadFollowLaterEdits();
+    void mapsAreFilledWithoutWaitingForABusyGlobalPool_data();
     void mapsAreFilledWithoutWaitingForABusyGlobalPool();
     void mapsFilledAheadCarryEachShapesOwnValues_data();
     void mapsFilledAheadCarryEachShapesOwnValues();
@@ -984,8 +985,18 @@ void TestSvgRecords::mapsFilledAheadFollowLaterEdits()
     }
 }
 
+void TestSvgRecords::mapsAreFilledWithoutWaitingForABusyGlobalPool_data()
+{
+    // Whether the shapes are counted before Finish: if not, no worker has
+    // walked the tree and Finish must.
+    QTest::addColumn<bool>("countedFirst");
+    QTest::newRow("counted before finishing") << true;
+    QTest::newRow("finished without counting") << false;
+}
+
 void TestSvgRecords::mapsAreFilledWithoutWaitingForABusyGlobalPool()
 {
+    QFETCH(bool, countedFirst);
     // The global pool's only thread is held: the workers stay queued, and
     // Finish must take them back rather than wait for them.
     QThreadPool* global = QThreadPool::globalInstance();
@@ -1004,8 +1015,10 @@ void TestSvgRecords::mapsAreFilledWithoutWaitingForABusyGlobalPool()
     doc.ParseSvgText(w(group(manyShapes(700, 3))), doc.GetSvgRoot());
     {
         CSVGRecordAttributesAhead ahead(doc.GetSvgRoot());
-        QCOMPARE(ahead.Count(), 701);
+        if (countedFirst)
+            QCOMPARE(ahead.Count(), 701);
         ahead.Finish();
+        QCOMPARE(ahead.Count(), 701);
     }
     release.release();
     global->waitForDone();

@@ -37,15 +37,57 @@ bool fillsAhead(const CSVGElement* element)
 
 struct CSVGRecordAttributesAhead::Work
 {
-    std::vector<const CSVGElement*> elements;
+    const CSVGElement* root = nullptr;
+    std::once_flag collected;
+    std::vector<const CSVGElement*> elements;   // set once, by Collect
     std::atomic<size_t> next{0};
     std::mutex lock;
     std::condition_variable idle;
     int done = 0;   // workers that ran to the end
     std::vector<std::unique_ptr<QRunnable>> workers;
 
+    // The records' own walk, into groups only (the children of other kinds
+    // may be remade by their outline build), no deeper than the records go;
+    // none when too few for workers to pay. Made by the first thread to need
+    // it, a worker as a rule, so that the calling thread goes on at once:
+    // the refresh beside it reads the tree's structure but never changes it.
+    void Collect()
+    {
+        std::call_once(collected, [this] {
+            std::vector<std::pair<const CSVGElement*, int>> pending;
+            for (const CSVGElement* child : root->GetChildren()) {
+                if (child && child->IsShape())
+                    pending.emplace_back(child, 1);
+            }
+            std::reverse(pending.begin(), pending.end());
+            std::vector<const CSVGElement*> found;
+            while (!pending.empty()) {
+                const auto [element, depth] = pending.back();
+                pending.pop_back();
+                if (!fillsAhead(element))
+                    continue;
+                found.push_back(element);
+                if (element->GetType() != SVG_ELEM_G || depth >= kMaxSvgNesting)
+                    continue;
+                const std::vector<CSVGElement*>& children = element->GetChildren();
+                for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                    if (*it && (*it)->IsShape())
+                        pending.emplace_back(*it, depth + 1);
+                }
+            }
+            if (found.size() >= kMinShapes)
+                elements = std::move(found);
+        });
+    }
+
     void FillSome()
     {
+        // A walk that fails leaves the maps to the records.
+        try {
+            Collect();
+        } catch (...) {
+            return;
+        }
         for (;;) {
             const size_t begin = next.fetch_add(kChunk);
             if (begin >= elements.size())
@@ -99,37 +141,20 @@ CSVGRecordAttributesAhead::CSVGRecordAttributesAhead(CSVGElement* root)
     if (!root || workers < 1 || SvgParallel::InParallelWork())
         return;
     auto work = std::make_unique<Work>();
-    // The records' own walk, into groups only (the children of other kinds
-    // may be remade by their outline build), no deeper than the records go.
-    std::vector<std::pair<const CSVGElement*, int>> pending;
-    for (const CSVGElement* child : root->GetChildren()) {
-        if (child && child->IsShape())
-            pending.emplace_back(child, 1);
-    }
-    std::reverse(pending.begin(), pending.end());
-    while (!pending.empty()) {
-        const auto [element, depth] = pending.back();
-        pending.pop_back();
-        if (!fillsAhead(element))
-            continue;
-        work->elements.push_back(element);
-        if (element->GetType() != SVG_ELEM_G || depth >= kMaxSvgNesting)
-            continue;
-        const std::vector<CSVGElement*>& children = element->GetChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            if (*it && (*it)->IsShape())
-                pending.emplace_back(*it, depth + 1);
-        }
-    }
-    if (work->elements.size() < kMinShapes)
-        return;
-    const int started = std::min(workers, int(work->elements.size() / kChunk));
-    for (int i = 0; i < started; ++i) {
+    work->root = root;
+    for (int i = 0; i < workers; ++i) {
         work->workers.push_back(std::make_unique<FillRunner>(*work));
         QThreadPool::globalInstance()->start(work->workers.back().get());
     }
-    m_count = int(work->elements.size());
     m_work = std::move(work);
+}
+
+int CSVGRecordAttributesAhead::Count() const
+{
+    if (!m_work)
+        return m_count;
+    m_work->Collect();
+    return int(m_work->elements.size());
 }
 
 CSVGRecordAttributesAhead::~CSVGRecordAttributesAhead()
@@ -151,6 +176,11 @@ void CSVGRecordAttributesAhead::Finish()
     }
     // What is left goes to the load pool, each of its threads taking shares
     // as the workers do.
+    try {
+        work.Collect();
+    } catch (...) {
+    }
+    m_count = int(work.elements.size());
     if (work.next.load() < work.elements.size())
         SvgParallel::For(SvgParallel::MaxThreads(), 1, [&work](int, int) { work.FillSome(); });
     {

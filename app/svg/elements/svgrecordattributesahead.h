@@ -13,8 +13,9 @@ class CSVGRecordAttributesAhead
 {
 public:
     // Starts on root's shape children and, through groups, their shapes;
-    // does nothing when the load pool is off, inside pooled work, or when
-    // the tree is too small for workers to pay.
+    // does nothing when the load pool is off or inside pooled work, and
+    // fills nothing when the tree is too small for workers to pay. The tree's
+    // structure must stay as it is until Finish.
     explicit CSVGRecordAttributesAhead(CSVGElement* root);
     ~CSVGRecordAttributesAhead();
     CSVGRecordAttributesAhead(const CSVGRecordAttributesAhead&) = delete;
@@ -25,7 +26,7 @@ public:
     void Finish();
 
     // The shapes filled ahead, for tests: 0 when nothing was started.
-    int Count() const { return m_count; }
+    int Count() const;
 
     // One fill's shapes, shares and workers (named here for the workers).
     struct Work;
