@@ -21,6 +21,7 @@
 #include <QTransform>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -119,6 +120,8 @@ private slots:
     void attributeListCopiesOwnValueWhileGrowing_data();
     void attributeListCopiesOwnValueWhileGrowing();
     void numbersAreWrittenWholeOrWithTwoDecimals();
+    void numberRunIsWrittenAsEachNumberAlone_data();
+    void numberRunIsWrittenAsEachNumberAlone();
     void shapeAnswerMeansShapeClass_data();
     void shapeAnswerMeansShapeClass();
     void writesGroupWithChildExactly();
@@ -852,6 +855,69 @@ void TestSvgElement::numbersAreWrittenWholeOrWithTwoDecimals()
     QCOMPARE(element->GetAttributeNumber(L"x"), 2.5f);
     QCOMPARE(element->GetAttributeNumber(L"missing"), 0.0f);
     QCOMPARE(xml(element.get()), QStringLiteral("<g x=\"2.50\" y=\"3\"/>\n"));
+}
+
+void TestSvgElement::numberRunIsWrittenAsEachNumberAlone_data()
+{
+    // Ids set before the run ("93=text,..."), the run's first id and its
+    // numbers.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<float>>("numbers");
+    const QList<float> edges{0.005f, -0.004999f, 2.675f, -0.0f};
+    QTest::newRow("none set") << QString() << 93 << edges;
+    QTest::newRow("all set, longer texts before")
+        << QStringLiteral("93=123456.78,94=-99999.5,95=1000000,96=7.25") << 93 << edges;
+    QTest::newRow("some set, gaps between")
+        << QStringLiteral("94=1,96=22222.25") << 93 << QList<float>{1e13f, 1e-7f, 2147483648.0f, -2147483904.0f};
+    QTest::newRow("neighbours on both sides")
+        << QStringLiteral("5=a,92=left,97=right,108=far") << 93 << QList<float>{-0.015f, 0.995f, 99.999f, 1.0001f};
+    QTest::newRow("run past every set id") << QStringLiteral("3=x,4=y") << 100 << QList<float>{3.0f, -7.5f};
+    QTest::newRow("run before every set id") << QStringLiteral("105=x,106=y") << 20 << QList<float>{0.125f};
+    QTest::newRow("not finite") << QStringLiteral("94=5") << 93
+                                << QList<float>{std::numeric_limits<float>::infinity(), -FLT_MAX, FLT_MAX,
+                                                std::numeric_limits<float>::quiet_NaN()};
+}
+
+void TestSvgElement::numberRunIsWrittenAsEachNumberAlone()
+{
+    QFETCH(QString, before);
+    QFETCH(int, first);
+    QFETCH(QList<float>, numbers);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> run(doc.CreateElement(L"g"));
+    std::unique_ptr<CSVGElement> alone(doc.CreateElement(L"g"));
+    for (const QString& item : before.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int id = item.section(QLatin1Char('='), 0, 0).toInt();
+        const std::wstring value = w(item.section(QLatin1Char('='), 1));
+        run->SetAttributeById(id, value, false);
+        alone->SetAttributeById(id, value, false);
+    }
+    // Caches of the text as it was: both must be dropped by the writes.
+    run->BuildStartTag();
+    const QMap<QString, QString> stale = run->GetRecordAttributes();
+    run->SetChanged(false);
+    doc.SetModified(false);
+
+    const std::vector<float> values(numbers.begin(), numbers.end());
+    run->SetAttributeNumbersById(first, values.data(), int(values.size()), true);
+    for (int i = 0; i < numbers.size(); ++i)
+        alone->SetAttributeNumberById(first + i, numbers.at(i), false);
+
+    QVERIFY(run->GetAttributes() == alone->GetAttributes());
+    QCOMPARE(q(run->BuildStartTag()), q(alone->BuildStartTag()));
+    QCOMPARE(run->GetRecordAttributes(), alone->GetRecordAttributes());
+    QVERIFY(run->GetRecordAttributes() != stale);
+    QVERIFY(run->IsChanged());
+    QVERIFY(doc.IsModified());
+
+    // Written again over itself, quietly: the same texts, no marks.
+    run->SetChanged(false);
+    doc.SetModified(false);
+    run->SetAttributeNumbersById(first, values.data(), int(values.size()), false);
+    QVERIFY(run->GetAttributes() == alone->GetAttributes());
+    QVERIFY(!run->IsChanged());
+    QVERIFY(!doc.IsModified());
 }
 
 void TestSvgElement::shapeAnswerMeansShapeClass_data()

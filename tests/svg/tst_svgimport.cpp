@@ -1157,6 +1157,31 @@ void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
                   + QStringLiteral("</g>");
     }
     QTest::newRow("many groups at the top") << svg(groups);
+    // Groups of paths only: their transforms are folded in side by side, and
+    // the move to the origin hands them out one group at a time; among
+    // single shapes, a few groups to a range.
+    QString pathGroups;
+    QString smallGroups;
+    for (int i = 0; i < 40; ++i) {
+        pathGroups += QStringLiteral("<g transform='translate(%1.25 %2)'>").arg(i * 2).arg(i % 5)
+                      + manyReaderShapes(30, QStringLiteral("pg%1_").arg(i)) + QStringLiteral("</g>");
+        smallGroups += QStringLiteral("<g transform='translate(-%1 0.5)'>").arg(i)
+                       + manyReaderShapes(3, QStringLiteral("sg%1_").arg(i)) + QStringLiteral("</g>")
+                       + manyReaderShapes(2, QStringLiteral("ss%1_").arg(i));
+    }
+    QTest::newRow("groups of paths at the top") << svg(pathGroups);
+    // Few groups of paths: on many threads their transforms are folded in
+    // step by step over all the paths, on one thread group by group.
+    QString fewGroups;
+    for (int i = 0; i < 6; ++i)
+        fewGroups += QStringLiteral("<g transform='translate(%1.5 -%2) rotate(%3)'>").arg(i * 40).arg(i).arg(i * 7)
+                     + manyReaderShapes(120, QStringLiteral("fg%1_").arg(i)) + QStringLiteral("</g>");
+    QTest::newRow("few groups of paths") << svg(fewGroups);
+    // One group whose box is taken over more leaves than are summed in turn.
+    QTest::newRow("one group of many paths")
+        << svg(QStringLiteral("<g transform='matrix(1.5 0.25 -0.5 2 3.75 -9)'>")
+               + manyReaderShapes(1100, QStringLiteral("one_")) + QStringLiteral("</g>"));
+    QTest::newRow("small groups among single shapes") << svg(smallGroups);
     // The replaced shapes' ids are the ones the load hands out afresh (and
     // the targets of uses): the design must not depend on when they go.
     QString named;

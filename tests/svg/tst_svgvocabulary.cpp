@@ -554,6 +554,17 @@ void TestSvgVocabulary::writesNumbersIntoAReusedText_data()
     QTest::newRow("beyond int") << 2147483648.0f << "1";
     QTest::newRow("int bottom") << -2147483648.0f << "1";
     QTest::newRow("below int") << -2147483904.0f << "1";
+    QTest::newRow("rounds up to the next whole") << 9.999f << "";
+    QTest::newRow("half cent exactly, to even upward") << 0.375f << "";
+    QTest::newRow("just under a half cent") << 0.005f << "123";
+    QTest::newRow("just under a half cent, larger") << 2.675f << "";
+    QTest::newRow("just under a half cent, negative") << -1.005f << "";
+    QTest::newRow("just past the whole tolerance") << 3.00011f << "";
+    QTest::newRow("negative, inside the whole tolerance") << -0.0001f << "-5";
+    QTest::newRow("negative subnormal") << -std::numeric_limits<float>::denorm_min() << "";
+    QTest::newRow("largest below the two-decimal bound") << 9999999827968.0f << "";
+    QTest::newRow("smallest from the two-decimal bound") << 10000000876544.0f << "";
+    QTest::newRow("negative below the two-decimal bound") << -9999999827968.0f << "";
     QTest::newRow("largest float") << std::numeric_limits<float>::max() << "1";
     QTest::newRow("lowest float") << std::numeric_limits<float>::lowest() << "1";
     QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min() << "1";

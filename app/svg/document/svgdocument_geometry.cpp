@@ -168,6 +168,10 @@ bool isHidden(const CSVGElementShape* shape)
 // only, a g for the style properties only, and the box names are neither.
 bool storesBoxPlainly(const CSVGElement* element)
 {
+    // The four ids follow one another: they are written as one run.
+    static_assert(SVG_ATTR_RECT_Y == SVG_ATTR_RECT_X + 1 && SVG_ATTR_RECT_WIDTH == SVG_ATTR_RECT_X + 2
+                      && SVG_ATTR_RECT_HEIGHT == SVG_ATTR_RECT_X + 3,
+                  "the box ids are consecutive");
     static const bool plainNames = g_svgUtil.GetAttributeId(L"rect-x") == SVG_ATTR_RECT_X
                                    && g_svgUtil.GetAttributeId(L"rect-y") == SVG_ATTR_RECT_Y
                                    && g_svgUtil.GetAttributeId(L"rect-width") == SVG_ATTR_RECT_WIDTH
@@ -188,10 +192,8 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
 {
     if (storesBoxPlainly(element)) {
         const bool notify = !t_quietBoxWrites;
-        element->SetAttributeNumberById(SVG_ATTR_RECT_X, float(r.x()), notify);
-        element->SetAttributeNumberById(SVG_ATTR_RECT_Y, float(r.y()), notify);
-        element->SetAttributeNumberById(SVG_ATTR_RECT_WIDTH, float(r.width()), notify);
-        element->SetAttributeNumberById(SVG_ATTR_RECT_HEIGHT, float(r.height()), notify);
+        const float box[] = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+        element->SetAttributeNumbersById(SVG_ATTR_RECT_X, box, 4, notify);
         if (!notify)
             element->SetChanged(true);
         return;
@@ -206,9 +208,11 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
 // Whether moving these children touches nothing but each child's own
 // subtree: groups and paths, whose moves write only boxes (and whose box
 // names are stored plainly), and elements the move passes by. The
-// selection group moves the selection instead.
-bool movesApart(const std::vector<CSVGElement*>& children, const CSVGElement* selectGroup)
+// selection group moves the selection instead. moved counts the shapes
+// the move reaches.
+bool movesApart(const std::vector<CSVGElement*>& children, const CSVGElement* selectGroup, size_t& moved)
 {
+    moved = 0;
     std::vector<const CSVGElement*> pending(children.begin(), children.end());
     while (!pending.empty()) {
         const CSVGElement* element = pending.back();
@@ -217,6 +221,7 @@ bool movesApart(const std::vector<CSVGElement*>& children, const CSVGElement* se
             continue;
         if (element == selectGroup || !storesBoxPlainly(element))
             return false;
+        ++moved;
         if (element->GetType() == SVG_ELEM_G)
             pending.insert(pending.end(), element->GetChildren().begin(), element->GetChildren().end());
     }
@@ -586,12 +591,18 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     const short type = element->GetType();
     if (isOpenGroup(element)) {
         const std::vector<CSVGElement*> children = element->GetChildren();
-        if (!recordUndo && !m_pPendingCommand && children.size() >= 32 && movesApart(children, m_pSelectGroup)) {
+        size_t moved = 0;
+        if (!recordUndo && !m_pPendingCommand && children.size() >= 32
+            && movesApart(children, m_pSelectGroup, moved)) {
             // Each child's subtree on its own, side by side, at the depth
             // reached here. The group's own box write below marks the
             // document modified, as the children's writes would have.
+            // Children that are groups of many shapes go one by one, so
+            // that the threads finish together.
             const int outerDepth = depth;
-            SvgParallel::For(int(children.size()), 8, [this, &t, &children, outerDepth](int begin, int end) {
+            const size_t perChild = moved / children.size();
+            const int perRange = perChild >= 8 ? 1 : int(8 / std::max<size_t>(perChild, 1));
+            SvgParallel::For(int(children.size()), perRange, [this, &t, &children, outerDepth](int begin, int end) {
                 const int ownDepth = depth;
                 const bool ownQuiet = t_quietBoxWrites;
                 depth = outerDepth;

@@ -2,6 +2,7 @@
 
 #include "svgcodes.h"
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,34 @@ public:
             return;
         }
         m_entries.emplace(it, id, std::move(copy));
+    }
+
+    // The values of consecutive ids from a first one on, written in place:
+    // each next() gives the next id's value, made empty when it was not set.
+    // Valid until the list changes otherwise.
+    class Run
+    {
+    public:
+        std::wstring& next()
+        {
+            const CSVGAttributeId id = CSVGAttributeId(m_id++);
+            if (m_at == m_entries->size() || (*m_entries)[m_at].first != id)
+                m_entries->emplace(m_entries->begin() + std::ptrdiff_t(m_at), id, std::wstring());
+            return (*m_entries)[m_at++].second;
+        }
+
+    private:
+        friend class CSVGAttributeList;
+        Run(std::vector<Entry>& entries, size_t at, int id) : m_entries(&entries), m_at(at), m_id(id) {}
+        std::vector<Entry>* m_entries;
+        size_t m_at;
+        int m_id;
+    };
+    Run run(CSVGAttributeId first)
+    {
+        if (m_entries.empty())
+            m_entries.reserve(m_firstRoom);
+        return Run(m_entries, size_t(lowerBound(first) - m_entries.begin()), first);
     }
 
     void erase(CSVGAttributeId id)

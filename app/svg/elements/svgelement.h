@@ -184,6 +184,10 @@ public:
     void StoreRegisteredId(const std::wstring& id, std::uint64_t epoch, bool notify);
     // SetAttributeNumber by the same rule, without a text made per call.
     void SetAttributeNumberById(int id, float number, bool notify);
+    // SetAttributeNumberById for the count ids from firstId on, each with its
+    // number, written in place as one change. None of them may be "id",
+    // "name" or "clip-path".
+    void SetAttributeNumbersById(int firstId, const float* numbers, int count, bool notify);
     float GetAttributeNumber(const std::wstring& name) const;
     bool IsStyleAttributeName(const std::wstring& name) const;
     std::wstring BuildStartTag();

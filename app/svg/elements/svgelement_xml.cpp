@@ -99,6 +99,22 @@ void CSVGElement::SetAttributeNumberById(int id, float number, bool notify)
     StoreAttribute(id, text, notify);
 }
 
+void CSVGElement::SetAttributeNumbersById(int firstId, const float* numbers, int count, bool notify)
+{
+    if (count <= 0)
+        return;
+    // The ids follow one another in the list, so one search finds them all.
+    CSVGAttributeList::Run run = m_attributes.run(firstId);
+    for (int i = 0; i < count; ++i)
+        g_svgUtil.FormatNumber(numbers[i], run.next());
+    DropRecordAttributes();
+    ClearStartTag();
+    if (notify) {
+        NotifyDocumentModified();
+        SetChanged(true);
+    }
+}
+
 float CSVGElement::GetAttributeNumber(const std::wstring& name) const
 {
     const std::wstring value = GetAttribute(name);

@@ -13,9 +13,11 @@ bool buildsAsPlainGroup(const CSVGElement* element)
     return type == SVG_ELEM_G || type == SVG_ELEM_A || type == SVG_ELEM_SWITCH || type == SVG_ELEM_SYMBOL;
 }
 
+// Only CSVGElementShape and its subclasses answer IsShape with true, so the
+// answer settles the cast.
 CSVGElementShape* asShape(CSVGElement* element)
 {
-    return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+    return element && element->IsShape() ? static_cast<CSVGElementShape*>(element) : nullptr;
 }
 
 QPolygonF closedCorners(const QRectF& rect, const QTransform* rotation)

@@ -26,6 +26,9 @@ constexpr int kMaxUseNesting = 16;
 // The normaliser recurses once per nesting level; use copies may add to
 // what the reader allowed.
 constexpr int kMaxNormalizeDepth = 2 * kMaxSvgNesting;
+// Folded transforms go group by group, each group on one thread, from this
+// many groups per thread of the pool on.
+constexpr int kBakeGroupsPerThread = 4;
 
 struct CutMarker
 {
@@ -1094,7 +1097,10 @@ void SvgImportNormalizer::FinishBakes()
     // emptied group would leave the tree, which is done in order.
     const bool apart = std::all_of(m_bakes.begin(), m_bakes.end(),
                                    [](const DeferredBake& bake) { return bake.group->GetChildCount() > 0; });
-    if (apart) {
+    // Fewer groups than would keep every thread busy to the end are done
+    // step by step over all their paths instead.
+    const bool manyGroups = m_bakes.size() >= size_t(kBakeGroupsPerThread * SvgParallel::MaxThreads());
+    if (apart && manyGroups) {
         // Each group whole on one thread, its paths at hand from one step
         // to the next; a group's paths stand together, in the groups' order.
         std::vector<size_t> firstPath(m_bakes.size() + 1, m_bakePaths.size());
@@ -1122,9 +1128,19 @@ void SvgImportNormalizer::FinishBakes()
         for (int i = begin; i < end; ++i)
             bakePath(m_bakePaths[size_t(i)]);
     });
-    for (const DeferredBake& bake : m_bakes) {
-        if (!bake.steps.empty())
-            m_document.UpdateElementBound(bake.group, false);
+    if (apart) {
+        SvgParallel::For(int(m_bakes.size()), 1, [this](int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                const DeferredBake& bake = m_bakes[size_t(i)];
+                if (!bake.steps.empty())
+                    m_document.UpdateElementBound(bake.group, false);
+            }
+        });
+    } else {
+        for (const DeferredBake& bake : m_bakes) {
+            if (!bake.steps.empty())
+                m_document.UpdateElementBound(bake.group, false);
+        }
     }
     SvgParallel::For(int(m_bakePaths.size()), 16, [this](int begin, int end) {
         for (int i = begin; i < end; ++i)

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -72,6 +73,78 @@ char* formatAt(char* buf, float x, int decimals)
             return SvgFormat::integer(buf, t);
     }
     return SvgFormat::fixed(buf, wide, decimals);
+}
+
+// "00" to "99" as pairs of wide characters.
+struct WideDigitPairs
+{
+    wchar_t chars[200];
+};
+
+constexpr WideDigitPairs makeWideDigitPairs()
+{
+    WideDigitPairs table{};
+    for (int v = 0; v < 100; ++v) {
+        table.chars[2 * v] = wchar_t(L'0' + v / 10);
+        table.chars[2 * v + 1] = wchar_t(L'0' + v % 10);
+    }
+    return table;
+}
+
+constexpr WideDigitPairs kWideDigitPairs = makeWideDigitPairs();
+
+// Writes the digits of v so that they end at end; returns where they start.
+wchar_t* digitsEndingAt(wchar_t* end, unsigned long long v)
+{
+    while (v >= 100) {
+        end -= 2;
+        std::memcpy(end, kWideDigitPairs.chars + 2 * (v % 100), 2 * sizeof(wchar_t));
+        v /= 100;
+    }
+    if (v >= 10) {
+        end -= 2;
+        std::memcpy(end, kWideDigitPairs.chars + 2 * v, 2 * sizeof(wchar_t));
+    } else {
+        *--end = wchar_t(L'0' + v);
+    }
+    return end;
+}
+
+// Room for formatTwoDecimals' text: a sign, thirteen whole digits, a
+// point and two decimals.
+constexpr int kTwoDecimalsRoom = 24;
+
+// formatAt's text with two decimals, written wide so that it ends at end,
+// for the values it writes without the library's general path: whole
+// numbers of the int range and others under 1e13. Returns where the text
+// starts; null for the other values.
+wchar_t* formatTwoDecimals(wchar_t* end, float x)
+{
+    const double wide = x;
+    wchar_t* first = nullptr;
+    if (wide >= -2147483648.0 && wide < 2147483648.0) {
+        const int t = int(x);
+        const float diff = x - float(t);
+        if (std::fabs(double(diff)) <= 0.0001) {
+            first = digitsEndingAt(end, t < 0 ? 0ull - static_cast<unsigned long long>(t)
+                                              : static_cast<unsigned long long>(t));
+            if (t < 0)
+                *--first = L'-';
+            return first;
+        }
+    }
+    if (!(std::fabs(wide) < 1e13))
+        return nullptr;
+    // As SvgFormat::fixed rounds: the float's value times 100 is exact in
+    // double, rounded half to even.
+    const unsigned long long n = static_cast<unsigned long long>(std::llrint(std::fabs(wide) * 100.0));
+    end -= 2;
+    std::memcpy(end, kWideDigitPairs.chars + 2 * (n % 100), 2 * sizeof(wchar_t));
+    *--end = L'.';
+    first = digitsEndingAt(end, n / 100);
+    if (std::signbit(wide))
+        *--first = L'-';
+    return first;
 }
 
 std::wstring formatWith(float x, int decimals)
@@ -153,11 +226,23 @@ int CSVGUtil::StrToInt(const std::wstring& text) const
 
 std::wstring CSVGUtil::FormatNumber(float x) const
 {
+    wchar_t wide[kTwoDecimalsRoom];
+    wchar_t* const end = wide + kTwoDecimalsRoom;
+    if (const wchar_t* first = formatTwoDecimals(end, x))
+        return std::wstring(first, size_t(end - first));
     return formatWith(x, 2);
 }
 
 void CSVGUtil::FormatNumber(float x, std::wstring& out) const
 {
+    wchar_t wide[kTwoDecimalsRoom];
+    wchar_t* const end = wide + kTwoDecimalsRoom;
+    if (const wchar_t* first = formatTwoDecimals(end, x)) {
+        const size_t length = size_t(end - first);
+        out.resize(length);
+        std::memcpy(&out[0], first, length * sizeof(wchar_t));
+        return;
+    }
     char buf[SvgFormat::kNumberRoom];
     const size_t length = size_t(formatAt(buf, x, 2) - buf);
     // Widened in place: assign from a char range would build a wide copy first.
