@@ -881,6 +881,10 @@ void TestSvgImport::fileBytesAreReadAsText_data()
     QTest::newRow("ascii, shape after three pieces") << padded(3 * 256 * 1024 + 7) + wide + "</svg>" << 1 << 17.0;
     QTest::newRow("ascii, 0 byte in a later piece")
         << padded(2 * 256 * 1024) + wide + "</svg>" + QByteArray(1, '\0') + open + other + "</svg>" << 1 << 17.0;
+    QTest::newRow("utf-8, shape after three pieces")
+        << padded(3 * 256 * 1024 + 7) + "<desc>\xc3\xa9</desc>" + wide + "</svg>" << 1 << 17.0;
+    QTest::newRow("byte-order mark, shape across a piece border")
+        << "\xef\xbb\xbf" + padded(256 * 1024 - 19) + wide + "</svg>" << 1 << 17.0;
 }
 
 void TestSvgImport::fileBytesAreReadAsText()

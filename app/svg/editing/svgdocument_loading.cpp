@@ -40,6 +40,27 @@ bool isHidden(const CSVGElement* element)
 // Characters widened at a time by one of the load's threads.
 constexpr size_t kWidenPiece = 256 * 1024;
 
+// Makes text hold size characters, in pages made present on the load's
+// threads (four bytes a character, in fresh memory), and returns them.
+wchar_t* wideRoom(std::wstring& text, size_t size)
+{
+    text.reserve(size);
+    SvgFreshPages::MakePresent(text.data(), (text.capacity() + 1) * sizeof(wchar_t));
+    text.assign(size, L'\0');
+    return &text[0];
+}
+
+// out[i] = in[i] for the size units, a piece at a time on the load's threads.
+template <typename Unit>
+void widen(const Unit* in, size_t size, wchar_t* out)
+{
+    SvgParallel::For(int((size + kWidenPiece - 1) / kWidenPiece), 1, [in, out, size](int first, int last) {
+        const size_t stop = std::min(size, size_t(last) * kWidenPiece);
+        for (size_t i = size_t(first) * kWidenPiece; i < stop; ++i)
+            out[i] = wchar_t(in[i]);
+    });
+}
+
 // Bytes that are all ASCII as wide text, up to the first 0 byte (where the
 // UTF-8 decoder stops) and without carriage returns; false, with text
 // untouched, when any byte before that 0 is not ASCII.
@@ -55,18 +76,9 @@ bool asciiToWide(const QByteArray& bytes, std::wstring& text)
         any |= in[i];
     if (any & 0x80)
         return false;
-    // Four bytes a character, in fresh pages: made present on the load's
-    // threads before the fill, which then writes in place.
-    text.reserve(size);
-    SvgFreshPages::MakePresent(text.data(), (text.capacity() + 1) * sizeof(wchar_t));
-    text.assign(size, L'\0');
-    wchar_t* out = &text[0];
+    wchar_t* out = wideRoom(text, size);
     if (!std::memchr(data, '\r', size)) {
-        SvgParallel::For(int((size + kWidenPiece - 1) / kWidenPiece), 1, [in, out, size](int first, int last) {
-            const size_t stop = std::min(size, size_t(last) * kWidenPiece);
-            for (size_t i = size_t(first) * kWidenPiece; i < stop; ++i)
-                out[i] = wchar_t(in[i]);
-        });
+        widen(in, size, out);
         return true;
     }
     size_t kept = 0;
@@ -122,7 +134,7 @@ bool readSvgFile(const QString& path, std::wstring& text)
     if (std::any_of(begin, end, [](ushort unit) { return unit >= 0xD800 && unit < 0xE000; }))
         text = decoded.mid(int(begin - decoded.utf16())).toStdWString();
     else
-        text.assign(begin, end);
+        widen(begin, size_t(end - begin), wideRoom(text, size_t(end - begin)));
     return true;
 }
 

@@ -31,7 +31,7 @@ public:
     int BlockCount() const { return m_blocks; }
     // Blocks of all arenas not yet given back to the heap.
     static int BlocksHeld();
-    // Whether the element's memory is in an arena's block.
+    // Whether the element, made with new, is in an arena's block.
     static bool FromArena(const CSVGElement* element);
 
 private:
