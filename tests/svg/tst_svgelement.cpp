@@ -6,6 +6,7 @@
 
 #include "cssrule.h"
 #include "svgdocument.h"
+#include "svgelementarena.h"
 #include "svgelementclippath.h"
 #include "svgelementg.h"
 #include "svgelementshape.h"
@@ -24,7 +25,9 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -181,6 +184,11 @@ private slots:
     void leafShapesOpenNestedGroupsOnly();
     void emptyGroupMeetsNoBox();
     void clipPathKeepsFirstOutline();
+
+    // elements made in an arena
+    void arenaElementsAreFreedOneByOne_data();
+    void arenaElementsAreFreedOneByOne();
+    void arenaServesOnlyItsOwnThread();
 
     // deep trees
     void deepTreeSurvivesEveryWalk();
@@ -1756,6 +1764,113 @@ void TestSvgElement::clipPathKeepsFirstOutline()
 }
 
 // --- deep trees -------------------------------------------------------------------------
+
+// Elements from an arena are deleted one at a time, in any order, on any
+// thread, before or after the arena closes: the others stay readable, and
+// every block goes back once its last element is gone.
+void TestSvgElement::arenaElementsAreFreedOneByOne_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("closeFirst");
+    QTest::addColumn<int>("minBlocks");
+    QTest::newRow("a few, in order") << 3 << "made" << false << 1;
+    QTest::newRow("a few, arena closed first") << 3 << "reverse" << true << 1;
+    QTest::newRow("many blocks, in order") << 12000 << "made" << true << 4;
+    QTest::newRow("many blocks, last first") << 12000 << "reverse" << false << 4;
+    QTest::newRow("many blocks, every other") << 12000 << "odd then even" << true << 4;
+    QTest::newRow("many blocks, on another thread") << 12000 << "other thread" << true << 4;
+}
+
+void TestSvgElement::arenaElementsAreFreedOneByOne()
+{
+    QFETCH(int, count);
+    QFETCH(QString, order);
+    QFETCH(bool, closeFirst);
+    QFETCH(int, minBlocks);
+    const int heldBefore = CSVGElementArena::BlocksHeld();
+    {
+        CSVGDocument doc;
+        std::optional<CSVGElementArena> arena;
+        arena.emplace();
+        std::vector<CSVGElement*> made;
+        for (int i = 0; i < count; ++i) {
+            CSVGElement* element = doc.CreateElement(i % 2 ? L"rect" : L"path");
+            element->SetAttribute(L"width", std::to_wstring(i), false);
+            made.push_back(element);
+        }
+        QVERIFY(arena->BlockCount() >= minBlocks);
+        for (CSVGElement* element : made)
+            QVERIFY(CSVGElementArena::FromArena(element));
+        if (closeFirst)
+            arena.reset();
+        // The last one made stays to the end; the others go in the row's order.
+        CSVGElement* survivor = made.back();
+        made.pop_back();
+        std::vector<CSVGElement*> doomed;
+        if (order == QLatin1String("reverse")) {
+            doomed.assign(made.rbegin(), made.rend());
+        } else if (order == QLatin1String("odd then even")) {
+            for (size_t i = 1; i < made.size(); i += 2)
+                doomed.push_back(made[i]);
+            for (size_t i = 0; i < made.size(); i += 2)
+                doomed.push_back(made[i]);
+        } else {
+            doomed = made;
+        }
+        if (order == QLatin1String("other thread")) {
+            for (CSVGElement* element : doomed)
+                QVERIFY(CSVGElement::LeaveDocument(element));
+            std::thread([&doomed] {
+                for (CSVGElement* element : doomed)
+                    CSVGElement::DeleteDetachedTree(element);
+            }).join();
+        } else {
+            for (size_t i = 0; i < doomed.size(); ++i) {
+                delete doomed[i];
+                if (i % 997 == 0)
+                    QCOMPARE(q(survivor->GetAttribute(L"width")), QString::number(count - 1));
+            }
+        }
+        QCOMPARE(q(survivor->GetAttribute(L"width")), QString::number(count - 1));
+        QVERIFY(CSVGElementArena::BlocksHeld() > heldBefore);
+        arena.reset();
+        QVERIFY(CSVGElementArena::BlocksHeld() > heldBefore);
+        delete survivor;
+        QCOMPARE(CSVGElementArena::BlocksHeld(), heldBefore);
+    }
+    QCOMPARE(CSVGElementArena::BlocksHeld(), heldBefore);
+}
+
+// An open arena serves element making on its own thread only; elsewhere,
+// and once it is closed, elements come from the heap.
+void TestSvgElement::arenaServesOnlyItsOwnThread()
+{
+    const int heldBefore = CSVGElementArena::BlocksHeld();
+    CSVGDocument doc;
+    CSVGElement* before = doc.CreateElement(L"g");
+    CSVGElement* inArena = nullptr;
+    CSVGElement* otherThread = nullptr;
+    {
+        CSVGElementArena arena;
+        inArena = doc.CreateElement(L"g");
+        std::thread([&doc, &otherThread] { otherThread = doc.CreateElement(L"g"); }).join();
+        {
+            CSVGElementArena nested;
+            CSVGElement* inner = doc.CreateElement(L"rect");
+            QVERIFY(CSVGElementArena::FromArena(inner));
+            delete inner;
+        }
+    }
+    CSVGElement* after = doc.CreateElement(L"g");
+    QVERIFY(!CSVGElementArena::FromArena(before));
+    QVERIFY(CSVGElementArena::FromArena(inArena));
+    QVERIFY(!CSVGElementArena::FromArena(otherThread));
+    QVERIFY(!CSVGElementArena::FromArena(after));
+    for (CSVGElement* element : {before, inArena, otherThread, after})
+        delete element;
+    QCOMPARE(CSVGElementArena::BlocksHeld(), heldBefore);
+}
 
 void TestSvgElement::deepTreeSurvivesEveryWalk()
 {

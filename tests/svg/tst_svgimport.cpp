@@ -870,6 +870,21 @@ void TestSvgImport::fileBytesAreReadAsText_data()
     QTest::newRow("utf-8") << open + "<desc>\xc3\xa9\r</desc>" + rect + "</svg>" << 1 << 17.0;
     QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + open + rect + "</svg>" << 1 << 17.0;
     QTest::newRow("two shapes") << open + rect + other + "</svg>\r\n" << 2 << 48.0;
+    // Long plain files are widened in pieces of 256 Ki characters: a shape
+    // across the first border, and one after several pieces.
+    const auto padded = [&open](int upTo) {
+        const QByteArray start = open + "<!--";
+        return start + QByteArray(upTo - start.size() - 3, 'x') + "-->";
+    };
+    const QByteArray wide = "<rect x='5' y='6' width='17' height='8'/>";
+    QTest::newRow("ascii, shape across a piece border") << padded(256 * 1024 - 20) + wide + "</svg>" << 1 << 17.0;
+    QTest::newRow("ascii, shape after three pieces") << padded(3 * 256 * 1024 + 7) + wide + "</svg>" << 1 << 17.0;
+    QTest::newRow("ascii, 0 byte in a later piece")
+        << padded(2 * 256 * 1024) + wide + "</svg>" + QByteArray(1, '\0') + open + other + "</svg>" << 1 << 17.0;
+    QTest::newRow("utf-8, shape after three pieces")
+        << padded(3 * 256 * 1024 + 7) + "<desc>\xc3\xa9</desc>" + wide + "</svg>" << 1 << 17.0;
+    QTest::newRow("byte-order mark, shape across a piece border")
+        << "\xef\xbb\xbf" + padded(256 * 1024 - 19) + wide + "</svg>" << 1 << 17.0;
 }
 
 void TestSvgImport::fileBytesAreReadAsText()

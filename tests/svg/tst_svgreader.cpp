@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include "svgdocument.h"
+#include "svgelementarena.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
 #include "svgparallel.h"
@@ -167,6 +168,8 @@ private slots:
     void lookAlikeNamesOnShapesKeepTheirOwnMeaning();
     void refusedTextLeavesNoShapeBehind_data();
     void refusedTextLeavesNoShapeBehind();
+    void longTextsMakeTheirElementsInAnArena_data();
+    void longTextsMakeTheirElementsInAnArena();
     // Fills the shared name table: keep it last.
     void shapesCannotGrowTheNameTableWithoutBound();
 };
@@ -831,6 +834,10 @@ void TestSvgReader::refusedTextLeavesNoShapeBehind_data()
     QTest::newRow("shapes inside too deep")
         << QStringLiteral("<g>").repeated(kMaxSvgNesting) + shapes + QStringLiteral("<g><g>")
         << int(SvgParseStatus::TooDeep);
+    // Long enough for the pass to make its elements in an arena.
+    const QString padding = QStringLiteral("<!--") + QString(300 * 1024, QLatin1Char('x')) + QStringLiteral("-->");
+    QTest::newRow("long text, too deep after shapes")
+        << padding + shapes + QStringLiteral("<g>").repeated(kMaxSvgNesting + 2) << int(SvgParseStatus::TooDeep);
 }
 
 void TestSvgReader::refusedTextLeavesNoShapeBehind()
@@ -840,10 +847,56 @@ void TestSvgReader::refusedTextLeavesNoShapeBehind()
     const PoolThreads threads(8);
     CSVGDocument doc;
     Parsed p = parse(doc, QStringLiteral("<rect id='kept' width='2'/>"));
+    const int blocksBefore = CSVGElementArena::BlocksHeld();
     QCOMPARE(int(doc.ParseSvgText(w(text), p.root.get())), status);
     QCOMPARE(tags(p.root.get()), QStringLiteral("rect"));
     QCOMPARE(q(p.child(0)->GetAttribute(L"width")), QStringLiteral("2"));
     QVERIFY(!doc.GetElementById(L"gone_0"));
+    QCOMPARE(CSVGElementArena::BlocksHeld(), blocksBefore);
+}
+
+// A long text's elements come from an arena, a short one's from the heap;
+// either way they keep every attribute, and an arena's blocks go back to
+// the heap with the elements.
+void TestSvgReader::longTextsMakeTheirElementsInAnArena_data()
+{
+    QTest::addColumn<int>("paddingLength");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("fromArena");
+    QTest::newRow("short text") << 0 << 8 << false;
+    QTest::newRow("long text") << 300 * 1024 << 8 << true;
+    QTest::newRow("long text, one thread") << 300 * 1024 << 1 << true;
+}
+
+void TestSvgReader::longTextsMakeTheirElementsInAnArena()
+{
+    QFETCH(int, paddingLength);
+    QFETCH(int, threads);
+    QFETCH(bool, fromArena);
+    const PoolThreads pool(threads);
+    const int blocksBefore = CSVGElementArena::BlocksHeld();
+    {
+        QString text = QStringLiteral("<!--") + QString(paddingLength, QLatin1Char('x')) + QStringLiteral("-->");
+        for (int i = 0; i < 3000; ++i)
+            text += QStringLiteral("<path d='M0 0 L%1 1' fill='#123' id='p%1'/>").arg(i);
+        text += QStringLiteral("<g id='last'><rect width='7'/></g>");
+        CSVGDocument doc;
+        Parsed p = parse(doc, text);
+        QCOMPARE(p.status, SvgParseStatus::Ok);
+        QCOMPARE(p.count(), 3002);
+        for (int i = 1; i <= 3000; i += 333) {
+            QCOMPARE(CSVGElementArena::FromArena(p.child(i)), fromArena);
+            QCOMPARE(q(p.child(i)->GetId()), QStringLiteral("p%1").arg(i - 1));
+            QCOMPARE(q(p.child(i)->GetAttribute(L"d")), QStringLiteral("M0 0 L%1 1").arg(i - 1));
+        }
+        QCOMPARE(CSVGElementArena::FromArena(p.child(3001)->GetChild(0)), fromArena);
+        QCOMPARE(q(p.child(3001)->GetChild(0)->GetAttribute(L"width")), QStringLiteral("7"));
+        // Made after the parse: from the heap.
+        CSVGElement* later = doc.CreateElement(L"rect");
+        QVERIFY(!CSVGElementArena::FromArena(later));
+        delete later;
+    }
+    QCOMPARE(CSVGElementArena::BlocksHeld(), blocksBefore);
 }
 
 void TestSvgReader::shapesCannotGrowTheNameTableWithoutBound()

@@ -7,6 +7,7 @@
 #include "svgbulkfree.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
+#include "svgfreshpages.h"
 #include "svgimportnormalizer.h"
 #include "svglimits.h"
 #include "svgparallel.h"
@@ -36,6 +37,30 @@ bool isHidden(const CSVGElement* element)
     return visibility == L"hidden" || visibility == L"none";
 }
 
+// Characters widened at a time by one of the load's threads.
+constexpr size_t kWidenPiece = 256 * 1024;
+
+// Makes text hold size characters, in pages made present on the load's
+// threads (four bytes a character, in fresh memory), and returns them.
+wchar_t* wideRoom(std::wstring& text, size_t size)
+{
+    text.reserve(size);
+    SvgFreshPages::MakePresent(text.data(), (text.capacity() + 1) * sizeof(wchar_t));
+    text.assign(size, L'\0');
+    return &text[0];
+}
+
+// out[i] = in[i] for the size units, a piece at a time on the load's threads.
+template <typename Unit>
+void widen(const Unit* in, size_t size, wchar_t* out)
+{
+    SvgParallel::For(int((size + kWidenPiece - 1) / kWidenPiece), 1, [in, out, size](int first, int last) {
+        const size_t stop = std::min(size, size_t(last) * kWidenPiece);
+        for (size_t i = size_t(first) * kWidenPiece; i < stop; ++i)
+            out[i] = wchar_t(in[i]);
+    });
+}
+
 // Bytes that are all ASCII as wide text, up to the first 0 byte (where the
 // UTF-8 decoder stops) and without carriage returns; false, with text
 // untouched, when any byte before that 0 is not ASCII.
@@ -51,11 +76,9 @@ bool asciiToWide(const QByteArray& bytes, std::wstring& text)
         any |= in[i];
     if (any & 0x80)
         return false;
-    text.assign(size, L'\0');
-    wchar_t* out = &text[0];
+    wchar_t* out = wideRoom(text, size);
     if (!std::memchr(data, '\r', size)) {
-        for (size_t i = 0; i < size; ++i)
-            out[i] = wchar_t(in[i]);
+        widen(in, size, out);
         return true;
     }
     size_t kept = 0;
@@ -84,7 +107,10 @@ bool readSvgFile(const QString& path, std::wstring& text)
     // Read as much as the file holds: a read of the whole bound at once
     // would allocate the bound. A file that grew since is read on in
     // pieces, up to one byte past the bound.
-    QByteArray bytes = file.read(std::min<qint64>(file.size(), kMaxSvgFileBytes) + 1);
+    QByteArray bytes(int(std::min<qint64>(file.size(), kMaxSvgFileBytes) + 1), Qt::Uninitialized);
+    SvgFreshPages::MakePresent(bytes.data(), size_t(bytes.size()));
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    bytes.resize(int(std::max<qint64>(got, 0)));
     while (bytes.size() <= kMaxSvgFileBytes) {
         const QByteArray more = file.read(std::min<qint64>(kReadPiece, kMaxSvgFileBytes + 1 - bytes.size()));
         if (more.isEmpty())
@@ -108,7 +134,7 @@ bool readSvgFile(const QString& path, std::wstring& text)
     if (std::any_of(begin, end, [](ushort unit) { return unit >= 0xD800 && unit < 0xE000; }))
         text = decoded.mid(int(begin - decoded.utf16())).toStdWString();
     else
-        text.assign(begin, end);
+        widen(begin, size_t(end - begin), wideRoom(text, size_t(end - begin)));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // Construction, destruction and the tree operations of the element base.
 
 #include "svgdocument.h"
+#include "svgelementarena.h"
 #include "svgutil.h"
 #include <QDebug>
 #include <QLoggingCategory>
@@ -65,6 +66,16 @@ size_t sharedTagIndex(const std::wstring& tag)
 }
 
 } // namespace
+
+void* CSVGElement::operator new(size_t size)
+{
+    return CSVGElementArena::Allocate(size);
+}
+
+void CSVGElement::operator delete(void* memory)
+{
+    CSVGElementArena::Free(memory);
+}
 
 CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short type)
     : m_type(type), m_pDocument(document)

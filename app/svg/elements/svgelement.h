@@ -42,6 +42,9 @@ public:
     virtual ~CSVGElement();
     CSVGElement(const CSVGElement&) = delete;
     CSVGElement& operator=(const CSVGElement&) = delete;
+    // From the thread's open CSVGElementArena, else from the heap.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory);
 
     // --- virtual operations, in slot order ---------------------------------
     // A copy made by the document's factory with the attributes and text

@@ -2,6 +2,7 @@
 
 #include "svgdocument.h"
 #include "svgelement.h"
+#include "svgelementarena.h"
 #include "svglimits.h"
 #include "svgparallel.h"
 #include "svgutil.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cwchar>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -202,6 +204,9 @@ struct LaterAttribute
     size_t valueLength;
 };
 
+// Characters of text from which the pass makes its elements in an arena.
+constexpr size_t kArenaTextLength = 256 * 1024;
+
 // Elements handed to the pool at a time while the pass goes on.
 constexpr size_t kLaterBatch = 128;
 
@@ -329,6 +334,12 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
         return SvgParseStatus::TooLarge;
     }
 
+    // A long text makes thousands of elements: they come from blocks made
+    // ready beside the pass. A short one's come from the heap, so that a
+    // few elements never keep a block.
+    std::optional<CSVGElementArena> arena;
+    if (size_t(end - begin) >= kArenaTextLength)
+        arena.emplace();
     const int firstNewChild = root->GetChildCount();
     const std::wstring rootText = root->GetText();
     std::vector<CSVGElement*> stack{root};
