@@ -118,6 +118,10 @@ private slots:
 
     // attributes, writing, clones
     void clipPathIsNeverStored();
+    void attributeNamesAreThoseSetAndThoseOfTheKind_data();
+    void attributeNamesAreThoseSetAndThoseOfTheKind();
+    void styledWriteByIdIsTheWriteByName_data();
+    void styledWriteByIdIsTheWriteByName();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -765,6 +769,96 @@ void TestSvgElement::clipPathIsNeverStored()
     element->SetAttribute(L"empty", L"", false);
     QVERIFY(element->GetAttributeNames().count(L"empty"));
     QCOMPARE(xml(element.get()), QStringLiteral("<desc/>\n"));
+}
+
+// Each kind names its geometry and the paint whether set or not; styled
+// elements add their own properties, other elements only what is set.
+void TestSvgElement::attributeNamesAreThoseSetAndThoseOfTheKind_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("names");
+    const QString paint = QStringLiteral("fill fill-opacity stroke stroke-opacity transform");
+    QTest::newRow("rect") << "rect" << "" << paint + " height rx ry width x y";
+    QTest::newRow("circle") << "circle" << "" << paint + " cx cy r";
+    QTest::newRow("line") << "line" << "" << paint + " x1 x2 y1 y2";
+    QTest::newRow("image") << "image" << "" << paint + " height width x y";
+    QTest::newRow("ellipse names no geometry") << "ellipse" << "" << paint;
+    QTest::newRow("path with its own") << "path" << "d=M0 0;ctype=_ct_jc;opacity=0.5;data-empty="
+                                       << paint + " ctype d data-empty opacity";
+    QTest::newRow("rect, set names once") << "rect" << "x=1;fill=red;rx=2;unheard-of=3"
+                                          << paint + " height rx ry unheard-of width x y";
+    QTest::newRow("style text is one name") << "g" << "style=stroke-dasharray:4 2" << paint + " style";
+    QTest::newRow("plain element") << "desc" << "lang=en;x=4" << "lang x";
+}
+
+void TestSvgElement::attributeNamesAreThoseSetAndThoseOfTheKind()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, set);
+    QFETCH(QString, names);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(w(tag)));
+    QVERIFY(element);
+    for (const QString& item : set.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int at = item.indexOf(QLatin1Char('='));
+        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
+    }
+    QStringList expected = names.split(QLatin1Char(' '));
+    expected.sort();
+    names = expected.join(QLatin1Char(' '));
+    QStringList found;
+    for (const std::wstring& name : element->GetAttributeNames())
+        found << q(name);
+    found.sort();
+    QCOMPARE(found.join(QLatin1Char(' ')), names);
+    // The ids say the same, each name once or more.
+    std::vector<int> ids;
+    element->CollectAttributeNameIds(ids);
+    QStringList byId;
+    for (const int id : ids)
+        byId << q(g_svgUtil.GetAttributeName(id));
+    byId.removeDuplicates();
+    byId.sort();
+    QCOMPARE(byId.join(QLatin1Char(' ')), names);
+}
+
+// A write whose name is known by its id lands as the write by name: the
+// attribute, the own property and a style text that mentions it.
+void TestSvgElement::styledWriteByIdIsTheWriteByName_data()
+{
+    QTest::addColumn<QString>("styleText");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain attribute") << "" << "ctype" << "_ct_jc";
+    QTest::newRow("style property") << "" << "fill" << "#112233";
+    QTest::newRow("property the style text names") << "fill:red;stroke:blue" << "fill" << "#112233";
+    QTest::newRow("property the style text leaves out") << "stroke:blue" << "fill-opacity" << "0";
+    QTest::newRow("empty value") << "fill:red" << "fill" << "";
+    QTest::newRow("clip path") << "" << "clip-path" << "url(#c)";
+    QTest::newRow("name") << "" << "name" << "drawn";
+    QTest::newRow("style text itself") << "fill:red" << "style" << "stroke:green";
+}
+
+void TestSvgElement::styledWriteByIdIsTheWriteByName()
+{
+    QFETCH(QString, styleText);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> byName(doc.CreateElement(L"g"));
+    std::unique_ptr<CSVGElement> byId(doc.CreateElement(L"g"));
+    for (CSVGElement* element : {byName.get(), byId.get()}) {
+        element->SetAttribute(L"stroke-width", L"2", true);
+        if (!styleText.isEmpty())
+            element->SetAttribute(L"style", w(styleText), true);
+    }
+    byName->SetAttribute(w(name), w(value), true);
+    styled(byId.get())->SetStyledAttributeById(g_svgUtil.GetAttributeId(w(name)), w(value), true);
+    QVERIFY(byId->GetAttributes() == byName->GetAttributes());
+    QVERIFY(styled(byId.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
+    QCOMPARE(q(byId->GetName()), q(byName->GetName()));
+    QCOMPARE(xml(byId.get()), xml(byName.get()));
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()

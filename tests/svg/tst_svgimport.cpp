@@ -318,6 +318,8 @@ private slots:
     void loadedDesignMatchesReference();
     void drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data();
     void drawingLoadsAlikeOnOneThreadOrEightAndChildByChild();
+    void shapeBecomesThePathItsNamesCopiedOneByOneMake_data();
+    void shapeBecomesThePathItsNamesCopiedOneByOneMake();
     void loadIsTheSameOnOneThreadAndOnMany_data();
     void loadIsTheSameOnOneThreadAndOnMany();
     void textGivenAwayLoadsAsTextKeptAndIsFreed();
@@ -1127,6 +1129,38 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild()
     QCOMPARE(one, serial);
     QCOMPARE(eight, serial);
     QCOMPARE(eightAgain, serial);
+}
+
+// A basic shape's attributes pass to its path by their ids; an empty "d"
+// sends the same shape the way of its names one by one (the path's own
+// "d" is written over it), which must come out the same.
+void TestSvgImport::shapeBecomesThePathItsNamesCopiedOneByOneMake_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("rect with paint") << "<rect%1 x='1' y='2' width='8' height='5' fill='#bbcd88' stroke='#000000'/>";
+    QTest::newRow("rounded rect, one radius") << "<rect%1 width='8' height='5' rx='2' stroke-width='0.5'/>";
+    QTest::newRow("circle with names never met")
+        << "<circle%1 cx='4' cy='5' r='3' data-kind='dot' inkscape:label='x' data-empty='' fill='none'/>";
+    QTest::newRow("ellipse with its own name and opacity")
+        << "<ellipse%1 cx='4' cy='5' rx='3' ry='1' name='mine' opacity='0.5' visibility='visible'/>";
+    QTest::newRow("line with dashes and clip") << "<line%1 x1='0' y1='0' x2='9' y2='0' stroke='#000' "
+                                                  "stroke-dasharray='2 1' clip-path='url(#c)'/>";
+    QTest::newRow("polygon with a cut type id") << "<polygon%1 id='p_ct_jc' points='0,0 6,0 3,4' fill='red'/>";
+    QTest::newRow("polyline turned") << "<polyline%1 points='0,0 6,2 3,4' transform='rotate(30)' stroke='blue'/>";
+    QTest::newRow("in a painted group") << "<g fill='#123456' stroke-width='3'><rect%1 width='3' height='4'/>"
+                                           "<circle%1 r='2' ctype='x'/></g>";
+    QTest::newRow("with a class") << "<rect%1 class='k' width='3' height='4'/>";
+}
+
+void TestSvgImport::shapeBecomesThePathItsNamesCopiedOneByOneMake()
+{
+    QFETCH(QString, shape);
+    const QString byIds = svg(shape.arg(QString()));
+    const QString byNames = svg(shape.arg(QStringLiteral(" d=''")));
+    QCOMPARE(normalisedDrawing(byIds, false), normalisedDrawing(byNames, false));
+    // The records carry the paint the path's own properties give.
+    QCOMPARE(loadedWithThreads(byIds, 1), loadedWithThreads(byNames, 1));
+    QVERIFY(normalisedDrawing(byIds, false).contains(QStringLiteral("path")));
 }
 
 void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()

@@ -70,7 +70,9 @@ public:
     // True only for CSVGElementStyleable and the classes derived from it:
     // the style code casts on this answer alone.
     virtual bool IsStyleable() const;
-    virtual std::set<std::wstring> GetAttributeNames() const;
+    // The ids of the names GetAttributeNames answers, appended in no order
+    // and maybe more than once: those set and those the class always names.
+    virtual void CollectAttributeNameIds(std::vector<int>& ids) const;
     virtual void UpdateCTM(CSVGElement* parent);
     // Rewrites "transform" as one matrix() on the whole subtree; subclasses
     // add their own rewriting through NormalizeOwnAttributes.
@@ -176,6 +178,10 @@ public:
 
     // --- attributes and text -----------------------------------------------------
     CSVGAttributeMap GetAttributes() const { return m_attributes.toMap(); }
+    // The names of CollectAttributeNameIds, but those without a name.
+    std::set<std::wstring> GetAttributeNames() const;
+    // Room for count attributes, so that writes up to that many allocate once.
+    void ReserveAttributes(size_t count) { m_attributes.reserve(count); }
     // No subclass reads "id" differently: straight from the attributes.
     std::wstring GetId() const { return AttributeById(SVG_ATTR_ID); }
     void SetAttributeNumber(const std::wstring& name, float number, bool notify);

@@ -72,11 +72,19 @@ bool CSVGElement::RemoveAllAttributes()
     return true;
 }
 
+void CSVGElement::CollectAttributeNameIds(std::vector<int>& ids) const
+{
+    for (const auto& entry : m_attributes)
+        ids.push_back(entry.first);
+}
+
 std::set<std::wstring> CSVGElement::GetAttributeNames() const
 {
+    std::vector<int> ids;
+    CollectAttributeNameIds(ids);
     std::set<std::wstring> names;
-    for (const auto& entry : m_attributes) {
-        std::wstring name = g_svgUtil.GetAttributeName(entry.first);
+    for (const int id : ids) {
+        std::wstring name = g_svgUtil.GetAttributeName(id);
         if (!name.empty())
             names.insert(std::move(name));
     }

@@ -30,11 +30,10 @@ bool CSVGElementCircle::SetGeometryAttribute(const std::wstring& name, const std
     return SetNumberMember(name, value, notify, {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"r", &m_r}});
 }
 
-std::set<std::wstring> CSVGElementCircle::GetAttributeNames() const
+void CSVGElementCircle::CollectAttributeNameIds(std::vector<int>& ids) const
 {
-    std::set<std::wstring> names = CSVGElementShape::GetAttributeNames();
-    names.insert({L"r", L"cy", L"cx"});
-    return names;
+    CSVGElementShape::CollectAttributeNameIds(ids);
+    ids.insert(ids.end(), {SVG_ATTR_R, SVG_ATTR_CY, SVG_ATTR_CX});
 }
 
 void CSVGElementCircle::BuildPath()

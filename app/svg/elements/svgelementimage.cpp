@@ -170,11 +170,10 @@ QString CSVGElementImage::GetHrefText() const
     return m_hrefText;
 }
 
-std::set<std::wstring> CSVGElementImage::GetAttributeNames() const
+void CSVGElementImage::CollectAttributeNameIds(std::vector<int>& ids) const
 {
-    std::set<std::wstring> names = CSVGElementShape::GetAttributeNames();
-    names.insert({L"x", L"y", L"width", L"height"});
-    return names;
+    CSVGElementShape::CollectAttributeNameIds(ids);
+    ids.insert(ids.end(), {SVG_ATTR_X, SVG_ATTR_Y, SVG_ATTR_WIDTH, SVG_ATTR_HEIGHT});
 }
 
 void CSVGElementImage::UpdateBBox()

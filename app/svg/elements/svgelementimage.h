@@ -17,7 +17,7 @@ public:
     ~CSVGElementImage() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
-    std::set<std::wstring> GetAttributeNames() const override;
+    void CollectAttributeNameIds(std::vector<int>& ids) const override;
     // Decodes the reference again and draws the picture, aspect kept and
     // centred, on a transparent canvas of the target size; a target over
     // kMaxRasterPixels leaves the picture as it was.

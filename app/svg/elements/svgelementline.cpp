@@ -20,11 +20,10 @@ bool CSVGElementLine::SetGeometryAttribute(const std::wstring& name, const std::
     return SetNumberMember(name, value, notify, {{L"x1", &m_x1}, {L"y1", &m_y1}, {L"x2", &m_x2}, {L"y2", &m_y2}});
 }
 
-std::set<std::wstring> CSVGElementLine::GetAttributeNames() const
+void CSVGElementLine::CollectAttributeNameIds(std::vector<int>& ids) const
 {
-    std::set<std::wstring> names = CSVGElementShape::GetAttributeNames();
-    names.insert({L"y2", L"x2", L"y1", L"x1"});
-    return names;
+    CSVGElementShape::CollectAttributeNameIds(ids);
+    ids.insert(ids.end(), {SVG_ATTR_Y2, SVG_ATTR_X2, SVG_ATTR_Y1, SVG_ATTR_X1});
 }
 
 void CSVGElementLine::BuildPath()

@@ -34,11 +34,10 @@ bool CSVGElementRect::SetGeometryAttribute(const std::wstring& name, const std::
                             {L"height", &m_height}});
 }
 
-std::set<std::wstring> CSVGElementRect::GetAttributeNames() const
+void CSVGElementRect::CollectAttributeNameIds(std::vector<int>& ids) const
 {
-    std::set<std::wstring> names = CSVGElementShape::GetAttributeNames();
-    names.insert({L"height", L"width", L"y", L"x", L"rx", L"ry"});
-    return names;
+    CSVGElementShape::CollectAttributeNameIds(ids);
+    ids.insert(ids.end(), {SVG_ATTR_HEIGHT, SVG_ATTR_WIDTH, SVG_ATTR_Y, SVG_ATTR_X, SVG_ATTR_RX, SVG_ATTR_RY});
 }
 
 void CSVGElementRect::BuildPath()

@@ -11,7 +11,7 @@ public:
     ~CSVGElementRect() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
-    std::set<std::wstring> GetAttributeNames() const override;
+    void CollectAttributeNameIds(std::vector<int>& ids) const override;
     void ScaleToSize(int width, int height) override;
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     void BuildPath() override;

@@ -67,11 +67,10 @@ bool CSVGElementShape::IsShape() const
     return true;
 }
 
-std::set<std::wstring> CSVGElementShape::GetAttributeNames() const
+void CSVGElementShape::CollectAttributeNameIds(std::vector<int>& ids) const
 {
-    std::set<std::wstring> names = CSVGElementStyleable::GetAttributeNames();
-    names.insert(L"transform");
-    return names;
+    CSVGElementStyleable::CollectAttributeNameIds(ids);
+    ids.push_back(SVG_ATTR_TRANSFORM);
 }
 
 void CSVGElementShape::ScaleToSize(int, int)

@@ -27,7 +27,7 @@ public:
     ~CSVGElementShape() override;
 
     bool IsShape() const override;
-    std::set<std::wstring> GetAttributeNames() const override;
+    void CollectAttributeNameIds(std::vector<int>& ids) const override;
 
     // --- drawable slots ------------------------------------------------------
     virtual void Draw(QPainter* painter, const CSVGMatrix* view);

@@ -113,7 +113,11 @@ bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value,
 
 void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    const int id = g_svgUtil.GetAttributeId(name);
+    SetStyledAttributeById(g_svgUtil.GetAttributeId(name), value, notify);
+}
+
+void CSVGElementStyleable::SetStyledAttributeById(int id, const std::wstring& value, bool notify)
+{
     if (!StoreStyleProperty(id, value, notify)) {
         StoreAttribute(id, value, notify);
         return;
@@ -149,23 +153,12 @@ const std::wstring& CSVGElementStyleable::AttributeValueRef(int id) const
     return AttributeRef(id);
 }
 
-std::set<std::wstring> CSVGElementStyleable::GetAttributeNames() const
+void CSVGElementStyleable::CollectAttributeNameIds(std::vector<int>& ids) const
 {
-    std::set<std::wstring> names = CSVGElement::GetAttributeNames();
-    for (const auto& entry : m_specifiedStyle) {
-        const int id = entry.first;
-        if (id == SVG_ATTR_FILL || id == SVG_ATTR_FILL_OPACITY || id == SVG_ATTR_STROKE
-            || id == SVG_ATTR_STROKE_OPACITY)
-            continue;
-        const std::wstring name = g_svgUtil.GetAttributeName(id);
-        if (!name.empty())
-            names.insert(name);
-    }
-    names.insert(L"fill-opacity");
-    names.insert(L"fill");
-    names.insert(L"stroke-opacity");
-    names.insert(L"stroke");
-    return names;
+    CSVGElement::CollectAttributeNameIds(ids);
+    for (const auto& entry : m_specifiedStyle)
+        ids.push_back(entry.first);
+    ids.insert(ids.end(), {SVG_ATTR_FILL_OPACITY, SVG_ATTR_FILL, SVG_ATTR_STROKE_OPACITY, SVG_ATTR_STROKE});
 }
 
 void CSVGElementStyleable::InvalidateStyle(bool dirty)

@@ -20,8 +20,10 @@ public:
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     std::wstring GetAttribute(const std::wstring& name) const override;
     bool IsStyleable() const override;
-    std::set<std::wstring> GetAttributeNames() const override;
+    void CollectAttributeNameIds(std::vector<int>& ids) const override;
 
+    // SetAttribute of this class for a name whose id is known.
+    void SetStyledAttributeById(int id, const std::wstring& value, bool notify);
     // False (nothing changes) when the name is not a style property.
     bool SetStyleProperty(const std::wstring& name, const std::wstring& value, bool notify);
     // True also marks the shape descendants dirty.

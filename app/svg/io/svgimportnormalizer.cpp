@@ -126,9 +126,17 @@ std::wstring SvgImportNormalizer::CutTypeOfId(const std::wstring& id)
     return std::wstring();
 }
 
+void SvgImportNormalizer::SetName(const QString& name)
+{
+    if (m_nameText.empty() || name != m_name) {
+        m_name = name;
+        m_nameText = name.toStdWString();
+    }
+}
+
 CSVGElement* SvgImportNormalizer::Normalize(CSVGElement* element, const QString& name)
 {
-    m_name = name;
+    SetName(name);
     // Use targets are looked up by the ids as read: the tree is indexed
     // before anything in it gets a fresh id.
     if (element)
@@ -146,7 +154,7 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
 {
     if (!parent)
         return;
-    m_name = name;
+    SetName(name);
     const std::vector<CSVGElement*> children = parent->GetChildren();
     IndexTree(topOfTree(parent));
     HoldBackUseTargets();
@@ -242,10 +250,14 @@ const SvgImportNormalizer::AttrNames& SvgImportNormalizer::Attr()
 
 void SvgImportNormalizer::Write(CSVGElement* element, const AttrName& name, const std::wstring& value, bool notify)
 {
-    if (name.plainOnPath && element->GetType() == SVG_ELEM_PATH)
+    // A path's own SetAttribute takes "d" apart; every other name goes the
+    // style layer's way, whose lookup the id spares.
+    if (element->GetType() != SVG_ELEM_PATH || name.id == SVG_ATTR_D)
+        element->SetAttribute(name.text, value, notify);
+    else if (name.plainOnPath)
         element->SetAttributeById(name.id, value, notify);
     else
-        element->SetAttribute(name.text, value, notify);
+        static_cast<CSVGElementPath*>(element)->SetStyledAttributeById(name.id, value, notify);
 }
 
 void SvgImportNormalizer::Write(CSVGElement* element, const std::wstring& name, const std::wstring& value, bool notify)
@@ -292,7 +304,7 @@ bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill,
     if (shape->IsStyleDirty() && shape->SpecifiedValue(SVG_ATTR_STYLE).empty()
         && shape->SpecifiedValue(SVG_ATTR_CLASS).empty()) {
         CSVGElement* parent = shape->GetParent();
-        auto* parentStyle = parent && parent->IsStyleable() ? dynamic_cast<CSVGElementStyleable*>(parent) : nullptr;
+        auto* parentStyle = parent && parent->IsStyleable() ? static_cast<CSVGElementStyleable*>(parent) : nullptr;
         if (!parentStyle || !parentStyle->IsStyleDirty()) {
             fill = shape->SpecifiedValue(SVG_ATTR_FILL);
             stroke = shape->SpecifiedValue(SVG_ATTR_STROKE);
@@ -318,7 +330,8 @@ void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
     // inheriting once they are written, so its style is read again.
     const bool ownStyle = own || !shape->GetSpecifiedStyle().isEmpty();
     // The stroke opacity written below marks the style changed either way.
-    WritePaint(shape, names.fill, fill.find(L"none") != std::wstring::npos ? std::wstring(L"#FFFFFF") : fill);
+    static const std::wstring white(L"#FFFFFF");
+    WritePaint(shape, names.fill, fill.find(L"none") != std::wstring::npos ? white : fill);
     WritePaint(shape, names.stroke, stroke);
     if (width == 0.0f)
         Write(shape, names.strokeWidth, L"1");
@@ -357,6 +370,11 @@ void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, cons
 
 void SvgImportNormalizer::CutTypePaint(CSVGElement* element, const std::wstring& cutType)
 {
+    // Most elements have none.
+    if (cutType.empty()) {
+        Write(element, Attr().fillOpacity, L"0");
+        return;
+    }
     if (cutType == L"_ct_jc" || cutType == L"_ct_bw") {
         Write(element, Attr().fillOpacity, L"1");
         Write(element, Attr().strokeOpacity, L"1");
@@ -435,7 +453,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
         Write(group, L"fill-opacity", L"0");
         Write(group, L"stroke-dasharray", L"20 10");
     } else {
-        Write(group, L"name", m_name.toStdWString());
+        Write(group, L"name", m_nameText);
     }
     NewIdentity(group);
 
@@ -488,9 +506,9 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
 {
     const std::wstring cutType = CutTypeOfId(path->StoredAttribute(SVG_ATTR_ID));
     QPainterPath p = path->GetPainterPath();
-    if (!path->GetAttribute(L"transform").empty()) {
+    if (!path->AttributeValueRef(SVG_ATTR_TRANSFORM).empty()) {
         CSVGMatrix matrix;
-        matrix.Parse(path->GetAttribute(L"transform"));
+        matrix.Parse(path->AttributeValueRef(SVG_ATTR_TRANSFORM));
         path->ClearAttributesInSubtree({L"transform"});
         p = g_svgUtil.MatrixToQTransform(matrix).map(p);
         // A live outline is rebuilt from "d"; one the geometry services
@@ -507,7 +525,7 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
         path->SetLineKind(3);
     WriteBounds(path, r);
     Write(path, Attr().ctype, cutType);
-    Write(path, Attr().name, m_name.toStdWString());
+    Write(path, Attr().name, m_nameText);
     // The fresh id follows in the walk's order.
     Write(path, Attr().layerId, path->GetId());
     PaintDefaultsAndPen(path);
@@ -563,7 +581,7 @@ CSVGElement* SvgImportNormalizer::NormalizeImage(CSVGElementShape* image)
         return nullptr;
     Write(image, Attr().ctype, L"_ct_pc");
     Write(image, Attr().layerId, image->GetId());
-    Write(image, Attr().name, m_name.toStdWString(), false);
+    Write(image, Attr().name, m_nameText, false);
     Write(image, Attr().id, m_document.MakeUniqueId(image->GetTagName()));
     const std::wstring transform = image->GetAttribute(L"transform");
     if (!transform.empty()) {
@@ -598,21 +616,25 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
 {
     // Not the id: setting it would take over the registry entry of
     // whatever element holds that id (the path gets a fresh one below).
-    for (const std::wstring& name : shape->GetAttributeNames()) {
-        if (name != L"id")
-            n->SetAttribute(name, shape->GetAttribute(name), true);
+    if (!CopyAttributesById(shape, n)) {
+        for (const std::wstring& name : shape->GetAttributeNames()) {
+            if (name != L"id")
+                n->SetAttribute(name, shape->GetAttribute(name), true);
+        }
     }
     if (!line)
         shape->BuildPath();
     QPainterPath p = shape->GetPainterPath();
-    const std::wstring transform = shape->GetAttribute(L"transform");
-    if (!transform.empty()) {
+    if (!shape->AttributeValueRef(SVG_ATTR_TRANSFORM).empty()) {
         CSVGMatrix matrix;
-        matrix.Parse(transform);
+        matrix.Parse(shape->AttributeValueRef(SVG_ATTR_TRANSFORM));
         p = g_svgUtil.MatrixToQTransform(matrix).map(p);
     }
-    shape->ClearAttributesInSubtree({L"transform"});
-    n->ClearAttributesInSubtree({L"transform"});
+    // Without children and a transform there is nothing to clear.
+    for (CSVGElementShape* element : {shape, n}) {
+        if (element->GetChildCount() > 0 || !element->AttributeValueRef(SVG_ATTR_TRANSFORM).empty())
+            element->ClearAttributesInSubtree({L"transform"});
+    }
     Write(n, Attr().d, g_svgUtil.PainterPathToPathData(p));
     n->SetOutlinePath(p);
     const QRectF r = p.boundingRect();
@@ -640,11 +662,39 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
     if (fill.find(L"none") != std::wstring::npos)
         Write(n, Attr().fill, L"#FFFFFF");
     Write(n, Attr().ctype, cutType);
-    Write(n, Attr().name, m_name.toStdWString());
+    Write(n, Attr().name, m_nameText);
     Write(n, Attr().layerId, oldId);
     // The outline from the new "d" and its box, which the group's box
     // reads next, made while the path is at hand.
     n->GetPainterPath().boundingRect();
+}
+
+bool SvgImportNormalizer::CopyAttributesById(CSVGElementShape* shape, CSVGElementShape* n)
+{
+    // The copy by names writes each name once, each value as GetAttribute
+    // reads it, through the path's SetAttribute; in any order the same but
+    // for "d", which the path takes apart, and a style text, which later
+    // writes rewrite. Those go the way of the names.
+    if (n->GetType() != SVG_ELEM_PATH || !n->SpecifiedValue(SVG_ATTR_STYLE).empty())
+        return false;
+    static thread_local std::vector<int> ids;
+    ids.clear();
+    shape->CollectAttributeNameIds(ids);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (std::binary_search(ids.begin(), ids.end(), int(SVG_ATTR_D))
+        || std::binary_search(ids.begin(), ids.end(), int(SVG_ATTR_STYLE)))
+        return false;
+    auto* path = static_cast<CSVGElementPath*>(n);
+    // The copy and the dozen names ConvertToPathOwn and the walk write after it.
+    path->ReserveAttributes(ids.size() + 12);
+    for (const int id : ids) {
+        // Names read at run time may hold an empty one, which has no copy.
+        if (id == SVG_ATTR_ID || id < 0 || (id >= SVG_ATTR_FIXED_COUNT && g_svgUtil.GetAttributeName(id).empty()))
+            continue;
+        path->SetStyledAttributeById(id, shape->AttributeValueRef(id), true);
+    }
+    return true;
 }
 
 CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth)
@@ -652,7 +702,7 @@ CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth
     CSVGElement* g = m_document.CreateElement(L"g");
     if (!g)
         return nullptr;
-    Write(g, Attr().name, m_name.toStdWString());
+    Write(g, Attr().name, m_nameText);
     Write(g, Attr().layerId, element->GetId());
     Write(g, Attr().id, m_document.MakeUniqueId(L"g"));
     // The shape children move with their own subtrees, so groups between
@@ -677,7 +727,7 @@ CSVGElement* SvgImportNormalizer::ConvertToAttachMerge(CSVGElement* group)
     if (!groupShape || !m)
         return group;
     m->SetMergeType(6);
-    Write(m, Attr().name, m_name.toStdWString());
+    Write(m, Attr().name, m_nameText);
     Write(m, Attr().layerId, group->GetAttribute(L"layer-id"));
     Write(m, Attr().id, m_document.MakeUniqueId(L"merge"));
     const QList<CSVGElement*> leaves = group->GetShapeLeavesNoMerges();

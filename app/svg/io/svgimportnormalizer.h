@@ -94,6 +94,9 @@ private:
     CSVGElement* ConvertToPath(CSVGElementShape* shape, bool line);
     // ConvertToPath's steps on the new path n but its id and its place.
     void ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line);
+    // ConvertToPathOwn's copy of shape's attributes onto the path n, by
+    // ids; false, with nothing written, where only the copy by names will do.
+    bool CopyAttributesById(CSVGElementShape* shape, CSVGElementShape* n);
     // switch, symbol, a and nested svg elements become a g in their place.
     CSVGElement* ConvertToGroup(CSVGElement* element, int depth);
     // A group whose layer-id holds "_ct_fs" becomes an attach merge.
@@ -160,8 +163,12 @@ private:
     // makes redundant when the element holds the value already.
     void WritePaint(CSVGElementShape* shape, const AttrName& name, const std::wstring& value);
 
+    // m_name and its text, made once for every element named.
+    void SetName(const QString& name);
+
     CSVGDocument& m_document;
     QString m_name;
+    std::wstring m_nameText;
     QList<STRUCT_BRUSH_DATA> m_pens;
     bool m_pensRead = false;
     // Ids as read in the tree being normalised -> element (built before
