@@ -930,6 +930,7 @@ enum class FreshIdCase
     NextNumberTaken,
     CandidateReleasedByAnother,
     DetachedScope,
+    CounterPastBound,
 };
 
 // What the registry answers after element got id, element then deleted;
@@ -993,6 +994,10 @@ QStringList giveFreshId(FreshIdCase kind, bool oneStep, const std::wstring& pref
         oldId = L"kept";
         element->SetAttribute(L"id", oldId, false);
         break;
+    case FreshIdCase::CounterPastBound:
+        // The largest number that still moves the counter.
+        other->SetAttribute(L"id", L"far_1000000000", false);
+        break;
     }
     const std::uint64_t epochBefore = doc.IdEpoch();
     {
@@ -1016,15 +1021,24 @@ void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("oldNamed");
     QTest::addColumn<bool>("epochMoved");
-    QTest::newRow("no old id") << int(FreshIdCase::NoOldId) << "path" << "path_0" << "none" << false;
-    QTest::newRow("old id named it") << int(FreshIdCase::OldIdNamesIt) << "path" << "path_6" << "none" << false;
+    QTest::addColumn<QString>("next"); // what MakeUniqueId gives once the element is deleted
+    QTest::newRow("no old id") << int(FreshIdCase::NoOldId) << "path" << "path_0" << "none" << false << "path_1";
+    QTest::newRow("old id named it") << int(FreshIdCase::OldIdNamesIt) << "path" << "path_6" << "none" << false
+                                     << "path_7";
     QTest::newRow("old id names another") << int(FreshIdCase::OldIdNamesAnother) << "rect" << "rect_0" << "other"
-                                          << false;
+                                          << false << "rect_1";
     QTest::newRow("next numbers taken") << int(FreshIdCase::NextNumberTaken) << "circle" << "circle_2" << "none"
-                                        << false;
+                                        << false << "circle_3";
     QTest::newRow("released id of another") << int(FreshIdCase::CandidateReleasedByAnother) << "a_b" << "a_b_0"
-                                            << "none" << true;
-    QTest::newRow("detached scope") << int(FreshIdCase::DetachedScope) << "path" << "path_0" << "none" << false;
+                                            << "none" << true << "a_b_0";
+    QTest::newRow("detached scope") << int(FreshIdCase::DetachedScope) << "path" << "path_0" << "none" << false
+                                    << "path_1";
+    // The number after the prefix's own "_" moves the counter.
+    QTest::newRow("number in the prefix") << int(FreshIdCase::NoOldId) << "p_7" << "p_7_0" << "none" << false
+                                          << "p_7_8";
+    // A number past the bound leaves the counter where it is.
+    QTest::newRow("counter past its bound") << int(FreshIdCase::CounterPastBound) << "path" << "path_1000000001"
+                                            << "none" << false << "path_1000000001";
 }
 
 void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet()
@@ -1034,6 +1048,7 @@ void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet()
     QFETCH(QString, id);
     QFETCH(QString, oldNamed);
     QFETCH(bool, epochMoved);
+    QFETCH(QString, next);
     const QStringList oneStep = giveFreshId(FreshIdCase(kind), true, prefix.toStdWString());
     const QStringList twoSteps = giveFreshId(FreshIdCase(kind), false, prefix.toStdWString());
     QCOMPARE(oneStep, twoSteps);
@@ -1043,6 +1058,7 @@ void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet()
     QCOMPARE(oneStep.value(5), QString::number(epochMoved));
     // Deleted, the element leaves its fresh id behind.
     QCOMPARE(oneStep.value(8), QString("none"));
+    QCOMPARE(oneStep.value(10), next);
 }
 
 void TestSvgDocumentCore::treeThatLeftTheDocumentIsFreedOnAnyThread_data()

@@ -322,21 +322,29 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
     candidate = prefix;
     candidate += L'_';
     const size_t digits = candidate.size();
+    // Without a "_" of its own the prefix leaves the counter's number to
+    // RegisterElementId's step below.
+    const bool plainPrefix = prefix.find(L'_') == std::wstring::npos;
+    std::wstring id;
     std::uint64_t epoch = 0;
     {
         std::lock_guard<std::mutex> lock(m_registryLock);
-        // MakeUniqueId's step.
-        IdEntry* entry = nullptr;
+        // MakeUniqueId's step. A new entry takes the candidate's text as its key.
+        std::unordered_map<std::wstring, IdEntry, IdHash>::iterator taken;
         for (;;) {
             candidate.resize(digits);
             appendDecimal(candidate, m_nIdCounter);
-            entry = &m_ids[candidate];
-            if (!entry->taken) {
-                entry->taken = true;
+            const auto [it, made] = m_ids.try_emplace(std::move(candidate));
+            if (made || !it->second.taken) {
+                it->second.taken = true;
+                taken = it;
                 break;
             }
             ++m_nIdCounter;
         }
+        IdEntry* entry = &taken->second;
+        // The element's copy, made while no other thread can drop the entry.
+        id = taken->first;
         // UnregisterElement's step for the old id; it cannot drop the
         // entry just taken (a taken entry is kept).
         element->DropIdStamp();
@@ -347,8 +355,8 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
                 UnnameEntry(it);
         }
         // RegisterElementId's step.
-        const size_t underscore = candidate.find(L'_');
-        const long long number = leadingCounter(candidate, underscore + 1);
+        const long long number = plainPrefix ? (m_nIdCounter <= kMaxIdCounter ? m_nIdCounter : -1)
+                                             : leadingCounter(id, id.find(L'_') + 1);
         if (number >= m_nIdCounter)
             m_nIdCounter = int(number + 1);
         if (entry->named && entry->element != element)
@@ -358,7 +366,7 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
         entry->taken = true;
         epoch = IdEpoch();
     }
-    element->StoreRegisteredId(candidate, epoch, notify);
+    element->StoreRegisteredId(std::move(id), epoch, notify);
 }
 
 void CSVGDocument::ReleaseId(std::wstring id)

@@ -439,7 +439,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     bool deferred = false;
     if (!group->GetAttribute(L"transform").empty()) {
         const QTransform t = g_svgUtil.MatrixToQTransform(group->GetTransformMatrix());
-        group->ClearAttributesInSubtree({L"transform"});
+        ClearTransforms(group);
         std::vector<CSVGElementPath*> paths;
         std::vector<CSVGElement*> all;
         group->CollectSubtree(all, false);
@@ -861,12 +861,38 @@ void SvgImportNormalizer::Replace(CSVGElement* element, CSVGElement* replacement
     if (CSVGElement* parent = element->GetParent()) {
         parent->InsertChildBefore(replacement, element, true, true);
     }
-    for (const std::wstring& id : {element->GetId(), element->GetAttribute(L"layer-id")}) {
-        const auto it = m_ids.find(id);
+    // Neither is a style property: the stored values are what GetAttribute
+    // reads. No empty id is indexed.
+    const std::wstring& layerId = element->StoredAttribute(Attr().layerId.id);
+    for (const std::wstring* id : {&element->StoredAttribute(SVG_ATTR_ID), &layerId}) {
+        if (id->empty())
+            continue;
+        const auto it = m_ids.find(*id);
         if (it != m_ids.end() && it->second == element)
             it->second = replacement;
     }
     Retire(element);
+}
+
+void SvgImportNormalizer::ClearTransforms(CSVGElement* root)
+{
+    // ClearAttributesInSubtree's walk and writes; most elements hold no
+    // transform, which the name's id tells without a name lookup each.
+    const AttrName& transform = Attr().transform;
+    const bool stored = !g_svgUtil.IsStyleAttribute(transform.id);
+    std::vector<CSVGElement*> pending{root};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        const bool holds = stored ? !element->StoredAttribute(transform.id).empty()
+                                  : !element->GetAttribute(transform.text).empty();
+        if (holds)
+            element->SetAttribute(transform.text, L"", true);
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child)
+                pending.push_back(child);
+        }
+    }
 }
 
 void SvgImportNormalizer::Retire(CSVGElement* element)

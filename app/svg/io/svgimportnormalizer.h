@@ -134,6 +134,8 @@ private:
     // Puts replacement in element's place and keeps element for freeing.
     void Replace(CSVGElement* element, CSVGElement* replacement);
     void Retire(CSVGElement* element);
+    // Empties "transform" on root and every element below it.
+    void ClearTransforms(CSVGElement* root);
 
     void WriteBounds(CSVGElementShape* shape, const QRectF& r);
     // fill and stroke from the resolved style, the white fill for "none",
