@@ -855,6 +855,11 @@ void TestSvgImport::loadedIdsStayUniqueAndLaterIdsTakeNoneOfThem_data()
                                                          "<path d='M0 0L3 3'/></g>";
     QTest::newRow("same id twice") << "<g><path id='path_1' d='M0 0L1 1'/><path id='path_1' d='M0 0L2 2'/>"
                                       "<rect id='x_1_2' width='1' height='1'/><path d='M0 0L4 4'/></g>";
+    // Leaves that move into a merge, and a copy read from their text.
+    QTest::newRow("group cut as one") << "<g id='w_ct_fs'><path d='M0 0L5 0L5 5Z'/><rect width='2' height='2'/>"
+                                         "<g><path d='M1 1L2 2'/></g></g><path d='M0 0L9 9'/>";
+    QTest::newRow("use of a walked group") << "<g id='pair'><path d='M0 0L1 1'/><rect width='2' height='2'/></g>"
+                                              "<g><path d='M0 0L3 3'/><use xlink:href='#pair' x='5'/></g>";
 }
 
 void TestSvgImport::loadedIdsStayUniqueAndLaterIdsTakeNoneOfThem()
@@ -876,6 +881,10 @@ void TestSvgImport::loadedIdsStayUniqueAndLaterIdsTakeNoneOfThem()
         ids.insert(id);
         QCOMPARE(doc.GetElementById(w(id)), element);
         QVERIFY(doc.IsIdRegistered(w(id)));
+        // The id as read names no element that gave it up.
+        const std::wstring read = element->GetAttribute(L"layer-id");
+        const CSVGElement* named = read.empty() ? nullptr : doc.GetElementById(read);
+        QVERIFY2(!named || named->GetId() == read, qPrintable(q(read)));
     }
     QVERIFY(shapes > 2);
     // Elements made after the load, with either way of giving an id.
@@ -1304,6 +1313,16 @@ void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
             named += QStringLiteral("<use xlink:href='#path_%1' x='5' y='30'/>").arg(i);
     }
     QTest::newRow("replaced shapes named as fresh ids") << svg(named + manyReaderShapes(150, QStringLiteral("path_")));
+    // Leaves given ids in the walk that move into merges, and uses of
+    // groups walked before; past the count from which ids are written
+    // beside the walk.
+    QString merged;
+    for (int i = 0; i < 16; ++i) {
+        merged += QStringLiteral("<g id='m%1_ct_fs'>").arg(i) + manyReaderShapes(40, QStringLiteral("m%1_").arg(i))
+                  + QStringLiteral("</g><g id='k%1'>").arg(i) + manyReaderShapes(30, QStringLiteral("k%1_").arg(i))
+                  + QStringLiteral("</g><use xlink:href='#k%1' x='7'/>").arg(i);
+    }
+    QTest::newRow("merges and uses among groups") << svg(merged);
 }
 
 // The load's parallel steps hand their work out in ranges: the design must
