@@ -1077,23 +1077,26 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
 void SvgImportNormalizer::GiveFreshId(CSVGElementShape* path, const std::wstring& prefix, bool idless)
 {
     CSVGDocument::FreshId fresh;
-    if (m_deferIds && idless && m_document.EnterFreshId(path, prefix, fresh))
+    if (m_deferIds && idless && m_document.EnterFreshId(path, prefix, fresh)) {
+        // The store's notifying, here where SetFreshId would notify: the
+        // store then writes none of what the walk writes (a subtree's marks).
+        path->NotifyDocumentModified();
+        path->SetChanged(true);
         m_freshIds.push_back(fresh);
-    else
+    } else {
         m_document.SetFreshId(path, prefix, true);
+    }
 }
 
 void SvgImportNormalizer::StartFreshIds()
 {
     if (m_freshIds.empty())
         return;
-    // Set before the threads start, as each store would.
-    m_document.SetModified(true);
     if (!m_idStores)
         m_idStores = std::make_unique<SvgParallel::Background>();
     m_idStores->Start([batch = std::move(m_freshIds)] {
         for (const CSVGDocument::FreshId& fresh : batch)
-            CSVGDocument::StoreFreshId(fresh, true);
+            CSVGDocument::StoreFreshId(fresh, false);
     });
     m_freshIds.clear();
 }
@@ -1104,10 +1107,9 @@ void SvgImportNormalizer::StoreFreshIds()
         m_idStores->Wait();
     if (m_freshIds.empty())
         return;
-    m_document.SetModified(true);
     SvgParallel::For(int(m_freshIds.size()), 64, [this](int begin, int end) {
         for (int i = begin; i < end; ++i)
-            CSVGDocument::StoreFreshId(m_freshIds[size_t(i)], true);
+            CSVGDocument::StoreFreshId(m_freshIds[size_t(i)], false);
     });
     m_freshIds.clear();
 }

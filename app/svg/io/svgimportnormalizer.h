@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frameworkdata.h"
-#include "svgdocument.h"
 #include "joinedpathbounds.h"
+#include "svgdocument.h"
 #include <QList>
 #include <QString>
 #include <QTransform>
