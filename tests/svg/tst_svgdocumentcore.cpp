@@ -930,6 +930,7 @@ enum class FreshIdCase
     NextNumberTaken,
     CandidateReleasedByAnother,
     DetachedScope,
+    CounterPastBound,
 };
 
 // What the registry answers after element got id, element then deleted;
@@ -954,7 +955,15 @@ QStringList freshIdOutcome(CSVGDocument& doc, CSVGElement* element, CSVGElement*
     return out;
 }
 
-QStringList giveFreshId(FreshIdCase kind, bool oneStep, const std::wstring& prefix)
+// The ways of giving an element a fresh id.
+enum class FreshIdWay
+{
+    MakeAndSet,
+    OneStep,
+    EnteredThenStored, // the store on another thread
+};
+
+QStringList giveFreshId(FreshIdCase kind, FreshIdWay way, const std::wstring& prefix)
 {
     CSVGDocument doc;
     CSVGElement* element = doc.CreateElement(L"path");
@@ -993,16 +1002,33 @@ QStringList giveFreshId(FreshIdCase kind, bool oneStep, const std::wstring& pref
         oldId = L"kept";
         element->SetAttribute(L"id", oldId, false);
         break;
+    case FreshIdCase::CounterPastBound:
+        // The largest number that still moves the counter.
+        other->SetAttribute(L"id", L"far_1000000000", false);
+        break;
     }
     const std::uint64_t epochBefore = doc.IdEpoch();
     {
         std::unique_ptr<CSVGDocument::DetachedIdScope> scope;
         if (kind == FreshIdCase::DetachedScope)
             scope = std::make_unique<CSVGDocument::DetachedIdScope>();
-        if (oneStep)
-            doc.SetFreshId(element, prefix, true);
-        else
+        CSVGDocument::FreshId fresh;
+        switch (way) {
+        case FreshIdWay::MakeAndSet:
             element->SetAttributeById(SVG_ATTR_ID, doc.MakeUniqueId(prefix), true);
+            break;
+        case FreshIdWay::OneStep:
+            doc.SetFreshId(element, prefix, true);
+            break;
+        case FreshIdWay::EnteredThenStored:
+            if (doc.EnterFreshId(element, prefix, fresh)) {
+                std::thread store([&fresh] { CSVGDocument::StoreFreshId(fresh, true); });
+                store.join();
+            } else {
+                doc.SetFreshId(element, prefix, true);
+            }
+            break;
+        }
     }
     return freshIdOutcome(doc, element, other, oldId, epochBefore, prefix);
 }
@@ -1016,15 +1042,26 @@ void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("oldNamed");
     QTest::addColumn<bool>("epochMoved");
-    QTest::newRow("no old id") << int(FreshIdCase::NoOldId) << "path" << "path_0" << "none" << false;
-    QTest::newRow("old id named it") << int(FreshIdCase::OldIdNamesIt) << "path" << "path_6" << "none" << false;
+    QTest::addColumn<QString>("next"); // what MakeUniqueId gives once the element is deleted
+    QTest::addColumn<bool>("withoutId"); // the element holds none before
+    QTest::newRow("no old id") << int(FreshIdCase::NoOldId) << "path" << "path_0" << "none" << false << "path_1"
+                               << true;
+    QTest::newRow("old id named it") << int(FreshIdCase::OldIdNamesIt) << "path" << "path_6" << "none" << false
+                                     << "path_7" << false;
     QTest::newRow("old id names another") << int(FreshIdCase::OldIdNamesAnother) << "rect" << "rect_0" << "other"
-                                          << false;
+                                          << false << "rect_1" << false;
     QTest::newRow("next numbers taken") << int(FreshIdCase::NextNumberTaken) << "circle" << "circle_2" << "none"
-                                        << false;
+                                        << false << "circle_3" << false;
     QTest::newRow("released id of another") << int(FreshIdCase::CandidateReleasedByAnother) << "a_b" << "a_b_0"
-                                            << "none" << true;
-    QTest::newRow("detached scope") << int(FreshIdCase::DetachedScope) << "path" << "path_0" << "none" << false;
+                                            << "none" << true << "a_b_0" << true;
+    QTest::newRow("detached scope") << int(FreshIdCase::DetachedScope) << "path" << "path_0" << "none" << false
+                                    << "path_1" << false;
+    // The number after the prefix's own "_" moves the counter.
+    QTest::newRow("number in the prefix") << int(FreshIdCase::NoOldId) << "p_7" << "p_7_0" << "none" << false
+                                          << "p_7_8" << true;
+    // A number past the bound leaves the counter where it is.
+    QTest::newRow("counter past its bound") << int(FreshIdCase::CounterPastBound) << "path" << "path_1000000001"
+                                            << "none" << false << "path_1000000001" << true;
 }
 
 void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet()
@@ -1034,15 +1071,20 @@ void TestSvgDocumentCore::freshIdInOneStepMatchesMakeAndSet()
     QFETCH(QString, id);
     QFETCH(QString, oldNamed);
     QFETCH(bool, epochMoved);
-    const QStringList oneStep = giveFreshId(FreshIdCase(kind), true, prefix.toStdWString());
-    const QStringList twoSteps = giveFreshId(FreshIdCase(kind), false, prefix.toStdWString());
+    QFETCH(QString, next);
+    QFETCH(bool, withoutId);
+    const QStringList oneStep = giveFreshId(FreshIdCase(kind), FreshIdWay::OneStep, prefix.toStdWString());
+    const QStringList twoSteps = giveFreshId(FreshIdCase(kind), FreshIdWay::MakeAndSet, prefix.toStdWString());
     QCOMPARE(oneStep, twoSteps);
+    if (withoutId)
+        QCOMPARE(giveFreshId(FreshIdCase(kind), FreshIdWay::EnteredThenStored, prefix.toStdWString()), oneStep);
     QCOMPARE(oneStep.value(0), id);
     QCOMPARE(oneStep.value(6), id);
     QCOMPARE(oneStep.value(2), oldNamed);
     QCOMPARE(oneStep.value(5), QString::number(epochMoved));
     // Deleted, the element leaves its fresh id behind.
     QCOMPARE(oneStep.value(8), QString("none"));
+    QCOMPARE(oneStep.value(10), next);
 }
 
 void TestSvgDocumentCore::treeThatLeftTheDocumentIsFreedOnAnyThread_data()

@@ -18,6 +18,7 @@
 #include <QLoggingCategory>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -300,6 +301,12 @@ private slots:
     void useOfGroupCopiesLeavingTargetInPlace();
     void usesNamingThemselvesOrEachOtherEnd();
     void useExpansionIsBounded();
+    void useOfReplacedElementCopiesWhatStandsInItsPlace_data();
+    void useOfReplacedElementCopiesWhatStandsInItsPlace();
+    void groupTransformLeavesNoTransformBelow_data();
+    void groupTransformLeavesNoTransformBelow();
+    void loadedIdsStayUniqueAndLaterIdsTakeNoneOfThem_data();
+    void loadedIdsStayUniqueAndLaterIdsTakeNoneOfThem();
     void linkKeepsTransformOfGroupInside();
     void newCanvasStartsEmpty();
     void fileNamesTheGroup_data();
@@ -756,6 +763,145 @@ void TestSvgImport::useExpansionIsBounded()
             QCOMPARE(countType(child, SVG_ELEM_USE), 0);
     }
     QVERIFY(!doc.GetSvgRoot()->GetShapeLeavesNoMerges().isEmpty());
+}
+
+void TestSvgImport::useOfReplacedElementCopiesWhatStandsInItsPlace_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QRectF>("box"); // of the copy's first path
+    // Found by its id as read, or (a group that became an attach merge after
+    // its fresh id) by the id it keeps in "layer-id".
+    QTest::newRow("shape made a path") << "<rect id='box' width='4' height='3'/><use xlink:href='#box' x='10'/>"
+                                       << int(SVG_ELEM_PATH) << QRectF(10, 0, 4, 3);
+    QTest::newRow("switch made a group") << "<switch id='sw'><rect width='2' height='2'/></switch>"
+                                            "<use xlink:href='#sw' y='20'/>"
+                                         << int(SVG_ELEM_G) << QRectF(0, 20, 2, 2);
+    QTest::newRow("group made an attach merge") << "<g id='w_ct_fs'><path d='M0 0L5 0L5 5Z'/></g>"
+                                                   "<use xlink:href='#w_ct_fs' x='30'/>"
+                                                << int(SVG_ELEM_MERGE) << QRectF(30, 0, 5, 5);
+}
+
+void TestSvgImport::useOfReplacedElementCopiesWhatStandsInItsPlace()
+{
+    QFETCH(QString, body);
+    QFETCH(int, type);
+    QFETCH(QRectF, box);
+    CSVGDocument doc;
+    doc.ParseSvgText(w(svg(body)), doc.GetSvgRoot());
+    CSVGElement* drawing = doc.GetSvgRoot()->GetChild(0);
+    doc.NormalizeRootChildren(drawing);
+    QCOMPARE(drawing->GetChildCount(), 2);
+    CSVGElement* original = drawing->GetChild(0);
+    CSVGElement* copy = drawing->GetChild(1);
+    QCOMPARE(int(original->GetType()), type);
+    QCOMPARE(int(copy->GetType()), type);
+    QVERIFY(copy != original);
+    // The copy's first path lies where the use put it.
+    std::vector<CSVGElement*> inCopy;
+    copy->CollectSubtree(inCopy, true);
+    const auto path = std::find_if(inCopy.begin(), inCopy.end(),
+                                   [](CSVGElement* element) { return element->GetType() == SVG_ELEM_PATH; });
+    QVERIFY(path != inCopy.end());
+    QVERIFY(near(shapeOf(*path)->GetPainterPath().boundingRect(), box));
+    QCOMPARE(countType(drawing, SVG_ELEM_USE), 0);
+}
+
+void TestSvgImport::groupTransformLeavesNoTransformBelow_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("tag"); // of the first such element below the group
+    QTest::addColumn<QString>("transform");
+    QTest::newRow("definitions in a moved group") << "<g transform='translate(5 5)'><defs transform='scale(2)'/>"
+                                                     "<path d='M0 0L1 1'/></g>"
+                                                  << "defs" << "";
+    QTest::newRow("last child deep in a moved group") << "<g transform='translate(5 5)'><path d='M0 0L1 1'/>"
+                                                         "<g><path d='M0 0L2 2'/><defs transform='scale(3)'/></g></g>"
+                                                      << "defs" << "";
+    QTest::newRow("definitions in a still group") << "<g><defs transform='scale(2)'/><path d='M0 0L1 1'/></g>"
+                                                  << "defs" << "scale(2)";
+    // A text's own transform is held apart and written back moved.
+    QTest::newRow("text in a moved group") << "<g transform='translate(5 5)'><text transform='translate(1 2)' "
+                                              "x='3'>a</text><path d='M0 0L1 1'/></g>"
+                                           << "text" << "matrix(1,0,0,1,9,7)";
+}
+
+void TestSvgImport::groupTransformLeavesNoTransformBelow()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, tag);
+    QFETCH(QString, transform);
+    CSVGDocument doc;
+    CSVGElement* group = importOne(doc, body);
+    QVERIFY(group);
+    QCOMPARE(q(group->GetAttribute(L"transform")), QString());
+    std::vector<CSVGElement*> all;
+    group->CollectSubtree(all, false);
+    const auto found = std::find_if(all.begin(), all.end(),
+                                    [&tag](CSVGElement* element) { return q(element->GetTagName()) == tag; });
+    QVERIFY(found != all.end());
+    QCOMPARE(q((*found)->GetAttribute(L"transform")), transform);
+}
+
+void TestSvgImport::loadedIdsStayUniqueAndLaterIdsTakeNoneOfThem_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("ids ahead of the counter") << "<g id='g_0'><path id='path_3' d='M0 0L1 1'/>"
+                                                 "<path d='M0 0L2 2'/><rect id='path_4' width='1' height='1'/>"
+                                                 "<path id='rect_9' d='M0 0L3 3'/></g>";
+    QTest::newRow("fresh ids as read") << "<g id='g_1'><path d='M0 0L1 1'/><path id='path_0' d='M0 0L2 2'/>"
+                                          "<path id='path_1' d='M0 0L3 3'/><circle id='circle_2' r='1'/></g>"
+                                          "<path id='g_2' d='M0 0L4 4'/>";
+    QTest::newRow("numbers past the counter's bound") << "<g><path id='path_2000000000' d='M0 0L1 1'/>"
+                                                         "<path id='path_999999999' d='M0 0L2 2'/>"
+                                                         "<path d='M0 0L3 3'/></g>";
+    QTest::newRow("same id twice") << "<g><path id='path_1' d='M0 0L1 1'/><path id='path_1' d='M0 0L2 2'/>"
+                                      "<rect id='x_1_2' width='1' height='1'/><path d='M0 0L4 4'/></g>";
+    // Leaves that move into a merge, and a copy read from their text.
+    QTest::newRow("group cut as one") << "<g id='w_ct_fs'><path d='M0 0L5 0L5 5Z'/><rect width='2' height='2'/>"
+                                         "<g><path d='M1 1L2 2'/></g></g><path d='M0 0L9 9'/>";
+    QTest::newRow("use of a walked group") << "<g id='pair'><path d='M0 0L1 1'/><rect width='2' height='2'/></g>"
+                                              "<g><path d='M0 0L3 3'/><use xlink:href='#pair' x='5'/></g>";
+}
+
+void TestSvgImport::loadedIdsStayUniqueAndLaterIdsTakeNoneOfThem()
+{
+    QFETCH(QString, body);
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(w(svg(body)), QStringLiteral("ids")));
+    std::vector<CSVGElement*> all;
+    doc.GetSvgRoot()->CollectSubtree(all, false);
+    QSet<QString> ids;
+    int shapes = 0;
+    for (CSVGElement* element : all) {
+        if (!element->IsShape())
+            continue;
+        ++shapes;
+        const QString id = q(element->GetId());
+        QVERIFY2(!id.isEmpty(), qPrintable(q(element->GetTagName())));
+        QVERIFY2(!ids.contains(id), qPrintable(id));
+        ids.insert(id);
+        QCOMPARE(doc.GetElementById(w(id)), element);
+        QVERIFY(doc.IsIdRegistered(w(id)));
+        // The id as read names no element that gave it up.
+        const std::wstring read = element->GetAttribute(L"layer-id");
+        const CSVGElement* named = read.empty() ? nullptr : doc.GetElementById(read);
+        QVERIFY2(!named || named->GetId() == read, qPrintable(q(read)));
+    }
+    QVERIFY(shapes > 2);
+    // Elements made after the load, with either way of giving an id.
+    for (const wchar_t* tag : {L"path", L"rect", L"g"}) {
+        CSVGElement* later = doc.CreateElement(tag);
+        doc.GetSvgRoot()->AppendChild(later, true, true);
+        doc.SetFreshId(later, tag, true);
+        const QString id = q(later->GetId());
+        QVERIFY2(!ids.contains(id), qPrintable(id));
+        ids.insert(id);
+        QCOMPARE(doc.GetElementById(later->GetId()), later);
+        const QString made = q(doc.MakeUniqueId(tag));
+        QVERIFY2(!ids.contains(made), qPrintable(made));
+        ids.insert(made);
+    }
 }
 
 void TestSvgImport::linkKeepsTransformOfGroupInside()
@@ -1241,6 +1387,16 @@ void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
             named += QStringLiteral("<use xlink:href='#path_%1' x='5' y='30'/>").arg(i);
     }
     QTest::newRow("replaced shapes named as fresh ids") << svg(named + manyReaderShapes(150, QStringLiteral("path_")));
+    // Leaves given ids in the walk that move into merges, and uses of
+    // groups walked before; past the count from which ids are written
+    // beside the walk.
+    QString merged;
+    for (int i = 0; i < 16; ++i) {
+        merged += QStringLiteral("<g id='m%1_ct_fs'>").arg(i) + manyReaderShapes(40, QStringLiteral("m%1_").arg(i))
+                  + QStringLiteral("</g><g id='k%1'>").arg(i) + manyReaderShapes(30, QStringLiteral("k%1_").arg(i))
+                  + QStringLiteral("</g><use xlink:href='#k%1' x='7'/>").arg(i);
+    }
+    QTest::newRow("merges and uses among groups") << svg(merged);
 }
 
 // The load's parallel steps hand their work out in ranges: the design must

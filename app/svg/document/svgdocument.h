@@ -265,6 +265,21 @@ public:
     // the old id unregistered and the new one registered, in one step on
     // the registry when the element is this document's.
     void SetFreshId(CSVGElement* element, const std::wstring& prefix, bool notify);
+    // SetFreshId in two steps for an element whose "id" is empty: EnterFreshId
+    // enters the id in the registry, touching nothing of the element;
+    // StoreFreshId then writes it into the element, on any thread (one
+    // element by one thread). Nothing may read or register the element's id
+    // in between. EnterFreshId is false, with nothing done, where SetFreshId
+    // would not register the id.
+    struct FreshId
+    {
+        CSVGElement* element = nullptr;
+        const std::wstring* prefix = nullptr; // outlives the store
+        int number = 0;
+        std::uint64_t epoch = 0;
+    };
+    bool EnterFreshId(CSVGElement* element, const std::wstring& prefix, FreshId& fresh);
+    static void StoreFreshId(const FreshId& fresh, bool notify);
     void ReleaseId(std::wstring id);
     // Called by an element's destructor: forgets the id-to-element entry
     // when it still names that element.
@@ -965,6 +980,14 @@ protected:
     // Takes the naming out of an entry; the element it names is alive or
     // being deleted. The lock is held.
     void UnnameEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator it);
+    // The lock is held. MakeUniqueId's step: the entry of the first free
+    // candidate (prefix, "_" and the counter; candidate holds prefix and "_"
+    // on entry), taken. A new entry's key takes the candidate's text.
+    std::unordered_map<std::wstring, IdEntry, IdHash>::iterator TakeFreshEntry(std::wstring& candidate);
+    // The lock is held. RegisterElementId's step for that entry, whose key
+    // ends in the counter; the epoch the element is named under.
+    std::uint64_t NameFreshEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator taken,
+                                 CSVGElement* element, bool plainPrefix);
     std::wstring m_strBaseDir;
     std::wstring m_strFontFamily = L"SIMSUN";
     std::wstring m_strFontId = L"SIMSUN";

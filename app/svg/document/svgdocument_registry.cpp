@@ -309,6 +309,40 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
     }
 }
 
+std::unordered_map<std::wstring, CSVGDocument::IdEntry, CSVGDocument::IdHash>::iterator
+CSVGDocument::TakeFreshEntry(std::wstring& candidate)
+{
+    const size_t digits = candidate.size();
+    for (;;) {
+        candidate.resize(digits);
+        appendDecimal(candidate, m_nIdCounter);
+        const auto [it, made] = m_ids.try_emplace(std::move(candidate));
+        if (made || !it->second.taken) {
+            it->second.taken = true;
+            return it;
+        }
+        ++m_nIdCounter;
+    }
+}
+
+std::uint64_t CSVGDocument::NameFreshEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator taken,
+                                           CSVGElement* element, bool plainPrefix)
+{
+    // Without a "_" of its own the prefix leaves the number to the counter.
+    const std::wstring& id = taken->first;
+    const long long number = plainPrefix ? (m_nIdCounter <= kMaxIdCounter ? m_nIdCounter : -1)
+                                         : leadingCounter(id, id.find(L'_') + 1);
+    if (number >= m_nIdCounter)
+        m_nIdCounter = int(number + 1);
+    IdEntry& entry = taken->second;
+    if (entry.named && entry.element != element)
+        RenewIdEpoch();
+    entry.element = element;
+    entry.named = true;
+    entry.taken = true;
+    return IdEpoch();
+}
+
 void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, bool notify)
 {
     if (!element)
@@ -321,22 +355,14 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
     candidate.reserve(prefix.size() + 12);
     candidate = prefix;
     candidate += L'_';
-    const size_t digits = candidate.size();
+    const bool plainPrefix = prefix.find(L'_') == std::wstring::npos;
+    std::wstring id;
     std::uint64_t epoch = 0;
     {
         std::lock_guard<std::mutex> lock(m_registryLock);
-        // MakeUniqueId's step.
-        IdEntry* entry = nullptr;
-        for (;;) {
-            candidate.resize(digits);
-            appendDecimal(candidate, m_nIdCounter);
-            entry = &m_ids[candidate];
-            if (!entry->taken) {
-                entry->taken = true;
-                break;
-            }
-            ++m_nIdCounter;
-        }
+        const auto taken = TakeFreshEntry(candidate);
+        // The element's copy, made while no other thread can drop the entry.
+        id = taken->first;
         // UnregisterElement's step for the old id; it cannot drop the
         // entry just taken (a taken entry is kept).
         element->DropIdStamp();
@@ -346,19 +372,39 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
             if (it != m_ids.end() && it->second.named && it->second.element == element)
                 UnnameEntry(it);
         }
-        // RegisterElementId's step.
-        const size_t underscore = candidate.find(L'_');
-        const long long number = leadingCounter(candidate, underscore + 1);
-        if (number >= m_nIdCounter)
-            m_nIdCounter = int(number + 1);
-        if (entry->named && entry->element != element)
-            RenewIdEpoch();
-        entry->element = element;
-        entry->named = true;
-        entry->taken = true;
-        epoch = IdEpoch();
+        epoch = NameFreshEntry(taken, element, plainPrefix);
     }
-    element->StoreRegisteredId(candidate, epoch, notify);
+    element->StoreRegisteredId(std::move(id), epoch, notify);
+}
+
+bool CSVGDocument::EnterFreshId(CSVGElement* element, const std::wstring& prefix, FreshId& fresh)
+{
+    if (!element || element->GetDocument() != this || !m_bRegisterIds || t_detachedIdScopes > 0)
+        return false;
+    std::wstring candidate;
+    candidate.reserve(prefix.size() + 12);
+    candidate = prefix;
+    candidate += L'_';
+    const bool plainPrefix = prefix.find(L'_') == std::wstring::npos;
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    // SetFreshId's steps; without an old id there is none to unregister,
+    // and the element's stamp is written by the store.
+    const auto taken = TakeFreshEntry(candidate);
+    fresh.element = element;
+    fresh.prefix = &prefix;
+    fresh.number = m_nIdCounter;
+    fresh.epoch = NameFreshEntry(taken, element, plainPrefix);
+    return true;
+}
+
+void CSVGDocument::StoreFreshId(const FreshId& fresh, bool notify)
+{
+    std::wstring id;
+    id.reserve(fresh.prefix->size() + 12);
+    id = *fresh.prefix;
+    id += L'_';
+    appendDecimal(id, fresh.number);
+    fresh.element->StoreRegisteredId(std::move(id), fresh.epoch, notify);
 }
 
 void CSVGDocument::ReleaseId(std::wstring id)

@@ -85,6 +85,22 @@ public:
         return Run(m_entries, size_t(lowerBound(first) - m_entries.begin()), first);
     }
 
+    // The same as set, taking value's storage (value is none of this list's own).
+    void set(CSVGAttributeId id, std::wstring&& value)
+    {
+        auto it = lowerBound(id);
+        if (it != m_entries.end() && it->first == id) {
+            it->second = std::move(value);
+            return;
+        }
+        if (m_entries.empty()) {
+            m_entries.reserve(m_firstRoom);
+            m_entries.emplace_back(id, std::move(value));
+            return;
+        }
+        m_entries.emplace(it, id, std::move(value));
+    }
+
     void erase(CSVGAttributeId id)
     {
         const auto it = lowerBound(id);

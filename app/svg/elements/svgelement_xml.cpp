@@ -37,9 +37,9 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     }
 }
 
-void CSVGElement::StoreRegisteredId(const std::wstring& id, std::uint64_t epoch, bool notify)
+void CSVGElement::StoreRegisteredId(std::wstring id, std::uint64_t epoch, bool notify)
 {
-    m_attributes.set(SVG_ATTR_ID, id);
+    m_attributes.set(SVG_ATTR_ID, std::move(id));
     DropRecordAttributes();
     m_nIdStamp = epoch;
     m_bIdRegistered = true;

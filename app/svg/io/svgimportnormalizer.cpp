@@ -29,6 +29,9 @@ constexpr int kMaxNormalizeDepth = 2 * kMaxSvgNesting;
 // Folded transforms go group by group, each group on one thread, from this
 // many groups per thread of the pool on.
 constexpr int kBakeGroupsPerThread = 4;
+// Fresh ids written into their paths by one batch beside the walk: a few
+// hundred microseconds of work, worth waking a thread for.
+constexpr size_t kFreshIdBatch = 512;
 
 struct CutMarker
 {
@@ -81,6 +84,9 @@ SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(do
 
 SvgImportNormalizer::~SvgImportNormalizer()
 {
+    // No batch may write into what is freed below.
+    if (m_idStores)
+        m_idStores->Wait();
     // Paths made ahead for leaves the walk never reached.
     for (const Ahead& ahead : m_ahead) {
         if (!ahead.taken && ahead.path != ahead.leaf && !ahead.path->GetParent())
@@ -162,9 +168,19 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     CollectRunAhead(children, leaves);
     RunAhead(leaves);
     // Not into a group whose box the walk updates after each child.
-    m_deferBakes = !isGroupType(parent->GetType());
-    for (CSVGElement* child : children)
+    const bool apart = !isGroupType(parent->GetType());
+    m_deferBakes = apart;
+    m_deferIds = true;
+    for (CSVGElement* child : children) {
         Normalize(child, name);
+        // With no group around them to box, nothing reads the paths of a
+        // child the walk has left: their ids are written beside the rest
+        // of the walk.
+        if (apart && m_freshIds.size() >= kFreshIdBatch)
+            StartFreshIds();
+    }
+    m_deferIds = false;
+    StoreFreshIds();
     m_deferBakes = false;
     m_heldBack.clear();
     FinishBakes();
@@ -460,7 +476,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     bool deferred = false;
     if (!group->GetAttribute(L"transform").empty()) {
         const QTransform t = g_svgUtil.MatrixToQTransform(group->GetTransformMatrix());
-        group->ClearAttributesInSubtree({L"transform"});
+        ClearTransforms(group);
         std::vector<CSVGElementPath*> paths;
         std::vector<CSVGElement*> all;
         group->CollectSubtree(all, false);
@@ -496,9 +512,10 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
 {
     if (!path)
         return nullptr;
-    if (!TakeAhead(path))
+    bool idless = false;
+    if (!TakeAhead(path, idless))
         NormalizePathOwn(path);
-    m_document.SetFreshId(path, path->TagNameRef(), true);
+    GiveFreshId(path, path->TagNameRef(), idless);
     return path;
 }
 
@@ -600,14 +617,15 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
 {
     if (!shape)
         return nullptr;
-    CSVGElementShape* n = TakeAhead(shape);
+    bool idless = false;
+    CSVGElementShape* n = TakeAhead(shape, idless);
     if (!n) {
         n = asShape(m_document.CreateElement(L"path"));
         if (!n)
             return nullptr;
         ConvertToPathOwn(shape, n, line);
     }
-    m_document.SetFreshId(n, shape->TagNameRef(), true);
+    GiveFreshId(n, shape->TagNameRef(), idless);
     Replace(shape, n);
     return n;
 }
@@ -722,6 +740,8 @@ CSVGElement* SvgImportNormalizer::ConvertToGroup(CSVGElement* element, int depth
 
 CSVGElement* SvgImportNormalizer::ConvertToAttachMerge(CSVGElement* group)
 {
+    // The leaves move with their ids.
+    StoreFreshIds();
     CSVGElementShape* groupShape = asShape(group);
     CSVGElementShape* m = asShape(m_document.CreateElement(L"merge"));
     if (!groupShape || !m)
@@ -818,6 +838,8 @@ void SvgImportNormalizer::IndexTree(CSVGElement* tree)
 
 CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
 {
+    // The copy is read from text that holds the ids.
+    StoreFreshIds();
     std::vector<CSVGElement*> subtree;
     target->CollectSubtree(subtree, true);
     if (m_copied + subtree.size() > kMaxUseCopies) {
@@ -914,12 +936,38 @@ void SvgImportNormalizer::Replace(CSVGElement* element, CSVGElement* replacement
     if (CSVGElement* parent = element->GetParent()) {
         parent->InsertChildBefore(replacement, element, true, true);
     }
-    for (const std::wstring& id : {element->GetId(), element->GetAttribute(L"layer-id")}) {
-        const auto it = m_ids.find(id);
+    // Neither is a style property: the stored values are what GetAttribute
+    // reads. No empty id is indexed.
+    const std::wstring& layerId = element->StoredAttribute(Attr().layerId.id);
+    for (const std::wstring* id : {&element->StoredAttribute(SVG_ATTR_ID), &layerId}) {
+        if (id->empty())
+            continue;
+        const auto it = m_ids.find(*id);
         if (it != m_ids.end() && it->second == element)
             it->second = replacement;
     }
     Retire(element);
+}
+
+void SvgImportNormalizer::ClearTransforms(CSVGElement* root)
+{
+    // ClearAttributesInSubtree's walk and writes; most elements hold no
+    // transform, which the name's id tells without a name lookup each.
+    const AttrName& transform = Attr().transform;
+    const bool stored = !g_svgUtil.IsStyleAttribute(transform.id);
+    std::vector<CSVGElement*> pending{root};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        const bool holds = stored ? !element->StoredAttribute(transform.id).empty()
+                                  : !element->GetAttribute(transform.text).empty();
+        if (holds)
+            element->SetAttribute(transform.text, L"", true);
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child)
+                pending.push_back(child);
+        }
+    }
 }
 
 void SvgImportNormalizer::Retire(CSVGElement* element)
@@ -1054,10 +1102,12 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
     }
     std::vector<CSVGElementShape*> paths(leaves.size(), nullptr);
     std::vector<JoinedPathBounds::Piece> pieces(leaves.size());
+    // Not vector<bool>: its items share words between threads.
+    std::vector<char> idless(leaves.size(), 0);
     for (size_t i = 0; i < leaves.size(); ++i)
         paths[i] = leaves[i]->GetType() == SVG_ELEM_PATH ? leaves[i] : asShape(m_document.CreateElement(L"path"));
     m_document.SetModified(true);
-    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths, &pieces](int begin, int end) {
+    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths, &pieces, &idless](int begin, int end) {
         for (size_t i = size_t(begin); i < size_t(end); ++i) {
             CSVGElementShape* leaf = leaves[i];
             if (!paths[i])
@@ -1067,17 +1117,59 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
             else
                 ConvertToPathOwn(leaf, paths[i], leaf->GetType() == SVG_ELEM_LINE);
             pieces[i] = JoinedPathBounds::pieceOf(paths[i]->GetPainterPath());
+            idless[i] = paths[i]->StoredAttribute(SVG_ATTR_ID).empty();
         }
     });
     m_ahead.reserve(m_ahead.size() + leaves.size());
     for (size_t i = 0; i < leaves.size(); ++i) {
         if (paths[i])
-            m_ahead.push_back({leaves[i], paths[i], false, pieces[i]});
+            m_ahead.push_back({leaves[i], paths[i], false, idless[i] != 0, pieces[i]});
     }
 }
 
-CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
+void SvgImportNormalizer::GiveFreshId(CSVGElementShape* path, const std::wstring& prefix, bool idless)
 {
+    CSVGDocument::FreshId fresh;
+    if (m_deferIds && idless && m_document.EnterFreshId(path, prefix, fresh)) {
+        // The store's notifying, here where SetFreshId would notify: the
+        // store then writes none of what the walk writes (a subtree's marks).
+        path->NotifyDocumentModified();
+        path->SetChanged(true);
+        m_freshIds.push_back(fresh);
+    } else {
+        m_document.SetFreshId(path, prefix, true);
+    }
+}
+
+void SvgImportNormalizer::StartFreshIds()
+{
+    if (m_freshIds.empty())
+        return;
+    if (!m_idStores)
+        m_idStores = std::make_unique<SvgParallel::Background>();
+    m_idStores->Start([batch = std::move(m_freshIds)] {
+        for (const CSVGDocument::FreshId& fresh : batch)
+            CSVGDocument::StoreFreshId(fresh, false);
+    });
+    m_freshIds.clear();
+}
+
+void SvgImportNormalizer::StoreFreshIds()
+{
+    if (m_idStores)
+        m_idStores->Wait();
+    if (m_freshIds.empty())
+        return;
+    SvgParallel::For(int(m_freshIds.size()), 64, [this](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            CSVGDocument::StoreFreshId(m_freshIds[size_t(i)], false);
+    });
+    m_freshIds.clear();
+}
+
+CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf, bool& idless)
+{
+    idless = false;
     size_t at = m_aheadNext;
     if (at >= m_ahead.size() || m_ahead[at].leaf != leaf || m_ahead[at].taken) {
         if (m_ahead.empty())
@@ -1107,6 +1199,7 @@ CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
     if (at >= m_aheadNext)
         m_aheadNext = at + 1;
     m_ahead[at].taken = true;
+    idless = m_ahead[at].idless;
     return m_ahead[at].path;
 }
 

@@ -2,16 +2,17 @@
 
 #include "frameworkdata.h"
 #include "joinedpathbounds.h"
+#include "svgdocument.h"
 #include <QList>
 #include <QString>
 #include <QTransform>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-class CSVGDocument;
 class CSVGElement;
 class CSVGElementPath;
 class CSVGElementShape;
@@ -81,6 +82,8 @@ private:
         CSVGElement* leaf = nullptr;
         CSVGElementShape* path = nullptr;
         bool taken = false;
+        // The path held no id when its steps ran.
+        bool idless = false;
         JoinedPathBounds::Piece piece;
     };
     CSVGElement* NormalizeAt(CSVGElement* element, int depth);
@@ -122,8 +125,18 @@ private:
     // The own steps of the leaves, on the load's threads; each is then
     // entered in m_ahead.
     void RunAhead(const std::vector<CSVGElementShape*>& leaves);
-    // The path whose own steps ran ahead for leaf, or null.
-    CSVGElementShape* TakeAhead(CSVGElement* leaf);
+    // The path whose own steps ran ahead for leaf, or null; idless tells
+    // whether it held no id then.
+    CSVGElementShape* TakeAhead(CSVGElement* leaf, bool& idless);
+    // The fresh id of a path the walk reached; one that held no id when its
+    // steps ran ahead is written into it later, by StoreFreshIds.
+    void GiveFreshId(CSVGElementShape* path, const std::wstring& prefix, bool idless);
+    // Hands the fresh ids entered so far to a batch that writes them into
+    // their paths beside the walk.
+    void StartFreshIds();
+    // Writes the fresh ids entered so far into their paths, on the load's
+    // threads, once the batches started are done.
+    void StoreFreshIds();
     // Whether the group's transform may wait for FinishBakes; if so, it is
     // entered with its paths.
     bool DeferBake(CSVGElementShape* group, const QTransform& t, const std::vector<CSVGElementPath*>& paths);
@@ -137,6 +150,8 @@ private:
     // Puts replacement in element's place and keeps element for freeing.
     void Replace(CSVGElement* element, CSVGElement* replacement);
     void Retire(CSVGElement* element);
+    // Empties "transform" on root and every element below it.
+    void ClearTransforms(CSVGElement* root);
 
     void WriteBounds(CSVGElementShape* shape, const QRectF& r);
     // fill and stroke from the resolved style, the white fill for "none",
@@ -188,6 +203,11 @@ private:
     // Paths whose outline moved after their piece was made.
     std::unordered_set<CSVGElement*> m_piecesStale;
     bool m_deferBakes = false;
+    // While the walk of NormalizeChildren runs: ids entered in the registry
+    // whose paths read them only after StoreFreshIds.
+    bool m_deferIds = false;
+    std::vector<CSVGDocument::FreshId> m_freshIds;
+    std::unique_ptr<SvgParallel::Background> m_idStores;
     std::vector<DeferredBake> m_bakes;
     std::vector<BakePath> m_bakePaths;
     std::vector<CSVGElement*> m_retired;
