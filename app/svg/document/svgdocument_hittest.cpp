@@ -126,6 +126,9 @@ void numberChildren(CSVGElement* element, const std::wstring& prefix, size_t out
     }
 }
 
+// How many steps ahead a tree refresh fetches the entry it links next.
+constexpr size_t kFetchAhead = 8;
+
 // Elements refreshed through their children rather than entered themselves.
 bool isRefreshContainer(const CSVGElement* element)
 {
@@ -435,7 +438,15 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         m_pPendingTileEntries = &pending;
     }
     LastTileRange last;
-    for (const RecordedStep& recorded : steps) {
+    for (size_t k = 0; k < steps.size(); ++k) {
+        // The entries were prepared on other threads: the next few are
+        // fetched while this one is linked.
+        if (k + kFetchAhead < steps.size()) {
+            const RecordedStep& ahead = steps[k + kFetchAhead];
+            if (ahead.step == Step::Refresh && ahead.path >= 0 && prepared[size_t(ahead.path)].node)
+                __builtin_prefetch(&prepared[size_t(ahead.path)].node.mapped());
+        }
+        const RecordedStep& recorded = steps[k];
         CSVGElement* current = recorded.element;
         switch (recorded.step) {
         case Step::ClearMark:
