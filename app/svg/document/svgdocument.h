@@ -1199,8 +1199,15 @@ private:
     // maker allocates the node and is left empty.
     static PreparedTileEntry PrepareTileEntry(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan,
                                               ElementTileTable& maker);
-    // Enters a prepared leaf as EnterPlannedTiles enters a planned one.
+    // Enters a prepared leaf as EnterPlannedTiles enters a planned one:
+    // FillPreparedTiles, then LinkPreparedTiles.
     void EnterPreparedTiles(CSVGElementShape* shape, PreparedTileEntry&& prepared, LastTileRange* last);
+    // Collects the tiles of a prepared leaf's entry, still in its node, and
+    // enters the leaf in them (or leaves the entries pending).
+    void FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry& prepared, LastTileRange* last);
+    // Links the node into m_hashElementTiles in place of any entry the leaf
+    // still has; the node's entry stays where it is in memory.
+    void LinkPreparedTiles(PreparedTileEntry& prepared);
     // Allocates the nodes of the leaves EnterPlannedTiles enters.
     ElementTileTable m_elementTileMaker;
     // A tile entry EnterElementTiles leaves for later; id is the key held

@@ -527,11 +527,13 @@ CSVGDocument::PreparedTileEntry CSVGDocument::PrepareTileEntry(CSVGElementShape*
 
 void CSVGDocument::EnterPreparedTiles(CSVGElementShape* shape, PreparedTileEntry&& prepared, LastTileRange* last)
 {
-    auto placed = m_hashElementTiles.insert(std::move(prepared.node));
-    ElementTiles& entry = placed.position->second;
-    // An entry the leaf still has is replaced whole.
-    if (!placed.inserted)
-        entry = std::move(placed.node.mapped());
+    FillPreparedTiles(shape, prepared, last);
+    LinkPreparedTiles(prepared);
+}
+
+void CSVGDocument::FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry& prepared, LastTileRange* last)
+{
+    ElementTiles& entry = prepared.node.mapped();
     const TileRange& range = prepared.range;
     if (last && last->set && last->range == range) {
         entry.tiles = last->tiles;
@@ -555,6 +557,17 @@ void CSVGDocument::EnterPreparedTiles(CSVGElementShape* shape, PreparedTileEntry
         else
             enterTile(*tile, shape, entry.id, entry.ink);
     }
+}
+
+void CSVGDocument::LinkPreparedTiles(PreparedTileEntry& prepared)
+{
+    auto placed = m_hashElementTiles.insert(std::move(prepared.node));
+    if (placed.inserted)
+        return;
+    // Pending tile entries may name the id in the node: the entry the leaf
+    // still has goes rather than the node.
+    m_hashElementTiles.erase(placed.position);
+    m_hashElementTiles.insert(std::move(placed.node));
 }
 
 void CSVGDocument::ApplyPendingTileEntries()

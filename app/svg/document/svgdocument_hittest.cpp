@@ -415,8 +415,12 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         }
     });
     // Room for every refreshed leaf at once, rather than growing by steps.
-    const size_t leaves = size_t(std::count_if(steps.begin(), steps.end(),
-                                               [](const RecordedStep& recorded) { return recorded.step == Step::Refresh; }));
+    size_t leaves = 0;
+    bool leavesTiles = false;
+    for (const RecordedStep& recorded : steps) {
+        leaves += recorded.step == Step::Refresh;
+        leavesTiles = leavesTiles || recorded.step == Step::Leave;
+    }
     m_hashElementTiles.reserve(m_hashElementTiles.size() + leaves);
     // The leaves' tile entries are made after the walk, tile by tile. A
     // leaf's own refresh takes it out of its tiles before it enters them
@@ -437,10 +441,14 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         pending.reserve(leaves);
         m_pPendingTileEntries = &pending;
     }
+    // With no step that leaves tiles, nothing in the walk reads the entries
+    // of the prepared paths: their nodes are linked into the table after
+    // it, in order, beside the making of the tiles' entries.
+    const bool linkAfter = scope.outer && !leavesTiles;
     LastTileRange last;
     for (size_t k = 0; k < steps.size(); ++k) {
         // The entries were prepared on other threads: the next few are
-        // fetched while this one is linked.
+        // fetched while this one is entered.
         if (k + kFetchAhead < steps.size()) {
             const RecordedStep& ahead = steps[k + kFetchAhead];
             if (ahead.step == Step::Refresh && ahead.path >= 0 && prepared[size_t(ahead.path)].node)
@@ -460,7 +468,9 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
                 CSVGElementShape* path = paths[at];
                 if (planned[at] == Planned::Entered)
                     DetachElementImages(path);
-                if (prepared[at].node)
+                if (prepared[at].node && linkAfter)
+                    FillPreparedTiles(path, prepared[at], &last);
+                else if (prepared[at].node)
                     EnterPreparedTiles(path, std::move(prepared[at]), &last);
                 else
                     EnterPlannedTiles(path, refreshBounds(path), std::move(plans[at]), &last);
@@ -474,7 +484,17 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             break;
         }
     }
+    SvgParallel::Background linking;
+    if (linkAfter) {
+        linking.Start([this, &prepared] {
+            for (PreparedTileEntry& entry : prepared) {
+                if (entry.node)
+                    LinkPreparedTiles(entry);
+            }
+        });
+    }
     ApplyPendingTileEntries();
+    linking.Wait();
 }
 
 void CSVGDocument::RefreshSelection()
