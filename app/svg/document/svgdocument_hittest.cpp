@@ -327,7 +327,7 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     struct Frame
     {
         CSVGElement* element;
-        const std::vector<CSVGElement*>* children; // nothing changes them while the walk is recorded
+        std::vector<CSVGElement*> children; // copied: refreshing never changes them
         size_t next;
         bool hideChildren;
         bool leaveTilesWhenDone;
@@ -360,13 +360,13 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         const bool mergeHides = current->GetType() == SVG_ELEM_MERGE && current->GetMergeType() != 6
                                 && current->GetMergeType() != 7;
         const CSVGElementShape* merge = mergeHides ? dynamic_cast<CSVGElementShape*>(current) : nullptr;
-        stack.push_back({current, &current->GetChildren(), 0, mergeHides && !(merge && merge->IsSelected()),
+        stack.push_back({current, current->GetChildren(), 0, mergeHides && !(merge && merge->IsSelected()),
                          leaveTilesWhenDone, belowRefreshed || refreshed});
     };
     enter(element, false, false);
     while (!stack.empty()) {
         Frame& frame = stack.back();
-        if (frame.next >= frame.children->size()) {
+        if (frame.next >= frame.children.size()) {
             CSVGElement* done = frame.element;
             const bool leave = frame.leaveTilesWhenDone;
             stack.pop_back();
@@ -374,7 +374,7 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
                 steps.push_back({done, Step::Leave, -1});
             continue;
         }
-        CSVGElement* child = (*frame.children)[frame.next++];
+        CSVGElement* child = frame.children[frame.next++];
         if (child)
             enter(child, frame.hideChildren, frame.belowRefreshed);
     }
