@@ -525,6 +525,8 @@ private slots:
     void treeRefreshLeavesTilesAsEnteringInOrderDoes_data();
     void treeRefreshLeavesTilesAsEnteringInOrderDoes();
     void treeRefreshGivesEachLeafTheTilesOfItsOwnRange_data();
+    void treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndOnEight_data();
+    void treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndOnEight();
     void treeRefreshGivesEachLeafTheTilesOfItsOwnRange();
 };
 
@@ -2300,6 +2302,56 @@ void TestSvgDocumentCore::treeRefreshGivesEachLeafTheTilesOfItsOwnRange()
         got << corners.join(QLatin1Char(' '));
     }
     QCOMPARE(got, tiles);
+}
+
+void TestSvgDocumentCore::treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndOnEight_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("paths") << "paths";
+    QTest::newRow("nested groups") << "nested groups";
+    QTest::newRow("hidden leaves") << "hidden leaves";
+    QTest::newRow("outlines shared between leaves") << "outlines shared between leaves";
+    QTest::newRow("other shapes among the paths") << "other shapes among the paths";
+    QTest::newRow("NaN in an outline") << "NaN in an outline";
+    QTest::newRow("turned group") << "turned group";
+}
+
+// The paths' boxes are first read by the refresh itself (side by side,
+// but for outlines two paths share): the tiles, their entries and marks,
+// and what is picked where come out as refreshing on one thread gives
+// them, and as entering each leaf alone does.
+void TestSvgDocumentCore::treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndOnEight()
+{
+    QFETCH(QString, kind);
+    QStringList one;
+    {
+        const LoadThreads threads(1);
+        CSVGDocument doc;
+        largeGroup(doc, kind);
+        doc.RefreshElementTree(doc.GetSvgRoot());
+        one = tileLines(doc);
+    }
+    QVERIFY(one.size() > 1100);
+    for (int run = 0; run < 2; ++run) {
+        const LoadThreads threads(8);
+        CSVGDocument doc;
+        largeGroup(doc, kind);
+        doc.RefreshElementTree(doc.GetSvgRoot());
+        compareLines(tileLines(doc), one);
+    }
+    const LoadThreads threads(8);
+    CSVGDocument doc;
+    largeGroup(doc, kind);
+    std::vector<CSVGElement*> all;
+    doc.CollectSubtree(doc.GetSvgRoot(), all);
+    for (CSVGElement* element : all) {
+        // The tree refresh clears the shapes' change marks.
+        if (element->IsShape())
+            element->SetChanged(false);
+        if (refreshedAlone(element))
+            doc.RefreshElement(element);
+    }
+    compareLines(tileLines(doc), one);
 }
 
 FERROW_TEST_MAIN(TestSvgDocumentCore)

@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include "editfixtures.h"
+#include "svgparallel.h"
 #include "svgelementtext.h"
 #include "undocommands.h"
 #include <QPainter>
@@ -39,6 +40,61 @@ public:
 void select(CSVGDocument& doc, CSVGElement* element, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     doc.AddToSelection(element, Qt::green, true, modifiers);
+}
+
+// A loaded design of overlapping outlines over several tiles: groups of
+// paths (some turned into straight lines, some in a nested group, some
+// hidden) and rects between them, drawn later over earlier.
+std::wstring overlappingDesign()
+{
+    QString body;
+    for (int g = 0; g < 12; ++g) {
+        body += QStringLiteral("<g id='g%1'>").arg(g);
+        if (g % 4 == 3)
+            body += QStringLiteral("<g id='n%1'>").arg(g);
+        for (int i = 0; i < 60; ++i) {
+            const double x = (g * 60 + i) % 40 * 23.0, y = (g * 60 + i) / 40 * 29.0;
+            if (i % 11 == 4) {
+                body += QStringLiteral("<rect id='r%1-%2' x='%3' y='%4' width='31' height='17'/>").arg(g).arg(i).arg(x).arg(y);
+            } else if (i % 7 == 2) {
+                body += QStringLiteral("<path id='l%1-%2' d='M%3 %4 l40 0' stroke='#000000' stroke-width='3'/>")
+                            .arg(g).arg(i).arg(x).arg(y + 5);
+            } else {
+                body += QStringLiteral("<path id='p%1-%2' d='M%3 %4 c30 -12 30 24 0 20 c-9 -6 4 -14 0 -20z'%5/>")
+                            .arg(g).arg(i).arg(x).arg(y)
+                            .arg(i % 13 == 6 ? QStringLiteral(" visibility='hidden'") : QString());
+            }
+        }
+        if (g % 4 == 3)
+            body += QStringLiteral("</g>");
+        body += QStringLiteral("</g>");
+    }
+    return (QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg'>") + body + QStringLiteral("</svg>"))
+        .toStdWString();
+}
+
+// What a click picks at points over the loaded design, one line a point.
+QStringList picksAfterLoad(int threads)
+{
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    CSVGDocument doc;
+    const bool loaded = doc.NewCanvasRoot4(overlappingDesign(), QStringLiteral("P"));
+    SvgParallel::SetMaxThreads(before);
+    QStringList picks;
+    if (!loaded)
+        return picks;
+    for (int y = -7; y < 560; y += 13) {
+        for (int x = -5; x < 980; x += 17) {
+            const CSVGElement* picked = doc.PickElementAt(x, y);
+            const CSVGElement* top = doc.FindTopElementAt(doc.GetSvgRoot(), float(x), float(y));
+            picks << QStringLiteral("%1 %2: %3 %4")
+                         .arg(x).arg(y)
+                         .arg(picked ? q(picked->GetId()) : QStringLiteral("-"))
+                         .arg(top ? q(top->GetId()) : QStringLiteral("-"));
+        }
+    }
+    return picks;
 }
 
 //   a            square
@@ -116,6 +172,7 @@ private slots:
     void clearingSelectedFlagsFromTheRoot();
     void topLevelElementAndOuterDistortGroup();
     void topElementAtPicksTheLaterChild();
+    void clickAfterALoadPicksTheSameOnOneThreadAsOnEight();
 };
 
 void TestSvgSelection::initTestCase()
@@ -623,6 +680,18 @@ void TestSvgSelection::topElementAtPicksTheLaterChild()
     QCOMPARE(doc.FindTopElementAt(root, 75, 75.9f), over);
     QCOMPARE(q(doc.FindTopElementAt(root, 10, 10)->GetId()), QString("under"));
     QCOMPARE(doc.FindTopElementAt(root, 500, 500), nullptr);
+}
+
+void TestSvgSelection::clickAfterALoadPicksTheSameOnOneThreadAsOnEight()
+{
+    // The tiles a load enters its leaves in decide what a click picks.
+    const QStringList one = picksAfterLoad(1);
+    QVERIFY(one.size() > 2000);
+    // Many points lie on an outline, and some on none.
+    const int misses = one.filter(QStringLiteral(": - ")).size();
+    QVERIFY2(misses > 0 && one.size() - misses > 200, qPrintable(QString::number(misses)));
+    for (int run = 0; run < 2; ++run)
+        QCOMPARE(picksAfterLoad(8), one);
 }
 
 FERROW_TEST_MAIN(TestSvgSelection)

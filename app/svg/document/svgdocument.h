@@ -1206,8 +1206,33 @@ private:
         QRectF ink;
         std::wstring id; // the key it was entered under in each tile
     };
+    using ElementTileTable = std::unordered_map<const CSVGElement*, ElementTiles>;
     // Element -> where it is entered (GUI thread only).
-    std::unordered_map<const CSVGElement*, ElementTiles> m_hashElementTiles;
+    ElementTileTable m_hashElementTiles;
+    // A leaf's entry made ready away from the tables, side by side with
+    // other leaves': its node for m_hashElementTiles (its id and ink) and
+    // the range of tiles its bounds meet.
+    struct PreparedTileEntry
+    {
+        ElementTileTable::node_type node;
+        TileRange range;
+        bool inherited = false;
+    };
+    // Makes a leaf's entry from its plan and bounds, reading nothing else;
+    // maker allocates the node and is left empty.
+    static PreparedTileEntry PrepareTileEntry(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan,
+                                              ElementTileTable& maker);
+    // Enters a prepared leaf as EnterPlannedTiles enters a planned one:
+    // FillPreparedTiles, then LinkPreparedTiles.
+    void EnterPreparedTiles(CSVGElementShape* shape, PreparedTileEntry&& prepared, LastTileRange* last);
+    // Collects the tiles of a prepared leaf's entry, still in its node, and
+    // enters the leaf in them (or leaves the entries pending).
+    void FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry& prepared, LastTileRange* last);
+    // Links the node into m_hashElementTiles in place of any entry the leaf
+    // still has; the node's entry stays where it is in memory.
+    void LinkPreparedTiles(PreparedTileEntry& prepared);
+    // Allocates the nodes of the leaves EnterPlannedTiles enters.
+    ElementTileTable m_elementTileMaker;
     // A tile entry EnterElementTiles leaves for later; id is the key held
     // in the element's ElementTiles.
     struct PendingTileEntry

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <unordered_map>
 
 namespace {
@@ -41,14 +42,19 @@ bool paintsWithinInk(const CSVGElementShape* shape)
     return shape->GetType() == SVG_ELEM_TEXT && !shape->IsEditing();
 }
 
-// Puts element in the tile under id and marks the tile for repainting:
-// where ink lies, or whole for a null ink.
-void enterTile(CanvasTile& tile, CSVGElement* element, const std::wstring& id, const QRectF& ink)
+// Marks the tile for repainting where ink lies, or whole for a null ink.
+void damageTile(CanvasTile& tile, const QRectF& ink)
 {
     if (!ink.isNull())
         tile.Damage(ink);
     else
         tile.Invalidate();
+}
+
+// Puts element in the tile under id and marks the tile for repainting.
+void enterTile(CanvasTile& tile, CSVGElement* element, const std::wstring& id, const QRectF& ink)
+{
+    damageTile(tile, ink);
     QWriteLocker locker(&tile.lock);
     tile.elements.insert_or_assign(id, element);
 }
@@ -501,10 +507,34 @@ CSVGDocument::TileEntryPlan CSVGDocument::PlanElementTiles(CSVGElementShape* sha
 void CSVGDocument::EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan,
                                      LastTileRange* last)
 {
-    ElementTiles& entry = m_hashElementTiles[shape];
+    EnterPreparedTiles(shape, PrepareTileEntry(shape, bounds, std::move(plan), m_elementTileMaker), last);
+}
+
+CSVGDocument::PreparedTileEntry CSVGDocument::PrepareTileEntry(CSVGElementShape* shape, const QRectF& bounds,
+                                                               TileEntryPlan&& plan, ElementTileTable& maker)
+{
+    PreparedTileEntry prepared;
+    ElementTiles& entry = maker.try_emplace(shape).first->second;
     entry.id = std::move(plan.id);
-    const TileRange range =
+    const double margin = plan.inkMargin;
+    entry.ink = margin < 0.0 ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
+    prepared.node = maker.extract(shape);
+    prepared.range =
         TileRangeOf(CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()), float(bounds.height())));
+    prepared.inherited = plan.inherited;
+    return prepared;
+}
+
+void CSVGDocument::EnterPreparedTiles(CSVGElementShape* shape, PreparedTileEntry&& prepared, LastTileRange* last)
+{
+    FillPreparedTiles(shape, prepared, last);
+    LinkPreparedTiles(prepared);
+}
+
+void CSVGDocument::FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry& prepared, LastTileRange* last)
+{
+    ElementTiles& entry = prepared.node.mapped();
+    const TileRange& range = prepared.range;
     if (last && last->set && last->range == range) {
         entry.tiles = last->tiles;
     } else {
@@ -516,10 +546,8 @@ void CSVGDocument::EnterPlannedTiles(CSVGElementShape* shape, const QRectF& boun
             last->set = true;
         }
     }
-    const double margin = plan.inkMargin;
-    entry.ink = margin < 0.0 ? QRectF() : bounds.adjusted(-margin, -margin, margin, margin);
     // Only inheriting elements are entered (as AddElementToTile does).
-    if (!plan.inherited)
+    if (!prepared.inherited)
         return;
     for (CanvasTile* tile : entry.tiles) {
         if (!tile)
@@ -529,6 +557,17 @@ void CSVGDocument::EnterPlannedTiles(CSVGElementShape* shape, const QRectF& boun
         else
             enterTile(*tile, shape, entry.id, entry.ink);
     }
+}
+
+void CSVGDocument::LinkPreparedTiles(PreparedTileEntry& prepared)
+{
+    auto placed = m_hashElementTiles.insert(std::move(prepared.node));
+    if (placed.inserted)
+        return;
+    // Pending tile entries may name the id in the node: the entry the leaf
+    // still has goes rather than the node.
+    m_hashElementTiles.erase(placed.position);
+    m_hashElementTiles.insert(std::move(placed.node));
 }
 
 void CSVGDocument::ApplyPendingTileEntries()
@@ -546,7 +585,7 @@ void CSVGDocument::ApplyPendingTileEntries()
     size_t lastSlot = 0;
     for (size_t i = 0; i < pending.size(); ++i) {
         if (pending[i].tile != lastTile || i == 0) {
-            const auto [it, fresh] = slotOf.emplace(pending[i].tile, starts.size());
+            const auto [it, fresh] = slotOf.try_emplace(pending[i].tile, starts.size());
             if (fresh)
                 starts.push_back(0);
             lastTile = pending[i].tile;
@@ -569,11 +608,20 @@ void CSVGDocument::ApplyPendingTileEntries()
         for (size_t i = 0; i < pending.size(); ++i)
             order[next[slotAt[i]]++] = i;
     }
+    // A tile's entries mostly come in the order of their ids, each after
+    // the one before: each is inserted with the place after the last as
+    // its hint, all under one hold of the tile's lock.
     SvgParallel::For(int(starts.size() - 1), 1, [&pending, &starts, &order](int begin, int end) {
         for (int run = begin; run < end; ++run) {
-            for (size_t k = starts[size_t(run)]; k < starts[size_t(run) + 1]; ++k) {
+            const size_t first = starts[size_t(run)], last = starts[size_t(run) + 1];
+            CanvasTile& tile = *pending[order[first]].tile;
+            for (size_t k = first; k < last; ++k)
+                damageTile(tile, pending[order[k]].ink);
+            QWriteLocker locker(&tile.lock);
+            auto hint = tile.elements.end();
+            for (size_t k = first; k < last; ++k) {
                 const PendingTileEntry& entry = pending[order[k]];
-                enterTile(*entry.tile, entry.element, *entry.id, entry.ink);
+                hint = std::next(tile.elements.insert_or_assign(hint, *entry.id, entry.element));
             }
         }
     });

@@ -12,7 +12,11 @@
 #include <QDebug>
 #include <QReadLocker>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -122,6 +126,9 @@ void numberChildren(CSVGElement* element, const std::wstring& prefix, size_t out
     }
 }
 
+// How many steps ahead a tree refresh fetches the entry it links next.
+constexpr size_t kFetchAhead = 8;
+
 // Elements refreshed through their children rather than entered themselves.
 bool isRefreshContainer(const CSVGElement* element)
 {
@@ -139,15 +146,87 @@ bool isRefreshContainer(const CSVGElement* element)
     }
 }
 
+// Which data an outline shares with its copies: a QPainterPath is one
+// pointer to its shared data (the library's layout), so its bytes say.
+const void* sharedDataOf(const QPainterPath& path)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void*), "a painter path is one pointer");
+    const void* data = nullptr;
+    std::memcpy(&data, &path, sizeof data);
+    return data;
+}
+
+// The outline data paths read side by side, each claimed by the first path
+// that comes to it (a table of addresses, open addressing, filled without
+// a lock).
+class OutlineClaims
+{
+public:
+    explicit OutlineClaims(size_t count)
+    {
+        size_t size = 64;
+        int shift = 64 - 6;
+        while (size < count * 2) {
+            size *= 2;
+            --shift;
+        }
+        m_shift = shift;
+        m_mask = size - 1;
+        m_slots.reset(new std::atomic<const void*>[size]);
+        for (size_t i = 0; i < size; ++i)
+            m_slots[i].store(nullptr, std::memory_order_relaxed);
+    }
+    // True for no data and for the first claim of data, false for every
+    // later one.
+    bool Claim(const void* data)
+    {
+        if (!data)
+            return true;
+        // The top bits of the address times the golden ratio.
+        size_t i = size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(data)) * 0x9E3779B97F4A7C15ull) >> m_shift);
+        for (;;) {
+            const void* seen = nullptr;
+            if (m_slots[i].compare_exchange_strong(seen, data, std::memory_order_relaxed))
+                return true;
+            if (seen == data)
+                return false;
+            i = (i + 1) & m_mask;
+        }
+    }
+
+private:
+    std::unique_ptr<std::atomic<const void*>[]> m_slots;
+    size_t m_mask = 0;
+    int m_shift = 0;
+};
+
+// A path's or picture's bounds for its tiles. Reading an outline's box
+// caches it in the outline's data, which copies of the outline share: with
+// claims (side by side), a path whose outline data another path claimed
+// first reads nothing and is left (false) to the calling thread.
+bool readOutlineBounds(CSVGElementShape* shape, QRectF& bounds, OutlineClaims* claims)
+{
+    // A straight outline has no extent across; its box keeps it.
+    if (shape->GetLineKind() == 1 || shape->GetLineKind() == 2) {
+        bounds = shape->GetRotatedBoundRect();
+        return true;
+    }
+    const QPainterPath& outline = shape->GetPainterPath();
+    if (claims && !claims->Claim(sharedDataOf(outline)))
+        return false;
+    bounds = outline.boundingRect();
+    return true;
+}
+
 QRectF refreshBounds(CSVGElementShape* shape)
 {
     switch (shape->GetType()) {
     case SVG_ELEM_PATH:
-    case SVG_ELEM_IMAGE:
-        // A straight outline has no extent across; its box keeps it.
-        if (shape->GetLineKind() == 1 || shape->GetLineKind() == 2)
-            return shape->GetRotatedBoundRect();
-        return shape->GetPainterPath().boundingRect();
+    case SVG_ELEM_IMAGE: {
+        QRectF bounds;
+        readOutlineBounds(shape, bounds, nullptr);
+        return bounds;
+    }
     case SVG_ELEM_TEXT: {
         QPainterPath sum = shape->GetPainterPath();
         if (shape->IsEditing())
@@ -238,10 +317,13 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     {
         CSVGElement* element;
         Step step;
-        int path; // a refreshed path's place in paths, else -1
+        // A refreshed path's place in paths, else -1; on a mark's step,
+        // only for a path whose mark may be cleared ahead (see below).
+        int path;
     };
     std::vector<RecordedStep> steps;
     std::vector<CSVGElementShape*> paths;
+    std::vector<char> clearsAhead; // by path: whether its mark is cleared ahead
     struct Frame
     {
         CSVGElement* element;
@@ -249,20 +331,26 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         size_t next;
         bool hideChildren;
         bool leaveTilesWhenDone;
+        bool belowRefreshed; // below an element refreshed itself
     };
     std::vector<Frame> stack;
-    const auto enter = [&steps, &paths, &stack](CSVGElement* current, bool leaveTilesWhenDone) {
+    const auto enter = [&steps, &paths, &clearsAhead, &stack](CSVGElement* current, bool leaveTilesWhenDone,
+                                                               bool belowRefreshed) {
         // A container's shapes are refreshed as the walk reaches them.
+        const bool refreshed = current->IsShape() && !isRefreshContainer(current);
         if (current->IsShape()) {
-            steps.push_back({current, Step::ClearMark, -1});
-            if (!isRefreshContainer(current)) {
-                int path = -1;
-                if (current->GetType() == SVG_ELEM_PATH) {
-                    path = int(paths.size());
-                    paths.push_back(static_cast<CSVGElementShape*>(current));
-                }
-                steps.push_back({current, Step::Refresh, path});
+            int path = -1;
+            if (refreshed && current->GetType() == SVG_ELEM_PATH) {
+                path = int(paths.size());
+                paths.push_back(static_cast<CSVGElementShape*>(current));
+                // Refreshing an element marks at most its own subtree
+                // changed: a path below none is marked by nothing before
+                // its own step.
+                clearsAhead.push_back(!belowRefreshed);
             }
+            steps.push_back({current, Step::ClearMark, belowRefreshed ? -1 : path});
+            if (refreshed)
+                steps.push_back({current, Step::Refresh, path});
         }
         if (current->GetType() == SVG_ELEM_TEXT) {
             if (leaveTilesWhenDone)
@@ -273,9 +361,9 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
                                 && current->GetMergeType() != 7;
         const CSVGElementShape* merge = mergeHides ? dynamic_cast<CSVGElementShape*>(current) : nullptr;
         stack.push_back({current, current->GetChildren(), 0, mergeHides && !(merge && merge->IsSelected()),
-                         leaveTilesWhenDone});
+                         leaveTilesWhenDone, belowRefreshed || refreshed});
     };
-    enter(element, false);
+    enter(element, false, false);
     while (!stack.empty()) {
         Frame& frame = stack.back();
         if (frame.next >= frame.children.size()) {
@@ -288,7 +376,7 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         }
         CSVGElement* child = frame.children[frame.next++];
         if (child)
-            enter(child, frame.hideChildren);
+            enter(child, frame.hideChildren, frame.belowRefreshed);
     }
 
     // The paths' styles are computed and their tile entries planned side by
@@ -296,25 +384,43 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     // entries in its order. A path whose style stays dirty (it does not
     // compute plainly) is refreshed as the walk reaches it.
     // A planned path not entered yet stays so until its own step (a leaf
-    // is entered only there), and then has nothing to leave.
+    // is entered only there), and then has nothing to leave. Its bounds
+    // are read and its entry prepared here too, but for a path whose
+    // outline data another path reads (the walk reads those bounds), and
+    // its mark is cleared here when nothing can mark it again before its
+    // step.
     enum class Planned : unsigned char { No, Entered, Fresh };
     computeParentStylesAhead(paths);
     std::vector<TileEntryPlan> plans(paths.size());
+    std::vector<PreparedTileEntry> prepared(paths.size());
     std::vector<Planned> planned(paths.size(), Planned::No);
-    SvgParallel::For(int(paths.size()), 128, [this, &paths, &plans, &planned](int begin, int end) {
+    OutlineClaims claims(paths.size());
+    SvgParallel::For(int(paths.size()), 128, [&](int begin, int end) {
+        ElementTileTable maker;
         for (int i = begin; i < end; ++i) {
             CSVGElementShape* path = paths[size_t(i)];
             if (path->IsStyleDirty() && computesPlainly(path))
                 path->GetComputedStyle();
             if (path->IsStyleDirty())
                 continue;
-            plans[size_t(i)] = PlanElementTiles(path);
             planned[size_t(i)] = m_hashElementTiles.count(path) ? Planned::Entered : Planned::Fresh;
+            if (clearsAhead[size_t(i)])
+                path->SetChanged(false);
+            TileEntryPlan plan = PlanElementTiles(path);
+            QRectF bounds;
+            if (readOutlineBounds(path, bounds, &claims))
+                prepared[size_t(i)] = PrepareTileEntry(path, bounds, std::move(plan), maker);
+            else
+                plans[size_t(i)] = std::move(plan);
         }
     });
     // Room for every refreshed leaf at once, rather than growing by steps.
-    const size_t leaves = size_t(std::count_if(steps.begin(), steps.end(),
-                                               [](const RecordedStep& recorded) { return recorded.step == Step::Refresh; }));
+    size_t leaves = 0;
+    bool leavesTiles = false;
+    for (const RecordedStep& recorded : steps) {
+        leaves += recorded.step == Step::Refresh;
+        leavesTiles = leavesTiles || recorded.step == Step::Leave;
+    }
     m_hashElementTiles.reserve(m_hashElementTiles.size() + leaves);
     // The leaves' tile entries are made after the walk, tile by tile. A
     // leaf's own refresh takes it out of its tiles before it enters them
@@ -335,22 +441,39 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         pending.reserve(leaves);
         m_pPendingTileEntries = &pending;
     }
+    // With no step that leaves tiles, nothing in the walk reads the entries
+    // of the prepared paths: their nodes are linked into the table after
+    // it, in order, beside the making of the tiles' entries.
+    const bool linkAfter = scope.outer && !leavesTiles;
     LastTileRange last;
-    for (const RecordedStep& recorded : steps) {
+    for (size_t k = 0; k < steps.size(); ++k) {
+        // The entries were prepared on other threads: the next few are
+        // fetched while this one is entered.
+        if (k + kFetchAhead < steps.size()) {
+            const RecordedStep& ahead = steps[k + kFetchAhead];
+            if (ahead.step == Step::Refresh && ahead.path >= 0 && prepared[size_t(ahead.path)].node)
+                __builtin_prefetch(&prepared[size_t(ahead.path)].node.mapped());
+        }
+        const RecordedStep& recorded = steps[k];
         CSVGElement* current = recorded.element;
         switch (recorded.step) {
         case Step::ClearMark:
-            current->SetChanged(false);
+            if (recorded.path < 0 || planned[size_t(recorded.path)] == Planned::No)
+                current->SetChanged(false);
             break;
         case Step::Refresh:
             if (recorded.path >= 0 && planned[size_t(recorded.path)] != Planned::No) {
                 // As RefreshElement refreshes a leaf, with the entry planned.
-                // The box is read here: it is cached in point data that
-                // copies of the path share.
-                CSVGElementShape* path = paths[size_t(recorded.path)];
-                if (planned[size_t(recorded.path)] == Planned::Entered)
+                const size_t at = size_t(recorded.path);
+                CSVGElementShape* path = paths[at];
+                if (planned[at] == Planned::Entered)
                     DetachElementImages(path);
-                EnterPlannedTiles(path, refreshBounds(path), std::move(plans[size_t(recorded.path)]), &last);
+                if (prepared[at].node && linkAfter)
+                    FillPreparedTiles(path, prepared[at], &last);
+                else if (prepared[at].node)
+                    EnterPreparedTiles(path, std::move(prepared[at]), &last);
+                else
+                    EnterPlannedTiles(path, refreshBounds(path), std::move(plans[at]), &last);
             } else {
                 RefreshElement(current);
             }
@@ -361,7 +484,17 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             break;
         }
     }
+    SvgParallel::Background linking;
+    if (linkAfter) {
+        linking.Start([this, &prepared] {
+            for (PreparedTileEntry& entry : prepared) {
+                if (entry.node)
+                    LinkPreparedTiles(entry);
+            }
+        });
+    }
     ApplyPendingTileEntries();
+    linking.Wait();
 }
 
 void CSVGDocument::RefreshSelection()
