@@ -78,6 +78,8 @@ SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(do
 
 SvgImportNormalizer::~SvgImportNormalizer()
 {
+    // Own steps still running when the walk threw end first.
+    m_aheadRun.reset();
     // Paths made ahead for leaves the walk never reached.
     for (const Ahead& ahead : m_ahead) {
         if (!ahead.taken && ahead.path != ahead.leaf && !ahead.path->GetParent())
@@ -148,12 +150,29 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     IndexTree(topOfTree(parent));
     HoldBackUseTargets();
     std::vector<CSVGElementShape*> leaves;
-    CollectRunAhead(children, leaves);
-    RunAhead(leaves);
+    std::vector<size_t> ends;
+    CollectRunAhead(children, leaves, ends);
+    RunAhead(leaves, ends);
     // Not into a group whose box the walk updates after each child.
     m_deferBakes = !isGroupType(parent->GetType());
-    for (CSVGElement* child : children)
-        Normalize(child, name);
+    // The walk of a child meets only its own leaves and changes nothing
+    // the leaves after it read, unless it changes the parent: then all
+    // leaves are done first. Group boxes read every child.
+    const auto parentStays = [](CSVGElement* child) {
+        if (!child)
+            return true;
+        const short type = child->GetType();
+        if (type == SVG_ELEM_PATH)
+            return true;
+        // A group whose id marks an attach merge is replaced by one.
+        return isGroupType(type) && child->GetId().find(L"_ct_fs") == std::wstring::npos;
+    };
+    const bool apart = !isGroupType(parent->GetType());
+    for (size_t i = 0; i < children.size(); ++i) {
+        AwaitAhead(apart && parentStays(children[i]) ? ends[i] : m_ahead.size());
+        Normalize(children[i], name);
+    }
+    AwaitAhead(m_ahead.size());
     m_deferBakes = false;
     m_heldBack.clear();
     FinishBakes();
@@ -901,7 +920,7 @@ void SvgImportNormalizer::HoldBackUseTargets()
 }
 
 void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& children,
-                                          std::vector<CSVGElementShape*>& leaves)
+                                          std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
 {
     // The children side by side, each reading its own subtree and what
     // lies above it; the styles the leaves need are computed after, in the
@@ -915,12 +934,14 @@ void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& child
     for (const auto& one : found)
         total += one.size();
     leaves.reserve(leaves.size() + total);
+    ends.reserve(ends.size() + found.size());
     for (const auto& one : found) {
         for (const RunAheadLeaf& leaf : one) {
             if (leaf.style)
                 leaf.style->GetComputedStyle();
             leaves.push_back(leaf.leaf);
         }
+        ends.push_back(leaves.size());
     }
 }
 
@@ -987,8 +1008,10 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
     return true;
 }
 
-void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
+void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
 {
+    m_aheadRun.reset();
+    m_aheadDone = m_ahead.size();
     if (leaves.empty())
         return;
     // Shared before the threads start: the name table (its names enter the
@@ -999,28 +1022,48 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
         m_pens = Common::Instance(nullptr)->getBrushData();
         m_pensRead = true;
     }
-    std::vector<CSVGElementShape*> paths(leaves.size(), nullptr);
-    std::vector<JoinedPathBounds::Piece> pieces(leaves.size());
-    for (size_t i = 0; i < leaves.size(); ++i)
-        paths[i] = leaves[i]->GetType() == SVG_ELEM_PATH ? leaves[i] : asShape(m_document.CreateElement(L"path"));
-    m_document.SetModified(true);
-    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths, &pieces](int begin, int end) {
-        for (size_t i = size_t(begin); i < size_t(end); ++i) {
-            CSVGElementShape* leaf = leaves[i];
-            if (!paths[i])
-                continue;
-            if (leaf == paths[i])
-                NormalizePathOwn(leaf);
-            else
-                ConvertToPathOwn(leaf, paths[i], leaf->GetType() == SVG_ELEM_LINE);
-            pieces[i] = JoinedPathBounds::pieceOf(paths[i]->GetPainterPath());
+    // Leaves without a path are left to the walk.
+    const size_t from = m_ahead.size();
+    size_t leaf = 0;
+    for (size_t& end : ends) {
+        for (; leaf < end; ++leaf) {
+            CSVGElementShape* one = leaves[leaf];
+            CSVGElementShape* path = one->GetType() == SVG_ELEM_PATH ? one : asShape(m_document.CreateElement(L"path"));
+            if (path)
+                m_ahead.push_back({one, path, false, {}});
         }
-    });
-    m_ahead.reserve(m_ahead.size() + leaves.size());
-    for (size_t i = 0; i < leaves.size(); ++i) {
-        if (paths[i])
-            m_ahead.push_back({leaves[i], paths[i], false, pieces[i]});
+        end = m_ahead.size();
     }
+    m_document.SetModified(true);
+    if (m_ahead.size() == from)
+        return;
+    // m_ahead keeps its size until the steps are done: each range writes
+    // the pieces of its own entries alone.
+    m_aheadRunFrom = from;
+    m_aheadDone = from;
+    m_aheadRun = std::make_unique<SvgParallel::Stream>(
+        int(m_ahead.size() - from), 16, [this, from](int begin, int end) {
+            for (size_t i = from + size_t(begin); i < from + size_t(end); ++i) {
+                Ahead& ahead = m_ahead[i];
+                CSVGElementShape* leafShape = asShape(ahead.leaf);
+                if (leafShape == ahead.path)
+                    NormalizePathOwn(leafShape);
+                else
+                    ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
+                ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
+            }
+        });
+}
+
+void SvgImportNormalizer::AwaitAhead(size_t end)
+{
+    if (!m_aheadRun || end <= m_aheadDone)
+        return;
+    end = std::min(end, m_ahead.size());
+    m_aheadRun->WaitFor(int(end - m_aheadRunFrom));
+    m_aheadDone = std::max(m_aheadDone, end);
+    if (m_aheadDone == m_ahead.size())
+        m_aheadRun.reset();
 }
 
 CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
@@ -1050,6 +1093,7 @@ CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf)
             return nullptr;
         at = found->second;
     }
+    AwaitAhead(at + 1);
     // The walk goes on from the leaf after the one it met.
     if (at >= m_aheadNext)
         m_aheadNext = at + 1;
