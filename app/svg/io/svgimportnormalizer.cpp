@@ -127,7 +127,9 @@ std::wstring SvgImportNormalizer::CutTypeOfId(const std::wstring& id)
 
 CSVGElement* SvgImportNormalizer::Normalize(CSVGElement* element, const QString& name)
 {
-    m_name = name;
+    // Leaves that run ahead read the name meanwhile: the same one stays.
+    if (m_name != name)
+        m_name = name;
     // Use targets are looked up by the ids as read: the tree is indexed
     // before anything in it gets a fresh id.
     if (element)
