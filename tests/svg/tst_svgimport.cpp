@@ -1107,6 +1107,15 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
                + "<g id='g7' transform='rotate(10)'>" + manyShapes(24, "g7_") + "</g>"
                + "<g id='g8'>" + manyShapes(24, "g8_") + "</g><g id='g9'>" + manyShapes(24, "g9_") + "</g>"
                + "<circle id='last' cx='3' cy='3' r='2'/>";
+    // Groups that the walk empties and takes out of the drawing (a use
+    // target without shapes, uses naming nothing) between groups whose
+    // shapes are still made.
+    QTest::newRow("emptied groups between many groups")
+        << "<g id='e0'>" + manyShapes(30, "e0_") + "</g><g id='hollow' transform='translate(1 1)'/>"
+               + "<g id='e1'>" + manyShapes(30, "e1_") + "<use xlink:href='#hollow'/></g>"
+               + "<g transform='scale(2)'><use xlink:href='#nothing'/></g><g id='e2' transform='translate(0 3)'>"
+               + manyShapes(30, "e2_") + "</g><g><use xlink:href='#missing'/></g><g id='e3'>" + manyShapes(30, "e3_")
+               + "</g>";
     // Leaves that keep to the walk (a class, style text, style text above
     // them) in groups between groups whose leaves run ahead.
     QTest::newRow("many groups, some with classes and style text")

@@ -154,24 +154,25 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     std::vector<CSVGElementShape*> leaves;
     std::vector<size_t> ends;
     CollectRunAhead(children, leaves, ends);
+    const size_t aheadFrom = m_ahead.size();
     RunAhead(leaves, ends);
     // Not into a group whose box the walk updates after each child.
     m_deferBakes = !isGroupType(parent->GetType());
     // The walk of a child meets only its own leaves and changes nothing
-    // the leaves after it read, unless it changes the parent: then all
-    // leaves are done first. Group boxes read every child.
-    const auto parentStays = [](CSVGElement* child) {
-        if (!child)
-            return true;
-        const short type = child->GetType();
-        if (type == SVG_ELEM_PATH)
-            return true;
-        // A group whose id marks an attach merge is replaced by one.
-        return isGroupType(type) && child->GetId().find(L"_ct_fs") == std::wstring::npos;
-    };
+    // the leaves after it read, unless it changes the parent (group boxes
+    // read every child): then all leaves are done first. A path stays; so
+    // does a group that holds a leaf run ahead (it is never emptied) unless
+    // its id marks an attach merge, which replaces it.
     const bool apart = !isGroupType(parent->GetType());
+    const auto parentStays = [apart, &children, &ends, aheadFrom](size_t i) {
+        CSVGElement* child = children[i];
+        if (!apart || !child || child->GetType() == SVG_ELEM_PATH)
+            return apart;
+        const bool holdsAhead = ends[i] > (i > 0 ? ends[i - 1] : aheadFrom);
+        return holdsAhead && isGroupType(child->GetType()) && child->GetId().find(L"_ct_fs") == std::wstring::npos;
+    };
     for (size_t i = 0; i < children.size(); ++i) {
-        AwaitAhead(apart && parentStays(children[i]) ? ends[i] : m_ahead.size());
+        AwaitAhead(parentStays(i) ? ends[i] : m_ahead.size());
         Normalize(children[i], name);
     }
     AwaitAhead(m_ahead.size());
