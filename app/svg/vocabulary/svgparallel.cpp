@@ -496,11 +496,13 @@ void Stream::WaitFor(int end)
     if (end <= 0)
         return;
     const int length = share.rangeLength;
-    // Ranges still free, at most up to end, in this thread.
-    while (share.next.load(std::memory_order_relaxed) < end && !state.failed.load()) {
+    // The next free range, in this thread; false when none is left.
+    const auto runFree = [&state, &share, length] {
+        if (share.next.load(std::memory_order_relaxed) >= share.count || state.failed.load())
+            return false;
         const int begin = share.next.fetch_add(length, std::memory_order_relaxed);
         if (begin >= share.count)
-            break;
+            return false;
         const bool outer = t_inParallelWork;
         t_inParallelWork = true;
         try {
@@ -512,9 +514,18 @@ void Stream::WaitFor(int end)
             throw;
         }
         t_inParallelWork = outer;
-    }
+        return true;
+    };
     const int last = (end - 1) / length;
-    for (; state.ready <= last; ++state.ready) {
+    while (state.ready <= last) {
+        if (state.done[size_t(state.ready)].load()) {
+            ++state.ready;
+            continue;
+        }
+        // A range below end still free comes next; while pool threads
+        // run the others, free ranges after them are taken meanwhile.
+        if (!state.failed.load() && runFree())
+            continue;
         const auto marked = [&state] { return state.done[size_t(state.ready)].load() || state.failed.load(); };
         if (!watch(marked)) {
             state.waiting.fetch_add(1);

@@ -55,9 +55,10 @@ private:
 
 // The ranges of [0, count) that For would hand out, run on the pool while
 // the calling thread goes on with other work. WaitFor(end) returns once
-// every item below end is done: the calling thread runs the ranges no pool
-// thread has taken yet itself, then waits for those taken. The destructor
-// waits for all. Without threads, or inside parallel work, the constructor
+// every item below end is done: until then the calling thread runs free
+// ranges itself (those below end first, then later ones while pool threads
+// end theirs) and waits only when none is left. The destructor waits for
+// all. Without threads, or inside parallel work, the constructor
 // runs them all at once. A range that throws ends the handing out; WaitFor
 // then throws it on in the calling thread.
 class Stream
