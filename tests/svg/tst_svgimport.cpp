@@ -1254,6 +1254,39 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
     QTest::newRow("switch, link and inner drawing")
         << "<switch transform='translate(4 0)' fill='#123456'>" + manyShapes(20, "sw") + "</switch><a>"
                + manyShapes(20, "a") + "</a><svg x='3'>" + manyShapes(20, "in") + "</svg>" + manyShapes(20, "after");
+    // The walk goes through the groups while the shapes of later ones are
+    // still made: between them stand shapes, texts, uses and a merge that
+    // change the drawing's own children, and uses of shapes (and of a whole
+    // group) in groups the walk has not reached yet.
+    QTest::newRow("many groups with other children between them")
+        << "<g id='g0' transform='translate(3 0)'>" + manyShapes(24, "g0_") + "<use xlink:href='#g9_1' x='4'/></g>"
+               + "<g id='g1'>" + manyShapes(24, "g1_") + "</g><path id='top1' d='M0 0h3v3z' fill='#00ff00'/>"
+               + "<g id='g2' transform='scale(1.5)'>" + manyShapes(24, "g2_") + "</g><rect id='top2' width='3' height='6'/>"
+               + "<g id='g3'>" + manyShapes(24, "g3_") + "</g><text id='top3' x='4' y='8'>between</text>"
+               + "<g id='g4' transform='translate(0 5)'>" + manyShapes(24, "g4_") + "</g>"
+               + "<use xlink:href='#g8_6' y='7'/><g id='g5'>" + manyShapes(24, "g5_") + "</g>"
+               + "<g id='join_ct_fs' transform='translate(2 2)'>" + manyShapes(24, "m_ct_jc") + "</g>"
+               + "<g id='g6'>" + manyShapes(24, "g6_") + "</g><use xlink:href='#g7'/>"
+               + "<g id='g7' transform='rotate(10)'>" + manyShapes(24, "g7_") + "</g>"
+               + "<g id='g8'>" + manyShapes(24, "g8_") + "</g><g id='g9'>" + manyShapes(24, "g9_") + "</g>"
+               + "<circle id='last' cx='3' cy='3' r='2'/>";
+    // Groups that the walk empties and takes out of the drawing (a use
+    // target without shapes, uses naming nothing) between groups whose
+    // shapes are still made.
+    QTest::newRow("emptied groups between many groups")
+        << "<g id='e0'>" + manyShapes(30, "e0_") + "</g><g id='hollow' transform='translate(1 1)'/>"
+               + "<g id='e1'>" + manyShapes(30, "e1_") + "<use xlink:href='#hollow'/></g>"
+               + "<g transform='scale(2)'><use xlink:href='#nothing'/></g><g id='e2' transform='translate(0 3)'>"
+               + manyShapes(30, "e2_") + "</g><g><use xlink:href='#missing'/></g><g id='e3'>" + manyShapes(30, "e3_")
+               + "</g>";
+    // Leaves that keep to the walk (a class, style text, style text above
+    // them) in groups between groups whose leaves run ahead.
+    QTest::newRow("many groups, some with classes and style text")
+        << "<style>.hot{fill:#ff0000;paint-note-six:6}</style><g id='h0'>" + manyShapes(30, "h0_")
+               + "<path class='hot' d='M0 0h5v5z'/></g><g id='h1' transform='translate(9 0)'>" + manyShapes(30, "h1_")
+               + "</g><g id='h2' style='stroke:#0000ff;paint-note-seven:7'>" + manyShapes(30, "h2_") + "</g>"
+               + "<g id='h3'>" + manyShapes(30, "h3_") + "<rect style='fill:#00ff00' width='2' height='2'/></g>"
+               + "<g id='h4' class='hot'>" + manyShapes(30, "h4_") + "</g><g id='h5'>" + manyShapes(30, "h5_") + "</g>";
 }
 
 // The own steps of the shapes run ahead of the walk, on the load's
@@ -1397,6 +1430,22 @@ void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
                   + QStringLiteral("</g><use xlink:href='#k%1' x='7'/>").arg(i);
     }
     QTest::newRow("merges and uses among groups") << svg(merged);
+    // Groups whose shapes are made beside the walk, and between them
+    // children that change the drawing's own: a shape, a text, uses of
+    // shapes in later groups, and a group that becomes a merge.
+    QString between;
+    for (int i = 0; i < 16; ++i) {
+        between += QStringLiteral("<g id='b%1' transform='translate(%1 0)'>").arg(i)
+                   + manyReaderShapes(40, QStringLiteral("b%1_").arg(i)) + QStringLiteral("</g>");
+        switch (i % 4) {
+        case 0: between += QStringLiteral("<use xlink:href='#b%1_7' x='3'/>").arg(i + 2); break;
+        case 1: between += QStringLiteral("<rect x='%1' y='3' width='4' height='2'/>").arg(i); break;
+        case 2: between += QStringLiteral("<text x='%1' y='9'>t%1</text>").arg(i); break;
+        default: between += QStringLiteral("<g id='j%1_ct_fs'>").arg(i) + manyReaderShapes(12, QStringLiteral("j%1_").arg(i))
+                            + QStringLiteral("</g>"); break;
+        }
+    }
+    QTest::newRow("groups with other children between them") << svg(between);
 }
 
 // The load's parallel steps hand their work out in ranges: the design must

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTransform>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -111,6 +112,10 @@ private slots:
     void parallelForRethrowsAfterEveryThreadLeft_data();
     void parallelForRethrowsAfterEveryThreadLeft();
     void parallelForFromAnotherThreadDoesNotWaitOnABusyCall();
+    void streamItemsBelowTheWaitedEndAreDone_data();
+    void streamItemsBelowTheWaitedEndAreDone();
+    void streamRethrowsARangesExceptionInTheWait_data();
+    void streamRethrowsARangesExceptionInTheWait();
 };
 
 void TestSvgVocabulary::newAttributeNamesGetIdsFrom111InOrder()
@@ -1229,6 +1234,142 @@ void TestSvgVocabulary::parallelForFromAnotherThreadDoesNotWaitOnABusyCall()
     QVERIFY(!timedOut);
     QCOMPARE(otherItems.load(), 4000);
     QCOMPARE(firstItems.load(), 64);
+}
+
+void TestSvgVocabulary::streamItemsBelowTheWaitedEndAreDone_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("minPerRange");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QList<int>>("waits");
+    QTest::newRow("none") << 0 << 16 << 8 << QList<int>{0, 5};
+    QTest::newRow("under two ranges") << 31 << 16 << 8 << QList<int>{1, 31};
+    QTest::newRow("waits climbing range by range") << 5000 << 16 << 8 << QList<int>{1, 40, 41, 700, 2500, 4999, 5000};
+    QTest::newRow("waits inside one range, then back") << 3000 << 16 << 8 << QList<int>{17, 18, 5, 0, 2000};
+    QTest::newRow("wait past the end") << 1000 << 7 << 8 << QList<int>{100000};
+    QTest::newRow("uneven tail, two threads") << 1001 << 7 << 2 << QList<int>{500, 1001};
+    QTest::newRow("only the destructor waits") << 4000 << 16 << 8 << QList<int>{};
+    QTest::newRow("threads off") << 2000 << 16 << 1 << QList<int>{10};
+}
+
+void TestSvgVocabulary::streamItemsBelowTheWaitedEndAreDone()
+{
+    QFETCH(int, count);
+    QFETCH(int, minPerRange);
+    QFETCH(int, threads);
+    QFETCH(QList<int>, waits);
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    std::vector<std::atomic<int>> hits(static_cast<size_t>(count));
+    std::atomic<int> outsideParallelWork{0};
+    std::atomic<int> onOtherThreads{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    bool allAtStart = false;
+    bool doneBelowEachWait = true;
+    {
+        SvgParallel::Stream stream(count, minPerRange, [&](int begin, int end) {
+            if (!SvgParallel::InParallelWork())
+                ++outsideParallelWork;
+            if (std::this_thread::get_id() != caller)
+                ++onOtherThreads;
+            for (int i = begin; i < end; ++i) {
+                // Some work per item, so that a wait ending early finds
+                // items of running ranges not yet counted.
+                volatile long long sum = 0;
+                for (int k = 0; k < 300; ++k)
+                    sum = sum + k;
+                ++hits[size_t(i)];
+            }
+        });
+        allAtStart = std::all_of(hits.begin(), hits.end(), [](const std::atomic<int>& hit) { return hit.load() == 1; });
+        for (int end : waits) {
+            stream.WaitFor(end);
+            for (int i = 0; i < std::min(end, count); ++i)
+                doneBelowEachWait = doneBelowEachWait && hits[size_t(i)].load() == 1;
+        }
+    }
+    SvgParallel::SetMaxThreads(before);
+    QVERIFY(doneBelowEachWait);
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(hits[size_t(i)].load(), 1);
+    QVERIFY(!SvgParallel::InParallelWork());
+    if (threads == 1 || count < 2 * minPerRange) {
+        // Run whole in the constructor, in the calling thread.
+        QVERIFY(allAtStart);
+        QCOMPARE(onOtherThreads.load(), 0);
+        QCOMPARE(outsideParallelWork.load(), count > 0 ? 1 : 0);
+    } else {
+        QCOMPARE(outsideParallelWork.load(), 0);
+    }
+}
+
+void TestSvgVocabulary::streamRethrowsARangesExceptionInTheWait_data()
+{
+    QTest::addColumn<bool>("callerThrows");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("calling thread throws") << true << 8;
+    QTest::newRow("pool thread throws") << false << 8;
+    QTest::newRow("pool thread throws, two threads") << false << 2;
+}
+
+void TestSvgVocabulary::streamRethrowsARangesExceptionInTheWait()
+{
+    QFETCH(bool, callerThrows);
+    QFETCH(int, threads);
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> thrown{false};
+    std::atomic<int> inside{0};
+    int insideAtCatch = -1;
+    std::atomic<bool> timedOut{false};
+    bool caught = false;
+    const QDeadlineTimer deadline(20000);
+    {
+        SvgParallel::Stream stream(4000, 1, [&](int, int) {
+            ++inside;
+            const bool onCaller = std::this_thread::get_id() == caller;
+            if (onCaller == callerThrows && !thrown.exchange(true)) {
+                --inside;
+                throw std::runtime_error("range failed");
+            }
+            // The pool is held until the calling thread has thrown, so that
+            // it finds ranges of its own to run.
+            while (callerThrows && !thrown.load()) {
+                if (deadline.hasExpired()) {
+                    timedOut = true;
+                    break;
+                }
+                std::this_thread::yield();
+            }
+            volatile long long sum = 0;
+            for (int k = 0; k < 2000; ++k)
+                sum = sum + k;
+            --inside;
+        });
+        if (!callerThrows) {
+            // The pool's first range throws before the wait starts.
+            while (!thrown.load() && !deadline.hasExpired())
+                std::this_thread::yield();
+            timedOut = !thrown.load();
+        }
+        try {
+            stream.WaitFor(4000);
+        } catch (const std::runtime_error& error) {
+            caught = QString(error.what()) == "range failed";
+            insideAtCatch = inside.load();
+        }
+        // A wait after the failure returns; the destructor too.
+        stream.WaitFor(4000);
+    }
+    SvgParallel::SetMaxThreads(before);
+    QVERIFY(!timedOut);
+    QVERIFY(caught);
+    QCOMPARE(insideAtCatch, 0);
+    // The pool still serves whole calls afterwards.
+    std::atomic<int> items{0};
+    SvgParallel::For(5000, 1, [&items](int begin, int end) { items += end - begin; });
+    QCOMPARE(items.load(), 5000);
 }
 
 FERROW_TEST_MAIN(TestSvgVocabulary)

@@ -84,7 +84,9 @@ SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(do
 
 SvgImportNormalizer::~SvgImportNormalizer()
 {
-    // No batch may write into what is freed below.
+    // Own steps still running when the walk threw end first; then no
+    // batch may write into what is freed below.
+    m_aheadRun.reset();
     if (m_idStores)
         m_idStores->Wait();
     // Paths made ahead for leaves the walk never reached.
@@ -134,14 +136,16 @@ std::wstring SvgImportNormalizer::CutTypeOfId(const std::wstring& id)
 
 void SvgImportNormalizer::SetName(const QString& name)
 {
-    if (m_nameText.empty() || name != m_name) {
+    if (!m_nameSet || name != m_name) {
         m_name = name;
         m_nameText = name.toStdWString();
+        m_nameSet = true;
     }
 }
 
 CSVGElement* SvgImportNormalizer::Normalize(CSVGElement* element, const QString& name)
 {
+    // Leaves that run ahead read the name meanwhile: the same one stays.
     SetName(name);
     // Use targets are looked up by the ids as read: the tree is indexed
     // before anything in it gets a fresh id.
@@ -165,20 +169,36 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     IndexTree(topOfTree(parent));
     HoldBackUseTargets();
     std::vector<CSVGElementShape*> leaves;
-    CollectRunAhead(children, leaves);
-    RunAhead(leaves);
+    std::vector<size_t> ends;
+    CollectRunAhead(children, leaves, ends);
+    const size_t aheadFrom = m_ahead.size();
+    RunAhead(leaves, ends);
     // Not into a group whose box the walk updates after each child.
+    // The walk of a child meets only its own leaves and changes nothing
+    // the leaves after it read, unless it changes the parent (group boxes
+    // read every child): then all leaves are done first. A path stays; so
+    // does a group that holds a leaf run ahead (it is never emptied) unless
+    // its id marks an attach merge, which replaces it.
     const bool apart = !isGroupType(parent->GetType());
     m_deferBakes = apart;
     m_deferIds = true;
-    for (CSVGElement* child : children) {
-        Normalize(child, name);
+    const auto parentStays = [apart, &children, &ends, aheadFrom](size_t i) {
+        CSVGElement* child = children[i];
+        if (!apart || !child || child->GetType() == SVG_ELEM_PATH)
+            return apart;
+        const bool holdsAhead = ends[i] > (i > 0 ? ends[i - 1] : aheadFrom);
+        return holdsAhead && isGroupType(child->GetType()) && child->GetId().find(L"_ct_fs") == std::wstring::npos;
+    };
+    for (size_t i = 0; i < children.size(); ++i) {
+        AwaitAhead(parentStays(i) ? ends[i] : m_ahead.size());
+        Normalize(children[i], name);
         // With no group around them to box, nothing reads the paths of a
         // child the walk has left: their ids are written beside the rest
         // of the walk.
         if (apart && m_freshIds.size() >= kFreshIdBatch)
             StartFreshIds();
     }
+    AwaitAhead(m_ahead.size());
     m_deferIds = false;
     StoreFreshIds();
     m_deferBakes = false;
@@ -1002,7 +1022,7 @@ void SvgImportNormalizer::HoldBackUseTargets()
 }
 
 void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& children,
-                                          std::vector<CSVGElementShape*>& leaves)
+                                          std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
 {
     // The children side by side, each reading its own subtree and what
     // lies above it; the styles the leaves need are computed after, in the
@@ -1016,12 +1036,14 @@ void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& child
     for (const auto& one : found)
         total += one.size();
     leaves.reserve(leaves.size() + total);
+    ends.reserve(ends.size() + found.size());
     for (const auto& one : found) {
         for (const RunAheadLeaf& leaf : one) {
             if (leaf.style)
                 leaf.style->GetComputedStyle();
             leaves.push_back(leaf.leaf);
         }
+        ends.push_back(leaves.size());
     }
 }
 
@@ -1088,8 +1110,10 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
     return true;
 }
 
-void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
+void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
 {
+    m_aheadRun.reset();
+    m_aheadDone = m_ahead.size();
     if (leaves.empty())
         return;
     // Shared before the threads start: the name table (its names enter the
@@ -1100,31 +1124,49 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves)
         m_pens = Common::Instance(nullptr)->getBrushData();
         m_pensRead = true;
     }
-    std::vector<CSVGElementShape*> paths(leaves.size(), nullptr);
-    std::vector<JoinedPathBounds::Piece> pieces(leaves.size());
-    // Not vector<bool>: its items share words between threads.
-    std::vector<char> idless(leaves.size(), 0);
-    for (size_t i = 0; i < leaves.size(); ++i)
-        paths[i] = leaves[i]->GetType() == SVG_ELEM_PATH ? leaves[i] : asShape(m_document.CreateElement(L"path"));
-    m_document.SetModified(true);
-    SvgParallel::For(int(leaves.size()), 16, [this, &leaves, &paths, &pieces, &idless](int begin, int end) {
-        for (size_t i = size_t(begin); i < size_t(end); ++i) {
-            CSVGElementShape* leaf = leaves[i];
-            if (!paths[i])
-                continue;
-            if (leaf == paths[i])
-                NormalizePathOwn(leaf);
-            else
-                ConvertToPathOwn(leaf, paths[i], leaf->GetType() == SVG_ELEM_LINE);
-            pieces[i] = JoinedPathBounds::pieceOf(paths[i]->GetPainterPath());
-            idless[i] = paths[i]->StoredAttribute(SVG_ATTR_ID).empty();
+    // Leaves without a path are left to the walk.
+    const size_t from = m_ahead.size();
+    size_t leaf = 0;
+    for (size_t& end : ends) {
+        for (; leaf < end; ++leaf) {
+            CSVGElementShape* one = leaves[leaf];
+            CSVGElementShape* path = one->GetType() == SVG_ELEM_PATH ? one : asShape(m_document.CreateElement(L"path"));
+            if (path)
+                m_ahead.push_back({one, path, false, false, {}});
         }
-    });
-    m_ahead.reserve(m_ahead.size() + leaves.size());
-    for (size_t i = 0; i < leaves.size(); ++i) {
-        if (paths[i])
-            m_ahead.push_back({leaves[i], paths[i], false, idless[i] != 0, pieces[i]});
+        end = m_ahead.size();
     }
+    m_document.SetModified(true);
+    if (m_ahead.size() == from)
+        return;
+    // m_ahead keeps its size until the steps are done: each range writes
+    // the pieces of its own entries alone.
+    m_aheadRunFrom = from;
+    m_aheadDone = from;
+    m_aheadRun = std::make_unique<SvgParallel::Stream>(
+        int(m_ahead.size() - from), 16, [this, from](int begin, int end) {
+            for (size_t i = from + size_t(begin); i < from + size_t(end); ++i) {
+                Ahead& ahead = m_ahead[i];
+                CSVGElementShape* leafShape = asShape(ahead.leaf);
+                if (leafShape == ahead.path)
+                    NormalizePathOwn(leafShape);
+                else
+                    ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
+                ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
+                ahead.idless = ahead.path->StoredAttribute(SVG_ATTR_ID).empty();
+            }
+        });
+}
+
+void SvgImportNormalizer::AwaitAhead(size_t end)
+{
+    if (!m_aheadRun || end <= m_aheadDone)
+        return;
+    end = std::min(end, m_ahead.size());
+    m_aheadRun->WaitFor(int(end - m_aheadRunFrom));
+    m_aheadDone = std::max(m_aheadDone, end);
+    if (m_aheadDone == m_ahead.size())
+        m_aheadRun.reset();
 }
 
 void SvgImportNormalizer::GiveFreshId(CSVGElementShape* path, const std::wstring& prefix, bool idless)
@@ -1195,6 +1237,7 @@ CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf, bool& idless
             return nullptr;
         at = found->second;
     }
+    AwaitAhead(at + 1);
     // The walk goes on from the leaf after the one it met.
     if (at >= m_aheadNext)
         m_aheadNext = at + 1;

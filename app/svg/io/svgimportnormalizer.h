@@ -19,6 +19,7 @@ class CSVGElementShape;
 class CSVGElementStyleable;
 namespace SvgParallel {
 class Background;
+class Stream;
 }
 
 // Turns SVG as its author wrote it into the document's working form, one
@@ -116,15 +117,20 @@ private:
         CSVGElementStyleable* style = nullptr;
     };
     // The leaves below the children whose own steps may run ahead of the
-    // walk, in the walk's order, with the styles they read computed.
-    void CollectRunAhead(const std::vector<CSVGElement*>& children, std::vector<CSVGElementShape*>& leaves);
+    // walk, in the walk's order, with the styles they read computed; ends
+    // gets the count of leaves up to and with each child's.
+    void CollectRunAhead(const std::vector<CSVGElement*>& children, std::vector<CSVGElementShape*>& leaves,
+                         std::vector<size_t>& ends);
     // Those below element (at depth, as NormalizeAt counts); reads only.
     void CollectRunAhead(CSVGElement* element, int depth, std::vector<RunAheadLeaf>& leaves);
     void HoldBackUseTargets();
     bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style);
-    // The own steps of the leaves, on the load's threads; each is then
-    // entered in m_ahead.
-    void RunAhead(const std::vector<CSVGElementShape*>& leaves);
+    // Enters the leaves in m_ahead and starts their own steps on the load's
+    // threads, beside the walk; ends (as CollectRunAhead gives them) become
+    // positions in m_ahead.
+    void RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends);
+    // Returns once the own steps of the leaves in m_ahead below end are done.
+    void AwaitAhead(size_t end);
     // The path whose own steps ran ahead for leaf, or null; idless tells
     // whether it held no id then.
     CSVGElementShape* TakeAhead(CSVGElement* leaf, bool& idless);
@@ -184,6 +190,7 @@ private:
     CSVGDocument& m_document;
     QString m_name;
     std::wstring m_nameText;
+    bool m_nameSet = false;
     QList<STRUCT_BRUSH_DATA> m_pens;
     bool m_pensRead = false;
     // Ids as read in the tree being normalised -> element (built before
@@ -200,6 +207,11 @@ private:
     std::vector<Ahead> m_ahead;
     size_t m_aheadNext = 0;
     std::vector<std::pair<CSVGElement*, size_t>> m_aheadIndex;
+    // The own steps still running: the leaves of m_ahead from m_aheadRunFrom
+    // on; those below m_aheadDone are done.
+    std::unique_ptr<SvgParallel::Stream> m_aheadRun;
+    size_t m_aheadRunFrom = 0;
+    size_t m_aheadDone = 0;
     // Paths whose outline moved after their piece was made.
     std::unordered_set<CSVGElement*> m_piecesStale;
     bool m_deferBakes = false;

@@ -399,3 +399,150 @@ void Background::Wait()
 }
 
 } // namespace SvgParallel
+
+// A stream's ranges are For's, offered to the helpers at the start; each
+// range is marked done as it ends, and a caller waiting for one sleeps on
+// marks once a short watch has not seen it.
+struct SvgParallel::Stream::State
+{
+    std::function<void(int, int)> body;
+    std::function<void(int, int)> marked;  // body, then the range's mark
+    Share share;
+    bool offered[kMostHelpers] = {};
+    bool closed = true;                      // no helpers offered, or left
+    std::unique_ptr<std::atomic<bool>[]> done;
+    int ready = 0;                           // ranges from the first known done
+    std::atomic<bool> failed{false};
+    std::atomic<int> waiting{0};
+    std::mutex lock;
+    std::condition_variable marks;
+
+    // Marks and the count of waiters are ordered against each other, so a
+    // waiter either sees the mark or is counted before it is set.
+    void wake()
+    {
+        if (waiting.load() > 0) {
+            std::lock_guard<std::mutex> guard(lock);
+            marks.notify_all();
+        }
+    }
+
+    void run(int begin, int end)
+    {
+        try {
+            body(begin, end);
+        } catch (...) {
+            failed.store(true);
+            wake();
+            throw;
+        }
+        done[size_t(begin / share.rangeLength)].store(true);
+        wake();
+    }
+
+    // Waits until every helper has left; the first exception one met.
+    std::exception_ptr close()
+    {
+        if (closed)
+            return nullptr;
+        closed = true;
+        return helpers().Close(share, offered);
+    }
+};
+
+namespace SvgParallel {
+
+Stream::Stream(int count, int minPerRange, std::function<void(int, int)> body)
+    : m_state(std::make_unique<State>())
+{
+    if (count <= 0)
+        return;
+    minPerRange = std::max(1, minPerRange);
+    const int threads = std::min(maxThreads().load(), count / minPerRange);
+    if (threads < 2 || t_inParallelWork) {
+        body(0, count);
+        return;
+    }
+    State& state = *m_state;
+    state.body = std::move(body);
+    state.share.count = count;
+    state.share.rangeLength = std::max(minPerRange, count / (threads * kRangesPerThread));
+    const int ranges = (count + state.share.rangeLength - 1) / state.share.rangeLength;
+    state.done = std::make_unique<std::atomic<bool>[]>(size_t(ranges));
+    State* shared = &state;
+    state.marked = [shared](int begin, int end) { shared->run(begin, end); };
+    state.share.body = &state.marked;
+    state.closed = false;
+    helpers().Offer(state.share, threads - 1, state.offered);
+}
+
+Stream::~Stream()
+{
+    // A range that threw has nowhere to go from here; WaitFor reports it.
+    try {
+        WaitFor(m_state->share.count);
+    } catch (...) {
+    }
+    m_state->close();
+}
+
+void Stream::WaitFor(int end)
+{
+    State& state = *m_state;
+    if (state.closed)
+        return;
+    Share& share = state.share;
+    end = std::min(end, share.count);
+    if (end <= 0)
+        return;
+    const int length = share.rangeLength;
+    // The next free range, in this thread; false when none is left.
+    const auto runFree = [&state, &share, length] {
+        if (share.next.load(std::memory_order_relaxed) >= share.count || state.failed.load())
+            return false;
+        const int begin = share.next.fetch_add(length, std::memory_order_relaxed);
+        if (begin >= share.count)
+            return false;
+        const bool outer = t_inParallelWork;
+        t_inParallelWork = true;
+        try {
+            state.run(begin, std::min(share.count, begin + length));
+        } catch (...) {
+            t_inParallelWork = outer;
+            share.next.store(share.count, std::memory_order_relaxed);
+            state.close();
+            throw;
+        }
+        t_inParallelWork = outer;
+        return true;
+    };
+    const int last = (end - 1) / length;
+    while (state.ready <= last) {
+        if (state.done[size_t(state.ready)].load()) {
+            ++state.ready;
+            continue;
+        }
+        // A range below end still free comes next; while pool threads
+        // run the others, free ranges after them are taken meanwhile.
+        if (!state.failed.load() && runFree())
+            continue;
+        const auto marked = [&state] { return state.done[size_t(state.ready)].load() || state.failed.load(); };
+        if (!watch(marked)) {
+            state.waiting.fetch_add(1);
+            {
+                std::unique_lock<std::mutex> guard(state.lock);
+                state.marks.wait(guard, marked);
+            }
+            state.waiting.fetch_sub(1);
+        }
+        if (!state.done[size_t(state.ready)].load()) {
+            // A helper's range threw: once all have left, it goes on here.
+            const std::exception_ptr thrown = state.close();
+            if (thrown)
+                std::rethrow_exception(thrown);
+            return;
+        }
+    }
+}
+
+} // namespace SvgParallel

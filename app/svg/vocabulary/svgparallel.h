@@ -53,4 +53,29 @@ private:
     std::unique_ptr<Queue> m_queue;
 };
 
+// The ranges of [0, count) that For would hand out, run on the pool while
+// the calling thread goes on with other work. WaitFor(end) returns once
+// every item below end is done: until then the calling thread runs free
+// ranges itself (those below end first, then later ones while pool threads
+// end theirs) and waits only when none is left. The destructor waits for
+// all. Without threads, or inside parallel work, the constructor
+// runs them all at once. A range that throws ends the handing out; WaitFor
+// then throws it on in the calling thread.
+class Stream
+{
+public:
+    Stream(int count, int minPerRange, std::function<void(int begin, int end)> body);
+    ~Stream();
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    void WaitFor(int end);
+
+    // The ranges, their marks and their helpers, shared with the pool's threads.
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
 } // namespace SvgParallel
