@@ -4,6 +4,7 @@
 // transforms, the view zoom, curved text and regular polygon corners.
 
 #include "joinedpathbounds.h"
+#include "outlineclaims.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
@@ -295,57 +296,6 @@ void addLeafOutline(JoinedPathBounds& bounds, CSVGElementShape* leaf, const QTra
         bounds.add(leaf->GetPainterPath());
 }
 
-// Which data an outline shares with its copies: a QPainterPath is one
-// pointer to its shared data (the library's layout), so its bytes say.
-const void* sharedDataOf(const QPainterPath& path)
-{
-    static_assert(sizeof(QPainterPath) == sizeof(void*), "a painter path is one pointer");
-    const void* data = nullptr;
-    std::memcpy(&data, &path, sizeof data);
-    return data;
-}
-
-// The shared outline data leaves of a box taken side by side read, each
-// claimed by the first leaf that comes to it (a table of addresses, open
-// addressing, filled without a lock).
-class OutlineClaims
-{
-public:
-    explicit OutlineClaims(int count)
-    {
-        size_t size = 64;
-        int shift = 64 - 6;
-        while (size < size_t(count) * 2) {
-            size *= 2;
-            --shift;
-        }
-        m_shift = shift;
-        m_slots.reset(new std::atomic<const void*>[size]);
-        for (size_t i = 0; i < size; ++i)
-            m_slots[i].store(nullptr, std::memory_order_relaxed);
-        m_mask = size - 1;
-    }
-    // True for the first claim of data (not null), false for every later one.
-    bool Claim(const void* data)
-    {
-        // The top bits of the address times the golden ratio.
-        size_t i = size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(data)) * 0x9E3779B97F4A7C15ull) >> m_shift);
-        for (;;) {
-            const void* seen = nullptr;
-            if (m_slots[i].compare_exchange_strong(seen, data, std::memory_order_relaxed))
-                return true;
-            if (seen == data)
-                return false;
-            i = (i + 1) & m_mask;
-        }
-    }
-
-private:
-    std::unique_ptr<std::atomic<const void*>[]> m_slots;
-    size_t m_mask = 0;
-    int m_shift = 0;
-};
-
 // The bounds of the leaves added in turn, as addLeafOutline adds each,
 // taken side by side in blocks joined in order. Only blocks of paths go to
 // the pool (building a path's outline touches nothing but the path). An
@@ -364,7 +314,7 @@ JoinedPathBounds leafBoundsSideBySide(const QList<CSVGElement*>& leaves, const Q
         if (!leaf || leaf->GetType() != SVG_ELEM_PATH || !leaf->IsShape())
             apart[size_t(i / kBoundBlockLeaves)] = 0;
     }
-    OutlineClaims claims(count);
+    OutlineClaims claims{size_t(count)};
     std::vector<JoinedPathBounds> parts(static_cast<size_t>(blocks));
     SvgParallel::For(blocks, 1, [&](int begin, int end) {
         for (int b = begin; b < end; ++b) {

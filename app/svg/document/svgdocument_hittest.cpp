@@ -4,6 +4,7 @@
 // small tree walks (running names, pre-order collection).
 
 #include "canvastile.h"
+#include "outlineclaims.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
@@ -145,60 +146,6 @@ bool isRefreshContainer(const CSVGElement* element)
         return false;
     }
 }
-
-// Which data an outline shares with its copies: a QPainterPath is one
-// pointer to its shared data (the library's layout), so its bytes say.
-const void* sharedDataOf(const QPainterPath& path)
-{
-    static_assert(sizeof(QPainterPath) == sizeof(void*), "a painter path is one pointer");
-    const void* data = nullptr;
-    std::memcpy(&data, &path, sizeof data);
-    return data;
-}
-
-// The outline data paths read side by side, each claimed by the first path
-// that comes to it (a table of addresses, open addressing, filled without
-// a lock).
-class OutlineClaims
-{
-public:
-    explicit OutlineClaims(size_t count)
-    {
-        size_t size = 64;
-        int shift = 64 - 6;
-        while (size < count * 2) {
-            size *= 2;
-            --shift;
-        }
-        m_shift = shift;
-        m_mask = size - 1;
-        m_slots.reset(new std::atomic<const void*>[size]);
-        for (size_t i = 0; i < size; ++i)
-            m_slots[i].store(nullptr, std::memory_order_relaxed);
-    }
-    // True for no data and for the first claim of data, false for every
-    // later one.
-    bool Claim(const void* data)
-    {
-        if (!data)
-            return true;
-        // The top bits of the address times the golden ratio.
-        size_t i = size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(data)) * 0x9E3779B97F4A7C15ull) >> m_shift);
-        for (;;) {
-            const void* seen = nullptr;
-            if (m_slots[i].compare_exchange_strong(seen, data, std::memory_order_relaxed))
-                return true;
-            if (seen == data)
-                return false;
-            i = (i + 1) & m_mask;
-        }
-    }
-
-private:
-    std::unique_ptr<std::atomic<const void*>[]> m_slots;
-    size_t m_mask = 0;
-    int m_shift = 0;
-};
 
 // A path's or picture's bounds for its tiles. Reading an outline's box
 // caches it in the outline's data, which copies of the outline share: with

@@ -10,6 +10,24 @@
 
 namespace SvgFormat {
 
+// "00" to "99" as pairs of wide characters.
+struct WideDigitPairs
+{
+    wchar_t chars[200];
+};
+
+constexpr WideDigitPairs makeWideDigitPairs()
+{
+    WideDigitPairs table{};
+    for (int v = 0; v < 100; ++v) {
+        table.chars[2 * v] = wchar_t(L'0' + v / 10);
+        table.chars[2 * v + 1] = wchar_t(L'0' + v % 10);
+    }
+    return table;
+}
+
+inline constexpr WideDigitPairs kWideDigitPairs = makeWideDigitPairs();
+
 // Room for any double in fixed notation with up to four decimals.
 constexpr int kNumberRoom = 330;
 

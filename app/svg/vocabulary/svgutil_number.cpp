@@ -75,35 +75,17 @@ char* formatAt(char* buf, float x, int decimals)
     return SvgFormat::fixed(buf, wide, decimals);
 }
 
-// "00" to "99" as pairs of wide characters.
-struct WideDigitPairs
-{
-    wchar_t chars[200];
-};
-
-constexpr WideDigitPairs makeWideDigitPairs()
-{
-    WideDigitPairs table{};
-    for (int v = 0; v < 100; ++v) {
-        table.chars[2 * v] = wchar_t(L'0' + v / 10);
-        table.chars[2 * v + 1] = wchar_t(L'0' + v % 10);
-    }
-    return table;
-}
-
-constexpr WideDigitPairs kWideDigitPairs = makeWideDigitPairs();
-
 // Writes the digits of v so that they end at end; returns where they start.
 wchar_t* digitsEndingAt(wchar_t* end, unsigned long long v)
 {
     while (v >= 100) {
         end -= 2;
-        std::memcpy(end, kWideDigitPairs.chars + 2 * (v % 100), 2 * sizeof(wchar_t));
+        std::memcpy(end, SvgFormat::kWideDigitPairs.chars + 2 * (v % 100), 2 * sizeof(wchar_t));
         v /= 100;
     }
     if (v >= 10) {
         end -= 2;
-        std::memcpy(end, kWideDigitPairs.chars + 2 * v, 2 * sizeof(wchar_t));
+        std::memcpy(end, SvgFormat::kWideDigitPairs.chars + 2 * v, 2 * sizeof(wchar_t));
     } else {
         *--end = wchar_t(L'0' + v);
     }
@@ -139,7 +121,7 @@ wchar_t* formatTwoDecimals(wchar_t* end, float x)
     // double, rounded half to even.
     const unsigned long long n = static_cast<unsigned long long>(std::llrint(std::fabs(wide) * 100.0));
     end -= 2;
-    std::memcpy(end, kWideDigitPairs.chars + 2 * (n % 100), 2 * sizeof(wchar_t));
+    std::memcpy(end, SvgFormat::kWideDigitPairs.chars + 2 * (n % 100), 2 * sizeof(wchar_t));
     *--end = L'.';
     first = digitsEndingAt(end, n / 100);
     if (std::signbit(wide))

@@ -108,28 +108,10 @@ bool toHundredths(double coordinate, Hundredths& h)
     return true;
 }
 
-// "00" to "99" as pairs of wide characters.
-struct WideDigitPairs
-{
-    wchar_t chars[200];
-};
-
-constexpr WideDigitPairs makeWideDigitPairs()
-{
-    WideDigitPairs table{};
-    for (int v = 0; v < 100; ++v) {
-        table.chars[2 * v] = wchar_t(L'0' + v / 10);
-        table.chars[2 * v + 1] = wchar_t(L'0' + v % 10);
-    }
-    return table;
-}
-
-constexpr WideDigitPairs kWideDigitPairs = makeWideDigitPairs();
-
 // Writes the two digits of v (under 100) in one copy.
 wchar_t* writePair(wchar_t* out, unsigned v)
 {
-    std::memcpy(out, kWideDigitPairs.chars + 2 * v, 2 * sizeof(wchar_t));
+    std::memcpy(out, SvgFormat::kWideDigitPairs.chars + 2 * v, 2 * sizeof(wchar_t));
     return out + 2;
 }
 
