@@ -94,6 +94,13 @@ SvgImportNormalizer::~SvgImportNormalizer()
         if (!ahead.taken && ahead.path != ahead.leaf && !ahead.path->GetParent())
             Retire(ahead.path);
     }
+    // Groups the walk emptied left the tree (a box drops an emptied group)
+    // with no edit to keep them; results handed to a caller are its own.
+    for (CSVGElement* group : m_groups) {
+        if (!group->GetParent() && m_retiredSet.count(group) == 0
+            && (m_results.count(group) == 0 || m_walkedChildren.count(group) != 0))
+            Retire(group);
+    }
     // Copies that ended in no tree and were handed to no caller.
     for (CSVGElement* copy : m_copies) {
         if (!copy->GetParent() && m_retiredSet.count(copy) == 0 && m_results.count(copy) == 0)
@@ -166,6 +173,7 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
         return;
     SetName(name);
     const std::vector<CSVGElement*> children = parent->GetChildren();
+    m_walkedChildren.insert(children.begin(), children.end());
     IndexTree(topOfTree(parent));
     HoldBackUseTargets();
     std::vector<CSVGElementShape*> leaves;
@@ -441,6 +449,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     CSVGElementShape* shape = asShape(group);
     if (!shape)
         return nullptr;
+    m_groups.push_back(group);
     const std::wstring loadedId = group->GetId();
     const size_t aheadFrom = m_aheadNext;
     std::vector<CSVGElement*> uses;

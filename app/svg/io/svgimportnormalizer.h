@@ -227,6 +227,10 @@ private:
     // Every copy made for a use, and what Normalize handed back.
     std::vector<CSVGElement*> m_copies;
     std::unordered_set<CSVGElement*> m_results;
+    // The groups the walk reached; the children NormalizeChildren walked,
+    // which stay their parent's.
+    std::vector<CSVGElement*> m_groups;
+    std::unordered_set<CSVGElement*> m_walkedChildren;
     size_t m_copied = 0;
     int m_useNesting = 0;
     bool m_budgetLogged = false;
