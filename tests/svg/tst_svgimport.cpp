@@ -167,15 +167,22 @@ QString normalisedDrawing(const QString& text, bool serial)
     if (doc.ParseSvgText(w(text), holder) != SvgParseStatus::Ok || holder->GetChildCount() == 0)
         return QStringLiteral("refused");
     CSVGElement* drawing = holder->GetChild(holder->GetChildCount() - 1);
+    // Results are the caller's: one the walk took out of the drawing (an
+    // emptied group) is freed here.
+    std::vector<CSVGElement*> results;
     {
         SvgImportNormalizer normalizer(doc);
         if (serial) {
             const std::vector<CSVGElement*> children = drawing->GetChildren();
             for (CSVGElement* child : children)
-                normalizer.Normalize(child, QStringLiteral("drawn"));
+                results.push_back(normalizer.Normalize(child, QStringLiteral("drawn")));
         } else {
             normalizer.NormalizeChildren(drawing, QStringLiteral("drawn"));
         }
+    }
+    for (CSVGElement* result : results) {
+        if (result && !result->GetParent())
+            CSVGElement::DeleteDetachedTree(result);
     }
     std::wstring written;
     drawing->WriteXml(written, 0);
