@@ -665,12 +665,17 @@ void TestSvgVocabulary::timeIdsAreUniqueAcrossThreads()
         }
     }
     QCOMPARE(counters.size(), 2 * perThread);
-    // The time part is the local month, day, hour, minute and second.
+    // The time part is the local month, day, hour, minute and second. The
+    // C library's second comes from a coarse clock that may still read the
+    // second before a finer clock has moved on.
     const QDateTime before = QDateTime::currentDateTime();
     const QString id = q(g_svgUtil.MakeTimeId());
     const QDateTime after = QDateTime::currentDateTime();
     const QString stamp = id.left(10);
-    QVERIFY2(stamp == before.toString("MMddhhmmss") || stamp == after.toString("MMddhhmmss"), qPrintable(id));
+    QStringList seconds;
+    for (QDateTime t = before.addSecs(-1); t.toSecsSinceEpoch() <= after.toSecsSinceEpoch(); t = t.addSecs(1))
+        seconds << t.toString("MMddhhmmss");
+    QVERIFY2(seconds.contains(stamp), qPrintable(id + QLatin1Char(' ') + seconds.join(QLatin1Char(' '))));
 }
 
 void TestSvgVocabulary::parsesTransformLists_data()
