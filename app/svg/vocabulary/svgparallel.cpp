@@ -230,6 +230,24 @@ Helpers& helpers()
     return *pool;
 }
 
+// How a call of count items is split: the threads it takes (fewer than 2:
+// it runs inline, as it does inside pool work) and its ranges' length.
+struct Split
+{
+    int threads = 0;
+    int rangeLength = 0;
+};
+
+Split splitOf(int count, int minPerRange)
+{
+    minPerRange = std::max(1, minPerRange);
+    Split split;
+    split.threads = t_inParallelWork ? 0 : std::min(maxThreads().load(), count / minPerRange);
+    if (split.threads >= 2)
+        split.rangeLength = std::max(minPerRange, count / (split.threads * kRangesPerThread));
+    return split;
+}
+
 } // namespace
 
 // Batches not yet taken, and the runners that take them: shares of one
@@ -297,19 +315,18 @@ void For(int count, int minPerRange, const std::function<void(int, int)>& body)
 {
     if (count <= 0)
         return;
-    minPerRange = std::max(1, minPerRange);
-    const int threads = std::min(maxThreads().load(), count / minPerRange);
-    if (threads < 2 || t_inParallelWork) {
+    const Split split = splitOf(count, minPerRange);
+    if (split.threads < 2) {
         body(0, count);
         return;
     }
     Share share;
     share.count = count;
-    share.rangeLength = std::max(minPerRange, count / (threads * kRangesPerThread));
+    share.rangeLength = split.rangeLength;
     share.body = &body;
     Helpers& pool = helpers();
     bool offered[kMostHelpers] = {};
-    pool.Offer(share, threads - 1, offered);
+    pool.Offer(share, split.threads - 1, offered);
     const std::exception_ptr thrown = share.work();
     const std::exception_ptr helperThrown = pool.Close(share, offered);
     if (thrown)
@@ -457,23 +474,22 @@ Stream::Stream(int count, int minPerRange, std::function<void(int, int)> body)
 {
     if (count <= 0)
         return;
-    minPerRange = std::max(1, minPerRange);
-    const int threads = std::min(maxThreads().load(), count / minPerRange);
-    if (threads < 2 || t_inParallelWork) {
+    const Split split = splitOf(count, minPerRange);
+    if (split.threads < 2) {
         body(0, count);
         return;
     }
     State& state = *m_state;
     state.body = std::move(body);
     state.share.count = count;
-    state.share.rangeLength = std::max(minPerRange, count / (threads * kRangesPerThread));
+    state.share.rangeLength = split.rangeLength;
     const int ranges = (count + state.share.rangeLength - 1) / state.share.rangeLength;
     state.done = std::make_unique<std::atomic<bool>[]>(size_t(ranges));
     State* shared = &state;
     state.marked = [shared](int begin, int end) { shared->run(begin, end); };
     state.share.body = &state.marked;
     state.closed = false;
-    helpers().Offer(state.share, threads - 1, state.offered);
+    helpers().Offer(state.share, split.threads - 1, state.offered);
 }
 
 Stream::~Stream()
