@@ -128,6 +128,8 @@ void KLMainWindow::connectCanvasLoader()
         return;
     connect(loader, &KLCanvasCommon::sigProjectDatas, canvas, &KLCanvasMgr::slot_projectDatas);
     connect(loader, &KLCanvasCommon::projectNameModified, canvas, &KLCanvasMgr::slot_projectNameModified);
+    connect(loader, &KLCanvasCommon::projectPartlyRead, canvas, &KLCanvasMgr::slot_projectPartlyRead);
+    connect(loader, &KLCanvasCommon::projectUnreadable, canvas, &KLCanvasMgr::slot_projectUnreadable);
     connect(loader, &KLCanvasCommon::sig_loadSVGFile, canvas, &KLCanvasMgr::slot_loadSVGFile);
     connect(loader, &KLCanvasCommon::sig_showUploadPhraseWindows, canvas,
             &KLCanvasMgr::slot_showUploadPhraseWindows);

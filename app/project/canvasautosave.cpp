@@ -9,8 +9,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
 #include <new>
 #include <unistd.h>
 
@@ -45,16 +47,25 @@ bool CanvasAutosave::replaceFile(const QString& path, const QByteArray& text)
 {
     const QString temporary = path + QStringLiteral(".tmp");
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    bool ok = !text.isEmpty() && file.write(text) == text.size() && file.flush();
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ok = ok && !text.isEmpty() && file.write(text) == text.size() && file.flush();
     ok = ok && ::fdatasync(file.handle()) == 0 && file.size() > 0;
     file.close();
     ok = ok && file.error() == QFileDevice::NoError;
     ok = ok && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok)
-        file.remove();
-    return ok;
+    if (!ok) {
+        // whatever failed, no temporary file stays behind
+        QFile::remove(temporary);
+        return false;
+    }
+    // the rename itself made durable
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 bool CanvasAutosave::save(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements)
@@ -76,5 +87,6 @@ bool CanvasAutosave::save(const QPoint& viewStart, float canvasScale, const QLis
     } catch (...) {
         qWarning() << "slot_saveCurrCanvasProject threw an exception";
     }
+    QFile::remove(filePath() + QStringLiteral(".tmp"));
     return false;
 }

@@ -23,8 +23,9 @@ public:
     // Base64 of the enciphered JSON; the JSON is cleared as soon as the
     // ciphertext exists, and the ciphertext once it is encoded.
     static QByteArray encipher(QByteArray& json);
-    // Writes text to a temporary file beside path, flushed to disk, and
-    // renames it over path, so a failed write keeps the earlier copy.
+    // Writes text to a temporary file beside path (path + ".tmp"), synced to
+    // disk, and renames it over path, so a failed write or a kill keeps the
+    // earlier copy; a failed write removes the temporary file.
     static bool replaceFile(const QString& path, const QByteArray& text);
 
     // Writes the whole file; a failure (folder, file, memory, exception) is

@@ -41,7 +41,7 @@ QString CProjectSqliteOperator::localTableSql()
 {
     return QStringLiteral("CREATE TABLE %1 (projectId INTEGER PRIMARY KEY NOT NULL, projectName TEXT NOT NULL, "
                           "imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, isEncrypt BOOLEAN NOT NULL, "
-                          "updateTime TEXT NOT NULL)")
+                          "updateTime TEXT NOT NULL, previousFilePath TEXT NOT NULL DEFAULT '')")
         .arg(kLocalTable);
 }
 
@@ -49,7 +49,7 @@ QString CProjectSqliteOperator::cloudTableSql()
 {
     return QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY NOT NULL, projectId TEXT NOT NULL, "
                           "projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
-                          "updateTime TEXT NOT NULL)")
+                          "updateTime TEXT NOT NULL, previousFilePath TEXT NOT NULL DEFAULT '')")
         .arg(kCloudTable);
 }
 
@@ -176,4 +176,136 @@ bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QStri
     }
     qDebug() << "deleted data success!";
     return true;
+}
+
+bool CProjectSqliteOperator::ensurePreviousFileColumn(const QString& table)
+{
+    if (!isProjectTable(table))
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        return false;
+    while (query.next()) {
+        if (query.value(1).toString() == QLatin1String("previousFilePath"))
+            return true;
+    }
+    QSqlQuery alter(m_db);
+    if (!alter.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN previousFilePath TEXT NOT NULL DEFAULT ''").arg(table))) {
+        qWarning() << "project database: cannot add the previous file column" << alter.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool CProjectSqliteOperator::repointProjectFile(const QString& table, const QString& projectId,
+                                                const LocalProjectInfo& info, QString& dropped)
+{
+    dropped.clear();
+    if (!ensurePreviousFileColumn(table) || !m_db.transaction())
+        return false;
+    QSqlQuery read(m_db);
+    read.prepare(QStringLiteral("SELECT jsonFilePath, previousFilePath FROM %1 WHERE projectId=:projectId").arg(table));
+    read.bindValue(QStringLiteral(":projectId"), projectId);
+    if (!read.exec() || !read.next()) {
+        m_db.rollback();
+        return false;
+    }
+    const QString current = read.value(0).toString();
+    const QString previous = read.value(1).toString();
+    read.finish();
+    // a save that wrote no new file keeps the previous copy as it is
+    const QString kept = current == info.jsonFilePath ? previous : current;
+    QSqlQuery update(m_db);
+    update.prepare(QStringLiteral("UPDATE %1 SET projectName=:projectName,imageFileData=:imageFileData,"
+                                  "jsonFilePath=:jsonFilePath,previousFilePath=:previousFilePath,"
+                                  "updateTime=:updateTime WHERE projectId=:projectId")
+                       .arg(table));
+    update.bindValue(QStringLiteral(":projectName"), info.projectName);
+    update.bindValue(QStringLiteral(":imageFileData"), info.imageFileData);
+    update.bindValue(QStringLiteral(":jsonFilePath"), info.jsonFilePath);
+    update.bindValue(QStringLiteral(":previousFilePath"), kept);
+    update.bindValue(QStringLiteral(":updateTime"), info.updateTime);
+    update.bindValue(QStringLiteral(":projectId"), projectId);
+    if (!update.exec() || !m_db.commit()) {
+        qWarning() << "project database: the row keeps its file" << update.lastError().text();
+        m_db.rollback();
+        return false;
+    }
+    if (previous != kept && previous != info.jsonFilePath)
+        dropped = previous;
+    return true;
+}
+
+bool CProjectSqliteOperator::deleteProjectWithFiles(const QString& table, const QString& projectId,
+                                                    QStringList& files)
+{
+    if (!isProjectTable(table))
+        return false;
+    const bool withPrevious = ensurePreviousFileColumn(table);
+    if (!m_db.transaction())
+        return false;
+    QSqlQuery read(m_db);
+    read.prepare(QStringLiteral("SELECT jsonFilePath%1 FROM %2 WHERE projectId=:projectId")
+                     .arg(withPrevious ? QStringLiteral(", previousFilePath") : QString(), table));
+    read.bindValue(QStringLiteral(":projectId"), projectId);
+    if (!read.exec()) {
+        m_db.rollback();
+        return false;
+    }
+    QStringList named;
+    while (read.next()) {
+        for (int i = 0; i < read.record().count(); ++i) {
+            const QString path = read.value(i).toString();
+            if (!path.isEmpty())
+                named << path;
+        }
+    }
+    read.finish();
+    QSqlQuery erase(m_db);
+    erase.prepare(QStringLiteral("DELETE FROM %1 WHERE projectId=:projectId").arg(table));
+    erase.bindValue(QStringLiteral(":projectId"), projectId);
+    if (!erase.exec() || !m_db.commit()) {
+        qWarning() << "project database: the row stays" << erase.lastError().text();
+        m_db.rollback();
+        return false;
+    }
+    files = named;
+    return true;
+}
+
+bool CProjectSqliteOperator::namedFiles(QStringList& files)
+{
+    for (const QString& table : {kLocalTable, kCloudTable}) {
+        if (!isTableExist(table))
+            continue;
+        const bool withPrevious = ensurePreviousFileColumn(table);
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("SELECT jsonFilePath%1 FROM %2")
+                            .arg(withPrevious ? QStringLiteral(", previousFilePath") : QString(), table)))
+            return false;
+        while (query.next()) {
+            for (int i = 0; i < query.record().count(); ++i) {
+                const QString path = query.value(i).toString();
+                if (!path.isEmpty())
+                    files << path;
+            }
+        }
+    }
+    return true;
+}
+
+QString CProjectSqliteOperator::previousFileOf(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    for (const QString& table : {kLocalTable, kCloudTable}) {
+        if (!isTableExist(table) || !ensurePreviousFileColumn(table))
+            continue;
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("SELECT previousFilePath FROM %1 WHERE jsonFilePath=:path").arg(table));
+        query.bindValue(QStringLiteral(":path"), path);
+        if (query.exec() && query.next() && !query.value(0).toString().isEmpty())
+            return query.value(0).toString();
+    }
+    return QString();
 }

@@ -48,6 +48,12 @@ bool CSqliteOperator::openDb()
         qWarning() << "Error: Failed to connect database." << m_db.lastError().text();
         return false;
     }
+    // A write-ahead log with full syncs: a commit is whole on disk, and a
+    // kill or power cut at any moment leaves the last committed state.
+    QSqlQuery pragma(m_db);
+    if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        || !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        qWarning() << "project database: journal settings refused" << pragma.lastError().text();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "localprojectdb.h"
+#include "localprojectstore.h"
 #include "projectjsonreader.h"
 #include "sharedmetatypes.h"
 
@@ -68,13 +69,6 @@ bool readSmallFile(const QString& path, qint64 limit, QByteArray& out, QIODevice
     return true;
 }
 
-QByteArray decipherProjectFile(const QByteArray& base64)
-{
-    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
-    return QAESEncryption::RemovePadding(
-        aes.decode(QByteArray::fromBase64(base64), KLKeySettings::projectKey(), KLKeySettings::projectIv()));
-}
-
 }
 
 KLCanvasCommon::KLCanvasCommon(QObject* parent)
@@ -117,6 +111,9 @@ void KLCanvasCommon::initParseThread()
     connect(m_worker, &KLCanvasParseThread::sig_addSVGShapeData, this, &KLCanvasCommon::onAddSVGShapeData);
     connect(m_worker, &KLCanvasParseThread::sig_imageDatas, this, &KLCanvasCommon::slot_imageDatas);
     connect(m_worker, &KLCanvasParseThread::sig_parseDataErr, this, &KLCanvasCommon::onParseDataErr);
+    connect(this, &KLCanvasCommon::sig_parseLocalProject, m_worker, &KLCanvasParseThread::slot_parseLocalProject);
+    connect(m_worker, &KLCanvasParseThread::sig_localProjectDatas, this, &KLCanvasCommon::onLocalProjectDatas);
+    connect(m_worker, &KLCanvasParseThread::sig_localProjectFailed, this, &KLCanvasCommon::onLocalProjectFailed);
     connect(m_worker, &KLCanvasParseThread::loadFontSuccess, this, &KLCanvasCommon::onLoadFontSuccess);
     connect(m_worker, &KLCanvasParseThread::sig_fontData, this, &KLCanvasCommon::onFontData);
     connect(m_worker, &KLCanvasParseThread::sig_SVGFontData, this, &KLCanvasCommon::sigSVGFontData);
@@ -257,35 +254,63 @@ bool KLCanvasCommon::isLocalProjectFile(const QString& path)
 void KLCanvasCommon::loadProject(const QString& path, const QString& materialId, const QString& projectName,
                                  ProjectType type, const QString& reportInfo, bool isEncrypt)
 {
+    emit sig_showLoading();
     if (isLocalProjectFile(path)) {
-        QByteArray bytes;
-        readSmallFile(path, kMaxProjectFileBytes, bytes);
-        if (isEncrypt)
-            bytes = decipherProjectFile(bytes);
-        parseProjectJson(bytes, materialId, projectName, reportInfo);
+        // Read, deciphered and parsed by the worker, off this thread.
+        ProjectJsonInfo header = m_projectInfo;
+        header.name = projectName;
+        header.projectId = materialId;
+        m_localRequest = LocalRequest{path, materialId, projectName, reportInfo, isEncrypt, m_bEditProject};
+        emit sig_parseLocalProject(path, header, reportInfo, isEncrypt);
         return;
     }
     // Anything else is a cloud file key for the worker.
-    emit sig_showLoading();
     emit sig_parseProjectJson(path, materialId, projectName, type, reportInfo, isEncrypt);
 }
 
-bool KLCanvasCommon::parseProjectJson(const QByteArray& data, const QString& projectId,
-                                      const QString& projectName, const QString& reportInfo)
+void KLCanvasCommon::onLocalProjectDatas(QString path, QList<QSharedPointer<Node_JSON> > datas,
+                                         ProjectJsonInfo projectInfo, int readElements, int heldElements)
 {
-    ProjectJsonInfo header = m_projectInfo;
-    header.name = projectName;
-    header.projectId = projectId;
-    NodeList nodes;
-    // The reader logs a refusal by size and reason, never the document.
-    if (!ProjectJsonReader(ProjectReadOptions::canvasLoader(projectId, reportInfo)).readProject(data, header, nodes)) {
-        emit sig_hideLoading();
-        sendToMainPage(QStringLiteral("resLoadstate"), QStringLiteral("0"));
-        return false;
+    Q_UNUSED(path)
+    // the overlay covered the read; building shows its own
+    emit sig_hideLoading();
+    m_projectInfo = projectInfo;
+    emit sigProjectDatas(datas, m_projectInfo, m_bEditProject);
+    emit projectNameModified(projectInfo.name, projectInfo.projectId);
+    if (readElements < heldElements)
+        emit projectPartlyRead(projectInfo.name, readElements, heldElements);
+}
+
+void KLCanvasCommon::onLocalProjectFailed(QString path, QString reason)
+{
+    Q_UNUSED(reason)   // logged by the worker
+    emit sig_hideLoading();
+    sendToMainPage(QStringLiteral("resLoadstate"), QStringLiteral("0"));
+    const QString previous = LocalProjectStore::previousCopyOf(path);
+    if (previous.isEmpty() || previous == path) {
+        m_previousCopy = PreviousCopy();
+        emit projectUnreadable(QString());
+        return;
     }
-    m_projectInfo = header;
-    emit sigProjectDatas(nodes.toList(), m_projectInfo, m_bEditProject);
-    emit projectNameModified(projectName, projectId);
+    const bool sameRequest = m_localRequest.path == path;
+    m_previousCopy.path = previous;
+    m_previousCopy.materialId = sameRequest ? m_localRequest.materialId : QString();
+    m_previousCopy.projectName = sameRequest ? m_localRequest.projectName : QString();
+    m_previousCopy.reportInfo = sameRequest ? m_localRequest.reportInfo : QString();
+    m_previousCopy.isEncrypt = sameRequest ? m_localRequest.isEncrypt : m_bEncrypt;
+    m_previousCopy.editProject = sameRequest ? m_localRequest.editProject : m_bEditProject;
+    emit projectUnreadable(previous);
+}
+
+bool KLCanvasCommon::openPreviousCopy()
+{
+    const PreviousCopy copy = m_previousCopy;
+    m_previousCopy = PreviousCopy();
+    if (copy.path.isEmpty() || !isLocalProjectFile(copy.path))
+        return false;
+    m_bAddFlag = true;
+    m_bEditProject = copy.editProject;
+    loadProject(copy.path, copy.materialId, copy.projectName, ProjectTypeOwnNames, copy.reportInfo, copy.isEncrypt);
     return true;
 }
 
@@ -377,10 +402,7 @@ void KLCanvasCommon::deleteLocalProject(const QString& projectId)
 {
     if (!FileUtil::isDirExist(LocalProjectDb::accountFolder()))
         return;
-    CProjectSqliteOperator db(LocalProjectDb::databasePath());
-    db.openDb();
-    if (db.isTableExist(CProjectSqliteOperator::kLocalTable))
-        db.deleteProjectById(CProjectSqliteOperator::kLocalTable, projectId);
+    LocalProjectStore::deleteProject(CProjectSqliteOperator::kLocalTable, projectId);
 }
 
 // ---- Mat setting -------------------------------------------------------------------------

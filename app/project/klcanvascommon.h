@@ -2,6 +2,7 @@
 
 #include "elementdata.h"
 #include "goodsinfo.h"
+#include "klcanvasparsethread.h"
 #include "nodejson.h"
 #include "projectjsoninfo.h"
 #include "projecttype.h"
@@ -17,15 +18,14 @@
 #include <QStringList>
 #include <QVariantMap>
 
-class KLCanvasParseThread;
 class QThread;
 
 // The canvas loader: takes every request to put something on the design
 // canvas (library images, phrases, fonts and shapes, projects to edit or to
-// make, the beginner guide's pictures) and serves guide pictures and local
-// project files itself. Everything that waits on the network goes to the
-// parse worker on a thread the loader owns; its answers come back queued and
-// are handed to the design window or the canvas manager. It also keeps a
+// make, the beginner guide's pictures) and serves guide pictures itself.
+// Everything that waits on the disk or the network (local project files
+// included) goes to the parse worker on a thread the loader owns; its answers
+// come back queued and are handed to the design window or the canvas manager. It also keeps a
 // project request that waits for the page's consent to replace a non-empty
 // canvas, the make page's material lists and the mat-setting view's data.
 // GUI thread; the main window makes one, without parent, for the run.
@@ -46,6 +46,9 @@ public:
     void editProject(const QString& fileKey, QString materialId, const QString& projectName, ProjectType type);
     void makeProject(const QString& fileKey, QString materialId, const QString& projectName, ProjectType type,
                      const QString& reportInfo);
+    // Opens the previous copy projectUnreadable offered last, with the
+    // failed request's settings; false when none is offered.
+    bool openPreviousCopy();
     // Replays the kept request (as a make request when asMake); nothing when none waits.
     void reopenLastProject(bool asMake, ProjectType type);
     // Whether the project file of the next edit or make request is enciphered.
@@ -57,7 +60,8 @@ public:
     void loadSVGFile();
     void showUploadPhraseWindows();
     void showUploadProjectWindows();
-    // Deletes the project's row from the current account's local table.
+    // Deletes the project's row from the current account's local table, then
+    // its files.
     void deleteLocalProject(const QString& projectId);
     // Opens the mat-setting view with json and the window's layout values.
     void showPadSetting(const QJsonObject& json);
@@ -91,7 +95,7 @@ public:
     static QString padSettingJson(QJsonObject json, const QSize& windowSize);
 
     // Largest local project file and material list read.
-    static constexpr qint64 kMaxProjectFileBytes = 256LL * 1024 * 1024;
+    static constexpr qint64 kMaxProjectFileBytes = KLCanvasParseThread::kMaxProjectFileBytes;
     static constexpr qint64 kMaxMaterialFileBytes = 8LL * 1024 * 1024;
 
     // Make page bridge: the page's word on unsaved changes ("canvasNeedSave"),
@@ -109,6 +113,11 @@ signals:
     void sigAddSVGShapeData(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
     void sigProjectDatas(QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo, bool bEditProject);
     void projectNameModified(QString projectName, QString projectId = QString());
+    // A local project opened with fewer of its elements than its file holds.
+    void projectPartlyRead(QString projectName, int readElements, int heldElements);
+    // A local project file could not be read; previousCopy names the copy
+    // its last save replaced (openPreviousCopy opens it), empty when none.
+    void projectUnreadable(QString previousCopy);
     void sig_loadSVGFile();
     void sig_showUploadProjectWindows();
     void sig_showUploadPhraseWindows();
@@ -120,6 +129,7 @@ signals:
     void sig_parseProjectJson(QString path, QString materialId, QString projectName, ProjectType type,
                               QString reportInfo, bool isEncrypt);
     void sig_parsePhraseJson(QString materialId, QString url, QString name, ProjectType type);
+    void sig_parseLocalProject(QString path, ProjectJsonInfo header, QString reportInfo, bool isEncrypt);
     void sig_downloadShapeData(QString materialId, MaterialType materialType, QString url, QString name);
     void sig_downloadImageData(QString materialId, MaterialType materialType, QString url, QString name);
     void sig_parseFontData(QString fontId, QString url, QString name);
@@ -138,8 +148,6 @@ private:
                           const QString& reportInfo);
     void loadProject(const QString& path, const QString& materialId, const QString& projectName, ProjectType type,
                      const QString& reportInfo, bool isEncrypt);
-    bool parseProjectJson(const QByteArray& data, const QString& projectId, const QString& projectName,
-                          const QString& reportInfo);
     void sendPadSettingJson(const QJsonObject& json, const QSize& windowSize);
     static QString readMaterialFile(const QString& key);
     static void writeMaterialFile(const QString& text, const QString& key);
@@ -147,6 +155,9 @@ private:
     void onPhraseDatas(QList<QSharedPointer<Node_JSON> > datas);
     void onAddSVGShapeData(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
     void onParseDataErr();
+    void onLocalProjectDatas(QString path, QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo,
+                             int readElements, int heldElements);
+    void onLocalProjectFailed(QString path, QString reason);
     void onLoadFontSuccess();
     void onFontData(int fontId, QString jsonFontId, QString fontName, QStringList families, QString fontStyle,
                     bool bChanged);
@@ -158,6 +169,27 @@ private:
     KLCanvasParseThread* m_worker = nullptr;
     QThread* m_workerThread = nullptr;
     bool m_bAddFlag = false;
+    // The last local project request, and the previous copy offered after it failed.
+    struct LocalRequest
+    {
+        QString path;
+        QString materialId;
+        QString projectName;
+        QString reportInfo;
+        bool isEncrypt = false;
+        bool editProject = false;
+    };
+    LocalRequest m_localRequest;
+    struct PreviousCopy
+    {
+        QString path;
+        QString materialId;
+        QString projectName;
+        QString reportInfo;
+        bool isEncrypt = false;
+        bool editProject = false;
+    };
+    PreviousCopy m_previousCopy;
     // Make page bridge.
     bool m_bCanvasNeedSave = false;
 };

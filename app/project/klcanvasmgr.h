@@ -271,6 +271,12 @@ public slots:
     void slot_phraseNameModified(QString phraseName);
     void slot_loadProjectError();
     void slot_projectNameModified(QString name, QString projectId);
+    // A damaged local project (klcanvasmgr_damaged.cpp): what was read is on
+    // the canvas and the user is told how much was left out.
+    void slot_projectPartlyRead(QString projectName, int readElements, int heldElements);
+    // An unreadable one: the user is told, and asked whether to open its
+    // previous copy when there is one.
+    void slot_projectUnreadable(QString previousCopy);
     void slot_closePadSettingWidget();
     void slot_showPadSetting(QString json);
     void slot_showBigImg();

@@ -12,6 +12,7 @@
 #include "klsavedialog.h"
 #include "kltoast.h"
 #include "localprojectdb.h"
+#include "localprojectstore.h"
 #include "projectjsonwriter.h"
 #include "view_mainwindow.h"
 
@@ -49,23 +50,10 @@ constexpr int kSignedOutCode = 30007;
 constexpr int kMaxTypedFileNameLength = 120;
 // Replies of the file and save services are small; anything larger is refused.
 constexpr int kMaxReplyBytes = 1024 * 1024;
-// New file names carry a random suffix; a clash is retried with a new one.
-constexpr int kFileNameAttempts = 16;
 
 const QString kMainPage = QStringLiteral("MainPage");
 const QString kUploadPath = QStringLiteral("/canvas/file/upload");
 const QString kSavePath = QStringLiteral("/canvas/save");
-
-// What the save worker reads: copies taken on the GUI thread.
-struct SaveCapture
-{
-    QPoint viewStart;
-    double canvasScale = 1.0;
-    QList<ELEMENT_DATA> elements;
-    QImage thumbnail;   // encoded as PNG by the worker
-    QString name;
-    QString accountFolder;
-};
 
 QString timeStamp()
 {
@@ -77,59 +65,9 @@ QString randomSuffix()
     return QString::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0'));
 }
 
-QByteArray encipherProject(const QByteArray& plain)
-{
-    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
-    return aes.encode(plain, KLKeySettings::projectKey(), KLKeySettings::projectIv()).toBase64();
-}
-
 QByteArray projectJson(const QString& name, const QPoint& viewStart, double scale, const QList<ELEMENT_DATA>& elements)
 {
     return ProjectJsonWriter::writeProject(name, viewStart, scale, CanvasNodeFiller::nodesFromElements(elements));
-}
-
-// Pool thread: builds, enciphers and writes the project file.
-SaveProjectWorkerResult runSaveWorker(const SaveCapture& capture)
-{
-    SaveProjectWorkerResult result;
-    try {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        capture.thumbnail.save(&buffer, "PNG");
-        result.thumbnail = png.toBase64();
-        const QByteArray cipher = encipherProject(
-            projectJson(capture.name, capture.viewStart, capture.canvasScale, capture.elements));
-        const QString folder = ProjectSavePaths::projectFolder(capture.accountFolder);
-        if (folder.isEmpty()) {
-            qWarning() << "saveProject: the project folder cannot be made";
-            return result;
-        }
-        for (int attempt = 0; attempt < kFileNameAttempts; ++attempt) {
-            const QString path = ProjectSavePaths::newProjectFilePath(folder);
-            QFile file(path);
-            // a name taken in the meantime is never overwritten
-            if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                if (QFile::exists(path))
-                    continue;
-                qWarning() << "saveProject: cannot open" << path << file.errorString();
-                return result;
-            }
-            result.ok = file.write(cipher) > 0;
-            result.ok = file.flush() && result.ok && file.size() > 0;
-            result.jsonFilePath = path;
-            file.close();
-            return result;
-        }
-        qWarning() << "saveProject: no free project file name in" << folder;
-    } catch (const std::exception& error) {
-        qWarning() << "saveProject worker threw an exception" << error.what();
-        result.ok = false;
-    } catch (...) {
-        qWarning() << "saveProject worker threw an exception";
-        result.ok = false;
-    }
-    return result;
 }
 
 View_MainWindow* designWindowOfFrame()
@@ -141,51 +79,6 @@ View_MainWindow* designWindowOfFrame()
 QString currentAccountFolder()
 {
     return LocalProjectDb::accountFolderName(LocalProjectDb::currentAccount());
-}
-
-QString nowWithMilliseconds()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-}
-
-// The current account's project database with the table, made when missing.
-void openProjectTable(CProjectSqliteOperator& db, const QString& table, const QString& createSql)
-{
-    db.openDb();
-    if (!db.isTableExist(table))
-        db.createTable(createSql);
-}
-
-QString projectDatabasePath()
-{
-    const QString folder = LocalProjectDb::accountFolder();
-    if (!FileUtil::isDirExist(folder))
-        FileUtil::createDir(folder);
-    return LocalProjectDb::databasePath();
-}
-
-// A null text binds as SQL NULL, which the NOT NULL columns refuse: an
-// unnamed project or a missing thumbnail must still be saved.
-QString notNull(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-QByteArray notNull(const QByteArray& bytes)
-{
-    return bytes.isNull() ? QByteArray("") : bytes;
-}
-
-LocalProjectInfo rowOf(const ProjectSaveInfo& info, const QString& updateTime)
-{
-    LocalProjectInfo row;
-    row.projectName = notNull(info.projectName);
-    row.localName = row.projectName;
-    row.imageFileData = notNull(QString::fromLatin1(info.thumbnail));
-    row.jsonFilePath = notNull(info.jsonFilePath);
-    row.updateTime = notNull(updateTime);
-    row.isEncrypt = true;
-    return row;
 }
 
 } // namespace
@@ -342,7 +235,7 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
     ++m_saveSerial;
     m_saveInfo.clearFileKeys();
 
-    SaveCapture capture;
+    ProjectSaveCapture capture;
     capture.viewStart = design->getViewStart();
     capture.canvasScale = double(design->getCanvasScale());
     capture.elements = design->getShownElementDataList();
@@ -358,7 +251,7 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
         watcher->deleteLater();
         onSaveWorkerFinished(result, name, toCloud);
     });
-    watcher->setFuture(QtConcurrent::run([capture] { return runSaveWorker(capture); }));
+    watcher->setFuture(QtConcurrent::run([capture] { return LocalProjectStore::writeProject(capture); }));
 }
 
 void KLCanvasMgr::onSaveWorkerFinished(const SaveProjectWorkerResult& result, const QString& name, bool toCloud)
@@ -571,77 +464,12 @@ void KLCanvasMgr::reportRowSaved(bool ok)
 
 void KLCanvasMgr::saveLocalProjectRow()
 {
-    bool ok = false;
-    {
-        CProjectSqliteOperator db(projectDatabasePath());
-        const QString table = CProjectSqliteOperator::kLocalTable;
-        openProjectTable(db, table, CProjectSqliteOperator::localTableSql());
-        m_saveInfo.localUpdateTime = nowWithMilliseconds();
-        const LocalProjectInfo row = rowOf(m_saveInfo, m_saveInfo.localUpdateTime);
-
-        auto insert = [&] {
-            QSqlQuery query;
-            query.prepare(CProjectSqliteOperator::localInsertSql());
-            query.bindValue(QStringLiteral(":projectName"), row.projectName);
-            query.bindValue(QStringLiteral(":imageFileData"), notNull(m_saveInfo.thumbnail));
-            query.bindValue(QStringLiteral(":jsonFilePath"), row.jsonFilePath);
-            query.bindValue(QStringLiteral(":updateTime"), row.updateTime);
-            query.bindValue(QStringLiteral(":isEncrypt"), true);
-            if (!db.singleInsertData(query))
-                return false;
-            // the kept id is read again after every insert, so later saves update this row
-            const QString id = db.queryLocalProjectId(row.jsonFilePath);
-            if (id.isEmpty())
-                return false;
-            m_saveInfo.localProjectId = id;
-            return true;
-        };
-
-        if (m_saveInfo.localProjectId.isEmpty()) {
-            ok = insert();
-        } else {
-            QString name, image, path, time;
-            QString keptName, keptImage, keptPath, keptTime;
-            // a kept row deleted meanwhile would swallow the update: the save gets a new row
-            const bool keptRowExists =
-                db.queryTableByProjectId(table, m_saveInfo.localProjectId, keptName, keptImage, keptPath, keptTime)
-                && !keptPath.isEmpty();
-            if (keptRowExists && db.queryTableByProjectName(table, m_saveInfo.projectName, name, image, path, time))
-                ok = db.updateProjectByProjectId(table, m_saveInfo.localProjectId, row, false);
-            else
-                ok = insert();
-        }
-    }
-    reportRowSaved(ok);
+    reportRowSaved(LocalProjectStore::saveLocalRow(m_saveInfo));
 }
 
 void KLCanvasMgr::saveCloudProjectRow()
 {
-    bool ok = false;
-    {
-        CProjectSqliteOperator db(projectDatabasePath());
-        const QString table = CProjectSqliteOperator::kCloudTable;
-        openProjectTable(db, table, CProjectSqliteOperator::cloudTableSql());
-        QString name, image, path, time;
-        if (!m_saveInfo.cloudProjectId.isEmpty()
-            && db.queryTableByProjectId(table, m_saveInfo.cloudProjectId, name, image, path, time)) {
-            const LocalProjectInfo row = rowOf(m_saveInfo, m_saveInfo.cloudUpdateTime);
-            // a saved project always has a file path; an empty one means no row
-            if (path.isEmpty()) {
-                QSqlQuery query;
-                query.prepare(CProjectSqliteOperator::cloudInsertSql());
-                query.bindValue(QStringLiteral(":projectId"), m_saveInfo.cloudProjectId);
-                query.bindValue(QStringLiteral(":projectName"), row.projectName);
-                query.bindValue(QStringLiteral(":imageFileData"), notNull(m_saveInfo.thumbnail));
-                query.bindValue(QStringLiteral(":jsonFilePath"), row.jsonFilePath);
-                query.bindValue(QStringLiteral(":updateTime"), row.updateTime);
-                ok = db.singleInsertData(query);
-            } else {
-                ok = db.updateProjectByProjectId(table, m_saveInfo.cloudProjectId, row, true);
-            }
-        }
-    }
-    reportRowSaved(ok);
+    reportRowSaved(LocalProjectStore::saveCloudRow(m_saveInfo));
 }
 
 // --- the report -------------------------------------------------------------------------------
@@ -667,6 +495,9 @@ void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
     if (!ok) {
         m_saveInfo.clearFileKeys();
         slot_hideLoading();
+        // a file no row names is not kept
+        if (endsSave)
+            LocalProjectStore::discardFile(m_saveInfo.jsonFilePath);
     }
     enableSaveDialog();
     if (ok)

@@ -17,9 +17,9 @@
 
 class KLLoadFontTask;
 
-// The slow half of putting cloud material on the canvas: downloads by file
-// key, deciphering and parsing of projects and phrases, shape and image data,
-// fonts by server id and the canvas autosave. A plain object that lives on a
+// The slow half of putting material on the canvas: downloads by file key,
+// local project files, deciphering and parsing of projects and phrases, shape
+// and image data, fonts by server id and the canvas autosave. A plain object that lives on a
 // QThread of its own; every request is a queued slot call answered by
 // signals, one at a time in request order. It keeps nothing between requests
 // but those that arrive while a download waits. Its owner creates it without
@@ -29,6 +29,12 @@ class KLCanvasParseThread : public QObject
 {
     Q_OBJECT
 public:
+    // Largest local project file read; larger ones are refused before reading.
+    static constexpr qint64 kMaxProjectFileBytes = 256LL * 1024 * 1024;
+    // Reads a local project file whole (at most kMaxProjectFileBytes) and
+    // deciphers it when isEncrypt; false with the reason otherwise.
+    static bool readLocalProjectFile(const QString& path, bool isEncrypt, QByteArray& out, QString& reason);
+
     explicit KLCanvasParseThread(QObject* parent = nullptr);
     ~KLCanvasParseThread() override;
 
@@ -57,6 +63,10 @@ public:
 public slots:
     void slot_parseProjectJson(QString path, QString materialId, QString projectName,
                                ProjectType projecttype, QString reportInfo, bool isEncrypt);
+    // Reads, deciphers (when isEncrypt) and parses a project file of the
+    // local disk as the canvas loader reads it, header taking the values the
+    // file gives: sig_localProjectDatas, or sig_localProjectFailed.
+    void slot_parseLocalProject(QString path, ProjectJsonInfo header, QString reportInfo, bool isEncrypt);
     void slot_parsePhraseJson(QString materialId, QString url, QString name, ProjectType projecttype);
     void slot_parseFontJson(QString fontId, QString url, QString name);
     void slot_downloadShapeData(QString materialId, MaterialType materialType, QString url, QString name);
@@ -69,6 +79,12 @@ signals:
     void sig_projectDatas(QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo);
     void sig_projectNameModified(QString projectName, QString projectId = QString());
     void sig_parseDataErr();
+    // A local project file read: its top-level elements, and how many of the
+    // elements the file holds (at every level) were read.
+    void sig_localProjectDatas(QString path, QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo,
+                               int readElements, int heldElements);
+    // A local project file that could not be read (reason for the log).
+    void sig_localProjectFailed(QString path, QString reason);
     void sig_phraseDatas(QList<QSharedPointer<Node_JSON> > datas);
     void sig_addSVGShapeData(QByteArray bytes, QString name, QString materialId, MaterialType materialType);
     void sig_imageDatas(QByteArray bytes, QString name, QString materialId, MaterialType materialType);

@@ -2,6 +2,7 @@
 
 #include "cprojectsqliteoperator.h"
 #include "fileutil.h"
+#include "localprojectstore.h"
 #include "klaccountmanager.h"
 #include <QDir>
 
@@ -68,6 +69,7 @@ void LocalProjectDb::queryLocalProjects(QList<LocalProjectInfo>& out)
     db.openDb();
     if (db.isTableExist(CProjectSqliteOperator::kLocalTable))
         db.queryTableAllProject(CProjectSqliteOperator::kLocalTable, out);
+    LocalProjectStore::removeOrphanFiles();
 }
 
 QString LocalProjectDb::getLocalProjectId(const QString& jsonFilePath)

@@ -28,7 +28,8 @@ public:
     static QString databasePath();
 
     // The rows of the local table, newest first; nothing when the account's
-    // folder or the table does not exist.
+    // folder or the table does not exist. Project files no row names are
+    // removed (LocalProjectStore::removeOrphanFiles).
     static void queryLocalProjects(QList<LocalProjectInfo>& out);
     // The projectId of the local row with that project file, empty when
     // none; creates the folder and the local table when missing.

@@ -158,6 +158,18 @@ QString parseDocument(const QByteArray& bytes, bool wantArray, QJsonDocument& do
     return QString();
 }
 
+// The "contents" list of an object; one that is there but no list counts as
+// an element held and not read.
+QJsonArray contents(const QJsonObject& parent, ProjectReadReport& tally)
+{
+    const QJsonValue value = member(parent, "contents");
+    if (value.isArray())
+        return value.toArray();
+    if (!value.isUndefined() && !value.isNull())
+        ++tally.heldElements;
+    return QJsonArray();
+}
+
 QString nestingError()
 {
     return QStringLiteral("groups nested deeper than %1 levels").arg(kMaxNodeNesting);
@@ -210,7 +222,7 @@ ProjectJsonReader::ProjectJsonReader(const ProjectReadOptions& options) : m_opti
 }
 
 bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& header, NodeList& nodes,
-                                    QString* error) const
+                                    QString* error, ProjectReadReport* report) const
 {
     QJsonDocument doc;
     const QString failure = parseDocument(bytes, false, doc);
@@ -236,22 +248,30 @@ bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& he
         info.fromDesignWindow = true;
 
     NodeList read;
-    if (!readElements(array(root, "contents"), info, 1, read))
+    ProjectReadReport tally;
+    if (!readElements(contents(root, tally), info, 1, read, tally))
         return refuse("project json refused:", bytes, nestingError(), error);
+    if (!tally.complete())
+        qWarning() << "project json: read" << tally.readElements << "of" << tally.heldElements << "elements";
     header = info;
     nodes = read;
+    if (report)
+        *report = tally;
     return true;
 }
 
 bool ProjectJsonReader::readPhrase(const QByteArray& bytes, const ProjectJsonInfo& header, NodeList& nodes,
-                                   QString* error) const
+                                   QString* error, ProjectReadReport* report) const
 {
     QJsonDocument doc;
     QString failure = parseDocument(bytes, true, doc);
     if (failure.isEmpty()) {
         NodeList read;
-        if (readElements(doc.array(), header, 1, read)) {
+        ProjectReadReport tally;
+        if (readElements(doc.array(), header, 1, read, tally)) {
             nodes = read;
+            if (report)
+                *report = tally;
             return true;
         }
         failure = nestingError();
@@ -260,8 +280,9 @@ bool ProjectJsonReader::readPhrase(const QByteArray& bytes, const ProjectJsonInf
 }
 
 bool ProjectJsonReader::readElements(const QJsonArray& entries, const ProjectJsonInfo& header, int depth,
-                                     NodeList& out) const
+                                     NodeList& out, ProjectReadReport& tally) const
 {
+    tally.heldElements += entries.size();
     for (const QJsonValue& entry : entries) {
         if (!entry.isObject())
             continue;
@@ -282,9 +303,10 @@ bool ProjectJsonReader::readElements(const QJsonArray& entries, const ProjectJso
         } else if (auto* image = nodeAs<ImageNode_JSON>(node.data())) {
             parseImageJson(element, *image, header);
         } else if (auto* group = nodeAs<GroupNode_JSON>(node.data())) {
-            if (!parseGroupJson(element, *group, header, depth))
+            if (!readGroup(element, *group, header, depth, tally))
                 return false;
         }
+        ++tally.readElements;
         out.append(node);
     }
     return true;
@@ -404,6 +426,13 @@ void ProjectJsonReader::parseImageJson(const QJsonObject& element, ImageNode_JSO
 bool ProjectJsonReader::parseGroupJson(const QJsonObject& element, GroupNode_JSON& node,
                                        const ProjectJsonInfo& header, int depth) const
 {
+    ProjectReadReport tally;
+    return readGroup(element, node, header, depth, tally);
+}
+
+bool ProjectJsonReader::readGroup(const QJsonObject& element, GroupNode_JSON& node, const ProjectJsonInfo& header,
+                                  int depth, ProjectReadReport& tally) const
+{
     const QJsonObject info = object(element, "groupInfo");
     node.center = point(info, "center");
     node.angle = number(info, "angle");
@@ -415,7 +444,7 @@ bool ProjectJsonReader::parseGroupJson(const QJsonObject& element, GroupNode_JSO
         node.distortInfo.distortValue = whole(distort, "distortValue");
     }
     NodeList children;
-    if (!readElements(array(info, "contents"), header, depth + 1, children))
+    if (!readElements(contents(info, tally), header, depth + 1, children, tally))
         return false;
     node.children = children;
     return true;

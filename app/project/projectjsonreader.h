@@ -43,6 +43,17 @@ struct ProjectReadOptions
     static ProjectReadOptions parseWorkerPhrase(const QString& materialId, int projectType);
 };
 
+// What a read took from a document: the elements the document holds (the
+// entries of every "contents" list, at every level; a "contents" that is no
+// list counts as one) and those read into nodes. Entries that are no object
+// or name no known "type" are not read.
+struct ProjectReadReport
+{
+    int heldElements = 0;
+    int readElements = 0;
+    bool complete() const { return readElements >= heldElements; }
+};
+
 // Reads project and phrase JSON into node records. Values are read
 // leniently (a missing key, or one of another JSON type, gives its default);
 // a document is refused only when it does not parse, has the wrong top-level
@@ -59,11 +70,11 @@ public:
     // top-level elements and the result is true; on failure the header and
     // nodes are left as they were and error (when given) says why.
     bool readProject(const QByteArray& bytes, ProjectJsonInfo& header, NodeList& nodes,
-                     QString* error = nullptr) const;
+                     QString* error = nullptr, ProjectReadReport* report = nullptr) const;
     // A phrase document (a JSON array of element objects); the header gives
     // the name of the name rule.
     bool readPhrase(const QByteArray& bytes, const ProjectJsonInfo& header, NodeList& nodes,
-                    QString* error = nullptr) const;
+                    QString* error = nullptr, ProjectReadReport* report = nullptr) const;
 
     // Element readers: fill a fresh record of the kind from its object.
     void parseShapeJson(const QJsonObject& object, ShapeNode_JSON& node, const ProjectJsonInfo& header) const;
@@ -75,7 +86,10 @@ public:
                         int depth = 1) const;
 
 private:
-    bool readElements(const QJsonArray& array, const ProjectJsonInfo& header, int depth, NodeList& out) const;
+    bool readElements(const QJsonArray& array, const ProjectJsonInfo& header, int depth, NodeList& out,
+                      ProjectReadReport& tally) const;
+    bool readGroup(const QJsonObject& object, GroupNode_JSON& node, const ProjectJsonInfo& header, int depth,
+                   ProjectReadReport& tally) const;
     void readHead(const QJsonObject& object, Node_JSON& node, const ProjectJsonInfo& header,
                   bool group) const;
     void readLists(const QJsonObject& info, QVector<GoodsInfo>& goods, QVector<QString>& topics,

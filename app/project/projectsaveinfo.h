@@ -43,7 +43,7 @@ struct ProjectSaveInfo
 struct SaveProjectWorkerResult
 {
     bool ok = false;           // the enciphered project file was written and is not empty
-    QString jsonFilePath;      // set whenever the file could be opened
+    QString jsonFilePath;      // the new file when ok, else empty (nothing left behind)
     QByteArray thumbnail;      // Base64 of the thumbnail PNG
 };
 

@@ -386,4 +386,38 @@
         <translation>The new version was downloaded and checked. Install it from:</translation>
     </message>
 </context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_ProjectPartlyRead</source>
+        <translation>Part of this project is damaged: %1 of its %2 elements were opened.</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUnreadable</source>
+        <translation>This project cannot be opened: its file is damaged.</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUnreadableTitle</source>
+        <translation>Project damaged</translation>
+    </message>
+    <message>
+        <source>cut_ProjectOpenPreviousCopy</source>
+        <translation>This project&apos;s file is damaged and cannot be opened. Open the copy kept from the save before?</translation>
+    </message>
+    <message>
+        <source>cut_OpenPreviousCopy</source>
+        <translation>Open the earlier copy</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGParse</name>
+    <message>
+        <source>cut_ProjectPartlyBuilt</source>
+        <translation>%1 elements could not be placed on the canvas: their values are out of range.</translation>
+    </message>
+</context>
 </TS>

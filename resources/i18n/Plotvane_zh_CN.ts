@@ -303,4 +303,38 @@
         <translation>新版本已下载并校验，请从以下位置安装：</translation>
     </message>
 </context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_ProjectPartlyRead</source>
+        <translation>此项目部分损坏：已打开 %2 个元素中的 %1 个。</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUnreadable</source>
+        <translation>无法打开此项目：文件已损坏。</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUnreadableTitle</source>
+        <translation>项目已损坏</translation>
+    </message>
+    <message>
+        <source>cut_ProjectOpenPreviousCopy</source>
+        <translation>此项目的文件已损坏，无法打开。是否打开上一次保存的副本？</translation>
+    </message>
+    <message>
+        <source>cut_OpenPreviousCopy</source>
+        <translation>打开较早的副本</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGParse</name>
+    <message>
+        <source>cut_ProjectPartlyBuilt</source>
+        <translation>%1 个元素的数值超出范围，无法放到画布上。</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include "stallingstore.h"
 #include "testmain.h"
+#include "testenv.h"
 #include "sentmessages.h"
 
 #include "cprojectsqliteoperator.h"
@@ -24,6 +25,8 @@
 #include "qaesencryption.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -98,6 +101,30 @@ bool insertLocalRow(const QString& dbPath, const QString& jsonFile)
     return db.singleInsertData(query);
 }
 
+// Every file under the test's root with its size and time, but the database
+// folder's (its journal may change on any read).
+QStringList filesUnderRoot()
+{
+    QStringList out;
+    const QString databaseFolder = QFileInfo(LocalProjectDb::accountFolder()).absoluteFilePath();
+    QDirIterator it(TestEnv::root(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(databaseFolder + QLatin1Char('/')))
+            continue;
+        const QFileInfo info(path);
+        out << QStringLiteral("%1 %2 %3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    out.sort();
+    return out;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString localRowId(const QString& dbPath, const QString& jsonFile)
 {
     CProjectSqliteOperator db(dbPath);
@@ -136,6 +163,9 @@ private slots:
     void projectPathOpensLocallyOnlyInsideTheAccountFolder();
     void malformedLocalProjectReportsAFailure_data();
     void malformedLocalProjectReportsAFailure();
+    void damagedLocalProjectSaysSoAndChangesNothing_data();
+    void damagedLocalProjectSaysSoAndChangesNothing();
+    void unreadableProjectOffersItsPreviousCopy();
     void materialListsFollowMachineAndAccount();
     void materialListNamesStayInTheFolder_data();
     void materialListNamesStayInTheFolder();
@@ -667,6 +697,7 @@ void TestCanvasLoader::projectPathOpensLocallyOnlyInsideTheAccountFolder()
 
     KLCanvasCommon* loader = m_loader.get();
     QSignalSpy loading(loader, &KLCanvasCommon::sig_showLoading);
+    QSignalSpy hidden(loader, &KLCanvasCommon::sig_hideLoading);
     QSignalSpy requests(loader, &KLCanvasCommon::sig_parseProjectJson);
     QSignalSpy projects(loader, &KLCanvasCommon::sigProjectDatas);
     QSignalSpy names(loader, &KLCanvasCommon::projectNameModified);
@@ -687,10 +718,12 @@ void TestCanvasLoader::projectPathOpensLocallyOnlyInsideTheAccountFolder()
         QCOMPARE(args.at(5).toBool(), encrypted);
         return;
     }
-    // Parsed at once on this thread, with no overlay and no worker request.
-    QCOMPARE(loading.count(), 0);
+    // Read and parsed by the worker, with the overlay and no download request.
+    QCOMPARE(loading.count(), 1);
     QCOMPARE(requests.count(), 0);
-    QCOMPARE(projects.count(), 1);
+    QCOMPARE(projects.count(), 0);
+    QTRY_COMPARE(projects.count(), 1);
+    QCOMPARE(hidden.count(), 1);   // the overlay covered the read only
     const QList<QSharedPointer<Node_JSON> > nodes = projects.first().at(0).value<QList<QSharedPointer<Node_JSON> > >();
     QCOMPARE(nodes.size(), 1);
     QCOMPARE(nodes.first()->name, QStringLiteral("Part A"));   // names from the document
@@ -735,7 +768,7 @@ void TestCanvasLoader::malformedLocalProjectReportsAFailure()
     const QString earlier = KLCanvasCommon::projectFileFolder() + QStringLiteral("/earlier.json");
     QVERIFY(writeFile(earlier, projectDocument(QStringLiteral("ok"))));
     m_loader->editProject(earlier, QStringLiteral("1"), QStringLiteral("Earlier"), ProjectTypeOwnNames);
-    QCOMPARE(m_loader->projectInfo().name, QStringLiteral("Earlier"));
+    QTRY_COMPARE(m_loader->projectInfo().name, QStringLiteral("Earlier"));
     m_sent->clear();
 
     QSignalSpy hidden(m_loader.get(), &KLCanvasCommon::sig_hideLoading);
@@ -743,11 +776,169 @@ void TestCanvasLoader::malformedLocalProjectReportsAFailure()
     QSignalSpy names(m_loader.get(), &KLCanvasCommon::projectNameModified);
     m_loader->setEncrypt(encrypted);
     m_loader->editProject(path, QStringLiteral("2"), QStringLiteral("Broken"), ProjectTypeOwnNames);
-    QCOMPARE(hidden.count(), 1);
+    QTRY_COMPARE(hidden.count(), 1);
     QCOMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"});
     QCOMPARE(projects.count(), 0);
     QCOMPARE(names.count(), 0);
     QCOMPARE(m_loader->projectInfo().name, QStringLiteral("Earlier"));
+}
+
+void TestCanvasLoader::damagedLocalProjectSaysSoAndChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<int>("read");   // elements read, -1: the project is refused
+    QTest::addColumn<int>("held");
+
+    const QByteArray two = QJsonDocument(QJsonObject{{"contents", QJsonArray{QJsonObject{{"type", "Shape"}, {"name", "a"}},
+                                                                             QJsonObject{{"type", "Text"},
+                                                                                         {"name", "b"}}}}})
+                               .toJson(QJsonDocument::Compact);
+    const QByteArray sealed = encipherProject(two);
+    QTest::newRow("truncated") << sealed.left(sealed.size() / 2) << true << -1 << 0;
+    QByteArray flipped = sealed;
+    for (int i = flipped.size() - 12; i < flipped.size() - 4; ++i)
+        flipped[i] = flipped[i] == 'A' ? 'B' : 'A';
+    QTest::newRow("flipped bytes in the cipher") << flipped << true << -1 << 0;
+    QByteArray flippedPlain = two;
+    flippedPlain[0] = char(flippedPlain[0] ^ 0x01);
+    QTest::newRow("flipped bits in the text") << flippedPlain << false << -1 << 0;
+    QTest::newRow("contents is an object")
+        << QByteArray("{\"contents\":{\"type\":\"Shape\",\"name\":\"a\"}}") << false << 0 << 1;
+    QTest::newRow("element type is a number")
+        << QByteArray("{\"contents\":[{\"type\":7,\"name\":\"a\"},{\"type\":\"Shape\",\"name\":\"b\"}]}") << false
+        << 1 << 2;
+    QTest::newRow("group contents of the wrong type")
+        << encipherProject("{\"contents\":[{\"type\":\"Group\",\"groupInfo\":{\"contents\":\"x\"}},5]}") << true << 1
+        << 3;
+    QTest::newRow("nested 100000 deep")
+        << QByteArray("{\"contents\":") + QByteArray(100000, '[') + QByteArray(100000, ']') + "}" << false << -1 << 0;
+    // read and refused by its size before a byte of it is read (see the test)
+    QTest::newRow("500 MB string field") << QByteArray("{\"contents\":[{\"type\":\"Shape\",\"name\":\"") << false << -1
+                                         << 0;
+    // names are data: nothing is read or written through them
+    QTest::newRow("resource names leaving the folder")
+        << QJsonDocument(QJsonObject{{"contents",
+                                      QJsonArray{QJsonObject{{"type", "Image"},
+                                                             {"imageInfo", QJsonObject{{"srcImage", "../../../../../x.png"}}}},
+                                                 QJsonObject{{"type", "Image"},
+                                                             {"imageInfo", QJsonObject{{"href", "/etc/passwd"}}}},
+                                                 QJsonObject{{"type", "Text"},
+                                                             {"textInfo", QJsonObject{{"fontId", "../../1"},
+                                                                                      {"fontName", "/tmp/../x"},
+                                                                                      {"text", "t"}}}}}}})
+               .toJson(QJsonDocument::Compact)
+        << false << 3 << 3;
+}
+
+void TestCanvasLoader::damagedLocalProjectSaysSoAndChangesNothing()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, encrypted);
+    QFETCH(int, read);
+    QFETCH(int, held);
+    const QString folder = KLCanvasCommon::projectFileFolder();
+    const QString path = folder + QStringLiteral("/project_save_damaged.json");
+    QVERIFY(writeFile(path, stored));
+    if (QByteArray(QTest::currentDataTag()) == "500 MB string field") {
+        // a sparse file: the string runs on past the bound without being written
+        QFile file(path);
+        QVERIFY(file.resize(500LL * 1024 * 1024));
+        QVERIFY(file.size() > KLCanvasCommon::kMaxProjectFileBytes);
+    }
+    const QString good = folder + QStringLiteral("/project_save_good.json");
+    QVERIFY(writeFile(good, encipherProject(projectDocument(QStringLiteral("fine")))));
+    const qint64 sizeBefore = QFileInfo(path).size();
+    const QByteArray before = sizeBefore < 1024 * 1024 ? fileBytes(path) : QByteArray();
+    const QStringList filesBefore = filesUnderRoot();
+
+    QSignalSpy projects(m_loader.get(), &KLCanvasCommon::sigProjectDatas);
+    QSignalSpy partly(m_loader.get(), &KLCanvasCommon::projectPartlyRead);
+    QSignalSpy unreadable(m_loader.get(), &KLCanvasCommon::projectUnreadable);
+    QSignalSpy hidden(m_loader.get(), &KLCanvasCommon::sig_hideLoading);
+    QElapsedTimer timer;
+    timer.start();
+    m_loader->setEncrypt(encrypted);
+    m_loader->editProject(path, QStringLiteral("7"), QStringLiteral("Damaged"), ProjectTypeOwnNames);
+    QTRY_VERIFY(projects.count() + unreadable.count() == 1);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    if (read < 0) {
+        QCOMPARE(projects.count(), 0);
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(unreadable.first().at(0).toString(), QString());   // no earlier copy to offer
+        QCOMPARE(sentPayloads(*m_sent, QStringLiteral("resLoadstate")), QStringList{"0"});
+    } else {
+        const auto nodes = projects.first().at(0).value<QList<QSharedPointer<Node_JSON> > >();
+        QCOMPARE(nodes.size(), read);
+        QCOMPARE(partly.count(), read < held ? 1 : 0);
+        if (read < held) {
+            QCOMPARE(partly.first().at(1).toInt(), read);
+            QCOMPARE(partly.first().at(2).toInt(), held);
+        }
+    }
+    // the damaged file is as it was and nothing else changed
+    QCOMPARE(QFileInfo(path).size(), sizeBefore);
+    if (sizeBefore < 1024 * 1024)
+        QCOMPARE(fileBytes(path), before);
+    QCOMPARE(filesUnderRoot(), filesBefore);
+
+    // another project still opens
+    projects.clear();
+    m_loader->setEncrypt(true);
+    m_loader->editProject(good, QStringLiteral("8"), QStringLiteral("Good"), ProjectTypeOwnNames);
+    QTRY_COMPARE(projects.count(), 1);
+    const auto nodes = projects.first().at(0).value<QList<QSharedPointer<Node_JSON> > >();
+    QCOMPARE(nodes.size(), 1);
+    QCOMPARE(nodes.first()->name, QStringLiteral("fine"));
+    QVERIFY(QFile::remove(path));
+}
+
+void TestCanvasLoader::unreadableProjectOffersItsPreviousCopy()
+{
+    signIn(QString());
+    const QString folder = KLCanvasCommon::projectFileFolder();
+    const QString broken = folder + QStringLiteral("/project_save_broken.json");
+    const QString earlier = folder + QStringLiteral("/project_save_earlier.json");
+    QVERIFY(writeFile(broken, encipherProject(projectDocument(QStringLiteral("new"))).left(40)));
+    QVERIFY(writeFile(earlier, encipherProject(projectDocument(QStringLiteral("earlier")))));
+    QVERIFY(QDir().mkpath(LocalProjectDb::accountFolder()));
+    QVERIFY(insertLocalRow(LocalProjectDb::databasePath(), broken));
+    {
+        CProjectSqliteOperator db(LocalProjectDb::databasePath());
+        QVERIFY(db.openDb());
+        QVERIFY(db.ensurePreviousFileColumn(CProjectSqliteOperator::kLocalTable));
+        QSqlQuery query(QSqlDatabase::database());
+        query.prepare(QStringLiteral("UPDATE project_local SET previousFilePath=:earlier WHERE jsonFilePath=:broken"));
+        query.bindValue(QStringLiteral(":earlier"), earlier);
+        query.bindValue(QStringLiteral(":broken"), broken);
+        QVERIFY(query.exec());
+    }
+    QVERIFY(!m_loader->openPreviousCopy());   // nothing offered yet
+
+    QSignalSpy unreadable(m_loader.get(), &KLCanvasCommon::projectUnreadable);
+    QSignalSpy projects(m_loader.get(), &KLCanvasCommon::sigProjectDatas);
+    QSignalSpy names(m_loader.get(), &KLCanvasCommon::projectNameModified);
+    m_loader->setEncrypt(true);
+    m_loader->makeProject(broken, QStringLiteral("12"), QStringLiteral("Card"), ProjectTypeOwnNames,
+                          QStringLiteral("{\"entryType\":\"home\"}"));
+    QTRY_COMPARE(unreadable.count(), 1);
+    QCOMPARE(unreadable.first().at(0).toString(), earlier);
+    QCOMPARE(projects.count(), 0);
+
+    m_loader->setEncrypt(false);   // the copy is read as the failed request was
+    QVERIFY(m_loader->openPreviousCopy());
+    QTRY_COMPARE(projects.count(), 1);
+    const auto nodes = projects.first().at(0).value<QList<QSharedPointer<Node_JSON> > >();
+    QCOMPARE(nodes.size(), 1);
+    QCOMPARE(nodes.first()->name, QStringLiteral("earlier"));
+    const ProjectJsonInfo header = projects.first().at(1).value<ProjectJsonInfo>();
+    QCOMPARE(header.name, QStringLiteral("Card"));
+    QCOMPARE(header.projectId, QStringLiteral("12"));
+    QCOMPARE(header.entryType, QStringLiteral("home"));
+    QCOMPARE(projects.first().at(2).toBool(), false);   // still a make request
+    QCOMPARE(names.last().at(1).toString(), QStringLiteral("12"));
+    // offered once
+    QVERIFY(!m_loader->openPreviousCopy());
 }
 
 void TestCanvasLoader::materialListsFollowMachineAndAccount()

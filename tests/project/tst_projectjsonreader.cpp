@@ -82,6 +82,8 @@ class TestProjectJsonReader : public QObject
 private slots:
     void init();
     void skipsEntriesOfNoKnownKind();
+    void reportCountsElementsHeldAndRead_data();
+    void reportCountsElementsHeldAndRead();
     void missingContentsReadsAsEmpty_data();
     void missingContentsReadsAsEmpty();
     void refusesOtherDocuments_data();
@@ -593,6 +595,44 @@ void TestProjectJsonReader::deciphersPaths()
     QCOMPARE(nodeAs<ImageNode_JSON>(image.data())->path, QString());
     const auto garbage = readOne(QJsonObject{{"type", "Shape"}, {"shapeInfo", QJsonObject{{"path", "AAAA"}}}});
     QCOMPARE(nodeAs<ShapeNode_JSON>(garbage.data())->path, QString());
+}
+
+void TestProjectJsonReader::reportCountsElementsHeldAndRead_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("phrase");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("read");
+
+    QTest::newRow("whole") << QByteArray(R"({"contents":[{"type":"Shape"},{"type":"Text"}]})") << false << 2 << 2;
+    QTest::newRow("no contents") << QByteArray("{}") << false << 0 << 0;
+    QTest::newRow("contents is an object") << QByteArray(R"({"contents":{"type":"Shape"}})") << false << 1 << 0;
+    QTest::newRow("contents is a number") << QByteArray(R"({"contents":3})") << false << 1 << 0;
+    QTest::newRow("type is a number") << QByteArray(R"({"contents":[{"type":7},{"type":"Image"}]})") << false << 2 << 1;
+    QTest::newRow("entries that are no objects") << QByteArray(R"({"contents":[1,"Shape",null,[]]})") << false << 4 << 0;
+    QTest::newRow("inside a group")
+        << QByteArray(R"({"contents":[{"type":"Group","groupInfo":{"contents":[{"type":"Shape"},{"type":true}]}}]})")
+        << false << 3 << 2;
+    QTest::newRow("group contents of the wrong type")
+        << QByteArray(R"({"contents":[{"type":"Group","groupInfo":{"contents":{"a":1}}}]})") << false << 2 << 1;
+    QTest::newRow("phrase") << QByteArray(R"([{"type":"Shape"},{"type":1}])") << true << 2 << 1;
+}
+
+void TestProjectJsonReader::reportCountsElementsHeldAndRead()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, phrase);
+    QFETCH(int, held);
+    QFETCH(int, read);
+    const ProjectJsonReader reader;
+    ProjectJsonInfo header;
+    NodeList nodes;
+    ProjectReadReport report;
+    QVERIFY(phrase ? reader.readPhrase(document, header, nodes, nullptr, &report)
+                   : reader.readProject(document, header, nodes, nullptr, &report));
+    QCOMPARE(report.heldElements, held);
+    QCOMPARE(report.readElements, read);
+    QCOMPARE(report.complete(), read == held);
 }
 
 FERROW_TEST_MAIN(TestProjectJsonReader)

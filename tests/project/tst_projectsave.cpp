@@ -140,6 +140,7 @@ private slots:
     void projectFileDeciphersToTheGeneratedJson();
     void savesAskedWhileOneRunsFollowInTurnWithFilesOfTheirOwn();
     void aDeletedKeptRowGetsANewRow();
+    void sixtySavesOfOneProjectLeaveItsFileAndTheOneBefore();
     void anUnnamedProjectIsStillSaved();
     void unwritableProjectFolderReportsFailureOnce();
 
@@ -476,6 +477,35 @@ void TestProjectSave::aDeletedKeptRowGetsANewRow()
     }
     // without its own row the save would report success and be lost
     QVERIFY(found);
+}
+
+void TestProjectSave::sixtySavesOfOneProjectLeaveItsFileAndTheOneBefore()
+{
+    startFrame();
+    QVERIFY(openSquareDesign());
+    const QString folder = FileUtil::getAppdataDir() + "/project/json/public";
+    QCOMPARE(saveAndWait(false, "Sixty"), QString("1"));
+    const QString id = canvas()->saveInfo().localProjectId;
+    QStringList earlier = QDir(folder).entryList(QDir::Files);
+    earlier.removeAll(QFileInfo(canvas()->saveInfo().jsonFilePath).fileName());
+    QString previous;
+    for (int save = 2; save <= 60; ++save) {
+        previous = canvas()->saveInfo().jsonFilePath;
+        QCOMPARE(saveAndWait(false, "Sixty"), QString("1"));
+    }
+    QCOMPARE(canvas()->saveInfo().localProjectId, id);
+    QStringList expected = earlier;
+    expected << QFileInfo(canvas()->saveInfo().jsonFilePath).fileName() << QFileInfo(previous).fileName();
+    expected.sort();
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, expected);
+    for (const QStringList& row : rows("project_local", "projectId, jsonFilePath, previousFilePath")) {
+        if (row.at(0) == id)
+            QCOMPARE(row.mid(1), (QStringList{canvas()->saveInfo().jsonFilePath, previous}));
+    }
+    // the kept copy reads back
+    QVERIFY(QJsonDocument::fromJson(decipherProjectFile(previous)).isObject());
 }
 
 void TestProjectSave::anUnnamedProjectIsStillSaved()

@@ -228,6 +228,8 @@ private slots:
     void nodesWithNumbersThatAreNotFiniteAreRefused();
     void deepAndCyclicGroupsEnd();
     void oneRequestBuildsAtMostItsBound();
+    void refusedNodesAreToldOncePerRequest_data();
+    void refusedNodesAreToldOncePerRequest();
 
 private:
     Tree build(const QSharedPointer<Node_JSON>& node, const QTransform& parent = QTransform(), float angle = 0.0f);
@@ -1117,3 +1119,38 @@ void NodeBuildTest::oneRequestBuildsAtMostItsBound()
 
 FERROW_TEST_MAIN(NodeBuildTest)
 #include "tst_svgnodebuild.moc"
+
+void NodeBuildTest::refusedNodesAreToldOncePerRequest_data()
+{
+    QTest::addColumn<NodeList>("nodes");
+    QTest::addColumn<bool>("phrase");
+    QTest::addColumn<int>("told");
+
+    auto far = square(0, 0, 10);
+    far->center = QPointF(1e308, -1e308);
+    auto wide = textNode(QStringLiteral("T"));
+    wide->fontSize = 1e308;
+    QTest::newRow("all built") << NodeList{square(0, 0, 10), square(20, 0, 10)} << false << 0;
+    QTest::newRow("values of 1e308") << NodeList{far, square(0, 0, 10), wide} << false << 1;
+    QTest::newRow("inside a group") << NodeList{groupOf(MergeNormal, {far, square(0, 0, 10)})} << false << 1;
+    QTest::newRow("phrase") << NodeList{far, square(0, 0, 10)} << true << 1;
+}
+
+void NodeBuildTest::refusedNodesAreToldOncePerRequest()
+{
+    QFETCH(NodeList, nodes);
+    QFETCH(bool, phrase);
+    QFETCH(int, told);
+    QSignalSpy warned(&m_parser, &CSVGParse::sig_showWarnContent);
+    {
+        const WarningCount warnings;
+        if (phrase)
+            m_parser.slot_parsePhrase(nodes);
+        else
+            m_parser.slot_parseProject(nodes, ProjectJsonInfo(), false, true);
+    }
+    QCOMPARE(warned.count(), told);
+    // the next request starts a fresh count
+    m_parser.slot_parseProject({square(0, 0, 10)}, ProjectJsonInfo(), false, true);
+    QCOMPARE(warned.count(), told);
+}

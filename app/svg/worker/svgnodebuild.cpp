@@ -408,8 +408,27 @@ float CSVGParse::NormalizedAngle(float parentAngle, double nodeAngle)
     return wrapDegrees(parentAngle + float(nodeAngle));
 }
 
+bool CSVGParse::Refused(bool ok, const char* kind)
+{
+    if (!refuseUnless(ok, kind)) {
+        ++m_refusedNodes;
+        return false;
+    }
+    return true;
+}
+
+void CSVGParse::ReportRefusedNodes()
+{
+    if (m_refusedNodes <= 0)
+        return;
+    // a catalogue without the key gives the key itself, with no place for the count
+    const QString text = tr("cut_ProjectPartlyBuilt");
+    emit sig_showWarnContent(text.contains(QLatin1String("%1")) ? text.arg(m_refusedNodes) : text);
+}
+
 void CSVGParse::ResetNodeBudget()
 {
+    m_refusedNodes = 0;
     m_nodeBudget = m_maxBuiltNodes;
     m_budgetWarned = false;
     m_depthWarned = false;
@@ -425,6 +444,7 @@ bool CSVGParse::TakeNodeBudget()
         qWarning() << "Project nodes refused: one request builds at most" << m_maxBuiltNodes << "elements";
         m_budgetWarned = true;
     }
+    ++m_refusedNodes;
     return false;
 }
 
@@ -432,7 +452,7 @@ CSVGElement* CSVGParse::BuildShapeElement(const ShapeNode_JSON& node, const QTra
                                           CSVGElement* parent, float parentAngle)
 {
     if (!m_document || !TakeNodeBudget()
-        || !refuseUnless(usableHead(node) && usable(node.center) && usable(node.angle), "Shape"))
+        || !Refused(usableHead(node) && usable(node.center) && usable(node.angle), "Shape"))
         return nullptr;
     CSVGElementShape* element = asShape(m_document->CreateElement(L"path"));
     if (!element)
@@ -489,12 +509,13 @@ CSVGElement* CSVGParse::BuildTextElement(const TextNode_JSON& node, const QTrans
                                          CSVGElement* parent)
 {
     if (!m_document || node.text.trimmed().isEmpty() || !TakeNodeBudget()
-        || !refuseUnless(usableHead(node) && usable(node.fontSize) && usable(node.leading) && usable(node.kerning)
+        || !Refused(usableHead(node) && usable(node.fontSize) && usable(node.leading) && usable(node.kerning)
                              && usable(node.transform),
                          "Text"))
         return nullptr;
     if (node.text.size() > kMaxNodeTextLength) {
         qWarning() << "Text node refused:" << node.text.size() << "characters";
+        ++m_refusedNodes;
         return nullptr;
     }
     auto* element = dynamic_cast<CSVGElementText*>(m_document->CreateElement(L"text"));
@@ -550,7 +571,7 @@ CSVGElement* CSVGParse::BuildImageElement(const ImageNode_JSON& node, const QTra
                                           CSVGElement* parent, float parentAngle)
 {
     if (!m_document || !TakeNodeBudget()
-        || !refuseUnless(usableHead(node) && usable(node.center) && usable(node.angle) && usable(node.srcWidth)
+        || !Refused(usableHead(node) && usable(node.center) && usable(node.angle) && usable(node.srcWidth)
                              && usable(node.srcHeight) && usable(node.transform),
                          "Image"))
         return nullptr;
@@ -608,9 +629,10 @@ CSVGElement* CSVGParse::BuildGroup(const GroupNode_JSON& node, const QTransform&
         if (!m_depthWarned)
             qWarning() << "Group node refused: groups nested deeper than" << kMaxNodeNesting << "levels";
         m_depthWarned = true;
+        ++m_refusedNodes;
         return nullptr;
     }
-    if (!TakeNodeBudget() || !refuseUnless(usableHead(node) && usable(node.center) && usable(node.angle), "Group"))
+    if (!TakeNodeBudget() || !Refused(usableHead(node) && usable(node.center) && usable(node.angle), "Group"))
         return nullptr;
     CSVGElementShape* element = asShape(m_document->CreateElement(tag));
     if (!element)
@@ -714,6 +736,7 @@ void CSVGParse::slot_parseProject(QVector<QSharedPointer<Node_JSON>> datas, Proj
             m_document->HandOverResult(element);
         elements.append(element);
     }
+    ReportRefusedNodes();
     emit sig_parseProjectResult(elements, projectInfo, bEditProject, bDefault);
     Pause();
 }
@@ -728,6 +751,7 @@ void CSVGParse::slot_parsePhrase(QVector<QSharedPointer<Node_JSON>> datas)
         BuildNode(node.data(), QTransform(), group, 0.0f, 1);
     finishTree(group);
     m_document->HandOverResult(group);
+    ReportRefusedNodes();
     emit sig_parsePhraseResult(group);
     Pause();
 }

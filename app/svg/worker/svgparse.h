@@ -167,6 +167,10 @@ private:
     // request, like groups nested too deep) when it is spent.
     bool TakeNodeBudget();
     void ResetNodeBudget();
+    // Counts a node refused for its numbers (warned with the reason).
+    bool Refused(bool ok, const char* kind);
+    // Tells the user how many nodes of the request were refused, if any.
+    void ReportRefusedNodes();
 
     // --- layer merges: one function per mode group; each answers false when
     // it took the failure path (FailMerge), true when the composite goes back.
@@ -221,6 +225,7 @@ private:
     // Nodes one project or phrase request may still build.
     size_t m_maxBuiltNodes = kMaxSvgElements;
     size_t m_nodeBudget = 0;
+    int m_refusedNodes = 0;   // nodes of the current request that yield no element
     bool m_budgetWarned = false;
     bool m_depthWarned = false;
 };
