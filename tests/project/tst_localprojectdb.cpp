@@ -76,6 +76,8 @@ class TestLocalProjectDb : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void olderTablesGainThePreviousFileAndRepointKeepsOne_data();
+    void olderTablesGainThePreviousFileAndRepointKeepsOne();
     void foldsAccountIntoFolderName_data();
     void foldsAccountIntoFolderName();
     void usesPublicWithoutAccountAndOwnFileAfterSignIn();
@@ -179,10 +181,76 @@ void TestLocalProjectDb::createsLocalTableWithAllColumns()
 {
     QCOMPARE(LocalProjectDb::getLocalProjectId("nothing.json"), QString());
     QCOMPARE(column(LocalProjectDb::databasePath(), "SELECT name FROM pragma_table_info('project_local')"),
-             (QStringList{"projectId", "projectName", "imageFileData", "jsonFilePath", "isEncrypt", "updateTime"}));
+             (QStringList{"projectId", "projectName", "imageFileData", "jsonFilePath", "isEncrypt", "updateTime",
+                          "previousFilePath"}));
     QVERIFY(insertCloud(LocalProjectDb::databasePath(), "c1", "x"));
     QCOMPARE(column(LocalProjectDb::databasePath(), "SELECT name FROM pragma_table_info('project_cloud')"),
-             (QStringList{"id", "projectId", "projectName", "imageFileData", "jsonFilePath", "updateTime"}));
+             (QStringList{"id", "projectId", "projectName", "imageFileData", "jsonFilePath", "updateTime",
+                          "previousFilePath"}));
+}
+
+void TestLocalProjectDb::olderTablesGainThePreviousFileAndRepointKeepsOne_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("local") << CProjectSqliteOperator::kLocalTable;
+    QTest::newRow("cloud") << CProjectSqliteOperator::kCloudTable;
+}
+
+void TestLocalProjectDb::olderTablesGainThePreviousFileAndRepointKeepsOne()
+{
+    QFETCH(QString, table);
+    const bool local = table == CProjectSqliteOperator::kLocalTable;
+    QVERIFY(QDir().mkpath(LocalProjectDb::accountFolder()));
+    const QString path = LocalProjectDb::databasePath();
+    {
+        CProjectSqliteOperator db(path);
+        QVERIFY(db.openDb());
+        // a table as the program made it before the previous file was kept
+        QVERIFY(db.createTable(local ? QStringLiteral("CREATE TABLE project_local (projectId INTEGER PRIMARY KEY NOT "
+                                                      "NULL, projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, "
+                                                      "jsonFilePath TEXT NOT NULL, isEncrypt BOOLEAN NOT NULL, "
+                                                      "updateTime TEXT NOT NULL)")
+                                     : QStringLiteral("CREATE TABLE project_cloud (id INTEGER PRIMARY KEY NOT NULL, "
+                                                      "projectId TEXT NOT NULL, projectName TEXT NOT NULL, "
+                                                      "imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
+                                                      "updateTime TEXT NOT NULL)")));
+        QSqlQuery query(QSqlDatabase::database());
+        QVERIFY(query.exec(local ? QStringLiteral("INSERT INTO project_local VALUES (5,'n','i','/a.json',1,'t')")
+                                 : QStringLiteral("INSERT INTO project_cloud VALUES (1,'5','n','i','/a.json','t')")));
+        QVERIFY(db.ensurePreviousFileColumn(table));
+        QVERIFY(db.ensurePreviousFileColumn(table));   // once only
+        QVERIFY(!db.ensurePreviousFileColumn(QStringLiteral("sqlite_master")));
+    }
+    QCOMPARE(column(path, QStringLiteral("SELECT previousFilePath FROM %1").arg(table)), QStringList{""});
+
+    LocalProjectInfo info;
+    info.projectName = QStringLiteral("n");
+    info.imageFileData = QStringLiteral("i");
+    info.updateTime = QStringLiteral("t2");
+    QStringList dropped;
+    for (const QString& file : {"/b.json", "/c.json", "/c.json", "/d.json"}) {
+        CProjectSqliteOperator db(path);
+        QVERIFY(db.openDb());
+        info.jsonFilePath = file;
+        QString gone;
+        QVERIFY(db.repointProjectFile(table, QStringLiteral("5"), info, gone));
+        dropped << gone;
+    }
+    // each save keeps the file it replaced; the one before that is let go
+    QCOMPARE(dropped, (QStringList{"", "/a.json", "", "/b.json"}));
+    QCOMPARE(column(path, QStringLiteral("SELECT jsonFilePath || ' ' || previousFilePath FROM %1").arg(table)),
+             QStringList{"/d.json /c.json"});
+    {
+        CProjectSqliteOperator db(path);
+        QVERIFY(db.openDb());
+        QString gone;
+        QVERIFY(!db.repointProjectFile(table, QStringLiteral("6"), info, gone));   // no such row
+        QCOMPARE(db.previousFileOf(QStringLiteral("/d.json")), QStringLiteral("/c.json"));
+        QStringList files;
+        QVERIFY(db.deleteProjectWithFiles(table, QStringLiteral("5"), files));
+        QCOMPARE(files, (QStringList{"/d.json", "/c.json"}));
+    }
+    QCOMPARE(column(path, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), QStringList{"0"});
 }
 
 void TestLocalProjectDb::storesAndFindsNamesWithQuotesAndSql_data()
