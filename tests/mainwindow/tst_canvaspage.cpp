@@ -1,5 +1,8 @@
 #include "editorview.h"
+#include "cprojectsqliteoperator.h"
 #include "klcanvascommon.h"
+#include "klmessagebox.h"
+#include "localprojectdb.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -30,6 +33,8 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -139,6 +144,8 @@ private slots:
     // Canvas loader.
     void loaderIsMadeWithTheCanvasPage();
     void localProjectReachesTheCanvas();
+    void unreadableProjectOffersItsPreviousCopy_data();
+    void unreadableProjectOffersItsPreviousCopy();
     void projectOnAFullCanvasWaitsForTheReplaceAnswer();
     void autosaveRequestIsRelayedToTheLoader();
     void matChoiceOpensThePadSetting();
@@ -722,10 +729,68 @@ void TestCanvasPage::localProjectReachesTheCanvas()
     canvas()->addMaterialToCanvas(path, QStringLiteral("31"), QStringLiteral("Two squares"), 1, false);
     QVERIFY(loader()->isEditProject());
     QVERIFY(!loader()->isEncrypt());
-    QCOMPARE(loading.count(), 0);
-    QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("1")});
+    // read by the worker under the overlay
+    QCOMPARE(loading.count(), 1);
+    QTRY_COMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")), QStringList{QStringLiteral("1")});
     QCOMPARE(canvas()->projectInfo().name, QStringLiteral("Two squares"));
     QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
+    emptyDesign();
+}
+
+void TestCanvasPage::unreadableProjectOffersItsPreviousCopy_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("open the copy") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void TestCanvasPage::unreadableProjectOffersItsPreviousCopy()
+{
+    QFETCH(bool, open);
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    const QString earlier = writeLocalProject(QStringLiteral("earlier copy.json"));
+    const QString broken = KLCanvasCommon::projectFileFolder() + QStringLiteral("/broken.json");
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"contents\": [");
+    }
+    QVERIFY(QDir().mkpath(LocalProjectDb::accountFolder()));
+    {
+        CProjectSqliteOperator db(LocalProjectDb::databasePath());
+        QVERIFY(db.openDb());
+        if (!db.isTableExist(CProjectSqliteOperator::kLocalTable))
+            QVERIFY(db.createTable(CProjectSqliteOperator::localTableSql()));
+        QSqlQuery query(QSqlDatabase::database());
+        QVERIFY(query.exec(QStringLiteral("DELETE FROM project_local")));
+        query.prepare(QStringLiteral("INSERT INTO project_local (projectName,imageFileData,jsonFilePath,updateTime,"
+                                     "isEncrypt,previousFilePath) VALUES('Card','',:path,'t',0,:earlier)"));
+        query.bindValue(QStringLiteral(":path"), broken);
+        query.bindValue(QStringLiteral(":earlier"), earlier);
+        QVERIFY(query.exec());
+    }
+
+    canvas()->addMaterialToCanvas(broken, QStringLiteral("41"), QStringLiteral("Card"), 1, false);
+    Kalvo::KLMessageBox* box = nullptr;
+    QTRY_VERIFY((box = window()->findChild<Kalvo::KLMessageBox*>(QStringLiteral("previousCopyOffer"))));
+    QVERIFY(box->isVisible());
+    QVERIFY(design()->getShownElementDataList().isEmpty());
+    QSignalSpy requests(loader(), &KLCanvasCommon::sig_parseLocalProject);
+    if (open)
+        emit box->sig_ok();
+    else
+        emit box->sig_cancel();
+    QTRY_VERIFY(!window()->findChild<Kalvo::KLMessageBox*>(QStringLiteral("previousCopyOffer")));
+    QCOMPARE(requests.count(), open ? 1 : 0);
+    if (open) {
+        QCOMPARE(requests.first().at(0).toString(), earlier);
+        QTRY_COMPARE_WITH_TIMEOUT(design()->getShownElementDataList().size(), 2, 10000);
+        QCOMPARE(canvas()->projectInfo().name, QStringLiteral("Card"));
+    } else {
+        QVERIFY(design()->getShownElementDataList().isEmpty());
+    }
     emptyDesign();
 }
 
@@ -761,7 +826,7 @@ void TestCanvasPage::projectOnAFullCanvasWaitsForTheReplaceAnswer()
     sent.clear();
     canvas()->replaceCanvas(false, true);
     QVERIFY(sentPayloads(sent, QStringLiteral("ReplaceCanvas")).isEmpty());
-    QCOMPARE(projects.count(), 1);
+    QTRY_COMPARE(projects.count(), 1);
     QCOMPARE(projects.first().at(2).toBool(), false);
     QCOMPARE(projects.first().at(1).value<ProjectJsonInfo>().entrance, QStringLiteral("library"));
     QVERIFY(loader()->pendingOpen().isEmpty());
