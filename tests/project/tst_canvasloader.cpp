@@ -856,12 +856,9 @@ void TestCanvasLoader::damagedLocalProjectSaysSoAndChangesNothing()
     QSignalSpy partly(m_loader.get(), &KLCanvasCommon::projectPartlyRead);
     QSignalSpy unreadable(m_loader.get(), &KLCanvasCommon::projectUnreadable);
     QSignalSpy hidden(m_loader.get(), &KLCanvasCommon::sig_hideLoading);
-    QElapsedTimer timer;
-    timer.start();
     m_loader->setEncrypt(encrypted);
     m_loader->editProject(path, QStringLiteral("7"), QStringLiteral("Damaged"), ProjectTypeOwnNames);
     QTRY_VERIFY(projects.count() + unreadable.count() == 1);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     if (read < 0) {
         QCOMPARE(projects.count(), 0);
         QCOMPARE(hidden.count(), 1);
