@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -32,6 +33,15 @@ namespace {
 constexpr int kFileNameAttempts = 16;
 const QString kProjectFilePrefix = QStringLiteral("project_save_");
 const QString kTemporarySuffix = QStringLiteral(".tmp");
+
+// A name a save gives (newProjectFilePath), or its temporary file's name;
+// files of other roads in the folder (uploads named as typed) never match.
+bool isSaveFileName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^project_save_\\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}-\\d{3}_[0-9a-f]{6}\\.json(\\.tmp)?$"));
+    return pattern.match(name).hasMatch();
+}
 
 QMutex& heldMutex()
 {
@@ -371,7 +381,8 @@ int LocalProjectStore::removeOrphanFiles()
         QDir(folder).entryInfoList({kProjectFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& entry : entries) {
         const QString path = entry.absoluteFilePath();
-        if (entry.isSymLink() || namedSet.contains(cleanPath(path)) || isHeld(path))
+        if (entry.isSymLink() || !isSaveFileName(entry.fileName()) || namedSet.contains(cleanPath(path))
+            || isHeld(path))
             continue;
         if (QFile::remove(path))
             ++removed;

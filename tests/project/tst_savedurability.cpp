@@ -262,20 +262,22 @@ void TestSaveDurability::filesNoRowNamesGoWithTheProjectList()
     QVERIFY(plant(QFileInfo(held).fileName()));
     LocalProjectStore::hold(held);
     QVERIFY(plant(QStringLiteral("notes.txt")));
+    // an upload's file, named as typed
+    QVERIFY(plant(QStringLiteral("project_save_my card.json")));
 
     QList<LocalProjectInfo> rows;
     LocalProjectDb::queryLocalProjects(rows);
     QCOMPARE(rows.size(), 1);
     QStringList expected{QFileInfo(localRows().first().at(1)).fileName(),
                          QFileInfo(localRows().first().at(2)).fileName(), QFileInfo(held).fileName(),
-                         QStringLiteral("notes.txt")};
+                         QStringLiteral("notes.txt"), QStringLiteral("project_save_my card.json")};
     expected.sort();
     QCOMPARE(projectFiles(), expected);
 
     LocalProjectStore::release(held);
     LocalProjectDb::queryLocalProjects(rows);
     QVERIFY(!QFile::exists(held));
-    QCOMPARE(projectFiles().size(), 3);
+    QCOMPARE(projectFiles().size(), 4);
 }
 
 void TestSaveDurability::failedWritesLeaveNothingBehind_data()
