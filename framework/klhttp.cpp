@@ -235,9 +235,10 @@ bool KLHttp::prepare(const QString& requestCode, const QUrl& url, bool withToken
     }
     for (auto it = extraHeaders.cbegin(); it != extraHeaders.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
-    // This computer's id goes to the program's own servers only.
+    // This computer's id goes to the program's own servers only, and like
+    // the token never in clear over the network (https, or this computer).
     const bool serviceHost = isServiceHost(url);
-    if (!serviceHost)
+    if (!isTokenAllowed(url))
         request.setRawHeader(kDeviceIdHeader, QByteArray());
     if (jsonBody)
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));

@@ -73,10 +73,10 @@ public:
     static bool getVisitor();
 
     // True when the URL is on a configured service host (same host and port,
-    // KLConfigManager::serviceHosts): the only places that get the device id.
+    // KLConfigManager::serviceHosts); only they get the device id.
     static bool isServiceHost(const QUrl& url);
-    // True when a token may be sent to the URL: a service host over https or
-    // on a loopback address.
+    // True when a token (and the device id) may be sent to the URL: a service
+    // host over https or on a loopback address.
     static bool isTokenAllowed(const QUrl& url);
 
     // "data" of a reply envelope; when "encrypt" is true it is Base64 of

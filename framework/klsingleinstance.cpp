@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <unistd.h>
 
 namespace {
 
@@ -72,6 +71,15 @@ QString KLSingleInstance::defaultLockPath()
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!dir.isEmpty())
         return dir + QStringLiteral("/ferrow.lock");
-    // no usable runtime folder: still one file per user
-    return QDir::tempPath() + QStringLiteral("/ferrow-%1.lock").arg(::getuid());
+    // No usable runtime folder: the program's data folder, never the shared
+    // temporary folder, where anyone may plant a file of a name known in
+    // advance. Named apart from the running application, so the launcher
+    // finds the program's guard.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return QString();
+    const QString folder = data + QStringLiteral("/Ferrow");
+    if (!QDir().mkpath(folder))
+        return QString();
+    return folder + QStringLiteral("/ferrow.lock");
 }

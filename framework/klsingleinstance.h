@@ -29,8 +29,9 @@ public:
 
     // True while a live process holds the guard at the path.
     static bool isRunning(const QString& lockPath = defaultLockPath());
-    // "ferrow.lock" in the user's runtime folder (XDG_RUNTIME_DIR), else
-    // "ferrow-<uid>.lock" in the temporary folder.
+    // "ferrow.lock" in the user's runtime folder (XDG_RUNTIME_DIR), else in
+    // the program's data folder ("Ferrow" in the user's data folder); empty
+    // when neither can be had.
     static QString defaultLockPath();
 
 private:

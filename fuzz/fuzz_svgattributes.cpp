@@ -36,10 +36,10 @@ std::unique_ptr<CSVGElement> make(CSVGDocument& doc, const wchar_t* tag)
 
 void readStyle(CSVGDocument& doc, const std::wstring& text)
 {
-    QMap<int, std::wstring> map;
+    CSVGAttributeList map;
     CSVGElementStyleable::ParseStyleText(map, text);
     const std::wstring rebuilt = CSVGElementStyleable::BuildStyleText(map);
-    QMap<int, std::wstring> again;
+    CSVGAttributeList again;
     CSVGElementStyleable::ParseStyleText(again, rebuilt);
 
     auto rect = make(doc, L"rect");

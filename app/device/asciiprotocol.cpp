@@ -67,6 +67,24 @@ bool AsciiProtocol::takeFrame(QByteArray& buffer, QByteArray* frame)
     return true;
 }
 
+QString AsciiProtocol::statusWord(const QString& frame)
+{
+    int begin = 0;
+    int end = frame.size();
+    if (end > 0 && frame.at(end - 1) == QLatin1Char(';'))
+        --end;
+    while (begin < end && frame.at(begin).unicode() <= 0x20)
+        ++begin;
+    while (end > begin && frame.at(end - 1).unicode() <= 0x20)
+        --end;
+    return frame.mid(begin, end - begin);
+}
+
+bool AsciiProtocol::isStatus(const QString& frame, const char* code)
+{
+    return statusWord(frame) == QLatin1String(code);
+}
+
 bool AsciiProtocol::payload(const QString& frame, QString* result)
 {
     const QStringList parts = frame.split(QLatin1Char(':'));

@@ -61,6 +61,12 @@ public:
     // the buffer holds no ";".
     static bool takeFrame(QByteArray& buffer, QByteArray* frame);
 
+    // A frame as a status word: without its ";" and without blanks or control
+    // bytes (line noise) at either end. Packet answers ("0100", "0800")
+    // are compared whole against it, so noise that merely holds one is none.
+    static QString statusWord(const QString& frame);
+    static bool isStatus(const QString& frame, const char* code);
+
     // Second ":"-separated part of the frame without ";"; false when the frame
     // has no ":" (no payload).
     static bool payload(const QString& frame, QString* result);

@@ -20,6 +20,8 @@ DeviceAdapterAscii::DeviceAdapterAscii(KLDeviceManagerBase* manager, FirmwareRea
     m_pReplyTimer->setInterval(m_timings.replyTimeout);
     connect(m_pReplyTimer, &QTimer::timeout, this, [this] {
         m_pReplyTimer->stop();
+        // What is left unterminated is noise: it must not spoil the next job's first answer.
+        m_reader.clear();
         endCut();
         emit sig_cuttingStatus(4, 0);
     });
@@ -183,7 +185,8 @@ void DeviceAdapterAscii::dispatchFrames()
     QByteArray frame;
     while (m_reader.takeFrame(&frame)) {
         qDebug() << "complete frame:" << frame;
-        dispatchFrame(QString::fromUtf8(frame));
+        // Whole frame: a NUL of line noise must not cut off what follows it.
+        dispatchFrame(QString::fromUtf8(frame.constData(), frame.size()));
     }
 }
 
@@ -224,12 +227,12 @@ bool DeviceAdapterAscii::handleCutReply(const QString& frame)
     QString text;
     // The watch stops before the signal: its receiver sends the next packet,
     // which starts the watch again.
-    if (frame.contains(QLatin1String("0100"))) {
+    if (AsciiProtocol::isStatus(frame, "0100")) {
         m_packetCounter = 1;
         m_resendRequested = false;
         m_pReplyTimer->stop();
         emit sig_sendCuttingDataSuccess(true);
-    } else if (frame.contains(QLatin1String("0800"))) {
+    } else if (AsciiProtocol::isStatus(frame, "0800")) {
         ++m_packetCounter;
         if (m_packetCounter > 3) {
             m_resendRequested = false;

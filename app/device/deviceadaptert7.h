@@ -54,6 +54,7 @@ signals:
 
 protected:
     void dispatchFrame(const QString& frame) override;
+    static bool isReply(const QString& frame);
     void paperFaultReported() override;
     void unlistedPaperWord(const QString& word) override;
     void linkStateChanged(bool connected) override;

@@ -12,8 +12,6 @@ void DeviceAdapterT7::parseData(const QByteArray& bytes)
 {
     if (!Common::Instance()->currentMachineIsT7())
         return;
-    if (m_pReplyTimer->isActive())
-        m_pReplyTimer->stop();
     m_reader.append(bytes);
     processBuffer();
 }
@@ -59,17 +57,43 @@ void DeviceAdapterT7::linkStateChanged(bool connected)
     DeviceAdapterAscii::linkStateChanged(connected);
 }
 
+// Whether the frame is one of the machine's replies (not noise). Status codes
+// count only as the whole frame: digits that hold one are noise.
+bool DeviceAdapterT7::isReply(const QString& frame)
+{
+    static const char* const anyCase[] = {"SSSGETSN:", "SSSGETBLUEVER:", "SSSGETVER:"};
+    for (const char* marker : anyCase) {
+        if (frame.contains(QLatin1String(marker), Qt::CaseInsensitive))
+            return true;
+    }
+    static const char* const markers[] = {
+        "Num04.AlarmInfo:", "SSSGETBLUEMAC:", "LCD:", "SSSPAPERERR:", "SSSRATE:", "SSSSTART;", "SSSCANCEL;",
+        "SSSCANCELFINISH;", "SSSUPLOADFINISH;", "SSSUPLOAD;", "SSSCONTINUE;", "SSSPAUSE;", "SCNGRPPST:",
+        "UPGRADE:", "MrkZroPOft",
+    };
+    for (const char* marker : markers) {
+        if (frame.contains(QLatin1String(marker)))
+            return true;
+    }
+    return AsciiProtocol::isStatus(frame, "0100") || AsciiProtocol::isStatus(frame, "0800")
+        || AsciiProtocol::isStatus(frame, "0180");
+}
+
 // The shared replies, with the screen reply ahead of the packet replies and
 // "0100" asking for the next language-pack chunk during an upload.
 void DeviceAdapterT7::dispatchFrame(const QString& frame)
 {
+    // A machine that answers is at work: any reply ends the packet's watch,
+    // noise does not. Stopped first, as a receiver may send the next packet.
+    if (m_pReplyTimer->isActive() && isReply(frame))
+        m_pReplyTimer->stop();
     if (handleQueryReply(frame))
         return;
     if (frame.contains(QLatin1String("LCD:"))) {
         emit sig_transportLcd(AsciiProtocol::lcdInfo(frame));
         return;
     }
-    if (m_langUpgrading && frame.contains(QLatin1String("0100"))) {
+    if (m_langUpgrading && AsciiProtocol::isStatus(frame, "0100")) {
         m_pReplyTimer->stop();
         emit sig_requestNextChunk();
         return;

@@ -27,7 +27,7 @@ void DeviceAdapterT8::clearBuffer()
     m_reader.clear();
 }
 
-// Unlike the T7, any byte leaves the reply watch running.
+// Unlike the T7, replies other than the packet answers leave the reply watch running.
 void DeviceAdapterT8::parseData(const QByteArray& bytes)
 {
     if (!Common::Instance()->currentMachineIsT8())

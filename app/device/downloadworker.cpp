@@ -3,9 +3,46 @@
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include "klpath.h"
+#include <QBuffer>
 #include <QDebug>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
+
+namespace {
+
+// The pixel cap of every picture the program decodes.
+constexpr qint64 kMaxPixels = 100LL * 1000 * 1000;
+
+bool sizeAllowed(const QSize& size)
+{
+    return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= kMaxPixels;
+}
+
+// Decodes the server's picture unless its header declares more pixels than
+// the cap (a GIF is decoded onto the screen its header declares); null when
+// refused or broken.
+QImage decodeThumbnail(const QByteArray& data)
+{
+    if (data.startsWith("GIF")) {
+        if (data.size() < 10)
+            return QImage();
+        const auto byte = [&data](int i) { return int(uchar(data.at(i))); };
+        if (!sizeAllowed(QSize(byte(6) | byte(7) << 8, byte(8) | byte(9) << 8)))
+            return QImage();
+    }
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    if (!sizeAllowed(reader.size()))
+        return QImage();
+    return reader.read();
+}
+
+}
 
 DownloadWorker::DownloadWorker(const QList<Kalvo::KL_DEVICE_DATA>& devices, QObject* parent)
     : QObject(parent)
@@ -54,9 +91,9 @@ void DownloadWorker::process()
 
 void DownloadWorker::onThumbnail(const Kalvo::KL_DEVICE_DATA& device, KLHttp* request, const QByteArray& data)
 {
-    QImage image;
-    if (!image.loadFromData(data)) {
-        qWarning() << "thumbnail of" << device.typeName << "does not decode";
+    const QImage image = decodeThumbnail(data);
+    if (image.isNull()) {
+        qWarning() << "thumbnail of" << device.typeName << "does not decode or is too large";
     } else {
         const QString path = thumbnailPath(device);
         if (path.isEmpty() || !image.save(path))

@@ -1,5 +1,6 @@
 #include "plt_manager.h"
 
+#include "asciiprotocol.h"
 #include "asciireplyreader.h"
 #include "common.h"
 #include "devicemanager.h"
@@ -294,11 +295,10 @@ void PLT_Manager::slot_readData(QByteArray byte)
     if (!common->getCalibrate() || !common->currentMachineIsT8())
         return;
     qInfo() << "machine reply:" << byte;
-    if (m_pReplyTimer->isActive())
-        m_pReplyTimer->stop();
 
     // A reply may come in pieces; the pieces are joined until one ends with ";".
-    m_replyBuffer += QString::fromUtf8(byte);
+    // Decoded whole: a NUL of line noise must not cut off what follows it.
+    m_replyBuffer += QString::fromUtf8(byte.constData(), byte.size());
     if (!m_replyBuffer.endsWith(QLatin1Char(';'))) {
         if (m_replyBuffer.size() > 2 * kMaxReply)
             boundReplyBuffer();
@@ -334,25 +334,31 @@ void PLT_Manager::handleReplies(const QString& text)
         handleFrame(frame);
 }
 
+// Only a reply ends the reply watch: noise leaves it running.
 void PLT_Manager::handleFrame(const QString& frame)
 {
-    if (frame.size() == 4)
-        handlePacketStatus(frame);
-    else if (frame.contains(QLatin1String("SSSPAPERERR:")))
+    const QString word = AsciiProtocol::statusWord(frame);
+    if (word.size() == 4) {
+        if (word == QLatin1String("0100") || word == QLatin1String("0800")) {
+            m_pReplyTimer->stop();
+            handlePacketStatus(word);
+        }
+    } else if (frame.contains(QLatin1String("SSSPAPERERR:"))) {
+        m_pReplyTimer->stop();
         handlePaperError(frame);
-    else if (frame.contains(QLatin1String("SSSRATE:")))
+    } else if (frame.contains(QLatin1String("SSSRATE:"))) {
+        m_pReplyTimer->stop();
         handleRate(frame);
+    }
 }
 
-void PLT_Manager::handlePacketStatus(const QString& frame)
+void PLT_Manager::handlePacketStatus(const QString& word)
 {
-    if (frame.contains(QLatin1String("0100"))) {
+    if (word == QLatin1String("0100")) {
         m_sendCount = 1;
         emit sig_cutNextCali();
         return;
     }
-    if (!frame.contains(QLatin1String("0800")))
-        return;
     ++m_sendCount;
     if (m_sendCount > 3) {
         qWarning() << "packet refused three times; the cut fails";

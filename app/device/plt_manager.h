@@ -96,7 +96,7 @@ private:
     void boundReplyBuffer();
     void handleReplies(const QString& text);
     void handleFrame(const QString& frame);
-    void handlePacketStatus(const QString& frame);
+    void handlePacketStatus(const QString& word);
     void handlePaperError(const QString& frame);
     void handleRate(const QString& frame);
     void machineError(const QString& key);

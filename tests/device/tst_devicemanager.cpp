@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -92,6 +93,8 @@ private slots:
     void thumbnailNamesStayInsideFolder_data();
     void thumbnailNamesStayInsideFolder();
     void thumbnailsAreSavedAndWorkerFinishes();
+    void thumbnailsOverPixelCapAreNotDecoded_data();
+    void thumbnailsOverPixelCapAreNotDecoded();
     void emptyDeviceListFinishesAtOnce();
     void tokenGoesOnlyToServiceHosts_data();
     void tokenGoesOnlyToServiceHosts();
@@ -558,6 +561,47 @@ QByteArray pngBytes()
     return bytes;
 }
 
+// A GIF whose screen (the size it is decoded onto) is width x height, with
+// one red 2 x 2 frame. Each pixel code follows a clear code, so every code
+// stays three bits wide.
+QByteArray gifOnScreen(quint16 width, quint16 height)
+{
+    QByteArray out("GIF89a");
+    auto word = [&out](quint16 v) {
+        out.append(char(v & 0xff));
+        out.append(char(v >> 8));
+    };
+    word(width);
+    word(height);
+    out.append("\x80\x00\x00", 3);
+    out.append("\xff\x00\x00\x00\x00\xff", 6);
+    out.append('\x2c');
+    word(0);
+    word(0);
+    word(2);
+    word(2);
+    out.append("\x00\x02", 2);
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    for (int code : {4, 0, 4, 0, 4, 0, 4, 0, 5}) {
+        bits |= quint32(code) << count;
+        count += 3;
+        while (count >= 8) {
+            data.append(char(bits & 0xff));
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        data.append(char(bits & 0xff));
+    out.append(char(data.size()));
+    out.append(data);
+    out.append('\x00');
+    out.append('\x3b');
+    return out;
+}
+
 KL_DEVICE_DATA thumbnailRecord(const QString& url, const QString& fileName)
 {
     KL_DEVICE_DATA device;
@@ -717,6 +761,34 @@ void TestDeviceManager::thumbnailsAreSavedAndWorkerFinishes()
     QVERIFY(!QFile::exists(KLPath::getAppUserDataPath() + "junk.png"));
     QVERIFY(!QFile::exists(KLPath::getAppUserDataPath() + "missing.png"));
     QVERIFY(!QFile::exists(KLPath::getAppUserDataPath() + "nowhere.png"));
+}
+
+void TestDeviceManager::thumbnailsOverPixelCapAreNotDecoded_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QSize>("saved");   // invalid: nothing saved
+    QTest::newRow("small gif") << gifOnScreen(3, 2) << QSize(3, 2);
+    QTest::newRow("gif screen over the cap") << gifOnScreen(10001, 10000) << QSize();
+    QTest::newRow("gif screen of 65535 x 65535") << gifOnScreen(65535, 65535) << QSize();
+}
+
+// A server picture whose header declares more pixels than the cap of every
+// picture the program decodes is refused before it is decoded.
+void TestDeviceManager::thumbnailsOverPixelCapAreNotDecoded()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QSize, saved);
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    HttpTestServer::Reply reply;
+    reply.body = body;
+    reply.headers = {{"Content-Type", "image/gif"}};
+    server.setReply("GET", "/t.gif", reply);
+    const QString path = KLPath::getAppUserDataPath() + "t.png";
+    QFile::remove(path);
+    QVERIFY(runWorker({thumbnailRecord(server.baseUrl() + "/t.gif", "t.png")}));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(QImageReader(path).size(), saved);
 }
 
 void TestDeviceManager::emptyDeviceListFinishesAtOnce()

@@ -3,6 +3,8 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "testmain.h"
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <memory>
 
@@ -32,10 +34,12 @@ public:
         connect(manager, &DeviceManager::sig_sendCuttingDataSuccess, this, [this](bool ok) {
             if (!m_running)
                 return;
-            if (ok)
+            if (ok) {
+                ++acknowledged;
                 sendNext();
-            else
-                fail();
+                return;
+            }
+            fail();
         });
         connect(manager, &DeviceManager::sig_reSendCuttData, this, [this] {
             if (m_running)
@@ -50,6 +54,7 @@ public:
 
     void start()
     {
+        acknowledged = 0;
         m_next = 0;
         m_running = true;
         sendNext();
@@ -57,6 +62,8 @@ public:
 
     int failures = 0;
     int successes = 0;
+    int acknowledged = 0;   // packets of the current run the program took as accepted
+    bool running() const { return m_running; }
     int statuses() const { return m_statuses; }
 
 private:
@@ -99,6 +106,8 @@ private slots:
 
     void jobSurvivesFaultsAndOneDrop_data();
     void jobSurvivesFaultsAndOneDrop();
+    void noiseIsNeverAnAnswer_data();
+    void noiseIsNeverAnAnswer();
 
 private:
     std::unique_ptr<AsciiPeer> m_peer;
@@ -178,6 +187,91 @@ void TestFaultyMachine::jobSurvivesFaultsAndOneDrop()
     QSignalSpy status(m_manager.get(), &DeviceManager::sig_cuttingStatus);
     QVERIFY(!status.wait(2 * kReplyTimeoutMs));
     QCOMPARE(job.statuses(), statuses);
+}
+
+void TestFaultyMachine::noiseIsNeverAnAnswer_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("noise");
+    for (const QString& series : {kT7, kT8}) {
+        const QByteArray family = series == kT7 ? "T7" : "T8";
+        for (const char* noise : {"NUL", "digits", "burst"})
+            QTest::newRow((family + ": " + noise).constData()) << series << QString::fromLatin1(noise);
+    }
+}
+
+// Line noise against a job: NUL bytes ahead of answers, frames of digits
+// holding "0100" or "0800", and ten seconds' worth of random bytes (115200
+// baud) in place of an answer. The program never takes noise for an
+// answer: the packets it moved past are exactly those the machine accepted,
+// in order and once each; a lost answer fails the job with a signal within
+// 3 s of the packet, and the job sent again then completes.
+void TestFaultyMachine::noiseIsNeverAnAnswer()
+{
+    QFETCH(QString, series);
+    QFETCH(QString, noise);
+    m_peer.reset(new AsciiPeer(series == kT8 ? AsciiPeer::T8 : AsciiPeer::T7));
+    QVERIFY(m_peer->open());
+    QVERIFY(AdapterTest::linkTo(m_manager.get(), m_peer->portPath()));
+    AdapterTest::setCurrentMachine(series);
+    AsciiTimings timings;
+    timings.replyTimeout = kReplyTimeoutMs;
+    m_manager->adapterT7()->setTimings(timings);
+    m_manager->adapterT8()->setTimings(timings);
+
+    const QByteArray text = AdapterTest::generatedJob(series == kT7 ? CNC_DEVICE_T7 : CNC_DEVICE_NARROW, 400);
+    const QList<QByteArray> packets = Common::Instance()->getPltData("KALV", QString::fromLatin1(text));
+    QVERIFY(packets.size() > 100);
+    const int lost = 40;   // the packet whose answer the noise replaces
+    AsciiPeer::Faults faults;
+    faults.seed = 58;
+    faults.refusePercent = 4;
+    faults.splitPercent = 10;
+    QList<QByteArray> firstReplies;
+    for (int i = 0; i < lost; ++i)
+        firstReplies << "0100;";
+    if (noise == QLatin1String("NUL")) {
+        faults.nulPercent = 30;
+        firstReplies.clear();
+    } else if (noise == QLatin1String("digits")) {
+        faults.noisePercent = 30;
+        quint32 state = 58;
+        firstReplies << AsciiPeer::digitNoise(&state, "0100");
+    } else {
+        QByteArray burst(115200, '\0');
+        QRandomGenerator random(58);
+        for (int i = 0; i < burst.size(); ++i)
+            burst[i] = char(random.bounded(256));
+        firstReplies << burst;
+    }
+    m_peer->setFaults(faults);
+    m_peer->setPacketReplies(firstReplies);
+    QElapsedTimer sinceLastPacket;
+    sinceLastPacket.start();
+    connect(m_peer.get(), &AsciiPeer::sig_packet, this, [&sinceLastPacket] { sinceLastPacket.restart(); });
+
+    JobRunner job(m_manager.get(), packets);
+    const bool answerLost = !firstReplies.isEmpty();
+    for (int run = 0; run < 2; ++run) {
+        m_peer->clear();
+        job.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!job.running() || sinceLastPacket.elapsed() > 3000, 60000);
+        QVERIFY2(!job.running(), "the job stalled: no answer, no signal");
+        QVERIFY2(sinceLastPacket.elapsed() <= 3000, qPrintable(QString::number(sinceLastPacket.elapsed())));
+        // Packets carry 200 bytes of the text each: what the machine took is
+        // the text's start, each packet once and in order.
+        const QByteArray accepted = m_peer->acceptedPackets().join();
+        QCOMPARE(job.acknowledged, m_peer->acceptedPackets().size());
+        QCOMPARE(accepted.size(), qMin(text.size(), 200 * job.acknowledged));
+        QVERIFY(accepted == text.left(accepted.size()));
+        QCOMPARE(m_peer->badPackets(), 0);
+        if (job.successes > 0)
+            break;
+    }
+    QCOMPARE(job.failures, answerLost ? 1 : 0);
+    QCOMPARE(job.successes, 1);
+    QCOMPARE(m_peer->acceptedPackets().size(), packets.size());
+    QVERIFY(m_peer->packets().size() > packets.size());   // refusals did happen
 }
 
 FERROW_TEST_MAIN(TestFaultyMachine)

@@ -74,6 +74,7 @@ private slots:
     void commandsSendTheirWords();
 
     void acknowledgementAsksForNextPacket();
+    void onlyRepliesStopReplyWatch();
     void refusesPacketAfterThirdRefusal();
     void acknowledgementResetsRefusalCount();
     void replyPiecesAreJoinedUntilSemicolon();
@@ -235,6 +236,23 @@ void TestPLTManager::acknowledgementAsksForNextPacket()
     // Only frames of exactly four characters are packet replies.
     m_plt->slot_readData("00100;");
     QCOMPARE(next.size(), 1);
+    // Line noise around the word is no part of it: a NUL does not hide what follows.
+    m_plt->slot_readData(QByteArray("\0" "0100;", 6));
+    QCOMPARE(next.size(), 2);
+    m_plt->slot_readData("\r\n0100\r\n;");
+    QCOMPARE(next.size(), 3);
+}
+
+// Noise on the line is no answer: the watch keeps running until a reply comes.
+void TestPLTManager::onlyRepliesStopReplyWatch()
+{
+    m_plt->checkedPlate(1, 100);
+    m_plt->pause(false);   // starts the reply watch
+    QVERIFY(m_plt->isReplyTimerActive());
+    m_plt->slot_readData(QByteArray("\0\xff" "301004;x", 10));
+    QVERIFY(m_plt->isReplyTimerActive());
+    m_plt->slot_readData(";0100;");
+    QVERIFY(!m_plt->isReplyTimerActive());
 }
 
 void TestPLTManager::refusesPacketAfterThirdRefusal()

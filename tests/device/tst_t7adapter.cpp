@@ -79,7 +79,8 @@ private slots:
     void unansweredPacketReportsFault();
     void replyWatchCoversEveryPacket_data();
     void replyWatchCoversEveryPacket();
-    void anyByteFromMachineStopsReplyWatch();
+    void onlyRepliesStopReplyWatch_data();
+    void onlyRepliesStopReplyWatch();
     void unterminatedFloodIsBounded();
     void overlongFramesKeepOnlyTheirEnd_data();
     void overlongFramesKeepOnlyTheirEnd();
@@ -298,7 +299,13 @@ void TestT7Adapter::repliesBecomeSignals_data()
     row("lcd with System prefix", "LCD:System:Brightness=3,Language=2;", {"lcd:Brightness=3,Language=2"});
     row("lcd skips broken pairs", "LCD:a=1,,b;", {"lcd:a=1"});
     row("accepted", "0100;", {"ack:1"});
-    row("rate 0100 is an acknowledgement", "SSSRATE:0100;", {"ack:1"});
+    row("rate 0100 is progress", "SSSRATE:0100;", {"rate:100:0"});
+    row("NUL before an acknowledgement", QByteArray("\0" "0100;", 6), {"ack:1"});
+    row("line ends around an acknowledgement", "\r\n0100\r\n;", {"ack:1"});
+    row("NUL before a refusal", QByteArray("\0" "0800;", 6), {"resend"});
+    row("digits holding 0100 are noise", "301004;01000;10100;", {});
+    row("digits holding 0800 are noise", "08001;908000;", {});
+    row("NUL before a progress report", QByteArray("\0" "SSSRATE:7;", 11), {"rate:7:0"});
     row("rate 100 is progress", "SSSRATE:100;", {"rate:100:0"});
     row("rate not a number", "SSSRATE:abc;", {"rate:0:0"});
     row("rate without payload", "SSSRATE:;", {"rate:0:0"});
@@ -456,15 +463,43 @@ void TestT7Adapter::replyWatchCoversEveryPacket()
              QStringLiteral("%1 packets, 4:0").arg(replies.size() + 1));
 }
 
-void TestT7Adapter::anyByteFromMachineStopsReplyWatch()
+void TestT7Adapter::onlyRepliesStopReplyWatch_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("stops");
+    QByteArray noise(4000, '\0');
+    QRandomGenerator random(58);
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char(random.bounded(256));
+    QTest::newRow("progress report") << QByteArray("SSSRATE:3;") << true;
+    QTest::newRow("pause") << QByteArray("SSSPAUSE;") << true;
+    QTest::newRow("random bytes") << noise << false;
+    QTest::newRow("NUL") << QByteArray(1, '\0') << false;
+    QTest::newRow("digit noise") << QByteArray("3010047;08001;0;") << false;
+}
+
+// A machine that answers is at work; noise on the line is no answer, and
+// the packet still fails when nothing recognisable follows.
+void TestT7Adapter::onlyRepliesStopReplyWatch()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, stops);
     m_peer->setAcknowledge(false);
+    AsciiTimings timings = m_fast;
+    timings.replyTimeout = 500;   // room for the bytes to arrive first on a busy machine
+    m_adapter->setTimings(timings);
     QSignalSpy status(m_adapter.get(), &DeviceAdapterT7::sig_cuttingStatus);
+    QSignalSpy reads(m_manager.get(), &KLDeviceManagerBase::sig_readData);
     m_adapter->sendDataProcess(AsciiPeer::packetFor("PD1,1;"), false);
     QVERIFY(m_peer->waitForPackets(1));
-    QCOMPARE(eventsFor({"SSSRATE:3;"}), QStringList{"rate:3:0"});
-    QTest::qWait(3 * m_fast.replyTimeout);
-    QCOMPARE(status.count(), 0);
+    m_peer->send(bytes);
+    QVERIFY(reads.wait(3000));
+    if (stops) {
+        QVERIFY(!status.wait(3 * timings.replyTimeout));
+    } else {
+        QVERIFY(status.wait(3000));
+        QCOMPARE(status.takeFirst(), (QVariantList{4, 0}));
+    }
 }
 
 void TestT7Adapter::unterminatedFloodIsBounded()

@@ -170,7 +170,12 @@ void TestT8Adapter::repliesBecomeSignals_data()
     row("mac", "SSSGETBLUEMAC:A1B2C3;", {"mac:A1:B2:C3"});
     row("alarm record", "Num04.AlarmInfo:Code:3;", {"machineError"});
     row("accepted", "0100;", {"ack:1"});
-    row("rate 0100 is an acknowledgement", "SSSRATE:0100;", {"ack:1"});
+    row("rate 0100 is progress", "SSSRATE:0100;", {"rate:100:0"});
+    row("NUL before an acknowledgement", QByteArray("\0" "0100;", 6), {"ack:1"});
+    row("NUL before a refusal", QByteArray("\0" "0800;", 6), {"resend"});
+    row("NUL before a progress report", QByteArray("\0" "SSSRATE:7;", 11), {"rate:7:0"});
+    row("digits holding 0100 are noise", "301004;01000;10100;", {});
+    row("digits holding 0800 are noise", "08001;908000;", {});
     row("rate not a number", "SSSRATE:x;", {"rate:0:0"});
     row("rate without payload", "SSSRATE:;", {"rate:0:0"});
     row("bluetooth version empty", "SSSGETBLUEVER:;", {"blue:"});

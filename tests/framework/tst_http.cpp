@@ -12,6 +12,7 @@
 #include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkInterface>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -51,6 +52,7 @@ private slots:
     void decodesReplyData();
     void sendsTokenOnlyToServiceHosts_data();
     void sendsTokenOnlyToServiceHosts();
+    void sendsNoIdInClearOverTheNetwork();
     void keepsTokenOnlyOnSameOriginRedirects_data();
     void keepsTokenOnlyOnSameOriginRedirects();
     void decidesTokenDestinations_data();
@@ -247,6 +249,36 @@ void TestHttp::sendsTokenOnlyToServiceHosts()
     QCOMPARE(request.hasHeader("udid"), deviceIdSent);
     if (deviceIdSent)
         QCOMPARE(request.header("udid"), Kalvo::KLHelper::getDeviceUuid().toUtf8());
+}
+
+// A service host reached over plain http on an address that is not this
+// computer's loopback gets neither the token nor the device id. The server
+// listens on one of this computer's own network addresses.
+void TestHttp::sendsNoIdInClearOverTheNetwork()
+{
+    QHostAddress address;
+    for (const QHostAddress& candidate : QNetworkInterface::allAddresses()) {
+        if (candidate.protocol() == QAbstractSocket::IPv4Protocol && !candidate.isLoopback()) {
+            address = candidate;
+            break;
+        }
+    }
+    if (address.isNull())
+        QSKIP("this computer has no network address besides loopback");
+    HttpTestServer server;
+    QVERIFY(server.listen(address));
+    server.setJsonReply("*", "/ok", {{"ok", true}});
+    QVERIFY(server.baseUrl().startsWith(QLatin1String("http://")));
+    KLConfigManager::instance()->setHost(QStringLiteral("admin"), server.baseUrl());
+    KLHttp http(nullptr, true);
+    http.setLoginToken(QStringLiteral("tok-1f9a"));
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    http.get("HTTP_REQUEST_USER_GET_INFO", server.baseUrl() + "/ok");
+    QTRY_COMPARE(results.count(), 1);
+    KLConfigManager::instance()->setHost(QStringLiteral("admin"), QString());
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY(!server.requests().first().hasHeader("x-access-token"));
+    QVERIFY(!server.requests().first().hasHeader("udid"));
 }
 
 void TestHttp::keepsTokenOnlyOnSameOriginRedirects_data()

@@ -1,12 +1,17 @@
 // The single-instance guard: one holder per lock file, a live holder in
 // another process keeps it, a crashed holder's file is taken over.
 #include "klsingleinstance.h"
+#include "testenv.h"
 #include "testmain.h"
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <pwd.h>
+#include <unistd.h>
 
 class TestSingleInstance : public QObject
 {
@@ -19,6 +24,7 @@ private slots:
     void otherProcessHoldsUntilItEnds_data();
     void otherProcessHoldsUntilItEnds();
     void defaultPathIsInTheUsersRuntimeFolder();
+    void withoutRuntimeFolderTheDataFolderHoldsTheGuard();
     void holdsGuardInChild();
 
 private:
@@ -115,6 +121,37 @@ void TestSingleInstance::defaultPathIsInTheUsersRuntimeFolder()
     QCOMPARE(guard.lockPath(), path);
     QVERIFY(guard.acquire());
     QVERIFY(KLSingleInstance::isRunning());
+}
+
+// Without a usable runtime folder the guard goes to the user's own data
+// folder, never to a name known in advance in the shared temporary folder.
+void TestSingleInstance::withoutRuntimeFolderTheDataFolderHoldsTheGuard()
+{
+    // A runtime "folder" that is a file, and Qt's own stand-in in the
+    // temporary folder ("runtime-<user>") taken by a file too, as another
+    // user could have planted it.
+    const QString tmp = TestEnv::root() + "/tmp";
+    QVERIFY(QDir().mkpath(tmp));
+    const passwd* user = ::getpwuid(::geteuid());
+    QVERIFY(user);
+    for (const QString& name : {tmp + "/runtime-" + QString::fromLocal8Bit(user->pw_name), tmp + "/runtime-file"}) {
+        QFile planted(name);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray tmpDir = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tmp + "/runtime-file"));
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const QString path = KLSingleInstance::defaultLockPath();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    if (tmpDir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpDir);
+    QCOMPARE(path, TestEnv::root() + "/home/.local/share/Ferrow/ferrow.lock");
+    KLSingleInstance guard(path);
+    QVERIFY(guard.acquire());
+    QVERIFY(KLSingleInstance::isRunning(path));
 }
 
 void TestSingleInstance::holdsGuardInChild()

@@ -38,6 +38,15 @@ const QList<QByteArray>& argumentWords()
     return words;
 }
 
+// A small generator of our own, so a seed gives the same faults everywhere.
+quint32 nextRandom(quint32* state, quint32 bound)
+{
+    *state ^= *state << 13;
+    *state ^= *state >> 17;
+    *state ^= *state << 5;
+    return bound ? *state % bound : 0;
+}
+
 const QByteArray kCancelUpgrade = QByteArray::fromHex("1f1116");
 const QByteArray kLangStart = QByteArray::fromHex("1f1414");
 const int kCheckSize = 4;                    // StrUtil::calcCRC32
@@ -74,12 +83,17 @@ AsciiPeer::AsciiPeer(Family family, QObject* parent)
         m_firmwareText = "T8_V3.1.0b";
     }
     connect(&m_pty, &PtyPair::sig_received, this, [this] { onBytes(); });
+    m_pOutTimer = new QTimer(this);
+    m_pOutTimer->setInterval(1);
+    connect(m_pOutTimer, &QTimer::timeout, this, &AsciiPeer::flushOut);
 }
 
 bool AsciiPeer::open()
 {
     ++m_generation;
     m_buffer.clear();
+    m_out.clear();
+    m_pOutTimer->stop();
     m_inLang = false;
     return m_pty.open();
 }
@@ -96,6 +110,8 @@ PtyPair* AsciiPeer::pty()
 
 void AsciiPeer::unplug()
 {
+    m_out.clear();
+    m_pOutTimer->stop();
     m_pty.close();
 }
 
@@ -130,7 +146,43 @@ void AsciiPeer::dropAfterPackets(int count, const QByteArray& partial)
 
 void AsciiPeer::send(const QByteArray& bytes)
 {
-    m_pty.write(bytes);
+    // Short writes go at once; a long run would fill the line while the
+    // program, on this thread, cannot read it.
+    if (m_out.isEmpty() && bytes.size() <= 1024) {
+        m_pty.write(bytes);
+        return;
+    }
+    m_out.append(bytes);
+    flushOut();
+}
+
+void AsciiPeer::flushOut()
+{
+    const qint64 written = m_pty.writeSome(m_out.left(4096));
+    if (written < 0)
+        m_out.clear();
+    else
+        m_out.remove(0, int(written));
+    if (m_out.isEmpty())
+        m_pOutTimer->stop();
+    else if (!m_pOutTimer->isActive())
+        m_pOutTimer->start();
+}
+
+QByteArray AsciiPeer::digitNoise(quint32* state, const QByteArray& code)
+{
+    QByteArray frame = code;
+    const int extra = 1 + int(nextRandom(state, 5));
+    for (int i = 0; i < extra; ++i) {
+        const char digit = char('0' + nextRandom(state, 10));
+        if (nextRandom(state, 2))
+            frame.prepend(digit);
+        else
+            frame.append(digit);
+    }
+    if (frame.size() == 4)   // could be a status word itself
+        frame.append('7');
+    return frame + ';';
 }
 
 void AsciiPeer::sendRate(int percent)
@@ -343,16 +395,6 @@ bool AsciiPeer::takePacket()
     return true;
 }
 
-namespace {
-// A small generator of our own, so a seed gives the same faults everywhere.
-quint32 nextRandom(quint32* state, quint32 bound)
-{
-    *state ^= *state << 13;
-    *state ^= *state >> 17;
-    *state ^= *state << 5;
-    return bound ? *state % bound : 0;
-}
-}
 
 void AsciiPeer::answerPacket(const QByteArray& data)
 {
@@ -374,18 +416,26 @@ void AsciiPeer::answerPacket(const QByteArray& data)
     } else if (m_acknowledge) {
         reply = "0100;";
     }
-    if (reply.contains("0100")) {
+    if (reply == "0100;") {
         m_acceptedPackets.append(data);
         m_refusedInRow = 0;
-    } else if (reply.contains("0800")) {
+    } else if (reply == "0800;") {
         ++m_refusedInRow;
     }
     if (!reply.isEmpty())
         deliver(reply);
 }
 
-void AsciiPeer::deliver(const QByteArray& reply)
+void AsciiPeer::deliver(const QByteArray& answer)
 {
+    QByteArray reply = answer;
+    // No draw for a fault that is off: a seed keeps giving the same other faults.
+    if (m_faults.noisePercent > 0 && int(nextRandom(&m_random, 100)) < m_faults.noisePercent) {
+        static const char* const codes[] = {"0100", "0800", ""};
+        reply.prepend(digitNoise(&m_random, codes[nextRandom(&m_random, 3)]));
+    }
+    if (m_faults.nulPercent > 0 && int(nextRandom(&m_random, 100)) < m_faults.nulPercent)
+        reply.prepend('\0');
     int delay = 0;
     if (int(nextRandom(&m_random, 100)) < m_faults.delayPercent)
         delay = 1 + int(nextRandom(&m_random, quint32(qMax(1, m_faults.maxDelayMs))));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+class QTimer;
+
 // A T7- or T8-family machine on a pseudo-terminal, for tests. Cuts the
 // program's byte stream into command words, protected cut packets ("KALV",
 // selector, random bytes, CRC-32, length, scrambled data; checked against the
@@ -28,7 +30,12 @@ public:
         int delayPercent = 0;    // answer a packet late, by 1 to maxDelayMs
         int maxDelayMs = 0;
         int splitPercent = 0;    // answer a packet in two writes, a moment apart
+        int nulPercent = 0;      // a NUL byte of line noise ahead of a packet's answer
+        int noisePercent = 0;    // a frame of digit noise ahead of a packet's answer, at
+                                 // times holding "0100" or "0800" (never just that)
     };
+    // A frame of digits holding `code`, longer than it ("3010047;").
+    static QByteArray digitNoise(quint32* state, const QByteArray& code);
 
     explicit AsciiPeer(Family family = T7, QObject* parent = nullptr);
 
@@ -45,6 +52,8 @@ public:
     void setAutoAnswer(bool on);                        // answer queries (default on)
     // Replies to the next packets, one each ("0800;" refuses); once they run
     // out packets get "0100;" (or nothing with setAcknowledge(false)).
+    // Only a reply of exactly "0100;" is an acceptance; anything else (a
+    // burst of noise, say) leaves the packet not taken.
     void setPacketReplies(const QList<QByteArray>& replies);
     void setAcknowledge(bool on);                       // default on
     void setSerialNumber(const QByteArray& sn);         // text after "SSSGETSN:"
@@ -66,7 +75,8 @@ public:
     // reply) instead of an answer, and pull the cable a moment later.
     void dropAfterPackets(int count, const QByteArray& partial);
 
-    // Sending.
+    // Sending. Bytes go out in order; a long run goes as fast as the
+    // program reads it, the event loop running meanwhile.
     void send(const QByteArray& bytes);
     void sendRate(int percent);                          // "SSSRATE:<percent>;"
     void sendPaperError(const QByteArray& word);         // "SSSPAPERERR:<word>;"
@@ -107,6 +117,7 @@ private:
     // Sends a packet's answer as the faults say: late, split, or at once.
     void deliver(const QByteArray& reply);
     void sendLater(const QByteArray& bytes, int delayMs);
+    void flushOut();
     void answerScan(const QByteArray& command);
 
     Family m_family;
@@ -140,6 +151,8 @@ private:
     int m_dropAfter = -1;         // packets until the cable is pulled; -1: never
     QByteArray m_dropPartial;
     int m_generation = 0;         // counts open() calls: late answers never reach a new link
+    QByteArray m_out;             // bytes waiting for room on the line
+    QTimer* m_pOutTimer = nullptr;
 
     bool m_inLang = false;        // a language pack is arriving
     quint32 m_langSize = 0;

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -91,6 +92,23 @@ qint64 PtyPair::write(const QByteArray& bytes)
         written += n;
     }
     return written;
+}
+
+qint64 PtyPair::writeSome(const QByteArray& bytes)
+{
+    if (m_master < 0)
+        return -1;
+    pollfd room {m_master, POLLOUT, 0};
+    if (::poll(&room, 1, 0) <= 0 || !(room.revents & POLLOUT))
+        return 0;
+    const int flags = ::fcntl(m_master, F_GETFL);
+    ::fcntl(m_master, F_SETFL, flags | O_NONBLOCK);
+    ssize_t n;
+    do {
+        n = ::write(m_master, bytes.constData(), size_t(bytes.size()));
+    } while (n < 0 && errno == EINTR);
+    ::fcntl(m_master, F_SETFL, flags);
+    return n < 0 ? 0 : qint64(n);
 }
 
 void PtyPair::readMaster()

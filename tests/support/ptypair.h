@@ -24,6 +24,9 @@ public:
     int masterFd() const;
 
     qint64 write(const QByteArray& bytes);
+    // Writes what fits without waiting for the other side to read; returns
+    // how many bytes went (-1 when closed).
+    qint64 writeSome(const QByteArray& bytes);
     // Bytes read from the master side and not yet taken.
     QByteArray received() const;
     QByteArray takeReceived(int maxBytes = -1);

@@ -13,10 +13,12 @@
 #include "svgutil.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -448,6 +450,8 @@ private slots:
     void initTestCase();
     void freshDocumentHasItsDefaults();
     void constructionRemovesLeftoverUndoFolder();
+    void leftoverUndoLinkIsNotFollowed_data();
+    void leftoverUndoLinkIsNotFollowed();
     void emptiedGroupLeavesTreeAndParentIsRecomputed();
     void groupVisibilityFollowsItsChildren();
     void hiddenLeafIsLeftOutOfTheBox_data();
@@ -576,6 +580,36 @@ void TestSvgDocumentCore::constructionRemovesLeftoverUndoFolder()
     CSVGDocument doc;
     QVERIFY(!QDir(undo).exists());
     QVERIFY(QDir(FileUtil::getAppdataDir() + QStringLiteral("/canvas")).exists());
+}
+
+void TestSvgDocumentCore::leftoverUndoLinkIsNotFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("undo itself") << QString();
+    QTest::newRow("inside undo") << QStringLiteral("/step");
+}
+
+// Whatever a link in the undo folder points to outside the data folder stays.
+void TestSvgDocumentCore::leftoverUndoLinkIsNotFollowed()
+{
+    QFETCH(QString, link);
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    QFile keep(outside.filePath(QStringLiteral("keep.svg")));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("<svg/>");
+    keep.close();
+    const QString undo = FileUtil::getAppdataDir() + QStringLiteral("/canvas/undo");
+    QDir(undo).removeRecursively();
+    QFile::remove(undo);
+    QVERIFY(QDir().mkpath(QFileInfo(undo + link).absolutePath()));
+    QVERIFY(QFile::link(outside.path(), undo + link));
+    {
+        CSVGDocument doc;
+    }
+    QVERIFY(QFile::exists(keep.fileName()));
+    QVERIFY(!QFileInfo(undo).isSymLink());
+    QVERIFY(!QFileInfo::exists(undo));
 }
 
 void TestSvgDocumentCore::emptiedGroupLeavesTreeAndParentIsRecomputed()

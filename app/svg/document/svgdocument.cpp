@@ -12,6 +12,7 @@
 #include "svgparallel.h"
 #include "undocommandcomposite.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 
 CSVGDocument::CSVGDocument(QObject* parent)
@@ -40,10 +41,15 @@ CSVGDocument::CSVGDocument(QObject* parent)
 
     // Left-over undo snapshots of an earlier run. Without an application
     // data folder the path would be relative to the file-system root.
+    // A link in its place is removed as a link: what it points to is not ours.
     const QString appData = FileUtil::getAppdataDir();
-    if (!appData.isEmpty())
-        QDir(appData + QDir::separator() + QStringLiteral("canvas") + QDir::separator() + QStringLiteral("undo"))
-            .removeRecursively();
+    if (!appData.isEmpty()) {
+        const QString undo = appData + QStringLiteral("/canvas/undo");
+        if (QFileInfo(undo).isSymLink())
+            FileUtil::deleteFile(undo);
+        else
+            FileUtil::deleteDir(undo);
+    }
 
     UpdateNewShapePos();
     StartParseThread();
