@@ -124,7 +124,11 @@ private slots:
     void restoringTheAutosaveAsksTheDesignWindow();
     void unitFileIsReadOnEnteringTheCanvasOnly_data();
     void unitFileIsReadOnEnteringTheCanvasOnly();
+    void unitChangeRedrawsGridAndRulers_data();
+    void unitChangeRedrawsGridAndRulers();
     void canvasIsEmptyUntilItShowsElements();
+    void hiddenElementsKeepTheCanvasInUse_data();
+    void hiddenElementsKeepTheCanvasInUse();
     void clearDirtyResetsTabAndUpperBar_data();
     void clearDirtyResetsTabAndUpperBar();
     void closeCanvasHidesTheTabAndGoesBack();
@@ -432,6 +436,55 @@ void TestCanvasPage::unitFileIsReadOnEnteringTheCanvasOnly()
     QFile::remove(KLMainWindow::unitFilePath());
 }
 
+// Entering the canvas with another unit than before tells the design
+// window: it shows its grid again, drawn with the rulers in the new unit
+// (what it shows is what a fresh drawing shows). The same unit leaves the
+// grid as the user set it.
+void TestCanvasPage::unitChangeRedrawsGridAndRulers_data()
+{
+    QTest::addColumn<bool>("startInch");
+    QTest::addColumn<bool>("change");
+    QTest::newRow("cm to inch") << false << true;
+    QTest::newRow("inch to cm") << true << true;
+    QTest::newRow("cm kept") << false << false;
+    QTest::newRow("inch kept") << true << false;
+}
+
+void TestCanvasPage::unitChangeRedrawsGridAndRulers()
+{
+    QFETCH(bool, startInch);
+    QFETCH(bool, change);
+    startFrame();
+    window()->showMainPage();
+    writeUnitFile(serialisedText(startInch ? "inch" : "cm"));
+    window()->showCanvasView();
+    QCOMPARE(Common::Instance()->getMetric(), startInch);
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    QVERIFY(view->width() > 200 && view->height() > 200);
+    doc->SetShowGrid(true);
+    const QImage before = view->grab().toImage();
+
+    window()->showMainPage();
+    doc->SetShowGrid(false);   // the user turned the grid off
+    const bool inch = change ? !startInch : startInch;
+    writeUnitFile(serialisedText(inch ? "inch" : "cm"));
+    window()->showCanvasView();
+    QCOMPARE(Common::Instance()->getMetric(), inch);
+    QCOMPARE(doc->IsShowGrid(), change);
+    const QImage shown = view->grab().toImage();
+    // Everything drawn again, as the view first draws.
+    doc->SetShowGrid(doc->IsShowGrid());
+    doc->RefreshAdornments();
+    const QImage fresh = view->grab().toImage();
+    QFile::remove(KLMainWindow::unitFilePath());
+    doc->SetShowGrid(true);
+
+    QVERIFY(shown == fresh);
+    if (change)
+        QVERIFY(fresh != before);   // the unit shows in the drawing
+}
+
 void TestCanvasPage::canvasIsEmptyUntilItShowsElements()
 {
     startFrame();
@@ -582,6 +635,52 @@ void TestCanvasPage::replaceWithNewCanvas()
     QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")),
              guiding ? QStringList() : QStringList{QStringLiteral("0")});
     QCOMPARE(KLCanvasMgr::saveFollowUpState(), 0);
+}
+
+// Hidden elements are part of the design: the canvas is not empty, Save
+// stays on and opening a project asks before replacing them.
+void TestCanvasPage::hiddenElementsKeepTheCanvasInUse_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("shown") << false;
+    QTest::newRow("all hidden") << true;
+}
+
+void TestCanvasPage::hiddenElementsKeepTheCanvasInUse()
+{
+    QFETCH(bool, hide);
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    QVERIFY(openSquareDesign());
+    CSVGDocument* doc = design()->editorView()->document();
+    if (hide) {
+        QList<std::wstring> ids;
+        for (CSVGElement* child : doc->GetSvgRoot()->GetChildren()) {
+            if (child->IsShape())
+                ids << child->GetId();
+        }
+        QVERIFY(!ids.isEmpty());
+        doc->layerVisible(ids, L"hidden");
+        QVERIFY(design()->getElementDataList().isEmpty());   // nothing of it is made
+    }
+    QVERIFY(!window()->isCanvasEmpty());
+
+    QQuickItem* root = upperBarRoot();
+    QVERIFY(root);
+    root->setProperty("saveVisable", false);
+    emit design()->canvasItemChange();
+    QCOMPARE(root->property("saveVisable").toBool(), true);
+
+    const QString path = writeLocalProject(QStringLiteral("over hidden.json"));
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy projects(loader(), &KLCanvasCommon::sigProjectDatas);
+    canvas()->makeProject(path, QStringLiteral("32"), QStringLiteral("Over"), 4, QString(), false);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(projects.count(), 0);
+    QVERIFY(!loader()->pendingOpen().isEmpty());
+    emptyDesign();
+    QFile::remove(path);
 }
 
 void TestCanvasPage::projectDataOnShownElementsAsksFirst()
