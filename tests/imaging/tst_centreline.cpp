@@ -133,7 +133,8 @@ private slots:
             right = std::max(right, p.x);
             QVERIFY2(p.y >= top && p.y <= bottom, qPrintable(QStringLiteral("%1,%2").arg(p.x).arg(p.y)));
         }
-        QVERIFY2(left <= 10 + thickness && right >= 69 - thickness, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        QVERIFY2(left <= 10 + thickness && right >= 69 - thickness,
+                 qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
     }
 
     // Thick strokes at any slant thin to lines one pixel wide: no four

@@ -936,7 +936,8 @@ void TestCanvasNodeFiller::everyStoredFieldSurvivesWriteAndRead()
     if (tag == QLatin1String("path"))
         pairs.prepend({"d", "M0 0 L100 0 L100 50 Z"});
     if (tag == QLatin1String("image"))
-        pairs << qMakePair(QStringLiteral("xlink:href"), pngDataUri()) << qMakePair(QStringLiteral("width"), QStringLiteral("40"))
+        pairs << qMakePair(QStringLiteral("xlink:href"), pngDataUri())
+              << qMakePair(QStringLiteral("width"), QStringLiteral("40"))
               << qMakePair(QStringLiteral("height"), QStringLiteral("30"));
     CSVGElementShape* element = add(doc, doc.GetSvgRoot(), tag.toStdWString().c_str(), pairs);
     QVERIFY(element);
@@ -958,16 +959,19 @@ void TestCanvasNodeFiller::everyStoredFieldSurvivesWriteAndRead()
     if (hide)
         doc.layerVisible({element->GetId()}, L"hidden");
 
-    const QList<STRUCT_ELEMENT_DATA> records = doc.GetRootSaveRecords();
-    QCOMPARE(records.size(), 1);
-    const QByteArray json =
-        ProjectJsonWriter::writeProject("fields", QPoint(), 1.0, CanvasNodeFiller::nodesFromElements(records));
-    ProjectJsonInfo header;
-    NodeList read;
-    QVERIFY(ProjectJsonReader(ProjectReadOptions::canvasLoader("pid", "")).readProject(json, header, read));
-    const QStringList fields = describe(read);
-    const QString field = line.section('=', 0, 0) + QLatin1Char('=');
-    QVERIFY2(fields.contains(line), qPrintable(fields.filter(field).join(QLatin1String("; ")) + " read, " + line + " written"));
+    // The project save writes the make records, the autosave the save records.
+    for (const QList<STRUCT_ELEMENT_DATA>& records : {doc.GetRootElementData(), doc.GetRootSaveRecords()}) {
+        QCOMPARE(records.size(), 1);
+        const QByteArray json =
+            ProjectJsonWriter::writeProject("fields", QPoint(), 1.0, CanvasNodeFiller::nodesFromElements(records));
+        ProjectJsonInfo header;
+        NodeList read;
+        QVERIFY(ProjectJsonReader(ProjectReadOptions::canvasLoader("pid", "")).readProject(json, header, read));
+        const QStringList fields = describe(read);
+        const QString field = line.section('=', 0, 0) + QLatin1Char('=');
+        QVERIFY2(fields.contains(line),
+                 qPrintable(fields.filter(field).join(QLatin1String("; ")) + " read, " + line + " written"));
+    }
 }
 
 FERROW_TEST_MAIN(TestCanvasNodeFiller)
