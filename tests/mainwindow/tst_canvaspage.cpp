@@ -4,6 +4,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "projectjsonwriter.h"
+#include "svgcodes.h"
 #include "svgdocument.h"
 #include "framefixture.h"
 #include "testmain.h"
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -146,6 +148,8 @@ private slots:
     void projectOnAFullCanvasWaitsForTheReplaceAnswer();
     void autosaveRequestIsRelayedToTheLoader();
     void matChoiceOpensThePadSetting();
+    void makeOffersTheMultipleMatForSeveralGroupsOrFills_data();
+    void makeOffersTheMultipleMatForSeveralGroupsOrFills();
     void chosenMatGoesOnToMaking_data();
     void chosenMatGoesOnToMaking();
     void guidePictureReachesTheCanvas();
@@ -891,6 +895,57 @@ void TestCanvasPage::matChoiceOpensThePadSetting()
     const int height = window()->height();
     QCOMPARE(json.value("type").toInt(-1), height >= 607 ? 1 : 0);
     QCOMPARE(json.value("height").toInt(), qMin(height - 80, height >= 607 ? 650 : 537));
+}
+
+// Making without a default mat opens the mat choice; its last mat,
+// "Multiple", is offered for two make groups or two fill colours.
+void TestCanvasPage::makeOffersTheMultipleMatForSeveralGroupsOrFills_data()
+{
+    QTest::addColumn<QStringList>("leaves");   // "cut type, fill" of each element
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("one cut colour") << QStringList{"_ct_jc #FF0000", "_ct_jc #FF0000"} << false;
+    QTest::newRow("one colour in two spellings") << QStringList{"_ct_jc #ff0000", "_ct_jc #FF0000"} << false;
+    QTest::newRow("two cut colours") << QStringList{"_ct_jc #FF0000", "_ct_jc #00FF00"} << true;
+    QTest::newRow("pen and cut") << QStringList{"_ct_hb #000000", "_ct_jc #FF0000"} << true;
+    QTest::newRow("pens in two colours") << QStringList{"_ct_hb #FF0000", "_ct_hb #00FF00"} << false;
+}
+
+void TestCanvasPage::makeOffersTheMultipleMatForSeveralGroupsOrFills()
+{
+    QFETCH(QStringList, leaves);
+    QFETCH(bool, offered);
+    startFrame();
+    window()->initCanvasPage();
+    HttpTestServer server;   // the make reports the materials used
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", QStringLiteral("/materialUse/collect"), QJsonObject{{"code", 200}});
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    Common* common = Common::Instance();
+    const QList<STRUCT_BASE_PLATE_DATA> before = common->getBasePlateData();
+    common->setBasePlateData({mat("General", 32, 32, QRectF(1, 1, 1, 1)), mat("Multiple", 32, 32, QRectF())});
+    common->setDefaultPlateData(-1);
+    QList<ELEMENT_DATA> records;
+    for (const QString& leaf : leaves) {
+        ELEMENT_DATA record;
+        record.type = SVG_ELEM_PATH;
+        record.attributes = {{"ctype", leaf.section(' ', 0, 0)}, {"fill", leaf.section(' ', 1)}};
+        QPainterPath outline;
+        outline.addRect(30.0 * records.size(), 0, 28.35, 28.35);
+        record.path = outline;
+        record.outlinePath = outline;
+        record.rotateCenter = outline.boundingRect().center();
+        records << record;
+    }
+    QSignalSpy shown(loader(), &KLCanvasCommon::sig_showPadSetting);
+    canvas()->dispatchMake(records);
+    common->setBasePlateData(before);
+    QCOMPARE(shown.count(), 1);
+    const QJsonArray mats =
+        QJsonDocument::fromJson(shown.first().at(0).toString().toUtf8()).object().value("data").toArray();
+    QCOMPARE(mats.size(), 2);
+    QCOMPARE(mats.at(0).toObject().value("loseEfficacy").toBool(), false);   // the design fits the mat
+    QCOMPARE(mats.at(1).toObject().value("loseEfficacy").toBool(), !offered);
+    QTRY_COMPARE(canvas()->findChildren<KLHttp*>().size(), 0);
 }
 
 void TestCanvasPage::chosenMatGoesOnToMaking_data()
