@@ -119,6 +119,10 @@ public:
     void collectMakeGroups(QList<ELEMENT_DATA> elementDataList, QMap<int, bool>& usable,
                            QMap<int, QString>& reasons, QList<ELEMENT_DATA>& printGroup,
                            QList<ELEMENT_DATA>& toolGroup, QList<ELEMENT_DATA>& cutGroup, QStringList& fillColors);
+    // The "Multiple" mat: usable when the design falls into two make groups
+    // or more, or its cut group holds two fill colours or more.
+    static bool severalMatsUsable(const QList<ELEMENT_DATA>& printGroup, const QList<ELEMENT_DATA>& toolGroup,
+                                  const QList<ELEMENT_DATA>& cutGroup, const QStringList& fillColors);
     void toMakeTrack(bool bNoProjectId);
     void collectMakeTrackFlags();
     static bool isPrintThenCutElement(ELEMENT_DATA element);

@@ -558,6 +558,13 @@ void KLCanvasMgr::collectMakeGroups(QList<ELEMENT_DATA> elementDataList, QMap<in
     }
 }
 
+bool KLCanvasMgr::severalMatsUsable(const QList<ELEMENT_DATA>& printGroup, const QList<ELEMENT_DATA>& toolGroup,
+                                    const QList<ELEMENT_DATA>& cutGroup, const QStringList& fillColors)
+{
+    const int filledGroups = int(!printGroup.isEmpty()) + int(!toolGroup.isEmpty()) + int(!cutGroup.isEmpty());
+    return filledGroups >= 2 || fillColors.size() >= 2;
+}
+
 // --- dispatch ----------------------------------------------------------------------------------
 
 void KLCanvasMgr::dispatchMake(QList<ELEMENT_DATA> elementDataList)
@@ -575,8 +582,7 @@ void KLCanvasMgr::dispatchMake(QList<ELEMENT_DATA> elementDataList)
     collectMakeGroups(elementDataList, usable, reasons, printGroup, toolGroup, cutGroup, fillColors);
 
     const QString defaultKind = common->getDefultPlateType();
-    const int filledGroups = int(!printGroup.isEmpty()) + int(!toolGroup.isEmpty()) + int(!cutGroup.isEmpty());
-    usable.insert(usable.size(), filledGroups >= 2 || fillColors.size() >= 2);
+    usable.insert(usable.size(), severalMatsUsable(printGroup, toolGroup, cutGroup, fillColors));
 
     if (defaultKind != QLatin1String("none") && checkDefaultPlateFit(elementDataList) && !common->getGuideing()) {
         if (Kalvo::KLConfigManager::instance()->isPrinterThenCut() && !printGroup.isEmpty()

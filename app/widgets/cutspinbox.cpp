@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
 #include <cmath>
 
 CutSpinBox::CutSpinBox(QWidget* parent)
@@ -108,22 +109,25 @@ void CutSpinBox::mousePressEvent(QMouseEvent* event)
     const QRectF upper(m_imageRect.x(), box.top(), box.width() - m_imageRect.x(), halfHeight);
     const QRectF lower(m_imageRect.x(), box.center().y(), box.width() - m_imageRect.x(), halfHeight);
     const QPointF pos = event->localPos();
+    // Sums of fractional steps miss a bound by a rounding error (0.2 + 0.1
+    // exceeds 0.3): a step that far past the bound lands on it.
+    const double slack = std::fabs(m_step) * 1e-9;
     if (!m_imageRect.isNull() && upper.contains(pos)) {
-        m_value += m_step;
-        if (m_value > m_maximum) {
-            m_value -= m_step;
+        const double next = m_value + m_step;
+        if (next > m_maximum + slack) {
             event->accept();
             return;
         }
+        m_value = std::min(next, m_maximum);
         emit sig_valueChange(m_value, true);
         m_edit->setText(formatted(m_value));
     } else if (!m_imageRect.isNull() && lower.contains(pos)) {
-        m_value -= m_step;
-        if (m_minimum > m_value) {
-            m_value += m_step;
+        const double next = m_value - m_step;
+        if (next < m_minimum - slack) {
             event->accept();
             return;
         }
+        m_value = std::max(next, m_minimum);
         emit sig_valueChange(m_value, true);
         m_edit->setText(formatted(m_value));
     }

@@ -34,6 +34,26 @@ public:
     Q_INVOKABLE void openSvgFile(QString path) { opened << path; }
 };
 
+// The design window's save prompt, as the view reaches it: by method name
+// on its parent. Save writes the design to its file before going on.
+class SavePromptWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    QString answer;   // "save", "don't save" or "cancel"
+    int asked = 0;
+    EditorView* view = nullptr;
+    Q_INVOKABLE bool maybeSave()
+    {
+        ++asked;
+        if (answer == QLatin1String("save")) {
+            QString fileName;
+            return view->SaveFile(fileName);
+        }
+        return answer == QLatin1String("don't save");
+    }
+};
+
 // Answers the next file dialog once it is up: accepted with path, or
 // cancelled for an empty path. Its caption is kept in *caption.
 void answerNextFileDialog(const QString& path, QString* caption = nullptr)
@@ -115,6 +135,8 @@ private slots:
     void svgSaveOpenRoundTrip();
     void saveToUnwritablePathFailsAndStaysModified();
     void reloadKeepsModifiedDesignWithoutPrompt();
+    void reloadFollowsTheSavePromptsAnswer_data();
+    void reloadFollowsTheSavePromptsAnswer();
     void exportsDecodeWithDesignPixels_data();
     void exportsDecodeWithDesignPixels();
     void addImageFile();
@@ -415,6 +437,70 @@ void TestEditorViewFiles::reloadKeepsModifiedDesignWithoutPrompt()
     for (CSVGElement* element : doc.CollectAllElements())
         paths += element->GetTagName() == L"path" ? 1 : 0;
     QCOMPARE(paths, 1);
+}
+
+// Reloading a modified design asks the save prompt once: Save writes the
+// design and reloads it, Don't save reloads the file as it was, Cancel
+// keeps the design as it is and the file untouched.
+void TestEditorViewFiles::reloadFollowsTheSavePromptsAnswer_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("addedOnCanvas");
+    QTest::addColumn<bool>("addedOnDisk");
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("save") << true << "save" << 1 << true << true << true;
+    QTest::newRow("don't save") << true << "don't save" << 1 << false << false << true;
+    QTest::newRow("cancel") << true << "cancel" << 1 << true << false << false;
+    QTest::newRow("unmodified: no prompt") << false << "cancel" << 0 << false << false << true;
+}
+
+void TestEditorViewFiles::reloadFollowsTheSavePromptsAnswer()
+{
+    QFETCH(bool, modified);
+    QFETCH(QString, answer);
+    QFETCH(int, asked);
+    QFETCH(bool, addedOnCanvas);
+    QFETCH(bool, addedOnDisk);
+    QFETCH(bool, reloaded);
+
+    SavePromptWindow window;
+    auto* view = new EditorView(&window);
+    window.view = view;
+    window.answer = answer;
+    CSVGDocument& doc = *view->document();
+    addSquare(doc, doc.GetSvgRoot(), L"a", 100, 100, 30);
+    const QString path = m_dir.filePath(QStringLiteral("prompt %1.svg").arg(QTest::currentDataTag()));
+    answerNextFileDialog(path);
+    QString fileName;
+    QVERIFY(view->SaveFile(fileName));
+    const QByteArray saved = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(saved.contains("id=\"a\""));
+
+    CSVGElement* b = addSquare(doc, doc.GetSvgRoot(), L"b", 200, 100, 30);
+    QVERIFY(b);
+    doc.SetModified(modified);
+    view->ReLoadFile();
+
+    QCOMPARE(window.asked, asked);
+    int squares = 0;
+    for (CSVGElement* element : doc.CollectAllElements())
+        squares += element->GetTagName() == L"path" ? 1 : 0;
+    QCOMPARE(squares, addedOnCanvas ? 2 : 1);
+    if (!reloaded)
+        QCOMPARE(doc.GetElementById(L"b"), b);   // the very design, not a copy
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = file.readAll();
+    QCOMPARE(onDisk.contains("id=\"b\""), addedOnDisk);
+    if (!addedOnDisk)
+        QCOMPARE(onDisk, saved);
+    if (!reloaded)
+        QVERIFY(doc.IsModified());
 }
 
 void TestEditorViewFiles::exportsDecodeWithDesignPixels_data()

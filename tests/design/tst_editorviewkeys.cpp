@@ -251,6 +251,11 @@ void TestEditorViewKeys::typedKeys_data()
     QTest::newRow("space") << "" << int(Qt::Key_Space) << none << " " << "ab ";
     QTest::newRow("ctrl+b control character") << "" << int(Qt::Key_B) << int(Qt::ControlModifier)
                                               << QString(QChar(0x02)) << "ab";
+    QTest::newRow("tab") << "" << int(Qt::Key_Tab) << none << "\t" << "ab\t";
+    QTest::newRow("tab on curved text") << "0.5" << int(Qt::Key_Tab) << none << "\t" << "ab\t";
+    QTest::newRow("enter on the keypad") << "" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << "ab\n";
+    QTest::newRow("escape character from a key") << "" << int(Qt::Key_unknown) << none << "\x1b" << "ab";
+    QTest::newRow("delete character from a key") << "" << int(Qt::Key_unknown) << none << "\x7f" << "ab";
 }
 
 void TestEditorViewKeys::typedKeys()
@@ -322,6 +327,9 @@ void TestEditorViewKeys::inputMethodCommitIsTyped_data()
     QTest::newRow("emoji") << "" << QString::fromUtf8("😀") << QString::fromUtf8("ab😀");
     QTest::newRow("still composing") << "zi" << QString::fromUtf8("字") << "ab";
     QTest::newRow("empty commit") << "" << "" << "ab";
+    QTest::newRow("tab") << "" << "\t" << "ab\t";
+    QTest::newRow("letters around a tab") << "" << "x\ty" << "abx\ty";
+    QTest::newRow("control characters only") << "" << QString(QChar(0x01)) + QChar(0x1f) << "ab";
 }
 
 void TestEditorViewKeys::inputMethodCommitIsTyped()

@@ -93,6 +93,135 @@ private slots:
             QVERIFY(p.y >= 17 && p.y <= 21);
     }
 
+    // A thick bar with one-pixel notches in its edges thins to one unbroken
+    // straight line along its middle.
+    void notchedBarThinsToOneLine_data()
+    {
+        QTest::addColumn<int>("thickness");
+        QTest::addColumn<QList<QPoint>>("notches");
+        QTest::newRow("5 thick, notch on top") << 5 << QList<QPoint>{{40, 15}};
+        QTest::newRow("5 thick, notch below") << 5 << QList<QPoint>{{40, 19}};
+        QTest::newRow("5 thick, notches facing") << 5 << QList<QPoint>{{40, 15}, {40, 19}};
+        QTest::newRow("4 thick, notches apart") << 4 << QList<QPoint>{{25, 15}, {50, 18}};
+        QTest::newRow("9 thick, a row of notches") << 9 << QList<QPoint>{{20, 15}, {30, 15}, {40, 15}, {50, 23}};
+        QTest::newRow("5 thick, no notch") << 5 << QList<QPoint>();
+    }
+    void notchedBarThinsToOneLine()
+    {
+        QFETCH(int, thickness);
+        QFETCH(QList<QPoint>, notches);
+        const cv::Mat image = drawing(80, 40, [&](cv::Mat& m) {
+            cv::rectangle(m, cv::Rect(10, 15, 60, thickness), cv::Scalar(0, 0, 0, 255), -1);
+            for (const QPoint& p : notches)
+                m.at<cv::Vec4b>(p.y(), p.x()) = {255, 255, 255, 255};
+        });
+        cv::Mat grey, binary;
+        cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY);
+        cv::threshold(grey, binary, 50, 255, cv::THRESH_BINARY_INV);
+        const cv::Mat skeleton = Tracer::thin(binary);
+        cv::Mat labels;
+        QCOMPARE(cv::connectedComponents(skeleton, labels, 8), 2);   // the background and one line
+        std::vector<cv::Point> points;
+        cv::findNonZero(skeleton, points);
+        // Straight along the middle row of an odd thickness, within the two
+        // middle rows of an even one: the notches do not pull it aside.
+        const int top = 15 + (thickness - 1) / 2;
+        const int bottom = 15 + thickness / 2;
+        int left = 80, right = 0;
+        for (const cv::Point& p : points) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            QVERIFY2(p.y >= top && p.y <= bottom, qPrintable(QStringLiteral("%1,%2").arg(p.x).arg(p.y)));
+        }
+        QVERIFY2(left <= 10 + thickness && right >= 69 - thickness,
+                 qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+    }
+
+    // Thick strokes at any slant thin to lines one pixel wide: no four
+    // skeleton pixels form a square.
+    void thickStrokesThinToOnePixelWide_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("thickness");
+        QTest::newRow("diagonal, 5 thick") << QPoint(10, 10) << QPoint(60, 50) << 5;
+        QTest::newRow("steep, 4 thick") << QPoint(30, 5) << QPoint(40, 55) << 4;
+        QTest::newRow("shallow, 7 thick") << QPoint(5, 20) << QPoint(65, 35) << 7;
+        QTest::newRow("45 degrees, 3 thick") << QPoint(10, 10) << QPoint(50, 50) << 3;
+    }
+    void thickStrokesThinToOnePixelWide()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(int, thickness);
+        const cv::Mat image = drawing(70, 60, [&](cv::Mat& m) {
+            cv::line(m, {from.x(), from.y()}, {to.x(), to.y()}, cv::Scalar(0, 0, 0, 255), thickness);
+        });
+        cv::Mat grey, binary;
+        cv::cvtColor(image, grey, cv::COLOR_BGRA2GRAY);
+        cv::threshold(grey, binary, 50, 255, cv::THRESH_BINARY_INV);
+        const cv::Mat skeleton = Tracer::thin(binary);
+        cv::Mat labels;
+        QCOMPARE(cv::connectedComponents(skeleton, labels, 8), 2);
+        for (int y = 0; y + 1 < skeleton.rows; ++y) {
+            for (int x = 0; x + 1 < skeleton.cols; ++x) {
+                const bool square = skeleton.at<uchar>(y, x) && skeleton.at<uchar>(y, x + 1)
+                    && skeleton.at<uchar>(y + 1, x) && skeleton.at<uchar>(y + 1, x + 1);
+                QVERIFY2(!square, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+        // It runs nearly end to end.
+        std::vector<cv::Point> points;
+        cv::findNonZero(skeleton, points);
+        QVERIFY(double(points.size()) > 0.8 * std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())));
+    }
+
+    // Centre lines follow ink: black and dark marks, not grey or light ones,
+    // whatever the picture's channels.
+    void onlyDarkMarksAreInk_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("ink");
+        for (int channels : {1, 3, 4}) {
+            for (int level : {0, 30, 50})
+                QTest::addRow("grey %d, %d channels", level, channels) << level << channels << true;
+            for (int level : {51, 64, 100, 128, 160, 200})
+                QTest::addRow("grey %d, %d channels", level, channels) << level << channels << false;
+        }
+    }
+    void onlyDarkMarksAreInk()
+    {
+        QFETCH(int, level);
+        QFETCH(int, channels);
+        QFETCH(bool, ink);
+        const int type = channels == 1 ? CV_8UC1 : channels == 3 ? CV_8UC3 : CV_8UC4;
+        cv::Mat image(40, 60, type, cv::Scalar(255, 255, 255, 255));
+        cv::line(image, {10, 20}, {49, 20}, cv::Scalar(level, level, level, 255), 1);
+        const QString d = pathDataOf(Tracer::traceToSvg(image));
+        if (ink) {
+            QVERIFY2(d.startsWith("M 10,20 C "), qPrintable(d));
+            QVERIFY2(d.endsWith(" 49,20   "), qPrintable(d));
+        } else {
+            QCOMPARE(d, QString());
+        }
+    }
+
+    // A black line beside grey marks: only the black one is traced.
+    void greyMarksBesideInkAreLeftOut()
+    {
+        const cv::Mat image = drawing(80, 60, [](cv::Mat& m) {
+            cv::line(m, {10, 10}, {69, 10}, cv::Scalar(128, 128, 128, 255), 1);
+            cv::rectangle(m, cv::Rect(10, 20, 60, 7), cv::Scalar(100, 100, 100, 255), -1);
+            cv::line(m, {10, 40}, {69, 40}, cv::Scalar(0, 0, 0, 255), 1);
+            cv::line(m, {10, 50}, {69, 50}, cv::Scalar(200, 200, 200, 255), 1);
+        });
+        const QString d = pathDataOf(Tracer::traceToSvg(image));
+        QCOMPARE(d.count("M "), 1);
+        QVERIFY2(d.startsWith("M 10,40 C "), qPrintable(d));
+        QVERIFY2(d.endsWith(" 69,40   "), qPrintable(d));
+    }
+
     void ringClosesOnItsFirstPoint()
     {
         const cv::Mat image = drawing(60, 60, [](cv::Mat& m) {

@@ -30,6 +30,16 @@ QList<double> numbersOf(const std::string& text)
     return out;
 }
 
+// Bits of a disc of the radius about (cx, cy).
+std::vector<int> discBits(int width, int height, int cx, int cy, int radius)
+{
+    std::vector<int> bits(size_t(width) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bits[size_t(y) * width + x] = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius ? 1 : 0;
+    return bits;
+}
+
 } // namespace
 
 class TestPotraceTracer : public QObject
@@ -111,6 +121,49 @@ private slots:
             // A closed list never repeats its start twice at the end.
             QVERIFY(line[line.size() - 2] != line.back());
         }
+    }
+
+    // The corner threshold in tenths decides curve or corner: at 1.0, what
+    // the program traces with, a disc is all curves and a square all
+    // corners; at 0 everything is a corner.
+    void cornerThresholdMakesCurvesOrCorners_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("alphaMaxTenths");
+        QTest::addColumn<bool>("curves");    // some curve segments
+        QTest::addColumn<bool>("corners");   // some corner segments
+        QTest::newRow("disc at 1.0") << "disc" << 10 << true << false;
+        QTest::newRow("disc at 1.3") << "disc" << 13 << true << false;
+        QTest::newRow("disc at 0") << "disc" << 0 << false << true;
+        QTest::newRow("square at 1.0") << "square" << 10 << false << true;
+        QTest::newRow("square at 0") << "square" << 0 << false << true;
+    }
+    void cornerThresholdMakesCurvesOrCorners()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, alphaMaxTenths);
+        QFETCH(bool, curves);
+        QFETCH(bool, corners);
+        const std::vector<int> bits = shape == QLatin1String("disc") ? discBits(60, 60, 30, 30, 20)
+                                                                     : bitsWith(60, 60, {QRect(10, 10, 40, 40)});
+        const QString path = QString::fromStdString(PotraceTracer::traceToSvgPath(60, 60, bits, "#000000", 2,
+                                                                                  alphaMaxTenths));
+        QCOMPARE(path.count("M "), 1);
+        const int curveCount = path.count("C ");
+        const int cornerCount = path.count("L ") / 2;   // a corner is written as two lines
+        QVERIFY2((curveCount > 0) == curves && (cornerCount > 0) == corners,
+                 qPrintable(QStringLiteral("%1 curves, %2 corners").arg(curveCount).arg(cornerCount)));
+        if (shape == QLatin1String("square"))
+            QCOMPARE(cornerCount, 4);
+
+        // The polylines follow the curves with many points, the corners with few.
+        const auto polylines = PotraceTracer::traceToPolylines(60, 60, bits, 2, alphaMaxTenths);
+        QCOMPARE(int(polylines.size()), 1);
+        const int points = int(polylines.front().size());
+        if (curves)
+            QVERIFY2(points > 3 * curveCount, qPrintable(QString::number(points)));
+        else
+            QVERIFY2(points <= 2 * cornerCount + 1, qPrintable(QString::number(points)));
     }
 
     void badInputFailsWithAnEmptyResult_data()

@@ -7,6 +7,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "projectjsonwriter.h"
+#include "svgcodes.h"
 #include "svgdocument.h"
 #include "framefixture.h"
 #include "testmain.h"
@@ -29,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -129,7 +131,11 @@ private slots:
     void restoringTheAutosaveAsksTheDesignWindow();
     void unitFileIsReadOnEnteringTheCanvasOnly_data();
     void unitFileIsReadOnEnteringTheCanvasOnly();
+    void unitChangeRedrawsGridAndRulers_data();
+    void unitChangeRedrawsGridAndRulers();
     void canvasIsEmptyUntilItShowsElements();
+    void hiddenElementsKeepTheCanvasInUse_data();
+    void hiddenElementsKeepTheCanvasInUse();
     void clearDirtyResetsTabAndUpperBar_data();
     void clearDirtyResetsTabAndUpperBar();
     void closeCanvasHidesTheTabAndGoesBack();
@@ -149,6 +155,8 @@ private slots:
     void projectOnAFullCanvasWaitsForTheReplaceAnswer();
     void autosaveRequestIsRelayedToTheLoader();
     void matChoiceOpensThePadSetting();
+    void makeOffersTheMultipleMatForSeveralGroupsOrFills_data();
+    void makeOffersTheMultipleMatForSeveralGroupsOrFills();
     void chosenMatGoesOnToMaking_data();
     void chosenMatGoesOnToMaking();
     void guidePictureReachesTheCanvas();
@@ -439,6 +447,55 @@ void TestCanvasPage::unitFileIsReadOnEnteringTheCanvasOnly()
     QFile::remove(KLMainWindow::unitFilePath());
 }
 
+// Entering the canvas with another unit than before tells the design
+// window: it shows its grid again, drawn with the rulers in the new unit
+// (what it shows is what a fresh drawing shows). The same unit leaves the
+// grid as the user set it.
+void TestCanvasPage::unitChangeRedrawsGridAndRulers_data()
+{
+    QTest::addColumn<bool>("startInch");
+    QTest::addColumn<bool>("change");
+    QTest::newRow("cm to inch") << false << true;
+    QTest::newRow("inch to cm") << true << true;
+    QTest::newRow("cm kept") << false << false;
+    QTest::newRow("inch kept") << true << false;
+}
+
+void TestCanvasPage::unitChangeRedrawsGridAndRulers()
+{
+    QFETCH(bool, startInch);
+    QFETCH(bool, change);
+    startFrame();
+    window()->showMainPage();
+    writeUnitFile(serialisedText(startInch ? "inch" : "cm"));
+    window()->showCanvasView();
+    QCOMPARE(Common::Instance()->getMetric(), startInch);
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    QVERIFY(view->width() > 200 && view->height() > 200);
+    doc->SetShowGrid(true);
+    const QImage before = view->grab().toImage();
+
+    window()->showMainPage();
+    doc->SetShowGrid(false);   // the user turned the grid off
+    const bool inch = change ? !startInch : startInch;
+    writeUnitFile(serialisedText(inch ? "inch" : "cm"));
+    window()->showCanvasView();
+    QCOMPARE(Common::Instance()->getMetric(), inch);
+    QCOMPARE(doc->IsShowGrid(), change);
+    const QImage shown = view->grab().toImage();
+    // Everything drawn again, as the view first draws.
+    doc->SetShowGrid(doc->IsShowGrid());
+    doc->RefreshAdornments();
+    const QImage fresh = view->grab().toImage();
+    QFile::remove(KLMainWindow::unitFilePath());
+    doc->SetShowGrid(true);
+
+    QVERIFY(shown == fresh);
+    if (change)
+        QVERIFY(fresh != before);   // the unit shows in the drawing
+}
+
 void TestCanvasPage::canvasIsEmptyUntilItShowsElements()
 {
     startFrame();
@@ -589,6 +646,52 @@ void TestCanvasPage::replaceWithNewCanvas()
     QCOMPARE(sentPayloads(sent, QStringLiteral("ProjectLoadingCompleted")),
              guiding ? QStringList() : QStringList{QStringLiteral("0")});
     QCOMPARE(KLCanvasMgr::saveFollowUpState(), 0);
+}
+
+// Hidden elements are part of the design: the canvas is not empty, Save
+// stays on and opening a project asks before replacing them.
+void TestCanvasPage::hiddenElementsKeepTheCanvasInUse_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("shown") << false;
+    QTest::newRow("all hidden") << true;
+}
+
+void TestCanvasPage::hiddenElementsKeepTheCanvasInUse()
+{
+    QFETCH(bool, hide);
+    startFrame();
+    window()->showCanvasView();
+    emptyDesign();
+    QVERIFY(openSquareDesign());
+    CSVGDocument* doc = design()->editorView()->document();
+    if (hide) {
+        QList<std::wstring> ids;
+        for (CSVGElement* child : doc->GetSvgRoot()->GetChildren()) {
+            if (child->IsShape())
+                ids << child->GetId();
+        }
+        QVERIFY(!ids.isEmpty());
+        doc->layerVisible(ids, L"hidden");
+        QVERIFY(design()->getElementDataList().isEmpty());   // nothing of it is made
+    }
+    QVERIFY(!window()->isCanvasEmpty());
+
+    QQuickItem* root = upperBarRoot();
+    QVERIFY(root);
+    root->setProperty("saveVisable", false);
+    emit design()->canvasItemChange();
+    QCOMPARE(root->property("saveVisable").toBool(), true);
+
+    const QString path = writeLocalProject(QStringLiteral("over hidden.json"));
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QSignalSpy projects(loader(), &KLCanvasCommon::sigProjectDatas);
+    canvas()->makeProject(path, QStringLiteral("32"), QStringLiteral("Over"), 4, QString(), false);
+    QCOMPARE(sentPayloads(sent, QStringLiteral("ReplaceCanvas")), QStringList{QString()});
+    QCOMPARE(projects.count(), 0);
+    QVERIFY(!loader()->pendingOpen().isEmpty());
+    emptyDesign();
+    QFile::remove(path);
 }
 
 void TestCanvasPage::projectDataOnShownElementsAsksFirst()
@@ -857,6 +960,57 @@ void TestCanvasPage::matChoiceOpensThePadSetting()
     const int height = window()->height();
     QCOMPARE(json.value("type").toInt(-1), height >= 607 ? 1 : 0);
     QCOMPARE(json.value("height").toInt(), qMin(height - 80, height >= 607 ? 650 : 537));
+}
+
+// Making without a default mat opens the mat choice; its last mat,
+// "Multiple", is offered for two make groups or two fill colours.
+void TestCanvasPage::makeOffersTheMultipleMatForSeveralGroupsOrFills_data()
+{
+    QTest::addColumn<QStringList>("leaves");   // "cut type, fill" of each element
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("one cut colour") << QStringList{"_ct_jc #FF0000", "_ct_jc #FF0000"} << false;
+    QTest::newRow("one colour in two spellings") << QStringList{"_ct_jc #ff0000", "_ct_jc #FF0000"} << false;
+    QTest::newRow("two cut colours") << QStringList{"_ct_jc #FF0000", "_ct_jc #00FF00"} << true;
+    QTest::newRow("pen and cut") << QStringList{"_ct_hb #000000", "_ct_jc #FF0000"} << true;
+    QTest::newRow("pens in two colours") << QStringList{"_ct_hb #FF0000", "_ct_hb #00FF00"} << false;
+}
+
+void TestCanvasPage::makeOffersTheMultipleMatForSeveralGroupsOrFills()
+{
+    QFETCH(QStringList, leaves);
+    QFETCH(bool, offered);
+    startFrame();
+    window()->initCanvasPage();
+    HttpTestServer server;   // the make reports the materials used
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", QStringLiteral("/materialUse/collect"), QJsonObject{{"code", 200}});
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    Common* common = Common::Instance();
+    const QList<STRUCT_BASE_PLATE_DATA> before = common->getBasePlateData();
+    common->setBasePlateData({mat("General", 32, 32, QRectF(1, 1, 1, 1)), mat("Multiple", 32, 32, QRectF())});
+    common->setDefaultPlateData(-1);
+    QList<ELEMENT_DATA> records;
+    for (const QString& leaf : leaves) {
+        ELEMENT_DATA record;
+        record.type = SVG_ELEM_PATH;
+        record.attributes = {{"ctype", leaf.section(' ', 0, 0)}, {"fill", leaf.section(' ', 1)}};
+        QPainterPath outline;
+        outline.addRect(30.0 * records.size(), 0, 28.35, 28.35);
+        record.path = outline;
+        record.outlinePath = outline;
+        record.rotateCenter = outline.boundingRect().center();
+        records << record;
+    }
+    QSignalSpy shown(loader(), &KLCanvasCommon::sig_showPadSetting);
+    canvas()->dispatchMake(records);
+    common->setBasePlateData(before);
+    QCOMPARE(shown.count(), 1);
+    const QJsonArray mats =
+        QJsonDocument::fromJson(shown.first().at(0).toString().toUtf8()).object().value("data").toArray();
+    QCOMPARE(mats.size(), 2);
+    QCOMPARE(mats.at(0).toObject().value("loseEfficacy").toBool(), false);   // the design fits the mat
+    QCOMPARE(mats.at(1).toObject().value("loseEfficacy").toBool(), !offered);
+    QTRY_COMPARE(canvas()->findChildren<KLHttp*>().size(), 0);
 }
 
 void TestCanvasPage::chosenMatGoesOnToMaking_data()

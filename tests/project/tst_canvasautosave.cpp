@@ -140,6 +140,8 @@ private slots:
     void unusualInputStillGivesAReadableFile();
     void failedWriteKeepsTheEarlierCopy_data();
     void failedWriteKeepsTheEarlierCopy();
+    void failedWriteLeavesNoTemporaryFile_data();
+    void failedWriteLeavesNoTemporaryFile();
     void workerWritesOnItsThreadInRequestOrder();
     void saveRecordsWriteWhatMakeRecordsWrite();
 
@@ -331,6 +333,52 @@ void TestCanvasAutosave::failedWriteKeepsTheEarlierCopy()
     QVERIFY(CanvasAutosave::save(QPoint(9, 9), 1.0f, {record(SVG_ELEM_PATH), record(SVG_ELEM_PATH)}));
     QCOMPARE(decipheredFile().value("viewStartX").toInt(), 9);
     QCOMPARE(decipheredFile().value("contents").toArray().size(), 2);
+}
+
+void TestCanvasAutosave::failedWriteLeavesNoTemporaryFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("rename refused: a folder holds the file's place") << "folder";
+    QTest::newRow("write refused: the disk is full") << "full";
+    QTest::newRow("nothing to write") << "empty";
+}
+
+void TestCanvasAutosave::failedWriteLeavesNoTemporaryFile()
+{
+    QFETCH(QString, failure);
+    const QString path = CanvasAutosave::filePath();
+    const QString temporary = path + ".tmp";
+    const auto temporaryLeft = [&temporary] {
+        const QFileInfo info(temporary);
+        return info.exists() || info.isSymLink();
+    };
+    if (failure == QLatin1String("empty")) {
+        QVERIFY(QDir().mkpath(CanvasAutosave::folderPath()));
+        QVERIFY(!CanvasAutosave::replaceFile(path, QByteArray()));
+        QVERIFY(!temporaryLeft());
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    QByteArray earlier;
+    if (failure == QLatin1String("folder")) {
+        writeFile(path + "/inside", "kept");
+    } else {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QVERIFY(CanvasAutosave::save(QPoint(1, 2), 1.0f, {record(SVG_ELEM_PATH, {{"name", "kept"}})}));
+        earlier = readAll(path);
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), temporary));
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(failedWriteWarning()));
+    QVERIFY(!CanvasAutosave::save(QPoint(9, 9), 1.0f, {record(SVG_ELEM_PATH), record(SVG_ELEM_PATH)}));
+    QVERIFY(!temporaryLeft());
+    if (failure == QLatin1String("folder")) {
+        QCOMPARE(readAll(path + "/inside"), QByteArray("kept"));
+        QVERIFY(QDir(path).removeRecursively());
+    } else {
+        QCOMPARE(readAll(path), earlier);
+    }
 }
 
 void TestCanvasAutosave::workerWritesOnItsThreadInRequestOrder()

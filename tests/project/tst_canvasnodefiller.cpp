@@ -219,6 +219,8 @@ private slots:
     void restoresNestedRotations();
     void capsGroupNesting();
     void roundTripsRealDesign();
+    void everyStoredFieldSurvivesWriteAndRead_data();
+    void everyStoredFieldSurvivesWriteAndRead();
 };
 
 void TestCanvasNodeFiller::init()
@@ -834,6 +836,142 @@ void TestCanvasNodeFiller::roundTripsRealDesign()
     QVERIFY(before.contains("3/1/1/0.preCutType=1"));
     QVERIFY(before.contains("2.aiStyle=[]"));
     QVERIFY(before.contains("0.aiStyle=[{\"styleId\":3}]"));
+}
+
+// One value set on one element of a real document: after the element's
+// record is filled, written as project JSON and read back, the read node
+// holds it. Groups get one square as their child.
+void TestCanvasNodeFiller::everyStoredFieldSurvivesWriteAndRead_data()
+{
+    QTest::addColumn<QString>("tag");
+    // "name=value"; "@angle" turns, "@merge" sets the merge type, "@hidden"
+    // hides as the layer panel does.
+    QTest::addColumn<QStringList>("attributes");
+    QTest::addColumn<QString>("line");             // the read node's field as describe() gives it
+
+    Common* common = Common::Instance();
+    const QString pen = QString::number(common->cutTypeStrToEnum("_ct_hb"));
+    QTest::newRow("shape name") << "path" << QStringList{"name=tri"} << "0.name=tri";
+    QTest::newRow("shape hidden") << "path" << QStringList{"@hidden"} << "0.visible=false";
+    QTest::newRow("shape cut type") << "path" << QStringList{"ctype=_ct_bw"}
+                                    << "0.cutType=" + QString::number(common->cutTypeStrToEnum("_ct_bw"));
+    QTest::newRow("shape layer id") << "path" << QStringList{"layer-id=L-42"} << "0.id=L-42";
+    QTest::newRow("shape material colour") << "path" << QStringList{"fill=#ff8800"} << "0.materialColor=ff8800";
+    QTest::newRow("shape pen") << "path"
+                               << QStringList{"ctype=_ct_hb", "stroke=#00ff00", "stroke-width=0.5",
+                                              "pen-color-id=c3", "pen-group-id=g2"}
+                               << "0.pen=g2|c3|00ff00|0.5";
+    QTest::newRow("shape foil") << "path" << QStringList{"ctype=_ct_vav", "ft-style=FN", "stroke=#ffd700"}
+                                << "0.foil=||ffd700|0.64999997615814209|FN|";
+    QTest::newRow("shape angle") << "path" << QStringList{"@angle=30"} << "0.angle=30";
+    QTest::newRow("shape centre") << "path" << QStringList() << "0.center=50,25";
+    QTest::newRow("shape AI styles") << "path" << QStringList{"aiStyleInfo=[{\"styleId\":3}]"}
+                                     << "0.aiStyle=[{\"styleId\":3}]";
+    QTest::newRow("shape goods") << "path" << QStringList() << "0.goods=g7:2";
+    QTest::newRow("shape parents") << "path" << QStringList() << "0.parents=pid:4";
+
+    QTest::newRow("text content") << "text" << QStringList() << "0.text=Typed";
+    QTest::newRow("text name") << "text" << QStringList{"name=title"} << "0.name=title";
+    QTest::newRow("text hidden") << "text" << QStringList{"@hidden"} << "0.visible=false";
+    QTest::newRow("text font") << "text" << QStringList{"font-size=24", "json-font-id=123", "font-name=Sans"}
+                               << "0.font=24|123|Sans";
+    QTest::newRow("text alignment") << "text" << QStringList{"text-anchor=middle"}
+                                    << "0.align=" + QString::number(common->textAlignStrToEnum("middle"));
+    QTest::newRow("text style") << "text" << QStringList{"font-style=Bold"}
+                                << "0.style=" + QString::number(common->textStyleStrToEnum("Bold"));
+    QTest::newRow("text spacing") << "text" << QStringList{"letter-spacing=1.5", "leading=2"} << "0.spacing=2|1.5";
+    QTest::newRow("text curvature") << "text" << QStringList{"text-curvature=-12.7"} << "0.curve=-12";
+    QTest::newRow("text transform") << "text" << QStringList{"transform=translate(10,20)"}
+                                    << "0.transform=1 0 0 1 10 20";
+    QTest::newRow("text pen") << "text" << QStringList{"ctype=_ct_hb", "stroke=#0000ff", "stroke-width=2"}
+                              << "0.pen=||0000ff|2";
+    QTest::newRow("text cut type") << "text" << QStringList{"ctype=_ct_hb"} << "0.cutType=" + pen;
+    QTest::newRow("text goods") << "text" << QStringList() << "0.goods=g7:2";
+    QTest::newRow("text parents") << "text" << QStringList() << "0.parents=pid:4";
+    QTest::newRow("text topics") << "text" << QStringList() << "0.topics=summer";
+
+    // The record holds the picture's data and its own size in pixels.
+    QTest::newRow("image picture and size") << "image" << QStringList()
+                                            << "0.src=" + pngDataUri().section(',', 1) + "|4|4";
+    QTest::newRow("image name") << "image" << QStringList{"name=pic"} << "0.name=pic";
+    QTest::newRow("image angle") << "image" << QStringList{"@angle=15"} << "0.angle=15";
+    QTest::newRow("image transform") << "image" << QStringList{"transform=matrix(1,0,0,1,5,6)"}
+                                     << "0.transform=1 0 0 1 5 6";
+    QTest::newRow("image goods") << "image" << QStringList() << "0.goods=g7:2";
+
+    QTest::newRow("group name") << "g" << QStringList{"name=outer"} << "0.name=outer";
+    QTest::newRow("group angle") << "g" << QStringList{"@angle=60"} << "0.angle=60";
+    QTest::newRow("group child") << "g" << QStringList() << "0.children=1";
+    QTest::newRow("group child's layer id") << "g" << QStringList() << "0/0.id=child-layer";
+    QTest::newRow("merge type") << "merge" << QStringList{"@merge=1"} << "0.mergeType=1";
+    QTest::newRow("merge colour") << "merge" << QStringList{"@merge=1", "fill=#123456"} << "0.materialColor=123456";
+    QTest::newRow("distort values") << "distort" << QStringList{"distortType=2", "distortValue=40"}
+                                    << "0.distort=2|40";
+    QTest::newRow("distort kind") << "distort" << QStringList() << "0.mergeType=8";
+}
+
+void TestCanvasNodeFiller::everyStoredFieldSurvivesWriteAndRead()
+{
+    QFETCH(QString, tag);
+    QFETCH(QStringList, attributes);
+    QFETCH(QString, line);
+
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> pairs;
+    float angle = 0;
+    int merge = -1;
+    const bool hide = attributes.contains(QStringLiteral("@hidden"));
+    attributes.removeAll(QStringLiteral("@hidden"));
+    for (const QString& attribute : attributes) {
+        const QString name = attribute.section('=', 0, 0);
+        const QString value = attribute.section('=', 1);
+        if (name == QLatin1String("@angle"))
+            angle = value.toFloat();
+        else if (name == QLatin1String("@merge"))
+            merge = value.toInt();
+        else
+            pairs << qMakePair(name, value);
+    }
+    const bool group = tag == QLatin1String("g") || tag == QLatin1String("merge") || tag == QLatin1String("distort");
+    if (tag == QLatin1String("path"))
+        pairs.prepend({"d", "M0 0 L100 0 L100 50 Z"});
+    if (tag == QLatin1String("image"))
+        pairs << qMakePair(QStringLiteral("xlink:href"), pngDataUri())
+              << qMakePair(QStringLiteral("width"), QStringLiteral("40"))
+              << qMakePair(QStringLiteral("height"), QStringLiteral("30"));
+    CSVGElementShape* element = add(doc, doc.GetSvgRoot(), tag.toStdWString().c_str(), pairs);
+    QVERIFY(element);
+    element->SetGoodsList({{"g7", 2}});
+    if (tag == QLatin1String("text")) {
+        element->SetText(L"Typed", false);
+        element->SetTextEditable(false);
+        element->SetTopicList({"summer"});
+    }
+    if (merge >= 0)
+        element->SetMergeType(merge);
+    if (group) {
+        CSVGElementShape* child = add(doc, element, L"rect",
+                                      {{"x", "0"}, {"y", "0"}, {"width", "20"}, {"height", "10"},
+                                       {"ctype", "_ct_jc"}, {"layer-id", "child-layer"}});
+        finish(doc, child);
+    }
+    finish(doc, element, angle);
+    if (hide)
+        doc.layerVisible({element->GetId()}, L"hidden");
+
+    // The project save writes the make records, the autosave the save records.
+    for (const QList<STRUCT_ELEMENT_DATA>& records : {doc.GetRootElementData(), doc.GetRootSaveRecords()}) {
+        QCOMPARE(records.size(), 1);
+        const QByteArray json =
+            ProjectJsonWriter::writeProject("fields", QPoint(), 1.0, CanvasNodeFiller::nodesFromElements(records));
+        ProjectJsonInfo header;
+        NodeList read;
+        QVERIFY(ProjectJsonReader(ProjectReadOptions::canvasLoader("pid", "")).readProject(json, header, read));
+        const QStringList fields = describe(read);
+        const QString field = line.section('=', 0, 0) + QLatin1Char('=');
+        QVERIFY2(fields.contains(line),
+                 qPrintable(fields.filter(field).join(QLatin1String("; ")) + " read, " + line + " written"));
+    }
 }
 
 FERROW_TEST_MAIN(TestCanvasNodeFiller)

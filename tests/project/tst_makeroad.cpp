@@ -266,6 +266,8 @@ private slots:
     void readiness();
     void rating_data();
     void rating();
+    void multipleMatForTwoGroupsOrTwoFills_data();
+    void multipleMatForTwoGroupsOrTwoFills();
     void adapting_data();
     void adapting();
     void convertedLeafIsDrawnAsABasicCut();
@@ -573,6 +575,44 @@ void TestMakeRoad::rating()
     QCOMPARE(gotReasons, reasons);
     QCOMPARE(groupSizes({{1, print}, {2, tool}, {3, cut}}), groups);
     QCOMPARE(fillColors, fills);
+}
+
+// The "Multiple" mat is offered for a design of two make groups or more, or
+// of two fill colours or more among its cut group.
+void TestMakeRoad::multipleMatForTwoGroupsOrTwoFills_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<bool>("several");
+
+    QTest::newRow("one cut, one colour") << "jc:1x1#ff0000" << false;
+    QTest::newRow("two cuts, one colour") << "jc:1x1#ff0000 jc:2x2#ff0000" << false;
+    QTest::newRow("one colour in two spellings") << "jc:1x1#ffffff jc:1x1#FFFFFF" << false;
+    QTest::newRow("two colours") << "jc:1x1#ff0000 jc:2x2#00ff00" << true;
+    QTest::newRow("three colours") << "jc:1x1#ff0000 jc:2x2#00ff00 jc:1x1#0000ff" << true;
+    QTest::newRow("second colour hidden") << "jc:1x1#ff0000 hidden:jc:1x1#00ff00" << false;
+    QTest::newRow("second colour without outline") << "jc:5x5#ff0000 jc:empty#00ff00" << false;
+    QTest::newRow("pens only, two colours") << "hb:1x1#ff0000 hb:2x2#00ff00" << false;
+    QTest::newRow("print then cut only, two colours") << "pc:1x1#ff0000 pc:1x1#00ff00" << false;
+    QTest::newRow("pen and cut") << "hb:1x1 jc:1x1" << true;
+    QTest::newRow("print then cut and cut") << "pc:1x1 jc:1x1" << true;
+    QTest::newRow("print then cut and pen") << "pc:1x1 hb:1x1" << true;
+    QTest::newRow("all three groups") << "pc:1x1 hb:1x1 jc:1x1" << true;
+    QTest::newRow("nothing made") << "hidden:jc:1x1" << false;
+}
+
+void TestMakeRoad::multipleMatForTwoGroupsOrTwoFills()
+{
+    QFETCH(QString, design);
+    QFETCH(bool, several);
+    useMachine(QStringLiteral("T7"));
+    QMap<int, bool> usableMap;
+    QMap<int, QString> reasonMap;
+    QList<ELEMENT_DATA> print;
+    QList<ELEMENT_DATA> tool;
+    QList<ELEMENT_DATA> cut;
+    QStringList fillColors;
+    m_manager->collectMakeGroups(rootRecords(design), usableMap, reasonMap, print, tool, cut, fillColors);
+    QCOMPARE(KLCanvasMgr::severalMatsUsable(print, tool, cut, fillColors), several);
 }
 
 // --- adapting ----------------------------------------------------------------------------------

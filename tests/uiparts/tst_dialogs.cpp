@@ -66,6 +66,8 @@ private slots:
     void messageBoxPanelHeight_data();
     void messageBoxPanelHeight();
     void messageBoxButtonsAndClose();
+    void messageBoxEachButtonAnswersItself_data();
+    void messageBoxEachButtonAnswersItself();
     void messageBoxKeepsPanelCentred();
 
     void msgBoxResults_data();
@@ -248,6 +250,46 @@ void TestDialogs::messageBoxButtonsAndClose()
     QTRY_VERIFY(box.isNull());
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(cancelled.count(), 0);
+}
+
+// Both buttons shown: each press gives its own answer and no other.
+void TestDialogs::messageBoxEachButtonAnswersItself_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<int>("oks");
+    QTest::addColumn<int>("cancels");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("confirm") << "FIRST_BTN" << 1 << 0 << false;
+    QTest::newRow("cancel") << "SECOND_BTN" << 0 << 1 << false;
+    QTest::newRow("close") << "close" << 0 << 0 << true;
+}
+
+void TestDialogs::messageBoxEachButtonAnswersItself()
+{
+    QFETCH(QString, press);
+    QFETCH(int, oks);
+    QFETCH(int, cancels);
+    QFETCH(bool, closed);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QPointer<KLMessageBox> box = new KLMessageBox(&window);
+    box->resize(800, 600);
+    box->setMessageSize(360, 200);
+    box->setEnterText(QStringLiteral("Delete"));
+    box->setCancelText(QStringLiteral("Keep"));
+    box->show();
+    QPushButton* button = press == QLatin1String("close") ? closeOf(box) : byName(box, qPrintable(press));
+    QVERIFY(button && button->isVisible());
+    QSignalSpy accepted(box.data(), &KLMessageBox::sig_ok);
+    QSignalSpy cancelled(box.data(), &KLMessageBox::sig_cancel);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (closed)
+        QTRY_VERIFY(box.isNull());
+    else
+        QVERIFY(box->isVisible());   // the caller closes it
+    QCOMPARE(accepted.count(), oks);
+    QCOMPARE(cancelled.count(), cancels);
 }
 
 void TestDialogs::messageBoxKeepsPanelCentred()

@@ -372,6 +372,8 @@ void TestOverlays::toastButtonsCloseThenSignal_data()
     QTest::newRow("OK") << 0x10001 << "ok";
     QTest::newRow("Cancel") << 0x10010 << "cancel";
     QTest::newRow("close") << 0x100 << "close";
+    QTest::newRow("OK beside Cancel") << 0x10011 << "ok";
+    QTest::newRow("Cancel beside OK") << 0x10011 << "cancel";
 }
 
 void TestOverlays::toastButtonsCloseThenSignal()
@@ -381,21 +383,21 @@ void TestOverlays::toastButtonsCloseThenSignal()
     Frame f;
     QPointer<CToastWidget> toast = new CToastWidget(flags, QStringLiteral("Done"), &f.window);
     toast->show();
-    int heard = 0;
+    QStringList heard;   // each button answers with its own signal only
     bool visibleInSlot = true;
     bool aliveInSlot = false;
-    auto slot = [&] {
-        ++heard;
+    auto slot = [&](const QString& name) {
+        heard << name;
         visibleInSlot = toast && toast->isVisible();
         aliveInSlot = !toast.isNull();
     };
-    connect(toast, &CToastWidget::okBtnClicked, this, slot);
-    connect(toast, &CToastWidget::cancelBtnClicked, this, slot);
-    connect(toast, &CToastWidget::closeBtnClicked, this, slot);
+    connect(toast, &CToastWidget::okBtnClicked, this, [&] { slot("ok"); });
+    connect(toast, &CToastWidget::cancelBtnClicked, this, [&] { slot("cancel"); });
+    connect(toast, &CToastWidget::closeBtnClicked, this, [&] { slot("close"); });
     QPushButton* target = button == "ok" ? toast->okButton()
                         : button == "cancel" ? toast->cancelButton() : toast->closeButton();
     target->click();
-    QCOMPARE(heard, 1);
+    QCOMPARE(heard, QStringList{button});
     QVERIFY(!visibleInSlot); // closed first
     QVERIFY(aliveInSlot);    // deleted only later
     QVERIFY(!toast.isNull());

@@ -74,6 +74,8 @@ private slots:
     void spinBoxClampsTypedValue();
     void spinBoxHalvesStep_data();
     void spinBoxHalvesStep();
+    void spinBoxTenthStepsReachTheBounds_data();
+    void spinBoxTenthStepsReachTheBounds();
 };
 
 void TestValueButton::init()
@@ -475,8 +477,10 @@ void TestValueButton::spinBoxHalvesStep_data()
     QTest::newRow("lower half") << 5.0 << 15 << 4.0 << true;
     QTest::newRow("last row of the lower half") << 5.0 << 22 << 4.0 << true;
     QTest::newRow("row below both halves") << 5.0 << 23 << 5.0 << false;
+    QTest::newRow("upper one step below the maximum") << 1079.0 << 2 << 1080.0 << true;
     QTest::newRow("upper at the maximum") << 1080.0 << 2 << 1080.0 << false;
     QTest::newRow("lower from the maximum") << 1080.0 << 15 << 1079.0 << true;
+    QTest::newRow("lower one step above the minimum") << 2.0 << 15 << 1.0 << true;
     QTest::newRow("lower at the minimum") << 1.0 << 15 << 1.0 << false;
 }
 
@@ -506,6 +510,42 @@ void TestValueButton::spinBoxHalvesStep()
     // Left of the image nothing steps.
     QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(20, 2));
     QCOMPARE(box.value(), expected);
+}
+
+// Steps of a tenth between 0.1 and 0.3: the arrows reach each bound
+// exactly, then stop.
+void TestValueButton::spinBoxTenthStepsReachTheBounds_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<int>("row");             // 2 the upper half, 15 the lower
+    QTest::addColumn<QStringList>("shown");   // the text after each of three presses
+    QTest::newRow("up from 0.1") << 0.1 << 2 << QStringList{"0.2", "0.3", "0.3"};
+    QTest::newRow("down from 0.3") << 0.3 << 15 << QStringList{"0.2", "0.1", "0.1"};
+}
+
+void TestValueButton::spinBoxTenthStepsReachTheBounds()
+{
+    QFETCH(double, start);
+    QFETCH(int, row);
+    QFETCH(QStringList, shown);
+    CutSpinBox box;
+    box.setRange(0.1, 0.3);
+    box.setDecimals(1);
+    box.setSingleStep(0.1);
+    box.setValue(start);
+    box.setFixedSize(80, 24);
+    box.grab();
+    QSignalSpy changes(&box, &CutSpinBox::sig_valueChange);
+    QStringList texts;
+    for (int i = 0; i < shown.size(); ++i) {
+        QTest::mousePress(&box, Qt::LeftButton, Qt::NoModifier, QPoint(77, row));
+        texts << box.valueEdit()->text();
+    }
+    QCOMPARE(texts, shown);
+    QCOMPARE(changes.count(), 2);
+    const double bound = row == 2 ? 0.3 : 0.1;
+    QCOMPARE(changes.last().at(0).toDouble(), bound);
+    QCOMPARE(box.value(), bound);
 }
 
 FERROW_TEST_MAIN(TestValueButton)
