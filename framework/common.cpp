@@ -263,6 +263,11 @@ QString Common::getHelpLang() const
     return KLLanguageManager::languageName();
 }
 
+QString Common::getLanguage() const
+{
+    return KLLanguageManager::languageName();
+}
+
 Kalvo::KL_DEVICE_DATA Common::getCurrentDevice() const
 {
     QMutexLocker lock(&m_mutex);
@@ -529,6 +534,11 @@ void Common::setVAVBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& foils)
 {
     QMutexLocker lock(&m_mutex);
     m_foils = foils;
+}
+
+QHash<QString, QString>& Common::getVAVColorHash()
+{
+    return m_foilColors;
 }
 
 SVG_FONT_TABLE Common::getSVGFontFamilyData() const

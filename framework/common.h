@@ -82,6 +82,8 @@ public:
     // Language code of help-centre links: the interface language's table code
     // ("zh", "en", ...), see KLLanguageManager::languageName.
     QString getHelpLang() const;
+    // Language code of the QML pages' text tables (the same table codes).
+    QString getLanguage() const;
 
     // Current machine. Setting it emits sig_machineChange when the model code changes.
     Kalvo::KL_DEVICE_DATA getCurrentDevice() const;
@@ -160,6 +162,9 @@ public:
     void setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes);
     QHash<QString, STRUCT_BRUSH_DATA> getVAVBrushData() const;
     void setVAVBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& foils);
+    // Foil colours by local name, grown in place by the foil-list replies;
+    // GUI thread only.
+    QHash<QString, QString>& getVAVColorHash();
 
     // Attribute texts of design elements to the codes of the project node
     // tables: "ctype" ("_ct_jc", ...) to the cut type, "text-anchor"
@@ -223,6 +228,7 @@ private:
     bool m_inch = false;
     QList<STRUCT_BRUSH_DATA> m_brushes;
     QHash<QString, STRUCT_BRUSH_DATA> m_foils;
+    QHash<QString, QString> m_foilColors;
     SVG_FONT_TABLE m_svgFonts;
     QHash<QString, FONT_INFO> m_systemFonts;
     QString m_defaultFont;

@@ -2,6 +2,9 @@
 // the start of a fresh canvas or a project.
 #include "view_mainwindow.h"
 
+#include "canvastoolbar.h"
+#include "common.h"
+
 #include "editorview.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -144,12 +147,16 @@ void View_MainWindow::buildCanvasArea()
     connectEditorView();
     connectBars();
 
-    // The property toolbar's row (stretch 0) joins above the view when the
-    // toolbar exists.
+    // The property toolbar's row (stretch 0) above the view.
+    auto* toolBar = new CanvasToolBar(container);
+    toolBar->initWin();
+    toolBar->setMetric(Common::Instance()->getMetric());
+    rows->addWidget(toolBar, 0);
     rows->addLayout(viewRow, 1);
     rows->addWidget(m_pHScrollBar, 0);
     inner->setCentralWidget(container);
     m_pCanvasWindow->setCentralWidget(inner);
+    attachPanels(toolBar, m_pLayerCtrlFrame);
 }
 
 void View_MainWindow::connectEditorView()
@@ -260,14 +267,17 @@ void View_MainWindow::clearLayerItems()
 
 void View_MainWindow::setMetric(bool bInch)
 {
-    Q_UNUSED(bInch)    // the toolbar's value fields take the unit
+    if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
+        toolBar->setMetric(bInch);
     if (m_pEditorView)
         m_pEditorView->ShowGridAndRefresh();
 }
 
 void View_MainWindow::onDeviceChanged(Kalvo::KL_DEVICE_DATA device)
 {
-    Q_UNUSED(device)   // the toolbar and the layer panel take the machine
+    // The layer panel takes the machine too, once it is part of the window.
+    if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
+        toolBar->onDeviceChanged(device);
     if (m_pEditorView)
         m_pEditorView->RefreshToolBarState();
 }

@@ -2,6 +2,8 @@
 // selection by name and value, each handed to the view as one undo step.
 #include "view_mainwindow.h"
 
+#include "canvastoolbar.h"
+
 #include "editorview.h"
 #include "svgutil.h"
 
@@ -72,10 +74,10 @@ void View_MainWindow::onToolbarAttributesChanged(std::vector<std::wstring> vcAtt
 
 void View_MainWindow::slot_textToolbarChange(QMap<int, QString> attrs, bool visible)
 {
-    // The toolbar's text options and the font panel's current font follow
-    // the text selection; neither is part of the window yet.
-    Q_UNUSED(attrs)
-    Q_UNUSED(visible)
+    // The font panel's current font follows the text selection too, once the
+    // panel is part of the window.
+    if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
+        toolBar->textToolbarChange(attrs, visible);
 }
 
 void View_MainWindow::OnStrokeWidth(int nIndex)

@@ -2,6 +2,8 @@
 // ending in one editor-view command on the selection.
 #include "view_mainwindow.h"
 
+#include "canvastoolbar.h"
+
 #include "editorview.h"
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
@@ -238,5 +240,7 @@ void View_MainWindow::onContextMenuRequested(const QPoint& pos)
     m_pContextMenu->show();
     m_pContextMenu->adjustSize();
     m_pContextMenu->keepOnScreen();
-    // The layer panel's and the toolbar's menus close here once they exist.
+    if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
+        toolBar->hideMenus();
+    // The layer panel's menus close here once the panel exists.
 }

@@ -51,6 +51,8 @@ public:
     void setRightbottomColor(const QColor& color);
 
     void setToolTipInfo(const QString& key, const QString& text, const QString& detail);
+    // The text given first to setToolTipInfo.
+    QString toolTipInfo() const { return m_toolTipKey; }
     void setHoverColor(const QColor& color);
     void setCheckedColor(const QColor& color);
     void setSecondPixmapPath(const QString& path);

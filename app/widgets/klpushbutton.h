@@ -61,6 +61,8 @@ public:
     void setTextInputMode(bool on);
 
     void setToolTipInfo(const QString& key, const QString& text, const QString& detail);
+    // The text given first to setToolTipInfo.
+    QString toolTipInfo() const { return m_toolTipKey; }
     void showToolTip();
     void hideGlobalToolTip();
 
