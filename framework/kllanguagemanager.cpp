@@ -1,6 +1,7 @@
 #include "kllanguagemanager.h"
 
 #include "fileutil.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -52,7 +53,7 @@ QString resolveCode()
     if (!KLLanguageManager::catalogueName(saved).isEmpty())
         return saved;
     if (!saved.isEmpty() && saved != QLatin1String("system"))
-        qWarning() << "unknown saved language, using the system language; length" << saved.size();
+        qCWarning(lcFramework) << "unknown saved language, using the system language; length" << saved.size();
     return systemCode();
 }
 

@@ -9,6 +9,7 @@
 #include "svgelementshape.h"
 #include "svglimits.h"
 #include "svgutil.h"
+#include "logcategories.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +48,7 @@ bool readWholeFile(const QString& path, QByteArray& bytes)
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
     if (file.size() > kMaxSvgFileBytes) {
-        qWarning() << "File refused:" << path << file.size() << "bytes, more than" << kMaxSvgFileBytes;
+        qCWarning(lcDesign) << "File refused:" << path << file.size() << "bytes, more than" << kMaxSvgFileBytes;
         return false;
     }
     bytes = file.read(kMaxSvgFileBytes + 1);
@@ -298,12 +299,12 @@ bool EditorView::SaveFile(QString& fileName)
     // design stays modified.
     QSaveFile file(m_strFilePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot save" << m_strFilePath << file.errorString();
+        qCWarning(lcDesign) << "Cannot save" << m_strFilePath << file.errorString();
         return false;
     }
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "Cannot save" << m_strFilePath << file.errorString();
+        qCWarning(lcDesign) << "Cannot save" << m_strFilePath << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -333,7 +334,7 @@ void EditorView::SaveAsPng()
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"png", &error);
     if (!writeImage(image, path, "png", -1))
-        qWarning() << "PNG export failed:" << path << error;
+        qCWarning(lcDesign) << "PNG export failed:" << path << error;
 }
 
 void EditorView::SaveAsJpg()
@@ -346,7 +347,7 @@ void EditorView::SaveAsJpg()
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"jpg", &error);
     if (!writeImage(image, path, "jpg", 100))
-        qWarning() << "JPG export failed:" << path << error;
+        qCWarning(lcDesign) << "JPG export failed:" << path << error;
 }
 
 void EditorView::OpenFile(const std::wstring& path)

@@ -3,6 +3,7 @@
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include "klpath.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QImage>
 #include <QRegularExpression>
@@ -43,7 +44,7 @@ void DownloadWorker::process()
                     onThumbnail(device, request, data);
                 });
         connect(request, &KLHttp::signalHttpError, this, [this, request](const QString& error) {
-            qWarning() << "thumbnail download failed:" << error;
+            qCWarning(lcDevice) << "thumbnail download failed:" << error;
             requestEnded(request);
         });
         // KLHttp attaches the token only for the configured service hosts over https.
@@ -56,11 +57,11 @@ void DownloadWorker::onThumbnail(const Kalvo::KL_DEVICE_DATA& device, KLHttp* re
 {
     QImage image;
     if (!image.loadFromData(data)) {
-        qWarning() << "thumbnail of" << device.typeName << "does not decode";
+        qCWarning(lcDevice) << "thumbnail of" << device.typeName << "does not decode";
     } else {
         const QString path = thumbnailPath(device);
         if (path.isEmpty() || !image.save(path))
-            qWarning() << "thumbnail of" << device.typeName << "not saved";
+            qCWarning(lcDevice) << "thumbnail of" << device.typeName << "not saved";
     }
     requestEnded(request);
 }

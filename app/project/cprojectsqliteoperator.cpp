@@ -1,4 +1,5 @@
 #include "cprojectsqliteoperator.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -13,7 +14,7 @@ bool isProjectTable(const QString& table)
 {
     if (table == CProjectSqliteOperator::kLocalTable || table == CProjectSqliteOperator::kCloudTable)
         return true;
-    qWarning() << "project database: refused statement on an unknown table";
+    qCWarning(lcProject) << "project database: refused statement on an unknown table";
     return false;
 }
 
@@ -73,7 +74,7 @@ QString CProjectSqliteOperator::queryLocalProjectId(const QString& jsonFilePath)
     query.prepare(QStringLiteral("SELECT projectId FROM %1 WHERE jsonFilePath=:jsonFilePath").arg(kLocalTable));
     query.bindValue(QStringLiteral(":jsonFilePath"), jsonFilePath);
     if (!query.exec()) {
-        qWarning() << "Error: Fail to query table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to query table. " << query.lastError().text();
         return QString();
     }
     if (!query.next())
@@ -90,11 +91,11 @@ bool CProjectSqliteOperator::queryTableByProjectName(const QString& table, const
     query.prepare(QStringLiteral("SELECT * FROM %1 WHERE projectName=:projectName").arg(table));
     query.bindValue(QStringLiteral(":projectName"), projectName);
     if (!query.exec()) {
-        qWarning() << "❌ SQL执行失败:" << query.lastError().text();
+        qCWarning(lcProject) << "SQL failed:" << query.lastError().text();
         return false;
     }
     if (!query.next()) {
-        qWarning() << "⚠️ 没有找到匹配的项目 ID:" << projectName;
+        qCWarning(lcProject) << "no project with the given id, id length" << projectName.size();
         return false;
     }
     copyRow(query, name, image, path, time);
@@ -110,7 +111,7 @@ bool CProjectSqliteOperator::queryTableByProjectId(const QString& table, const Q
     query.prepare(QStringLiteral("SELECT * FROM %1 WHERE projectId=:projectId").arg(table));
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
-        qWarning() << "Error: Fail to query table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to query table. " << query.lastError().text();
         return false;
     }
     if (query.next())
@@ -124,7 +125,7 @@ bool CProjectSqliteOperator::queryTableAllProject(const QString& table, QList<Lo
         return false;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY updateTime DESC").arg(table))) {
-        qWarning() << "Error: Fail to query table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to query table. " << query.lastError().text();
         return false;
     }
     const int encrypted = query.record().indexOf(QStringLiteral("isEncrypt"));
@@ -156,10 +157,10 @@ bool CProjectSqliteOperator::updateProjectByProjectId(const QString& table, cons
     query.bindValue(QStringLiteral(":updateTime"), info.updateTime);
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
-        qWarning() << query.lastError().text();
+        qCWarning(lcProject) << query.lastError().text();
         return false;
     }
-    qDebug() << "updated data success!";
+    qCDebug(lcProject) << "updated data success!";
     return true;
 }
 
@@ -171,9 +172,9 @@ bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QStri
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE projectId=:projectId").arg(table));
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
-        qWarning() << query.lastError().text();
+        qCWarning(lcProject) << query.lastError().text();
         return false;
     }
-    qDebug() << "deleted data success!";
+    qCDebug(lcProject) << "deleted data success!";
     return true;
 }

@@ -1,4 +1,5 @@
 #include "csqliteoperator.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -45,7 +46,7 @@ bool CSqliteOperator::openDb()
     if (m_db.isOpen())
         return true;
     if (!m_db.open()) {
-        qWarning() << "Error: Failed to connect database." << m_db.lastError().text();
+        qCWarning(lcProject) << "Error: Failed to connect database." << m_db.lastError().text();
         return false;
     }
     return true;
@@ -60,17 +61,17 @@ bool CSqliteOperator::createTable(const QString& sql)
 {
     QSqlQuery query(m_db);
     if (!query.prepare(sql) || !query.exec()) {
-        qWarning() << "Error: Fail to create table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to create table. " << query.lastError().text();
         return false;
     }
-    qDebug() << "Table created!";
+    qCDebug(lcProject) << "Table created!";
     return true;
 }
 
 bool CSqliteOperator::singleInsertData(QSqlQuery& query)
 {
     if (!query.exec()) {
-        qWarning() << query.lastError().text();
+        qCWarning(lcProject) << query.lastError().text();
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "localprojectdb.h"
 #include "projectjsonwriter.h"
 #include "view_mainwindow.h"
+#include "logcategories.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -280,7 +281,7 @@ void KLCanvasMgr::onPublishFileError(PublishRoad, bool, int run, const QString& 
 {
     if (run != m_publishRun)
         return;
-    qWarning() << "/support/file/upload:" << error;
+    qCWarning(lcProject) << "/support/file/upload:" << error;
     failPublish(false, tr("cut_NetworkAbnormality"));
 }
 
@@ -349,7 +350,7 @@ void KLCanvasMgr::onCreationError(PublishRoad road, int run, const QString& erro
 {
     if (run != m_publishRun)
         return;
-    qWarning() << (road == PublishRoad::Phrase ? "/creation/upload/phrase:" : "/creation/upload/project:") << error;
+    qCWarning(lcProject) << (road == PublishRoad::Phrase ? "/creation/upload/phrase:" : "/creation/upload/project:") << error;
     failPublish(false, tr("cut_NetworkAbnormality"));
 }
 

@@ -22,6 +22,7 @@
 #include "klhttp.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -102,7 +103,7 @@ SaveProjectWorkerResult runSaveWorker(const SaveCapture& capture)
             projectJson(capture.name, capture.viewStart, capture.canvasScale, capture.elements));
         const QString folder = ProjectSavePaths::projectFolder(capture.accountFolder);
         if (folder.isEmpty()) {
-            qWarning() << "saveProject: the project folder cannot be made";
+            qCWarning(lcProject) << "saveProject: the project folder cannot be made";
             return result;
         }
         for (int attempt = 0; attempt < kFileNameAttempts; ++attempt) {
@@ -112,7 +113,7 @@ SaveProjectWorkerResult runSaveWorker(const SaveCapture& capture)
             if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
                 if (QFile::exists(path))
                     continue;
-                qWarning() << "saveProject: cannot open" << path << file.errorString();
+                qCWarning(lcProject) << "saveProject: cannot open" << path << file.errorString();
                 return result;
             }
             result.ok = file.write(cipher) > 0;
@@ -121,12 +122,12 @@ SaveProjectWorkerResult runSaveWorker(const SaveCapture& capture)
             file.close();
             return result;
         }
-        qWarning() << "saveProject: no free project file name in" << folder;
+        qCWarning(lcProject) << "saveProject: no free project file name in" << folder;
     } catch (const std::exception& error) {
-        qWarning() << "saveProject worker threw an exception" << error.what();
+        qCWarning(lcProject) << "saveProject worker threw an exception" << error.what();
         result.ok = false;
     } catch (...) {
-        qWarning() << "saveProject worker threw an exception";
+        qCWarning(lcProject) << "saveProject worker threw an exception";
         result.ok = false;
     }
     return result;
@@ -289,7 +290,7 @@ bool KLCanvasMgr::readFileUploadReply(const QByteArray& reply, UploadFileInfo& t
     }
     m_saveInfo.clearFileKeys();
     if (!read.readable)
-        qWarning() << kUploadPath << "unreadable reply";
+        qCWarning(lcProject) << kUploadPath << "unreadable reply";
     if (read.code == kSignedOutCode)
         onLoginFromInvalidLogin();
     return false;
@@ -378,7 +379,7 @@ void KLCanvasMgr::onSaveWorkerFinished(const SaveProjectWorkerResult& result, co
     const QString thumbnailPath = ProjectSavePaths::newThumbnailPath();
     if (thumbnailPath.isEmpty()
         || !FileUtil::writeToFile(thumbnailPath, QByteArray::fromBase64(m_saveInfo.thumbnail))) {
-        qWarning() << "saveProject: the thumbnail file cannot be written";
+        qCWarning(lcProject) << "saveProject: the thumbnail file cannot be written";
         reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
         return;
     }
@@ -405,7 +406,7 @@ void KLCanvasMgr::uploadSaveFile(const QString& path, int uploadType, bool proje
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http, serial](QString error) {
         http->deleteLater();
-        qWarning() << kUploadPath + QLatin1Char(':') << error;
+        qCWarning(lcProject) << kUploadPath + QLatin1Char(':') << error;
         if (!m_saveRunning || serial != m_saveSerial)
             return;   // the other upload already ended this save
         m_saveInfo.clearFileKeys();
@@ -472,7 +473,7 @@ void KLCanvasMgr::onSaveProjectInfoReady()
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http](QString error) {
         http->deleteLater();
-        qWarning() << kSavePath + QLatin1Char(':') << error;
+        qCWarning(lcProject) << kSavePath + QLatin1Char(':') << error;
         slot_hideLoading();
         m_saveInfo.clearFileKeys();
         reportSaveStatus(false, tr("cut_NetworkAbnormality"));
@@ -487,7 +488,7 @@ void KLCanvasMgr::onCanvasSave(const QByteArray& reply)
     const QJsonDocument document =
         reply.size() > kMaxReplyBytes ? QJsonDocument() : QJsonDocument::fromJson(reply);
     if (!document.isObject()) {
-        qWarning() << kSavePath << "unreadable reply";
+        qCWarning(lcProject) << kSavePath << "unreadable reply";
         reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
         return;
     }
@@ -501,7 +502,7 @@ void KLCanvasMgr::onCanvasSave(const QByteArray& reply)
         return;
     }
     const int code = jsonWholeInt(object.value(QStringLiteral("code")));
-    qDebug() << "save failed, code:" << code << ", msg:" << object.value(QStringLiteral("msg")).toString();
+    qCDebug(lcProject) << "save failed, code:" << code << ", msg:" << object.value(QStringLiteral("msg")).toString();
     reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
     if (code == kSignedOutCode)
         onLoginFromInvalidLogin();
@@ -518,7 +519,7 @@ QString KLCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
         return QString();
     const QByteArray json = projectJson(name, design->getViewStart(), double(design->getCanvasScale()),
                                         design->getShownElementDataList());
-    qDebug() << "转换成功!";
+    qCDebug(lcProject) << "conversion done";
     return QString::fromUtf8(json);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "nodenametable.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -137,7 +138,7 @@ bool isFoilCut(int cutType)
 // Logs the refusal by byte count, hands its reason on, and gives false.
 bool refuse(const char* what, const QByteArray& bytes, const QString& failure, QString* error)
 {
-    qWarning().noquote() << what << bytes.size() << "bytes," << "Error is:" << failure;
+    qCWarning(lcProject).noquote() << what << bytes.size() << "bytes," << "Error is:" << failure;
     if (error)
         *error = failure;
     return false;
