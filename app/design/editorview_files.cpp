@@ -39,7 +39,11 @@ constexpr int kMaxLibraryItemText = 1 << 20;
 const char* const kImageFormatWords[] = {"jpg",  "bmp", "png", "jpeg", "gif", "tiff", "jfif",
                                          "tif",  "pcx", "tga", "exif", "fpx", "avif"};
 
-const QString kSaveAsCaption = QStringLiteral("另存为");
+// The save dialogs' caption in the program's language.
+QString saveAsCaption()
+{
+    return QCoreApplication::translate("EditorView", "另存为");
+}
 
 // A file read whole, or nothing for a missing, unreadable or oversized one.
 bool readWholeFile(const QString& path, QByteArray& bytes)
@@ -59,7 +63,7 @@ bool readWholeFile(const QString& path, QByteArray& bytes)
 QString firstOpenImageName(QWidget* parent)
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        parent, QStringLiteral("打开文件..."), QStringLiteral("."),
+        parent, QCoreApplication::translate("EditorView", "打开文件..."), QStringLiteral("."),
         QCoreApplication::translate("EditorView", "image (*.png *.jpg *.bmp);;All(*.*)"));
     return files.isEmpty() ? QString() : files.first();
 }
@@ -314,7 +318,7 @@ bool EditorView::SaveFile(QString& fileName)
 
 bool EditorView::SaveFileAs(QString& fileName)
 {
-    m_strFilePath = QFileDialog::getSaveFileName(this, kSaveAsCaption, tr("/newfile.svg"), QStringLiteral("svg(*.svg)"));
+    m_strFilePath = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("/newfile.svg"), QStringLiteral("svg(*.svg)"));
     if (m_strFilePath.isEmpty())
         return false;
     const bool saved = SaveFile(fileName);
@@ -327,7 +331,7 @@ void EditorView::SaveAsPng()
 {
     if (!m_pDocument)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, kSaveAsCaption, QStringLiteral("新文件"),
+    const QString path = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("新文件"),
                                                       QStringLiteral("png(*.png)"));
     if (path.isEmpty())
         return;

@@ -234,6 +234,22 @@ bool isMultiple(const STRUCT_BASE_PLATE_DATA& mat)
     return mat.plateType == QLatin1String("Multiple");
 }
 
+// The keys managerText is handed from tables, for the catalogue tools.
+[[maybe_unused]] const char* const kManagerKeys[] = {
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_ErrOperType"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_PrintThenCut"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_ripple"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_hole"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_ambossing"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_sunken"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_sculpture"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_Foil"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_\u200BScoring"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_print_mat_size"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_LengthExceeds"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_WidthExceeds"),
+};
+
 QString managerText(const char* key)
 {
     return KLCanvasMgr::tr(key);

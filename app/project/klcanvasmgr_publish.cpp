@@ -274,7 +274,7 @@ void KLCanvasMgr::onPublishFileReply(PublishRoad road, bool image, int run, cons
         return;
     }
     // The phrase road closes its window; the project road lets the user try again.
-    failPublish(phrase, phrase ? tr("上传短语失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+    failPublish(phrase, phrase ? tr("上传短语失败，请重试") : tr("项目上传失败，请重试"));
 }
 
 void KLCanvasMgr::onPublishFileError(PublishRoad, bool, int run, const QString& error)
@@ -334,14 +334,14 @@ void KLCanvasMgr::onCreationReply(PublishRoad road, int run, const QByteArray& r
         ++m_publishRun;
         emit saveSuccessful();
         slot_hideLoading();
-        reportSaveStatus(true, phrase ? QStringLiteral("短语上传成功") : QStringLiteral("项目上传成功"));
+        reportSaveStatus(true, phrase ? tr("短语上传成功") : tr("项目上传成功"));
         m_saveInfo.clearFileKeys();
         return;
     }
     const int code = object.value(QStringLiteral("code")).toInt();
     if (!phrase)
-        qWarning() << "/creation/upload/project:" << object.value(QStringLiteral("msg")).toString().left(256);
-    failPublish(true, phrase ? QStringLiteral("短语上传失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+        qCWarning(lcProject) << "/creation/upload/project:" << object.value(QStringLiteral("msg")).toString().left(256);
+    failPublish(true, phrase ? tr("短语上传失败，请重试") : tr("项目上传失败，请重试"));
     if (code == kSignedOutCode)
         onLoginFromInvalidLogin();
 }
