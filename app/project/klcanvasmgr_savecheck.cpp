@@ -222,7 +222,7 @@ void KLCanvasMgr::onDuplicateNameReply(const QString& name, const QByteArray& re
     const QJsonObject data = object.value(QStringLiteral("data")).toObject();
     const QString nextName = data.value(QStringLiteral("nextAvailableName")).toString();
     const QString canvasId = data.value(QStringLiteral("duplicateNameCanvasId")).toString();
-    qCDebug(lcProject) << "the next available name:" << nextName.left(KLSaveDialog::kMaxNameLength);
+    qCDebug(lcProject) << "next available name found, length" << nextName.size();
     if (!data.value(QStringLiteral("duplicateFlag")).toBool()) {
         m_cloudProjectId.clear();   // a free name: a new cloud project
         startCheckedSave(true, name);
