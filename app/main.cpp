@@ -13,15 +13,20 @@
 #include "klstartupservices.h"
 #include "kltrack.h"
 #include "sysutil.h"
+#include "logcategories.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtWebEngine>
 
 int main(int argc, char** argv)
 {
+    // Debug and info lines of any category (the program's, Qt's, page
+    // scripts') only when QT_LOGGING_RULES, which wins over these, asks.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -39,7 +44,7 @@ int main(int argc, char** argv)
 
     quitOnTerminationSignals(&app);
     if (isAlreadyRunning()) {
-        qDebug() << "Ferrow is running, can not start up again";
+        qCWarning(lcApp) << "Ferrow is running, can not start up again";
         SysUtil::keepGraphicsDriversLoaded();
         return -1;
     }

@@ -2,6 +2,7 @@
 
 #include "klconfigmanager.h"
 #include "klpath.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -59,7 +60,7 @@ CCosManager* CCosManager::instance()
 
 void CCosManager::initPreUrl()
 {
-    qInfo() << "cloud storage base:" << storageBase();
+    qCInfo(lcFramework) << "cloud storage base:" << storageBase();
 }
 
 void CCosManager::initCosTempSecretKeyInfo()
@@ -112,11 +113,11 @@ bool CCosManager::isValidFileKey(const QString& fileKey)
 QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
 {
     if (onGuiThread()) {
-        qWarning() << "cloud download refused on the GUI thread";
+        qCWarning(lcFramework) << "cloud download refused on the GUI thread";
         return QByteArray();
     }
     if (!isValidFileKey(fileKey)) {
-        qWarning() << "cloud download: no file for key" << fileKey.left(200);
+        qCWarning(lcFramework) << "cloud download: no file for key" << fileKey.left(200);
         return QByteArray();
     }
     const QString base = storageBase();
@@ -138,12 +139,12 @@ QByteArray CCosManager::readLocal(const QString& folder, const QString& fileKey,
     const QFileInfo info(QDir(folder).filePath(fileKey));
     QFile file(info.filePath());
     if (!info.isFile() || info.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
-        qWarning() << "cloud download: no file for key" << fileKey;
+        qCWarning(lcFramework) << "cloud download: no file for key" << fileKey;
         return QByteArray();
     }
     QByteArray data = file.read(maxBytes + 1);
     if (data.size() > maxBytes) {
-        qWarning() << "cloud download: file too large for key" << fileKey;
+        qCWarning(lcFramework) << "cloud download: file too large for key" << fileKey;
         return QByteArray();
     }
     return data;
@@ -153,7 +154,7 @@ QByteArray CCosManager::fetch(const QString& base, const QString& fileKey, int t
 {
     const QUrl url(base + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(fileKey)));
     if (!url.isValid() || url.host().isEmpty()) {
-        qWarning() << "cloud download: storage base is not usable";
+        qCWarning(lcFramework) << "cloud download: storage base is not usable";
         return QByteArray();
     }
 
@@ -193,7 +194,7 @@ QByteArray CCosManager::fetch(const QString& base, const QString& fileKey, int t
     if (!reply->isFinished()) {
         reply->abort();
         reply->deleteLater();
-        qWarning() << "cloud download abandoned for key" << fileKey;
+        qCWarning(lcFramework) << "cloud download abandoned for key" << fileKey;
         return QByteArray();
     }
 
@@ -204,17 +205,17 @@ QByteArray CCosManager::fetch(const QString& base, const QString& fileKey, int t
     reply->deleteLater();
 
     if (timedOut) {
-        qWarning() << "cloud download timed out for key" << fileKey;
+        qCWarning(lcFramework) << "cloud download timed out for key" << fileKey;
         return QByteArray();
     }
     if (tooLarge || data.size() > maxBytes) {
-        qWarning() << "cloud download: file too large for key" << fileKey;
+        qCWarning(lcFramework) << "cloud download: file too large for key" << fileKey;
         return QByteArray();
     }
     if (status == 401 || status == 403)
         emit getCosTempSecret();
     if (error != QNetworkReply::NoError || status < 200 || status >= 300) {
-        qWarning() << "cloud download failed for key" << fileKey << "status" << status << "error" << error;
+        qCWarning(lcFramework) << "cloud download failed for key" << fileKey << "status" << status << "error" << error;
         return QByteArray();
     }
     return data;

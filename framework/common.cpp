@@ -4,6 +4,7 @@
 #include "klkeysettings.h"
 #include "kllanguagemanager.h"
 #include "strutil.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -550,7 +551,7 @@ SVG_FONT_TABLE Common::getSVGFontFamilyData() const
 void Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svgBytes)
 {
     if (fontId.isEmpty()) {
-        qWarning() << "SVG font without id ignored";
+        qCWarning(lcFramework) << "SVG font without id ignored";
         return;
     }
     // Parse outside the lock: font documents can hold thousands of glyphs.
@@ -565,12 +566,12 @@ void Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svgBytes
         elements.insert(reader.name().toString(), attributes);
     }
     if (reader.hasError()) {
-        qWarning() << "SVG font" << fontId << "not loaded:" << reader.errorString()
+        qCWarning(lcFramework) << "SVG font" << fontId << "not loaded:" << reader.errorString()
                    << "at line" << reader.lineNumber();
         return;
     }
     if (elements.isEmpty()) {
-        qWarning() << "SVG font" << fontId << "has no font elements";
+        qCWarning(lcFramework) << "SVG font" << fontId << "has no font elements";
         return;
     }
     QMutexLocker lock(&m_mutex);
@@ -622,7 +623,7 @@ QByteArray Common::buildProtectedPacket(const QByteArray& tag, const QByteArray&
             usable[usableCount++] = s;
     }
     if (usableCount == 0) {
-        qWarning() << "packet secret table is empty; nothing built";
+        qCWarning(lcFramework) << "packet secret table is empty; nothing built";
         return QByteArray();
     }
     QRandomGenerator* random = QRandomGenerator::global();

@@ -2,6 +2,7 @@
 
 #include "frameworkdata.h"
 #include "kldevicedata.h"
+#include "logcategories.h"
 #include <QByteArray>
 #include <QColor>
 #include <QDebug>
@@ -245,9 +246,9 @@ void Common::runAsyncWithWatcher(QObject* context, Job job, Done done)
         try {
             return job();
         } catch (const std::exception& e) {
-            qWarning().noquote() << "Exception in runFunc:" << e.what();
+            qCWarning(lcFramework).noquote() << "Exception in runFunc:" << e.what();
         } catch (...) {
-            qWarning().noquote() << "Unknown exception in runFunc";
+            qCWarning(lcFramework).noquote() << "Unknown exception in runFunc";
         }
         if constexpr (!std::is_void_v<Result>)
             return Result{};
@@ -265,9 +266,9 @@ void Common::runAsyncWithWatcher(QObject* context, Job job, Done done)
                                  done(result);
                              }
                          } catch (const std::exception& e) {
-                             qWarning().noquote() << "Exception caught in watcher result:" << e.what();
+                             qCWarning(lcFramework).noquote() << "Exception caught in watcher result:" << e.what();
                          } catch (...) {
-                             qWarning().noquote() << "Unknown exception caught in watcher result";
+                             qCWarning(lcFramework).noquote() << "Unknown exception caught in watcher result";
                          }
                          watcher->deleteLater();
                      });

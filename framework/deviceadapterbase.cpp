@@ -2,6 +2,7 @@
 
 #include "cutreportcontext.h"
 #include "kldevicemanagerbase.h"
+#include "logcategories.h"
 #include <QDebug>
 
 namespace Kalvo {
@@ -55,7 +56,7 @@ KLDeviceManagerBase* DeviceAdapterBase::deviceManager() const
 
 void DeviceAdapterBase::reportCutLog()
 {
-    qInfo() << "cut run ended, reporting" << CutReportContext::toJson().size() << "report values";
+    qCInfo(lcFramework) << "cut run ended, reporting" << CutReportContext::toJson().size() << "report values";
 }
 
 }

@@ -1,4 +1,5 @@
 #include "fileutil.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -75,7 +76,7 @@ bool FileUtil::deleteDir(const QString& path)
     const QString dataRoot = canonicalDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString cacheRoot = canonicalDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     if (!isStrictlyInside(target, dataRoot) && !isStrictlyInside(target, cacheRoot)) {
-        qWarning() << "refused to delete a folder outside the program's folders:" << path;
+        qCWarning(lcFramework) << "refused to delete a folder outside the program's folders:" << path;
         return false;
     }
     return QDir(target).removeRecursively();

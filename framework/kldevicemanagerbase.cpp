@@ -1,6 +1,7 @@
 #include "kldevicemanagerbase.h"
 
 #include "klconfigmanager.h"
+#include "logcategories.h"
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
 #include <QBluetoothSocket>
@@ -309,7 +310,7 @@ void KLDeviceManagerBase::openSerial(const Kalvo::KL_DEVICE_DATA& device)
     connect(port, &QSerialPort::errorOccurred, this, [this, port](QSerialPort::SerialPortError error) {
         // A vanished device (or a closed pseudo-terminal) reads as a resource or read error.
         if (port == m_pSerial && (error == QSerialPort::ResourceError || error == QSerialPort::ReadError)) {
-            qWarning() << "serial link lost:" << port->errorString();
+            qCWarning(lcFramework) << "serial link lost:" << port->errorString();
             QTimer::singleShot(0, this, [this, port] {
                 if (port == m_pSerial)
                     closeLink(true);
@@ -395,7 +396,7 @@ void KLDeviceManagerBase::linkOpened(int kind, const QString& method, const QStr
     m_connectMethod = method;
     m_connectRoutine = route;
     m_device.connected = true;
-    qInfo() << "device link open:" << route;
+    qCInfo(lcFramework) << "device link open:" << route;
     emit sig_connectStateChanged(m_device, true, false, m_isAutoConnect, !m_isAutoConnect);
 }
 
@@ -405,7 +406,7 @@ void KLDeviceManagerBase::linkFailed(const QString& reason)
     m_connectTime = m_connectClock.isValid() ? m_connectClock.elapsed() : 0;
     m_failedReason = reason;
     m_connectKind = ConnectNone;
-    qWarning() << "device link failed:" << reason;
+    qCWarning(lcFramework) << "device link failed:" << reason;
     emit sig_connectFailed();
 }
 
@@ -437,7 +438,7 @@ void KLDeviceManagerBase::closeLink(bool passive)
     KL_DEVICE_DATA device = m_device;
     device.connected = false;
     m_device = KL_DEVICE_DATA();
-    qInfo() << "device link closed" << (passive ? "by the device" : "");
+    qCInfo(lcFramework) << "device link closed" << (passive ? "by the device" : "");
     emit sig_connectStateChanged(device, false, passive, m_isAutoConnect, !m_isAutoConnect);
     emit sig_disconnectDevice();
 }
@@ -489,7 +490,7 @@ void KLDeviceManagerBase::writeNow(const QByteArray& bytes, bool flag)
 {
     if (!m_connected) {
         if (!flag)
-            qWarning() << "no device link, dropped" << bytes.size() << "bytes";
+            qCWarning(lcFramework) << "no device link, dropped" << bytes.size() << "bytes";
         return;
     }
     bool ok = false;
@@ -500,7 +501,7 @@ void KLDeviceManagerBase::writeNow(const QByteArray& bytes, bool flag)
     else if (m_pBluetooth)
         ok = m_pBluetooth->write(bytes) == bytes.size();
     if (!ok)
-        qWarning() << "device link write failed," << bytes.size() << "bytes";
+        qCWarning(lcFramework) << "device link write failed," << bytes.size() << "bytes";
 }
 
 bool KLDeviceManagerBase::isAutoConnection()

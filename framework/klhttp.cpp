@@ -4,6 +4,7 @@
 #include "klconfigmanager.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -211,7 +212,7 @@ QJsonValue KLHttp::replyData(const QJsonObject& reply)
 
 void KLHttp::failLater(const QString& error)
 {
-    qWarning() << "http request failed:" << error;
+    qCWarning(lcFramework) << "http request failed:" << error;
     QMetaObject::invokeMethod(this, [this, error] { emit signalHttpError(error); }, Qt::QueuedConnection);
 }
 
@@ -345,7 +346,7 @@ void KLHttp::finish(Pending* pending)
     reply->deleteLater();
 
     if (!error.isEmpty()) {
-        qWarning() << "http request" << code << "failed:" << error;
+        qCWarning(lcFramework) << "http request" << code << "failed:" << error;
         if (relogin)
             emit notifyCenter()->requireRelogin();
         emit signalHttpError(error);

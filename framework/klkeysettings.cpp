@@ -1,6 +1,7 @@
 #include "klkeysettings.h"
 
 #include "fileutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QSettings>
 
@@ -26,7 +27,7 @@ QByteArray readKey(const char* name, const char* fallback, int length)
         return QByteArray(fallback);
     const QByteArray bytes = value.toLatin1();
     if (bytes.size() != length) {
-        qWarning() << "cipher setting" << name << "has the wrong length; using the default";
+        qCWarning(lcFramework) << "cipher setting" << name << "has the wrong length; using the default";
         return QByteArray(fallback);
     }
     return bytes;

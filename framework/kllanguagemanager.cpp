@@ -1,11 +1,13 @@
 #include "kllanguagemanager.h"
 
 #include "fileutil.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
@@ -52,7 +54,7 @@ QString resolveCode()
     if (!KLLanguageManager::catalogueName(saved).isEmpty())
         return saved;
     if (!saved.isEmpty() && saved != QLatin1String("system"))
-        qWarning() << "unknown saved language, using the system language; length" << saved.size();
+        qCWarning(lcFramework) << "unknown saved language, using the system language; length" << saved.size();
     return systemCode();
 }
 
@@ -61,6 +63,25 @@ QString currentCode()
     if (g_code.isEmpty())
         g_code = resolveCode();
     return g_code;
+}
+
+// Below the chosen catalogue: the English one, for keys the chosen language
+// lacks, and Qt's own texts (file dialogs, standard buttons) in that language.
+QTranslator* englishFallback()
+{
+    static QTranslator translator;
+    return &translator;
+}
+
+QTranslator* qtTexts()
+{
+    static QTranslator translator;
+    return &translator;
+}
+
+QString catalogueFile(const QString& code)
+{
+    return QStringLiteral(":/i18n/Plotvane_%1.qm").arg(KLLanguageManager::catalogueName(code));
 }
 
 }
@@ -76,18 +97,33 @@ void KLLanguageManager::init(QCoreApplication* app)
     QMutexLocker lock(&g_mutex);
     g_code = resolveCode();
     QTranslator* tr = translator();
-    if (g_installedOn)
+    if (g_installedOn) {
         g_installedOn->removeTranslator(tr);
+        g_installedOn->removeTranslator(qtTexts());
+        g_installedOn->removeTranslator(englishFallback());
+    }
     g_installedOn = nullptr;
 
-    const QString file = QStringLiteral(":/i18n/Plotvane_%1.qm").arg(catalogueName(g_code));
+    const QString file = catalogueFile(g_code);
     if (!tr->load(file)) {
-        qWarning() << "language catalogue not found:" << file;
+        qCWarning(lcFramework) << "language catalogue not found:" << file;
         return;
     }
-    if (app && app->installTranslator(tr))
-        g_installedOn = app;
-    qInfo() << "interface language" << g_code;
+    if (!app)
+        return;
+    g_installedOn = app;
+    // Asked last-installed first: the chosen catalogue, Qt's texts, English.
+    // An English program gets no Qt catalogue, so its dialogs stay English.
+    const bool english = g_code == QLatin1String("en");
+    if (!english && englishFallback()->load(catalogueFile(QStringLiteral("en"))))
+        app->installTranslator(englishFallback());
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!english && qtTexts()->load(QStringLiteral("qtbase_") + catalogueName(g_code), qtFolder))
+        app->installTranslator(qtTexts());
+    else if (!english)
+        qCInfo(lcFramework) << "no Qt catalogue for" << g_code << "in" << qtFolder;
+    app->installTranslator(tr);
+    qCInfo(lcFramework) << "interface language" << g_code;
 }
 
 QString KLLanguageManager::baseName()

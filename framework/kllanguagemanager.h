@@ -10,7 +10,10 @@ class QTranslator;
 // last_language_seralize.dat" in the data folder, one QString) picks the
 // language; "system", a missing or unreadable file or an unknown code take the
 // system language, and a system language without a catalogue takes English.
-// The catalogue ":/i18n/Plotvane_<name>.qm" is loaded and installed.
+// The catalogue ":/i18n/Plotvane_<name>.qm" is loaded and installed, above
+// the English catalogue (a key the language lacks shows its English text) and
+// Qt's own catalogue of the language ("qtbase_<name>.qm" of Qt's translations
+// folder, for file dialogs and standard buttons); English installs neither.
 class KLLanguageManager
 {
 public:

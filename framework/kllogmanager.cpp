@@ -13,8 +13,9 @@ namespace {
 QMutex g_mutex;
 QtMessageHandler g_previous = nullptr;
 bool g_installed = false;
-qint64 g_maxBytes = 5 * 1024 * 1024;
+qint64 g_maxBytes = 2 * 1024 * 1024;
 int g_keepFiles = 4;
+qint64 g_folderCap = 16 * 1024 * 1024;
 QFile* g_file = nullptr;
 QString g_dir;                       // fixed at init, so the handler never asks FileUtil
 thread_local bool g_inHandler = false;
@@ -59,12 +60,41 @@ void rotate()
         QFile::remove(currentPath());
 }
 
+// Size at which the current file is moved aside.
+qint64 rotateAt()
+{
+    return qMin(g_maxBytes, g_folderCap / 2);
+}
+
+// Removes the oldest files of the folder until all of them, with room for
+// the current file to grow to its rotation size, fit in the cap; the current
+// file stays. Called with the lock held.
+void enforceFolderCap()
+{
+    QDir dir(g_dir);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
+    qint64 total = 0;
+    for (const QFileInfo& info : files)
+        total += info.size();
+    const QString current = QFileInfo(currentPath()).fileName();
+    const qint64 room = rotateAt();
+    for (const QFileInfo& info : files) {
+        if (total + room <= g_folderCap)
+            break;
+        if (info.fileName() == current)
+            continue;
+        if (QFile::remove(info.absoluteFilePath()))
+            total -= info.size();
+    }
+}
+
 // Opens the current file; called with the lock held.
 bool openFile()
 {
     if (g_file)
         return true;
     QDir().mkpath(g_dir);
+    enforceFolderCap();
     auto* file = new QFile(currentPath());
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         delete file;
@@ -83,19 +113,25 @@ QByteArray baseName(const char* path)
 
 void writeLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1()
+    // The file keeps warnings and errors; debug and info only reach the terminal.
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toLatin1()
         + " [" + levelName(type) + "] "
         + baseName(context.file) + ':' + QByteArray::number(context.line)
         + ' ' + QByteArray(context.function ? context.function : "") + ": "
         + message.toUtf8() + '\n';
 
     QMutexLocker lock(&g_mutex);
+    const qint64 limit = rotateAt();
+    if (line.size() > limit)
+        line = line.left(int(limit - 1)) + '\n';
+    if (g_file && g_file->size() + line.size() > limit)
+        rotate();
     if (!openFile())
         return;
     g_file->write(line);
     g_file->flush();
-    if (g_file->size() >= g_maxBytes)
-        rotate();
 }
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -127,6 +163,14 @@ void KLLogManager::init(int, char**)
     g_installed = true;
     g_dir = dir;
     g_previous = qInstallMessageHandler(handleMessage);
+}
+
+void KLLogManager::setFolderCap(qint64 maxBytes)
+{
+    QMutexLocker lock(&g_mutex);
+    g_folderCap = qMax<qint64>(4096, maxBytes);
+    if (!g_dir.isEmpty())
+        enforceFolderCap();
 }
 
 void KLLogManager::setRotation(qint64 maxBytes, int keepFiles)

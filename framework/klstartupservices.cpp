@@ -1,10 +1,11 @@
 #include "klstartupservices.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
 bool KLCertManager::InitLocalCert()
 {
-    qInfo() << "local certificate set-up: nothing to do on this platform";
+    qCInfo(lcFramework) << "local certificate set-up: nothing to do on this platform";
     return true;
 }
 
@@ -21,6 +22,6 @@ KLDozorovManager* KLDozorovManager::Instance(QObject*)
 
 bool KLDozorovManager::init()
 {
-    qInfo() << "start-up service: nothing to do on this platform";
+    qCInfo(lcFramework) << "start-up service: nothing to do on this platform";
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "common.h"
 #include "klsingleinstance.h"
+#include "logcategories.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -47,7 +48,7 @@ bool AppLauncher::prepareByMachine(QApplication* app, QTranslator* translator, c
     if (styleSheet.open(QIODevice::ReadOnly))
         app->setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
     else
-        qInfo() << "加载系统样式配置失败！";
+        qCInfo(lcApp) << "loading the style sheet failed";
     KLMainFrame::instance()->init(translator, languageBaseName, false);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "klwebcommon.h"
 #include "klwebengine.h"
 #include "plt_manager.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -118,7 +119,7 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
 
 void KLMainFrame::onRelogin()
 {
-    qDebug() << "=================== relogin, token is old";
+    qCDebug(lcApp) << "relogin, token is old";
     Common::Instance()->setReFreshTokenStatus(false);
     sendToPage(QStringLiteral("MainPage"), QStringLiteral("relogin"), QString());
     if (!Common::Instance()->getGuideing())

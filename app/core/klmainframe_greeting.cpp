@@ -12,6 +12,7 @@
 #include "klkeysettings.h"
 #include "kltoastex.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -40,7 +41,7 @@ bool tooLarge(const QByteArray& bytes, const char* what)
 {
     if (bytes.size() <= kMaxReplyBytes)
         return false;
-    qWarning().noquote() << what << "reply too large," << bytes.size() << "bytes";
+    qCWarning(lcApp).noquote() << what << "reply too large," << bytes.size() << "bytes";
     return true;
 }
 
@@ -74,7 +75,7 @@ qint64 integerOr(const QJsonValue& value, qint64 fallback)
 QString hostOrWarn(const QString& host, const char* errorPrefix)
 {
     if (host.isEmpty())
-        qWarning().noquote() << errorPrefix << "no server address set";
+        qCWarning(lcApp).noquote() << errorPrefix << "no server address set";
     return host;
 }
 
@@ -88,7 +89,7 @@ KLHttp* KLMainFrame::newGreetingRequest(bool flag, const char* errorPrefix, Repl
         http->deleteLater();
     });
     connect(http, &KLHttp::signalHttpError, this, [http, errorPrefix](const QString& error) {
-        qWarning().noquote() << errorPrefix << error;
+        qCWarning(lcApp).noquote() << errorPrefix << error;
         http->deleteLater();
     });
     return http;
@@ -98,7 +99,7 @@ void KLMainFrame::sendGreeting()
 {
     const Common* common = Common::Instance();
     if (common->getHost().isEmpty() && common->getHostNoSSL().isEmpty()) {
-        qWarning() << "no server address set, the server greeting is skipped";
+        qCWarning(lcApp) << "no server address set, the server greeting is skipped";
         return;
     }
     updateIPRegion();
@@ -161,7 +162,7 @@ void KLMainFrame::updateIPRegionToHelper(const QByteArray& bytes)
         return;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     if (!doc.isObject()) {
-        qWarning() << "get ip region, invalid JSON!";
+        qCWarning(lcApp) << "get ip region, invalid JSON!";
         return;
     }
     const QJsonObject reply = doc.object();
@@ -180,19 +181,19 @@ void KLMainFrame::updateTimeDifferenceToHelper(const QByteArray& bytes)
         return;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     if (!doc.isObject()) {
-        qInfo() << "get time difference with server, invalid JSON!";
+        qCInfo(lcApp) << "get time difference with server, invalid JSON!";
         return;
     }
     // Without a clock in the reply the difference would be minus the local
     // time, and every signed request after it would be refused.
     qint64 serverTime = 0;
     if (!readInteger(doc.object().value(QStringLiteral("data")), serverTime) || serverTime <= 0) {
-        qInfo() << "get time difference with server, no server time in the reply";
+        qCInfo(lcApp) << "get time difference with server, no server time in the reply";
         return;
     }
     const qint64 difference = serverTime - QDateTime::currentMSecsSinceEpoch();
     Kalvo::KLHelper::setServerTimeDifference(difference);
-    qInfo() << "get time difference with server:" << difference;
+    qCInfo(lcApp) << "get time difference with server:" << difference;
     if (Kalvo::KLHelper::getVisitorUserId() < 0)
         loginByVisitor();
 }
@@ -204,7 +205,7 @@ void KLMainFrame::praseTopicInfo(const QByteArray& bytes)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qWarning().noquote() << "/specialTopic/app/queryList parse:" << QString::fromUtf8(bytes.left(200))
+        qCWarning(lcApp).noquote() << "/specialTopic/app/queryList parse:" << QString::fromUtf8(bytes.left(200))
                              << ", error is:" << error.errorString();
         return;
     }
@@ -213,7 +214,7 @@ void KLMainFrame::praseTopicInfo(const QByteArray& bytes)
     if (reply.value(QStringLiteral("encrypt")).toBool()) {
         data = KLHttp::replyData(reply);
         if (!data.isArray()) {
-            qWarning() << "/specialTopic/app/queryList: enciphered data is not a topic list";
+            qCWarning(lcApp) << "/specialTopic/app/queryList: enciphered data is not a topic list";
             return;
         }
     }
@@ -235,7 +236,7 @@ void KLMainFrame::parseUserInfo(const QByteArray& bytes)
         return;
     const QJsonObject reply = doc.object();
     if (!reply.value(QStringLiteral("ok")).toBool()) {
-        qWarning().noquote() << "login by visitor failed:" << reply.value(QStringLiteral("msg")).toString().left(200);
+        qCWarning(lcApp).noquote() << "login by visitor failed:" << reply.value(QStringLiteral("msg")).toString().left(200);
         return;
     }
     const QJsonValue data = reply.value(QStringLiteral("data"));
@@ -246,31 +247,31 @@ void KLMainFrame::parseUserInfo(const QByteArray& bytes)
     qint64 userId = integerOr(user.value(QStringLiteral("userId")), 0);
     if (userId < std::numeric_limits<int>::min() || userId > std::numeric_limits<int>::max())
         userId = 0;
-    qInfo().noquote() << "login by visitor success:" << account.right(6) << ", userId:" << userId;
+    qCInfo(lcApp).noquote() << "login by visitor success:" << account.right(6) << ", userId:" << userId;
     Kalvo::KLHelper::setVisitorUserId(int(userId));
 }
 
 void KLMainFrame::queryLastestFirmwareVersion()
 {
     if (!Kalvo::DeviceManager::instance()->isDeviceConnected()) {
-        qInfo() << "device is not connected when check latest firmware version";
+        qCInfo(lcApp) << "device is not connected when check latest firmware version";
         // The connection manager opens its connection view here once it exists.
         return;
     }
     // The upgrade view model asks the server and answers through the
     // onFirmware... handlers; it comes with the firmware views.
-    qInfo() << "firmware check: the upgrade view model is not available";
+    qCInfo(lcApp) << "firmware check: the upgrade view model is not available";
 }
 
 void KLMainFrame::onFirmwareUpgradeVersion(const QString& filePath, bool forceVersion, const QString& newVersion)
 {
-    qInfo().noquote() << "found the new firmware version available, filepath:" << filePath
+    qCInfo(lcApp).noquote() << "found the new firmware version available, filepath:" << filePath
                       << ", force:" << forceVersion << ", new version:" << newVersion;
-    qInfo().noquote() << "exist new firmware version:" << newVersion
+    qCInfo(lcApp).noquote() << "exist new firmware version:" << newVersion
                       << ", old version:" << Common::Instance()->getCurrentDevice().firmwareVersion
                       << ", force version:" << forceVersion;
     if (filePath.isEmpty()) {
-        qInfo() << "firmware file is missing";
+        qCInfo(lcApp) << "firmware file is missing";
         showLatestVersionToast();
     }
     // A found file opens the connection manager's upgrade view once it exists.
@@ -279,13 +280,13 @@ void KLMainFrame::onFirmwareUpgradeVersion(const QString& filePath, bool forceVe
 void KLMainFrame::onFirmwareAlreadyLatest(const QString& latestVersion)
 {
     Q_UNUSED(latestVersion)
-    qInfo() << "current device is the latest firmware version";
+    qCInfo(lcApp) << "current device is the latest firmware version";
     showLatestVersionToast();
 }
 
 void KLMainFrame::onNoLocalFirmwareVersionInfo()
 {
-    qInfo() << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
+    qCInfo(lcApp) << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
 }
 
 // Centred 90 px below the main window's top; it deletes itself when it closes.

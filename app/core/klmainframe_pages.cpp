@@ -14,6 +14,7 @@
 #include "kltrack.h"
 #include "klwebcommon.h"
 #include "klwebengine.h"
+#include "logcategories.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -79,16 +80,16 @@ void KLMainFrame::showMainWindow(bool show)
 
     QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(0, 0);
-    qDebug() << "主屏幕缩放比例:" << screenSize << (screen ? screen->devicePixelRatio() : 1.0);
+    qCDebug(lcApp) << "primary screen size and scale:" << screenSize << (screen ? screen->devicePixelRatio() : 1.0);
 
     int width = kDefaultWindowSize.width();
     int height = kDefaultWindowSize.height();
     loadMainWindowSize(width, height);
     const WindowSizing sizing = windowSizing(screenSize, QSize(width, height));
     m_mainWindow->setMinimumSize(sizing.minimum);
-    qDebug() << "设置窗口大小:" << sizing.size.width() << sizing.size.height();
+    qCDebug(lcApp) << "window size:" << sizing.size.width() << sizing.size.height();
     m_mainWindow->resize(sizing.size);
-    qDebug() << "====showMainWindow====" << sizing.size.width() << sizing.size.height()
+    qCDebug(lcApp) << "showMainWindow" << sizing.size.width() << sizing.size.height()
              << m_mainWindow->minimumSize();
     m_mainWindow->centerOnScreen(0, -40);
 

@@ -13,6 +13,7 @@
 #include "klhttp.h"
 #include "klwebcommon.h"
 #include "klwebengine.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QWebEnginePage>
@@ -42,7 +43,7 @@ KLWebComMgr::KLWebComMgr(QObject* parent)
 
 KLWebComMgr::~KLWebComMgr()
 {
-    qDebug() << "=============~KLWebComMgr";
+    qCDebug(lcApp) << "~KLWebComMgr";
     m_heartbeat.stop();
     for (const QList<QMetaObject::Connection>& connections : qAsConst(m_forwards)) {
         for (const QMetaObject::Connection& connection : connections)
@@ -178,7 +179,7 @@ void KLWebComMgr::_check()
             continue;
         WebPageBeat& beat = it->second;
         if (beat.reloading) {
-            qDebug() << "skip heartbeat check: reloading in progress for" << static_cast<void*>(key);
+            qCDebug(lcApp) << "skip heartbeat check: reloading in progress for" << static_cast<void*>(key);
             continue;
         }
         ++beat.missedBeats;
@@ -204,7 +205,7 @@ bool KLWebComMgr::scheduleReload(KLWebCommon* key, const QPointer<KLWebCommon>& 
     QWebEnginePage* webPage = view->page();
     if (!webPage)
         return false;
-    qWarning() << "+++++++++++++++ reload webengine:" << view->url().toString();
+    qCWarning(lcApp) << "reload webengine:" << view->url().toString();
 
     const QPointer<QWebEngineView> viewGuard(view);
     const QPointer<QWebEnginePage> pageGuard(webPage);
@@ -217,7 +218,7 @@ bool KLWebComMgr::scheduleReload(KLWebCommon* key, const QPointer<KLWebCommon>& 
                        [this, key, web, viewGuard, isCurrent] {
         if (!isCurrent() || !m_pages.value(key).second.reloading)
             return;
-        qWarning() << "reload timeout+++++++++++++";
+        qCWarning(lcApp) << "reload timeout";
         m_pages[key].second.reloading = false;
         const QString url = viewGuard ? viewGuard->url().toString() : QString();
         // The root frame closes the view through the main window and opens
@@ -240,7 +241,7 @@ bool KLWebComMgr::scheduleReload(KLWebCommon* key, const QPointer<KLWebCommon>& 
             if (!isCurrent())
                 return;
             m_pages[key].second.reloading = false;
-            qDebug() << "reload finished for" << web.data() << "success:" << ok;
+            qCDebug(lcApp) << "reload finished for" << web.data() << "success:" << ok;
         });
     });
     return true;

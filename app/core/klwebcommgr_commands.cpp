@@ -23,6 +23,7 @@
 #include "klwebcommon.h"
 #include "klwebengine.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -282,7 +283,7 @@ void openAgreementPage(const char* path)
 {
     const QString site = Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("site/admin")).trimmed();
     if (site.isEmpty()) {
-        qWarning() << "no address set for the agreement pages (site/admin)";
+        qCWarning(lcApp) << "no address set for the agreement pages (site/admin)";
         return;
     }
     const QUrl url(site + QString::fromLatin1(path).arg(QString::fromUtf8(KLHttp::getLang())));
@@ -303,7 +304,7 @@ void openPrivacyPolicy(PageCommand&)
 void keyboardEvents(PageCommand& c)
 {
     const bool debug = Kalvo::KLConfigManager::instance()->debugH5();
-    qDebug() << "showDebugView" << debug;
+    qCDebug(lcApp) << "showDebugView" << debug;
     if (debug && c.web)
         KLWebEngine::install()->showDebugView(c.web.data());
 }
@@ -545,7 +546,7 @@ void getDevicesData(PageCommand& c)
 
 void skipGuide(PageCommand& c)
 {
-    qDebug() << "=================跳过教程";
+    qCDebug(lcApp) << "guide skipped";
     KLCanvasMgr* mgr = canvas();
     if (mgr)
         mgr->slot_closePadSettingWidget();
@@ -575,7 +576,7 @@ void skipGuide(PageCommand& c)
 
 void logLine(PageCommand& c)
 {
-    qDebug().noquote() << loggable(c.toText("key"), kMaxLogKey) + QStringLiteral(": ")
+    qCDebug(lcApp).noquote() << loggable(c.toText("key"), kMaxLogKey) + QStringLiteral(": ")
                               + loggable(c.toText("data"), kMaxLogData);
 }
 
@@ -692,7 +693,7 @@ void KLWebComMgr::_recvFromJs(const QString& method, const QString& payload, QPo
     const CommandEntry& entry = found.value();
     const int limit = entry.payload == Payload::Json ? kMaxJsonPayload : kMaxTextPayload;
     if (payload.size() > limit) {
-        qWarning() << "page command" << method << "refused: payload of" << payload.size() << "characters";
+        qCWarning(lcApp) << "page command" << method << "refused: payload of" << payload.size() << "characters";
         return;
     }
     PageCommand command{payload, QJsonObject(), web, m_makeStarted};

@@ -7,6 +7,7 @@
 #include "klhelper.h"
 #include "klsingleinstance.h"
 #include "kltrack.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -58,7 +59,7 @@ bool isAlreadyRunning()
         return true;
     // the holder has just gone, or no lock file can be made here
     if (!guard.acquire())
-        qWarning() << "single-instance lock not available at" << guard.lockPath();
+        qCWarning(lcApp) << "single-instance lock not available at" << guard.lockPath();
     return false;
 }
 
@@ -94,7 +95,7 @@ void stopAllTimers(QObject* root)
 
 void killAds()
 {
-    qDebug() << "no device-association host to end on this platform";
+    qCDebug(lcApp) << "no device-association host to end on this platform";
 }
 
 void initTracking()
@@ -108,14 +109,14 @@ QObject* createTranslatorSingleton(QQmlEngine* engine, QJSEngine* scriptEngine)
     Q_UNUSED(scriptEngine)
     QQmlComponent component(engine, QUrl(QString::fromLatin1(kTranslatorSource)));
     if (component.isError())
-        qWarning() << "Translator component load error:" << component.errors();
+        qCWarning(lcApp) << "Translator component load error:" << component.errors();
     QObject* translator = component.create();
     if (translator) {
         // owned by the engine: it goes when the engine goes
         translator->setParent(engine);
-        qDebug() << "Translator singleton created successfully";
+        qCDebug(lcApp) << "Translator singleton created successfully";
     } else {
-        qWarning() << "Failed to create Translator singleton:" << component.errors();
+        qCWarning(lcApp) << "Failed to create Translator singleton:" << component.errors();
     }
     return translator;
 }
@@ -142,7 +143,7 @@ void quitOnTerminationSignals(QCoreApplication* app)
         char byte = 0;
         ssize_t got = ::read(g_signalPipe[1], &byte, 1);
         (void)got;
-        qDebug() << "termination signal: quitting";
+        qCDebug(lcApp) << "termination signal: quitting";
         g_terminationRequested = true;
         app->quit();
     });

@@ -5,6 +5,7 @@
 #include "klkeysettings.h"
 #include "klpath.h"
 #include "kltoast.h"
+#include "logcategories.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
@@ -34,7 +35,7 @@ bool isHttps(const QUrl& url)
 
 QString yesNo(bool value)
 {
-    return value ? QStringLiteral("是") : QStringLiteral("否");
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
 }
@@ -118,7 +119,7 @@ void update::FileDownLoader(const QString& downloadUrl)
 
     const QUrl url = QUrl(downloadUrl, QUrl::TolerantMode);
     if (!isHttps(url)) {
-        qWarning() << "下载失败:" << "the installer address is not an https address";
+        qCWarning(lcApp) << "download failed:" << "the installer address is not an https address";
         emit updateProgress(-1.0);
         return;
     }
@@ -140,11 +141,11 @@ void update::FileDownLoader(const QString& downloadUrl)
     m_downloadFilePath = folder + QDir::separator() + installerFileName(m_latestVersion, url);
     m_downloadFile.setFileName(m_downloadFilePath);
     if (!m_downloadFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qWarning() << m_downloadFile.errorString();
+        qCWarning(lcApp) << m_downloadFile.errorString();
         reply->abort();
         return;
     }
-    qInfo() << "=================download file position is: " << m_downloadFilePath;
+    qCInfo(lcApp) << "download file position is:" << m_downloadFilePath;
 }
 
 void update::writeAvailable(QNetworkReply* reply)
@@ -154,13 +155,13 @@ void update::writeAvailable(QNetworkReply* reply)
     const QByteArray data = reply->readAll();
     m_written += data.size();
     if (m_written > kMaxInstallerBytes) {
-        qWarning() << "the installer is larger than" << kMaxInstallerBytes << "bytes";
+        qCWarning(lcApp) << "the installer is larger than" << kMaxInstallerBytes << "bytes";
         m_downloadFile.close();
         reply->abort();
         return;
     }
     if (m_downloadFile.write(data) != data.size()) {
-        qWarning() << m_downloadFile.errorString();
+        qCWarning(lcApp) << m_downloadFile.errorString();
         m_downloadFile.close();
         reply->abort();
     }
@@ -171,13 +172,13 @@ void update::onDownloadProgress(qint64 received, qint64 total)
     if (total <= 0)
         return;
     if (total > kMaxInstallerBytes) {
-        qWarning() << "the installer is larger than" << kMaxInstallerBytes << "bytes";
+        qCWarning(lcApp) << "the installer is larger than" << kMaxInstallerBytes << "bytes";
         if (m_currentReply && sender() == m_currentReply)
             m_currentReply->abort();
         return;
     }
     const double percentage = qBound(0.0, double(received) / double(total) * 100.0, 100.0);
-    qInfo() << "下载进度:" << percentage << "%";
+    qCInfo(lcApp) << "download progress:" << percentage << "%";
     emit updateProgress(percentage);
 }
 
@@ -198,16 +199,16 @@ void update::onDownloadFinished()
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
-        qWarning() << "下载失败:" << reply->errorString();
+        qCWarning(lcApp) << "download failed:" << reply->errorString();
         emit updateProgress(-1.0);
         return;
     }
     if (status != 200 || !isHttps(reply->url())) {
-        qWarning() << "下载失败:" << "HTTP status" << status;
+        qCWarning(lcApp) << "download failed:" << "HTTP status" << status;
         emit updateProgress(-1.0);
         return;
     }
-    qInfo() << "下载完成";
+    qCInfo(lcApp) << "download finished";
     getInstallPath();
     fetchSignature();
 }
@@ -246,7 +247,7 @@ void update::onSignatureFinished()
 
 void update::failInstall(const QString& reason)
 {
-    qWarning() << "installer refused:" << reason;
+    qCWarning(lcApp) << "installer refused:" << reason;
     emit updateProgress(-1.0);
 }
 
@@ -256,7 +257,7 @@ void update::startInstallerAndWatchFinished(const QString& path, QObject* watche
     Q_UNUSED(watcher)
     const QString installer = m_downloadFilePath;
     if (installer.isEmpty() || !QFileInfo(installer).isFile()) {
-        qWarning() << "The installation package does not exist:" << installer;
+        qCWarning(lcApp) << "The installation package does not exist:" << installer;
         emit updateProgress(-1.0);
         return;
     }
@@ -282,24 +283,24 @@ void update::runInstallCommand(const QString& command)
     arguments << installer;
     qint64 pid = 0;
     if (QProcess::startDetached(program, arguments, QString(), &pid)) {
-        qInfo() << "成功启动程序" << program << pid;
+        qCInfo(lcApp) << "program started" << program << pid;
         QCoreApplication::quit();
         return;
     }
     const QFileInfo file(installer);
     const QFileInfo folder(file.absolutePath());
-    qCritical() << "启动程序失败:" << program << installer << "错误码:" << "the install command did not start";
-    qDebug() << "[文件检查]";
-    qDebug() << "   - 文件是否存在:" << yesNo(file.exists());
-    qDebug() << "   - 是否为文件:" << yesNo(file.isFile());
-    qDebug() << "   - 文件大小:" << file.size() << "字节";
-    qDebug() << "   - 是否可读:" << yesNo(file.isReadable());
-    qDebug() << "   - 是否可执行:" << yesNo(file.isExecutable());
-    qDebug() << "   - 绝对路径:" << file.absoluteFilePath();
-    qDebug() << "   - 文件后缀:" << file.suffix();
-    qDebug() << "[目录检查]";
-    qDebug() << "   - 目录是否存在:" << yesNo(folder.exists());
-    qDebug() << "   - 目录是否可读:" << yesNo(folder.isReadable());
+    qCCritical(lcApp) << "program did not start:" << program << installer << "error:" << "the install command did not start";
+    qCDebug(lcApp) << "[file check]";
+    qCDebug(lcApp) << "   - exists:" << yesNo(file.exists());
+    qCDebug(lcApp) << "   - is a file:" << yesNo(file.isFile());
+    qCDebug(lcApp) << "   - size:" << file.size() << "bytes";
+    qCDebug(lcApp) << "   - readable:" << yesNo(file.isReadable());
+    qCDebug(lcApp) << "   - executable:" << yesNo(file.isExecutable());
+    qCDebug(lcApp) << "   - absolute path:" << file.absoluteFilePath();
+    qCDebug(lcApp) << "   - suffix:" << file.suffix();
+    qCDebug(lcApp) << "[folder check]";
+    qCDebug(lcApp) << "   - folder exists:" << yesNo(folder.exists());
+    qCDebug(lcApp) << "   - folder readable:" << yesNo(folder.isReadable());
     emit updateProgress(-1.0);
 }
 
@@ -307,7 +308,7 @@ void update::tellWhereInstallerIs()
 {
     // Nothing here may install it: the user does, from where it lies.
     const QString installer = QDir::toNativeSeparators(m_downloadFilePath);
-    qInfo() << "no install command is configured; the installer is at" << installer;
+    qCInfo(lcApp) << "no install command is configured; the installer is at" << installer;
     const QString text = QCoreApplication::translate("update", "cut_UpdateSavedAt") + QLatin1Char('\n') + installer;
     Kalvo::KLToast::showToast(text, QApplication::activeWindow(), 14, kNoticeMs, QPixmap(), true, false, QPoint(),
                               QString());
@@ -320,9 +321,9 @@ QString update::getInstallPath()
                              .value(QStringLiteral("InstallPath"))
                              .toString();
     if (path.isEmpty())
-        qInfo() << "安装路径未找到!";
+        qCInfo(lcApp) << "install path not found";
     else
-        qInfo() << "安装路径: " << path;
+        qCInfo(lcApp) << "install path:" << path;
     return path;
 }
 
@@ -331,7 +332,7 @@ QString update::launcherPath()
     QString folder = getInstallPath();
     if (folder.isEmpty()) {
         folder = QCoreApplication::applicationDirPath();
-        qInfo() << "注册表安装路径为空，使用当前程序目录:" << folder;
+        qCInfo(lcApp) << "no install path saved, using the program folder:" << folder;
     }
     return QDir::toNativeSeparators(folder + QLatin1Char('/') + QLatin1String(kLauncherName));
 }
@@ -348,19 +349,19 @@ void update::restartStep()
 {
     // A restart that could not start may be asked for again.
     m_restartScheduled = false;
-    qInfo() << "准备重启....";
+    qCInfo(lcApp) << "restarting";
     const QString launcher = launcherPath();
     const QFileInfo info(launcher);
     if (!info.isFile()) {
-        qCritical() << "目标程序不存在:" << launcher;
+        qCCritical(lcApp) << "launcher missing:" << launcher;
         return;
     }
     qint64 pid = 0;
     if (!QProcess::startDetached(launcher, QStringList(), info.absolutePath(), &pid)) {
-        qCritical() << "启动程序失败:" << launcher << "错误码:" << "the launcher did not start";
+        qCCritical(lcApp) << "program did not start:" << launcher << "error:" << "the launcher did not start";
         return;
     }
-    qInfo() << "成功启动程序:" << launcher << "参数:";
+    qCInfo(lcApp) << "launcher started:" << launcher << "arguments:";
     QCoreApplication::quit();
 }
 

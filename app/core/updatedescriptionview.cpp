@@ -211,16 +211,15 @@ struct UpdateDescriptionViewForm
 
     void retranslateUi(QWidget* view)
     {
-        const char* const context = "UpdateDescriptionView";
-        view->setWindowTitle(QCoreApplication::translate(context, "Form"));
-        btnClose->setToolTip(QCoreApplication::translate(context, "cut_Close"));
+        view->setWindowTitle(QCoreApplication::translate("UpdateDescriptionView", "Form"));
+        btnClose->setToolTip(QCoreApplication::translate("UpdateDescriptionView", "cut_Close"));
         btnClose->setText(QString());
         label->setText(QString());
         labCurrentVersion->setText(QStringLiteral("V0.0.0.1"));
-        label_2->setText(QCoreApplication::translate(context, "cut_UpdateVersion"));
+        label_2->setText(QCoreApplication::translate("UpdateDescriptionView", "cut_UpdateVersion"));
         labLatestVersion->setText(QStringLiteral("V0.0.0.2"));
-        btnUpdateNow->setText(QCoreApplication::translate(context, "cut_UpgradeNow"));
-        btnUpdateLater->setText(QCoreApplication::translate(context, "cut_UpgradeLater"));
+        btnUpdateNow->setText(QCoreApplication::translate("UpdateDescriptionView", "cut_UpgradeNow"));
+        btnUpdateLater->setText(QCoreApplication::translate("UpdateDescriptionView", "cut_UpgradeLater"));
     }
 };
 

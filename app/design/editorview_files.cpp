@@ -9,6 +9,7 @@
 #include "svgelementshape.h"
 #include "svglimits.h"
 #include "svgutil.h"
+#include "logcategories.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,7 +39,11 @@ constexpr int kMaxLibraryItemText = 1 << 20;
 const char* const kImageFormatWords[] = {"jpg",  "bmp", "png", "jpeg", "gif", "tiff", "jfif",
                                          "tif",  "pcx", "tga", "exif", "fpx", "avif"};
 
-const QString kSaveAsCaption = QStringLiteral("另存为");
+// The save dialogs' caption in the program's language.
+QString saveAsCaption()
+{
+    return QCoreApplication::translate("EditorView", "另存为");
+}
 
 // A file read whole, or nothing for a missing, unreadable or oversized one.
 bool readWholeFile(const QString& path, QByteArray& bytes)
@@ -47,7 +52,7 @@ bool readWholeFile(const QString& path, QByteArray& bytes)
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return false;
     if (file.size() > kMaxSvgFileBytes) {
-        qWarning() << "File refused:" << path << file.size() << "bytes, more than" << kMaxSvgFileBytes;
+        qCWarning(lcDesign) << "File refused:" << path << file.size() << "bytes, more than" << kMaxSvgFileBytes;
         return false;
     }
     bytes = file.read(kMaxSvgFileBytes + 1);
@@ -58,7 +63,7 @@ bool readWholeFile(const QString& path, QByteArray& bytes)
 QString firstOpenImageName(QWidget* parent)
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        parent, QStringLiteral("打开文件..."), QStringLiteral("."),
+        parent, QCoreApplication::translate("EditorView", "打开文件..."), QStringLiteral("."),
         QCoreApplication::translate("EditorView", "image (*.png *.jpg *.bmp);;All(*.*)"));
     return files.isEmpty() ? QString() : files.first();
 }
@@ -298,12 +303,12 @@ bool EditorView::SaveFile(QString& fileName)
     // design stays modified.
     QSaveFile file(m_strFilePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot save" << m_strFilePath << file.errorString();
+        qCWarning(lcDesign) << "Cannot save" << m_strFilePath << file.errorString();
         return false;
     }
     const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "Cannot save" << m_strFilePath << file.errorString();
+        qCWarning(lcDesign) << "Cannot save" << m_strFilePath << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -313,7 +318,7 @@ bool EditorView::SaveFile(QString& fileName)
 
 bool EditorView::SaveFileAs(QString& fileName)
 {
-    m_strFilePath = QFileDialog::getSaveFileName(this, kSaveAsCaption, tr("/newfile.svg"), QStringLiteral("svg(*.svg)"));
+    m_strFilePath = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("/newfile.svg"), QStringLiteral("svg(*.svg)"));
     if (m_strFilePath.isEmpty())
         return false;
     const bool saved = SaveFile(fileName);
@@ -326,14 +331,14 @@ void EditorView::SaveAsPng()
 {
     if (!m_pDocument)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, kSaveAsCaption, QStringLiteral("新文件"),
+    const QString path = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("新文件"),
                                                       QStringLiteral("png(*.png)"));
     if (path.isEmpty())
         return;
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"png", &error);
     if (!writeImage(image, path, "png", -1))
-        qWarning() << "PNG export failed:" << path << error;
+        qCWarning(lcDesign) << "PNG export failed:" << path << error;
 }
 
 void EditorView::SaveAsJpg()
@@ -346,7 +351,7 @@ void EditorView::SaveAsJpg()
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"jpg", &error);
     if (!writeImage(image, path, "jpg", 100))
-        qWarning() << "JPG export failed:" << path << error;
+        qCWarning(lcDesign) << "JPG export failed:" << path << error;
 }
 
 void EditorView::OpenFile(const std::wstring& path)

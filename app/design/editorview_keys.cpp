@@ -6,6 +6,7 @@
 
 #include "svgdocument.h"
 #include "svgutil.h"
+#include "logcategories.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -192,7 +193,6 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
         }
     } else if (isLetterOrDigitKey(key) || event->text().size() == 1) {
         typeText(event->text());
-        qDebug() << "Received English input: " << event->text();
     }
 }
 
@@ -237,11 +237,11 @@ void EditorView::setShortcutkeyOpt()
     add(QKeySequence(Qt::CTRL + Qt::Key_Plus), Qt::WindowShortcut, [this] { ZoomIn(); });
     add(QKeySequence(Qt::CTRL + Qt::Key_Minus), Qt::WindowShortcut, [this] { ZoomOut(); });
     add(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketRight), Qt::WindowShortcut, [this] {
-        qDebug() << "LayerTop";
+        qCDebug(lcDesign) << "LayerTop";
         LayerTop();
     });
     add(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_BracketLeft), Qt::WindowShortcut, [this] {
-        qDebug() << "LayerBottom";
+        qCDebug(lcDesign) << "LayerBottom";
         LayerBottom();
     });
     add(QKeySequence::Redo, Qt::WindowShortcut, [this] { OnRedo(); });

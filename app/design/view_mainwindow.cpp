@@ -11,6 +11,7 @@
 #include "kltoolmenu.h"
 #include "svgdocument.h"
 #include "svgparse.h"
+#include "logcategories.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -304,7 +305,7 @@ void View_MainWindow::addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, co
     if (startPendingNodeFonts())
         return;
     if (m_pEditorView) {
-        qDebug() << "loading a project without fonts" << QDateTime::currentDateTime();
+        qCDebug(lcDesign) << "loading a project without fonts" << QDateTime::currentDateTime();
         m_pEditorView->addProjectData(m_pendingNodes, m_pendingProjectInfo, m_bEditProject, false);
         KLMainFrame::instance()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("resLoadstate"),
                                             QStringLiteral("1"));

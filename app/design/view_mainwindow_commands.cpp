@@ -81,7 +81,7 @@ void View_MainWindow::setFileChooser(FileChooser chooser)
 
 QStringList View_MainWindow::chooseSvgFiles(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("打开文件..."), QString(), QStringLiteral("svg(*.svg);;All(*.*)"));
+    QFileDialog dialog(parent, tr("打开文件..."), QString(), QStringLiteral("svg(*.svg);;All(*.*)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted)

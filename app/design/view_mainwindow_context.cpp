@@ -7,6 +7,7 @@
 #include "editorview.h"
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
+#include "logcategories.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -148,7 +149,7 @@ bool View_MainWindow::runViewCommand(const QString& key, int table)
 
 void View_MainWindow::slot_mergeOpt(QString mergeType, QString inputEventText)
 {
-    qDebug() << "slot_mergeOpt=====" << mergeType.left(kMaxLoggedText) << inputEventText.left(kMaxLoggedText);
+    qCDebug(lcDesign) << "slot_mergeOpt" << mergeType.left(kMaxLoggedText) << "input length" << inputEventText.size();
     if (!m_pEditorView)
         return;
     if (runViewCommand(mergeType, PanelTable))

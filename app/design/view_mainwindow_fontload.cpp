@@ -7,6 +7,7 @@
 #include "fileutil.h"
 #include "klloadfonttask.h"
 #include "klpath.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -21,7 +22,7 @@ namespace {
 const char kDefaultFontName[] = "思源黑体";
 const char kDefaultFamily[] = "Source Han Sans";
 const char kRegular[] = "Regular";
-const char kDefaultFontLog[] = "字体加载失败，使用默认字体-思源黑体！";
+const char kDefaultFontLog[] = "font load failed, using the default font";
 
 // Largest default font file read (the shipped CJK collection is about 20 MB).
 constexpr qint64 kMaxDefaultFontBytes = 64LL * 1024 * 1024;
@@ -76,7 +77,7 @@ void View_MainWindow::loadDefaultProjectFont(bool bApplyDirectly)
         if (!isDefaultId(fontId)) {
             startFontTask(fontId);
         } else if (bApplyDirectly) {
-            qDebug() << kDefaultFontLog;
+            qCDebug(lcDesign) << kDefaultFontLog;
             countFontDone(id);
             applyFontDirectly(-1, QString(), QString::fromUtf8(kDefaultFontName),
                               {QString::fromLatin1(kDefaultFamily)}, QString::fromLatin1(kRegular));
@@ -100,7 +101,7 @@ void View_MainWindow::startFontTask(const QString& fontId)
         return m_fontBatches.contains(batch) && m_fontBatches[batch].direct;
     };
     const auto applyDefault = [this](const QString& jsonFontId) {
-        qDebug() << kDefaultFontLog;
+        qCDebug(lcDesign) << kDefaultFontLog;
         applyFontDirectly(-1, jsonFontId, QString::fromUtf8(kDefaultFontName), {QString::fromLatin1(kDefaultFamily)},
                           QString::fromLatin1(kRegular));
     };
@@ -201,7 +202,7 @@ void View_MainWindow::recordFontEntry(FontBatch& batch, const QString& fontId, c
 
 void View_MainWindow::recordDefaultFont(FontBatch& batch, const QString& jsonFontId)
 {
-    qDebug() << kDefaultFontLog;
+    qCDebug(lcDesign) << kDefaultFontLog;
     recordFontEntry(batch, QStringLiteral("-1"), jsonFontId, QString::fromUtf8(kDefaultFontName),
                     {QString::fromLatin1(kDefaultFamily)}, QString::fromLatin1(kRegular));
 }
@@ -220,7 +221,7 @@ void View_MainWindow::handOverBatch(FontBatch& batch)
     // The load report applies these entries to the loaded text.
     setPendingFontAttributes(batch.fontIds, batch.jsonFontIds, batch.fontNames, batch.fontFamilies, batch.fontStyles);
     m_pEditorView->addProjectData(batch.nodes, batch.info, batch.bEditProject, batch.bDefault);
-    qDebug() << "project fonts in:" << batch.fontIds << batch.jsonFontIds << batch.fontNames << batch.fontFamilies
+    qCDebug(lcDesign) << "project fonts in:" << batch.fontIds << batch.jsonFontIds << batch.fontNames << batch.fontFamilies
              << batch.fontStyles;
 }
 
@@ -245,7 +246,7 @@ void View_MainWindow::loadDefaultFont()
     int lastFontId = -1;
     bool svgSeen = false;
     for (const QString& path : FileUtil::getDirFilePathList(folder)) {
-        qDebug() << "default font file" << path;
+        qCDebug(lcDesign) << "default font file" << path;
         const QFileInfo info(path);
         if (!info.isFile())
             continue;
@@ -260,7 +261,7 @@ void View_MainWindow::loadDefaultFont()
             lastFontId = id;
             const QStringList registered = QFontDatabase::applicationFontFamilies(id);
             families << registered;
-            qDebug() << "fontId: " << id << registered.size() << registered.value(0);
+            qCDebug(lcDesign) << "fontId: " << id << registered.size() << registered.value(0);
         } else {
             svgSeen = true;
             slot_SVGFontData(-3, QString(), QString(), bytes, QString::fromLatin1(kRegular), false);

@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "editorview.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
@@ -28,7 +29,7 @@ void View_MainWindow::slot_fontData(int fontId, QString jsonFontId, QString font
     m_fontStyleList << fontStyle;
 
     --m_loadFontCount;
-    qDebug() << "slot_fontData==========" << m_loadFontCount << fontId << jsonFontId << fontName << families
+    qCDebug(lcDesign) << "slot_fontData" << m_loadFontCount << fontId << jsonFontId << fontName << families
              << fontStyle << bChanged;
     if (m_loadFontCount < 1)
         emit sig_hideLoading();
@@ -44,12 +45,12 @@ bool View_MainWindow::takeSvgFont(int fontId, const QString& jsonFontId, const Q
                                   std::vector<std::wstring>& values)
 {
     --m_loadFontCount;
-    qDebug() << "slot_SVGFontData==========" << fontId << jsonFontId << m_loadFontCount;
+    qCDebug(lcDesign) << "slot_SVGFontData" << fontId << jsonFontId << m_loadFontCount;
     if (m_loadFontCount < 1)
         emit sig_hideLoading();
 
     const SVG_FONT_TABLE svgFonts = Common::Instance()->getSVGFontFamilyData();
-    qDebug() << "==========" << svgFonts.keys();
+    qCDebug(lcDesign) << "svg fonts:" << svgFonts.keys();
     if (!svgFonts.contains(jsonFontId) || !m_pEditorView)
         return false;
     // The font-face element stored last names the family.

@@ -7,6 +7,7 @@
 #include "editorview.h"
 #include "klfontcache.h"
 #include "klloadfonttask.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -49,7 +50,7 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
     // A style change still loading gives way to this one.
     const int request = ++m_styleRequest;
     const QStringList styles = QFontDatabase().styles(fontName);
-    qDebug() << "=========font style===========" << fontName << "style: " << styles;
+    qCDebug(lcDesign) << "font style" << fontName << "style: " << styles;
     if (styles.contains(styleName)) {
         if (m_pEditorView)
             m_pEditorView->ApplyTextFont({L"font-style"}, {styleName.toStdWString()}, true, false);
@@ -85,7 +86,7 @@ void View_MainWindow::onStyleDownloaded(const QByteArray& bytes, const QString& 
         return;
     }
     if (bytes.isEmpty()) {
-        qDebug() << "====slot_fontStyleChange====" << QStringLiteral("字体下载失败，使用默认字体-思源黑体！");
+        qCDebug(lcDesign) << "slot_fontStyleChange" << QStringLiteral("font download failed, using the default font");
         slot_fontData(-1, fontId, QStringLiteral("思源黑体"), {QStringLiteral("Source Han Sans")},
                       QStringLiteral("Regular"), false);
         emit sig_hideLoading();

@@ -9,6 +9,7 @@
 #include "klmainframe.h"
 #include "projectjsonreader.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -33,7 +34,7 @@ QByteArray readAutosave()
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     if (file.size() > View_MainWindow::kMaxAutosaveBytes) {
-        qWarning() << "autosaved canvas too large to restore:" << file.size() << "bytes";
+        qCWarning(lcDesign) << "autosaved canvas too large to restore:" << file.size() << "bytes";
         return QByteArray();
     }
     const QByteArray cipher = QByteArray::fromBase64(file.readAll());
@@ -107,7 +108,7 @@ bool View_MainWindow::takeReadNodes(const QList<QSharedPointer<Node_JSON>>& node
     if (startPendingNodeFonts())
         return true;
     if (m_pEditorView) {
-        qDebug() << "加载上次异常关闭程序时的画布内容...";
+        qCDebug(lcDesign) << "loading the canvas left by the last abnormal exit";
         m_pEditorView->addProjectData(nodes, info, true, bDefault);
     }
     emit sig_hideLoading();
@@ -139,7 +140,7 @@ QStringList View_MainWindow::pendingNodeFontIds() const
                 fontIds.append(id);
         }
     }
-    qDebug() << "fonts of the waiting nodes" << fontIds;
+    qCDebug(lcDesign) << "fonts of the waiting nodes" << fontIds;
     return fontIds;
 }
 
@@ -153,7 +154,7 @@ void View_MainWindow::onPhraseDatas(QList<QSharedPointer<Node_JSON>> datas)
     emit sig_hideLoading();
     if (!m_pEditorView)
         return;
-    qDebug() << "加载没有引用字体的短语...";
+    qCDebug(lcDesign) << "loading a phrase without font references";
     m_pEditorView->addProjectData(datas, m_pendingProjectInfo, true, false);
     KLMainFrame::instance()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("resLoadstate"),
                                         QStringLiteral("1"));

@@ -4,6 +4,7 @@
 
 #include "editorview.h"
 #include "view_menu_frame.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QScrollBar>
@@ -83,7 +84,7 @@ void View_MainWindow::slot_canvasVBarValueChanged(int value)
 {
     const QRectF bounds = canvasBoundsInView();
     const QRectF view = viewRect();
-    qDebug() << "slot_canvasVBarValueChanged:======" << m_pVScrollBar->value() << m_pVScrollBar->maximum()
+    qCDebug(lcDesign) << "slot_canvasVBarValueChanged:" << m_pVScrollBar->value() << m_pVScrollBar->maximum()
              << m_nLastVScrollValue << value;
     const int delta = barDelta(m_pVScrollBar, value, m_nLastVScrollValue, bounds.top(), bounds.bottom(), view.top(),
                                view.bottom());

@@ -1,4 +1,5 @@
 #include "asciireplyreader.h"
+#include "logcategories.h"
 
 #include <QDebug>
 
@@ -70,7 +71,7 @@ void AsciiReplyReader::store(const char* bytes, int count)
         m_watchedAt = m_watchedAt >= excess ? m_watchedAt - excess : -1;
     }
     if (m_dropped > 0 && !m_dropWarned) {
-        qWarning() << "machine sent more than" << kMaxReply << "bytes without \";\"; dropping what cannot be a reply";
+        qCWarning(lcDevice) << "machine sent more than" << kMaxReply << "bytes without \";\"; dropping what cannot be a reply";
         m_dropWarned = true;
     }
 }
@@ -78,7 +79,7 @@ void AsciiReplyReader::store(const char* bytes, int count)
 void AsciiReplyReader::endRun()
 {
     if (m_dropped > 0)
-        qWarning() << "machine reply longer than" << kMaxReply << "bytes without \";\":" << m_dropped
+        qCWarning(lcDevice) << "machine reply longer than" << kMaxReply << "bytes without \";\":" << m_dropped
                    << "bytes dropped";
     m_dropped = 0;
     m_dropWarned = false;

@@ -5,6 +5,7 @@
 #include "common.h"
 #include "cutreportcontext.h"
 #include "kldevicemanagerbase.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QTimer>
 #include <cmath>
@@ -138,7 +139,7 @@ void DeviceAdapterAscii::linkStateChanged(bool connected)
     m_resendRequested = false;
     if (connected || !m_cutUnderWay)
         return;
-    qWarning() << "device link lost during a cut: the job has to be sent again from its start";
+    qCWarning(lcDevice) << "device link lost during a cut: the job has to be sent again from its start";
     m_pReplyTimer->stop();
     m_pRate->stopAll();
     endCut();
@@ -184,7 +185,7 @@ void DeviceAdapterAscii::dispatchFrames()
 {
     QByteArray frame;
     while (m_reader.takeFrame(&frame)) {
-        qDebug() << "complete frame:" << frame;
+        qCDebug(lcDevice) << "complete frame:" << frame;
         // Whole frame: a NUL of line noise must not cut off what follows it.
         dispatchFrame(QString::fromUtf8(frame.constData(), frame.size()));
     }

@@ -5,6 +5,7 @@
 #include "kldevicemanagerbase.h"
 #include "klkeysettings.h"
 #include "ymodemfiletransmit.h"
+#include "logcategories.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
@@ -84,7 +85,7 @@ bool DeviceAdapterT6::getMachineStatus()
     QTimer::singleShot(kMachineStatusDelayMs, this, [this] {
         if (!m_pDeviceManager)
             return;
-        qDebug() << "获取机器状态";
+        qCDebug(lcDevice) << "asking the machine state";
         sendCommand(command("AA00200000"));
     });
     return true;
@@ -144,7 +145,7 @@ bool DeviceAdapterT6::readFeedPaperSwitchState()
         return false;
     m_requestStep = 12;
     const QByteArray frame = buildFrame(command("AA00390000"));
-    qDebug() << "读取进纸开关状态，读取进纸开关状态（AA 39）";
+    qCDebug(lcDevice) << "reading the load switch (AA 39)";
     sendDataProcess(frame, false);
     return true;
 }
@@ -160,7 +161,7 @@ bool DeviceAdapterT6::requestReadyFeedPaper(int paperLength)
     block.append(char((paperLength >> 8) & 0xFF));
     block.append(char(paperLength & 0xFF));
     const QByteArray frame = buildFrame(block);
-    qDebug() << "检查纸张长度，设置准备进纸(BB 59):" << frame.toHex(' ');
+    qCDebug(lcDevice) << "paper length check, ready to load (BB 59):" << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -171,7 +172,7 @@ bool DeviceAdapterT6::requestCancelFeedPaper()
         return false;
     m_requestStep = 15;
     const QByteArray frame = buildFrame(command("BB00680000"));
-    qDebug() << "取消进纸，设置取消进纸(BB 68)";
+    qCDebug(lcDevice) << "cancel load (BB 68)";
     sendDataProcess(frame, false);
     return true;
 }
@@ -182,7 +183,7 @@ bool DeviceAdapterT6::requestPaperEjection()
         return false;
     m_requestStep = 16;
     const QByteArray frame = buildFrame(command("BB00660002"));
-    qDebug() << "请求下位机退纸，设置退纸(BB 66)";
+    qCDebug(lcDevice) << "unload (BB 66)";
     sendDataProcess(frame, false);
     return true;
 }
@@ -193,7 +194,7 @@ bool DeviceAdapterT6::requestPaperEjectionRightNow()
         return false;
     m_requestStep = 17;
     const QByteArray frame = buildFrame(command("BB006A0000"));
-    qDebug() << "立即退纸，设置立即退纸(BB 6A)";
+    qCDebug(lcDevice) << "unload now (BB 6A)";
     sendDataProcess(frame, false);
     return true;
 }
@@ -204,7 +205,7 @@ bool DeviceAdapterT6::requestReadyCutPause()
         return false;
     m_requestStep = 25;
     const QByteArray frame = buildFrame(command("BB00630200"));
-    qDebug() << "上报暂停切割（AA 63）";
+    qCDebug(lcDevice) << "pause (AA 63)";
     sendDataProcess(frame, false);
     return true;
 }
@@ -216,7 +217,7 @@ bool DeviceAdapterT6::setCuttingHead(int head)
     m_requestStep = 18;
     m_cuttingHead = head;
     const QByteArray frame = buildFrame(command("BB00480100") + QByteArray(1, char(head & 0xFF)));
-    qDebug() << "设置当前刀头（BB 48）" << head << frame.toHex(' ');
+    qCDebug(lcDevice) << "set current head (BB 48)" << head << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -227,7 +228,7 @@ bool DeviceAdapterT6::checkBladeCode()
         return false;
     m_requestStep = 21;
     const QByteArray frame = buildFrame(command("AA00530000"));
-    qDebug() << "查询刀具编码（AA 53）:" << frame.toHex(' ');
+    qCDebug(lcDevice) << "ask blade code (AA 53):" << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -237,7 +238,7 @@ bool DeviceAdapterT6::setBladeCode(const QString& code)
     if (!m_pDeviceManager)
         return false;
     m_requestStep = 22;
-    qDebug() << "设置刀具编码（BB 53） " << code;
+    qCDebug(lcDevice) << "set blade code (BB 53)" << code;
     // The code's bytes read as one hexadecimal number: 1 to 4 characters fit.
     bool ok = false;
     const quint32 value = QString::fromLatin1(code.toLatin1().toHex()).toUInt(&ok, 16);
@@ -258,7 +259,7 @@ bool DeviceAdapterT6::setCuttingToolType(int type)
         return false;
     m_requestStep = 19;
     const QByteArray frame = buildFrame(command("BB00520100") + QByteArray(1, char(type & 0xFF)));
-    qDebug() << "设置右刀刀头类型（BB 52） 0: 普通刀，1：旋转刀，2：旋转深切刀---->" << type << frame.toHex(' ');
+    qCDebug(lcDevice) << "set right head type (BB 52), 0 plain, 1 rotary, 2 rotary deep:" << type << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -272,7 +273,7 @@ bool DeviceAdapterT6::setCuttingToolPressure(int pressure)
     block.append(char(pressure & 0xFF));
     block.append(char((pressure >> 8) & 0xFF));
     const QByteArray frame = buildFrame(block);
-    qDebug() << "设置刀压（BB 11）: " << pressure << frame.toHex(' ');
+    qCDebug(lcDevice) << "set pressure (BB 11):" << pressure << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -283,7 +284,7 @@ bool DeviceAdapterT6::requestReadyCut()
         return false;
     m_requestStep = 23;
     const QByteArray frame = buildFrame(command("BB00610000"));
-    qDebug() << "设置准备切割(BB 61):" << frame.toHex(' ');
+    qCDebug(lcDevice) << "ready to cut (BB 61):" << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -293,7 +294,7 @@ bool DeviceAdapterT6::sendCalibraData()
     if (!m_pDeviceManager)
         return false;
     sendCommand(command("BB00510000"));
-    qDebug() << "设置旋转刀校准（BB、51）";
+    qCDebug(lcDevice) << "set rotary blade calibration (BB 51)";
     return true;
 }
 
@@ -302,7 +303,7 @@ bool DeviceAdapterT6::readCalibraStatus()
     if (!m_pDeviceManager)
         return false;
     sendCommand(command("AA00460000"));
-    qDebug() << "读取校准状态（AA、46）";
+    qCDebug(lcDevice) << "read calibration state (AA 46)";
     return true;
 }
 
@@ -311,7 +312,7 @@ bool DeviceAdapterT6::readEccentricToolRadius()
     if (!m_pDeviceManager)
         return false;
     sendCommand(command("AA00560000"));
-    qDebug() << "读取偏心刀半径（AA、56）";
+    qCDebug(lcDevice) << "read blade offset radius (AA 56)";
     return true;
 }
 
@@ -323,7 +324,7 @@ bool DeviceAdapterT6::setEccentricToolRadius(int radius)
     block.append(char((radius >> 8) & 0xFF));
     block.append(char(radius & 0xFF));
     const QByteArray frame = buildFrame(block);
-    qDebug() << "设置偏心刀半径（BB、56）:" << frame.toHex(' ');
+    qCDebug(lcDevice) << "set blade offset radius (BB 56):" << frame.toHex(' ');
     sendDataProcess(frame, false);
     return true;
 }
@@ -333,7 +334,7 @@ bool DeviceAdapterT6::CameraCalibration()
     if (!m_pDeviceManager)
         return false;
     sendCommand(command("BB00270000"));
-    qDebug() << "摄像头校准（BB、27）";
+    qCDebug(lcDevice) << "camera calibration (BB 27)";
     return true;
 }
 
@@ -342,7 +343,7 @@ bool DeviceAdapterT6::readCameraCalibrationStatus()
     if (!m_pDeviceManager)
         return false;
     sendCommand(command("AA00320000"));
-    qDebug() << "读取摄像头校准状态（AA、32）";
+    qCDebug(lcDevice) << "read camera calibration state (AA 32)";
     return true;
 }
 
@@ -351,7 +352,7 @@ bool DeviceAdapterT6::sendCuttingData(const QByteArray& frame)
     const bool hasManager = m_pDeviceManager;
     if (hasManager) {
         m_requestStep = 27;
-        qDebug() << "发送切割数据: " << now() << frame.toHex(' ');
+        qCDebug(lcDevice) << "sending cut data:" << now() << frame.toHex(' ');
         sendDataProcess(frame, false);
     }
     m_pAckTimer->start();
@@ -371,12 +372,12 @@ void DeviceAdapterT6::clearFileSending()
 void DeviceAdapterT6::onAckTimeout()
 {
     if (m_resendCount >= kMaxResends) {
-        qDebug() << "重发3次数据依然失败，结束切割！";
+        qCDebug(lcDevice) << "three resends failed, ending the cut";
         m_pAckTimer->stop();
         emit sig_cuttingStatus(4, 0);
         return;
     }
-    qDebug() << now() << "下位机未返回发送数据成功指令（CC30），重新发送数据！";
+    qCDebug(lcDevice) << now() << "no CC30 from the machine, sending the data again";
     emit sig_reSendCuttData();
     ++m_resendCount;
 }
@@ -425,7 +426,7 @@ void DeviceAdapterT6::startFirmwareTransfer()
                 } else if (status == YmodemFileTransmit::StatusCancelled
                            || status == YmodemFileTransmit::StatusTimedOut
                            || status == YmodemFileTransmit::StatusFailed) {
-                    qWarning() << "firmware transfer ended with status" << int(status);
+                    qCWarning(lcDevice) << "firmware transfer ended with status" << int(status);
                     emit sig_updateFirmwareFailed(int(status));
                     transmitter->deleteLater();
                 }
@@ -433,7 +434,7 @@ void DeviceAdapterT6::startFirmwareTransfer()
     if (QFile::exists(m_firmwarePath)) {
         transmitter->setFileName(m_firmwarePath);
         const bool started = transmitter->start();
-        qInfo() << "start up firmware update status:" << started;
+        qCInfo(lcDevice) << "start up firmware update status:" << started;
         if (!started) {
             // Nothing will end this transfer: do not leave it collecting machine bytes.
             emit sig_updateFirmwareFailed(int(YmodemFileTransmit::StatusFailed));
@@ -441,7 +442,7 @@ void DeviceAdapterT6::startFirmwareTransfer()
         }
     } else {
         // A missing file is a failed upgrade, never a finished one.
-        qWarning() << "firmware file not found";
+        qCWarning(lcDevice) << "firmware file not found";
         emit sig_updateFirmwareProgress(0);
         emit sig_updateFirmwareFailed(int(YmodemFileTransmit::StatusFailed));
         transmitter->deleteLater();

@@ -2,6 +2,7 @@
 #include "deviceadaptert6.h"
 
 #include "qaesencryption.h"
+#include "logcategories.h"
 #include <QCryptographicHash>
 #include <QDebug>
 
@@ -120,7 +121,7 @@ void DeviceAdapterT6::parseDeviceResponseData(const QByteArray& chunk)
         // A length no frame can have marks noise: look for the next sync bytes
         // at once instead of waiting for a frame that never comes.
         if (length == 0 || length % kCipherBlock != 0) {
-            qWarning() << "enciphered length is not a positive multiple of 16, header dropped:"
+            qCWarning(lcDevice) << "enciphered length is not a positive multiple of 16, header dropped:"
                        << m_receiveBuffer.mid(m_readPos, 4).toHex(' ');
             m_readPos += kSync.size();
             continue;
@@ -135,7 +136,7 @@ void DeviceAdapterT6::parseDeviceResponseData(const QByteArray& chunk)
         if (frame.endsWith(kTerminator))
             processCompleteFrame(frame);
         else
-            qWarning() << "complete frame is not end with 0D0A, throw this frame and continue:" << frame.toHex(' ');
+            qCWarning(lcDevice) << "complete frame is not end with 0D0A, throw this frame and continue:" << frame.toHex(' ');
     }
     m_receiveBuffer.remove(0, m_readPos);
     m_readPos = 0;
@@ -144,17 +145,17 @@ void DeviceAdapterT6::parseDeviceResponseData(const QByteArray& chunk)
 void DeviceAdapterT6::processCompleteFrame(const QByteArray& frame)
 {
     if (frame.size() < kFrameOverhead) {
-        qWarning() << "frame is too short to be valid!" << frame.toHex(' ');
+        qCWarning(lcDevice) << "frame is too short to be valid!" << frame.toHex(' ');
         return;
     }
     const int length = quint8(frame.at(2)) + 256 * quint8(frame.at(3));
-    qInfo() << "data length:" << length;
+    qCInfo(lcDevice) << "data length:" << length;
     if (frame.size() < length + kFrameOverhead) {
-        qWarning() << "data length is not corrent" << frame.size() << frame.toHex(' ');
+        qCWarning(lcDevice) << "data length is not corrent" << frame.size() << frame.toHex(' ');
         return;
     }
     if (length == 0 || length % kCipherBlock != 0) {
-        qWarning() << "enciphered length is not a positive multiple of 16, frame dropped:" << frame.toHex(' ');
+        qCWarning(lcDevice) << "enciphered length is not a positive multiple of 16, frame dropped:" << frame.toHex(' ');
         return;
     }
     parseDeviceResponseDetailData(decrypt(frame.mid(4, length)));

@@ -1,5 +1,6 @@
 // T6 adapter: turns deciphered replies into signals, steps and timer changes.
 #include "deviceadaptert6.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -29,10 +30,10 @@ QString textField(const QByteArray& reply, int first, int last)
 void DeviceAdapterT6::parseDeviceResponseDetailData(const QByteArray& reply)
 {
     if (reply.size() < 3) {
-        qInfo() << "response bytes is wrong, bytes:" << reply.toHex(' ');
+        qCInfo(lcDevice) << "response bytes is wrong, bytes:" << reply.toHex(' ');
         return;
     }
-    qDebug() << "response detail data after decryption:" << reply << reply.toHex(' ');
+    qCDebug(lcDevice) << "response detail data after decryption:" << reply << reply.toHex(' ');
     switch (byteAt(reply, 0)) {
     case kTypeQuery:
         handleAaReply(reply);
@@ -44,7 +45,7 @@ void DeviceAdapterT6::parseDeviceResponseDetailData(const QByteArray& reply)
         handleCcReply(reply);
         break;
     default:
-        qWarning() << "unkown data(not read and write)" << reply << reply.toHex(' ');
+        qCWarning(lcDevice) << "unkown data(not read and write)" << reply << reply.toHex(' ');
         break;
     }
 }
@@ -56,13 +57,13 @@ void DeviceAdapterT6::handleAaReply(const QByteArray& reply)
     case 0x20:
         m_requestStep = 1;
         if (reply.size() < 6) {
-            qInfo() << "获取机器状态错误";
+            qCInfo(lcDevice) << "machine state: error";
             emit sig_continueCutWhenReconnect(false);
         } else if (byteAt(reply, 5) == 1) {
-            qInfo() << "继续之前未发完的数据包，继续切割或者绘制";
+            qCInfo(lcDevice) << "machine state: resuming the unsent packets";
             emit sig_continueCutWhenReconnect(true);
         } else {
-            qInfo() << "获取机器状态：不需要继续切割" << byteAt(reply, 5);
+            qCInfo(lcDevice) << "machine state: nothing to resume" << byteAt(reply, 5);
             emit sig_continueCutWhenReconnect(false);
         }
         break;
@@ -71,32 +72,32 @@ void DeviceAdapterT6::handleAaReply(const QByteArray& reply)
     case 0x39:
         m_requestStep = 1;
         if (reply.size() < 8) {
-            qInfo() << "the machine returns insufficient data when read feed paper switch status";
+            qCInfo(lcDevice) << "the machine returns insufficient data when read feed paper switch status";
         } else if (value == 1) {
             emit sig_feedPaperSwitchStatus(true);
         } else if (value == 2) {
-            qInfo() << "the machine returns no paper when read feed paper switch status";
+            qCInfo(lcDevice) << "the machine returns no paper when read feed paper switch status";
             emit sig_feedPaperSwitchStatus(false);
         } else {
-            qInfo() << "the machine returns unkown result when read feed paper switch status, result:" << value;
+            qCInfo(lcDevice) << "the machine returns unkown result when read feed paper switch status, result:" << value;
         }
         break;
     case 0x45:
-        qDebug() << "切割进度:" << value << "%";
+        qCDebug(lcDevice) << "cut progress:" << value << "%";
         emit sig_updateCutCurrRate(value, false);
         break;
     case 0x46:
         if (value == 1) {
-            qDebug() << "读取校准状态：成功";
+            qCDebug(lcDevice) << "calibration state: done";
             emit sig_readCalibraStatus(true);
         } else {
-            qDebug() << "读取校准状态：失败";
+            qCDebug(lcDevice) << "calibration state: failed";
             emit sig_readCalibraStatus(false);
         }
         break;
     case 0x53:
         if (byteAt(reply, 3) == 2) {
-            qDebug() << "上报刀具编码（AA 53）:" << "刀具未安装";
+            qCDebug(lcDevice) << "blade code (AA 53):" << "no blade";
             emit sig_checkCuttingHead(QString());
         } else {
             QByteArray tag;
@@ -105,43 +106,43 @@ void DeviceAdapterT6::handleAaReply(const QByteArray& reply)
                     tag.append(char(byteAt(reply, i)));
             }
             const QString text = QString::fromUtf8(tag);
-            qDebug() << "Filtered bytes:" << tag.toHex(' ');
-            qDebug() << "Tool string:" << text;
+            qCDebug(lcDevice) << "Filtered bytes:" << tag.toHex(' ');
+            qCDebug(lcDevice) << "Tool string:" << text;
             emit sig_checkCuttingHead(text);
         }
         break;
     case 0x56: {
         const int radius = byteAt(reply, 7) * 256 + byteAt(reply, 8);
-        qDebug() << "当前机器偏心刀半径值:" << radius;
+        qCDebug(lcDevice) << "blade offset radius:" << radius;
         emit sig_eccentricToolRadius(radius);
         break;
     }
     case 0x60:
         m_requestStep = 1;
         if (reply.size() < 8) {
-            qInfo() << "the machine returns insufficient data when ready feed paper";
+            qCInfo(lcDevice) << "the machine returns insufficient data when ready feed paper";
         } else if (value == 1) {
             emit sig_readyPaperSuccess(true);
         } else if (value == 2) {
-            qInfo() << "the machine returns paper length is insufficient when ready feed paper";
+            qCInfo(lcDevice) << "the machine returns paper length is insufficient when ready feed paper";
             emit sig_readyPaperSuccess(false);
             reportCutLog();
         } else if (value == 3) {
             emit sig_cuttingStatus(5, 0);
-            qInfo() << "the machine returns unkown result when ready feed paper, result:" << value;
+            qCInfo(lcDevice) << "the machine returns unkown result when ready feed paper, result:" << value;
         }
         break;
     case 0x62:
-        qDebug() << "上报开始切割（AA 62）:" << "下位机按了开始切割按钮";
+        qCDebug(lcDevice) << "start (AA 62):" << "start pressed on the machine";
         emit sig_responseStartCut();
         break;
     case 0x63:
-        qDebug() << "上报暂停切割（AA 63）:" << "下位机按了暂停切割按钮";
+        qCDebug(lcDevice) << "pause (AA 63):" << "pause pressed on the machine";
         m_requestStep = 25;
         emit sig_pauseCutting();
         break;
     case 0x64:
-        qDebug() << "上报继续切割（AA 64）:" << "下位机按了继续切割按钮";
+        qCDebug(lcDevice) << "resume (AA 64):" << "resume pressed on the machine";
         m_requestStep = 26;
         emit sig_continueCutting();
         break;
@@ -149,14 +150,14 @@ void DeviceAdapterT6::handleAaReply(const QByteArray& reply)
         handleCutFinished(reply);
         break;
     case 0x69:
-        qDebug() << "退纸完成!";
+        qCDebug(lcDevice) << "unload done";
         emit sig_requestPaperEjectionSuccess();
         break;
     case 0x79: {
         if (m_requestStep == 4)
             m_requestStep = 1;
         const QString sn = textField(reply, 7, 21);
-        qInfo() << "get sn(source):" << QString::fromLatin1(reply.mid(7, 15)) << sn;
+        qCInfo(lcDevice) << "get sn(source):" << QString::fromLatin1(reply.mid(7, 15)) << sn;
         emit sig_transportSN(sn);
         break;
     }
@@ -165,17 +166,17 @@ void DeviceAdapterT6::handleAaReply(const QByteArray& reply)
             m_requestStep = 1;
         QString version = textField(reply, 7, 12);
         version.remove(QLatin1Char('v')).remove(QLatin1Char('V'));
-        qInfo() << "get firmware version(source):" << QString::fromLatin1(reply.mid(7))
+        qCInfo(lcDevice) << "get firmware version(source):" << QString::fromLatin1(reply.mid(7))
                 << QString::fromLatin1(reply.mid(7, 6));
         emit sig_transportFirmwareVersion(version);
         break;
     }
     case 0x7C:
         if (value == 1) {
-            qDebug() << "进纸开始";
+            qCDebug(lcDevice) << "load started";
             emit sig_feedPaperStatus(true);
         } else {
-            qDebug() << "退纸开始";
+            qCDebug(lcDevice) << "unload started";
             emit sig_feedPaperStatus(false);
         }
         break;
@@ -188,33 +189,33 @@ void DeviceAdapterT6::handleCutFinished(const QByteArray& reply)
 {
     clearFileSending();
     const quint8 result = byteAt(reply, 7);
-    qDebug() << "上报完成切割（AA 67）:" << result;
+    qCDebug(lcDevice) << "cut finished (AA 67):" << result;
     switch (result) {
     case 1:
-        qDebug() << "成功切割";
+        qCDebug(lcDevice) << "cut done";
         emit sig_cuttingStatus(1, 0);
         break;
     case 2:
-        qDebug() << "扫描失败";
+        qCDebug(lcDevice) << "scan failed";
         emit sig_cuttingStatus(2, 0);
         reportCutLog();
         break;
     case 3:
-        qDebug() << "取消切割";
+        qCDebug(lcDevice) << "cut cancelled";
         emit sig_cuttingStatus(3, 0);
         reportCutLog();
         break;
     case 4: {
         const quint8 fault = byteAt(reply, 8);
-        qDebug() << "切割故障" << fault;
+        qCDebug(lcDevice) << "cut fault" << fault;
         switch (fault) {
-        case 1: qDebug() << "x轴异常"; break;
-        case 2: qDebug() << "y轴异常"; break;
-        case 3: qDebug() << "z轴异常"; break;
-        case 4: qDebug() << "w轴异常"; break;
-        case 5: qDebug() << "蓝牙接收超时"; break;
-        case 6: qDebug() << "限位"; break;
-        default: qDebug() << "未知错误"; break;
+        case 1: qCDebug(lcDevice) << "x axis fault"; break;
+        case 2: qCDebug(lcDevice) << "y axis fault"; break;
+        case 3: qCDebug(lcDevice) << "z axis fault"; break;
+        case 4: qCDebug(lcDevice) << "w axis fault"; break;
+        case 5: qCDebug(lcDevice) << "Bluetooth receive timeout"; break;
+        case 6: qCDebug(lcDevice) << "limit switch"; break;
+        default: qCDebug(lcDevice) << "unknown fault"; break;
         }
         emit sig_cuttingStatus(4, fault);
         reportCutLog();
@@ -231,16 +232,16 @@ void DeviceAdapterT6::handleBbReply(const QByteArray& reply)
     switch (byteAt(reply, 2)) {
     case 0x11:
         m_requestStep = 1;
-        qDebug() << (done ? "压力设置成功！" : "压力设置失败！");
+        qCDebug(lcDevice) << (done ? "pressure set" : "pressure not set");
         emit sig_setCuttingToolPressureSuccess(done);
         break;
     case 0x27:
         m_requestStep = 1;
         if (done)
-            qDebug() << "摄像头校准成功！";
+            qCDebug(lcDevice) << "camera calibration done";
         emit sig_cameraCalibrationSuccess(done);
         if (!done)
-            qDebug() << "摄像头校准失败！";
+            qCDebug(lcDevice) << "camera calibration failed";
         break;
     case 0x47:
         m_upgradeReady = true;
@@ -248,39 +249,39 @@ void DeviceAdapterT6::handleBbReply(const QByteArray& reply)
     case 0x48:
         m_requestStep = 1;
         if (done)
-            qDebug() << "设置当前刀头成功！" << m_cuttingHead << byteAt(reply, 6);
+            qCDebug(lcDevice) << "current head set" << m_cuttingHead << byteAt(reply, 6);
         emit sig_setCuttingHeadSuccess(done);
         if (!done)
-            qDebug() << "设置当前刀头失败！";
+            qCDebug(lcDevice) << "current head not set";
         break;
     case 0x51:
         m_requestStep = 1;
-        qDebug() << (done ? "设置旋转刀校准成功！" : "设置旋转刀校准失败！");
+        qCDebug(lcDevice) << (done ? "rotary blade calibration set" : "rotary blade calibration not set");
         emit sig_setRBCalibraSuccess(done);
         break;
     case 0x52:
         m_requestStep = 1;
         if (done)
-            qDebug() << "设置右刀刀头类型成功！";
+            qCDebug(lcDevice) << "right head type set";
         emit sig_setCuttingToolTypeSuccess(done);
         if (!done)
-            qDebug() << "设置右刀刀头类型失败！";
+            qCDebug(lcDevice) << "right head type not set";
         break;
     case 0x56:
         m_requestStep = 1;
         if (done)
-            qDebug() << "设置偏心刀半径成功！";
+            qCDebug(lcDevice) << "blade offset radius set";
         emit sig_setEccentricToolRadiusSuccess(done);
         if (!done)
-            qDebug() << "设置偏心刀半径失败！";
+            qCDebug(lcDevice) << "blade offset radius not set";
         break;
     case 0x59:
         if (done) {
-            qDebug() << "设置准备进纸成功!";
+            qCDebug(lcDevice) << "ready to load";
             if (m_requestStep == 13)
                 m_requestStep = 14;
         } else {
-            qDebug() << "设置准备进纸失败！";
+            qCDebug(lcDevice) << "ready to load failed";
             const bool feeding = m_requestStep == 13;
             requestCancelFeedPaper();
             if (feeding)
@@ -297,7 +298,7 @@ void DeviceAdapterT6::handleBbReply(const QByteArray& reply)
         break;
     case 0x66:
         m_requestStep = 1;
-        qDebug() << (done ? "设置退纸(BB 66)成功" : "设置退纸(BB 66)失败");
+        qCDebug(lcDevice) << (done ? "unload (BB 66) done" : "unload (BB 66) failed");
         break;
     case 0x68:
         emit sig_cancelFeedPaperSuccess();
@@ -317,8 +318,8 @@ void DeviceAdapterT6::handleCcReply(const QByteArray& reply)
     m_pAckTimer->stop();
     m_resendCount = 0;
     const quint8 result = byteAt(reply, 6);
-    qDebug() << "发送包数据成功, 序号:" << byteAt(reply, 1) << ", 状态码:" << byteAt(reply, 5)
-             << ", 结果码:" << result;
+    qCDebug(lcDevice) << "packet sent, number:" << byteAt(reply, 1) << ", state:" << byteAt(reply, 5)
+             << ", result:" << result;
     if (result == 0 || result == 5)
         emit sig_sendCuttingDataSuccess(true);
     else

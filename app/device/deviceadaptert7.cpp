@@ -3,6 +3,7 @@
 
 #include "kldevicemanagerbase.h"
 #include "langupgradeworker.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QMetaObject>
 #include <QTimer>
@@ -72,11 +73,11 @@ bool DeviceAdapterT7::execCommand(TYPE_COMMAND command)
 void DeviceAdapterT7::upgradeLang(const QString& path)
 {
     if (!path.contains(QLatin1String(".bin"))) {
-        qWarning() << "the lang format is incorrect";
+        qCWarning(lcDevice) << "the lang format is incorrect";
         return;
     }
     if (!m_pDeviceManager) {
-        qWarning() << "language pack: no device manager";
+        qCWarning(lcDevice) << "language pack: no device manager";
         return;
     }
     m_langUpgrading = true;
@@ -108,7 +109,7 @@ void DeviceAdapterT7::upgradeLang(const QString& path)
     // replies acknowledge cut data again; an unopenable pack is a failed upload.
     connect(worker, &LangUpgradeWorker::finished, this, [this, generation] { langWorkerEnded(generation); });
     connect(worker, &LangUpgradeWorker::error, this, [this, generation](const QString& err) {
-        qWarning() << "language pack upload failed:" << err;
+        qCWarning(lcDevice) << "language pack upload failed:" << err;
         if (generation == m_langGeneration)
             emit sig_upgradeLangStatu(false);
     });

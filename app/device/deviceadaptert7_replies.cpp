@@ -3,6 +3,7 @@
 
 #include "asciiratesmoother.h"
 #include "common.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QTimer>
 
@@ -158,7 +159,7 @@ void DeviceAdapterT7::handleScan(const QString& frame)
     if (!AsciiProtocol::scanPoints(frame, &destination)) {
         // Dropped; the frames behind it are still read, so an acknowledgement
         // that came in the same read does not wait for the machine's next bytes.
-        qWarning() << "Invalid destination points data";
+        qCWarning(lcDevice) << "Invalid destination points data";
         return;
     }
     emit sig_scanSuccess(destination, AsciiProtocol::scanSourcePoints(m_scanX, m_scanY, m_scanW, m_scanL));

@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "cutreportcontext.h"
+#include "logcategories.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QTimer>
@@ -35,7 +36,7 @@ DeviceManager::DeviceManager(QObject* parent)
 
 DeviceManager::~DeviceManager()
 {
-    qDebug() << "~DeviceManager";
+    qCDebug(lcDevice) << "~DeviceManager";
     if (m_pStatusTimer)
         m_pStatusTimer->stop();
     // The manager owns its adapters.
@@ -185,7 +186,7 @@ void DeviceManager::slot_comHIDDevicePlug(const QString& deviceName)
 
 bool DeviceManager::getSNNumber(bool withMac)
 {
-    qDebug() << "========getSNNumber=========";
+    qCDebug(lcDevice) << "getSNNumber";
     if (isT6())
         return m_pAdapterT6->getSNNumber(withMac);
     if (isT7())
@@ -195,7 +196,7 @@ bool DeviceManager::getSNNumber(bool withMac)
 
 bool DeviceManager::getFirmwareVersion()
 {
-    qDebug() << "========getFirmwareVersion=========";
+    qCDebug(lcDevice) << "getFirmwareVersion";
     if (isT6())
         return m_pAdapterT6->getFirmwareVersion();
     if (isT7())
@@ -217,7 +218,7 @@ bool DeviceManager::sendCuttingData(const QByteArray& data)
 {
     // Bytes for a closed link would be dropped: the caller must hear that they were not sent.
     if (!isDeviceConnected()) {
-        qWarning() << "no device link, cut data not sent";
+        qCWarning(lcDevice) << "no device link, cut data not sent";
         return false;
     }
     if (isT6())

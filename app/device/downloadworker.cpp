@@ -3,6 +3,7 @@
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include "klpath.h"
+#include "logcategories.h"
 #include <QBuffer>
 #include <QDebug>
 #include <QImage>
@@ -80,7 +81,7 @@ void DownloadWorker::process()
                     onThumbnail(device, request, data);
                 });
         connect(request, &KLHttp::signalHttpError, this, [this, request](const QString& error) {
-            qWarning() << "thumbnail download failed:" << error;
+            qCWarning(lcDevice) << "thumbnail download failed:" << error;
             requestEnded(request);
         });
         // KLHttp attaches the token only for the configured service hosts over https.
@@ -93,11 +94,11 @@ void DownloadWorker::onThumbnail(const Kalvo::KL_DEVICE_DATA& device, KLHttp* re
 {
     const QImage image = decodeThumbnail(data);
     if (image.isNull()) {
-        qWarning() << "thumbnail of" << device.typeName << "does not decode or is too large";
+        qCWarning(lcDevice) << "thumbnail of" << device.typeName << "does not decode or is too large";
     } else {
         const QString path = thumbnailPath(device);
         if (path.isEmpty() || !image.save(path))
-            qWarning() << "thumbnail of" << device.typeName << "not saved";
+            qCWarning(lcDevice) << "thumbnail of" << device.typeName << "not saved";
     }
     requestEnded(request);
 }

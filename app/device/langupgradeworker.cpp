@@ -1,6 +1,7 @@
 #include "langupgradeworker.h"
 
 #include "kldevicemanagerbase.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QFileInfo>
 #include <QThread>
@@ -23,13 +24,13 @@ void LangUpgradeWorker::start()
 {
     m_stopped = false;
     if (!m_file.open(QIODevice::ReadOnly)) {
-        qWarning() << "language pack cannot be opened:" << m_file.fileName();
+        qCWarning(lcDevice) << "language pack cannot be opened:" << m_file.fileName();
         emit error(QStringLiteral("open file failed"));
         finish("open failed");
         return;
     }
     const QByteArray sizeField = reverseBytes(int2Bytes(int(m_file.size())));
-    qInfo() << "language pack" << QFileInfo(m_file.fileName()).fileName() << m_file.size()
+    qCInfo(lcDevice) << "language pack" << QFileInfo(m_file.fileName()).fileName() << m_file.size()
             << "bytes, small endian:" << sizeField.toHex(' ');
     send(QByteArray::fromHex("1f1414") + sizeField, false);
     m_sentBytes = 0;
@@ -98,7 +99,7 @@ void LangUpgradeWorker::send(const QByteArray& bytes, bool flag)
     if (m_pManager)
         m_pManager->sendData(bytes, flag);
     else
-        qWarning() << "language pack: no device link," << bytes.size() << "bytes dropped";
+        qCWarning(lcDevice) << "language pack: no device link," << bytes.size() << "bytes dropped";
 }
 
 void LangUpgradeWorker::finish(const char* why)
@@ -108,6 +109,6 @@ void LangUpgradeWorker::finish(const char* why)
     m_finished = true;
     if (m_file.isOpen())
         m_file.close();
-    qInfo() << "language pack upload ended (" << why << "), sent" << m_sentBytes << "bytes";
+    qCInfo(lcDevice) << "language pack upload ended (" << why << "), sent" << m_sentBytes << "bytes";
     emit finished();
 }

@@ -5,6 +5,7 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "pltdataparse.h"
+#include "logcategories.h"
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
@@ -111,19 +112,19 @@ bool PLT_Manager::isGraceTimerActive() const
 
 void PLT_Manager::setSP(int value)
 {
-    qInfo() << "pressure" << value;
+    qCInfo(lcDevice) << "pressure" << value;
     emit sig_sendData(QStringLiteral("SP%1;").arg(value).toLatin1());
 }
 
 void PLT_Manager::setCutCount(int count)
 {
-    qInfo() << "command count" << count;
+    qCInfo(lcDevice) << "command count" << count;
     emit sig_sendData(QStringLiteral("SSSDDDTOTALCUT:%1;").arg(count).toLatin1());
 }
 
 void PLT_Manager::checkedPlate(float width, float length)
 {
-    qInfo() << "mat check, width" << width << "length" << length;
+    qCInfo(lcDevice) << "mat check, width" << width << "length" << length;
     // Every calibration job opens with the mat check: a fresh job may send again.
     m_running = true;
     m_jobUnderWay = false;
@@ -143,13 +144,13 @@ void PLT_Manager::checkedPlate(float width, float length)
 
 void PLT_Manager::execCommand(TYPE_COMMAND type)
 {
-    qInfo() << "command" << int(type);
+    qCInfo(lcDevice) << "command" << int(type);
     emit sig_sendData(commandWord(type));
 }
 
 void PLT_Manager::requestAlarmInfo()
 {
-    qInfo() << "asking for the alarm record";
+    qCInfo(lcDevice) << "asking for the alarm record";
     emit sig_sendData(QByteArrayLiteral("SSSGETALARMIFO;"));
 }
 
@@ -173,7 +174,7 @@ QByteArray PLT_Manager::buildProtectedPacket(const QString& tag, const QString& 
 void PLT_Manager::pause(bool resume)
 {
     if (!resume) {
-        qInfo() << "pausing the machine";
+        qCInfo(lcDevice) << "pausing the machine";
         const QByteArray packet = buildProtectedPacket(kTag, kPauseWord);
         emit sig_pauseChanged(false, m_bDefault);
         m_pausePacket = packet;
@@ -188,7 +189,7 @@ void PLT_Manager::pause(bool resume)
         }
         return;
     }
-    qInfo() << "resuming the machine";
+    qCInfo(lcDevice) << "resuming the machine";
     const QByteArray packet = buildProtectedPacket(kTag, kPauseWord);
     if (m_running || packet.isEmpty())
         return;
@@ -294,7 +295,7 @@ void PLT_Manager::slot_readData(QByteArray byte)
     Common* common = Common::Instance();
     if (!common->getCalibrate() || !common->currentMachineIsT8())
         return;
-    qInfo() << "machine reply:" << byte;
+    qCInfo(lcDevice) << "machine reply:" << byte;
 
     // A reply may come in pieces; the pieces are joined until one ends with ";".
     // Decoded whole: a NUL of line noise must not cut off what follows it.
@@ -319,7 +320,7 @@ void PLT_Manager::boundReplyBuffer()
     QString rest = m_replyBuffer.mid(lastEnd + 1);
     if (rest.size() > kMaxReply) {
         if (!m_replyOverflow)
-            qWarning() << "machine sent more than" << kMaxReply << "characters without \";\"; dropping what cannot be a reply";
+            qCWarning(lcDevice) << "machine sent more than" << kMaxReply << "characters without \";\"; dropping what cannot be a reply";
         m_replyOverflow = true;
         rest = rest.right(kMaxReply);
     }
@@ -361,7 +362,7 @@ void PLT_Manager::handlePacketStatus(const QString& word)
     }
     ++m_sendCount;
     if (m_sendCount > 3) {
-        qWarning() << "packet refused three times; the cut fails";
+        qCWarning(lcDevice) << "packet refused three times; the cut fails";
         m_jobUnderWay = false;
         m_packets.clear();
         m_currentPacket.clear();
@@ -370,7 +371,7 @@ void PLT_Manager::handlePacketStatus(const QString& word)
         emit sig_cutFailed(m_bDefault);
         return;
     }
-    qInfo() << "packet refused, sending it again, attempt" << m_sendCount;
+    qCInfo(lcDevice) << "packet refused, sending it again, attempt" << m_sendCount;
     if (!m_currentPacket.isEmpty())
         emit sig_sendData(m_currentPacket);
     m_pReplyTimer->start();
@@ -431,7 +432,7 @@ void PLT_Manager::handleRate(const QString& frame)
 
 void PLT_Manager::machineError(const QString& key)
 {
-    qWarning() << "machine error:" << key;
+    qCWarning(lcDevice) << "machine error:" << key;
     m_jobUnderWay = false;
     m_packets.clear();
     pause(false);
@@ -482,7 +483,7 @@ void PLT_Manager::onLinkStateChanged(bool connected)
     Common* common = Common::Instance();
     if (!common->getCalibrate() || !common->currentMachineIsT8())
         return;
-    qWarning() << "device link lost during a calibration cut: the cut has to be started again";
+    qCWarning(lcDevice) << "device link lost during a calibration cut: the cut has to be started again";
     m_pReplyTimer->stop();
     if (m_pGraceTimer)
         m_pGraceTimer->stop();
@@ -497,14 +498,14 @@ void PLT_Manager::onReplyTimeout()
     m_pReplyTimer->stop();
     const QString warning = text("cut_CutFailed");
     if (Common::Instance()->getCurrentDevice().connected) {
-        qWarning() << "no reply from the machine";
+        qCWarning(lcDevice) << "no reply from the machine";
         emit sig_showWarn(warning, m_bDefault);
     }
 }
 
 void PLT_Manager::onGraceTimeout()
 {
-    qInfo() << "progress stopped short of 100; the cut is taken as finished";
+    qCInfo(lcDevice) << "progress stopped short of 100; the cut is taken as finished";
     passFinished();
     if (m_pGraceTimer)
         m_pGraceTimer->stop();

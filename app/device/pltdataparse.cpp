@@ -2,6 +2,7 @@
 
 #include "cnctool.h"
 #include "common.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QStringList>
 #include <exception>
@@ -23,7 +24,7 @@ QString plotterText(const QString& outline, CNCDeviceType device, CNCToolType to
                                                             false, blade ? kCompensationScale : 0.0f,
                                                             blade ? kCompensationScale : 0.0f, {}, {}, false));
     } catch (const std::exception& e) {
-        qWarning() << "outline could not be turned into plotter text:" << e.what();
+        qCWarning(lcDevice) << "outline could not be turned into plotter text:" << e.what();
     }
     return QString();
 }

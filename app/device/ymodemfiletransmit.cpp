@@ -1,6 +1,7 @@
 #include "ymodemfiletransmit.h"
 
 #include "kldevicemanagerbase.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ Ymodem::Code YmodemFileTransmit::onStatus(Ymodem::Status status, quint8* buffer,
     switch (status) {
     case Ymodem::StatusStarting: {
         if (!m_pFile->open(QIODevice::ReadOnly)) {
-            qWarning() << "firmware file cannot be opened:" << m_pFile->errorString();
+            qCWarning(lcDevice) << "firmware file cannot be opened:" << m_pFile->errorString();
             endWith(StatusFailed);
             return CodeCan;
         }
@@ -113,7 +114,7 @@ Ymodem::Code YmodemFileTransmit::onStatus(Ymodem::Status status, quint8* buffer,
         const QByteArray size = QByteArray::number(m_fileSize);
         // name, zero, size digits, zero: anything longer cannot be announced.
         if (quint32(name.size() + size.size() + 2) > kShortBlock) {
-            qWarning() << "file name too long for the Ymodem header:" << name.size() << "bytes";
+            qCWarning(lcDevice) << "file name too long for the Ymodem header:" << name.size() << "bytes";
             m_pFile->close();
             endWith(StatusFailed);
             return CodeCan;
@@ -136,7 +137,7 @@ Ymodem::Code YmodemFileTransmit::onStatus(Ymodem::Status status, quint8* buffer,
         const quint32 blockSize = left > qint64(kShortBlock) ? kLongBlock : kShortBlock;
         const qint64 read = m_pFile->read(reinterpret_cast<char*>(buffer), blockSize);
         if (read <= 0) {
-            qWarning() << "firmware file read failed:" << m_pFile->errorString();
+            qCWarning(lcDevice) << "firmware file read failed:" << m_pFile->errorString();
             m_pFile->close();
             endWith(StatusFailed);
             return CodeCan;

@@ -3,6 +3,7 @@
 #include "fileutil.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
@@ -140,7 +141,7 @@ bool KLFontCache::deleteFontFolder(const QString& path)
 {
     const QString folder = fontFolder(path);
     if (folder.isEmpty()) {
-        qWarning() << "font cache: refused to delete" << path;
+        qCWarning(lcFonts) << "font cache: refused to delete" << path;
         return false;
     }
     return FileUtil::deleteDir(folder);
@@ -165,7 +166,7 @@ bool KLFontCache::checkUpdateInfo(const QString& fontId, const QString& fontName
         if (list.value(QStringLiteral("fontId")).toString() != fontId)
             continue;
         const QString storedTime = list.value(QStringLiteral("fontUpdateTime")).toString();
-        qInfo() << "font cache: stored time" << storedTime << "server time" << updateTime
+        qCInfo(lcFonts) << "font cache: stored time" << storedTime << "server time" << updateTime
                 << "folder" << folder.fileName() << "font" << fontName;
         if (isCurrent(updateTime, storedTime)) {
             result = false;

@@ -10,6 +10,7 @@
 #include "klhttp.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QHash>
 #include <QJsonDocument>
@@ -128,13 +129,13 @@ bool KLLoadFontTask::finishThread(QThread* thread, int waitMs)
     thread->quit();
     if (thread->wait(static_cast<unsigned long>(qMax(0, waitMs))))
         return true;
-    qWarning() << "font task thread still busy after" << waitMs << "ms; it ends on its own";
+    qCWarning(lcFonts) << "font task thread still busy after" << waitMs << "ms; it ends on its own";
     return false;
 }
 
 void KLLoadFontTask::runTask()
 {
-    qInfo() << "Font task run started";
+    qCInfo(lcFonts) << "Font task run started";
     auto* http = new KLHttp(this, true);
     const QJsonObject body{{QStringLiteral("fontId"), m_strFontId}};
     http->setLoginToken(Kalvo::KLConfigManager::instance()->isDesignToolModel()
@@ -147,7 +148,7 @@ void KLLoadFontTask::runTask()
     connect(http, &KLHttp::signalReceiveResults, this,
             [this, foundFolder](const QString&, const QByteArray& reply) { handleReply(reply, *foundFolder); });
     connect(http, &KLHttp::signalHttpError, this, [this](const QString& error) {
-        qWarning() << "font file query failed:" << error;
+        qCWarning(lcFonts) << "font file query failed:" << error;
         emit sig_fontRequestError(0, QString());
     });
     connect(this, &KLLoadFontTask::loadFontFail, this, [foundFolder] {
@@ -161,7 +162,7 @@ void KLLoadFontTask::runTask()
 bool KLLoadFontTask::readReply(const QByteArray& reply, QJsonObject& payload)
 {
     const auto unreadable = [this](const char* why) {
-        qWarning() << "font file query:" << why;
+        qCWarning(lcFonts) << "font file query:" << why;
         emit sig_hideLoading();
         emit sig_fontRequestError(0, QString());
         return false;
@@ -176,9 +177,9 @@ bool KLLoadFontTask::readReply(const QByteArray& reply, QJsonObject& payload)
 
     if (!object.value(QLatin1String("ok")).toBool()) {
         const QString message = object.value(QLatin1String("msg")).toString().left(500);
-        qWarning() << "runTask error:" << message;
+        qCWarning(lcFonts) << "runTask error:" << message;
         const int code = object.value(QLatin1String("code")).toInt();
-        qWarning() << "HTTP_REQUEST_FONTFILEBYFONTID_QUERY" << message;
+        qCWarning(lcFonts) << "HTTP_REQUEST_FONTFILEBYFONTID_QUERY" << message;
         emit sig_fontRequestError(0, QString::number(code));
         return false;
     }
@@ -192,11 +193,11 @@ bool KLLoadFontTask::readReply(const QByteArray& reply, QJsonObject& payload)
         aes.decode(cipher, KLKeySettings::requestKey(), KLKeySettings::requestIv()));
     const QJsonDocument data = QJsonDocument::fromJson(plain, &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "JSON parse error:" << error.errorString();
+        qCWarning(lcFonts) << "JSON parse error:" << error.errorString();
         return unreadable("the enciphered data cannot be read");
     }
     if (!data.isObject()) {
-        qWarning() << "Decoded data is not a JSON object.";
+        qCWarning(lcFonts) << "Decoded data is not a JSON object.";
         return unreadable("the enciphered data cannot be read");
     }
     payload = data.object();
@@ -210,7 +211,7 @@ void KLLoadFontTask::handleReply(const QByteArray& reply, QString& foundFolder)
         return;
     const KLFontCache::FontRecord record = KLFontCache::recordFromJson(payload);
     if (record.id.isEmpty()) {
-        qWarning() << "font file query: the reply names no font";
+        qCWarning(lcFonts) << "font file query: the reply names no font";
         emit sig_hideLoading();
         emit sig_fontRequestError(0, QString());
         return;
@@ -231,7 +232,7 @@ void KLLoadFontTask::handleReply(const QByteArray& reply, QString& foundFolder)
     QString styleName;
     const QByteArray bytes = downloadFirstStyle(record, styleName);
     if (bytes.isEmpty()) {
-        qWarning() << "font file download brought nothing for font" << record.id;
+        qCWarning(lcFonts) << "font file download brought nothing for font" << record.id;
         emit sig_fontRequestError(1, QString());
         return;
     }
@@ -246,7 +247,7 @@ QByteArray KLLoadFontTask::downloadFirstStyle(const KLFontCache::FontRecord& rec
     KLFontCache::firstStyle(record, fileKey, styleName);
     const QString folder = KLFontCache::folderPath(record.name, record.id);
     if (!KLFontCache::writeFontList(folder, record))
-        qWarning() << "font cache: fontList.ini not written for font" << record.id;
+        qCWarning(lcFonts) << "font cache: fontList.ini not written for font" << record.id;
     const QByteArray bytes = fileKey.isEmpty()
         ? QByteArray() : CCosManager::instance()->downloadBinaryFileByFileKey(fileKey);
     if (bytes.isEmpty())

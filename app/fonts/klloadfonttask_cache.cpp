@@ -5,6 +5,7 @@
 #include "common.h"
 #include "fileutil.h"
 #include "klfontcache.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ QString separator()
 
 void logFamilies(int appFontId, const QStringList& families)
 {
-    qInfo().nospace() << "fontId: " << appFontId << "        fontFamilies: size-" << families.size()
+    qCInfo(lcFonts).nospace() << "fontId: " << appFontId << "        fontFamilies: size-" << families.size()
                       << " name-" << families.value(0);
 }
 
@@ -56,7 +57,7 @@ bool KLLoadFontTask::saveFontFile(const QString& fontName, const QByteArray& dat
     const QString folder = KLFontCache::fontFolder(fontFolder);
     if (folder.isEmpty() || !KLFontCache::isPlainName(m_strStyleName)
         || KLFontCache::isCacheFileName(m_strStyleName) || data.size() > KLFontCache::kMaxFontBytes) {
-        qWarning() << "font cache: style file of font" << m_strFontId << "not stored";
+        qCWarning(lcFonts) << "font cache: style file of font" << m_strFontId << "not stored";
         return false;
     }
     return FileUtil::writeToFile(folder + separator() + m_strStyleName, data);
@@ -113,7 +114,7 @@ bool KLLoadFontTask::encodeFontFile(const QString& folder)
         const QSettings list(KLFontCache::fontListPath(dir), QSettings::IniFormat);
         const QString iniKey = KLFontCache::iniKeyOfStyle(style);
         const QString fileKey = iniKey.isEmpty() ? QString() : list.value(iniKey).toString();
-        qInfo() << "字体样式：" << style << "字体包下载链接：" << fileKey;
+        qCInfo(lcFonts) << "font style:" << style << "font package key:" << fileKey;
         const QStringList parts = fileKey.split(QLatin1Char('.'), Qt::KeepEmptyParts);
         if (!parts.isEmpty() && parts.last().contains(QLatin1String("svg")))
             svg = true;
@@ -159,7 +160,7 @@ bool KLLoadFontTask::loadEncodedFontFile(const QString& folder)
         svgFonts = Common::Instance()->getSVGFontFamilyData();
         systemFonts = Common::Instance()->getSystemFontData();
     }
-    qDebug() << "====svg_font_data====" << svgFonts.keys() << m_strFontId << m_strFontName;
+    qCDebug(lcFonts) << "svg_font_data" << svgFonts.keys() << m_strFontId << m_strFontName;
     if (svgFonts.contains(m_strFontId)) {
         emit sig_SVGFontData(-3, m_strFontId, m_strFontName, QByteArray(), m_strStyleName, m_bChanged);
         emit sig_materialData();
@@ -232,7 +233,7 @@ bool KLLoadFontTask::loadCachedFile(const QString& path, Walk& walk)
             plain = KLFontCache::decipher(file.readAll());
         file.close();
     }
-    qInfo() << "file len: " << plain.size();
+    qCInfo(lcFonts) << "file len: " << plain.size();
 
     if (path.endsWith(QLatin1String("_2"))) {
         walk.svg = true;

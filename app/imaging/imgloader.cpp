@@ -1,4 +1,5 @@
 #include "imgloader.h"
+#include "logcategories.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -33,7 +34,7 @@ bool heifFailed(const heif_error& error, int line)
 {
     if (error.code == heif_error_Ok)
         return false;
-    qDebug() << "ImgLoader::loadHeic" << line << int(error.code) << int(error.subcode)
+    qCDebug(lcImaging) << "ImgLoader::loadHeic" << line << int(error.code) << int(error.subcode)
              << (error.message ? error.message : "");
     return true;
 }
@@ -124,7 +125,7 @@ QImage ImgLoader::load(const QString& path)
     // could allocate anything while decoding.
     if (!sizeAllowed(withGifScreen(head, stored))) {
         if (stored.isValid())
-            qDebug() << "Image refused, too many pixels:" << stored;
+            qCDebug(lcImaging) << "Image refused, too many pixels:" << stored;
         return QImage();
     }
     const int w = stored.width();
@@ -140,14 +141,14 @@ QImage ImgLoader::load(const QString& path)
 
     if (!reader.canRead())
         return QImage();
-    qDebug() << stored << scaled;
+    qCDebug(lcImaging) << stored << scaled;
 
     QImage image;
     if (reader.read(&image)) {
-        qDebug() << "Image load success!";
+        qCDebug(lcImaging) << "Image load success!";
         return image;
     }
-    qDebug() << QString("Image load failed, last error:%1\n").arg(reader.errorString())
+    qCDebug(lcImaging) << QString("Image load failed, last error:%1\n").arg(reader.errorString())
              << int(reader.error());
     return QImage();
 }
@@ -168,7 +169,7 @@ QImage ImgLoader::loadHeic(const QString& path)
     const int width = heif_image_handle_get_width(heif.handle);
     const int height = heif_image_handle_get_height(heif.handle);
     if (!sizeAllowed(QSize(width, height))) {
-        qDebug() << "ImgLoader::loadHeic" << __LINE__ << "image refused, size" << width << height;
+        qCDebug(lcImaging) << "ImgLoader::loadHeic" << __LINE__ << "image refused, size" << width << height;
         return QImage();
     }
     if (heifFailed(heif_decode_image(heif.handle, &heif.image, heif_colorspace_RGB,
@@ -183,7 +184,7 @@ QImage ImgLoader::loadHeic(const QString& path)
     if (!plane || heif_image_get_width(heif.image, heif_channel_interleaved) < width
         || heif_image_get_height(heif.image, heif_channel_interleaved) < height
         || stride < width * 3) {
-        qDebug() << "ImgLoader::loadHeic" << __LINE__ << "decoded plane does not match the image";
+        qCDebug(lcImaging) << "ImgLoader::loadHeic" << __LINE__ << "decoded plane does not match the image";
         return QImage();
     }
     return QImage(plane, width, height, stride, QImage::Format_RGB888).copy();

@@ -7,6 +7,7 @@
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include "klmainframe.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -63,7 +64,7 @@ KLSceneGraph::KLSceneGraph(QObject* parent)
 
 KLSceneGraph::~KLSceneGraph()
 {
-    qDebug() << "KLSceneGraph delete";
+    qCDebug(lcImaging) << "KLSceneGraph delete";
 }
 
 void KLSceneGraph::initPhotoTables()
@@ -94,7 +95,7 @@ void KLSceneGraph::getPhotoList(QString logo, int operateTypeId, int type)
             });
     connect(http, &KLHttp::signalHttpError, this, [http](QString) {
         http->deleteLater();
-        qDebug() << "get img error";
+        qCDebug(lcImaging) << "get img error";
         sendPhotoList(QString());
     });
     http->get(QStringLiteral("HTTP_REQUEST_IMAGE_GET"), logo);
@@ -104,7 +105,7 @@ void KLSceneGraph::onGetPhotoList(QString logo, int operateTypeId, int type)
 {
     m_logo = decodeImageBytes(QByteArray::fromBase64(logo.toUtf8()));
     if (m_logo.empty())
-        qDebug() << "Failed to decode image!";
+        qCDebug(lcImaging) << "Failed to decode image!";
 
     QVector<int> products;
     try {
@@ -116,33 +117,33 @@ void KLSceneGraph::onGetPhotoList(QString logo, int operateTypeId, int type)
         if (table) {
             const auto it = table->constFind(operateTypeId);
             if (it == table->constEnd())
-                qDebug() << "OperationType not found for operateTypeId: " << operateTypeId;
+                qCDebug(lcImaging) << "OperationType not found for operateTypeId: " << operateTypeId;
             else
                 products = it.value();
         }
     } catch (const std::exception& e) {
-        qDebug() << "Exception: " << e.what();
+        qCDebug(lcImaging) << "Exception: " << e.what();
     }
-    qDebug() << products.size() << products;
+    qCDebug(lcImaging) << products.size() << products;
 
     QJsonArray photos;
     for (int index : products) {
         cv::Mat photo;
         if (index >= 0 && index < 8)
             photo = imageToMat(QImage(QString::fromLatin1(kProductPhotos[index])));
-        qDebug() << "Channels: " << photo.channels() << photo.empty();
+        qCDebug(lcImaging) << "Channels: " << photo.channels() << photo.empty();
         if (photo.empty() || m_logo.empty()) {
-            qWarning() << "Skipping: image or m_logo is empty";
+            qCWarning(lcImaging) << "Skipping: image or m_logo is empty";
             continue;
         }
         try {
             PhotoDistortion::stick(photo, m_logo, index);
         } catch (const cv::Exception& e) {
-            qWarning() << "PhotoDistortion::stick: OpenCV exception -" << e.what();
+            qCWarning(lcImaging) << "PhotoDistortion::stick: OpenCV exception -" << e.what();
         } catch (const std::exception& e) {
-            qWarning() << "PhotoDistortion::stick: std::exception -" << e.what();
+            qCWarning(lcImaging) << "PhotoDistortion::stick: std::exception -" << e.what();
         } catch (...) {
-            qWarning() << "PhotoDistortion::stick: Unknown exception occurred.";
+            qCWarning(lcImaging) << "PhotoDistortion::stick: Unknown exception occurred.";
         }
         const QString url = matToBase64(photo);
         if (!url.isEmpty())
@@ -154,23 +155,23 @@ void KLSceneGraph::onGetPhotoList(QString logo, int operateTypeId, int type)
 QString KLSceneGraph::matToBase64(cv::Mat mat)
 {
     if (mat.empty()) {
-        qWarning() << "matToBase64: Input mat is empty.";
+        qCWarning(lcImaging) << "matToBase64: Input mat is empty.";
         return QString();
     }
     try {
         std::vector<uchar> buffer;
         if (!cv::imencode(".png", mat, buffer)) {
-            qWarning() << "matToBase64: imencode failed.";
+            qCWarning(lcImaging) << "matToBase64: imencode failed.";
             return QString();
         }
         const QByteArray bytes(reinterpret_cast<const char*>(buffer.data()), int(buffer.size()));
         return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
     } catch (const cv::Exception& e) {
-        qWarning() << "matToBase64: OpenCV exception -" << e.what();
+        qCWarning(lcImaging) << "matToBase64: OpenCV exception -" << e.what();
     } catch (const std::exception& e) {
-        qWarning() << "matToBase64: std::exception -" << e.what();
+        qCWarning(lcImaging) << "matToBase64: std::exception -" << e.what();
     } catch (...) {
-        qWarning() << "matToBase64: Unknown exception occurred.";
+        qCWarning(lcImaging) << "matToBase64: Unknown exception occurred.";
     }
     return QString();
 }
@@ -201,14 +202,14 @@ void KLSceneGraph::downloadImage(QString url)
 void KLSceneGraph::onDownloadFinished(QNetworkReply* reply)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "Download error:" << reply->errorString();
+        qCDebug(lcImaging) << "Download error:" << reply->errorString();
     } else {
         const QByteArray bytes = reply->readAll();
         QImage image;
         if (ImgLoader::sizeAllowed(ImgLoader::headerSize(bytes)))
             image = QImage::fromData(bytes, "PNG");
         if (image.isNull())
-            qDebug() << "Failed to convert data to QImage.";
+            qCDebug(lcImaging) << "Failed to convert data to QImage.";
         else
             m_logo = imageToMat(image);
     }

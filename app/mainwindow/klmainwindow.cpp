@@ -20,6 +20,7 @@
 #include "klwebcommon.h"
 #include "klwebengine.h"
 #include "webviewpool.h"
+#include "logcategories.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -78,7 +79,7 @@ KLMainWindow::KLMainWindow(QWidget* parent)
 
 KLMainWindow::~KLMainWindow()
 {
-    qDebug() << "====delete KLMainWindow====";
+    qCDebug(lcMainWindow) << "delete KLMainWindow";
     removeEventFilter(this);
     // The pool hangs under the root frame, which outlives the application;
     // its views belong to this window and go with it.
@@ -238,7 +239,7 @@ void KLMainWindow::onCloseRequested()
     if (sendToWebPage(m_mainPageUrl, QStringLiteral("CloseWindow"), QByteArray()))
         QCoreApplication::quit();
     const WindowTabButton* canvasTab = m_tabButtons.value(1);
-    qDebug() << "close asked; the canvas has unsaved changes:" << (canvasTab && canvasTab->isDirty());
+    qCDebug(lcMainWindow) << "close asked; the canvas has unsaved changes:" << (canvasTab && canvasTab->isDirty());
 }
 
 void KLMainWindow::setWebPopupRect(int x, int y, int width, int height)
@@ -333,7 +334,7 @@ void KLMainWindow::moveEvent(QMoveEvent* event)
 
 void KLMainWindow::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "====resizeEvent====" << minimumSize() << event->oldSize() << event->size() << pos() << geometry();
+    qCDebug(lcMainWindow) << "resizeEvent" << minimumSize() << event->oldSize() << event->size() << pos() << geometry();
     emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(event->size());
     if (!isMaximizedOrFullScreen())
         m_normalSize = size();
@@ -365,7 +366,7 @@ void KLMainWindow::onUpdateLoginStatus(QString avatarPath, QString userName)
 {
     WindowTabButton* tab = m_tabButtons.value(6);
     if (!tab) {
-        qDebug() << "TabLogin button is nullptr";
+        qCDebug(lcMainWindow) << "TabLogin button is nullptr";
         return;
     }
     if (userName.isEmpty() || !Kalvo::KLAccountManager::Instance()->getLoginState()) {
@@ -381,7 +382,7 @@ void KLMainWindow::onUpdateDeviceConnectionStatus(bool connect, QString displayN
 {
     WindowTabButton* tab = m_tabButtons.value(5);
     if (!tab) {
-        qDebug() << "TabConnect button is nullptr";
+        qCDebug(lcMainWindow) << "TabConnect button is nullptr";
         return;
     }
     tab->setTitle(connect ? displayName : tr("cut_ConnectedDevice"));
@@ -391,7 +392,7 @@ void KLMainWindow::onScreenChanged(QScreen* screen)
 {
     if (!screen)
         return;
-    qDebug() << "Screen changed to:" << screen->name() << "DPI:" << screen->logicalDotsPerInch()
+    qCDebug(lcMainWindow) << "Screen changed to:" << screen->name() << "DPI:" << screen->logicalDotsPerInch()
              << "isMaximized:" << isMaximized() << "window size:" << geometry()
              << "screen geometry:" << screen->geometry() << "minimumSize:" << minimumSize();
     if (isMaximizedOrFullScreen()) {
@@ -413,7 +414,7 @@ void KLMainWindow::onSlotCalication(QString id, QString data)
 {
     Q_UNUSED(data)
     if (id == QLatin1String("makeUnload")) {
-        qDebug() << "=============makeUnload";
+        qCDebug(lcMainWindow) << "makeUnload";
         emit sig_makeUnload();
     } else if (id == QLatin1String("restart")) {
         emit sig_restartFromCail();

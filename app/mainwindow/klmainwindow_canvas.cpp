@@ -14,6 +14,7 @@
 #include "common.h"
 #include "fileutil.h"
 #include "klwebcommon.h"
+#include "logcategories.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -161,7 +162,7 @@ void KLMainWindow::showCanvasView()
     if (KLWebCommon* global = CommonManager::globalWebCommon())
         global->changeUpperBarIndex(1);
     placeWebPanelFirst();
-    qDebug() << "跳转画布页";
+    qCDebug(lcMainWindow) << "to the canvas page";
     if (WindowTabButton* tab = m_tabButtons.value(1)) {
         if (tab->isHidden())
             tab->show();
@@ -205,7 +206,7 @@ void KLMainWindow::clearDirty()
         tab->setDirty(false);
     QQuickItem* root = m_upperBar ? m_upperBar->rootObject() : nullptr;
     if (!root) {
-        qWarning() << "rootObject null";
+        qCWarning(lcMainWindow) << "rootObject null";
         return;
     }
     sendUpperBarState(!m_designWindow || !m_designWindow->getElementDataList().isEmpty(), false);

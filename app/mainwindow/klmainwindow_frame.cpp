@@ -6,6 +6,7 @@
 #include "windowcontrols.h"
 
 #include "klmainframe.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ void applyDwmFrame(WId handle, bool maximised)
 {
     if (!handle)
         return;
-    qDebug() << "no system frame to set up on this platform; maximised:" << maximised;
+    qCDebug(lcMainWindow) << "no system frame to set up on this platform; maximised:" << maximised;
 }
 
 // The rectangle of a manual resize, its moving edges held at the size limits.

@@ -15,6 +15,7 @@
 #include "common.h"
 #include "klpath.h"
 #include "klwebcommon.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QHash>
@@ -102,7 +103,7 @@ MATER_INFO readMaterial(const QString& text, KnifeChoices& knives)
     for (int i = 0; i < choices.size() && i < kMaxMaterialListEntries; ++i)
         knives.append({jsonString_knifeCode(choices.at(i)), jsonString_knifeName(choices.at(i))});
     if (configs.size() > kMaxMaterialListEntries || choices.size() > kMaxMaterialListEntries)
-        qWarning() << "material message cut short:" << configs.size() << "settings," << choices.size() << "knives";
+        qCWarning(lcMainWindow) << "material message cut short:" << configs.size() << "settings," << choices.size() << "knives";
     return info;
 }
 
@@ -190,7 +191,7 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
              if (!caller)
                  return;
              const bool needSave = window->m_canvasCommon && window->m_canvasCommon->canvasNeedSave();
-             qDebug() << "++++++++++++++++++++" << needSave;
+             qCDebug(lcMainWindow) << "make asked, save first:" << needSave;
              caller->sendToJs(QStringLiteral("onIsSave"), needSave ? QStringLiteral("1") : QStringLiteral("0"));
          }},
         {QStringLiteral("getRecentlyMaterData"),
@@ -250,7 +251,7 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
     const JsonParseResult json = parseJsonObject(payload);
     const QString id = jsonString_id(json);
     // a page may send anything: the log takes the id's start and the size only
-    qDebug() << "onMakeView" << id.left(40) << payload.size() << "characters";
+    qCDebug(lcMainWindow) << "onMakeView" << id.left(40) << payload.size() << "characters";
     const auto action = actions.constFind(id);
     if (action != actions.constEnd())
         (*action)(this, json, page);
@@ -260,7 +261,7 @@ void KLMainWindow::onMaterialMessage(const QString& id, const QString& data)
 {
     KnifeChoices knives;
     const MATER_INFO info = readMaterial(data, knives);
-    qDebug() << id << data.size() << "characters:" << info.supportKnifeConfigList.size() << "blades,"
+    qCDebug(lcMainWindow) << id << data.size() << "characters:" << info.supportKnifeConfigList.size() << "blades,"
              << info.supportPaintingBrushConfigList.size() << "pens," << knives.size() << "knife choices";
     if (id == QLatin1String("materPbClicked"))
         emit sig_materPbClicked(info.localizedName, info);
@@ -291,7 +292,7 @@ void KLMainWindow::onAdjustPressure(const QString& data, KLWebCommon* caller)
 {
     const JsonParseResult json = parseJsonObject(data);
     const int offset = savedCutPressure(jsonInt_materialTypeId(json), jsonInt_id(json));
-    qDebug() << "================offset" << offset;
+    qCDebug(lcMainWindow) << "offset" << offset;
     replyTo(caller, QStringLiteral("onAdjustPressure"), QString::number(offset));
 }
 
@@ -326,7 +327,7 @@ void KLMainWindow::showMakeView(Page_Type type)
     KLWebCommon* global = CommonManager::globalWebCommon();
     if (global)
         global->changeUpperBarIndex(0);
-    qDebug() << "跳转制作页";
+    qCDebug(lcMainWindow) << "to the make page";
     if (WindowTabButton* tab = m_tabButtons.value(1)) {
         if (tab->isHidden())
             tab->show();
@@ -420,7 +421,7 @@ void KLMainWindow::markPrintedCards()
 void KLMainWindow::showUploadView(int preIndex)
 {
     placeWebPanelFirst();
-    qDebug() << "跳转上传页" << preIndex;
+    qCDebug(lcMainWindow) << "to the upload page" << preIndex;
     if (m_enteredFromHome)
         hideUpperBar();
     else

@@ -9,6 +9,7 @@
 #include "common.h"
 #include "klaccountmanager.h"
 #include "klhttp.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -72,12 +73,12 @@ void uploadMakeFile(QObject* owner, int uploadType, const QString& path,
         if (readReplyObject(reply, object))
             onObject(object);
         else
-            qWarning() << kUploadPath + QLatin1Char(':') << "unreadable reply of" << reply.size() << "bytes";
+            qCWarning(lcMainWindow) << kUploadPath + QLatin1Char(':') << "unreadable reply of" << reply.size() << "bytes";
     });
     QObject::connect(http, &KLHttp::signalHttpError, owner, [http](QString error) {
         if (http)
             http->deleteLater();
-        qWarning() << kUploadPath + QLatin1Char(':') << error;
+        qCWarning(lcMainWindow) << kUploadPath + QLatin1Char(':') << error;
     });
     http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
     http->uploadFile(kUploadRequest, uploadUrl(uploadType), path);
@@ -93,12 +94,12 @@ void KLMainWindow::slot_makeLog(int makeTimes)
     const QImage picture = design ? design->getCanvasImage(kDesignPictureSide, kDesignPictureSide) : QImage();
     // a picture left on disk belongs to an earlier run: without a fresh one nothing is logged
     if (picture.isNull()) {
-        qWarning() << "make log: no picture of the design, nothing uploaded";
+        qCWarning(lcMainWindow) << "make log: no picture of the design, nothing uploaded";
         return;
     }
     QDir().mkpath(folder);
     if (!picture.save(picturePath)) {
-        qWarning() << "make log: the design picture could not be written, nothing uploaded";
+        qCWarning(lcMainWindow) << "make log: the design picture could not be written, nothing uploaded";
         return;
     }
     QPointer<KLMainWindow> window(this);
@@ -114,9 +115,9 @@ void KLMainWindow::uploadProcject(const QString& canvasImageFileKey, int makeTim
     uploadMakeFile(this, kProjectFileUpload, CanvasAutosave::filePath(),
                    [window, canvasImageFileKey, makeTimes](const QJsonObject& reply) {
                        if (reply.contains(QStringLiteral("msg")))
-                           qDebug() << "msg:" << reply.value(QStringLiteral("msg")).toString();
+                           qCDebug(lcMainWindow) << "msg:" << reply.value(QStringLiteral("msg")).toString();
                        if (reply.contains(QStringLiteral("code")))
-                           qDebug() << "code:" << reply.value(QStringLiteral("code")).toString();
+                           qCDebug(lcMainWindow) << "code:" << reply.value(QStringLiteral("code")).toString();
                        if (window && reply.value(QStringLiteral("ok")).toBool())
                            window->makeLog(canvasImageFileKey, fileKeyOf(reply), makeTimes);
                    });
@@ -132,24 +133,24 @@ void KLMainWindow::makeLog(const QString& canvasImageFileKey, const QString& pro
         if (http)
             http->deleteLater();
         if (reply.size() > kMaxReplyBytes) {
-            qWarning() << "CutSetting_HTTP:" << requestId << "reply of" << reply.size() << "bytes not read";
+            qCWarning(lcMainWindow) << "CutSetting_HTTP:" << requestId << "reply of" << reply.size() << "bytes not read";
             return;
         }
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
         if (error.error != QJsonParseError::NoError) {
-            qWarning() << "CutSetting_HTTP:" << requestId
+            qCWarning(lcMainWindow) << "CutSetting_HTTP:" << requestId
                        << "parse data Failed to parse text message as JSON object:" << reply.size() << "bytes"
                        << "Error is:" << error.errorString();
         } else if (!document.isObject()) {
-            qWarning() << "CutSetting_HTTP:" << requestId
+            qCWarning(lcMainWindow) << "CutSetting_HTTP:" << requestId
                        << "parse data Received JSON message that is not an object: " << reply.size() << "bytes";
         }
     });
     connect(http, &KLHttp::signalHttpError, this, [http](QString error) {
         if (http)
             http->deleteLater();
-        qDebug() << kMakeLogPath << error;
+        qCDebug(lcMainWindow) << kMakeLogPath << error;
     });
     http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
     http->post(kMakeLogRequest, Common::Instance()->getHost() + kMakeLogPath, body);

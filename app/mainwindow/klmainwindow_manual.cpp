@@ -4,6 +4,7 @@
 #include "common.h"
 #include "klmainframe.h"
 #include "klpdfwidget.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QImage>
 #include <QStackedWidget>
@@ -42,7 +43,7 @@ void KLMainWindow::loadManualPage()
     Common* common = Common::Instance();
     const QString lang = KLMainFrame::instance()->languageName();
     const QString type = common->currentMachineType();
-    qDebug() << "=============Manual" << lang << type;
+    qCDebug(lcMainWindow) << "Manual" << lang << type;
     // a missing picture loads as a null image: the page stays empty
     m_manualPage->setImage(QImage(manualImagePath(lang, type, common->currentMachineIsT7())));
     if (m_pageStack)

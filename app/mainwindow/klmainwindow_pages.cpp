@@ -15,6 +15,7 @@
 #include "kltrack.h"
 #include "klhelper.h"
 #include "klwebcommon.h"
+#include "logcategories.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -131,7 +132,7 @@ void KLMainWindow::onHomeTabClicked()
 {
     m_enteredFromHome = true;
     const QString page = tabPage(m_tabButtons.value(0));
-    qDebug() << "首页" << page;
+    qCDebug(lcMainWindow) << "home page" << page;
     if (page == QLatin1String("main"))
         titlerbarClick(Page_Main);
     else if (page == QLatin1String("upload"))
@@ -140,7 +141,7 @@ void KLMainWindow::onHomeTabClicked()
 
 void KLMainWindow::onCanvasTabClicked()
 {
-    qDebug() << "画布页";
+    qCDebug(lcMainWindow) << "canvas page";
     m_enteredFromHome = false;
     if (Common::Instance()->getQuitGuide()) {
         titlerbarClick(Page_Canvas);
@@ -158,7 +159,7 @@ void KLMainWindow::onCanvasTabClicked()
 
 void KLMainWindow::onManualTabClicked()
 {
-    qDebug() << "产品说明书";
+    qCDebug(lcMainWindow) << "product manual";
     showManualView();
 }
 
@@ -172,7 +173,7 @@ void KLMainWindow::onCanvasTabClosed()
 {
     WindowTabButton* tab = m_tabButtons.value(1);
     const QString page = tabPage(tab);
-    qDebug() << "====close canvas tab====" << page;
+    qCDebug(lcMainWindow) << "close canvas tab" << page;
     const bool dirty = tab && tab->isDirty();
     const auto askPage = [this](bool inMake, bool canvasChange) {
         const QJsonObject flags{{QStringLiteral("inMake"), inMake}, {QStringLiteral("canvasChange"), canvasChange}};
@@ -201,7 +202,7 @@ void KLMainWindow::onCanvasTabClosed()
 void KLMainWindow::titlerbarClick(const int& pageType)
 {
     const int page = pageType;
-    qDebug() << "====titlerbarClick====" << page;
+    qCDebug(lcMainWindow) << "titlerbarClick" << page;
     QString payload;
     switch (page) {
     case Page_Main:
@@ -344,7 +345,7 @@ void KLMainWindow::showManualView()
 {
     // the page shown always has its tab, closed or not yet made
     addTab(Page_Manual);
-    qDebug() << "跳转产品说明书";
+    qCDebug(lcMainWindow) << "to the product manual";
     if (m_currentPage == Page_Manual)
         return;
     enterPage(Page_Manual);

@@ -16,6 +16,7 @@
 #include "maskhelper.h"
 #include "maskwidget.h"
 #include "webviewpool.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -137,7 +138,7 @@ void KLMainWindow::showMsgBox(QString json)
         return;
 
     const JsonParseResult parsed = parseJsonObject(json);
-    qDebug() << "msgbox-------------";
+    qCDebug(lcMainWindow) << "msgbox";
     const QString maskStyle = jsonString_styleSheet(parsed);
     m_msgBoxMask->setStyleSheet(maskStyle.isEmpty() ? QString::fromLatin1(kDefaultMaskStyle) : maskStyle);
     m_msgBoxContent->setStyleSheet(jsonString_contentStyleSheet(parsed));

@@ -19,6 +19,7 @@
 #include "klwebcommon.h"
 #include "klwebengine.h"
 #include "webviewpool.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -40,7 +41,7 @@ void KLMainWindow::connectStatusSignals()
         connect(login, &WindowTabButton::sig_leave, this, &KLMainWindow::sig_hideUserInfo);
         connect(login, &QPushButton::clicked, this, [] {
             // the sign-in window comes with the login manager
-            qDebug() << "立即登录";
+            qCDebug(lcMainWindow) << "sign in now";
         });
     }
     Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();

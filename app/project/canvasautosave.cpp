@@ -5,6 +5,7 @@
 #include "klkeysettings.h"
 #include "projectjsonwriter.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -78,14 +79,14 @@ bool CanvasAutosave::save(const QPoint& viewStart, float canvasScale, const QLis
         const QString path = filePath();
         const QByteArray text = encipher(json);
         if (!replaceFile(path, text)) {
-            qWarning().noquote() << "slot_saveCurrCanvasProject: failed to write" << path;
+            qCWarning(lcProject).noquote() << "slot_saveCurrCanvasProject: failed to write" << path;
             return false;
         }
         return true;
     } catch (const std::bad_alloc&) {
-        qWarning() << "slot_saveCurrCanvasProject: out of memory while saving curProject.json";
+        qCWarning(lcProject) << "slot_saveCurrCanvasProject: out of memory while saving curProject.json";
     } catch (...) {
-        qWarning() << "slot_saveCurrCanvasProject threw an exception";
+        qCWarning(lcProject) << "slot_saveCurrCanvasProject threw an exception";
     }
     QFile::remove(filePath() + QStringLiteral(".tmp"));
     return false;

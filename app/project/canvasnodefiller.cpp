@@ -5,6 +5,7 @@
 #include "svgcommon.h"
 #include "svgmatrix.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QLatin1String>
 #include <cfloat>
@@ -370,7 +371,7 @@ void CanvasNodeFiller::fillGroupNode(GroupNode_JSON& node, QTransform parentTran
     const bool childPreCut = node.mergeType == MergeFlatten ? true : readPreCutType;
     if (t_groupDepth >= kMaxNodeNesting) {
         if (!element.children.isEmpty())
-            qWarning() << "project nodes: group content nested deeper than" << kMaxNodeNesting
+            qCWarning(lcProject) << "project nodes: group content nested deeper than" << kMaxNodeNesting
                        << "levels left out";
         return;
     }

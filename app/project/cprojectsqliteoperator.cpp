@@ -1,4 +1,5 @@
 #include "cprojectsqliteoperator.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -13,7 +14,7 @@ bool isProjectTable(const QString& table)
 {
     if (table == CProjectSqliteOperator::kLocalTable || table == CProjectSqliteOperator::kCloudTable)
         return true;
-    qWarning() << "project database: refused statement on an unknown table";
+    qCWarning(lcProject) << "project database: refused statement on an unknown table";
     return false;
 }
 
@@ -73,7 +74,7 @@ QString CProjectSqliteOperator::queryLocalProjectId(const QString& jsonFilePath)
     query.prepare(QStringLiteral("SELECT projectId FROM %1 WHERE jsonFilePath=:jsonFilePath").arg(kLocalTable));
     query.bindValue(QStringLiteral(":jsonFilePath"), jsonFilePath);
     if (!query.exec()) {
-        qWarning() << "Error: Fail to query table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to query table. " << query.lastError().text();
         return QString();
     }
     if (!query.next())
@@ -90,11 +91,11 @@ bool CProjectSqliteOperator::queryTableByProjectName(const QString& table, const
     query.prepare(QStringLiteral("SELECT * FROM %1 WHERE projectName=:projectName").arg(table));
     query.bindValue(QStringLiteral(":projectName"), projectName);
     if (!query.exec()) {
-        qWarning() << "❌ SQL执行失败:" << query.lastError().text();
+        qCWarning(lcProject) << "SQL failed:" << query.lastError().text();
         return false;
     }
     if (!query.next()) {
-        qWarning() << "⚠️ 没有找到匹配的项目 ID:" << projectName;
+        qCWarning(lcProject) << "no project with the given id, id length" << projectName.size();
         return false;
     }
     copyRow(query, name, image, path, time);
@@ -110,7 +111,7 @@ bool CProjectSqliteOperator::queryTableByProjectId(const QString& table, const Q
     query.prepare(QStringLiteral("SELECT * FROM %1 WHERE projectId=:projectId").arg(table));
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
-        qWarning() << "Error: Fail to query table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to query table. " << query.lastError().text();
         return false;
     }
     if (query.next())
@@ -124,7 +125,7 @@ bool CProjectSqliteOperator::queryTableAllProject(const QString& table, QList<Lo
         return false;
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY updateTime DESC").arg(table))) {
-        qWarning() << "Error: Fail to query table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to query table. " << query.lastError().text();
         return false;
     }
     const int encrypted = query.record().indexOf(QStringLiteral("isEncrypt"));
@@ -156,10 +157,10 @@ bool CProjectSqliteOperator::updateProjectByProjectId(const QString& table, cons
     query.bindValue(QStringLiteral(":updateTime"), info.updateTime);
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
-        qWarning() << query.lastError().text();
+        qCWarning(lcProject) << query.lastError().text();
         return false;
     }
-    qDebug() << "updated data success!";
+    qCDebug(lcProject) << "updated data success!";
     return true;
 }
 
@@ -171,10 +172,10 @@ bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QStri
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE projectId=:projectId").arg(table));
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
-        qWarning() << query.lastError().text();
+        qCWarning(lcProject) << query.lastError().text();
         return false;
     }
-    qDebug() << "deleted data success!";
+    qCDebug(lcProject) << "deleted data success!";
     return true;
 }
 
@@ -191,7 +192,7 @@ bool CProjectSqliteOperator::ensurePreviousFileColumn(const QString& table)
     }
     QSqlQuery alter(m_db);
     if (!alter.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN previousFilePath TEXT NOT NULL DEFAULT ''").arg(table))) {
-        qWarning() << "project database: cannot add the previous file column" << alter.lastError().text();
+        qCWarning(lcProject) << "project database: cannot add the previous file column" << alter.lastError().text();
         return false;
     }
     return true;
@@ -227,7 +228,7 @@ bool CProjectSqliteOperator::repointProjectFile(const QString& table, const QStr
     update.bindValue(QStringLiteral(":updateTime"), info.updateTime);
     update.bindValue(QStringLiteral(":projectId"), projectId);
     if (!update.exec() || !m_db.commit()) {
-        qWarning() << "project database: the row keeps its file" << update.lastError().text();
+        qCWarning(lcProject) << "project database: the row keeps its file" << update.lastError().text();
         m_db.rollback();
         return false;
     }
@@ -265,7 +266,7 @@ bool CProjectSqliteOperator::deleteProjectWithFiles(const QString& table, const 
     erase.prepare(QStringLiteral("DELETE FROM %1 WHERE projectId=:projectId").arg(table));
     erase.bindValue(QStringLiteral(":projectId"), projectId);
     if (!erase.exec() || !m_db.commit()) {
-        qWarning() << "project database: the row stays" << erase.lastError().text();
+        qCWarning(lcProject) << "project database: the row stays" << erase.lastError().text();
         m_db.rollback();
         return false;
     }

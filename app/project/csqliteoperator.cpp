@@ -1,4 +1,5 @@
 #include "csqliteoperator.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QMutex>
@@ -45,7 +46,7 @@ bool CSqliteOperator::openDb()
     if (m_db.isOpen())
         return true;
     if (!m_db.open()) {
-        qWarning() << "Error: Failed to connect database." << m_db.lastError().text();
+        qCWarning(lcProject) << "Error: Failed to connect database." << m_db.lastError().text();
         return false;
     }
     // A write-ahead log with full syncs: a commit is whole on disk, and a
@@ -53,7 +54,7 @@ bool CSqliteOperator::openDb()
     QSqlQuery pragma(m_db);
     if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
         || !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL")))
-        qWarning() << "project database: journal settings refused" << pragma.lastError().text();
+        qCWarning(lcProject) << "project database: journal settings refused" << pragma.lastError().text();
     return true;
 }
 
@@ -66,17 +67,17 @@ bool CSqliteOperator::createTable(const QString& sql)
 {
     QSqlQuery query(m_db);
     if (!query.prepare(sql) || !query.exec()) {
-        qWarning() << "Error: Fail to create table. " << query.lastError().text();
+        qCWarning(lcProject) << "Error: Fail to create table. " << query.lastError().text();
         return false;
     }
-    qDebug() << "Table created!";
+    qCDebug(lcProject) << "Table created!";
     return true;
 }
 
 bool CSqliteOperator::singleInsertData(QSqlQuery& query)
 {
     if (!query.exec()) {
-        qWarning() << query.lastError().text();
+        qCWarning(lcProject) << query.lastError().text();
         return false;
     }
     return true;

@@ -15,6 +15,7 @@
 #include "klhttp.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -62,7 +63,7 @@ bool readSmallFile(const QString& path, qint64 limit, QByteArray& out, QIODevice
     if (!file.open(QIODevice::ReadOnly | mode))
         return false;
     if (file.size() > limit) {
-        qWarning() << "file too large to read:" << QFileInfo(path).fileName() << file.size() << "bytes";
+        qCWarning(lcProject) << "file too large to read:" << QFileInfo(path).fileName() << file.size() << "bytes";
         return false;
     }
     out = file.read(limit);
@@ -171,7 +172,7 @@ void KLCanvasCommon::serveGuideImage(const QString& materialId, MaterialType typ
     const QString fileName = url.section(QLatin1Char('/'), -1);
     QByteArray bytes;
     if (!readSmallFile(QStringLiteral(":/images/guide_svg/%1").arg(fileName), kMaxGuideImageBytes, bytes))
-        qDebug() << "无法打开文件:" << fileName;
+        qCDebug(lcProject) << "cannot open file:" << fileName;
     emit sigImageDatas(guidePrefix() + bytes, name, materialId, type);
 }
 
@@ -475,7 +476,7 @@ void KLCanvasCommon::writeMaterialFile(const QString& text, const QString& key)
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > kMaxMaterialFileBytes) {
-        qWarning() << "material list not kept:" << bytes.size() << "bytes";
+        qCWarning(lcProject) << "material list not kept:" << bytes.size() << "bytes";
         return;
     }
     // Written whole or not at all, so a failed write keeps the last list.

@@ -16,6 +16,7 @@
 #include "common.h"
 #include "klconfigmanager.h"
 #include "kltrack.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -232,6 +233,22 @@ bool isMultiple(const STRUCT_BASE_PLATE_DATA& mat)
 {
     return mat.plateType == QLatin1String("Multiple");
 }
+
+// The keys managerText is handed from tables, for the catalogue tools.
+[[maybe_unused]] const char* const kManagerKeys[] = {
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_ErrOperType"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_PrintThenCut"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_ripple"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_hole"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_ambossing"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_sunken"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_sculpture"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_Foil"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_\u200BScoring"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_print_mat_size"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_LengthExceeds"),
+    QT_TRANSLATE_NOOP("KLCanvasMgr", "cut_WidthExceeds"),
+};
 
 QString managerText(const char* key)
 {
@@ -642,7 +659,7 @@ void KLCanvasMgr::onMaterialChecking(bool state, bool bDefault)
     Q_UNUSED(bDefault)
     if (!state)
         return;
-    qDebug() << "========================垫板检测完成，进入第四步";
+    qCDebug(lcProject) << "mat check done, step four";
     sendToMainPage(QStringLiteral("onMaterialCheckComplete"), QString());
 }
 
@@ -749,7 +766,7 @@ void KLCanvasMgr::makePrintThenCut()
     slot_hideLoading();
     if (!Common::Instance()->getCurrentDevice().connected) {
         // The connection view comes with the device manager; nothing opens yet.
-        qDebug() << "makePrintThenCut: no machine connected";
+        qCDebug(lcProject) << "makePrintThenCut: no machine connected";
         return;
     }
     View_MainWindow* design = makeDesignWindow();
@@ -767,11 +784,11 @@ void KLCanvasMgr::make()
         Kalvo::KLBeginner::instance()->skip();
     if (!common->getCurrentDevice().connected) {
         // The connection view comes with the device manager; nothing opens yet.
-        qDebug() << "make: no machine connected";
+        qCDebug(lcProject) << "make: no machine connected";
         return;
     }
     if (oversize.x() != 0 && oversize.y() != 0) {
-        qDebug() << "图像宽度大于垫板宽度";
+        qCDebug(lcProject) << "image wider than the mat";
         double width = oversize.x();
         double height = oversize.y();
         QString unit = tr("cut_cm");
@@ -792,7 +809,7 @@ void KLCanvasMgr::make()
         dispatchMake(m_makeElementList);
         return;
     }
-    qDebug() << "存在本机器不支持的操作类型!";
+    qCDebug(lcProject) << "an operation type this machine does not support";
     auto* warning = new KLWarningWidget(warningHost());
     warning->setTitle(tr("cut_UnSupTypeTitle"));
     warning->setContent(tr("cut_UnSupTypeTips"));
@@ -888,7 +905,7 @@ void KLCanvasMgr::parseAiStyleInfo(const QString& text)
 
 void KLCanvasMgr::toMakeTrack(bool bNoProjectId)
 {
-    qDebug() << "toMakeTrack============";
+    qCDebug(lcProject) << "toMakeTrack";
     sensors_analytics::PropertiesNode properties;
     properties.SetString("project_id", m_projectInfo.projectId.toStdString());
 

@@ -19,6 +19,7 @@
 #include "klhttp.h"
 #include "kltrack.h"
 #include "kltrackutils.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -254,13 +255,13 @@ void KLCanvasMgr::getOfflineGuideMaterial()
     ensureGuideMaterialResources();
     QFile file(QStringLiteral(":/default/guideConsumable%1.json").arg(Common::Instance()->currentMachineType()));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxGuideMaterialBytes) {
-        qWarning() << "Failed to open LocalDevicesData file";
+        qCWarning(lcProject) << "Failed to open LocalDevicesData file";
         return;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "Failed to parse JSON:" << error.errorString();
+        qCWarning(lcProject) << "Failed to parse JSON:" << error.errorString();
         return;
     }
     sendToMainPage(QStringLiteral("getOfflineGuideMaterial"),
@@ -342,7 +343,7 @@ void KLCanvasMgr::uploadGoodsInfo(QList<ELEMENT_DATA> elementDataList)
         bool ok = false;
         const qint64 id = info.id.toLongLong(&ok);
         if (!ok) {
-            qWarning() << "/materialUse/collect: skipped a resource without a numeric id";
+            qCWarning(lcProject) << "/materialUse/collect: skipped a resource without a numeric id";
             continue;
         }
         list.append(QJsonObject{{QStringLiteral("materialId"), id}, {QStringLiteral("materialType"), info.type}});
@@ -351,7 +352,7 @@ void KLCanvasMgr::uploadGoodsInfo(QList<ELEMENT_DATA> elementDataList)
     http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
     connect(http, &KLHttp::signalReceiveResults, http, &QObject::deleteLater);
     connect(http, &KLHttp::signalHttpError, http, [http](const QString& error) {
-        qWarning() << "/materialUse/collect:" << error;
+        qCWarning(lcProject) << "/materialUse/collect:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_MATERIALUSE_COLLECT"),
@@ -429,7 +430,7 @@ QJsonObject KLCanvasMgr::materialSetViewData(const QMap<int, bool>& availability
 void KLCanvasMgr::showMaterialSetView(QMap<int, bool> availability, QMap<int, QString> contents, bool hasPrint)
 {
     const QJsonObject object = materialSetViewData(availability, contents, hasPrint);
-    qDebug() << "showMaterialSetView------------" << object.value(QStringLiteral("data")).toArray();
+    qCDebug(lcProject) << "showMaterialSetView" << object.value(QStringLiteral("data")).toArray();
     if (KLCanvasCommon* loader = canvasLoader())
         loader->showPadSetting(object);
 }

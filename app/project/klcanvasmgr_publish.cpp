@@ -14,6 +14,7 @@
 #include "localprojectdb.h"
 #include "projectjsonwriter.h"
 #include "view_mainwindow.h"
+#include "logcategories.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -273,14 +274,14 @@ void KLCanvasMgr::onPublishFileReply(PublishRoad road, bool image, int run, cons
         return;
     }
     // The phrase road closes its window; the project road lets the user try again.
-    failPublish(phrase, phrase ? tr("上传短语失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+    failPublish(phrase, phrase ? tr("上传短语失败，请重试") : tr("项目上传失败，请重试"));
 }
 
 void KLCanvasMgr::onPublishFileError(PublishRoad, bool, int run, const QString& error)
 {
     if (run != m_publishRun)
         return;
-    qWarning() << "/support/file/upload:" << error;
+    qCWarning(lcProject) << "/support/file/upload:" << error;
     failPublish(false, tr("cut_NetworkAbnormality"));
 }
 
@@ -333,14 +334,14 @@ void KLCanvasMgr::onCreationReply(PublishRoad road, int run, const QByteArray& r
         ++m_publishRun;
         emit saveSuccessful();
         slot_hideLoading();
-        reportSaveStatus(true, phrase ? QStringLiteral("短语上传成功") : QStringLiteral("项目上传成功"));
+        reportSaveStatus(true, phrase ? tr("短语上传成功") : tr("项目上传成功"));
         m_saveInfo.clearFileKeys();
         return;
     }
     const int code = object.value(QStringLiteral("code")).toInt();
     if (!phrase)
-        qWarning() << "/creation/upload/project:" << object.value(QStringLiteral("msg")).toString().left(256);
-    failPublish(true, phrase ? QStringLiteral("短语上传失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+        qCWarning(lcProject) << "/creation/upload/project:" << object.value(QStringLiteral("msg")).toString().left(256);
+    failPublish(true, phrase ? tr("短语上传失败，请重试") : tr("项目上传失败，请重试"));
     if (code == kSignedOutCode)
         onLoginFromInvalidLogin();
 }
@@ -349,7 +350,7 @@ void KLCanvasMgr::onCreationError(PublishRoad road, int run, const QString& erro
 {
     if (run != m_publishRun)
         return;
-    qWarning() << (road == PublishRoad::Phrase ? "/creation/upload/phrase:" : "/creation/upload/project:") << error;
+    qCWarning(lcProject) << (road == PublishRoad::Phrase ? "/creation/upload/phrase:" : "/creation/upload/project:") << error;
     failPublish(false, tr("cut_NetworkAbnormality"));
 }
 

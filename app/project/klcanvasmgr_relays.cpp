@@ -14,6 +14,7 @@
 #include "fileutil.h"
 #include "klconfigmanager.h"
 #include "kltrack.h"
+#include "logcategories.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -117,7 +118,7 @@ void KLCanvasMgr::onInitCut()
 
 void KLCanvasMgr::onSwitchTool(int type, QString color, QString knifeCode, QString colorName)
 {
-    qDebug() << "====onSwitchTool====" << type << color << knifeCode;
+    qCDebug(lcProject) << "onSwitchTool" << type << color << knifeCode;
     CutReportContext::set(QStringLiteral("cut_type"), cutReportName(knifeCode));
     const QJsonObject tool{{QStringLiteral("type"), type},
                            {QStringLiteral("colorName"), colorName},
@@ -161,12 +162,12 @@ void KLCanvasMgr::slot_deviceChange(Kalvo::KL_DEVICE_DATA device)
 
     // papers differ between series: the last one chosen no longer applies
     if (!m_lastSeries.isEmpty() && m_lastSeries != device.series) {
-        qDebug() << "设备变化: 上次 =" << m_lastSeries << " 这次 =" << device.series;
+        qCDebug(lcProject) << "device changed: last =" << m_lastSeries << " now =" << device.series;
         const QString path = lastPaperFilePath();
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qWarning() << "cannot empty the last paper file:" << file.errorString();
+            qCWarning(lcProject) << "cannot empty the last paper file:" << file.errorString();
     }
     m_lastSeries = device.series;
 

@@ -23,6 +23,7 @@
 #include "klhttp.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
+#include "logcategories.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -182,7 +183,7 @@ bool KLCanvasMgr::readFileUploadReply(const QByteArray& reply, UploadFileInfo& t
     }
     m_saveInfo.clearFileKeys();
     if (!read.readable)
-        qWarning() << kUploadPath << "unreadable reply";
+        qCWarning(lcProject) << kUploadPath << "unreadable reply";
     if (read.code == kSignedOutCode)
         onLoginFromInvalidLogin();
     return false;
@@ -271,7 +272,7 @@ void KLCanvasMgr::onSaveWorkerFinished(const SaveProjectWorkerResult& result, co
     const QString thumbnailPath = ProjectSavePaths::newThumbnailPath();
     if (thumbnailPath.isEmpty()
         || !FileUtil::writeToFile(thumbnailPath, QByteArray::fromBase64(m_saveInfo.thumbnail))) {
-        qWarning() << "saveProject: the thumbnail file cannot be written";
+        qCWarning(lcProject) << "saveProject: the thumbnail file cannot be written";
         reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
         return;
     }
@@ -298,7 +299,7 @@ void KLCanvasMgr::uploadSaveFile(const QString& path, int uploadType, bool proje
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http, serial](QString error) {
         http->deleteLater();
-        qWarning() << kUploadPath + QLatin1Char(':') << error;
+        qCWarning(lcProject) << kUploadPath + QLatin1Char(':') << error;
         if (!m_saveRunning || serial != m_saveSerial)
             return;   // the other upload already ended this save
         m_saveInfo.clearFileKeys();
@@ -365,7 +366,7 @@ void KLCanvasMgr::onSaveProjectInfoReady()
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http](QString error) {
         http->deleteLater();
-        qWarning() << kSavePath + QLatin1Char(':') << error;
+        qCWarning(lcProject) << kSavePath + QLatin1Char(':') << error;
         slot_hideLoading();
         m_saveInfo.clearFileKeys();
         reportSaveStatus(false, tr("cut_NetworkAbnormality"));
@@ -380,7 +381,7 @@ void KLCanvasMgr::onCanvasSave(const QByteArray& reply)
     const QJsonDocument document =
         reply.size() > kMaxReplyBytes ? QJsonDocument() : QJsonDocument::fromJson(reply);
     if (!document.isObject()) {
-        qWarning() << kSavePath << "unreadable reply";
+        qCWarning(lcProject) << kSavePath << "unreadable reply";
         reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
         return;
     }
@@ -394,7 +395,7 @@ void KLCanvasMgr::onCanvasSave(const QByteArray& reply)
         return;
     }
     const int code = jsonWholeInt(object.value(QStringLiteral("code")));
-    qDebug() << "save failed, code:" << code << ", msg:" << object.value(QStringLiteral("msg")).toString();
+    qCDebug(lcProject) << "save failed, code:" << code << ", msg:" << object.value(QStringLiteral("msg")).toString();
     reportSaveStatus(false, tr("cut_ProjectSaveFailed"));
     if (code == kSignedOutCode)
         onLoginFromInvalidLogin();
@@ -411,7 +412,7 @@ QString KLCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
         return QString();
     const QByteArray json = projectJson(name, design->getViewStart(), double(design->getCanvasScale()),
                                         design->getShownElementDataList());
-    qDebug() << "转换成功!";
+    qCDebug(lcProject) << "conversion done";
     return QString::fromUtf8(json);
 }
 

@@ -15,6 +15,7 @@
 #include "klaccountmanager.h"
 #include "klhttp.h"
 #include "kltoastex.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QJsonObject>
@@ -186,7 +187,7 @@ void KLCanvasMgr::checkCloudName(const QString& name)
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
         http->deleteLater();
-        qWarning() << "/canvas/detectDuplicateName:" << error;
+        qCWarning(lcProject) << "/canvas/detectDuplicateName:" << error;
         if (m_saveDialog) {
             showSaveDialogToast(tr("cut_NetworkAbnormality"));
             restoreSaveDialog();
@@ -209,7 +210,7 @@ void KLCanvasMgr::onDuplicateNameReply(const QString& name, const QByteArray& re
     const QJsonObject& object = parsed.object;
     if (parsed.error != QJsonParseError::NoError || !object.value(QStringLiteral("ok")).toBool()) {
         if (parsed.error == QJsonParseError::NoError)
-            qDebug() << "/canvas/detectDuplicateName,data error code:" << object.value(QStringLiteral("code")).toInt();
+            qCDebug(lcProject) << "/canvas/detectDuplicateName,data error code:" << object.value(QStringLiteral("code")).toInt();
         if (m_saveDialog) {
             showSaveDialogToast(tr("cut_NetworkAbnormality"));
             restoreSaveDialog();
@@ -221,7 +222,7 @@ void KLCanvasMgr::onDuplicateNameReply(const QString& name, const QByteArray& re
     const QJsonObject data = object.value(QStringLiteral("data")).toObject();
     const QString nextName = data.value(QStringLiteral("nextAvailableName")).toString();
     const QString canvasId = data.value(QStringLiteral("duplicateNameCanvasId")).toString();
-    qDebug() << "the next available name:" << nextName.left(KLSaveDialog::kMaxNameLength);
+    qCDebug(lcProject) << "next available name found, length" << nextName.size();
     if (!data.value(QStringLiteral("duplicateFlag")).toBool()) {
         m_cloudProjectId.clear();   // a free name: a new cloud project
         startCheckedSave(true, name);

@@ -23,6 +23,7 @@
 #include "maskbinder.h"
 #include "maskhelper.h"
 #include "maskwidget.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -157,7 +158,7 @@ void KLCanvasMgr::slot_showLoading()
 void KLCanvasMgr::slot_hideLoading()
 {
     if (m_loadingWidget) {
-        qDebug() << "====hideloadding====" << m_loadingWidget->isVisible() << m_loadingWidget->size();
+        qCDebug(lcProject) << "hideloadding" << m_loadingWidget->isVisible() << m_loadingWidget->size();
         if (KLMainWindow* window = mainWindow())
             window->hidePopupWithMask(m_loadingWidget);
         else
@@ -175,7 +176,7 @@ void KLCanvasMgr::slot_hideLoading()
         }
     }
     if (QWidget* langMask = langUpdateMask()) {
-        qDebug() << "====hideloadding2====" << langMask->isVisible() << langMask->size();
+        qCDebug(lcProject) << "hideloadding2" << langMask->isVisible() << langMask->size();
         langMask->hide();
     }
 }
@@ -183,11 +184,11 @@ void KLCanvasMgr::slot_hideLoading()
 void KLCanvasMgr::slot_hideSettingLoading()
 {
     if (m_loadingWidget) {
-        qDebug() << "====hideloadding====" << m_loadingWidget->isVisible() << m_loadingWidget->size();
+        qCDebug(lcProject) << "hideloadding" << m_loadingWidget->isVisible() << m_loadingWidget->size();
         m_loadingWidget->hide();
     }
     if (QWidget* langMask = langUpdateMask()) {
-        qDebug() << "====hideloadding2====" << langMask->isVisible() << langMask->size();
+        qCDebug(lcProject) << "hideloadding2" << langMask->isVisible() << langMask->size();
         langMask->hide();
     }
 }
@@ -316,7 +317,7 @@ void KLCanvasMgr::startPadSetting(KLQuickWidget* host, const QString& json, cons
 {
     QQuickItem* root = host->rootObject();
     if (!root) {
-        qWarning() << "rootObject null";
+        qCWarning(lcProject) << "rootObject null";
         return;
     }
     const PadSettingStart start = readPadSettingJson(json);
@@ -386,7 +387,7 @@ void KLCanvasMgr::startBigImage(KLQuickWidget* host)
 {
     QQuickItem* root = host->rootObject();
     if (!root) {
-        qWarning() << "rootObject null";
+        qCWarning(lcProject) << "rootObject null";
         return;
     }
     if (!QMetaObject::invokeMethod(root, "showBigImage", Qt::QueuedConnection))

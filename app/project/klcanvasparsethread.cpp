@@ -10,6 +10,7 @@
 #include "projectjsonreader.h"
 #include "qaesencryption.h"
 #include "sharedmetatypes.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -23,7 +24,7 @@ namespace {
 
 const char kFontQueryPath[] = "/font/app/queryFileByFontId";
 const char kFontQueryCode[] = "HTTP_REQUEST_PARSE_THREAD_QUERY_FILE_BY_FONTID";
-const char kFontLogTag[] = "====KLCanvasParseThread::onQueryFileByFontId====";
+const char kFontLogTag[] = "onQueryFileByFontId:";
 
 // Base64 text of an AES-128-CBC ciphertext with PKCS#7 padding, deciphered;
 // empty when it is not whole blocks.
@@ -188,7 +189,7 @@ void KLCanvasParseThread::slot_parseFontJson(QString fontId, QString url, QStrin
             http->deleteLater();
             serve([this, error] {
                 emit sig_parseDataErr();
-                qWarning() << kFontQueryPath << ":" << error.left(500);
+                qCWarning(lcProject) << kFontQueryPath << ":" << error.left(500);
             });
         });
         http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
@@ -200,7 +201,7 @@ void KLCanvasParseThread::slot_parseFontJson(QString fontId, QString url, QStrin
 void KLCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QString& fontId)
 {
     if (reply.size() > KLLoadFontTask::kMaxReplyBytes) {
-        qWarning() << kFontQueryPath << ": the reply is too large";
+        qCWarning(lcProject) << kFontQueryPath << ": the reply is too large";
         emit sig_parseDataErr();
         return;
     }
@@ -222,9 +223,9 @@ void KLCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QSt
                                                 KLKeySettings::requestKey(), KLKeySettings::requestIv());
         const QJsonDocument data = QJsonDocument::fromJson(plain, &error);
         if (error.error != QJsonParseError::NoError)
-            qWarning() << "JSON parse error:" << error.errorString();
+            qCWarning(lcProject) << "JSON parse error:" << error.errorString();
         else if (!data.isObject())
-            qWarning() << "Decoded data is not a JSON object.";
+            qCWarning(lcProject) << "Decoded data is not a JSON object.";
         else
             payload = data.object();
     } else {
@@ -233,7 +234,7 @@ void KLCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QSt
 
     const KLFontCache::FontRecord record = KLFontCache::recordFromJson(payload);
     if (record.id.isEmpty() || leavesFontRoot(record.name)) {
-        qWarning() << kFontQueryPath << ": the reply names no usable font";
+        qCWarning(lcProject) << kFontQueryPath << ": the reply names no usable font";
         emit sig_parseDataErr();
         return;
     }
@@ -244,7 +245,7 @@ void KLCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QSt
     QString keptFolder;
     if (!checkUpdateInfo(record.id, record.name, updateTime, keptFolder)) {
         if (keptFolder.isEmpty()) {
-            qWarning() << "font cache: no folder for font" << record.id;
+            qCWarning(lcProject) << "font cache: no folder for font" << record.id;
             emit sig_parseDataErr();
             return;
         }
@@ -260,7 +261,7 @@ void KLCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QSt
     QString styleName;
     const QByteArray bytes = KLLoadFontTask::downloadFirstStyle(record, styleName);
     if (bytes.isEmpty()) {
-        qDebug() << kFontLogTag << "字体下载失败";
+        qCDebug(lcProject) << kFontLogTag << "font download failed";
         emit sig_parseDataErr();
         return;
     }
@@ -281,7 +282,7 @@ void KLCanvasParseThread::runFontTask(KLLoadFontTask& task, const QString& folde
             Qt::DirectConnection);
     connect(&task, &KLLoadFontTask::loadFontFail, this, [this, folder, downloaded] {
         if (downloaded)
-            qDebug() << kFontLogTag << "非默认字体解析失败";
+            qCDebug(lcProject) << kFontLogTag << "parsing a non-default font failed";
         KLFontCache::deleteFontFolder(folder);
         emit sig_parseDataErr();
     }, Qt::DirectConnection);

@@ -1,5 +1,6 @@
 // The parse worker's reading of project files on the local disk.
 #include "klcanvasparsethread.h"
+#include "logcategories.h"
 
 #include "klkeysettings.h"
 #include "projectjsonreader.h"
@@ -46,7 +47,7 @@ void KLCanvasParseThread::slot_parseLocalProject(QString path, ProjectJsonInfo h
         QString reason;
         QByteArray bytes;
         if (!readLocalProjectFile(path, isEncrypt, bytes, reason)) {
-            qWarning().noquote() << "local project refused:" << reason;
+            qCWarning(lcProject).noquote() << "local project refused:" << reason;
             emit sig_localProjectFailed(path, reason);
             return;
         }

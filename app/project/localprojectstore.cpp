@@ -1,4 +1,5 @@
 #include "localprojectstore.h"
+#include "logcategories.h"
 
 #include "canvasnodefiller.h"
 #include "cprojectsqliteoperator.h"
@@ -166,7 +167,7 @@ void removeUnnamed(const QStringList& candidates)
             || !insideAccountFolder(path))
             continue;
         if (!QFile::remove(path))
-            qWarning() << "project files: cannot delete a replaced project file";
+            qCWarning(lcProject) << "project files: cannot delete a replaced project file";
     }
 }
 
@@ -192,16 +193,16 @@ SaveProjectWorkerResult LocalProjectStore::writeProject(const ProjectSaveCapture
             capture.name, capture.viewStart, capture.canvasScale, CanvasNodeFiller::nodesFromElements(capture.elements)));
         const QString folder = ProjectSavePaths::projectFolder(capture.accountFolder);
         if (folder.isEmpty()) {
-            qWarning() << "saveProject: the project folder cannot be made";
+            qCWarning(lcProject) << "saveProject: the project folder cannot be made";
             return result;
         }
         result.jsonFilePath = writeNewFile(folder, cipher);
         result.ok = !result.jsonFilePath.isEmpty();
     } catch (const std::exception& error) {
-        qWarning() << "saveProject worker threw an exception" << error.what();
+        qCWarning(lcProject) << "saveProject worker threw an exception" << error.what();
         result.ok = false;
     } catch (...) {
-        qWarning() << "saveProject worker threw an exception";
+        qCWarning(lcProject) << "saveProject worker threw an exception";
         result.ok = false;
     }
     return result;
@@ -217,7 +218,7 @@ QString LocalProjectStore::writeNewFile(const QString& folder, const QByteArray&
             release(path);
             if (QFile::exists(temporary))
                 continue;   // the name was taken in the meantime
-            qWarning() << "saveProject: cannot write the project file";
+            qCWarning(lcProject) << "saveProject: cannot write the project file";
             return QString();
         }
         // a link never replaces a file of that name
@@ -232,13 +233,13 @@ QString LocalProjectStore::writeNewFile(const QString& folder, const QByteArray&
             release(path);
             if (linkError == EEXIST)
                 continue;
-            qWarning() << "saveProject: cannot name the project file";
+            qCWarning(lcProject) << "saveProject: cannot name the project file";
             return QString();
         }
         syncFolder(folder);
         return path;
     }
-    qWarning() << "saveProject: no free project file name";
+    qCWarning(lcProject) << "saveProject: no free project file name";
     return QString();
 }
 
@@ -388,7 +389,7 @@ int LocalProjectStore::removeOrphanFiles()
             ++removed;
     }
     if (removed > 0)
-        qWarning() << "project files:" << removed << "files no project names were removed";
+        qCWarning(lcProject) << "project files:" << removed << "files no project names were removed";
     return removed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "nodenametable.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -137,7 +138,7 @@ bool isFoilCut(int cutType)
 // Logs the refusal by byte count, hands its reason on, and gives false.
 bool refuse(const char* what, const QByteArray& bytes, const QString& failure, QString* error)
 {
-    qWarning().noquote() << what << bytes.size() << "bytes," << "Error is:" << failure;
+    qCWarning(lcProject).noquote() << what << bytes.size() << "bytes," << "Error is:" << failure;
     if (error)
         *error = failure;
     return false;
@@ -252,7 +253,7 @@ bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& he
     if (!readElements(contents(root, tally), info, 1, read, tally))
         return refuse("project json refused:", bytes, nestingError(), error);
     if (!tally.complete())
-        qWarning() << "project json: read" << tally.readElements << "of" << tally.heldElements << "elements";
+        qCWarning(lcProject) << "project json: read" << tally.readElements << "of" << tally.heldElements << "elements";
     header = info;
     nodes = read;
     if (report)

@@ -5,6 +5,7 @@
 
 #include "nodenametable.h"
 #include "projectpathcipher.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -114,7 +115,7 @@ QJsonObject groupToJson(const GroupNode_JSON& group, const ProjectPathCipher& ci
     QJsonArray contents;
     if (depth >= kMaxNodeNesting) {
         if (!group.children.isEmpty())
-            qWarning() << "project json: group content nested deeper than" << kMaxNodeNesting
+            qCWarning(lcShared) << "project json: group content nested deeper than" << kMaxNodeNesting
                        << "levels left out";
     } else {
         for (const QSharedPointer<Node_JSON>& child : group.children) {

@@ -6,13 +6,11 @@
 #include "jsonfieldreaders.h"
 #include "klaccountmanager.h"
 #include "klhttp.h"
+#include "logcategories.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcToolBarBrushes, "ferrow.toolbar.brushes", QtWarningMsg)
 
 namespace {
 
@@ -50,13 +48,13 @@ bool readReply(const QByteArray& data, const char* list, const QString& requestI
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        qCWarning(lcToolBarBrushes) << list << requestId
+        qCWarning(lcToolBar) << list << requestId
                                     << "parsePenBrushInfo fcst Failed to parse text message as JSON object:"
                                     << data.size() << "bytes" << "Error is:" << error.errorString();
         return false;
     }
     if (!document.isObject()) {
-        qCWarning(lcToolBarBrushes) << list << requestId
+        qCWarning(lcToolBar) << list << requestId
                                     << "parsePenBrushInfo fcst Received JSON message that is not an object: "
                                     << data.size() << "bytes";
         return false;
@@ -75,7 +73,7 @@ void ToolBarItem::getPainterBrush()
         http->deleteLater();
     });
     connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
-        qCDebug(lcToolBarBrushes) << "/paintingBrush/queryList ERROR:" << error;
+        qCDebug(lcToolBar) << "/paintingBrush/queryList ERROR:" << error;
         http->deleteLater();
     });
     const QJsonObject body{{QStringLiteral("deviceType"), Common::Instance()->getCurrentDevice().typeName}};
@@ -92,7 +90,7 @@ void ToolBarItem::getVavMaterialColor()
         http->deleteLater();
     });
     connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
-        qCDebug(lcToolBarBrushes) << "HTTP_REQUEST_VAV_COLORLIST ERROR:" << error;
+        qCDebug(lcToolBar) << "HTTP_REQUEST_VAV_COLORLIST ERROR:" << error;
         http->deleteLater();
     });
     // The server keeps one foil list, under this model code.

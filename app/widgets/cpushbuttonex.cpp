@@ -1,6 +1,7 @@
 #include "cpushbuttonex.h"
 
 #include "sysutil.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -256,6 +257,6 @@ void CPushButtonEx::mousePressEvent(QMouseEvent* event)
 void CPushButtonEx::onManualClicked()
 {
     m_bChoosed = !m_bChoosed;
-    qDebug() << (m_bCheckable ? "onManualClicked:m_bCheckable" : "onManualClicked:!m_bCheckable");
+    qCDebug(lcWidgets) << (m_bCheckable ? "onManualClicked:m_bCheckable" : "onManualClicked:!m_bCheckable");
     showPressedLook();
 }

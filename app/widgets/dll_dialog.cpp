@@ -1,6 +1,7 @@
 #include "dll_dialog.h"
 
 #include "widgetresources.h"
+#include "logcategories.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -160,7 +161,7 @@ bool Dll_Dialog::eventFilter(QObject* watched, QEvent* event)
 void Dll_Dialog::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        qDebug() << "dialog press: title top" << m_titleTop << "at" << event->pos() << "global" << event->globalPos();
+        qCDebug(lcWidgets) << "dialog press: title top" << m_titleTop << "at" << event->pos() << "global" << event->globalPos();
         if (event->pos().y() <= m_titleTop)
             m_dragging = true;
         m_dragOffset = event->globalPos() - frameGeometry().topLeft();

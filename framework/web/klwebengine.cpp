@@ -2,6 +2,7 @@
 
 #include "klpath.h"
 #include "klwebcommon.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -163,7 +164,7 @@ QWebEngineView* KLWebEngine::createView(const QString& key, QWidget* parent)
             [this, page](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
                 if (status == QWebEnginePage::NormalTerminationStatus)
                     return;
-                qWarning() << "web page render process ended, status" << status << "code" << code
+                qCWarning(lcWeb) << "web page render process ended, status" << status << "code" << code
                            << page->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
                 emit recreateWebView(page);
             });
@@ -185,9 +186,9 @@ void KLWebEngine::updateChannel(const QObject* pageObject, const QUrl& url)
     entry->page->setWebChannel(open ? entry->channel.data() : nullptr);
     if (!open) {
         if (m_shutDown)
-            qInfo() << "web page channel closed for shut-down:" << pageName(entry->key);
+            qCInfo(lcWeb) << "web page channel closed for shut-down:" << pageName(entry->key);
         else
-            qWarning() << "web page left the web folder, channel closed:" << pageName(entry->key);
+            qCWarning(lcWeb) << "web page left the web folder, channel closed:" << pageName(entry->key);
         emit clearChannel(entry->key);
     }
 }

@@ -4,6 +4,7 @@
 #include "kltrackutils.h"
 #include "trackqueue.h"
 #include "trackworker.h"
+#include "kltracklog.h"
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,7 +70,7 @@ void KLTrack::init(const std::string& distinctId, bool isLoginId, const std::str
     {
         std::lock_guard<std::recursive_mutex> lock(queue().mutex());
         if (m_pWorkerThread) {
-            qWarning() << "tracking already started";
+            qCWarning(lcTrack) << "tracking already started";
             return;
         }
         auto* thread = new QThread;
@@ -132,7 +133,7 @@ void KLTrack::trackEvent(const std::string& eventName, const std::string& json)
         hasFilter = filtered;
     }
     if (!filtered)
-        qDebug() << "Event Name:" << eventName.c_str() << ", size:" << properties.Size();
+        qCDebug(lcTrack) << "Event Name:" << eventName.c_str() << ", size:" << properties.Size();
     if (properties.Empty())
         queue().track(eventName);
     else
@@ -204,7 +205,7 @@ PropertiesNode KLTrack::jsonToPropertiesNode(const std::string& json)
     PropertiesNode properties;
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json));
     if (!doc.isObject()) {
-        qWarning() << "Invalid JSON format:" << QString::fromStdString(json);
+        qCWarning(lcTrack) << "Invalid JSON format:" << QString::fromStdString(json);
         return properties;
     }
     const QJsonObject object = doc.object();

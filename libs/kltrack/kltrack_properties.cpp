@@ -3,6 +3,7 @@
 
 #include "kltrackutils.h"
 #include "trackqueue.h"
+#include "kltracklog.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -144,7 +145,7 @@ void KLTrack::registerCommonProperties()
 void KLTrack::registerCommonProperties(const std::string& json)
 {
     const PropertiesNode properties = jsonToPropertiesNode(json);
-    qDebug() << "register common properties, size:" << properties.Size();
+    qCDebug(lcTrack) << "register common properties, size:" << properties.Size();
     if (!properties.Empty())
         queue().registerSuperProperties(properties);
 }
@@ -214,11 +215,11 @@ void KLTrack::updateIpRegionProperties()
     if (reply->error() == QNetworkReply::NoError) {
         const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
         if (!doc.isObject()) {
-            qWarning() << "Invalid JSON!";
+            qCWarning(lcTrack) << "Invalid JSON!";
         } else {
             // the reply holds the user's address and city: log its code only
             const int code = doc.object().value("code").toInt(-1);
-            qDebug() << "IP region reply code:" << code;
+            qCDebug(lcTrack) << "IP region reply code:" << code;
             if (code == 0) {
                 const QJsonObject data = doc.object().value("data").toObject();
                 PropertiesNode region;

@@ -1,6 +1,7 @@
 #include "trackqueue.h"
 
 #include "kltrackutils.h"
+#include "kltracklog.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
@@ -464,11 +465,11 @@ bool TrackQueue::post(QNetworkAccessManager*& manager, const std::string& batch)
         url = QString::fromStdString(m_serverUrl);
     }
     if (url.isEmpty()) {
-        qWarning() << "send track data failed:" << "no tracking server set";
+        qCWarning(lcTrack) << "send track data failed:" << "no tracking server set";
         return false;
     }
     if (!isSafeDestination(QUrl(url))) {
-        qWarning() << "send track data failed:" << "the tracking server must use https";
+        qCWarning(lcTrack) << "send track data failed:" << "the tracking server must use https";
         return false;
     }
 
@@ -504,7 +505,7 @@ bool TrackQueue::post(QNetworkAccessManager*& manager, const std::string& batch)
                                                    : QStringLiteral("timed out");
         if (!reply->isFinished())
             reply->abort();
-        qWarning() << "send track data failed:" << reason;
+        qCWarning(lcTrack) << "send track data failed:" << reason;
     }
     delete reply;
     return ok;

@@ -1,6 +1,7 @@
 #include "trackworker.h"
 
 #include "trackqueue.h"
+#include "kltracklog.h"
 #include <QDebug>
 #include <QThread>
 
@@ -21,7 +22,7 @@ void TrackWorker::doFlush()
     do {
         m_flushAgain = false;
         const bool state = sensors_analytics::TrackQueue::instance().flush();
-        qInfo() << "flush state:" << state;
+        qCInfo(lcTrack) << "flush state:" << state;
     } while (m_flushAgain && !thread()->isInterruptionRequested());
     m_flushing = false;
 }

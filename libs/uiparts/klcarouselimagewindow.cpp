@@ -1,6 +1,7 @@
 #include "klcarouselimagewindow.h"
 
 #include "kitimage.h"
+#include "logcategories.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -257,7 +258,7 @@ void KLCarouselImageWindow::mousePressEvent(QMouseEvent* event)
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             QDesktopServices::openUrl(url);
         else
-            qWarning().noquote() << "Banner link ignored: scheme"
+            qCWarning(lcUiParts).noquote() << "Banner link ignored: scheme"
                                  << (scheme.isEmpty() ? QStringLiteral("(none)") : scheme) << "is not http or https";
     }
     QWidget::mousePressEvent(event);

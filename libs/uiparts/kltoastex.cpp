@@ -1,4 +1,5 @@
 #include "kltoastex.h"
+#include "logcategories.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -144,7 +145,7 @@ void KLToastEx::handleLinkClick()
     const QString scheme = url.scheme().toLower();
     // Only web links open; any other scheme could start a local program or file.
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qWarning().noquote() << "Toast link ignored: scheme" << (scheme.isEmpty() ? QStringLiteral("(none)") : scheme)
+        qCWarning(lcUiParts).noquote() << "Toast link ignored: scheme" << (scheme.isEmpty() ? QStringLiteral("(none)") : scheme)
                              << "is not http or https";
         return;
     }

@@ -2,59 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>UISignalManager</name>
+    <name>AlignSetting</name>
     <message>
-        <source>cut_Pen</source>
-        <translation>Pen</translation>
+        <source>cut_setAlignFrame</source>
+        <translation>Alignment frame</translation>
     </message>
     <message>
-        <source>cut_CutAfterPrint</source>
-        <translation>Print then Cut</translation>
+        <source>cut_setAlignFrameDesc</source>
+        <translation>A printed frame helps the machine find the print</translation>
     </message>
     <message>
-        <source>cut_Cutting</source>
-        <translation>Cutting</translation>
-    </message>
-</context>
-<context>
-    <name>KLMainWindow</name>
-    <message>
-        <source>cut_Home</source>
-        <translation>Homepage</translation>
+        <source>cut_skip</source>
+        <translation>Skip</translation>
     </message>
     <message>
-        <source>cut_ConnectedDevice</source>
-        <translation>Connect machine</translation>
-    </message>
-    <message>
-        <source>cut_LoginNow</source>
-        <translation>Log in</translation>
-    </message>
-    <message>
-        <source>cut_Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>cut_Make</source>
-        <translation>Make</translation>
+        <source>cut_createAlignFrame</source>
+        <translation>Create frame</translation>
     </message>
 </context>
 <context>
-    <name>KLStartupPage</name>
+    <name>CPhraseSaveWidget</name>
     <message>
-        <source>cut_Checkingupdate</source>
-        <translation>Checking for updates</translation>
+        <source>cut_UploadPhrase</source>
+        <translation>Upload phrase</translation>
     </message>
-</context>
-<context>
-    <name>KLWarningWidget</name>
+    <message>
+        <source>cut_PleaseInputPhraseName</source>
+        <translation>Please enter a phrase name</translation>
+    </message>
     <message>
         <source>cut_Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>cut_ok</source>
-        <translation>OK</translation>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectUploadWidget</name>
+    <message>
+        <source>cut_UploadProject</source>
+        <translation>Upload project</translation>
+    </message>
+    <message>
+        <source>cut_PleaseInputProjectName</source>
+        <translation>Please enter a project name</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGDocument</name>
+    <message>
+        <source>cut_group</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_offset2</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>cut_Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>cut_canvas_slice_result_null</source>
+        <translation>The shapes do not overlap, so there is nothing to slice.</translation>
+    </message>
+    <message>
+        <source>cut_sliceResult</source>
+        <translation>Slice result</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
+</context>
+<context>
+    <name>CSVGParse</name>
+    <message>
+        <source>cut_warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>cut_Unify</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>cut_subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>cut_intersect</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet</source>
+        <translation>Difference set</translation>
+    </message>
+    <message>
+        <source>cut_group_noresult</source>
+        <translation>No combination results. Please try to move one or more layers.</translation>
+    </message>
+    <message>
+        <source>cut_merge</source>
+        <translation>Merge</translation>
     </message>
 </context>
 <context>
@@ -69,13 +136,6 @@
     </message>
 </context>
 <context>
-    <name>ColorWorkbench</name>
-    <message>
-        <source>cut_MaterialColor</source>
-        <translation>Material colour</translation>
-    </message>
-</context>
-<context>
     <name>ColorSetWidget</name>
     <message>
         <source>HEX</source>
@@ -87,10 +147,10 @@
     </message>
 </context>
 <context>
-    <name>UploadToast</name>
+    <name>ColorWorkbench</name>
     <message>
-        <source>cut_EffectGenerating</source>
-        <translation>Generating the effect…</translation>
+        <source>cut_MaterialColor</source>
+        <translation>Material colour</translation>
     </message>
 </context>
 <context>
@@ -113,37 +173,34 @@
     </message>
 </context>
 <context>
-    <name>UpperBar</name>
+    <name>EditorView</name>
     <message>
-        <source>cut_Save</source>
-        <translation>Save</translation>
+        <source>另存为</source>
+        <translation>Save as</translation>
     </message>
     <message>
-        <source>cut_Make</source>
-        <translation>Make</translation>
+        <source>打开文件...</source>
+        <translation>Open file...</translation>
     </message>
     <message>
-        <source>cut_Untitled</source>
-        <translation>Untitled*</translation>
-    </message>
-</context>
-<context>
-    <name>Kalvo::KLBeginner</name>
-    <message>
-        <source>cut_viewtutorials_entrance</source>
-        <translation>Tutorials are here whenever you need them</translation>
+        <source>image (*.png *.jpg *.bmp);;All(*.*)</source>
+        <translation>Images (*.png *.jpg *.bmp);;All files (*.*)</translation>
     </message>
     <message>
-        <source>cut_finishdesign_clickmake</source>
-        <translation>Design finished? Click Make</translation>
+        <source>/newfile.svg</source>
+        <translation>/newfile.svg</translation>
     </message>
     <message>
-        <source>cut_SelectPlate_guide</source>
-        <translation>Choose the mat you are using</translation>
+        <source>新文件</source>
+        <translation>New file</translation>
     </message>
     <message>
-        <source>cut_clikeconfirm_nextstep</source>
-        <translation>Click Confirm to go on</translation>
+        <source>save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>new file</source>
+        <translation>New file</translation>
     </message>
 </context>
 <context>
@@ -172,6 +229,197 @@
         <source>cut_NotDeal</source>
         <translation>Cannot process</translation>
     </message>
+    <message>
+        <source>cut_ErrOperType</source>
+        <translation>This mat cannot make: %1</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wavy cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil transfer</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_print_mat_size</source>
+        <translation>The printed paper does not fit this mat</translation>
+    </message>
+    <message>
+        <source>cut_LengthExceeds</source>
+        <translation>The design is too long for this mat</translation>
+    </message>
+    <message>
+        <source>cut_WidthExceeds</source>
+        <translation>The design is too wide for this mat</translation>
+    </message>
+    <message>
+        <source>cut_checkProject</source>
+        <translation>Every element is hidden or a guide line. Show an element to make it.</translation>
+    </message>
+    <message>
+        <source>cut_SizeLarge</source>
+        <translation>The design is larger than the mat</translation>
+    </message>
+    <message>
+        <source>cut_AdjustMaterial</source>
+        <translation>Make the design fit the mat&apos;s usable area: </translation>
+    </message>
+    <message>
+        <source>cut_UnSupTypeTitle</source>
+        <translation>Operations this machine cannot make</translation>
+    </message>
+    <message>
+        <source>cut_UnSupTypeTips</source>
+        <translation>This machine cannot make some operations of the design. Continue with basic cuts in their place?</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToMake</source>
+        <translation>Continue to make</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeReconnect</source>
+        <translation>Upgrade or reconnect</translation>
+    </message>
+    <message>
+        <source>上传短语失败，请重试</source>
+        <translation>Uploading the phrase failed, please try again</translation>
+    </message>
+    <message>
+        <source>cut_ProjectSaveFailed</source>
+        <translation>The project could not be saved</translation>
+    </message>
+    <message>
+        <source>项目上传失败，请重试</source>
+        <translation>Uploading the project failed, please try again</translation>
+    </message>
+    <message>
+        <source>cut_NetworkAbnormality</source>
+        <translation>Network error, please check your connection and try again</translation>
+    </message>
+    <message>
+        <source>短语上传成功</source>
+        <translation>Phrase uploaded</translation>
+    </message>
+    <message>
+        <source>项目上传成功</source>
+        <translation>Project uploaded</translation>
+    </message>
+    <message>
+        <source>短语上传失败，请重试</source>
+        <translation>Uploading the phrase failed, please try again</translation>
+    </message>
+    <message>
+        <source>cut_ProjectSaveToCloud</source>
+        <translation>Project saved to the cloud</translation>
+    </message>
+    <message>
+        <source>cut_ProjectSaveToLocal</source>
+        <translation>Project saved on this computer</translation>
+    </message>
+</context>
+<context>
+    <name>KLFontCard</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Font name</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>KLGlobalToolTip</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>KLLoadingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
+    <name>KLMainFrame</name>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>Your machine already has the latest firmware</translation>
+    </message>
+</context>
+<context>
+    <name>KLMainWindow</name>
+    <message>
+        <source>cut_Home</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>cut_ConnectedDevice</source>
+        <translation>Connect machine</translation>
+    </message>
+    <message>
+        <source>cut_LoginNow</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>cut_Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled*</translation>
+    </message>
+    <message>
+        <source>cut_Manual</source>
+        <translation>Machine Manual</translation>
+    </message>
 </context>
 <context>
     <name>KLMakeToolTips</name>
@@ -182,6 +430,205 @@
     <message>
         <source>cut_Make</source>
         <translation>Make</translation>
+    </message>
+</context>
+<context>
+    <name>KLPicThumbnail</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>KLSaveDialog</name>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_EnterProjectName</source>
+        <translation>Enter a project name</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_ProjectName</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>cut_SaveLocation</source>
+        <translation>Save to</translation>
+    </message>
+    <message>
+        <source>cut_Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>cut_Local</source>
+        <translation>This computer</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_CommConfirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled*</translation>
+    </message>
+</context>
+<context>
+    <name>KLSaveTipDialog</name>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_CommPrompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>cut_ReplaceOldSameProject</source>
+        <translation>A project with this name already exists. Replace it, or save a copy?</translation>
+    </message>
+    <message>
+        <source>cut_CreateCopy</source>
+        <translation>Save a copy</translation>
+    </message>
+    <message>
+        <source>cut_Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailedMsg</source>
+        <translation>The project could not be saved. Save again, or close without saving?</translation>
+    </message>
+    <message>
+        <source>cut_SaveAgain</source>
+        <translation>Save again</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToClose</source>
+        <translation>Close anyway</translation>
+    </message>
+</context>
+<context>
+    <name>KLStartupPage</name>
+    <message>
+        <source>cut_Checkingupdate</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>Ferrow</source>
+        <translation>Ferrow</translation>
+    </message>
+</context>
+<context>
+    <name>KLToolTipWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+</context>
+<context>
+    <name>KLWarningWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLBeginner</name>
+    <message>
+        <source>cut_viewtutorials_entrance</source>
+        <translation>Tutorials are here whenever you need them</translation>
+    </message>
+    <message>
+        <source>cut_finishdesign_clickmake</source>
+        <translation>Design finished? Click Make</translation>
+    </message>
+    <message>
+        <source>cut_SelectPlate_guide</source>
+        <translation>Choose the mat you are using</translation>
+    </message>
+    <message>
+        <source>cut_clikeconfirm_nextstep</source>
+        <translation>Click Confirm to go on</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLBubbleWidget</name>
+    <message>
+        <source>cut_Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLFontCard</name>
+    <message>
+        <source>cut_CFree</source>
+        <translation>Free</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLLineEditInputName</name>
+    <message>
+        <source>cut_CommClear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>cut_CProjectNameLimit</source>
+        <translation>The name can be at most %1 characters long</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLLineEditSearch</name>
+    <message>
+        <source>cut_CommClear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>cut_CSearch</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLMaskWidgetBase</name>
+    <message>
+        <source>cut_skip</source>
+        <translation>Skip</translation>
+    </message>
+</context>
+<context>
+    <name>Kalvo::KLToast</name>
+    <message>
+        <source>check</source>
+        <translation>Check</translation>
     </message>
 </context>
 <context>
@@ -252,112 +699,18 @@
     </message>
 </context>
 <context>
-    <name>AlignSetting</name>
+    <name>UISignalManager</name>
     <message>
-        <source>cut_setAlignFrame</source>
-        <translation>Alignment frame</translation>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
     </message>
     <message>
-        <source>cut_setAlignFrameDesc</source>
-        <translation>A printed frame helps the machine find the print</translation>
-    </message>
-    <message>
-        <source>cut_skip</source>
-        <translation>Skip</translation>
-    </message>
-    <message>
-        <source>cut_createAlignFrame</source>
-        <translation>Create frame</translation>
-    </message>
-</context>
-<context>
-    <name>KLCanvasMgr</name>
-    <message>
-        <source>cut_ErrOperType</source>
-        <translation>This mat cannot make: %1</translation>
-    </message>
-    <message>
-        <source>cut_PrintThenCut</source>
+        <source>cut_CutAfterPrint</source>
         <translation>Print then Cut</translation>
     </message>
     <message>
-        <source>cut_ripple</source>
-        <translation>Wavy cut</translation>
-    </message>
-    <message>
-        <source>cut_hole</source>
-        <translation>Perforation</translation>
-    </message>
-    <message>
-        <source>cut_ambossing</source>
-        <translation>Embossing</translation>
-    </message>
-    <message>
-        <source>cut_sunken</source>
-        <translation>Debossing</translation>
-    </message>
-    <message>
-        <source>cut_sculpture</source>
-        <translation>Engraving</translation>
-    </message>
-    <message>
-        <source>cut_Foil</source>
-        <translation>Foil transfer</translation>
-    </message>
-    <message>
-        <source>cut_​Scoring</source>
-        <translation>Scoring</translation>
-    </message>
-    <message>
-        <source>cut_print_mat_size</source>
-        <translation>The printed paper does not fit this mat</translation>
-    </message>
-    <message>
-        <source>cut_LengthExceeds</source>
-        <translation>The design is too long for this mat</translation>
-    </message>
-    <message>
-        <source>cut_WidthExceeds</source>
-        <translation>The design is too wide for this mat</translation>
-    </message>
-    <message>
-        <source>cut_NotDeal</source>
-        <translation>Nothing to make</translation>
-    </message>
-    <message>
-        <source>cut_checkProject</source>
-        <translation>Every element is hidden or a guide line. Show an element to make it.</translation>
-    </message>
-    <message>
-        <source>cut_SizeLarge</source>
-        <translation>The design is larger than the mat</translation>
-    </message>
-    <message>
-        <source>cut_AdjustMaterial</source>
-        <translation>Make the design fit the mat's usable area: </translation>
-    </message>
-    <message>
-        <source>cut_UnSupTypeTitle</source>
-        <translation>Operations this machine cannot make</translation>
-    </message>
-    <message>
-        <source>cut_UnSupTypeTips</source>
-        <translation>This machine cannot make some operations of the design. Continue with basic cuts in their place?</translation>
-    </message>
-    <message>
-        <source>cut_ContinueToMake</source>
-        <translation>Continue to make</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeReconnect</source>
-        <translation>Upgrade or reconnect</translation>
-    </message>
-</context>
-<context>
-    <name>KLMainFrame</name>
-    <message>
-        <source>cut_LatestVer</source>
-        <translation>Your machine already has the latest firmware</translation>
+        <source>cut_Cutting</source>
+        <translation>Cutting</translation>
     </message>
 </context>
 <context>
@@ -377,6 +730,226 @@
     <message>
         <source>cut_UpgradeLater</source>
         <translation>Later</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>UploadToast</name>
+    <message>
+        <source>cut_EffectGenerating</source>
+        <translation type="vanished">Generating the effect…</translation>
+    </message>
+</context>
+<context>
+    <name>UpperBar</name>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>cut_Untitled</source>
+        <translation>Untitled*</translation>
+    </message>
+</context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>打开文件...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>cut_RenameLayer</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>cut_EditText</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>cut_Combo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>cut_Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>cut_Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>cut_Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>cut_CopyAndPaste</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_MoveToFront</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>cut_MoveUp</source>
+        <translation>Bring forward</translation>
+    </message>
+    <message>
+        <source>cut_MoveDown</source>
+        <translation>Send backward</translation>
+    </message>
+    <message>
+        <source>cut_SendToBack</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <source>cut_slice</source>
+        <translation>Slice</translation>
+    </message>
+    <message>
+        <source>cut_merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>cut_unAttach</source>
+        <translation>Detach</translation>
+    </message>
+    <message>
+        <source>cut_flatten</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>cut_unFlatten</source>
+        <translation>Unflatten</translation>
+    </message>
+    <message>
+        <source>cut_weld</source>
+        <translation>Weld</translation>
+    </message>
+    <message>
+        <source>cut_unify</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>cut_subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>cut_intersect</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet</source>
+        <translation>Difference set</translation>
+    </message>
+    <message>
+        <source>cut_weld_explain</source>
+        <translation>Joins the selected shapes into one outline; overlapping cut lines are removed.</translation>
+    </message>
+    <message>
+        <source>cut_unify_explain</source>
+        <translation>Makes the selected shapes one shape that keeps every outline.</translation>
+    </message>
+    <message>
+        <source>cut_subtract_explain</source>
+        <translation>Cuts the upper shapes out of the bottom shape.</translation>
+    </message>
+    <message>
+        <source>cut_intersect_explain</source>
+        <translation>Keeps only the area where all selected shapes overlap.</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet_explain</source>
+        <translation>Removes the areas where the selected shapes overlap and keeps the rest.</translation>
+    </message>
+    <message>
+        <source>cut_UndoDifferrnce</source>
+        <translation>Undo difference set</translation>
+    </message>
+    <message>
+        <source>cut_UndoMerge</source>
+        <translation>Undo merge</translation>
+    </message>
+    <message>
+        <source>cut_mergeLayers</source>
+        <translation>Merge layers</translation>
+    </message>
+    <message>
+        <source>cut_AddError</source>
+        <translation>Adding to the canvas failed</translation>
+    </message>
+    <message>
+        <source>cut_UndoUnification</source>
+        <translation>Undo unify</translation>
+    </message>
+    <message>
+        <source>cut_UndoSub</source>
+        <translation>Undo subtract</translation>
+    </message>
+    <message>
+        <source>cut_UndoIntersect</source>
+        <translation>Undo intersect</translation>
+    </message>
+    <message>
+        <source>cut_UndoMultiple</source>
+        <translation>Undo combine</translation>
+    </message>
+</context>
+<context>
+    <name>View_Menu_Frame</name>
+    <message>
+        <source>cut_New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>cut_Project</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>cut_Shape</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>cut_Image</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>cut_Phrase</source>
+        <translation>Phrases</translation>
+    </message>
+    <message>
+        <source>cut_Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>cut_Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "kltoastex.h"
 #include "qaesencryption.h"
 
+#include <QLoggingCategory>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -161,6 +162,8 @@ private:
 
 void TestGreeting::initTestCase()
 {
+    // Some checks read the program's category lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("ferrow.app.info=true"));
     QVERIFY(m_server.listen());
     useServer();
     Kalvo::KLAccountManager::Instance()->setAccountToken(kToken);

@@ -6,6 +6,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QTranslator>
 
@@ -49,6 +51,10 @@ private slots:
     void everyCatalogueHasTheCategoryNames();
     void categoryNames_data();
     void categoryNames();
+    void keyTheLanguageLacksShowsEnglish_data();
+    void keyTheLanguageLacksShowsEnglish();
+    void qtDialogsFollowTheLanguage_data();
+    void qtDialogsFollowTheLanguage();
 };
 
 void TestLanguage::choosesSavedLanguage_data()
@@ -127,6 +133,70 @@ void TestLanguage::categoryNames()
     saveChoice(streamed(QStringLiteral("de")));
     KLLanguageManager::init(qApp);
     QCOMPARE(UISignalManager::instance()->getCategoryName(type), expected);
+}
+
+void TestLanguage::keyTheLanguageLacksShowsEnglish_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("German context menu") << "de" << "View_MainWindow" << "cut_Combo" << "Group";
+    QTest::newRow("German save dialog") << "de" << "KLSaveDialog" << "cut_ProjectName" << "Project name";
+    QTest::newRow("German tab") << "de" << "KLMainWindow" << "cut_Untitled" << "Untitled*";
+    QTest::newRow("French size unit") << "fr" << "CSVGDocument" << "cut_Cm" << "cm";
+    QTest::newRow("Japanese weld") << "ja" << "View_MainWindow" << "cut_weld" << "Weld";
+}
+
+// The chosen catalogue lacks the key; the English text shows, never the key.
+void TestLanguage::keyTheLanguageLacksShowsEnglish()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, context);
+    QFETCH(QString, key);
+    QFETCH(QString, english);
+    const QByteArray c = context.toUtf8();
+    const QByteArray k = key.toUtf8();
+
+    QTranslator own;
+    QVERIFY(own.load(QStringLiteral(":/i18n/Plotvane_%1.qm").arg(KLLanguageManager::catalogueName(code))));
+    QVERIFY2(own.translate(c.constData(), k.constData()).isEmpty(), "the language has the key now: pick another");
+
+    saveChoice(streamed(code));
+    KLLanguageManager::init(qApp);
+    QCOMPARE(KLLanguageManager::languageName(), code);
+    QCOMPARE(QCoreApplication::translate(c.constData(), k.constData()), english);
+    // Its own keys still come first.
+    QVERIFY(QCoreApplication::translate("UISignalManager", "cut_Pen") != QLatin1String("Pen"));
+}
+
+void TestLanguage::qtDialogsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("German") << "de" << "Suchen in:";
+    QTest::newRow("Chinese") << "zh" << QString::fromUtf8("查找范围：");
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("アドレス:");
+    QTest::newRow("English after another language") << "en" << "Look in:";
+}
+
+// A file dialog made after the choice speaks the program's language; an
+// English program keeps none of the language chosen before.
+void TestLanguage::qtDialogsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, lookIn);
+    saveChoice(streamed(code == QLatin1String("de") ? QStringLiteral("zh") : QStringLiteral("de")));
+    KLLanguageManager::init(qApp);
+    saveChoice(streamed(code));
+    KLLanguageManager::init(qApp);
+
+    QFileDialog dialog(nullptr, QString(), QDir::tempPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), lookIn);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
 }
 
 FERROW_TEST_MAIN(TestLanguage)

@@ -29,6 +29,7 @@
 #include "klwebcommon.h"
 #include "klwebengine.h"
 
+#include <QLoggingCategory>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -175,6 +176,8 @@ private:
 
 void TestPageCommands::initTestCase()
 {
+    // Some checks read the program's category lines, off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("ferrow.app.debug=true"));
     useBuiltWebFolder();
     qApp->setQuitOnLastWindowClosed(false);
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);

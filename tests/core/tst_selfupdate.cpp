@@ -697,7 +697,7 @@ void TestSelfUpdate::restartIsScheduledOnceWhilePending()
     QSettings user(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kalv"), QStringLiteral("ferrow"));
     user.setValue(QStringLiteral("InstallPath"), m_dir->path());
     user.sync();
-    MessageCounter steps(QStringLiteral("目标程序不存在"));
+    MessageCounter steps(QStringLiteral("launcher missing:"));
     update updater;
     updater.setRestartDelay(20);
     bool passed = false;

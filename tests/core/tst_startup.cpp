@@ -165,7 +165,8 @@ void TestStartup::translatorLoadsItsTable_data()
     QTest::newRow("chinese") << "zh_CN" << "cut_LoginNow" << QStringLiteral("立即登录");
     QTest::newRow("english") << "en_US" << "cut_Cancel" << "Cancel";
     QTest::newRow("key not in the table") << "en_US" << "cut_NotThere" << "[[cut_NotThere]]";
-    QTest::newRow("locale not in the table") << "xx_XX" << "cut_Ok" << "[[cut_Ok]]";
+    QTest::newRow("locale not in the table shows English") << "xx_XX" << "cut_Ok" << "OK";
+    QTest::newRow("key in no locale") << "xx_XX" << "cut_NotThere" << "[[cut_NotThere]]";
 }
 
 void TestStartup::translatorLoadsItsTable()

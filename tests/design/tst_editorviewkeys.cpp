@@ -6,8 +6,11 @@
 
 #include "editfixtures.h"
 #include "editorview.h"
+#include "kllogmanager.h"
 #include "svgelementtext.h"
 
+#include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -65,6 +68,29 @@ CSVGElementText* editAtEnd(CSVGDocument& doc, const std::wstring& content)
     return t;
 }
 
+// Every message, whatever the categories let through to the handlers.
+QStringList g_messages;
+QtMessageHandler g_previous = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_messages << message;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+QByteArray allLogFiles()
+{
+    QByteArray all;
+    const QDir dir(KLLogManager::logDir());
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
 } // namespace
 
 class TestEditorViewKeys : public QObject
@@ -88,6 +114,7 @@ private slots:
     void backspaceDeletesSelectionWithoutCaret();
     void spaceFlagFollowsPressAndRelease();
     void ctrlVReleaseAsksToSaveProjectState();
+    void typedTextNeverReachesTheLog();
 };
 
 void TestEditorViewKeys::initTestCase()
@@ -393,6 +420,44 @@ void TestEditorViewKeys::ctrlVReleaseAsksToSaveProjectState()
     QCOMPARE(saves.count(), 1);
     QTest::keyClick(w.view, Qt::Key_V);
     QCOMPARE(saves.count(), 1);
+}
+
+// Keys and input-method commits typed into a text reach neither the
+// terminal nor the log file, even with every debug line of the program on.
+void TestEditorViewKeys::typedTextNeverReachesTheLog()
+{
+    KLLogManager::init();
+    QLoggingCategory::setFilterRules(QStringLiteral("ferrow.*=true"));
+    g_messages.clear();
+    g_previous = qInstallMessageHandler(keepMessage);
+
+    const QString word = QStringLiteral("Zebrafish5c1e");
+    const QChar rare(0x2A6);           // one key's text, found nowhere else
+    {
+        ViewWindow w;
+        QVERIFY(w.ready());
+        CSVGElementText* t = editAtEnd(w.doc(), L"ab");
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(rare));
+        QApplication::sendEvent(w.view, &press);
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(word);
+        QApplication::sendEvent(w.view, &commit);
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QApplication::sendEvent(w.view, &backspace);
+        QCOMPARE(q(t->GetText()), QStringLiteral("ab") + rare + word.chopped(1));
+        qWarning("typed-text check done");
+    }
+
+    qInstallMessageHandler(g_previous);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false"));
+    QVERIFY(g_messages.size() > 1);    // the debug lines were on
+    for (const QString& message : qAsConst(g_messages)) {
+        QVERIFY2(!message.contains(word.left(8)) && !message.contains(rare), qPrintable(message));
+    }
+    const QByteArray logged = allLogFiles();
+    QVERIFY(logged.contains("typed-text check done"));
+    QVERIFY(!logged.contains(word.left(8).toUtf8()));
+    QVERIFY(!logged.contains(QString(rare).toUtf8()));
 }
 
 FERROW_TEST_MAIN(TestEditorViewKeys)

@@ -45,6 +45,7 @@ private slots:
     void writesFileLineAndFunction_data();
     void writesFileLineAndFunction();
     void rotatesBySize();
+    void folderStaysUnderItsCap();
     void keepsSecretsOutOfTheLog();
 };
 
@@ -60,16 +61,18 @@ void TestLog::writesFileLineAndFunction_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QByteArray>("tag");
-    QTest::newRow("debug") << int(QtDebugMsg) << QByteArray("[D]");
-    QTest::newRow("info") << int(QtInfoMsg) << QByteArray("[I]");
-    QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("[W]");
-    QTest::newRow("critical") << int(QtCriticalMsg) << QByteArray("[E]");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("debug") << int(QtDebugMsg) << QByteArray("[D]") << false;
+    QTest::newRow("info") << int(QtInfoMsg) << QByteArray("[I]") << false;
+    QTest::newRow("warning") << int(QtWarningMsg) << QByteArray("[W]") << true;
+    QTest::newRow("critical") << int(QtCriticalMsg) << QByteArray("[E]") << true;
 }
 
 void TestLog::writesFileLineAndFunction()
 {
     QFETCH(int, level);
     QFETCH(QByteArray, tag);
+    QFETCH(bool, written);
     const QByteArray marker = "marker-" + tag.mid(1, 1) + "-5c1e";
     int line = 0;
     switch (level) {
@@ -80,6 +83,11 @@ void TestLog::writesFileLineAndFunction()
     }
 
     const QByteArray logged = lineWith(readAllLogs(), marker);
+    // The file keeps warnings and errors only.
+    if (!written) {
+        QVERIFY2(logged.isEmpty(), logged.constData());
+        return;
+    }
     QVERIFY2(!logged.isEmpty(), marker.constData());
     QVERIFY2(logged.contains(tag), logged.constData());
     QVERIFY2(logged.contains("tst_log.cpp:" + QByteArray::number(line) + ' '), logged.constData());
@@ -94,8 +102,8 @@ void TestLog::rotatesBySize()
     KLLogManager::setRotation(4096, 2);
     const QByteArray filler(100, 'r');
     for (int i = 0; i < 200; ++i)
-        qInfo("rotation %d %s", i, filler.constData());
-    KLLogManager::setRotation(5 * 1024 * 1024, 4);
+        qWarning("rotation %d %s", i, filler.constData());
+    KLLogManager::setRotation(2 * 1024 * 1024, 4);
 
     const QDir dir(KLLogManager::logDir());
     QVERIFY(QFile::exists(dir.filePath("ferrow.1.log")));
@@ -110,6 +118,35 @@ void TestLog::rotatesBySize()
     const QByteArray both = previous.readAll() + current.readAll();
     QVERIFY(both.contains("rotation 199 "));
     QVERIFY(both.indexOf("rotation 198 ") < both.indexOf("rotation 199 "));
+}
+
+// Old files of any name count towards the cap and go first; the newest lines
+// stay.
+void TestLog::folderStaysUnderItsCap()
+{
+    const QDir dir(KLLogManager::logDir());
+    QFile stale(dir.filePath("Ferrow-old.log"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray(40 * 1024, 's'));
+    stale.flush();
+    QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    stale.close();
+
+    const qint64 cap = 64 * 1024;
+    KLLogManager::setRotation(8 * 1024, 100);
+    KLLogManager::setFolderCap(cap);
+    const QByteArray filler(200, 'c');
+    for (int i = 0; i < 2000; ++i)
+        qWarning("capped %d %s", i, filler.constData());
+    KLLogManager::setFolderCap(16 * 1024 * 1024);
+    KLLogManager::setRotation(2 * 1024 * 1024, 4);
+
+    qint64 total = 0;
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden))
+        total += info.size();
+    QVERIFY2(total <= cap, QByteArray::number(total).constData());
+    QVERIFY(!stale.exists());
+    QVERIFY(readAllLogs().contains("capped 1999 "));
 }
 
 void TestLog::keepsSecretsOutOfTheLog()

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QProcess>
 #include <QSettings>
@@ -105,6 +106,8 @@ private:
 
 void TestKLTrack::initTestCase()
 {
+    // The checks below read the tracking category's debug and info lines.
+    QLoggingCategory::setFilterRules(QStringLiteral("ferrow.track=true"));
     g_previousHandler = qInstallMessageHandler(captureMessage);
     QVERIFY(m_server.listen());
     m_server.setJsonReply("POST", "/sa", QJsonObject{{"ok", true}});

@@ -532,9 +532,10 @@ void TestSvgElement::deleteLineFollowsTheDebugFilter_data()
 {
     QTest::addColumn<QString>("rules");
     QTest::addColumn<int>("lines");
-    QTest::newRow("debug shown") << "default.debug=true" << 2;
-    QTest::newRow("debug filtered") << "default.debug=false" << 0;
-    QTest::newRow("other categories filtered") << "*.debug=false\ndefault.debug=true" << 2;
+    QTest::newRow("debug shown") << "ferrow.svg.debug=true" << 2;
+    QTest::newRow("off by default") << "" << 0;
+    QTest::newRow("debug filtered") << "ferrow.svg.debug=false" << 0;
+    QTest::newRow("other categories filtered") << "*.debug=false\nferrow.svg.debug=true" << 2;
 }
 
 void TestSvgElement::deleteLineFollowsTheDebugFilter()
@@ -551,7 +552,7 @@ void TestSvgElement::deleteLineFollowsTheDebugFilter()
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     QVERIFY(deletedChild);
-    const QStringList deleted = g_messages.filter(QStringLiteral("=========delete"));
+    const QStringList deleted = g_messages.filter(QStringLiteral("element deleted:"));
     QCOMPARE(deleted.size(), lines);
     // Lengths only: neither id appears in the line.
     for (const QString& line : deleted) {

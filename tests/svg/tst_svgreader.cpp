@@ -176,7 +176,8 @@ private slots:
 
 void TestSvgReader::initTestCase()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    // The reader's "left out" lines are info lines of the svg category.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\nferrow.svg.info=true"));
 }
 
 void TestSvgReader::xmlDeclarationIsKeptAsCommentBesideUnopenedSvg()

@@ -8,6 +8,7 @@
 #include "svgparallel.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QPainter>
 #include <QPolygonF>
@@ -160,7 +161,7 @@ void CSVGDocument::Draw(QPainter* painter)
     ReDrawForeground();
 
     if (!painter || !painter->isActive()) {
-        qWarning() << "CSVGDocument::Draw: QPainter failed to initialize!";
+        qCWarning(lcSvg) << "CSVGDocument::Draw: QPainter failed to initialize!";
         return;
     }
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -170,7 +171,7 @@ void CSVGDocument::Draw(QPainter* painter)
     if (!m_layerbottomImage.isNull())
         painter->drawImage(0, 0, m_layerbottomImage);
     else
-        qDebug() << "m_layerbottomImage is null!";
+        qCDebug(lcSvg) << "m_layerbottomImage is null!";
 
     CSVGMatrix inverse = m_viewMatrix;
     inverse.Invert();
@@ -205,7 +206,7 @@ void CSVGDocument::Draw(QPainter* painter)
     if (!m_layertopImage.isNull())
         painter->drawImage(0, 0, m_layertopImage);
     else
-        qDebug() << "m_layertopImage is null!";
+        qCDebug(lcSvg) << "m_layertopImage is null!";
 }
 
 void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
@@ -265,7 +266,7 @@ void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
     {
         QPainter areaPainter(&piece);
         if (!areaPainter.isActive()) {
-            qWarning() << "CSVGDocument::areapainter: QPainter failed to initialize!";
+            qCWarning(lcSvg) << "CSVGDocument::areapainter: QPainter failed to initialize!";
             return;
         }
         setHints(areaPainter);
@@ -275,16 +276,16 @@ void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
         for (CSVGElement* element : elements) {
             CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
             if (!shape) {
-                qWarning() << "Null shape element found!";
+                qCWarning(lcSvg) << "Null shape element found!";
                 continue;
             }
             areaPainter.setClipping(false);
             try {
                 shape->Draw(&areaPainter, &m);
             } catch (const std::exception& e) {
-                qWarning() << "Exception in Draw:" << e.what();
+                qCWarning(lcSvg) << "Exception in Draw:" << e.what();
             } catch (...) {
-                qWarning() << "Unknown exception in Draw!";
+                qCWarning(lcSvg) << "Unknown exception in Draw!";
             }
         }
     }
@@ -306,13 +307,13 @@ void CSVGDocument::ReDrawBackground()
     if (m_layerbottomImage.size() != QSize(m_nViewWidth, m_nViewHeight))
         m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
     if (m_layerbottomImage.isNull()) {
-        qWarning() << "m_layerbottomImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
+        qCWarning(lcSvg) << "m_layerbottomImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
         return;
     }
     m_layerbottomImage.fill(Qt::transparent);
     QPainter painter(&m_layerbottomImage);
     if (!painter.isActive()) {
-        qWarning() << "ReDrawBackground(): QPainter failed to initialize!";
+        qCWarning(lcSvg) << "ReDrawBackground(): QPainter failed to initialize!";
         return;
     }
     setHints(painter);

@@ -10,6 +10,7 @@
 #include "svglimits.h"
 #include "svgparallel.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QLineF>
 #include <QPainterPath>
@@ -39,7 +40,7 @@ bool nestedTooDeep(const CSVGElement* element)
     int depth = 0;
     for (const CSVGElement* up = element->GetParent(); up; up = up->GetParent()) {
         if (++depth > kMaxSvgNesting + 2) {
-            qWarning() << "Bounds refused: content nested deeper than" << kMaxSvgNesting << "levels";
+            qCWarning(lcSvg) << "Bounds refused: content nested deeper than" << kMaxSvgNesting << "levels";
             return true;
         }
     }
@@ -71,7 +72,7 @@ bool acceptableTransform(const QTransform& t, const QRectF& box)
     }
     ok = ok && withinLimit(t.mapRect(box));
     if (!ok)
-        qWarning() << "Transform refused:" << t;
+        qCWarning(lcSvg) << "Transform refused:" << t;
     return ok;
 }
 
@@ -856,7 +857,7 @@ void CSVGDocument::ZoomTo(QPoint anchor, float scale)
         return;
     // NaN fails both comparisons.
     if (!(double(scale) >= kMinZoom && double(scale) <= kMaxZoom)) {
-        qWarning() << "Zoom refused:" << scale;
+        qCWarning(lcSvg) << "Zoom refused:" << scale;
         return;
     }
     m_viewMatrix.Reset();

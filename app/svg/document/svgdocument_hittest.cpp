@@ -10,6 +10,7 @@
 #include "svglimits.h"
 #include "svgparallel.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QReadLocker>
 #include <algorithm>
@@ -123,7 +124,7 @@ void numberChildren(CSVGElement* element, const std::wstring& prefix, size_t out
         if (stack.size() + outerFrames < size_t(kMaxSvgNesting))
             stack.push_back({child, name + L'-', 0});
         else
-            qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
+            qCWarning(lcSvg) << "Naming refused below" << kMaxSvgNesting << "levels";
     }
 }
 
@@ -542,7 +543,7 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
                 name += L'-';
                 numberChildren(child, name, 1, &item);
             } else {
-                qWarning() << "Naming refused below" << kMaxSvgNesting << "levels";
+                qCWarning(lcSvg) << "Naming refused below" << kMaxSvgNesting << "levels";
             }
         }
     });

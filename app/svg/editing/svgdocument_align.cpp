@@ -5,6 +5,7 @@
 
 #include "svgeditutil.h"
 #include "svgelementshape.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QPainterPath>
 #include <algorithm>
@@ -123,7 +124,7 @@ void CSVGDocument::LeftAlign()
 {
     if (m_listSelected.size() < 2)
         return;
-    qDebug() << "元素操作：" << "图层左对齐";
+    qCDebug(lcSvg) << "element:" << "align left";
     AlignEdges(int(Edge::Left));
 }
 
@@ -131,7 +132,7 @@ void CSVGDocument::TopAlign()
 {
     if (m_listSelected.size() < 2)
         return;
-    qDebug() << "元素操作：" << "图层顶部对齐";
+    qCDebug(lcSvg) << "element:" << "align top";
     AlignEdges(int(Edge::Top));
 }
 
@@ -139,7 +140,7 @@ void CSVGDocument::RightAlign()
 {
     if (m_listSelected.size() < 2)
         return;
-    qDebug() << "元素操作：" << "图层右对齐";
+    qCDebug(lcSvg) << "element:" << "align right";
     AlignEdges(int(Edge::Right));
 }
 
@@ -147,7 +148,7 @@ void CSVGDocument::BottomAlign()
 {
     if (m_listSelected.size() < 2)
         return;
-    qDebug() << "元素操作：" << "图层底部对齐";
+    qCDebug(lcSvg) << "element:" << "align bottom";
     AlignEdges(int(Edge::Bottom));
 }
 
@@ -187,7 +188,7 @@ void CSVGDocument::VerLineAlign()
 {
     if (m_listSelected.size() < 2)
         return;
-    qDebug() << "元素操作：" << "图层水平居中对齐";
+    qCDebug(lcSvg) << "element:" << "align horizontal centre";
     AlignCentres(true, false);
 }
 
@@ -195,7 +196,7 @@ void CSVGDocument::HorLineAlign()
 {
     if (m_listSelected.size() < 2)
         return;
-    qDebug() << "元素操作：" << "图层垂直居中对齐";
+    qCDebug(lcSvg) << "element:" << "align vertical centre";
     AlignCentres(false, true);
 }
 
@@ -203,7 +204,7 @@ void CSVGDocument::CenterAlign()
 {
     if (m_listSelected.size() < 2)
         return;
-    qDebug() << "元素操作：" << "图层居中对齐";
+    qCDebug(lcSvg) << "element:" << "align centre";
     AlignCentres(true, true);
 }
 
@@ -273,7 +274,7 @@ void CSVGDocument::VerticalAlign()
 {
     if (m_listSelected.size() < 3)
         return;
-    qDebug() << "元素操作：" << "图层水平分发对齐";
+    qCDebug(lcSvg) << "element:" << "distribute horizontally";
     DistributeCentres(true);
 }
 
@@ -281,7 +282,7 @@ void CSVGDocument::HorizontalAlign()
 {
     if (m_listSelected.size() < 3)
         return;
-    qDebug() << "元素操作：" << "图层垂直分发对齐";
+    qCDebug(lcSvg) << "element:" << "distribute vertically";
     DistributeCentres(false);
 }
 

@@ -10,6 +10,7 @@
 #include "undocommanddelete.h"
 #include "undocommangroup.h"
 #include "undocommanungroup.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <unordered_set>
 
@@ -83,13 +84,13 @@ void CSVGDocument::TurnSelection(float angle)
 
 void CSVGDocument::MirrorRight()
 {
-    qDebug() << "元素操作：" << "元素垂直翻转";
+    qCDebug(lcSvg) << "element:" << "flip vertically";
     MirrorSelection(-1.0, 1.0);
 }
 
 void CSVGDocument::MirrorBottom()
 {
-    qDebug() << "元素操作：" << "元素水平翻转";
+    qCDebug(lcSvg) << "element:" << "flip horizontally";
     MirrorSelection(1.0, -1.0);
 }
 
@@ -123,7 +124,7 @@ bool CSVGDocument::HasGroupSelected() const
 
 void CSVGDocument::Group()
 {
-    qDebug() << "元素操作：" << "元素组合";
+    qCDebug(lcSvg) << "element:" << "group";
     if (m_listSelected.size() < 2 || !m_pSvgRoot)
         return;
     const QVector<CSVGElement*> members = outermostShapes(m_listSelected);
@@ -174,7 +175,7 @@ void CSVGDocument::UnGroup()
 {
     if (!HasGroupSelected() || !m_pSvgRoot)
         return;
-    qDebug() << "元素操作：" << "元素撤销组合";
+    qCDebug(lcSvg) << "element:" << "ungroup";
     auto* step = new UndoCommandComposite(this);
     const QList<CSVGElement*> selected = m_listSelected;
     ClearSelection();

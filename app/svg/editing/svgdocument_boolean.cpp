@@ -9,6 +9,7 @@
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
 #include "undocommanungroup.h"
+#include "logcategories.h"
 #include <QDebug>
 
 // --- requests ------------------------------------------------------------------------
@@ -26,49 +27,49 @@ void CSVGDocument::RequestLayerMerge(MERGE_TYPE mergeType)
 
 void CSVGDocument::layerWeld()
 {
-    qDebug() << "合并操作：元素焊接";
+    qCDebug(lcSvg) << "combine: weld";
     RequestLayerMerge(MERGE_WELD);
 }
 
 void CSVGDocument::layerUnified()
 {
-    qDebug() << "合并操作：元素统一";
+    qCDebug(lcSvg) << "combine: unify";
     RequestLayerMerge(MERGE_UNIFIED);
 }
 
 void CSVGDocument::layerSub()
 {
-    qDebug() << "合并操作：元素相减";
+    qCDebug(lcSvg) << "combine: subtract";
     RequestLayerMerge(MERGE_SUB);
 }
 
 void CSVGDocument::layerIntersect()
 {
-    qDebug() << "合并操作：元素交集";
+    qCDebug(lcSvg) << "combine: intersect";
     RequestLayerMerge(MERGE_INTERSECT);
 }
 
 void CSVGDocument::layerDifference()
 {
-    qDebug() << "合并操作：元素差集";
+    qCDebug(lcSvg) << "combine: difference";
     RequestLayerMerge(MERGE_DIFFERENCE);
 }
 
 void CSVGDocument::layerAttach()
 {
-    qDebug() << "元素操作：" << "元素附上";
+    qCDebug(lcSvg) << "element:" << "attach";
     RequestLayerMerge(MERGE_ATTACH);
 }
 
 void CSVGDocument::layerFlat()
 {
-    qDebug() << "元素操作：" << "元素压平";
+    qCDebug(lcSvg) << "element:" << "flatten";
     RequestLayerMerge(MERGE_FLAT);
 }
 
 void CSVGDocument::layerMerge()
 {
-    qDebug() << "元素操作：" << "合并元素";
+    qCDebug(lcSvg) << "element:" << "merge";
     RequestLayerMerge(MERGE_MERGE);
 }
 
@@ -110,37 +111,37 @@ void CSVGDocument::TakeApartMerges(MERGE_TYPE mergeType)
 
 void CSVGDocument::layerUndoUnified()
 {
-    qDebug() << "合并操作：撤销统一";
+    qCDebug(lcSvg) << "combine: undo unify";
     TakeApartMerges(MERGE_UNIFIED);
 }
 
 void CSVGDocument::layerUndoSub()
 {
-    qDebug() << "合并操作：撤销相减";
+    qCDebug(lcSvg) << "combine: undo subtract";
     TakeApartMerges(MERGE_SUB);
 }
 
 void CSVGDocument::layerUndoIntersect()
 {
-    qDebug() << "合并操作：撤销交集";
+    qCDebug(lcSvg) << "combine: undo intersect";
     TakeApartMerges(MERGE_INTERSECT);
 }
 
 void CSVGDocument::layerUndoDifference()
 {
-    qDebug() << "合并操作：撤销差集";
+    qCDebug(lcSvg) << "combine: undo difference";
     TakeApartMerges(MERGE_DIFFERENCE);
 }
 
 void CSVGDocument::layerUnAttach()
 {
-    qDebug() << "元素操作：" << "撤销附上";
+    qCDebug(lcSvg) << "element:" << "undo attach";
     TakeApartMerges(MERGE_ATTACH);
 }
 
 void CSVGDocument::layerUnFlat()
 {
-    qDebug() << "元素操作：" << "撤销压平";
+    qCDebug(lcSvg) << "element:" << "undo flatten";
     TakeApartMerges(MERGE_FLAT);
 }
 

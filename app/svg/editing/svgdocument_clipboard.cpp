@@ -9,6 +9,7 @@
 #include "textchars.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QThread>
 #include <algorithm>
@@ -175,7 +176,7 @@ UndoCommandComposite* CSVGDocument::PasteText(CSVGElement* element, const std::w
     std::wstring result = content;
     svgedit::removeSelectedChars(text, result, caret);
     if (result.size() + insert.size() > svgedit::kMaxTextLength) {
-        qWarning() << "Paste refused: the text would exceed" << svgedit::kMaxTextLength << "characters";
+        qCWarning(lcSvg) << "Paste refused: the text would exceed" << svgedit::kMaxTextLength << "characters";
         return nullptr;
     }
     caret = std::min(caret, int(result.size()));
@@ -267,12 +268,12 @@ CSVGElement* CSVGDocument::CopyByNode(CSVGElement* source)
     if (!source)
         return nullptr;
     if (!asShape(source)) {
-        qCritical() << "CopyByNode: pElement不是CSVGElementShape类型！";
+        qCCritical(lcSvg) << "CopyByNode: the element is not a CSVGElementShape";
         return nullptr;
     }
     CSVGElement* copy = CopyShapeForPaste(source, true);
     if (!copy) {
-        qCritical() << "CopyByNode: createElement返回空指针！tagName=" << QString::fromStdWString(source->GetTagName());
+        qCCritical(lcSvg) << "CopyByNode: createElement returned null, tag" << QString::fromStdWString(source->GetTagName());
         return nullptr;
     }
     if (!m_ptPasteOffset.isNull())

@@ -11,6 +11,7 @@
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
 #include "undocommanungroup.h"
+#include "logcategories.h"
 #include <QDebug>
 
 void CSVGDocument::layerDistort(QVariantMap distortData)
@@ -41,7 +42,7 @@ void CSVGDocument::layerUndoDistort()
         delete composite;
         return;
     }
-    qDebug() << "元素操作：" << "撤销扭曲";
+    qCDebug(lcSvg) << "element:" << "undo distort";
     ClearSelection();
     PushLayerStep(composite);
     emit sig_update();

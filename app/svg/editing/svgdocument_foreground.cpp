@@ -7,6 +7,7 @@
 #include "common.h"
 #include "svgeditutil.h"
 #include "svgelementshape.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QFontMetrics>
 #include <QPainter>
@@ -178,13 +179,13 @@ void CSVGDocument::ReDrawForeground()
     if (m_layertopImage.size() != QSize(m_nViewWidth, m_nViewHeight))
         m_layertopImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
     if (m_layertopImage.isNull()) {
-        qWarning() << "m_layertopImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
+        qCWarning(lcSvg) << "m_layertopImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
         return;
     }
     m_layertopImage.fill(Qt::transparent);
     QPainter painter(&m_layertopImage);
     if (!painter.isActive()) {
-        qWarning() << "ReDrawForeground(): QPainter failed to initialize!";
+        qCWarning(lcSvg) << "ReDrawForeground(): QPainter failed to initialize!";
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -9,6 +9,7 @@
 #include "textchars.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QTimer>
 #include <unordered_set>
@@ -34,7 +35,7 @@ void CSVGDocument::Undo()
         return;
     if (!editing)
         ClearSelection();
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "撤销";
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "undo";
     if (m_pUndoManager)
         m_pUndoManager->undo();
     AfterUndoStep(false);
@@ -45,7 +46,7 @@ void CSVGDocument::Redo()
     CSVGElement* single = GetSingleSelected(true);
     if (!(single && single->IsEditing()))
         ClearSelection();
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "重做";
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "redo";
     if (m_pUndoManager)
         m_pUndoManager->redo();
     AfterUndoStep(true);
@@ -83,7 +84,7 @@ bool CSVGDocument::Delete()
 {
     if (m_nCaretIndex >= 0)
         return DeleteTextChars();
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "删除元素:" << m_listSelected.size();
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "delete elements:" << m_listSelected.size();
     if (!m_listSelected.isEmpty())
         RemoveElementsWithUndo(m_listSelected, false);
     return true;

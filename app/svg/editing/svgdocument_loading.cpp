@@ -15,6 +15,7 @@
 #include "svgrecordattributesahead.h"
 #include "svgutil.h"
 #include "undocommandcomposite.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QMetaMethod>
 #include <QFile>
@@ -101,7 +102,7 @@ bool readSvgFile(const QString& path, std::wstring& text)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     if (file.size() > kMaxSvgFileBytes) {
-        qWarning() << "SVG file refused:" << file.size() << "bytes, more than" << kMaxSvgFileBytes;
+        qCWarning(lcSvg) << "SVG file refused:" << file.size() << "bytes, more than" << kMaxSvgFileBytes;
         return false;
     }
     // Read as much as the file holds: a read of the whole bound at once
@@ -180,7 +181,7 @@ CSVGElement* lastDrawing(CSVGElement* holder, const char* where)
         if (!child)
             continue;
         // Ids of material are not logged, only their length.
-        qDebug() << where << "id length" << child->GetId().size() << QString::fromStdWString(child->GetTagName());
+        qCDebug(lcSvg) << where << "id length" << child->GetId().size() << QString::fromStdWString(child->GetTagName());
         if (child->GetType() == SVG_ELEM_SVG)
             drawing = child;
     }
@@ -437,7 +438,7 @@ bool CSVGDocument::LoadSVGBuff(const std::wstring& text, QString name, QVector<G
                                QVector<QString> topicInfo, MaterialType materialType, qint64 styleId)
 {
     // Material and its name are the user's: lengths only.
-    qDebug() << "添加素材" << "name length" << name.size() << "text length" << text.size();
+    qCDebug(lcSvg) << "add material" << "name length" << name.size() << "text length" << text.size();
     emit sig_parseSvg(text, name, goodsInfoList, topicInfo, materialType, styleId);
     return true;
 }
@@ -470,7 +471,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadDefaultBuff(const std::wstring& tex
             box = shape->GetBoundRect();
             BakeTransform(QTransform::fromScale(141.75 / box.width(), 141.75 / box.width()), shape, shape, false);
             box = shape->GetBoundRect();
-            qDebug() << "make default image size:" << box.width() / 28.35 << "cm" << "x" << box.height() / 28.35 << "cm";
+            qCDebug(lcSvg) << "make default image size:" << box.width() / 28.35 << "cm" << "x" << box.height() / 28.35 << "cm";
         }
         records = collectRecords(drawing);
     }

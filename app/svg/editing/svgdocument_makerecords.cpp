@@ -5,6 +5,7 @@
 
 #include "svgeditutil.h"
 #include "svgelementshape.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <exception>
 
@@ -37,10 +38,10 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
         try {
             record = leaf->getElementInfo();
         } catch (const std::exception& e) {
-            qWarning() << "getElementInfo failed, skip element:" << e.what();
+            qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
             continue;
         } catch (...) {
-            qWarning() << "getElementInfo failed (unknown), skip element";
+            qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
             continue;
         }
         leaf->SetAuxFlag(false);

@@ -10,6 +10,7 @@
 #include "svgelementundomanager.h"
 #include "svgutil.h"
 #include "undocommandadd.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,7 +134,7 @@ void CSVGDocument::WriteAiStyleInfo(CSVGElement* element, qint64 styleId)
     style.insert(QStringLiteral("tag_id"), tagId);
     const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{style}).toJson(QJsonDocument::Compact));
     element->SetAttribute(L"aiStyleInfo", text.toStdWString(), true);
-    qDebug() << "ai-style-id=============================" << text << styleId;
+    qCDebug(lcSvg) << "ai-style-id" << text << styleId;
 }
 
 QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QString name,
@@ -266,7 +267,7 @@ QVector<STRUCT_ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* parent, QStrin
             if (materialType == MaterialAiImage) {
                 group->SetAttribute(L"ai-make", L"1", true);
                 group->SetAttribute(L"ai-style-id", QString::number(styleId).toStdWString(), true);
-                qDebug() << "ai-style-id=============================" << QString::number(styleId) << styleId;
+                qCDebug(lcSvg) << "ai-style-id" << QString::number(styleId) << styleId;
             }
             group->SetGoodsList(goodsInfoList);
             adopt(group);

@@ -15,6 +15,7 @@
 #include "svgutil.h"
 #include "undocommandadd.h"
 #include "undocommandcomposite.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -177,18 +178,18 @@ void CSVGDocument::layerOffest(const OffsetToolInfo& info)
     if (m_listSelected.isEmpty() || !m_pSvgRoot)
         return;
     if (!std::isfinite(info.distance)) {
-        qWarning() << "offset distance is not a finite number";
+        qCWarning(lcSvg) << "offset distance is not a finite number";
         return;
     }
     if (m_offsetTask) {
         if (!m_offsetTask->future.isFinished())
-            qDebug() << "请求取消===================";
+            qCDebug(lcSvg) << "cancel requested";
         // The table reflects every computation that finished.
         StopOffsetTask();
         AdoptOffsetResults(*m_offsetTask);
     }
-    qDebug() << "元素操作：" << "路径偏移" << m_hashOffsetPreview.size();
-    qDebug() << "是否是预览：" << info.bPreView;
+    qCDebug(lcSvg) << "element:" << "path offset" << m_hashOffsetPreview.size();
+    qCDebug(lcSvg) << "preview:" << info.bPreView;
 
     if (info.bWeld && info.bPreView && m_hashOffsetPreview.size() > 1)
         DeleteOffsetPreviews();
@@ -245,7 +246,7 @@ void CSVGDocument::layerOffest(const OffsetToolInfo& info)
 
 void CSVGDocument::layerOffestClear()
 {
-    qDebug() << "====layerOffestClear====";
+    qCDebug(lcSvg) << "layerOffestClear";
     DropOffsetWork();
     m_bBackgroundDirty = true;
     m_bForegroundDirty = true;
@@ -330,7 +331,7 @@ void CSVGDocument::StartOffsetTask(const OffsetToolInfo& info)
             if (stop->load())
                 break;
             if (job.welded)
-                qDebug() << "合并操作：元素焊接";
+                qCDebug(lcSvg) << "combine: weld";
             OffsetResult result{job, QPainterPath()};
             try {
                 const CNCTool::CurveGroups groups =
@@ -341,7 +342,7 @@ void CSVGDocument::StartOffsetTask(const OffsetToolInfo& info)
                 }
             } catch (const std::exception& e) {
                 // An outline the library refuses gets no offset.
-                qWarning() << "offset refused:" << e.what();
+                qCWarning(lcSvg) << "offset refused:" << e.what();
             }
             results.append(result);
         }

@@ -9,6 +9,7 @@
 #include "undocommandcomposite.h"
 #include "undocommandlayerafter.h"
 #include "svgelementundomanager.h"
+#include "logcategories.h"
 #include <QDebug>
 
 using svgedit::asShape;
@@ -25,7 +26,7 @@ void CSVGDocument::appendChildToParent(std::wstring fromParentId, std::wstring t
     CSVGElement* target = m_pSvgRoot->FindById(toId);
     if (!from || !to || !moved || !target)
         return;
-    qDebug() << "图层操作：" << "拖拽图层";
+    qCDebug(lcSvg) << "layer:" << "drag layer";
     if (moved == target)
         return;
     // The ids come from the layer panel: a stale or odd drag (the element

@@ -1,4 +1,5 @@
 #include "svgdocument.h"
+#include "logcategories.h"
 
 // Phrase and project insertion requests, and the resource lists: stamping
 // a material's lists onto elements and collecting them over the design.
@@ -33,7 +34,7 @@ QList<GoodsInfo> collectGoods(CSVGElement* root, bool skipHidden, Read read)
 
 void CSVGDocument::addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGElement*, CActionComposite*)
 {
-    qDebug() << "元素操作：" << "添加短语";
+    qCDebug(lcSvg) << "element:" << "add phrase";
     ExitTextEdit();
     emit sig_parsePhrase(datas.toVector());
 }
@@ -41,7 +42,7 @@ void CSVGDocument::addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGEle
 void CSVGDocument::addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
                                   bool bEditProject, bool bDefault, CSVGElement*, CActionComposite*)
 {
-    qDebug() << "元素操作：" << "添加项目" << projectInfo.name;
+    qCDebug(lcSvg) << "element:" << "add project, name length" << projectInfo.name.size();
     if (datas.isEmpty()) {
         emit sig_loadSVGSuccess(true);
         return;

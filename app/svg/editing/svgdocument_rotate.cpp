@@ -10,6 +10,7 @@
 #include "svgelementundomanager.h"
 #include "svgutil.h"
 #include "undocommandadd.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QPainterPath>
 #include <QTimer>
@@ -62,7 +63,7 @@ float CSVGDocument::NormalizeAngle(float angle)
 
 void CSVGDocument::Rotate(float angle, bool)
 {
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素旋转";
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "rotate";
     if (m_listSelected.isEmpty() || !std::isfinite(angle))
         return;
     m_nMouseState = 3;
@@ -103,7 +104,7 @@ void CSVGDocument::RotateElementBy(QTransform t, CSVGElement* element, float del
         return;
     static thread_local int depth = 0;
     if (depth > 256) {
-        qWarning() << "Rotation refused: content nested too deep";
+        qCWarning(lcSvg) << "Rotation refused: content nested too deep";
         return;
     }
     ++depth;
@@ -239,7 +240,7 @@ void CSVGDocument::ZoomSize(int width, int height, bool finish)
     if (m_listSelected.isEmpty())
         return;
     if (width <= 0 || height <= 0 || width > kMaxZoomSize || height > kMaxZoomSize) {
-        qWarning() << "Size refused:" << width << height;
+        qCWarning(lcSvg) << "Size refused:" << width << height;
         return;
     }
     if (!finish)

@@ -6,6 +6,7 @@
 #include "svgeditutil.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QString>
 #include <cmath>
@@ -91,10 +92,10 @@ void CSVGDocument::UpdateSize(float sx, float sy)
     t.translate(-pivot.x(), -pivot.y());
     const auto acceptable = [](double f) { return std::isfinite(f) && f >= kMinFactor && f <= kMaxFactor; };
     if (!acceptable(sx) || !acceptable(sy) || !withinLimit(t.mapRect(group->GetRotatedBoundRect()))) {
-        qWarning() << "Size refused:" << sx << sy;
+        qCWarning(lcSvg) << "Size refused:" << sx << sy;
         return;
     }
-    qDebug() << "元素操作：" << "修改元素尺寸";
+    qCDebug(lcSvg) << "element:" << "resize";
     BeginTransformCommand();
     CSVGElement* single = GetSingleSelected();
     if (single && single->IsEditing()) {
@@ -122,10 +123,10 @@ void CSVGDocument::UpdatePos(float x, float y)
         return;
     const QTransform t = QTransform::fromTranslate(x, y);
     if (!std::isfinite(x) || !std::isfinite(y) || !withinLimit(t.mapRect(group->GetRotatedBoundRect()))) {
-        qWarning() << "Position refused:" << x << y;
+        qCWarning(lcSvg) << "Position refused:" << x << y;
         return;
     }
-    qDebug() << "元素操作：" << "修改元素位置";
+    qCDebug(lcSvg) << "element:" << "move";
     CSVGElement* single = GetSingleSelected();
     if (single && single->IsEditing()) {
         // The text under inline editing moves at once, without an undo step.
@@ -163,12 +164,12 @@ void CSVGDocument::UpdatePos(float x, float y)
 
 void CSVGDocument::AutoSize(std::wstring id, QRectF rect, CUTSIZE size)
 {
-    qDebug() << "元素操作：" << "自动调整元素尺寸" << rect;
+    qCDebug(lcSvg) << "element:" << "auto size" << rect;
     ExitTextEdit();
     if (!finiteRect(rect) || !std::isfinite(size.width) || !std::isfinite(size.height) || !(size.width > 0)
         || !(size.height > 0) || !(rect.width() >= 0) || !(rect.height() >= 0) || !withinLimit(rect)
         || size.width > kCoordinateLimit || size.height > kCoordinateLimit) {
-        qWarning() << "Automatic fit refused:" << rect << size.width << size.height;
+        qCWarning(lcSvg) << "Automatic fit refused:" << rect << size.width << size.height;
         return;
     }
     const QRectF r(rect.x(), rect.y(), twoDecimals(rect.width()), twoDecimals(rect.height()));

@@ -10,6 +10,7 @@
 #include "undocommandadd.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <cmath>
 #include <vector>
@@ -66,7 +67,7 @@ void copyAttributes(const CSVGElement* source, CSVGElement* target, Keep keep)
 
 void CSVGDocument::layerSection()
 {
-    qDebug() << "元素操作：" << "元素切片";
+    qCDebug(lcSvg) << "element:" << "slice";
     if (!m_pSvgRoot)
         return;
     SortSelection();
@@ -138,7 +139,7 @@ void CSVGDocument::layerSection()
             image->RenderToPng(sourceImage->GetTotalTransform().inverted().map(piece));
             image->SetAttributeNumber(L"width", float(bound.width()), true);
             image->SetAttributeNumber(L"height", float(bound.height()), true);
-            qDebug() << "setClipPath=======" << bound.width() << bound.height();
+            qCDebug(lcSvg) << "setClipPath" << bound.width() << bound.height();
             element = image;
         } else {
             element = CreateElement(L"path");

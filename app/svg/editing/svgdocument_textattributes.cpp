@@ -9,6 +9,7 @@
 #include "svgutil.h"
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QLocale>
 #include <QRegularExpression>
@@ -112,7 +113,7 @@ void CSVGDocument::UpdateTextElement(const std::vector<std::wstring>& keys, cons
     const bool canvasSize = m_listSelected.isEmpty();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (!acceptableValue(keys[i], values[i], canvasSize)) {
-            qWarning() << "Attribute value refused:" << str(keys[i]) << "(" << values[i].size() << "characters)";
+            qCWarning(lcSvg) << "Attribute value refused:" << str(keys[i]) << "(" << values[i].size() << "characters)";
             return;
         }
     }
@@ -391,7 +392,7 @@ void CSVGDocument::ApplyFontDataById(const QMap<QString, QStringList>& attribute
                     continue;
                 const std::wstring key = it.key().toStdWString();
                 const std::wstring value = it.value().at(n).toStdWString();
-                qDebug() << "Font attribute" << it.key() << "=" << it.value().at(n);
+                qCDebug(lcSvg) << "Font attribute" << it.key() << "=" << it.value().at(n);
                 if (composite)
                     composite->addCommand(new UndoCommandAttr(this, leaf, key, value, false));
                 leaf->SetAttribute(key, value, true);

@@ -17,6 +17,7 @@
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
 #include "undocommandvalue.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QImage>
 #include <algorithm>
@@ -154,7 +155,6 @@ void CSVGDocument::WriteEditedText(CSVGElement* element, const std::wstring& con
 
 void CSVGDocument::InputText(const std::wstring& typed)
 {
-    qDebug() << "InputText: " << QString::fromStdWString(typed) << m_nCaretIndex;
     CSVGElement* el = GetSingleSelected(true);
     CSVGElementText* text = asText(el);
     if (!text || m_nCaretIndex < 0)
@@ -195,7 +195,7 @@ bool CSVGDocument::InputBackSpace()
 {
     if (m_nCaretIndex < 0)
         return false;
-    qDebug() << "元素操作：" << "删除文本内容";
+    qCDebug(lcSvg) << "element:" << "delete text content";
     CSVGElement* el = GetSingleSelected(true);
     CSVGElementText* text = asText(el);
     if (!text) {
@@ -214,7 +214,6 @@ bool CSVGDocument::InputBackSpace()
         else
             m_nCaretIndex = 0;
     }
-    qDebug() << QString::fromStdWString(content);
     WriteEditedText(el, content, caretBefore, composite, false);
     if (el->IsEditing()) {
         UpdateElementBound(m_pSelectGroup, true);

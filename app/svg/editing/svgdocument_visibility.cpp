@@ -6,11 +6,12 @@
 #include "svgelementundomanager.h"
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
+#include "logcategories.h"
 #include <QDebug>
 
 void CSVGDocument::layerVisible(QList<std::wstring> ids, std::wstring value)
 {
-    qDebug() << "图层操作：" << "设置图层显隐";
+    qCDebug(lcSvg) << "layer:" << "set layer visibility";
     ExitTextEdit();
     ClearSelection();
 

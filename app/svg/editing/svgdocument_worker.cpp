@@ -14,6 +14,7 @@
 #include "svgutil.h"
 #include "undocommandadd.h"
 #include "undocommandcomposite.h"
+#include "logcategories.h"
 #include <QDateTime>
 #include <QDebug>
 #include <QThread>
@@ -232,7 +233,7 @@ bool CSVGDocument::IsLayerResultStale(UndoCommandComposite* composite, CSVGEleme
         const bool gone = it->gone;
         m_layerRequests.erase(it);
         if (gone)
-            qWarning() << "A layer result was dropped: its elements left the design before it arrived";
+            qCWarning(lcSvg) << "A layer result was dropped: its elements left the design before it arrived";
         return gone;
     }
     return false;
@@ -333,7 +334,7 @@ void CSVGDocument::slot_doChange(QVector<QSharedPointer<Node_JSON>> data)
 void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> vcProjectShapes, ProjectJsonInfo projectInfo,
                                          bool bEditProject, bool bDefault)
 {
-    qDebug() << "slot_parseProjectData" << QDateTime::currentDateTime();
+    qCDebug(lcSvg) << "slot_parseProjectData" << QDateTime::currentDateTime();
     UndoCommandComposite* composite = bDefault ? nullptr : new UndoCommandComposite(this);
     m_nCaretIndex = -1;
     ClearSelection();

@@ -7,6 +7,7 @@
 #include "svgelementundomanager.h"
 #include "undocommandlayer.h"
 #include "undocommandlayerafter.h"
+#include "logcategories.h"
 #include <QDebug>
 
 using svgedit::asShape;
@@ -29,19 +30,19 @@ CSVGElement* shapeSibling(CSVGElement* element, bool up)
 
 void CSVGDocument::LayerTop()
 {
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素移至顶层";
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "bring to front";
     MoveInStack(0);
 }
 
 void CSVGDocument::LayerUP()
 {
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素上移";
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "move up";
     MoveInStack(1);
 }
 
 void CSVGDocument::LayerDown()
 {
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素下移";
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "move down";
     MoveInStack(2);
 }
 
@@ -74,7 +75,7 @@ void CSVGDocument::MoveInStack(int move)
 
 void CSVGDocument::LayerBottom()
 {
-    qDebug() << __FILE__ << __LINE__ << Q_FUNC_INFO << "元素操作：" << "元素移至最底层";
+    qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "send to back";
     CSVGElement* element = GetSingleSelected(true);
     CSVGElement* container = element ? element->GetParent() : nullptr;
     if (!container || !element->IsShape())

@@ -5,6 +5,7 @@
 #include "svgdocument.h"
 #include "svgelementarena.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QLoggingCategory>
 #include <algorithm>
@@ -27,12 +28,11 @@ void noteClearedMark()
     g_clearedMarks.fetch_add(1, std::memory_order_relaxed);
 }
 
-// Whether qDebug() lines get through the default category's filter: a line
-// that would be dropped is then not built at all.
+// Whether the svg category's debug lines are on: a line that would be
+// dropped is then not built at all.
 bool debugLinesPass()
 {
-    const QLoggingCategory* category = QLoggingCategory::defaultCategory();
-    return !category || category->isDebugEnabled();
+    return lcSvg().isDebugEnabled();
 }
 
 // The tag texts of the element classes and of the usual unknown tags,
@@ -101,7 +101,7 @@ CSVGElement::~CSVGElement()
     // Ids and names may be the user's text or come from imported material:
     // only their lengths are logged.
     if (debugLinesPass())
-        qDebug() << "=========delete===========" << QString::fromStdWString(*m_pTag) << "id length"
+        qCDebug(lcSvg) << "element deleted:" << QString::fromStdWString(*m_pTag) << "id length"
                  << AttributeRef(SVG_ATTR_ID).size() << "name length" << m_name.size();
 
     if (m_pParent) {
@@ -420,7 +420,7 @@ bool CSVGElement::WouldMakeCycle(const CSVGElement* child) const
     // as building a tree does, costs no climb.
     if (child != this && (child->m_children.empty() || !child->ContainsDescendant(this)))
         return false;
-    qWarning() << "Refused to make an element a child of itself or of its own descendant:"
+    qCWarning(lcSvg) << "Refused to make an element a child of itself or of its own descendant:"
                << QString::fromStdWString(*m_pTag);
     return true;
 }

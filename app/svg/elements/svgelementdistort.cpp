@@ -5,6 +5,7 @@
 #include "svgelementtext.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QMap>
 #include <algorithm>
@@ -114,7 +115,7 @@ void CSVGElementDistort::UpdateDistortGeometry(bool)
     try {
         groups = CNCTool::distortionPath(texts, float(m_nDistortValue), m_nDistortType - 1);
     } catch (const std::exception& error) {
-        qWarning() << "distortion refused:" << error.what();
+        qCWarning(lcSvg) << "distortion refused:" << error.what();
         return;
     }
     QMap<int, QList<QPainterPath>> results;   // ascending leaf index

@@ -3,6 +3,7 @@
 #include "svgdocument.h"
 #include "svgelementstop.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QColor>
 #include <QDebug>
 #include <algorithm>
@@ -71,7 +72,7 @@ void CSVGElementGradient::BuildFromStopElement()
     std::vector<float> offsets;
     addStopsOf(this, colors, offsets);
     if (!m_strHref.empty()) {
-        qDebug() << "===========xlink_href" << QString::fromStdWString(m_strHref);
+        qCDebug(lcSvg) << "xlink:href length" << m_strHref.size();
         const CSVGElement* referenced =
             GetDocument() ? GetDocument()->GetElementById(g_svgUtil.GetUrlRefId(m_strHref)) : nullptr;
         // A gradient naming itself would only repeat its own stops.

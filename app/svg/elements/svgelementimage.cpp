@@ -5,6 +5,7 @@
 #include "svgshapehelpers.h"
 #include "svgutil.h"
 #include "widetext.h"
+#include "logcategories.h"
 #include <QBuffer>
 #include <QDebug>
 #include <QDir>
@@ -42,12 +43,12 @@ bool readerAcceptable(QImageReader& reader)
     if (!reader.canRead())
         return false;
     if (!isRasterFormat(reader.format())) {
-        qWarning() << "Image refused, not a raster format:" << reader.format();
+        qCWarning(lcSvg) << "Image refused, not a raster format:" << reader.format();
         return false;
     }
     // A crafted header must not make us allocate gigabytes.
     if (!sizeAcceptable(reader.size())) {
-        qWarning() << "Image refused, size" << reader.size();
+        qCWarning(lcSvg) << "Image refused, size" << reader.size();
         return false;
     }
     return true;
@@ -220,20 +221,20 @@ QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
         scaled = QSize(int(kMaxSide * ratio), kMaxSide);
     if (scaled != size)
         reader.setScaledSize(scaled);
-    qDebug() << "Image scaled size" << scaled << "size" << size;
+    qCDebug(lcSvg) << "Image scaled size" << scaled << "size" << size;
     QImage image;
     if (reader.read(&image)) {
-        qDebug() << "Image load success!";
+        qCDebug(lcSvg) << "Image load success!";
         return image;
     }
-    qDebug() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString()) << reader.error();
+    qCDebug(lcSvg) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString()) << reader.error();
     return QImage();
 }
 
 void CSVGElementImage::querySVGLayer()
 {
     if (m_image.isNull()) {
-        qDebug() << QStringLiteral("图像元素加载失败！");
+        qCDebug(lcSvg) << QStringLiteral("image element failed to load");
         return;
     }
     QRect extent;
@@ -306,7 +307,7 @@ void CSVGElementImage::ScaleToSize(int width, int height)
     }
     // The canvas is refused rather than allocated when it would be too large.
     if (double(tw) * double(th) > double(kMaxRasterPixels)) {
-        qWarning() << "Image scaling refused, size" << tw << th;
+        qCWarning(lcSvg) << "Image scaling refused, size" << tw << th;
         return;
     }
     QImage canvas(int(tw), int(th), QImage::Format_ARGB32);

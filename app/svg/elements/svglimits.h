@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logcategories.h"
 #include <QDebug>
 #include <QtGlobal>
 #include <cstddef>
@@ -42,7 +43,7 @@ public:
     {
         ++m_depth;
         if (m_depth == kMaxSvgNesting + 1)
-            qWarning() << service << "refused: content nested deeper than" << kMaxSvgNesting << "levels";
+            qCWarning(lcSvg) << service << "refused: content nested deeper than" << kMaxSvgNesting << "levels";
     }
     ~SvgNestingGuard() { --m_depth; }
     SvgNestingGuard(const SvgNestingGuard&) = delete;

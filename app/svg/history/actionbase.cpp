@@ -3,6 +3,7 @@
 // The base of the history's actions and the composite action.
 
 #include "svgelement.h"
+#include "logcategories.h"
 #include <QDebug>
 
 CActionBase::~CActionBase()
@@ -14,7 +15,7 @@ CActionBase::~CActionBase()
 
 void CActionBase::LogStep(const char* className, const char* step)
 {
-    qDebug().noquote() << QStringLiteral("====%1::%2()====").arg(QLatin1String(className), QLatin1String(step));
+    qCDebug(lcSvg).noquote() << QStringLiteral("%1::%2()").arg(QLatin1String(className), QLatin1String(step));
 }
 
 CActionComposite::~CActionComposite()

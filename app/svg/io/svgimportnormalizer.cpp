@@ -11,6 +11,7 @@
 #include "svgparallel.h"
 #include "svgutil.h"
 #include "svgwriter.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QPainterPath>
 #include <QTransform>
@@ -219,7 +220,7 @@ CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
     if (!element || !element->IsShape())
         return nullptr;
     if (depth > kMaxNormalizeDepth) {
-        qWarning() << "Import normalising refused: content nested deeper than" << kMaxNormalizeDepth << "levels";
+        qCWarning(lcSvg) << "Import normalising refused: content nested deeper than" << kMaxNormalizeDepth << "levels";
         return element;
     }
     CSVGElement* result = nullptr;
@@ -873,7 +874,7 @@ CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
     target->CollectSubtree(subtree, true);
     if (m_copied + subtree.size() > kMaxUseCopies) {
         if (!m_budgetLogged)
-            qWarning() << "Import normalising: use elements beyond" << kMaxUseCopies << "copied elements dropped";
+            qCWarning(lcSvg) << "Import normalising: use elements beyond" << kMaxUseCopies << "copied elements dropped";
         m_budgetLogged = true;
         return nullptr;
     }

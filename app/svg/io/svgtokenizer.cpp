@@ -6,6 +6,7 @@
 #include "svglimits.h"
 #include "svgparallel.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <algorithm>
 #include <array>
@@ -319,7 +320,7 @@ std::wstring SvgTokenizer::DecodeEntities(const wchar_t* begin, const wchar_t* e
 void SvgTokenizer::LogSkipped() const
 {
     for (const auto& [kind, count] : m_skipped)
-        qInfo().noquote() << "SVG reader left out" << count << QString::fromStdWString(kind) << "(not supported)";
+        qCInfo(lcSvg).noquote() << "SVG reader left out" << count << QString::fromStdWString(kind) << "(not supported)";
 }
 
 SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGElement* root)
@@ -330,7 +331,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     const wchar_t* const begin = text;
     const wchar_t* const end = findChar(text, text + length, L'\0');
     if (size_t(end - begin) > kMaxSvgTextLength) {
-        qWarning() << "SVG text refused:" << (end - begin) << "characters, more than" << kMaxSvgTextLength;
+        qCWarning(lcSvg) << "SVG text refused:" << (end - begin) << "characters, more than" << kMaxSvgTextLength;
         return SvgParseStatus::TooLarge;
     }
 
@@ -619,7 +620,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             CSVGElement::DeleteDetachedTree(element);
         if (root->GetText() != rootText)
             root->SetText(rootText, false);
-        qWarning() << "SVG text refused:"
+        qCWarning(lcSvg) << "SVG text refused:"
                    << (status == SvgParseStatus::TooDeep ? "elements nested deeper than" : "more elements than")
                    << (status == SvgParseStatus::TooDeep ? kMaxSvgNesting : int(kMaxSvgElements));
     }

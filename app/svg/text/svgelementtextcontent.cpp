@@ -7,6 +7,7 @@
 #include "svgfontsubstitutes.h"
 #include "svglimits.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
@@ -272,7 +273,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     const double descent = metrics.descent();
     const double spacing = font.letterSpacing();
     if (!glyphs.PrimaryValid())
-        qWarning() << "无法加载字体:" << QString::fromStdWString(m_strFontFamily);
+        qCWarning(lcSvg) << "cannot load font:" << QString::fromStdWString(m_strFontFamily);
 
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
@@ -405,7 +406,7 @@ bool CSVGElementTextContent::doesFontSupportChar(const QFont& font, const QChar&
     const QRawFont raw = QRawFont::fromFont(font);
     if (raw.isValid())
         return raw.supportsCharacter(character);
-    qWarning() << "无法加载字体:" << QString::fromStdWString(m_strFontFamily);
+    qCWarning(lcSvg) << "cannot load font:" << QString::fromStdWString(m_strFontFamily);
     return false;
 }
 

@@ -4,6 +4,7 @@
 // putting an element back at its recorded place.
 
 #include "svgelement.h"
+#include "logcategories.h"
 #include <QDebug>
 
 SVGElementUndoCommand::SVGElementUndoCommand(CSVGDocument* document, int kind)
@@ -30,7 +31,7 @@ void SVGElementUndoCommand::FreeHeld(const char* marker)
     if (!m_pHeld)
         return;
     // Names and ids may be the user's text: lengths only.
-    qDebug() << marker << QString::fromStdWString(m_strTag) << "name length" << m_strName.size() << "id length"
+    qCDebug(lcSvg) << marker << QString::fromStdWString(m_strTag) << "name length" << m_strName.size() << "id length"
              << m_strId.size();
     CSVGElement* element = m_pHeld;
     m_pHeld = nullptr;

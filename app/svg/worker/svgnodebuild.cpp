@@ -12,6 +12,7 @@
 #include "svgelementtext.h"
 #include "svglimits.h"
 #include "svgutil.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QPolygonF>
 #include <QtMath>
@@ -78,7 +79,7 @@ bool usableHead(const Node_JSON& node)
 bool refuseUnless(bool ok, const char* kind)
 {
     if (!ok)
-        qWarning() << kind << "node refused: a number in it is not finite or out of range";
+        qCWarning(lcSvg) << kind << "node refused: a number in it is not finite or out of range";
     return ok;
 }
 
@@ -270,7 +271,7 @@ void applyLists(CSVGElement* element, const Kind& node)
 QPainterPath nodePath(const QString& text, const QTransform& parentTransform)
 {
     if (size_t(text.size()) > kMaxSvgTextLength) {
-        qWarning() << "Node path refused:" << text.size() << "characters";
+        qCWarning(lcSvg) << "Node path refused:" << text.size() << "characters";
         return QPainterPath();
     }
     return parentTransform.map(g_svgUtil.PathDataToPainterPath(w(text), CubicPointOrder::EndPointFirst));
@@ -441,7 +442,7 @@ bool CSVGParse::TakeNodeBudget()
         return true;
     }
     if (!m_budgetWarned) {
-        qWarning() << "Project nodes refused: one request builds at most" << m_maxBuiltNodes << "elements";
+        qCWarning(lcSvg) << "Project nodes refused: one request builds at most" << m_maxBuiltNodes << "elements";
         m_budgetWarned = true;
     }
     ++m_refusedNodes;
@@ -514,7 +515,7 @@ CSVGElement* CSVGParse::BuildTextElement(const TextNode_JSON& node, const QTrans
                          "Text"))
         return nullptr;
     if (node.text.size() > kMaxNodeTextLength) {
-        qWarning() << "Text node refused:" << node.text.size() << "characters";
+        qCWarning(lcSvg) << "Text node refused:" << node.text.size() << "characters";
         ++m_refusedNodes;
         return nullptr;
     }
@@ -627,7 +628,7 @@ CSVGElement* CSVGParse::BuildGroup(const GroupNode_JSON& node, const QTransform&
         return nullptr;
     if (depth > kMaxNodeNesting) {
         if (!m_depthWarned)
-            qWarning() << "Group node refused: groups nested deeper than" << kMaxNodeNesting << "levels";
+            qCWarning(lcSvg) << "Group node refused: groups nested deeper than" << kMaxNodeNesting << "levels";
         m_depthWarned = true;
         ++m_refusedNodes;
         return nullptr;

@@ -14,6 +14,7 @@
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
 #include "undocommangroup.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QJsonObject>
 
@@ -71,7 +72,7 @@ void CSVGParse::AddDescendantAttributeCommands(QVector<SVGElementUndoCommand*>& 
 
 bool CSVGParse::LayerMergeAttach(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
 {
-    qDebug() << "元素操作：" << "附上";
+    qCDebug(lcSvg) << "element:" << "attach";
     CSVGElement* merge = m_document->CreateElement(L"merge");
     merge->SetMergeType(MERGE_ATTACH);
     CSVGElement* parent = m_document->GetSvgRoot();
@@ -143,7 +144,7 @@ bool CSVGParse::LayerMergeAttach(const QVector<CSVGElement*>& selection, UndoCom
 
 bool CSVGParse::LayerMergeFlatten(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
 {
-    qDebug() << "元素操作：" << "压平";
+    qCDebug(lcSvg) << "element:" << "flatten";
     // The usage report belongs to the GUI thread: receivers there get it
     // queued.
     emit sig_reportEvent(QStringLiteral("PCElementClick"),

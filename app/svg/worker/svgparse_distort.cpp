@@ -10,6 +10,7 @@
 #include "undocommandattr.h"
 #include "undocommandcomposite.h"
 #include "undocommangroup.h"
+#include "logcategories.h"
 #include <QDebug>
 
 QString CSVGParse::DistortGroupName(int distortType)
@@ -23,7 +24,7 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
     const int distortType = distortData.value(QStringLiteral("distortType")).toInt();
     const int distortValue = distortData.value(QStringLiteral("distortValue")).toInt();
     const bool preview = distortData.value(QStringLiteral("bPreView")).toBool();
-    qDebug() << "====slot_layerDistort====" << distortType << distortValue << preview;
+    qCDebug(lcSvg) << "slot_layerDistort" << distortType << distortValue << preview;
 
     // One undo step per edit: the first composite stays open for the
     // refreshes that follow; those bring composites of their own, which go.
@@ -44,7 +45,7 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
 
     CSVGElement* single = vcSelectShapes.size() == 1 ? vcSelectShapes.first() : nullptr;
     if (single && single->GetType() == SVG_ELEM_DISTORT) {
-        qDebug() << "元素操作：" << "刷新元素扭曲";
+        qCDebug(lcSvg) << "element:" << "refresh distort";
         UndoCommandComposite* pending = m_pendingDistortCommand.load();
         const bool record = !preview && pending;
         if (record)
@@ -58,7 +59,7 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
         return;
     }
 
-    qDebug() << "元素操作：" << "元素扭曲";
+    qCDebug(lcSvg) << "element:" << "distort";
     if (!pCompositeAction)
         return;
     auto* distort = m_document->CreateElement(L"distort");

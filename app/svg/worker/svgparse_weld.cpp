@@ -11,6 +11,7 @@
 #include "undocommandadd.h"
 #include "undocommandcomposite.h"
 #include "undocommanddelete.h"
+#include "logcategories.h"
 #include <QDebug>
 #include <QSet>
 #include <algorithm>
@@ -85,7 +86,7 @@ QVector<SVGElementUndoCommand*> deletesInTreeOrder(CSVGDocument* document, const
 
 bool CSVGParse::LayerMergeWeld(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
 {
-    qDebug() << "元素操作：" << "焊接";
+    qCDebug(lcSvg) << "element:" << "weld";
     CSVGElement* path = m_document->CreateElement(L"path");
     QVector<GoodsInfo> goods;
     QVector<QString> topics;
@@ -117,7 +118,7 @@ bool CSVGParse::LayerMergeWeld(const QVector<CSVGElement*>& selection, UndoComma
 
 bool CSVGParse::LayerMergeElements(const QVector<CSVGElement*>& selection, UndoCommandComposite* composite)
 {
-    qDebug() << "元素操作：" << "合并";
+    qCDebug(lcSvg) << "element:" << "merge";
     QVector<SVGElementUndoCommand*> adds;
     QVector<CSVGElement*> replaced;
     for (CSVGElement* entry : selection) {

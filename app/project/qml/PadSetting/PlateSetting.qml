@@ -31,15 +31,20 @@ Rectangle {
     // The mat kinds: -1 Null (nothing chosen), 0 None, 1 Short, 2 Long, 3 Card, 4 Multiple.
     readonly property var plateData: ({
         "0": { image: "qrc:/images/plateSetting/none_base_plate.png",
-               title: "cut_NoCushionPlate", desc: "cut_OnlySmartConsumables" },
+               title: QT_TRANSLATE_NOOP("PlateSetting", "cut_NoCushionPlate"),
+               desc: QT_TRANSLATE_NOOP("PlateSetting", "cut_OnlySmartConsumables") },
         "1": { image: "qrc:/images/plateSetting/short_base_plate.png",
-               title: "cut_OnShortPad", desc: "cut_SuitableAllConsumables" },
+               title: QT_TRANSLATE_NOOP("PlateSetting", "cut_OnShortPad"),
+               desc: QT_TRANSLATE_NOOP("PlateSetting", "cut_SuitableAllConsumables") },
         "2": { image: "qrc:/images/plateSetting/long_base_plate.png",
-               title: "cut_OnLongPad", desc: "cut_SuitableAllConsumables" },
+               title: QT_TRANSLATE_NOOP("PlateSetting", "cut_OnLongPad"),
+               desc: QT_TRANSLATE_NOOP("PlateSetting", "cut_SuitableAllConsumables") },
         "3": { image: "qrc:/images/plateSetting/card_base_plate.png",
-               title: "cut_OnCardMat", desc: "cut_cardPadSelect" },
+               title: QT_TRANSLATE_NOOP("PlateSetting", "cut_OnCardMat"),
+               desc: QT_TRANSLATE_NOOP("PlateSetting", "cut_cardPadSelect") },
         "4": { image: "qrc:/images/plateSetting/multiple_base_plate.png",
-               title: "cut_MultipleStyles", desc: "cut_ManuallySelectDuring" }
+               title: QT_TRANSLATE_NOOP("PlateSetting", "cut_MultipleStyles"),
+               desc: QT_TRANSLATE_NOOP("PlateSetting", "cut_ManuallySelectDuring") }
     })
 
     function familyKinds(machine, alignment) {
@@ -54,7 +59,7 @@ Rectangle {
 
     function titleKey(kind) {
         if (kind === 1 && curMachine === "T7")
-            return "cut_onMat"
+            return QT_TRANSLATE_NOOP("PlateSetting", "cut_onMat")
         return plateData[kind].title
     }
 
@@ -172,7 +177,7 @@ Rectangle {
             width: parent.width
             height: 24
             Text {
-                text: page.translated("cut_PadSelection")
+                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_PadSelection"))
                 font.pixelSize: 18
                 font.bold: true
                 color: "#171717"
@@ -190,7 +195,7 @@ Rectangle {
 
         Text {
             width: parent.width
-            text: page.translated("cut_ChoosePadConsumable")
+            text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_ChoosePadConsumable"))
             font.pixelSize: 14
             color: "#6B6E6E"
             wrapMode: Text.WordWrap
@@ -228,7 +233,7 @@ Rectangle {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: page.translated("cut_RecordThisOption")
+                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_RecordThisOption"))
                 font.pixelSize: 14
                 color: "#171717"
             }
@@ -238,7 +243,7 @@ Rectangle {
                 font.pixelSize: 14
                 color: "#A0A3A3"
                 ToolTip.visible: recordHelp.containsMouse
-                ToolTip.text: page.translated("cut_RecordConsumablesTips")
+                ToolTip.text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_RecordConsumablesTips"))
                 MouseArea { id: recordHelp; anchors.fill: parent; hoverEnabled: true }
             }
         }
@@ -249,13 +254,13 @@ Rectangle {
             Button {
                 id: cancelButton
                 objectName: "cancelButton"
-                text: page.translated("cut_Cancel")
+                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_Cancel"))
                 onClicked: page.cancelClick()
             }
             Button {
                 id: okButton
                 objectName: "okButton"
-                text: page.translated("cut_OK")
+                text: page.translated(QT_TRANSLATE_NOOP("PlateSetting", "cut_OK"))
                 enabled: page.selectedKind !== -1
                 onClicked: page.confirmed(page.selectedKind, page.record)
             }

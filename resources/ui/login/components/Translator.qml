@@ -21,17 +21,21 @@ QtObject {
                     callback()
                 console.log("Loaded locale:", locale)
             } else {
-                console.log("Failed to load translation:", request.status, request.responseText)
+                console.warn("Failed to load translation:", request.status)
             }
         }
         request.open("GET", "qrc:/login/translation/allTranslation.json")
         request.send()
     }
 
+    // A key the locale lacks shows its English text.
     function get(key) {
         var table = translations[currentLocale]
         if (table && table[key] !== undefined)
             return table[key]
+        var english = translations["en_US"]
+        if (english && english[key] !== undefined)
+            return english[key]
         return "[[" + key + "]]"
     }
 }

@@ -1,0 +1,3 @@
+#include "kltracklog.h"
+
+Q_LOGGING_CATEGORY(lcTrack, "ferrow.track", QtWarningMsg)
