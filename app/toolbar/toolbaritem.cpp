@@ -193,7 +193,7 @@ void ToolBarItem::buildOperatePanel(QVBoxLayout* panel)
 {
     panel->setSpacing(7);
     auto* row1 = newRow();
-    m_pCutTypeBtn = dropDownButton("cut_base");
+    m_pCutTypeBtn = dropDownButton(QT_TR_NOOP("cut_base"));
     m_pCutTypeBtn->setMinWidth(88);
     m_pCutTypeBtn->setProperty("cType", QStringLiteral("_ct_jc"));
     m_pCutTypeBtn->setToolTipInfo(tr("cut_OperateType"), QString(), QString());

@@ -171,9 +171,9 @@ void ToolBarItem::updateOperateState(const QVariantHash& hash)
             const QStringList pens = hash.value(QStringLiteral("pen_color")).toStringList();
             const QStringList foils = hash.value(QStringLiteral("ft_style")).toStringList();
             const QString cutType = m_pCutTypeBtn->property("type").toString();
-            const char* mixedTip = cutType == QLatin1String("multi")
-                                       ? "cut_NoSetMultiObjectProperties"
-                                       : cutType == QLatin1String("pen") ? "cut_ModifyPenProperties" : "cut_MaterialColor";
+            const char* mixedTip = cutType == QLatin1String("multi")  ? QT_TR_NOOP("cut_NoSetMultiObjectProperties")
+                                   : cutType == QLatin1String("pen") ? QT_TR_NOOP("cut_ModifyPenProperties")
+                                                                     : QT_TR_NOOP("cut_MaterialColor");
             if (isBrushGroup(code)) {
                 if (brushes.size() == 1) {
                     if (hasStyle) {
@@ -282,8 +282,8 @@ void ToolBarItem::updateLayoutState(const QVariantHash& hash)
         m_pSelectAllBtn->setEnabled(hash.value(QStringLiteral("select_all")).toBool());
         const bool selectState = hash.value(QStringLiteral("select_state")).toBool();
         m_pSelectAllBtn->setProperty("select_state", selectState);
-        m_pSelectAllBtn->setText(tr(selectState ? "cut_Simple_Select_All" : "cut_DeselectAll"));
-        m_pSelectAllBtn->setToolTipInfo(tr(selectState ? "cut_SelectAllObject" : "cut_canvas_tool_deselectall"),
+        m_pSelectAllBtn->setText(selectState ? tr("cut_Simple_Select_All") : tr("cut_DeselectAll"));
+        m_pSelectAllBtn->setToolTipInfo(selectState ? tr("cut_SelectAllObject") : tr("cut_canvas_tool_deselectall"),
                                         QString(), QString());
     }
     // A drop-down button with its menu: entries follow the state while the
@@ -353,7 +353,7 @@ void ToolBarItem::updateSizeState(const QVariantHash& hash)
         m_pLockBtn->setProperty("bLock", locked);
         m_pLockBtn->setIconPath(locked ? QStringLiteral(":/images/ToolBar_icon/lock.png")
                                        : QStringLiteral(":/images/ToolBar_icon/unlock.png"));
-        m_pLockBtn->setToolTipInfo(tr(locked ? "cut_SwitchToUnlock" : "cut_SwitchToLock"), QString(), QString());
+        m_pLockBtn->setToolTipInfo(locked ? tr("cut_SwitchToUnlock") : tr("cut_SwitchToLock"), QString(), QString());
     }
     adjustItemWidth();
 }
@@ -443,7 +443,7 @@ void ToolBarItem::setMetric(bool bInch)
 void ToolBarItem::showSizeUnit(bool inch)
 {
     m_bInchShown = inch;
-    const QString unit = tr(inch ? "cut_Inch" : "cut_Cm");
+    const QString unit = inch ? tr("cut_Inch") : tr("cut_Cm");
     for (KLPushButton* field : {m_pHeightBtn, m_pWidthBtn}) {
         if (field)
             field->setUnitText(unit);

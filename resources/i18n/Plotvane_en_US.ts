@@ -123,6 +123,10 @@
         <source>cut_merge</source>
         <translation>Merge</translation>
     </message>
+    <message>
+        <source>cut_ProjectPartlyBuilt</source>
+        <translation>%1 elements could not be placed on the canvas: their values are out of range.</translation>
+    </message>
 </context>
 <context>
     <name>CToastWidget</name>
@@ -133,6 +137,29 @@
     <message>
         <source>cut_Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasToolBar</name>
+    <message>
+        <source>cut_Operate</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>cut_Layout</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <source>cut_fontSize</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>cut_Position</source>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -340,6 +367,30 @@
     <message>
         <source>cut_ProjectSaveToLocal</source>
         <translation>Project saved on this computer</translation>
+    </message>
+    <message>
+        <source>cut_ProjectPartlyRead</source>
+        <translation>Part of this project is damaged: %1 of its %2 elements were opened.</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUnreadable</source>
+        <translation>This project cannot be opened: its file is damaged.</translation>
+    </message>
+    <message>
+        <source>cut_ProjectUnreadableTitle</source>
+        <translation>Project damaged</translation>
+    </message>
+    <message>
+        <source>cut_ProjectOpenPreviousCopy</source>
+        <translation>This project&apos;s file is damaged and cannot be opened. Open the copy kept from the save before?</translation>
+    </message>
+    <message>
+        <source>cut_OpenPreviousCopy</source>
+        <translation>Open the earlier copy</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -699,6 +750,309 @@
     </message>
 </context>
 <context>
+    <name>ToolBarItem</name>
+    <message>
+        <source>cut_OperateType</source>
+        <translation>Cut type</translation>
+    </message>
+    <message>
+        <source>cut_Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>cut_Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>cut_Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_LeftAlign_win</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>cut_canvas_tool_align_center</source>
+        <translation>Align centre</translation>
+    </message>
+    <message>
+        <source>cut_RightAlign_win</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>cut_FontSize</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>cut_fontKerning</source>
+        <translation>Letter spacing</translation>
+    </message>
+    <message>
+        <source>cut_FontStyle</source>
+        <translation>Font style</translation>
+    </message>
+    <message>
+        <source>cut_lineSpace</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>cut_curve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>cut_Simple_Select_All</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>cut_SelectAllObject</source>
+        <translation>Select all objects</translation>
+    </message>
+    <message>
+        <source>cut_MoveUp</source>
+        <translation>Bring forward</translation>
+    </message>
+    <message>
+        <source>cut_MoveDown</source>
+        <translation>Send backward</translation>
+    </message>
+    <message>
+        <source>cut_MoveUpSelectObject</source>
+        <translation>Move the selection up</translation>
+    </message>
+    <message>
+        <source>cut_MoveDownSelectObject</source>
+        <translation>Move the selection down</translation>
+    </message>
+    <message>
+        <source>cut_Flip</source>
+        <translation>Flip</translation>
+    </message>
+    <message>
+        <source>cut_elementAlignment</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>cut_FlipSelectObject</source>
+        <translation>Flip the selection</translation>
+    </message>
+    <message>
+        <source>cut_SetSelectObjectAlign</source>
+        <translation>Align the selection</translation>
+    </message>
+    <message>
+        <source>cut_Combo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>cut_rotate</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>cut_ComboMultipleObject</source>
+        <translation>Group objects</translation>
+    </message>
+    <message>
+        <source>cut_DeselectAll</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>cut_canvas_tool_deselectall</source>
+        <translation>Deselect all objects</translation>
+    </message>
+    <message>
+        <source>cut_warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>cut_offset2</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>cut_height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>cut_SwitchToUnlock</source>
+        <translation>Unlock proportions</translation>
+    </message>
+    <message>
+        <source>cut_XAxisLocation</source>
+        <translation>X position</translation>
+    </message>
+    <message>
+        <source>cut_YAxisLocation</source>
+        <translation>Y position</translation>
+    </message>
+    <message>
+        <source>cut_SwitchToLock</source>
+        <translation>Lock proportions</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil transfer</translation>
+    </message>
+    <message>
+        <source>cut_base</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wavy cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_guide</source>
+        <translation>Guide line</translation>
+    </message>
+    <message>
+        <source>cut_Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>cut_middle</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>cut_Thick</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>cut_Draw</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>cut_MoveUpOne</source>
+        <translation>Bring forward</translation>
+    </message>
+    <message>
+        <source>cut_MoveToFront</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>cut_MoveDownOne</source>
+        <translation>Send backward</translation>
+    </message>
+    <message>
+        <source>cut_SendToBack</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <source>cut_FlipHorizontally</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>cut_FlipVertically</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>cut_LeftAlign</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>cut_HorizontalCenter</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message>
+        <source>cut_RightAlign</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>cut_alignVerTop</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>cut_VerticallyCenter</source>
+        <translation>Centre vertically</translation>
+    </message>
+    <message>
+        <source>cut_AlignVerticalBottom</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>cut_LeftCenter</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>cut_HorizontalDistribution</source>
+        <translation>Distribute horizontally</translation>
+    </message>
+    <message>
+        <source>cut_VerticalDistribution</source>
+        <translation>Distribute vertically</translation>
+    </message>
+    <message>
+        <source>cut_Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_NoSetProperties</source>
+        <translation>No colour to set for this cut type</translation>
+    </message>
+    <message>
+        <source>cut_ModifyMaterialColor</source>
+        <translation>Change the material colour</translation>
+    </message>
+    <message>
+        <source>cut_ModifyPenProperties</source>
+        <translation>Change the pen</translation>
+    </message>
+    <message>
+        <source>cut_NoSetMultiObjectProperties</source>
+        <translation>Objects of several kinds are selected</translation>
+    </message>
+    <message>
+        <source>cut_MultiOperation</source>
+        <translation>Several</translation>
+    </message>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Material colour</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+</context>
+<context>
     <name>UISignalManager</name>
     <message>
         <source>cut_Pen</source>
@@ -957,40 +1311,6 @@
     <message>
         <source>cut_UpdateSavedAt</source>
         <translation>The new version was downloaded and checked. Install it from:</translation>
-    </message>
-</context>
-<context>
-    <name>KLCanvasMgr</name>
-    <message>
-        <source>cut_ProjectPartlyRead</source>
-        <translation>Part of this project is damaged: %1 of its %2 elements were opened.</translation>
-    </message>
-    <message>
-        <source>cut_ProjectUnreadable</source>
-        <translation>This project cannot be opened: its file is damaged.</translation>
-    </message>
-    <message>
-        <source>cut_ProjectUnreadableTitle</source>
-        <translation>Project damaged</translation>
-    </message>
-    <message>
-        <source>cut_ProjectOpenPreviousCopy</source>
-        <translation>This project&apos;s file is damaged and cannot be opened. Open the copy kept from the save before?</translation>
-    </message>
-    <message>
-        <source>cut_OpenPreviousCopy</source>
-        <translation>Open the earlier copy</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>CSVGParse</name>
-    <message>
-        <source>cut_ProjectPartlyBuilt</source>
-        <translation>%1 elements could not be placed on the canvas: their values are out of range.</translation>
     </message>
 </context>
 </TS>
