@@ -5,6 +5,8 @@
 #include "klcanvasmgr.h"
 
 #include "canvasnodefiller.h"
+#include "designscene.h"
+#include "editorview.h"
 #include "jsonfieldreaders.h"
 #include "cprojectsqliteoperator.h"
 #include "klmainframe.h"
@@ -13,6 +15,7 @@
 #include "kltoast.h"
 #include "localprojectdb.h"
 #include "projectjsonwriter.h"
+#include "svgdocument.h"
 #include "view_mainwindow.h"
 
 #include "common.h"
@@ -62,10 +65,18 @@ struct SaveCapture
     QPoint viewStart;
     double canvasScale = 1.0;
     QList<ELEMENT_DATA> elements;
-    QImage thumbnail;   // encoded as PNG by the worker
+    DesignScene thumbnail;   // drawn and encoded as PNG by the worker
     QString name;
     QString accountFolder;
 };
+
+// The design's preview, copied for drawing off the GUI thread.
+DesignScene thumbnailScene(View_MainWindow* design)
+{
+    EditorView* view = design->editorView();
+    CSVGDocument* document = view ? view->document() : nullptr;
+    return document ? CaptureDesignScene(document->GetSvgRoot(), double(document->GetScale())) : DesignScene();
+}
 
 QString timeStamp()
 {
@@ -96,7 +107,7 @@ SaveProjectWorkerResult runSaveWorker(const SaveCapture& capture)
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        capture.thumbnail.save(&buffer, "PNG");
+        RenderDesignScene(capture.thumbnail, kThumbnailSide, kThumbnailSide).save(&buffer, "PNG");
         result.thumbnail = png.toBase64();
         const QByteArray cipher = encipherProject(
             projectJson(capture.name, capture.viewStart, capture.canvasScale, capture.elements));
@@ -345,8 +356,9 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
     SaveCapture capture;
     capture.viewStart = design->getViewStart();
     capture.canvasScale = double(design->getCanvasScale());
-    capture.elements = design->getShownElementDataList();
-    capture.thumbnail = design->getCanvasImage(kThumbnailSide, kThumbnailSide);
+    // The file's records, without the machine answers only making reads.
+    capture.elements = design->getShownElementSaveList();
+    capture.thumbnail = thumbnailScene(design);
     capture.name = m_saveInfo.uploadName;
     capture.accountFolder = currentAccountFolder();
     const bool toCloud = m_bSaveToCloud;
