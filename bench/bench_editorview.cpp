@@ -1,10 +1,11 @@
 // The editor view under load: wheel zoom steps and scroll-bar moves over a
 // design of 5,000 elements, each step delivered as an event and painted at
-// once, as the user sees it. A smaller design of 500
-// elements is measured beside it.
+// once, as the user sees it, on the view alone and on the design window's view.
+// A smaller design of 500 elements is measured beside it.
 
 #include "editorview.h"
 #include "svgdocument.h"
+#include "view_mainwindow.h"
 #include "qtbenchmain.h"
 #include "benchsquares.h"
 #include <QApplication>
@@ -73,6 +74,29 @@ void BM_WheelZoomStep(benchmark::State& state)
     state.counters["elements"] = double(state.range(0));
 }
 
+// The same notch over the design window's view, whose tool state and panels
+// listen to the document, as in the program.
+void BM_DesignWheelZoomStep(benchmark::State& state)
+{
+    View_MainWindow design;
+    design.resize(1468, 861);
+    design.show();
+    QCoreApplication::processEvents();
+    EditorView& view = *design.editorView();
+    addSquares(*view.document(), int(state.range(0)));
+    holdModifiers(view, Qt::ControlModifier);
+    int direction = 1;
+    int steps = 0;
+    for (auto _ : state) {
+        wheel(view, 120 * direction, Qt::ControlModifier);
+        paint(view);
+        if (++steps % 8 == 0)
+            direction = -direction;
+    }
+    holdModifiers(view, Qt::NoModifier);
+    state.counters["elements"] = double(state.range(0));
+}
+
 // One scroll-bar move of 40 pixels (back and forth), then the paint.
 void BM_ScrollStep(benchmark::State& state)
 {
@@ -109,6 +133,7 @@ void BM_WheelScrollStep(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignWheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 

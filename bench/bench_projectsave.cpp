@@ -1,7 +1,7 @@
 // A local project save of a design of 5,000 shapes, and of 50,000 (ten times
-// the usual size): the time the save holds the GUI thread (capture and
-// thumbnail) and the worker's time (project JSON, cipher, file), each save
-// carried through to its database row and report.
+// the usual size): the time the save holds the GUI thread (records and
+// thumbnail copy) and the worker's time (thumbnail drawing, project JSON,
+// cipher, file), each save carried through to its database row and report.
 
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
@@ -10,6 +10,7 @@
 #include "view_mainwindow.h"
 #include "qtbenchmain.h"
 #include "benchsquares.h"
+#include "designscene.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,30 +76,38 @@ void BM_LocalSave(benchmark::State& state)
     state.counters["elements"] = double(design.getShownElementDataList().size());
 }
 
-// The two GUI-thread parts of the capture on their own.
+// The pieces of a save on their own: the GUI thread's records and thumbnail
+// copy, and the worker's thumbnail drawing.
 void BM_CapturePieces(benchmark::State& state)
 {
     View_MainWindow design;
     design.resize(1468, 861);
     design.show();
     QCoreApplication::processEvents();
-    addSquares(*design.editorView()->document(), int(state.range(0)));
+    CSVGDocument& document = *design.editorView()->document();
+    addSquares(document, int(state.range(0)));
     double listMs = 0;
-    double imageMs = 0;
+    double sceneMs = 0;
+    double drawMs = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        benchmark::DoNotOptimize(design.getShownElementDataList());
+        benchmark::DoNotOptimize(design.getShownElementSaveList());
         listMs += clock.nsecsElapsed() / 1e6;
         clock.restart();
-        benchmark::DoNotOptimize(design.getCanvasImage(450, 450));
-        imageMs += clock.nsecsElapsed() / 1e6;
+        const DesignScene scene = CaptureDesignScene(document.GetSvgRoot(), double(document.GetScale()));
+        sceneMs += clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        benchmark::DoNotOptimize(RenderDesignScene(scene, 450, 450));
+        drawMs += clock.nsecsElapsed() / 1e6;
     }
-    state.counters["elements_ms"] = listMs / double(state.iterations());
-    state.counters["thumbnail_ms"] = imageMs / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["records_ms"] = listMs / n;
+    state.counters["thumbnail_copy_ms"] = sceneMs / n;
+    state.counters["thumbnail_draw_ms"] = drawMs / n;
 }
 
-BENCHMARK(BM_CapturePieces)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CapturePieces)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LocalSave)->Arg(5000)->Arg(50000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }

@@ -8,7 +8,8 @@
 // (curved paths, rectangles and circles in translated groups of 50) into a
 // temporary folder. Arguments starting with "--" (those scripts/bench hands
 // to every benchmark) are ignored. Prints one line per file and loader:
-// wall time of the load and the peak resident memory of the process, with
+// wall time of the load, its CPU time (user and system, every thread) and
+// the peak resident memory of the process, with
 // the part the load added over the started application; for the design also
 // the wall time of closing it (the document and its whole tree freed).
 //
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -40,11 +42,22 @@ namespace {
 struct Result
 {
     double seconds = 0;
+    double cpuSeconds = 0;      // user + system time of every thread of the load
     double closeSeconds = -1;   // only for the design
     long peakKb = 0;
     long baseKb = 0;
     long shapes = 0;
 };
+
+// User plus system time of the whole process so far, in seconds.
+double processCpuSeconds()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return 0;
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // The process's peak resident set (VmHWM), in KiB.
 long peakResidentKb()
@@ -161,9 +174,11 @@ Result loadOurs(const QString& path)
     QList<ELEMENT_DATA> records;
     QObject::connect(doc, &CSVGDocument::sig_svgRootElement,
                      [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records = data; });
+    const double cpuStart = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const bool ok = doc->NewCanvasRoot3(path.toStdWString());
     const auto end = std::chrono::steady_clock::now();
+    result.cpuSeconds = processCpuSeconds() - cpuStart;
     result.seconds = std::chrono::duration<double>(end - start).count();
     result.peakKb = peakResidentKb();
     if (ok && doc->GetSvgRoot())
@@ -182,9 +197,11 @@ Result loadQtSvg(const QString& path)
     Result result;
     result.baseKb = peakResidentKb();
     QSvgRenderer renderer;
+    const double cpuStart = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const bool ok = renderer.load(path);
     const auto end = std::chrono::steady_clock::now();
+    result.cpuSeconds = processCpuSeconds() - cpuStart;
     result.seconds = std::chrono::duration<double>(end - start).count();
     result.peakKb = peakResidentKb();
     result.shapes = ok ? 1 : 0;
@@ -223,9 +240,9 @@ bool measure(const QString& path, bool ours, Result& result)
 
 void report(const QString& path, const char* loader, const Result& r)
 {
-    std::printf("%-28s %-14s %9.1f ms  peak %8.1f MiB  (+%.1f MiB over the started program)\n",
-                QFileInfo(path).fileName().toLocal8Bit().constData(), loader, r.seconds * 1000.0, r.peakKb / 1024.0,
-                (r.peakKb - r.baseKb) / 1024.0);
+    std::printf("%-28s %-14s %9.1f ms  cpu %9.1f ms  peak %8.1f MiB  (+%.1f MiB over the started program)\n",
+                QFileInfo(path).fileName().toLocal8Bit().constData(), loader, r.seconds * 1000.0,
+                r.cpuSeconds * 1000.0, r.peakKb / 1024.0, (r.peakKb - r.baseKb) / 1024.0);
     if (r.closeSeconds >= 0)
         std::printf("%-28s %-14s %9.1f ms\n", QFileInfo(path).fileName().toLocal8Bit().constData(), "design close",
                     r.closeSeconds * 1000.0);

@@ -336,10 +336,12 @@ void EditorView::wheelEvent(QWheelEvent* event)
     const QPoint pos = mapFromGlobal(event->globalPosition().toPoint());
     if (!m_pDocument)
         return;
-    m_pDocument->OnMouseWheel(pos, modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
-                              dy, dx);
+    const bool zoom = modifiers.testFlag(Qt::ControlModifier);
+    m_pDocument->OnMouseWheel(pos, zoom, modifiers.testFlag(Qt::ShiftModifier), dy, dx);
     update();
-    m_pDocument->UpdateToolBarState(false);
+    // A zoom changes no tool state; a scroll may move a rubber band's selection.
+    if (!zoom)
+        m_pDocument->UpdateToolBarState(false);
 }
 
 void EditorView::paintEvent(QPaintEvent* event)

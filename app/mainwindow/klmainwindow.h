@@ -213,7 +213,7 @@ private:
     void updateResizeCursor(QWidget* widget, const QPoint& point);
     bool isMaximizedOrFullScreen() const;
 
-    QWidget* m_titleBarWidget = nullptr;    // optional drag strip; never attached
+    QWidget* m_titleBarWidget = nullptr;    // optional drag strip, named "titleBar"; never attached
     QString m_mainPageUrl;
     QString m_msgBoxUrl;
     QRect m_draggableRect;

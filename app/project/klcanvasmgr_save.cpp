@@ -5,6 +5,8 @@
 #include "klcanvasmgr.h"
 
 #include "canvasnodefiller.h"
+#include "designscene.h"
+#include "editorview.h"
 #include "jsonfieldreaders.h"
 #include "cprojectsqliteoperator.h"
 #include "klmainframe.h"
@@ -14,6 +16,7 @@
 #include "localprojectdb.h"
 #include "localprojectstore.h"
 #include "projectjsonwriter.h"
+#include "svgdocument.h"
 #include "view_mainwindow.h"
 
 #include "common.h"
@@ -55,6 +58,14 @@ constexpr int kMaxReplyBytes = 1024 * 1024;
 const QString kMainPage = QStringLiteral("MainPage");
 const QString kUploadPath = QStringLiteral("/canvas/file/upload");
 const QString kSavePath = QStringLiteral("/canvas/save");
+
+// The design's preview, copied for drawing off the GUI thread.
+DesignScene thumbnailScene(View_MainWindow* design)
+{
+    EditorView* view = design->editorView();
+    CSVGDocument* document = view ? view->document() : nullptr;
+    return document ? CaptureDesignScene(document->GetSvgRoot(), double(document->GetScale())) : DesignScene();
+}
 
 QString timeStamp()
 {
@@ -239,8 +250,10 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
     ProjectSaveCapture capture;
     capture.viewStart = design->getViewStart();
     capture.canvasScale = double(design->getCanvasScale());
-    capture.elements = design->getShownElementDataList();
-    capture.thumbnail = design->getCanvasImage(kThumbnailSide, kThumbnailSide);
+    // The file's records, without the machine answers only making reads.
+    capture.elements = design->getShownElementSaveList();
+    capture.thumbnail = thumbnailScene(design);
+    capture.thumbnailSide = kThumbnailSide;
     capture.name = m_saveInfo.uploadName;
     capture.accountFolder = currentAccountFolder();
     const bool toCloud = m_bSaveToCloud;

@@ -187,7 +187,7 @@ SaveProjectWorkerResult LocalProjectStore::writeProject(const ProjectSaveCapture
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        capture.thumbnail.save(&buffer, "PNG");
+        RenderDesignScene(capture.thumbnail, capture.thumbnailSide, capture.thumbnailSide).save(&buffer, "PNG");
         result.thumbnail = png.toBase64();
         const QByteArray cipher = encipherProject(ProjectJsonWriter::writeProject(
             capture.name, capture.viewStart, capture.canvasScale, CanvasNodeFiller::nodesFromElements(capture.elements)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "designscene.h"
 #include "elementdata.h"
 #include "projectsaveinfo.h"
 #include <QByteArray>
@@ -15,7 +16,8 @@ struct ProjectSaveCapture
     QPoint viewStart;
     double canvasScale = 1.0;
     QList<ELEMENT_DATA> elements;
-    QImage thumbnail;   // encoded as PNG by the worker
+    DesignScene thumbnail;   // drawn and encoded as PNG by the worker
+    int thumbnailSide = 0;
     QString name;
     QString accountFolder;
 };

@@ -1,8 +1,6 @@
 #include "cshadowmaskwidget.h"
 
 #include "cglobalnotifycenter.h"
-#include "klmainframe.h"
-#include "klmainwindow.h"
 
 CShadowMaskWidget::CShadowMaskWidget(QWidget* parent)
     : QWidget(parent)
@@ -18,8 +16,9 @@ CShadowMaskWidget::CShadowMaskWidget(QWidget* parent)
 
 void CShadowMaskWidget::showEvent(QShowEvent* event)
 {
-    if (KLMainWindow* window = KLMainFrame::instance()->mainWindow()) {
-        if (QWidget* titleBar = window->titleBarWidget())
+    // The window's title-bar strip, when it has one, stays above the mask.
+    if (QWidget* top = window()) {
+        if (auto* titleBar = top->findChild<QWidget*>(QStringLiteral("titleBar")))
             titleBar->raise();
     }
     QWidget::showEvent(event);

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 // A translucent black layer that takes every size the main window announces
-// as its fixed size and, when shown, raises the main window's title-bar
-// widget, when there is one.
+// as its fixed size and, when shown, raises the title-bar strip of its window
+// (the widget named "titleBar"), when there is one.
 class CShadowMaskWidget : public QWidget
 {
     Q_OBJECT

@@ -234,7 +234,8 @@ void TestEditorView::wheel()
     QCOMPARE(doc->GetScale() != 2.0f, zooms);
     const QTransform after = doc->GetViewTransform();
     QCOMPARE(!zooms && after != before, moves);
-    QCOMPARE(toolbar.count(), (zooms || moves) ? 1 : 0);
+    // A zoom changes no tool state: only a scroll sends it again.
+    QCOMPARE(toolbar.count(), moves ? 1 : 0);
     if (zooms)
         QCOMPARE(view.scaleButton()->text(), QStringLiteral("%1%").arg(int(100.0f * doc->GetScale())));
     holdModifiers(&view, Qt::NoModifier);

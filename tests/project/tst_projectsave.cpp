@@ -426,6 +426,12 @@ void TestProjectSave::projectFileDeciphersToTheGeneratedJson()
     QImage image;
     QVERIFY(image.loadFromData(png, "PNG"));
     QCOMPARE(image.size(), QSize(450, 450));
+    // drawn off the GUI thread from a copy, as the design draws its preview
+    const QImage preview = design()->getCanvasImage(450, 450);
+    QImage blank(450, 450, QImage::Format_ARGB32);
+    blank.fill(QColor(255, 255, 255, 0));
+    QVERIFY(preview.convertToFormat(QImage::Format_ARGB32) != blank);
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), preview.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestProjectSave::savesAskedWhileOneRunsFollowInTurnWithFilesOfTheirOwn()

@@ -68,8 +68,7 @@ bool saveVersion(ProjectSaveInfo& info, int version)
     capture.viewStart = QPoint(3, 4);
     capture.canvasScale = 1.0;
     capture.elements = canvasOf(version);
-    capture.thumbnail = QImage(8, 8, QImage::Format_ARGB32);
-    capture.thumbnail.fill(Qt::white);
+    capture.thumbnailSide = 8;   // an empty scene: a blank picture
     capture.name = kProjectName;
     capture.accountFolder = LocalProjectDb::accountFolderName(LocalProjectDb::currentAccount());
     const SaveProjectWorkerResult result = LocalProjectStore::writeProject(capture);

@@ -95,6 +95,7 @@ private slots:
     void toastButtonsCloseThenSignal();
     void toastPaintsBackground();
     void maskTakesAnnouncedSize();
+    void maskKeepsTitleBarAbove();
 
     void dialogShadowByKey_data();
     void dialogShadowByKey();
@@ -436,6 +437,20 @@ void TestOverlays::maskTakesAnnouncedSize()
     delete mask;
     // a mask gone stops listening
     emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(QSize(10, 10));
+}
+
+void TestOverlays::maskKeepsTitleBarAbove()
+{
+    Frame f;
+    auto* titleBar = new QWidget(&f.window);
+    titleBar->setObjectName(QStringLiteral("titleBar"));
+    titleBar->setGeometry(0, 0, 1000, 30);
+    titleBar->show();
+    auto* mask = new CShadowMaskWidget(&f.window);
+    mask->resize(f.window.size());
+    mask->show(); // made last, so above the strip unless it raises the strip
+    QCOMPARE(f.window.childAt(10, 10), titleBar);
+    QCOMPARE(f.window.childAt(10, 100), mask);
 }
 
 void TestOverlays::dialogShadowByKey_data()

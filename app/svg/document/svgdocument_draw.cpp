@@ -70,6 +70,14 @@ bool isTileContainer(short type)
     return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_SVG || type == SVG_ELEM_MERGE;
 }
 
+// An offset preview is drawn while it is outside the tree.
+bool isOffsetPreview(const CSVGElement* element)
+{
+    static const int id = g_svgUtil.GetAttributeId(L"offset-preview");
+    const std::wstring& value = element->StoredAttribute(id);
+    return !value.empty() && g_svgUtil.StrToNumber(value) == 1.0f;
+}
+
 void setHints(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -243,8 +251,7 @@ void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
             }
             if (!IsIdRegistered(entry.first))
                 continue;
-            if (element->GetAttributeNumber(L"offset-preview") == 1.0f
-                || (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)))
+            if ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element))
                 elements.push_back(element);
         }
     }
@@ -336,14 +343,15 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     const double width = m_nViewWidth;
     const double height = m_nViewHeight;
 
-    QPolygonF majorV, minorV, majorH, minorH;
+    // Each line drawn once (a polyline back and forth strokes it twice),
+    // the majors over the minors.
+    QVector<QLineF> majorLines, minorLines;
     auto addVertical = [&](double s) {
         for (int i = 0; i < 10; ++i) {
             const double x = s + i * minor;
             if (x < kRulerBand)
                 continue;
-            QPolygonF& line = i == 0 ? majorV : minorV;
-            line << QPointF(x, 0) << QPointF(x, height) << QPointF(x, 0);
+            (i == 0 ? majorLines : minorLines) << QLineF(x, 0, x, height);
         }
     };
     auto addHorizontal = [&](double s) {
@@ -351,8 +359,7 @@ void CSVGDocument::DrawGrid(QPainter* painter)
             const double y = s + i * minor;
             if (y < kRulerBand)
                 continue;
-            QPolygonF& line = i == 0 ? majorH : minorH;
-            line << QPointF(0, y) << QPointF(width, y) << QPointF(0, y);
+            (i == 0 ? majorLines : minorLines) << QLineF(0, y, width, y);
         }
     };
     for (double s = origin.x; s < width; s += step)
@@ -369,10 +376,8 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     painter->resetTransform();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPolyline(minorV);
-    painter->drawPolyline(minorH);
-    painter->drawPolyline(majorV);
-    painter->drawPolyline(majorH);
+    painter->drawLines(minorLines);
+    painter->drawLines(majorLines);
     painter->restore();
 }
 

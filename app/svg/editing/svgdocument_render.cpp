@@ -4,10 +4,12 @@
 // declares (for PNG and JPG files) and the live design fitted into a
 // requested size with pens chosen by cut type (previews and thumbnails).
 
+#include "designscene.h"
 #include "svgelementimage.h"
 #include "svgelementmerge.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "svgutil.h"
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -88,7 +90,9 @@ struct LeafPaint
 // The brush and outline pen of a leaf in a preview, by its cut type.
 LeafPaint leafPaint(CSVGElementShape* leaf, double zoom)
 {
-    const std::wstring ctype = leaf->GetAttribute(L"ctype");
+    // No style property: the stored value, without a copy.
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
+    const std::wstring& ctype = leaf->StoredAttribute(ctypeId);
     const bool isText = leaf->GetType() == SVG_ELEM_TEXT;
     QPen pen = leaf->GetPen();
     pen.setJoinStyle(Qt::MiterJoin);
@@ -135,7 +139,106 @@ LeafPaint leafPaint(CSVGElementShape* leaf, double zoom)
     return paint;
 }
 
+// A copy of path with points of its own: a shared outline keeps caches
+// that drawing fills in, which another thread must not share.
+QPainterPath ownCopy(const QPainterPath& path)
+{
+    QPainterPath copy(path);
+    if (copy.elementCount() > 0) {
+        const QPainterPath::Element first = copy.elementAt(0);
+        copy.setElementPositionAt(0, first.x, first.y);
+    }
+    return copy;
+}
+
 } // namespace
+
+DesignScene CaptureDesignScene(CSVGElement* root, double zoom)
+{
+    DesignScene scene;
+    const QList<CSVGElementShape*> leaves = visibleLeaves(root);
+    scene.bounds = unitedBounds(leaves);
+    scene.leaves.reserve(size_t(leaves.size()));
+    for (CSVGElementShape* leaf : leaves) {
+        DesignScene::Leaf out;
+        const short type = leaf->GetType();
+        if (type == SVG_ELEM_LINE) {
+            out.kind = DesignScene::Leaf::Line;
+            out.pen = leafPaint(leaf, zoom).pen;
+            out.line = QLine(int(leaf->GetAttributeNumber(L"x1")), int(leaf->GetAttributeNumber(L"y1")),
+                             int(leaf->GetAttributeNumber(L"x2")), int(leaf->GetAttributeNumber(L"y2")));
+        } else if (type == SVG_ELEM_IMAGE) {
+            auto* picture = dynamic_cast<CSVGElementImage*>(leaf);
+            if (!picture)
+                continue;
+            out.kind = DesignScene::Leaf::Picture;
+            out.image = picture->GetImage();
+            out.transform = leaf->GetTotalTransform();
+        } else {
+            const LeafPaint paint = leafPaint(leaf, zoom);
+            out.path = ownCopy(leaf->GetPainterPath());
+            out.brush = paint.brush;
+            out.pen = paint.pen;
+        }
+        scene.leaves.push_back(std::move(out));
+    }
+    return scene;
+}
+
+QImage RenderDesignScene(const DesignScene& scene, int width, int height, QString* error)
+{
+    if (!CSVGDocument::CheckRenderSize(width, height, error))
+        return QImage();
+    QImage image = blankImage(width, height, false);
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("Out of memory for a %1 x %2 image.").arg(width).arg(height);
+        return image;
+    }
+    QRectF r = scene.bounds;
+    if (r.isNull() || !std::isfinite(r.width()) || !std::isfinite(r.height()))
+        return image;
+    r.adjust(-20, -20, 20, 20);
+
+    double sx = 0;
+    double sy = 0;
+    if (width > r.width() && height > r.height()) {
+        sx = sy = r.width() >= r.height() ? width / r.width() : height / r.height();
+    } else {
+        const double m = std::max(r.width(), r.height());
+        sx = width / m;
+        sy = height / m;
+    }
+    const QTransform t = QTransform::fromTranslate(-r.left(), -r.top()) * QTransform::fromScale(sx, sy) *
+                         QTransform::fromTranslate((width - r.width() * sx) / 2, (height - r.height() * sy) / 2);
+
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(t);
+    for (const DesignScene::Leaf& leaf : scene.leaves) {
+        switch (leaf.kind) {
+        case DesignScene::Leaf::Line:
+            painter.setPen(leaf.pen);
+            painter.drawLine(leaf.line);
+            break;
+        case DesignScene::Leaf::Picture:
+            painter.setTransform(leaf.transform * t);
+            painter.drawImage(0, 0, leaf.image);
+            painter.setTransform(t);
+            break;
+        case DesignScene::Leaf::Outline:
+            // Fill under the fitting, outline in device pixels.
+            painter.fillPath(leaf.path, leaf.brush);
+            painter.resetTransform();
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(leaf.pen);
+            painter.drawPath(t.map(leaf.path));
+            painter.setTransform(t);
+            break;
+        }
+    }
+    return image;
+}
 
 bool CSVGDocument::CheckRenderSize(double width, double height, QString* error)
 {
@@ -219,60 +322,7 @@ QImage CSVGDocument::RenderToImage(int width, int height, QString* error)
 {
     if (!CheckRenderSize(width, height, error))
         return QImage();
-    QImage image = blankImage(width, height, false);
-    if (image.isNull()) {
-        if (error)
-            *error = QStringLiteral("Out of memory for a %1 x %2 image.").arg(width).arg(height);
-        return image;
-    }
-    const QList<CSVGElementShape*> leaves = visibleLeaves(m_pSvgRoot);
-    QRectF r = unitedBounds(leaves);
-    if (r.isNull() || !std::isfinite(r.width()) || !std::isfinite(r.height()))
-        return image;
-    r.adjust(-20, -20, 20, 20);
-
-    double sx = 0;
-    double sy = 0;
-    if (width > r.width() && height > r.height()) {
-        sx = sy = r.width() >= r.height() ? width / r.width() : height / r.height();
-    } else {
-        const double m = std::max(r.width(), r.height());
-        sx = width / m;
-        sy = height / m;
-    }
-    const QTransform t = QTransform::fromTranslate(-r.left(), -r.top()) * QTransform::fromScale(sx, sy) *
-                         QTransform::fromTranslate((width - r.width() * sx) / 2, (height - r.height() * sy) / 2);
-
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.setTransform(t);
-    for (CSVGElementShape* leaf : leaves) {
-        const short type = leaf->GetType();
-        if (type == SVG_ELEM_LINE) {
-            painter.setPen(leafPaint(leaf, m_dScale).pen);
-            painter.drawLine(int(leaf->GetAttributeNumber(L"x1")), int(leaf->GetAttributeNumber(L"y1")),
-                             int(leaf->GetAttributeNumber(L"x2")), int(leaf->GetAttributeNumber(L"y2")));
-            continue;
-        }
-        if (type == SVG_ELEM_IMAGE) {
-            if (auto* picture = dynamic_cast<CSVGElementImage*>(leaf)) {
-                painter.setTransform(leaf->GetTotalTransform() * t);
-                painter.drawImage(0, 0, picture->GetImage());
-                painter.setTransform(t);
-            }
-            continue;
-        }
-        // Fill under the fitting, outline in device pixels.
-        const QPainterPath path = leaf->GetPainterPath();
-        const LeafPaint paint = leafPaint(leaf, m_dScale);
-        painter.fillPath(path, paint.brush);
-        painter.resetTransform();
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(paint.pen);
-        painter.drawPath(t.map(path));
-        painter.setTransform(t);
-    }
-    return image;
+    return RenderDesignScene(CaptureDesignScene(m_pSvgRoot, m_dScale), width, height, error);
 }
 
 bool CSVGDocument::SaveAsImage(const QString& path, const std::wstring& format, QString* error)

@@ -64,8 +64,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
     PainterSaver saver(painter);
     SetChanged(false);
 
-    if (GetComputedStyleValue(SVG_ATTR_VISIBILITY) == L"hidden"
-        || GetComputedStyleValue(SVG_ATTR_DISPLAY) == L"none")
+    if (ComputedStyleRef(SVG_ATTR_VISIBILITY) == L"hidden" || ComputedStyleRef(SVG_ATTR_DISPLAY) == L"none")
         return;
 
     const short type = GetType();
@@ -106,7 +105,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
         return;
     }
 
-    if (!GetComputedStyleValue(SVG_ATTR_CLIP_PATH).empty())
+    if (!ComputedStyleRef(SVG_ATTR_CLIP_PATH).empty())
         ApplyClipPath(painter, view);
 
     if (type == SVG_ELEM_IMAGE) {
@@ -119,8 +118,11 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
         return;
     }
 
-    const std::wstring ctype = GetAttribute(L"ctype");
-    const std::wstring preCtype = GetAttribute(L"pre-ctype");
+    // Neither is a style property: the stored values, without copies.
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
+    static const int preCtypeId = g_svgUtil.GetAttributeId(L"pre-ctype");
+    const std::wstring& ctype = StoredAttribute(ctypeId);
+    const std::wstring& preCtype = StoredAttribute(preCtypeId);
     const float scale = GetDocumentScale();
     const bool inDocument = GetDocument() != nullptr;
     auto* text = type == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(this) : nullptr;
@@ -172,7 +174,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
         pen.setCapStyle(Qt::SquareCap);
     }
     painter->setBrush(Qt::NoBrush);
-    const auto black = QColor(QStringLiteral("#000000"));
+    const QColor black(Qt::black);
     if (ctype == L"_ct_hb" || ctype == L"_ct_vav") {
         if (inDocument)
             pen.setWidthF(pen.widthF() / scale);

@@ -291,6 +291,15 @@ std::wstring CSVGElementStyleable::GetComputedStyleValue(int id)
     return m_computedStyle.value(id);
 }
 
+const std::wstring& CSVGElementStyleable::ComputedStyleRef(int id)
+{
+    static const std::wstring none;
+    if (m_bStyleDirty)
+        ComputeStyle(nullptr);
+    const std::wstring* value = m_computedStyle.find(id);
+    return value ? *value : none;
+}
+
 bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
 {
     if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()

@@ -35,6 +35,8 @@ public:
     const CSVGAttributeList& GetComputedStyle();
     const CSVGAttributeList& GetSpecifiedStyle();
     std::wstring GetComputedStyleValue(int id);
+    // GetComputedStyleValue without a copy; valid until the style changes.
+    const std::wstring& ComputedStyleRef(int id);
     // Whether the style property id holds value, non-empty, both as an own
     // property and as an attribute, without any style text: SetAttribute
     // with it would change no value then.
