@@ -24,6 +24,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -45,6 +49,11 @@ bool isHidden(const CSVGElement* element)
 constexpr double kMaxRootPoints = 1.0e7;
 constexpr double kMinRootScale = 1.0e-4;
 constexpr double kMaxRootScale = 1.0e4;
+
+// A design of at least this many ids gives its memory back to the system
+// when it goes (smaller ones, and the writer's scratch designs, leave it to
+// the heap).
+constexpr size_t kTrimAfterIds = 1000;
 
 // Characters widened at a time by one of the load's threads.
 constexpr size_t kWidenPiece = 256 * 1024;
@@ -393,7 +402,12 @@ void CSVGDocument::NewCanvas()
         m_pUndoManager->clear();
     ClearTiles();
     // The ids go first, all at once: the elements deleted below then find
-    // no entry of their own to take out.
+    // no entry of their own to take out. Their number tells a big design.
+    bool bigDesign = false;
+    {
+        std::lock_guard<std::mutex> lock(m_registryLock);
+        bigDesign = m_ids.size() >= kTrimAfterIds;
+    }
     ClearIds();
     // Whole subtrees: a loaded root without an id still owns what it holds.
     {
@@ -427,6 +441,12 @@ void CSVGDocument::NewCanvas()
     m_bForegroundDirty = true;
     m_bElementsDirty = true;
     UpdateNewShapePos();
+    // The design's memory goes back to the system, not only to the heap:
+    // a big design otherwise keeps the process as large after it is gone.
+#ifdef __GLIBC__
+    if (bigDesign)
+        malloc_trim(0);
+#endif
 }
 
 void CSVGDocument::NewCanvasRoot2()
