@@ -134,6 +134,52 @@ void collectLeafLists(LeafLists& lists, const QList<CSVGElement*>& leaves, bool 
     }
 }
 
+// The leaf lists of a selection being dragged, kept by the document from
+// one step of the drag to the next: a move changes none of the texts they
+// list. Any refresh outside a drag drops them.
+class DragLeafLists : public QObject
+{
+public:
+    explicit DragLeafLists(QObject* document)
+        : QObject(document)
+    {
+        setObjectName(Name());
+    }
+    static QString Name() { return QStringLiteral("dragLeafLists"); }
+    static DragLeafLists* Of(QObject* document)
+    {
+        return dynamic_cast<DragLeafLists*>(document->findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly));
+    }
+
+    const void* command = nullptr; // the drag's pending undo command
+    QList<CSVGElement*> selection;
+    LeafLists lists;
+};
+
+// The lists of the leaves of the selection: made by collect, or kept from
+// the step before while the same drag (the same pending command) moves the
+// same selection.
+template <typename Collect>
+LeafLists selectionLists(QObject* document, bool dragging, const void* command,
+                         const QList<CSVGElement*>& selection, Collect collect)
+{
+    DragLeafLists* kept = DragLeafLists::Of(document);
+    if (!dragging || !command) {
+        LeafLists lists;
+        collect(lists);
+        return lists;
+    }
+    if (kept && kept->command == command && kept->selection == selection)
+        return kept->lists;
+    if (!kept)
+        kept = new DragLeafLists(document);
+    kept->command = command;
+    kept->selection = selection;
+    kept->lists = LeafLists();
+    collect(kept->lists);
+    return kept->lists;
+}
+
 void clearColours(Hash& state)
 {
     state[QStringLiteral("opt")] = false;
@@ -188,6 +234,10 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
     const bool canRedo = CanRedo();
     const bool paste = HasCopyList();
     const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance(nullptr)->getVAVBrushData();
+    // The whole selection follows the pointer: its leaves' texts stay.
+    const bool dragging = m_bLButtonDown && m_bDragStarted;
+    if (!dragging)
+        delete DragLeafLists::Of(this);
 
     if (m_listSelected.isEmpty()) {
         if (CSVGParse* parser = m_pParser)
@@ -303,8 +353,10 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
             setAll(state, {"cut", "copy", "copyPaste", "delete", "layer_editor"}, true);
             state[QStringLiteral("paste")] = paste;
 
-            LeafLists lists;
-            collectLeafLists(lists, element->GetShapeLeaves(), true, foils);
+            const LeafLists lists =
+                selectionLists(this, dragging, m_pPendingCommand, m_listSelected, [&](LeafLists& out) {
+                    collectLeafLists(out, element->GetShapeLeaves(), true, foils);
+                });
             state[QStringLiteral("bShowWeld")] = lists.cutTypes.list.size() > 1 || (isText && showWeld);
             state[QStringLiteral("cType")] = lists.cutTypes.list;
             state[QStringLiteral("brush_color")] = lists.brushColors.list;
@@ -403,8 +455,8 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
         setAll(state, {"layer_align", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"}, true);
         state[QStringLiteral("paste")] = paste;
 
-        LeafLists lists;
-        collectLeafLists(lists, SelectionLeaves(false), false, foils);
+        const LeafLists lists = selectionLists(this, dragging, m_pPendingCommand, m_listSelected,
+                                               [&](LeafLists& out) { collectLeafLists(out, SelectionLeaves(false), false, foils); });
         state[QStringLiteral("cType")] = lists.cutTypes.list;
         if (lists.flattened) {
             state[QStringLiteral("opt")] = false;
