@@ -1,7 +1,10 @@
 // The editor view under load: wheel zoom steps and scroll-bar moves over a
 // design of 5,000 elements, each step delivered as an event and painted at
 // once, as the user sees it, on the view alone and on the design window's view.
-// A smaller design of 500 elements is measured beside it.
+// A smaller design of 500 elements is measured beside it. A drag step of a
+// whole design of 10,000 selected shapes (the pointer move and the tool-state
+// refresh), and the heap in use after each of five opens and closes of a file
+// of 10,000 shapes.
 
 #include "editorview.h"
 #include "svgdocument.h"
@@ -16,8 +19,14 @@
 #include <benchmark/benchmark.h>
 #include <QTest>
 #include <QWheelEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -130,8 +139,139 @@ void BM_WheelScrollStep(benchmark::State& state)
     state.counters["elements"] = double(state.range(0));
 }
 
+void mouse(EditorView& view, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, view.mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(&view, &event);
+}
+
+// A view point over the middle of the square of that index (away from the
+// selection's handles), at the zoom the view shows.
+QPoint overSquare(EditorView& view, int index)
+{
+    const CSVGMatrix m = view.document()->GetViewMatrix();
+    const QPointF canvas(10 + (index % 100) * 14, 10 + (index / 100) * 16);
+    return QPoint(int(m.a * canvas.x() + m.c * canvas.y() + m.e), int(m.b * canvas.x() + m.d * canvas.y() + m.f));
+}
+
+// Squares of as many colours and pens as there are squares, as a traced
+// picture has: the tool state lists every colour once.
+void recolour(CSVGDocument& doc)
+{
+    int index = 0;
+    for (CSVGElement* leaf : doc.GetSvgRoot()->GetChildren()) {
+        if (!leaf || !leaf->IsShape())
+            continue;
+        leaf->SetAttribute(L"fill", QStringLiteral("#%1").arg(index * 37 % 0xffffff, 6, 16, QLatin1Char('0')).toStdWString(),
+                           true);
+        leaf->SetAttribute(L"stroke", QStringLiteral("#%1").arg(index * 91 % 0xffffff, 6, 16, QLatin1Char('0')).toStdWString(),
+                           true);
+        ++index;
+    }
+}
+
+// One pointer move of the whole selection by a pixel (back and forth) and
+// the tool-state refresh that follows an edit, without the paint.
+void BM_DragAllStep(benchmark::State& state)
+{
+    std::unique_ptr<EditorView> view = shownView(int(state.range(0)));
+    recolour(*view->document());
+    view->document()->SelectAll();
+    view->RefreshToolBarState();
+    const QPoint start = overSquare(*view, int(state.range(0)) / 2 + 50);
+    mouse(*view, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    int dx = 1;
+    QPoint pos = start;
+    int steps = 0;
+    qint64 moveNs = 0;
+    qint64 refreshNs = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        pos += QPoint(dx, 0);
+        clock.start();
+        mouse(*view, QEvent::MouseMove, pos, Qt::LeftButton);
+        moveNs += clock.nsecsElapsed();
+        clock.start();
+        view->RefreshToolBarState();
+        refreshNs += clock.nsecsElapsed();
+        if (++steps % 10 == 0)
+            dx = -dx;
+    }
+    mouse(*view, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+    // The first move also records the undo state of every selected shape.
+    state.counters["move_ms"] = steps ? double(moveNs) / steps / 1e6 : 0.0;
+    state.counters["refresh_ms"] = steps ? double(refreshNs) / steps / 1e6 : 0.0;
+    state.counters["elements"] = double(state.range(0));
+    state.counters["selected"] = double(view->document()->GetSelectedElements().size());
+}
+
+// A file of count squares in rows of 100, each with a colour of its own.
+QByteArray squaresFile(int count)
+{
+    QByteArray text = "<svg xmlns='http://www.w3.org/2000/svg' width='1500' height='2000'>";
+    for (int i = 0; i < count; ++i) {
+        const int x = 5 + (i % 100) * 14;
+        const int y = 5 + (i / 100) * 16;
+        text += QStringLiteral("<path id='p%1' fill='#%2' d='M%3 %4h10v10h-10z'/>")
+                    .arg(i)
+                    .arg(i * 37 % 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg(x)
+                    .arg(y)
+                    .toUtf8();
+    }
+    return text + "</svg>";
+}
+
+// The process's resident memory, from /proc.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// Five opens of the file in one view, each followed by a new design; the
+// heap in use (mallinfo2) after each close is reported and must stay flat.
+void BM_OpenCloseHeap(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("squares.svg"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(squaresFile(int(state.range(0)))) < 0) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+    }
+    std::unique_ptr<EditorView> view = shownView(0);
+    double heap[5] = {};
+    double rss[5] = {};
+    double openRss = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 5; ++i) {
+            view->OpenFile(path.toStdWString());
+            QCoreApplication::processEvents();
+            openRss = std::max(openRss, residentBytes());
+            view->NewCanvas();
+            QCoreApplication::processEvents();
+            heap[i] = double(mallinfo2().uordblks);
+            rss[i] = residentBytes();
+        }
+    }
+    for (int i = 0; i < 5; ++i)
+        state.counters[QStringLiteral("heap_MB_%1").arg(i + 1).toStdString()] = heap[i] / 1048576.0;
+    state.counters["growth_MB"] = (heap[4] - heap[0]) / 1048576.0;
+    state.counters["rss_open_MB"] = openRss / 1048576.0;
+    state.counters["rss_closed_MB"] = rss[4] / 1048576.0;
+}
+
 } // namespace
 
+BENCHMARK(BM_DragAllStep)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCloseHeap)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignWheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "editfixtures.h"
 #include "editorview.h"
 #include "klconfigmanager.h"
+#include "svgelementarena.h"
 #include "svgelementtext.h"
 
 #include <QBuffer>
@@ -142,6 +143,7 @@ private slots:
     void addImageFile();
     void replaceImageOnlyForImages();
     void svgMaterialWithoutDataFails();
+    void newDesignGivesOpenedDesignBack();
 
 private:
     QTemporaryDir m_dir;
@@ -617,6 +619,47 @@ void TestEditorViewFiles::svgMaterialWithoutDataFails()
     view.LoadSVGBuff(QByteArray(), {}, {}, MaterialType(0), QStringLiteral("empty"), 0);
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(loaded.first().first().toBool(), false);
+}
+
+// A big file opened and replaced by a new design five times: each new
+// design leaves nothing of the file behind (no shape, no undo step, no
+// selection, every element block given back). Run under the leak checker
+// (scripts/sanitize), the same loop shows nothing kept.
+void TestEditorViewFiles::newDesignGivesOpenedDesignBack()
+{
+    QByteArray text = "<svg xmlns='http://www.w3.org/2000/svg' width='1500' height='2000'>";
+    for (int i = 0; i < 10000; ++i) {
+        text += QStringLiteral("<path id='p%1' fill='#%2' d='M%3 %4h10v10h-10z'/>")
+                    .arg(i)
+                    .arg(i * 37 % 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg(5 + (i % 100) * 14)
+                    .arg(5 + (i / 100) * 16)
+                    .toUtf8();
+    }
+    text += "</svg>";
+    const QString path = m_dir.filePath(QStringLiteral("squares.svg"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+
+    EditorView view;
+    CSVGDocument* doc = view.document();
+    const int blocks = CSVGElementArena::BlocksHeld();
+    for (int round = 0; round < 5; ++round) {
+        view.OpenFile(path.toStdWString());
+        QCOMPARE(doc->GetSvgRoot()->GetShapeLeaves().size(), 10000);
+        doc->SelectAll();
+        doc->MoveSelectionBy(3, 4);
+        doc->FinishTransform();
+        QVERIFY(doc->CanUndo());
+        view.NewCanvas();
+        QCoreApplication::processEvents();
+        QCOMPARE(doc->GetSvgRoot()->GetShapeChildCount(), 0);
+        QVERIFY(doc->GetSelectedElements().isEmpty());
+        QVERIFY(!doc->CanUndo());
+        QCOMPARE(CSVGElementArena::BlocksHeld(), blocks);
+    }
 }
 
 FERROW_TEST_MAIN(TestEditorViewFiles)

@@ -88,6 +88,8 @@ private slots:
     void rubberBandSelectsVisibleTouchedShapesInTreeOrder();
     void wheelDuringRubberBandKeepsItsAnchor();
     void moveDragIsOneUndoStep();
+    void dragOfManyShapesMovesTheirTiles_data();
+    void dragOfManyShapesMovesTheirTiles();
     void releasePullsSelectionBackIntoCanvas_data();
     void releasePullsSelectionBackIntoCanvas();
     void altDragMakesOneCopy();
@@ -261,6 +263,44 @@ void TestSvgGestures::moveDragIsOneUndoStep()
     QCOMPARE(updated.count(), 1);
     doc.GetUndoManager()->undo();
     QCOMPARE(boxOf(a), QRectF(100, 100, 50, 50));
+}
+
+void TestSvgGestures::dragOfManyShapesMovesTheirTiles_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selected");
+    // Tree by tree, and the design in one walk (most of its top level).
+    QTest::newRow("a few") << 45 << 45;
+    QTest::newRow("many") << 100 << 100;
+    QTest::newRow("many among more") << 300 << 100;
+}
+
+// Every dragged shape is found at its new place, and none at its old one;
+// shapes left alone stay where they were.
+void TestSvgGestures::dragOfManyShapesMovesTheirTiles()
+{
+    QFETCH(int, count);
+    QFETCH(int, selected);
+    GestureDocument doc;
+    QVector<CSVGElement*> squares;
+    for (int i = 0; i < count; ++i) {
+        squares << addSquare(doc, doc.GetSvgRoot(), QStringLiteral("s%1").arg(i).toStdWString(), 100 + (i % 20) * 40,
+                             100 + (i / 20) * 40, 20);
+    }
+    doc.ClearSelection();
+    for (int i = 0; i < selected; ++i)
+        doc.AddToSelection(squares[i], Qt::green, false);
+    // Pressed inside a square away from the selection frame's handles.
+    drag(doc, view(150, 150), {view(155, 155), view(165, 162)});
+    for (int i = 0; i < count; ++i) {
+        const QRectF was(100 + (i % 20) * 40, 100 + (i / 20) * 40, 20, 20);
+        const QPointF offset = i < selected ? QPointF(15, 12) : QPointF();
+        QCOMPARE(boxOf(squares[i]), was.translated(offset));
+        const QPoint inside = (was.center() + offset).toPoint();
+        QCOMPARE(doc.PickElementAt(inside.x(), inside.y()), squares[i]);
+        if (i < selected)
+            QVERIFY(doc.PickElementAt(int(was.x()) + 1, int(was.y()) + 1) != squares[i]);
+    }
 }
 
 void TestSvgGestures::releasePullsSelectionBackIntoCanvas_data()

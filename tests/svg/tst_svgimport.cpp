@@ -636,18 +636,27 @@ void TestSvgImport::textWithoutTransformMovesToItsPosition()
     CSVGElement* text = importOne(doc, QStringLiteral("<text x='40' y='60' font-size='20'>Hi</text>"));
     QCOMPARE(text->GetType(), short(SVG_ELEM_TEXT));
     const QString identity = q(CSVGMatrix().ToString());
-    // The move to its former position is the only translation.
-    QCOMPARE(q(text->GetAttribute(L"translate-transform")), q(CSVGMatrix(1, 0, 0, 1, 40, 60).ToString()));
     QCOMPARE(q(text->GetAttribute(L"scale-transform")), identity);
     QCOMPARE(q(text->GetAttribute(L"rotate-transform")), identity);
     QCOMPARE(q(text->GetAttribute(L"x")), QStringLiteral("0"));
     QCOMPARE(q(text->GetAttribute(L"y")), QStringLiteral("0"));
     QCOMPARE(q(text->GetAttribute(L"name")), QStringLiteral("Hi"));
     QCOMPARE(q(text->GetAttribute(L"json-font-id")), QStringLiteral("-1"));
-    // The whole text moved by its former position: the transform is a translation by it.
+    // y is the baseline: "Hi" stands on it, its first glyph just right of x.
+    const QRectF glyphs = shapeOf(text)->GetPainterPath().boundingRect();
+    QVERIFY2(qAbs(glyphs.bottom() - 60) < 0.6, qPrintable(QString::number(glyphs.bottom())));
+    QVERIFY2(glyphs.top() < 50, qPrintable(QString::number(glyphs.top())));
+    QVERIFY2(glyphs.left() >= 40 && glyphs.left() < 44, qPrintable(QString::number(glyphs.left())));
+    // The move to the glyphs' corner is the only translation, and the
+    // transform is that translation.
+    CSVGMatrix moved;
+    moved.Parse(text->GetAttribute(L"translate-transform"));
+    QVERIFY(qAbs(moved.e - glyphs.left()) < 0.01 && qAbs(moved.f - glyphs.top()) < 0.01);
+    QCOMPARE(moved.a, 1.0f);
+    QCOMPARE(moved.d, 1.0f);
     const CSVGMatrix placed = text->GetTransformMatrix();
-    QCOMPARE(placed.e, 40.0f);
-    QCOMPARE(placed.f, 60.0f);
+    QCOMPARE(placed.e, moved.e);
+    QCOMPARE(placed.f, moved.f);
 }
 
 void TestSvgImport::penIdsComeFromPenOfEqualWidth_data()
@@ -827,9 +836,10 @@ void TestSvgImport::groupTransformLeavesNoTransformBelow_data()
                                                       << "defs" << "";
     QTest::newRow("definitions in a still group") << "<g><defs transform='scale(2)'/><path d='M0 0L1 1'/></g>"
                                                   << "defs" << "scale(2)";
-    // A text's own transform is held apart and written back moved.
+    // A text's own transform is held apart and written back moved (a text
+    // in the design's own form, whose x and y are its box's corner).
     QTest::newRow("text in a moved group") << "<g transform='translate(5 5)'><text transform='translate(1 2)' "
-                                              "x='3'>a</text><path d='M0 0L1 1'/></g>"
+                                              "x='3' json-font-id='-1'>a</text><path d='M0 0L1 1'/></g>"
                                            << "text" << "matrix(1,0,0,1,9,7)";
 }
 

@@ -162,6 +162,7 @@ private slots:
     void flattenedGroups();
     void textUnderEditing();
     void multiSelectionPositionAndDistribution();
+    void dragKeepsListsReleaseReadsThemAgain();
 };
 
 void TestSvgToolState::initTestCase()
@@ -587,6 +588,37 @@ void TestSvgToolState::multiSelectionPositionAndDistribution()
     QCOMPARE(state.value("size"), QVariant(true));
     QCOMPARE(state.value("select_state"), QVariant(true));
     QCOMPARE(state.value("up"), QVariant(false));
+}
+
+// While the selection is dragged its colour lists are those of the drag's
+// start; the release reads them again, so a colour changed meanwhile shows.
+void TestSvgToolState::dragKeepsListsReleaseReadsThemAgain()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* a = addSquare(doc, root, L"a", 100, 100, 50);
+    CSVGElement* b = addSquare(doc, root, L"b", 300, 100, 50);
+    a->SetAttribute(L"fill", L"#ff0000", true);
+    b->SetAttribute(L"fill", L"#0000ff", true);
+    selectOnly(doc, {a, b});
+    const QStringList before = stateOf(doc).value(QStringLiteral("brush_color")).toStringList();
+    QCOMPARE(before, (QStringList{QStringLiteral("#FF0000"), QStringLiteral("#0000FF")}));
+
+    const CSVGMatrix view = doc.GetViewMatrix();
+    const QPoint press(int(view.a * 125 + view.e), int(view.d * 125 + view.f));
+    doc.OnLButtonDown(press, false, false, false);
+    doc.OnMouseMove(press + QPoint(4, 0), false, false, false);
+    QCOMPARE(stateOf(doc).value(QStringLiteral("brush_color")).toStringList(), before);
+    doc.OnMouseMove(press + QPoint(8, 0), false, false, false);
+    const Hash during = stateOf(doc);
+    QCOMPARE(during.value(QStringLiteral("brush_color")).toStringList(), before);
+    QCOMPARE(during.value(QStringLiteral("cType")).toStringList(), QStringList{QStringLiteral("_ct_jc")});
+    QVERIFY(shapeOf(a)->GetBoundRect().x() > 100);
+
+    b->SetAttribute(L"fill", L"#00ff00", true);
+    doc.OnLButtonUp(press + QPoint(8, 0), false, false);
+    QCOMPARE(stateOf(doc).value(QStringLiteral("brush_color")).toStringList(),
+             (QStringList{QStringLiteral("#FF0000"), QStringLiteral("#00FF00")}));
 }
 
 FERROW_TEST_MAIN(TestSvgToolState)

@@ -122,8 +122,9 @@ bool isGroupLike(const CSVGElement* element)
 }
 
 // g, distort, and the attach and flatten merges: moved through their children.
-// A path transformed as a whole keeps the outline it has now: built from
-// "d" first, then no longer rebuilt from it (the writer writes "d" from it).
+// A path (or image) transformed as a whole keeps the outline it has now:
+// built from "d" first, then no longer rebuilt from it (the writer writes
+// "d" from it).
 void holdOutline(CSVGElementShape* path)
 {
     path->GetPainterPath();
@@ -737,6 +738,7 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
                 break;
             }
             case SVG_ELEM_IMAGE: {
+                holdOutline(child);
                 QTransform total = child->GetTotalTransform();
                 for (const QTransform& x : steps) {
                     child->TransformPaths(x);
@@ -806,6 +808,7 @@ void CSVGDocument::BakeTransform(QTransform t, CSVGElement* element, CSVGElement
         break;
     }
     case SVG_ELEM_IMAGE: {
+        holdOutline(shape);
         QTransform total = shape->GetTotalTransform();
         for (const QTransform& x : steps) {
             total *= x;

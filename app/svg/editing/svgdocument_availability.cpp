@@ -6,6 +6,7 @@
 #include "svgeditutil.h"
 #include "svgelementdistort.h"
 #include "svgelementshape.h"
+#include "svgutil.h"
 
 using svgedit::asShape;
 using svgedit::isShown;
@@ -99,20 +100,28 @@ QVariantHash CSVGDocument::GetMergeToolState() const
         state[QStringLiteral("merge")] = false;
         return state;
     }
+    // The operations open once a leaf before the first that refuses them
+    // passed; merge itself only when none refuses.
+    bool passed = false;
+    bool refused = false;
     for (CSVGElement* leaf : leaves) {
         const short type = leaf->GetType();
         if (isMerge(leaf, 6) || isMerge(leaf, 7) || outlineKind(leaf) != 0 || type == SVG_ELEM_POLYLINE ||
             type == SVG_ELEM_IMAGE) {
-            state[QStringLiteral("merge")] = false;
+            refused = true;
             break;
         }
-        state[QStringLiteral("merge")] = true;
+        passed = true;
+    }
+    if (passed) {
         for (const char* key : {"weld", "unified", "sub", "intersect", "difference"})
             state[QLatin1String(key)] = true;
         state[QStringLiteral("merge_undo")] = false;
         state[QStringLiteral("merge_undo_type")] = -1;
         state[QStringLiteral("merge_merge")] = false;
     }
+    if (passed || refused)
+        state[QStringLiteral("merge")] = !refused;
     return state;
 }
 
@@ -156,16 +165,20 @@ QVariantHash CSVGDocument::GetFlattenToolState() const
     if (countShown(leaves) < 2)
         return state;
     static const std::wstring refused[] = {L"_ct_yw", L"_ct_dk", L"_ct_ck", L"_ct_ax", L"_ct_kh", L"_ct_vav"};
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
+    bool fails = false;
     for (CSVGElement* leaf : leaves) {
         const int kind = outlineKind(leaf);
-        const std::wstring ctype = leaf->GetAttribute(L"ctype");
-        bool fails = kind == 1 || kind == 2 || leaf->GetType() == SVG_ELEM_POLYLINE;
+        std::wstring spare;
+        const std::wstring& ctype = svgedit::attributeRef(leaf, ctypeId, L"ctype", spare);
+        fails = kind == 1 || kind == 2 || leaf->GetType() == SVG_ELEM_POLYLINE;
         for (const std::wstring& code : refused)
             fails = fails || ctype == code;
-        state[QStringLiteral("flat")] = !fails;
         if (fails)
             break;
     }
+    if (!leaves.isEmpty())
+        state[QStringLiteral("flat")] = !fails;
     return state;
 }
 

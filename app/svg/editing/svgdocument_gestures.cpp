@@ -14,6 +14,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 using svgedit::asShape;
 using svgedit::isGroupLike;
@@ -453,19 +454,36 @@ int CSVGDocument::OnMButtonUp(int, int)
 
 void CSVGDocument::RefreshTopGroups()
 {
+    // Each tree once, however many of its elements are selected; when the
+    // trees are most of the design's top level, the design is refreshed
+    // in one walk instead of tree by tree.
+    std::vector<CSVGElement*> trees;
+    std::unordered_set<CSVGElement*> seen;
+    bool allTopLevel = m_pSvgRoot != nullptr;
     for (CSVGElement* element : m_listSelected) {
         if (!element)
             continue;
         CSVGElement* top = element->GetTopGroup();
         CSVGElementShape* topShape = asShape(top);
-        if (topShape && top != element && top != m_pSvgRoot) {
+        const bool inGroup = topShape && top != element && top != m_pSvgRoot;
+        CSVGElement* tree = inGroup ? top : element;
+        if (!seen.insert(tree).second)
+            continue;
+        if (inGroup) {
             top->SetAuxFlag(true);
             topShape->BuildPath();
-            RefreshElementTree(top);
-        } else {
-            RefreshElementTree(element);
         }
+        trees.push_back(tree);
+        allTopLevel = allTopLevel && tree->GetParent() == m_pSvgRoot;
     }
+    constexpr size_t kWholeRefreshTrees = 64;
+    if (allTopLevel && trees.size() >= kWholeRefreshTrees
+        && trees.size() * 2 >= size_t(m_pSvgRoot->GetChildCount())) {
+        RefreshElementTree(m_pSvgRoot);
+        return;
+    }
+    for (CSVGElement* tree : trees)
+        RefreshElementTree(tree);
 }
 
 bool CSVGDocument::DuplicateForDrag()

@@ -20,8 +20,15 @@
 #include <QMetaMethod>
 #include <QFile>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -37,6 +44,17 @@ bool isHidden(const CSVGElement* element)
     const std::wstring visibility = element->GetAttribute(L"visibility");
     return visibility == L"hidden" || visibility == L"none";
 }
+
+// A root's size in points is held to this, and the scale of its view box
+// to these bounds; beyond them the root's units are not applied.
+constexpr double kMaxRootPoints = 1.0e7;
+constexpr double kMinRootScale = 1.0e-4;
+constexpr double kMaxRootScale = 1.0e4;
+
+// A design of at least this many ids gives its memory back to the system
+// when it goes (smaller ones, and the writer's scratch designs, leave it to
+// the heap).
+constexpr size_t kTrimAfterIds = 1000;
 
 // Characters widened at a time by one of the load's threads.
 constexpr size_t kWidenPiece = 256 * 1024;
@@ -265,6 +283,112 @@ CSVGElement* makeRoot(CSVGDocument* document, const wchar_t* id, int width, int 
     return root;
 }
 
+// Points (the design's unit) in one of a length's physical units; 0 for
+// px, none and anything else.
+double pointsPerUnit(const QString& unit)
+{
+    if (unit == QLatin1String("mm"))
+        return 72.0 / 25.4;
+    if (unit == QLatin1String("cm"))
+        return 72.0 / 2.54;
+    if (unit == QLatin1String("in"))
+        return 72.0;
+    if (unit == QLatin1String("pt"))
+        return 1.0;
+    if (unit == QLatin1String("pc"))
+        return 12.0;
+    return 0.0;
+}
+
+// A root length in a physical unit, in points; 0 when it has no such unit
+// or is not a positive number of a sane size.
+double physicalLength(const std::wstring& value)
+{
+    static const QRegularExpression length(QStringLiteral("^\\s*([+]?[0-9]*\\.?[0-9]+(?:[eE][-+]?[0-9]+)?)\\s*([a-z]{2})\\s*$"));
+    const QRegularExpressionMatch match = length.match(QString::fromStdWString(value));
+    if (!match.hasMatch())
+        return 0.0;
+    const double points = match.captured(1).toDouble() * pointsPerUnit(match.captured(2));
+    return std::isfinite(points) && points > 0.0 && points <= kMaxRootPoints ? points : 0.0;
+}
+
+// The view box's four numbers; false unless all are finite and it has a size.
+bool readViewBox(const std::wstring& value, QRectF& box)
+{
+    const QStringList parts = QString::fromStdWString(value).split(QRegularExpression(QStringLiteral("[\\s,]+")),
+                                                                  Qt::SkipEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    double numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        numbers[i] = parts[i].toDouble(&ok);
+        if (!ok || !std::isfinite(numbers[i]) || std::fabs(numbers[i]) > kMaxRootPoints)
+            return false;
+    }
+    if (!(numbers[2] > 0.0) || !(numbers[3] > 0.0))
+        return false;
+    box = QRectF(numbers[0], numbers[1], numbers[2], numbers[3]);
+    return true;
+}
+
+// A root sized in mm, cm, in, pt or pc draws its user units at that size:
+// its shape children are put through the view box's mapping onto the
+// root's size in points, and the root is then sized in points itself, so
+// reading the design again maps nothing twice. Roots in px or without a
+// unit are left as they are (a user unit is a point).
+void applyRootUnits(CSVGElement* root)
+{
+    const double width = physicalLength(root->GetAttribute(L"width"));
+    const double height = physicalLength(root->GetAttribute(L"height"));
+    if (width <= 0.0 && height <= 0.0)
+        return;
+    QRectF box;
+    const bool hasBox = readViewBox(root->GetAttribute(L"viewBox"), box);
+    QTransform mapping;
+    if (hasBox) {
+        double sx = width > 0.0 ? width / box.width() : 0.0;
+        double sy = height > 0.0 ? height / box.height() : 0.0;
+        if (sx <= 0.0)
+            sx = sy;
+        if (sy <= 0.0)
+            sy = sx;
+        const bool stretch = QString::fromStdWString(root->GetAttribute(L"preserveAspectRatio")).trimmed().startsWith(
+            QLatin1String("none"));
+        if (!stretch)
+            sx = sy = std::min(sx, sy);
+        if (!(sx >= kMinRootScale && sx <= kMaxRootScale && sy >= kMinRootScale && sy <= kMaxRootScale))
+            return;
+        // The box is centred in the root's size, as the default alignment has it.
+        const double spareX = width > 0.0 ? (width - box.width() * sx) / 2 : 0.0;
+        const double spareY = height > 0.0 ? (height - box.height() * sy) / 2 : 0.0;
+        mapping = QTransform(sx, 0, 0, sy, spareX - box.x() * sx, spareY - box.y() * sy);
+    }
+    if (!mapping.isIdentity()) {
+        const std::wstring prefix = CSVGMatrix(float(mapping.m11()), 0, 0, float(mapping.m22()), float(mapping.dx()),
+                                               float(mapping.dy()))
+                                        .ToString();
+        for (CSVGElement* child : root->GetChildren()) {
+            if (!child || !child->IsShape())
+                continue;
+            const std::wstring own = child->GetAttribute(L"transform");
+            child->SetAttribute(L"transform", own.empty() ? prefix : prefix + L" " + own, false);
+        }
+    }
+    const double shownWidth = width > 0.0 ? width : (hasBox ? box.width() * mapping.m11() : 0.0);
+    const double shownHeight = height > 0.0 ? height : (hasBox ? box.height() * mapping.m22() : 0.0);
+    const std::wstring w = g_svgUtil.IntToStr(int(std::lround(shownWidth)));
+    const std::wstring h = g_svgUtil.IntToStr(int(std::lround(shownHeight)));
+    if (shownWidth > 0.0)
+        root->SetAttribute(L"width", w, true);
+    if (shownHeight > 0.0)
+        root->SetAttribute(L"height", h, true);
+    if (hasBox && shownWidth > 0.0 && shownHeight > 0.0)
+        root->SetAttribute(L"viewBox", L"0 0 " + w + L" " + h, true);
+    else if (hasBox)
+        root->SetAttribute(L"viewBox", std::wstring(), true);
+}
+
 } // namespace
 
 void CSVGDocument::NewCanvas()
@@ -279,7 +403,12 @@ void CSVGDocument::NewCanvas()
         m_pUndoManager->clear();
     ClearTiles();
     // The ids go first, all at once: the elements deleted below then find
-    // no entry of their own to take out.
+    // no entry of their own to take out. Their number tells a big design.
+    bool bigDesign = false;
+    {
+        std::lock_guard<std::mutex> lock(m_registryLock);
+        bigDesign = m_ids.size() >= kTrimAfterIds;
+    }
     ClearIds();
     // Whole subtrees: a loaded root without an id still owns what it holds.
     {
@@ -313,6 +442,12 @@ void CSVGDocument::NewCanvas()
     m_bForegroundDirty = true;
     m_bElementsDirty = true;
     UpdateNewShapePos();
+    // The design's memory goes back to the system, not only to the heap:
+    // a big design otherwise keeps the process as large after it is gone.
+#ifdef __GLIBC__
+    if (bigDesign)
+        malloc_trim(0);
+#endif
 }
 
 void CSVGDocument::NewCanvasRoot2()
@@ -387,6 +522,7 @@ bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, std::wstring* spent,
     }
     // The shapes the normaliser replaced are freed beside the rest of the
     // load; nothing reads them. Waited for when this returns.
+    applyRootUnits(m_pSvgRoot);
     SvgParallel::Background retiredFrees;
     NormalizeRootChildren(m_pSvgRoot, &retiredFrees);
 

@@ -4,10 +4,15 @@
 
 #include "common.h"
 #include "svgeditutil.h"
+#include "svgelementstyleable.h"
 #include "svgelementtext.h"
 #include "svgparse.h"
 #include "svgutil.h"
 #include <QMetaObject>
+#include <QSet>
+#include <list>
+#include <string_view>
+#include <unordered_set>
 #include <cmath>
 
 using svgedit::asShape;
@@ -29,11 +34,21 @@ void setAll(Hash& state, std::initializer_list<const char*> keys, const QVariant
         state[QLatin1String(key)] = value;
 }
 
-void appendOnce(QStringList& list, const QString& value)
+// A list of distinct texts in the order first seen; the set answers the
+// membership test, so a selection of thousands stays linear.
+struct OrderedTexts
 {
-    if (!list.contains(value, Qt::CaseSensitive))
-        list << value;
-}
+    QStringList list;
+    QSet<QString> seen;
+
+    void append(const QString& value)
+    {
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            list << value;
+        }
+    }
+};
 
 QString scaleText(const CSVGElementShape* shape)
 {
@@ -41,46 +56,128 @@ QString scaleText(const CSVGElementShape* shape)
 }
 
 // The foil brushes whose thickness is exactly the width.
-void appendFoilCodes(QStringList& list, float width, const QHash<QString, STRUCT_BRUSH_DATA>& foils)
+void appendFoilCodes(OrderedTexts& list, float width, const QHash<QString, STRUCT_BRUSH_DATA>& foils)
 {
     for (auto it = foils.constBegin(); it != foils.constEnd(); ++it) {
         if (it.value().thickness == width)
-            appendOnce(list, it.value().brushCode);
+            list.append(it.value().brushCode);
     }
 }
 
 struct LeafLists
 {
-    QStringList cutTypes;
-    QStringList brushColors;
-    QStringList penColors;
-    QStringList foilStyles;
+    OrderedTexts cutTypes;
+    OrderedTexts brushColors;
+    OrderedTexts penColors;
+    OrderedTexts foilStyles;
     bool flattened = false;
+};
+
+// Each distinct text met, once: a selection of thousands of shapes has
+// few texts, and a text met again costs one lookup.
+class SeenTexts
+{
+public:
+    // True the first time the text is met. The text must outlive the set.
+    bool first(const std::wstring& text) { return m_seen.insert(std::wstring_view(text)).second; }
+
+private:
+    std::unordered_set<std::wstring_view> m_seen;
 };
 
 void collectLeafLists(LeafLists& lists, const QList<CSVGElement*>& leaves, bool colourKeywords,
                       const QHash<QString, STRUCT_BRUSH_DATA>& foils)
 {
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
+    static const int fillId = g_svgUtil.GetAttributeId(L"fill");
+    static const int strokeId = g_svgUtil.GetAttributeId(L"stroke");
+    static const int foilId = g_svgUtil.GetAttributeId(L"ft-style");
+    static const int widthId = g_svgUtil.GetAttributeId(L"stroke-width");
+    SeenTexts cutTypes, fills, strokes, foilStyles, widths;
+    // Copies of values the elements could not lend; kept while the sets
+    // point into them.
+    std::list<std::wstring> spares;
+    const auto ref = [&spares](CSVGElement* leaf, int id, const wchar_t* name) -> const std::wstring& {
+        std::wstring spare;
+        const std::wstring& value = svgedit::attributeRef(leaf, id, name, spare);
+        if (&value != &spare)
+            return value;
+        spares.push_back(std::move(spare));
+        return spares.back();
+    };
     for (CSVGElement* leaf : leaves) {
         if (!leaf)
             continue;
         if (leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 7)
             lists.flattened = true;
-        const QString ctype = str(leaf->GetAttribute(L"ctype"));
-        if (!ctype.isEmpty())
-            appendOnce(lists.cutTypes, ctype);
-        QString fill = str(leaf->GetAttribute(L"fill"));
+        const std::wstring& ctype = ref(leaf, ctypeId, L"ctype");
+        if (!ctype.empty() && cutTypes.first(ctype))
+            lists.cutTypes.append(str(ctype));
+        const std::wstring& fill = ref(leaf, fillId, L"fill");
         CSVGElementShape* shape = asShape(leaf);
-        if (colourKeywords && shape && !g_svgUtil.LookupColorKeyword(fill.toStdWString()).empty())
-            fill = shape->GetBrush().color().name();
-        appendOnce(lists.brushColors, fill.toUpper());
-        appendOnce(lists.penColors, str(leaf->GetAttribute(L"stroke")).toUpper());
-        const QString foil = str(leaf->GetAttribute(L"ft-style"));
-        if (!foil.isEmpty())
-            appendOnce(lists.foilStyles, foil);
-        else
-            appendFoilCodes(lists.foilStyles, leaf->GetAttributeNumber(L"stroke-width"), foils);
+        if (colourKeywords && shape && !g_svgUtil.LookupColorKeyword(fill).empty())
+            lists.brushColors.append(shape->GetBrush().color().name().toUpper());
+        else if (fills.first(fill))
+            lists.brushColors.append(str(fill).toUpper());
+        const std::wstring& stroke = ref(leaf, strokeId, L"stroke");
+        if (strokes.first(stroke))
+            lists.penColors.append(str(stroke).toUpper());
+        const std::wstring& foil = ref(leaf, foilId, L"ft-style");
+        if (!foil.empty()) {
+            if (foilStyles.first(foil))
+                lists.foilStyles.append(str(foil));
+        } else {
+            const std::wstring& width = ref(leaf, widthId, L"stroke-width");
+            if (widths.first(width))
+                appendFoilCodes(lists.foilStyles, width.empty() ? 0.0f : g_svgUtil.StrToNumber(width), foils);
+        }
     }
+}
+
+// The leaf lists of a selection being dragged, kept by the document from
+// one step of the drag to the next: a move changes none of the texts they
+// list. Any refresh outside a drag drops them.
+class DragLeafLists : public QObject
+{
+public:
+    explicit DragLeafLists(QObject* document)
+        : QObject(document)
+    {
+        setObjectName(Name());
+    }
+    static QString Name() { return QStringLiteral("dragLeafLists"); }
+    static DragLeafLists* Of(QObject* document)
+    {
+        return dynamic_cast<DragLeafLists*>(document->findChild<QObject*>(Name(), Qt::FindDirectChildrenOnly));
+    }
+
+    const void* command = nullptr; // the drag's pending undo command
+    QList<CSVGElement*> selection;
+    LeafLists lists;
+};
+
+// The lists of the leaves of the selection: made by collect, or kept from
+// the step before while the same drag (the same pending command) moves the
+// same selection.
+template <typename Collect>
+LeafLists selectionLists(QObject* document, bool dragging, const void* command,
+                         const QList<CSVGElement*>& selection, Collect collect)
+{
+    DragLeafLists* kept = DragLeafLists::Of(document);
+    if (!dragging || !command) {
+        LeafLists lists;
+        collect(lists);
+        return lists;
+    }
+    if (kept && kept->command == command && kept->selection == selection)
+        return kept->lists;
+    if (!kept)
+        kept = new DragLeafLists(document);
+    kept->command = command;
+    kept->selection = selection;
+    kept->lists = LeafLists();
+    collect(kept->lists);
+    return kept->lists;
 }
 
 void clearColours(Hash& state)
@@ -116,9 +213,11 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
     Hash state;
     // Nothing to make: no shown, non-guide leaf with an outline.
     int makeable = 0;
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
     for (CSVGElement* leaf : m_pSvgRoot->GetShapeLeaves()) {
         CSVGElementShape* shape = asShape(leaf);
-        if (!shape || leaf->GetAttribute(L"ctype") == L"_ct_yd" || isHidden(leaf))
+        std::wstring spare;
+        if (!shape || svgedit::attributeRef(leaf, ctypeId, L"ctype", spare) == L"_ct_yd" || isHidden(leaf))
             continue;
         if (shape->GetPainterPath().elementCount() > 0)
             ++makeable;
@@ -135,6 +234,10 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
     const bool canRedo = CanRedo();
     const bool paste = HasCopyList();
     const QHash<QString, STRUCT_BRUSH_DATA> foils = Common::Instance(nullptr)->getVAVBrushData();
+    // The whole selection follows the pointer: its leaves' texts stay.
+    const bool dragging = m_bLButtonDown && m_bDragStarted;
+    if (!dragging)
+        delete DragLeafLists::Of(this);
 
     if (m_listSelected.isEmpty()) {
         if (CSVGParse* parser = m_pParser)
@@ -250,15 +353,17 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
             setAll(state, {"cut", "copy", "copyPaste", "delete", "layer_editor"}, true);
             state[QStringLiteral("paste")] = paste;
 
-            LeafLists lists;
-            collectLeafLists(lists, element->GetShapeLeaves(), true, foils);
-            state[QStringLiteral("bShowWeld")] = lists.cutTypes.size() > 1 || (isText && showWeld);
-            state[QStringLiteral("cType")] = lists.cutTypes;
-            state[QStringLiteral("brush_color")] = lists.brushColors;
-            state[QStringLiteral("pen_color")] = lists.penColors;
+            const LeafLists lists =
+                selectionLists(this, dragging, m_pPendingCommand, m_listSelected, [&](LeafLists& out) {
+                    collectLeafLists(out, element->GetShapeLeaves(), true, foils);
+                });
+            state[QStringLiteral("bShowWeld")] = lists.cutTypes.list.size() > 1 || (isText && showWeld);
+            state[QStringLiteral("cType")] = lists.cutTypes.list;
+            state[QStringLiteral("brush_color")] = lists.brushColors.list;
+            state[QStringLiteral("pen_color")] = lists.penColors.list;
             state[QStringLiteral("pen_group_id")] = str(element->GetAttribute(L"pen-group-id"));
             state[QStringLiteral("pen_color_id")] = str(element->GetAttribute(L"pen-color-id"));
-            state[QStringLiteral("ft_style")] = lists.foilStyles;
+            state[QStringLiteral("ft_style")] = lists.foilStyles.list;
 
             if (IsInMergeResult(element))
                 clearColours(state);
@@ -350,17 +455,17 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
         setAll(state, {"layer_align", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"}, true);
         state[QStringLiteral("paste")] = paste;
 
-        LeafLists lists;
-        collectLeafLists(lists, SelectionLeaves(false), false, foils);
-        state[QStringLiteral("cType")] = lists.cutTypes;
+        const LeafLists lists = selectionLists(this, dragging, m_pPendingCommand, m_listSelected,
+                                               [&](LeafLists& out) { collectLeafLists(out, SelectionLeaves(false), false, foils); });
+        state[QStringLiteral("cType")] = lists.cutTypes.list;
         if (lists.flattened) {
             state[QStringLiteral("opt")] = false;
             setAll(state, {"brush_color", "pen_color", "ft_style"}, QStringList());
         } else {
-            state[QStringLiteral("brush_color")] = lists.brushColors;
-            state[QStringLiteral("pen_color")] = lists.penColors;
+            state[QStringLiteral("brush_color")] = lists.brushColors.list;
+            state[QStringLiteral("pen_color")] = lists.penColors.list;
             state[QStringLiteral("select_all")] = shownRootChildren > 0;
-            state[QStringLiteral("ft_style")] = lists.foilStyles;
+            state[QStringLiteral("ft_style")] = lists.foilStyles.list;
         }
         state[QStringLiteral("select_state")] = shownRootChildren != m_listSelected.size();
         for (CSVGElement* selected : m_listSelected) {

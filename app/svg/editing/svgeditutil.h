@@ -1,6 +1,8 @@
 #pragma once
 
 #include "svgelementshape.h"
+#include "svgelementstyleable.h"
+#include "svgutil.h"
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -26,17 +28,31 @@ inline bool isGroupLike(const CSVGElement* element)
     return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_MERGE;
 }
 
+// GetAttribute's answer for the name (whose id is given) without a copy
+// where the element can lend it; spare holds a copy otherwise.
+inline const std::wstring& attributeRef(const CSVGElement* element, int id, const wchar_t* name, std::wstring& spare)
+{
+    if (element->IsStyleable())
+        return static_cast<const CSVGElementStyleable*>(element)->AttributeValueRef(id);
+    spare = element->GetAttribute(name);
+    return spare;
+}
+
 // "visibility" is "hidden" or "none".
 inline bool isHidden(const CSVGElement* element)
 {
-    const std::wstring visibility = element->GetAttribute(L"visibility");
+    static const int id = g_svgUtil.GetAttributeId(L"visibility");
+    std::wstring spare;
+    const std::wstring& visibility = attributeRef(element, id, L"visibility", spare);
     return visibility == L"hidden" || visibility == L"none";
 }
 
 // "visibility" is "visible" or not set.
 inline bool isShown(const CSVGElement* element)
 {
-    const std::wstring visibility = element->GetAttribute(L"visibility");
+    static const int id = g_svgUtil.GetAttributeId(L"visibility");
+    std::wstring spare;
+    const std::wstring& visibility = attributeRef(element, id, L"visibility", spare);
     return visibility.empty() || visibility == L"visible";
 }
 

@@ -17,6 +17,7 @@ class CSVGElement;
 class CSVGElementPath;
 class CSVGElementShape;
 class CSVGElementStyleable;
+class CSVGElementText;
 namespace SvgParallel {
 class Background;
 class Stream;
@@ -93,6 +94,21 @@ private:
     // NormalizePath but the fresh id.
     void NormalizePathOwn(CSVGElementShape* path);
     CSVGElement* NormalizeText(CSVGElementShape* text);
+    // Writes the image's outline ("d") moved by transform.
+    static void MoveImageOutline(CSVGElementShape* image, const QTransform& transform);
+    // The pixel size an image element loads its picture at; empty when
+    // unknown.
+    static QSize PictureSize(CSVGElementShape* image);
+    // Puts an SVG image's outline and picture where its x, y, width, height
+    // and transform put them.
+    void PlaceSvgImage(CSVGElementShape* image, const QRectF& box, const QTransform& fileTransform);
+    // Gives an SVG text the font size its style text, style sheet rules,
+    // own attribute or ancestors give it, in that order.
+    static void SettleSvgFontSize(CSVGElementText* text);
+    // Where an SVG text's glyph box has its corner, before its transform:
+    // y is the baseline of the text's first line. fallback when it has no
+    // glyphs.
+    static QPointF SvgInkCorner(CSVGElementText* text, QPointF fallback);
     CSVGElement* NormalizeImage(CSVGElementShape* image);
     // Lines and the other basic shapes become a path in their place.
     CSVGElement* ConvertToPath(CSVGElementShape* shape, bool line);
