@@ -3,6 +3,7 @@
 #include "view_mainwindow.h"
 
 #include "editorview.h"
+#include "klcanvascommon.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 
@@ -176,6 +177,11 @@ void View_MainWindow::onLoadCanvasFont(QList<QString> fontIdList)
 void View_MainWindow::onLoadElementSuccess(bool success)
 {
     emit sig_hideLoading();
+    // A material the user asked for: the main page hears how it went.
+    KLMainWindow* main = KLMainFrame::instance()->mainWindow();
+    KLCanvasCommon* loader = main ? main->canvasCommon() : nullptr;
+    if (loader && loader->takeAddFlag())
+        sendToMainPage(QStringLiteral("resLoadstate"), success ? QStringLiteral("1") : QStringLiteral("0"));
     if (Common::Instance()->getGuideing())
         sendToMainPage(QStringLiteral("receiveLoadElementStatue"), success ? QStringLiteral("0") : QStringLiteral("-1"));
 

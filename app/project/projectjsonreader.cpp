@@ -173,6 +173,7 @@ ProjectReadOptions ProjectReadOptions::designWindow()
     options.readAiStyleInfo = false;
     options.groupFoilGroupId = false;
     options.markDesignWindow = true;
+    options.nameFromDocument = true;
     return options;
 }
 
@@ -234,6 +235,8 @@ bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& he
     }
     if (m_options.markDesignWindow)
         info.fromDesignWindow = true;
+    if (m_options.nameFromDocument && info.name.isEmpty())
+        info.name = text(root, "name").left(ProjectReadOptions::kMaxDocumentName);
 
     NodeList read;
     if (!readElements(array(root, "contents"), info, 1, read))

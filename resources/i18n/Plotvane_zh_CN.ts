@@ -303,4 +303,34 @@
         <translation>新版本已下载并校验，请从以下位置安装：</translation>
     </message>
 </context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>cut_UnsavedChanges</source>
+        <translation>未保存的更改</translation>
+    </message>
+    <message>
+        <source>cut_SaveChangesBeforeOpen</source>
+        <translation>设计有未保存的更改。在文件替换它之前保存吗？</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>cut_DontSave</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_SignInToSaveToCloud</source>
+        <translation>请登录后保存到云端，或将设计保存到本地电脑。</translation>
+    </message>
+</context>
 </TS>
