@@ -84,6 +84,9 @@ public:
     QFrame* scaleWidget() const { return m_pScaleWidget; }
     QPushButton* scaleButton() const { return m_pScaleButton; }
     QString filePath() const { return m_strFilePath; }
+    // True once after a project (not a phrase) was handed to the document:
+    // the next load report ends that project's load.
+    bool takeProjectLoad();
     bool isSpacePressed() const { return m_bSpacePressed; }
     int caretTimerId() const { return m_nCaretTimerId; }
 
@@ -341,6 +344,7 @@ private:
     QFrame* m_pScaleWidget = nullptr;
     QPushButton* m_pScaleButton = nullptr;
     QString m_strFilePath;
+    bool m_bProjectLoadPending = false;
     int m_nCaretTimerId = -1;
     QDateTime m_lastInputTime;
     bool m_bSpacePressed = false;

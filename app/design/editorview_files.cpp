@@ -370,8 +370,18 @@ bool EditorView::mayReplaceDesign()
         && goOn;
 }
 
+bool EditorView::takeProjectLoad()
+{
+    const bool pending = m_bProjectLoadPending;
+    m_bProjectLoadPending = false;
+    return pending;
+}
+
 void EditorView::loadFile(const std::wstring& path)
 {
+    // The design is no longer the one saved as that file.
+    if (QString::fromStdWString(path) != m_strFilePath)
+        m_strFilePath.clear();
     if (m_pDocument) {
         // A design just read from its file has nothing unsaved.
         if (m_pDocument->NewCanvasRoot3(path))
@@ -399,6 +409,7 @@ void EditorView::NewCanvas()
 {
     if (!m_pDocument)
         return;
+    m_strFilePath.clear();
     m_pDocument->NewCanvas();
     m_pDocument->EmitRootElements();
     showZoom(m_pDocument->GetScale());
@@ -434,10 +445,13 @@ void EditorView::addProjectData(QList<QSharedPointer<Node_JSON>> nodes, const Pr
     if (!m_pDocument)
         return;
     // The header's project flag: set for a project, clear for a phrase.
-    if (info.fromDesignWindow)
+    if (info.fromDesignWindow) {
+        m_bProjectLoadPending = true;
+        m_strFilePath.clear();
         m_pDocument->addProjectData(nodes, info, bEditProject, bDefault, nullptr, nullptr);
-    else
+    } else {
         m_pDocument->addPhraseData(nodes, nullptr, nullptr);
+    }
 }
 
 void EditorView::addPhraseData(QList<QSharedPointer<Node_JSON>> nodes)

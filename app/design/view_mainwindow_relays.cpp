@@ -177,6 +177,7 @@ void View_MainWindow::onLoadCanvasFont(QList<QString> fontIdList)
 void View_MainWindow::onLoadElementSuccess(bool success)
 {
     emit sig_hideLoading();
+    const bool projectLoad = m_pEditorView && m_pEditorView->takeProjectLoad();
     // A material the user asked for: the main page hears how it went.
     KLMainWindow* main = KLMainFrame::instance()->mainWindow();
     KLCanvasCommon* loader = main ? main->canvasCommon() : nullptr;
@@ -191,11 +192,17 @@ void View_MainWindow::onLoadElementSuccess(bool success)
         return;
     }
     m_bGuidePending = true;
-    if (!hasPendingFontAttributes())
-        return;
-    if (m_pEditorView)
-        m_pEditorView->SetProjectTextAttribute(pendingFontAttributes(), false);
-    clearPendingFontAttributes();
+    if (hasPendingFontAttributes()) {
+        if (m_pEditorView)
+            m_pEditorView->SetProjectTextAttribute(pendingFontAttributes(), false);
+        clearPendingFontAttributes();
+    }
+    // A project just loaded (opened or restored) has no changes until the user makes one.
+    if (projectLoad) {
+        markDesignSaved();
+        if (main)
+            main->clearDirty();
+    }
 }
 
 void View_MainWindow::setPendingFontAttributes(const QStringList& fontIds, const QStringList& jsonFontIds,

@@ -363,6 +363,7 @@ void ProjectJsonReader::parseShapeJson(const QJsonObject& element, ShapeNode_JSO
 {
     readHead(element, node, header, false);
     node.id = text(element, "id");
+    node.fillNone = element.value(QLatin1String("fillNone")).toBool(false);
     const QJsonObject info = object(element, "shapeInfo");
     readOutline(element, info, node);
 }

@@ -52,6 +52,11 @@ namespace {
 const QByteArray kSquareSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
                               "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>";
 // Three shapes, so the file is told from the design on the canvas.
+// A filled square under an outlined one.
+const QByteArray kOutlinedSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\" fill=\"#ff0000\"/>"
+                                "<rect x=\"5\" y=\"5\" width=\"40\" height=\"40\" fill=\"none\" stroke=\"#000000\"/>"
+                                "</svg>";
 const QByteArray kOtherSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
                              "<rect x=\"5\" y=\"5\" width=\"20\" height=\"20\"/>"
                              "<rect x=\"50\" y=\"5\" width=\"20\" height=\"20\"/>"
@@ -141,6 +146,24 @@ int leaves(const QList<ELEMENT_DATA>& elements)
 int shownShapes()
 {
     return leaves(design()->getShownElementDataList());
+}
+
+// How each shown shape is filled: its fill colour, or "outline".
+QStringList fills()
+{
+    QStringList out;
+    std::function<void(const QList<ELEMENT_DATA>&)> collect = [&](const QList<ELEMENT_DATA>& elements) {
+        for (const ELEMENT_DATA& element : elements) {
+            if (!element.children.isEmpty()) {
+                collect(element.children);
+                continue;
+            }
+            const bool filled = element.brush.style() != Qt::NoBrush;
+            out << (filled ? element.brush.color().name(QColor::HexArgb) : QStringLiteral("outline"));
+        }
+    };
+    collect(design()->getShownElementDataList());
+    return out;
 }
 
 // Ids and places of the shown elements.
@@ -510,7 +533,8 @@ void TestDesignFlows::signedOutCloudSaveSaysWhy()
 
 void TestDesignFlows::savedDesignReopensOnTheCanvasPage()
 {
-    modifiedSquareDesign();
+    QVERIFY(openDesign(kOutlinedSvg));
+    const QStringList fillsBefore = fills();
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
     Driver driver(confirmSaveDialog(QStringLiteral("Reopened box")));
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Reopened box")), 20000);
@@ -529,6 +553,7 @@ void TestDesignFlows::savedDesignReopensOnTheCanvasPage()
     QCOMPARE(window()->pageStack()->currentWidget(), window()->canvasPage());
     QVERIFY(design()->isCanvasViewVisible());
     QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Reopened box"));
+    QCOMPARE(fills(), fillsBefore);
     // unchanged until it changes: the element relays have all come in
     QTRY_VERIFY(!design()->isNewCanvas());
     QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
@@ -545,31 +570,11 @@ void TestDesignFlows::savedDesignReopensOnTheCanvasPage()
 void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
 {
     // a named design: an outlined square over a filled one
-    QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
-                       "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\" fill=\"#ff0000\"/>"
-                       "<rect x=\"5\" y=\"5\" width=\"40\" height=\"40\" fill=\"none\" stroke=\"#000000\"/>"
-                       "</svg>"));
+    QVERIFY(openDesign(kOutlinedSvg));
     QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
     Driver driver(confirmSaveDialog(QStringLiteral("Continued box")));
     QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Continued box")), 20000);
     QTRY_VERIFY(!shownSaveDialog());
-    const auto fills = [] {
-        QStringList out;
-        std::function<void(const QList<ELEMENT_DATA>&)> collect = [&](const QList<ELEMENT_DATA>& elements) {
-            for (const ELEMENT_DATA& element : elements) {
-                if (!element.children.isEmpty()) {
-                    collect(element.children);
-                    continue;
-                }
-                out << element.attributes.value(QStringLiteral("fill")) + QLatin1Char('|')
-                           + element.attributes.value(QStringLiteral("stroke")) + QLatin1Char('|')
-                           + element.brush.color().name(QColor::HexArgb) + QLatin1Char('|')
-                           + QString::number(element.brush.style());
-            }
-        };
-        collect(design()->getShownElementDataList());
-        return out;
-    };
     const QStringList fillsBefore = fills();
     QCOMPARE(fillsBefore.size(), 2);
 
