@@ -56,6 +56,8 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), m_pMainWindow(parent)
     setShortcutkeyOpt();
 
     connectDocument();
+    // The document's own construction is no change of the user's.
+    m_pDocument->SetModified(false);
 }
 
 EditorView::~EditorView()
