@@ -6,6 +6,7 @@
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "klwebcommgr.h"
 
 #include <QEventLoop>
 #include <QMessageBox>
@@ -32,6 +33,22 @@ bool View_MainWindow::maybeSave()
         return false;
     m_bSavePromptOpen = true;
     QPointer<View_MainWindow> self(this);
+    // While the user answers (and the save runs) the pages' heartbeat waits:
+    // a page left unanswered meanwhile is not a dead page to reload.
+    QPointer<KLWebComMgr> pages = KLMainFrame::instance()->webComMgr();
+    const bool beating = pages && pages->isHeartbeatActive();
+    if (beating)
+        pages->stopHeartbeat();
+    struct ResumeBeat
+    {
+        QPointer<KLWebComMgr>& pages;
+        bool beating;
+        ~ResumeBeat()
+        {
+            if (beating && pages)
+                pages->restart();
+        }
+    } resume{pages, beating};
 
     QWidget* parent = KLMainFrame::instance()->mainWindow();
     QMessageBox box(QMessageBox::Warning, tr("cut_UnsavedChanges"), tr("cut_SaveChangesBeforeOpen"),
