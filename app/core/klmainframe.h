@@ -64,7 +64,10 @@ public:
     // Writes the main window's last normal size (nothing without a window).
     void saveMainWindowSize() const;
     // Writes the size as two 32-bit integers: the whole file or nothing.
-    static bool writeWindowSizeFile(const QSize& size);
+    // A maximised window adds a third integer, 1, after them.
+    static bool writeWindowSizeFile(const QSize& size, bool maximised = false);
+    // True when the file says the window was maximised when it was written.
+    static bool storedMaximised();
     // Quitting: the size file, then the pooled web views closed.
     void saveSizeAndCloseWebViews();
 

@@ -97,7 +97,11 @@ void KLMainFrame::showMainWindow(bool show)
         m_mainWindow->hide();
         return;
     }
-    m_mainWindow->show();
+    // The window comes back maximised when it was left so.
+    if (storedMaximised())
+        m_mainWindow->showMaximized();
+    else
+        m_mainWindow->show();
     m_mainWindow->activateWindow();
     if (m_mainWindow->x() < 0 || m_mainWindow->y() < 0)
         m_mainWindow->move(0, 0);
@@ -129,10 +133,24 @@ void KLMainFrame::loadMainWindowSize(int& width, int& height) const
 void KLMainFrame::saveMainWindowSize() const
 {
     if (m_mainWindow)
-        writeWindowSizeFile(m_mainWindow->lastNormalSize());
+        writeWindowSizeFile(m_mainWindow->lastNormalSize(),
+                            m_mainWindow->isMaximized() || m_mainWindow->isFullScreen());
 }
 
-bool KLMainFrame::writeWindowSizeFile(const QSize& size)
+bool KLMainFrame::storedMaximised()
+{
+    QFile file(windowSizeFilePath());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64)
+        return false;
+    QDataStream in(&file);
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 maximised = 0;
+    in >> width >> height >> maximised;
+    return in.status() == QDataStream::Ok && maximised == 1;
+}
+
+bool KLMainFrame::writeWindowSizeFile(const QSize& size, bool maximised)
 {
     const QString dir = windowSizeDir();
     if (!FileUtil::isDirExist(dir) && !FileUtil::createDir(dir))
@@ -142,6 +160,8 @@ bool KLMainFrame::writeWindowSizeFile(const QSize& size)
         return false;
     QDataStream out(&file);
     out << qint32(size.width()) << qint32(size.height());
+    if (maximised)
+        out << qint32(1);
     if (out.status() != QDataStream::Ok) {
         file.cancelWriting();
         return false;

@@ -56,6 +56,8 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), m_pMainWindow(parent)
     setShortcutkeyOpt();
 
     connectDocument();
+    // The document's own construction is no change of the user's.
+    m_pDocument->SetModified(false);
 }
 
 EditorView::~EditorView()
@@ -127,7 +129,6 @@ bool EditorView::callMainWindow(const char* method, QGenericArgument arg)
 void EditorView::InitScaleWidget()
 {
     m_pScaleWidget = new QFrame(this);
-    m_pScaleWidget->setFixedSize(120, 36);
     m_pScaleWidget->setObjectName(QStringLiteral("SCALE_WIDGET"));
     m_pScaleWidget->setCursor(Qt::PointingHandCursor);
     m_pScaleWidget->installEventFilter(this);
@@ -136,7 +137,7 @@ void EditorView::InitScaleWidget()
     layout->setSpacing(0);
     layout->setContentsMargins(8, 0, 7, 0);
 
-    auto* zoomOut = new QPushButton(m_pScaleWidget);
+    auto* zoomOut = new QPushButton(QStringLiteral("\u2212"), m_pScaleWidget);
     zoomOut->setObjectName(QStringLiteral("ZOOMOUT_PB"));
     m_pScaleButton = new QPushButton(m_pScaleWidget);
     m_pScaleButton->setObjectName(QStringLiteral("SCALE_PB"));
@@ -145,8 +146,14 @@ void EditorView::InitScaleWidget()
     m_pScaleButton->setFont(font);
     m_pScaleButton->setText(QStringLiteral("100%"));
     m_pScaleButton->setProperty(kScaleProperty, 100);
-    auto* zoomIn = new QPushButton(m_pScaleWidget);
+    auto* zoomIn = new QPushButton(QStringLiteral("+"), m_pScaleWidget);
     zoomIn->setObjectName(QStringLiteral("ZOOMIN_PB"));
+    // The field is wide enough for the widest value it shows ("1000%").
+    for (QPushButton* step : {zoomOut, zoomIn})
+        step->setFixedSize(kZoomStepButtonSide, kZoomStepButtonSide);
+    const int fieldWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("1000%")) + 12;
+    m_pScaleButton->setMinimumWidth(fieldWidth);
+    m_pScaleWidget->setFixedSize(8 + 7 + 2 * kZoomStepButtonSide + fieldWidth, 36);
     layout->addWidget(zoomOut);
     layout->addWidget(m_pScaleButton);
     layout->addWidget(zoomIn);
@@ -217,13 +224,18 @@ void EditorView::onZoomInReleased()
 
 void EditorView::slot_zoomScale(float scale)
 {
+    showZoom(scale);
+    emit sig_canvasScale(scale);
+}
+
+void EditorView::showZoom(float scale)
+{
     const float x = 100.0f * scale;
     m_pScaleButton->setProperty(kScaleProperty, x);
     // Truncated toward zero; a zoom outside int range shows nothing useful,
     // so it is held to the widget's own bounds first.
     const float shown = std::isfinite(x) ? qBound(0.0f, x, 1.0e6f) : 0.0f;
     m_pScaleButton->setText(QStringLiteral("%1%").arg(int(shown), 0, 10, QLatin1Char(' ')));
-    emit sig_canvasScale(scale);
 }
 
 // --- refresh --------------------------------------------------------------------------------
@@ -610,6 +622,12 @@ void EditorView::ToggleShowRuler()
 bool EditorView::IsModified() const
 {
     return m_pDocument ? m_pDocument->IsModified() : false;
+}
+
+void EditorView::SetModified(bool modified)
+{
+    if (m_pDocument)
+        m_pDocument->SetModified(modified);
 }
 
 float EditorView::GetScale() const

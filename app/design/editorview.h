@@ -68,6 +68,8 @@ public:
     static constexpr int kMinZoomPercent = 30;
     static constexpr int kMaxZoomPercent = 600;
     static constexpr int kZoomStepPercent = 30;
+    // Side of the zoom widget's step buttons (px).
+    static constexpr int kZoomStepButtonSide = 24;
     // Placement of the zoom widget: from the left edge and above the bottom.
     static constexpr int kScaleWidgetLeft = 35;
     static constexpr int kScaleWidgetBottom = 15;
@@ -82,11 +84,16 @@ public:
     QFrame* scaleWidget() const { return m_pScaleWidget; }
     QPushButton* scaleButton() const { return m_pScaleButton; }
     QString filePath() const { return m_strFilePath; }
+    // True once after a project (not a phrase) was handed to the document:
+    // the next load report ends that project's load.
+    bool takeProjectLoad();
     bool isSpacePressed() const { return m_bSpacePressed; }
     int caretTimerId() const { return m_nCaretTimerId; }
 
     // --- queries -----------------------------------------------------------------------
     bool IsModified() const;
+    // Marks the design saved (false) or changed (true).
+    void SetModified(bool modified);
     float GetScale() const;
     QPoint GetViewStart() const;
     QTransform GetViewTransform() const;
@@ -126,7 +133,11 @@ public:
     bool SaveFileAs(QString& fileName);
     void SaveAsPng();
     void SaveAsJpg();
+    // Opens an SVG file as the design; in a design window a modified design
+    // goes only after the window's save prompt ("maybeSave") agrees.
     void OpenFile(const std::wstring& path);
+    // Opens the saved file again, after the same prompt; a modified design
+    // in a view without a design window stays.
     void ReLoadFile();
     void NewCanvas();
     QList<STRUCT_ELEMENT_DATA> LoadSvgFile(const QString& path);
@@ -270,6 +281,8 @@ public slots:
     void appendChildToParent(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId,
                              std::wstring toId, bool toTop);
     void slot_zoomScale(float scale);
+    // Shows the zoom of scale in the zoom field, announcing nothing.
+    void showZoom(float scale);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -289,6 +302,10 @@ protected:
 
     // Repaint when the document is dirty, then the ordinary toolbar state.
     void refreshAfterEdit();
+    // Whether the design may be replaced: unchanged, or the design window's
+    // save prompt agreed.
+    bool mayReplaceDesign();
+    void loadFile(const std::wstring& path);
     // The document's selection refresh, then refreshAfterEdit.
     void standardRefresh();
     // Stops the caret timer and starts it again with the caret shown.
@@ -327,6 +344,7 @@ private:
     QFrame* m_pScaleWidget = nullptr;
     QPushButton* m_pScaleButton = nullptr;
     QString m_strFilePath;
+    bool m_bProjectLoadPending = false;
     int m_nCaretTimerId = -1;
     QDateTime m_lastInputTime;
     bool m_bSpacePressed = false;

@@ -356,11 +356,45 @@ void EditorView::SaveAsJpg()
 
 void EditorView::OpenFile(const std::wstring& path)
 {
+    // In a design window the file replaces the design only after its save
+    // prompt agrees; a bare view opens at once.
+    if (m_pMainWindow && !mayReplaceDesign())
+        return;
+    loadFile(path);
+}
+
+bool EditorView::mayReplaceDesign()
+{
+    if (!m_pDocument || !m_pDocument->IsModified())
+        return true;
+    // The design window's save prompt; without one a modified design is
+    // not thrown away.
+    bool goOn = false;
+    return m_pMainWindow
+        && QMetaObject::invokeMethod(m_pMainWindow, "maybeSave", Qt::DirectConnection, Q_RETURN_ARG(bool, goOn))
+        && goOn;
+}
+
+bool EditorView::takeProjectLoad()
+{
+    const bool pending = m_bProjectLoadPending;
+    m_bProjectLoadPending = false;
+    return pending;
+}
+
+void EditorView::loadFile(const std::wstring& path)
+{
+    // The design is no longer the one saved as that file.
+    if (QString::fromStdWString(path) != m_strFilePath)
+        m_strFilePath.clear();
     if (m_pDocument) {
-        m_pDocument->NewCanvasRoot3(path);
+        // A design just read from its file has nothing unsaved.
+        if (m_pDocument->NewCanvasRoot3(path))
+            m_pDocument->SetModified(false);
         m_pDocument->SetBaseDir((QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/'))
                                     .toStdWString());
         m_pDocument->UpdateToolBarState(false);
+        showZoom(m_pDocument->GetScale());
     }
     update();
 }
@@ -369,26 +403,21 @@ void EditorView::ReLoadFile()
 {
     if (!m_pDocument)
         return;
-    if (m_pDocument->IsModified()) {
-        // The design window's save prompt; without one a modified design
-        // is not thrown away.
-        bool goOn = false;
-        if (!m_pMainWindow
-            || !QMetaObject::invokeMethod(m_pMainWindow, "maybeSave", Qt::DirectConnection, Q_RETURN_ARG(bool, goOn))
-            || !goOn)
-            return;
-    }
+    if (!mayReplaceDesign())
+        return;
     if (m_strFilePath.isEmpty())
         return;
-    OpenFile(m_strFilePath.toStdWString());
+    loadFile(m_strFilePath.toStdWString());
 }
 
 void EditorView::NewCanvas()
 {
     if (!m_pDocument)
         return;
+    m_strFilePath.clear();
     m_pDocument->NewCanvas();
     m_pDocument->EmitRootElements();
+    showZoom(m_pDocument->GetScale());
     update();
     m_pDocument->UpdateToolBarState(false);
 }
@@ -421,10 +450,13 @@ void EditorView::addProjectData(QList<QSharedPointer<Node_JSON>> nodes, const Pr
     if (!m_pDocument)
         return;
     // The header's project flag: set for a project, clear for a phrase.
-    if (info.fromDesignWindow)
+    if (info.fromDesignWindow) {
+        m_bProjectLoadPending = true;
+        m_strFilePath.clear();
         m_pDocument->addProjectData(nodes, info, bEditProject, bDefault, nullptr, nullptr);
-    else
+    } else {
         m_pDocument->addPhraseData(nodes, nullptr, nullptr);
+    }
 }
 
 void EditorView::addPhraseData(QList<QSharedPointer<Node_JSON>> nodes)

@@ -6,6 +6,8 @@
 #include "common.h"
 
 #include "editorview.h"
+#include "klcanvascommon.h"
+#include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "kltoolmenu.h"
@@ -171,6 +173,24 @@ void View_MainWindow::connectEditorView()
     connect(view, &EditorView::sig_showLoading, this, &View_MainWindow::sig_showLoading);
     connect(view, &EditorView::sig_hideLoading, this, &View_MainWindow::sig_hideLoading);
     connect(view, &EditorView::sig_loadElementSuccess, this, &View_MainWindow::onLoadElementSuccess);
+    // A project loaded to be made goes on to the make road; library drops go
+    // to the canvas manager and the canvas loader, found when they come (the
+    // loader is made after this window).
+    connect(view, &EditorView::sig_makeProject, this, [](ProjectJsonInfo info) {
+        if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+            canvas->onMakeBtnClick(info);
+    });
+    connect(view, &EditorView::sig_addMaterialToCanvas, this,
+            [](QString fileKey, QString id, QString name, int projectType, bool enciphered) {
+                if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+                    canvas->addMaterialToCanvas(fileKey, id, name, projectType, enciphered);
+            });
+    connect(view, &EditorView::sig_addImageToCanvas, this,
+            [](QString id, int type, QString url, QString name, QString data) {
+                KLMainWindow* main = KLMainFrame::instance()->mainWindow();
+                if (KLCanvasCommon* loader = main ? main->canvasCommon() : nullptr)
+                    loader->addImageToCanvas(id, static_cast<MaterialType>(type), url, name, data);
+            });
     // The flatten merge's usage event, sent by the parse worker.
     CSVGDocument* document = view->document();
     KLMainFrame* frame = KLMainFrame::instance();
@@ -331,6 +351,7 @@ void View_MainWindow::addImageData(QByteArray bytes, QVector<GoodsInfo> resource
 
 void View_MainWindow::openSvgFile(QString filePath)
 {
+    // The view asks this window's save prompt before the file replaces the design.
     if (filePath.lastIndexOf(QLatin1String(".svg")) > 0 && m_pEditorView)
         m_pEditorView->OpenFile(filePath.toStdWString());
 }

@@ -89,6 +89,15 @@ public:
     // Opens the path when it ends in a lower-case ".svg" after its first character.
     Q_INVOKABLE void openSvgFile(QString filePath);
     Q_INVOKABLE void requestSaveProject();
+    // The save prompt asked before the design is replaced by a file: true
+    // when the design may go (unchanged, saved, or its changes let go),
+    // false when it stays (Cancel, a save that did not happen, or a prompt
+    // already open).
+    Q_INVOKABLE bool maybeSave();
+    // The design has changes that were not saved.
+    bool isDesignModified() const;
+    // The design as it is now counts as saved.
+    void markDesignSaved();
     // Font ids of a text node, or of the texts inside a group and its nested
     // groups; nesting deeper than the project reader's limit is not followed.
     static QStringList collectFontIds(QSharedPointer<Node_JSON> node);
@@ -530,4 +539,8 @@ private:
     FileChooser m_fileChooser;
     bool m_bShowRule = true;
     bool m_bShowGrid = false;
+
+    // --- The save prompt (view_mainwindow_saveprompt.cpp).
+    bool saveBeforeReplace();
+    bool m_bSavePromptOpen = false;
 };

@@ -237,9 +237,21 @@ void View_MainWindow::onContextMenuRequested(const QPoint& pos)
 
     m_pContextMenu->adjustSize();
     const QPoint global = mapToGlobal(pos);
-    m_pContextMenu->setGeometry(global.x(), global.y(), m_pContextMenu->width(), m_pContextMenu->height());
+    // Below the pointer, or above it when it would run past the window's
+    // bottom edge (never above the window's top).
+    const auto place = [this, global] {
+        QWidget* top = window();
+        const QRect area(top->mapToGlobal(QPoint(0, 0)), top->size());
+        const int height = m_pContextMenu->height();
+        int y = global.y();
+        if (y + height > area.y() + area.height())
+            y = qMax(area.y(), global.y() - height);
+        m_pContextMenu->setGeometry(global.x(), y, m_pContextMenu->width(), height);
+    };
+    place();
     m_pContextMenu->show();
     m_pContextMenu->adjustSize();
+    place();
     m_pContextMenu->keepOnScreen();
     if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
         toolBar->hideMenus();

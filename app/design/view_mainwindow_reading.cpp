@@ -5,6 +5,7 @@
 
 #include "editorview.h"
 #include "fileutil.h"
+#include "klcanvasmgr.h"
 #include "klkeysettings.h"
 #include "klmainframe.h"
 #include "projectjsonreader.h"
@@ -56,6 +57,12 @@ bool View_MainWindow::parseProjectJson(const QByteArray& data, const QString& na
     }
     header.fromDesignWindow = true;   // the project flag: loaded as a project
     takeReadNodes(read.toList(), header, bDefault);
+    // A restored design comes back under the name it had.
+    if (bDefault && !header.name.isEmpty()) {
+        if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
+            canvas->slot_projectNameModified(header.name, QString());
+        KLMainFrame::instance()->setProjectName(header.name);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "view_mainwindow.h"
 
 #include "editorview.h"
+#include "klcanvascommon.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 
@@ -176,6 +177,12 @@ void View_MainWindow::onLoadCanvasFont(QList<QString> fontIdList)
 void View_MainWindow::onLoadElementSuccess(bool success)
 {
     emit sig_hideLoading();
+    const bool projectLoad = m_pEditorView && m_pEditorView->takeProjectLoad();
+    // A material the user asked for: the main page hears how it went.
+    KLMainWindow* main = KLMainFrame::instance()->mainWindow();
+    KLCanvasCommon* loader = main ? main->canvasCommon() : nullptr;
+    if (loader && loader->takeAddFlag())
+        sendToMainPage(QStringLiteral("resLoadstate"), success ? QStringLiteral("1") : QStringLiteral("0"));
     if (Common::Instance()->getGuideing())
         sendToMainPage(QStringLiteral("receiveLoadElementStatue"), success ? QStringLiteral("0") : QStringLiteral("-1"));
 
@@ -185,11 +192,17 @@ void View_MainWindow::onLoadElementSuccess(bool success)
         return;
     }
     m_bGuidePending = true;
-    if (!hasPendingFontAttributes())
-        return;
-    if (m_pEditorView)
-        m_pEditorView->SetProjectTextAttribute(pendingFontAttributes(), false);
-    clearPendingFontAttributes();
+    if (hasPendingFontAttributes()) {
+        if (m_pEditorView)
+            m_pEditorView->SetProjectTextAttribute(pendingFontAttributes(), false);
+        clearPendingFontAttributes();
+    }
+    // A project just loaded (opened or restored) has no changes until the user makes one.
+    if (projectLoad) {
+        markDesignSaved();
+        if (main)
+            main->clearDirty();
+    }
 }
 
 void View_MainWindow::setPendingFontAttributes(const QStringList& fontIds, const QStringList& jsonFontIds,

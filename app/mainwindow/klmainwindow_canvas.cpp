@@ -154,6 +154,7 @@ void KLMainWindow::connectCanvasManager()
     connect(design, &View_MainWindow::sig_loadProjectError, canvas, &KLCanvasMgr::slot_loadProjectError);
     connect(design, SIGNAL(loadSvgFilePath(QString)), canvas, SLOT(onLoadSvgFilePath(QString)));
     connect(design, &View_MainWindow::clientSizeChangeByDrag, canvas, &KLCanvasMgr::clientSizeChangeByDrag);
+    connect(canvas, &KLCanvasMgr::changeEditViewToCursor, design, &View_MainWindow::onChangeEditViewToCursor);
 }
 
 void KLMainWindow::showCanvasView()
@@ -204,6 +205,8 @@ void KLMainWindow::clearDirty()
 {
     if (WindowTabButton* tab = m_tabButtons.value(1))
         tab->setDirty(false);
+    if (m_designWindow)
+        m_designWindow->markDesignSaved();
     QQuickItem* root = m_upperBar ? m_upperBar->rootObject() : nullptr;
     if (!root) {
         qCWarning(lcMainWindow) << "rootObject null";

@@ -143,7 +143,9 @@ void KLMainWindow::onCanvasItemChange()
         canvas->startAutoSave();
     View_MainWindow* design = getViewMainWindow();
     sendUpperBarState(!(design && design->getElementDataList().isEmpty()), !isCanvasEmpty());
-    if (!Common::Instance()->getGuideing()) {
+    // Only a change the design has not saved marks the tab: relays that
+    // arrive after a load or a save do not.
+    if (!Common::Instance()->getGuideing() && design && design->isDesignModified()) {
         if (WindowTabButton* tab = m_tabButtons.value(1))
             tab->setDirty(true);
     }

@@ -28,9 +28,9 @@ QString CanvasAutosave::filePath()
 }
 
 QByteArray CanvasAutosave::projectJson(const QPoint& viewStart, float canvasScale,
-                                       const QList<ELEMENT_DATA>& elements)
+                                       const QList<ELEMENT_DATA>& elements, const QString& name)
 {
-    return ProjectJsonWriter::writeProject(QString(), viewStart, double(canvasScale),
+    return ProjectJsonWriter::writeProject(name, viewStart, double(canvasScale),
                                            CanvasNodeFiller::nodesFromElements(elements));
 }
 
@@ -69,10 +69,11 @@ bool CanvasAutosave::replaceFile(const QString& path, const QByteArray& text)
     return true;
 }
 
-bool CanvasAutosave::save(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements)
+bool CanvasAutosave::save(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements,
+                          const QString& name)
 {
     try {
-        QByteArray json = projectJson(viewStart, canvasScale, elements);
+        QByteArray json = projectJson(viewStart, canvasScale, elements, name);
         const QString folder = folderPath();
         if (!FileUtil::isDirExist(folder))
             FileUtil::createDir(folder);

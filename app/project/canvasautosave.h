@@ -9,7 +9,7 @@
 // The enciphered copy of the current canvas, "curProject.json" in the
 // "canvas" folder of the application data folder: the Base64 text, on one
 // line, of the AES-128-CBC ciphertext (PKCS7, project key and IV) of the
-// compact project JSON, whose "name" is always empty. The design window's
+// compact project JSON, whose "name" is the design's name. The design window's
 // restore reads it back. Any thread may call these; the parse worker does.
 class CanvasAutosave
 {
@@ -19,7 +19,9 @@ public:
 
     // The project JSON of the canvas: empty name, view start, zoom and one
     // element object per record, in order.
-    static QByteArray projectJson(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements);
+    // The design's name goes with it, so a restored design keeps it.
+    static QByteArray projectJson(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements,
+                                  const QString& name = QString());
     // Base64 of the enciphered JSON; the JSON is cleared as soon as the
     // ciphertext exists, and the ciphertext once it is encoded.
     static QByteArray encipher(QByteArray& json);
@@ -30,5 +32,6 @@ public:
 
     // Writes the whole file; a failure (folder, file, memory, exception) is
     // logged as a warning and answered with false, nothing else.
-    static bool save(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements);
+    static bool save(const QPoint& viewStart, float canvasScale, const QList<ELEMENT_DATA>& elements,
+                     const QString& name = QString());
 };

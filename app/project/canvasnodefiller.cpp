@@ -278,6 +278,8 @@ void CanvasNodeFiller::fillShapeNode(ShapeNode_JSON& node, QTransform parentTran
     fillIdentity(node, ShapeNode, element);
     fillHead(node, element, readPreCutType, penColourOf(element), false);
     node.materialColor = materialColourOf(element);
+    // An outline (no fill) stays one when the project is read back.
+    node.fillNone = attr(element, "fill-opacity") == QLatin1String("0") || attr(element, "fill") == QLatin1String("none");
     node.id = attr(element, "layer-id");
     fillPlacement(node.center, node.path, node.angle, parentTransform, element, parentAngle);
     fillLists(node, element);

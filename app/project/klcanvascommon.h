@@ -133,7 +133,8 @@ signals:
     void sig_downloadShapeData(QString materialId, MaterialType materialType, QString url, QString name);
     void sig_downloadImageData(QString materialId, MaterialType materialType, QString url, QString name);
     void sig_parseFontData(QString fontId, QString url, QString name);
-    void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList);
+    void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList,
+                                   QString projectName);
 
 public slots:
     void slot_projectDatas(QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo);

@@ -80,6 +80,9 @@ public:
     static int saveFollowUpState();
 
     QString projectName() const { return m_projectName; }
+    // The name of the design on the canvas: as it was loaded, restored or
+    // last saved; empty for a new design.
+    QString currentDesignName() const { return m_saveInfo.projectName; }
     int materialKind() const { return m_materialKind; }
     bool isCloudProject() const { return m_bCloudProject; }
     ProjectJsonInfo projectInfo() const { return m_projectInfo; }
@@ -231,11 +234,16 @@ signals:
     void sig_updateSettingPageMachine(int index);
     // The cut image as "data:image/png;base64," + its PNG.
     void sig_updateCutImage(QString imgSrc);
-    void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList);
+    void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList,
+                                   QString projectName);
 
     // Save dialogs and name check.
     // A save starts with this target (just before onSaveBtnClicked).
     void saveRequested(bool saveToCloud, QString projectName);
+    // A save asked through on_pb_save_clicked has ended: saved, or given up
+    // (the dialog closed, a failure with no dialog left, a cloud save while
+    // signed out).
+    void saveEnded(bool saved);
 
 public slots:
     void on_collect_enter_clicked();

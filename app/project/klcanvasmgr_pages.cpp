@@ -131,6 +131,7 @@ void KLCanvasMgr::replaceCanvas(bool bNew, bool bForMake)
         if (KLCanvasCommon* loader = window->canvasCommon())
             loader->reopenLastProject(bForMake, static_cast<ProjectType>(m_materialKind));
     } else {
+        m_saveInfo.projectName.clear();
         window->showCanvasView();
         startNewMakeSession();
         window->addTab(1);
@@ -164,6 +165,9 @@ void KLCanvasMgr::slot_projectDatas(QList<QSharedPointer<Node_JSON> > datas, Pro
     }
     m_projectInfo = projectInfo;
     KLMainFrame::instance()->setProjectName(projectInfo.name);
+    // The canvas page with the design, whichever page asked for it.
+    if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
+        window->showCanvasView();
     design->showCanvas();
     design->notifyCanvasReady();
     design->addProjectDatas(datas, projectInfo, bEditProject);
@@ -384,7 +388,7 @@ void KLCanvasMgr::saveCurrCanvasProject()
     // The worker writes from these records: they carry what the file holds,
     // without the machine answers that only making needs.
     emit sig_saveCurrCanvasProject(design->getViewStart(), design->getCanvasScale(),
-                                   design->getShownElementSaveList());
+                                   design->getShownElementSaveList(), currentDesignName());
 }
 
 void KLCanvasMgr::setCurPlateData(STRUCT_BASE_PLATE_DATA plateData)

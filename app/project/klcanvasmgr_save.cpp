@@ -213,8 +213,11 @@ void KLCanvasMgr::onSaveBtnClicked(bool bSaveToCloud, const QString& projectName
     }
     m_bSaveToCloud = bSaveToCloud;
     m_saveInfo.uploadName = projectName;
-    if (bSaveToCloud && needLogin())
+    if (bSaveToCloud && needLogin()) {
+        // Never silent: the save cannot run and the user hears why.
+        reportSaveStatus(false, tr("cut_SignInToSaveToCloud"));
         return;
+    }
     saveProject();
 }
 
@@ -513,6 +516,8 @@ void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
         if (endsSave)
             LocalProjectStore::discardFile(m_saveInfo.jsonFilePath);
     }
+    // A failure with the dialog still up leaves the choice to the user.
+    const bool dialogUp = m_saveDialog && m_saveDialog->isVisible();
     enableSaveDialog();
     if (ok)
         closeSaveDialogAfterSuccess();
@@ -526,6 +531,8 @@ void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
     frame->sendToPage(kMainPage, QStringLiteral("ProjectSaveStatus"), ok ? QStringLiteral("1") : QStringLiteral("0"));
     if (ok)
         frame->setProjectName(m_saveInfo.projectName);
+    if (ok || !dialogUp)
+        emit saveEnded(ok);
     if (endsSave && m_savePending)
         QMetaObject::invokeMethod(this, [this] { startPendingSave(); }, Qt::QueuedConnection);
 }

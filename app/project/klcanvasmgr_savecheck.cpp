@@ -122,13 +122,16 @@ void KLCanvasMgr::showSaveProjectWindow(bool pageAsked)
         if (pageAsked)
             sendSaveStatus(false);
         leaveSaveDialog();
+        emit saveEnded(false);
         // A pending language switch is dropped here once the user centre exists.
     });
     connect(dialog, &KLSaveDialog::closeMainWindow, this, &KLCanvasMgr::leaveSaveDialog);
 
     if (window)
         window->showMaskLayer(true, kLayerStyle);
-    dialog->setProjectName(m_projectName);
+    dialog->setProjectName(m_projectName.isEmpty() ? currentDesignName() : m_projectName);
+    // Only a signed-in user can save to the cloud; anyone else starts on this computer.
+    dialog->setSaveToCloud(Kalvo::KLAccountManager::Instance()->getLoginState());
     dialog->show();
     dialog->centerInParent();
     dialog->raise();
@@ -169,9 +172,14 @@ void KLCanvasMgr::onSaveDialogAction(bool saveToCloud, QString projectName)
         return;
     }
     if (needLogin()) {
-        // Nothing is saved; the dialog goes as if the user had closed it.
-        if (m_saveDialog)
-            emit m_saveDialog->closeWindow();
+        // Nothing is saved: the dialog stays, turned to this computer, and says why.
+        if (m_saveDialog) {
+            restoreSaveDialog();
+            m_saveDialog->setSaveToCloud(false);
+            showSaveDialogToast(tr("cut_SignInToSaveToCloud"));
+        } else {
+            reportSaveStatus(false, tr("cut_SignInToSaveToCloud"));
+        }
         return;
     }
     checkCloudName(projectName);
@@ -324,6 +332,8 @@ void KLCanvasMgr::reportSaveCheckFailure(const QString& message)
     restoreSaveDialog();
     showErrorToast(mainWindow(), message);
     sendSaveStatus(false);
+    if (!m_saveDialog || !m_saveDialog->isVisible())
+        emit saveEnded(false);
 }
 
 void KLCanvasMgr::queryLocalProjects(QList<LocalProjectInfo>& rows)

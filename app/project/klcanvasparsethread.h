@@ -73,7 +73,8 @@ public slots:
     void slot_downloadImageData(QString materialId, MaterialType materialType, QString url, QString name);
     void slot_downloadFontData(QString path, QString fontId, QString fontName, QString fontStyleName);
     // Writes the enciphered autosave file of the current canvas.
-    void slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList);
+    void slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale, QList<ELEMENT_DATA> elementDataList,
+                                    QString projectName);
 
 signals:
     void sig_projectDatas(QList<QSharedPointer<Node_JSON> > datas, ProjectJsonInfo projectInfo);

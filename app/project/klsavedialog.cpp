@@ -157,6 +157,16 @@ void KLSaveDialog::setProjectName(const QString& name)
     m_nameEdit->setText(m_projectName);
 }
 
+void KLSaveDialog::setSaveToCloud(bool cloud)
+{
+    (cloud ? m_checkBoxCloud : m_checkBoxLocal)->setChecked(true);
+}
+
+bool KLSaveDialog::isCloudChecked() const
+{
+    return m_checkBoxCloud->isChecked();
+}
+
 void KLSaveDialog::centerInParent()
 {
     QRect area;

@@ -36,7 +36,10 @@ public:
     // The close button, the name edit, both locations and both buttons together.
     void setControlsEnabled(bool enabled);
 
+    // Checks the cloud (true) or this computer (false) as the location.
+    void setSaveToCloud(bool cloud);
     bool saveToCloud() const { return m_saveToCloud; }
+    bool isCloudChecked() const;
     QString projectName() const { return m_projectName; }
 
 signals:

@@ -186,6 +186,7 @@ ProjectReadOptions ProjectReadOptions::designWindow()
     options.readAiStyleInfo = false;
     options.groupFoilGroupId = false;
     options.markDesignWindow = true;
+    options.nameFromDocument = true;
     return options;
 }
 
@@ -247,6 +248,8 @@ bool ProjectJsonReader::readProject(const QByteArray& bytes, ProjectJsonInfo& he
     }
     if (m_options.markDesignWindow)
         info.fromDesignWindow = true;
+    if (m_options.nameFromDocument && info.name.isEmpty())
+        info.name = text(root, "name").left(ProjectReadOptions::kMaxDocumentName);
 
     NodeList read;
     ProjectReadReport tally;
@@ -383,6 +386,7 @@ void ProjectJsonReader::parseShapeJson(const QJsonObject& element, ShapeNode_JSO
 {
     readHead(element, node, header, false);
     node.id = text(element, "id");
+    node.fillNone = element.value(QLatin1String("fillNone")).toBool(false);
     const QJsonObject info = object(element, "shapeInfo");
     readOutline(element, info, node);
 }

@@ -31,6 +31,10 @@ struct ProjectReadOptions
     QString reportInfo;
     // A project's header is marked as coming from the design window.
     bool markDesignWindow = false;
+    // A header without a name takes the document's "name" (at most
+    // kMaxDocumentName characters).
+    bool nameFromDocument = false;
+    static constexpr int kMaxDocumentName = 240;
 
     // The design window's restore of the autosaved canvas.
     static ProjectReadOptions designWindow();

@@ -155,6 +155,8 @@ QJsonObject ShapeNode_JSON::ShapeToJson(bool inGroup, const ProjectPathCipher& c
                                         {"angle", angle},
                                         {"path", cipher.encipher(path)}});
     out.insert("aiStyleInfoList", aiStyleToJson(aiStyleInfoList));
+    if (fillNone)
+        out.insert("fillNone", true);
     return out;
 }
 

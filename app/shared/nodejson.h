@@ -133,6 +133,8 @@ struct ShapeNode_JSON : Node_JSON
     QString aiStyleInfoList;     // a JSON array as text
     QVector<GoodsInfo> parentInfo;
     QVector<QString> topicInfo;  // filled, not written
+    // Drawn as an outline, without fill ("fillNone", written only when set).
+    bool fillNone = false;
 
     QJsonObject ShapeToJson(bool inGroup) const;
     QJsonObject ShapeToJson(bool inGroup, const ProjectPathCipher& cipher) const;

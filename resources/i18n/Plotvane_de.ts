@@ -72,4 +72,34 @@
         <translation>Die neue Version wurde geladen und geprüft. Installieren Sie sie von:</translation>
     </message>
 </context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>cut_UnsavedChanges</source>
+        <translation>Nicht gespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>cut_SaveChangesBeforeOpen</source>
+        <translation>Das Design hat nicht gespeicherte Änderungen. Vor dem Öffnen der Datei speichern?</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>cut_DontSave</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_SignInToSaveToCloud</source>
+        <translation>Melden Sie sich an, um in der Cloud zu speichern, oder speichern Sie das Design auf diesem Computer.</translation>
+    </message>
+</context>
 </TS>

@@ -1313,4 +1313,34 @@
         <translation>The new version was downloaded and checked. Install it from:</translation>
     </message>
 </context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>cut_UnsavedChanges</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>cut_SaveChangesBeforeOpen</source>
+        <translation>The design has changes that are not saved. Save them before the file replaces it?</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_DontSave</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_SignInToSaveToCloud</source>
+        <translation>Sign in to save to the cloud, or save the design on this computer.</translation>
+    </message>
+</context>
 </TS>

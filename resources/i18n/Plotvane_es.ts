@@ -72,4 +72,34 @@
         <translation>La nueva versión se descargó y verificó. Instálela desde:</translation>
     </message>
 </context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>cut_UnsavedChanges</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>cut_SaveChangesBeforeOpen</source>
+        <translation>El diseño tiene cambios sin guardar. ¿Guardarlos antes de que el archivo lo reemplace?</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>cut_DontSave</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_SignInToSaveToCloud</source>
+        <translation>Inicie sesión para guardar en la nube, o guarde el diseño en este ordenador.</translation>
+    </message>
+</context>
 </TS>

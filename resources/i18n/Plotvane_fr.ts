@@ -72,4 +72,34 @@
         <translation>La nouvelle version a été téléchargée et vérifiée. Installez-la depuis :</translation>
     </message>
 </context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>cut_UnsavedChanges</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>cut_SaveChangesBeforeOpen</source>
+        <translation>Le design a des modifications non enregistrées. Les enregistrer avant que le fichier ne le remplace ?</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>cut_DontSave</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_SignInToSaveToCloud</source>
+        <translation>Connectez-vous pour enregistrer dans le cloud, ou enregistrez le design sur cet ordinateur.</translation>
+    </message>
+</context>
 </TS>

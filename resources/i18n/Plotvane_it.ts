@@ -72,4 +72,34 @@
         <translation>La nuova versione è stata scaricata e verificata. Installala da:</translation>
     </message>
 </context>
+<context>
+    <name>View_MainWindow</name>
+    <message>
+        <source>cut_UnsavedChanges</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>cut_SaveChangesBeforeOpen</source>
+        <translation>Il progetto ha modifiche non salvate. Salvarle prima che il file lo sostituisca?</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>cut_DontSave</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>KLCanvasMgr</name>
+    <message>
+        <source>cut_SignInToSaveToCloud</source>
+        <translation>Accedi per salvare nel cloud, oppure salva il progetto su questo computer.</translation>
+    </message>
+</context>
 </TS>

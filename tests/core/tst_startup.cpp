@@ -100,6 +100,7 @@ private slots:
     void windowSizingFollowsTheScreen();
     void storedWindowSize_data();
     void storedWindowSize();
+    void maximisedStateIsRemembered();
 
     // in this order: the frame is one per process
     void frameIsEmptyBeforeInit();
@@ -324,6 +325,29 @@ void TestStartup::storedWindowSize()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray::fromHex("0000051400000352"));
+}
+
+// A window left maximised says so after its size; the size read stays the
+// normal size, and a file written before the flag existed reads as normal.
+void TestStartup::maximisedStateIsRemembered()
+{
+    const QString path = KLMainFrame::windowSizeFilePath();
+    QVERIFY(KLMainFrame::writeWindowSizeFile(QSize(1300, 850), true));
+    {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray::fromHex("000005140000035200000001"));
+    }
+    QVERIFY(KLMainFrame::storedMaximised());
+    int width = 0;
+    int height = 0;
+    KLMainFrame::instance()->loadMainWindowSize(width, height);
+    QCOMPARE(QSize(width, height), QSize(1300, 850));
+
+    QVERIFY(KLMainFrame::writeWindowSizeFile(QSize(1300, 850), false));
+    QVERIFY(!KLMainFrame::storedMaximised());
+    QFile::remove(path);
+    QVERIFY(!KLMainFrame::storedMaximised());
 }
 
 void TestStartup::frameIsEmptyBeforeInit()

@@ -354,6 +354,40 @@ private slots:
         QVERIFY(!rename->isEnabled());
     }
 
+    // Near the window's bottom edge the menu opens upwards, its lower edge
+    // at the click, and never above the window's top.
+    void menuOpensUpwardsAtTheWindowsBottom_data()
+    {
+        QTest::addColumn<int>("fromBottom");
+        QTest::addColumn<bool>("upwards");
+        QTest::newRow("room below") << 380 << false;
+        QTest::newRow("at the bottom edge") << 10 << true;
+    }
+
+    void menuOpensUpwardsAtTheWindowsBottom()
+    {
+        QFETCH(int, fromBottom);
+        QFETCH(bool, upwards);
+        m_window->resize(600, 500);
+        m_window->move(0, 0);
+        QTRY_COMPARE(m_window->height(), 500);
+        showOnlyRows(*m_window, {"cut", "copy", "paste", "delete"});
+        const QPoint pos(100, m_window->height() - fromBottom);
+        emit m_window->customContextMenuRequested(pos);
+        const QPoint global = m_window->mapToGlobal(pos);
+        const QRect g = m_window->contextMenu()->geometry();
+        const QRect area(m_window->mapToGlobal(QPoint(0, 0)), m_window->size());
+        QCOMPARE(g.height() > fromBottom, upwards);
+        QCOMPARE(g.left(), global.x());
+        if (upwards)
+            QCOMPARE(g.bottom() + 1, global.y());
+        else
+            QCOMPARE(g.top(), global.y());
+        QVERIFY(g.top() >= area.top());
+        QVERIFY(g.bottom() <= area.bottom());
+        m_window->resize(1200, 900);
+    }
+
     void menuStaysOnTheScreen_data()
     {
         QTest::addColumn<int>("corner");

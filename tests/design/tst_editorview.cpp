@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -48,6 +50,7 @@ class TestEditorView : public QObject
 private slots:
     void zoomWidgetShape();
     void zoomWidgetHover();
+    void newDesignShowsItsOwnZoom();
     void zoomButtonSteps_data();
     void zoomButtonSteps();
     void zoomScaleText_data();
@@ -71,7 +74,8 @@ void TestEditorView::zoomWidgetShape()
     QFrame* frame = view.scaleWidget();
     QVERIFY(frame);
     QCOMPARE(frame->objectName(), QStringLiteral("SCALE_WIDGET"));
-    QCOMPARE(frame->size(), QSize(120, 36));
+    QCOMPARE(frame->height(), 36);
+    QVERIFY(frame->width() >= 120);
     QCOMPARE(frame->parentWidget(), &view);
     const auto buttons = frame->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(buttons.size(), 3);
@@ -81,6 +85,35 @@ void TestEditorView::zoomWidgetShape()
     QCOMPARE(view.scaleButton()->text(), QStringLiteral("100%"));
     QCOMPARE(view.scaleButton()->property("scale").toInt(), 100);
     QCOMPARE(view.scaleButton()->font().pixelSize(), 20);
+
+    // Every value the field shows fits in it, laid out as on screen.
+    view.resize(900, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QPushButton* field = view.scaleButton();
+    const QFontMetrics metrics(field->font());
+    for (const QString& text : {QStringLiteral("100%"), QStringLiteral("600%"), QStringLiteral("1000%")}) {
+        QStyleOptionButton option;
+        option.initFrom(field);
+        option.text = text;
+        const QRect content = field->style()->subElementRect(QStyle::SE_PushButtonContents, &option, field);
+        QVERIFY2(metrics.horizontalAdvance(text) <= content.width(), qPrintable(text));
+    }
+}
+
+// A new design starts at the document's zoom (100%), and the field says so
+// whatever the design before it was zoomed to.
+void TestEditorView::newDesignShowsItsOwnZoom()
+{
+    EditorView view;
+    view.resize(900, 700);
+    view.show();
+    view.ZoomTo(0.79f);
+    QCOMPARE(view.scaleButton()->text(), QStringLiteral("79%"));
+    view.NewCanvas();
+    QCOMPARE(view.document()->GetScale(), 1.0f);
+    QCOMPARE(view.scaleButton()->text(), QStringLiteral("100%"));
+    QCOMPARE(view.scaleButton()->property("scale").toInt(), 100);
 }
 
 void TestEditorView::zoomWidgetHover()
@@ -192,7 +225,8 @@ void TestEditorView::scaleWidgetPinned()
     const QRect g = view.scaleWidget()->geometry();
     QCOMPARE(g.left(), 35);
     QCOMPARE(view.height() - g.bottom() - 1, 15);
-    QCOMPARE(g.size(), QSize(120, 36));
+    QCOMPARE(g.height(), 36);
+    QCOMPARE(g.size(), view.scaleWidget()->size());
     // The document draws at the view's size.
     QCOMPARE(view.document()->GetViewWidth(), size.width());
     QCOMPARE(view.document()->GetViewHeight(), size.height());

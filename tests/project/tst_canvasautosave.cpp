@@ -391,11 +391,13 @@ void TestCanvasAutosave::workerWritesOnItsThreadInRequestOrder()
             elements << record(SVG_ELEM_PATH);
         QVERIFY(QMetaObject::invokeMethod(m_worker, "slot_saveCurrCanvasProject", Qt::QueuedConnection,
                                           Q_ARG(QPoint, QPoint(i, 0)), Q_ARG(float, 1.0f),
-                                          Q_ARG(QList<ELEMENT_DATA>, elements)));
+                                          Q_ARG(QList<ELEMENT_DATA>, elements),
+                                          Q_ARG(QString, QStringLiteral("Design %1").arg(i))));
     }
     drainWorker();
     const QJsonObject project = decipheredFile();
     QCOMPARE(project.value("viewStartX").toInt(), 5);
+    QCOMPARE(project.value("name").toString(), QStringLiteral("Design 5"));
     QCOMPARE(project.value("contents").toArray().size(), 5);
     // It reports nothing.
     QCOMPARE(projects.count() + errors.count(), 0);
@@ -550,7 +552,8 @@ void TestCanvasAutosave::savedCanvasIsRestoredByTheDesignWindow()
     emit design()->canvasItemChange();
     QVERIFY(saved.wait(5000));
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(saved.first().size(), 3);
+    // view start, zoom, records and the design's name
+    QCOMPARE(saved.first().size(), 4);
     QVERIFY(saved.first().at(2).canConvert<QList<ELEMENT_DATA>>());
     QCOMPARE(describe(saved.first().at(2).value<QList<ELEMENT_DATA>>()), before);
     drainWorker();

@@ -184,6 +184,8 @@ bool TestProjectPublish::openSquareDesign()
     file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
                "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>");
     file.close();
+    // an empty canvas left with changes by an earlier test goes without a prompt
+    design()->markDesignSaved();
     design()->openSvgFile(file.fileName());
     return !design()->getShownElementDataList().isEmpty();
 }

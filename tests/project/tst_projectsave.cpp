@@ -609,10 +609,21 @@ void TestProjectSave::cloudSaveWithoutSignInSavesNothing()
 {
     startFrame();
     QVERIFY(openSquareDesign());
+    QSignalSpy ended(canvas(), &KLCanvasMgr::saveEnded);
     canvas()->onSaveBtnClicked(true, "Cloud box");
     QVERIFY(!canvas()->isSaving());
     QCoreApplication::processEvents();
-    QCOMPARE(statuses(), QStringList());
+    // nothing saved, and not in silence: the page hears it failed, the save's
+    // waiter that it ended, the user why
+    QCOMPARE(statuses(), QStringList{"0"});
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
+    bool told = false;
+    for (QLabel* label : window()->findChildren<QLabel*>()) {
+        if (label->text() == managerText("cut_SignInToSaveToCloud"))
+            told = true;
+    }
+    QVERIFY(told);
     QVERIFY(m_server->requests().isEmpty());
 }
 

@@ -205,7 +205,9 @@ private slots:
     void cloudNameIsCheckedByTheServer();
     void cloudCheckFailureKeepsTheDialog_data();
     void cloudCheckFailureKeepsTheDialog();
-    void cloudSaveWithoutSignInClosesTheDialog();
+    void cloudSaveWithoutSignInKeepsTheDialogAndSaysWhy();
+    void dialogStartsWhereTheUserCanSave_data();
+    void dialogStartsWhereTheUserCanSave();
     void savedProjectIsSavedAgainInPlace();
     void pageCommandsAndClosing_data();
     void pageCommandsAndClosing();
@@ -709,16 +711,45 @@ void TestSaveDialogs::cloudCheckFailureKeepsTheDialog()
     QCOMPARE(saves.count(), 0);
 }
 
-void TestSaveDialogs::cloudSaveWithoutSignInClosesTheDialog()
+// Signed out, a cloud save cannot run: nothing is saved or sent, and the
+// dialog stays, turned to this computer, with a message that says why.
+void TestSaveDialogs::cloudSaveWithoutSignInKeepsTheDialogAndSaysWhy()
 {
     KLAccountManager::Instance()->setLoginState(false);
     QSignalSpy saves(m_mgr.get(), &KLCanvasMgr::saveRequested);
+    QSignalSpy ended(m_mgr.get(), &KLCanvasMgr::saveEnded);
     KLSaveDialog* dialog = confirmInManager(QStringLiteral("Box"), true);
     QVERIFY(dialog);
-    QVERIFY(!dialog->isVisible());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(location(dialog, "checkBoxLocal")->isChecked());
+    QVERIFY(allEnabled(dialog, true));
+    const QString why = QCoreApplication::translate("KLCanvasMgr", "cut_SignInToSaveToCloud");
+    bool told = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        told = told || label->text() == why;
+    QVERIFY(told);
     QCOMPARE(saves.count(), 0);
+    QCOMPARE(ended.count(), 0);
     QTest::qWait(0);
     QVERIFY(m_server->requests().isEmpty());
+}
+
+void TestSaveDialogs::dialogStartsWhereTheUserCanSave_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("signed in: the cloud") << true;
+    QTest::newRow("signed out: this computer") << false;
+}
+
+void TestSaveDialogs::dialogStartsWhereTheUserCanSave()
+{
+    QFETCH(bool, signedIn);
+    KLAccountManager::Instance()->setLoginState(signedIn);
+    m_mgr->showSaveProjectWindow(false);
+    KLSaveDialog* dialog = m_mgr->saveDialog();
+    QVERIFY(dialog);
+    QCOMPARE(location(dialog, "checkBoxCloud")->isChecked(), signedIn);
+    QCOMPARE(location(dialog, "checkBoxLocal")->isChecked(), !signedIn);
 }
 
 void TestSaveDialogs::savedProjectIsSavedAgainInPlace()

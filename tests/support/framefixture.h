@@ -32,7 +32,8 @@ inline void startFrame()
     QTRY_VERIFY_WITH_TIMEOUT(!KLWebEngine::install()->getLoadStatue(), 30000);
 }
 
-// Opens svg in the design window as a file; true when it shows elements.
+// Opens svg in the design window as a file, in place of the design there
+// (whose changes are let go: no save prompt); true when it shows elements.
 inline bool openDesign(const QByteArray& svg)
 {
     QTemporaryDir dir;
@@ -41,6 +42,7 @@ inline bool openDesign(const QByteArray& svg)
         return false;
     file.write(svg);
     file.close();
+    design()->markDesignSaved();
     design()->openSvgFile(file.fileName());
     return !design()->getShownElementDataList().isEmpty();
 }

@@ -65,6 +65,8 @@ class TestSvgWriter : public QObject
 private slots:
     void initTestCase();
     void documentWithoutRootWritesDeclarationOnly();
+    void writingLeavesTheModifiedFlag_data();
+    void writingLeavesTheModifiedFlag();
     void usedPrefixesAreDeclared_data();
     void usedPrefixesAreDeclared();
     void declaredNamespaceKeepsItsValue();
@@ -90,6 +92,27 @@ void TestSvgWriter::documentWithoutRootWritesDeclarationOnly()
     doc.DropRoot();
     QCOMPARE(q(doc.WriteTree()), QString());
     QCOMPARE(q(doc.GetSvgText()), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>"));
+}
+
+void TestSvgWriter::writingLeavesTheModifiedFlag_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("saved design") << false;
+    QTest::newRow("changed design") << true;
+}
+
+// Writing a design out (export, drop, save) is no change to it: a saved
+// design is not asked about again because it was written.
+void TestSvgWriter::writingLeavesTheModifiedFlag()
+{
+    QFETCH(bool, modified);
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(L"<svg><rect width='5' height='5'/><text x='1' y='9'>Ab</text></svg>", QString()));
+    doc.SetModified(modified);
+    QVERIFY(!doc.GetSvgText().empty());
+    QCOMPARE(doc.IsModified(), modified);
+    QVERIFY(!doc.WriteTree().empty());
+    QCOMPARE(doc.IsModified(), modified);
 }
 
 void TestSvgWriter::usedPrefixesAreDeclared_data()

@@ -31,6 +31,13 @@ std::wstring CSVGDocument::GetSvgText()
 
 std::wstring CSVGDocument::WriteTree()
 {
+    // Writing the design out is no change to it: the modified flag stays as it was.
+    struct KeepModified
+    {
+        CSVGDocument& document;
+        const bool modified;
+        ~KeepModified() { document.SetModified(modified); }
+    } keep{*this, IsModified()};
     if (!m_pSvgRoot) {
         CollectUrlReferences();
         return std::wstring();

@@ -474,6 +474,9 @@ CSVGElement* CSVGParse::BuildShapeElement(const ShapeNode_JSON& node, const QTra
         put(element, L"layer-id", node.id);
     applyCutType(element, node);
     applyVisibility(element, node);
+    // A shape saved as an outline is drawn without fill.
+    if (node.fillNone)
+        put(element, L"fill-opacity", L"0");
 
     const QPointF centre = parentTransform.map(node.center);
     element->SetRotateCenter(centre);

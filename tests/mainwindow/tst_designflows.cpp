@@ -1,0 +1,619 @@
+// A user's first flows through the real window (xvfb): opening an SVG file
+// over a design with changes (the design window's save prompt, each answer,
+// on the canvas and on disk), saving while signed out, reopening a saved
+// project from my projects, and a design restored by Continue.
+
+#include "editorview.h"
+#include "framefixture.h"
+#include "klcanvascommon.h"
+#include "klcanvasmgr.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
+#include "klsavedialog.h"
+#include "klwebcommgr.h"
+#include "localprojectdb.h"
+#include "svgdocument.h"
+#include "testmain.h"
+#include "view_mainwindow.h"
+#include "webtest.h"
+#include "windowtabbutton.h"
+
+#include "common.h"
+#include "fileutil.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "kltoastex.h"
+#include "qmlregistration.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <functional>
+
+using namespace FrameFixture;
+using namespace WebTest;
+
+namespace {
+
+const QByteArray kSquareSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                              "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/></svg>";
+// Three shapes, so the file is told from the design on the canvas.
+// A filled square under an outlined one.
+const QByteArray kOutlinedSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\" fill=\"#ff0000\"/>"
+                                "<rect x=\"5\" y=\"5\" width=\"40\" height=\"40\" fill=\"none\" stroke=\"#000000\"/>"
+                                "</svg>";
+const QByteArray kOtherSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                             "<rect x=\"5\" y=\"5\" width=\"20\" height=\"20\"/>"
+                             "<rect x=\"50\" y=\"5\" width=\"20\" height=\"20\"/>"
+                             "<circle cx=\"150\" cy=\"50\" r=\"20\"/></svg>";
+
+// Steps run one after another from the event loop while the code under test
+// waits in a dialog or a save; each step says when it is done.
+class Driver : public QObject
+{
+public:
+    using Step = std::function<bool()>;
+    explicit Driver(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            while (!m_steps.isEmpty() && m_steps.first()())
+                m_steps.removeFirst();
+            if (m_steps.isEmpty())
+                m_timer.stop();
+        });
+        m_timer.start(20);
+    }
+    bool finished() const { return m_steps.isEmpty(); }
+
+private:
+    QList<Step> m_steps;
+    QTimer m_timer;
+};
+
+QMessageBox* openPrompt()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            if (box->objectName() == QLatin1String("savePrompt") && box->isVisible())
+                return box;
+        }
+    }
+    return nullptr;
+}
+
+// A step that answers the save prompt once it is up.
+Driver::Step answerPrompt(QMessageBox::StandardButton answer, bool* asked = nullptr)
+{
+    return [answer, asked] {
+        QMessageBox* box = openPrompt();
+        if (!box)
+            return false;
+        if (asked)
+            *asked = true;
+        box->button(answer)->click();
+        return true;
+    };
+}
+
+KLSaveDialog* shownSaveDialog()
+{
+    KLSaveDialog* dialog = canvas()->saveDialog();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Steps that fill the project save dialog with name and confirm it; where
+// records whether this computer was the location offered.
+QList<Driver::Step> confirmSaveDialog(const QString& name, bool* localOffered = nullptr)
+{
+    return {[name, localOffered] {
+        KLSaveDialog* dialog = shownSaveDialog();
+        if (!dialog)
+            return false;
+        if (localOffered)
+            *localOffered = dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxLocal"))->isChecked();
+        const auto edits = dialog->findChildren<QLineEdit*>();
+        for (QLineEdit* edit : edits)
+            edit->setText(name);
+        dialog->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->click();
+        return true;
+    }};
+}
+
+int leaves(const QList<ELEMENT_DATA>& elements)
+{
+    int count = 0;
+    for (const ELEMENT_DATA& element : elements)
+        count += element.children.isEmpty() ? 1 : leaves(element.children);
+    return count;
+}
+
+// Shapes on the canvas (an opened file is one group of its shapes).
+int shownShapes()
+{
+    return leaves(design()->getShownElementDataList());
+}
+
+// How each shown shape is filled: its fill colour, or "outline".
+QStringList fills()
+{
+    QStringList out;
+    std::function<void(const QList<ELEMENT_DATA>&)> collect = [&](const QList<ELEMENT_DATA>& elements) {
+        for (const ELEMENT_DATA& element : elements) {
+            if (!element.children.isEmpty()) {
+                collect(element.children);
+                continue;
+            }
+            const bool filled = element.brush.style() != Qt::NoBrush;
+            out << (filled ? element.brush.color().name(QColor::HexArgb) : QStringLiteral("outline"));
+        }
+    };
+    collect(design()->getShownElementDataList());
+    return out;
+}
+
+// Ids and places of the shown elements.
+QStringList shownIds()
+{
+    QStringList ids;
+    for (const ELEMENT_DATA& element : design()->getShownElementDataList())
+        ids << element.attributes.value(QStringLiteral("id")) + QLatin1Char('@')
+                   + QString::number(element.boundRect.x()) + QLatin1Char(',') + QString::number(element.boundRect.y());
+    return ids;
+}
+
+QList<LocalProjectInfo> localRows()
+{
+    QList<LocalProjectInfo> rows;
+    LocalProjectDb::queryLocalProjects(rows);
+    return rows;
+}
+
+const LocalProjectInfo* rowNamed(const QList<LocalProjectInfo>& rows, const QString& name)
+{
+    for (const LocalProjectInfo& row : rows) {
+        if (row.projectName == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+}
+
+class TestDesignFlows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openingAFileOverChangesFollowsThePromptAnswer_data();
+    void openingAFileOverChangesFollowsThePromptAnswer();
+    void openingAFileOverAnUnchangedDesignAsksNothing();
+    void reloadingFollowsThePromptAnswer_data();
+    void reloadingFollowsThePromptAnswer();
+    void droppedFileFollowsThePromptAnswer_data();
+    void droppedFileFollowsThePromptAnswer();
+    void saveDialogClosedKeepsTheDesign();
+
+    void signedOutSaveGoesToThisComputer();
+    void signedOutCloudSaveSaysWhy();
+    void savedDesignReopensOnTheCanvasPage();
+    void restoredDesignKeepsItsNameAndPrompts();
+
+private:
+    // A design of one square with a change not saved (a duplicate).
+    void modifiedSquareDesign();
+    QString writeFile(const QString& name, const QByteArray& bytes);
+    void runEditProject(const LocalProjectInfo& row);
+
+    QTemporaryDir m_dir;
+    QTranslator m_translator;
+};
+
+void TestDesignFlows::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // the program's English texts, as the program installs them
+    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+    useBuiltWebFolder();
+    Kalvo::registerQmlTypes();
+    qApp->setQuitOnLastWindowClosed(false);
+    Kalvo::KLConfigManager::instance()->setValue(QStringLiteral("designToolModel"), true);
+    startFrame();
+    window()->showCanvasView();
+}
+
+void TestDesignFlows::init()
+{
+    Common::Instance()->setGuideing(false);
+    Kalvo::KLAccountManager::Instance()->resetAccount();
+    canvas()->updateProjectId(QString());
+    canvas()->replaceCanvas(true);
+    QVERIFY(!design()->isDesignModified());
+}
+
+void TestDesignFlows::cleanup()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas()->isSaving(), 20000);
+    // nothing of a failed test may wait in a prompt or a dialog for the next one
+    if (QMessageBox* box = openPrompt())
+        box->button(QMessageBox::Cancel)->click();
+    if (KLSaveDialog* dialog = shownSaveDialog())
+        emit dialog->closeWindow();
+}
+
+QString TestDesignFlows::writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(bytes);
+    return file.fileName();
+}
+
+void TestDesignFlows::modifiedSquareDesign()
+{
+    QVERIFY(openDesign(kSquareSvg));
+    QVERIFY(!design()->isDesignModified());
+    EditorView* view = design()->editorView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(shownShapes(), 2);
+    QVERIFY(design()->isDesignModified());
+}
+
+void TestDesignFlows::runEditProject(const LocalProjectInfo& row)
+{
+    // What my projects sends for a row's Open, and the page's Open answer to
+    // the question whether the design on the canvas may go.
+    const QJsonObject open{{"isEncrypt", row.isEncrypt}, {"type", 0}, {"name", row.projectName},
+                           {"fileKey", row.jsonFilePath}, {"id", row.projectId}};
+    frame()->webComMgr()->_recvFromJs(QStringLiteral("editProject"),
+                                      QString::fromUtf8(QJsonDocument(open).toJson()), nullptr);
+    if (!design()->getShownElementDataList().isEmpty())
+        frame()->webComMgr()->_recvFromJs(QStringLiteral("replaceCanvas"), QStringLiteral("0"), nullptr);
+}
+
+// --- opening a file over changes --------------------------------------------------------------
+
+void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("don't save") << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+}
+
+void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, savedFirst);
+
+    modifiedSquareDesign();
+    const QStringList before = shownIds();
+    const QString other = writeFile(QStringLiteral("other.svg"), kOtherSvg);
+    const QString name = QStringLiteral("Before opening %1").arg(QTest::currentDataTag());
+    const int rowsBefore = localRows().size();
+
+    bool asked = false;
+    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    if (savedFirst)
+        steps += confirmSaveDialog(name);
+    Driver driver(steps);
+    // the upper bar's Import SVG: the file chooser's answer opens the file
+    design()->setFileChooser([other](QWidget*) { return QStringList{other}; });
+    frame()->webComMgr()->_recvFromJs(QStringLiteral("importSVG"), QString(), nullptr);
+    design()->setFileChooser(nullptr);
+    QVERIFY(asked);
+    QVERIFY(driver.finished());
+
+    if (opened) {
+        QCOMPARE(shownShapes(), 3);
+        QVERIFY(!design()->isDesignModified());
+    } else {
+        QCOMPARE(shownIds(), before);
+        QVERIFY(design()->isDesignModified());
+    }
+    // on disk: a project of the design as it was, only after Save
+    const QList<LocalProjectInfo> rows = localRows();
+    QCOMPARE(rows.size(), rowsBefore + (savedFirst ? 1 : 0));
+    if (savedFirst) {
+        const LocalProjectInfo* row = rowNamed(rows, name);
+        QVERIFY(row);
+        QVERIFY(QFileInfo(row->jsonFilePath).size() > 0);
+        // it opens again as the design that was saved: two squares
+        runEditProject(*row);
+        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+    }
+}
+
+void TestDesignFlows::openingAFileOverAnUnchangedDesignAsksNothing()
+{
+    QVERIFY(openDesign(kSquareSvg));
+    QVERIFY(!design()->isDesignModified());
+    design()->openSvgFile(writeFile(QStringLiteral("unchanged.svg"), kOtherSvg));
+    QVERIFY(!openPrompt());
+    QCOMPARE(shownShapes(), 3);
+}
+
+void TestDesignFlows::reloadingFollowsThePromptAnswer_data()
+{
+    openingAFileOverChangesFollowsThePromptAnswer_data();
+}
+
+// Reloading goes back to the design's SVG file; with Save the changes go to
+// that file first, so the reloaded design is the changed one.
+void TestDesignFlows::reloadingFollowsThePromptAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, savedFirst);
+
+    QVERIFY(openDesign(kSquareSvg));
+    EditorView* view = design()->editorView();
+    static int serial = 0;
+    const QString path = m_dir.filePath(QStringLiteral("reload-%1.svg").arg(++serial));
+    // the design's own file, chosen in the save dialog
+    Driver saveAs({[path] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+                if (!dialog->isVisible())
+                    return false;
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return true;
+            }
+        }
+        return false;
+    }});
+    QString fileName;
+    QVERIFY(view->SaveFileAs(fileName));
+    QVERIFY(saveAs.finished());
+    const QByteArray savedBytes = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(!savedBytes.isEmpty());
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(shownShapes(), 2);
+    QVERIFY(design()->isDesignModified());
+
+    bool asked = false;
+    Driver driver({answerPrompt(QMessageBox::StandardButton(answer), &asked)});
+    view->ReLoadFile();
+    QVERIFY(asked);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = file.readAll();
+    QCOMPARE(onDisk != savedBytes, savedFirst);
+    // Cancel keeps the two squares; Don't save goes back to the one saved;
+    // Save writes the two and reads them back.
+    QCOMPARE(shownShapes(), opened && !savedFirst ? 1 : 2);
+    QCOMPARE(design()->isDesignModified(), !opened);
+}
+
+void TestDesignFlows::droppedFileFollowsThePromptAnswer_data()
+{
+    openingAFileOverChangesFollowsThePromptAnswer_data();
+}
+
+void TestDesignFlows::droppedFileFollowsThePromptAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, savedFirst);
+
+    modifiedSquareDesign();
+    const QStringList before = shownIds();
+    const QString name = QStringLiteral("Before a drop %1").arg(QTest::currentDataTag());
+    const QString dropped = writeFile(QStringLiteral("dropped.svg"), kOtherSvg);
+    const int rowsBefore = localRows().size();
+
+    bool asked = false;
+    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    if (savedFirst)
+        steps += confirmSaveDialog(name);
+    Driver driver(steps);
+    EditorView* view = design()->editorView();
+    // drops are taken in the design-tool mode, which turns them on
+    view->setAcceptDrops(true);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped)});
+    const QPoint at = view->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drop);
+    QVERIFY(asked);
+
+    QCOMPARE(shownShapes(), opened ? 3 : 2);
+    if (!opened)
+        QCOMPARE(shownIds(), before);
+    QCOMPARE(localRows().size(), rowsBefore + (savedFirst ? 1 : 0));
+    QCOMPARE(bool(rowNamed(localRows(), name)), savedFirst);
+}
+
+// Save in the prompt, then the project save dialog closed: nothing saved,
+// and the design stays as it was.
+void TestDesignFlows::saveDialogClosedKeepsTheDesign()
+{
+    modifiedSquareDesign();
+    const QStringList before = shownIds();
+    const int rowsBefore = localRows().size();
+    Driver driver({answerPrompt(QMessageBox::Save), [] {
+                       KLSaveDialog* dialog = shownSaveDialog();
+                       if (!dialog)
+                           return false;
+                       dialog->findChild<QPushButton*>(QStringLiteral("SECOND_BTN_SMALL"))->click();
+                       return true;
+                   }});
+    design()->openSvgFile(writeFile(QStringLiteral("kept.svg"), kOtherSvg));
+    QVERIFY(driver.finished());
+    QCOMPARE(shownIds(), before);
+    QVERIFY(design()->isDesignModified());
+    QCOMPARE(localRows().size(), rowsBefore);
+}
+
+// --- saving while signed out --------------------------------------------------------------------
+
+void TestDesignFlows::signedOutSaveGoesToThisComputer()
+{
+    QVERIFY(!Kalvo::KLAccountManager::Instance()->getLoginState());
+    modifiedSquareDesign();
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(shownSaveDialog());
+    KLSaveDialog* dialog = shownSaveDialog();
+    QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxLocal"))->isChecked());
+    QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxCloud"))->isChecked());
+
+    bool localOffered = false;
+    Driver driver(confirmSaveDialog(QStringLiteral("Signed out box"), &localOffered));
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Signed out box")), 20000);
+    QVERIFY(localOffered);
+    QTRY_VERIFY(!shownSaveDialog());
+    QVERIFY(!design()->isDesignModified());
+    QVERIFY(!window()->tabButton(1)->isDirty());
+}
+
+void TestDesignFlows::signedOutCloudSaveSaysWhy()
+{
+    modifiedSquareDesign();
+    const int rowsBefore = localRows().size();
+    QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(shownSaveDialog());
+    KLSaveDialog* dialog = shownSaveDialog();
+    dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxCloud"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->click();
+
+    // the dialog stays, turned to this computer, and a message says why
+    const QString why = QCoreApplication::translate("KLCanvasMgr", "cut_SignInToSaveToCloud");
+    QVERIFY(!why.startsWith(QLatin1String("cut_")));
+    QTRY_VERIFY([&] {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text() == why && label->isVisible())
+                return true;
+        }
+        return false;
+    }());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("checkBoxLocal"))->isChecked());
+    QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->isEnabled());
+    QCOMPARE(localRows().size(), rowsBefore);
+    QVERIFY(design()->isDesignModified());
+    emit dialog->closeWindow();
+}
+
+// --- reopening and restoring --------------------------------------------------------------------
+
+void TestDesignFlows::savedDesignReopensOnTheCanvasPage()
+{
+    QVERIFY(openDesign(kOutlinedSvg));
+    const QStringList fillsBefore = fills();
+    QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
+    Driver driver(confirmSaveDialog(QStringLiteral("Reopened box")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Reopened box")), 20000);
+    QTRY_VERIFY(!shownSaveDialog());
+    const LocalProjectInfo row = *rowNamed(localRows(), QStringLiteral("Reopened box"));
+
+    // another design on the canvas, then my projects on the home page
+    canvas()->replaceCanvas(true);
+    QVERIFY(openDesign(kOtherSvg));
+    window()->titlerbarClick(KLMainWindow::Page_Main);
+    QTRY_VERIFY(window()->currentPage() != KLMainWindow::Page_Canvas);
+
+    runEditProject(row);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+    QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QCOMPARE(window()->pageStack()->currentWidget(), window()->canvasPage());
+    QVERIFY(design()->isCanvasViewVisible());
+    QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Reopened box"));
+    QCOMPARE(fills(), fillsBefore);
+    // unchanged until it changes: the element relays have all come in
+    QTRY_VERIFY(!design()->isNewCanvas());
+    QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
+    QVERIFY(!design()->isDesignModified());
+    QVERIFY(!window()->tabButton(1)->isDirty());
+
+    // a change marks it
+    QTest::keyClick(design()->editorView(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(design()->editorView(), Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY(window()->tabButton(1)->isDirty());
+    QVERIFY(design()->isDesignModified());
+}
+
+void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
+{
+    // a named design: an outlined square over a filled one
+    QVERIFY(openDesign(kOutlinedSvg));
+    QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
+    Driver driver(confirmSaveDialog(QStringLiteral("Continued box")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Continued box")), 20000);
+    QTRY_VERIFY(!shownSaveDialog());
+    const QStringList fillsBefore = fills();
+    QCOMPARE(fillsBefore.size(), 2);
+
+    // the autosave of the named design, kept over a new design (which
+    // empties it) as a run that ends here would leave it
+    const QString autosave = FileUtil::getAppdataDir() + QStringLiteral("/canvas/curProject.json");
+    QFile::remove(autosave);
+    canvas()->saveCurrCanvasProject();
+    QTRY_VERIFY(QFileInfo(autosave).size() > 0);
+    QByteArray kept;
+    QTRY_VERIFY([&] {
+        QFile file(autosave);
+        kept = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return !kept.isEmpty();
+    }());
+    canvas()->replaceCanvas(true);
+    QCOMPARE(window()->tabButton(1)->title(), QCoreApplication::translate("KLCanvasMgr", "cut_Untitled"));
+    {
+        QFile file(autosave);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(kept);
+    }
+
+    // Continue
+    frame()->webComMgr()->_recvFromJs(QStringLiteral("showDefaultCanvasProject"), QString(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+    QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Continued box"));
+    QCOMPARE(canvas()->currentDesignName(), QStringLiteral("Continued box"));
+    QCOMPARE(fills(), fillsBefore);
+
+    // unchanged until it changes; a change marks it, which closing the tab
+    // reports to the page as a change to ask about
+    QTRY_VERIFY(!design()->isNewCanvas());
+    QVERIFY(!window()->tabButton(1)->isDirty());
+    QTest::keyClick(design()->editorView(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(design()->editorView(), Qt::Key_D, Qt::ControlModifier);
+    QTRY_VERIFY(window()->tabButton(1)->isDirty());
+    QVERIFY(design()->isDesignModified());
+}
+
+FERROW_TEST_MAIN(TestDesignFlows)
+#include "tst_designflows.moc"
