@@ -352,9 +352,13 @@ void EditorView::SaveAsJpg()
 void EditorView::OpenFile(const std::wstring& path)
 {
     if (m_pDocument) {
-        m_pDocument->NewCanvasRoot3(path);
-        m_pDocument->SetBaseDir((QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/'))
-                                    .toStdWString());
+        // A file that cannot be read or is refused leaves the design as it
+        // was; the window says so.
+        if (m_pDocument->NewCanvasRoot3(path))
+            m_pDocument->SetBaseDir((QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/'))
+                                        .toStdWString());
+        else
+            emit sig_loadElementSuccess(false);
         m_pDocument->UpdateToolBarState(false);
     }
     update();
