@@ -120,6 +120,7 @@ private slots:
     void boundsHoldUpToTheirLastUnit();
     void refusalBuildsNothing();
     void ownTextIsWrittenPastTheOutsideBounds();
+    void useCopiesShareTheSegmentBound();
 
 private:
     QTemporaryDir m_dir;
@@ -312,6 +313,23 @@ void TestSvgHostile::ownTextIsWrittenPastTheOutsideBounds()
     QVERIFY(written.contains(q(characters)));
     // In working form: the scratch document read it.
     QVERIFY(written.contains(QStringLiteral("layer-id=\"typed\"")));
+}
+
+// Copies made for use elements count their segments together: a path
+// just inside the bound, used a thousand times, is not copied a thousand
+// times.
+void TestSvgHostile::useCopiesShareTheSegmentBound()
+{
+    const int perPath = 10000;
+    QByteArray text = kHead + "<defs><path id=\"p\" d=\"M0 0" + QByteArray(" L1 1").repeated(perPath - 1) + "\"/></defs>";
+    text += QByteArray("<use xlink:href=\"#p\"/>").repeated(1000) + "</svg>";
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(QString::fromUtf8(text).toStdWString(), QString()));
+    int paths = 0;
+    for (CSVGElement* element : doc.CollectAllElements())
+        paths += element->GetType() == SVG_ELEM_PATH ? 1 : 0;
+    const int copies = int(kMaxSvgPathSegments) / perPath;
+    QVERIFY2(paths > 1 && paths <= 1 + copies, qPrintable(QString::number(paths)));
 }
 
 FERROW_TEST_MAIN(TestSvgHostile)

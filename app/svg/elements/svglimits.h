@@ -27,7 +27,7 @@ constexpr qint64 kMaxSvgFileBytes = 64LL * 1024 * 1024;      // an SVG file read
 constexpr size_t kMaxSvgTextLength = 64u * 1024u * 1024u;    // characters of one parse
 constexpr size_t kMaxSvgElements = 1000000;                  // elements one parse builds
 constexpr size_t kMaxSvgGradientStops = 100000;              // stop elements of one parse
-constexpr size_t kMaxSvgPathSegments = 4000000;              // segments of the "d" and "points" of one parse
+constexpr size_t kMaxSvgPathSegments = 1000000;              // segments of the "d" and "points" of one parse
 // Characters of one text element that is typed, built from a project or
 // read from SVG text (its lines together).
 constexpr size_t kMaxSvgTypedTextLength = 100000;
