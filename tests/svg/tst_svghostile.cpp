@@ -143,7 +143,10 @@ void TestSvgHostile::hostileFilesAreRefusedOrWrittenBackWhole_data()
 
     QTest::newRow("a text of 1 MB") << textOf(letters(1000000)) << QStringLiteral("a text element of more than")
                                     << 0;
-    QTest::newRow("20,000 tspans") << textOf(letters(20000 * 4), 4) << QString() << 20000;
+    QTest::newRow("20,000 tspans") << textOf(letters(20000 * 4), 4) << QStringLiteral("a text element of more than")
+                                   << 0;
+    QTest::newRow("tspans at the bound")
+        << textOf(letters(int(kMaxSvgTextLines) * 4), 4) << QString() << int(kMaxSvgTextLines);
     QTest::newRow("1,000,000 rects") << rects(1000000) << QStringLiteral("more than 1000000 elements") << 0;
     QTest::newRow("1,000,000 gradient stops") << gradientOf(1000000) << QStringLiteral("gradient stops") << 0;
     QTest::newRow("a path of 10,000,000 segments")
@@ -197,27 +200,30 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild_data()
     QTest::addColumn<int>("stops");
     QTest::addColumn<int>("segments");
     QTest::addColumn<int>("longestText");
+    QTest::addColumn<int>("mostLines");
 
     QTest::newRow("tags of every kind") << "<?xml version='1.0'?><!DOCTYPE svg><svg><!-- <rect/> --><g/>"
                                            "<![CDATA[<rect/>]]></svg>"
-                                        << 6 << 0 << 0 << 0;
+                                        << 6 << 0 << 0 << 0 << 0;
     QTest::newRow("stops") << "<linearGradient><stop/><stop offset='1'></stop><stopx/></linearGradient>" << 4 << 2
-                           << 0 << 0;
-    QTest::newRow("explicit commands") << "<path d='M0 0 L1 1 H2 V3 C1 1 2 2 3 3 Z'/>" << 1 << 0 << 6 << 0;
-    QTest::newRow("implicit repeats") << "<path d='M0 0 1 1 2 2 l1-1-1.5.5'/>" << 1 << 0 << 5 << 0;
+                           << 0 << 0 << 0;
+    QTest::newRow("explicit commands") << "<path d='M0 0 L1 1 H2 V3 C1 1 2 2 3 3 Z'/>" << 1 << 0 << 6 << 0 << 0;
+    QTest::newRow("implicit repeats") << "<path d='M0 0 1 1 2 2 l1-1-1.5.5'/>" << 1 << 0 << 5 << 0 << 0;
     QTest::newRow("arcs and quadratics") << "<path d='M0,0a5 5 0 0 1 10 10 5 5 0 0 1 10 10q1 1 2 2t3 3s1 1 2 2'/>"
-                                         << 1 << 0 << 6 << 0;
-    QTest::newRow("exponents are one number") << "<path d='M1e5-2E-3L3e+2 4'/>" << 1 << 0 << 2 << 0;
-    QTest::newRow("points are pairs") << "<polygon points='0,0 10,0 10,10 -5-5'/>" << 1 << 0 << 4 << 0;
-    QTest::newRow("other attributes count none") << "<rect x='1 2 3 4' data-d='L1 1'/>" << 1 << 0 << 0 << 0;
+                                         << 1 << 0 << 6 << 0 << 0;
+    QTest::newRow("exponents are one number") << "<path d='M1e5-2E-3L3e+2 4'/>" << 1 << 0 << 2 << 0 << 0;
+    QTest::newRow("points are pairs") << "<polygon points='0,0 10,0 10,10 -5-5'/>" << 1 << 0 << 4 << 0 << 0;
+    QTest::newRow("other attributes count none") << "<rect x='1 2 3 4' data-d='L1 1'/>" << 1 << 0 << 0 << 0 << 0;
     QTest::newRow("lines of a text together") << "<text>ab<tspan>cde</tspan><tspan>f</tspan></text><text>xy</text>"
-                                              << 4 << 0 << 0 << 6;
-    QTest::newRow("references count decoded") << "<text>&amp;&#x4E2D;&lt;b</text>" << 1 << 0 << 0 << 4;
+                                              << 4 << 0 << 0 << 6 << 2;
+    QTest::newRow("lines of the fullest text") << "<text><tspan>a</tspan><tspan/></text><text><tspan>b</tspan></text>"
+                                               << 5 << 0 << 0 << 1 << 2;
+    QTest::newRow("references count decoded") << "<text>&amp;&#x4E2D;&lt;b</text>" << 1 << 0 << 0 << 4 << 0;
     QTest::newRow("blanks before a run count none") << "<text>\n <tspan>a</tspan>\n <tspan> b</tspan>\n</text>"
-                                                    << 3 << 0 << 0 << 2;
+                                                    << 3 << 0 << 0 << 2 << 2;
     QTest::newRow("preserved blanks count") << "<text xml:space='preserve'>\n <tspan>a</tspan> </text>" << 2 << 0
-                                            << 0 << 4;
-    QTest::newRow("a run cut off at the end counts none") << "<text>abc" << 1 << 0 << 0 << 0;
+                                            << 0 << 4 << 1;
+    QTest::newRow("a run cut off at the end counts none") << "<text>abc" << 1 << 0 << 0 << 0 << 0;
 }
 
 void TestSvgHostile::censusCountsWhatThePassWouldBuild()
@@ -227,12 +233,14 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild()
     QFETCH(int, stops);
     QFETCH(int, segments);
     QFETCH(int, longestText);
+    QFETCH(int, mostLines);
     const std::wstring wide = text.toStdWString();
     const SvgTokenizer::Census census = SvgTokenizer::TakeCensus(wide.c_str(), wide.size());
     QCOMPARE(int(census.elements), elements);
     QCOMPARE(int(census.stops), stops);
     QCOMPARE(int(census.segments), segments);
     QCOMPARE(int(census.longestText), longestText);
+    QCOMPARE(int(census.mostLines), mostLines);
 }
 
 // A bound holds its last unit and refuses the next, by the status that
@@ -250,6 +258,9 @@ void TestSvgHostile::boundsHoldUpToTheirLastUnit_data()
         << textOf(letters(text + 1), 1000) << int(SvgParseStatus::TextTooLong);
     QTest::newRow("two texts each at the bound")
         << textOf(letters(text)) + textOf(letters(text)) << int(SvgParseStatus::Ok);
+    QTest::newRow("lines at the bound") << textOf(letters(int(kMaxSvgTextLines)), 1) << int(SvgParseStatus::Ok);
+    QTest::newRow("lines past the bound")
+        << textOf(letters(int(kMaxSvgTextLines) + 1), 1) << int(SvgParseStatus::TooManyLines);
     QTest::newRow("stops at the bound") << gradientOf(stops) << int(SvgParseStatus::Ok);
     QTest::newRow("stops past the bound") << gradientOf(stops + 1) << int(SvgParseStatus::TooManyStops);
     QTest::newRow("segments past the bound in two paths")

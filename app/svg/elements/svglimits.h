@@ -31,6 +31,9 @@ constexpr size_t kMaxSvgPathSegments = 1000000;              // segments of the 
 // Characters of one text element that is typed, built from a project or
 // read from SVG text (its lines together).
 constexpr size_t kMaxSvgTypedTextLength = 100000;
+// Lines (tspan elements) of one text element read from SVG text: each is
+// laid out on its own, and a design's texts hold a few.
+constexpr size_t kMaxSvgTextLines = 2000;
 // Glyph outlines of a text that overlap one another and are united into
 // one outline; a larger pile (glyphs set on one spot) is drawn as it is.
 constexpr int kMaxSvgUnitedGlyphs = 4096;

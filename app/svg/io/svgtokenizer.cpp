@@ -390,6 +390,8 @@ SvgParseStatus SvgTokenizer::Census::Verdict() const
     // The most particular reason first.
     if (longestText > kMaxSvgTypedTextLength)
         return SvgParseStatus::TextTooLong;
+    if (mostLines > kMaxSvgTextLines)
+        return SvgParseStatus::TooManyLines;
     if (stops > kMaxSvgGradientStops)
         return SvgParseStatus::TooManyStops;
     if (segments > kMaxSvgPathSegments)
@@ -410,13 +412,16 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
     size_t depth = 0;
     size_t textDepth = 0;
     size_t textLength = 0;
+    size_t textLines = 0;
     // Blanks that start a run are skipped, as the pass does outside a text
     // whose "xml:space" is "preserve".
     bool textPreserve = false;
     const auto closeText = [&] {
         census.longestText = std::max(census.longestText, textLength);
+        census.mostLines = std::max(census.mostLines, textLines);
         textDepth = 0;
         textLength = 0;
+        textLines = 0;
         textPreserve = false;
     };
     const wchar_t* p = begin;
@@ -462,6 +467,8 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
         ++census.elements;
         if (sameText(lt + 1, nameEnd, L"stop"))
             ++census.stops;
+        else if (textDepth > 0 && sameText(lt + 1, nameEnd, L"tspan"))
+            ++textLines;
         const bool text = textDepth == 0 && sameText(lt + 1, nameEnd, L"text");
         p = nameEnd;
         bool open = false;
@@ -506,6 +513,7 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
             if (text) {
                 textDepth = depth;
                 textLength = 0;
+                textLines = 0;
                 textPreserve = preserve;
             }
         }
@@ -543,6 +551,8 @@ QString SvgTokenizer::RefusalReason(SvgParseStatus status)
         return QStringLiteral("more than %1 path segments").arg(kMaxSvgPathSegments);
     case SvgParseStatus::TextTooLong:
         return QStringLiteral("a text element of more than %1 characters").arg(kMaxSvgTypedTextLength);
+    case SvgParseStatus::TooManyLines:
+        return QStringLiteral("a text element of more than %1 lines").arg(kMaxSvgTextLines);
     }
     return QString();
 }

@@ -17,6 +17,7 @@ enum class SvgParseStatus {
     TooManyStops,    // more than kMaxSvgGradientStops gradient stops
     TooManySegments, // more than kMaxSvgPathSegments path and points segments
     TextTooLong,     // a text element of more than kMaxSvgTypedTextLength characters
+    TooManyLines,    // a text element of more than kMaxSvgTextLines tspan elements
 };
 
 // The SVG reader of the document and of its parse worker: one pass from
@@ -78,9 +79,10 @@ public:
         size_t stops = 0;       // "stop" start tags
         size_t segments = 0;    // of every "d" (numbers shared out by each command's) and "points" (pairs)
         size_t longestText = 0; // characters, decoded, of the longest outermost text element, its lines together
+        size_t mostLines = 0;   // tspan start tags inside one outermost text element, at most
 
-        // Ok, or the status of the first bound passed: the text, stops,
-        // segments, elements.
+        // Ok, or the status of the first bound passed: the text, its lines,
+        // stops, segments, elements.
         SvgParseStatus Verdict() const;
     };
     static Census TakeCensus(const wchar_t* text, size_t length);
