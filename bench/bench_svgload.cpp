@@ -13,6 +13,11 @@
 // the part the load added over the started application; for the design also
 // the wall time of closing it (the document and its whole tree freed).
 //
+// Without files it also generates hostile drawings (a text of 1 MB, 20,000
+// tspans, 1,000,000 rects, 1,000,000 gradient stops, a path of 10 million
+// segments): each is either refused, or loaded and written back; the line
+// tells which, with the time of the write and the length written.
+//
 // With BENCH_SVGLOAD_INPROCESS=1 in the environment the design loads run in
 // this process and QtSvg is left out (for profilers that do not follow forks).
 // With BENCH_SVGLOAD_DUMP=folder as well, each loaded design is written there
@@ -33,6 +38,7 @@
 #include <cstring>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -47,6 +53,9 @@ struct Result
     long peakKb = 0;
     long baseKb = 0;
     long shapes = 0;
+    bool loaded = false;
+    double writeSeconds = -1;   // only for the design, when asked to write
+    long writtenChars = 0;
 };
 
 // User plus system time of the whole process so far, in seconds.
@@ -124,6 +133,52 @@ QString generate(const QString& folder, int count)
     return path;
 }
 
+// The hostile drawings, each in a file of its own.
+std::vector<QString> generateHostile(const QString& folder)
+{
+    const QByteArray head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"500\">";
+    std::vector<std::pair<QString, QByteArray>> files;
+    {
+        QByteArray text = head + "<text x=\"10\" y=\"20\" font-size=\"12\">";
+        const QByteArray words = "lorem ipsum dolor ";
+        while (text.size() < 1000000)
+            text += words;
+        files.emplace_back(QStringLiteral("text-1mb.svg"), text + "</text></svg>");
+    }
+    {
+        QByteArray text = head + "<text x=\"10\" y=\"20\" font-size=\"12\">";
+        for (int i = 0; i < 20000; ++i)
+            text += "<tspan x=\"10\" dy=\"14\">line " + QByteArray::number(i) + "</tspan>";
+        files.emplace_back(QStringLiteral("tspans-20000.svg"), text + "</text></svg>");
+    }
+    {
+        QByteArray text = head;
+        text.reserve(45 * 1000000);
+        for (int i = 0; i < 1000000; ++i)
+            text += "<rect x=\"" + QByteArray::number(i % 1000) + "\" y=\"" + QByteArray::number(i / 1000)
+                    + "\" width=\"1\" height=\"1\"/>";
+        files.emplace_back(QStringLiteral("rects-1000000.svg"), text + "</svg>");
+    }
+    {
+        QByteArray text = head + "<defs><linearGradient id=\"g\">";
+        text += QByteArray("<stop offset=\"0.5\" stop-color=\"red\"/>").repeated(1000000);
+        files.emplace_back(QStringLiteral("stops-1000000.svg"),
+                           text + "</linearGradient></defs><rect width=\"10\" height=\"10\" fill=\"url(#g)\"/></svg>");
+    }
+    {
+        QByteArray text = head + "<path d=\"M0 0";
+        text += QByteArray(" L1 1 L2 0").repeated(5000000);
+        files.emplace_back(QStringLiteral("segments-10000000.svg"), text + "\"/></svg>");
+    }
+    std::vector<QString> paths;
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+            paths.push_back(file.fileName());
+    }
+    return paths;
+}
+
 void dumpRecord(QTextStream& out, const STRUCT_ELEMENT_DATA& r, int depth)
 {
     const QString indent(depth * 2, QLatin1Char(' '));
@@ -165,7 +220,7 @@ void dumpDesign(CSVGDocument& doc, const QString& path, const QList<STRUCT_ELEME
     out << "svg\n" << QString::fromStdWString(doc.GetSvgText()) << '\n';
 }
 
-Result loadOurs(const QString& path)
+Result loadOurs(const QString& path, bool write = false)
 {
     Result result;
     result.baseKb = peakResidentKb();
@@ -183,8 +238,16 @@ Result loadOurs(const QString& path)
     result.peakKb = peakResidentKb();
     if (ok && doc->GetSvgRoot())
         result.shapes = doc->GetSvgRoot()->GetShapeLeavesNoMerges().size();
+    result.loaded = ok;
     if (ok)
         dumpDesign(*doc, path, records);
+    if (ok && write) {
+        const auto writeStart = std::chrono::steady_clock::now();
+        result.writtenChars = long(doc->WriteTree().size());
+        result.writeSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - writeStart).count();
+        result.peakKb = peakResidentKb();
+    }
     // Closing: the records the view holds stay, as they would in the program.
     const auto closeStart = std::chrono::steady_clock::now();
     delete doc;
@@ -209,7 +272,7 @@ Result loadQtSvg(const QString& path)
 }
 
 // Runs one loader in a child process with its own application.
-bool measure(const QString& path, bool ours, Result& result)
+bool measure(const QString& path, bool ours, Result& result, bool andWrite = false)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -225,7 +288,7 @@ bool measure(const QString& path, bool ours, Result& result)
         char name[] = "bench_svgload";
         char* argv[] = {name, nullptr};
         QGuiApplication app(argc, argv);
-        const Result r = ours ? loadOurs(path) : loadQtSvg(path);
+        const Result r = ours ? loadOurs(path, andWrite) : loadQtSvg(path);
         const ssize_t written = write(channel[1], &r, sizeof r);
         close(channel[1]);
         _exit(written == ssize_t(sizeof r) ? 0 : 1);
@@ -240,9 +303,13 @@ bool measure(const QString& path, bool ours, Result& result)
 
 void report(const QString& path, const char* loader, const Result& r)
 {
-    std::printf("%-28s %-14s %9.1f ms  cpu %9.1f ms  peak %8.1f MiB  (+%.1f MiB over the started program)\n",
+    std::printf("%-28s %-14s %9.1f ms  cpu %9.1f ms  peak %8.1f MiB  (+%.1f MiB over the started program)%s\n",
                 QFileInfo(path).fileName().toLocal8Bit().constData(), loader, r.seconds * 1000.0,
-                r.cpuSeconds * 1000.0, r.peakKb / 1024.0, (r.peakKb - r.baseKb) / 1024.0);
+                r.cpuSeconds * 1000.0, r.peakKb / 1024.0, (r.peakKb - r.baseKb) / 1024.0,
+                r.loaded || r.closeSeconds < 0 ? "" : "  refused");
+    if (r.writeSeconds >= 0)
+        std::printf("%-28s %-14s %9.1f ms  %ld characters\n", QFileInfo(path).fileName().toLocal8Bit().constData(),
+                    "design write", r.writeSeconds * 1000.0, r.writtenChars);
     if (r.closeSeconds >= 0)
         std::printf("%-28s %-14s %9.1f ms\n", QFileInfo(path).fileName().toLocal8Bit().constData(), "design close",
                     r.closeSeconds * 1000.0);
@@ -258,7 +325,8 @@ int main(int argc, char** argv)
             files.push_back(QString::fromLocal8Bit(argv[i]));
     }
     QTemporaryDir folder;
-    if (files.empty()) {
+    const bool generated = files.empty();
+    if (generated) {
         for (int count : {1000, 10000, 50000})
             files.push_back(generate(folder.path(), count));
     }
@@ -268,7 +336,7 @@ int main(int argc, char** argv)
         int appArgc = 1;
         QGuiApplication app(appArgc, argv);
         for (const QString& path : files)
-            report(path, "design", loadOurs(path));
+            report(path, "design", loadOurs(path, true));
         return 0;
     }
     std::printf("SVG file load: the design's open command vs QSvgRenderer::load\n");
@@ -284,6 +352,18 @@ int main(int argc, char** argv)
         else
             ++failures, std::printf("%s: QSvgRenderer's load failed\n", path.toLocal8Bit().constData());
         std::fflush(stdout);
+    }
+    if (generated) {
+        std::printf("Hostile drawings: refused, or loaded and written back\n");
+        for (const QString& path : generateHostile(folder.path())) {
+            Result ours;
+            if (!measure(path, true, ours, true)) {
+                ++failures, std::printf("%s: the design's load failed\n", path.toLocal8Bit().constData());
+                continue;
+            }
+            report(path, "design", ours);
+            std::fflush(stdout);
+        }
     }
     return failures == 0 ? 0 : 1;
 }

@@ -388,11 +388,16 @@ void EditorView::loadFile(const std::wstring& path)
     if (QString::fromStdWString(path) != m_strFilePath)
         m_strFilePath.clear();
     if (m_pDocument) {
-        // A design just read from its file has nothing unsaved.
-        if (m_pDocument->NewCanvasRoot3(path))
+        // A file that cannot be read or is refused leaves the design as it
+        // was, and the window says so; a design just read from its file has
+        // nothing unsaved.
+        if (m_pDocument->NewCanvasRoot3(path)) {
             m_pDocument->SetModified(false);
-        m_pDocument->SetBaseDir((QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/'))
-                                    .toStdWString());
+            m_pDocument->SetBaseDir((QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/'))
+                                        .toStdWString());
+        } else {
+            emit sig_loadElementSuccess(false);
+        }
         m_pDocument->UpdateToolBarState(false);
         showZoom(m_pDocument->GetScale());
     }

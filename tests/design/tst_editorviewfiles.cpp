@@ -8,6 +8,7 @@
 #include "klconfigmanager.h"
 #include "svgelementarena.h"
 #include "svgelementtext.h"
+#include "svglimits.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -144,6 +145,8 @@ private slots:
     void replaceImageOnlyForImages();
     void svgMaterialWithoutDataFails();
     void newDesignGivesOpenedDesignBack();
+    void openedFileThatIsRefusedKeepsTheDesign_data();
+    void openedFileThatIsRefusedKeepsTheDesign();
 
 private:
     QTemporaryDir m_dir;
@@ -660,6 +663,50 @@ void TestEditorViewFiles::newDesignGivesOpenedDesignBack()
         QVERIFY(!doc->CanUndo());
         QCOMPARE(CSVGElementArena::BlocksHeld(), blocks);
     }
+}
+
+// Opening a file the reader refuses (or cannot read) keeps the design and
+// its folder, and fails the load as the window shows it; a good one loads
+// without a failure.
+void TestEditorViewFiles::openedFileThatIsRefusedKeepsTheDesign_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("a text past the bound")
+        << "<svg><text>" + QByteArray(int(kMaxSvgTypedTextLength) + 1, 'x') + "</text></svg>" << false;
+    QTest::newRow("too many stops")
+        << "<svg><linearGradient>" + QByteArray("<stop/>").repeated(int(kMaxSvgGradientStops) + 1)
+               + "</linearGradient></svg>"
+        << false;
+    QTest::newRow("missing file") << QByteArray() << false;
+    QTest::newRow("a good file") << QByteArray("<svg><rect width='9' height='9'/></svg>") << true;
+}
+
+void TestEditorViewFiles::openedFileThatIsRefusedKeepsTheDesign()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, loads);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("opened.svg"));
+    if (!content.isEmpty())
+        QVERIFY(writeFile(path, content));
+
+    EditorView view;
+    CSVGDocument& doc = *view.document();
+    QVERIFY(doc.NewCanvasRoot4(L"<svg><circle id='kept' r='4'/></svg>", QString()));
+    doc.SetBaseDir(L"/before/");
+    const std::wstring before = doc.WriteTree();
+    QSignalSpy loaded(&view, &EditorView::sig_loadElementSuccess);
+    view.OpenFile(path.toStdWString());
+    if (loads) {
+        QVERIFY(loaded.isEmpty() || loaded.last().first().toBool());
+        QCOMPARE(q(doc.GetBaseDir()), folder.path() + '/');
+        return;
+    }
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.first().first().toBool(), false);
+    QCOMPARE(q(doc.WriteTree()), q(before));
+    QCOMPARE(q(doc.GetBaseDir()), QStringLiteral("/before/"));
 }
 
 FERROW_TEST_MAIN(TestEditorViewFiles)

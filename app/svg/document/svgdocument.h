@@ -952,6 +952,9 @@ public slots:
 protected:
     bool m_bParsing = true;
     bool m_bRegisterIds = true;
+    // Set on the writer's scratch document: the text it reads is the
+    // program's own, read past the bounds put on outside text.
+    bool m_bOwnText = false;
     bool m_bClosing = false;
     std::vector<CSVGElement*> m_vcStyleElements;
     std::map<qint64, CanvasTile*> m_mapTiles;

@@ -237,6 +237,7 @@ SvgParseStatus CSVGDocument::ParseSvgText(const std::wstring& text, CSVGElement*
     const bool ownTree = top == static_cast<CSVGElement*>(this);
     m_bParsing = true;
     SvgTokenizer tokenizer(this);
+    tokenizer.SetOwnText(m_bOwnText);
     SvgParseStatus status;
     if (ownTree) {
         status = tokenizer.Parse(text.c_str(), text.size(), root);

@@ -6,6 +6,7 @@
 
 #include "svgutil.h"
 #include "svgwriter.h"
+#include <QDebug>
 
 namespace {
 
@@ -43,12 +44,20 @@ std::wstring CSVGDocument::WriteTree()
         return std::wstring();
     }
     m_bRegisterIds = false;
-    const std::wstring first = writeRoot(*this);
     std::wstring result;
     {
+        // The design's own text, however large: the bounds on outside text
+        // would write a design that passes them as nothing. It is freed
+        // once read.
         CSVGDocument scratch(nullptr);
-        if (scratch.NewCanvasRoot4(first, QString()))
+        scratch.m_bOwnText = true;
+        if (scratch.NewCanvasRoot4(writeRoot(*this), QString()))
             result = writeRoot(scratch);
+    }
+    if (result.empty()) {
+        // Never nothing for a design: the tree as it stands.
+        qWarning() << "SVG writer: the working form could not be made; the tree is written as it stands";
+        result = writeRoot(*this);
     }
     m_bRegisterIds = true;
     return result;

@@ -27,8 +27,17 @@ constexpr int kMaxSvgNesting = 256;
 constexpr qint64 kMaxSvgFileBytes = 64LL * 1024 * 1024;      // an SVG file read at once
 constexpr size_t kMaxSvgTextLength = 64u * 1024u * 1024u;    // characters of one parse
 constexpr size_t kMaxSvgElements = 1000000;                  // elements one parse builds
-// Characters of one text element that is typed or built from a project.
+constexpr size_t kMaxSvgGradientStops = 100000;              // stop elements of one parse
+constexpr size_t kMaxSvgPathSegments = 1000000;              // segments of the "d" and "points" of one parse
+// Characters of one text element that is typed, built from a project or
+// read from SVG text (its lines together).
 constexpr size_t kMaxSvgTypedTextLength = 100000;
+// Lines (tspan elements) of one text element read from SVG text: each is
+// laid out on its own, and a design's texts hold a few.
+constexpr size_t kMaxSvgTextLines = 2000;
+// Glyph outlines of a text that overlap one another and are united into
+// one outline; a larger pile (glyphs set on one spot) is drawn as it is.
+constexpr int kMaxSvgUnitedGlyphs = 4096;
 // Attribute names met for the first time are kept for the life of the
 // process; past these bounds an unknown name is dropped instead.
 constexpr size_t kMaxSvgAttributeNames = 4096;

@@ -1043,6 +1043,15 @@ CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
     SvgWriter::SyncPathData(target);
     std::wstring text;
     target->WriteXml(text, 0);
+    // The copies together stay within what one text may hold.
+    const size_t segments = SvgTokenizer::TakeCensus(text.c_str(), text.size()).segments;
+    if (m_copiedSegments + segments > kMaxSvgPathSegments) {
+        if (!m_budgetLogged)
+            qWarning() << "Import normalising: use elements beyond" << kMaxSvgPathSegments << "copied segments dropped";
+        m_budgetLogged = true;
+        return nullptr;
+    }
+    m_copiedSegments += segments;
     CSVGElement* holder = m_document.CreateElement(L"g");
     if (!holder)
         return nullptr;

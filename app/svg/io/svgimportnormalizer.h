@@ -248,6 +248,7 @@ private:
     std::vector<CSVGElement*> m_groups;
     std::unordered_set<CSVGElement*> m_walkedChildren;
     size_t m_copied = 0;
+    size_t m_copiedSegments = 0;
     int m_useNesting = 0;
     bool m_budgetLogged = false;
     SvgParallel::Background* m_frees = nullptr;

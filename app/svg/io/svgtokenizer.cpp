@@ -304,7 +304,225 @@ void setLaterAttributes(const LaterElements& later)
     });
 }
 
+// Parameters one segment of the path command takes; -1 for a character
+// that is no command.
+int segmentParameters(wchar_t command)
+{
+    switch (command) {
+    case L'M': case L'm': case L'L': case L'l': case L'T': case L't':
+        return 2;
+    case L'H': case L'h': case L'V': case L'v':
+        return 1;
+    case L'S': case L's': case L'Q': case L'q':
+        return 4;
+    case L'C': case L'c':
+        return 6;
+    case L'A': case L'a':
+        return 7;
+    case L'Z': case L'z':
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+bool isNumberPart(wchar_t ch)
+{
+    return (ch >= L'0' && ch <= L'9') || ch == L'.';
+}
+
+// The segments the path data (or, with pairs, a points list) in [begin, end)
+// makes: the numbers after each command shared out by the command's
+// parameters, each close one. Numbers are counted at the characters that
+// start them, so an odd spelling ("1.5.5", flags written together) counts
+// fewer, never more.
+size_t countSegments(const wchar_t* begin, const wchar_t* end, bool pairs)
+{
+    size_t segments = 0;
+    size_t numbers = 0;
+    int parameters = 2;
+    wchar_t previous = L' ';
+    const auto flush = [&] {
+        if (parameters > 0)
+            segments += (numbers + size_t(parameters) - 1) / size_t(parameters);
+        numbers = 0;
+    };
+    for (const wchar_t* p = begin; p < end; ++p) {
+        const wchar_t ch = *p;
+        if (isNumberPart(ch)) {
+            if (!isNumberPart(previous) && previous != L'e' && previous != L'E' && previous != L'+'
+                && previous != L'-')
+                ++numbers;
+        } else if (ch == L'+' || ch == L'-') {
+            if (previous != L'e' && previous != L'E')
+                ++numbers;
+        } else if (!pairs) {
+            const int taken = segmentParameters(ch);
+            if (taken >= 0) {
+                flush();
+                parameters = taken;
+                if (taken == 0)
+                    ++segments;
+            }
+        }
+        previous = ch;
+    }
+    flush();
+    return segments;
+}
+
+// Characters [begin, end) of text stand for once their references are read.
+size_t decodedLength(const wchar_t* begin, const wchar_t* end)
+{
+    size_t length = size_t(end - begin);
+    for (const wchar_t* amp = findChar(begin, end, L'&'); amp < end; amp = findChar(amp + 1, end, L'&')) {
+        const wchar_t* limit = std::min(end, amp + 12);
+        const wchar_t* semicolon = findChar(amp + 1, limit, L';');
+        if (semicolon < limit)
+            length -= size_t(semicolon - amp);
+    }
+    return length;
+}
+
 } // namespace
+
+SvgParseStatus SvgTokenizer::Census::Verdict() const
+{
+    // The most particular reason first.
+    if (longestText > kMaxSvgTypedTextLength)
+        return SvgParseStatus::TextTooLong;
+    if (mostLines > kMaxSvgTextLines)
+        return SvgParseStatus::TooManyLines;
+    if (stops > kMaxSvgGradientStops)
+        return SvgParseStatus::TooManyStops;
+    if (segments > kMaxSvgPathSegments)
+        return SvgParseStatus::TooManySegments;
+    if (elements > kMaxSvgElements)
+        return SvgParseStatus::TooManyElements;
+    return SvgParseStatus::Ok;
+}
+
+SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length)
+{
+    Census census;
+    if (!text)
+        return census;
+    const wchar_t* const begin = text;
+    const wchar_t* const end = findChar(text, text + length, L'\0');
+    // Open elements, and the level at which the text being counted opened.
+    size_t depth = 0;
+    size_t textDepth = 0;
+    size_t textLength = 0;
+    size_t textLines = 0;
+    // Blanks that start a run are skipped, as the pass does outside a text
+    // whose "xml:space" is "preserve".
+    bool textPreserve = false;
+    const auto closeText = [&] {
+        census.longestText = std::max(census.longestText, textLength);
+        census.mostLines = std::max(census.mostLines, textLines);
+        textDepth = 0;
+        textLength = 0;
+        textLines = 0;
+        textPreserve = false;
+    };
+    const wchar_t* p = begin;
+    while (p < end) {
+        const wchar_t* lt = findChar(p, end, L'<');
+        if (lt == end)
+            break;
+        if (textDepth > 0)
+            textLength += decodedLength(textPreserve ? p : skipBlanks(p, lt), lt);
+        const wchar_t next = lt + 1 < end ? lt[1] : L'\0';
+        if (next == L'?' || next == L'!') {
+            ++census.elements;
+            const wchar_t* close = end;
+            size_t marker = 0;
+            if (next == L'?') {
+                close = findText(lt + 2, end, L"?>");
+                marker = 2;
+            } else if (startsWith(lt, end, L"<!--")) {
+                close = findText(lt, end, L"-->");
+                marker = 3;
+            } else if (startsWith(lt, end, L"<![CDATA[")) {
+                close = findText(lt + 9, end, L"]]>");
+                marker = 3;
+            } else {
+                close = findChar(lt + 2, end, L'>');
+                marker = 1;
+            }
+            p = close == end ? end : close + marker;
+            continue;
+        }
+        if (next == L'/') {
+            if (textDepth > 0 && depth == textDepth)
+                closeText();
+            depth -= depth > 0 ? 1 : 0;
+            const wchar_t* close = findChar(lt + 2, end, L'>');
+            p = close == end ? end : close + 1;
+            continue;
+        }
+        // Start tag: its name, then attributes up to "/>" or ">".
+        const wchar_t* nameEnd = lt + 1;
+        while (nameEnd < end && !isBlank(*nameEnd) && *nameEnd != L'/' && *nameEnd != L'>')
+            ++nameEnd;
+        ++census.elements;
+        if (sameText(lt + 1, nameEnd, L"stop"))
+            ++census.stops;
+        else if (textDepth > 0 && sameText(lt + 1, nameEnd, L"tspan"))
+            ++textLines;
+        const bool text = textDepth == 0 && sameText(lt + 1, nameEnd, L"text");
+        p = nameEnd;
+        bool open = false;
+        bool preserve = false;
+        for (;;) {
+            p = skipBlanks(p, end);
+            if (p >= end)
+                break;
+            if (startsWith(p, end, L"/>")) {
+                p += 2;
+                break;
+            }
+            if (*p == L'>') {
+                ++p;
+                open = true;
+                break;
+            }
+            const wchar_t* equals = findChar(p, end, L'=');
+            if (equals == end) {
+                p = end;
+                break;
+            }
+            const wchar_t* nameStop = equals;
+            while (nameStop > p && isBlank(nameStop[-1]))
+                --nameStop;
+            const wchar_t* quote = equals + 1;
+            while (quote < end && *quote != L'"' && *quote != L'\'')
+                ++quote;
+            const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
+            if (closeQuote < end) {
+                if (text && sameText(p, nameStop, L"xml:space") && sameText(quote + 1, closeQuote, L"preserve"))
+                    preserve = true;
+                if (sameText(p, nameStop, L"d"))
+                    census.segments += countSegments(quote + 1, closeQuote, false);
+                else if (sameText(p, nameStop, L"points"))
+                    census.segments += countSegments(quote + 1, closeQuote, true);
+            }
+            p = closeQuote < end ? closeQuote + 1 : end;
+        }
+        if (open) {
+            ++depth;
+            if (text) {
+                textDepth = depth;
+                textLength = 0;
+                textLines = 0;
+                textPreserve = preserve;
+            }
+        }
+    }
+    if (textDepth > 0)
+        closeText();
+    return census;
+}
 
 SvgTokenizer::SvgTokenizer(CSVGDocument* document) : m_document(document)
 {
@@ -315,6 +533,29 @@ std::wstring SvgTokenizer::DecodeEntities(const wchar_t* begin, const wchar_t* e
     std::wstring out;
     decodeEntities(begin, end, out);
     return out;
+}
+
+QString SvgTokenizer::RefusalReason(SvgParseStatus status)
+{
+    switch (status) {
+    case SvgParseStatus::Ok:
+        break;
+    case SvgParseStatus::TooDeep:
+        return QStringLiteral("elements nested deeper than %1 levels").arg(kMaxSvgNesting);
+    case SvgParseStatus::TooManyElements:
+        return QStringLiteral("more than %1 elements").arg(kMaxSvgElements);
+    case SvgParseStatus::TooLarge:
+        return QStringLiteral("more than %1 characters").arg(kMaxSvgTextLength);
+    case SvgParseStatus::TooManyStops:
+        return QStringLiteral("more than %1 gradient stops").arg(kMaxSvgGradientStops);
+    case SvgParseStatus::TooManySegments:
+        return QStringLiteral("more than %1 path segments").arg(kMaxSvgPathSegments);
+    case SvgParseStatus::TextTooLong:
+        return QStringLiteral("a text element of more than %1 characters").arg(kMaxSvgTypedTextLength);
+    case SvgParseStatus::TooManyLines:
+        return QStringLiteral("a text element of more than %1 lines").arg(kMaxSvgTextLines);
+    }
+    return QString();
 }
 
 void SvgTokenizer::LogSkipped() const
@@ -330,9 +571,15 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
         return SvgParseStatus::Ok;
     const wchar_t* const begin = text;
     const wchar_t* const end = findChar(text, text + length, L'\0');
-    if (size_t(end - begin) > kMaxSvgTextLength) {
+    if (!m_ownText && size_t(end - begin) > kMaxSvgTextLength) {
         qCWarning(lcSvg) << "SVG text refused:" << (end - begin) << "characters, more than" << kMaxSvgTextLength;
         return SvgParseStatus::TooLarge;
+    }
+    // Counted before anything is built: a refused text costs one quick look.
+    const Census census = m_ownText ? Census() : TakeCensus(begin, size_t(end - begin));
+    if (const SvgParseStatus verdict = census.Verdict(); verdict != SvgParseStatus::Ok) {
+        qCWarning(lcSvg).noquote() << "SVG text refused:" << RefusalReason(verdict);
+        return verdict;
     }
 
     // A long text makes thousands of elements: they come from blocks made
@@ -369,7 +616,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     KnownNames knownNames;
 
     const auto appendOfKind = [&](const std::wstring& tag, CSVGElementType kind) -> CSVGElement* {
-        if (++made > kMaxSvgElements) {
+        if (++made > kMaxSvgElements && !m_ownText) {
             status = SvgParseStatus::TooManyElements;
             return nullptr;
         }
@@ -620,9 +867,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             CSVGElement::DeleteDetachedTree(element);
         if (root->GetText() != rootText)
             root->SetText(rootText, false);
-        qCWarning(lcSvg) << "SVG text refused:"
-                   << (status == SvgParseStatus::TooDeep ? "elements nested deeper than" : "more elements than")
-                   << (status == SvgParseStatus::TooDeep ? kMaxSvgNesting : int(kMaxSvgElements));
+        qCWarning(lcSvg).noquote() << "SVG text refused:" << RefusalReason(status);
     }
     LogSkipped();
     return status;

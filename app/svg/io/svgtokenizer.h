@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <map>
 #include <string>
@@ -13,6 +14,10 @@ enum class SvgParseStatus {
     TooDeep,         // elements nested deeper than kMaxSvgNesting
     TooManyElements, // more than kMaxSvgElements elements
     TooLarge,        // more than kMaxSvgTextLength characters
+    TooManyStops,    // more than kMaxSvgGradientStops gradient stops
+    TooManySegments, // more than kMaxSvgPathSegments path and points segments
+    TextTooLong,     // a text element of more than kMaxSvgTypedTextLength characters
+    TooManyLines,    // a text element of more than kMaxSvgTextLines tspan elements
 };
 
 // The SVG reader of the document and of its parse worker: one pass from
@@ -37,9 +42,12 @@ enum class SvgParseStatus {
 // ids and without notifying the document. Nothing calls processEvents: the
 // caller's thread is busy until the parse ends.
 //
-// A text nested deeper than kMaxSvgNesting, holding more than
-// kMaxSvgElements elements or longer than kMaxSvgTextLength characters is
-// refused: whatever the parse had appended to the root is deleted again.
+// A text longer than kMaxSvgTextLength characters, or past one of the
+// bounds of svglimits.h on elements, gradient stops, path segments or the
+// characters of one text element (its tspan lines together), is refused
+// before anything is built: a quick look ahead of the pass counts them. One
+// nested deeper than kMaxSvgNesting is refused by the pass: whatever it had
+// appended to the root is deleted again.
 class SvgTokenizer
 {
 public:
@@ -47,6 +55,10 @@ public:
 
     // Reads text[0, length), ending early at a 0 unit, into root.
     SvgParseStatus Parse(const wchar_t* text, size_t length, CSVGElement* root);
+
+    // Text the program wrote itself from a design it holds: read whatever
+    // its length and counts (only the nesting bound stays). Off by default.
+    void SetOwnText(bool own) { m_ownText = own; }
 
     // Counts of what the last Parse left out, by kind ("script", "filter",
     // ..., "event attribute", "attribute name").
@@ -57,10 +69,33 @@ public:
     // 0x10FFFF outside the surrogates); everything else as written.
     static std::wstring DecodeEntities(const wchar_t* begin, const wchar_t* end);
 
+    // What a text asks to be built, counted in one quick look that reads
+    // the tokens as the pass does (up to a 0 unit) but builds nothing. Each
+    // count is at least what the pass makes of the text: elements of the
+    // left-out kinds count too.
+    struct Census
+    {
+        size_t elements = 0;    // start tags, comments, instructions, declarations, CDATA sections
+        size_t stops = 0;       // "stop" start tags
+        size_t segments = 0;    // of every "d" (numbers shared out by each command's) and "points" (pairs)
+        size_t longestText = 0; // characters, decoded, of the longest outermost text element, its lines together
+        size_t mostLines = 0;   // tspan start tags inside one outermost text element, at most
+
+        // Ok, or the status of the first bound passed: the text, its lines,
+        // stops, segments, elements.
+        SvgParseStatus Verdict() const;
+    };
+    static Census TakeCensus(const wchar_t* text, size_t length);
+
+    // Why a text was refused, with the bound it passed (for the log); empty
+    // for Ok.
+    static QString RefusalReason(SvgParseStatus status);
+
 private:
     void Skip(const std::wstring& kind) { ++m_skipped[kind]; }
     void LogSkipped() const;
 
     CSVGDocument* m_document;
+    bool m_ownText = false;
     std::map<std::wstring, int> m_skipped;
 };

@@ -42,7 +42,10 @@ void CSVGElementText::SetAttribute(const std::wstring& name, const std::wstring&
         CSVGElement::SetAttribute(name, value, notify);
     else
         CSVGElementStyleable::SetAttribute(name, value, notify);
-    if (name != L"id") {
+    // The id and the name (the text's label, its whole text after an
+    // import) stay on the text: a copy on each of thousands of lines would
+    // grow with their square.
+    if (name != L"id" && name != L"name") {
         for (CSVGElement* child : GetChildren()) {
             if (child)
                 child->SetAttribute(name, value, notify);
@@ -65,7 +68,7 @@ void CSVGElementText::SetText(const std::wstring& text, bool notify)
         const CSVGAttributeMap attributes = GetAttributes();
         for (const auto& attribute : attributes) {
             const std::wstring name = g_svgUtil.GetAttributeName(attribute.first);
-            if (!name.empty() && name != L"id")
+            if (!name.empty() && name != L"id" && name != L"name")
                 child->SetAttribute(name, attribute.second, false);
         }
         AppendChild(child, false, notify);

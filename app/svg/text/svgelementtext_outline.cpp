@@ -6,11 +6,14 @@
 #include "svgdocument.h"
 #include "svgelementtextcontent.h"
 #include "svgfontsubstitutes.h"
+#include "svglimits.h"
 #include "svgutil.h"
 #include <QFont>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -29,52 +32,136 @@ QPainterPath unitePairwise(QList<QPainterPath> paths)
     return QPainterPath().united(paths.first());
 }
 
+// Sets of paths whose control boxes meet, directly or through others: each
+// set's root by union-find. The boxes go into a grid of cells the size of a
+// typical box, and each is tested only against those that share a cell, so
+// long texts and texts of many lines cost about one test per neighbour.
+class MeetingBoxes
+{
+public:
+    explicit MeetingBoxes(const QVector<QRectF>& boxes) : m_boxes(boxes), m_parent(boxes.size())
+    {
+        for (int i = 0; i < m_parent.size(); ++i)
+            m_parent[i] = i;
+        m_cell = typicalSide();
+        for (int i = 0; i < m_boxes.size(); ++i)
+            enter(i);
+        // A box spanning many cells is tested against every other.
+        for (int i : qAsConst(m_large)) {
+            for (int j = 0; j < m_boxes.size(); ++j) {
+                if (j != i && meet(i, j))
+                    join(i, j);
+            }
+        }
+    }
+
+    int root(int i)
+    {
+        while (m_parent[i] != i)
+            i = m_parent[i] = m_parent[m_parent[i]];
+        return i;
+    }
+
+private:
+    // Cells a box may span before it counts as large, and boxes one cell
+    // keeps to test later ones against (a pile of boxes in one spot meets
+    // the first ones kept anyway).
+    static constexpr qint64 kMaxCellsPerBox = 64;
+    static constexpr int kMaxBoxesPerCell = 256;
+
+    double typicalSide() const
+    {
+        std::vector<double> sides;
+        sides.reserve(size_t(m_boxes.size()));
+        for (const QRectF& box : m_boxes)
+            sides.push_back(std::max(box.width(), box.height()));
+        if (sides.empty())
+            return 1.0;
+        std::nth_element(sides.begin(), sides.begin() + std::ptrdiff_t(sides.size() / 2), sides.end());
+        const double side = sides[sides.size() / 2];
+        return side > 1e-9 && std::isfinite(side) ? side : 1.0;
+    }
+
+    bool cellRange(const QRectF& box, qint64& x0, qint64& x1, qint64& y0, qint64& y1) const
+    {
+        const double limit = 1e15;
+        const auto cell = [this, limit](double v) { return qint64(std::floor(qBound(-limit, v / m_cell, limit))); };
+        if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
+            || !std::isfinite(box.bottom()))
+            return false;
+        x0 = cell(box.left());
+        x1 = cell(box.right());
+        y0 = cell(box.top());
+        y1 = cell(box.bottom());
+        return (x1 - x0 + 1) <= kMaxCellsPerBox && (y1 - y0 + 1) <= kMaxCellsPerBox
+               && (x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCellsPerBox;
+    }
+
+    void enter(int i)
+    {
+        qint64 x0, x1, y0, y1;
+        if (!cellRange(m_boxes[i], x0, x1, y0, y1)) {
+            m_large.append(i);
+            return;
+        }
+        for (qint64 x = x0; x <= x1; ++x) {
+            for (qint64 y = y0; y <= y1; ++y) {
+                std::vector<int>& members = m_cells[key(x, y)];
+                for (int j : members) {
+                    if (meet(i, j))
+                        join(i, j);
+                }
+                if (members.size() < size_t(kMaxBoxesPerCell))
+                    members.push_back(i);
+            }
+        }
+    }
+
+    static quint64 key(qint64 x, qint64 y) { return quint64(x) * 0x9E3779B97F4A7C15ull ^ quint64(y); }
+
+    bool meet(int i, int j) const
+    {
+        const QRectF& a = m_boxes[i];
+        const QRectF& b = m_boxes[j];
+        return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+    }
+
+    void join(int i, int j) { m_parent[root(i)] = root(j); }
+
+    const QVector<QRectF>& m_boxes;
+    QVector<int> m_parent;
+    QVector<int> m_large;
+    std::unordered_map<quint64, std::vector<int>> m_cells;
+    double m_cell = 1.0;
+};
+
 // The union of all paths. Only paths whose bounds meet can overlap, so
 // each cluster of meeting bounds is united on its own and the disjoint
 // results are appended: a long text never unites into one ever larger sum.
+// A cluster of more paths than a text's glyphs could meet in a real design
+// is appended as it is.
 QPainterPath uniteAll(const QList<QPainterPath>& paths)
 {
     const int count = paths.size();
     if (count == 0)
         return QPainterPath();
     QVector<QRectF> bounds(count);
-    QVector<int> order(count);
-    for (int i = 0; i < count; ++i) {
-        bounds[i] = paths.at(i).controlPointRect();
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(), [&bounds](int a, int b) { return bounds[a].left() < bounds[b].left(); });
-
-    QVector<int> parent(count);
     for (int i = 0; i < count; ++i)
-        parent[i] = i;
-    auto root = [&parent](int i) {
-        while (parent[i] != i)
-            i = parent[i] = parent[parent[i]];
-        return i;
-    };
-    // Sweep in x: a path can only meet those still open at its left edge.
-    QVector<int> open;
-    for (int i : qAsConst(order)) {
-        const QRectF& box = bounds[i];
-        QVector<int> stillOpen;
-        for (int j : qAsConst(open)) {
-            if (bounds[j].right() < box.left())
-                continue;
-            stillOpen.append(j);
-            if (bounds[j].top() <= box.bottom() && box.top() <= bounds[j].bottom())
-                parent[root(i)] = root(j);
-        }
-        stillOpen.append(i);
-        open.swap(stillOpen);
-    }
+        bounds[i] = paths.at(i).controlPointRect();
+    MeetingBoxes meeting(bounds);
 
     QMap<int, QList<QPainterPath>> clusters;
     for (int i = 0; i < count; ++i)
-        clusters[root(i)].append(paths.at(i));
+        clusters[meeting.root(i)].append(paths.at(i));
     QPainterPath sum;
-    for (const QList<QPainterPath>& cluster : qAsConst(clusters))
-        sum.addPath(unitePairwise(cluster));
+    for (const QList<QPainterPath>& cluster : qAsConst(clusters)) {
+        if (cluster.size() > kMaxSvgUnitedGlyphs) {
+            for (const QPainterPath& path : cluster)
+                sum.addPath(path);
+        } else {
+            sum.addPath(unitePairwise(cluster));
+        }
+    }
     return sum;
 }
 
@@ -202,7 +289,10 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve)
 
 void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve)
 {
-    m_outlinePath = QPainterPath();
+    // The outline was put together from the glyphs once, by the layout: the
+    // moved glyphs make the moved outline, so it is moved, not put together
+    // again (a union per glyph, each time).
+    const QPainterPath outline = transform.map(m_outlinePath);
     m_glyphPaths.clear();
     m_curvePaths.clear();
     const bool curve = withCurve && m_fCurvature != 0.0f;
@@ -217,7 +307,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
         TakeChildArc(line.content);
         TakeChildGlyphs(line.content, curve, glyphs, curved, line.indexOffset);
     }
-    m_outlinePath = append ? appendAll(glyphs) : uniteAll(glyphs);
+    m_outlinePath = outline;
     if (curve)
         m_curvedPath = append ? appendAll(curved) : uniteAll(curved);
 }

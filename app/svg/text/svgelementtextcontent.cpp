@@ -503,10 +503,12 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
 
 void CSVGElementTextContent::TransformContent(const QTransform& transform)
 {
-    QPainterPath all;
-    for (const QPainterPath& path : qAsConst(m_layoutGlyphPaths))
-        all.addPath(path);
-    const QRectF bounds = all.boundingRect();
+    // The box of all glyphs together, without putting them together.
+    QRectF bounds;
+    for (const QPainterPath& path : qAsConst(m_layoutGlyphPaths)) {
+        if (!path.isEmpty())
+            bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
+    }
     const QTransform shift = QTransform::fromTranslate(-bounds.x(), -bounds.y());
     m_charBoxes.clear();
     for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it) {
