@@ -189,6 +189,8 @@ private:
     void showSizeUnit(bool inch);
     void applyFoilStyle(const QStringList& styles, const QString& code);
 
+    void postBrushRequest(const char* requestId, const QString& path, const QString& deviceType,
+                          void (ToolBarItem::*onReply)(const QString&, const QByteArray&), const char* errorLabel);
     void onPainterBrushReply(const QString& requestId, const QByteArray& data);
     void onVavColorReply(const QString& requestId, const QByteArray& data);
 

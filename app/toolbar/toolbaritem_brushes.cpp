@@ -65,39 +65,37 @@ bool readReply(const QByteArray& data, const char* list, const QString& requestI
 
 }
 
-void ToolBarItem::getPainterBrush()
+void ToolBarItem::postBrushRequest(const char* requestId, const QString& path, const QString& deviceType,
+                                   void (ToolBarItem::*onReply)(const QString&, const QByteArray&),
+                                   const char* errorLabel)
 {
     auto* http = new KLHttp(this, true);
-    connect(http, &KLHttp::signalReceiveResults, this, [this, http](const QString& requestId, const QByteArray& data) {
-        onPainterBrushReply(requestId, data);
+    connect(http, &KLHttp::signalReceiveResults, this,
+            [this, http, onReply](const QString& id, const QByteArray& data) {
+                (this->*onReply)(id, data);
+                http->deleteLater();
+            });
+    connect(http, &KLHttp::signalHttpError, this, [http, errorLabel](const QString& error) {
+        qCDebug(lcToolBar) << errorLabel << error;
         http->deleteLater();
     });
-    connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
-        qCDebug(lcToolBar) << "/paintingBrush/queryList ERROR:" << error;
-        http->deleteLater();
-    });
-    const QJsonObject body{{QStringLiteral("deviceType"), Common::Instance()->getCurrentDevice().typeName}};
     http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
-    http->post(QString::fromLatin1(kPenRequest), Common::Instance()->getHost() + QStringLiteral("/paintingBrush/queryList"),
-               body);
+    http->post(QString::fromLatin1(requestId), Common::Instance()->getHost() + path,
+               QJsonObject{{QStringLiteral("deviceType"), deviceType}});
+}
+
+void ToolBarItem::getPainterBrush()
+{
+    postBrushRequest(kPenRequest, QStringLiteral("/paintingBrush/queryList"),
+                     Common::Instance()->getCurrentDevice().typeName, &ToolBarItem::onPainterBrushReply,
+                     "/paintingBrush/queryList ERROR:");
 }
 
 void ToolBarItem::getVavMaterialColor()
 {
-    auto* http = new KLHttp(this, true);
-    connect(http, &KLHttp::signalReceiveResults, this, [this, http](const QString& requestId, const QByteArray& data) {
-        onVavColorReply(requestId, data);
-        http->deleteLater();
-    });
-    connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
-        qCDebug(lcToolBar) << "HTTP_REQUEST_VAV_COLORLIST ERROR:" << error;
-        http->deleteLater();
-    });
     // The server keeps one foil list, under this model code.
-    const QJsonObject body{{QStringLiteral("deviceType"), QStringLiteral("M81")}};
-    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
-    http->post(QString::fromLatin1(kFoilRequest),
-               Common::Instance()->getHost() + QStringLiteral("/paintingBrush/queryList?brushType=FoilTransfer"), body);
+    postBrushRequest(kFoilRequest, QStringLiteral("/paintingBrush/queryList?brushType=FoilTransfer"),
+                     QStringLiteral("M81"), &ToolBarItem::onVavColorReply, "HTTP_REQUEST_VAV_COLORLIST ERROR:");
 }
 
 void ToolBarItem::onPainterBrushReply(const QString& requestId, const QByteArray& data)
