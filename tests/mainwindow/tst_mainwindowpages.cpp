@@ -1,3 +1,5 @@
+#include "editorview.h"
+#include "svgdocument.h"
 #include "cglobalnotifycenter.h"
 #include "commonmanager.h"
 #include "klmainframe.h"
@@ -567,17 +569,22 @@ void TestMainWindowPages::reloadBindsTheNewPageWithoutASecondHandler()
 void TestMainWindowPages::canvasChangeMarksTheTabAndSetsTheUpperBar_data()
 {
     QTest::addColumn<bool>("guiding");
+    QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("dirty");
-    QTest::newRow("designing") << false << true;
-    QTest::newRow("during a guide") << true << false;
+    QTest::newRow("designing") << false << true << true;
+    QTest::newRow("during a guide") << true << true << false;
+    QTest::newRow("design unchanged") << false << false << false;
 }
 
 void TestMainWindowPages::canvasChangeMarksTheTabAndSetsTheUpperBar()
 {
     QFETCH(bool, guiding);
+    QFETCH(bool, modified);
     QFETCH(bool, dirty);
 
     openCanvas();
+    if (tab(1))
+        tab(1)->setDirty(false);
     // an empty canvas: nothing to save, but the make button follows the
     // design window's own elements
     const View_MainWindow* shown = m_window->getViewMainWindow();
@@ -590,6 +597,9 @@ void TestMainWindowPages::canvasChangeMarksTheTabAndSetsTheUpperBar()
     QSignalSpy saveState(KLMainFrame::instance(), &KLMainFrame::canvasNeedSaveChange);
     Common::Instance()->setGuideing(guiding);
 
+    // Only a change the shown design has not saved marks the tab.
+    QVERIFY(shown && shown->editorView());
+    shown->editorView()->document()->SetModified(modified);
     View_MainWindow design;
     m_window->connectDesignWindow(&design);
     emit design.canvasItemChange();
