@@ -289,7 +289,7 @@ void KLCanvasCommon::onLocalProjectFailed(QString path, QString reason)
     sendToMainPage(QStringLiteral("resLoadstate"), QStringLiteral("0"));
     const QString previous = LocalProjectStore::previousCopyOf(path);
     if (previous.isEmpty() || previous == path) {
-        m_previousCopy = PreviousCopy();
+        m_previousCopy = LocalRequest();
         emit projectUnreadable(QString());
         return;
     }
@@ -305,8 +305,8 @@ void KLCanvasCommon::onLocalProjectFailed(QString path, QString reason)
 
 bool KLCanvasCommon::openPreviousCopy()
 {
-    const PreviousCopy copy = m_previousCopy;
-    m_previousCopy = PreviousCopy();
+    const LocalRequest copy = m_previousCopy;
+    m_previousCopy = LocalRequest();
     if (copy.path.isEmpty() || !isLocalProjectFile(copy.path))
         return false;
     m_bAddFlag = true;

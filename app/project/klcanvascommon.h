@@ -181,16 +181,7 @@ private:
         bool editProject = false;
     };
     LocalRequest m_localRequest;
-    struct PreviousCopy
-    {
-        QString path;
-        QString materialId;
-        QString projectName;
-        QString reportInfo;
-        bool isEncrypt = false;
-        bool editProject = false;
-    };
-    PreviousCopy m_previousCopy;
+    LocalRequest m_previousCopy;
     // Make page bridge.
     bool m_bCanvasNeedSave = false;
 };
