@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QPixmapCache>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
@@ -540,6 +541,18 @@ void Common::setVAVBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& foils)
 QHash<QString, QString>& Common::getVAVColorHash()
 {
     return m_foilColors;
+}
+
+QPixmap Common::get(const QString& path) const
+{
+    if (path.isEmpty())
+        return {};
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    if (pixmap.load(path))
+        QPixmapCache::insert(path, pixmap);
+    return pixmap;
 }
 
 SVG_FONT_TABLE Common::getSVGFontFamilyData() const

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QtConcurrent/QtConcurrentRun>
@@ -166,6 +167,10 @@ public:
     // Foil colours by local name, grown in place by the foil-list replies;
     // GUI thread only.
     QHash<QString, QString>& getVAVColorHash();
+
+    // A picture by resource or file path, kept in the pixmap cache; an empty
+    // or unreadable path gives a null pixmap. GUI thread only.
+    QPixmap get(const QString& path) const;
 
     // Attribute texts of design elements to the codes of the project node
     // tables: "ctype" ("_ct_jc", ...) to the cut type, "text-anchor"

@@ -3,7 +3,9 @@
 #include "common.h"
 #include <QMutex>
 #include <QSemaphore>
+#include <QPixmap>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
@@ -104,6 +106,7 @@ private slots:
     void formatDoubleUsesFixedDecimals();
     void lineColorStandsOutOnMat_data();
     void lineColorStandsOutOnMat();
+    void pictureByPathIsLoadedOnceAndCached();
     void asyncResultArrivesOnGuiThread();
     void asyncJobExceptionIsLoggedAndDefaultDelivered();
     void asyncDoneExceptionIsLogged();
@@ -445,6 +448,33 @@ void TestCommon::lineColorStandsOutOnMat()
     auto lum = [](const QColor& c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
     QVERIFY2(qAbs(lum(line) - lum(background)) > 50,
              qPrintable(QString("%1 on %2").arg(line.name(), background.name())));
+}
+
+void TestCommon::pictureByPathIsLoadedOnceAndCached()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mat.png");
+    QImage image(7, 5, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(path));
+
+    const QPixmap first = Common::Instance()->get(path);
+    QCOMPARE(first.size(), QSize(7, 5));
+    QCOMPARE(first.toImage().pixelColor(3, 2), QColor(Qt::red));
+
+    // A later change of the file is not seen: the cached picture is handed out.
+    QImage other(2, 2, QImage::Format_ARGB32);
+    other.fill(Qt::blue);
+    QVERIFY(other.save(path));
+    QCOMPARE(Common::Instance()->get(path).cacheKey(), first.cacheKey());
+
+    QVERIFY(Common::Instance()->get(QString()).isNull());
+    QVERIFY(Common::Instance()->get(dir.filePath("missing.png")).isNull());
+    QFile junk(dir.filePath("junk.png"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    QVERIFY(Common::Instance()->get(junk.fileName()).isNull());
 }
 
 void TestCommon::asyncResultArrivesOnGuiThread()
