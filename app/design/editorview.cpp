@@ -56,6 +56,7 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), m_pMainWindow(parent)
     setShortcutkeyOpt();
 
     connectDocument();
+    connectOffsetPanel();
     // The document's own construction is no change of the user's.
     m_pDocument->SetModified(false);
 }

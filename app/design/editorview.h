@@ -336,6 +336,9 @@ private:
     void placeScaleWidget();
     void setScaleHover(bool hover);
     void connectDocument();
+    // The offset panel's requests run the document's offset on this view.
+    void connectOffsetPanel();
+    void runPanelOffset();
     void connectToMainWindow(const char* signal, const char* slot);
     void setCanvasBackground(const QColor& colour);
 

@@ -4,6 +4,9 @@
 // distortion, text curvature, layer colour and visibility, and the lists and
 // checks the design window reads for making.
 
+#include "klmainframe.h"
+#include "klmainwindow.h"
+#include "offestoolwidget.h"
 #include "svgdocument.h"
 
 #include <QHash>
@@ -82,6 +85,30 @@ void EditorView::layerOffest(const OffsetToolInfo& info)
     // its signals.
     if (m_pDocument)
         m_pDocument->layerOffest(info);
+}
+
+void EditorView::connectOffsetPanel()
+{
+    offestoolWidget* panel = offestoolWidget::getInstance();
+    connect(panel, &offestoolWidget::sig_applyedClick, this, &EditorView::runPanelOffset);
+    connect(panel, &offestoolWidget::sig_sliderReleased, this, &EditorView::runPanelOffset);
+    connect(panel, &offestoolWidget::sig_closeOffestWidget, this, &EditorView::layerOffestClear);
+}
+
+void EditorView::runPanelOffset()
+{
+    offestoolWidget* panel = offestoolWidget::getInstance();
+    if (KLMainWindow* window = KLMainFrame::instance()->mainWindow()) {
+        if (panel->parentWidget() != window) {
+            const bool shown = panel->isVisible();
+            panel->setParent(window);
+            if (shown)
+                panel->show();
+        }
+        if (QWidget* mask = window->maskLayer())
+            panel->stackUnder(mask);
+    }
+    layerOffest(panel->getOffsetInfo());
 }
 
 void EditorView::layerOffestClear()

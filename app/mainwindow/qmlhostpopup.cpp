@@ -1,11 +1,14 @@
 #include "qmlhostpopup.h"
 
+#include "commonqml.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 
 KLQuickPopup::KLQuickPopup(QWidget* parent)
     : QQuickWidget(parent)
 {
+    ensureCommonQmlResources();
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     setClearColor(Qt::transparent);
     setAttribute(Qt::WA_TranslucentBackground);

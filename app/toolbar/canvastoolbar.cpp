@@ -160,10 +160,10 @@ void CanvasToolBar::toolBarChange(QVariantHash hash)
 
 void CanvasToolBar::textToolbarChange(QMap<int, QString> attrs, bool visible)
 {
-    // The text options themselves are filled with the text option update.
-    Q_UNUSED(attrs)
-    if (m_pTextItem)
+    if (m_pTextItem) {
         m_pTextItem->setEnabled(visible);
+        m_pTextItem->updateTextOptions(attrs, visible);
+    }
     updateScrollButtons();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QString>
+
+#include <string>
+#include <vector>
 
 class KLPushButton;
 namespace Kalvo {
@@ -12,3 +16,15 @@ QList<KLPushButton*> menuEntries(Kalvo::KLToolMenu* menu);
 // Shows a choice entry as chosen (checked, with the selected mark) or not.
 // The foil entry keeps its arrow picture: it opens a submenu.
 void showChosen(KLPushButton* entry, bool chosen);
+
+// Parallel attribute names and values of one sig_attributesChanged.
+struct AttributeBatch {
+    std::vector<std::wstring> names;
+    std::vector<std::wstring> values;
+
+    void add(const wchar_t* name, const QString& value)
+    {
+        names.emplace_back(name);
+        values.push_back(value.toStdWString());
+    }
+};

@@ -6,7 +6,10 @@
 #include "common.h"
 #include "cutpushbutton.h"
 #include "klpushbutton.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
 #include "kltoolmenu.h"
+#include "offestoolwidget.h"
 #include "toolbarresources.h"
 #include "toolbarunits.h"
 
@@ -53,7 +56,12 @@ ToolBarItem::ToolBarItem(QWidget* parent, int type, const QString& title)
     initWin();
 }
 
-ToolBarItem::~ToolBarItem() = default;
+ToolBarItem::~ToolBarItem()
+{
+    // The popups live on the main window; they go with the item.
+    delete m_pCurvePopup.data();
+    delete m_pDistortPopup.data();
+}
 
 bool ToolBarItem::eventFilter(QObject* watched, QEvent* event)
 {
@@ -323,6 +331,7 @@ void ToolBarItem::buildTextPanel(QVBoxLayout* panel)
 
     m_pCurveBtn = bigButton(QT_TR_NOOP("cut_curve"), QStringLiteral(":/images/settingpage/curvedText.svg"));
     m_pCurveBtn->setIconSize(48, 48);
+    connect(m_pCurveBtn, &KLPushButton::clicked, this, [this] { onCurveClicked(); });
     columns->addWidget(m_pCurveBtn);
     panel->addLayout(columns);
 }
@@ -425,13 +434,32 @@ void ToolBarItem::buildWarpPanel(QVBoxLayout* panel)
 {
     m_pWarpBtn = bigButton(QT_TR_NOOP("cut_warp"), QStringLiteral(":/images/Layer_icon/distort.svg"));
     m_pWarpBtn->setIconSize(24, 24);
+    connect(m_pWarpBtn, &KLPushButton::clicked, this, [this] { onWarpClicked(); });
     panel->addWidget(m_pWarpBtn, 0, Qt::AlignCenter);
 }
 
 void ToolBarItem::buildOffsetPanel(QVBoxLayout* panel)
 {
     m_pOffsetBtn = bigButton(QT_TR_NOOP("cut_offset2"), QStringLiteral(":/images/ToolBar_icon/offest.png"));
+    connect(m_pOffsetBtn, &KLPushButton::clicked, this, [this] { onOffsetClicked(); });
     panel->addWidget(m_pOffsetBtn, 0, Qt::AlignCenter);
+}
+
+void ToolBarItem::onOffsetClicked()
+{
+    offestoolWidget* panel = offestoolWidget::getInstance();
+    QWidget* window = KLMainFrame::instance()->mainWindow();
+    if (window && panel->parentWidget() != window)
+        panel->setParent(window);
+    // Below the button, a third of the panel to its left, in the window's
+    // coordinates once the window holds it.
+    QPoint p = m_pOffsetBtn->mapToGlobal(QPoint(0, m_pOffsetBtn->height()));
+    if (window)
+        p = window->mapFromGlobal(p);
+    panel->adjustSize();
+    panel->move(p.x() - panel->width() / 3, p.y());
+    panel->raise();
+    panel->show();
 }
 
 void ToolBarItem::buildSizePanel(QVBoxLayout* panel)

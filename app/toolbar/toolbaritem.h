@@ -4,10 +4,13 @@
 #include "frameworkdata.h"
 #include "kldevicedata.h"
 #include "kltoolmenu.h"
+#include "qmlhostpopup.h"
+#include "view_penbrushwidget.h"
 
 #include <QFrame>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QVariant>
 
@@ -18,6 +21,7 @@ class QAbstractButton;
 class QAction;
 class QLabel;
 class QVBoxLayout;
+class QQuickItem;
 class CutPushButton;
 class KLPushButton;
 
@@ -50,6 +54,11 @@ public:
     void updateOptionState(QVariantHash hash);
     void adjustItemWidth();
     void setMetric(bool bInch);
+    // The text item from the selection's text attributes (ids of the SVG
+    // attribute table, -100..-103 the document's text flags); reads only.
+    void updateTextOptions(QMap<int, QString> attrs, bool visible);
+    // Where downloaded fonts keep their folders (one per font name).
+    static QString fontFolderRoot();
 
     // Pen and foil lists from the server, kept here and in the framework.
     void getPainterBrush();
@@ -108,6 +117,11 @@ public:
     Kalvo::KLToolMenu* flipMenu() const { return m_pFlipMenu; }
     Kalvo::KLToolMenu* alignMenu() const { return m_pAlignMenu; }
     Kalvo::KLToolMenu* groupMenu() const { return m_pGroupMenu; }
+    View_PenBrushWidget* penBrushWidget() const { return m_pPenBrushWidget; }
+    ColorWorkbench* colorWorkbench() const { return m_pColorWorkbench; }
+    Kalvo::KLToolMenu* foilColorMenu() const { return m_pFoilColorMenu; }
+    KLQuickPopup* curvePopup() const { return m_pCurvePopup; }
+    KLQuickPopup* distortPopup() const { return m_pDistortPopup; }
     QList<STRUCT_BRUSH_DATA> brushList() const { return m_brushList; }
     QHash<QString, STRUCT_BRUSH_DATA> vavBrushHash() const { return m_vavBrushHash; }
 
@@ -180,6 +194,28 @@ private:
     void closeFoilStyleMenu();
     void markCurrentFoilStyle();
     void onFontStyleChosen();
+    void offerFontStyles(const QString& fontName, const QString& style);
+
+    QPoint swatchAnchor() const;
+    void openFoilColorMenu(const QString& foilStyle, const QString& penColor, const QPoint& anchor);
+    void onFoilColorChosen();
+    void onPenPickerShown();
+    void onMaterialPickerShown();
+
+    void onCurveClicked();
+    void onCurvePopupStatus(QQuickWidget::Status status);
+    void showCurvePopup();
+    void onCurveClickAway();
+    void onWarpClicked();
+    void makeDistortPopup(bool setUp);
+    bool connectDistortRoot();
+    void onDistortPopupStatus(QQuickWidget::Status status);
+    void onSetUpPopupStatus(QQuickWidget::Status status);
+    void writeDistortValues(QQuickItem* root, bool withLanguage);
+    void showDistortPopup();
+    void sendDistortionClosing();
+    void onDistortClickAway();
+    void onOffsetClicked();
 
     void updateOperateState(const QVariantHash& hash);
     void updateLayoutState(const QVariantHash& hash);
@@ -239,12 +275,12 @@ private:
     Kalvo::KLToolMenu* m_pFlipMenu = nullptr;
     Kalvo::KLToolMenu* m_pAlignMenu = nullptr;
     Kalvo::KLToolMenu* m_pGroupMenu = nullptr;
-    Kalvo::KLToolMenu* m_pFoilColorMenu = nullptr;
+    Kalvo::KLToolMenu* m_pFoilColorMenu = nullptr;      // foil colours of the swatch, made on first use
     QList<STRUCT_BRUSH_DATA> m_brushList;
     QHash<QString, STRUCT_BRUSH_DATA> m_vavBrushHash;
-    QPointer<QWidget> m_pPenBrushWidget;     // pen and brush colour popup, made on first use
+    QPointer<View_PenBrushWidget> m_pPenBrushWidget;   // pen picker of the swatch, made on first use
     QPointer<ColorWorkbench> m_pColorWorkbench;
     QPointer<Kalvo::KLToolMenu> m_pFoilStyleMenu;
-    QPointer<QWidget> m_pCurvePopup;
-    QPointer<QWidget> m_pDistortPopup;
+    QPointer<KLQuickPopup> m_pCurvePopup;     // over the main window, gone when closed
+    QPointer<KLQuickPopup> m_pDistortPopup;
 };

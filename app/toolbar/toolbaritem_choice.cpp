@@ -18,21 +18,10 @@ namespace {
 // Foil colour used when no foil colours are loaded.
 const char* const kDefaultFoilColor = "#EEDB5F";
 
-struct Batch {
-    std::vector<std::wstring> names;
-    std::vector<std::wstring> values;
-
-    void add(const wchar_t* name, const QString& value)
-    {
-        names.emplace_back(name);
-        values.push_back(value.toStdWString());
-    }
-};
-
 // Common head of the plain cut-type batches: code, dash, stroke and fill opacity.
-Batch cutTypeBatch(const char* code, const char* dash, const char* strokeOpacity, const char* fillOpacity)
+AttributeBatch cutTypeBatch(const char* code, const char* dash, const char* strokeOpacity, const char* fillOpacity)
 {
-    Batch batch;
+    AttributeBatch batch;
     batch.add(L"ctype", QString::fromLatin1(code));
     batch.add(L"stroke-dasharray", QString::fromLatin1(dash));
     batch.add(L"stroke-opacity", QString::fromLatin1(strokeOpacity));
@@ -65,7 +54,7 @@ void ToolBarItem::slot_OptMenu(bool checked)
     if (m_pColorBtn)
         m_pColorBtn->setProperty("key", key);
 
-    Batch batch;
+    AttributeBatch batch;
     bool emitBatch = true;
     bool clearSwatch = false;
     bool foilChosen = false;
@@ -210,42 +199,3 @@ void ToolBarItem::slot_posYValueChange(double value, bool isClick)
     m_dPosY = value;
     connect(m_pPosYBtn, SIGNAL(sig_valueChange(double, bool)), this, SLOT(slot_posYValueChange(double, bool)));
 }
-
-// --- colour popups, curvature and distortion: built with the colour editing --------------------
-
-void ToolBarItem::slot_optInfoSet() {}
-
-void ToolBarItem::slot_penBrushColor(QString key, QString color, float width, bool isMChange, QString penGroupId,
-                                     QString penColorId, float alpha)
-{
-    Q_UNUSED(color)
-    Q_UNUSED(width)
-    Q_UNUSED(isMChange)
-    Q_UNUSED(penGroupId)
-    Q_UNUSED(penColorId)
-    Q_UNUSED(alpha)
-    // "none" shows the swatch without a colour.
-    if (m_pColorBtn && key == QLatin1String("none")) {
-        m_pColorBtn->setProperty("style", QStringLiteral("none"));
-        m_pColorBtn->update();
-    }
-}
-
-void ToolBarItem::slot_elementDistortion(QVariant distortData)
-{
-    emit sig_elementDistortion(distortData.toMap());
-}
-
-void ToolBarItem::slot_distortionHide()
-{
-    if (m_pDistortPopup)
-        m_pDistortPopup->hide();
-}
-
-void ToolBarItem::slot_closeCurvature()
-{
-    if (m_pCurvePopup)
-        m_pCurvePopup->hide();
-}
-
-void ToolBarItem::showDistortionPopup() {}

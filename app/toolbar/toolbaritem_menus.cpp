@@ -8,6 +8,7 @@
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
 #include "toolbarentries.h"
+#include "view_penbrushwidget.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -8,8 +8,10 @@
 #include "cutpushbutton.h"
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
+#include "offestoolwidget.h"
 #include "toolbarentries.h"
 #include "toolbarunits.h"
+#include "view_penbrushwidget.h"
 
 #include <QLabel>
 #include <QRectF>
@@ -104,6 +106,7 @@ void ToolBarItem::updateOptionState(QVariantHash hash)
             if (m_pOffsetBtn)
                 m_pOffsetBtn->setEnabled(on);
         }
+        offestoolWidget::getInstance()->setOptions(hash);
         adjustItemWidth();
         break;
     case KindSize:

@@ -7,6 +7,7 @@
 static void initToolBarResources()
 {
     Q_INIT_RESOURCE(toolbar);
+    Q_INIT_RESOURCE(toolbarqml);
 }
 
 void ensureToolBarResources()

@@ -66,6 +66,10 @@ public:
     void showToolTip();
     void hideGlobalToolTip();
 
+    // The toggle flag a checkable button passes with clicked (flipped by each press).
+    void setToggled(bool on) { m_toggled = on; }
+    bool isToggled() const { return m_toggled; }
+
     void setDistortNumber(int number);
     int distortNumber() const { return m_distortNumber; }
     void setCurveValue(int value);

@@ -86,9 +86,39 @@ PICTURES = {
     "ToolBar_icon/right.png": arrow("right"),
     "ToolBar_icon/ft_common.png": bars([(9, 2, 18)]),
     "ToolBar_icon/ft_thick.png": lambda img, s: fill_rect(img, 2, 8, 18, 12, INK),
+    "ToolBar_icon/left_circle.png": lambda img, s: (disc(img, 10, 10, 8, INK), disc(img, 10, 10, 6, (0, 0, 0, 0)),
+                                                    fill_rect(img, 6, 9, 14, 11, INK)),
+    "ToolBar_icon/right_circle.png": lambda img, s: (disc(img, 10, 10, 8, INK), disc(img, 10, 10, 6, (0, 0, 0, 0)),
+                                                     fill_rect(img, 6, 9, 14, 11, INK), fill_rect(img, 9, 6, 11, 14, INK)),
+    "ToolBar_icon/rounded.png": lambda img, s: disc(img, 10, 10, 7, INK),
+    "ToolBar_icon/square.png": boxes([(3, 3, 17, 17)]),
+    "ToolBar_icon/checkedbox.png": lambda img, s: (disc(img, 10, 10, 8, ACCENT), disc(img, 10, 10, 3, (255, 255, 255, 255))),
+    "ToolBar_icon/uncheckedbox.png": lambda img, s: (disc(img, 10, 10, 8, INK), disc(img, 10, 10, 6, (255, 255, 255, 255))),
+    "ToolBar_icon/weld_checked.png": lambda img, s: fill_rect(img, 3, 3, 17, 17, ACCENT),
+    "ToolBar_icon/weld_unchecked.png": boxes([(3, 3, 17, 17)]),
+    "settingpage/concave@2x.png": bars([(14, 3, 17), (12, 6, 14)]),
+    "settingpage/concave_select@2x.png": lambda img, s: (fill_rect(img, 3, 14, 17, 16, ACCENT),
+                                                         fill_rect(img, 6, 12, 14, 14, ACCENT)),
+    "settingpage/bulge@2x.png": bars([(4, 3, 17), (6, 6, 14)]),
+    "settingpage/bulge_seleced@2x .png": lambda img, s: (fill_rect(img, 3, 4, 17, 6, ACCENT),
+                                                          fill_rect(img, 6, 6, 14, 8, ACCENT)),
+    "settingpage/close_black_white.png": letter([(4, 4, 7, 7), (7, 7, 10, 10), (10, 10, 13, 13), (13, 13, 16, 16),
+                                                 (13, 4, 16, 7), (4, 13, 7, 16)]),
+    "elementDistortion/restore.png": lambda img, s: (disc(img, 10, 10, 7, (255, 71, 55, 255)),
+                                                     disc(img, 10, 10, 5, (0, 0, 0, 0))),
+    "elementDistortion/restore_hovered.png": lambda img, s: (disc(img, 10, 10, 7, (219, 49, 41, 255)),
+                                                             disc(img, 10, 10, 5, (0, 0, 0, 0))),
+    "elementDistortion/restore_graying.png": lambda img, s: (disc(img, 10, 10, 7, (180, 184, 196, 255)),
+                                                             disc(img, 10, 10, 5, (0, 0, 0, 0))),
     "machineCalibration/select.png": lambda img, s: (fill_rect(img, 4, 10, 8, 14, ACCENT),
                                                      fill_rect(img, 8, 6, 16, 10, ACCENT)),
 }
+
+# The nine distortion kinds: a frame bent a little more each time.
+for _n in range(1, 10):
+    PICTURES["elementDistortion/%d@2x.png" % _n] = (
+        lambda n: lambda img, s: (frame_rect(img, 3, 3 + n // 3, 17, 17 - n // 3, INK),
+                                  fill_rect(img, 3 + n, 9, 5 + n, 11, ACCENT)))(_n)
 
 SVGS = {
     "ToolBar_icon/Fine.svg": '<line x1="2" y1="10" x2="18" y2="10" stroke="#46484e" stroke-width="1"/>',
@@ -97,13 +127,22 @@ SVGS = {
 }
 
 
+# Pictures of the offset panel and the scroll arrows have no disabled look.
+PLAIN = ("left.png", "right.png", "left_circle.png", "right_circle.png", "rounded.png", "square.png",
+         "checkedbox.png", "uncheckedbox.png", "weld_checked.png", "weld_unchecked.png")
+
+
+def has_disabled_look(name):
+    return name.startswith("ToolBar_icon/") and name[len("ToolBar_icon/"):] not in PLAIN
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     for name, mark in PICTURES.items():
         path = os.path.join(here, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         save_png(icon(mark), path)
-        if name.startswith("ToolBar_icon/") and name != "ToolBar_icon/left.png" and name != "ToolBar_icon/right.png":
+        if has_disabled_look(name):
             # The disabled look: the same mark, lighter.
             img = icon(mark)
             img = [[(180, 182, 186, a) if a else p for (r, g, b, a), p in zip(row, row)] for row in img]
@@ -115,8 +154,7 @@ def main():
             f.write('<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">'
                     + body + "</svg>\n")
     names = sorted(list(PICTURES) + list(SVGS) +
-                   [n.replace(".png", "_disable.png") for n in PICTURES
-                    if n.startswith("ToolBar_icon/") and n not in ("ToolBar_icon/left.png", "ToolBar_icon/right.png")])
+                   [n.replace(".png", "_disable.png") for n in PICTURES if has_disabled_look(n)])
     with open(os.path.join(here, "toolbar.qrc"), "w") as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/images">\n')
         for n in names:

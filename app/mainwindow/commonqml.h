@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the pages' common QML folder ("qrc:/ui/qml/Common": KLButton and
+// the I18n singleton) and its text tables ("qrc:/ui/qml/i18n/<code>.json").
+// The library is static, so the resource's initialiser is only kept when
+// something calls it; safe to call more than once.
+void ensureCommonQmlResources();

@@ -1,0 +1,95 @@
+import QtQuick 2.15
+
+// The pages' button: text (buttonStyle 1), image (2), text then image (3) or
+// image over text (4), with colours for the hovered, pressed and disabled
+// states.
+Rectangle {
+    id: button
+
+    property int buttonStyle: 1
+    property string text: ""
+    property int fontSize: 14
+    property color textColor: "#191B23"
+    property color hoverTextColor: textColor
+    property color pressedTextColor: hoverTextColor
+    property color disabledTextColor: "#B4B8C4"
+    property color bgColor: "#FFFFFF"
+    property color hoverBgColor: bgColor
+    property color pressedBgColor: hoverBgColor
+    property color disabledBgColor: bgColor
+    property color borderColor: "transparent"
+    property color hoverBorderColor: borderColor
+    property color pressedBorderColor: hoverBorderColor
+    property color disabledBorderColor: borderColor
+    property int borderWidth: 0
+    property url imageSource: ""
+    property int imageWidth: 16
+    property int imageHeight: 16
+    property int horizontalPadding: 0
+    property int verticalPadding: 0
+    property int spacing: 4
+    property int maximumLineCount: 1
+    readonly property bool hovered: mouse.containsMouse
+    readonly property bool pressed: mouse.pressed
+
+    signal clicked()
+
+    readonly property bool showsText: buttonStyle !== 2 && text.length > 0
+    readonly property bool showsImage: buttonStyle !== 1 && imageSource != ""
+
+    implicitWidth: content.implicitWidth + 2 * horizontalPadding
+    implicitHeight: content.implicitHeight + 2 * verticalPadding
+
+    color: !enabled ? disabledBgColor : pressed ? pressedBgColor : hovered ? hoverBgColor : bgColor
+    border.width: borderWidth
+    border.color: !enabled ? disabledBorderColor : pressed ? pressedBorderColor
+                                                           : hovered ? hoverBorderColor : borderColor
+
+    Grid {
+        id: content
+        anchors.centerIn: parent
+        columns: button.buttonStyle === 4 ? 1 : 2
+        spacing: button.showsText && button.showsImage ? button.spacing : 0
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Image {
+            id: leadImage
+            visible: button.showsImage && button.buttonStyle !== 3
+            source: visible ? button.imageSource : ""
+            width: visible ? button.imageWidth : 0
+            height: visible ? button.imageHeight : 0
+            fillMode: Image.PreserveAspectFit
+        }
+        Text {
+            id: label
+            visible: button.showsText
+            text: button.text
+            font.pixelSize: button.fontSize
+            maximumLineCount: button.maximumLineCount
+            wrapMode: button.maximumLineCount > 1 ? Text.Wrap : Text.NoWrap
+            elide: Text.ElideRight
+            width: Math.min(implicitWidth, Math.max(0, button.width - 2 * button.horizontalPadding
+                                                    - (trailImage.visible ? trailImage.width + button.spacing : 0)))
+            horizontalAlignment: Text.AlignHCenter
+            color: !button.enabled ? button.disabledTextColor : button.pressed ? button.pressedTextColor
+                                   : button.hovered ? button.hoverTextColor : button.textColor
+        }
+        Image {
+            id: trailImage
+            visible: button.showsImage && button.buttonStyle === 3
+            source: visible ? button.imageSource : ""
+            width: visible ? button.imageWidth : 0
+            height: visible ? button.imageHeight : 0
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: button.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: button.clicked()
+    }
+}
