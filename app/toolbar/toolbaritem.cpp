@@ -271,6 +271,7 @@ void ToolBarItem::buildTextPanel(QVBoxLayout* panel)
         KLPushButton* button = commandButton(QStringLiteral("text-anchor"), QString::fromLatin1(anchor.icon),
                                              tr(anchor.toolTip));
         button->setProperty("value", QString::fromLatin1(anchor.value));
+        button->setCheckable(true);   // the text option update checks the text's anchor
         *anchor.member = button;
         m_alignBtnList.append(button);
         connect(button, &KLPushButton::clicked, this, [this, button] {

@@ -90,8 +90,10 @@ void View_PenBrushWidget::setBrushList(QList<STRUCT_BRUSH_DATA> list)
         m_penStyleBox->addItem(QStringLiteral("%1(%2)").arg(brush.brushLocalName).arg(brush.thickness, 0, 'g', 6));
         m_penStyleBox->setItemData(i, brush.brushId, Qt::UserRole);
         m_penStyleBox->setItemData(i, brush.thickness, Qt::UserRole + 1);
+        // "width" is the widget's own read-only property: the first pen's
+        // thickness goes under another name.
         if (i == 0)
-            m_penStyleBox->setProperty("width", brush.thickness);
+            m_penStyleBox->setProperty("penWidth", brush.thickness);
     }
 }
 
