@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -45,6 +46,28 @@ QLabel* picture(QWidget* parent, const char* path, int size)
     label->setFixedSize(size, size);
     label->setPixmap(QPixmap(QString::fromLatin1(path)).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return label;
+}
+
+// An optionally negative decimal number: what the distance field accepts.
+const QRegularExpression& numberPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    return pattern;
+}
+
+// The field's number; a number too large for a double reads as infinite (and
+// is clamped like any other), text that is no number as nothing.
+bool readShown(const QString& text, double* value)
+{
+    bool ok = false;
+    *value = text.toDouble(&ok);
+    if (ok && std::isfinite(*value))
+        return true;
+    if (!numberPattern().match(text).hasMatch())
+        return false;
+    *value = text.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity();
+    return true;
 }
 
 double unitsPerShown()
@@ -127,8 +150,7 @@ offestoolWidget::offestoolWidget()
     m_distanceEdit->setFocusPolicy(Qt::StrongFocus);
     m_distanceEdit->setFixedSize(56, 28);
     m_distanceEdit->setAlignment(Qt::AlignCenter);
-    m_distanceEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$")), m_distanceEdit));
+    m_distanceEdit->setValidator(new QRegularExpressionValidator(numberPattern(), m_distanceEdit));
     m_distanceEdit->setText(QStringLiteral("0"));
     distanceRow->addWidget(m_distanceEdit);
     distanceRow->addSpacing(8);
@@ -254,10 +276,12 @@ void offestoolWidget::onSliderValueChanged(int value)
 
 void offestoolWidget::onEditingFinished()
 {
-    bool ok = false;
-    const double typed = m_distanceEdit->text().toDouble(&ok);
-    if (ok && std::isfinite(typed))
+    double typed = 0.0;
+    if (readShown(m_distanceEdit->text(), &typed)) {
         setSliderTo(qBound(-kMaxShown, typed, kMaxShown));
+        // The field shows what the slider holds, also when its step hides a digit.
+        showDistance(m_slider->value() / 1000.0);
+    }
     emit sig_sliderReleased();
 }
 
@@ -282,9 +306,8 @@ void offestoolWidget::onWeldClicked(bool checked)
 void offestoolWidget::onApplyClicked()
 {
     m_info.bPreView = false;
-    bool ok = false;
-    double shown = m_distanceEdit->text().toDouble(&ok);
-    if (ok && std::isfinite(shown)) {
+    double shown = 0.0;
+    if (readShown(m_distanceEdit->text(), &shown)) {
         shown = qBound(-kMaxShown, shown, kMaxShown);
         setSliderTo(shown);
     } else {
