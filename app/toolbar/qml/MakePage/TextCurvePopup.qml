@@ -34,6 +34,7 @@ Item {
     Component.onDestruction: {
         if (!skipRestoreOnClose && originalValue !== curveValue) {
             applyCurvature(originalValue, m_preView)
+            suppressApply = true   // the restore above is the one message
             curveValue = originalValue
         }
     }
