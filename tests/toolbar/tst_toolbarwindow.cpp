@@ -1,6 +1,8 @@
 // The property toolbar in the real window, driven as a user would: a click
 // on the canvas, a cut type from the toolbar's menu, a typed rotation and an
-// undo.
+// undo; a text bent in the curvature popup and straightened by Cancel; an
+// offset outline applied from the offset panel and undone. Clicks reach the
+// tracking library, read back from the loopback tracking server.
 #include "framefixture.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -19,10 +21,56 @@
 #include "view_mainwindow.h"
 
 #include "common.h"
+#include "httptestserver.h"
+#include "kltrack.h"
+#include "offestoolwidget.h"
+#include "qmlhostpopup.h"
+#include "svgelementtext.h"
+#include "uploadbody.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QQuickItem>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 using namespace FrameFixture;
+
+namespace {
+
+QQuickItem* findItem(QQuickItem* parent, const QString& name)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+QRectF onScreen(CSVGDocument* doc, CSVGElement* element)
+{
+    return doc->GetViewTransform().mapRect(static_cast<CSVGElementShape*>(element)->GetRotatedBoundRect());
+}
+
+CSVGElement* onlyElement(CSVGDocument* doc)
+{
+    const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+    if (shown.size() != 1)
+        return nullptr;
+    return doc->GetElementById(shown.first().attributes.value(QStringLiteral("id")).toStdWString());
+}
+
+}
 
 class TestToolBarWindow : public QObject
 {
@@ -31,6 +79,15 @@ class TestToolBarWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // Usage events go to the loopback tracking server.
+        QVERIFY(m_track.listen());
+        m_track.setJsonReply("POST", "/sa", QJsonObject{{"ok", true}});
+        QSettings platform(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/platform.ini",
+                           QSettings::IniFormat);
+        platform.setValue("host/tracking", m_track.baseUrl());
+        platform.sync();
+        Kalvo::KLTrack::init("", false, m_track.baseUrl().toStdString(), "1.9.0");
+
         WebTest::useBuiltWebFolder();
         Kalvo::registerQmlTypes();
         qApp->setQuitOnLastWindowClosed(false);
@@ -100,6 +157,139 @@ private slots:
         QTRY_VERIFY(qAbs(static_cast<CSVGElementShape*>(rect)->GetRotateAngle()) < 0.01f);
         QCOMPARE(QString::fromStdWString(rect->GetAttribute(L"ctype")), QStringLiteral("_ct_hb"));
     }
+
+    void textBendsLiveInTheCurvaturePopupAndCancelStraightensIt()
+    {
+        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                           "<text x=\"40\" y=\"120\" font-size=\"48\">Curving line</text></svg>"));
+        window()->showCanvasView();
+        EditorView* view = design()->editorView();
+        QTRY_VERIFY(view->isVisible());
+        auto* bar = design()->findChild<CanvasToolBar*>();
+        QTRY_VERIFY(bar && bar->isVisible());
+        CSVGDocument* doc = view->document();
+        CSVGElement* text = onlyElement(doc);
+        QVERIFY(text);
+        const QRectF straight = onScreen(doc, text);
+        QVERIFY(straight.height() > 5);
+
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, straight.center().toPoint());
+        QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+        ToolBarItem* item = bar->textItem();
+        QTRY_VERIFY(item->curveButton()->isEnabled() && item->curveButton()->isVisible());
+        m_track.clearRequests();
+        QTest::mouseClick(item->curveButton(), Qt::LeftButton);
+        QTRY_VERIFY(item->curvePopup() && item->curvePopup()->isVisible());
+        KLQuickPopup* popup = item->curvePopup();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QQuickItem* root = popup->rootObject();
+        QCOMPARE(root->property("curveValue").toInt(), 0);
+
+        // Drag the slider to the right: the text bends while the popup is up.
+        QQuickItem* slider = findItem(root, QStringLiteral("curveSlider"));
+        QVERIFY(slider);
+        const QPoint from = centreOf(slider);
+        QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(popup, from + QPoint(i * 7, 0), 15);
+        QTest::mouseRelease(popup, Qt::LeftButton, Qt::NoModifier, from + QPoint(70, 0));
+        QTRY_VERIFY(root->property("curveValue").toInt() > 30);
+        QTRY_VERIFY(onScreen(doc, text).height() > straight.height() * 1.3);
+        QVERIFY(popup->isVisible());
+
+        // Cancel: the text is straight again and the popup goes.
+        QQuickItem* cancel = findItem(root, QStringLiteral("cancelButton"));
+        QTRY_VERIFY(cancel->isEnabled());
+        QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, centreOf(cancel));
+        QTRY_VERIFY(!item->curvePopup());
+        QTRY_VERIFY(qAbs(onScreen(doc, text).height() - straight.height()) < 1.0);
+
+        // The toolbar's click and the page's Cancel reached the tracking server.
+        const QStringList names = trackedClicks();
+        QVERIFY2(names.contains(QStringLiteral("Curve")), qPrintable(names.join(',')));
+        QVERIFY2(names.contains(QStringLiteral("text_curve_off")), qPrintable(names.join(',')));
+    }
+
+    void offsetOutlineFromThePanelIsOneUndoStep()
+    {
+        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
+                           "<rect x=\"60\" y=\"60\" width=\"100\" height=\"80\"/></svg>"));
+        window()->showCanvasView();
+        EditorView* view = design()->editorView();
+        QTRY_VERIFY(view->isVisible());
+        auto* bar = design()->findChild<CanvasToolBar*>();
+        QTRY_VERIFY(bar && bar->isVisible());
+        CSVGDocument* doc = view->document();
+        CSVGElement* rect = onlyElement(doc);
+        QVERIFY(rect);
+        CSVGElement* parent = rect->GetParent();
+        const int children = parent->GetChildren().size();
+
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onScreen(doc, rect).center().toPoint());
+        QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+        KLPushButton* offset = bar->offsetItem()->offsetButton();
+        QTRY_VERIFY(offset->isEnabled());
+        QTest::mouseClick(offset, Qt::LeftButton);
+        offestoolWidget* panel = offestoolWidget::getInstance();
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(panel->parentWidget(), static_cast<QWidget*>(window()));
+
+        QLineEdit* field = panel->distanceEdit();
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("0.5"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(!doc->GetOffsetPreviews().isEmpty());
+        QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
+        QTRY_VERIFY(!panel->isVisible());
+
+        // The outline is in the design, just below the shape, 0.5 cm around it.
+        QTRY_COMPARE(parent->GetChildren().size(), children + 1);
+        const auto kids = parent->GetChildren();
+        int shapeAt = -1;
+        for (int i = 0; i < int(kids.size()); ++i) {
+            if (kids[i] == rect)
+                shapeAt = i;
+        }
+        QVERIFY(shapeAt > 0);
+        CSVGElement* outline = kids[shapeAt - 1];
+        QCOMPARE(outline->GetTagName(), std::wstring(L"path"));
+        const QRectF box = static_cast<CSVGElementShape*>(outline)->GetRotatedBoundRect();
+        QVERIFY2(qAbs(box.width() - (100 + 2 * 0.5 * 28.35)) < 1.0, qPrintable(QString::number(box.width())));
+
+        // One Ctrl+Z takes it away again.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(parent->GetChildren().size(), children);
+    }
+
+private:
+    // element_name of the "PCElementClick" events the tracking server received.
+    QStringList trackedClicks()
+    {
+        QStringList names;
+        const bool both = QTest::qWaitFor(
+            [&] {
+                names.clear();
+                for (const HttpTestServer::Request& request : m_track.requests()) {
+                    if (!request.path.startsWith(QLatin1String("/sa")))
+                        continue;
+                    const QJsonArray records = QJsonDocument::fromJson(decodeUploadBody(request.body)).array();
+                    for (const QJsonValue& record : records) {
+                        const QJsonObject object = record.toObject();
+                        if (object.value(QStringLiteral("event")).toString() == QLatin1String("PCElementClick"))
+                            names << object.value(QStringLiteral("properties")).toObject().value(
+                                QStringLiteral("element_name")).toString();
+                    }
+                }
+                return names.size() >= 2;
+            },
+            10000);
+        Q_UNUSED(both)   // the caller names what is missing
+        return names;
+    }
+
+    HttpTestServer m_track;
 };
 
 FERROW_TEST_MAIN(TestToolBarWindow)
