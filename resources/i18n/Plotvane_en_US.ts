@@ -1343,4 +1343,31 @@
         <translation>Sign in to save to the cloud, or save the design on this computer.</translation>
     </message>
 </context>
+<context>
+    <name>offestoolWidget</name>
+    <message>
+        <source>cut_distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_Corner</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>cut_Welding</source>
+        <translation>Weld outlines</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Apply</source>
+        <translation>Apply</translation>
+    </message>
+</context>
 </TS>
