@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "klpushbutton.h"
+#include "toolbarentries.h"
 #include "toolbarresources.h"
 #include "toolbarunits.h"
 
@@ -154,7 +155,8 @@ offestoolWidget::offestoolWidget()
     m_distanceEdit->setText(QStringLiteral("0"));
     distanceRow->addWidget(m_distanceEdit);
     distanceRow->addSpacing(8);
-    distanceRow->addWidget(new QLabel(tr("cm"), this));
+    m_unitLabel = new QLabel(tr("cm"), this);
+    distanceRow->addWidget(m_unitLabel);
     main->addLayout(distanceRow);
 
     auto* sliderRow = new QHBoxLayout();
@@ -322,7 +324,7 @@ void offestoolWidget::onApplyClicked()
 void offestoolWidget::onFocusChanged(QWidget* old, QWidget* now)
 {
     Q_UNUSED(old)
-    if (!now || now == this || isAncestorOf(now) || !isVisible())
+    if (!now || isWithin(now, this) || !isVisible())
         return;
     close();
 }
@@ -330,6 +332,8 @@ void offestoolWidget::onFocusChanged(QWidget* old, QWidget* now)
 void offestoolWidget::showEvent(QShowEvent* event)
 {
     setFocus();
+    // The numbers are inches when the unit setting says so; the label says so too.
+    m_unitLabel->setText(Common::Instance()->getMetric() ? tr("cut_Inch") : tr("cm"));
     m_info.bPreView = true;
     m_info.bRounded = m_savedInfo.bRounded;
     if (QAbstractButton* corner = m_cornerGroup->button(m_savedInfo.bRounded ? 0 : 1))

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class KLPushButton;
@@ -43,6 +44,7 @@ public:
     void setOptions(QVariantHash options);
 
     QLineEdit* distanceEdit() const { return m_distanceEdit; }
+    QLabel* unitLabel() const { return m_unitLabel; }
     OffestSlider* slider() const { return m_slider; }
     QButtonGroup* cornerGroup() const { return m_cornerGroup; }
     KLPushButton* weldButton() const { return m_weldBtn; }
@@ -74,6 +76,7 @@ private:
     QString m_activeSliderStyle;
     QString m_inactiveSliderStyle;
     QLineEdit* m_distanceEdit = nullptr;
+    QLabel* m_unitLabel = nullptr;
     OffestSlider* m_slider = nullptr;
     QButtonGroup* m_cornerGroup = nullptr;
     QPushButton* m_cancelBtn = nullptr;

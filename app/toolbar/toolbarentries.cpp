@@ -3,6 +3,8 @@
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
 
+#include <QWidget>
+
 QList<KLPushButton*> menuEntries(Kalvo::KLToolMenu* menu)
 {
     QList<KLPushButton*> entries;
@@ -21,4 +23,13 @@ void showChosen(KLPushButton* entry, bool chosen)
     if (entry->property("cType").toString() != QLatin1String("_ct_vav"))
         entry->setIconPath(chosen ? QStringLiteral(":/images/machineCalibration/select.png") : QString());
     entry->update();
+}
+
+bool isWithin(const QWidget* widget, const QWidget* container)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == container)
+            return true;
+    }
+    return false;
 }

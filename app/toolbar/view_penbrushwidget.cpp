@@ -2,6 +2,7 @@
 
 #include "colorsetwidget.h"
 #include "cutcomboboxdelegate.h"
+#include "toolbarentries.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -75,7 +76,7 @@ View_PenBrushWidget::~View_PenBrushWidget()
 void View_PenBrushWidget::onFocusChanged(QWidget* old, QWidget* now)
 {
     Q_UNUSED(old)
-    if (!now || now == this || isAncestorOf(now))
+    if (!now || isWithin(now, this))
         return;
     hide();
 }

@@ -1369,5 +1369,9 @@
         <source>cut_Apply</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "toolbaritem.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -102,6 +103,7 @@ private slots:
         QVERIFY(qAbs(panel->getOffsetInfo().distance - distance) < 1e-4);
         QCOMPARE(panel->distanceEdit()->text(), shown);
         QVERIFY(panel->getOffsetInfo().bPreView);
+        QCOMPARE(panel->unitLabel()->text(), inch ? QStringLiteral("cut_Inch") : QStringLiteral("cm"));
     }
 
     void fieldRefusesWhatIsNotANumber()

@@ -11,6 +11,7 @@
 #include "toolbartesthelpers.h"
 #include "view_penbrushwidget.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -466,6 +467,16 @@ private slots:
         hex->setFocus();
         QTRY_VERIFY(hex->hasFocus());
         QVERIFY(picker.isVisible());
+        // The pen list opens in a window of its own: still inside the picker.
+        STRUCT_BRUSH_DATA pen;
+        pen.brushId = 4;
+        picker.setBrushList({pen, pen});
+        picker.penStyleBox()->showPopup();
+        QTRY_VERIFY(picker.penStyleBox()->view()->isVisible());
+        picker.penStyleBox()->view()->setFocus();
+        QTRY_VERIFY(picker.penStyleBox()->view()->hasFocus());
+        QVERIFY(picker.isVisible());
+        picker.penStyleBox()->hidePopup();
 
         canvas.activateWindow();
         canvasField->setFocus();

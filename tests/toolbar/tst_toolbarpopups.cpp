@@ -11,7 +11,9 @@
 #include "testmain.h"
 #include "toolbarresources.h"
 
+#include <QFile>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -363,6 +365,56 @@ private slots:
         page.click("closeButton");
         QCOMPARE(hidden.count(), 1);
         QVERIFY(page.root->property("m_bPreview").toBool());
+    }
+
+    void toolTipTakesTheSideWithRoom_data()
+    {
+        QTest::addColumn<int>("targetX");
+        QTest::addColumn<int>("targetY");
+        QTest::addColumn<QString>("preferred");
+        QTest::addColumn<QString>("placement");
+        QTest::newRow("room above") << 120 << 150 << "auto" << "top";
+        QTest::newRow("near the top") << 120 << 4 << "auto" << "bottom";
+        QTest::newRow("preferred side with room") << 200 << 90 << "left" << "left";
+        QTest::newRow("preferred side without room") << 4 << 90 << "left" << "top";
+    }
+
+    void toolTipTakesTheSideWithRoom()
+    {
+        QFETCH(int, targetX);
+        QFETCH(int, targetY);
+        QFETCH(QString, preferred);
+        QFETCH(QString, placement);
+        ensureToolBarResources();
+        QTemporaryDir dir;
+        QFile scene(dir.filePath(QStringLiteral("scene.qml")));
+        QVERIFY(scene.open(QIODevice::WriteOnly));
+        scene.write(QStringLiteral("import QtQuick 2.15\n"
+                                   "import \"qrc:/ui/qml/MakePage/ElementDistortion\"\n"
+                                   "Item { width: 320; height: 200\n"
+                                   "  Rectangle { id: target; x: %1; y: %2; width: 60; height: 20 }\n"
+                                   "  ElementToolTip { objectName: \"tip\"; targetItem: target; delay: 10;\n"
+                                   "    text: \"Remove warp\"; preferredPlacement: \"%3\"; active: true } }\n")
+                        .arg(targetX)
+                        .arg(targetY)
+                        .arg(preferred)
+                        .toUtf8());
+        scene.close();
+        QQuickWidget view;
+        view.setSource(QUrl::fromLocalFile(scene.fileName()));
+        QCOMPARE(view.status(), QQuickWidget::Ready);
+        view.show();
+        QQuickItem* tip = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("tip"));
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->isVisible());
+        QCOMPARE(tip->property("placement").toString(), placement);
+        const QRectF bubble(tip->property("bubbleX").toReal(), tip->property("bubbleY").toReal(),
+                            tip->property("bubbleWidth").toReal(), tip->property("bubbleHeight").toReal());
+        const QRectF target(targetX, targetY, 60, 20);
+        QVERIFY(!bubble.intersects(target));
+        QVERIFY(QRectF(0, 0, 320, 200).contains(bubble));
+        tip->setProperty("active", false);
+        QVERIFY(!tip->isVisible());
     }
 
     // --- the toolbar item's popups -----------------------------------------------------------
