@@ -9,10 +9,13 @@
 #include "qmlhostpopup.h"
 #include "qmlregistration.h"
 #include "testmain.h"
+#include "uisignalmanager.h"
 #include "toolbarresources.h"
 
 #include <QFile>
 #include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QTemporaryDir>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -145,6 +148,36 @@ private slots:
         // Texts from the English table of the common folder.
         QCOMPARE(page.item("applyButton")->property("text").toString(), QStringLiteral("Apply"));
         QCOMPARE(page.item("cancelButton")->property("text").toString(), QStringLiteral("Cancel"));
+    }
+
+    void textsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");   // of UISignalManager, "" to keep it
+        QTest::addColumn<QString>("i18n");     // written by the toolbar, "" to leave it
+        QTest::addColumn<QString>("apply");
+        QTest::newRow("program language") << "zh" << "" << QString::fromUtf8("应用");
+        QTest::newRow("page language") << "" << "en" << "Apply";
+        QTest::newRow("language without a table") << "ja" << "" << "Apply";
+        QTest::newRow("region of a known language") << "" << "zh_CN" << QString::fromUtf8("应用");
+        QTest::newRow("not a language code") << "" << "../../Common/qmldir" << "Apply";
+    }
+
+    void textsFollowTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, i18n);
+        QFETCH(QString, apply);
+        UISignalManager::instance()->setLocale(QStringLiteral("de"));   // a change, whatever comes next
+        Page page(kCurvePage);
+        QVERIFY(page.root);
+        if (!locale.isEmpty())
+            UISignalManager::instance()->setLocale(locale);
+        if (!i18n.isEmpty())
+            page.root->setProperty("i18n", i18n);
+        QCOMPARE(page.item("applyButton")->property("text").toString(), apply);
+        // A key the table lacks reads as the key.
+        QQmlExpression lookup(qmlContext(page.root), page.root, QStringLiteral("I18n.tr(\"cut_noSuchKey\")"));
+        QCOMPARE(lookup.evaluate().toString(), QStringLiteral("cut_noSuchKey"));
     }
 
     void typingALoneMinusWaitsForTheDigits()
