@@ -58,7 +58,9 @@ ToolBarItem::ToolBarItem(QWidget* parent, int type, const QString& title)
 
 ToolBarItem::~ToolBarItem()
 {
-    // The popups live on the main window; they go with the item.
+    // The popups live on the main window; they go with the item. A page
+    // restores its value as it goes: nobody is left to tell.
+    blockSignals(true);
     delete m_pCurvePopup.data();
     delete m_pDistortPopup.data();
 }

@@ -559,6 +559,28 @@ private slots:
         QVERIFY(!item.curvePopup()->isVisible());
     }
 
+    void itemGoingTakesItsPopupsSilently()
+    {
+        QPointer<KLQuickPopup> popup;
+        {
+            auto* bar = new QWidget;
+            auto* item = new ToolBarItem(bar, ToolBarItem::KindText, QString());
+            bar->move(100, 100);
+            bar->show();
+            QVERIFY(QTest::qWaitForWindowExposed(bar));
+            item->curveButton()->setTextCurvature(5);
+            QTest::mouseClick(item->curveButton(), Qt::LeftButton);
+            QTRY_VERIFY(item->curvePopup() && item->curvePopup()->isVisible());
+            popup = item->curvePopup();
+            popup->rootObject()->setProperty("curveValue", 60);   // the page would restore 5
+            int relayed = 0;
+            connect(item, &ToolBarItem::sig_elementCurvature, bar, [&relayed] { ++relayed; });
+            delete bar;
+            QCOMPARE(relayed, 0);
+        }
+        QVERIFY(!popup);
+    }
+
     void warpButtonFeedsThePopupAndClosingMakesTheChoiceFinal()
     {
         ToolBarItem item(nullptr, ToolBarItem::KindWarp, QString());
