@@ -17,6 +17,10 @@ namespace {
 const char* const kPenRequest = "HTTP_REQUEST_PAINTING_BRUSH";
 const char* const kFoilRequest = "HTTP_REQUEST_VAV_COLORLIST";
 const double kMaxThicknessMm = 100.0;
+// Far more pens and colours than any list holds; each becomes a row of a
+// popup, so a list beyond these is cut here.
+const int kMaxBrushes = 500;
+const int kMaxColours = 500;
 
 BRUSH_COLOR_DATA readColour(const QJsonValue& value)
 {
@@ -36,8 +40,11 @@ STRUCT_BRUSH_DATA readBrush(const QJsonObject& object)
     // Millimetres; anything no pen could be is read as unknown.
     const double thickness = object.value(QStringLiteral("thickness")).toDouble();
     brush.thickness = thickness >= 0.0 && thickness <= kMaxThicknessMm ? static_cast<float>(thickness) : 0.0f;
-    for (const QJsonValue& value : object.value(QStringLiteral("colorList")).toArray())
+    for (const QJsonValue& value : object.value(QStringLiteral("colorList")).toArray()) {
+        if (brush.colorList.size() >= kMaxColours)
+            break;
         brush.colorList.append(readColour(value));
+    }
     return brush;
 }
 
@@ -104,8 +111,11 @@ void ToolBarItem::onPainterBrushReply(const QString& requestId, const QByteArray
     if (!readReply(data, "PenBrush_Frame_HTTP:", requestId, &object))
         return;
     m_brushList.clear();
-    for (const QJsonValue& value : object.value(QStringLiteral("data")).toArray())
+    for (const QJsonValue& value : object.value(QStringLiteral("data")).toArray()) {
+        if (m_brushList.size() >= kMaxBrushes)
+            break;
         m_brushList.append(readBrush(value.toObject()));
+    }
     Common::Instance()->setBrushData(m_brushList);
 }
 
@@ -116,8 +126,9 @@ void ToolBarItem::onVavColorReply(const QString& requestId, const QByteArray& da
         return;
     m_vavBrushHash.clear();
     QHash<QString, QString>& colourTable = Common::Instance()->getVAVColorHash();
-    for (const QJsonValue& value : object.value(QStringLiteral("data")).toArray()) {
-        const STRUCT_BRUSH_DATA brush = readBrush(value.toObject());
+    const QJsonArray foils = object.value(QStringLiteral("data")).toArray();
+    for (int i = 0; i < foils.size() && i < kMaxBrushes; ++i) {
+        const STRUCT_BRUSH_DATA brush = readBrush(foils.at(i).toObject());
         for (const BRUSH_COLOR_DATA& colour : brush.colorList)
             colourTable.insert(colour.colorLocalName, colour.color);
         m_vavBrushHash.insert(brush.brushCode, brush);

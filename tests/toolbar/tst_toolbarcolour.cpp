@@ -289,6 +289,33 @@ private slots:
         QCOMPARE(marked, QStringList{"Copper"});
     }
 
+    void oversizedListsAreCut()
+    {
+        QJsonArray colours;
+        for (int i = 0; i < 3000; ++i)
+            colours.append(colour(QStringLiteral("#%1").arg(i, 6, 16, QLatin1Char('0')), i, QStringLiteral("C")));
+        QJsonArray brushes;
+        for (int i = 0; i < 2000; ++i)
+            brushes.append(brush(i == 0 ? QStringLiteral("FN") : QStringLiteral("X%1").arg(i), i, 0.5,
+                                 i == 0 ? colours : QJsonArray()));
+        ToolBarItem item(nullptr, ToolBarItem::KindOperate, QString());
+        HttpTestServer server;
+        useServer(server);
+        server.setJsonReply("POST", "/paintingBrush/queryList", QJsonObject{{"data", brushes}});
+        item.getPainterBrush();
+        QTRY_VERIFY(!item.brushList().isEmpty());
+        QCOMPARE(item.brushList().size(), 500);
+        QCOMPARE(item.brushList().first().colorList.size(), 500);
+        item.getVavMaterialColor();
+        QTRY_VERIFY(!item.vavBrushHash().isEmpty());
+        QCOMPARE(item.vavBrushHash().size(), 500);
+
+        setSwatch(item, QStringLiteral("foilTransfer"), QStringLiteral("_ct_vav"), QStringLiteral("pen"));
+        item.colorButton()->setProperty("ft_style", QStringLiteral("FN"));
+        item.slot_optInfoSet();
+        QCOMPARE(item.foilColorMenu()->actions().size(), 500);
+    }
+
     // --- pen colour edits ------------------------------------------------------------------------
 
     void penColourBatch_data()
