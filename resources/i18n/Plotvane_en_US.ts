@@ -698,6 +698,13 @@
     </message>
 </context>
 <context>
+    <name>PlatePushButton</name>
+    <message>
+        <source>Insert Direction</source>
+        <translation>Insert Direction</translation>
+    </message>
+</context>
+<context>
     <name>PlateSetting</name>
     <message>
         <source>cut_PadSelection</source>
