@@ -7,9 +7,12 @@
 #include "makeunits.h"
 #include "shadowlabel.h"
 #include <QMouseEvent>
+#include <QtMath>
+#include <climits>
 #include <QTimer>
 
 using MakeUnits::kUnitsPerCm;
+using MakeUnits::safeLength;
 
 namespace {
 constexpr int kPanelGap = 16;     // pixels between an element and its panel
@@ -44,7 +47,7 @@ QPointF CanvasView::widgetCentre() const
 void CanvasView::placeBase()
 {
     m_transform.reset();
-    m_transform.translate(width() / 2 - m_plateData.plateWidth * kUnitsPerCm / 2, kTopOffset);
+    m_transform.translate(width() / 2 - safeLength(m_plateData.plateWidth) * kUnitsPerCm / 2, kTopOffset);
 }
 
 void CanvasView::zoomAbout(const QPointF& point, double factor)
@@ -73,7 +76,9 @@ void CanvasView::clampView()
         w = t.mapRect(w);
     };
 
-    int h = int(w.width());
+    if (!qIsFinite(w.x()) || !qIsFinite(w.y()) || !qIsFinite(w.width()) || !qIsFinite(w.height()))
+        w = QRectF();
+    int h = int(qMin(w.width(), double(INT_MAX)));
     if (w.width() > width()) {
         if (w.left() > area.left())
             shift(area.left() - w.left(), 0);
@@ -88,7 +93,7 @@ void CanvasView::clampView()
         h = 0;
     }
 
-    int v = int(w.height());
+    int v = int(qMin(w.height(), double(INT_MAX)));
     if (w.height() > height()) {
         if (w.top() > area.top())
             shift(0, area.top() - w.top());
@@ -150,8 +155,8 @@ void CanvasView::setPlateData(const STRUCT_BASE_PLATE_DATA& plate)
     m_zoom = 100;
     emit sig_canvasScale(m_zoom);
     m_plateStyle = Common::Instance()->StringToPlateStyle(plate.plateType);
-    m_plateHeight = plate.plateHeight * kUnitsPerCm;
-    m_plateWidth = plate.plateWidth * kUnitsPerCm;
+    m_plateHeight = safeLength(plate.plateHeight) * kUnitsPerCm;
+    m_plateWidth = safeLength(plate.plateWidth) * kUnitsPerCm;
     updatePlateViewRect();
     clampView();
     m_paperWidth = m_plateWidth;
@@ -176,11 +181,11 @@ void CanvasView::setPaperData(const STRUCT_PAPER_DATA& paper, bool relayout)
     m_paperData = paper;
     if (Common::Instance()->currentMachineIsT8()) {
         const ADAPTER_SIZES_DATA size = getPaperSizeByName(m_plateData.sizeName);
-        m_paperWidth = size.width * kUnitsPerCm;
-        m_paperHeight = size.height * kUnitsPerCm;
+        m_paperWidth = safeLength(size.width) * kUnitsPerCm;
+        m_paperHeight = safeLength(size.height) * kUnitsPerCm;
     } else {
-        m_paperWidth = paper.width * kUnitsPerCm;
-        m_paperHeight = paper.height * kUnitsPerCm;
+        m_paperWidth = safeLength(paper.width) * kUnitsPerCm;
+        m_paperHeight = safeLength(paper.height) * kUnitsPerCm;
     }
     updateCardPixmap();
     m_bRedrawCanvas = true;
@@ -203,12 +208,14 @@ void CanvasView::applyGeneralPlate(double height)
 
 void CanvasView::setPlateSize(double width, double height)
 {
+    width = safeLength(width);
+    height = safeLength(height);
     placeBase();
     const QString kind = m_plateData.plateType;
     if (kind == QLatin1String("General")) {
         applyGeneralPlate(height);
-        m_plateWidth = m_plateData.plateWidth * kUnitsPerCm;
-        m_plateHeight = m_plateData.plateHeight * kUnitsPerCm;
+        m_plateWidth = safeLength(m_plateData.plateWidth) * kUnitsPerCm;
+        m_plateHeight = safeLength(m_plateData.plateHeight) * kUnitsPerCm;
         m_paperWidth = width * kUnitsPerCm;
         m_paperHeight = height * kUnitsPerCm;
     } else if (kind == QLatin1String("None")) {

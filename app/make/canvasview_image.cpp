@@ -221,9 +221,11 @@ void CanvasView::drawSingleCard(QPainter& painter, const QColor& gridColour)
     const double step = Common::Instance()->getMetric() ? kUnitsPerCm * 1.27 : kUnitsPerCm;
     const QRectF& u = m_usableRect;
     painter.setPen(gridColour);
-    for (int i = 0; i <= int(m_paperWidth / step); ++i)
+    const int across = MakeUnits::unitCount(m_paperWidth, step);
+    for (int i = 0; i <= across; ++i)
         painter.drawLine(QPointF(u.x() + i * step, u.y()), QPointF(u.x() + i * step, u.y() + m_paperHeight));
-    for (int j = 0; j <= int(m_paperHeight / step); ++j)
+    const int down = MakeUnits::unitCount(m_paperHeight, step);
+    for (int j = 0; j <= down; ++j)
         painter.drawLine(QPointF(u.x(), u.y() + j * step), QPointF(u.x() + m_paperWidth, u.y() + j * step));
 }
 
@@ -231,7 +233,7 @@ void CanvasView::drawFourCard(QPainter& painter)
 {
     const PLATE_SIZE_RECORD& card = m_plateData.sizeRecord;
     const double u = kUnitsPerCm;
-    const QRectF mat(m_viewCenter.x() - m_plateData.plateWidth / 2 * u, 0, m_plateWidth, m_plateHeight);
+    const QRectF mat(m_viewCenter.x() - MakeUnits::safeLength(m_plateData.plateWidth) / 2 * u, 0, m_plateWidth, m_plateHeight);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kCardBlue);
     painter.drawRoundedRect(mat, 2, 2);

@@ -272,7 +272,7 @@ void CanvasView::updateMatGeometry()
             m_cardCellRects.insert(0, {m_workRect});
         } else if (card.cardType == QLatin1String("Four")) {
             const double u = kUnitsPerCm;
-            const double x0 = m_viewCenter.x() - m_plateData.plateWidth / 2 * u;
+            const double x0 = m_viewCenter.x() - MakeUnits::safeLength(m_plateData.plateWidth) / 2 * u;
             const QRectF mat(x0, 0, m_plateWidth, m_plateHeight);
             const QRectF area = mat.adjusted(card.d1 * u, 0, -card.d2 * u, 0);
             m_matRect = area;

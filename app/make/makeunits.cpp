@@ -5,6 +5,21 @@
 
 namespace MakeUnits {
 
+double safeLength(double cm)
+{
+    if (!qIsFinite(cm) || cm < 0)
+        return 0.0;
+    return qMin(cm, kMaxLengthCm);
+}
+
+int unitCount(double length, double unit)
+{
+    if (!qIsFinite(length) || !qIsFinite(unit) || length < 0 || unit <= 0)
+        return 0;
+    const double count = length / unit;
+    return count >= kMaxLines ? kMaxLines : int(count);
+}
+
 double round2(double value)
 {
     return QString::number(value, 'f', 2).toDouble();
@@ -33,7 +48,7 @@ QColor recordColor(const QString& text, const QColor& fallback)
 QList<RulerTick> rulerTicks(double length, bool inch)
 {
     const float unit = inch ? 36.0045f : 28.35f;
-    const int count = int(length / double(unit));
+    const int count = unitCount(length, double(unit));
     QList<RulerTick> ticks;
     for (int i = 0; i <= count; ++i) {
         QString label;

@@ -10,6 +10,14 @@ namespace MakeUnits {
 constexpr double kUnitsPerCm = 28.35;        // mat units per centimetre
 constexpr double kCardWidth89 = 252.315;     // an 8.9 cm card, in units
 
+// A record length (cm) as the views use it: not finite or negative gives 0,
+// and no length exceeds kMaxLengthCm (a mat is far smaller).
+constexpr double kMaxLengthCm = 10000.0;
+double safeLength(double cm);
+// The number of whole units in a length, 0 for a non-finite or negative
+// length and at most kMaxLines, so no record makes a drawing loop run away.
+constexpr int kMaxLines = 20000;
+int unitCount(double length, double unit);
 // Rounded to two decimals the way the records are written out.
 double round2(double value);
 // The rectangle inset by a margin holder (x left, y top, width right,

@@ -54,27 +54,28 @@ void PlatePushButton::drawCanvasImage()
     const QString& kind = m_plateData.plateType;
     const QRectF& margins = m_plateData.marginRect1;
 
-    double W = m_plateData.plateWidth * kUnitsPerCm;
-    double H = m_plateData.plateHeight * kUnitsPerCm;
+    using MakeUnits::safeLength;
+    double W = safeLength(m_plateData.plateWidth) * kUnitsPerCm;
+    double H = safeLength(m_plateData.plateHeight) * kUnitsPerCm;
     if (kind == QLatin1String("None")) {
-        W = m_plateData.plateWidth * kUnitsPerCm + kNoneFrame;
-        H = m_plateSize.height * kUnitsPerCm + kNoneFrame;
+        W = safeLength(m_plateData.plateWidth) * kUnitsPerCm + kNoneFrame;
+        H = safeLength(m_plateSize.height) * kUnitsPerCm + kNoneFrame;
     }
     double w = 0.0;
     double h = 0.0;
     if (m_bPaperMode && common->currentMachineIsT8()) {
         const ADAPTER_SIZES_DATA size = findPaperSize(m_plateData.sizeName);
-        w = size.width * kUnitsPerCm;
-        h = size.height * kUnitsPerCm;
+        w = safeLength(size.width) * kUnitsPerCm;
+        h = safeLength(size.height) * kUnitsPerCm;
     } else if (m_bPaperMode) {
-        w = m_paperData.width * kUnitsPerCm;
-        h = m_paperData.height * kUnitsPerCm;
+        w = safeLength(m_paperData.width) * kUnitsPerCm;
+        h = safeLength(m_paperData.height) * kUnitsPerCm;
     } else {
-        w = m_plateSize.width * kUnitsPerCm;
-        h = m_plateSize.height * kUnitsPerCm;
+        w = safeLength(m_plateSize.width) * kUnitsPerCm;
+        h = safeLength(m_plateSize.height) * kUnitsPerCm;
     }
     if (h > H)
-        H = h + (margins.y() + margins.height()) * kUnitsPerCm;
+        H = h + (safeLength(margins.y()) + safeLength(margins.height())) * kUnitsPerCm;
     m_matWidth = W;
     m_matHeight = H;
 
@@ -254,7 +255,7 @@ void PlatePushButton::drawGeneralRulers(QPainter& painter, const QRectF& usable)
     const double across = m_matWidth - (m.x() + m.width()) * kUnitsPerCm;
     const double down = m_matHeight - (m.y() + m.height()) * kUnitsPerCm;
 
-    const int n = int(across / kUnitsPerCm);
+    const int n = MakeUnits::unitCount(across, kUnitsPerCm);
     for (int i = 0; i <= n; ++i) {
         const double x = usable.left() + i * kUnitsPerCm;
         painter.drawLine(QPointF(x, usable.top()), QPointF(x, usable.top() + 6));
@@ -263,7 +264,7 @@ void PlatePushButton::drawGeneralRulers(QPainter& painter, const QRectF& usable)
             painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, usable.top() - 3), label);
         }
     }
-    const int inchesAcross = int(across / kInch);
+    const int inchesAcross = MakeUnits::unitCount(across, kInch);
     for (int k = 0; k <= inchesAcross; ++k) {
         const double x = usable.right() - k * kInch;
         painter.drawLine(QPointF(x, usable.top()), QPointF(x, usable.bottom()));
@@ -273,7 +274,7 @@ void PlatePushButton::drawGeneralRulers(QPainter& painter, const QRectF& usable)
             painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, usable.bottom() + 7), label);
         }
     }
-    const int mDown = int(down / kUnitsPerCm);
+    const int mDown = MakeUnits::unitCount(down, kUnitsPerCm);
     for (int j = 0; j <= mDown; ++j) {
         const double y = usable.top() + j * kUnitsPerCm;
         painter.drawLine(QPointF(usable.left(), y), QPointF(usable.left() + 6, y));
@@ -282,7 +283,7 @@ void PlatePushButton::drawGeneralRulers(QPainter& painter, const QRectF& usable)
             painter.drawText(QPointF(usable.left() - 3 - metrics.horizontalAdvance(label), y), label);
         }
     }
-    const int inchesDown = int(down / kInch);
+    const int inchesDown = MakeUnits::unitCount(down, kInch);
     for (int k = 0; k <= inchesDown; ++k) {
         const double y = usable.top() + k * kInch;
         if (y > usable.bottom())
@@ -319,7 +320,7 @@ void PlatePushButton::drawNoneMat(QPainter& painter, double w, double h)
     painter.setFont(font);
     const QFontMetricsF metrics(font);
     painter.setBrush(Qt::NoBrush);
-    const int n = int((mat.width() - (m.x() + m.width()) * kUnitsPerCm) / kUnitsPerCm);
+    const int n = MakeUnits::unitCount(mat.width() - (m.x() + m.width()) * kUnitsPerCm, kUnitsPerCm);
     for (int i = 0; i <= n; ++i) {
         const double x = usable.left() + i * kUnitsPerCm;
         painter.setPen(QColor(QStringLiteral("#FFFFFF")));
@@ -330,7 +331,7 @@ void PlatePushButton::drawNoneMat(QPainter& painter, double w, double h)
             painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, usable.top() - 3), label);
         }
     }
-    const int mDown = int((mat.height() - (m.y() + m.height()) * kUnitsPerCm) / kUnitsPerCm);
+    const int mDown = MakeUnits::unitCount(mat.height() - (m.y() + m.height()) * kUnitsPerCm, kUnitsPerCm);
     for (int j = 0; j <= mDown; ++j) {
         const double y = usable.top() + j * kUnitsPerCm;
         painter.setPen(QColor(QStringLiteral("#FFFFFF")));
@@ -355,10 +356,10 @@ void PlatePushButton::drawSingleCard(QPainter& painter, double w, double h)
     painter.drawRect(QRectF(usable.topLeft(), QSizeF(w, h)));
     const double step = Common::Instance()->getMetric() ? kUnitsPerCm * 1.27 : kUnitsPerCm;
     painter.setPen(QColor(QStringLiteral("#FFFFFF")));
-    const int n = int((m_matWidth - (m.x() + m.width()) * kUnitsPerCm) / step);
+    const int n = MakeUnits::unitCount(m_matWidth - (m.x() + m.width()) * kUnitsPerCm, step);
     for (int i = 0; i <= n; ++i)
         painter.drawLine(QPointF(usable.left() + i * step, usable.top()), QPointF(usable.left() + i * step, usable.bottom()));
-    const int mDown = int((m_matHeight - (m.y() + m.height()) * kUnitsPerCm) / step);
+    const int mDown = MakeUnits::unitCount(m_matHeight - (m.y() + m.height()) * kUnitsPerCm, step);
     for (int j = 0; j <= mDown; ++j)
         painter.drawLine(QPointF(usable.left(), usable.top() + j * step), QPointF(usable.right(), usable.top() + j * step));
 }

@@ -31,6 +31,8 @@ private slots:
     void relayoutCentresOnCardWithPicture();
     void panelBesideSelectedElement();
     void mirrorFlipsAndEmitsOnceLater();
+    void hostileRecordsStayBounded_data();
+    void hostileRecordsStayBounded();
 };
 
 void TestCanvasView::initTestCase()
@@ -414,6 +416,50 @@ void TestCanvasView::mirrorFlipsAndEmitsOnceLater()
     QVERIFY(none.wait(1000));
     const auto nothing = none.at(0).at(0).value<QMap<int, ELEMENT_INFO>>();
     QVERIFY(nothing.isEmpty());
+}
+
+void TestCanvasView::hostileRecordsStayBounded_data()
+{
+    const double nan = qQNaN();
+    const double inf = qInf();
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("matWidth");
+    QTest::addColumn<double>("matHeight");
+    QTest::addColumn<double>("margin");
+    QTest::addColumn<double>("paperWidth");
+    QTest::addColumn<QSizeF>("plate");
+    QTest::newRow("NaN mat") << "General" << nan << 20.0 << 1.0 << 10.0 << QSizeF(0, 20 * kU);
+    QTest::newRow("infinite mat") << "None" << inf << -inf << 1.0 << 10.0 << QSizeF(0, 0);
+    QTest::newRow("huge mat") << "General" << 1e300 << 1e300 << 0.0 << 1e300
+                              << QSizeF(MakeUnits::kMaxLengthCm * kU, MakeUnits::kMaxLengthCm * kU);
+    QTest::newRow("NaN margins") << "General" << 30.0 << 30.0 << nan << nan << QSizeF(30 * kU, 30 * kU);
+    QTest::newRow("negative card") << "Card" << -5.0 << 1e9 << 1.0 << inf << QSizeF(0, MakeUnits::kMaxLengthCm * kU);
+}
+
+void TestCanvasView::hostileRecordsStayBounded()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, matWidth);
+    QFETCH(double, matHeight);
+    QFETCH(double, margin);
+    QFETCH(double, paperWidth);
+    QFETCH(QSizeF, plate);
+    CanvasView view(nullptr, 0);
+    view.resize(400, 300);
+    STRUCT_BASE_PLATE_DATA record = mat(kind, matWidth, matHeight, QRectF(margin, margin, margin, margin),
+                                        QRectF(margin, margin, margin, margin));
+    record.sizeRecord.cardType = QStringLiteral("Single");
+    QSignalSpy range(&view, &CanvasView::sig_scrollBarMaxValueChange);
+    view.setPlateData(record);
+    QCOMPARE(view.plateSize(), plate);
+    QVERIFY(range.count() >= 1);
+    QVERIFY(range.last().at(0).toInt() >= 0 && range.last().at(1).toInt() >= 0);
+    view.updateViewRect();
+    view.setElementDatas(elementMap({element(0, QRectF(0, 0, 10, 10))}));
+    view.setPaperData(paper(paperWidth, paperWidth), true);
+    view.setPlateSize(qQNaN(), qInf());
+    view.grab();
+    QVERIFY(qIsFinite(view.paperSize().width()) && qIsFinite(view.paperSize().height()));
 }
 
 FERROW_TEST_MAIN(TestCanvasView)

@@ -25,6 +25,7 @@ private slots:
     void hiddenElementsLeaveNoTrace_data();
     void hiddenElementsLeaveNoTrace();
     void otherKindsDrawOnlyElements();
+    void hostileRecordsStayBounded();
 };
 
 namespace {
@@ -261,6 +262,22 @@ void TestPlateCardPaint::otherKindsDrawOnlyElements()
         const QTransform t = card.thumbnailTransform();
         QCOMPARE(image.pixelColor(t.map(QPointF(70, 70)).toPoint()).alpha(), 0);
         QVERIFY(nearestNear(image, t.map(QPointF(40, 70)), Qt::red) < 120);
+    }
+}
+
+void TestPlateCardPaint::hostileRecordsStayBounded()
+{
+    const double nan = qQNaN();
+    const QList<STRUCT_BASE_PLATE_DATA> mats{mat(QStringLiteral("General"), 1e300, 1e300, QRectF(nan, 0, 0, nan)),
+                                             mat(QStringLiteral("None"), qInf(), nan),
+                                             smallCard(QStringLiteral("not a colour"))};
+    for (const STRUCT_BASE_PLATE_DATA& plate : mats) {
+        PlatePushButton card;
+        card.setPlateInfo(1, plate, size(nan, 1e308), paper(qInf(), -5), elementMap({element(0, QRectF(1, 1, 5, 5))}),
+                          plate.plateType, false);
+        QCOMPARE(paintCard(card).size(), QSize(150, 160));
+        card.setPlateInfo(1, plate, size(5, 5), paper(qInf(), 1e308), {}, plate.plateType, true);
+        QCOMPARE(paintCard(card).size(), QSize(150, 160));
     }
 }
 
