@@ -8,6 +8,7 @@
 #include <QPainter>
 
 using MakeUnits::kUnitsPerCm;
+using MakeUnits::picture;
 using MakeUnits::recordColor;
 
 namespace {
@@ -18,17 +19,6 @@ const QColor kUsableFrame(QStringLiteral("#707070"));
 const QColor kCardBlue(QStringLiteral("#0078D6"));
 const QColor kCardArea(129, 177, 180);
 constexpr double kLabelGap = 3;   // ruler labels keep this much off the usable area
-
-QPixmap picture(const char* path)
-{
-    return Common::Instance()->get(QLatin1String(path));
-}
-
-QPixmap fitted(const char* path, int w, int h)
-{
-    const QPixmap pixmap = picture(path);
-    return pixmap.isNull() ? pixmap : pixmap.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
 
 }
 
@@ -155,13 +145,13 @@ void CanvasView::drawFamilyIcons(QPainter& painter)
         return;
     }
     if (common->currentMachineIsT7()) {
-        const QPixmap arrow = fitted(":/images/Make_icon/JT_t7.png", 25, 38);
+        const QPixmap arrow = MakeUnits::fittedPicture(":/images/Make_icon/JT_t7.png", 25, 38);
         painter.drawPixmap(int(u.x() - 25), int(mat.y() + 11.34), arrow);
         painter.drawPixmap(int(u.right()), int(u.bottom() + 14.175), arrow);
-        painter.drawPixmap(int(u.x() + 11.34), int(mat.y() + 22.68), fitted(":/images/Make_icon/ferrow_T7.png", 80, 20));
-        const QPixmap hold = fitted(":/images/Make_icon/FeatherHold_top.png", 90, 20);
+        painter.drawPixmap(int(u.x() + 11.34), int(mat.y() + 22.68), MakeUnits::fittedPicture(":/images/Make_icon/ferrow_T7.png", 80, 20));
+        const QPixmap hold = MakeUnits::fittedPicture(":/images/Make_icon/FeatherHold_top.png", 90, 20);
         painter.drawPixmap(int(u.right() - hold.width()), int(mat.y() + 22.68), hold);
-        const QPixmap text = fitted(":/images/Make_icon/text.png", 170, 20);
+        const QPixmap text = MakeUnits::fittedPicture(":/images/Make_icon/text.png", 170, 20);
         painter.drawPixmap(int(p.left()), int(mat.bottom() - text.height() - 13), text);
         painter.setPen(Qt::white);
         painter.setBrush(Qt::white);
@@ -188,15 +178,7 @@ void CanvasView::drawRegistrationMarks(QPainter& painter)
     if (t7) {
         QPen pen(Qt::black, 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         painter.setPen(pen);
-        constexpr double len = 56.7;
-        painter.drawLine(f.topLeft(), f.topLeft() + QPointF(len, 0));
-        painter.drawLine(f.topLeft(), f.topLeft() + QPointF(0, len));
-        painter.drawLine(f.topRight(), f.topRight() + QPointF(-len, 0));
-        painter.drawLine(f.topRight(), f.topRight() + QPointF(0, len));
-        painter.drawLine(f.bottomLeft(), f.bottomLeft() + QPointF(len, 0));
-        painter.drawLine(f.bottomLeft(), f.bottomLeft() + QPointF(0, -len));
-        painter.drawLine(f.bottomRight(), f.bottomRight() + QPointF(-len, 0));
-        painter.drawLine(f.bottomRight(), f.bottomRight() + QPointF(0, -len));
+        MakeUnits::drawCornerLines(painter, f, 56.7);
         painter.setPen(Qt::black);
     } else {
         constexpr double r = 7.0875;
@@ -206,8 +188,7 @@ void CanvasView::drawRegistrationMarks(QPainter& painter)
     const float h = t7 ? 0.6f * 28.35f : 0.5f * 28.35f;
     const double g = t7 ? 5.67 : 7.0875;
     const QRect box(int(m_paperRect.center().x() - 34.02), int(f.top() - g - h), 34, int(h));
-    const QPolygonF triangle({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()});
-    painter.drawPolygon(triangle);
+    MakeUnits::drawMarkTriangle(painter, box);
 }
 
 void CanvasView::drawSingleCard(QPainter& painter, const QColor& gridColour)

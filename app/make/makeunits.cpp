@@ -1,6 +1,7 @@
 #include "makeunits.h"
 
 #include "common.h"
+#include <QPainter>
 #include <QtMath>
 
 namespace MakeUnits {
@@ -62,6 +63,34 @@ QList<RulerTick> rulerTicks(double length, bool inch)
         ticks.append({i * double(unit), label});
     }
     return ticks;
+}
+
+QPixmap picture(const char* path)
+{
+    return Common::Instance()->get(QLatin1String(path));
+}
+
+QPixmap fittedPicture(const char* path, int w, int h)
+{
+    const QPixmap pixmap = picture(path);
+    return pixmap.isNull() ? pixmap : pixmap.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void drawCornerLines(QPainter& painter, const QRectF& f, double len)
+{
+    painter.drawLine(f.topLeft(), f.topLeft() + QPointF(len, 0));
+    painter.drawLine(f.topLeft(), f.topLeft() + QPointF(0, len));
+    painter.drawLine(f.topRight(), f.topRight() + QPointF(-len, 0));
+    painter.drawLine(f.topRight(), f.topRight() + QPointF(0, len));
+    painter.drawLine(f.bottomLeft(), f.bottomLeft() + QPointF(len, 0));
+    painter.drawLine(f.bottomLeft(), f.bottomLeft() + QPointF(0, -len));
+    painter.drawLine(f.bottomRight(), f.bottomRight() + QPointF(-len, 0));
+    painter.drawLine(f.bottomRight(), f.bottomRight() + QPointF(0, -len));
+}
+
+void drawMarkTriangle(QPainter& painter, const QRect& box)
+{
+    painter.drawPolygon(QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
 }
 
 QString cardPicturePath(double cardWidth)

@@ -10,6 +10,7 @@
 
 using MakeUnits::isColorClose;
 using MakeUnits::kUnitsPerCm;
+using MakeUnits::picture;
 
 namespace {
 constexpr int kThumbWidth = 150;
@@ -19,17 +20,6 @@ constexpr double kInch = 72.009;
 const QColor kCardBlue(QStringLiteral("#0078D6"));
 const QColor kCardArea(129, 177, 180);
 const QColor kContrast(QStringLiteral("#191A1A"));
-
-QPixmap picture(const char* path)
-{
-    return Common::Instance()->get(QLatin1String(path));
-}
-
-QPixmap fitted(const char* path, int w, int h)
-{
-    const QPixmap pixmap = picture(path);
-    return pixmap.isNull() ? pixmap : pixmap.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
 
 // A colour from a mat record text ("#404040" when empty), with the opacity
 // when one is given.
@@ -177,13 +167,13 @@ bool PlatePushButton::drawGeneralMat(QPainter& painter, double w, double h)
         const QPixmap bottom = picture(":/images/Make_icon/FeatherHold_bottom.png");
         painter.drawPixmap(int(sheet.left()), int(mat.bottom() - 8 - bottom.height()), bottom);
     } else if (common->currentMachineIsT7()) {
-        const QPixmap arrow = fitted(":/images/Make_icon/JT_t7.png", 25, 38);
+        const QPixmap arrow = MakeUnits::fittedPicture(":/images/Make_icon/JT_t7.png", 25, 38);
         painter.drawPixmap(int(usable.left() - 25), int(mat.top() + 11.34), arrow);
         painter.drawPixmap(int(usable.right()), int(usable.bottom() + 14.175), arrow);
-        painter.drawPixmap(int(usable.left() + 11.34), int(mat.top() + 22.68), fitted(":/images/Make_icon/ferrow_T7.png", 80, 20));
-        const QPixmap hold = fitted(":/images/Make_icon/FeatherHold_top.png", 90, 20);
+        painter.drawPixmap(int(usable.left() + 11.34), int(mat.top() + 22.68), MakeUnits::fittedPicture(":/images/Make_icon/ferrow_T7.png", 80, 20));
+        const QPixmap hold = MakeUnits::fittedPicture(":/images/Make_icon/FeatherHold_top.png", 90, 20);
         painter.drawPixmap(int(usable.right() - hold.width()), int(mat.top() + 22.68), hold);
-        const QPixmap text = fitted(":/images/Make_icon/text.png", 170, 20);
+        const QPixmap text = MakeUnits::fittedPicture(":/images/Make_icon/text.png", 170, 20);
         painter.drawPixmap(int(sheet.left()), int(mat.bottom() - 13 - text.height()), text);
         painter.setPen(Qt::white);
         painter.setBrush(Qt::white);
@@ -222,21 +212,13 @@ bool PlatePushButton::drawGeneralMat(QPainter& painter, double w, double h)
             for (const QPointF& corner : {marks.topLeft(), marks.topRight(), marks.bottomLeft(), marks.bottomRight()})
                 painter.drawEllipse(corner, 7.0875, 7.0875);
             const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - 7.0875 - 14.175), 34, 14);
-            painter.drawPolygon(QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
+            MakeUnits::drawMarkTriangle(painter, box);
         } else if (common->currentMachineIsT7()) {
             painter.setPen(QPen(Qt::black, 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-            constexpr double len = 56.7;
-            painter.drawLine(marks.topLeft(), marks.topLeft() + QPointF(len, 0));
-            painter.drawLine(marks.topLeft(), marks.topLeft() + QPointF(0, len));
-            painter.drawLine(marks.topRight(), marks.topRight() + QPointF(-len, 0));
-            painter.drawLine(marks.topRight(), marks.topRight() + QPointF(0, len));
-            painter.drawLine(marks.bottomLeft(), marks.bottomLeft() + QPointF(len, 0));
-            painter.drawLine(marks.bottomLeft(), marks.bottomLeft() + QPointF(0, -len));
-            painter.drawLine(marks.bottomRight(), marks.bottomRight() + QPointF(-len, 0));
-            painter.drawLine(marks.bottomRight(), marks.bottomRight() + QPointF(0, -len));
+            MakeUnits::drawCornerLines(painter, marks, 56.7);
             painter.setPen(QPen(Qt::black, 1));
             const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - 5.67 - 17.01), 34, 17);
-            painter.drawPolygon(QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
+            MakeUnits::drawMarkTriangle(painter, box);
         }
     }
     return true;

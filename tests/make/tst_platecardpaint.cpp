@@ -25,6 +25,8 @@ private slots:
     void hiddenElementsLeaveNoTrace_data();
     void hiddenElementsLeaveNoTrace();
     void otherKindsDrawOnlyElements();
+    void paperModeMarksPerFamily_data();
+    void paperModeMarksPerFamily();
     void hostileRecordsStayBounded();
 };
 
@@ -263,6 +265,38 @@ void TestPlateCardPaint::otherKindsDrawOnlyElements()
         QCOMPARE(image.pixelColor(t.map(QPointF(70, 70)).toPoint()).alpha(), 0);
         QVERIFY(nearestNear(image, t.map(QPointF(40, 70)), Qt::red) < 120);
     }
+}
+
+void TestPlateCardPaint::paperModeMarksPerFamily_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("T6 dots") << "T6" << true;
+    QTest::newRow("T7 corners") << "T7" << true;
+    QTest::newRow("T8 none") << "T8" << false;
+}
+
+void TestPlateCardPaint::paperModeMarksPerFamily()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, marks);
+    useMachineFamily(family);
+    PlatePushButton card;
+    // A 6 x 6 cm mat, 1 cm margins: the sheet's mark frame 1 cm inside it.
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("General"), 6, 6, QRectF(1, 1, 1, 1));
+    plate.sizeName = QStringLiteral("small");
+    STRUCT_PAPER_DATA sheet = paper(4, 4);
+    sheet.markInsets = QRectF(1, 1, 1, 1);
+    ADAPTER_SIZES_DATA small = size(4, 4);
+    small.name = QStringLiteral("small");
+    sheet.paperSizes << small;
+    card.setPlateInfo(1, plate, size(4, 4), sheet, {}, QStringLiteral("GeneralBasePlate"), true);
+    const QImage image = paintCard(card);
+    const QTransform t = card.thumbnailTransform();
+    // Just inside the mark frame's top-left corner, and the sheet's middle.
+    const QColor corner = image.pixelColor(t.map(QPointF(2 * kU + 1.5, 2 * kU + 1.5)).toPoint());
+    QCOMPARE(colourDistance(corner, Qt::black) < 60, marks);
+    QVERIFY(colourDistance(image.pixelColor(t.map(QPointF(3 * kU, 3 * kU)).toPoint()), Qt::white) < 30);
 }
 
 void TestPlateCardPaint::hostileRecordsStayBounded()
