@@ -31,6 +31,8 @@ private slots:
     void relayoutCentresOnCardWithPicture();
     void panelBesideSelectedElement();
     void mirrorFlipsAndEmitsOnceLater();
+    void paperSizeAndWorkAreaInPaperMode_data();
+    void paperSizeAndWorkAreaInPaperMode();
     void hostileRecordsStayBounded_data();
     void hostileRecordsStayBounded();
 };
@@ -416,6 +418,60 @@ void TestCanvasView::mirrorFlipsAndEmitsOnceLater()
     QVERIFY(none.wait(1000));
     const auto nothing = none.at(0).at(0).value<QMap<int, ELEMENT_INFO>>();
     QVERIFY(nothing.isEmpty());
+}
+
+void TestCanvasView::paperSizeAndWorkAreaInPaperMode_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("sizeName");
+    QTest::addColumn<QSizeF>("paperSize");
+    QTest::addColumn<QRectF>("work");
+    // Mat margins 1 cm; paper 20 x 25 with marks 1 cm and work 0.5 cm inside.
+    const QRectF marks(2 * kU, 2 * kU, 18 * kU, 23 * kU);
+    QTest::newRow("T6, paper record") << "T6" << "short" << QSizeF(20, 25) << marks.adjusted(0.5 * kU, 0.5 * kU, -0.5 * kU, -0.5 * kU);
+    QTest::newRow("T8, sizes by name") << "T8" << "short" << QSizeF(21, 28)
+                                       << QRectF(1.5 * kU, 1.5 * kU, 17 * kU, 22 * kU);
+    QTest::newRow("T8, unknown name") << "T8" << "huge" << QSizeF(0, 0) << QRectF(1.5 * kU, 1.5 * kU, 0, 0);
+}
+
+void TestCanvasView::paperSizeAndWorkAreaInPaperMode()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, sizeName);
+    QFETCH(QSizeF, paperSize);
+    QFETCH(QRectF, work);
+    useMachineFamily(family);
+    CanvasView view(nullptr, 0);
+    view.resize(600, 500);
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("General"), 30, 30, QRectF(1, 1, 1, 1));
+    plate.sizeName = sizeName;
+    view.setPlateData(plate);
+    view.updateViewRect();
+    view.setPaperMode(true);
+    QVERIFY(view.isPaperMode());
+    STRUCT_PAPER_DATA sheet = paper(20, 25);
+    sheet.markInsets = QRectF(1, 1, 1, 1);
+    sheet.workInsets = QRectF(0.5, 0.5, 0.5, 0.5);
+    ADAPTER_SIZES_DATA first;
+    first.name = QStringLiteral("short");
+    first.width = 21;
+    first.height = 28;
+    ADAPTER_SIZES_DATA second = first;
+    second.width = 5;
+    ADAPTER_SIZES_DATA workSize = first;
+    workSize.width = 17;
+    workSize.height = 22;
+    sheet.paperSizes << first << second;
+    sheet.workSizes << workSize;
+    view.setPaperData(sheet, false);
+    QCOMPARE(view.paperSize(), QSizeF(paperSize.width() * kU, paperSize.height() * kU));
+    QCOMPARE(view.getPaperSizeByName(QStringLiteral("short")).width, 21.0);
+    QCOMPARE(view.getWorkSizeByName(QStringLiteral("none")).name, QString());
+    view.grab();
+    const QRectF got = view.workRect();
+    QVERIFY2(qAbs(got.x() - work.x()) < 0.01 && qAbs(got.y() - work.y()) < 0.01 && qAbs(got.width() - work.width()) < 0.01
+                 && qAbs(got.height() - work.height()) < 0.01,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
 }
 
 void TestCanvasView::hostileRecordsStayBounded_data()
