@@ -28,6 +28,9 @@ CanvasView::CanvasView(QWidget* parent, int plateStyle)
     m_pShadowLabel = new ShadowLabel(this);
     m_pShadowLabel->setFixedSize(40, 120);
     m_pShadowLabel->hide();
+    connect(m_pShadowLabel, &ShadowLabel::sig_rotate, this, &CanvasView::slot_rotate);
+    connect(m_pShadowLabel, &ShadowLabel::sig_move, this, &CanvasView::slot_addMovePlate);
+    connect(m_pShadowLabel, &ShadowLabel::sig_hide, this, &CanvasView::slot_hideElement);
     setStyleSheet(QStringLiteral("background-color: #F7F7F7;border: 1px solid #666666;border-right: 1px solid #666666;"));
     setMouseTracking(true);
 }
@@ -351,15 +354,6 @@ void CanvasView::showEvent(QShowEvent* event)
 void CanvasView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-}
-
-void CanvasView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_bHover) {
-        m_bHover = true;
-        update();
-    }
-    QWidget::mouseMoveEvent(event);
 }
 
 void CanvasView::leaveEvent(QEvent* event)

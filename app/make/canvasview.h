@@ -56,6 +56,14 @@ public:
     ELEMENT_INFO currentElement() const { return m_currentElement; }
     ShadowLabel* shadowLabel() const { return m_pShadowLabel; }
     bool isHovered() const { return m_bHover; }
+    int dragMode() const { return m_dragMode; }
+    double rotateStartAngle() const { return m_rotateStartAngle; }
+
+public slots:
+    void slot_rotate();
+    void slot_addMovePlate();
+    void slot_hideElement();
+    void slot_showElement(int index);
 
 signals:
     void sig_movePlate(int index);
@@ -66,7 +74,10 @@ signals:
     void sig_vBarValueChange(int vValue);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -96,6 +107,16 @@ private:
     void drawFourCard(QPainter& painter);
     void drawEntry(QPainter& painter, const PATH_INFO& entry) const;
     void updateElementPens();
+
+    // Pointer and wheel (canvasview_pointer.cpp).
+    bool selectedElement(int& key, ELEMENT_INFO& element) const;
+    void showPanelBeside(const ELEMENT_INFO& element);
+    void dragSelected(const QPointF& from, const QPointF& to, const QPointF& at);
+    void turnSelected();
+    void releaseSelected();
+    void switchCardCell(const QPointF& at);
+    void ensureElementVisible(ELEMENT_INFO element);
+    void panView(const QTransform& shift);
 
     // Re-placement and mirroring (canvasview_layout.cpp).
     void relayoutElements();
@@ -128,6 +149,14 @@ private:
     bool m_bHover = false;
     bool m_bFitOnShow = false;
     QPixmap m_cardPixmap;
+
+    // Pointer state: positions in widget pixels; drag mode 0 idle, 1 moving,
+    // 3 turning the selected element.
+    QPointF m_cursorPos;
+    QPointF m_panStartPos;
+    QPointF m_lastPos;
+    int m_dragMode = 0;
+    double m_rotateStartAngle = 0.0;
 
     // Rectangles of the last rebuild that the drawing needs besides the
     // members above (mat units).

@@ -17,31 +17,10 @@ QRectF roundedBounds(const QPainterPath& path)
     return QRectF(b.x(), b.y(), round2(b.width()), round2(b.height()));
 }
 
-// Moves an element's outline and entries; with movePictures the entries'
-// transforms follow as well, so pictures stay on their outlines.
 void applyTransform(ELEMENT_INFO& element, QPainterPath& outline, const QTransform& t)
 {
     outline = t.map(outline);
-    for (PATH_INFO& entry : element.pathList) {
-        entry.path = t.map(entry.path);
-        if (isFlattenMerge(entry)) {
-            for (PATH_INFO& child : entry.childList) {
-                child.path = t.map(child.path);
-                child.transform = child.transform * t;
-            }
-        } else {
-            entry.transform = entry.transform * t;
-        }
-    }
-}
-
-QTransform turnAbout(const QPointF& centre, double degrees)
-{
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.rotate(degrees);
-    t.translate(-centre.x(), -centre.y());
-    return t;
+    transformEntries(element, t);
 }
 
 // Turns the element by 90 degrees when that makes it fit the area's width.

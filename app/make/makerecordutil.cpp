@@ -62,3 +62,37 @@ QList<PATH_INFO> drawnEntries(const PATH_INFO& entry)
         return entry.childList;
     return {entry};
 }
+
+void transformEntries(ELEMENT_INFO& element, const QTransform& t)
+{
+    for (PATH_INFO& entry : element.pathList) {
+        entry.path = t.map(entry.path);
+        if (isFlattenMerge(entry)) {
+            for (PATH_INFO& child : entry.childList) {
+                child.path = t.map(child.path);
+                child.transform = child.transform * t;
+            }
+        } else {
+            entry.transform = entry.transform * t;
+        }
+    }
+}
+
+void transformElement(ELEMENT_INFO& element, const QTransform& t)
+{
+    transformEntries(element, t);
+    element.path = t.map(element.path);
+    element.topLeft = t.map(element.topLeft);
+    element.topRight = t.map(element.topRight);
+    element.bottomLeft = t.map(element.bottomLeft);
+    element.bottomRight = t.map(element.bottomRight);
+}
+
+QTransform turnAbout(const QPointF& centre, double degrees)
+{
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.rotate(degrees);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}

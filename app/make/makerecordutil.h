@@ -28,6 +28,16 @@ void setElementVisible(ELEMENT_INFO& element, bool visible);
 // First size of that name, or an empty size (0 x 0, no name).
 ADAPTER_SIZES_DATA sizeByName(const QList<ADAPTER_SIZES_DATA>& sizes, const QString& name);
 
+// Maps the entries' paths by t and appends t to their transforms, so pictures
+// stay on their outlines; a flatten merge's children follow as well.
+void transformEntries(ELEMENT_INFO& element, const QTransform& t);
+
+// Maps the whole element: entries as above, the outline and the four corners.
+void transformElement(ELEMENT_INFO& element, const QTransform& t);
+
+// A turn by degrees about the centre (clockwise on the screen, y down).
+QTransform turnAbout(const QPointF& centre, double degrees);
+
 // The outlines of an entry that are drawn and cut: its children for a flatten
 // merge, else the entry itself.
 QList<PATH_INFO> drawnEntries(const PATH_INFO& entry);

@@ -140,6 +140,21 @@
     </message>
 </context>
 <context>
+    <name>ShadowLabel</name>
+    <message>
+        <source>cut_RotateLayer</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>cut_HideLayer</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>cut_MoveLayer</source>
+        <translation>Move to another mat</translation>
+    </message>
+</context>
+<context>
     <name>CanvasView</name>
     <message>
         <source>cm</source>

@@ -68,9 +68,12 @@ int farthestNear(const QImage& image, const QPointF& at, const QColor& colour)
     return farthest;
 }
 
+// A pointer move over the middle of the mat.
 void hover(CanvasView& view)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    view.grab();
+    const QPointF over = view.getTransform().mapRect(view.matRect()).center();
+    QMouseEvent move(QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&view, &move);
 }
 }

@@ -36,7 +36,29 @@ def card(w, h, step):
     return img
 
 
+def glyph(w, h, colour, kind):
+    img = blank(w, h)
+    if kind == "rotate":
+        frame_rect(img, 4, 4, w - 4, h - 4, colour, 2)
+        fill_rect(img, w // 2, 0, w - 2, 8, colour)
+    elif kind == "hide":
+        fill_rect(img, 2, h // 2 - 3, w - 2, h // 2 + 3, colour)
+        fill_rect(img, 3, 3, 6, h - 3, colour)
+    else:
+        fill_rect(img, w // 2 - 1, 2, w // 2 + 2, h - 2, colour)
+        fill_rect(img, 2, h // 2 - 1, w - 2, h // 2 + 2, colour)
+    return img
+
+
+DARK = (60, 60, 60, 255)
+
 PICTURES = {
+    "rotate.png": glyph(24, 24, DARK, "rotate"),
+    "rotate_clicked.png": glyph(48, 48, BLUE, "rotate"),
+    "hide.png": glyph(24, 24, DARK, "hide"),
+    "hide_clicked.png": glyph(24, 24, BLUE, "hide"),
+    "move.png": glyph(24, 24, DARK, "move"),
+    "move_clicked.png": glyph(24, 24, BLUE, "move"),
     "top_T6.png": arrow(24, 12),
     "top.png": arrow(30, 22),
     "plate_icon.png": arrow(28, 14),
