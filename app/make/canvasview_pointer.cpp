@@ -99,8 +99,9 @@ void CanvasView::panView(const QTransform& shift)
 void CanvasView::mousePressEvent(QMouseEvent* event)
 {
     const QPointF p = event->localPos();
+    // Every press starts the next move step from here, so a pan does not jump.
+    m_lastPos = p;
     if (event->button() == Qt::LeftButton) {
-        m_lastPos = p;
         int hit = 0;
         bool found = false;
         for (auto it = m_elementMap.constEnd(); it != m_elementMap.constBegin();) {
