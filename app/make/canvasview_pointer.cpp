@@ -4,6 +4,7 @@
 
 #include "makerecordutil.h"
 #include "makeunits.h"
+#include "optbutton.h"
 #include "shadowlabel.h"
 #include <QLineF>
 #include <QMouseEvent>
@@ -227,6 +228,9 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event)
     m_bHover = m_transform.mapRect(m_matRect).contains(p);
     setCursor(Qt::ArrowCursor);
     if (event->button() == Qt::LeftButton) {
+        // The rotate button never sees the release the view took over.
+        if (m_dragMode == 3)
+            m_pShadowLabel->rotateButton()->setDown(false);
         if (m_dragMode == 1 || m_dragMode == 3) {
             m_lastPos = p;
             releaseSelected();

@@ -3,6 +3,8 @@
 #include "klflowlayout.h"
 #include "maketesthelpers.h"
 #include "platepushbutton.h"
+#include "optbutton.h"
+#include "shadowlabel.h"
 #include "sharedmetatypes.h"
 #include "testmain.h"
 #include <QMimeData>
@@ -12,13 +14,15 @@ using namespace MakeTest;
 
 // The make page's widgets shown in real windows (xvfb) with real mouse
 // events: the mat view drawing a three-element map by cut type inside its
-// work area, and the T6 grid selecting and reordering its cards.
+// work area, an element dragged past the mat's edge and turned with the
+// floating panel, and the T6 grid selecting and reordering its cards.
 class TestMakeWidgets : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void matViewDrawsElementsByCutType();
+    void matViewDragsAndTurnsAnElement();
     void gridSelectsAndReorders();
 };
 
@@ -89,6 +93,55 @@ void TestMakeWidgets::matViewDrawsElementsByCutType()
     QVERIFY(colourNear(image, t.map(cutBounds.center()), QColor(230, 230, 230), 15));
     const QRectF penBounds = placed.value(1).path.boundingRect();
     QVERIFY(colourNear(image, t.map(penBounds.center()), Qt::white, 15));
+}
+
+void TestMakeWidgets::matViewDragsAndTurnsAnElement()
+{
+    CanvasView view(nullptr, 0);
+    view.resize(900, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setPlateData(mat(QStringLiteral("General"), 20, 15, QRectF(), QRectF(0.5, 0.5, 0.5, 0.5)));
+    view.updateViewRect();
+    view.setElementDatas(elementMap({element(0, QRectF(200, 150, 80, 40))}));
+    view.grab();
+    const QRectF work = view.workRect();
+    QVERIFY(work.width() > 400);
+    QWindow* window = view.windowHandle();
+    auto at = [&view](const QPointF& matPoint) { return view.getTransform().map(matPoint).toPoint(); };
+
+    // Press the element and drag it well past the mat's left edge.
+    const QPoint from = at(QPointF(240, 170));
+    QTest::mouseMove(window, from);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint to(qMax(5, at(view.matRect().topLeft()).x() - 60), from.y() + 30);
+    for (int i = 1; i <= 5; ++i)
+        QTest::mouseMove(window, from + (to - from) * i / 5);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    ELEMENT_INFO e = view.getElementDatas().value(0);
+    QVERIFY(e.isSelected);
+    QRectF b = e.path.boundingRect();
+    QVERIFY2(work.adjusted(-0.006, -0.006, 0.006, 0.006).contains(b), qPrintable(QStringLiteral("%1,%2").arg(b.x()).arg(b.y())));
+    QVERIFY(qAbs(b.left() - work.left()) < 0.01);
+    QTRY_VERIFY(view.shadowLabel()->isVisible());
+
+    // Come from the element's right to the panel and turn a quarter clockwise.
+    const QPointF c = view.getTransform().map(e.center);
+    QTest::mouseMove(window, QPoint(view.shadowLabel()->x() - 4, int(c.y())));
+    OptButton* rotate = view.shadowLabel()->rotateButton();
+    const QPoint button = rotate->mapTo(&view, rotate->rect().center());
+    QTest::mouseMove(window, button);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, button);
+    QTest::mouseMove(window, (c + QPointF(42.43, 42.43)).toPoint());
+    QTest::mouseMove(window, (c + QPointF(0, 60)).toPoint());
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, (c + QPointF(0, 60)).toPoint());
+    e = view.getElementDatas().value(0);
+    b = e.path.boundingRect();
+    QVERIFY2(qAbs(e.angle - 90) < 1.5, qPrintable(QString::number(e.angle)));
+    QVERIFY2(qAbs(b.width() - 40) < 2 && qAbs(b.height() - 80) < 2, qPrintable(QStringLiteral("%1x%2").arg(b.width()).arg(b.height())));
+    QVERIFY(work.adjusted(-0.006, -0.006, 0.006, 0.006).contains(b));
+    QTRY_VERIFY(view.shadowLabel()->isVisible());
+    QVERIFY(!rotate->isDown());
 }
 
 void TestMakeWidgets::gridSelectsAndReorders()
