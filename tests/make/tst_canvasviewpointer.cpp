@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QWheelEvent>
+#include <limits>
 
 using namespace MakeTest;
 
@@ -39,6 +40,8 @@ private slots:
     void showElementRestores();
     void panelWithoutMove();
     void panelButtonsSwapIcons();
+    void hostileRecordsKeepViewFinite_data();
+    void hostileRecordsKeepViewFinite();
 };
 
 namespace {
@@ -613,6 +616,44 @@ void TestCanvasViewPointer::panelButtonsSwapIcons()
     QApplication::sendEvent(rotate, &leave);
     QCOMPARE(rotate->icon().pixmap(24, 24).toImage(), normal);
     QCOMPARE(rotate->toolTip(), QStringLiteral("cut_RotateLayer"));
+}
+
+void TestCanvasViewPointer::hostileRecordsKeepViewFinite_data()
+{
+    QTest::addColumn<QRectF>("outline");
+    QTest::addColumn<float>("angle");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("not a number") << QRectF(nan, 100, 50, nan) << 0.0f;
+    QTest::newRow("huge") << QRectF(1e300, -1e300, 1e300, 1e300) << 0.0f;
+    QTest::newRow("angle not a number") << QRectF(100, 100, 50, 50) << std::numeric_limits<float>::quiet_NaN();
+}
+
+void TestCanvasViewPointer::hostileRecordsKeepViewFinite()
+{
+    QFETCH(QRectF, outline);
+    QFETCH(float, angle);
+    CanvasView view(nullptr, 0);
+    plainMat(view);
+    ELEMENT_INFO e = element(0, outline);
+    e.topLeft = QPointF(100, 100);
+    e.topRight = QPointF(150, 100);
+    e.bottomRight = QPointF(150, 150);
+    e.bottomLeft = QPointF(100, 150);
+    e.angle = angle;
+    view.setElementDatas(elementMap({e}));
+    const QPoint at = toView(view, QPointF(125, 125));
+    drag(view, at, at + QPoint(-300, 40));
+    QVERIFY(view.getElementDatas().value(0).isSelected);
+    turnQuarter(view, QPointF(125, 125));
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QWheelEvent zoom(QPointF(at), view.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &zoom);
+    view.grab();
+    const QTransform t = view.getTransform();
+    QVERIFY(qIsFinite(t.m11()) && qIsFinite(t.dx()) && qIsFinite(t.dy()));
+    QCOMPARE(view.getZoom(), 110);
+    QVERIFY(qIsFinite(view.getPlateViewRect().width()));
 }
 
 FERROW_TEST_MAIN(TestCanvasViewPointer)
