@@ -13,6 +13,8 @@ namespace {
 const int kListWidth = 280;
 const int kRowHeight = 32;
 const int kVisibleRows = 5;
+// A print server may list any number of queues; more rows than this are not shown.
+const int kMaxRows = 256;
 
 // The not-found page is shorter in Chinese, whose texts take fewer lines.
 bool interfaceIsChinese()
@@ -56,7 +58,7 @@ void FoundPrinterView::setPrinters(const QStringList& names, const QString& real
         ui->stkMain->setCurrentWidget(ui->pageNotFound);
         return;
     }
-    for (const QString& name : names)
+    for (const QString& name : names.mid(0, kMaxRows))
         addPrinterItem(name, name == realName);
     setFixedSize(kListWidth, qMin(int(names.size()), kVisibleRows) * kRowHeight + kRowHeight);
     ui->stkMain->setCurrentWidget(ui->pagePrinterList);

@@ -19,8 +19,8 @@ public:
     ~FoundPrinterView() override;
 
     void showSearching();
-    // Lists the names (the row of realName marked), or the not-found page
-    // when there are none.
+    // Lists the names (the row of realName marked; the first 256 only), or
+    // the not-found page when there are none.
     void setPrinters(const QStringList& names, const QString& realName);
     void addPrinterItem(const QString& name, bool checked);
 

@@ -75,6 +75,7 @@ void TestPrinterList::heightFollowsPrinterCount_data()
     QTest::newRow("four") << 4 << "Plotvane_en_US" << 160 << "pagePrinterList";
     QTest::newRow("five") << 5 << "Plotvane_en_US" << 192 << "pagePrinterList";
     QTest::newRow("twelve scroll") << 12 << "Plotvane_zh_CN" << 192 << "pagePrinterList";
+    QTest::newRow("a server's thousands") << 3000 << "Plotvane_en_US" << 192 << "pagePrinterList";
 }
 
 void TestPrinterList::heightFollowsPrinterCount()
@@ -91,10 +92,11 @@ void TestPrinterList::heightFollowsPrinterCount()
     view.setPrinters(names(count), QString());
     QCOMPARE(view.size(), QSize(280, height));
     QCOMPARE(currentPage(view), page);
-    QCOMPARE(rows(view).size(), count);
+    const int shown = qMin(count, 256);
+    QCOMPARE(rows(view).size(), shown);
     // A second fill replaces the rows.
     view.setPrinters(names(count), QString());
-    QCOMPARE(rows(view).size(), count);
+    QCOMPARE(rows(view).size(), shown);
 }
 
 void TestPrinterList::marksOnlyTheRowOfTheRealName_data()

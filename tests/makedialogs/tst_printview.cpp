@@ -6,6 +6,7 @@
 
 #include "printtesthelpers.h"
 
+#include "connectprintertipsview.h"
 #include "foundprinterview.h"
 #include "printerlistitemview.h"
 
@@ -140,6 +141,7 @@ private slots:
     void closingListBeforeFirstSearch();
     void noPrinterShowsNotFoundAndPlaceholder();
     void nullPreviewKeepsThePrevious();
+    void tipsButtonOpensTipsBelowIt();
 };
 
 void TestPrintView::copiesBelowOneStayOne_data()
@@ -463,6 +465,24 @@ void TestPrintView::nullPreviewKeepsThePrevious()
     d.view->setPreviewImages(QImage());
     QCOMPARE(d.view->previewPixmap().cacheKey(), before);
     QCOMPARE(d.child<QLabel>("labPreviewPic")->pixmap()->size(), QSize(170, 340));
+}
+
+void TestPrintView::tipsButtonOpensTipsBelowIt()
+{
+    Dialog d;
+    QVERIFY(QTest::qWaitForWindowExposed(&d.parent));
+    auto* button = d.child<QPushButton>("btnConnectPrinterTips");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QList<ConnectPrinterTipsView*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* tips = qobject_cast<ConnectPrinterTipsView*>(widget); tips && tips->isVisible())
+            shown << tips;
+    }
+    QCOMPARE(shown.size(), 2);   // a new panel on every click
+    const QPoint buttonTopLeft = button->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(shown.last()->pos(), QPoint(buttonTopLeft.x() - 107, buttonTopLeft.y() + button->height() + 5));
+    qDeleteAll(shown);
 }
 
 FERROW_TEST_MAIN(TestPrintView)
