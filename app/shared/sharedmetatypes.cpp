@@ -1,6 +1,7 @@
 #include "sharedmetatypes.h"
 
 #include "frameworkdata.h"
+#include "makerecords.h"
 #include "nodejson.h"
 
 void registerSharedMetaTypes()
@@ -14,5 +15,12 @@ void registerSharedMetaTypes()
     qRegisterMetaType<MATER_INFO>("MATER_INFO");
     qRegisterMetaType<MATER_KNIFECONFIG_INFO>("MATER_KNIFECONFIG_INFO");
     qRegisterMetaType<MATER_PAINTBRUSHCONFIG_INFO>("MATER_PAINTBRUSHCONFIG_INFO");
+    qRegisterMetaType<PATH_INFO>("PATH_INFO");
+    qRegisterMetaType<ELEMENT_INFO>("ELEMENT_INFO");
+    qRegisterMetaType<QList<PATH_INFO>>("QList<PATH_INFO>");
+    qRegisterMetaType<QList<ELEMENT_INFO>>("QList<ELEMENT_INFO>");
+    qRegisterMetaType<QMap<int, ELEMENT_INFO>>("QMap<int,ELEMENT_INFO>");
+    qRegisterMetaType<QList<QMap<int, ELEMENT_INFO>>>("QList<QMap<int,ELEMENT_INFO> >");
+    qRegisterMetaType<QMap<int, QList<PATH_INFO>>>("QMap<int,QList<PATH_INFO> >");
     registerNodeJsonMetaTypes();
 }
