@@ -1843,4 +1843,75 @@
         <translation>Insert Direction</translation>
     </message>
 </context>
+<context>
+    <name>MakeToolItem</name>
+    <message>
+        <source>cut_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Base</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
+<context>
+    <name>MakeHideElementListFrame</name>
+    <message>
+        <source>cut_HideMaterial</source>
+        <translation>Hidden objects</translation>
+    </message>
+    <message>
+        <source>cut_SelectHideMaterial</source>
+        <translation>Select the objects to show on the mat again.</translation>
+    </message>
+    <message>
+        <source>cut_Unhide</source>
+        <translation>Unhide</translation>
+    </message>
+</context>
+<context>
+    <name>MakeMirrorTipFrame</name>
+    <message>
+        <source>cut_OpenMirror</source>
+        <translation>Cutting on iron-on or other reversed material? Turn on Mirror for this mat.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveNewPlateWidget</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Mat colour</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_New</source>
+        <translation>New</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEditPlateWidget</name>
+    <message>
+        <source>cut_EditMat</source>
+        <translation>Edit mat</translation>
+    </message>
+    <message>
+        <source>cut_EditMaterial</source>
+        <translation>Move and turn the objects on this mat.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
 </TS>
