@@ -59,6 +59,8 @@ private slots:
     void previewFitsAndCentres_data();
     void previewFitsAndCentres();
     void degenerateOutlineIsCentredUnscaled();
+    void previewFillByCutType_data();
+    void previewFillByCutType();
     void unhideReportsInAddedOrder_data();
     void unhideReportsInAddedOrder();
     void unhideFollowsTheCheckedRows();
@@ -93,8 +95,9 @@ void TestHiddenList::previewFitsAndCentres_data()
     QTest::newRow("square fills the tile") << QRectF(300, 40, 50, 50) << 0 << QRect(0, 0, 140, 140);
     QTest::newRow("200 x 100 at 0.7, centred") << QRectF(10, 10, 200, 100) << 0 << QRect(0, 35, 140, 70);
     QTest::newRow("100 x 200 at 0.7, centred") << QRectF(-50, 0, 100, 200) << 0 << QRect(35, 0, 70, 140);
-    QTest::newRow("horizontal line grows to 20 high") << QRectF(0, 500, 200, 2) << 2 << QRect(0, 69, 140, 2);
-    QTest::newRow("vertical line grows to 20 wide") << QRectF(500, 0, 2, 200) << 1 << QRect(69, 0, 2, 140);
+    // A short line's bounds grow by 10 on both sides across it, so 20 decides the scale.
+    QTest::newRow("horizontal line grows to 22 high") << QRectF(0, 500, 10, 2) << 2 << QRect(38, 64, 64, 12);
+    QTest::newRow("vertical line grows to 22 wide") << QRectF(500, 0, 2, 10) << 1 << QRect(64, 38, 12, 64);
 }
 
 void TestHiddenList::previewFitsAndCentres()
@@ -128,6 +131,39 @@ void TestHiddenList::degenerateOutlineIsCentredUnscaled()
     e.path = entry.path;
     const QRect bounds = paintedBounds(MakeHideElementListFrame::previewPixmap(e));
     QCOMPARE(bounds, QRect(70, 70, 10, 10));
+}
+
+void TestHiddenList::previewFillByCutType_data()
+{
+    QTest::addColumn<QString>("cutType");
+    QTest::addColumn<QString>("preCutType");
+    QTest::addColumn<bool>("svgFont");
+    QTest::addColumn<QColor>("centre");   // invalid: nothing painted there
+    const QColor own(Qt::green);
+    QTest::newRow("blade keeps its fill") << "_ct_jc" << "" << false << own;
+    QTest::newRow("print over guide is dark grey") << "_ct_pc" << "_ct_yd" << false << QColor("#494949");
+    QTest::newRow("print keeps its fill") << "_ct_pc" << "_ct_jc" << false << own;
+    QTest::newRow("print in a line font unfilled") << "_ct_pc" << "_ct_jc" << true << QColor();
+    QTest::newRow("pen unfilled") << "_ct_hb" << "" << false << QColor();
+    QTest::newRow("deboss unfilled") << "_ct_ax" << "" << false << QColor();
+    QTest::newRow("guide unfilled") << "_ct_yd" << "" << false << QColor();
+}
+
+void TestHiddenList::previewFillByCutType()
+{
+    QFETCH(QString, cutType);
+    QFETCH(QString, preCutType);
+    QFETCH(bool, svgFont);
+    QFETCH(QColor, centre);
+    ELEMENT_INFO e = element(0, QRectF(0, 0, 100, 100), cutType, Qt::red, QBrush(Qt::green));
+    e.pathList.first().preCutType = preCutType;
+    e.pathList.first().elementData.usesSvgFont = svgFont;
+    const QImage image = MakeHideElementListFrame::previewPixmap(e).toImage();
+    const QColor painted = image.pixelColor(70, 70);
+    if (centre.isValid())
+        QCOMPARE(painted.name(), centre.name());
+    else
+        QCOMPARE(painted.alpha(), 0);
 }
 
 void TestHiddenList::unhideReportsInAddedOrder_data()
