@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <utility>
 
+class ConnectPrinterTipsView;
 class KLCanvasCommon;
 class KLPdfWidget;
 class KLWebCommon;
@@ -368,11 +369,16 @@ public:
     void setFeedPaperReadDelay(int ms) { m_feedPaperReadDelayMs = ms; }
     // Blade-pressure offset the press calibration saved for a material; 0 when none.
     static int savedCutPressure(int materialTypeId, int materialId);
+    // The printer tips panel, while it exists.
+    ConnectPrinterTipsView* printerTipsView() const;
 private:
     void onMaterialMessage(const QString& id, const QString& data);
     void onReadFeedPaper();
     void onAdjustPressure(const QString& data, KLWebCommon* caller);
+    // The printer connection tips over the make page's print button.
+    void onPrinterTips(const QString& data);
     void leaveMakePage();
+    QPointer<ConnectPrinterTipsView> m_printerTipsView;
     bool m_makeExecMode = false;
     int m_feedPaperReadDelayMs = 1000;
 };

@@ -6,6 +6,7 @@
 #include "windowtabbutton.h"
 
 #include "commonmanager.h"
+#include "connectprintertipsview.h"
 #include "jsonfieldreaders.h"
 #include "klbeginner.h"
 #include "klcanvascommon.h"
@@ -148,7 +149,7 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
         });
     };
     // Make actions without a make page to receive them go nowhere; the
-    // commands of windows not built yet (printer tips, press calibration,
+    // commands of windows not built yet (press calibration,
     // feedback, machine calibration, print view) are taken and dropped.
     static const QHash<QString, Action> actions = {
         {QStringLiteral("showMakePreview"),
@@ -219,8 +220,8 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
         {QStringLiteral("readFeedPaper"),
          [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) { window->onReadFeedPaper(); }},
         {QStringLiteral("showConnectPrinterTips"),
-         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
-             // the printer tips view is placed over the print button once it exists
+         [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon*) {
+             window->onPrinterTips(jsonString_data(json));
          }},
         {QStringLiteral("adjustPressure"),
          [](KLMainWindow* window, const JsonParseResult& json, KLWebCommon* caller) {
@@ -286,6 +287,42 @@ int KLMainWindow::savedCutPressure(int materialTypeId, int materialId)
     const QSettings settings(Kalvo::KLPath::getAppDataPath() + QStringLiteral("/cutConfig.ini"),
                              QSettings::IniFormat);
     return settings.value(QStringLiteral("cutConfig/%1_%2").arg(materialTypeId).arg(materialId), 0).toInt();
+}
+
+// "data": {"visable", "x", "y"}, the print button's place in window
+// coordinates; the panel keeps its place beside the button's left end.
+void KLMainWindow::onPrinterTips(const QString& data)
+{
+    if (data.size() > kMaxJsonTextLength)
+        return;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(data.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return;
+    const QJsonObject tips = document.object();
+    const bool visible = tips.value(QStringLiteral("visable")).toBool();
+    if (!m_printerTipsView) {
+        m_printerTipsView = new ConnectPrinterTipsView(this);
+        m_printerTipsView->setAttribute(Qt::WA_DeleteOnClose);
+        m_printerTipsView->setMouseTracking(true);
+    }
+    if (!visible)
+        return;
+    // Positions far off any screen are held where integers still hold them.
+    const auto coordinate = [&tips](const char* key, double shift) {
+        return int(qBound(-1.0e6, tips.value(QLatin1String(key)).toDouble() + shift, 1.0e6));
+    };
+    const bool chinese = KLMainFrame::instance()->currentLanguageStr() == QLatin1String("zh-CN");
+    const int x = coordinate("x", chinese ? -387 : -307);
+    const int y = coordinate("y", 30);
+    m_printerTipsView->show();
+    m_printerTipsView->activateWindow();
+    m_printerTipsView->move(x, y);
+}
+
+ConnectPrinterTipsView* KLMainWindow::printerTipsView() const
+{
+    return m_printerTipsView.data();
 }
 
 void KLMainWindow::onAdjustPressure(const QString& data, KLWebCommon* caller)

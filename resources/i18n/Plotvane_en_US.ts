@@ -1727,4 +1727,237 @@
         <translation>Insert Direction</translation>
     </message>
 </context>
+<context>
+    <name>ConnectPrinterTipsView</name>
+    <message>
+        <source>cut_howtoconnect_title</source>
+        <translation>How to connect a printer</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide1</source>
+        <translation>Make sure the printer is switched on and set up on this computer.</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide2</source>
+        <translation>Connect the printer and this computer to the same Wi-Fi network.</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide3</source>
+        <translation>Or connect the printer to this computer with a USB cable.</translation>
+    </message>
+</context>
+<context>
+    <name>FoundPrinterView</name>
+    <message>
+        <source>cut_NotFoundPrinterTitle</source>
+        <translation>No printer found</translation>
+    </message>
+    <message>
+        <source>cut_NotFoundPrinterDesc</source>
+        <translation>Check that the printer is on and connected, then search again.</translation>
+    </message>
+    <message>
+        <source>cut_searchAgain</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>cut_connectprinter_searching</source>
+        <translation>Searching for printers...</translation>
+    </message>
+</context>
+<context>
+    <name>KLT6PrintView</name>
+    <message>
+        <source>cut_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_TagAdded</source>
+        <translation>Registration marks added</translation>
+    </message>
+    <message>
+        <source>cut_TagAddedDesc</source>
+        <translation>The page is printed with registration marks; the machine scans them before it cuts.</translation>
+    </message>
+    <message>
+        <source>cut_ConnectPrinter</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>打印尺寸</source>
+        <translation>Print size</translation>
+    </message>
+    <message>
+        <source>cut_Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheck</source>
+        <translation>Check the print</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDesc</source>
+        <translation>Make sure the registration marks are printed clearly and completely.</translation>
+    </message>
+    <message>
+        <source>cut_Reprint</source>
+        <translation>Print again</translation>
+    </message>
+    <message>
+        <source>cut_Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_SelectPrinter</source>
+        <translation>Select a printer</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDescT6</source>
+        <translation>Make sure the registration marks are printed clearly, then place the sheet on the mat.</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDescT7</source>
+        <translation>Make sure the registration marks are printed clearly, then load the sheet into the machine.</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc3</source>
+        <translation>Check the printed sheet</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc1</source>
+        <translation>Line up the printed centre line with the centre of the machine when you load the sheet.</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc2</source>
+        <translation>Load the printed sheet straight into the machine, marks first.</translation>
+    </message>
+    <message>
+        <source>cut_printedTips</source>
+        <translation>The page is printed with registration marks and a centre line for loading.</translation>
+    </message>
+    <message>
+        <source>cut_printedTips1</source>
+        <translation>The page is printed with registration marks; the machine scans them before it cuts.</translation>
+    </message>
+    <message>
+        <source>cut_Printing</source>
+        <translation>Printing</translation>
+    </message>
+</context>
+<context>
+    <name>MakePrintSetWidget</name>
+    <message>
+        <source>cut_Count</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_AddBorder</source>
+        <translation>Add a border</translation>
+    </message>
+    <message>
+        <source>cut_UsingSystemDialogs</source>
+        <translation>Use the system print dialog</translation>
+    </message>
+    <message>
+        <source>cut_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf);;All Files (*)</source>
+        <translation>PDF Files (*.pdf);;All Files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWarningWidget</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWarningWidgetT6</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MakeToolItem</name>
+    <message>
+        <source>cut_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Base</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
+<context>
+    <name>MakeHideElementListFrame</name>
+    <message>
+        <source>cut_HideMaterial</source>
+        <translation>Hidden objects</translation>
+    </message>
+    <message>
+        <source>cut_SelectHideMaterial</source>
+        <translation>Select the objects to show on the mat again.</translation>
+    </message>
+    <message>
+        <source>cut_Unhide</source>
+        <translation>Unhide</translation>
+    </message>
+</context>
+<context>
+    <name>MakeMirrorTipFrame</name>
+    <message>
+        <source>cut_OpenMirror</source>
+        <translation>Cutting on iron-on or other reversed material? Turn on Mirror for this mat.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveNewPlateWidget</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Mat colour</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_New</source>
+        <translation>New</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEditPlateWidget</name>
+    <message>
+        <source>cut_EditMat</source>
+        <translation>Edit mat</translation>
+    </message>
+    <message>
+        <source>cut_EditMaterial</source>
+        <translation>Move and turn the objects on this mat.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
 </TS>

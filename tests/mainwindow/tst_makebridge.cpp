@@ -1,4 +1,5 @@
 #include "commonmanager.h"
+#include "connectprintertipsview.h"
 #include "klcanvascommon.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -157,6 +158,9 @@ private slots:
     void makeViewVisibilityFollowsThePage();
     void canvasTabClickGoesWhereTheTabStands_data();
     void canvasTabClickGoesWhereTheTabStands();
+    void printerTipsSitBelowThePrintButton_data();
+    void printerTipsSitBelowThePrintButton();
+    void printerTipsAreMadeAgainAfterClosing();
 
     void makeModes_data();
     void makeModes();
@@ -294,7 +298,7 @@ void TestMakeBridge::messagesBecomeMakeActions_data()
     row("material updated", messageWithData("updateMater", {}), {"sig_updateMater"});
     // windows not built yet take their commands without a word
     for (const char* id : {"goPrint", "showPressCalibration", "showUnsatisfactoryWin", "showMachineCal",
-                           "showConnectPrinterTips", "resetMakeCut", "makeToAlign", "getOfflineGuideMaterial"})
+                           "resetMakeCut", "makeToAlign", "getOfflineGuideMaterial"})
         row(id, message(id, {{"type", 1}, {"data", R"({"visable":true,"x":500,"y":10})"}}), {});
     row("id in another case", message("CutStrat"), {});
     row("unknown id", message("cutStart"), {});
@@ -1018,6 +1022,73 @@ void TestMakeBridge::uploadViewKeepsOneHistoryEntry()
     m_window->titlerbarClick(KLMainWindow::Page_Upload);
     QTRY_COMPARE(m_window->currentPage(), int(KLMainWindow::Page_Upload));
     QCOMPARE(m_window->pageHistory().count(KLMainWindow::Page_Upload), 1);
+}
+
+void TestMakeBridge::printerTipsSitBelowThePrintButton_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QPoint>("position");
+
+    const QString at500 = R"({"visable":true,"x":500,"y":10})";
+    QTest::newRow("English") << at500 << "Plotvane_en_US" << true << true << QPoint(193, 40);
+    QTest::newRow("Chinese") << at500 << "Plotvane_zh_CN" << true << true << QPoint(113, 40);
+    QTest::newRow("fractions cut") << R"({"visable":true,"x":500.9,"y":10.7})" << "Plotvane_en_US" << true << true
+                                   << QPoint(193, 40);
+    QTest::newRow("huge held") << R"({"visable":true,"x":1e300,"y":-1e300})" << "Plotvane_en_US" << true << true
+                               << QPoint(1000000, -1000000);
+    QTest::newRow("not visible") << R"({"visable":false,"x":500,"y":10})" << "Plotvane_en_US" << true << false
+                                 << QPoint();
+    QTest::newRow("visible as text") << R"({"visable":"true","x":500,"y":10})" << "Plotvane_en_US" << true << false
+                                     << QPoint();
+    QTest::newRow("data an array") << R"([true,500,10])" << "Plotvane_en_US" << false << false << QPoint();
+    QTest::newRow("data not JSON") << "visable" << "Plotvane_en_US" << false << false << QPoint();
+}
+
+void TestMakeBridge::printerTipsSitBelowThePrintButton()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, language);
+    QFETCH(bool, made);
+    QFETCH(bool, shown);
+    QFETCH(QPoint, position);
+
+    KLMainFrame::instance()->switchLanguage(language);
+    m_window->onMakeView(message(QStringLiteral("showConnectPrinterTips"), {{QStringLiteral("data"), data}}),
+                         m_caller.get());
+    KLMainFrame::instance()->switchLanguage(QStringLiteral("Plotvane_en_US"));
+    QPointer<ConnectPrinterTipsView> tips = m_window->printerTipsView();
+    QCOMPARE(bool(tips), made);
+    if (!tips)
+        return;
+    QCOMPARE(tips->parentWidget(), m_window.get());
+    QVERIFY(tips->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(tips->isVisible(), shown);
+    if (shown)
+        QCOMPARE(tips->pos(), position);
+    // The next message uses the same panel.
+    m_window->onMakeView(message(QStringLiteral("showConnectPrinterTips"), {{QStringLiteral("data"), data}}),
+                         m_caller.get());
+    QCOMPARE(m_window->printerTipsView(), tips.data());
+    QVERIFY(firedActions().isEmpty());
+}
+
+void TestMakeBridge::printerTipsAreMadeAgainAfterClosing()
+{
+    const QString data = R"({"visable":true,"x":500,"y":10})";
+    m_window->onMakeView(message(QStringLiteral("showConnectPrinterTips"), {{QStringLiteral("data"), data}}),
+                         m_caller.get());
+    QPointer<ConnectPrinterTipsView> first = m_window->printerTipsView();
+    QVERIFY(first && first->isVisible());
+    first->close();
+    QTRY_VERIFY(!first);
+    QVERIFY(!m_window->printerTipsView());
+    m_window->onMakeView(message(QStringLiteral("showConnectPrinterTips"), {{QStringLiteral("data"), data}}),
+                         m_caller.get());
+    QVERIFY(m_window->printerTipsView());
+    QVERIFY(m_window->printerTipsView()->isVisible());
 }
 
 FERROW_TEST_MAIN(TestMakeBridge)
