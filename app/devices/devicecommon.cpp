@@ -1,6 +1,7 @@
 #include "devicecommon.h"
 
 #include "klmainframe.h"
+#include "klmainwindow.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <atomic>
@@ -36,7 +37,16 @@ void centerOnParent(QWidget* widget)
 
 bool isMakePageShown()
 {
-    return g_makePageShown;
+    if (g_makePageShown)
+        return true;
+    // Until the make page reports itself: the window's canvas tab shows one
+    // of the make pages and that page is the current one.
+    const KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    if (!window || !window->isMakePageShown())
+        return false;
+    const int page = window->currentPage();
+    return page == KLMainWindow::Page_MakeView || page == KLMainWindow::Page_MakeExe
+        || page == KLMainWindow::Page_MakeFinish;
 }
 
 void setMakePageShown(bool shown)

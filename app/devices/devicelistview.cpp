@@ -11,6 +11,9 @@
 
 namespace {
 
+// Rows a search can add; a radio full of machines adds no more.
+constexpr int kMaxRows = 512;
+
 const char* const kListStyle =
     "QListWidget{background:#FFFFFF;border:none;margin:0px;}\n"
     "QListWidget:focus{outline:0px;}\n"
@@ -90,6 +93,8 @@ void DeviceListView::addDevice(const Kalvo::KL_DEVICE_DATA& device)
     if (m_views.value(key) || device.name.isEmpty())
         return;
     if (device.typeName.isEmpty() && device.isUSB)
+        return;
+    if (m_listWidgetMain->count() >= kMaxRows)
         return;
     updateHighlight();
     const bool listed = device.isUSB || device.isHID

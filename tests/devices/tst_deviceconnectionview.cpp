@@ -126,6 +126,9 @@ private slots:
     void failedAttemptShowsFailurePage_data();
     void failedAttemptShowsFailurePage();
     void closingPreviousLinkIsNoFailure();
+    void attemptAtMissingPortFails();
+    void floodOfMachinesIsBounded();
+    void shownAgainWithStoredState();
     void escapeClosesOutsideGuide_data();
     void escapeClosesOutsideGuide();
     void pageHeightFollowsRightPage();
@@ -644,6 +647,54 @@ void TestDeviceConnectionView::closingPreviousLinkIsNoFailure()
     emit m_manager->sig_connectStateChanged(usbDevice("M916-USB"), false, false, false, true);
     QCOMPARE(rightPage(), form()->pageDevicesList);
     QCOMPARE(form()->stkMainLeft->currentWidget(), form()->pageNoDevice);
+}
+
+void TestDeviceConnectionView::attemptAtMissingPortFails()
+{
+    m_host->show();
+    page()->show();
+    page()->startSearch(0);
+    KL_DEVICE_DATA gone = usbDevice("M916-USB");
+    gone.address = QStringLiteral("/dev/ferrow-no-such-port");
+    emit m_manager->sig_updateDeviceData(gone);
+    clickRow(0);
+    QCOMPARE(m_manager->connects.size(), 1);
+    QTRY_COMPARE(rightPage(), form()->pageConnectUSBFailed);
+    QCOMPARE(page()->connectionStatus(), CONNECTION_FAIL);
+    QVERIFY(form()->btnSearchAgainList->isEnabled());
+    QTest::mouseClick(form()->btnSearchAgainUSBFailed, Qt::LeftButton);
+    QCOMPARE(rightPage(), form()->pageSearching);
+}
+
+void TestDeviceConnectionView::floodOfMachinesIsBounded()
+{
+    m_manager->quietRadio = true;
+    page()->startSearch(0);
+    for (int i = 0; i < 3000; ++i) {
+        KL_DEVICE_DATA device = bluetoothDevice(QStringLiteral("N7-%1").arg(i),
+                                                QStringLiteral("AA:BB:%1").arg(i, 4, 16, QLatin1Char('0')));
+        device.rssi = qint16(-i % 100);
+        emit m_manager->sig_updateRssi(device);
+        emit m_manager->sig_updateDeviceData(device);
+    }
+    QVERIFY(page()->deviceList()->listWidget()->count() <= 512);
+    QVERIFY(page()->foundDeviceLog().size() <= 512);
+    QCOMPARE(rightPage(), form()->pageDevicesList);
+}
+
+void TestDeviceConnectionView::shownAgainWithStoredState()
+{
+    KL_DEVICE_DATA current = usbDevice("M916-USB");
+    current.connected = true;
+    current.sn = QStringLiteral("SN7");
+    Common::Instance()->setCurrentDeviceData(current);
+    m_host.reset(new QWidget);
+    auto* view = new DeviceConnectionView(m_host.get(), m_manager.get());
+    QCOMPARE(view->connectionStatus(), CONNECTION_SUCCESS);
+    view->initConnectionStats();
+    QCOMPARE(view->form()->stkMainLeft->currentWidget(), view->form()->pageConnectedDevice);
+    QCOMPARE(view->form()->labDeviceSN->text(), QStringLiteral("SN7"));
+    QCOMPARE(view->chosenDevice().name, QStringLiteral("M916-USB"));
 }
 
 void TestDeviceConnectionView::escapeClosesOutsideGuide_data()
