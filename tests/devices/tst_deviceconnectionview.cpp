@@ -11,6 +11,7 @@
 #include "httptestserver.h"
 #include "klconfigmanager.h"
 #include "kllogmanager.h"
+#include "klmainframe.h"
 #include "testmain.h"
 #include "trackqueue.h"
 #include <QDesktopServices>
@@ -111,6 +112,7 @@ private slots:
     void bluetoothReportsEndTheSearch_data();
     void bluetoothReportsEndTheSearch();
 
+    void searchErrorIsKeptForTheNextLog();
     void listTakesOnlyUsableMachines_data();
     void listTakesOnlyUsableMachines();
     void clickConnectsOnceWithLoadingIcon();
@@ -131,8 +133,12 @@ private slots:
     void shownAgainWithStoredState();
     void escapeClosesOutsideGuide_data();
     void escapeClosesOutsideGuide();
+    void pageHeightFollowsRightPage_data();
     void pageHeightFollowsRightPage();
+    void serialNumberCaptionBreaks_data();
     void serialNumberCaptionBreaks();
+    void bluetoothOffPictureFollowsLanguage_data();
+    void bluetoothOffPictureFollowsLanguage();
     void helpLinksOpenHelpCentre();
     void searchFailedContactUploadsLog();
 
@@ -183,6 +189,7 @@ void TestDeviceConnectionView::init()
 
 void TestDeviceConnectionView::cleanup()
 {
+    KLMainFrame::instance()->switchLanguage(QString());
     m_host.reset();
     m_page = nullptr;
     m_manager.reset();
@@ -381,6 +388,36 @@ void TestDeviceConnectionView::bluetoothReportsEndTheSearch()
         QCOMPARE(form()->stkMainLeft->currentWidget(), form()->pageNoDevice);
         QVERIFY(form()->labNotOpenWin->styleSheet().contains(QLatin1String("open_bluetooth_win_")));
     }
+}
+
+void TestDeviceConnectionView::searchErrorIsKeptForTheNextLog()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", "/pc/log/upload", QJsonObject{{"code", 0}});
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    KLLogManager::init();
+    qCWarning(lcDevices) << "a line for the log file";
+
+    m_manager->quietRadio = true;
+    page()->startSearch(0);
+    KL_DEVICE_DATA seen = bluetoothDevice("N7-1", "AA:BB:CC:00:11:01");
+    emit m_manager->sig_updateRssi(seen);
+    emit m_manager->sig_bluetoothSearchErrorOccurred(QStringLiteral("adapter busy"));
+    QVERIFY(page()->foundDeviceLog().isEmpty());
+    QVERIFY(!page()->searchTimeoutTimer());
+    QCOMPARE(rightPage(), form()->pageSearching);   // left where it was
+    QTRY_COMPARE(server.requests().size(), 1);
+    QVERIFY(server.requests().first().path.startsWith(QStringLiteral("/pc/log/upload?type=1")));
+
+    const int before = trackedEvents("PCPerformanceDeviceLog").size();
+    emit KLLogManager::Instance()->PCPerformanceSearchLog(QStringLiteral("scan 3 s"));
+    const QList<QJsonObject> logs = trackedEvents("PCPerformanceDeviceLog").mid(before);
+    QCOMPARE(logs.size(), 1);
+    QCOMPARE(logs[0].value("ble_status").toString(), QStringLiteral("adapter busy"));
+    QCOMPARE(logs[0].value("log").toString(), QStringLiteral("scan 3 s"));
+    QCOMPARE(logs[0].value("search_status").toBool(), false);
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
 }
 
 void TestDeviceConnectionView::listTakesOnlyUsableMachines_data()
@@ -718,27 +755,53 @@ void TestDeviceConnectionView::escapeClosesOutsideGuide()
     QCOMPARE(m_manager->resets - resets, guide ? 0 : 1);
 }
 
+void TestDeviceConnectionView::pageHeightFollowsRightPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("contentsHeight");
+    QTest::addColumn<int>("rightMargin");
+    QTest::newRow("Chinese") << "Plotvane_zh_CN" << 325 << 30;
+    QTest::newRow("German") << "Plotvane_de" << 500 << 4;
+}
+
 void TestDeviceConnectionView::pageHeightFollowsRightPage()
 {
+    QFETCH(QString, language);
+    QFETCH(int, contentsHeight);
+    QFETCH(int, rightMargin);
+    KLMainFrame::instance()->switchLanguage(language);
     form()->stkMainRight->setCurrentWidget(form()->pageDevicesList);
     QCOMPARE(page()->height(), 580);
     form()->stkMainRight->setCurrentWidget(form()->pageSearchFailed);
     QCOMPARE(page()->height(), 553);
-    QCOMPARE(form()->scrollAreaWidgetContents->height(), 500);   // not Chinese
-    QCOMPARE(form()->verticalLayoutSearchFailed->contentsMargins(), QMargins(30, 0, 4, 0));
+    QCOMPARE(form()->scrollAreaWidgetContents->height(), contentsHeight);
+    QCOMPARE(form()->verticalLayoutSearchFailed->contentsMargins(), QMargins(30, 0, rightMargin, 0));
     form()->stkMainRight->setCurrentWidget(form()->pageConnectBluetoothFailed);
     QCOMPARE(page()->height(), 580);
     // centred on the host
     QCOMPARE(page()->pos(), QPoint((1200 - page()->width()) / 2, (800 - 580) / 2));
 }
 
+void TestDeviceConnectionView::serialNumberCaptionBreaks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("breaks");
+    QTest::newRow("German") << "Plotvane_de" << true;
+    QTest::newRow("Chinese: as it is") << "Plotvane_zh_CN" << false;
+}
+
 void TestDeviceConnectionView::serialNumberCaptionBreaks()
 {
+    QFETCH(QString, language);
+    QFETCH(bool, breaks);
+    KLMainFrame::instance()->switchLanguage(language);
     QLabel* caption = form()->label_7;
     caption->setText(QStringLiteral("Seriennummernbezeichnungsfeld"));
     m_host->show();
     page()->show();
-    QVERIFY(caption->text().contains(QStringLiteral("-\n")));
+    QCOMPARE(caption->text().contains(QStringLiteral("-\n")), breaks);
+    if (!breaks)
+        return;
     QVERIFY(!caption->text().startsWith(QLatin1Char('-')));
     QCOMPARE(QString(caption->text()).remove(QStringLiteral("-\n")), QStringLiteral("Seriennummernbezeichnungsfeld"));
 
@@ -746,6 +809,29 @@ void TestDeviceConnectionView::serialNumberCaptionBreaks()
     page()->hide();
     page()->show();
     QCOMPARE(caption->text(), QStringLiteral("Serial number"));
+}
+
+void TestDeviceConnectionView::bluetoothOffPictureFollowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Chinese") << "Plotvane_zh_CN" << "open_bluetooth_win_zh_CN.png";
+    QTest::newRow("Japanese") << "Plotvane_ja" << "open_bluetooth_win_ja.png";
+    QTest::newRow("no picture of its own") << "Plotvane_xx);color:red" << "open_bluetooth_win_en_US.png";
+}
+
+void TestDeviceConnectionView::bluetoothOffPictureFollowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    KLMainFrame::instance()->switchLanguage(language);
+    m_manager->quietRadio = true;
+    page()->setBluetoothOffDelay(0);
+    page()->startSearch(0);
+    emit m_manager->sig_bluetoothNotTurnedOn();
+    QTRY_COMPARE(rightPage(), form()->pageBthNotOpenWin);
+    QCOMPARE(form()->labNotOpenWin->styleSheet(),
+             QStringLiteral("border-image: url(:/images/connectpage/%1);").arg(picture));
 }
 
 void TestDeviceConnectionView::helpLinksOpenHelpCentre()
