@@ -165,7 +165,8 @@ void DeviceConnectionView::updateSearchingTips()
 
 void DeviceConnectionView::on_btnClose_clicked()
 {
-    m_manager->resetDeviceManager();
+    if (m_manager)
+        m_manager->resetDeviceManager();
     emit closeWindow();
 }
 
@@ -191,10 +192,14 @@ void DeviceConnectionView::showEvent(QShowEvent* event)
 void DeviceConnectionView::fitSerialNumberCaption()
 {
     QLabel* caption = ui->label_7;
-    const QString text = caption->text();
+    // the page is shown again and again: break the caption as it was, not as
+    // the last showing left it
+    const QString text = QString(caption->text()).remove(QStringLiteral("-\n"));
     const QFontMetrics metrics(caption->font());
-    if (text.split(QLatin1Char(' ')).size() != 1 || metrics.horizontalAdvance(text) <= caption->width())
+    if (text.split(QLatin1Char(' ')).size() != 1 || metrics.horizontalAdvance(text) <= caption->width()) {
+        caption->setText(text);
         return;
+    }
     QString result;
     int width = 0;
     for (const QChar ch : text) {

@@ -796,14 +796,24 @@ void TestDeviceConnectionView::serialNumberCaptionBreaks()
     QFETCH(bool, breaks);
     KLMainFrame::instance()->switchLanguage(language);
     QLabel* caption = form()->label_7;
-    caption->setText(QStringLiteral("Seriennummernbezeichnungsfeld"));
     m_host->show();
+    page()->show();   // laid out once
+    page()->hide();
+    caption->setText(QStringLiteral("Seriennummernbezeichnungsfeld"));
     page()->show();
     QCOMPARE(caption->text().contains(QStringLiteral("-\n")), breaks);
     if (!breaks)
         return;
     QVERIFY(!caption->text().startsWith(QLatin1Char('-')));
     QCOMPARE(QString(caption->text()).remove(QStringLiteral("-\n")), QStringLiteral("Seriennummernbezeichnungsfeld"));
+    // shown again: the caption is broken from its own text, not from the
+    // last showing's breaks
+    for (int i = 0; i < 3; ++i) {
+        page()->hide();
+        page()->show();
+    }
+    QCOMPARE(QString(caption->text()).remove(QStringLiteral("-\n")), QStringLiteral("Seriennummernbezeichnungsfeld"));
+    QVERIFY(!caption->text().contains(QStringLiteral("-\n-")));
 
     caption->setText(QStringLiteral("Serial number"));   // two words: as it is
     page()->hide();
