@@ -120,6 +120,8 @@ private slots:
     void connectedMachineIsMarkedWhenFoundAgain_data();
     void connectedMachineIsMarkedWhenFoundAgain();
     void guideHighlightsRowsUntilGuideEnds();
+    void highlightBandFadesFromTheLeft_data();
+    void highlightBandFadesFromTheLeft();
 
     void pickedMachineCarriesLoggedRssi();
     void connectedPaneShowsMachine_data();
@@ -563,6 +565,35 @@ void TestDeviceConnectionView::guideHighlightsRowsUntilGuideEnds()
     list.addDevice(hidDevice("M712-HID"));
     QTRY_VERIFY(!list.highlightAnimation());
     QCOMPARE(list.delegate()->gradientPos(), 0.0);
+}
+
+void TestDeviceConnectionView::highlightBandFadesFromTheLeft_data()
+{
+    QTest::addColumn<double>("pos");
+    QTest::addColumn<QColor>("left");
+    QTest::newRow("full") << 1.0 << QColor(255, 252, 235);
+    QTest::newRow("none") << 0.0 << QColor(255, 255, 255);
+}
+
+void TestDeviceConnectionView::highlightBandFadesFromTheLeft()
+{
+    QFETCH(double, pos);
+    QFETCH(QColor, left);
+    DeviceListView list;
+    list.resize(300, 200);
+    list.addDevice(usbDevice("M916-USB"));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.delegate()->setGradientPos(pos);
+    const QRect row = list.listWidget()->visualItemRect(list.listWidget()->item(0));
+    const QImage image = list.listWidget()->viewport()->grab().toImage();
+    // the band's left edge, inside the row's margins, left of the name
+    const QColor at = image.pixelColor(row.left() + 2, row.center().y());
+    QVERIFY2(qAbs(at.red() - left.red()) <= 2 && qAbs(at.green() - left.green()) <= 2
+                 && qAbs(at.blue() - left.blue()) <= 2,
+             qPrintable(at.name()));
+    // the right end is transparent: the list's white
+    QCOMPARE(image.pixelColor(row.right() - 3, row.center().y()).rgb(), QColor(Qt::white).rgb());
 }
 
 void TestDeviceConnectionView::pickedMachineCarriesLoggedRssi()
