@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <memory>
 
 // The status tips (disconnect, change, incompatible) and the tips for a newly
@@ -16,6 +17,7 @@ class TestDeviceTips : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -37,7 +39,15 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> m_host;
+    QTranslator m_translator;
 };
+
+void TestDeviceTips::initTestCase()
+{
+    // the English texts, so the messages carry their places for the names
+    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+}
 
 void TestDeviceTips::init()
 {
@@ -83,8 +93,12 @@ void TestDeviceTips::incompatibleNamesTheFamilies()
     tips->showIncompatible(newName, lastName);
     QCOMPARE(tips->stack()->currentWidget()->objectName(), QStringLiteral("pageIncompatibleDevice"));
     QCOMPARE(tips->height(), 220);
-    QCOMPARE(tips->incompatibleLabel()->text(),
-             QCoreApplication::translate("DeviceStatusTipsView", key.toLatin1().constData()).arg(a).arg(b));
+    const QString expected =
+        QCoreApplication::translate("DeviceStatusTipsView", key.toLatin1().constData()).arg(a).arg(b);
+    QVERIFY(!expected.contains(QLatin1String("cut_")));
+    QCOMPARE(tips->incompatibleLabel()->text(), expected);
+    if (!a.isEmpty())
+        QVERIFY(expected.contains(a));
     delete tips;
 }
 
