@@ -178,11 +178,6 @@ void DeviceStatusTipsView::buildForm()
     QMetaObject::connectSlotsByName(this);
 }
 
-QWidget* DeviceStatusTipsView::page(const QString& name) const
-{
-    return m_stack->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
 QPushButton* DeviceStatusTipsView::button(const QString& name) const
 {
     return findChild<QPushButton*>(name);

@@ -24,7 +24,6 @@ public:
     void moveToCenter();
 
     QStackedWidget* stack() const { return m_stack; }
-    QWidget* page(const QString& name) const;
     QLabel* incompatibleLabel() const { return m_labDeviceIncompatible; }
     QPushButton* button(const QString& name) const;
 
