@@ -408,6 +408,11 @@ void KLDeviceManagerBase::linkFailed(const QString& reason)
     m_connectKind = ConnectNone;
     qCWarning(lcFramework) << "device link failed:" << reason;
     emit sig_connectFailed();
+    // the attempt's outcome: not connected, not passive
+    KL_DEVICE_DATA device = m_device;
+    device.connected = false;
+    m_device = KL_DEVICE_DATA();
+    emit sig_connectStateChanged(device, false, false, m_isAutoConnect, !m_isAutoConnect);
 }
 
 void KLDeviceManagerBase::closeLink(bool passive)

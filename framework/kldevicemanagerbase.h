@@ -54,7 +54,8 @@ public:
 
     bool isAutoConnection();
     bool isConnectingMachine();
-    bool hasClientExistNotRun();
+    // True when a link client exists that is not running: a search then starts at once.
+    virtual bool hasClientExistNotRun();
     qint64 getConnectTime();
     QString getFailedReason();
     QString getConnectRuntine();

@@ -1,6 +1,12 @@
 #include "kllogmanager.h"
 
 #include "fileutil.h"
+#include "klconfigmanager.h"
+#include "klhttp.h"
+#include "logcategories.h"
+#include <QFileInfo>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -193,4 +199,57 @@ QString KLLogManager::logDir()
 QString KLLogManager::logFilePath()
 {
     return logDir() + QStringLiteral("/ferrow.log");
+}
+
+void KLLogManager::setConnectDeviceName(const QString& name)
+{
+    QMutexLocker locker(&m_deviceLock);
+    m_deviceName = name;
+}
+
+void KLLogManager::setConnectDeviceMac(const QString& mac)
+{
+    QMutexLocker locker(&m_deviceLock);
+    m_deviceMac = mac;
+}
+
+QString KLLogManager::connectDeviceName() const
+{
+    QMutexLocker locker(&m_deviceLock);
+    return m_deviceName;
+}
+
+QString KLLogManager::connectDeviceMac() const
+{
+    QMutexLocker locker(&m_deviceLock);
+    return m_deviceMac;
+}
+
+void KLLogManager::uploadLogFile(int kind)
+{
+    constexpr qint64 kMaxUploadBytes = 8 * 1024 * 1024;
+    const QString base = KLConfigManager::instance()->host(QStringLiteral("api"));
+    const QFileInfo file(logFilePath());
+    if (base.isEmpty() || !file.isFile() || file.size() > kMaxUploadBytes) {
+        qCDebug(lcFramework) << "log upload skipped, kind" << kind << "file size" << file.size();
+        return;
+    }
+    QUrl url(base + QStringLiteral("/pc/log/upload"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("type"), QString::number(kind));
+    query.addQueryItem(QStringLiteral("deviceName"), connectDeviceName());
+    query.addQueryItem(QStringLiteral("mac"), connectDeviceMac());
+    url.setQuery(query);
+    auto* http = new KLHttp(this, true);
+    connect(http, &KLHttp::signalReceiveResults, http, &QObject::deleteLater);
+    connect(http, &KLHttp::signalHttpError, http, [http](const QString& error) {
+        qCWarning(lcFramework) << "log upload failed:" << error;
+        http->deleteLater();
+    });
+    http->uploadFile(QStringLiteral("HTTP_UPLOAD_LOG"), url.toString(QUrl::FullyEncoded), file.absoluteFilePath());
+}
+
+void KLLogManager::uploadFailedLog()
+{
+    uploadLogFile(2);
 }

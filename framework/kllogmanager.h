@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -30,6 +31,26 @@ public:
     static QString logDir();
     static QString logFilePath();
 
+    // The machine a connection is being made to, sent with uploaded logs.
+    void setConnectDeviceName(const QString& name);
+    void setConnectDeviceMac(const QString& mac);
+    QString connectDeviceName() const;
+    QString connectDeviceMac() const;
+
+    // Posts the current log file to the log server ("host/api" +
+    // "/pc/log/upload", the kind and the machine in the query). Nothing is
+    // sent without a server, without a file, or for a file over 8 MiB.
+    void uploadLogFile(int kind);
+    // The log of a failed search or connection (kind 2).
+    void uploadFailedLog();
+
+signals:
+    // A text of the device search's log, for the search usage event.
+    void PCPerformanceSearchLog(QString log);
+
 private:
     KLLogManager() = default;
+    mutable QMutex m_deviceLock;
+    QString m_deviceName;
+    QString m_deviceMac;
 };

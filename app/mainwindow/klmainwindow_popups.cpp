@@ -5,6 +5,7 @@
 #include "kltitlemgr.h"
 
 #include "klbeginner.h"
+#include "klcanvascommon.h"
 #include "klmainframe.h"
 #include "klwebcommgr.h"
 
@@ -378,6 +379,9 @@ void KLMainWindow::hideMaskLayer()
 
 void KLMainWindow::showCoverLayer(bool raiseTitleBar, QString styleSheet)
 {
+    // the canvas's loading mask would show through the cover
+    if (m_canvasCommon)
+        emit m_canvasCommon->sig_hideLoading();
     showLayer(m_coverLayer, raiseTitleBar, styleSheet, false);
 }
 

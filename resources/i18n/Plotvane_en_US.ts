@@ -1960,4 +1960,229 @@
         <translation>Save</translation>
     </message>
 </context>
+<context>
+    <name>DeviceConnectionView</name>
+    <message>
+        <source>cut_NeedHelp</source>
+        <translation>Need help? </translation>
+    </message>
+    <message>
+        <source>cut_ContactUS</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>cut_noDeviceConnect</source>
+        <translation>Machine not found?</translation>
+    </message>
+    <message>
+        <source>cut_Research</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineDetails</source>
+        <translation>Current machine</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineName</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineMac</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>cut_btFwVersion</source>
+        <translation>Bluetooth module</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineFirmwareVer</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineSN</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>cut_DisconnectMachine</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>cut_NoConnectedMachine</source>
+        <translation>No machine connected</translation>
+    </message>
+    <message>
+        <source>cut_SearchDevice</source>
+        <translation>Search for machines</translation>
+    </message>
+    <message>
+        <source>cut_ConnectByUSBOrBth</source>
+        <translation>Connect by USB or Bluetooth</translation>
+    </message>
+    <message>
+        <source>cut_SearchingDevice</source>
+        <translation>Searching for machines</translation>
+    </message>
+    <message>
+        <source>cut_SearchFailed</source>
+        <translation>No machine found</translation>
+    </message>
+    <message>
+        <source>cut_MakeSurePowerOn</source>
+        <translation>Make sure the machine is switched on</translation>
+    </message>
+    <message>
+        <source>cut_USBConnect</source>
+        <translation>USB connection</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureConnectLine</source>
+        <translation>Make sure the USB cable is plugged in at both ends</translation>
+    </message>
+    <message>
+        <source>cut_BluetoothConnect</source>
+        <translation>Bluetooth connection</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureTurnOnBth</source>
+        <translation>Make sure Bluetooth is on, on the machine and on this computer</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureVeryClose</source>
+        <translation>Keep the machine close to this computer</translation>
+    </message>
+    <message>
+        <source>cut_DeviceMatch</source>
+        <translation>Make sure the machine matches this program and the system allows Bluetooth access</translation>
+    </message>
+    <message>
+        <source>cut_NotWorkAbove</source>
+        <translation>None of the above helped?</translation>
+    </message>
+    <message>
+        <source>cut_ConnectFailed</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>cut_FoundDevices</source>
+        <translation>Machines found</translation>
+    </message>
+    <message>
+        <source>cut_BluetoothNotOpen</source>
+        <translation>Bluetooth is off</translation>
+    </message>
+    <message>
+        <source>cut_TurnOnBluetooth</source>
+        <translation>Turn on Bluetooth on this computer, then search again</translation>
+    </message>
+    <message>
+        <source>DeviceConnectionView</source>
+        <translation>Connect a machine</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStatusTipsView</name>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Disconnect machine</translation>
+    </message>
+    <message>
+        <source>cut_machine_disconnection_confirm</source>
+        <translation>Disconnecting the machine ends the current make. Disconnect it?</translation>
+    </message>
+    <message>
+        <source>cut_ConfirmDisconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToMake</source>
+        <translation>Continue making</translation>
+    </message>
+    <message>
+        <source>cut_connect_device</source>
+        <translation>The machine was disconnected. Connect it again to go on.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_machine_incompatible</source>
+        <translation>Machine does not match</translation>
+    </message>
+    <message>
+        <source>cut_newmachine_incompatible</source>
+        <translation>The %1 just connected does not match the material chosen for %2. Reconnect the %2, or go on with the %1 and choose the material again.</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Prompt</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>cut_ChangeDeviceMake</source>
+        <translation>Connecting another machine ends the current make. Change the machine?</translation>
+    </message>
+    <message>
+        <source>cut_ConfirmChange</source>
+        <translation>Change machine</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_newmachine_incompatible2</source>
+        <translation>The %1 just connected does not match the design prepared for %2. Reconnect the %2, or go on with the %1 and prepare the design again.</translation>
+    </message>
+    <message>
+        <source>cut_not_reconnect</source>
+        <translation>Go on with this machine</translation>
+    </message>
+    <message>
+        <source>cut_exittutorial</source>
+        <translation>Leave the tutorial</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceTipsView</name>
+    <message>
+        <source>cut_ChangeDevice</source>
+        <translation>Change machine</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_NewDevice</source>
+        <translation>Another machine was plugged in. Switch to the new machine?</translation>
+    </message>
+    <message>
+        <source>cut_ChangeMachineCurrent</source>
+        <translation>Machine in use:</translation>
+    </message>
+    <message>
+        <source>cut_ChangeMachineNew</source>
+        <translation>New machine:</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
 </TS>

@@ -155,9 +155,15 @@ void TestDeviceLink::missingPortFailsToConnect()
 {
     KLDeviceManagerBase manager;
     QSignalSpy failed(&manager, &KLDeviceManagerBase::sig_connectFailed);
+    QSignalSpy state(&manager, &KLDeviceManagerBase::sig_connectStateChanged);
     manager.connectToDevice(serialDevice(QStringLiteral("/dev/ferrow-no-such-port")), false);
     QVERIFY(failed.wait(3000));
     QVERIFY(!manager.isDeviceConnected());
+    // the attempt's outcome as a state: the record asked for, not connected, not passive
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(state.at(0).at(0).value<KL_DEVICE_DATA>().address, QStringLiteral("/dev/ferrow-no-such-port"));
+    QCOMPARE(state.at(0).at(1).toBool(), false);
+    QCOMPARE(state.at(0).at(2).toBool(), false);
     QVERIFY(!manager.getFailedReason().isEmpty());
     QVERIFY(!manager.isConnectingMachine());
 }

@@ -1,0 +1,123 @@
+#include "framefixture.h"
+#include "testmain.h"
+#include "webtest.h"
+#include "asciipeer.h"
+#include "common.h"
+#include "deviceconnectionview.h"
+#include "deviceconnectionview_ui.h"
+#include "devicelistitemview.h"
+#include "devicelistview.h"
+#include "devicemanager.h"
+#include "devicestatustipsview.h"
+#include "klcanvascommon.h"
+#include "klconfigmanager.h"
+#include "qmlregistration.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using namespace FrameFixture;
+
+// A user's path on the shown page over the real main window: the page
+// searches, lists a T7 machine on a pseudo-terminal, a click on its row
+// connects it and shows its serial number and firmware version; with the
+// make page shown, Disconnect asks first.
+class TestDeviceUserPath : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void searchConnectAndDisconnectWhileMaking();
+};
+
+void TestDeviceUserPath::initTestCase()
+{
+    WebTest::useBuiltWebFolder();
+    Kalvo::registerQmlTypes();
+    qApp->setQuitOnLastWindowClosed(false);
+    startFrame();
+}
+
+void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
+{
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    peer.setSerialNumber("T7SN77");
+    peer.setFirmwareText("N7_V3.0.2");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    Kalvo::KL_DEVICE_DATA model;
+    model.typeName = QStringLiteral("N7");
+    model.series = QStringLiteral("Nova Notch Max");
+    Common::Instance()->setDevicesData({model});
+    Common::Instance()->setCurrentDeviceData(model);
+
+    // what the connection manager will do: the page over the window's frame,
+    // the machine asked for its serial number and firmware once connected
+    auto* page = new DeviceConnectionView(window()->contentFrame());
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    connect(manager, &Kalvo::DeviceManager::sig_transportSN, page, &DeviceConnectionView::updateConnectedDeviceSNToUI);
+    connect(manager, &Kalvo::DeviceManager::sig_transportFirmwareVersion, page,
+            &DeviceConnectionView::updateConnectedDeviceFirmwareVerToUI);
+    connect(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, page,
+            [manager](Kalvo::KL_DEVICE_DATA device, bool connected, bool, bool, bool) {
+                if (!connected)
+                    return;
+                Common::Instance()->setCurrentDeviceData(device);
+                manager->getSNNumber(false);
+                manager->getFirmwareVersion();
+            });
+    connect(page, &DeviceConnectionView::disconnectCurrentDevice, manager, [manager] { manager->disconnectDevice(); });
+    page->show();
+    page->raise();
+    page->centerOnParent();
+    page->startSearch(2000);
+    QCOMPARE(page->form()->stkMainRight->currentWidget(), page->form()->pageSearching);
+
+    QListWidget* list = page->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+    QCOMPARE(page->form()->stkMainRight->currentWidget(), page->form()->pageDevicesList);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTRY_COMPARE(page->connectionStatus(), CONNECTION_SUCCESS);
+    QCOMPARE(page->form()->stkMainLeft->currentWidget(), page->form()->pageConnectedDevice);
+    QTRY_COMPARE(page->form()->labDeviceSN->text(), QStringLiteral("T7SN77"));
+    QTRY_COMPARE(page->form()->labDeviceFirmwareVer->text(), QStringLiteral("3.0.2"));
+    QVERIFY(page->form()->labDeviceSN->isVisible());
+
+    // the make page shows: Disconnect asks first, over a cover that first
+    // hid the canvas's loading mask
+    window()->showCanvasView();   // the canvas tab, which the make page shares
+    QVERIFY(!DeviceViews::isMakePageShown());
+    window()->showMakeView(KLMainWindow::Page_MakeView);
+    QVERIFY(DeviceViews::isMakePageShown());
+    QSignalSpy loaderHidden(window()->canvasCommon(), &KLCanvasCommon::sig_hideLoading);
+    QSignalSpy disconnected(page, &DeviceConnectionView::disconnectCurrentDevice);
+    QTest::mouseClick(page->form()->btnDisconnect, Qt::LeftButton);
+    QCOMPARE(disconnected.count(), 0);
+    QPointer<DeviceStatusTipsView> tips = page->tipsView();
+    QVERIFY(tips);
+    QCOMPARE(tips->parentWidget(), window());
+    QCOMPARE(tips->stack()->currentWidget()->objectName(), QStringLiteral("pageDisconnectDevice"));
+    QVERIFY(tips->isVisible());
+    QVERIFY(window()->coverLayer() && window()->coverLayer()->isVisible());
+    QCOMPARE(loaderHidden.count(), 1);
+    QVERIFY(manager->isDeviceConnected());
+
+    QTest::mouseClick(tips->button(QStringLiteral("btnConfirm")), Qt::LeftButton);
+    QTRY_VERIFY(!tips);
+    QCOMPARE(disconnected.count(), 1);
+    QTRY_VERIFY(!manager->isDeviceConnected());
+    QVERIFY(!window()->coverLayer()->isVisible());
+    QCOMPARE(page->form()->stkMainLeft->currentWidget(), page->form()->pageNoDevice);
+
+    window()->showCanvasView();
+    QVERIFY(!DeviceViews::isMakePageShown());
+    delete page;
+    manager->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+}
+
+FERROW_TEST_MAIN(TestDeviceUserPath)
+#include "tst_deviceuserpath.moc"
