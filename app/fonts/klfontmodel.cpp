@@ -45,7 +45,7 @@ Envelope readEnvelope(const QByteArray& reply)
     if (!envelope.ok)
         return envelope;
     envelope.data = KLHttp::replyData(object);
-    if (envelope.data.isUndefined())
+    if (envelope.data.isUndefined() && object.value(QStringLiteral("encrypt")).toBool())
         qCWarning(lcFonts) << "Decoded data is not a JSON object.";
     return envelope;
 }
