@@ -1115,6 +1115,10 @@
 <context>
     <name>View_MainWindow</name>
     <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
