@@ -228,7 +228,7 @@ KLFontWidget* TestFontPanel::makePanel()
         },
         5000);
     if (!settled)
-        qWarning("panel did not settle");
+        QTest::qWarn("panel did not settle");
     return panel;
 }
 
