@@ -12,7 +12,9 @@
 #include "logcategories.h"
 #include <QDate>
 #include <QDebug>
+#include <QBuffer>
 #include <QGridLayout>
+#include <QImageReader>
 #include <QPixmap>
 
 using Kalvo::KLFontCard;
@@ -20,8 +22,23 @@ using Kalvo::KLFontCard;
 namespace {
 
 constexpr int kColumns = 3;
-// Preview pictures larger than this are not decoded.
+// Preview pictures larger than this, in bytes or pixels, are not decoded.
 constexpr int kMaxPreviewBytes = 8 * 1024 * 1024;
+constexpr int kMaxPreviewSide = 4096;
+
+QPixmap decodePreview(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxPreviewBytes)
+        return QPixmap();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxPreviewSide || size.height() > kMaxPreviewSide)
+        return QPixmap();
+    return QPixmap::fromImage(reader.read());
+}
 
 }
 
@@ -90,9 +107,7 @@ void KLFontWidget::buildCards(Grid grid, const QVector<FontMaterialInfo>& record
         auto* http = new KLHttp(this, false);
         const QPointer<KLHttp> request(http);
         connect(http, &KLHttp::signalReceiveResults, this, [guarded, request](const QString&, const QByteArray& bytes) {
-            QPixmap picture;
-            if (bytes.size() <= kMaxPreviewBytes)
-                picture.loadFromData(bytes);
+            const QPixmap picture = decodePreview(bytes);
             if (guarded && !picture.isNull())
                 guarded->setFontThumbnail(picture);
             if (request)

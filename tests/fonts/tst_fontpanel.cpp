@@ -722,17 +722,33 @@ void TestFontPanel::duplicateRecordsTakeTheLaterOne()
 
 void TestFontPanel::previewsFromTheServer()
 {
-    m_allCards = {card("1"), card("2")};
+    m_allCards = {card("1"), card("2"), card("3"), card("4")};
     m_server->setReply("GET", "/thumb/2.png", HttpTestServer::Reply{404, QByteArray(), {}, 0, false, false});
+    HttpTestServer::Reply wide;  // a few bytes that decode to 5000 x 1 pixels
+    QImage image(5000, 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QBuffer buffer(&wide.body);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    m_server->setReply("GET", "/thumb/3.png", wide);
+    HttpTestServer::Reply junk;
+    junk.body = QByteArray(1000, 'x');
+    m_server->setReply("GET", "/thumb/4.png", junk);
     QScopedPointer<KLFontWidget> panel(makePanel());
-    QTRY_COMPARE(requestCount("/thumb/"), 2);
+    QTRY_COMPARE(requestCount("/thumb/"), 4);
     for (const HttpTestServer::Request& request : m_server->requests()) {
-        if (request.path.startsWith("/thumb/"))
+        if (request.path.startsWith("/thumb/")) {
             QCOMPARE(request.method, QByteArray("GET"));
+            // the thumbnails lie on the API server here, so the token goes along
+            QCOMPARE(request.header("x-access-token"), QByteArray("token-abc"));
+        }
     }
-    auto* picture = cardAt(panel.data(), 0, 0)->findChild<QLabel*>("labFontPic");
-    QVERIFY(picture);
-    QTRY_VERIFY(picture->pixmap() && !picture->pixmap()->isNull());
+    auto pictureOf = [&](int index) { return cardAt(panel.data(), 0, index)->findChild<QLabel*>("labFontPic"); };
+    QVERIFY(pictureOf(0));
+    QTRY_VERIFY(pictureOf(0)->pixmap() && !pictureOf(0)->pixmap()->isNull());
+    QTest::qWait(100);
+    for (int index : {2, 3})
+        QVERIFY(!pictureOf(index)->pixmap() || pictureOf(index)->pixmap()->isNull());
 }
 
 // ---- loading ----
