@@ -1,5 +1,6 @@
 #include "klfontfilterwidget.h"
 
+#include "fontpanelresources.h"
 #include "klfontlanguage.h"
 #include "frameworkdata.h"
 #include "klhboxlayout.h"
@@ -59,6 +60,7 @@ bool anyChecked(const QList<QCheckBox*>& boxes)
 KLFontFilterWidget::KLFontFilterWidget(QWidget* parent)
     : QWidget(parent)
 {
+    ensureFontPanelResources();
     buildForm();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

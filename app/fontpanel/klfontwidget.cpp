@@ -3,6 +3,7 @@
 // own behaviour.
 #include "klfontwidget.h"
 
+#include "fontpanelresources.h"
 #include "cglobalnotifycenter.h"
 #include "klbutton.h"
 #include "klfontcard.h"
@@ -121,6 +122,7 @@ KLFontWidget::KLFontWidget(QWidget* parent)
     : QWidget(parent)
     , m_pUi(new Form)
 {
+    ensureFontPanelResources();
     buildForm();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -746,6 +746,8 @@ void TestFontPanel::previewsFromTheServer()
     auto pictureOf = [&](int index) { return cardAt(panel.data(), 0, index)->findChild<QLabel*>("labFontPic"); };
     QVERIFY(pictureOf(0));
     QTRY_VERIFY(pictureOf(0)->pixmap() && !pictureOf(0)->pixmap()->isNull());
+    // a failed request shows the placeholder
+    QTRY_VERIFY(pictureOf(1)->pixmap() && !pictureOf(1)->pixmap()->isNull());
     QTest::qWait(100);
     for (int index : {2, 3})
         QVERIFY(!pictureOf(index)->pixmap() || pictureOf(index)->pixmap()->isNull());
