@@ -111,7 +111,17 @@ private slots:
         QTRY_VERIFY(!window()->isMaskLayerShown());
         QVERIFY(card->isFontSelected());
 
+        // While the main window shows its mask layer, losing activation keeps the panel.
+        window()->showMaskLayer(true, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(panel, &deactivate);
+        QVERIFY(panel->isVisible());
+        window()->hideMaskLayer();
+        QCoreApplication::sendEvent(panel, &deactivate);
+        QVERIFY(!panel->isVisible());
+
         // One undo brings the old font back.
+        panel->show();
         QTest::keyClick(panel, Qt::Key_Escape);
         QTRY_VERIFY(!panel->isVisible());
         window()->activateWindow();
