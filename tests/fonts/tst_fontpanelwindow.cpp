@@ -20,6 +20,7 @@
 #include "svgelement.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
+#include "svgutil.h"
 #include "toolbaritem.h"
 #include <QBuffer>
 #include <QGridLayout>
@@ -129,6 +130,24 @@ private slots:
         view->setFocus();
         QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(QString::fromStdWString(text->GetAttribute(L"font-family")), before);
+    }
+
+    void oneOpenPanelFollowsTheTextSelection()
+    {
+        design()->showFontWidget(QStringLiteral("12"), QString(), QPoint(300, 200));
+        design()->showFontWidget(QStringLiteral("13"), QString(), QPoint(310, 220));
+        QCOMPARE(window()->findChildren<KLFontWidget*>().size(), 1);
+        auto* panel = window()->findChild<KLFontWidget*>();
+        QCOMPARE(panel->currentFontId(), QStringLiteral("13"));
+        QCOMPARE(panel->pos(), QPoint(304, 216));
+        // a text selection reports its library font
+        QMap<int, QString> attrs;
+        attrs.insert(g_svgUtil.GetAttributeId(L"json-font-id"), QStringLiteral("77"));
+        design()->slot_textToolbarChange(attrs, false);
+        QCOMPARE(panel->currentFontId(), QStringLiteral("13"));
+        design()->slot_textToolbarChange(attrs, true);
+        QCOMPARE(panel->currentFontId(), QStringLiteral("77"));
+        QTest::keyClick(panel, Qt::Key_Escape);
     }
 
     void hidingTheWindowLetsThePanelGo()
