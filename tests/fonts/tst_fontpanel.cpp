@@ -116,6 +116,7 @@ private slots:
     void cachedPathAfterTheServerCheck_data();
     void cachedPathAfterTheServerCheck();
     void downloadReplacesTheOldFolder();
+    void fontWithOneStyle_data();
     void fontWithOneStyle();
     void emptyAndEqualStyleKeys_data();
     void emptyAndEqualStyleKeys();
@@ -127,7 +128,7 @@ private:
     QList<QJsonObject> cardQueries() const;
     int requestCount(const QString& prefix) const;
     QStackedWidget* stack(KLFontWidget* panel) { return panel->findChild<QStackedWidget*>("stkFontCards"); }
-    void serveFontRecord(const QJsonObject& record);
+    void serveFontRecord(const QJsonObject& record, bool encrypt = false);
     void serveFile(const QString& key, const QByteArray& bytes);
     // Chooses the card and waits for the load to end.
     bool choose(KLFontWidget* panel, KLFontCard* card, QSignalSpy& finished);
@@ -259,9 +260,12 @@ int TestFontPanel::requestCount(const QString& prefix) const
     return count;
 }
 
-void TestFontPanel::serveFontRecord(const QJsonObject& record)
+void TestFontPanel::serveFontRecord(const QJsonObject& record, bool encrypt)
 {
-    m_server->setJsonReply("POST", kFilePath, QJsonObject{{"ok", true}, {"code", 0}, {"data", record}});
+    const QJsonValue data = encrypt ? QJsonValue(QString::fromLatin1(FontTest::requestCipher(
+                                          QJsonDocument(record).toJson(QJsonDocument::Compact))))
+                                    : QJsonValue(record);
+    m_server->setJsonReply("POST", kFilePath, QJsonObject{{"ok", true}, {"code", 0}, {"encrypt", encrypt}, {"data", data}});
 }
 
 void TestFontPanel::serveFile(const QString& key, const QByteArray& bytes)
@@ -831,9 +835,17 @@ void TestFontPanel::downloadReplacesTheOldFolder()
     QVERIFY(FontTest::fileNames(folder).contains("Regular_1"));
 }
 
+void TestFontPanel::fontWithOneStyle_data()
+{
+    QTest::addColumn<bool>("encrypt");
+    QTest::newRow("plain reply") << false;
+    QTest::newRow("enciphered reply") << true;
+}
+
 void TestFontPanel::fontWithOneStyle()
 {
-    serveFontRecord(FontTest::fontRecord("1", "Font 1", "2024-06-01 12:00:00", {{"Bold", "bold.ttf"}}));
+    QFETCH(bool, encrypt);
+    serveFontRecord(FontTest::fontRecord("1", "Font 1", "2024-06-01 12:00:00", {{"Bold", "bold.ttf"}}), encrypt);
     serveFile("bold.ttf", FontTest::sansBold());
     QScopedPointer<KLFontWidget> panel(makePanel());
     QSignalSpy fonts(panel.data(), &KLFontWidget::sig_fontData);
