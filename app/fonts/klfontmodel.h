@@ -70,8 +70,8 @@ public:
     static constexpr int kPageSize = 10;
     // Bounds against hostile replies.
     static constexpr int kMaxReplyBytes = 8 * 1024 * 1024;
-    static constexpr int kMaxGroups = 256;
-    static constexpr int kMaxChildren = 1024;
+    static constexpr int kMaxGroups = 32;
+    static constexpr int kMaxChildren = 200;
     static constexpr int kMaxCards = 1000;
 
 signals:

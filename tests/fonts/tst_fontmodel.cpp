@@ -64,6 +64,7 @@ private slots:
     void filterGroupsKeepOnlyTheirOwnChildren_data();
     void filterGroupsKeepOnlyTheirOwnChildren();
     void filterFailures();
+    void hugeRepliesAreCut();
     void favourites_data();
     void favourites();
 
@@ -316,6 +317,41 @@ void TestFontModel::filterFailures()
     model.queryFilterInfo();
     QVERIFY(errors.wait(5000));
     QCOMPARE(updates.size(), 1);
+}
+
+void TestFontModel::hugeRepliesAreCut()
+{
+    QJsonArray children;
+    for (int i = 0; i < 5000; ++i)
+        children.append(QJsonObject{{"id", i}, {"groupId", 1}, {"localClassificationName", "x"}});
+    QJsonArray groups;
+    for (int i = 0; i < 100; ++i)
+        groups.append(QJsonObject{{"groupId", 1}, {"groupType", "fontStyleIdList"}, {"childList", i ? QJsonArray() : children}});
+    m_server->setJsonReply("POST", kFilterPath, okReply(groups, false));
+    QJsonArray list;
+    for (int i = 0; i < 3000; ++i)
+        list.append(QJsonObject{{"id", QString::number(i)}});
+    m_server->setJsonReply("POST", kCardPath, okReply(QJsonObject{{"list", list}}, false));
+
+    KLFontModel model;
+    QSignalSpy filters(&model, &KLFontModel::updateFilterInfo);
+    QSignalSpy cards(&model, &KLFontModel::updateCardInfo);
+    model.queryFilterInfo();
+    model.queryCardInfo(KLFontModel::QueryAllFont, 1, QString(), {}, {}, {}, false);
+    QVERIFY(filters.wait(5000));
+    QTRY_COMPARE(cards.size(), 1);
+    const auto result = filters.first().at(0).value<QVector<GroupInfo>>();
+    QCOMPARE(result.size(), KLFontModel::kMaxGroups);
+    QCOMPARE(result.first().childList.size(), KLFontModel::kMaxChildren);
+    QCOMPARE(cards.first().at(0).value<QVector<FontInfo>>().size(), KLFontModel::kMaxCards);
+
+    // a reply over the byte bound is not read
+    HttpTestServer::Reply big;
+    big.body = "{\"ok\":true,\"data\":{\"list\":[" + QByteArray(KLFontModel::kMaxReplyBytes, ' ') + "{\"id\":\"1\"}]}}";
+    m_server->setReply("POST", kCardPath, big);
+    model.queryCardInfo(KLFontModel::QueryAllFont, 1, QString(), {}, {}, {}, false);
+    QTRY_COMPARE(cards.size(), 2);
+    QVERIFY(cards.last().at(0).value<QVector<FontInfo>>().isEmpty());
 }
 
 void TestFontModel::favourites_data()
