@@ -154,6 +154,14 @@ QString Common::getHostNoSSL() const
     return Kalvo::KLConfigManager::instance()->host(QStringLiteral("apiNoSsl"));
 }
 
+QString Common::replaceHost(const QString& url) const
+{
+    if (!url.startsWith(QLatin1Char('/')) || url.startsWith(QLatin1String("//")))
+        return url;
+    const QString host = getHost();
+    return host.isEmpty() ? url : host + url;
+}
+
 Type_Language Common::getLanguageType(const QString& baseName) const
 {
     QString code = baseName;

@@ -73,6 +73,9 @@ public:
     // and "apiNoSsl"); empty when not configured.
     QString getHost() const;
     QString getHostNoSSL() const;
+    // A server-named address: a path without host ("/a/b.png") is put on the
+    // API server base; a full URL stays as it is.
+    QString replaceHost(const QString& url) const;
 
     // Language type of a catalogue base name ("Plotvane_zh_CN" -> zh, 7); a
     // name without a known code is LANGUAGE_SYSTEM.

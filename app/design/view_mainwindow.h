@@ -157,6 +157,8 @@ signals:
     void sig_loadProjectError();
     // Relayed from the left tool menu's buttons.
     void clientSizeChangeByDrag(bool bPress);
+    // Relayed from the font panel.
+    void loginFromInvalidLogin();
 
 public slots:
     // Element and load relays.
@@ -289,6 +291,9 @@ private:
     QList<QPointer<QThread>> m_fontThreads;   // task threads not yet finished
 
 public slots:
+    // Opens the font panel at pos (made and wired on the first call) with the
+    // font of the selected text chosen (view_mainwindow_fontpanel.cpp).
+    void showFontWidget(QString fontId, QString fontName, QPoint pos);
     // Fonts put on text. Each call counts one finished font against the
     // pending font count and hides the busy indicator once it drops below 1.
     // A registered font: applied, with every pending font entry, to the text
@@ -531,6 +536,7 @@ private:
     void applyContextMenuState(const QVariantHash& hash);
     void applyMergeMenuState(const QVariantHash& hash);
     void connectToolBar();
+    void setFontPanelFontId(const QMap<int, QString>& attrs);
 
     QPointer<QWidget> m_pToolBar;             // CanvasToolBar
     QPointer<QWidget> m_pLayerCtrlFrame;      // LayerCtrlFrame

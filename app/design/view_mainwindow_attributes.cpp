@@ -74,10 +74,11 @@ void View_MainWindow::onToolbarAttributesChanged(std::vector<std::wstring> vcAtt
 
 void View_MainWindow::slot_textToolbarChange(QMap<int, QString> attrs, bool visible)
 {
-    // The font panel's current font follows the text selection too, once the
-    // panel is part of the window.
     if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
         toolBar->textToolbarChange(attrs, visible);
+    // The font panel's current font follows the text selection.
+    if (visible)
+        setFontPanelFontId(attrs);
 }
 
 void View_MainWindow::OnStrokeWidth(int nIndex)

@@ -133,9 +133,14 @@ void View_MainWindow::showEvent(QShowEvent* event)
 
 void View_MainWindow::hideEvent(QHideEvent* event)
 {
-    // The font panel is made again by the next showFontWidget.
-    if (m_pFontWidget)
-        delete m_pFontWidget.data();
+    // The font panel is made again by the next showFontWidget. It is a child
+    // of the main window, which may be hiding its children right now: it
+    // goes later, not from inside that walk.
+    if (m_pFontWidget) {
+        m_pFontWidget->hide();
+        m_pFontWidget->deleteLater();
+        m_pFontWidget = nullptr;
+    }
     QMainWindow::hideEvent(event);
 }
 

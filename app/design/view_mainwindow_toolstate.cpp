@@ -113,6 +113,7 @@ void View_MainWindow::connectToolBar()
          SLOT(onToolbarAttributesChanged(std::vector<std::wstring>, std::vector<std::wstring>))},
         {SIGNAL(sig_fontStyleChange(QString, QString, QString, QString)),
          SLOT(slot_fontStyleChange(QString, QString, QString, QString))},
+        {SIGNAL(sig_showTextFilterView(QString, QString, QPoint)), SLOT(showFontWidget(QString, QString, QPoint))},
     };
     for (const auto& channel : channels) {
         // SIGNAL() texts carry a one-character code in front of the signature.

@@ -39,6 +39,13 @@ bool isCurrent(const QString& serverTime, const QString& storedTime)
     return server.isValid() && stored.isValid() && server <= stored;
 }
 
+bool isCurrentOrUnreadable(const QString& serverTime, const QString& storedTime)
+{
+    const QDateTime server = parseTime(serverTime);
+    const QDateTime stored = parseTime(storedTime);
+    return !server.isValid() || !stored.isValid() || server <= stored;
+}
+
 }
 
 bool KLFontCache::isPlainName(const QString& name)
@@ -150,6 +157,12 @@ bool KLFontCache::deleteFontFolder(const QString& path)
 bool KLFontCache::checkUpdateInfo(const QString& fontId, const QString& fontName,
                                   const QString& updateTime, QString& fontFolder)
 {
+    return checkUpdateInfo(fontId, fontName, updateTime, fontFolder, TimeRule::Strict);
+}
+
+bool KLFontCache::checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
+                                  QString& fontFolder, TimeRule rule)
+{
     if (fontId.isEmpty())
         return false;
     const QString root = rootPath();
@@ -168,7 +181,9 @@ bool KLFontCache::checkUpdateInfo(const QString& fontId, const QString& fontName
         const QString storedTime = list.value(QStringLiteral("fontUpdateTime")).toString();
         qCInfo(lcFonts) << "font cache: stored time" << storedTime << "server time" << updateTime
                 << "folder" << folder.fileName() << "font" << fontName;
-        if (isCurrent(updateTime, storedTime)) {
+        const bool current = rule == TimeRule::Strict ? isCurrent(updateTime, storedTime)
+                                                      : isCurrentOrUnreadable(updateTime, storedTime);
+        if (current) {
             result = false;
             fontFolder = QFileInfo(folder.absolutePath()).canonicalFilePath() + separator() + folder.fileName();
         } else {

@@ -72,6 +72,13 @@ public:
     // fontFolder is left as it was. A stale matching folder is deleted.
     static bool checkUpdateInfo(const QString& fontId, const QString& fontName,
                                 const QString& updateTime, QString& fontFolder);
+    // How a stored copy's time is compared with the server's.
+    enum class TimeRule {
+        Strict,        // as above: texts that do not parse are current only when equal
+        UnreadableIsCurrent  // the font panel's check: a time that does not parse counts as current
+    };
+    static bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
+                                QString& fontFolder, TimeRule rule);
 
     // "fontList.ini" of the folder.
     static QString fontListPath(const QString& folder);

@@ -154,6 +154,7 @@ void KLMainWindow::connectCanvasManager()
     connect(design, &View_MainWindow::sig_loadProjectError, canvas, &KLCanvasMgr::slot_loadProjectError);
     connect(design, SIGNAL(loadSvgFilePath(QString)), canvas, SLOT(onLoadSvgFilePath(QString)));
     connect(design, &View_MainWindow::clientSizeChangeByDrag, canvas, &KLCanvasMgr::clientSizeChangeByDrag);
+    connect(design, &View_MainWindow::loginFromInvalidLogin, canvas, &KLCanvasMgr::onLoginFromInvalidLogin);
     connect(canvas, &KLCanvasMgr::changeEditViewToCursor, design, &View_MainWindow::onChangeEditViewToCursor);
 }
 

@@ -1491,6 +1491,10 @@
         <source>cut_UndoMultiple</source>
         <translation>Undo combine</translation>
     </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
+    </message>
 </context>
 <context>
     <name>KLCanvasMgr</name>
@@ -2183,6 +2187,116 @@
     <message>
         <source>cut_Confirm</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>KLFontFilterWidget</name>
+    <message>
+        <source>cut_Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>cut_Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>cut_Stylize</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>cut_Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>cut_CommConfirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>KLFontWidget</name>
+    <message>
+        <source>cut_Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_SearchFonts</source>
+        <translation>Search Font</translation>
+    </message>
+    <message>
+        <source>cut_CommClear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>cut_CSearch</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>cut_Collect</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>cut_RecentUsed</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>cut_Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>cut_More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>No Data</translation>
+    </message>
+    <message>
+        <source>cut_LoadingFailed</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkAbnormality</source>
+        <translation>Network exception, please</translation>
+    </message>
+    <message>
+        <source>cut_FontLoadingFailed</source>
+        <translation>Loading failed. Please</translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkRefresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>cut_FavoritesSuccess</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesSuccess</source>
+        <translation>Delete from Favorites</translation>
+    </message>
+    <message>
+        <source>cut_FavoritesFailed</source>
+        <translation>Add to Favorites failed</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesFailed</source>
+        <translation>Remove from Favorites failed</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,168 @@
+// The font panel in the real window, with the font library on loopback: a
+// text chosen on the canvas, the toolbar's font field, a card picked in the
+// font window and the text drawn in that font as one undo step.
+#include "framefixture.h"
+#include "testmain.h"
+#include "webtest.h"
+
+#include "canvastoolbar.h"
+#include "common.h"
+#include "editorview.h"
+#include "fonttesthelpers.h"
+#include "httptestserver.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "klfontcard.h"
+#include "klfontwidget.h"
+#include "klpushbutton.h"
+#include "qmlregistration.h"
+#include "svgdocument.h"
+#include "svgelement.h"
+#include "svgelementshape.h"
+#include "svgelementundomanager.h"
+#include "svgutil.h"
+#include "toolbaritem.h"
+#include <QBuffer>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace FrameFixture;
+
+class TestFontPanelWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen());
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("storage"), m_server.baseUrl() + "/cos");
+        Kalvo::KLAccountManager::Instance()->setAccountToken(QStringLiteral("token-abc"));
+        const QJsonObject card{{"id", "77"}, {"name", "Window Serif"}, {"updateTime", "2024-06-01 12:00:00"},
+                               {"wrapLineThumbnailFileUrl", "/thumb/77.png"}};
+        m_server.setJsonReply("POST", "/font/app/queryPage",
+                              QJsonObject{{"ok", true}, {"data", QJsonObject{{"list", QJsonArray{card}}}}});
+        m_server.setJsonReply("POST", "/materialGroup/queryList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+        m_server.setJsonReply("POST", "/font/app/queryFileByFontId",
+                              QJsonObject{{"ok", true},
+                                          {"data", FontTest::fontRecord("77", "Window Serif", "2024-06-01 12:00:00",
+                                                                        {{"Regular", "serif.ttf"}})}});
+        HttpTestServer::Reply thumb;
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QBuffer buffer(&thumb.body);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        m_server.setReply("GET", "/thumb/77.png", thumb);
+        HttpTestServer::Reply file;
+        file.body = FontTest::serif();
+        m_server.setReply("GET", "/cos/serif.ttf", file);
+
+        WebTest::useBuiltWebFolder();
+        Kalvo::registerQmlTypes();
+        qApp->setQuitOnLastWindowClosed(false);
+        startFrame();
+    }
+
+    void pickAFontForTheSelectedText()
+    {
+        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                           "<text x=\"60\" y=\"120\" font-size=\"60\" font-family=\"DejaVu Sans\">Hello</text></svg>"));
+        window()->showCanvasView();
+        EditorView* view = design()->editorView();
+        QTRY_VERIFY(view->isVisible());
+        auto* bar = design()->findChild<CanvasToolBar*>();
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        CSVGDocument* doc = view->document();
+        const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
+        QCOMPARE(shown.size(), 1);
+        CSVGElement* text = doc->GetElementById(shown.first().attributes.value(QStringLiteral("id")).toStdWString());
+        QVERIFY(text);
+
+        // Select the text on the canvas.
+        const QRectF box =
+            doc->GetViewTransform().mapRect(static_cast<CSVGElementShape*>(text)->GetRotatedBoundRect());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, box.center().toPoint());
+        QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+
+        // The toolbar's font field opens the font window.
+        KLPushButton* fontField = bar->textItem()->fontButton();
+        QTRY_VERIFY(fontField->isEnabled() && fontField->isVisible());
+        QTest::mouseClick(fontField, Qt::LeftButton);
+        KLFontWidget* panel = nullptr;
+        QTRY_VERIFY((panel = window()->findChild<KLFontWidget*>()) && panel->isVisible());
+        auto* grid = panel->findChild<QGridLayout*>("gridLayoutCardsAll");
+        QTRY_VERIFY_WITH_TIMEOUT(grid->count() == 1, 10000);
+        auto* card = qobject_cast<Kalvo::KLFontCard*>(grid->itemAt(0)->widget());
+        QVERIFY(card);
+        QTRY_VERIFY(card->isVisible());
+
+        // Pick the card: the font is downloaded and put on the text in one step.
+        const QString before = QString::fromStdWString(text->GetAttribute(L"font-family"));
+        QVERIFY(before != QLatin1String("DejaVu Serif"));
+        const int steps = doc->GetUndoManager()->count();
+        QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, QPoint(70, 40));
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdWString(text->GetAttribute(L"font-family")),
+                                  QStringLiteral("DejaVu Serif"), 20000);
+        QCOMPARE(QString::fromStdWString(text->GetAttribute(L"json-font-id")), QStringLiteral("77"));
+        QCOMPARE(doc->GetUndoManager()->count(), steps + 1);
+        QTRY_VERIFY(!window()->isMaskLayerShown());
+        QVERIFY(card->isFontSelected());
+
+        // While the main window shows its mask layer, losing activation keeps the panel.
+        window()->showMaskLayer(true, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(panel, &deactivate);
+        QVERIFY(panel->isVisible());
+        window()->hideMaskLayer();
+        QCoreApplication::sendEvent(panel, &deactivate);
+        QVERIFY(!panel->isVisible());
+
+        // One undo brings the old font back.
+        panel->show();
+        QTest::keyClick(panel, Qt::Key_Escape);
+        QTRY_VERIFY(!panel->isVisible());
+        window()->activateWindow();
+        QTRY_VERIFY(window()->isActiveWindow());
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(QString::fromStdWString(text->GetAttribute(L"font-family")), before);
+    }
+
+    void oneOpenPanelFollowsTheTextSelection()
+    {
+        design()->showFontWidget(QStringLiteral("12"), QString(), QPoint(300, 200));
+        design()->showFontWidget(QStringLiteral("13"), QString(), QPoint(310, 220));
+        QCOMPARE(window()->findChildren<KLFontWidget*>().size(), 1);
+        auto* panel = window()->findChild<KLFontWidget*>();
+        QCOMPARE(panel->currentFontId(), QStringLiteral("13"));
+        QCOMPARE(panel->pos(), QPoint(304, 216));
+        // a text selection reports its library font
+        QMap<int, QString> attrs;
+        attrs.insert(g_svgUtil.GetAttributeId(L"json-font-id"), QStringLiteral("77"));
+        design()->slot_textToolbarChange(attrs, false);
+        QCOMPARE(panel->currentFontId(), QStringLiteral("13"));
+        design()->slot_textToolbarChange(attrs, true);
+        QCOMPARE(panel->currentFontId(), QStringLiteral("77"));
+        QTest::keyClick(panel, Qt::Key_Escape);
+    }
+
+    void hidingTheWindowLetsThePanelGo()
+    {
+        QPointer<KLFontWidget> panel = window()->findChild<KLFontWidget*>();
+        QVERIFY(panel);
+        window()->hide();  // deleted the panel in the middle of hiding the children before
+        QTRY_VERIFY(!panel);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+private:
+    HttpTestServer m_server;
+};
+
+FERROW_TEST_MAIN(TestFontPanelWindow)
+#include "tst_fontpanelwindow.moc"
