@@ -17,9 +17,6 @@
 #include <memory>
 #include <mutex>
 #include <utility>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -162,25 +159,6 @@ void SetMaxThreads(int threads)
 bool InParallelWork()
 {
     return t_inParallelWork;
-}
-
-void PrepareHeap()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-#if defined(__GLIBC__)
-        // Each thread allocates from a heap of its own, which the C library
-        // grows a few pages at a time. Each step takes the process's address
-        // space lock for writing, and every page fault of every other thread
-        // waits for it: with eight threads filling fresh memory a load spent
-        // a fifth of its time queued there. 16 MiB steps (address space
-        // only: pages are still touched as used). Setting the step fixes the
-        // threshold for mapping a large block on its own; at glibc's own
-        // ceiling, large blocks are reused from the heap as before.
-        mallopt(M_TOP_PAD, 16 << 20);
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-    });
 }
 
 } // namespace SvgParallel
