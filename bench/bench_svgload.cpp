@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -102,46 +103,16 @@ QString petalPath(double cx, double cy, double r, int petals)
     return d + QStringLiteral(" Z");
 }
 
-// A drawing of count outlines: eight in ten curved paths, the rest
-// rectangles and circles, in groups of 50 placed by their transform.
-QString generate(const QString& folder, int count)
+// The i-th shape's colour, spread over the colour cube.
+QString colourOf(int i)
 {
-    const QString path = QStringLiteral("%1/outlines-%2.svg").arg(folder).arg(count);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    QTextStream out(&file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\" viewBox=\"0 0 2000 2000\">\n";
-    const int side = int(std::ceil(std::sqrt(double(count))));
-    for (int i = 0; i < count; ++i) {
-        if (i % 50 == 0) {
-            if (i > 0)
-                out << "</g>\n";
-            out << "<g id=\"group" << i / 50 << "\" transform=\"translate(" << (i / 50) % 7 << ' ' << (i / 50) % 5
-                << ")\">\n";
-        }
-        const double x = (i % side) * 12.0 + 6, y = (i / side) * 12.0 + 6;
-        const QString colour = QStringLiteral("#%1").arg((i * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-        if (i % 10 == 8)
-            out << "<rect x=\"" << x - 4 << "\" y=\"" << y - 4 << "\" width=\"8\" height=\"8\" fill=\"" << colour
-                << "\" stroke=\"#000000\"/>\n";
-        else if (i % 10 == 9)
-            out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"none\" stroke=\"" << colour
-                << "\" stroke-width=\"0.5\"/>\n";
-        else
-            out << "<path d=\"" << petalPath(x, y, 5, 5 + i % 4) << "\" fill=\"" << colour
-                << "\" stroke=\"#000000\" stroke-width=\"0.3\"/>\n";
-    }
-    out << "</g>\n</svg>\n";
-    return path;
+    return QStringLiteral("#%1").arg((unsigned(i) * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
-// A text-heavy drawing: lines of words in three families and four sizes,
-// every fifth line in three tspans, in groups of 50.
-QString generateText(const QString& folder, int lines)
+// Writes a 2000 x 2000 drawing whose content body writes; the path, or
+// empty when the file cannot be written.
+QString writeDrawing(const QString& path, const std::function<void(QTextStream&)>& body)
 {
-    const QString path = QStringLiteral("%1/text-%2.svg").arg(folder).arg(lines);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
@@ -149,31 +120,70 @@ QString generateText(const QString& folder, int lines)
     out.setCodec("UTF-8");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\" viewBox=\"0 0 2000 2000\">\n";
-    static const char* const families[] = {"DejaVu Sans", "sans-serif", "serif"};
-    static const char* const words[] = {"cut",  "plot",  "vinyl", "sticker", "label", "Mat",    "blade",
-                                        "pen",  "Ferrow", "shape", "outline", "weld",  "design", "paper"};
-    for (int i = 0; i < lines; ++i) {
-        if (i % 50 == 0) {
-            if (i > 0)
-                out << "</g>\n";
-            out << "<g transform=\"translate(" << (i / 50) % 9 << ' ' << (i / 50) % 4 << ")\">\n";
-        }
-        QString line;
-        for (int w = 0; line.size() < 40; ++w)
-            line += QString::fromLatin1(words[(i * 7 + w * 3) % 14]) + QLatin1Char(' ');
-        line.truncate(40);
-        const double x = (i % 4) * 480.0 + 10, y = (i / 4) * 4.0 + 12;
-        out << "<text x=\"" << x << "\" y=\"" << y << "\" font-family=\"" << families[i % 3] << "\" font-size=\""
-            << 8 + (i % 4) * 2 << "\" fill=\"#" << QStringLiteral("%1").arg((i * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0')) << "\">";
-        if (i % 5 == 4)
-            out << "<tspan>" << line.left(12) << "</tspan><tspan font-weight=\"bold\">" << line.mid(12, 14)
-                << "</tspan><tspan dy=\"1\">" << line.mid(26) << "</tspan>";
-        else
-            out << line;
-        out << "</text>\n";
-    }
-    out << "</g>\n</svg>\n";
+    body(out);
+    out << "</svg>\n";
     return path;
+}
+
+// A drawing of count outlines: eight in ten curved paths, the rest
+// rectangles and circles, in groups of 50 placed by their transform.
+QString generate(const QString& folder, int count)
+{
+    return writeDrawing(QStringLiteral("%1/outlines-%2.svg").arg(folder).arg(count), [count](QTextStream& out) {
+        const int side = int(std::ceil(std::sqrt(double(count))));
+        for (int i = 0; i < count; ++i) {
+            if (i % 50 == 0) {
+                if (i > 0)
+                    out << "</g>\n";
+                out << "<g id=\"group" << i / 50 << "\" transform=\"translate(" << (i / 50) % 7 << ' ' << (i / 50) % 5
+                    << ")\">\n";
+            }
+            const double x = (i % side) * 12.0 + 6, y = (i / side) * 12.0 + 6;
+            const QString colour = colourOf(i);
+            if (i % 10 == 8)
+                out << "<rect x=\"" << x - 4 << "\" y=\"" << y - 4 << "\" width=\"8\" height=\"8\" fill=\"" << colour
+                    << "\" stroke=\"#000000\"/>\n";
+            else if (i % 10 == 9)
+                out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"none\" stroke=\"" << colour
+                    << "\" stroke-width=\"0.5\"/>\n";
+            else
+                out << "<path d=\"" << petalPath(x, y, 5, 5 + i % 4) << "\" fill=\"" << colour
+                    << "\" stroke=\"#000000\" stroke-width=\"0.3\"/>\n";
+        }
+        out << "</g>\n";
+    });
+}
+
+// A text-heavy drawing: lines of words in three families and four sizes,
+// every fifth line in three tspans, in groups of 50.
+QString generateText(const QString& folder, int lines)
+{
+    return writeDrawing(QStringLiteral("%1/text-%2.svg").arg(folder).arg(lines), [lines](QTextStream& out) {
+        static const char* const families[] = {"DejaVu Sans", "sans-serif", "serif"};
+        static const char* const words[] = {"cut",  "plot",  "vinyl", "sticker", "label", "Mat",    "blade",
+                                            "pen",  "Ferrow", "shape", "outline", "weld",  "design", "paper"};
+        for (int i = 0; i < lines; ++i) {
+            if (i % 50 == 0) {
+                if (i > 0)
+                    out << "</g>\n";
+                out << "<g transform=\"translate(" << (i / 50) % 9 << ' ' << (i / 50) % 4 << ")\">\n";
+            }
+            QString line;
+            for (int w = 0; line.size() < 40; ++w)
+                line += QString::fromLatin1(words[(i * 7 + w * 3) % 14]) + QLatin1Char(' ');
+            line.truncate(40);
+            const double x = (i % 4) * 480.0 + 10, y = (i / 4) * 4.0 + 12;
+            out << "<text x=\"" << x << "\" y=\"" << y << "\" font-family=\"" << families[i % 3] << "\" font-size=\""
+                << 8 + (i % 4) * 2 << "\" fill=\"" << colourOf(i) << "\">";
+            if (i % 5 == 4)
+                out << "<tspan>" << line.left(12) << "</tspan><tspan font-weight=\"bold\">" << line.mid(12, 14)
+                    << "</tspan><tspan dy=\"1\">" << line.mid(26) << "</tspan>";
+            else
+                out << line;
+            out << "</text>\n";
+        }
+        out << "</g>\n";
+    });
 }
 
 // The hostile drawings, each in a file of its own.
