@@ -5,13 +5,16 @@
 //   bench_svgload [file.svg ...]
 //
 // Without files it generates drawings of 1,000, 10,000 and 50,000 outlines
-// (curved paths, rectangles and circles in translated groups of 50) into a
-// temporary folder. Arguments starting with "--" (those scripts/bench hands
-// to every benchmark) are ignored. Prints one line per file and loader:
-// wall time of the load, its CPU time (user and system, every thread) and
-// the peak resident memory of the process, with
-// the part the load added over the started application; for the design also
-// the wall time of closing it (the document and its whole tree freed).
+// (curved paths, rectangles and circles in translated groups of 50) and a
+// text-heavy one (2,000 text lines of 40 characters, some in tspans) into a
+// temporary folder (BENCH_SVGLOAD_KEEP=folder writes them there instead and
+// keeps them). Arguments starting with "--" (those scripts/bench hands to
+// every benchmark) are ignored. Each file is loaded by both sides in turn,
+// BENCH_SVGLOAD_ROUNDS times (default 5), and one line gives the medians
+// side by side: wall time of the load, its CPU time (user and system, every
+// thread) and the peak resident memory of the process, with the ratios of
+// the design to QtSvg; a second line the design's close (the document and
+// its whole tree freed).
 //
 // Without files it also generates hostile drawings (a text of 1 MB, 20,000
 // tspans, 1,000,000 rects, 1,000,000 gradient stops, a path of 10 million
@@ -32,10 +35,12 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <utility>
@@ -98,39 +103,87 @@ QString petalPath(double cx, double cy, double r, int petals)
     return d + QStringLiteral(" Z");
 }
 
-// A drawing of count outlines: eight in ten curved paths, the rest
-// rectangles and circles, in groups of 50 placed by their transform.
-QString generate(const QString& folder, int count)
+// The i-th shape's colour, spread over the colour cube.
+QString colourOf(int i)
 {
-    const QString path = QStringLiteral("%1/outlines-%2.svg").arg(folder).arg(count);
+    return QStringLiteral("#%1").arg((unsigned(i) * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+// Writes a 2000 x 2000 drawing whose content body writes; the path, or
+// empty when the file cannot be written.
+QString writeDrawing(const QString& path, const std::function<void(QTextStream&)>& body)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
     QTextStream out(&file);
+    out.setCodec("UTF-8");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\" viewBox=\"0 0 2000 2000\">\n";
-    const int side = int(std::ceil(std::sqrt(double(count))));
-    for (int i = 0; i < count; ++i) {
-        if (i % 50 == 0) {
-            if (i > 0)
-                out << "</g>\n";
-            out << "<g id=\"group" << i / 50 << "\" transform=\"translate(" << (i / 50) % 7 << ' ' << (i / 50) % 5
-                << ")\">\n";
-        }
-        const double x = (i % side) * 12.0 + 6, y = (i / side) * 12.0 + 6;
-        const QString colour = QStringLiteral("#%1").arg((i * 2654435761u) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-        if (i % 10 == 8)
-            out << "<rect x=\"" << x - 4 << "\" y=\"" << y - 4 << "\" width=\"8\" height=\"8\" fill=\"" << colour
-                << "\" stroke=\"#000000\"/>\n";
-        else if (i % 10 == 9)
-            out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"none\" stroke=\"" << colour
-                << "\" stroke-width=\"0.5\"/>\n";
-        else
-            out << "<path d=\"" << petalPath(x, y, 5, 5 + i % 4) << "\" fill=\"" << colour
-                << "\" stroke=\"#000000\" stroke-width=\"0.3\"/>\n";
-    }
-    out << "</g>\n</svg>\n";
+    body(out);
+    out << "</svg>\n";
     return path;
+}
+
+// A drawing of count outlines: eight in ten curved paths, the rest
+// rectangles and circles, in groups of 50 placed by their transform.
+QString generate(const QString& folder, int count)
+{
+    return writeDrawing(QStringLiteral("%1/outlines-%2.svg").arg(folder).arg(count), [count](QTextStream& out) {
+        const int side = int(std::ceil(std::sqrt(double(count))));
+        for (int i = 0; i < count; ++i) {
+            if (i % 50 == 0) {
+                if (i > 0)
+                    out << "</g>\n";
+                out << "<g id=\"group" << i / 50 << "\" transform=\"translate(" << (i / 50) % 7 << ' ' << (i / 50) % 5
+                    << ")\">\n";
+            }
+            const double x = (i % side) * 12.0 + 6, y = (i / side) * 12.0 + 6;
+            const QString colour = colourOf(i);
+            if (i % 10 == 8)
+                out << "<rect x=\"" << x - 4 << "\" y=\"" << y - 4 << "\" width=\"8\" height=\"8\" fill=\"" << colour
+                    << "\" stroke=\"#000000\"/>\n";
+            else if (i % 10 == 9)
+                out << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"4\" fill=\"none\" stroke=\"" << colour
+                    << "\" stroke-width=\"0.5\"/>\n";
+            else
+                out << "<path d=\"" << petalPath(x, y, 5, 5 + i % 4) << "\" fill=\"" << colour
+                    << "\" stroke=\"#000000\" stroke-width=\"0.3\"/>\n";
+        }
+        out << "</g>\n";
+    });
+}
+
+// A text-heavy drawing: lines of words in three families and four sizes,
+// every fifth line in three tspans, in groups of 50.
+QString generateText(const QString& folder, int lines)
+{
+    return writeDrawing(QStringLiteral("%1/text-%2.svg").arg(folder).arg(lines), [lines](QTextStream& out) {
+        static const char* const families[] = {"DejaVu Sans", "sans-serif", "serif"};
+        static const char* const words[] = {"cut",  "plot",  "vinyl", "sticker", "label", "Mat",    "blade",
+                                            "pen",  "Ferrow", "shape", "outline", "weld",  "design", "paper"};
+        for (int i = 0; i < lines; ++i) {
+            if (i % 50 == 0) {
+                if (i > 0)
+                    out << "</g>\n";
+                out << "<g transform=\"translate(" << (i / 50) % 9 << ' ' << (i / 50) % 4 << ")\">\n";
+            }
+            QString line;
+            for (int w = 0; line.size() < 40; ++w)
+                line += QString::fromLatin1(words[(i * 7 + w * 3) % 14]) + QLatin1Char(' ');
+            line.truncate(40);
+            const double x = (i % 4) * 480.0 + 10, y = (i / 4) * 4.0 + 12;
+            out << "<text x=\"" << x << "\" y=\"" << y << "\" font-family=\"" << families[i % 3] << "\" font-size=\""
+                << 8 + (i % 4) * 2 << "\" fill=\"" << colourOf(i) << "\">";
+            if (i % 5 == 4)
+                out << "<tspan>" << line.left(12) << "</tspan><tspan font-weight=\"bold\">" << line.mid(12, 14)
+                    << "</tspan><tspan dy=\"1\">" << line.mid(26) << "</tspan>";
+            else
+                out << line;
+            out << "</text>\n";
+        }
+        out << "</g>\n";
+    });
 }
 
 // The hostile drawings, each in a file of its own.
@@ -315,6 +368,35 @@ void report(const QString& path, const char* loader, const Result& r)
                     r.closeSeconds * 1000.0);
 }
 
+template <typename Value>
+double median(const std::vector<Result>& results, Value value)
+{
+    std::vector<double> values;
+    for (const Result& r : results)
+        values.push_back(value(r));
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return 0;
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// The medians of both sides' rounds on one line, with the design's ratios.
+void reportSideBySide(const QString& path, const std::vector<Result>& ours, const std::vector<Result>& qt)
+{
+    const auto wall = [](const Result& r) { return r.seconds * 1000.0; };
+    const auto cpu = [](const Result& r) { return r.cpuSeconds * 1000.0; };
+    const auto peak = [](const Result& r) { return r.peakKb / 1024.0; };
+    const auto close = [](const Result& r) { return r.closeSeconds * 1000.0; };
+    const double w[2] = {median(ours, wall), median(qt, wall)};
+    const double c[2] = {median(ours, cpu), median(qt, cpu)};
+    const double p[2] = {median(ours, peak), median(qt, peak)};
+    const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
+    std::printf("%-20s wall %8.1f / %8.1f ms (%.2fx)  cpu %8.1f / %8.1f ms (%.2fx)  peak %6.1f / %6.1f MiB (%.2fx)\n",
+                name.constData(), w[0], w[1], w[0] / w[1], c[0], c[1], c[0] / c[1], p[0], p[1], p[0] / p[1]);
+    std::printf("%-20s design close %.1f ms\n", name.constData(), median(ours, close));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -324,11 +406,14 @@ int main(int argc, char** argv)
         if (std::strncmp(argv[i], "--", 2) != 0)
             files.push_back(QString::fromLocal8Bit(argv[i]));
     }
-    QTemporaryDir folder;
+    QTemporaryDir temporary;
+    const QString kept = qEnvironmentVariable("BENCH_SVGLOAD_KEEP");
+    const QString folder = kept.isEmpty() ? temporary.path() : kept;
     const bool generated = files.empty();
     if (generated) {
         for (int count : {1000, 10000, 50000})
-            files.push_back(generate(folder.path(), count));
+            files.push_back(generate(folder, count));
+        files.push_back(generateText(folder, 2000));
     }
     if (qEnvironmentVariableIntValue("BENCH_SVGLOAD_INPROCESS") == 1) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -339,23 +424,31 @@ int main(int argc, char** argv)
             report(path, "design", loadOurs(path, true));
         return 0;
     }
-    std::printf("SVG file load: the design's open command vs QSvgRenderer::load\n");
+    const int rounds = std::max(1, qEnvironmentVariableIsSet("BENCH_SVGLOAD_ROUNDS")
+                                       ? qEnvironmentVariableIntValue("BENCH_SVGLOAD_ROUNDS")
+                                       : 5);
+    std::printf("SVG file load, medians of %d rounds, design / QSvgRenderer::load (ratio)\n", rounds);
     int failures = 0;
     for (const QString& path : files) {
-        Result ours, qt;
-        if (measure(path, true, ours))
-            report(path, "design", ours);
-        else
-            ++failures, std::printf("%s: the design's load failed\n", path.toLocal8Bit().constData());
-        if (measure(path, false, qt))
-            report(path, "QSvgRenderer", qt);
-        else
-            ++failures, std::printf("%s: QSvgRenderer's load failed\n", path.toLocal8Bit().constData());
+        std::vector<Result> ours, qt;
+        for (int round = 0; round < rounds; ++round) {
+            Result r;
+            if (measure(path, true, r))
+                ours.push_back(r);
+            else
+                ++failures, std::printf("%s: the design's load failed\n", path.toLocal8Bit().constData());
+            if (measure(path, false, r))
+                qt.push_back(r);
+            else
+                ++failures, std::printf("%s: QSvgRenderer's load failed\n", path.toLocal8Bit().constData());
+        }
+        if (!ours.empty() && !qt.empty())
+            reportSideBySide(path, ours, qt);
         std::fflush(stdout);
     }
     if (generated) {
         std::printf("Hostile drawings: refused, or loaded and written back\n");
-        for (const QString& path : generateHostile(folder.path())) {
+        for (const QString& path : generateHostile(folder)) {
             Result ours;
             if (!measure(path, true, ours, true)) {
                 ++failures, std::printf("%s: the design's load failed\n", path.toLocal8Bit().constData());

@@ -1466,15 +1466,16 @@ void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany_data()
 }
 
 // The load's parallel steps hand their work out in ranges: the design must
-// come out the same, field by field, whatever the number of threads.
+// come out the same, field by field, whatever the number of threads (two
+// and three cut other ranges than eight; eight twice).
 void TestSvgImport::loadIsTheSameOnOneThreadAndOnMany()
 {
     QFETCH(QString, text);
     const QStringList serial = loadedWithThreads(text, 1);
     QCOMPARE(serial.first(), QStringLiteral("loaded"));
     QVERIFY(serial.size() > 100);
-    for (int run = 0; run < 2; ++run) {
-        const QStringList parallel = loadedWithThreads(text, 8);
+    for (int threads : {2, 3, 8, 8}) {
+        const QStringList parallel = loadedWithThreads(text, threads);
         QCOMPARE(parallel.size(), serial.size());
         for (int i = 0; i < serial.size(); ++i)
             QCOMPARE(parallel.at(i), serial.at(i));

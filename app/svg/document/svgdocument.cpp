@@ -6,7 +6,6 @@
 #include "actionhistory.h"
 #include "canvastile.h"
 #include "fileutil.h"
-#include "svgbulkfree.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
 #include "svgparallel.h"
@@ -18,7 +17,6 @@
 CSVGDocument::CSVGDocument(QObject* parent)
     : QObject(parent), CSVGElement(this, L"document", SVG_ELEM_DOCUMENT_NODE)
 {
-    SvgParallel::PrepareHeap();
     RenewIdEpoch();
     m_ids[L"idnoused"].named = true;
     m_bModified = false;
@@ -80,10 +78,7 @@ CSVGDocument::~CSVGDocument()
     // the selection or the copy list any more, so the elements skip taking
     // themselves out of them one by one.
     m_bClosing = true;
-    {
-        const SvgBulkFree bulk;
-        DeleteTrees(TakeChildren(), true);
-    }
+    DeleteTrees(TakeChildren(), true);
     m_pSvgRoot = nullptr;
     if (m_pSelectGroup) {
         // Its members, if any, belong to the tree.

@@ -4,10 +4,8 @@
 // canvases and the loaders that give the records of SVG material.
 
 #include "canvastile.h"
-#include "svgbulkfree.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
-#include "svgfreshpages.h"
 #include "svgimportnormalizer.h"
 #include "svglimits.h"
 #include "svgparallel.h"
@@ -59,12 +57,9 @@ constexpr size_t kTrimAfterIds = 1000;
 // Characters widened at a time by one of the load's threads.
 constexpr size_t kWidenPiece = 256 * 1024;
 
-// Makes text hold size characters, in pages made present on the load's
-// threads (four bytes a character, in fresh memory), and returns them.
+// Makes text hold size characters and returns them.
 wchar_t* wideRoom(std::wstring& text, size_t size)
 {
-    text.reserve(size);
-    SvgFreshPages::MakePresent(text.data(), (text.capacity() + 1) * sizeof(wchar_t));
     text.assign(size, L'\0');
     return &text[0];
 }
@@ -127,7 +122,6 @@ bool readSvgFile(const QString& path, std::wstring& text)
     // would allocate the bound. A file that grew since is read on in
     // pieces, up to one byte past the bound.
     QByteArray bytes(int(std::min<qint64>(file.size(), kMaxSvgFileBytes) + 1), Qt::Uninitialized);
-    SvgFreshPages::MakePresent(bytes.data(), size_t(bytes.size()));
     const qint64 got = file.read(bytes.data(), bytes.size());
     bytes.resize(int(std::max<qint64>(got, 0)));
     while (bytes.size() <= kMaxSvgFileBytes) {
@@ -412,16 +406,13 @@ void CSVGDocument::NewCanvas()
     }
     ClearIds();
     // Whole subtrees: a loaded root without an id still owns what it holds.
-    {
-        const SvgBulkFree bulk;
-        for (CSVGElement* child : TakeChildren()) {
-            if (!child)
-                continue;
-            if (child->IsShape())
-                DetachElementImages(child);
-            UnregisterElement(child);
-            CSVGElement::DeleteDetachedTree(child);
-        }
+    for (CSVGElement* child : TakeChildren()) {
+        if (!child)
+            continue;
+        if (child->IsShape())
+            DetachElementImages(child);
+        UnregisterElement(child);
+        CSVGElement::DeleteDetachedTree(child);
     }
     // Layer requests still with the worker belong to the design that went.
     for (LayerRequest& request : m_layerRequests)

@@ -1,7 +1,6 @@
 #include "svgelementarena.h"
 
 #include "svgelement.h"
-#include "svgfreshpages.h"
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -14,11 +13,9 @@ namespace {
 constexpr size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 static_assert(kHeader >= sizeof(void*), "the header holds a block pointer");
 
-// Blocks double up to the largest; the next block's pages are made
-// present beside the parse while it fills the current one.
+// Blocks double up to the largest.
 constexpr size_t kFirstBlockBytes = 256 * 1024;
 constexpr size_t kLargestBlockBytes = 1024 * 1024;
-constexpr size_t kMakeStepBytes = 256 * 1024;
 
 // Larger objects (a document) come from the heap.
 constexpr size_t kLargestElementBytes = 16 * 1024;
@@ -35,8 +32,7 @@ size_t rounded(size_t bytes)
 
 struct CSVGElementArena::Block
 {
-    // Elements in the block, plus one while an arena hands out from it or
-    // keeps it ready, plus one while its pages are being made present.
+    // Elements in the block, plus one while an arena hands out from it.
     std::atomic<size_t> holders{1};
     size_t bytes = 0;
 
@@ -52,13 +48,8 @@ CSVGElementArena::CSVGElementArena() : m_outer(t_arena), m_blockBytes(kFirstBloc
 CSVGElementArena::~CSVGElementArena()
 {
     t_arena = m_outer;
-    // Blocks not yet made ready are left to fill as they are written.
-    m_closing.store(true, std::memory_order_release);
-    m_making.Wait();
     if (m_current)
         Release(m_current);
-    if (m_ready)
-        Release(m_ready);
 }
 
 void* CSVGElementArena::Allocate(size_t size)
@@ -102,36 +93,11 @@ void CSVGElementArena::NextBlock()
 {
     if (m_current)
         Release(m_current);
-    // A block whose pages are still being made present is used all the
-    // same: that keeps what the block holds, and the pages the work has
-    // not reached yet come as they are written.
-    if (m_ready) {
-        m_current = m_ready;
-        m_ready = nullptr;
-    } else {
-        m_current = NewBlock(m_blockBytes);
-    }
+    m_current = NewBlock(m_blockBytes);
     ++m_blocks;
     m_next = m_current->begin();
     m_end = m_current->end();
     m_blockBytes = std::min(kLargestBlockBytes, m_blockBytes * 2);
-    Block* ready = NewBlock(m_blockBytes);
-    m_ready = ready;
-    // The work holds the block until it is done.
-    ready->holders.fetch_add(1, std::memory_order_relaxed);
-    const std::atomic<bool>* closing = &m_closing;
-    m_making.Start([ready, closing] {
-        // In steps that end on page borders, so that closing the arena
-        // waits for one step at most.
-        char* step = ready->begin();
-        while (step < ready->end() && !closing->load(std::memory_order_acquire)) {
-            const uintptr_t border = (reinterpret_cast<uintptr_t>(step) + kMakeStepBytes) & ~uintptr_t(4095);
-            char* stop = std::min(ready->end(), reinterpret_cast<char*>(border));
-            SvgFreshPages::MakePresentHere(step, size_t(stop - step));
-            step = stop;
-        }
-        Release(ready);
-    });
 }
 
 int CSVGElementArena::BlocksHeld()

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "svgparallel.h"
 #include <atomic>
 #include <cstddef>
 
 class CSVGElement;
 
 // Memory for the elements one parse makes, on the parsing thread: taken
-// from the heap in large blocks whose pages are made present on another
-// thread while the parse fills the block before, and handed out in order.
+// from the heap in large blocks and handed out in order.
 // An element from a block is deleted like any other, on any thread, at any
 // time; a block goes back to the heap with the last of its elements (the
 // space of elements deleted early is not reused until then). Elements made
@@ -37,7 +35,7 @@ public:
 private:
     struct Block;
     void* Take(size_t bytes);
-    // Moves on to the block made ready beside, and starts making the next.
+    // Moves on to a new block.
     void NextBlock();
     static Block* NewBlock(size_t bytes);
     static void Release(Block* block);
@@ -46,9 +44,6 @@ private:
     Block* m_current = nullptr;
     char* m_next = nullptr;
     char* m_end = nullptr;
-    Block* m_ready = nullptr;   // the next block, made present by m_making
     size_t m_blockBytes;
     int m_blocks = 0;
-    std::atomic<bool> m_closing{false};
-    SvgParallel::Background m_making;   // made present beside the parse
 };

@@ -747,8 +747,9 @@ void SvgImportNormalizer::SettleSvgFontSize(CSVGElementText* text)
 QPointF SvgImportNormalizer::SvgInkCorner(CSVGElementText* text, QPointF fallback)
 {
     // Laid out where x, y and the tspans put it, each line's top at its y;
-    // in SVG that y is the line's baseline, one ascent lower.
-    text->UpdateLayoutTransform(true);
+    // in SVG that y is the line's baseline, one ascent lower. The glyphs'
+    // union has their extent: it is made once, by the layout that follows.
+    text->UpdateLayoutTransform(true, false);
     const QRectF ink = text->GetPainterPath().boundingRect();
     std::vector<CSVGElement*> below;
     text->CollectSubtree(below, false);

@@ -41,8 +41,10 @@ public:
     // The point lies in the rotated bound rectangle.
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     void UpdateBBox() override;
-    // Full relayout of the children from the text and the attributes.
-    virtual void UpdateLayoutTransform(bool withCurve);
+    // Full relayout of the children from the text and the attributes. The
+    // outline is the glyphs' union; without uniteGlyphs they are only put
+    // together (the same extent, for a layout whose box alone is read).
+    virtual void UpdateLayoutTransform(bool withCurve, bool uniteGlyphs = true);
 
     // --- attributes and glyph data -------------------------------------------------
     // "x", "y" and "text-curvature"; false for every other name.

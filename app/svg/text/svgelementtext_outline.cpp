@@ -214,7 +214,7 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
     }
 }
 
-void CSVGElementText::UpdateLayoutTransform(bool withCurve)
+void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
 {
     CSVGMatrix matrix;
     matrix.Parse(GetAttribute(L"transform"));
@@ -276,7 +276,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve)
             CurveChildGlyphs(content, m_fCurvature, m_fCurveAngle);
         TakeChildGlyphs(content, curve, glyphs, curved, line.indexOffset);
     }
-    m_outlinePath = append ? appendAll(glyphs) : uniteAll(glyphs);
+    m_outlinePath = append || !uniteGlyphs ? appendAll(glyphs) : uniteAll(glyphs);
 
     if (withCurve && m_fCurvature != 0.0f) {
         const QPainterPath curvedSum = appendAll(curved);

@@ -1,38 +1,46 @@
-// A pool of threads for the independent per-item steps of a load.
+// The load's parallel steps on oneTBB's threads.
 #include "svgparallel.h"
+
+// Before Qt's headers: their emit macro clashes with oneTBB's.
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/partitioner.h>
+#include <oneapi/tbb/task_arena.h>
+#include <oneapi/tbb/task_group.h>
 
 #include <QThread>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
-#include <thread>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#include <pthread.h>
-#endif
+#include <utility>
 
 namespace {
 
 thread_local bool t_inParallelWork = false;
 
-// The pool's own threads besides the calling one.
-constexpr int kMostHelpers = 7;
+constexpr int kMostThreads = 8;
 // Ranges a thread: many enough that a thread started late, or a range of
 // slow items, leaves the others little to wait for at the end.
 constexpr int kRangesPerThread = 16;
-// How long a thread watches for the next call, or a caller for its helpers
-// to finish, before it sleeps. A load's calls often come a fraction of a
-// millisecond apart, and waking a sleeping thread takes about a tenth of
-// one here; between loads the threads sleep and use no time.
-constexpr std::chrono::microseconds kWatch(150);
 
+// The cores the process may run on (its CPU affinity counted): oneTBB
+// starts a worker a core besides the calling thread, no more.
+int coresHere()
+{
+    static const int cores = std::max(1, tbb::info::default_concurrency());
+    return cores;
+}
+
+// The machine's cores, at most 8 (Qt's count, which leaves the process's
+// CPU affinity out): the load's steps choose their ways and cut their
+// ranges for that many threads; the arenas hold them to coresHere().
 int defaultThreads()
 {
-    return std::clamp(QThread::idealThreadCount(), 1, kMostHelpers + 1);
+    return std::clamp(QThread::idealThreadCount(), 1, kMostThreads);
 }
 
 std::atomic<int>& maxThreads()
@@ -41,193 +49,29 @@ std::atomic<int>& maxThreads()
     return threads;
 }
 
-// Calls done() until it is true or the watch time has passed. Between
-// looks the core goes to any other thread that waits for it: on a busy
-// machine a watching thread must not hold up the ones that work.
-template <typename Done>
-bool watch(Done done)
-{
-    const auto until = std::chrono::steady_clock::now() + kWatch;
-    for (;;) {
-        for (int i = 0; i < 8; ++i) {
-            if (done())
-                return true;
-            std::this_thread::yield();
-        }
-        if (std::chrono::steady_clock::now() >= until)
-            return done();
-    }
-}
-
-// One call's ranges: each thread takes the next free range until none is left.
-struct Share
-{
-    int count = 0;
-    int rangeLength = 1;
-    const std::function<void(int, int)>* body = nullptr;
-    std::atomic<int> next{0};
-    // Helpers offered this share and not yet done with it; the call returns
-    // at zero.
-    std::atomic<int> helpersIn{0};
-    std::mutex failureLock;
-    std::exception_ptr failure;  // the first a helper's range threw
-
-    // Runs ranges; an exception ends the handing out and is returned.
-    std::exception_ptr work()
-    {
-        const bool outer = t_inParallelWork;
-        t_inParallelWork = true;
-        std::exception_ptr thrown;
-        try {
-            for (;;) {
-                const int begin = next.fetch_add(rangeLength, std::memory_order_relaxed);
-                if (begin >= count)
-                    break;
-                (*body)(begin, std::min(count, begin + rangeLength));
-            }
-        } catch (...) {
-            thrown = std::current_exception();
-            next.store(count, std::memory_order_relaxed);
-        }
-        t_inParallelWork = outer;
-        return thrown;
-    }
-};
-
-// Threads that take part in calls' ranges, made on first need and kept.
-// Each has a slot a caller offers its share in, so waking one never waits
-// for another; between loads they sleep.
-class Helpers
+// Marks the thread as in parallel work for its lifetime.
+class InWork
 {
 public:
-    // Offers share to up to wanted free helpers and marks them in offered
-    // (all false on the call); at least startAtLeast helpers are made first.
-    void Offer(Share& share, int wanted, bool offered[kMostHelpers], int startAtLeast = 0)
-    {
-        Start(std::min(kMostHelpers, std::max(wanted, startAtLeast)));
-        int count = 0;
-        const int started = m_started.load(std::memory_order_acquire);
-        for (int i = 0; i < started && count < wanted; ++i) {
-            // Counted before the offer, so a helper done at once never
-            // takes the count below zero.
-            share.helpersIn.fetch_add(1, std::memory_order_relaxed);
-            Share* free = nullptr;
-            if (!m_helpers[i].slot.compare_exchange_strong(free, &share, std::memory_order_acq_rel)) {
-                share.helpersIn.fetch_sub(1, std::memory_order_relaxed);
-                continue;
-            }
-            offered[i] = true;
-            ++count;
-            Helper& helper = m_helpers[i];
-            bool sleeping;
-            {
-                std::lock_guard<std::mutex> guard(helper.lock);
-                sleeping = helper.sleeping;
-            }
-            if (sleeping)
-                helper.wake.notify_one();
-        }
-    }
-
-    // Takes back the offers no helper has taken up yet, waits until the
-    // others are done and returns the exception one of them met.
-    std::exception_ptr Close(Share& share, const bool offered[kMostHelpers])
-    {
-        for (int i = 0; i < kMostHelpers; ++i) {
-            Share* mine = &share;
-            if (offered[i] && m_helpers[i].slot.compare_exchange_strong(mine, nullptr, std::memory_order_acq_rel))
-                share.helpersIn.fetch_sub(1, std::memory_order_relaxed);
-        }
-        const auto done = [&share] { return share.helpersIn.load(std::memory_order_acquire) == 0; };
-        if (!watch(done)) {
-            std::unique_lock<std::mutex> guard(m_lock);
-            ++m_callersWaiting;
-            m_left.wait(guard, done);
-            --m_callersWaiting;
-        }
-        std::lock_guard<std::mutex> guard(share.failureLock);
-        return share.failure;
-    }
+    InWork() : m_outer(t_inParallelWork) { t_inParallelWork = true; }
+    ~InWork() { t_inParallelWork = m_outer; }
+    InWork(const InWork&) = delete;
+    InWork& operator=(const InWork&) = delete;
 
 private:
-    struct Helper
-    {
-        // Null when free, a share when offered one, taken() while working.
-        std::atomic<Share*> slot{nullptr};
-        std::mutex lock;
-        std::condition_variable wake;
-        bool sleeping = false;  // under lock
-    };
-
-    static Share* taken()
-    {
-        static Share marker;
-        return &marker;
-    }
-
-    void Start(int wanted)
-    {
-        if (m_started.load(std::memory_order_acquire) >= wanted)
-            return;
-        std::lock_guard<std::mutex> guard(m_lock);
-        for (int i = m_started.load(std::memory_order_relaxed); i < wanted; ++i) {
-            std::thread(&Helpers::Run, this, i).detach();
-            m_started.store(i + 1, std::memory_order_release);
-        }
-    }
-
-    void Run(int index)
-    {
-#if defined(__GLIBC__)
-        pthread_setname_np(pthread_self(), "svg pool");
-#endif
-        Helper& self = m_helpers[index];
-        for (;;) {
-            Share* share = self.slot.load(std::memory_order_acquire);
-            if (!share) {
-                if (!watch([&self] { return self.slot.load(std::memory_order_relaxed) != nullptr; })) {
-                    std::unique_lock<std::mutex> guard(self.lock);
-                    self.sleeping = true;
-                    self.wake.wait(guard, [&self] { return self.slot.load(std::memory_order_relaxed) != nullptr; });
-                    self.sleeping = false;
-                }
-                continue;
-            }
-            // The caller may take an offer back until it is taken up here.
-            if (!self.slot.compare_exchange_strong(share, taken(), std::memory_order_acq_rel))
-                continue;
-            const std::exception_ptr thrown = share->work();
-            if (thrown) {
-                std::lock_guard<std::mutex> guard(share->failureLock);
-                if (!share->failure)
-                    share->failure = thrown;
-            }
-            // Free for the next call before this one ends; share is not
-            // touched after the count drops.
-            self.slot.store(nullptr, std::memory_order_release);
-            if (share->helpersIn.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-                std::lock_guard<std::mutex> guard(m_lock);
-                if (m_callersWaiting > 0)
-                    m_left.notify_all();
-            }
-        }
-    }
-
-    Helper m_helpers[kMostHelpers];
-    std::atomic<int> m_started{0};
-    std::mutex m_lock;                // starting threads; callers waiting
-    std::condition_variable m_left;   // callers wait here for their helpers
-    int m_callersWaiting = 0;
+    bool m_outer;
 };
 
-Helpers& helpers()
+// The calling thread's arena of the given width. Each thread that starts
+// work has one of its own: a call from another thread never waits for
+// threads a busy call holds, and the width caps that call alone.
+std::shared_ptr<tbb::task_arena> arenaHere(int threads)
 {
-    // Never destroyed: its threads sleep in it until the process ends.
-    static Helpers* const pool = [] {
-        SvgParallel::PrepareHeap();
-        return new Helpers;
-    }();
-    return *pool;
+    threads = std::min(threads, coresHere());
+    thread_local std::shared_ptr<tbb::task_arena> t_arena;
+    if (!t_arena || t_arena->max_concurrency() != threads)
+        t_arena = std::make_shared<tbb::task_arena>(threads, 1);
+    return t_arena;
 }
 
 // How a call of count items is split: the threads it takes (fewer than 2:
@@ -236,80 +80,47 @@ struct Split
 {
     int threads = 0;
     int rangeLength = 0;
+    int ranges = 0;
 };
 
 Split splitOf(int count, int minPerRange)
 {
     minPerRange = std::max(1, minPerRange);
     Split split;
-    split.threads = t_inParallelWork ? 0 : std::min(maxThreads().load(), count / minPerRange);
-    if (split.threads >= 2)
+    // On a single core everything runs in the calling thread.
+    split.threads = t_inParallelWork || coresHere() < 2 ? 0 : std::min(maxThreads().load(), count / minPerRange);
+    if (split.threads >= 2) {
         split.rangeLength = std::max(minPerRange, count / (split.threads * kRangesPerThread));
+        split.ranges = (count + split.rangeLength - 1) / split.rangeLength;
+    }
     return split;
 }
 
-} // namespace
-
-// Batches not yet taken, and the runners that take them: shares of one
-// range each, offered to the pool's helpers.
-struct SvgParallel::Background::Queue
+// The first exception of several threads, kept for the caller.
+class Failure
 {
-    struct Runner
+public:
+    void Keep(std::exception_ptr thrown)
     {
-        Share share;
-        std::function<void(int, int)> body;
-        bool offered[kMostHelpers] = {};
-    };
-
-    std::mutex lock;
-    std::deque<std::function<void()>> batches;
-    int runners = 0;             // under lock: runners not yet left
-    std::deque<Runner> offers;   // the starting thread's alone; addresses stay
-
-    // Takes batches until none is left. A runner leaves in the same hold of
-    // the lock that finds the queue empty, so that Start sees it gone.
-    void drain(bool runner)
-    {
-        for (;;) {
-            std::function<void()> batch;
-            {
-                std::lock_guard<std::mutex> guard(lock);
-                if (batches.empty()) {
-                    if (runner)
-                        --runners;
-                    return;
-                }
-                batch = std::move(batches.front());
-                batches.pop_front();
-            }
-            const bool outer = t_inParallelWork;
-            t_inParallelWork = true;
-            batch();
-            t_inParallelWork = outer;
-        }
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (!m_first)
+            m_first = std::move(thrown);
     }
+
+    std::exception_ptr Take()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return std::exchange(m_first, nullptr);
+    }
+
+private:
+    std::mutex m_lock;
+    std::exception_ptr m_first;
 };
 
-namespace SvgParallel {
+} // namespace
 
-void PrepareHeap()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-#if defined(__GLIBC__)
-        // Each thread allocates from a heap of its own, which the C library
-        // grows a few pages at a time. Each step takes the process's address
-        // space lock for writing, and every page fault of every other thread
-        // waits for it: with eight threads filling fresh memory a load spent
-        // a fifth of its time queued there. 16 MiB steps (address space
-        // only: pages are still touched as used). Setting the step fixes the
-        // threshold for mapping a large block on its own; at glibc's own
-        // ceiling, large blocks are reused from the heap as before.
-        mallopt(M_TOP_PAD, 16 << 20);
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-    });
-}
+namespace SvgParallel {
 
 void For(int count, int minPerRange, const std::function<void(int, int)>& body)
 {
@@ -320,19 +131,19 @@ void For(int count, int minPerRange, const std::function<void(int, int)>& body)
         body(0, count);
         return;
     }
-    Share share;
-    share.count = count;
-    share.rangeLength = split.rangeLength;
-    share.body = &body;
-    Helpers& pool = helpers();
-    bool offered[kMostHelpers] = {};
-    pool.Offer(share, split.threads - 1, offered);
-    const std::exception_ptr thrown = share.work();
-    const std::exception_ptr helperThrown = pool.Close(share, offered);
-    if (thrown)
-        std::rethrow_exception(thrown);
-    if (helperThrown)
-        std::rethrow_exception(helperThrown);
+    // One task a range, handed out as threads come free; an exception
+    // cancels the ranges not begun and comes back here once all have left.
+    const int length = split.rangeLength;
+    arenaHere(split.threads)->execute([&] {
+        tbb::parallel_for(
+            tbb::blocked_range<int>(0, split.ranges, 1),
+            [&](const tbb::blocked_range<int>& ranges) {
+                const InWork inWork;
+                for (int r = ranges.begin(); r < ranges.end(); ++r)
+                    body(r * length, std::min(count, (r + 1) * length));
+            },
+            tbb::simple_partitioner());
+    });
 }
 
 int MaxThreads()
@@ -342,13 +153,26 @@ int MaxThreads()
 
 void SetMaxThreads(int threads)
 {
-    maxThreads().store(std::clamp(threads, 1, kMostHelpers + 1));
+    maxThreads().store(std::clamp(threads, 1, kMostThreads));
 }
 
 bool InParallelWork()
 {
     return t_inParallelWork;
 }
+
+} // namespace SvgParallel
+
+// The batches' group, the arena they were started in and the first
+// exception one threw.
+struct SvgParallel::Background::Queue
+{
+    std::shared_ptr<tbb::task_arena> arena;
+    tbb::task_group group;
+    Failure failure;
+};
+
+namespace SvgParallel {
 
 Background::Background() : m_queue(std::make_unique<Queue>())
 {
@@ -366,73 +190,53 @@ Background::~Background()
 void Background::Start(std::function<void()> batch)
 {
     const int threads = maxThreads().load();
-    if (threads < 2 || t_inParallelWork) {
+    if (threads < 2 || t_inParallelWork || coresHere() < 2) {
         batch();
         return;
     }
-    int runners = 0;
-    {
-        std::lock_guard<std::mutex> guard(m_queue->lock);
-        m_queue->batches.push_back(std::move(batch));
-        // A runner takes batches until none is left, then ends. Waking a
-        // thread costs more than a short wait: another one only when batches
-        // queue up behind the running ones.
-        if (m_queue->runners < threads - 1 && (m_queue->runners == 0 || m_queue->batches.size() > 1))
-            runners = ++m_queue->runners;
-    }
-    if (runners == 0)
-        return;
-    Queue::Runner& runner = m_queue->offers.emplace_back();
+    if (!m_queue->arena)
+        m_queue->arena = arenaHere(threads);
     Queue* queue = m_queue.get();
-    runner.body = [queue](int, int) { queue->drain(true); };
-    runner.share.count = 1;
-    runner.share.body = &runner.body;
-    helpers().Offer(runner.share, 1, runner.offered, runners);
-    if (std::none_of(std::begin(runner.offered), std::end(runner.offered), [](bool b) { return b; })) {
-        // No helper free: the batches wait for another runner or for Wait.
-        std::lock_guard<std::mutex> guard(m_queue->lock);
-        --m_queue->runners;
-    }
+    // Each batch runs whatever another threw.
+    m_queue->arena->enqueue(m_queue->group.defer([queue, batch = std::move(batch)] {
+        const InWork inWork;
+        try {
+            batch();
+        } catch (...) {
+            queue->failure.Keep(std::current_exception());
+        }
+    }));
 }
 
 void Background::Wait()
 {
-    m_queue->drain(false);
-    // Offers no helper took up are taken back; the others end once the
-    // queue is empty, and the queue is not touched after.
-    std::exception_ptr failure;
-    for (Queue::Runner& runner : m_queue->offers) {
-        const std::exception_ptr thrown = helpers().Close(runner.share, runner.offered);
-        if (thrown && !failure)
-            failure = thrown;
-    }
-    m_queue->offers.clear();
-    {
-        std::lock_guard<std::mutex> guard(m_queue->lock);
-        m_queue->runners = 0;
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    if (m_queue->arena)
+        m_queue->arena->execute([this] { m_queue->group.wait(); });
+    if (const std::exception_ptr thrown = m_queue->failure.Take())
+        std::rethrow_exception(thrown);
 }
 
 } // namespace SvgParallel
 
-// A stream's ranges are For's, offered to the helpers at the start; each
-// range is marked done as it ends, and a caller waiting for one sleeps on
-// marks once a short watch has not seen it.
+// A stream's ranges are For's; helper tasks and waiting callers take the
+// next free one. Each range is marked done as it ends, and a caller waiting
+// for one sleeps on the marks.
 struct SvgParallel::Stream::State
 {
     std::function<void(int, int)> body;
-    std::function<void(int, int)> marked;  // body, then the range's mark
-    Share share;
-    bool offered[kMostHelpers] = {};
-    bool closed = true;                      // no helpers offered, or left
+    int count = 0;
+    int rangeLength = 1;
+    std::atomic<int> next{0};
     std::unique_ptr<std::atomic<bool>[]> done;
-    int ready = 0;                           // ranges from the first known done
+    int ready = 0;                   // ranges from the first known done
     std::atomic<bool> failed{false};
+    Failure failure;                 // a helper's exception
     std::atomic<int> waiting{0};
     std::mutex lock;
     std::condition_variable marks;
+    std::shared_ptr<tbb::task_arena> arena;
+    tbb::task_group helpers;
+    bool closed = true;              // no helpers started, or all left
 
     // Marks and the count of waiters are ordered against each other, so a
     // waiter either sees the mark or is counted before it is set.
@@ -444,17 +248,37 @@ struct SvgParallel::Stream::State
         }
     }
 
-    void run(int begin, int end)
+    // Runs the next free range; false when none is left. An exception
+    // ends the handing out and is thrown on.
+    bool runNext()
     {
+        if (next.load(std::memory_order_relaxed) >= count || failed.load())
+            return false;
+        const int begin = next.fetch_add(rangeLength, std::memory_order_relaxed);
+        if (begin >= count)
+            return false;
+        const InWork inWork;
         try {
-            body(begin, end);
+            body(begin, std::min(count, begin + rangeLength));
         } catch (...) {
+            next.store(count, std::memory_order_relaxed);
             failed.store(true);
             wake();
             throw;
         }
-        done[size_t(begin / share.rangeLength)].store(true);
+        done[size_t(begin / rangeLength)].store(true);
         wake();
+        return true;
+    }
+
+    void help()
+    {
+        try {
+            while (runNext()) {
+            }
+        } catch (...) {
+            failure.Keep(std::current_exception());
+        }
     }
 
     // Waits until every helper has left; the first exception one met.
@@ -463,7 +287,8 @@ struct SvgParallel::Stream::State
         if (closed)
             return nullptr;
         closed = true;
-        return helpers().Close(share, offered);
+        arena->execute([this] { helpers.wait(); });
+        return failure.Take();
     }
 };
 
@@ -481,22 +306,21 @@ Stream::Stream(int count, int minPerRange, std::function<void(int, int)> body)
     }
     State& state = *m_state;
     state.body = std::move(body);
-    state.share.count = count;
-    state.share.rangeLength = split.rangeLength;
-    const int ranges = (count + state.share.rangeLength - 1) / state.share.rangeLength;
-    state.done = std::make_unique<std::atomic<bool>[]>(size_t(ranges));
-    State* shared = &state;
-    state.marked = [shared](int begin, int end) { shared->run(begin, end); };
-    state.share.body = &state.marked;
+    state.count = count;
+    state.rangeLength = split.rangeLength;
+    state.done = std::make_unique<std::atomic<bool>[]>(size_t(split.ranges));
+    state.arena = arenaHere(split.threads);
     state.closed = false;
-    helpers().Offer(state.share, split.threads - 1, state.offered);
+    State* shared = &state;
+    for (int i = 1; i < split.threads; ++i)
+        state.arena->enqueue(state.helpers.defer([shared] { shared->help(); }));
 }
 
 Stream::~Stream()
 {
     // A range that threw has nowhere to go from here; WaitFor reports it.
     try {
-        WaitFor(m_state->share.count);
+        WaitFor(m_state->count);
     } catch (...) {
     }
     m_state->close();
@@ -507,43 +331,28 @@ void Stream::WaitFor(int end)
     State& state = *m_state;
     if (state.closed)
         return;
-    Share& share = state.share;
-    end = std::min(end, share.count);
+    end = std::min(end, state.count);
     if (end <= 0)
         return;
-    const int length = share.rangeLength;
-    // The next free range, in this thread; false when none is left.
-    const auto runFree = [&state, &share, length] {
-        if (share.next.load(std::memory_order_relaxed) >= share.count || state.failed.load())
-            return false;
-        const int begin = share.next.fetch_add(length, std::memory_order_relaxed);
-        if (begin >= share.count)
-            return false;
-        const bool outer = t_inParallelWork;
-        t_inParallelWork = true;
-        try {
-            state.run(begin, std::min(share.count, begin + length));
-        } catch (...) {
-            t_inParallelWork = outer;
-            share.next.store(share.count, std::memory_order_relaxed);
-            state.close();
-            throw;
-        }
-        t_inParallelWork = outer;
-        return true;
-    };
-    const int last = (end - 1) / length;
+    const int last = (end - 1) / state.rangeLength;
     while (state.ready <= last) {
         if (state.done[size_t(state.ready)].load()) {
             ++state.ready;
             continue;
         }
-        // A range below end still free comes next; while pool threads
-        // run the others, free ranges after them are taken meanwhile.
-        if (!state.failed.load() && runFree())
+        // A range below end still free comes next; while helpers run the
+        // others, free ranges after them are taken meanwhile.
+        bool ran = false;
+        try {
+            ran = state.runNext();
+        } catch (...) {
+            state.close();
+            throw;
+        }
+        if (ran)
             continue;
         const auto marked = [&state] { return state.done[size_t(state.ready)].load() || state.failed.load(); };
-        if (!watch(marked)) {
+        if (!marked()) {
             state.waiting.fetch_add(1);
             {
                 std::unique_lock<std::mutex> guard(state.lock);

@@ -22,11 +22,6 @@ void For(int count, int minPerRange, const std::function<void(int begin, int end
 int MaxThreads();
 void SetMaxThreads(int threads);
 
-// Sets the heap up for many threads allocating at once; the first call does
-// it for the process, later calls nothing. Called before the first load, so
-// the reading thread gets the setting too.
-void PrepareHeap();
-
 // True in code that For runs on a pool thread or in a nested range.
 bool InParallelWork();
 
