@@ -409,6 +409,6 @@ void BlueUpgrade::setNotUpdateBleVersion()
 
 void BlueUpgrade::openHelpCenter()
 {
-    DeviceManager::instance()->disconnectDevice();
+    UpgradeLink::disconnectCurrentDevice();
     emit sig_openHelpCenter();
 }

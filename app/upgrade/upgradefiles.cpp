@@ -1,5 +1,7 @@
 #include "upgradefiles.h"
 
+#include "common.h"
+#include "devicemanager.h"
 #include "klpath.h"
 #include "logcategories.h"
 #include <QDir>
@@ -87,6 +89,18 @@ bool readImage(const QString& path, QByteArray* image)
         return false;
     *image = file.read(kMaxImageBytes + 1);
     return !image->isEmpty() && image->size() <= kMaxImageBytes;
+}
+
+}
+
+namespace UpgradeLink {
+
+void disconnectCurrentDevice()
+{
+    DeviceManager::instance()->disconnectDevice();
+    Kalvo::KL_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+    device.clearLinkInfo();
+    Common::Instance()->setCurrentDeviceData(device);
 }
 
 }

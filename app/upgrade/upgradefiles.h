@@ -41,3 +41,8 @@ int deleteBinFiles(const QString& folder);
 bool readImage(const QString& path, QByteArray* image);
 
 }
+
+namespace UpgradeLink {
+// Closes the machine link and clears the link part of the current machine record.
+void disconnectCurrentDevice();
+}
