@@ -3,6 +3,7 @@
 #include "devicemanager.h"
 #include "firmwareupgradeviewmodel.h"
 #include "klpath.h"
+#include "t6peer.h"
 #include "testmain.h"
 #include "upgradeprocessview.h"
 #include "upgradetesthelpers.h"
@@ -32,6 +33,7 @@ private slots:
     void delayedDisconnect();
     void helpThenRetry();
     void retryRunsAgain();
+    void t6RetryRestartsTransfer();
 
 private:
     static int page(UpgradeProcessView* view) { return view->findChild<QStackedWidget*>("stackedWidgetMain")->currentIndex(); }
@@ -253,6 +255,37 @@ void TestUpgradeProcessView::retryRunsAgain()
     QVERIFY(waitForSent(m_pty, image));
     m_pty.write(QByteArray("\0\0", 2) + QByteArray::fromHex(PortData().crc32String(image).toLatin1()));
     QTRY_COMPARE(page(&view), int(UpgradeProcessView::PageSuccess));
+}
+
+// On a T6 the device manager carries the transfer; retry starts it there again.
+void TestUpgradeProcessView::t6RetryRestartsTransfer()
+{
+    DeviceManager* manager = DeviceManager::instance();
+    manager->disconnectDevice();
+    QTRY_VERIFY(!manager->isDeviceConnected());
+    T6Peer peer;
+    QVERIFY(peer.open());
+    peer.setUpgradeReady(false);
+    QVERIFY(linkTo(peer.portPath()));
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = QStringLiteral("Test Six");
+    device.connected = true;
+    Common::Instance()->setCurrentDeviceData(device);
+    const QByteArray upgradeCommand = QByteArray::fromHex("bb00470000");
+
+    UpgradeProcessView view;
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.startUpgrade(writeImage("t6 image"));
+    QTRY_COMPARE(peer.commands().count(upgradeCommand), 1);
+    emit manager->sig_updateFirmwareProgress(99);
+    emit manager->sig_updateFirmwareFinished();
+    QCOMPARE(page(&view), int(UpgradeProcessView::PageFailed));
+    view.show();
+    QTest::mouseClick(view.findChild<QPushButton*>("btnRetry"), Qt::LeftButton);
+    QCOMPARE(page(&view), int(UpgradeProcessView::PageDoing));
+    QTRY_COMPARE(peer.commands().count(upgradeCommand), 2);
+    manager->disconnectDevice();
+    QTRY_VERIFY(!manager->isDeviceConnected());
 }
 
 FERROW_TEST_MAIN(TestUpgradeProcessView)
