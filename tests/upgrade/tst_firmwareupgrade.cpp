@@ -165,6 +165,7 @@ void TestFirmwareUpgrade::checkFailures_data()
     QTest::newRow("query error") << "query500";
     QTest::newRow("reply ok false") << "okfalse";
     QTest::newRow("reply not json") << "garbage";
+    QTest::newRow("reply too large") << "huge";
     QTest::newRow("download error") << "download404";
     QTest::newRow("remote plain http") << "remotehttp";
     QTest::newRow("name ..") << "dotdot";
@@ -181,6 +182,11 @@ void TestFirmwareUpgrade::checkFailures()
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/fw.bin", "2.1", false, false));
     else if (case_ == "garbage")
         m_server->setReply("POST", "/firmware/version/latest", bytesReply(QByteArray(5000, '[')));
+    else if (case_ == "huge") {
+        m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
+        m_server->setReply("POST", "/firmware/version/latest",
+                           bytesReply(QJsonDocument(offer(base + "/f/fw.bin")).toJson() + QByteArray(2 * 1024 * 1024, ' ')));
+    }
     else if (case_ == "download404")
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/missing.bin"));
     else if (case_ == "remotehttp")
