@@ -186,8 +186,7 @@ void TestFirmwareUpgrade::checkFailures()
         m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
         m_server->setReply("POST", "/firmware/version/latest",
                            bytesReply(QJsonDocument(offer(base + "/f/fw.bin")).toJson() + QByteArray(2 * 1024 * 1024, ' ')));
-    }
-    else if (case_ == "download404")
+    } else if (case_ == "download404")
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/missing.bin"));
     else if (case_ == "remotehttp")
         m_server->setJsonReply("POST", "/firmware/version/latest", offer("http://example.com/f/fw.bin"));
