@@ -126,6 +126,7 @@ public:
     void onFirmwareUpgradeVersion(const QString& filePath, bool forceVersion, const QString& newVersion);
     void onFirmwareAlreadyLatest(const QString& latestVersion);
     void onNoLocalFirmwareVersionInfo();
+    void onFirmwareCheckFailed();
 
 signals:
     void sigOpenSubject(QString id, QString name);

@@ -6,6 +6,7 @@
 
 #include "common.h"
 #include "devicemanager.h"
+#include "firmwareupgradeviewmodel.h"
 #include "klaccountmanager.h"
 #include "klhelper.h"
 #include "klhttp.h"
@@ -258,9 +259,17 @@ void KLMainFrame::queryLastestFirmwareVersion()
         // The connection manager opens its connection view here once it exists.
         return;
     }
-    // The upgrade view model asks the server and answers through the
-    // onFirmware... handlers; it comes with the firmware views.
-    qCInfo(lcApp) << "firmware check: the upgrade view model is not available";
+    auto* model = new FirmwareUpgradeViewModel;
+    connect(model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
+            [this, model](const QString& filePath, bool forceVersion, const QString& newVersion) {
+                onFirmwareUpgradeVersion(filePath, forceVersion, newVersion);
+                model->deleteLater();
+            });
+    connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, model, &QObject::deleteLater);
+    connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, &KLMainFrame::onNoLocalFirmwareVersionInfo);
+    connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, &KLMainFrame::onFirmwareAlreadyLatest);
+    connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, &KLMainFrame::onFirmwareCheckFailed);
+    model->checkUpgradeVersion(true);
 }
 
 void KLMainFrame::onFirmwareUpgradeVersion(const QString& filePath, bool forceVersion, const QString& newVersion)
@@ -282,6 +291,12 @@ void KLMainFrame::onFirmwareAlreadyLatest(const QString& latestVersion)
     Q_UNUSED(latestVersion)
     qCInfo(lcApp) << "current device is the latest firmware version";
     showLatestVersionToast();
+}
+
+// The server could not be asked: the machine is not said to be up to date.
+void KLMainFrame::onFirmwareCheckFailed()
+{
+    qCInfo(lcApp) << "firmware check failed";
 }
 
 void KLMainFrame::onNoLocalFirmwareVersionInfo()

@@ -1,6 +1,7 @@
 // The root frame's main window (making, sizing, the size file), its routes to
 // the embedded pages, the interface language and the small page requests.
 #include "klmainframe.h"
+#include "upgradewindow.h"
 
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
@@ -76,6 +77,7 @@ void KLMainFrame::showMainWindow(bool show)
         }
         connect(m_mainWindow, &KLMainWindow::sig_showUserInfo, this, &KLMainFrame::showUserInfo);
         connect(m_mainWindow, &KLMainWindow::sig_hideUserInfo, this, &KLMainFrame::hideUserInfo);
+        UpgradeWindow::install(m_mainWindow->contentFrame());
     }
 
     QScreen* screen = QGuiApplication::primaryScreen();

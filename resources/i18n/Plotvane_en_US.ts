@@ -2299,4 +2299,143 @@
         <translation>Remove from Favorites failed</translation>
     </message>
 </context>
+<context>
+    <name>FirmwareUpgradeView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_FoundFirmwareForce</source>
+        <translation>A required firmware update is available for your machine. Upgrade now to keep using it.</translation>
+    </message>
+    <message>
+        <source>cut_FoundFirmwareOptional</source>
+        <translation>New firmware is available for your machine. Keep the machine connected and powered during the upgrade.</translation>
+    </message>
+    <message>
+        <source>cut_LatestVersion</source>
+        <translation>Latest version</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdate</source>
+        <translation>Bluetooth module update</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdateDesc</source>
+        <translation>A new version of the machine's Bluetooth module is available. Keep the machine on and connected during the update.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeMsgBox</name>
+    <message>
+        <source>cut_Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>cut_UpdateFailedTitle</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeFailed</source>
+        <translation>The firmware could not be upgraded. Check the connection and try again, or see the help centre.</translation>
+    </message>
+    <message>
+        <source>cut_aboutferrow_upgrade_success</source>
+        <translation>Upgrade complete</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdateComplete</source>
+        <translation>The Bluetooth module was updated.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProcess</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_DonotDisconnect</source>
+        <translation>Do not disconnect or switch off the machine during the upgrade.</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdate</source>
+        <translation>Bluetooth module update</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProcessView</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_DonotDisconnect</source>
+        <translation>Do not disconnect or switch off the machine during the upgrade.</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareUpgrade</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>cut_Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>cut_UpdateFailedTitle</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeFailed</source>
+        <translation>The firmware could not be upgraded. Check the connection and try again, or see the help centre.</translation>
+    </message>
+    <message>
+        <source>cut_aboutferrow_upgrade_success</source>
+        <translation>Upgrade complete</translation>
+    </message>
+    <message>
+        <source>cut_firmware_upgrade_success</source>
+        <translation>The machine firmware was upgraded. The machine restarts; connect it again to go on.</translation>
+    </message>
+</context>
 </TS>

@@ -473,7 +473,8 @@ void TestGreeting::firmwareCheckNeedsAMachine_data()
     QTest::addColumn<QString>("logged");
 
     QTest::newRow("no machine") << false << "device is not connected when check latest firmware version";
-    QTest::newRow("machine on a serial link") << true << "firmware check: the upgrade view model is not available";
+    QTest::newRow("machine on a serial link") << true
+                                          << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
 }
 
 void TestGreeting::firmwareCheckNeedsAMachine()
@@ -537,6 +538,7 @@ void TestGreeting::latestVersionToast_data()
     QTest::newRow("newer, file missing") << "missing" << true;
     QTest::newRow("newer, file found") << "found" << false;
     QTest::newRow("no version known") << "unknown" << false;
+    QTest::newRow("check failed") << "failed" << false;
 }
 
 // The firmware check's answers: "latest" (or a missing file) shows a toast
@@ -555,6 +557,8 @@ void TestGreeting::latestVersionToast()
         frame()->onFirmwareUpgradeVersion(QString(), false, QStringLiteral("1.5.0"));
     else if (answer == "found")
         frame()->onFirmwareUpgradeVersion(QStringLiteral("/tmp/firmware-1.5.0.bin"), true, QStringLiteral("1.5.0"));
+    else if (answer == "failed")
+        frame()->onFirmwareCheckFailed();
     else
         frame()->onNoLocalFirmwareVersionInfo();
 

@@ -1,0 +1,414 @@
+#include "blueupgrade.h"
+
+#include "common.h"
+#include "devicemanager.h"
+#include "klconfigmanager.h"
+#include "klhttp.h"
+#include "klsubwinmanager.h"
+#include "logcategories.h"
+#include "upgradefiles.h"
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
+#include <QVersionNumber>
+#include <memory>
+
+namespace {
+const QString kRequestCode = QStringLiteral("HTTP_REQUEST_FIRMWARE_FILE");
+}
+
+BlueUpgrade::BlueUpgrade(QObject* parent)
+    : QObject(parent)
+    , m_pTimeout(new QTimer(this))
+{
+    m_pTimeout->setSingleShot(true);
+    m_pTimeout->setInterval(m_timings.timeoutMs);
+    initConnections();
+}
+
+BlueUpgrade::~BlueUpgrade()
+{
+    if (m_pQuery)
+        m_pQuery->deleteLater();
+}
+
+void BlueUpgrade::initConnections()
+{
+    connect(m_pTimeout, &QTimer::timeout, this, &BlueUpgrade::slot_upgradeTimeout);
+    DeviceManager* manager = DeviceManager::instance();
+    connect(manager, &DeviceManager::sig_transportBlueVer, this, [this](const QString& version) {
+        Kalvo::KL_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+        device.bleVersion = version;
+        Common::Instance()->setCurrentDeviceData(device);
+        m_curVer = version;
+        emit curVerChanged();
+    });
+    connect(manager, &Kalvo::KLDeviceManagerBase::sig_readData, this, &BlueUpgrade::slot_readData);
+}
+
+void BlueUpgrade::setTimings(const Timings& timings)
+{
+    m_timings = timings;
+    m_pTimeout->setInterval(timings.timeoutMs);
+}
+
+void BlueUpgrade::setCurVer(const QString& version)
+{
+    if (version == m_curVer)
+        return;
+    m_curVer = version;
+    emit curVerChanged();
+}
+
+void BlueUpgrade::setLastVer(const QString& version)
+{
+    if (version == m_lastVer)
+        return;
+    m_lastVer = version;
+    emit lastVerChanged();
+}
+
+void BlueUpgrade::setForced(bool forced)
+{
+    if (forced == m_forced)
+        return;
+    m_forced = forced;
+    emit forcedChanged();
+}
+
+void BlueUpgrade::writeUpgradeStatus(int status)
+{
+    if (status == m_upgradeStatus)
+        return;
+    m_upgradeStatus = status;
+    emit upgradeChanged();
+}
+
+void BlueUpgrade::setOpType(int type)
+{
+    if (type == m_opType)
+        return;
+    m_opType = type;
+    emit opTypeChanged();
+}
+
+void BlueUpgrade::writeProcessValue(int value)
+{
+    if (value == m_processValue)
+        return;
+    m_processValue = value;
+    emit processtValueChanged();
+}
+
+void BlueUpgrade::setUpgradeStatus(int status)
+{
+    m_upgradeStatus = status;
+    emit upgradeChanged();
+}
+
+void BlueUpgrade::setProcessValue(int value)
+{
+    m_processValue = value;
+    emit processtValueChanged();
+}
+
+void BlueUpgrade::checkUpgradeVersion()
+{
+    const Kalvo::KL_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
+    QString version;
+    if (m_opType == Type_Upgrade_Bluetooth)
+        version = device.bleVersion;
+    else if (m_opType == Type_Upgrade_Firmware)
+        version = UpgradeFiles::versionAfterMarker(device.firmwareVersion);
+    if (version.isEmpty() || device.sn.isEmpty()) {
+        qCInfo(lcUpgrade) << "deviceVer or deviceSN is empty:" << !version.isEmpty() << !device.sn.isEmpty();
+        emit sig_showMachineLangUpgrade();
+        return;
+    }
+    if (m_pQuery)
+        m_pQuery->deleteLater();
+    auto* query = new KLHttp(nullptr, true);
+    m_pQuery = query;
+    connect(query, &KLHttp::signalHttpError, this, [this, query](const QString& error) {
+        qCWarning(lcUpgrade).noquote() << "blue version query failed:" << error.left(200);
+        query->deleteLater();
+        emit sig_showMachineLangUpgrade();
+    });
+    connect(query, &KLHttp::signalReceiveResults, this, [this, query](const QString&, const QByteArray& bytes) {
+        query->deleteLater();
+        onVersionReply(bytes);
+    });
+    qCInfo(lcUpgrade) << "get lastest blue version info";
+    const QJsonObject body{{QStringLiteral("version"), version},
+                           {QStringLiteral("sn"), device.sn},
+                           {QStringLiteral("firmWareType"), m_opType == Type_Upgrade_Bluetooth ? 1 : 0}};
+    query->post(kRequestCode, Common::Instance()->getHost() + QStringLiteral("/firmware/version/latestWithType"), body);
+}
+
+void BlueUpgrade::onVersionReply(const QByteArray& bytes)
+{
+    const UpgradeFiles::Offer offer = UpgradeFiles::parseOffer(bytes);
+    qCInfo(lcUpgrade).noquote() << "device blue file response: ok" << offer.ok << "version" << offer.version.left(40)
+                                << "forced" << offer.forced;
+    if (!offer.ok) {
+        emit sig_showMachineLangUpgrade();
+        return;
+    }
+    m_lastVer = offer.version;
+    emit lastVerChanged();
+    m_forced = offer.forced;
+    emit forcedChanged();
+    if (offer.fileUrl.isEmpty())
+        return;
+    const QUrl url(offer.fileUrl);
+    const QString name = UpgradeFiles::fileNameOf(url);
+    if (!UpgradeFiles::isAllowedUrl(url) || name.isEmpty()) {
+        qCWarning(lcUpgrade) << "blue file address refused";
+        emit sig_showMachineLangUpgrade();
+        return;
+    }
+    const QString folder = UpgradeFiles::downloadFolder();
+    m_filePath = folder + name;
+    if (m_pDownload)
+        m_pDownload->deleteLater();
+    auto* download = new KLHttp(this, false);
+    m_pDownload = download;
+    connect(download, &KLHttp::signalHttpError, this, [this, download](const QString& error) {
+        qCWarning(lcUpgrade).noquote() << "download file failed:" << error.left(200);
+        download->deleteLater();
+        emit sig_showMachineLangUpgrade();
+    });
+    connect(download, &KLHttp::signalDownloadFinish, this, [this, download] {
+        qCInfo(lcUpgrade) << "download file finished:" << m_filePath;
+        download->deleteLater();
+        showUpgradeOrSkip();
+    });
+    UpgradeFiles::deleteBinFiles(folder);
+    download->downloadFile(offer.fileUrl, m_filePath);
+}
+
+void BlueUpgrade::showUpgradeOrSkip()
+{
+    if (m_lastVer == Kalvo::KLConfigManager::instance()->getNotUpdateBleVersion()
+        && DeviceManager::instance()->isAutoConnection() && !m_forced) {
+        emit sig_showMachineLangUpgrade();
+        return;
+    }
+    if (QVersionNumber::fromString(m_lastVer) == QVersionNumber::fromString(m_curVer)) {
+        emit sig_showMachineLangUpgrade();
+        return;
+    }
+    emit sig_showBleUpgrade();
+}
+
+void BlueUpgrade::upgrade()
+{
+    ++m_transfer;
+    m_atModeSent = false;
+    m_otaSent = false;
+    setUpgradeStatus(Status_Upgrade_Doing);
+    m_crc.clear();
+    const QString path = (m_opType == Type_Upgrade_Firmware || m_opType == Type_Upgrade_Bluetooth) ? m_filePath : QString();
+    if (!path.contains(QLatin1String(".bin"))) {
+        qCWarning(lcUpgrade) << "the bin format is incorrect";
+        setUpgradeStatus(Status_Upgrade_Failed);
+        return;
+    }
+    QByteArray image;
+    if (!UpgradeFiles::readImage(path, &image)) {
+        qCWarning(lcUpgrade) << "read file failed";
+        setUpgradeStatus(Status_Upgrade_Failed);
+        return;
+    }
+    setProcessValue(20);
+    m_pTimeout->start();
+    if (m_opType == Type_Upgrade_Firmware)
+        upgradeFirmware(image);
+    else
+        upgradeBlue(image);
+}
+
+void BlueUpgrade::upgradeBlue(const QByteArray& image)
+{
+    m_crc = m_portData.crc16String(image);
+    qCInfo(lcUpgrade) << "firmware crc:" << m_crc;
+    m_payload = m_portData.crc16Bytes(image) + PortData::lengthBytes(quint32(image.size())) + image;
+    if (Common::Instance()->getCurrentDevice().isUSB) {
+        send(m_portData.bleStartCmd() + m_payload);
+        setProcessValue(30);
+        startProgressCreep(30);
+        return;
+    }
+    send(m_portData.bleAtModeCmd());
+    const int transfer = m_transfer;
+    QTimer::singleShot(m_timings.atModeDelayMs, this, [this, transfer] {
+        if (transfer != m_transfer || m_upgradeStatus != Status_Upgrade_Doing)
+            return;
+        send(m_portData.stringToBytes(QStringLiteral("AT+MODE=1\r")));
+        m_atModeSent = true;
+        setProcessValue(30);
+    });
+}
+
+void BlueUpgrade::startProgressCreep(int start)
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(m_timings.creepMs);
+    auto value = std::make_shared<int>(start);
+    connect(timer, &QTimer::timeout, this, [this, timer, value] {
+        if (*value >= 90 || m_processValue == 100) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        *value = qMin(*value + 1, 90);
+        setProcessValue(*value);
+    });
+    timer->start();
+}
+
+void BlueUpgrade::upgradeFirmware(const QByteArray& image)
+{
+    m_crc = m_portData.crc32String(image);
+    qCInfo(lcUpgrade) << "firmware crc:" << m_crc;
+    setProcessValue(50);
+    send(m_portData.firmwareStartCmd() + PortData::lengthBytes(quint32(image.size())));
+    const int transfer = m_transfer;
+    QTimer::singleShot(m_timings.stepDelayMs, this, [this, transfer, image] {
+        if (transfer != m_transfer || m_upgradeStatus != Status_Upgrade_Doing)
+            return;
+        setProcessValue(80);
+        send(image);
+    });
+}
+
+void BlueUpgrade::slot_readData(QByteArray recvbuf)
+{
+    if (m_opType == Type_Upgrade_Bluetooth)
+        handelBlue(recvbuf);
+    else if (m_opType == Type_Upgrade_Firmware)
+        handelFirmware(recvbuf);
+}
+
+// The module's "OK" and "ERROR" belong to the AT dialogue of a running transfer.
+bool BlueUpgrade::moduleDialogueOpen() const
+{
+    return m_upgradeStatus == Status_Upgrade_Doing && m_atModeSent;
+}
+
+void BlueUpgrade::handelBlue(const QByteArray& reply)
+{
+    const QByteArray trimmed = reply.trimmed();
+    QString crcHex;
+    if (UpgradeReply::moduleResult(trimmed, &crcHex)) {
+        qCInfo(lcUpgrade) << "blue upgrade result, crc =" << crcHex.left(64);
+        if (m_upgradeStatus == Status_Upgrade_Doing) {
+            stopTimeout();
+            if (!m_crc.isEmpty() && crcHex == m_crc) {
+                send(m_portData.upgradeSuccessCmd());
+                m_crc.clear();
+                qCInfo(lcUpgrade) << "blue upgrade success";
+                setUpgradeStatus(Status_Upgrade_Success);
+                setProcessValue(100);
+            } else {
+                qCInfo(lcUpgrade) << "blue upgrade failed";
+                setUpgradeStatus(Status_Upgrade_Failed);
+                send(m_portData.upgradeCancelCmd());
+            }
+        }
+        emit DeviceManager::instance()->clearBuffer();
+        return;
+    }
+    if (trimmed == "OK") {
+        if (!moduleDialogueOpen() || m_otaSent)
+            return;
+        m_otaSent = true;
+        send(m_portData.stringToBytes(QStringLiteral("AT+OTA=")) + m_payload);
+        setProcessValue(50);
+        const int transfer = m_transfer;
+        QTimer::singleShot(m_timings.stepDelayMs, this, [this, transfer] {
+            if (transfer == m_transfer && m_upgradeStatus == Status_Upgrade_Doing)
+                setProcessValue(80);
+        });
+        return;
+    }
+    if (trimmed == "ERROR") {
+        if (!moduleDialogueOpen())
+            return;
+        stopTimeout();
+        setUpgradeStatus(Status_Upgrade_Failed);
+        emit DeviceManager::instance()->clearBuffer();
+    }
+}
+
+void BlueUpgrade::handelFirmware(const QByteArray& reply)
+{
+    const QString checksum = UpgradeReply::firmwareChecksum(reply);
+    qCInfo(lcUpgrade) << "firmware upgrade reply:" << checksum.left(64) << m_crc;
+    if (m_upgradeStatus != Status_Upgrade_Doing)
+        return;
+    stopTimeout();
+    if (!m_crc.isEmpty() && checksum == m_crc) {
+        send(m_portData.upgradeSuccessCmd());
+        m_crc.clear();
+        qCInfo(lcUpgrade) << "firmware upgrade success";
+        setUpgradeStatus(Status_Upgrade_Success);
+        setProcessValue(100);
+    } else {
+        qCInfo(lcUpgrade) << "firmware upgrade failed";
+        setUpgradeStatus(Status_Upgrade_Failed);
+        send(m_portData.upgradeCancelCmd());
+    }
+}
+
+void BlueUpgrade::slot_upgradeTimeout()
+{
+    if (m_upgradeStatus != Status_Upgrade_Doing)
+        return;
+    qCInfo(lcUpgrade) << "upgrade firmware timeout...";
+    setUpgradeStatus(Status_Upgrade_Failed);
+    send(m_portData.upgradeCancelCmd());
+}
+
+void BlueUpgrade::stopTimeout()
+{
+    if (m_pTimeout->isActive())
+        m_pTimeout->stop();
+}
+
+void BlueUpgrade::send(const QByteArray& bytes)
+{
+    DeviceManager::instance()->sendData(bytes, false);
+}
+
+void BlueUpgrade::closeWin()
+{
+    klSubWinManager::instance()->closeBleUpgrade();
+}
+
+void BlueUpgrade::stopUpgrade()
+{
+    DeviceManager::instance()->cancelUpgrade();
+    closeWin();
+}
+
+void BlueUpgrade::retry()
+{
+    if (Common::Instance()->getCurrentDevice().connected) {
+        upgrade();
+        return;
+    }
+    closeWin();
+    emit sig_showDeviceConnection();
+}
+
+void BlueUpgrade::setNotUpdateBleVersion()
+{
+    Kalvo::KLConfigManager::instance()->setNotUpdateBleVersion(m_lastVer);
+}
+
+void BlueUpgrade::openHelpCenter()
+{
+    UpgradeLink::disconnectCurrentDevice();
+    emit sig_openHelpCenter();
+}

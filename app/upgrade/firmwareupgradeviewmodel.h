@@ -1,0 +1,63 @@
+#pragma once
+
+#include "portdata.h"
+#include "upgradestatus.h"
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class KLHttp;
+class QTimer;
+
+// Asks the server for newer machine firmware and downloads it, and transfers
+// a downloaded image to a T7 or T8 machine, reporting status and progress.
+// Offers nothing itself: its callers decide on what it reports.
+class FirmwareUpgradeViewModel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FirmwareUpgradeViewModel(QObject* parent = nullptr);
+    ~FirmwareUpgradeViewModel() override;
+
+    // Queries the server; with checkBle the module check follows when the
+    // firmware is up to date.
+    void checkUpgradeVersion(bool checkBle);
+    void upgradeFirmware(const QString& path);
+
+    // Time-out from reading the image, and the pause before the image follows its header.
+    void setTimings(int timeoutMs, int imageDelayMs);
+    OperatorStatus status() const { return m_status; }
+
+signals:
+    void sig_checkUpgradeFinish();
+    void sig_upgradeVersion(QString filePath, bool forceVersion, QString newVersion);
+    void sig_noLocalVersionInfo();
+    void sig_alreadyLatestVersion(QString latestVersion);
+    // The check could not be made: query or download failed, or the server refused.
+    void sig_checkUpgradeFailed();
+    void sig_upgradeStatus(OperatorStatus status);
+    void sig_updateProcess(int value);
+
+public slots:
+    void slot_upgradeTimeout();
+
+private:
+    void setUpgradeStatus(OperatorStatus status);
+    void stopTimeout();
+    void onVersionReply(const QByteArray& bytes, bool checkBle);
+    void failCheck(const char* why);
+    void onTransferReply(const QByteArray& reply);
+    void send(const QByteArray& bytes);
+
+    PortData m_portData;
+    QString m_crc;
+    OperatorStatus m_status = Status_Upgrade_Invalid;
+    QTimer* m_pTimeout = nullptr;
+    int m_imageDelayMs = 2000;
+    QString m_deviceVersion;
+    QPointer<KLHttp> m_pQuery;
+    QPointer<KLHttp> m_pDownload;
+    QMetaObject::Connection m_readConnection;
+    int m_transfer = 0;   // counts transfers: a delayed send of an earlier one is dropped
+};

@@ -1,0 +1,412 @@
+#include "upgradeprocessview.h"
+
+#include "common.h"
+#include "devicemanager.h"
+#include "firmwareupgradeview.h"
+#include "firmwareupgradeviewmodel.h"
+#include "klsubwinmanager.h"
+#include "upgradecardstyle.h"
+#include "upgradefiles.h"
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTickMs = 16;
+constexpr int kDisconnectDelayMs = 300;
+const char* const kTitleStyle = "font-size:20px;\nfont-weight:bold;";
+const char* const kTextStyle = "font-size:16px;";
+
+QVBoxLayout* pageColumn(QWidget* page, const QString& outer, const QString& inner)
+{
+    auto* outerLayout = new QVBoxLayout(page);
+    outerLayout->setObjectName(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(0);
+    auto* column = new QVBoxLayout;
+    column->setObjectName(inner);
+    column->setSpacing(0);
+    outerLayout->addLayout(column);
+    return column;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const char* style)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setStyleSheet(QLatin1String(style));
+    return label;
+}
+
+QPushButton* makeClose(QWidget* parent, const QString& name, const QString& tip)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setFixedSize(22, 22);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setToolTip(tip);
+    button->setStyleSheet(UpgradeCardStyle::closeButton());
+    return button;
+}
+
+QPushButton* makePill(QWidget* parent, const QString& name, const QString& text, const QString& style, bool fixedWidth)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedHeight(40);
+    if (fixedWidth)
+        button->setFixedWidth(128);
+    else
+        button->setMinimumWidth(128);
+    button->setStyleSheet(style);
+    return button;
+}
+
+QHBoxLayout* titleRow(const QString& name, QLabel* title, QPushButton* close)
+{
+    auto* row = new QHBoxLayout;
+    row->setObjectName(name);
+    row->setSpacing(0);
+    title->setFixedHeight(30);
+    row->addWidget(title);
+    row->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    row->addWidget(close);
+    return row;
+}
+
+QSpacerItem* fixedSpacer(int height)
+{
+    return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+QSpacerItem* stretch()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+}
+
+UpgradeProcessView::UpgradeProcessView(QWidget* parent)
+    : QWidget(parent)
+{
+    buildForm();
+    QMetaObject::connectSlotsByName(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(m_progressBar, &QProgressBar::valueChanged, this,
+            [this](int value) { m_labelProgress->setText(QString::number(value) + QLatin1Char('%')); });
+    m_progressBar->setValue(0);
+    m_labelProgress->setText(QStringLiteral("0%"));
+    connect(m_stack, &QStackedWidget::currentChanged, this, &UpgradeProcessView::applyHeight);
+    applyHeight();
+    m_stack->setCurrentIndex(PageDoing);
+    m_btnClose->setVisible(true);
+    m_btnCancel->setVisible(true);
+    m_pProgressTimer = new QTimer(this);
+    connect(m_pProgressTimer, &QTimer::timeout, this, &UpgradeProcessView::progressTick);
+    DeviceManager* manager = DeviceManager::instance();
+    connect(manager, &DeviceManager::sig_updateFirmwareProgress, this, &UpgradeProcessView::onT6Progress);
+    connect(manager, &DeviceManager::sig_updateFirmwareFinished, this, &UpgradeProcessView::onT6Finished);
+}
+
+UpgradeProcessView::~UpgradeProcessView()
+{
+    delete m_model;
+}
+
+void UpgradeProcessView::buildForm()
+{
+    setObjectName(QStringLiteral("UpgradeProcessView"));
+    resize(560, 260);
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* main = new QWidget(this);
+    main->setObjectName(QStringLiteral("widgetMain"));
+    main->setFixedWidth(560);
+    main->setAttribute(Qt::WA_StyledBackground);
+    main->setStyleSheet(UpgradeCardStyle::card());
+    outer->addWidget(main);
+    auto* mainColumn = new QVBoxLayout(main);
+    mainColumn->setObjectName(QStringLiteral("verticalLayout_3"));
+    mainColumn->setContentsMargins(30, 30, 30, 30);
+    mainColumn->setSpacing(0);
+    m_stack = new QStackedWidget(main);
+    m_stack->setObjectName(QStringLiteral("stackedWidgetMain"));
+    mainColumn->addWidget(m_stack);
+    m_stack->addWidget(buildDoingPage());
+    m_stack->addWidget(buildSuccessPage());
+    m_stack->addWidget(buildFailedPage());
+    m_stack->setCurrentIndex(PageSuccess);
+}
+
+QWidget* UpgradeProcessView::buildDoingPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageDoingUpgrade"));
+    QVBoxLayout* column = pageColumn(page, QStringLiteral("verticalLayout_4"), QStringLiteral("verticalLayout_2"));
+    m_btnClose = makeClose(page, QStringLiteral("btnClose"), tr("cut_Close"));
+    column->addLayout(titleRow(QStringLiteral("horizontalLayout_4"),
+                               makeLabel(page, QStringLiteral("label"), tr("cut_FirmwareUpgrade"), kTitleStyle), m_btnClose));
+    column->addSpacerItem(fixedSpacer(14));
+    m_labDescription = makeLabel(page, QStringLiteral("labDescription"), tr("cut_DonotDisconnect"), kTextStyle);
+    m_labDescription->setWordWrap(true);
+    column->addWidget(m_labDescription);
+    column->addSpacerItem(fixedSpacer(24));
+    m_progressBar = new QProgressBar(page);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setFixedHeight(12);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setStyleSheet(QStringLiteral(
+        "QProgressBar {\n    border: none;\n    border-radius: 6px;\n    background-color: #BFF7F3;\n}\n\n"
+        "QProgressBar::chunk {\n    background-color: #30CCD8;\n    border-radius: 6px;\n}"));
+    column->addWidget(m_progressBar);
+    column->addSpacerItem(fixedSpacer(8));
+    m_labelProgress = makeLabel(page, QStringLiteral("labelProgress"), QStringLiteral("0%"), kTextStyle);
+    m_labelProgress->setFixedHeight(24);
+    column->addWidget(m_labelProgress);
+    m_widgetBottom = new QWidget(page);
+    m_widgetBottom->setObjectName(QStringLiteral("widgetBottom"));
+    m_widgetBottom->setFixedHeight(64);
+    QVBoxLayout* bottom = pageColumn(m_widgetBottom, QStringLiteral("verticalLayout_5"), QStringLiteral("verticalLayout_6"));
+    bottom->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout_6"));
+    row->addSpacerItem(stretch());
+    m_btnCancel = makePill(m_widgetBottom, QStringLiteral("btnCancel"), tr("cut_Cancel"), UpgradeCardStyle::primaryButton(), true);
+    row->addWidget(m_btnCancel);
+    bottom->addLayout(row);
+    column->addWidget(m_widgetBottom);
+    return page;
+}
+
+QWidget* UpgradeProcessView::buildSuccessPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageUpgradeSuccess"));
+    QVBoxLayout* column = pageColumn(page, QStringLiteral("verticalLayout_8"), QStringLiteral("verticalLayout_7"));
+    m_btnCloseSuccess = makeClose(page, QStringLiteral("btnCloseSuccess"), tr("cut_Close"));
+    column->addLayout(titleRow(QStringLiteral("horizontalLayout_2"),
+                               makeLabel(page, QStringLiteral("labTitle"), tr("cut_aboutferrow_upgrade_success"), kTitleStyle),
+                               m_btnCloseSuccess));
+    column->addSpacerItem(fixedSpacer(10));
+    QLabel* text = makeLabel(page, QStringLiteral("labDescriptionSuccess"), tr("cut_firmware_upgrade_success"), kTextStyle);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    column->addSpacerItem(fixedSpacer(10));
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->addSpacerItem(stretch());
+    row->addWidget(makePill(page, QStringLiteral("btnGotIt"), tr("cut_I_know"), UpgradeCardStyle::primaryButton(), true));
+    column->addLayout(row);
+    return page;
+}
+
+QWidget* UpgradeProcessView::buildFailedPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pageUpgradeFailed"));
+    QVBoxLayout* column = pageColumn(page, QStringLiteral("verticalLayout_12"), QStringLiteral("verticalLayout_11"));
+    m_btnCloseFailed = makeClose(page, QStringLiteral("btnCloseFailed"), tr("cut_Close"));
+    column->addLayout(titleRow(QStringLiteral("horizontalLayout_8"),
+                               makeLabel(page, QStringLiteral("label_4"), tr("cut_UpdateFailedTitle"), kTitleStyle),
+                               m_btnCloseFailed));
+    column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_labDescriptionFailed = makeLabel(page, QStringLiteral("labDescriptionFailed"), tr("cut_UpgradeFailed"), "");
+    m_labDescriptionFailed->setWordWrap(true);
+    column->addWidget(m_labDescriptionFailed);
+    column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout_9"));
+    row->addSpacerItem(stretch());
+    m_btnHelpCenter = makePill(page, QStringLiteral("btnHelpCenter"), tr("cut_Help"), UpgradeCardStyle::secondaryButton(), false);
+    row->addWidget(m_btnHelpCenter);
+    row->addSpacerItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    row->addWidget(makePill(page, QStringLiteral("btnRetry"), tr("cut_Retry"), UpgradeCardStyle::primaryButton(), false));
+    column->addLayout(row);
+    return page;
+}
+
+void UpgradeProcessView::applyHeight()
+{
+    const bool zh = FirmwareUpgradeView::isChineseUi();
+    switch (m_stack->currentIndex()) {
+    case PageDoing:
+        m_labDescription->setFixedHeight(zh ? 24 : 48);
+        setFixedHeight((zh ? 260 : 284) - (m_forced ? 64 : 0));
+        break;
+    case PageSuccess:
+        setFixedHeight(zh ? 226 : 250);
+        break;
+    case PageFailed:
+        m_labDescriptionFailed->setFixedHeight(zh ? 100 : 120);
+        setFixedHeight(zh ? 260 : 280);
+        break;
+    default:
+        break;
+    }
+}
+
+void UpgradeProcessView::centerOnParent()
+{
+    QSize area;
+    if (parentWidget())
+        area = parentWidget()->size();
+    else if (QGuiApplication::primaryScreen())
+        area = QGuiApplication::primaryScreen()->geometry().size();
+    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+}
+
+void UpgradeProcessView::resetView()
+{
+    m_forced = true;
+    for (QWidget* w : {static_cast<QWidget*>(m_btnClose), static_cast<QWidget*>(m_btnCancel), m_widgetBottom,
+                       static_cast<QWidget*>(m_btnCloseSuccess), static_cast<QWidget*>(m_btnCloseFailed),
+                       static_cast<QWidget*>(m_btnHelpCenter)})
+        w->hide();
+    const int current = m_stack->currentIndex();
+    m_stack->setCurrentIndex(current == 0 ? 1 : 0);
+    m_stack->setCurrentIndex(current);
+}
+
+void UpgradeProcessView::startUpgrade(const QString& filePath)
+{
+    m_filePath = filePath;
+    m_t6 = Common::Instance()->currentMachineIsT6();
+    if (!m_t6) {
+        delete m_model;
+        m_model = new FirmwareUpgradeViewModel;
+        connect(m_model, &FirmwareUpgradeViewModel::sig_updateProcess, this, &UpgradeProcessView::setTargetProgress);
+        connect(m_model, &FirmwareUpgradeViewModel::sig_upgradeStatus, this,
+                [this](OperatorStatus status) { onModelStatus(status); });
+    }
+    startTransfer();
+}
+
+// Both paths can run again on retry: T6 through the device manager, the others on the same model.
+void UpgradeProcessView::startTransfer()
+{
+    if (m_t6)
+        DeviceManager::instance()->upgradeFirmware(m_filePath);
+    else if (m_model)
+        m_model->upgradeFirmware(m_filePath);
+}
+
+void UpgradeProcessView::showFailedPage()
+{
+    m_stack->setCurrentIndex(PageFailed);
+}
+
+void UpgradeProcessView::setTargetProgress(int value)
+{
+    if (m_stack->currentIndex() != PageDoing)
+        return;
+    m_targetProgress = value;
+    m_pProgressTimer->stop();
+    m_pProgressTimer->start(kTickMs);
+}
+
+void UpgradeProcessView::progressTick()
+{
+    const int bar = m_progressBar->value();
+    if (bar > m_targetProgress)
+        m_pProgressTimer->stop();
+    if (bar + 2 < 90)
+        m_progressBar->setValue(bar + 2);
+}
+
+void UpgradeProcessView::onT6Progress(int value)
+{
+    if (value >= 0 && value <= 100)
+        m_progressBar->setValue(value);
+}
+
+void UpgradeProcessView::onT6Finished()
+{
+    finish(m_progressBar->value() == 100);
+}
+
+void UpgradeProcessView::onModelStatus(int status)
+{
+    if (status == Status_Upgrade_Success)
+        finish(true);
+    else if (status == Status_Upgrade_Failed)
+        finish(false);
+}
+
+void UpgradeProcessView::finish(bool success)
+{
+    if (!success) {
+        m_stack->setCurrentIndex(PageFailed);
+        return;
+    }
+    if (!Common::Instance()->getCurrentDevice().address.isEmpty()) {
+        QTimer::singleShot(kDisconnectDelayMs, this, &UpgradeLink::disconnectCurrentDevice);
+    }
+    m_stack->setCurrentIndex(PageSuccess);
+}
+
+void UpgradeProcessView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !m_forced) {
+        on_btnCancel_clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void UpgradeProcessView::on_btnClose_clicked()
+{
+    on_btnCancel_clicked();
+}
+
+void UpgradeProcessView::on_btnCancel_clicked()
+{
+    DeviceManager::instance()->cancelUpgrade();
+    close();
+}
+
+void UpgradeProcessView::on_btnCloseSuccess_clicked()
+{
+    close();
+}
+
+void UpgradeProcessView::on_btnGotIt_clicked()
+{
+    close();
+}
+
+void UpgradeProcessView::on_btnCloseFailed_clicked()
+{
+    close();
+    klSubWinManager::instance()->checkFirmwareUpgrade();
+}
+
+void UpgradeProcessView::on_btnHelpCenter_clicked()
+{
+    UpgradeLink::disconnectCurrentDevice();
+    emit sig_openHelpCenter();
+}
+
+void UpgradeProcessView::on_btnRetry_clicked()
+{
+    if (!Common::Instance()->getCurrentDevice().connected) {
+        emit sig_showDeviceConnectionView();
+        return;
+    }
+    m_stack->setCurrentIndex(PageDoing);
+    m_btnClose->setVisible(true);
+    m_btnCancel->setVisible(true);
+    startTransfer();
+}

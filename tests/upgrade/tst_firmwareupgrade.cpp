@@ -1,0 +1,353 @@
+// The firmware model: the version query, the download into its own folder,
+// and the transfer to a machine on a pseudo-terminal.
+#include "firmwareupgradeviewmodel.h"
+#include "klpath.h"
+#include "testmain.h"
+#include "upgradefiles.h"
+#include "upgradetesthelpers.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <memory>
+
+using namespace UpgradeTest;
+
+class TestFirmwareUpgrade : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void versionQuery_data();
+    void versionQuery();
+    void upToDateFollowUp_data();
+    void upToDateFollowUp();
+    void checkFailures_data();
+    void checkFailures();
+    void downloadFolder();
+    void refusedPaths_data();
+    void refusedPaths();
+    void transferSuccess();
+    void mismatchThenRerun();
+    void timeout();
+    void versionReportIgnored();
+    void endToEnd();
+
+private:
+    QString writeImage(const QString& name, const QByteArray& image);
+    QByteArray crcReply(const QByteArray& image) const;
+    std::unique_ptr<FirmwareUpgradeViewModel> model();
+
+    PtyPair m_pty;
+    std::unique_ptr<HttpTestServer> m_server;
+};
+
+void TestFirmwareUpgrade::initTestCase()
+{
+    QVERIFY(m_pty.open());
+    QVERIFY(linkTo(m_pty.slavePath()));
+}
+
+void TestFirmwareUpgrade::init()
+{
+    m_server.reset(new HttpTestServer);
+    QVERIFY(m_server->listen());
+    useServer(*m_server);
+    setDevice(QStringLiteral("T7_V2.0.1"), QStringLiteral("KLT7000000000001"), QStringLiteral("1.0.2"));
+    m_pty.takeReceived();
+}
+
+void TestFirmwareUpgrade::cleanup()
+{
+    m_server.reset();
+}
+
+QString TestFirmwareUpgrade::writeImage(const QString& name, const QByteArray& image)
+{
+    const QString path = Kalvo::KLPath::getAppUserDataPath() + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(image);
+    return path;
+}
+
+// Two leading bytes the model skips, then the CRC-32 as the machine sends it.
+QByteArray TestFirmwareUpgrade::crcReply(const QByteArray& image) const
+{
+    return QByteArray("\x01\x02", 2) + QByteArray::fromHex(PortData().crc32String(image).toLatin1());
+}
+
+std::unique_ptr<FirmwareUpgradeViewModel> TestFirmwareUpgrade::model()
+{
+    std::unique_ptr<FirmwareUpgradeViewModel> m(new FirmwareUpgradeViewModel);
+    m->setTimings(5000, 50);
+    return m;
+}
+
+void TestFirmwareUpgrade::versionQuery_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("sn");
+    QTest::addColumn<QString>("sentVersion");   // empty: no request
+    QTest::addColumn<QStringList>("signals_");
+    const QStringList latest{"finish", "latest"};
+    QTest::newRow("cut after last _V") << "V1.2.3_V2.0.1" << "SN1" << "2.0.1" << latest;
+    QTest::newRow("no marker: whole") << "3.4.5" << "SN1" << "3.4.5" << latest;
+    QTest::newRow("ends with _V") << "T7_V" << "SN1" << "" << QStringList{"finish", "nolocal"};
+    QTest::newRow("no version") << "" << "SN1" << "" << QStringList{"finish", "nolocal"};
+    QTest::newRow("no serial") << "T7_V2.0.1" << "" << "" << QStringList{"finish", "latest:2.0.1"};
+}
+
+void TestFirmwareUpgrade::versionQuery()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QString, sn);
+    QFETCH(QString, sentVersion);
+    QFETCH(QStringList, signals_);
+    setDevice(firmware, sn);
+    m_server->setJsonReply("POST", "/firmware/version/latest", offer(QString()));
+    auto m = model();
+    QStringList events;
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [&] { events << "finish"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, [&] { events << "nolocal"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [&](QString v) {
+        events << (sentVersion.isEmpty() ? "latest:" + v : QStringLiteral("latest"));
+    });
+    m->checkUpgradeVersion(false);
+    QTRY_COMPARE(events, signals_);
+    if (sentVersion.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(m_server->requests().isEmpty());
+        return;
+    }
+    QCOMPARE(m_server->requests().size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(m_server->requests().first().body).object();
+    QCOMPARE(body.value("version").toString(), sentVersion);
+    QCOMPARE(body.value("sn").toString(), sn);
+}
+
+void TestFirmwareUpgrade::upToDateFollowUp_data()
+{
+    QTest::addColumn<bool>("checkBle");
+    QTest::newRow("module check follows") << true;
+    QTest::newRow("no follow-up") << false;
+}
+
+// Up to date: the module check asks the server next only when asked to.
+void TestFirmwareUpgrade::upToDateFollowUp()
+{
+    QFETCH(bool, checkBle);
+    m_server->setJsonReply("POST", "/firmware/version/latest", offer(QString()));
+    m_server->setJsonReply("POST", "/firmware/version/latestWithType", offer(QString()));
+    auto m = model();
+    QSignalSpy latest(m.get(), &FirmwareUpgradeViewModel::sig_alreadyLatestVersion);
+    QSignalSpy failed(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFailed);
+    m->checkUpgradeVersion(checkBle);
+    QVERIFY(latest.wait());
+    QCOMPARE(latest.first().first().toString(), QStringLiteral("2.0.1"));
+    if (checkBle) {
+        QTRY_COMPARE(m_server->requests().size(), 2);
+        QCOMPARE(m_server->requests().last().path, QStringLiteral("/firmware/version/latestWithType"));
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(m_server->requests().size(), 1);
+    }
+    QCOMPARE(failed.count(), 0);
+}
+
+// A failed check is never reported as up to date.
+void TestFirmwareUpgrade::checkFailures_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::newRow("query error") << "query500";
+    QTest::newRow("reply ok false") << "okfalse";
+    QTest::newRow("reply not json") << "garbage";
+    QTest::newRow("reply too large") << "huge";
+    QTest::newRow("download error") << "download404";
+    QTest::newRow("remote plain http") << "remotehttp";
+    QTest::newRow("name ..") << "dotdot";
+    QTest::newRow("name empty") << "emptyname";
+}
+
+void TestFirmwareUpgrade::checkFailures()
+{
+    QFETCH(QString, case_);
+    const QString base = m_server->baseUrl();
+    if (case_ == "query500")
+        m_server->setReply("POST", "/firmware/version/latest", bytesReply("{}", 500));
+    else if (case_ == "okfalse")
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/fw.bin", "2.1", false, false));
+    else if (case_ == "garbage")
+        m_server->setReply("POST", "/firmware/version/latest", bytesReply(QByteArray(5000, '[')));
+    else if (case_ == "huge") {
+        m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
+        m_server->setReply("POST", "/firmware/version/latest",
+                           bytesReply(QJsonDocument(offer(base + "/f/fw.bin")).toJson() + QByteArray(2 * 1024 * 1024, ' ')));
+    } else if (case_ == "download404")
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/missing.bin"));
+    else if (case_ == "remotehttp")
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer("http://example.com/f/fw.bin"));
+    else if (case_ == "dotdot")
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/%2E%2E"));
+    else
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/"));
+    auto m = model();
+    QStringList events;
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [&] { events << "finish"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [&] { events << "failed"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [&] { events << "latest"; });
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, this, [&] { events << "offer"; });
+    m->checkUpgradeVersion(false);
+    QTRY_COMPARE(events, (QStringList{"finish", "failed"}));
+    QTest::qWait(50);
+    QCOMPARE(events.size(), 2);
+}
+
+// Images land in the model's own folder under the address's last segment;
+// only that folder's ".bin" files are removed first.
+void TestFirmwareUpgrade::downloadFolder()
+{
+    const QByteArray image(3000, 'x');
+    m_server->setReply("GET", "/f/fw_2.0.1.bin", bytesReply(image));
+    m_server->setJsonReply("POST", "/firmware/version/latest", offer(m_server->baseUrl() + "/f/fw_2.0.1.bin", "2.1.0", true));
+    const QString folder = UpgradeFiles::downloadFolder();
+    const QString userData = Kalvo::KLPath::getAppUserDataPath();
+    for (const QString& name : {folder + "fw_2.0.1.bin", folder + "old.bin", folder + "notes.txt", folder + "upper.BIN",
+                                userData + "langpack.bin"})
+        QVERIFY(!writeImage(QDir(userData).relativeFilePath(name), "old").isEmpty());
+    auto m = model();
+    QSignalSpy offered(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion);
+    m->checkUpgradeVersion(false);
+    QVERIFY(offered.wait());
+    QCOMPARE(offered.first().at(0).toString(), folder + "fw_2.0.1.bin");
+    QCOMPARE(offered.first().at(1).toBool(), true);
+    QCOMPARE(offered.first().at(2).toString(), QStringLiteral("2.1.0"));
+    QFile file(folder + "fw_2.0.1.bin");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), image);
+    QVERIFY(!QFile::exists(folder + "old.bin"));
+    QVERIFY(QFile::exists(folder + "notes.txt"));
+    QVERIFY(QFile::exists(folder + "upper.BIN"));
+    QVERIFY(QFile::exists(userData + "langpack.bin"));
+}
+
+void TestFirmwareUpgrade::refusedPaths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("image");   // null: no file
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("upper case extension") << "update.BIN" << QByteArray("abc") << false;
+    QTest::newRow(".bin inside the name") << "archive.bin.txt" << QByteArray("abc") << true;
+    QTest::newRow("missing file") << "missing.bin" << QByteArray() << false;
+    QTest::newRow("empty image") << "empty.bin" << QByteArray("") << false;
+}
+
+void TestFirmwareUpgrade::refusedPaths()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, image);
+    QFETCH(bool, starts);
+    const QString path = image.isNull() ? Kalvo::KLPath::getAppUserDataPath() + name : writeImage(name, image);
+    auto m = model();
+    QSignalSpy status(m.get(), &FirmwareUpgradeViewModel::sig_upgradeStatus);
+    QSignalSpy progress(m.get(), &FirmwareUpgradeViewModel::sig_updateProcess);
+    m->upgradeFirmware(path);
+    if (starts) {
+        QCOMPARE(m->status(), Status_Upgrade_Doing);
+        QVERIFY(waitForSent(m_pty, PortData().firmwareStartCmd()));
+        return;
+    }
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(m->status(), Status_Upgrade_Failed);
+    QCOMPARE(progress.count(), 0);
+    QTest::qWait(100);
+    QVERIFY(m_pty.received().isEmpty());
+}
+
+void TestFirmwareUpgrade::transferSuccess()
+{
+    const QByteArray image(70000, '\x5a');
+    const QString path = writeImage("fw.bin", image);
+    auto m = model();
+    QList<int> steps;
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_updateProcess, this, [&](int v) { steps << v; });
+    m->upgradeFirmware(path);
+    QVERIFY(waitForSent(m_pty, QByteArray::fromHex("1f11147011010000").left(7) + image));
+    QCOMPARE(steps, (QList<int>{20, 50, 80}));
+    m_pty.takeReceived();
+    m_pty.write(crcReply(image));
+    QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+    QCOMPARE(steps.last(), 100);
+    QVERIFY(waitForSent(m_pty, PortData().upgradeSuccessCmd()));
+    // A second checksum reply changes nothing.
+    m_pty.write(QByteArray("\x01\x02\x00\x00\x00\x00", 6));
+    QTest::qWait(100);
+    QCOMPARE(m->status(), Status_Upgrade_Success);
+    QVERIFY(!m_pty.received().contains(PortData().upgradeCancelCmd()));
+}
+
+void TestFirmwareUpgrade::mismatchThenRerun()
+{
+    const QByteArray image("firmware image");
+    const QString path = writeImage("fw.bin", image);
+    auto m = model();
+    m->upgradeFirmware(path);
+    QVERIFY(waitForSent(m_pty, image));
+    m_pty.write(crcReply(image) + '\0');
+    QTRY_COMPARE(m->status(), Status_Upgrade_Failed);
+    QVERIFY(waitForSent(m_pty, PortData().upgradeCancelCmd()));
+    m_pty.takeReceived();
+    m->upgradeFirmware(path);
+    QVERIFY(waitForSent(m_pty, image));
+    m_pty.write(crcReply(image));
+    QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+}
+
+void TestFirmwareUpgrade::timeout()
+{
+    const QString path = writeImage("fw.bin", "image");
+    auto m = model();
+    m->setTimings(300, 50);
+    m->upgradeFirmware(path);
+    QVERIFY(waitForSent(m_pty, "image"));
+    QTRY_COMPARE(m->status(), Status_Upgrade_Failed);
+    QVERIFY(waitForSent(m_pty, PortData().upgradeCancelCmd()));
+}
+
+// The machine's version report neither ends the transfer nor stops its time-out.
+void TestFirmwareUpgrade::versionReportIgnored()
+{
+    const QString path = writeImage("fw.bin", "image");
+    auto m = model();
+    m->setTimings(600, 50);
+    m->upgradeFirmware(path);
+    QVERIFY(waitForSent(m_pty, "image"));
+    m_pty.write("SSSGETVER:T7_V2.0.1;");
+    QTest::qWait(100);
+    QCOMPARE(m->status(), Status_Upgrade_Doing);
+    QTRY_COMPARE(m->status(), Status_Upgrade_Failed);
+}
+
+// Query, download from the loopback server, transfer to the machine, success.
+void TestFirmwareUpgrade::endToEnd()
+{
+    QByteArray image;
+    for (int i = 0; i < 5000; ++i)
+        image.append(char(i * 7));
+    m_server->setReply("GET", "/files/fw_2.1.0.bin", bytesReply(image));
+    m_server->setJsonReply("POST", "/firmware/version/latest", offer(m_server->baseUrl() + "/files/fw_2.1.0.bin"));
+    auto m = model();
+    connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, m.get(),
+            [&](QString path) { m->upgradeFirmware(path); });
+    m->checkUpgradeVersion(true);
+    QVERIFY(waitForSent(m_pty, image));
+    QCOMPARE(m_pty.received().left(7), PortData().firmwareStartCmd() + PortData::lengthBytes(5000));
+    m_pty.write(crcReply(image));
+    QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+}
+
+FERROW_TEST_MAIN(TestFirmwareUpgrade)
+#include "tst_firmwareupgrade.moc"
