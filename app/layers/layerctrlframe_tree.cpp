@@ -1,0 +1,501 @@
+// The layer tree kept in step with the document: rows made from element
+// records, their order and widths, removal, updates, the memory of closed
+// rows and the warning refresh.
+#include "layerctrlframe.h"
+
+#include "klflowlayout.h"
+#include "kltoolmenu.h"
+#include "layerctrlframeitem.h"
+#include "layerrecords.h"
+#include "logcategories.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <exception>
+
+using Kalvo::KLFlowLayout;
+using namespace layerrecords;
+
+namespace {
+
+bool isHiddenValue(const QString& value)
+{
+    return value == QLatin1String("hidden") || value == QLatin1String("none");
+}
+
+bool isExpandedContainer(const ELEMENT_DATA& record)
+{
+    return record.type == kGroup || record.type == kDistort
+           || (record.type == kMerge && record.mergeType >= 2 && record.mergeType <= 6);
+}
+
+bool isEmptyText(const ELEMENT_DATA& record)
+{
+    return record.type == kText && record.text.isEmpty();
+}
+
+// The provisional picture of a print-then-cut row: the merge's leaves with
+// the text pens of the colour page.
+QPixmap childShapesPicture(const ELEMENT_DATA& merge)
+{
+    QPixmap picture(28, 28);
+    picture.fill(QColor(255, 255, 255, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const ELEMENT_DATA& leaf : leafElements(merge)) {
+        QPen pen = leaf.pen;
+        const QString type = cutType(leaf);
+        if (type == QLatin1String("_ct_ck") || type == QLatin1String("_ct_yw")) {
+            if (leaf.scale > 0) {
+                QVector<qreal> dashes = pen.dashPattern();
+                for (qreal& dash : dashes)
+                    dash /= leaf.scale;
+                pen.setDashPattern(dashes);
+            }
+            pen.setColor(Qt::black);
+            pen.setWidthF(1);
+        } else if (type == QLatin1String("_ct_yd")) {
+            pen.setWidthF(1);
+            pen.setColor(QColor(26, 153, 162));
+        } else if (type == QLatin1String("_ct_pc")) {
+            pen.setWidthF(0);
+        } else if (type == QLatin1String("_ct_ax")) {
+            pen.setWidthF(2);
+            pen.setColor(Qt::black);
+        } else if (type != QLatin1String("_ct_hb")) {
+            pen.setWidthF(1);
+            pen.setColor(Qt::black);
+        }
+        painter.setPen(pen);
+        painter.setBrush(leaf.brush);
+        painter.drawPath(leaf.path);
+    }
+    return picture;
+}
+
+}
+
+int LayerCtrlFrame::verticalBarWidth() const
+{
+    return m_pLayerScrollArea->verticalScrollBar()->width();
+}
+
+int LayerCtrlFrame::horizontalOffset() const
+{
+    return m_pLayerScrollArea->horizontalScrollBar()->value();
+}
+
+QList<LayerCtrlFrameItem*> LayerCtrlFrame::layerRows() const
+{
+    QList<LayerCtrlFrameItem*> rows;
+    for (int i = 0; i < m_pLayerFlowLayout->count(); ++i) {
+        if (auto* row = qobject_cast<LayerCtrlFrameItem*>(m_pLayerFlowLayout->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorRows() const
+{
+    QList<LayerCtrlFrameItem*> rows;
+    for (int i = 0; i < m_pColorFlowLayout->count(); ++i) {
+        if (auto* row = qobject_cast<LayerCtrlFrameItem*>(m_pColorFlowLayout->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+// --- making rows --------------------------------------------------------------------------------
+
+void LayerCtrlFrame::placeLayerRow(LayerCtrlFrameItem* row, int level)
+{
+    const int width = std::max(this->width() - verticalBarWidth(), kLevelIndent * level + m_nBaseWidth);
+    m_nItemWidth = std::max(m_nItemWidth, width);
+    row->setFixedWidth(m_nItemWidth);
+    m_pLayerFlowLayout->addWidget(row);
+    m_pLayerFlowLayout->insertToWidget(m_pLayerFlowLayout->count() - 1, m_nInsertIndex);
+}
+
+LayerCtrlFrameItem* LayerCtrlFrame::newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
+                                                LayerCtrlFrameItem* parentItem, const QString& name)
+{
+    auto* row = new LayerCtrlFrameItem(this, parentItem, LayerCtrlFrameItem::ElementRow);
+    row->setObjectName(QStringLiteral("ITEM_WIDGET"));
+    row->setLayerCtrlFrame(this);
+    row->setItemId(id);
+    row->setElementData(record);
+    row->setElementType(type);
+    row->setLevel(level);
+    row->setItemName(name);
+    placeLayerRow(row, level);
+    return row;
+}
+
+void LayerCtrlFrame::connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility)
+{
+    connect(row, &LayerCtrlFrameItem::signalOnDragItem, this, &LayerCtrlFrame::slot_OnDragItem);
+    connect(row, &LayerCtrlFrameItem::sig_onDragPosItem, this, &LayerCtrlFrame::slot_OnDragPosItem);
+    connect(row, &LayerCtrlFrameItem::signalOnClickedItem, this, &LayerCtrlFrame::slot_OnClickedItem);
+    connect(row, &LayerCtrlFrameItem::sig_scrollBarValueChange, this, &LayerCtrlFrame::slot_scrollBarValueChange);
+    if (withVisibility) {
+        connect(row, &LayerCtrlFrameItem::sig_itemVisible, this, &LayerCtrlFrame::slot_OnItemVisible);
+        connect(row, &LayerCtrlFrameItem::sig_updateLayer, this, &LayerCtrlFrame::sig_updateLayer);
+    }
+    connect(row, &LayerCtrlFrameItem::sig_updateLayerName, this, &LayerCtrlFrame::slot_updateLayerName);
+    connect(row, &LayerCtrlFrameItem::sig_moveOver, this, &LayerCtrlFrame::slot_moveOver);
+    connect(row, &LayerCtrlFrameItem::sig_showWarn, this, &LayerCtrlFrame::slot_showWarn);
+    connect(row, &LayerCtrlFrameItem::sig_mergeType, this, &LayerCtrlFrame::sig_mergeType);
+    connect(row, &LayerCtrlFrameItem::sig_changeLayerName, this, &LayerCtrlFrame::sig_changeLayerName);
+    connect(row, &LayerCtrlFrameItem::sig_updateItemPixmap, this, &LayerCtrlFrame::sig_updateItemPixmap);
+    connect(row, &LayerCtrlFrameItem::sig_openChange, this, &LayerCtrlFrame::slot_openChange);
+}
+
+LayerCtrlFrameItem* LayerCtrlFrame::createLayerItem(const ELEMENT_DATA& record, int level,
+                                                    LayerCtrlFrameItem* parentItem)
+{
+    const QString id = elementId(record);
+    LayerCtrlFrameItem* row = newLayerRow(record, id, record.type, level, parentItem, attr(record, "name"));
+    if (isHiddenValue(attr(record, "visibility")))
+        row->setItemVisible(false);
+    m_itemMap.insert(id, row);
+    connectLayerRow(row, true);
+
+    if (isExpandedContainer(record)) {
+        // Records nest as deep as the document does; the walk stops there.
+        if (level < kMaxDepth) {
+            for (int i = record.children.size() - 1; i >= 0; --i) {
+                ++m_nInsertIndex;
+                row->appendChildItem(createLayerItem(record.children.at(i), level + 1, row));
+            }
+        }
+    } else if (isFlatten(record)) {
+        ++m_nInsertIndex;
+        const QString childId = id + kChildSuffix;
+        LayerCtrlFrameItem* child = newLayerRow(record, childId, kPath, level + 1, row, tr("cut_PrintThenCut"));
+        child->setParentItem(row);
+        row->appendChildItem(child);
+        if (isHiddenValue(attr(record, "visibility")))
+            row->setItemVisible(false);
+        // The printed part is no selection of its own: it stays out of the
+        // selected rows.
+        m_itemMap.insert(childId, child);
+        connectLayerRow(child, false);
+        child->setItemPixmap(childShapesPicture(record));
+    } else {
+        row->updateThumbnail();
+    }
+    return row;
+}
+
+// --- document operations ------------------------------------------------------------------------
+
+void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wstring rootId,
+                                       QList<ELEMENT_DATA> selectInfos)
+{
+    QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
+    disconnect(hBar, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
+    clearLayout(m_pLayerFlowLayout, true);
+    m_itemMap.clear();
+    m_selectedItems.clear();
+    m_strRootId = rootId;
+    clearColorPage();
+    if (elementData.isEmpty())
+        m_openStateHash.clear();
+    m_elementDataList = elementData;
+
+    for (const ELEMENT_DATA& record : elementData) {
+        if (isEmptyText(record))
+            continue;
+        m_nInsertIndex = 0;
+        createLayerItem(record, 0, nullptr);
+        offerColorLeaves(record);
+    }
+
+    hBar->setValue(0);
+    m_nItemWidth = std::max(m_nItemWidth, width() - verticalBarWidth());
+    for (LayerCtrlFrameItem* row : m_itemMap) {
+        row->setFixedWidth(m_nItemWidth);
+        row->setOptionOffset(hBar->value());
+    }
+    refreshItemWarnings();
+    updateItemWidths();
+    restoreOpenStates();
+    connect(hBar, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos, Qt::UniqueConnection);
+
+    const quint64 rebuild = ++m_rebuild;
+    QTimer::singleShot(kReselectDelayMs, this, [this, rebuild, selectInfos] {
+        // A later rebuild brings its own selection.
+        if (rebuild != m_rebuild)
+            return;
+        for (const ELEMENT_DATA& record : selectInfos)
+            selectElement(record, QStringLiteral("true"));
+    });
+}
+
+void LayerCtrlFrame::addElement(QVector<ELEMENT_DATA> elementDatas)
+{
+    for (const ELEMENT_DATA& record : elementDatas) {
+        m_nInsertIndex = 0;
+        if (isEmptyText(record))
+            continue;
+        m_elementDataList.append(record);
+        createLayerItem(record, 0, nullptr);
+        offerColorLeaves(record);
+    }
+    refreshItemWarnings();
+}
+
+void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
+{
+    m_selectedItems.removeAll(row);
+    m_pLayerFlowLayout->removeWidget(row);
+}
+
+void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
+{
+    const QString id = elementId(elementData);
+    for (int i = 0; i < m_elementDataList.size(); ++i) {
+        if (elementId(m_elementDataList.at(i)) == id) {
+            m_elementDataList.removeAt(i);
+            break;
+        }
+    }
+    if (LayerCtrlFrameItem* row = m_itemMap.value(id)) {
+        if (LayerCtrlFrameItem* parent = row->parentItem())
+            parent->removeChildItem(row);
+        if (isFlatten(elementData) || isFlatten(row->elementData())) {
+            for (LayerCtrlFrameItem* child : row->childItems()) {
+                if (!child)
+                    continue;
+                m_itemMap.remove(child->itemId());
+                removeLayerRow(child);
+                delete child;
+            }
+            row->setChildItems({});
+        }
+        m_itemMap.remove(id);
+        removeLayerRow(row);
+        for (const ELEMENT_DATA& child : elementData.children)
+            removeElement(child);
+        // Rows of children the record did not name go with their parent.
+        for (LayerCtrlFrameItem* left : row->allChildItems()) {
+            if (!left)
+                continue;
+            if (m_itemMap.value(left->itemId()) == left)
+                m_itemMap.remove(left->itemId());
+            removeLayerRow(left);
+        }
+        row->deleteChildItems();
+        delete row;
+    }
+    removeColorItem(elementData);
+}
+
+void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elementDatas)
+{
+    for (const ELEMENT_DATA& record : elementDatas) {
+        const QString id = elementId(record);
+        for (ELEMENT_DATA& kept : m_elementDataList) {
+            if (elementId(kept) == id)
+                kept = record;
+        }
+        LayerCtrlFrameItem* row = m_itemMap.value(id);
+        if (row && row->itemId() == id)
+            row->updateElement(record);
+        if (LayerCtrlFrameItem* child = m_itemMap.value(id + kChildSuffix))
+            child->updateElement(record);
+    }
+    try {
+        clearColorPage();
+        for (LayerCtrlFrameItem* row : m_itemMap) {
+            if (row->level() != 0)
+                continue;
+            const ELEMENT_DATA record = row->elementData();
+            if (isEmptyText(record))
+                continue;
+            offerColorLeaves(record);
+        }
+        refreshItemWarnings();
+    } catch (const std::exception& error) {
+        qCWarning(lcLayers) << "color item create fail:" << error.what();
+    } catch (...) {
+        qCWarning(lcLayers) << "Unknown exception in color item create!";
+    }
+}
+
+void LayerCtrlFrame::clearItems()
+{
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        row->refreshWarnState();
+    refreshItemWarnings();
+}
+
+void LayerCtrlFrame::resetLayers(Kalvo::KL_DEVICE_DATA device)
+{
+    Q_UNUSED(device)
+    clearItems();
+    updateItemWidths();
+}
+
+// --- warnings -----------------------------------------------------------------------------------
+
+void LayerCtrlFrame::refreshItemWarnings()
+{
+    for (LayerCtrlFrameItem* row : colorRows())
+        row->updateKindAndName();
+    for (LayerCtrlFrameItem* row : m_itemMap) {
+        row->updateKindAndName();
+        if (row->parentItem()) {
+            row->setWarnVisible(false);
+            row->setWarnTypes({});
+            row->setWarnRect(QRectF());
+        } else {
+            row->refreshWarnState();
+            const QStringList unsupported = collectUnsupportedTypes(row);
+            const QList<ELEMENT_DATA> oversize = collectOversizeRecords(row);
+            if (!oversize.isEmpty()) {
+                const ELEMENT_DATA* largest = nullptr;
+                double longest = -1;
+                for (const ELEMENT_DATA& record : oversize) {
+                    const double side = std::max(record.boundRect.width(), record.boundRect.height());
+                    if (side > longest) {
+                        longest = side;
+                        largest = &record;
+                    }
+                }
+                row->setWarnVisible(true);
+                row->setWarnRect(largest->boundRect);
+                row->setWarnTypes({});
+            } else if (!unsupported.isEmpty()) {
+                row->setWarnVisible(true);
+                row->setWarnTypes(unsupported);
+                row->setWarnRect(QRectF());
+            } else {
+                row->setWarnVisible(false);
+                row->setWarnTypes({});
+                row->setWarnRect(QRectF());
+            }
+        }
+        row->updateItemLayout();
+    }
+}
+
+QStringList LayerCtrlFrame::collectUnsupportedTypes(LayerCtrlFrameItem* row) const
+{
+    QList<LayerCtrlFrameItem*> rows = row->allChildItems();
+    if (rows.isEmpty())
+        rows << row;
+    QStringList types;
+    for (LayerCtrlFrameItem* item : rows) {
+        if (!item)
+            continue;
+        item->refreshWarnState();
+        const ELEMENT_DATA record = item->elementData();
+        if (!record.cutTypeSupported && !types.contains(cutType(record)))
+            types << cutType(record);
+    }
+    return types;
+}
+
+QList<ELEMENT_DATA> LayerCtrlFrame::collectOversizeRecords(LayerCtrlFrameItem* row, int depth) const
+{
+    const ELEMENT_DATA record = row->elementData();
+    QList<ELEMENT_DATA> out;
+    if (record.type == kGroup || record.type == kDistort) {
+        if (depth < kMaxDepth) {
+            for (LayerCtrlFrameItem* child : row->childItems()) {
+                if (child)
+                    out << collectOversizeRecords(child, depth + 1);
+            }
+        }
+    } else if (!record.oversizeCutType.isEmpty()) {
+        out << record;
+    }
+    return out;
+}
+
+// --- widths, open states, layouts ---------------------------------------------------------------
+
+void LayerCtrlFrame::updateItemWidths()
+{
+    int widest = m_nBaseWidth;
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        widest = std::max(widest, kLevelIndent * row->level() + m_nBaseWidth);
+    m_nItemWidth = widest;
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        row->setFixedWidth(m_nItemWidth);
+    for (LayerCtrlFrameItem* row : colorRows())
+        row->setFixedWidth(m_nBaseWidth);
+    QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
+    const int offset = hBar->isVisible() ? hBar->value() : 0;
+    for (LayerCtrlFrameItem* row : m_itemMap) {
+        row->setOptionOffset(offset);
+        row->updateItemLayout();
+    }
+}
+
+void LayerCtrlFrame::slot_openChange(QString id, bool bOpen)
+{
+    if (bOpen && m_openStateHash.contains(id))
+        m_openStateHash.remove(id);
+    else
+        m_openStateHash.insert(id, bOpen);
+}
+
+void LayerCtrlFrame::restoreOpenStates()
+{
+    for (auto it = m_openStateHash.begin(); it != m_openStateHash.end();) {
+        LayerCtrlFrameItem* row = m_itemMap.value(it.key());
+        if (!row || it.value()) {
+            it = m_openStateHash.erase(it);
+            continue;
+        }
+        if (row->isOpen())
+            row->toggleOpen();
+        ++it;
+    }
+}
+
+void LayerCtrlFrame::clearLayout(KLFlowLayout* layout, bool deleteWidgets)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (deleteWidgets) {
+            if (QWidget* widget = item->widget()) {
+                widget->hide();
+                widget->deleteLater();
+            }
+            delete item;
+        }
+    }
+}
+
+void LayerCtrlFrame::slot_image(std::wstring id, QPixmap pixmap)
+{
+    if (LayerCtrlFrameItem* row = m_itemMap.value(QString::fromStdWString(id)))
+        row->setItemPixmap(pixmap);
+}
+
+void LayerCtrlFrame::slot_updateItemOptPos(int value)
+{
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        row->setOptionOffset(value);
+}
+
+void LayerCtrlFrame::showEvent(QShowEvent* event)
+{
+    const int width = m_pColorScrollArea->width() - m_pColorScrollArea->verticalScrollBar()->width();
+    for (LayerCtrlFrameItem* row : colorRows())
+        row->setFixedWidth(width);
+    QFrame::showEvent(event);
+}
+
+void LayerCtrlFrame::resizeEvent(QResizeEvent* event)
+{
+    m_nBaseWidth = m_pLayerScrollArea->horizontalScrollBar()->isVisible() ? width() - 10 : width();
+    updateItemWidths();
+    if (m_pMergeMenu->isVisible())
+        m_pMergeMenu->hide();
+    QFrame::resizeEvent(event);
+}
