@@ -159,6 +159,7 @@ private:
     void connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void placeLayerRow(LayerCtrlFrameItem* row, int level);
     void removeLayerRow(LayerCtrlFrameItem* row);
+    void removeElementAt(const ELEMENT_DATA& elementData, int depth);
     void refreshItemWarnings();
     QStringList collectUnsupportedTypes(LayerCtrlFrameItem* row) const;
     QList<ELEMENT_DATA> collectOversizeRecords(LayerCtrlFrameItem* row, int depth = 0) const;

@@ -255,6 +255,11 @@ void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
 
 void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
 {
+    removeElementAt(elementData, 0);
+}
+
+void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
+{
     const QString id = elementId(elementData);
     for (int i = 0; i < m_elementDataList.size(); ++i) {
         if (elementId(m_elementDataList.at(i)) == id) {
@@ -277,8 +282,10 @@ void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
         }
         m_itemMap.remove(id);
         removeLayerRow(row);
-        for (const ELEMENT_DATA& child : elementData.children)
-            removeElement(child);
+        if (depth < kMaxDepth) {
+            for (const ELEMENT_DATA& child : elementData.children)
+                removeElementAt(child, depth + 1);
+        }
         // Rows of children the record did not name go with their parent.
         for (LayerCtrlFrameItem* left : row->allChildItems()) {
             if (!left)
