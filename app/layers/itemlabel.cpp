@@ -28,30 +28,43 @@ ItemLabel::ItemLabel(const QString& name, int type, QWidget* parent)
     m_pNameBtn->setProperty("adjustSize", false);
     m_pNameBtn->installEventFilter(this);
 
-    m_pEdit = new QLineEdit(this);
-    m_pEdit->setMaxLength(kMaxNameLength);
-    m_pEdit->setStyleSheet(
-        QStringLiteral("QLineEdit{background: #FFFFFF;border:none;border-radius: 2px;font-size: 14px;}"));
-    m_pEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_pEdit->setAlignment(Qt::AlignCenter);
-    m_pEdit->setClearButtonEnabled(true);
-    m_pEdit->setFixedHeight(20);
-    m_pEdit->hide();
-    m_pEdit->installEventFilter(this);
-    connect(m_pEdit, &QLineEdit::editingFinished, this, &ItemLabel::slot_editingFinished);
     connect(m_pNameBtn, &KLPushButton::hover, this, &ItemLabel::sig_nameHover);
     connect(m_pNameBtn, &KLPushButton::leave, this, &ItemLabel::sig_nameleave);
 
     layout->addWidget(m_pNameBtn);
-    layout->addWidget(m_pEdit);
     layout->addStretch();
     setName(name);
+}
+
+QLineEdit* ItemLabel::editor()
+{
+    if (!m_pEdit) {
+        m_pEdit = new QLineEdit(this);
+        m_pEdit->setMaxLength(kMaxNameLength);
+        m_pEdit->setStyleSheet(
+            QStringLiteral("QLineEdit{background: #FFFFFF;border:none;border-radius: 2px;font-size: 14px;}"));
+        m_pEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
+        m_pEdit->setAlignment(Qt::AlignCenter);
+        m_pEdit->setClearButtonEnabled(true);
+        m_pEdit->setFixedHeight(20);
+        m_pEdit->setText(m_strLabelName);
+        m_pEdit->hide();
+        m_pEdit->installEventFilter(this);
+        static_cast<QHBoxLayout*>(layout())->insertWidget(1, m_pEdit);
+        connect(m_pEdit, &QLineEdit::editingFinished, this, &ItemLabel::slot_editingFinished);
+    }
+    return m_pEdit;
+}
+
+bool ItemLabel::editorShown() const
+{
+    return m_pEdit && !m_pEdit->isHidden();
 }
 
 void ItemLabel::setName(const QString& name)
 {
     m_strLabelName = name;
-    if (m_pEdit->text() != name)
+    if (m_pEdit && m_pEdit->text() != name)
         m_pEdit->setText(name);
     showName();
 }
@@ -70,7 +83,7 @@ void ItemLabel::showName()
 
 bool ItemLabel::isEditing() const
 {
-    return !m_pEdit->isHidden();
+    return editorShown();
 }
 
 void ItemLabel::startEdit()
@@ -78,7 +91,7 @@ void ItemLabel::startEdit()
     if (!m_bEditable)
         return;
     setEnabled(true);
-    m_pEdit->show();
+    editor()->show();
     m_pNameBtn->hide();
     m_pEdit->setReadOnly(false);
     m_pEdit->setFocus();
@@ -86,7 +99,7 @@ void ItemLabel::startEdit()
 
 void ItemLabel::slot_editingFinished()
 {
-    if (m_nType != 0 || m_pEdit->isHidden())
+    if (m_nType != 0 || !editorShown())
         return;
     m_pEdit->hide();
     m_pNameBtn->show();
@@ -114,7 +127,7 @@ void ItemLabel::mouseDoubleClickEvent(QMouseEvent* event)
             return;   // dropped, not even the base handling
         if (m_nType == 0) {
             m_pNameBtn->hideGlobalToolTip();
-            m_pEdit->show();
+            editor()->show();
             m_pNameBtn->hide();
             m_pEdit->setText(m_strLabelName);
             m_pEdit->setReadOnly(false);

@@ -29,7 +29,8 @@ public:
     bool isEditing() const;
 
     KLPushButton* nameButton() const { return m_pNameBtn; }
-    QLineEdit* editor() const { return m_pEdit; }
+    // The editor, made on first use (most names are never edited).
+    QLineEdit* editor();
 
 signals:
     void sig_nameChange(QString name);
@@ -51,6 +52,7 @@ private:
     // Elides the name to the button's width and sets the tooltip.
     void showName();
     void emitSelect();
+    bool editorShown() const;
 
     KLPushButton* m_pNameBtn = nullptr;
     QLineEdit* m_pEdit = nullptr;

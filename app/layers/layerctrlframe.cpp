@@ -79,7 +79,10 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent)
     createToolRow();
     createLists();
     connect(m_pLayersPb, &QPushButton::clicked, this, [this] { m_pStackedWidget->setCurrentIndex(0); });
-    connect(m_pColorSyncPb, &QPushButton::clicked, this, [this] { m_pStackedWidget->setCurrentIndex(1); });
+    connect(m_pColorSyncPb, &QPushButton::clicked, this, [this] {
+        ensureColorPage();
+        m_pStackedWidget->setCurrentIndex(1);
+    });
     initLayerCtrlFrameNewHand();
     createMergeMenu();
     createShortcuts();

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantHash>
@@ -63,6 +64,9 @@ public:
     void resetLayers(Kalvo::KL_DEVICE_DATA device = Kalvo::KL_DEVICE_DATA());
     void clearItems();
     QList<ELEMENT_DATA> getElementDataList() const { return m_elementDataList; }
+    // The ripple and special-tool facts of getElementDataList, kept until it changes.
+    bool hasRippleOfFill(const QString& fill) const;
+    bool hasSpecialToolElement() const;
 
     // Selection (layerctrlframe_select.cpp).
     void selectElement(STRUCT_ELEMENT_DATA elementData, QString checked);
@@ -80,7 +84,8 @@ public:
     // Parts, for the design window and tests.
     LayerCtrlFrameItem* item(const QString& id) const { return m_itemMap.value(id); }
     QMap<QString, LayerCtrlFrameItem*> itemMap() const { return m_itemMap; }
-    QMap<QString, QList<LayerCtrlFrameItem*>> colorItemMap() const { return m_colorItemMap; }
+    // The colour page's groups, built first when they are stale.
+    QMap<QString, QList<LayerCtrlFrameItem*>> colorItemMap();
     QList<LayerCtrlFrameItem*> selectedItems() const { return m_selectedItems; }
     // The layer rows in list order, top first.
     QList<LayerCtrlFrameItem*> layerRows() const;
@@ -165,7 +170,13 @@ private:
     QList<ELEMENT_DATA> collectOversizeRecords(LayerCtrlFrameItem* row, int depth = 0) const;
     void updateItemWidths();
     void restoreOpenStates();
-    void clearLayout(Kalvo::KLFlowLayout* layout, bool deleteWidgets);
+    // A fresh, empty inner frame and flow layout for a list; the old frame
+    // goes later with its rows, which may still be in the middle of an event.
+    Kalvo::KLFlowLayout* renewListFrame(QScrollArea* area, bool colourList);
+    // Puts rows into the layout at the given positions in one pass, numbering
+    // the layout once.
+    void insertRows(Kalvo::KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first);
+    void flushLayerRows();
     int verticalBarWidth() const;
     int horizontalOffset() const;
 
@@ -174,6 +185,21 @@ private:
     void createColorItems(const ELEMENT_DATA& record);
     void removeColorItem(const ELEMENT_DATA& record);
     void clearColorPage();
+    void flushColorRows();
+    // The colour page is emptied and built again when it is next shown or
+    // read: from the top-level records in list order, or (after an update)
+    // from the top-level rows in id order.
+    void markColorPageStale(bool fromRows);
+    void ensureColorPage();
+    // Top-level records with a ripple cut by their fill, and whether one has
+    // another special tool, as the size verdict of plain and pen cuts asks.
+    struct ToolFills
+    {
+        QSet<QString> rippleFills;   // case-folded
+        bool specialTool = false;
+    };
+    const ToolFills& toolFills() const;
+    void elementListChanged() { m_toolFillsValid = false; }
     void connectColorRow(LayerCtrlFrameItem* row);
 
     // The form.
@@ -219,6 +245,15 @@ private:
     int m_nInsertIndex = 0;
     QHash<QString, bool> m_openStateHash;
     std::function<QWidget*()> m_guideFrameSource;
+    // Rows made by the running operation, in list order, put into the
+    // layout at its end; the colour page's rows in their layout order.
+    QList<LayerCtrlFrameItem*> m_pendingRows;
+    QList<LayerCtrlFrameItem*> m_pendingBlock;
+    QList<LayerCtrlFrameItem*> m_colorOrder;
+    bool m_colorStale = false;
+    bool m_colorFromRows = false;
+    mutable ToolFills m_toolFills;
+    mutable bool m_toolFillsValid = false;
     // Numbers the rebuilds; a re-selection of an older one is dropped.
     quint64 m_rebuild = 0;
 };

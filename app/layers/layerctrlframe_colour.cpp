@@ -8,6 +8,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QStackedWidget>
 
 using namespace layerrecords;
 
@@ -146,7 +148,7 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             continue;
         const QString key = fillKey(leaf);
         const auto newRow = [&](LayerCtrlFrameItem* head) {
-            auto* row = new LayerCtrlFrameItem(this, head, LayerCtrlFrameItem::ColourRow);
+            auto* row = new LayerCtrlFrameItem(m_pColorScrollArea->widget(), head, LayerCtrlFrameItem::ColourRow);
             row->setObjectName(QStringLiteral("ITEM_WIDGET"));
             row->setLayerCtrlFrame(this);
             row->setParentItem(head);
@@ -166,22 +168,22 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
                 continue;
             LayerCtrlFrameItem* head = list.first();
             LayerCtrlFrameItem* row = newRow(head);
-            const int index = m_pColorFlowLayout->indexOf(list.last());
-            m_pColorFlowLayout->addWidget(row);
-            m_pColorFlowLayout->insertToWidget(m_pColorFlowLayout->count() - 1, index);
-            list.append(row);
-            list.removeFirst();
-            std::stable_sort(list.begin(), list.end(), [](LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) {
-                return a->elementData().orderIndex < b->elementData().orderIndex;
-            });
-            list.prepend(head);
+            // Just above the group's last row.
+            m_colorOrder.insert(std::max(0, int(m_colorOrder.indexOf(list.last()))), row);
+            // The group's rows stay sorted by order index; a new row goes
+            // after the rows of an equal index.
+            const auto at = std::upper_bound(list.begin() + 1, list.end(), row,
+                                             [](LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) {
+                                                 return a->record().orderIndex < b->record().orderIndex;
+                                             });
+            list.insert(at, row);
             m_colorItemMap.insert(key, list);
             row->setItemPixmap(colorItemPixmap(leaf, leaf.path));
             head->appendChildItem(row);
             if (!head->isOpen())
                 row->hide();
         } else {
-            auto* head = new LayerCtrlFrameItem(this, nullptr, LayerCtrlFrameItem::ColourRow);
+            auto* head = new LayerCtrlFrameItem(m_pColorScrollArea->widget(), nullptr, LayerCtrlFrameItem::ColourRow);
             head->setObjectName(QStringLiteral("ITEM_WIDGET"));
             head->setLayerCtrlFrame(this);
             head->setElementType(kGroup);
@@ -189,12 +191,12 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             head->setItemName(key);
             head->setFixedWidth(std::max(0, width() - 20));
             head->applyVisible(true);
-            m_pColorFlowLayout->addWidget(head);
+            m_colorOrder.append(head);
             connectColorRow(head);
             head->setItemPixmap(headPixmap(key));
             LayerCtrlFrameItem* row = newRow(head);
-            m_pColorFlowLayout->addWidget(row);
-            m_colorItemMap.insert(key, {head, row});
+            m_colorOrder.append(row);
+            m_colorItemMap.insert(key, QList<LayerCtrlFrameItem*>{head, row});
             row->setItemPixmap(colorItemPixmap(leaf, leaf.path));
             head->appendChildItem(row);
         }
@@ -203,6 +205,8 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
 
 void LayerCtrlFrame::removeColorItem(const ELEMENT_DATA& record)
 {
+    if (m_colorStale)
+        return;   // the coming build reads the records as they are then
     const QString fill = fillKey(record);
     const QString id = elementId(record);
     for (auto it = m_colorItemMap.begin(); it != m_colorItemMap.end(); ++it) {
@@ -215,11 +219,13 @@ void LayerCtrlFrame::removeColorItem(const ELEMENT_DATA& record)
                 continue;
             list.removeAt(i);
             list.first()->removeChildItem(row);
+            m_colorOrder.removeAll(row);
             m_pColorFlowLayout->removeWidget(row);
             delete row;
             break;
         }
         if (list.size() == 1) {
+            m_colorOrder.removeAll(list.first());
             m_pColorFlowLayout->removeWidget(list.first());
             delete list.first();
             m_colorItemMap.erase(it);
@@ -232,6 +238,53 @@ void LayerCtrlFrame::removeColorItem(const ELEMENT_DATA& record)
 
 void LayerCtrlFrame::clearColorPage()
 {
-    clearLayout(m_pColorFlowLayout, true);
+    m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
     m_colorItemMap.clear();
+    m_colorOrder.clear();
+}
+
+void LayerCtrlFrame::flushColorRows()
+{
+    // New rows may sit between rows already laid out: the list is laid out
+    // again, whole, in its order.
+    if (m_pColorFlowLayout->count() == m_colorOrder.size())
+        return;
+    if (m_pColorFlowLayout->count() > 0)
+        m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
+    insertRows(m_pColorFlowLayout, m_colorOrder, 0);
+}
+
+void LayerCtrlFrame::markColorPageStale(bool fromRows)
+{
+    clearColorPage();
+    m_colorStale = true;
+    m_colorFromRows = fromRows;
+    if (m_pStackedWidget->currentIndex() == 1)
+        ensureColorPage();
+}
+
+void LayerCtrlFrame::ensureColorPage()
+{
+    if (!m_colorStale)
+        return;
+    m_colorStale = false;
+    if (m_colorFromRows) {
+        for (LayerCtrlFrameItem* row : m_itemMap) {
+            if (row->level() != 0 || (row->record().type == kText && row->record().text.isEmpty()))
+                continue;
+            offerColorLeaves(row->record());
+        }
+    } else {
+        for (const ELEMENT_DATA& record : m_elementDataList) {
+            if (!(record.type == kText && record.text.isEmpty()))
+                offerColorLeaves(record);
+        }
+    }
+    flushColorRows();
+}
+
+QMap<QString, QList<LayerCtrlFrameItem*>> LayerCtrlFrame::colorItemMap()
+{
+    ensureColorPage();
+    return m_colorItemMap;
 }

@@ -114,14 +114,53 @@ void LayerCtrlFrame::placeLayerRow(LayerCtrlFrameItem* row, int level)
     const int width = std::max(this->width() - verticalBarWidth(), kLevelIndent * level + m_nBaseWidth);
     m_nItemWidth = std::max(m_nItemWidth, width);
     row->setFixedWidth(m_nItemWidth);
-    m_pLayerFlowLayout->addWidget(row);
-    m_pLayerFlowLayout->insertToWidget(m_pLayerFlowLayout->count() - 1, m_nInsertIndex);
+    // Rows of one top-level record come in list order; the record's block
+    // goes on top of the blocks before it when the operation ends.
+    m_pendingBlock.append(row);
+}
+
+void LayerCtrlFrame::insertRows(KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first)
+{
+    QWidget* frame = layout->parentWidget();
+    for (int i = 0; i < rows.size(); ++i) {
+        LayerCtrlFrameItem* row = rows.at(i);
+        // A row hidden on purpose (under a closed row) stays hidden.
+        const bool keepHidden = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (row->parentWidget() != frame)
+            row->setParent(frame);
+        layout->insertLayout(first + i, new QWidgetItem(row));
+        row->setVisible(!keepHidden);
+    }
+    layout->updateItemIndex();
+}
+
+void LayerCtrlFrame::flushLayerRows()
+{
+    insertRows(m_pLayerFlowLayout, m_pendingRows, 0);
+    m_pendingRows.clear();
+}
+
+KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, bool colourList)
+{
+    if (QWidget* old = area->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("LAYER_FRAME_BK"));
+    frame->setMouseTracking(true);
+    if (colourList)
+        frame->setMinimumSize(100, 100);
+    area->setWidget(frame);
+    auto* layout = new KLFlowLayout(frame, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    return layout;
 }
 
 LayerCtrlFrameItem* LayerCtrlFrame::newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
                                                 LayerCtrlFrameItem* parentItem, const QString& name)
 {
-    auto* row = new LayerCtrlFrameItem(this, parentItem, LayerCtrlFrameItem::ElementRow);
+    auto* row = new LayerCtrlFrameItem(m_pLayerScrollArea->widget(), parentItem, LayerCtrlFrameItem::ElementRow);
     row->setObjectName(QStringLiteral("ITEM_WIDGET"));
     row->setLayerCtrlFrame(this);
     row->setItemId(id);
@@ -183,9 +222,8 @@ LayerCtrlFrameItem* LayerCtrlFrame::createLayerItem(const ELEMENT_DATA& record, 
         m_itemMap.insert(childId, child);
         connectLayerRow(child, false);
         child->setItemPixmap(childShapesPicture(record));
-    } else {
-        row->updateThumbnail();
     }
+    // Any other row asked for its picture when its record was set.
     return row;
 }
 
@@ -196,22 +234,25 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
 {
     QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
     disconnect(hBar, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
-    clearLayout(m_pLayerFlowLayout, true);
+    m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, false);
     m_itemMap.clear();
     m_selectedItems.clear();
     m_strRootId = rootId;
-    clearColorPage();
     if (elementData.isEmpty())
         m_openStateHash.clear();
     m_elementDataList = elementData;
+    elementListChanged();
 
     for (const ELEMENT_DATA& record : elementData) {
         if (isEmptyText(record))
             continue;
         m_nInsertIndex = 0;
         createLayerItem(record, 0, nullptr);
-        offerColorLeaves(record);
+        m_pendingRows = m_pendingBlock + m_pendingRows;
+        m_pendingBlock.clear();
     }
+    flushLayerRows();
+    markColorPageStale(false);
 
     hBar->setValue(0);
     m_nItemWidth = std::max(m_nItemWidth, width() - verticalBarWidth());
@@ -241,15 +282,23 @@ void LayerCtrlFrame::addElement(QVector<ELEMENT_DATA> elementDatas)
         if (isEmptyText(record))
             continue;
         m_elementDataList.append(record);
+        elementListChanged();
         createLayerItem(record, 0, nullptr);
-        offerColorLeaves(record);
+        m_pendingRows = m_pendingBlock + m_pendingRows;
+        m_pendingBlock.clear();
+        if (!m_colorStale)
+            offerColorLeaves(record);
     }
+    flushLayerRows();
+    if (!m_colorStale)
+        flushColorRows();
     refreshItemWarnings();
 }
 
 void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
 {
     m_selectedItems.removeAll(row);
+    m_pendingRows.removeAll(row);
     m_pLayerFlowLayout->removeWidget(row);
 }
 
@@ -264,6 +313,7 @@ void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
     for (int i = 0; i < m_elementDataList.size(); ++i) {
         if (elementId(m_elementDataList.at(i)) == id) {
             m_elementDataList.removeAt(i);
+            elementListChanged();
             break;
         }
     }
@@ -305,8 +355,10 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elementDatas
     for (const ELEMENT_DATA& record : elementDatas) {
         const QString id = elementId(record);
         for (ELEMENT_DATA& kept : m_elementDataList) {
-            if (elementId(kept) == id)
+            if (elementId(kept) == id) {
                 kept = record;
+                elementListChanged();
+            }
         }
         LayerCtrlFrameItem* row = m_itemMap.value(id);
         if (row && row->itemId() == id)
@@ -315,15 +367,7 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elementDatas
             child->updateElement(record);
     }
     try {
-        clearColorPage();
-        for (LayerCtrlFrameItem* row : m_itemMap) {
-            if (row->level() != 0)
-                continue;
-            const ELEMENT_DATA record = row->elementData();
-            if (isEmptyText(record))
-                continue;
-            offerColorLeaves(record);
-        }
+        markColorPageStale(true);
         refreshItemWarnings();
     } catch (const std::exception& error) {
         qCWarning(lcLayers) << "color item create fail:" << error.what();
@@ -346,7 +390,37 @@ void LayerCtrlFrame::resetLayers(Kalvo::KL_DEVICE_DATA device)
     updateItemWidths();
 }
 
-// --- warnings -----------------------------------------------------------------------------------
+// --- warnings ---
+
+const LayerCtrlFrame::ToolFills& LayerCtrlFrame::toolFills() const
+{
+    if (!m_toolFillsValid) {
+        m_toolFills = ToolFills();
+        for (const ELEMENT_DATA& top : m_elementDataList) {
+            if (layerrecords::isHidden(top) || cutType(top) == QLatin1String("_ct_yd"))
+                continue;
+            const bool ripple = LayerCtrlFrameItem::hasRippleCut(top);
+            if (ripple)
+                m_toolFills.rippleFills.insert(attr(top, "fill").toCaseFolded());
+            else if (LayerCtrlFrameItem::hasSpecialToolCut(top))
+                m_toolFills.specialTool = true;
+        }
+        m_toolFillsValid = true;
+    }
+    return m_toolFills;
+}
+
+bool LayerCtrlFrame::hasRippleOfFill(const QString& fill) const
+{
+    return toolFills().rippleFills.contains(fill.toCaseFolded());
+}
+
+bool LayerCtrlFrame::hasSpecialToolElement() const
+{
+    return toolFills().specialTool;
+}
+
+// -----------------------------------------------------------------------------------
 
 void LayerCtrlFrame::refreshItemWarnings()
 {
@@ -399,7 +473,7 @@ QStringList LayerCtrlFrame::collectUnsupportedTypes(LayerCtrlFrameItem* row) con
         if (!item)
             continue;
         item->refreshWarnState();
-        const ELEMENT_DATA record = item->elementData();
+        const ELEMENT_DATA& record = item->record();
         if (!record.cutTypeSupported && !types.contains(cutType(record)))
             types << cutType(record);
     }
@@ -408,7 +482,7 @@ QStringList LayerCtrlFrame::collectUnsupportedTypes(LayerCtrlFrameItem* row) con
 
 QList<ELEMENT_DATA> LayerCtrlFrame::collectOversizeRecords(LayerCtrlFrameItem* row, int depth) const
 {
-    const ELEMENT_DATA record = row->elementData();
+    const ELEMENT_DATA& record = row->record();
     QList<ELEMENT_DATA> out;
     if (record.type == kGroup || record.type == kDistort) {
         if (depth < kMaxDepth) {
@@ -462,19 +536,6 @@ void LayerCtrlFrame::restoreOpenStates()
         if (row->isOpen())
             row->toggleOpen();
         ++it;
-    }
-}
-
-void LayerCtrlFrame::clearLayout(KLFlowLayout* layout, bool deleteWidgets)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (deleteWidgets) {
-            if (QWidget* widget = item->widget()) {
-                widget->hide();
-                widget->deleteLater();
-            }
-            delete item;
-        }
     }
 }
 

@@ -44,6 +44,26 @@ QString kindIcon(short rowType, const ELEMENT_DATA& record)
     return QString();
 }
 
+// Icons and pictures of the rows, loaded once (GUI thread). Kept for the
+// whole run: pictures must not outlive the application's teardown.
+const QIcon& cachedIcon(const QString& path)
+{
+    static auto* icons = new QHash<QString, QIcon>;
+    auto it = icons->find(path);
+    if (it == icons->end())
+        it = icons->insert(path, QIcon(path));
+    return it.value();
+}
+
+const QPixmap& cachedPixmap(const QString& path)
+{
+    static auto* pixmaps = new QHash<QString, QPixmap>;
+    auto it = pixmaps->find(path);
+    if (it == pixmaps->end())
+        it = pixmaps->insert(path, QPixmap(path));
+    return it.value();
+}
+
 QPixmap swatch(const QString& colour)
 {
     QPixmap pixmap(25, 25);
@@ -86,10 +106,9 @@ void LayerCtrlFrameItem::initUi()
 
     m_pIconLabel = new QLabel(this);
     m_pIconLabel->setFixedSize(kPictureSize, kPictureSize);
-    m_pIconLabel->setPixmap(QPixmap(QStringLiteral(":/images/Layer_icon/group.png")));
+    m_pIconLabel->setPixmap(cachedPixmap(QStringLiteral(":/images/Layer_icon/group.png")));
 
     m_pNameLabel = new ItemLabel(QString(), m_nType, this);
-    m_pNameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
     m_pNameLabel->setFixedHeight(25);
     QFont font = m_pNameLabel->font();
     font.setPixelSize(16);
@@ -102,7 +121,7 @@ void LayerCtrlFrameItem::initUi()
     setLayout(m_pLayout);
 
     m_pOptFrame = new QFrame(this);
-    m_pOptFrame->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
+    m_pOptFrame->setFrameShape(QFrame::NoFrame);
     auto* optLayout = new QHBoxLayout(m_pOptFrame);
     optLayout->setSpacing(10);
     optLayout->setContentsMargins(0, 0, 10, 0);
@@ -114,11 +133,11 @@ void LayerCtrlFrameItem::initUi()
     m_pVisibleBtn->setIconSize(QSize(16, 16));
     m_pVisibleBtn->hide();
     if (m_nType == ElementRow) {
-        m_pVisibleBtn->setIcon(QIcon(eyeIcon(true)));
+        m_pVisibleBtn->setIcon(cachedIcon(eyeIcon(true)));
         m_pVisibleBtn->setToolTip(tr("cut_Hide"));
         connect(m_pVisibleBtn, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_visibleClicked);
     } else {
-        m_pVisibleBtn->setIcon(QIcon(QStringLiteral(":/images/Layer_icon/drag.png")));
+        m_pVisibleBtn->setIcon(cachedIcon(QStringLiteral(":/images/Layer_icon/drag.png")));
         m_pVisibleBtn->setToolTip(tr("cut_Drop"));
         m_pVisibleBtn->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     }
@@ -127,7 +146,7 @@ void LayerCtrlFrameItem::initUi()
     m_pWarnBtn->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
     m_pWarnBtn->setFixedSize(16, 16);
     m_pWarnBtn->setIconSize(QSize(16, 16));
-    m_pWarnBtn->setIcon(QIcon(QStringLiteral(":/images/Layer_icon/warn.png")));
+    m_pWarnBtn->setIcon(cachedIcon(QStringLiteral(":/images/Layer_icon/warn.png")));
     m_pWarnBtn->setToolTip(tr("cut_Reeor"));
     m_pWarnBtn->hide();
     if (m_nType == ElementRow)
@@ -198,7 +217,7 @@ void LayerCtrlFrameItem::setElementType(short type)
         open = type == kGroup || type == kDistort;
     m_pOpenBtn->setEnabled(open);
     m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
-    m_pOpenBtn->setIcon(open ? QIcon(QStringLiteral(":/images/Layer_icon/open.png")) : QIcon());
+    m_pOpenBtn->setIcon(open ? cachedIcon(QStringLiteral(":/images/Layer_icon/open.png")) : QIcon());
 }
 
 void LayerCtrlFrameItem::setLevel(int level)
@@ -228,7 +247,7 @@ void LayerCtrlFrameItem::updateElement(const STRUCT_ELEMENT_DATA& data)
     m_elementData = data;
     const QString icon = kindIcon(m_elementType, data);
     if (!icon.isEmpty())
-        m_pIconLabel->setPixmap(QPixmap(icon));
+        m_pIconLabel->setPixmap(cachedPixmap(icon));
     else
         updateThumbnail();
 
@@ -254,7 +273,7 @@ void LayerCtrlFrameItem::updateKindAndName()
     }
     const QString icon = kindIcon(m_elementType, m_elementData);
     if (!icon.isEmpty())
-        m_pIconLabel->setPixmap(QPixmap(icon));
+        m_pIconLabel->setPixmap(cachedPixmap(icon));
 
     QString name;
     if (isPrintThenCutRow()) {
@@ -392,7 +411,7 @@ void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
 
 void LayerCtrlFrameItem::setEyeIcon(bool visible)
 {
-    m_pVisibleBtn->setIcon(QIcon(eyeIcon(visible)));
+    m_pVisibleBtn->setIcon(cachedIcon(eyeIcon(visible)));
     m_pVisibleBtn->setToolTip(visible ? tr("cut_Hide") : tr("cut_Unhide"));
 }
 
@@ -464,8 +483,8 @@ void LayerCtrlFrameItem::slot_visibleClicked()
 void LayerCtrlFrameItem::toggleOpen()
 {
     m_bOpen = !m_bOpen;
-    m_pOpenBtn->setIcon(QIcon(m_bOpen ? QStringLiteral(":/images/Layer_icon/open.png")
-                                      : QStringLiteral(":/images/Layer_icon/right.png")));
+    m_pOpenBtn->setIcon(cachedIcon(m_bOpen ? QStringLiteral(":/images/Layer_icon/open.png")
+                                           : QStringLiteral(":/images/Layer_icon/right.png")));
     for (LayerCtrlFrameItem* child : allChildItems()) {
         if (child)
             child->setVisible(m_bOpen);

@@ -50,6 +50,8 @@ public:
     int dropLevel() const { return m_nDropLevel; }
     void setElementData(const STRUCT_ELEMENT_DATA& data);
     STRUCT_ELEMENT_DATA elementData() const { return m_elementData; }
+    // The stored record without a copy.
+    const STRUCT_ELEMENT_DATA& record() const { return m_elementData; }
     // Picture and name from a new record.
     void updateElement(const STRUCT_ELEMENT_DATA& data);
     // Picture and name from the stored record; no new picture is drawn.

@@ -204,21 +204,12 @@ QString LayerCtrlFrameItem::checkSizeWarning() const
             type = kSculpture;
         else
             type = kPlainCut;
-    } else if (m_pLayerCtrlFrame && (type == kPlainCut || type == kPen)) {
-        const QString fill = attr(m_elementData, "fill");
-        for (const ELEMENT_DATA& top : m_pLayerCtrlFrame->getElementDataList()) {
-            if (layerrecords::isHidden(top) || cutType(top) == kGuide)
-                continue;
-            if (type == kPlainCut) {
-                if (hasRippleCut(top) && attr(top, "fill").compare(fill, Qt::CaseInsensitive) == 0) {
-                    type = kSculpture;
-                    break;
-                }
-            } else if (hasSpecialToolCut(top) && !hasRippleCut(top)) {
-                type = kSculpture;
-                break;
-            }
-        }
+    } else if (m_pLayerCtrlFrame && type == kPlainCut) {
+        if (m_pLayerCtrlFrame->hasRippleOfFill(attr(m_elementData, "fill")))
+            type = kSculpture;
+    } else if (m_pLayerCtrlFrame && type == kPen) {
+        if (m_pLayerCtrlFrame->hasSpecialToolElement())
+            type = kSculpture;
     }
 
     const STRUCT_BASE_PLATE_DATA mat = chooseMat(common, type);
