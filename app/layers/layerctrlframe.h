@@ -247,7 +247,7 @@ private:
     std::function<QWidget*()> m_guideFrameSource;
     // Rows made by the running operation, in list order, put into the
     // layout at its end; the colour page's rows in their layout order.
-    QList<LayerCtrlFrameItem*> m_pendingRows;
+    QList<QList<LayerCtrlFrameItem*>> m_pendingBlocks;
     QList<LayerCtrlFrameItem*> m_pendingBlock;
     QList<LayerCtrlFrameItem*> m_colorOrder;
     bool m_colorStale = false;

@@ -136,8 +136,12 @@ void LayerCtrlFrame::insertRows(KLFlowLayout* layout, const QList<LayerCtrlFrame
 
 void LayerCtrlFrame::flushLayerRows()
 {
-    insertRows(m_pLayerFlowLayout, m_pendingRows, 0);
-    m_pendingRows.clear();
+    // Each record's block goes on top of the blocks made before it.
+    QList<LayerCtrlFrameItem*> rows;
+    for (int b = m_pendingBlocks.size() - 1; b >= 0; --b)
+        rows += m_pendingBlocks.at(b);
+    m_pendingBlocks.clear();
+    insertRows(m_pLayerFlowLayout, rows, 0);
 }
 
 KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, bool colourList)
@@ -248,7 +252,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
             continue;
         m_nInsertIndex = 0;
         createLayerItem(record, 0, nullptr);
-        m_pendingRows = m_pendingBlock + m_pendingRows;
+        m_pendingBlocks.append(m_pendingBlock);
         m_pendingBlock.clear();
     }
     flushLayerRows();
@@ -284,7 +288,7 @@ void LayerCtrlFrame::addElement(QVector<ELEMENT_DATA> elementDatas)
         m_elementDataList.append(record);
         elementListChanged();
         createLayerItem(record, 0, nullptr);
-        m_pendingRows = m_pendingBlock + m_pendingRows;
+        m_pendingBlocks.append(m_pendingBlock);
         m_pendingBlock.clear();
         if (!m_colorStale)
             offerColorLeaves(record);
@@ -298,7 +302,6 @@ void LayerCtrlFrame::addElement(QVector<ELEMENT_DATA> elementDatas)
 void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
 {
     m_selectedItems.removeAll(row);
-    m_pendingRows.removeAll(row);
     m_pLayerFlowLayout->removeWidget(row);
 }
 
