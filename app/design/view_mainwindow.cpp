@@ -11,6 +11,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "kltoolmenu.h"
+#include "layerctrlframe.h"
 #include "svgdocument.h"
 #include "svgparse.h"
 #include "logcategories.h"
@@ -75,6 +76,7 @@ View_MainWindow::View_MainWindow(QWidget* parent)
 
     buildCanvasArea();
     buildLeftDock();
+    buildRightDock();
     createContextMenu();
     createMergeMenu();
     initCommands();
@@ -283,7 +285,8 @@ void View_MainWindow::exitEditing()
 
 void View_MainWindow::clearLayerItems()
 {
-    // The layer panel's rows are its own; without the panel there is nothing to clear.
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->clearItems();
 }
 
 void View_MainWindow::setMetric(bool bInch)
@@ -296,11 +299,12 @@ void View_MainWindow::setMetric(bool bInch)
 
 void View_MainWindow::onDeviceChanged(Kalvo::KL_DEVICE_DATA device)
 {
-    // The layer panel takes the machine too, once it is part of the window.
     if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
         toolBar->onDeviceChanged(device);
     if (m_pEditorView)
         m_pEditorView->RefreshToolBarState();
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->resetLayers(device);
 }
 
 void View_MainWindow::notifyCanvasReady()

@@ -27,6 +27,7 @@
 
 class EditorView;
 class KLPushButton;
+class LayerCtrlFrame;
 class QAbstractButton;
 class QColor;
 class QDockWidget;
@@ -48,8 +49,8 @@ class KLToolMenu;
 // the main page when a fresh canvas is ready and offers the canvas manager and
 // the main window the document's element lists and image. Holds the left tool
 // menu (in a dock of width 0), the right-click menu and its merge sub-menu.
-// The property toolbar, the layer panel and the font panel are not part of
-// the window yet: it skips their share of every relay. GUI thread.
+// The layer panel sits in a dock on the right; the font panel is not part
+// of the window yet: it skips its share of every relay. GUI thread.
 class View_MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -159,6 +160,10 @@ signals:
     void clientSizeChangeByDrag(bool bPress);
     // Relayed from the font panel.
     void loginFromInvalidLogin();
+    // Relayed from the layer panel: its tutorial button, a row renamed in
+    // design-tool mode.
+    void sig_layerCtrlFramHelp();
+    void sig_changeLayerName(QString name, ELEMENT_DATA elementData);
 
 public slots:
     // Element and load relays.
@@ -545,6 +550,17 @@ private:
     FileChooser m_fileChooser;
     bool m_bShowRule = true;
     bool m_bShowGrid = false;
+
+    // --- The layer panel in its right dock (view_mainwindow_layers.cpp).
+public:
+    LayerCtrlFrame* layerPanel() const;
+    QDockWidget* rightDock() const { return m_pRightDock; }
+
+private:
+    void buildRightDock();
+    // An attribute edit of the panel's rows; a rename is confirmed by a toast.
+    void onLayerPanelUpdate(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChange);
+    QDockWidget* m_pRightDock = nullptr;
 
     // --- The save prompt (view_mainwindow_saveprompt.cpp).
     bool saveBeforeReplace();

@@ -2,6 +2,8 @@
 // ending in one editor-view command on the selection.
 #include "view_mainwindow.h"
 
+#include "layerctrlframe.h"
+
 #include "canvastoolbar.h"
 
 #include "editorview.h"
@@ -227,11 +229,17 @@ void View_MainWindow::onContextMenuRequested(const QPoint& pos)
 {
     if (!m_pContextMenu)
         return;
-    // The rename row serves the layer panel's rows; the panel is not part of
-    // the window yet, so no position lies over it and the row stays hidden.
+    // Over the panel's colour page no menu opens; over its layer page the
+    // rename row renames the single selected row.
+    LayerCtrlFrame* panel = layerPanel();
+    const bool overPanel = panel && panel->isVisible()
+                           && QRect(panel->mapTo(this, QPoint(0, 0)), panel->size()).contains(pos);
+    if (overPanel && panel->currentPage() == 1)
+        return;
     if (KLPushButton* rename = menuRow(QStringLiteral("rename"))) {
-        rename->setVisible(false);
-        rename->setEnabled(false);
+        const bool shown = overPanel && panel->currentPage() == 0;
+        rename->setVisible(shown);
+        rename->setEnabled(shown && panel->getSelectCount() == 1);
         rename->update();
     }
 
@@ -255,5 +263,6 @@ void View_MainWindow::onContextMenuRequested(const QPoint& pos)
     m_pContextMenu->keepOnScreen();
     if (auto* toolBar = qobject_cast<CanvasToolBar*>(m_pToolBar.data()))
         toolBar->hideMenus();
-    // The layer panel's menus close here once the panel exists.
+    if (panel)
+        panel->slot_menuShow();
 }

@@ -2,6 +2,8 @@
 // handlers wired when they are built) and the left dock with the tool menu.
 #include "view_mainwindow.h"
 
+#include "layerctrlframe.h"
+
 #include "editorview.h"
 #include "klhelper.h"
 #include "klpushbutton.h"
@@ -210,8 +212,8 @@ void View_MainWindow::createMergeMenu()
 
 void View_MainWindow::onRenameClicked()
 {
-    // The layer panel opens the name editors of its selected rows once it is
-    // part of the window; until then the row only closes the menu.
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->refreshSelectedItems();
     if (m_pContextMenu)
         m_pContextMenu->hide();
 }

@@ -6,6 +6,7 @@
 #include "klcanvascommon.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "layerctrlframe.h"
 
 #include "common.h"
 #include "kltoast.h"
@@ -42,9 +43,8 @@ void sendToMainPage(const QString& method, const QString& payload)
 void View_MainWindow::slot_addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wstring rootId,
                                              QList<ELEMENT_DATA> selectInfos)
 {
-    Q_UNUSED(elementData)
-    Q_UNUSED(rootId)
-    Q_UNUSED(selectInfos)
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->addSvgRootElement(elementData, rootId, selectInfos);
     if (!m_bNewCanvas)
         emit canvasItemChange();
 }
@@ -57,13 +57,20 @@ void View_MainWindow::slot_saveDoProject()
 void View_MainWindow::slot_addElement(QVector<ELEMENT_DATA> elementDatas)
 {
     // Additions only reach the layer panel's rows; they are not a canvas change here.
-    Q_UNUSED(elementDatas)
+    if (elementDatas.isEmpty())
+        return;
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->addElement(elementDatas);
 }
 
 void View_MainWindow::slot_removeElement(QVector<ELEMENT_DATA> elementDatas)
 {
     if (elementDatas.isEmpty())
         return;
+    if (LayerCtrlFrame* panel = layerPanel()) {
+        for (const ELEMENT_DATA& record : elementDatas)
+            panel->removeElement(record);
+    }
     if (!m_bNewCanvas)
         emit canvasItemChange();
 }
@@ -74,7 +81,9 @@ void View_MainWindow::slot_updateElement(QVector<ELEMENT_DATA> elementDatas)
         return;
     // Each update waits on its own timer, tied to the window; whether the
     // canvas is fresh is asked when the timer fires.
-    QTimer::singleShot(kUpdateRelayDelayMs, this, [this]() {
+    QTimer::singleShot(kUpdateRelayDelayMs, this, [this, elementDatas]() {
+        if (LayerCtrlFrame* panel = layerPanel())
+            panel->updateElementData(elementDatas);
         if (!m_bNewCanvas)
             emit canvasItemChange();
     });

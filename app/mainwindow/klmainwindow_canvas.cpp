@@ -149,6 +149,7 @@ void KLMainWindow::connectCanvasManager()
         return;
     View_MainWindow* design = m_designWindow;
     connect(design, &View_MainWindow::sig_saveProject, canvas, &KLCanvasMgr::on_pb_save_clicked);
+    connect(design, &View_MainWindow::sig_changeLayerName, canvas, &KLCanvasMgr::slot_changeLayerName);
     connect(design, &View_MainWindow::sig_showLoading, canvas, &KLCanvasMgr::slot_showLoading);
     connect(design, &View_MainWindow::sig_hideLoading, canvas, &KLCanvasMgr::slot_hideLoading);
     connect(design, &View_MainWindow::sig_loadProjectError, canvas, &KLCanvasMgr::slot_loadProjectError);

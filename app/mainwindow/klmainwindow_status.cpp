@@ -119,8 +119,8 @@ void KLMainWindow::connectDesignWindow(View_MainWindow* design)
     });
     connect(design, &View_MainWindow::sig_resetProjectName, this,
             [] { KLMainFrame::instance()->setProjectName(QString()); });
-    // the layer panel's help and the settings request join once the design
-    // window sends them; onLayerPanelHelp is their handler
+    connect(design, &View_MainWindow::sig_layerCtrlFramHelp, this, &KLMainWindow::onLayerPanelHelp);
+    // the settings request joins once the design window sends it
 }
 
 void KLMainWindow::onLayerPanelHelp()

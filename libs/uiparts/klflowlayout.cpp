@@ -32,8 +32,10 @@ KLFlowLayout::KLFlowLayout(int margin, int hSpacing, int vSpacing)
 
 KLFlowLayout::~KLFlowLayout()
 {
-    while (QLayoutItem* item = takeAt(0))
-        delete item;
+    // No renumbering on the way out: a long list would take quadratic time.
+    const QList<QLayoutItem*> items = m_itemList;
+    m_itemList.clear();
+    qDeleteAll(items);
 }
 
 void KLFlowLayout::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment)

@@ -1495,6 +1495,10 @@
         <source>cut_NetworkError</source>
         <translation>Network error. Check the connection and try again.</translation>
     </message>
+    <message>
+        <source>cut_RenameSuccess</source>
+        <translation>Renamed</translation>
+    </message>
 </context>
 <context>
     <name>KLCanvasMgr</name>
@@ -2436,6 +2440,144 @@
     <message>
         <source>cut_firmware_upgrade_success</source>
         <translation>The machine firmware was upgraded. The machine restarts; connect it again to go on.</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCtrlFrame</name>
+    <message>
+        <source>cut_ViewTutorial</source>
+        <translation>View the tutorial</translation>
+    </message>
+    <message>
+        <source>cut_ViewTutorials</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_colorSync</source>
+        <translation>Colour sync</translation>
+    </message>
+    <message>
+        <source>cut_LongPressAndDrag</source>
+        <translation>Press and drag an element into another colour</translation>
+    </message>
+    <message>
+        <source>cut_DeleteImage</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_DeleteLayerFromCanvas</source>
+        <translation>Delete the selected layers from the canvas</translation>
+    </message>
+    <message>
+        <source>cut_GroupLayers</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>cut_MergeMultipleLayers</source>
+        <translation>Group the selected layers into one</translation>
+    </message>
+    <message>
+        <source>cut_Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>cut_UngroupLayerMultipleLayers</source>
+        <translation>Split the group into its layers</translation>
+    </message>
+    <message>
+        <source>cut_CopyAndPaste</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>cut_CopyLayerToCanvas</source>
+        <translation>Duplicate the selected layers on the canvas</translation>
+    </message>
+    <message>
+        <source>cut_Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>cut_UndoPrevious</source>
+        <translation>Undo the last step</translation>
+    </message>
+    <message>
+        <source>cut_Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>cut_RedoUndone</source>
+        <translation>Redo the step undone</translation>
+    </message>
+    <message>
+        <source>cut_slice</source>
+        <translation>Slice</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderSlice</source>
+        <translation>Cut the selected shapes apart where they overlap</translation>
+    </message>
+    <message>
+        <source>cut_merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderMerge</source>
+        <translation>Combine the selected shapes into one outline</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderAttach</source>
+        <translation>Keep the selected layers in place together on the mat</translation>
+    </message>
+    <message>
+        <source>cut_flat</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderFlatten</source>
+        <translation>Print the selected layers as one picture and cut its outline</translation>
+    </message>
+    <message>
+        <source>cut_Separate</source>
+        <translation>Detach</translation>
+    </message>
+    <message>
+        <source>cut_unFlatten</source>
+        <translation>Unflatten</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then Cut</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCtrlFrameItem</name>
+    <message>
+        <source>cut_Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>cut_Unhide</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>cut_Drop</source>
+        <translation>Drag to another colour</translation>
+    </message>
+    <message>
+        <source>cut_Reeor</source>
+        <translation>This layer cannot be made as it is</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then Cut</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,11 @@ bool unmeasuredOnT8(const QString& ctype)
     return row && row->unmeasuredOnT8;
 }
 
+bool isKnown(const QString& ctype)
+{
+    return find(ctype) != nullptr;
+}
+
 bool familyMakes(const QString& family, const QString& ctype)
 {
     int bit = 0;

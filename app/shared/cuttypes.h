@@ -55,6 +55,8 @@ bool makeableWithoutMat(const QString& ctype);
 bool makeableOnCard(const QString& ctype);
 // Operations a T8 machine places itself: not measured by the readiness check.
 bool unmeasuredOnT8(const QString& ctype);
+// Whether the table knows the cut type.
+bool isKnown(const QString& ctype);
 // Whether the family ("T6", "T7", "T8"; anything else counts as none of
 // them) makes the operation; what it lacks is made as a basic cut.
 bool familyMakes(const QString& family, const QString& ctype);

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+# Draws the neutral placeholder pictures of the layer panel (PNG). Not part
+# of the build:
+#   python3 makeimages.py   (run in this folder)
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "design", "images"))
+from makeimages import blank, disc, fill_rect, frame_rect, save_png  # noqa: E402
+
+INK = (70, 72, 78, 255)
+GREY = (190, 192, 196, 255)
+WARN = (230, 140, 20, 255)
+
+
+def boxes(rects):
+    return lambda img, c: [frame_rect(img, *r, c) for r in rects]
+
+
+def bars(rects):
+    return lambda img, c: [fill_rect(img, *r, c) for r in rects]
+
+
+def eye(crossed):
+    def mark(img, c):
+        frame_rect(img, 2, 6, 18, 14, c)
+        disc(img, 10, 10, 2, c)
+        if crossed:
+            for i in range(16):
+                fill_rect(img, 2 + i, 2 + i, 4 + i, 3 + i, c)
+    return mark
+
+
+def arrow(right):
+    def mark(img, c):
+        for i in range(6):
+            if right:
+                fill_rect(img, 7 + i, 4 + i, 8 + i, 16 - i, c)
+            else:
+                fill_rect(img, 4 + i, 7 + i, 16 - i, 8 + i, c)
+    return mark
+
+
+# name: (mark, has a disabled variant)
+PICTURES = {
+    "delete": (bars([(4, 4, 16, 6), (6, 7, 14, 17)]), True),
+    "group": (boxes([(2, 2, 12, 12), (8, 8, 18, 18)]), True),
+    "ungroup": (boxes([(1, 1, 9, 9), (11, 11, 19, 19)]), False),
+    "copy": (boxes([(3, 3, 13, 13), (7, 7, 17, 17)]), True),
+    "undo": (bars([(4, 8, 16, 10), (4, 4, 6, 12)]), True),
+    "redo": (bars([(4, 8, 16, 10), (14, 4, 16, 12)]), True),
+    "slice": (bars([(9, 2, 11, 18), (3, 9, 17, 11)]), True),
+    "merge": (lambda img, c: (disc(img, 7, 10, 5, c), disc(img, 13, 10, 5, c)), True),
+    "attach": (bars([(3, 9, 17, 11), (3, 4, 5, 16), (15, 4, 17, 16)]), True),
+    "unattach": (bars([(3, 4, 5, 16), (15, 4, 17, 16)]), False),
+    "flat": (bars([(2, 12, 18, 16)]), True),
+    "unflat": (bars([(2, 4, 18, 8), (2, 12, 18, 16)]), False),
+    "display": (eye(False), False),
+    "undisplay": (eye(True), False),
+    "open": (arrow(False), False),
+    "right": (arrow(True), False),
+    "drag": (bars([(4, 5, 16, 7), (4, 9, 16, 11), (4, 13, 16, 15)]), False),
+    "close10x10": (bars([(6, 9, 14, 11), (9, 6, 11, 14)]), False),
+}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, (mark, disabled) in PICTURES.items():
+        img = blank(20, 20)
+        mark(img, INK)
+        save_png(img, os.path.join(here, "Layer_icon", name + ".png"))
+        if disabled:
+            img = blank(20, 20)
+            mark(img, GREY)
+            save_png(img, os.path.join(here, "Layer_icon", name + "_disable.png"))
+    img = blank(16, 16)
+    disc(img, 8, 8, 7, WARN)
+    fill_rect(img, 7, 3, 9, 10, (255, 255, 255, 255))
+    fill_rect(img, 7, 11, 9, 13, (255, 255, 255, 255))
+    save_png(img, os.path.join(here, "Layer_icon", "warn.png"))
+
+
+if __name__ == "__main__":
+    main()

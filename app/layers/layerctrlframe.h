@@ -1,0 +1,259 @@
+#pragma once
+
+#include "cutsize.h"
+#include "elementdata.h"
+#include "kldevicedata.h"
+
+#include <QFrame>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantHash>
+#include <QVector>
+#include <functional>
+#include <string>
+
+class KLPushButton;
+class LayerCtrlFrameItem;
+class QButtonGroup;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QShortcut;
+class QStackedWidget;
+class QTimer;
+
+namespace Kalvo {
+class KLFlowLayout;
+class KLToolMenu;
+}
+
+// The layer panel beside the design canvas: a tool row of element commands,
+// the design as a tree of rows (page 0) and the design by fill colour
+// (page 1). It holds no document: the design window hands it element
+// records and the document's tool state, and turns its signals into
+// document commands. GUI thread; row pictures are drawn on the thread pool.
+class LayerCtrlFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit LayerCtrlFrame(QWidget* parent = nullptr);
+    ~LayerCtrlFrame() override;
+
+    // Base width of a row, and the indent of each tree level (pixels).
+    static constexpr int kBaseWidth = 260;
+    static constexpr int kLevelIndent = 32;
+    // Delay of the re-selection after a rebuild (ms).
+    static constexpr int kReselectDelayMs = 20;
+
+    // The tool row and the merge menu from the document's tool-state hash.
+    Q_INVOKABLE void toolBarChange(QVariantHash hash);
+
+    // The tree kept in step with the document (layerctrlframe_tree.cpp).
+    void addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wstring rootId, QList<ELEMENT_DATA> selectInfos);
+    void addElement(QVector<ELEMENT_DATA> elementDatas);
+    void removeElement(ELEMENT_DATA elementData);
+    void updateElementData(QVector<STRUCT_ELEMENT_DATA> elementDatas);
+    void resetLayers(Kalvo::KL_DEVICE_DATA device = Kalvo::KL_DEVICE_DATA());
+    void clearItems();
+    QList<ELEMENT_DATA> getElementDataList() const { return m_elementDataList; }
+    // The ripple and special-tool facts of getElementDataList, kept until it changes.
+    bool hasRippleOfFill(const QString& fill) const;
+    bool hasSpecialToolElement() const;
+
+    // Selection (layerctrlframe_select.cpp).
+    void selectElement(STRUCT_ELEMENT_DATA elementData, QString checked);
+    void clearAllSelectElement();
+    int getSelectCount() const;
+    int refreshSelectedItems();
+
+    int currentPage() const;
+    // The tutorial button in the coordinates of the guide frame.
+    QRect getGuideRect() const;
+    // The frame the beginner guide is laid over (the main window's content
+    // frame); without one the panel's own window.
+    void setGuideFrameSource(std::function<QWidget*()> source) { m_guideFrameSource = std::move(source); }
+
+    // Parts, for the design window and tests.
+    LayerCtrlFrameItem* item(const QString& id) const { return m_itemMap.value(id); }
+    QMap<QString, LayerCtrlFrameItem*> itemMap() const { return m_itemMap; }
+    // The colour page's groups, built first when they are stale.
+    QMap<QString, QList<LayerCtrlFrameItem*>> colorItemMap();
+    QList<LayerCtrlFrameItem*> selectedItems() const { return m_selectedItems; }
+    // The layer rows in list order, top first.
+    QList<LayerCtrlFrameItem*> layerRows() const;
+    QList<LayerCtrlFrameItem*> colorRows() const;
+    int itemWidth() const { return m_nItemWidth; }
+    int baseWidth() const { return m_nBaseWidth; }
+    std::wstring rootId() const { return m_strRootId; }
+    KLPushButton* toolButton(const QString& key) const;
+    KLPushButton* newHandButton() const { return m_pNewHandBtn; }
+    QPushButton* newHandCloseButton() const { return m_pNewHandClose; }
+    QPushButton* layersTab() const { return m_pLayersPb; }
+    QPushButton* colorSyncTab() const { return m_pColorSyncPb; }
+    QWidget* operationRow() const { return m_pOperationRow; }
+    QScrollArea* layerScrollArea() const { return m_pLayerScrollArea; }
+    Kalvo::KLToolMenu* mergeMenu() const { return m_pMergeMenu; }
+
+signals:
+    void sig_mergeType(QString mergeType, QString keyEventText = QString());
+    void sig_selectElement(QStringList ids);
+    void sig_updateLayer(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChange = true);
+    void sig_appendChild(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId, std::wstring toId,
+                         bool toTop);
+    void sig_elementVisible(QList<std::wstring> idList, std::wstring visible);
+    void sig_changePage();
+    void sig_autoSize(std::wstring id, QRectF rect, CUTSIZE size);
+    void sig_changeLayerName(QString name, ELEMENT_DATA elementData);
+    void sig_LayerCtrlFramHelp();
+    void sig_menuShow();
+    void sig_updateItemPixmap(std::wstring id, ELEMENT_DATA elementData);
+
+public slots:
+    // Shows the tutorial button (the canvas guide is about to show).
+    void showNewHandButton();
+    // Row channels; drag and drop, the warning card and the colour page's
+    // renames come with the panel's interaction.
+    void slot_OnDragItem(int from, int to, bool top, int type);
+    void slot_OnDragPosItem(int from, int to, bool top, int type);
+    void slot_OnMouseDropPos(QPoint pos);
+    void slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString id, QString checked, int type, bool bCtrl,
+                            bool bShift);
+    void slot_scrollBarValueChange(bool change);
+    void slot_OnItemVisible(QString id, bool visible);
+    void slot_moveOver(int type);
+    void slot_showWarn(QString itemId, QString title, QString content, int type, std::wstring id, QRectF rect,
+                       CUTSIZE size);
+    void slot_updateLayerName(QString id);
+    void scrollDown();
+    void stopScrolling();
+    void slot_updateItemOptPos(int value);
+    void slot_menuShow();
+    void slot_image(std::wstring id, QPixmap pixmap);
+    void slot_openChange(QString id, bool bOpen);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Construction (layerctrlframe.cpp).
+    void buildForm();
+    void initLayerCtrlFrameNewHand();
+    KLPushButton* createToolButton(const QString& key, const QString& icon);
+    void setButtonTip(KLPushButton* button, const char* title, const char* text, const QString& animation);
+    void createToolRow();
+    void createLists();
+    void createMergeMenu();
+    void createShortcuts();
+    void onToolClicked();
+    void showMergeMenu();
+    void applyToggle(const QVariantHash& hash, KLPushButton* button, const QString& on, const QString& off);
+
+    // The tree (layerctrlframe_tree.cpp).
+    LayerCtrlFrameItem* createLayerItem(const ELEMENT_DATA& record, int level, LayerCtrlFrameItem* parentItem);
+    LayerCtrlFrameItem* newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
+                                    LayerCtrlFrameItem* parentItem, const QString& name);
+    void connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
+    void placeLayerRow(LayerCtrlFrameItem* row, int level);
+    void removeLayerRow(LayerCtrlFrameItem* row);
+    void removeElementAt(const ELEMENT_DATA& elementData, int depth);
+    void refreshItemWarnings();
+    QStringList collectUnsupportedTypes(LayerCtrlFrameItem* row) const;
+    QList<ELEMENT_DATA> collectOversizeRecords(LayerCtrlFrameItem* row, int depth = 0) const;
+    void updateItemWidths();
+    void restoreOpenStates();
+    // A fresh, empty inner frame and flow layout for a list; the old frame
+    // goes later with its rows, which may still be in the middle of an event.
+    Kalvo::KLFlowLayout* renewListFrame(QScrollArea* area, bool colourList);
+    // Puts rows into the layout at the given positions in one pass, numbering
+    // the layout once.
+    void insertRows(Kalvo::KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first);
+    void flushLayerRows();
+    int verticalBarWidth() const;
+    int horizontalOffset() const;
+
+    // The colour page (layerctrlframe_colour.cpp).
+    void offerColorLeaves(const ELEMENT_DATA& record);
+    void createColorItems(const ELEMENT_DATA& record);
+    void removeColorItem(const ELEMENT_DATA& record);
+    void clearColorPage();
+    void flushColorRows();
+    // The colour page is emptied and built again when it is next shown or
+    // read: from the top-level records in list order, or (after an update)
+    // from the top-level rows in id order.
+    void markColorPageStale(bool fromRows);
+    void ensureColorPage();
+    // Top-level records with a ripple cut by their fill, and whether one has
+    // another special tool, as the size verdict of plain and pen cuts asks.
+    struct ToolFills
+    {
+        QSet<QString> rippleFills;   // case-folded
+        bool specialTool = false;
+    };
+    const ToolFills& toolFills() const;
+    void elementListChanged() { m_toolFillsValid = false; }
+    void connectColorRow(LayerCtrlFrameItem* row);
+
+    // The form.
+    QStackedWidget* m_pStackedWidget = nullptr;
+    QPushButton* m_pLayersPb = nullptr;
+    QPushButton* m_pColorSyncPb = nullptr;
+    QButtonGroup* m_pButtonGroup = nullptr;
+    QHBoxLayout* m_pToolRowLayout = nullptr;     // "horizontalLayout"
+    QHBoxLayout* m_pOperationLayout = nullptr;   // "layerOptHlay"
+    QWidget* m_pOperationRow = nullptr;
+    QWidget* m_pLayerPage = nullptr;
+    QWidget* m_pColorPage = nullptr;
+    QLabel* m_pColorHint = nullptr;
+
+    QScrollArea* m_pLayerScrollArea = nullptr;
+    Kalvo::KLFlowLayout* m_pLayerFlowLayout = nullptr;
+    QScrollArea* m_pColorScrollArea = nullptr;
+    Kalvo::KLFlowLayout* m_pColorFlowLayout = nullptr;
+    KLPushButton* m_pNewHandBtn = nullptr;
+    QPushButton* m_pNewHandClose = nullptr;
+    KLPushButton* m_pUndoBtn = nullptr;
+    KLPushButton* m_pRedoBtn = nullptr;
+    KLPushButton* m_pGroupBtn = nullptr;
+    KLPushButton* m_pUngroupBtn = nullptr;
+    KLPushButton* m_pCopyPasteBtn = nullptr;
+    KLPushButton* m_pDeleteBtn = nullptr;
+    KLPushButton* m_pSliceBtn = nullptr;
+    KLPushButton* m_pMergeBtn = nullptr;
+    KLPushButton* m_pAttachBtn = nullptr;
+    KLPushButton* m_pFlatBtn = nullptr;
+    Kalvo::KLToolMenu* m_pMergeMenu = nullptr;
+    QList<QShortcut*> m_shortcuts;
+
+    QMap<QString, LayerCtrlFrameItem*> m_itemMap;
+    QMap<QString, QList<LayerCtrlFrameItem*>> m_colorItemMap;
+    QList<LayerCtrlFrameItem*> m_selectedItems;
+    std::wstring m_strRootId;
+    QList<ELEMENT_DATA> m_elementDataList;
+    QTimer* m_pScrollTimer = nullptr;
+    int m_nScrollDirection = 0;
+    int m_nBaseWidth = kBaseWidth;
+    int m_nItemWidth = kBaseWidth;
+    int m_nInsertIndex = 0;
+    QHash<QString, bool> m_openStateHash;
+    std::function<QWidget*()> m_guideFrameSource;
+    // Rows made by the running operation, in list order, put into the
+    // layout at its end; the colour page's rows in their layout order.
+    QList<QList<LayerCtrlFrameItem*>> m_pendingBlocks;
+    QList<LayerCtrlFrameItem*> m_pendingBlock;
+    QList<LayerCtrlFrameItem*> m_colorOrder;
+    bool m_colorStale = false;
+    bool m_colorFromRows = false;
+    mutable ToolFills m_toolFills;
+    mutable bool m_toolFillsValid = false;
+    // Numbers the rebuilds; a re-selection of an older one is dropped.
+    quint64 m_rebuild = 0;
+};

@@ -1,0 +1,290 @@
+// The colour page's rows: one head per fill colour with the elements of that
+// colour below it, made and removed with the layer rows.
+#include "layerctrlframe.h"
+
+#include "klflowlayout.h"
+#include "layerctrlframeitem.h"
+#include "layerrecords.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+using namespace layerrecords;
+
+namespace {
+
+// Cut types the colour page leaves out.
+bool leftOut(const QString& type)
+{
+    static const QStringList types{QStringLiteral("_ct_pc"), QStringLiteral("_ct_yd"), QStringLiteral("_ct_hb"),
+                                   QStringLiteral("_ct_yw"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_dk"),
+                                   QStringLiteral("_ct_ax"), QStringLiteral("_ct_vav"), QStringLiteral("_ct_kh")};
+    return types.contains(type);
+}
+
+bool opensForColour(const ELEMENT_DATA& record)
+{
+    return record.type == kSvg || record.type == kGroup || record.type == kDistort || isAttach(record);
+}
+
+void colorLeavesInto(const ELEMENT_DATA& record, QList<ELEMENT_DATA>& out, int depth)
+{
+    if (!opensForColour(record)) {
+        out << record;
+        return;
+    }
+    if (depth >= kMaxDepth)
+        return;
+    for (const ELEMENT_DATA& child : record.children)
+        colorLeavesInto(child, out, depth + 1);
+}
+
+QList<ELEMENT_DATA> collectColorLeaves(const ELEMENT_DATA& record)
+{
+    QList<ELEMENT_DATA> out;
+    colorLeavesInto(record, out, 0);
+    return out;
+}
+
+QString fillKey(const ELEMENT_DATA& record)
+{
+    QString fill = attr(record, "fill");
+    if (fill == QLatin1String("none"))
+        fill = QStringLiteral("#FFFFFF");
+    return fill.toUpper();
+}
+
+// The 28 x 28 picture of an element row.
+QPixmap colorItemPixmap(const ELEMENT_DATA& record, const QPainterPath& path)
+{
+    QPixmap picture(28, 28);
+    picture.fill(QColor(255, 255, 255, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape = record.type == kText ? record.outlinePath : path;
+    const QRectF box = shape.boundingRect();
+    const double longer = std::max(box.width(), box.height());
+    if (longer > 0) {
+        const double f = 28 / longer;
+        QTransform fit = QTransform::fromTranslate(-box.center().x(), -box.center().y()) * QTransform::fromScale(f, f)
+                         * QTransform::fromTranslate(box.center().x(), box.center().y());
+        shape = fit.map(shape);
+        const QPointF centre = shape.boundingRect().center();
+        shape.translate(14 - centre.x(), 14 - centre.y());
+    }
+    QPen pen = record.pen;
+    const QString type = cutType(record);
+    const bool text = record.type == kText;
+    if (type == QLatin1String("_ct_ck") || type == QLatin1String("_ct_yw")) {
+        if (record.scale > 0) {
+            QVector<qreal> dashes = pen.dashPattern();
+            for (qreal& dash : dashes)
+                dash /= record.scale;
+            pen.setDashPattern(dashes);
+        }
+        if (text) {
+            pen.setColor(Qt::black);
+            pen.setWidthF(1);
+        }
+    } else if (text && type == QLatin1String("_ct_yd")) {
+        pen.setWidthF(1);
+        pen.setColor(QColor(26, 153, 162));
+    } else if (text && type == QLatin1String("_ct_pc")) {
+        pen.setWidthF(0);
+    } else if (text && type == QLatin1String("_ct_ax")) {
+        pen.setWidthF(2);
+        pen.setColor(Qt::black);
+    } else if (text && type != QLatin1String("_ct_hb")) {
+        pen.setWidthF(1);
+        pen.setColor(Qt::black);
+    }
+    if (text)
+        painter.fillPath(shape, record.brush);
+    painter.setPen(pen);
+    painter.setBrush(record.brush);
+    painter.drawPath(shape);
+    return picture;
+}
+
+QPixmap headPixmap(const QString& key)
+{
+    QPixmap picture(25, 25);
+    picture.fill(QColor(255, 255, 255, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(key));
+    painter.drawRoundedRect(QRectF(0, 0, 25, 25), 4, 4);
+    return picture;
+}
+
+}
+
+void LayerCtrlFrame::connectColorRow(LayerCtrlFrameItem* row)
+{
+    connect(row, &LayerCtrlFrameItem::signalOnDragItem, this, &LayerCtrlFrame::slot_OnDragItem);
+    connect(row, &LayerCtrlFrameItem::sig_onDragPosItem, this, &LayerCtrlFrame::slot_OnDragPosItem);
+    connect(row, &LayerCtrlFrameItem::signalOnClickedItem, this, &LayerCtrlFrame::slot_OnClickedItem);
+    connect(row, &LayerCtrlFrameItem::sig_moveOver, this, &LayerCtrlFrame::slot_moveOver);
+    connect(row, &LayerCtrlFrameItem::sig_showWarn, this, &LayerCtrlFrame::slot_showWarn);
+    connect(row, &LayerCtrlFrameItem::sig_mergeType, this, &LayerCtrlFrame::sig_mergeType);
+    connect(row, &LayerCtrlFrameItem::sig_updateItemPixmap, this, &LayerCtrlFrame::sig_updateItemPixmap);
+}
+
+void LayerCtrlFrame::offerColorLeaves(const ELEMENT_DATA& record)
+{
+    for (const ELEMENT_DATA& leaf : collectColorLeaves(record)) {
+        if (!leftOut(cutType(leaf)) && leaf.mergeType != kFlattenMerge)
+            createColorItems(leaf);
+    }
+}
+
+void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
+{
+    for (const ELEMENT_DATA& leaf : collectColorLeaves(record)) {
+        if (leftOut(cutType(leaf)) || leaf.usesSvgFont)
+            continue;
+        const QString key = fillKey(leaf);
+        const auto newRow = [&](LayerCtrlFrameItem* head) {
+            auto* row = new LayerCtrlFrameItem(m_pColorScrollArea->widget(), head, LayerCtrlFrameItem::ColourRow);
+            row->setObjectName(QStringLiteral("ITEM_WIDGET"));
+            row->setLayerCtrlFrame(this);
+            row->setParentItem(head);
+            row->setElementType(leaf.type);
+            row->setLevel(1);
+            row->setItemId(elementId(leaf));
+            row->setItemName(attr(leaf, "name"));
+            row->setFixedWidth(std::max(0, width() - 20));
+            row->setElementData(leaf);
+            row->applyVisible(true);
+            connectColorRow(row);
+            return row;
+        };
+        if (m_colorItemMap.contains(key)) {
+            QList<LayerCtrlFrameItem*> list = m_colorItemMap.value(key);
+            if (list.isEmpty())
+                continue;
+            LayerCtrlFrameItem* head = list.first();
+            LayerCtrlFrameItem* row = newRow(head);
+            // Just above the group's last row.
+            m_colorOrder.insert(std::max(0, int(m_colorOrder.indexOf(list.last()))), row);
+            // The group's rows stay sorted by order index; a new row goes
+            // after the rows of an equal index.
+            const auto at = std::upper_bound(list.begin() + 1, list.end(), row,
+                                             [](LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) {
+                                                 return a->record().orderIndex < b->record().orderIndex;
+                                             });
+            list.insert(at, row);
+            m_colorItemMap.insert(key, list);
+            row->setItemPixmap(colorItemPixmap(leaf, leaf.path));
+            head->appendChildItem(row);
+            if (!head->isOpen())
+                row->hide();
+        } else {
+            auto* head = new LayerCtrlFrameItem(m_pColorScrollArea->widget(), nullptr, LayerCtrlFrameItem::ColourRow);
+            head->setObjectName(QStringLiteral("ITEM_WIDGET"));
+            head->setLayerCtrlFrame(this);
+            head->setElementType(kGroup);
+            head->setLevel(0);
+            head->setItemName(key);
+            head->setFixedWidth(std::max(0, width() - 20));
+            head->applyVisible(true);
+            m_colorOrder.append(head);
+            connectColorRow(head);
+            head->setItemPixmap(headPixmap(key));
+            LayerCtrlFrameItem* row = newRow(head);
+            m_colorOrder.append(row);
+            m_colorItemMap.insert(key, QList<LayerCtrlFrameItem*>{head, row});
+            row->setItemPixmap(colorItemPixmap(leaf, leaf.path));
+            head->appendChildItem(row);
+        }
+    }
+}
+
+void LayerCtrlFrame::removeColorItem(const ELEMENT_DATA& record)
+{
+    if (m_colorStale)
+        return;   // the coming build reads the records as they are then
+    const QString fill = fillKey(record);
+    const QString id = elementId(record);
+    for (auto it = m_colorItemMap.begin(); it != m_colorItemMap.end(); ++it) {
+        if (it.key().toUpper() != fill)
+            continue;
+        QList<LayerCtrlFrameItem*> list = it.value();
+        for (int i = 1; i < list.size(); ++i) {
+            LayerCtrlFrameItem* row = list.at(i);
+            if (row->itemId() != id)
+                continue;
+            list.removeAt(i);
+            list.first()->removeChildItem(row);
+            m_colorOrder.removeAll(row);
+            m_pColorFlowLayout->removeWidget(row);
+            delete row;
+            break;
+        }
+        if (list.size() == 1) {
+            m_colorOrder.removeAll(list.first());
+            m_pColorFlowLayout->removeWidget(list.first());
+            delete list.first();
+            m_colorItemMap.erase(it);
+        } else {
+            it.value() = list;
+        }
+        return;
+    }
+}
+
+void LayerCtrlFrame::clearColorPage()
+{
+    m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
+    m_colorItemMap.clear();
+    m_colorOrder.clear();
+}
+
+void LayerCtrlFrame::flushColorRows()
+{
+    // New rows may sit between rows already laid out: the list is laid out
+    // again, whole, in its order.
+    if (m_pColorFlowLayout->count() == m_colorOrder.size())
+        return;
+    if (m_pColorFlowLayout->count() > 0)
+        m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
+    insertRows(m_pColorFlowLayout, m_colorOrder, 0);
+}
+
+void LayerCtrlFrame::markColorPageStale(bool fromRows)
+{
+    clearColorPage();
+    m_colorStale = true;
+    m_colorFromRows = fromRows;
+    if (m_pStackedWidget->currentIndex() == 1)
+        ensureColorPage();
+}
+
+void LayerCtrlFrame::ensureColorPage()
+{
+    if (!m_colorStale)
+        return;
+    m_colorStale = false;
+    if (m_colorFromRows) {
+        for (LayerCtrlFrameItem* row : m_itemMap) {
+            if (row->level() != 0 || (row->record().type == kText && row->record().text.isEmpty()))
+                continue;
+            offerColorLeaves(row->record());
+        }
+    } else {
+        for (const ELEMENT_DATA& record : m_elementDataList) {
+            if (!(record.type == kText && record.text.isEmpty()))
+                offerColorLeaves(record);
+        }
+    }
+    flushColorRows();
+}
+
+QMap<QString, QList<LayerCtrlFrameItem*>> LayerCtrlFrame::colorItemMap()
+{
+    ensureColorPage();
+    return m_colorItemMap;
+}

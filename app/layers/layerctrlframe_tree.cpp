@@ -1,0 +1,572 @@
+// The layer tree kept in step with the document: rows made from element
+// records, their order and widths, removal, updates, the memory of closed
+// rows and the warning refresh.
+#include "layerctrlframe.h"
+
+#include "klflowlayout.h"
+#include "kltoolmenu.h"
+#include "layerctrlframeitem.h"
+#include "layerrecords.h"
+#include "logcategories.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <exception>
+
+using Kalvo::KLFlowLayout;
+using namespace layerrecords;
+
+namespace {
+
+bool isHiddenValue(const QString& value)
+{
+    return value == QLatin1String("hidden") || value == QLatin1String("none");
+}
+
+bool isExpandedContainer(const ELEMENT_DATA& record)
+{
+    return record.type == kGroup || record.type == kDistort
+           || (record.type == kMerge && record.mergeType >= 2 && record.mergeType <= 6);
+}
+
+bool isEmptyText(const ELEMENT_DATA& record)
+{
+    return record.type == kText && record.text.isEmpty();
+}
+
+// The provisional picture of a print-then-cut row: the merge's leaves with
+// the text pens of the colour page.
+QPixmap childShapesPicture(const ELEMENT_DATA& merge)
+{
+    QPixmap picture(28, 28);
+    picture.fill(QColor(255, 255, 255, 0));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const ELEMENT_DATA& leaf : leafElements(merge)) {
+        QPen pen = leaf.pen;
+        const QString type = cutType(leaf);
+        if (type == QLatin1String("_ct_ck") || type == QLatin1String("_ct_yw")) {
+            if (leaf.scale > 0) {
+                QVector<qreal> dashes = pen.dashPattern();
+                for (qreal& dash : dashes)
+                    dash /= leaf.scale;
+                pen.setDashPattern(dashes);
+            }
+            pen.setColor(Qt::black);
+            pen.setWidthF(1);
+        } else if (type == QLatin1String("_ct_yd")) {
+            pen.setWidthF(1);
+            pen.setColor(QColor(26, 153, 162));
+        } else if (type == QLatin1String("_ct_pc")) {
+            pen.setWidthF(0);
+        } else if (type == QLatin1String("_ct_ax")) {
+            pen.setWidthF(2);
+            pen.setColor(Qt::black);
+        } else if (type != QLatin1String("_ct_hb")) {
+            pen.setWidthF(1);
+            pen.setColor(Qt::black);
+        }
+        painter.setPen(pen);
+        painter.setBrush(leaf.brush);
+        painter.drawPath(leaf.path);
+    }
+    return picture;
+}
+
+}
+
+int LayerCtrlFrame::verticalBarWidth() const
+{
+    return m_pLayerScrollArea->verticalScrollBar()->width();
+}
+
+int LayerCtrlFrame::horizontalOffset() const
+{
+    return m_pLayerScrollArea->horizontalScrollBar()->value();
+}
+
+QList<LayerCtrlFrameItem*> LayerCtrlFrame::layerRows() const
+{
+    QList<LayerCtrlFrameItem*> rows;
+    for (int i = 0; i < m_pLayerFlowLayout->count(); ++i) {
+        if (auto* row = qobject_cast<LayerCtrlFrameItem*>(m_pLayerFlowLayout->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorRows() const
+{
+    QList<LayerCtrlFrameItem*> rows;
+    for (int i = 0; i < m_pColorFlowLayout->count(); ++i) {
+        if (auto* row = qobject_cast<LayerCtrlFrameItem*>(m_pColorFlowLayout->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+// --- making rows --------------------------------------------------------------------------------
+
+void LayerCtrlFrame::placeLayerRow(LayerCtrlFrameItem* row, int level)
+{
+    const int width = std::max(this->width() - verticalBarWidth(), kLevelIndent * level + m_nBaseWidth);
+    m_nItemWidth = std::max(m_nItemWidth, width);
+    row->setFixedWidth(m_nItemWidth);
+    // Rows of one top-level record come in list order; the record's block
+    // goes on top of the blocks before it when the operation ends.
+    m_pendingBlock.append(row);
+}
+
+void LayerCtrlFrame::insertRows(KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first)
+{
+    QWidget* frame = layout->parentWidget();
+    for (int i = 0; i < rows.size(); ++i) {
+        LayerCtrlFrameItem* row = rows.at(i);
+        // A row hidden on purpose (under a closed row) stays hidden.
+        const bool keepHidden = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (row->parentWidget() != frame)
+            row->setParent(frame);
+        layout->insertLayout(first + i, new QWidgetItem(row));
+        row->setVisible(!keepHidden);
+    }
+    layout->updateItemIndex();
+}
+
+void LayerCtrlFrame::flushLayerRows()
+{
+    // Each record's block goes on top of the blocks made before it.
+    QList<LayerCtrlFrameItem*> rows;
+    for (int b = m_pendingBlocks.size() - 1; b >= 0; --b)
+        rows += m_pendingBlocks.at(b);
+    m_pendingBlocks.clear();
+    insertRows(m_pLayerFlowLayout, rows, 0);
+}
+
+KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, bool colourList)
+{
+    if (QWidget* old = area->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("LAYER_FRAME_BK"));
+    frame->setMouseTracking(true);
+    if (colourList)
+        frame->setMinimumSize(100, 100);
+    area->setWidget(frame);
+    auto* layout = new KLFlowLayout(frame, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    return layout;
+}
+
+LayerCtrlFrameItem* LayerCtrlFrame::newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
+                                                LayerCtrlFrameItem* parentItem, const QString& name)
+{
+    auto* row = new LayerCtrlFrameItem(m_pLayerScrollArea->widget(), parentItem, LayerCtrlFrameItem::ElementRow);
+    row->setObjectName(QStringLiteral("ITEM_WIDGET"));
+    row->setLayerCtrlFrame(this);
+    row->setItemId(id);
+    row->setElementData(record);
+    row->setElementType(type);
+    row->setLevel(level);
+    row->setItemName(name);
+    placeLayerRow(row, level);
+    return row;
+}
+
+void LayerCtrlFrame::connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility)
+{
+    connect(row, &LayerCtrlFrameItem::signalOnDragItem, this, &LayerCtrlFrame::slot_OnDragItem);
+    connect(row, &LayerCtrlFrameItem::sig_onDragPosItem, this, &LayerCtrlFrame::slot_OnDragPosItem);
+    connect(row, &LayerCtrlFrameItem::signalOnClickedItem, this, &LayerCtrlFrame::slot_OnClickedItem);
+    connect(row, &LayerCtrlFrameItem::sig_scrollBarValueChange, this, &LayerCtrlFrame::slot_scrollBarValueChange);
+    if (withVisibility) {
+        connect(row, &LayerCtrlFrameItem::sig_itemVisible, this, &LayerCtrlFrame::slot_OnItemVisible);
+        connect(row, &LayerCtrlFrameItem::sig_updateLayer, this, &LayerCtrlFrame::sig_updateLayer);
+    }
+    connect(row, &LayerCtrlFrameItem::sig_updateLayerName, this, &LayerCtrlFrame::slot_updateLayerName);
+    connect(row, &LayerCtrlFrameItem::sig_moveOver, this, &LayerCtrlFrame::slot_moveOver);
+    connect(row, &LayerCtrlFrameItem::sig_showWarn, this, &LayerCtrlFrame::slot_showWarn);
+    connect(row, &LayerCtrlFrameItem::sig_mergeType, this, &LayerCtrlFrame::sig_mergeType);
+    connect(row, &LayerCtrlFrameItem::sig_changeLayerName, this, &LayerCtrlFrame::sig_changeLayerName);
+    connect(row, &LayerCtrlFrameItem::sig_updateItemPixmap, this, &LayerCtrlFrame::sig_updateItemPixmap);
+    connect(row, &LayerCtrlFrameItem::sig_openChange, this, &LayerCtrlFrame::slot_openChange);
+}
+
+LayerCtrlFrameItem* LayerCtrlFrame::createLayerItem(const ELEMENT_DATA& record, int level,
+                                                    LayerCtrlFrameItem* parentItem)
+{
+    const QString id = elementId(record);
+    LayerCtrlFrameItem* row = newLayerRow(record, id, record.type, level, parentItem, attr(record, "name"));
+    if (isHiddenValue(attr(record, "visibility")))
+        row->setItemVisible(false);
+    m_itemMap.insert(id, row);
+    connectLayerRow(row, true);
+
+    if (isExpandedContainer(record)) {
+        // Records nest as deep as the document does; the walk stops there.
+        if (level < kMaxDepth) {
+            for (int i = record.children.size() - 1; i >= 0; --i) {
+                ++m_nInsertIndex;
+                row->appendChildItem(createLayerItem(record.children.at(i), level + 1, row));
+            }
+        }
+    } else if (isFlatten(record)) {
+        ++m_nInsertIndex;
+        const QString childId = id + kChildSuffix;
+        LayerCtrlFrameItem* child = newLayerRow(record, childId, kPath, level + 1, row, tr("cut_PrintThenCut"));
+        child->setParentItem(row);
+        row->appendChildItem(child);
+        if (isHiddenValue(attr(record, "visibility")))
+            row->setItemVisible(false);
+        // The printed part is no selection of its own: it stays out of the
+        // selected rows.
+        m_itemMap.insert(childId, child);
+        connectLayerRow(child, false);
+        child->setItemPixmap(childShapesPicture(record));
+    }
+    // Any other row asked for its picture when its record was set.
+    return row;
+}
+
+// --- document operations ------------------------------------------------------------------------
+
+void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wstring rootId,
+                                       QList<ELEMENT_DATA> selectInfos)
+{
+    QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
+    disconnect(hBar, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
+    m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, false);
+    m_itemMap.clear();
+    m_selectedItems.clear();
+    m_strRootId = rootId;
+    if (elementData.isEmpty())
+        m_openStateHash.clear();
+    m_elementDataList = elementData;
+    elementListChanged();
+
+    for (const ELEMENT_DATA& record : elementData) {
+        if (isEmptyText(record))
+            continue;
+        m_nInsertIndex = 0;
+        createLayerItem(record, 0, nullptr);
+        m_pendingBlocks.append(m_pendingBlock);
+        m_pendingBlock.clear();
+    }
+    flushLayerRows();
+    markColorPageStale(false);
+
+    hBar->setValue(0);
+    m_nItemWidth = std::max(m_nItemWidth, width() - verticalBarWidth());
+    for (LayerCtrlFrameItem* row : m_itemMap) {
+        row->setFixedWidth(m_nItemWidth);
+        row->setOptionOffset(hBar->value());
+    }
+    refreshItemWarnings();
+    updateItemWidths();
+    restoreOpenStates();
+    connect(hBar, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos, Qt::UniqueConnection);
+
+    const quint64 rebuild = ++m_rebuild;
+    QTimer::singleShot(kReselectDelayMs, this, [this, rebuild, selectInfos] {
+        // A later rebuild brings its own selection.
+        if (rebuild != m_rebuild)
+            return;
+        for (const ELEMENT_DATA& record : selectInfos)
+            selectElement(record, QStringLiteral("true"));
+    });
+}
+
+void LayerCtrlFrame::addElement(QVector<ELEMENT_DATA> elementDatas)
+{
+    for (const ELEMENT_DATA& record : elementDatas) {
+        m_nInsertIndex = 0;
+        if (isEmptyText(record))
+            continue;
+        m_elementDataList.append(record);
+        elementListChanged();
+        createLayerItem(record, 0, nullptr);
+        m_pendingBlocks.append(m_pendingBlock);
+        m_pendingBlock.clear();
+        if (!m_colorStale)
+            offerColorLeaves(record);
+    }
+    flushLayerRows();
+    if (!m_colorStale)
+        flushColorRows();
+    refreshItemWarnings();
+}
+
+void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
+{
+    m_selectedItems.removeAll(row);
+    m_pLayerFlowLayout->removeWidget(row);
+}
+
+void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
+{
+    removeElementAt(elementData, 0);
+}
+
+void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
+{
+    const QString id = elementId(elementData);
+    for (int i = 0; i < m_elementDataList.size(); ++i) {
+        if (elementId(m_elementDataList.at(i)) == id) {
+            m_elementDataList.removeAt(i);
+            elementListChanged();
+            break;
+        }
+    }
+    if (LayerCtrlFrameItem* row = m_itemMap.value(id)) {
+        if (LayerCtrlFrameItem* parent = row->parentItem())
+            parent->removeChildItem(row);
+        if (isFlatten(elementData) || isFlatten(row->elementData())) {
+            for (LayerCtrlFrameItem* child : row->childItems()) {
+                if (!child)
+                    continue;
+                m_itemMap.remove(child->itemId());
+                removeLayerRow(child);
+                delete child;
+            }
+            row->setChildItems({});
+        }
+        m_itemMap.remove(id);
+        removeLayerRow(row);
+        if (depth < kMaxDepth) {
+            for (const ELEMENT_DATA& child : elementData.children)
+                removeElementAt(child, depth + 1);
+        }
+        // Rows of children the record did not name go with their parent.
+        for (LayerCtrlFrameItem* left : row->allChildItems()) {
+            if (!left)
+                continue;
+            if (m_itemMap.value(left->itemId()) == left)
+                m_itemMap.remove(left->itemId());
+            removeLayerRow(left);
+        }
+        row->deleteChildItems();
+        delete row;
+    }
+    removeColorItem(elementData);
+}
+
+void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elementDatas)
+{
+    for (const ELEMENT_DATA& record : elementDatas) {
+        const QString id = elementId(record);
+        for (ELEMENT_DATA& kept : m_elementDataList) {
+            if (elementId(kept) == id) {
+                kept = record;
+                elementListChanged();
+            }
+        }
+        LayerCtrlFrameItem* row = m_itemMap.value(id);
+        if (row && row->itemId() == id)
+            row->updateElement(record);
+        if (LayerCtrlFrameItem* child = m_itemMap.value(id + kChildSuffix))
+            child->updateElement(record);
+    }
+    try {
+        markColorPageStale(true);
+        refreshItemWarnings();
+    } catch (const std::exception& error) {
+        qCWarning(lcLayers) << "color item create fail:" << error.what();
+    } catch (...) {
+        qCWarning(lcLayers) << "Unknown exception in color item create!";
+    }
+}
+
+void LayerCtrlFrame::clearItems()
+{
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        row->refreshWarnState();
+    refreshItemWarnings();
+}
+
+void LayerCtrlFrame::resetLayers(Kalvo::KL_DEVICE_DATA device)
+{
+    Q_UNUSED(device)
+    clearItems();
+    updateItemWidths();
+}
+
+// --- warnings ---
+
+const LayerCtrlFrame::ToolFills& LayerCtrlFrame::toolFills() const
+{
+    if (!m_toolFillsValid) {
+        m_toolFills = ToolFills();
+        for (const ELEMENT_DATA& top : m_elementDataList) {
+            if (layerrecords::isHidden(top) || cutType(top) == QLatin1String("_ct_yd"))
+                continue;
+            const bool ripple = LayerCtrlFrameItem::hasRippleCut(top);
+            if (ripple)
+                m_toolFills.rippleFills.insert(attr(top, "fill").toCaseFolded());
+            else if (LayerCtrlFrameItem::hasSpecialToolCut(top))
+                m_toolFills.specialTool = true;
+        }
+        m_toolFillsValid = true;
+    }
+    return m_toolFills;
+}
+
+bool LayerCtrlFrame::hasRippleOfFill(const QString& fill) const
+{
+    return toolFills().rippleFills.contains(fill.toCaseFolded());
+}
+
+bool LayerCtrlFrame::hasSpecialToolElement() const
+{
+    return toolFills().specialTool;
+}
+
+// -----------------------------------------------------------------------------------
+
+void LayerCtrlFrame::refreshItemWarnings()
+{
+    for (LayerCtrlFrameItem* row : colorRows())
+        row->updateKindAndName();
+    for (LayerCtrlFrameItem* row : m_itemMap) {
+        row->updateKindAndName();
+        if (row->parentItem()) {
+            row->setWarnVisible(false);
+            row->setWarnTypes({});
+            row->setWarnRect(QRectF());
+        } else {
+            row->refreshWarnState();
+            const QStringList unsupported = collectUnsupportedTypes(row);
+            const QList<ELEMENT_DATA> oversize = collectOversizeRecords(row);
+            if (!oversize.isEmpty()) {
+                const ELEMENT_DATA* largest = nullptr;
+                double longest = -1;
+                for (const ELEMENT_DATA& record : oversize) {
+                    const double side = std::max(record.boundRect.width(), record.boundRect.height());
+                    if (side > longest) {
+                        longest = side;
+                        largest = &record;
+                    }
+                }
+                row->setWarnVisible(true);
+                row->setWarnRect(largest->boundRect);
+                row->setWarnTypes({});
+            } else if (!unsupported.isEmpty()) {
+                row->setWarnVisible(true);
+                row->setWarnTypes(unsupported);
+                row->setWarnRect(QRectF());
+            } else {
+                row->setWarnVisible(false);
+                row->setWarnTypes({});
+                row->setWarnRect(QRectF());
+            }
+        }
+        row->updateItemLayout();
+    }
+}
+
+QStringList LayerCtrlFrame::collectUnsupportedTypes(LayerCtrlFrameItem* row) const
+{
+    QList<LayerCtrlFrameItem*> rows = row->allChildItems();
+    if (rows.isEmpty())
+        rows << row;
+    QStringList types;
+    for (LayerCtrlFrameItem* item : rows) {
+        if (!item)
+            continue;
+        item->refreshWarnState();
+        const ELEMENT_DATA& record = item->record();
+        if (!record.cutTypeSupported && !types.contains(cutType(record)))
+            types << cutType(record);
+    }
+    return types;
+}
+
+QList<ELEMENT_DATA> LayerCtrlFrame::collectOversizeRecords(LayerCtrlFrameItem* row, int depth) const
+{
+    const ELEMENT_DATA& record = row->record();
+    QList<ELEMENT_DATA> out;
+    if (record.type == kGroup || record.type == kDistort) {
+        if (depth < kMaxDepth) {
+            for (LayerCtrlFrameItem* child : row->childItems()) {
+                if (child)
+                    out << collectOversizeRecords(child, depth + 1);
+            }
+        }
+    } else if (!record.oversizeCutType.isEmpty()) {
+        out << record;
+    }
+    return out;
+}
+
+// --- widths, open states, layouts ---------------------------------------------------------------
+
+void LayerCtrlFrame::updateItemWidths()
+{
+    int widest = m_nBaseWidth;
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        widest = std::max(widest, kLevelIndent * row->level() + m_nBaseWidth);
+    m_nItemWidth = widest;
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        row->setFixedWidth(m_nItemWidth);
+    for (LayerCtrlFrameItem* row : colorRows())
+        row->setFixedWidth(m_nBaseWidth);
+    QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
+    const int offset = hBar->isVisible() ? hBar->value() : 0;
+    for (LayerCtrlFrameItem* row : m_itemMap) {
+        row->setOptionOffset(offset);
+        row->updateItemLayout();
+    }
+}
+
+void LayerCtrlFrame::slot_openChange(QString id, bool bOpen)
+{
+    if (bOpen && m_openStateHash.contains(id))
+        m_openStateHash.remove(id);
+    else
+        m_openStateHash.insert(id, bOpen);
+}
+
+void LayerCtrlFrame::restoreOpenStates()
+{
+    for (auto it = m_openStateHash.begin(); it != m_openStateHash.end();) {
+        LayerCtrlFrameItem* row = m_itemMap.value(it.key());
+        if (!row || it.value()) {
+            it = m_openStateHash.erase(it);
+            continue;
+        }
+        if (row->isOpen())
+            row->toggleOpen();
+        ++it;
+    }
+}
+
+void LayerCtrlFrame::slot_image(std::wstring id, QPixmap pixmap)
+{
+    if (LayerCtrlFrameItem* row = m_itemMap.value(QString::fromStdWString(id)))
+        row->setItemPixmap(pixmap);
+}
+
+void LayerCtrlFrame::slot_updateItemOptPos(int value)
+{
+    for (LayerCtrlFrameItem* row : m_itemMap)
+        row->setOptionOffset(value);
+}
+
+void LayerCtrlFrame::showEvent(QShowEvent* event)
+{
+    const int width = m_pColorScrollArea->width() - m_pColorScrollArea->verticalScrollBar()->width();
+    for (LayerCtrlFrameItem* row : colorRows())
+        row->setFixedWidth(width);
+    QFrame::showEvent(event);
+}
+
+void LayerCtrlFrame::resizeEvent(QResizeEvent* event)
+{
+    m_nBaseWidth = m_pLayerScrollArea->horizontalScrollBar()->isVisible() ? width() - 10 : width();
+    updateItemWidths();
+    if (m_pMergeMenu->isVisible())
+        m_pMergeMenu->hide();
+    QFrame::resizeEvent(event);
+}

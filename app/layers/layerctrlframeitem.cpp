@@ -1,0 +1,697 @@
+// The layer row: construction, look, picture and name, tree links,
+// visibility, open state and the reaction to its name label.
+#include "layerctrlframeitem.h"
+
+#include "itemlabel.h"
+#include "klconfigmanager.h"
+#include "layerrecords.h"
+#include "layerthumbnail.h"
+
+#include <QApplication>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QtConcurrent>
+
+using namespace layerrecords;
+
+namespace {
+
+constexpr int kRowHeight = 62;
+constexpr int kPictureSize = 28;
+
+QString eyeIcon(bool visible)
+{
+    return visible ? QStringLiteral(":/images/Layer_icon/display.png")
+                   : QStringLiteral(":/images/Layer_icon/undisplay.png");
+}
+
+// The picture of a kind that has a fixed icon; empty otherwise.
+QString kindIcon(short rowType, const ELEMENT_DATA& record)
+{
+    if (rowType == kGroup)
+        return QStringLiteral(":/images/Layer_icon/group.png");
+    if (rowType == kDistort)
+        return QStringLiteral(":/images/Layer_icon/distort.svg");
+    if (rowType == kMerge && record.mergeType == kAttachMerge)
+        return QStringLiteral(":/images/Layer_icon/attach.png");
+    if (rowType == kMerge && record.mergeType == kFlattenMerge)
+        return QStringLiteral(":/images/Layer_icon/flat.png");
+    return QString();
+}
+
+// Icons and pictures of the rows, loaded once (GUI thread). Kept for the
+// whole run: pictures must not outlive the application's teardown.
+const QIcon& cachedIcon(const QString& path)
+{
+    static auto* icons = new QHash<QString, QIcon>;
+    auto it = icons->find(path);
+    if (it == icons->end())
+        it = icons->insert(path, QIcon(path));
+    return it.value();
+}
+
+const QPixmap& cachedPixmap(const QString& path)
+{
+    static auto* pixmaps = new QHash<QString, QPixmap>;
+    auto it = pixmaps->find(path);
+    if (it == pixmaps->end())
+        it = pixmaps->insert(path, QPixmap(path));
+    return it.value();
+}
+
+QPixmap swatch(const QString& colour)
+{
+    QPixmap pixmap(25, 25);
+    pixmap.fill(QColor(colour));
+    return pixmap;
+}
+
+}
+
+LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* parentItem, int type)
+    : QFrame(parent)
+    , m_pParentItem(parentItem)
+    , m_nType(type)
+{
+    setFixedHeight(kRowHeight);
+    setAcceptDrops(true);
+    setMouseTracking(true);
+    setProperty("checked", QStringLiteral("false"));
+    setProperty("hover", QStringLiteral("false"));
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_InputMethodEnabled, true);
+    m_strMimeType = QStringLiteral("application/layer-item");
+    initUi();
+}
+
+LayerCtrlFrameItem::~LayerCtrlFrameItem() = default;
+
+void LayerCtrlFrameItem::initUi()
+{
+    m_pLayout = new QHBoxLayout();
+    m_pLayout->setContentsMargins(16, 0, 0, 0);
+    m_pLayout->setSpacing(11);
+
+    m_pOpenBtn = new QPushButton(this);
+    m_pOpenBtn->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
+    m_pOpenBtn->setFixedSize(18, 18);
+    m_pOpenBtn->setEnabled(false);
+    m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    connect(m_pOpenBtn, &QPushButton::clicked, this, &LayerCtrlFrameItem::slot_openClicked);
+
+    m_pIconLabel = new QLabel(this);
+    m_pIconLabel->setFixedSize(kPictureSize, kPictureSize);
+    m_pIconLabel->setPixmap(cachedPixmap(QStringLiteral(":/images/Layer_icon/group.png")));
+
+    m_pNameLabel = new ItemLabel(QString(), m_nType, this);
+    m_pNameLabel->setFixedHeight(25);
+    QFont font = m_pNameLabel->font();
+    font.setPixelSize(16);
+    m_pNameLabel->setFont(font);
+
+    m_pLayout->addWidget(m_pOpenBtn);
+    m_pLayout->addWidget(m_pIconLabel);
+    m_pLayout->addWidget(m_pNameLabel);
+    m_pLayout->addStretch();
+    setLayout(m_pLayout);
+
+    m_pOptFrame = new QFrame(this);
+    m_pOptFrame->setFrameShape(QFrame::NoFrame);
+    auto* optLayout = new QHBoxLayout(m_pOptFrame);
+    optLayout->setSpacing(10);
+    optLayout->setContentsMargins(0, 0, 10, 0);
+    optLayout->addStretch();
+
+    m_pVisibleBtn = new QPushButton(m_pOptFrame);
+    m_pVisibleBtn->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    m_pVisibleBtn->setFixedSize(16, 16);
+    m_pVisibleBtn->setIconSize(QSize(16, 16));
+    m_pVisibleBtn->hide();
+    if (m_nType == ElementRow) {
+        m_pVisibleBtn->setIcon(cachedIcon(eyeIcon(true)));
+        m_pVisibleBtn->setToolTip(tr("cut_Hide"));
+        connect(m_pVisibleBtn, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_visibleClicked);
+    } else {
+        m_pVisibleBtn->setIcon(cachedIcon(QStringLiteral(":/images/Layer_icon/drag.png")));
+        m_pVisibleBtn->setToolTip(tr("cut_Drop"));
+        m_pVisibleBtn->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    }
+
+    m_pWarnBtn = new QPushButton(m_pOptFrame);
+    m_pWarnBtn->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    m_pWarnBtn->setFixedSize(16, 16);
+    m_pWarnBtn->setIconSize(QSize(16, 16));
+    m_pWarnBtn->setIcon(cachedIcon(QStringLiteral(":/images/Layer_icon/warn.png")));
+    m_pWarnBtn->setToolTip(tr("cut_Reeor"));
+    m_pWarnBtn->hide();
+    if (m_nType == ElementRow)
+        connect(m_pWarnBtn, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_warnClicked);
+    optLayout->addWidget(m_pVisibleBtn);
+    optLayout->addWidget(m_pWarnBtn);
+
+    connect(m_pNameLabel, &ItemLabel::sig_nameChange, this, &LayerCtrlFrameItem::onNameChange);
+    connect(m_pNameLabel, &ItemLabel::sig_selectItem, this, &LayerCtrlFrameItem::onNameSelect);
+    connect(m_pNameLabel, &ItemLabel::sig_nameHover, this, &LayerCtrlFrameItem::onNameHover);
+}
+
+// --- state properties ---------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::repolish()
+{
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}
+
+void LayerCtrlFrameItem::setChecked(const QString& value)
+{
+    setProperty("checked", value);
+}
+
+void LayerCtrlFrameItem::setHover(const QString& value)
+{
+    setProperty("hover", value);
+}
+
+void LayerCtrlFrameItem::selectRow(const QString& hover)
+{
+    setChecked(QStringLiteral("true"));
+    setHover(hover);
+    setChildrenChecked(QStringLiteral("child_true"));
+    repolish();
+}
+
+QString LayerCtrlFrameItem::selectionId() const
+{
+    if (m_pParentItem && isFlatten(m_pParentItem->elementData()))
+        return m_pParentItem->itemId();
+    return m_strId;
+}
+
+bool LayerCtrlFrameItem::isPrintThenCutRow() const
+{
+    return m_nType == ElementRow && m_elementType == kPath && m_elementData.mergeType == kFlattenMerge;
+}
+
+// --- identity, record, picture, name ------------------------------------------------------------
+
+void LayerCtrlFrameItem::setItemName(const QString& name)
+{
+    m_strName = name;
+    m_pNameLabel->setName(name);
+}
+
+void LayerCtrlFrameItem::setElementType(short type)
+{
+    m_elementType = type;
+    bool open = false;
+    if (m_nType == ElementRow)
+        open = type == kGroup || type == kDistort
+               || (type == kMerge && m_elementData.mergeType != 1 && m_elementData.mergeType != 8);
+    else
+        open = type == kGroup || type == kDistort;
+    m_pOpenBtn->setEnabled(open);
+    m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
+    m_pOpenBtn->setIcon(open ? cachedIcon(QStringLiteral(":/images/Layer_icon/open.png")) : QIcon());
+}
+
+void LayerCtrlFrameItem::setLevel(int level)
+{
+    m_nLevel = level;
+    m_nDropLevel = level;
+    m_dIndent = 16 + 32 * level;
+    m_pLayout->setContentsMargins(int(m_dIndent), 0, 0, 0);
+}
+
+void LayerCtrlFrameItem::setElementData(const STRUCT_ELEMENT_DATA& data)
+{
+    m_elementData = data;
+    if (m_nType == ElementRow) {
+        m_bVisible = !layerrecords::isHidden(data);
+        m_pNameLabel->setItemEnabled(m_bVisible);
+    }
+    updateThumbnail();
+}
+
+void LayerCtrlFrameItem::updateElement(const STRUCT_ELEMENT_DATA& data)
+{
+    if (m_nType == ColourRow) {
+        m_pIconLabel->setPixmap(swatch(m_strName));
+        return;
+    }
+    m_elementData = data;
+    const QString icon = kindIcon(m_elementType, data);
+    if (!icon.isEmpty())
+        m_pIconLabel->setPixmap(cachedPixmap(icon));
+    else
+        updateThumbnail();
+
+    QString name;
+    if (isPrintThenCutRow()) {
+        name = tr("cut_PrintThenCut");
+        m_pNameLabel->setEditable(false);
+    } else if (data.type == kText) {
+        name = attr(data, "name");
+        if (name.isEmpty())
+            name = m_strName.left(1);
+    } else {
+        name = attr(data, "name");
+    }
+    m_pNameLabel->setName(QString::fromUtf8(name.toUtf8()));
+}
+
+void LayerCtrlFrameItem::updateKindAndName()
+{
+    if (m_elementData.attributes.isEmpty()) {
+        m_pIconLabel->setPixmap(swatch(m_strName));
+        return;
+    }
+    const QString icon = kindIcon(m_elementType, m_elementData);
+    if (!icon.isEmpty())
+        m_pIconLabel->setPixmap(cachedPixmap(icon));
+
+    QString name;
+    if (isPrintThenCutRow()) {
+        name = tr("cut_PrintThenCut");
+        m_pNameLabel->setEditable(false);
+    } else if (m_elementData.type == kText) {
+        name = attr(m_elementData, "name");
+        if (name.isEmpty())
+            name = m_strName.left(1);
+    } else {
+        name = attr(m_elementData, "name");
+    }
+    m_pNameLabel->setName(QString::fromUtf8(name.toUtf8()));
+    applyVisible(m_bVisible);
+}
+
+void LayerCtrlFrameItem::updateThumbnail()
+{
+    const quint64 generation = ++m_thumbnailGeneration;
+    if (m_elementData.type == kImage) {
+        const QImage& image = m_elementData.sourceImage.isNull() ? m_elementData.image : m_elementData.sourceImage;
+        if (!image.isNull())
+            m_pIconLabel->setPixmap(QPixmap::fromImage(image).scaled(m_pIconLabel->size(), Qt::KeepAspectRatio,
+                                                                     Qt::SmoothTransformation));
+        return;
+    }
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    QPointer<LayerCtrlFrameItem> row(this);
+    connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+    connect(watcher, &QFutureWatcherBase::finished, this, [row, watcher, generation] {
+        // Only the newest request may change the picture.
+        if (!row || generation != row->m_thumbnailGeneration)
+            return;
+        const QImage image = watcher->result();
+        if (!image.isNull())
+            row->setItemPixmap(QPixmap::fromImage(image));
+    });
+    watcher->setFuture(QtConcurrent::run(layerthumbnail::renderLayerThumbnailImage, m_elementData, m_strId));
+}
+
+void LayerCtrlFrameItem::setItemPixmap(const QPixmap& pixmap)
+{
+    m_pIconLabel->setPixmap(pixmap);
+}
+
+// --- tree links ---------------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::setParentItem(LayerCtrlFrameItem* item)
+{
+    m_pParentItem = item;
+    if (isPrintThenCutRow())
+        m_pVisibleBtn->hide();
+    updateItemLayout();
+}
+
+LayerCtrlFrameItem* LayerCtrlFrameItem::rootItem()
+{
+    LayerCtrlFrameItem* item = this;
+    for (int depth = 0; item->m_pParentItem && depth < kMaxDepth; ++depth)
+        item = item->m_pParentItem;
+    return item;
+}
+
+QList<LayerCtrlFrameItem*> LayerCtrlFrameItem::allChildItems() const
+{
+    QList<LayerCtrlFrameItem*> out;
+    QList<std::pair<const LayerCtrlFrameItem*, int>> stack{{this, 0}};
+    // Depth first, each row before its children, without recursion.
+    while (!stack.isEmpty()) {
+        const auto [item, next] = stack.takeLast();
+        if (next >= item->m_childItems.size())
+            continue;
+        stack.append({item, next + 1});
+        LayerCtrlFrameItem* child = item->m_childItems.at(next);
+        out << child;
+        if (child)
+            stack.append({child, 0});
+    }
+    return out;
+}
+
+QStringList LayerCtrlFrameItem::allChildIds() const
+{
+    QStringList ids;
+    for (LayerCtrlFrameItem* item : allChildItems()) {
+        if (item)
+            ids << item->itemId();
+    }
+    return ids;
+}
+
+bool LayerCtrlFrameItem::containsItem(const LayerCtrlFrameItem* item) const
+{
+    if (!item)
+        return false;
+    for (LayerCtrlFrameItem* child : allChildItems()) {
+        if (child && child->itemId() == item->itemId())
+            return true;
+    }
+    return false;
+}
+
+void LayerCtrlFrameItem::deleteChildItems()
+{
+    while (!m_childItems.isEmpty()) {
+        LayerCtrlFrameItem* child = m_childItems.takeFirst();
+        if (!child)
+            continue;
+        child->deleteChildItems();
+        m_childItems.removeAll(child);
+        delete child;
+    }
+}
+
+void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
+{
+    const QString own = property("checked").toString();
+    if ((own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_bEditing)
+        m_pVisibleBtn->show();
+    // Rows deeper than a walk follows are left as they are.
+    if (m_nLevel < kMaxDepth) {
+        for (LayerCtrlFrameItem* child : m_childItems) {
+            if (!child)
+                continue;
+            child->setChecked(value);
+            child->repolish();
+            if (child->childCount() > 0)
+                child->setChildrenChecked(value);
+        }
+    }
+    updateItemLayout();
+}
+
+// --- visibility ---------------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::setEyeIcon(bool visible)
+{
+    m_pVisibleBtn->setIcon(cachedIcon(eyeIcon(visible)));
+    m_pVisibleBtn->setToolTip(visible ? tr("cut_Hide") : tr("cut_Unhide"));
+}
+
+void LayerCtrlFrameItem::applyVisible(bool visible)
+{
+    m_bVisible = visible;
+    if (m_nType == ColourRow) {
+        m_pVisibleBtn->setVisible(visible);
+    } else {
+        setEyeIcon(visible);
+        m_pVisibleBtn->setVisible(!visible);
+        const QString checked = property("checked").toString();
+        if ((property("hover").toString() == QLatin1String("true") || checked == QLatin1String("true")
+             || checked == QLatin1String("child_true"))
+            && !m_bEditing)
+            m_pVisibleBtn->show();
+        m_pNameLabel->setItemEnabled(visible);
+    }
+    if (isPrintThenCutRow())
+        m_pVisibleBtn->hide();
+    m_pNameLabel->setEnabled(visible);
+    updateItemLayout();
+}
+
+void LayerCtrlFrameItem::setTreeVisible(LayerCtrlFrameItem* from, bool visible, int depth)
+{
+    m_bVisible = visible;
+    if (!m_bEditing)
+        m_pVisibleBtn->show();
+    if (m_nType == ElementRow) {
+        setEyeIcon(visible);
+        if (isPrintThenCutRow())
+            m_pVisibleBtn->hide();
+        m_pNameLabel->setItemEnabled(visible);
+    }
+    m_pNameLabel->setEnabled(visible);
+    if (depth < kMaxDepth) {
+        for (LayerCtrlFrameItem* child : from->childItems()) {
+            if (!child)
+                continue;
+            child->applyVisible(visible);
+            if (child->childCount() > 0)
+                setTreeVisible(child, visible, depth + 1);
+        }
+    }
+    updateItemLayout();
+}
+
+void LayerCtrlFrameItem::setItemVisible(bool visible)
+{
+    m_bVisible = visible;
+    setTreeVisible(this, visible);
+    m_pNameLabel->setEnabled(visible);
+    m_pNameLabel->setItemEnabled(visible);
+}
+
+void LayerCtrlFrameItem::slot_visibleClicked()
+{
+    m_bVisible = !m_bVisible;
+    setTreeVisible(this, m_bVisible);
+    m_pNameLabel->setItemEnabled(m_bVisible);
+    setHover(QStringLiteral("true"));
+    repolish();
+    emit sig_itemVisible(m_strId, m_bVisible);
+}
+
+// --- open state ---------------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::toggleOpen()
+{
+    m_bOpen = !m_bOpen;
+    m_pOpenBtn->setIcon(cachedIcon(m_bOpen ? QStringLiteral(":/images/Layer_icon/open.png")
+                                           : QStringLiteral(":/images/Layer_icon/right.png")));
+    for (LayerCtrlFrameItem* child : allChildItems()) {
+        if (child)
+            child->setVisible(m_bOpen);
+    }
+}
+
+void LayerCtrlFrameItem::slot_openClicked()
+{
+    toggleOpen();
+    emit sig_openChange(m_strId, m_bOpen);
+    if (property("checked").toString() != QLatin1String("true")) {
+        selectRow(QStringLiteral("false"));
+        emit signalOnClickedItem(this, selectionId(), QStringLiteral("true"), m_nType, false, false);
+    }
+}
+
+void LayerCtrlFrameItem::slot_warnClicked()
+{
+    // The warning card opens from the panel once it has one.
+}
+
+void LayerCtrlFrameItem::startRename()
+{
+    m_pNameLabel->startEdit();
+}
+
+// --- button frame -------------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::setOptionOffset(int offset)
+{
+    m_nOptOffset = offset;
+    updateItemLayout();
+}
+
+void LayerCtrlFrameItem::updateItemLayout()
+{
+    m_pOptFrame->resize(m_pOptFrame->sizeHint());
+    QWidget* outer = parentWidget();
+    for (int step = 0; outer && step < 2; ++step)
+        outer = outer->parentWidget();
+    const int outerWidth = outer ? outer->width() : width();
+    const int x = outerWidth + m_nOptOffset - m_pOptFrame->width() - 20;
+    m_pOptFrame->setGeometry(x, 0, m_pOptFrame->width(), height());
+
+    const bool buttonsShown = !m_pVisibleBtn->isHidden() || !m_pWarnBtn->isHidden();
+    if (!buttonsShown) {
+        m_pIconLabel->show();
+        m_pNameLabel->setFixedWidth(std::max(0, width() - (m_pIconLabel->x() + m_pIconLabel->width() + 50)));
+        m_pNameLabel->show();
+        return;
+    }
+    if (x < m_pNameLabel->x()) {
+        m_pNameLabel->hide();
+    } else {
+        m_pNameLabel->setFixedWidth(x - m_pNameLabel->x());
+        m_pNameLabel->show();
+    }
+    m_pIconLabel->setVisible(x >= m_pIconLabel->x());
+}
+
+void LayerCtrlFrameItem::setWarnVisible(bool visible)
+{
+    m_pWarnBtn->setVisible(visible);
+}
+
+bool LayerCtrlFrameItem::isWarnVisible() const
+{
+    return !m_pWarnBtn->isHidden();
+}
+
+void LayerCtrlFrameItem::setWarnRect(const QRectF& rect)
+{
+    const double w = QString::number(rect.width(), 'f', 2).toDouble();
+    const double h = QString::number(rect.height(), 'f', 2).toDouble();
+    m_warnRect = QRectF(rect.topLeft(), QSizeF(w, h));
+}
+
+void LayerCtrlFrameItem::refreshWarnState()
+{
+    m_elementData.cutTypeSupported = checkMachineSupport();
+    m_elementData.oversizeCutType = checkSizeWarning();
+    for (LayerCtrlFrameItem* child : allChildItems()) {
+        if (!child)
+            continue;
+        child->m_elementData.cutTypeSupported = child->checkMachineSupport();
+        child->m_elementData.oversizeCutType = child->checkSizeWarning();
+    }
+}
+
+// --- the name label -----------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::onNameChange(const QString& name)
+{
+    m_bEditing = false;
+    if (name.isEmpty()) {
+        m_pNameLabel->setName(m_strName);
+        return;
+    }
+    m_strName = name;
+    m_elementData.attributes.insert(QStringLiteral("name"), name);
+    emit sig_updateLayer({m_strId.toStdWString()}, std::wstring(L"name"), name.toStdWString(), true);
+    emit sig_updateLayerName(m_strId);
+    if (Kalvo::KLConfigManager::instance()->isDesignToolModel() && m_elementData.mergeType == -1
+        && name.contains(QLatin1Char('-')))
+        emit sig_changeLayerName(name, m_elementData);
+}
+
+void LayerCtrlFrameItem::onNameSelect(bool bCtrl, bool bShift)
+{
+    m_bEditing = true;
+    selectRow(QStringLiteral("false"));
+    emit signalOnClickedItem(this, m_strId, QStringLiteral("true"), m_nType, bCtrl, bShift);
+}
+
+void LayerCtrlFrameItem::onNameHover()
+{
+    if (m_nType == ElementRow) {
+        if (!m_bEditing)
+            m_pVisibleBtn->show();
+        if (isPrintThenCutRow())
+            m_pVisibleBtn->hide();
+    }
+    if (property("checked").toString() == QLatin1String("false"))
+        setHover(QStringLiteral("true"));
+    repolish();
+    updateItemLayout();
+}
+
+// --- mouse --------------------------------------------------------------------------------------
+
+void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
+{
+    QFrame::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
+    const bool bCtrl = modifiers == Qt::ControlModifier;
+    const bool bShift = modifiers == Qt::ShiftModifier;
+    m_pressPos = QRectF(rect()).center();
+    m_bPressed = true;
+    grabMouse();
+    const QString old = property("checked").toString();
+    if (m_nType == ElementRow && bCtrl) {
+        if (old == QLatin1String("true")) {
+            setChecked(QStringLiteral("false"));
+            setHover(QStringLiteral("false"));
+            setChildrenChecked(QStringLiteral("child_false"));
+            repolish();
+        } else {
+            selectRow(QStringLiteral("true"));
+        }
+    } else {
+        selectRow(QStringLiteral("false"));
+    }
+    emit signalOnClickedItem(this, selectionId(), property("checked").toString(), m_nType, bCtrl, bShift);
+    m_dragPos = QPointF(0, 0);
+    m_bDragStart = false;
+}
+
+void LayerCtrlFrameItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bPressed = false;
+    releaseMouse();
+    emit sig_moveOver(m_nType);
+    QFrame::mouseReleaseEvent(event);
+}
+
+void LayerCtrlFrameItem::enterEvent(QEvent* event)
+{
+    if (m_nType == ElementRow) {
+        if (!m_bEditing)
+            m_pVisibleBtn->show();
+        if (isPrintThenCutRow())
+            m_pVisibleBtn->hide();
+        updateItemLayout();
+    }
+    if (property("checked").toString() == QLatin1String("false"))
+        setHover(QStringLiteral("true"));
+    repolish();
+    QFrame::enterEvent(event);
+}
+
+void LayerCtrlFrameItem::leaveEvent(QEvent* event)
+{
+    if (m_nType == ElementRow) {
+        if (m_bVisible)
+            m_pVisibleBtn->hide();
+        if (isPrintThenCutRow())
+            m_pVisibleBtn->hide();
+        else if (property("checked").toString() == QLatin1String("true") && !m_bEditing)
+            m_pVisibleBtn->show();
+        updateItemLayout();
+    }
+    setHover(QStringLiteral("false"));
+    repolish();
+    event->accept();
+    QFrame::leaveEvent(event);
+}
+
+void LayerCtrlFrameItem::resizeEvent(QResizeEvent* event)
+{
+    updateItemLayout();
+    QFrame::resizeEvent(event);
+}
+
+void LayerCtrlFrameItem::showEvent(QShowEvent* event)
+{
+    updateItemLayout();
+    QFrame::showEvent(event);
+}

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "cutsize.h"
+#include "elementdata.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+class ItemLabel;
+class LayerCtrlFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+// One row of the layer panel. An element row (type 0) stands for one element
+// of the design: open arrow, picture, name, and at the right edge an eye and
+// a warning button. A colour row (type 1) belongs to the colour page. Rows
+// keep their own parent and child links; the panel makes, lays out and
+// deletes them. A row never calls the document: user actions leave as
+// signals. GUI thread, except the picture, which is drawn on the global
+// thread pool.
+class LayerCtrlFrameItem : public QFrame
+{
+    Q_OBJECT
+public:
+    enum RowType { ElementRow = 0, ColourRow = 1 };
+
+    LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* parentItem, int type);
+    ~LayerCtrlFrameItem() override;
+
+    void setLayerCtrlFrame(LayerCtrlFrame* frame) { m_pLayerCtrlFrame = frame; }
+    LayerCtrlFrame* layerCtrlFrame() const { return m_pLayerCtrlFrame; }
+    int rowType() const { return m_nType; }
+
+    void setItemId(const QString& id) { m_strId = id; }
+    QString itemId() const { return m_strId; }
+    void setItemName(const QString& name);
+    QString itemName() const { return m_strName; }
+    void setElementType(short type);
+    short elementType() const { return m_elementType; }
+    void setLevel(int level);
+    int level() const { return m_nLevel; }
+    int dropLevel() const { return m_nDropLevel; }
+    void setElementData(const STRUCT_ELEMENT_DATA& data);
+    STRUCT_ELEMENT_DATA elementData() const { return m_elementData; }
+    // The stored record without a copy.
+    const STRUCT_ELEMENT_DATA& record() const { return m_elementData; }
+    // Picture and name from a new record.
+    void updateElement(const STRUCT_ELEMENT_DATA& data);
+    // Picture and name from the stored record; no new picture is drawn.
+    void updateKindAndName();
+    // An image element's own image, or a picture drawn on the thread pool.
+    void updateThumbnail();
+    void setItemPixmap(const QPixmap& pixmap);
+    // The number of the latest picture request; older results are dropped.
+    quint64 thumbnailGeneration() const { return m_thumbnailGeneration; }
+
+    void setParentItem(LayerCtrlFrameItem* item);
+    LayerCtrlFrameItem* parentItem() const { return m_pParentItem; }
+    LayerCtrlFrameItem* rootItem();
+    void setChildItems(const QList<LayerCtrlFrameItem*>& items) { m_childItems = items; }
+    QList<LayerCtrlFrameItem*> childItems() const { return m_childItems; }
+    void appendChildItem(LayerCtrlFrameItem* item) { m_childItems.append(item); }
+    void removeChildItem(LayerCtrlFrameItem* item) { m_childItems.removeOne(item); }
+    LayerCtrlFrameItem* childAt(int index) const { return m_childItems.at(index); }
+    int childCount() const { return m_childItems.size(); }
+    // Descendants depth first, each before its children.
+    QList<LayerCtrlFrameItem*> allChildItems() const;
+    QStringList allChildIds() const;
+    bool containsItem(const LayerCtrlFrameItem* item) const;
+    void deleteChildItems();
+    void setChildrenChecked(const QString& value);
+
+    void setItemVisible(bool visible);
+    bool isItemVisible() const { return m_bVisible; }
+    void applyVisible(bool visible);
+    void toggleOpen();
+    bool isOpen() const { return m_bOpen; }
+    void startRename();
+    bool isEditing() const { return m_bEditing; }
+    void setOptionOffset(int offset);
+    void updateItemLayout();
+
+    void setWarnVisible(bool visible);
+    bool isWarnVisible() const;
+    void setWarnTypes(const QStringList& types) { m_warnTypes = types; }
+    QStringList warnTypes() const { return m_warnTypes; }
+    void setWarnRect(const QRectF& rect);
+    QRectF warnRect() const { return m_warnRect; }
+    // Stores the machine-support and size verdicts in the records of this
+    // row and of every descendant.
+    void refreshWarnState();
+
+    // The verdicts over the row's own record (layerctrlframeitem_warn.cpp).
+    bool checkMachineSupport() const;
+    bool isPrintThenCut() const;
+    QString checkSizeWarning() const;
+    static bool hasRippleCut(const STRUCT_ELEMENT_DATA& record);
+    static bool hasSpecialToolCut(const STRUCT_ELEMENT_DATA& record);
+    static QList<STRUCT_ELEMENT_DATA> collectLeafRecords(const STRUCT_ELEMENT_DATA& record);
+    static QStringList collectCutTypes(const STRUCT_ELEMENT_DATA& record);
+    static QList<STRUCT_ELEMENT_DATA> leafElements(const STRUCT_ELEMENT_DATA& record);
+
+    // The print-then-cut pseudo row below a flatten merge.
+    bool isPrintThenCutRow() const;
+
+    // Children, for the panel and tests.
+    QPushButton* openButton() const { return m_pOpenBtn; }
+    QPushButton* visibleButton() const { return m_pVisibleBtn; }
+    QPushButton* warnButton() const { return m_pWarnBtn; }
+    QLabel* iconLabel() const { return m_pIconLabel; }
+    ItemLabel* nameLabel() const { return m_pNameLabel; }
+    QFrame* optionFrame() const { return m_pOptFrame; }
+
+signals:
+    void signalOnDragItem(int from, int to, bool top, int type);
+    void sig_onDragPosItem(int from, int to, bool top, int type);
+    void sig_mouseDragPos(QPoint pos);
+    void signalOnClickedItem(LayerCtrlFrameItem* item, QString id, QString checked, int type, bool bCtrl, bool bShift);
+    void sig_scrollBarValueChange(bool change);
+    void sig_itemVisible(QString id, bool visible);
+    void sig_updateLayer(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChange = true);
+    void sig_moveOver(int type);
+    void sig_showWarn(QString itemID, QString title, QString content, int type, std::wstring id, QRectF rect,
+                      CUTSIZE size);
+    void sig_updateLayerName(QString id);
+    void sig_mergeType(QString mergeType, QString keyEventText = QString());
+    void sig_changeLayerName(QString name, ELEMENT_DATA elementData);
+    void sig_updateItemPixmap(std::wstring id, ELEMENT_DATA elementData);
+    void sig_openChange(QString id, bool bOpen);
+
+public slots:
+    void slot_visibleClicked();
+    void slot_openClicked();
+    // The warning message comes with the panel's warning card.
+    void slot_warnClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void initUi();
+    void setChecked(const QString& value);
+    void setHover(const QString& value);
+    void repolish();
+    // Selects the row ("checked" true, descendants "child_true").
+    void selectRow(const QString& hover);
+    // The id a selection of this row reports: a flatten merge's for its
+    // print-then-cut row.
+    QString selectionId() const;
+    void setTreeVisible(LayerCtrlFrameItem* from, bool visible, int depth = 0);
+    void setEyeIcon(bool visible);
+    void onNameChange(const QString& name);
+    void onNameSelect(bool bCtrl, bool bShift);
+    void onNameHover();
+
+    QHBoxLayout* m_pLayout = nullptr;
+    QPushButton* m_pOpenBtn = nullptr;
+    QLabel* m_pIconLabel = nullptr;
+    ItemLabel* m_pNameLabel = nullptr;
+    QFrame* m_pOptFrame = nullptr;
+    QPushButton* m_pVisibleBtn = nullptr;
+    QPushButton* m_pWarnBtn = nullptr;
+    LayerCtrlFrame* m_pLayerCtrlFrame = nullptr;
+    int m_nLevel = 0;
+    int m_nDropLevel = 0;
+    double m_dIndent = 0;
+    short m_elementType = 0;
+    QString m_strId;
+    QString m_strName;
+    QString m_strMimeType;
+    bool m_bDragStart = false;
+    QPointF m_pressPos;
+    QPointF m_dragPos;
+    bool m_bPressed = false;
+    bool m_bShowDropLine = false;
+    bool m_bDropTop = false;
+    QColor m_dropLineColor = Qt::black;
+    bool m_bVisible = true;
+    bool m_bOpen = true;
+    bool m_bEditing = false;
+    QPointer<LayerCtrlFrameItem> m_pParentItem;
+    QList<LayerCtrlFrameItem*> m_childItems;
+    int m_nType = 0;
+    STRUCT_ELEMENT_DATA m_elementData;
+    QStringList m_warnTypes;
+    QRectF m_warnRect;
+    int m_nOptOffset = 0;
+    quint64 m_thumbnailGeneration = 0;
+};

@@ -1,0 +1,231 @@
+// The row's verdicts: whether the machine makes the element's cut type, and
+// whether the element fits the mat (or, printed then cut, the print area).
+#include "layerctrlframeitem.h"
+
+#include "common.h"
+#include "cuttypes.h"
+#include "layerctrlframe.h"
+#include "layerrecords.h"
+#include "platearea.h"
+
+#include <QTransform>
+
+using namespace layerrecords;
+using platearea::round2;
+
+namespace {
+
+const QString kPlainCut = QStringLiteral("_ct_jc");
+const QString kPen = QStringLiteral("_ct_hb");
+const QString kPrintCut = QStringLiteral("_ct_pc");
+const QString kGuide = QStringLiteral("_ct_yd");
+const QString kSculpture = QStringLiteral("_ct_dk");
+
+bool isSpecialType(const QString& type)
+{
+    static const QStringList types{QStringLiteral("_ct_bw"), QStringLiteral("_ct_yw"), QStringLiteral("_ct_ck"),
+                                   QStringLiteral("_ct_ax"), QStringLiteral("_ct_dk"), QStringLiteral("_ct_kh"),
+                                   QStringLiteral("_ct_vav")};
+    return types.contains(type);
+}
+
+bool anyPasses(const ELEMENT_DATA& record, const QStringList& types, int depth)
+{
+    if (isAttach(record)) {
+        if (depth >= kMaxDepth)
+            return false;
+        for (const ELEMENT_DATA& child : record.children) {
+            if (anyPasses(child, types, depth + 1))
+                return true;
+        }
+        return false;
+    }
+    return types.contains(cutType(record));
+}
+
+QSizeF toCm(const QSizeF& units)
+{
+    return QSizeF(round2(units.width() / cuttypes::kUnitsPerCm), round2(units.height() / cuttypes::kUnitsPerCm));
+}
+
+// The box in centimetres of the outline turned by 90 degrees about its centre.
+QSizeF turnedCm(const QPainterPath& outline)
+{
+    const QPointF centre = outline.boundingRect().center();
+    const QTransform turn = QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform().rotate(90)
+                            * QTransform::fromTranslate(centre.x(), centre.y());
+    return toCm(turn.map(outline).boundingRect().size());
+}
+
+// The box in centimetres, turned upright when it is wider than tall.
+QSizeF uprightCm(const QPainterPath& outline)
+{
+    const QSizeF size = toCm(outline.boundingRect().size());
+    return size.height() < size.width() ? turnedCm(outline) : size;
+}
+
+bool larger(const STRUCT_BASE_PLATE_DATA& mat, const STRUCT_BASE_PLATE_DATA& chosen)
+{
+    return mat.plateWidth >= chosen.plateWidth && mat.plateHeight >= chosen.plateHeight;
+}
+
+// The mat an element of the effective cut type is measured against.
+STRUCT_BASE_PLATE_DATA chooseMat(Common* common, const QString& type)
+{
+    const STRUCT_BASE_PLATE_DATA defaultMat = common->getDefaultPlateData();
+    const QList<STRUCT_BASE_PLATE_DATA> mats = common->getBasePlateData();
+    const bool plain = type.isEmpty() || type == kPlainCut || type == kPen;
+    if (plain) {
+        if (defaultMat.plateType == QLatin1String("Card"))
+            return defaultMat;
+        for (const STRUCT_BASE_PLATE_DATA& mat : mats) {
+            if (mat.plateType == QLatin1String("None"))
+                return mat;
+        }
+        // Without a "None" mat a plain cut goes on the default mat.
+        return defaultMat;
+    }
+    STRUCT_BASE_PLATE_DATA chosen;
+    if (isSpecialType(type)) {
+        if (defaultMat.plateType != QLatin1String("None"))
+            return defaultMat;
+        for (const STRUCT_BASE_PLATE_DATA& mat : mats) {
+            if ((mat.plateType == QLatin1String("Card") || mat.plateType == QLatin1String("General"))
+                && larger(mat, chosen))
+                chosen = mat;
+        }
+        return chosen;
+    }
+    for (const STRUCT_BASE_PLATE_DATA& mat : mats) {
+        if (larger(mat, chosen))
+            chosen = mat;
+    }
+    return chosen;
+}
+
+}
+
+QList<STRUCT_ELEMENT_DATA> LayerCtrlFrameItem::collectLeafRecords(const STRUCT_ELEMENT_DATA& record)
+{
+    return layerrecords::collectLeafRecords(record);
+}
+
+QStringList LayerCtrlFrameItem::collectCutTypes(const STRUCT_ELEMENT_DATA& record)
+{
+    return layerrecords::collectCutTypes(record);
+}
+
+QList<STRUCT_ELEMENT_DATA> LayerCtrlFrameItem::leafElements(const STRUCT_ELEMENT_DATA& record)
+{
+    return layerrecords::leafElements(record);
+}
+
+bool LayerCtrlFrameItem::hasRippleCut(const STRUCT_ELEMENT_DATA& record)
+{
+    return anyPasses(record, {QStringLiteral("_ct_bw")}, 0);
+}
+
+bool LayerCtrlFrameItem::hasSpecialToolCut(const STRUCT_ELEMENT_DATA& record)
+{
+    return anyPasses(record, {QStringLiteral("_ct_yw"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_dk"),
+                              QStringLiteral("_ct_ax")},
+                     0);
+}
+
+bool LayerCtrlFrameItem::checkMachineSupport() const
+{
+    if (layerrecords::isHidden(m_elementData))
+        return true;
+    // A flatten merge is printed then cut, which every family accepts here.
+    const QString type = isFlatten(m_elementData) ? kPrintCut : cutType(m_elementData);
+    if (type == kPrintCut)
+        return true;
+    const QString family = Common::Instance()->currentMachineType();
+    if (family.isEmpty() || !cuttypes::isKnown(type))
+        return true;
+    return cuttypes::familyMakes(family, type);
+}
+
+bool LayerCtrlFrameItem::isPrintThenCut() const
+{
+    QStringList types;
+    if (isAttach(m_elementData) || isFlatten(m_elementData)) {
+        if (!layerrecords::isHidden(m_elementData)) {
+            for (const ELEMENT_DATA& leaf : collectLeafRecords(m_elementData)) {
+                const QString type = cutType(leaf);
+                if (!types.contains(type))
+                    types << type;
+            }
+        }
+    } else if (!layerrecords::isHidden(m_elementData)) {
+        types << cutType(m_elementData);
+    }
+    return types.contains(kPrintCut);
+}
+
+QString LayerCtrlFrameItem::checkSizeWarning() const
+{
+    const QString ownType = cutType(m_elementData);
+    if (ownType == kGuide || layerrecords::isHidden(m_elementData))
+        return QString();
+
+    QPainterPath outline;
+    if (isAttach(m_elementData) || isFlatten(m_elementData)) {
+        for (const ELEMENT_DATA& leaf : collectLeafRecords(m_elementData)) {
+            if (cutType(leaf) == kGuide || layerrecords::isHidden(leaf))
+                continue;
+            outline.addPath(leaf.path);
+        }
+    } else {
+        outline = m_elementData.path;
+    }
+    if (m_elementData.rotateAngle != 0) {
+        const QPointF centre = m_elementData.rotateCenter;
+        const QTransform back = QTransform::fromTranslate(-centre.x(), -centre.y())
+                                * QTransform().rotate(-m_elementData.rotateAngle)
+                                * QTransform::fromTranslate(centre.x(), centre.y());
+        outline = back.map(outline);
+    }
+
+    Common* common = Common::Instance();
+    if (isPrintThenCut()) {
+        const QSizeF area = platearea::printArea(common);
+        const QSizeF limit(round2(area.width()), round2(area.height()));
+        const QSizeF box = uprightCm(outline);
+        return box.width() > limit.width() || box.height() > limit.height() ? kPrintCut : QString();
+    }
+
+    QString type = ownType;
+    if (isAttach(m_elementData)) {
+        const QStringList types = collectCutTypes(m_elementData);
+        if (types.contains(kPrintCut))
+            type = kPrintCut;
+        else if (std::any_of(types.begin(), types.end(), isSpecialType))
+            type = kSculpture;
+        else
+            type = kPlainCut;
+    } else if (m_pLayerCtrlFrame && type == kPlainCut) {
+        if (m_pLayerCtrlFrame->hasRippleOfFill(attr(m_elementData, "fill")))
+            type = kSculpture;
+    } else if (m_pLayerCtrlFrame && type == kPen) {
+        if (m_pLayerCtrlFrame->hasSpecialToolElement())
+            type = kSculpture;
+    }
+
+    const STRUCT_BASE_PLATE_DATA mat = chooseMat(common, type);
+    if (mat.plateType == QLatin1String("Card")) {
+        const QSizeF box = uprightCm(outline);
+        for (const ADAPTER_SIZES_DATA& size : mat.sizes) {
+            const QSizeF usable = platearea::workArea(size.width, size.height, QRectF(), mat.marginRect2);
+            if (box.width() <= round2(usable.width()) && box.height() <= round2(usable.height()))
+                return QString();
+        }
+        return type;
+    }
+    const QSizeF area = platearea::workArea(mat.plateWidth, mat.plateHeight, mat.marginRect1, mat.marginRect2);
+    const QSizeF limit(round2(area.width()), round2(area.height()));
+    QSizeF box = toCm(outline.boundingRect().size());
+    if (box.width() > limit.width() && box.height() <= limit.width())
+        box = turnedCm(outline);
+    return box.width() > limit.width() || box.height() > limit.height() ? type : QString();
+}

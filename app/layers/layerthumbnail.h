@@ -1,0 +1,25 @@
+#pragma once
+
+#include "elementdata.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+// The 28 x 28 picture of a layer row: a fixed icon for groups, distortions,
+// attach and flatten merges, else the element drawn to fit with a line
+// style by cut type. The image form runs on any thread and reads only its
+// arguments, the resources and the SVG name tables.
+namespace layerthumbnail {
+
+constexpr int kSize = 28;
+
+QImage renderLayerThumbnailImage(const ELEMENT_DATA& record, const QString& itemId);
+
+// The factor that fits a box of that size into the picture.
+double fitFactor(const QSizeF& box);
+
+}
+
+// The picture as a pixmap; GUI thread.
+QPixmap renderLayerThumbnail(const ELEMENT_DATA& record, const QString& itemId);

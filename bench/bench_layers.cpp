@@ -1,0 +1,104 @@
+// The layer panel under load: a full rebuild of its rows from 500, 2,000 and
+// 5,000 element records (groups of four shapes and single shapes, four
+// colours), and one element update over 2,000 rows, which rebuilds the
+// colour page and refreshes every row's warnings. Pictures are drawn on the
+// thread pool and are not waited for inside the timings.
+
+#include "layerctrlframe.h"
+#include "qtbenchmain.h"
+
+#include "common.h"
+
+#include <QApplication>
+#include <QPainterPath>
+#include <QThreadPool>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ELEMENT_DATA shape(int n)
+{
+    static const char* fills[] = {"#ff0000", "#00ff00", "#0000ff", "#000000"};
+    ELEMENT_DATA record;
+    record.type = 72;
+    record.mergeType = -1;
+    const QRectF box((n % 50) * 30.0, (n / 50 % 50) * 30.0, 25, 25);
+    record.path.addRect(box);
+    record.outlinePath = record.path;
+    record.boundRect = box;
+    record.orderIndex = n;
+    record.attributes.insert(QStringLiteral("id"), QStringLiteral("s%1").arg(n));
+    record.attributes.insert(QStringLiteral("name"), QStringLiteral("Shape %1").arg(n));
+    record.attributes.insert(QStringLiteral("ctype"), QStringLiteral("_ct_jc"));
+    record.attributes.insert(QStringLiteral("fill"), QLatin1String(fills[n % 4]));
+    return record;
+}
+
+// count records in all: every fifth a group of the next four shapes.
+QList<ELEMENT_DATA> design(int count)
+{
+    QList<ELEMENT_DATA> top;
+    int n = 0;
+    while (n < count) {
+        if (n % 25 == 0 && count - n >= 5) {
+            ELEMENT_DATA group;
+            group.type = 60;
+            group.mergeType = -1;
+            group.attributes.insert(QStringLiteral("id"), QStringLiteral("g%1").arg(n));
+            group.attributes.insert(QStringLiteral("name"), QStringLiteral("Group %1").arg(n));
+            ++n;
+            for (int i = 0; i < 4; ++i)
+                group.children << shape(n++);
+            top << group;
+        } else {
+            top << shape(n++);
+        }
+    }
+    return top;
+}
+
+void settle()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void BM_RebuildPanel(benchmark::State& state)
+{
+    const QList<ELEMENT_DATA> records = design(int(state.range(0)));
+    LayerCtrlFrame panel;
+    panel.resize(338, 800);
+    for (auto _ : state) {
+        panel.addSvgRootElement(records, L"root", {});
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = panel.itemMap().size();
+}
+BENCHMARK(BM_RebuildPanel)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_UpdateOneElement(benchmark::State& state)
+{
+    const QList<ELEMENT_DATA> records = design(2000);
+    LayerCtrlFrame panel;
+    panel.resize(338, 800);
+    panel.addSvgRootElement(records, L"root", {});
+    settle();
+    ELEMENT_DATA changed = shape(1999);
+    int step = 0;
+    for (auto _ : state) {
+        changed.attributes.insert(QStringLiteral("name"), QStringLiteral("Renamed %1").arg(++step));
+        panel.updateElementData({changed});
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = panel.itemMap().size();
+}
+BENCHMARK(BM_UpdateOneElement)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}
+
+FERROW_QT_BENCH_MAIN(QApplication)
