@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworkdata.h"
+#include "makeunits.h"
 #include "platearea.h"
 
 #include <QColor>
@@ -26,8 +27,7 @@ inline bool isCard(const QString& kind) { return kind == QLatin1String("Card"); 
 // A margin holder (left, top, right, bottom in cm) taken off a rectangle in units.
 inline QRectF shrink(const QRectF& rect, const QRectF& margins)
 {
-    return rect.adjusted(margins.x() * kUnitsPerCm, margins.y() * kUnitsPerCm,
-                         -margins.width() * kUnitsPerCm, -margins.height() * kUnitsPerCm);
+    return MakeUnits::insetByCm(rect, margins);
 }
 
 // x, y, width and height each to two decimals.
@@ -37,13 +37,7 @@ inline QRectF round2(const QRectF& rect)
                   platearea::round2(rect.width()), platearea::round2(rect.height()));
 }
 
-// Red, green, blue and alpha each within 0.15.
-inline bool isClose(const QColor& a, const QColor& b)
-{
-    constexpr double limit = 0.15;
-    return qAbs(a.redF() - b.redF()) <= limit && qAbs(a.greenF() - b.greenF()) <= limit
-        && qAbs(a.blueF() - b.blueF()) <= limit && qAbs(a.alphaF() - b.alphaF()) <= limit;
-}
+using MakeUnits::isColorClose;
 
 // Family of the current machine whose roll without carrier is 370 cm long.
 bool hasLongRoll();

@@ -4,6 +4,7 @@
 #include "common.h"
 #include "klpushbutton.h"
 #include "matercard.h"
+#include "makerecordutil.h"
 #include "multilinelabel.h"
 
 #include <QComboBox>
@@ -172,19 +173,6 @@ void MaterSetWidget::setPaperData(STRUCT_PAPER_DATA paper)
             Qt::UniqueConnection);
 }
 
-namespace {
-
-ADAPTER_SIZES_DATA sizeByName(const QList<ADAPTER_SIZES_DATA>& sizes, const QString& name)
-{
-    for (const ADAPTER_SIZES_DATA& size : sizes) {
-        if (size.name == name)
-            return size;
-    }
-    return ADAPTER_SIZES_DATA();
-}
-
-}
-
 ADAPTER_SIZES_DATA MaterSetWidget::getPaperAreaSize(const QString& name) const
 {
     return sizeByName(m_paperData.paperSizes, name);
@@ -308,23 +296,8 @@ void MaterSetWidget::loadCardPlatePixmap()
 {
     if (!isCard(kindOf(m_plateData)))
         return;
-    Common* common = Common::Instance();
-    const bool inch = common->getMetric();
-    const double width = m_adapterSizeData.width * kUnitsPerCm;
-    QString path;
-    if (common->currentMachineIsT8()) {
-        // A mat 8.9 cm wide has its own picture.
-        if (qAbs(width - 252.315) < 0.01)
-            path = inch ? QStringLiteral(":/images/Make_icon/CardPlate_inch1.png")
-                        : QStringLiteral(":/images/Make_icon/CardPlate_cm1.png");
-        else
-            path = inch ? QStringLiteral(":/images/Make_icon/CardPlate_inch2.png")
-                        : QStringLiteral(":/images/Make_icon/CardPlate_cm2.png");
-    } else if (common->currentMachineIsT7()) {
-        path = inch ? QStringLiteral(":/images/Make_icon/CardPlate_inch_T7.png")
-                    : QStringLiteral(":/images/Make_icon/CardPlate_cm_T7.png");
-    }
-    m_cardPlatePixmap = path.isEmpty() ? QPixmap() : common->get(path);
+    const QString path = MakeUnits::cardPicturePath(m_adapterSizeData.width * kUnitsPerCm);
+    m_cardPlatePixmap = path.isEmpty() ? QPixmap() : Common::Instance()->get(path);
 }
 
 QComboBox* MaterSetWidget::plateCombo() const

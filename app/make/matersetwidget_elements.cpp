@@ -5,6 +5,7 @@
 #include "common.h"
 #include "cuttypes.h"
 #include "logcategories.h"
+#include "makerecordutil.h"
 #include "matercard.h"
 #include "multilinelabel.h"
 
@@ -64,11 +65,6 @@ QString separator()
     return MaterSetWidget::tr("cut_symbolComma") + QStringLiteral(" ");
 }
 
-bool isMergeSeven(const PATH_INFO& path)
-{
-    return path.elementData.type == cuttypes::kMergeType && path.elementData.mergeType == cuttypes::kPrintThenCutMerge;
-}
-
 // The pen of a cut path after the mat colour changed: white on near-black, else
 // black; pen and foil paths keep theirs.
 void recolour(PATH_INFO& path, const QColor& colour)
@@ -77,7 +73,7 @@ void recolour(PATH_INFO& path, const QColor& colour)
     const QString ctype = path.elementData.attributes.value(QStringLiteral("ctype"));
     if (ctype == cuttypes::kPenDrawing || ctype == cuttypes::kFoil)
         return;
-    path.pen.setColor(isClose(path.brush.color(), QColor(Qt::black)) ? QColor(Qt::white) : QColor(Qt::black));
+    path.pen.setColor(isColorClose(path.brush.color(), QColor(Qt::black)) ? QColor(Qt::white) : QColor(Qt::black));
 }
 
 }
@@ -154,7 +150,7 @@ void MaterSetWidget::updatePenColor(QString color)
     const QColor colour(color);
     for (ELEMENT_INFO& element : m_elementInfoMap) {
         for (PATH_INFO& path : element.pathList) {
-            if (isMergeSeven(path)) {
+            if (isFlattenMerge(path)) {
                 for (PATH_INFO& child : path.childList)
                     recolour(child, colour);
             } else {

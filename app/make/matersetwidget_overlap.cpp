@@ -2,6 +2,7 @@
 #include "matersetwidget.h"
 
 #include "cuttypes.h"
+#include "makerecordutil.h"
 #include "matercard.h"
 
 #include <QSet>
@@ -34,7 +35,7 @@ void repen(PATH_INFO& path, bool overlapping, bool paperMode, const QColor& warn
     } else if (overlapping) {
         path.pen.setColor(warning);
     } else if (ctype == cuttypes::kBasicCut || ctype == cuttypes::kRippleCut) {
-        path.pen.setColor(isClose(path.brush.color(), QColor(Qt::black)) ? QColor(Qt::white) : QColor(Qt::black));
+        path.pen.setColor(isColorClose(path.brush.color(), QColor(Qt::black)) ? QColor(Qt::white) : QColor(Qt::black));
     } else if (ctype == cuttypes::kPrintThenCut) {
         path.pen.setWidth(0);
     }
@@ -72,12 +73,12 @@ void MaterSetWidget::markOverlapElements()
         }
     }
 
-    const bool matIsWarning = isClose(kWarning, QColor(m_plateData.colour2));
+    const bool matIsWarning = isColorClose(kWarning, QColor(m_plateData.colour2));
     const QColor warning = matIsWarning ? kDark : kWarning;
     for (ELEMENT_INFO& element : m_elementInfoMap) {
         const bool overlapping = marked.contains(element.index);
         for (PATH_INFO& path : element.pathList) {
-            if (path.elementData.type == cuttypes::kMergeType && path.elementData.mergeType == cuttypes::kPrintThenCutMerge) {
+            if (isFlattenMerge(path)) {
                 for (PATH_INFO& child : path.childList)
                     repen(child, overlapping, m_paperMode, warning);
             } else {

@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "cuttypes.h"
+#include "makerecordutil.h"
 #include "matercard.h"
 
 #include <QTransform>
@@ -35,7 +36,7 @@ void movePath(PATH_INFO& path, const QTransform& transform)
 void movePaths(ELEMENT_INFO& element, const QTransform& transform)
 {
     for (PATH_INFO& path : element.pathList) {
-        if (path.elementData.type == cuttypes::kMergeType && path.elementData.mergeType == cuttypes::kPrintThenCutMerge) {
+        if (isFlattenMerge(path)) {
             for (PATH_INFO& child : path.childList)
                 movePath(child, transform);
         } else {
@@ -188,12 +189,7 @@ void MaterSetWidget::placeElements()
     const QPointF offset = zone.center() - united.center();
     for (ELEMENT_INFO& element : m_elementInfoMap) {
         shiftElement(element, offset);
-        QRectF box = element.path.boundingRect();
-        if (box.height() < 1 && box.width() > 1)
-            box.adjust(0, -kLineMargin, 0, kLineMargin);
-        else if (box.width() < 1 && box.height() > 1)
-            box.adjust(-kLineMargin, 0, kLineMargin, 0);
-        setFrame(element, box);
+        setFrame(element, elementFrameRect(element.path.boundingRect()));
     }
 }
 

@@ -140,6 +140,21 @@
     </message>
 </context>
 <context>
+    <name>CanvasView</name>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Insert Direction</source>
+        <translation>Insert Direction</translation>
+    </message>
+</context>
+<context>
     <name>CanvasToolBar</name>
     <message>
         <source>cut_Operate</source>
@@ -799,6 +814,13 @@
     <message>
         <source>cut_MirrorImage</source>
         <translation>Mirror image</translation>
+    </message>
+</context>
+<context>
+    <name>PlatePushButton</name>
+    <message>
+        <source>Insert Direction</source>
+        <translation>Insert Direction</translation>
     </message>
 </context>
 <context>

@@ -26,13 +26,9 @@ QAbstractItemView* openList(QComboBox* combo)
     return view;
 }
 
-// Clicks a row of an open list the way a user does: onto the row, then a
-// press and a release there.
-void clickRow(QAbstractItemView* view, int row)
+QPoint rowCentre(QAbstractItemView* view, int row)
 {
-    const QPoint centre = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseMove(view->viewport(), centre);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    return view->visualRect(view->model()->index(row, 0)).center();
 }
 
 bool rowShowsGrey(QAbstractItemView* view, int row)
@@ -109,7 +105,10 @@ void TestMaterSetUser::greyedKindsAndALargerSize()
     QCOMPARE(kindList->model()->index(1, 0).data().toString(), cardText("cut_OnCardMat"));
     QVERIFY(rowShowsGrey(kindList, 1));
     QVERIFY(!rowShowsGrey(kindList, 2));
-    clickRow(kindList, 1);
+    // A greyed row does not follow the pointer and a click on it picks nothing.
+    QTest::mouseMove(kindList->viewport(), rowCentre(kindList, 1));
+    QTest::mouseClick(kindList->viewport(), Qt::LeftButton, {}, rowCentre(kindList, 1));
+    QCOMPARE(kindList->currentIndex().row(), 0);
     QTest::keyClick(kindList, Qt::Key_Escape);
     QTRY_VERIFY(!kindList->isVisible());
     QCOMPARE(kinds->currentIndex(), 0);
@@ -122,7 +121,10 @@ void TestMaterSetUser::greyedKindsAndALargerSize()
     QCOMPARE(sizesCombo->currentIndex(), 0);
     QAbstractItemView* sizeList = openList(sizesCombo);
     QVERIFY(sizeList);
-    clickRow(sizeList, 2);
+    // The pointer onto the row (the list follows it), then a click there.
+    QTest::mouseMove(sizeList->viewport(), rowCentre(sizeList, 2));
+    QTRY_COMPARE(sizeList->currentIndex().row(), 2);
+    QTest::mouseClick(sizeList->viewport(), Qt::LeftButton, {}, rowCentre(sizeList, 2));
     QTRY_COMPARE(sizeSpy.count(), 1);
     QTRY_VERIFY(!sizeList->isVisible());
     QCOMPARE(sizesCombo->currentIndex(), 2);

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+# Draws the neutral placeholder pictures of the mat view and the plate cards
+# (family marks, grips, card-mat backgrounds). Not part of the build:
+#   python3 makeimages.py   (run in this folder)
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "design", "images"))
+from makeimages import blank, fill_rect, frame_rect, save_png  # noqa: E402
+
+WHITE = (255, 255, 255, 230)
+GREY = (200, 200, 200, 255)
+BLUE = (30, 110, 220, 255)
+
+
+def arrow(w, h, colour=WHITE):
+    img = blank(w, h)
+    for y in range(h):
+        half = int((w / 2) * y / max(1, h - 1))
+        fill_rect(img, w // 2 - half, y, w // 2 + half + 1, y + 1, colour)
+    return img
+
+
+def bar(w, h, colour=WHITE):
+    img = blank(w, h)
+    fill_rect(img, 0, 0, w, h, colour)
+    return img
+
+
+def card(w, h, step):
+    img = blank(w, h)
+    fill_rect(img, 0, 0, w, h, GREY)
+    frame_rect(img, 0, 0, w, h, BLUE, 3)
+    for x in range(step, w, step):
+        fill_rect(img, x, 0, x + 1, h, BLUE)
+    return img
+
+
+PICTURES = {
+    "top_T6.png": arrow(24, 12),
+    "top.png": arrow(30, 22),
+    "plate_icon.png": arrow(28, 14),
+    "plate_icon_1.png": bar(6, 18),
+    "JT_t7.png": arrow(25, 38),
+    "ferrow_T7.png": bar(80, 20),
+    "FeatherHold_top.png": bar(90, 12),
+    "FeatherHold_bottom.png": bar(90, 12),
+    "text.png": bar(170, 20),
+    "CardPlate_inch1.png": card(120, 160, 18),
+    "CardPlate_cm1.png": card(120, 160, 14),
+    "CardPlate_inch2.png": card(140, 160, 18),
+    "CardPlate_cm2.png": card(140, 160, 14),
+    "CardPlate_inch_T7.png": card(130, 160, 18),
+    "CardPlate_cm_T7.png": card(130, 160, 14),
+}
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, img in PICTURES.items():
+        save_png(img, os.path.join(here, "Make_icon", name))
+    with open(os.path.join(here, "make.qrc"), "w") as f:
+        f.write('<RCC>\n    <qresource prefix="/images">\n')
+        for name in sorted(PICTURES):
+            f.write("        <file>Make_icon/%s</file>\n" % name)
+        f.write("    </qresource>\n</RCC>\n")

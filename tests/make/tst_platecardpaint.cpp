@@ -1,0 +1,285 @@
+#include "maketesthelpers.h"
+#include "platepushbutton.h"
+#include "sharedmetatypes.h"
+#include "testmain.h"
+
+using namespace MakeTest;
+
+// The plate card's thumbnail: scaling of every mat shape, sheets taller than
+// the mat, ruler ticks, pens near the sheet colour, print-then-cut outlines
+// and hidden elements. Pixels are sampled at mapped positions.
+class TestPlateCardPaint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void scalesIntoThumbnail_data();
+    void scalesIntoThumbnail();
+    void matAndSheetColours();
+    void rulerTicksOnSmallMat();
+    void penNearSheetColourDrawnWhite_data();
+    void penNearSheetColourDrawnWhite();
+    void printThenCutOutlines_data();
+    void printThenCutOutlines();
+    void hiddenElementsLeaveNoTrace_data();
+    void hiddenElementsLeaveNoTrace();
+    void otherKindsDrawOnlyElements();
+    void hostileRecordsStayBounded();
+};
+
+namespace {
+QImage paintCard(PlatePushButton& card)
+{
+    card.grab();
+    return card.thumbnail().toImage();
+}
+
+int nearestNear(const QImage& image, const QPointF& at, const QColor& colour)
+{
+    int nearest = 1000;
+    const QPoint p = at.toPoint();
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.valid(p + QPoint(dx, dy)))
+                nearest = qMin(nearest, colourDistance(image.pixelColor(p + QPoint(dx, dy)), colour));
+        }
+    }
+    return nearest;
+}
+
+// A 5 x 5 cm card mat without picture: about one pixel per unit.
+STRUCT_BASE_PLATE_DATA smallCard(const QString& sheet)
+{
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("Card"), 5, 5);
+    plate.sizeRecord.cardType = QStringLiteral("Single");
+    plate.colour2 = sheet;
+    return plate;
+}
+
+ADAPTER_SIZES_DATA size(double w, double h)
+{
+    ADAPTER_SIZES_DATA s;
+    s.width = w;
+    s.height = h;
+    return s;
+}
+}
+
+void TestPlateCardPaint::initTestCase()
+{
+    registerSharedMetaTypes();
+}
+
+void TestPlateCardPaint::init()
+{
+    useMachineFamily(QStringLiteral("T6"));
+    Common::Instance()->setMetric(false);
+}
+
+void TestPlateCardPaint::scalesIntoThumbnail_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QSizeF>("matSize");
+    QTest::addColumn<QSizeF>("sheet");
+    QTest::addColumn<QPointF>("corner");
+    QTest::addColumn<QPointF>("mapped");
+    QTest::addColumn<QPointF>("origin");
+    QTest::newRow("landscape") << "General" << QSizeF(30, 20) << QSizeF(10, 10) << QPointF(30 * kU, 20 * kU)
+                               << QPointF(150, 100) << QPointF(0, 0);
+    QTest::newRow("portrait") << "General" << QSizeF(20, 30) << QSizeF(10, 10) << QPointF(20 * kU, 30 * kU)
+                              << QPointF(75 + 106.6667 / 2, 160) << QPointF(75 - 106.6667 / 2, 0);
+    QTest::newRow("square scales apart") << "General" << QSizeF(20, 20) << QSizeF(10, 10) << QPointF(20 * kU, 20 * kU)
+                                         << QPointF(150, 160) << QPointF(0, 0);
+    const double t = 29 * kU * 160 / (30 * kU);
+    QTest::newRow("near square refit") << "General" << QSizeF(29, 30) << QSizeF(10, 10) << QPointF(29 * kU, 30 * kU)
+                                       << QPointF(150, 160 * 150 / t) << QPointF(0, 0);
+    // 25 cm sheet on a 20 cm mat with 1 cm margins: H = 25 + 2 cm.
+    QTest::newRow("sheet taller than mat") << "General" << QSizeF(30, 20) << QSizeF(20, 25) << QPointF(30 * kU, 27 * kU)
+                                           << QPointF(150, 135) << QPointF(0, 0);
+    // A None mat: 30 units more each way, moved in by 20 and shrunk.
+    QTest::newRow("None mat") << "None" << QSizeF(20, 0) << QSizeF(10, 20) << QPointF(20 * kU + 30, 20 * kU + 30)
+                              << QPointF(150 * 0.8666667 + 20 * 0.8666667, 160 * 0.875 + 20 * 0.875)
+                              << QPointF(20 * 0.8666667, 20 * 0.875);
+}
+
+void TestPlateCardPaint::scalesIntoThumbnail()
+{
+    QFETCH(QString, kind);
+    QFETCH(QSizeF, matSize);
+    QFETCH(QSizeF, sheet);
+    QFETCH(QPointF, corner);
+    QFETCH(QPointF, mapped);
+    QFETCH(QPointF, origin);
+    PlatePushButton card;
+    const QRectF margins = kind == "General" ? QRectF(1, 1, 1, 1) : QRectF();
+    card.setPlateInfo(1, mat(kind, matSize.width(), matSize.height(), margins), size(sheet.width(), sheet.height()),
+                      STRUCT_PAPER_DATA(), {}, kind + "BasePlate", false);
+    const QImage image = paintCard(card);
+    QCOMPARE(image.size(), QSize(150, 160));
+    QVERIFY(!card.icon().isNull());
+    const QTransform t = card.thumbnailTransform();
+    const QPointF got = t.map(corner);
+    QVERIFY2(qAbs(got.x() - mapped.x()) < 0.01 && qAbs(got.y() - mapped.y()) < 0.01,
+             qPrintable(QStringLiteral("%1,%2").arg(got.x()).arg(got.y())));
+    const QPointF start = t.map(QPointF(0, 0));
+    QVERIFY2(qAbs(start.x() - origin.x()) < 0.01 && qAbs(start.y() - origin.y()) < 0.01,
+             qPrintable(QStringLiteral("%1,%2").arg(start.x()).arg(start.y())));
+}
+
+void TestPlateCardPaint::matAndSheetColours()
+{
+    PlatePushButton card;
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("General"), 30, 20, QRectF(1, 1, 1, 1));
+    plate.colour1 = QStringLiteral("3366CC");   // no "#": added
+    plate.colour2 = QStringLiteral("#CC6633");
+    plate.scale = 1.0f;
+    card.setPlateInfo(1, plate, size(10, 10), STRUCT_PAPER_DATA(), {}, QStringLiteral("GeneralBasePlate"), false);
+    const QImage image = paintCard(card);
+    const QTransform t = card.thumbnailTransform();
+    QVERIFY(nearestNear(image, t.map(QPointF(15, 300)), QColor(QStringLiteral("#3366CC"))) < 30);
+    QVERIFY(nearestNear(image, t.map(QPointF(5.2 * kU, 6.2 * kU)), QColor(QStringLiteral("#CC6633"))) < 30);
+    // Outside the mat the thumbnail stays transparent.
+    QCOMPARE(image.pixelColor(t.map(QPointF(10, 22 * kU)).toPoint()).alpha(), 0);
+}
+
+void TestPlateCardPaint::rulerTicksOnSmallMat()
+{
+    // On T8 nothing but the ticks lies right of the top mark along the usable top.
+    useMachineFamily(QStringLiteral("T8"));
+    PlatePushButton card;
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("General"), 5, 5, QRectF(0.5, 0.5, 0.5, 0.5));
+    plate.colour2 = QStringLiteral("#202020");
+    card.setPlateInfo(1, plate, size(4, 4), STRUCT_PAPER_DATA(), {}, QStringLiteral("GeneralBasePlate"), false);
+    const QImage image = paintCard(card);
+    const QTransform t = card.thumbnailTransform();
+    const QColor sheet(QStringLiteral("#202020"));
+    // A tick at 3 cm, 6 units long from the usable top; nothing between ticks
+    // nor below the tick.
+    const double top = 0.5 * kU;
+    int brightest = 0;
+    const QPoint tick = t.map(QPointF(top + 3 * kU, top + 3)).toPoint();
+    for (int dx = -1; dx <= 1; ++dx)
+        brightest = qMax(brightest, colourDistance(image.pixelColor(tick + QPoint(dx, 0)), sheet));
+    QVERIFY2(brightest > 150, qPrintable(QString::number(brightest)));
+    const QColor between = image.pixelColor(t.map(QPointF(top + 3.5 * kU, top + 3)).toPoint());
+    QVERIFY2(colourDistance(between, sheet) < 20, qPrintable(between.name()));
+    QVERIFY(colourDistance(image.pixelColor(t.map(QPointF(top + 3 * kU, top + 12)).toPoint()), sheet) < 20);
+}
+
+void TestPlateCardPaint::penNearSheetColourDrawnWhite_data()
+{
+    QTest::addColumn<QColor>("pen");
+    QTest::addColumn<QColor>("drawn");
+    QTest::newRow("within 0.15") << QColor(230, 230, 230) << QColor(Qt::white);
+    QTest::newRow("beyond 0.15") << QColor(200, 200, 200) << QColor(200, 200, 200);
+}
+
+void TestPlateCardPaint::penNearSheetColourDrawnWhite()
+{
+    QFETCH(QColor, pen);
+    QFETCH(QColor, drawn);
+    PlatePushButton card;
+    ELEMENT_INFO e = element(0, QRectF(40, 40, 60, 60), QStringLiteral("_ct_hb"), pen);
+    e.pathList[0].pen.setWidthF(8);
+    card.setPlateInfo(1, smallCard(QStringLiteral("#F0F0F0")), size(5, 5), STRUCT_PAPER_DATA(), elementMap({e}),
+                      QStringLiteral("CardBasePlate"), false);
+    const QImage image = paintCard(card);
+    const QColor at = image.pixelColor(card.thumbnailTransform().map(QPointF(40, 45)).toPoint());
+    QVERIFY2(colourDistance(at, drawn) < 12, qPrintable(at.name()));
+}
+
+void TestPlateCardPaint::printThenCutOutlines_data()
+{
+    QTest::addColumn<QString>("preCutType");
+    QTest::addColumn<QColor>("brush");
+    QTest::addColumn<QColor>("edge");
+    QTest::addColumn<QColor>("inside");
+    QTest::newRow("white fill outlined") << "" << QColor(Qt::white) << QColor(QStringLiteral("#191A1A")) << QColor(Qt::white);
+    QTest::newRow("stroke width ignored") << "_ct_hb" << QColor(Qt::white) << QColor(Qt::red) << QColor(QStringLiteral("#808080"));
+    QTest::newRow("guide fill") << "_ct_yd" << QColor(Qt::green) << QColor(Qt::black) << QColor(QStringLiteral("#494949"));
+}
+
+void TestPlateCardPaint::printThenCutOutlines()
+{
+    QFETCH(QString, preCutType);
+    QFETCH(QColor, brush);
+    QFETCH(QColor, edge);
+    QFETCH(QColor, inside);
+    PlatePushButton card;
+    ELEMENT_INFO e = element(0, QRectF(40, 40, 80, 80), QStringLiteral("_ct_pc"), QColor(Qt::blue), QBrush(brush));
+    e.pathList[0].preCutType = preCutType;
+    e.pathList[0].elementData.attributes.insert(QStringLiteral("stroke"), QStringLiteral("#FF0000"));
+    e.pathList[0].elementData.attributes.insert(QStringLiteral("stroke-width"), QStringLiteral("30"));
+    card.setPlateInfo(1, smallCard(QStringLiteral("#808080")), size(5, 5), STRUCT_PAPER_DATA(), elementMap({e}),
+                      QStringLiteral("CardBasePlate"), false);
+    const QImage image = paintCard(card);
+    const QTransform t = card.thumbnailTransform();
+    QVERIFY(nearestNear(image, t.map(QPointF(40, 70)), edge) < 120);
+    // 8 units inside the edge: a 30-unit stroke would reach, a 1-unit one does not.
+    QVERIFY2(colourDistance(image.pixelColor(t.map(QPointF(48, 70)).toPoint()), inside) < 30,
+             qPrintable(image.pixelColor(t.map(QPointF(48, 70)).toPoint()).name()));
+}
+
+void TestPlateCardPaint::hiddenElementsLeaveNoTrace_data()
+{
+    QTest::addColumn<bool>("elementVisible");
+    QTest::addColumn<bool>("pathVisible");
+    QTest::newRow("hidden element") << false << true;
+    QTest::newRow("hidden path") << true << false;
+}
+
+void TestPlateCardPaint::hiddenElementsLeaveNoTrace()
+{
+    QFETCH(bool, elementVisible);
+    QFETCH(bool, pathVisible);
+    PlatePushButton empty;
+    empty.setPlateInfo(1, smallCard(QStringLiteral("#808080")), size(5, 5), STRUCT_PAPER_DATA(), {},
+                       QStringLiteral("CardBasePlate"), false);
+    PlatePushButton hidden;
+    ELEMENT_INFO e = element(0, QRectF(40, 40, 60, 60), QStringLiteral("_ct_jc"), Qt::red, QBrush(Qt::red));
+    e.isVisible = elementVisible;
+    e.pathList[0].isVisible = pathVisible;
+    hidden.setPlateInfo(1, smallCard(QStringLiteral("#808080")), size(5, 5), STRUCT_PAPER_DATA(), elementMap({e}),
+                        QStringLiteral("CardBasePlate"), false);
+    QCOMPARE(paintCard(hidden), paintCard(empty));
+
+    e.isVisible = true;
+    e.pathList[0].isVisible = true;
+    hidden.setElementData(elementMap({e}));
+    QVERIFY(paintCard(hidden) != paintCard(empty));
+}
+
+void TestPlateCardPaint::otherKindsDrawOnlyElements()
+{
+    for (const QString& kind : {QStringLiteral("Multiple"), QStringLiteral("Card")}) {
+        PlatePushButton card;
+        STRUCT_BASE_PLATE_DATA plate = mat(kind, 5, 5);
+        plate.sizeRecord.cardType = QStringLiteral("Triple");
+        ELEMENT_INFO e = element(0, QRectF(40, 40, 60, 60), QStringLiteral("_ct_hb"), Qt::red);
+        card.setPlateInfo(1, plate, size(5, 5), STRUCT_PAPER_DATA(), elementMap({e}), kind, false);
+        const QImage image = paintCard(card);
+        const QTransform t = card.thumbnailTransform();
+        QCOMPARE(image.pixelColor(t.map(QPointF(70, 70)).toPoint()).alpha(), 0);
+        QVERIFY(nearestNear(image, t.map(QPointF(40, 70)), Qt::red) < 120);
+    }
+}
+
+void TestPlateCardPaint::hostileRecordsStayBounded()
+{
+    const double nan = qQNaN();
+    const QList<STRUCT_BASE_PLATE_DATA> mats{mat(QStringLiteral("General"), 1e300, 1e300, QRectF(nan, 0, 0, nan)),
+                                             mat(QStringLiteral("None"), qInf(), nan),
+                                             smallCard(QStringLiteral("not a colour"))};
+    for (const STRUCT_BASE_PLATE_DATA& plate : mats) {
+        PlatePushButton card;
+        card.setPlateInfo(1, plate, size(nan, 1e308), paper(qInf(), -5), elementMap({element(0, QRectF(1, 1, 5, 5))}),
+                          plate.plateType, false);
+        QCOMPARE(paintCard(card).size(), QSize(150, 160));
+        card.setPlateInfo(1, plate, size(5, 5), paper(qInf(), 1e308), {}, plate.plateType, true);
+        QCOMPARE(paintCard(card).size(), QSize(150, 160));
+    }
+}
+
+FERROW_TEST_MAIN(TestPlateCardPaint)
+#include "tst_platecardpaint.moc"
