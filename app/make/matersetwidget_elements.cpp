@@ -132,7 +132,11 @@ void MaterSetWidget::addElementData(ELEMENT_INFO data, bool place, bool sizeFlag
 {
     for (ELEMENT_INFO& element : m_elementInfoMap)
         element.isSelected = false;
-    const int key = m_elementInfoMap.size();
+    // Keys are 0 .. n - 1, so n is free; a map handed in with gaps keeps its
+    // elements: the new one goes after the last key.
+    int key = m_elementInfoMap.size();
+    if (m_elementInfoMap.contains(key))
+        key = m_elementInfoMap.lastKey() + 1;
     data.index = key;
     m_elementInfoMap.insert(key, data);
     updatePlateCombo();

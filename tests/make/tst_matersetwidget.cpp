@@ -389,6 +389,16 @@ void TestMaterSetWidget::addedElementTakesNextKey()
         QVERIFY(!after[key].isSelected);
     // The names grow; the earlier ones stay.
     QCOMPARE(card.cutTypeNames(), (QStringList{cardText("cut_base"), cardText("cut_pen")}));
+
+    // A map with a gap loses nothing to the next element.
+    QMap<int, ELEMENT_INFO> gapped;
+    gapped.insert(0, elementCm(1, 1));
+    gapped.insert(2, element(QRectF(0, 0, 5, 5), QStringLiteral("_ct_jc"), QStringLiteral("kept")));
+    card.setElementDatas(gapped, false, false);
+    card.addElementData(elementCm(3, 3), false, false);
+    QCOMPARE(card.elementCount(), 3);
+    QCOMPARE(card.getElementDatas().value(2).id, QStringLiteral("kept"));
+    QCOMPARE(card.getElementDatas().value(3).index, 3);
 }
 
 void TestMaterSetWidget::penColourFollowsMatColour_data()
