@@ -143,6 +143,18 @@ QString MaterSetWidget::customSizeText() const
         + (m_lengthEdit ? m_lengthEdit->text() : QString()) + (m_unitLabel ? m_unitLabel->text() : QString());
 }
 
+void MaterSetWidget::showEditableKind()
+{
+    const QString plateText = m_plateCombo ? m_plateCombo->currentText() : QString();
+    const bool comboShown = !m_paperMode || Common::Instance()->currentMachineIsT8();
+    if (m_plateCombo)
+        m_plateCombo->setVisible(comboShown);
+    if (m_loadTypeLabel) {
+        m_loadTypeLabel->setText(plateText);
+        m_loadTypeLabel->setVisible(!comboShown);
+    }
+}
+
 QString MaterSetWidget::readOnlySizeText() const
 {
     if (m_sizeStack && m_sizeStack->currentIndex() == 1) {
@@ -191,13 +203,7 @@ void MaterSetWidget::setCurrent(bool current)
         if (m_editBtn && m_execMode && m_materInfo.id == -1)
             m_editBtn->show();
         if (!m_execMode) {
-            const bool comboShown = !m_paperMode || Common::Instance()->currentMachineIsT8();
-            if (m_plateCombo)
-                m_plateCombo->setVisible(comboShown);
-            if (m_loadTypeLabel) {
-                m_loadTypeLabel->setText(plateText);
-                m_loadTypeLabel->setVisible(!comboShown);
-            }
+            showEditableKind();
             if (m_sizeLabel)
                 m_sizeLabel->hide();
             if (m_sizeStack)

@@ -152,6 +152,9 @@ private:
     void selectSizeEntry(const ADAPTER_SIZES_DATA& size);
     void updateTiedElements(const STRUCT_BASE_PLATE_DATA& reference, const ADAPTER_SIZES_DATA& size);
     QString customSizeText() const;
+    // The kind choice of a card being edited: the combo, or in paper mode on
+    // T6 and T7 the read-only text.
+    void showEditableKind();
     // The size as the read-only label shows it: the roll's width x length and
     // unit, or the size entry's text.
     QString readOnlySizeText() const;

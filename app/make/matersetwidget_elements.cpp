@@ -319,13 +319,7 @@ void MaterSetWidget::setExecMode(bool on)
         }
         return;
     }
-    const bool comboShown = !m_paperMode || Common::Instance()->currentMachineIsT8();
-    if (m_plateCombo)
-        m_plateCombo->setVisible(comboShown);
-    if (m_loadTypeLabel) {
-        m_loadTypeLabel->setText(plateText);
-        m_loadTypeLabel->setVisible(!comboShown);
-    }
+    showEditableKind();
     if (m_sizeLabel)
         m_sizeLabel->setVisible(!m_isCurrent);
     if (m_sizeStack)

@@ -3,8 +3,7 @@
 // Small mats, sizes and elements for the mat card tests, in cm and mat units
 // (28.35 a cm).
 
-#include "common.h"
-#include "makerecords.h"
+#include "maketesthelpers.h"
 
 #include <QCoreApplication>
 #include <QPainterPath>
@@ -17,12 +16,7 @@ constexpr double kUnit = 28.35;
 // "T6", "T7", "T8", or "" for no family.
 inline void useFamily(const QString& family)
 {
-    Common* common = Common::Instance();
-    common->setMachineFamily(QStringLiteral("Card Test Series"), family);
-    Kalvo::KL_DEVICE_DATA device;
-    device.series = QStringLiteral("Card Test Series");
-    device.typeName = QStringLiteral("C1");
-    common->setCurrentDeviceData(device);
+    MakeTest::useMachineFamily(family);
 }
 
 inline ADAPTER_SIZES_DATA size(double width, double height, const QString& name = QString())
@@ -38,13 +32,8 @@ inline STRUCT_BASE_PLATE_DATA plate(const QString& kind, double width, double he
                                     const QList<ADAPTER_SIZES_DATA>& sizes = {}, const QRectF& border = QRectF(),
                                     const QRectF& content = QRectF(), const QString& pad = QString())
 {
-    STRUCT_BASE_PLATE_DATA p;
-    p.plateType = kind;
-    p.plateWidth = width;
-    p.plateHeight = height;
+    STRUCT_BASE_PLATE_DATA p = MakeTest::mat(kind, width, height, border, content);
     p.sizes = sizes;
-    p.marginRect1 = border;
-    p.marginRect2 = content;
     p.sizeName = pad;
     return p;
 }
