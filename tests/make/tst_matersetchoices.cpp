@@ -30,10 +30,8 @@ QStringList entryTexts(QComboBox* combo)
 
 STRUCT_PAPER_DATA paper(const QString& name, double width, double height)
 {
-    STRUCT_PAPER_DATA p;
+    STRUCT_PAPER_DATA p = MakeTest::paper(width, height);
     p.name = name;
-    p.width = width;
-    p.height = height;
     return p;
 }
 

@@ -12,10 +12,7 @@ namespace {
 STRUCT_PAPER_DATA paper(double width, double height, const QRectF& mark, const QRectF& work,
                         const QList<ADAPTER_SIZES_DATA>& workSizes = {})
 {
-    STRUCT_PAPER_DATA p;
-    p.name = QStringLiteral("P");
-    p.width = width;
-    p.height = height;
+    STRUCT_PAPER_DATA p = MakeTest::paper(width, height);
     p.markInsets = mark;
     p.workInsets = work;
     p.workSizes = workSizes;
