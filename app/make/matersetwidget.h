@@ -44,7 +44,6 @@ public:
     void setPlateLabel(const QString& label) { m_plateLabel = label; }
     QString getPlateLabel() const { return m_plateLabel; }
     QPixmap getPreviewPixmap() const { return m_previewPixmap; }
-    void setPreviewPixmap(const QPixmap& pixmap) { m_previewPixmap = pixmap; }
 
     void setPlateData(STRUCT_BASE_PLATE_DATA plateData);
     STRUCT_BASE_PLATE_DATA getPlateData() const { return m_plateData; }
