@@ -2580,4 +2580,123 @@
         <translation>Print then Cut</translation>
     </message>
 </context>
+<context>
+    <name>MaterSetWidget</name>
+    <message>
+        <source>cut_mat_stepnumber</source>
+        <translation>Mat %1</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_onMatNone</source>
+        <translation>Without mat</translation>
+    </message>
+    <message>
+        <source>cut_OnCardMat</source>
+        <translation>On card mat</translation>
+    </message>
+    <message>
+        <source>cut_OnShortPad</source>
+        <translation>On short mat</translation>
+    </message>
+    <message>
+        <source>cut_OnLongPad</source>
+        <translation>On long mat</translation>
+    </message>
+    <message>
+        <source>cut_onMatGeneral</source>
+        <translation>On standard mat</translation>
+    </message>
+    <message>
+        <source>cut_base</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wavy cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_guide</source>
+        <translation>Guide line</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>cut_middle</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>cut_Thick</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil transfer</translation>
+    </message>
+    <message>
+        <source>cut_symbolComma</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_OperationType</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>cut_LoadType</source>
+        <translation>Load type</translation>
+    </message>
+    <message>
+        <source>cut_MatSize2</source>
+        <translation>Mat size</translation>
+    </message>
+    <message>
+        <source>cut_MirrorImage</source>
+        <translation>Mirror image</translation>
+    </message>
+</context>
 </TS>
