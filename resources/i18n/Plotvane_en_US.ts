@@ -1344,6 +1344,17 @@
     </message>
 </context>
 <context>
+    <name>KLDeviceMgr</name>
+    <message>
+        <source>cut_DeviceConnected</source>
+        <translation>Machine Connected</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnected</source>
+        <translation>Machine Disconnected</translation>
+    </message>
+</context>
+<context>
     <name>DeviceConnectionView</name>
     <message>
         <source>cut_NeedHelp</source>
