@@ -50,7 +50,7 @@ public:
     void setConnectReportDelay(int ms) { m_connectReportDelayMs = ms; }
 
     // For tests and diagnostics.
-    DeviceConnectionView* connectionView() const { return m_connectionView; }
+    DeviceConnectionView* connectionView() const;
     Kalvo::KLToastEx* toast() const { return m_toast; }
     QTimer* loopTimer() const { return m_loopTimer; }
     int loopWaits() const { return m_loopWaits; }

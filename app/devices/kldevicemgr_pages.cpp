@@ -102,3 +102,8 @@ void KLDeviceMgr::enterMakeView()
             canvas->make();
     });
 }
+
+DeviceConnectionView* KLDeviceMgr::connectionView() const
+{
+    return m_connectionView;
+}
