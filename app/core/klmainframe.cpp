@@ -120,6 +120,9 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
 
     sendGreeting();
     showMainWindow(show);
+    if (m_mainWindow)
+        connect(m_deviceMgr, &KLDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow.data(),
+                &KLMainWindow::onUpdateDeviceConnectionStatus, Qt::UniqueConnection);
     m_deviceMgr->initLoopForLastConnection();
 }
 
