@@ -88,6 +88,8 @@ private slots:
     void wiredChoiceByFamily();
     void bluetoothOnlyForStoredAddress();
     void secondStartDoesNotDoubleHandlers();
+    void deviceJsonKeepsUsbIdsPositive_data();
+    void deviceJsonKeepsUsbIdsPositive();
 
 private:
     void openPeer(AsciiPeer& peer);
@@ -420,6 +422,27 @@ void TestDeviceMgr::secondStartDoesNotDoubleHandlers()
     heard.address = QStringLiteral("11:22:33:44:55:66");
     emit dm()->sig_updateRssi(heard);
     QCOMPARE(m_mgr->report().foundDeviceCount(), 1);
+}
+
+void TestDeviceMgr::deviceJsonKeepsUsbIdsPositive_data()
+{
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+    QTest::newRow("small") << 0x1234 << 0x0042;
+    QTest::newRow("above 0x7fff") << 0x8086 << 0xffff;
+}
+
+void TestDeviceMgr::deviceJsonKeepsUsbIdsPositive()
+{
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    KL_DEVICE_DATA d = model(QStringLiteral("N7"), kT7);
+    d.vendorId = qint16(quint16(vendor));
+    d.productId = qint16(quint16(product));
+    Common::Instance()->setCurrentDeviceData(d);
+    const QJsonObject json = QJsonDocument::fromJson(KLMainFrame::instance()->currentDeviceJson().toUtf8()).object();
+    QCOMPARE(json.value(QStringLiteral("vid")).toInt(), vendor);
+    QCOMPARE(json.value(QStringLiteral("pid")).toInt(), product);
 }
 
 FERROW_TEST_MAIN(TestDeviceMgr)
