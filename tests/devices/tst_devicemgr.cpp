@@ -1,4 +1,5 @@
 #include "asciipeer.h"
+#include "t6peer.h"
 #include "common.h"
 #include "devicemanager.h"
 #include "deviceconnectionview.h"
@@ -78,6 +79,8 @@ private slots:
     void disconnectWhileDisconnectedChangesNothing();
     void garbledSerialNumberIsAskedAgain_data();
     void garbledSerialNumberIsAskedAgain();
+    void madeSerialNumberWrittenToT6OnlyWhenConfirmed_data();
+    void madeSerialNumberWrittenToT6OnlyWhenConfirmed();
     void firmwareCheckOncePerConnection();
     void machineErrorsUploadOnceIn2s();
 
@@ -250,6 +253,52 @@ void TestDeviceMgr::garbledSerialNumberIsAskedAgain()
         QCOMPARE(Common::Instance()->getCurrentDevice().sn, expected + Common::Instance()->getCurrentDevice().address);
     QTRY_VERIFY(commandCount(peer, "SSSGETVER") >= 1);
     QCOMPARE(commandCount(peer, "SSSGETSN"), queries);
+}
+
+void TestDeviceMgr::madeSerialNumberWrittenToT6OnlyWhenConfirmed_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("garbled twice: written") << QByteArray("\x01\x02") << 1;
+    QTest::newRow("printable on asking again: not written") << QByteArray("T6SN0001") << 0;
+}
+
+void TestDeviceMgr::madeSerialNumberWrittenToT6OnlyWhenConfirmed()
+{
+    QFETCH(QByteArray, second);
+    QFETCH(int, writes);
+    T6Peer peer;
+    QVERIFY(peer.open());
+    peer.setSerialNumber("\x01\x02");
+    Common::Instance()->setDevicesData({model(QStringLiteral("M712"), kT6)});
+    Common::Instance()->setCurrentDeviceData(model(QStringLiteral("M712"), kT6));
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    QSignalSpy state(m_mgr.get(), &KLDeviceMgr::sig_connectStateChanged);
+    KL_DEVICE_DATA d = model(QStringLiteral("M712"), kT6);
+    d.name = QStringLiteral("M712-USB");
+    d.isUSB = true;
+    d.address = peer.portPath();
+    dm()->connectToDevice(d, false);
+    QTRY_COMPARE(state.count(), 1);
+    auto count = [&peer](quint8 type, quint8 code) {
+        int n = 0;
+        for (const QByteArray& c : peer.commands())
+            n += c.size() > 2 && quint8(c.at(0)) == type && quint8(c.at(2)) == code ? 1 : 0;
+        return n;
+    };
+    QTRY_COMPARE(count(0xAA, 0x79), 1);
+    peer.setSerialNumber(second);
+    QTRY_COMPARE(count(0xAA, 0x79), 2);
+    QTRY_COMPARE(count(0xAA, 0x7A), 1);   // then the firmware version
+    QCOMPARE(count(0xBB, 0x79), writes);
+    if (writes) {
+        QByteArray written;
+        for (const QByteArray& c : peer.commands()) {
+            if (quint8(c.at(0)) == 0xBB && quint8(c.at(2)) == 0x79)
+                written = c;
+        }
+        QVERIFY(written.contains("E003E552001"));
+    }
 }
 
 void TestDeviceMgr::firmwareCheckOncePerConnection()
