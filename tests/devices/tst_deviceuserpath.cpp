@@ -172,6 +172,21 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
 
     devices->detachConnectionView();
     QTRY_VERIFY(!devices->isConnectionViewVisible());
+
+    // with the page closed, a connect and a disconnect each show a toast
+    QVERIFY(peer.open());
+    Kalvo::KL_DEVICE_DATA again = model;
+    again.name = QStringLiteral("N7-USB");
+    again.isUSB = true;
+    again.address = peer.portPath();
+    Kalvo::DeviceManager::instance()->connectToDevice(again, false);
+    QTRY_VERIFY(devices->toast());
+    QPointer<Kalvo::KLToastEx> connectedToast = devices->toast();
+    QVERIFY(connectedToast->isVisible());
+    peer.unplug();
+    QTRY_VERIFY(devices->toast() && devices->toast() != connectedToast);
+    QTRY_VERIFY(!connectedToast);   // the older toast closed for the newer one
+
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
 }
