@@ -87,6 +87,7 @@ private slots:
     void loopWaitsThenReconnectsWiredMachine();
     void loopSearchesNotWhilePageOpen();
     void openingPageStopsWaitingLoop();
+    void openingOpenPageChangesNothing();
     void wiredChoiceByFamily_data();
     void wiredChoiceByFamily();
     void bluetoothOnlyForStoredAddress();
@@ -235,7 +236,7 @@ void TestDeviceMgr::garbledSerialNumberIsAskedAgain()
     QFETCH(int, queries);
     AsciiPeer peer(AsciiPeer::T7);
     openPeer(peer);
-    peer.setSerialNumber("\x01\x02");
+    peer.setAutoAnswer(false);   // the test gives the answers, one at a time
     m_mgr = std::make_unique<KLDeviceMgr>();
     QSignalSpy state(m_mgr.get(), &KLDeviceMgr::sig_connectStateChanged);
     KL_DEVICE_DATA d = model(QStringLiteral("N7"), kT7);
@@ -245,8 +246,10 @@ void TestDeviceMgr::garbledSerialNumberIsAskedAgain()
     dm()->connectToDevice(d, false);
     QTRY_COMPARE(state.count(), 1);
     QTRY_COMPARE(commandCount(peer, "SSSGETSN"), 1);
-    peer.setSerialNumber(second);
-    QTRY_COMPARE(commandCount(peer, "SSSGETSN"), queries);
+    emit dm()->sig_transportSN(QStringLiteral("\x01\x02"));
+    QTRY_COMPARE(commandCount(peer, "SSSGETSN"), 2);
+    QVERIFY(Common::Instance()->getCurrentDevice().sn.isEmpty());   // nothing made up yet
+    emit dm()->sig_transportSN(QString::fromLatin1(second));
     QTRY_VERIFY(Common::Instance()->getCurrentDevice().sn.startsWith(expected));
     // the made number carries the machine's address
     if (expected.startsWith(QLatin1String("E003")))
@@ -269,7 +272,7 @@ void TestDeviceMgr::madeSerialNumberWrittenToT6OnlyWhenConfirmed()
     QFETCH(int, writes);
     T6Peer peer;
     QVERIFY(peer.open());
-    peer.setSerialNumber("\x01\x02");
+    peer.setAutoAnswer(false);   // the test gives the answers, one at a time
     Common::Instance()->setDevicesData({model(QStringLiteral("M712"), kT6)});
     Common::Instance()->setCurrentDeviceData(model(QStringLiteral("M712"), kT6));
     m_mgr = std::make_unique<KLDeviceMgr>();
@@ -287,8 +290,9 @@ void TestDeviceMgr::madeSerialNumberWrittenToT6OnlyWhenConfirmed()
         return n;
     };
     QTRY_COMPARE(count(0xAA, 0x79), 1);
-    peer.setSerialNumber(second);
+    emit dm()->sig_transportSN(QStringLiteral("\x01\x02"));
     QTRY_COMPARE(count(0xAA, 0x79), 2);
+    emit dm()->sig_transportSN(QString::fromLatin1(second));
     QTRY_COMPARE(count(0xAA, 0x7A), 1);   // then the firmware version
     QCOMPARE(count(0xBB, 0x79), writes);
     if (writes) {
@@ -375,6 +379,24 @@ void TestDeviceMgr::openingPageStopsWaitingLoop()
     m_mgr->showDeviceConnectionView();
     QVERIFY(!m_mgr->loopTimer());
     QVERIFY(!m_mgr->connectProcessRunning());
+}
+
+void TestDeviceMgr::openingOpenPageChangesNothing()
+{
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    m_mgr->showDeviceConnectionView();
+    DeviceConnectionView* page = m_mgr->connectionView();
+    QVERIFY(page && page->isVisible());
+    m_mgr->setLoopInterval(60000);
+    m_mgr->initLoopForLastConnection();
+    m_mgr->showDeviceConnectionView(true, true, true);
+    QCOMPARE(m_mgr->connectionView(), page);
+    QVERIFY(m_mgr->loopTimer());   // the open page returned before touching the loop
+    m_mgr->detachConnectionView();
+    QVERIFY(!m_mgr->isConnectionViewVisible());
+    m_mgr->showDeviceConnectionView();
+    QCOMPARE(m_mgr->connectionView(), page);   // shown again, not made again
+    QVERIFY(!m_mgr->loopTimer());
 }
 
 void TestDeviceMgr::wiredChoiceByFamily_data()
