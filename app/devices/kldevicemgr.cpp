@@ -54,9 +54,11 @@ KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
             [] { KLLogManager::Instance()->uploadFailedLog(); });
     connect(dm, &Kalvo::DeviceManager::sig_reportMachineError, this, &KLDeviceMgr::onReportMachineError);
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, this, &KLDeviceMgr::slot_connectStateChanged);
-    connect(dm, &Kalvo::KLDeviceManagerBase::sig_changeToNewDevice, this, [this](QString, QString) {
-        detachConnectionView();
-    });
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_changeToNewDevice, this,
+            [this](QString oldName, QString newName) {
+                detachConnectionView();
+                showNewDeviceTips(oldName, newName);
+            });
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_startConnect, this, [this] { m_firmwareCheckStarted = false; });
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_clientDisconnected, this,
             [this] { m_firmwareCheckStarted = false; });
@@ -66,6 +68,7 @@ KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
 KLDeviceMgr::~KLDeviceMgr()
 {
     delete m_connectionView.data();
+    delete m_newDeviceTips.data();
     delete m_toast.data();
 }
 

@@ -3,6 +3,7 @@
 #include "devicereport.h"
 #include "kldevicedata.h"
 #include "kltoastex.h"
+#include "newdevicetipsview.h"
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,6 +40,10 @@ public:
 
     void showDeviceConnectionView(bool forMake = false, bool reconnectInMakeCut = false, bool hideOnMakePage = false);
     void detachConnectionView();
+    // Announces another machine plugged in beside the one in use and offers
+    // to switch to it.
+    void showNewDeviceTips(const QString& oldName, const QString& newName);
+    NewDeviceTipsView* newDeviceTips() const;
     bool isConnectionViewVisible() const;
     void enterMakeView();
 
@@ -108,6 +113,7 @@ private:
     bool m_connectProcessRunning = false;
     int m_loopWaits = 0;
     QPointer<DeviceConnectionView> m_connectionView;
+    QPointer<NewDeviceTipsView> m_newDeviceTips;
     bool m_firmwareCheckStarted = false;
     QPointer<Kalvo::KLToastEx> m_toast;
     Kalvo::KL_DEVICE_DATA m_usbCandidate;
@@ -126,4 +132,8 @@ private:
     int m_loopIntervalMs = 1000;
     int m_loopMaxWaits = 5;
     int m_connectReportDelayMs = 3000;
+    int m_switchDelayMs = 1000;
+public:
+    // Pause between dropping the link and connecting the other one (1000 ms).
+    void setSwitchDelay(int ms) { m_switchDelayMs = ms; }
 };

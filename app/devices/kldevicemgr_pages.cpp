@@ -10,6 +10,7 @@
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "newdevicetipsview.h"
 #include "logcategories.h"
 #include <QTimer>
 
@@ -106,4 +107,56 @@ void KLDeviceMgr::enterMakeView()
 DeviceConnectionView* KLDeviceMgr::connectionView() const
 {
     return m_connectionView;
+}
+
+NewDeviceTipsView* KLDeviceMgr::newDeviceTips() const
+{
+    return m_newDeviceTips;
+}
+
+void KLDeviceMgr::showNewDeviceTips(const QString& oldName, const QString& newName)
+{
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    if (!m_newDeviceTips) {
+        m_newDeviceTips = new NewDeviceTipsView(window ? window->contentFrame() : nullptr);
+        connect(m_newDeviceTips, &NewDeviceTipsView::sig_close, this, [this] {
+            if (KLMainWindow* w = KLMainFrame::instance()->mainWindow()) {
+                w->hidePopupWithMask(m_newDeviceTips);
+                w->hideMaskLayer();
+            }
+            if (m_newDeviceTips)
+                m_newDeviceTips->close();
+        });
+        connect(m_newDeviceTips, &NewDeviceTipsView::changeToUSB, this, [this] {
+            m_manager->disconnectDevice();
+            QTimer::singleShot(m_switchDelayMs, this, [this] {
+                Kalvo::KL_DEVICE_DATA usb;
+                usb.name = QStringLiteral("M916-USB");
+                usb.isUSB = true;
+                m_manager->connectToDevice(usb, false);
+                m_report.beginTime = QDateTime::currentDateTime();
+            });
+        });
+        connect(m_newDeviceTips, &NewDeviceTipsView::changeToHID, this, [this] {
+            m_manager->disconnectDevice();
+            QTimer::singleShot(m_switchDelayMs, this, [this] {
+                Kalvo::KL_DEVICE_DATA hid = Common::Instance()->getFirstDeviceT6();
+                hid.name = QStringLiteral("M712-HID");
+                hid.isHID = true;
+                hid.isUSB = false;
+                m_manager->connectToDevice(hid, false);
+                m_report.beginTime = QDateTime::currentDateTime();
+                m_report.clearFoundDevices();
+                if (m_connectionView)
+                    m_connectionView->startSearch(0);
+            });
+        });
+    }
+    m_newDeviceTips->setDeviceNames(oldName, newName);
+    if (window) {
+        window->showPopupWithMask(m_newDeviceTips, false);
+    } else {
+        m_newDeviceTips->show();
+        m_newDeviceTips->raise();
+    }
 }

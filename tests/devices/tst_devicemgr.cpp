@@ -6,6 +6,7 @@
 #include "klconfigmanager.h"
 #include "kldevicemgr.h"
 #include "klmainframe.h"
+#include "newdevicetipsview.h"
 #include "testmain.h"
 #include "trackqueue.h"
 #include <QJsonDocument>
@@ -92,6 +93,8 @@ private slots:
     void wiredChoiceByFamily();
     void bluetoothOnlyForStoredAddress();
     void secondStartDoesNotDoubleHandlers();
+    void newMachineTipsSwitchLinks_data();
+    void newMachineTipsSwitchLinks();
     void deviceJsonKeepsUsbIdsPositive_data();
     void deviceJsonKeepsUsbIdsPositive();
 
@@ -493,6 +496,41 @@ void TestDeviceMgr::secondStartDoesNotDoubleHandlers()
     heard.address = QStringLiteral("11:22:33:44:55:66");
     emit dm()->sig_updateRssi(heard);
     QCOMPARE(m_mgr->report().foundDeviceCount(), 1);
+}
+
+void TestDeviceMgr::newMachineTipsSwitchLinks_data()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typeName");
+    QTest::newRow("to USB") << true << "M916-USB" << "M916";
+    QTest::newRow("to HID: the first T6 machine") << false << "M712-HID" << "M712";
+}
+
+void TestDeviceMgr::newMachineTipsSwitchLinks()
+{
+    QFETCH(bool, usb);
+    QFETCH(QString, name);
+    QFETCH(QString, typeName);
+    Common::Instance()->setDevicesData({model(QStringLiteral("N7"), kT7), model(QStringLiteral("M712"), kT6)});
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    m_mgr->setSwitchDelay(10);
+    emit dm()->sig_changeToNewDevice(QStringLiteral("N7-USB"), QStringLiteral("M712-HID"));
+    NewDeviceTipsView* tips = m_mgr->newDeviceTips();
+    QVERIFY(tips && tips->isVisible());
+    QSignalSpy attempts(dm(), &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
+    if (usb)
+        emit tips->changeToUSB();
+    else
+        emit tips->changeToHID();
+    QTRY_COMPARE(attempts.count(), 1);   // nothing answers there: the attempt fails
+    const KL_DEVICE_DATA tried = qvariant_cast<KL_DEVICE_DATA>(attempts.at(0).at(0));
+    QCOMPARE(tried.name, name);
+    QCOMPARE(tried.isUSB, usb);
+    QCOMPARE(tried.isHID, !usb);
+    QCOMPARE(tried.typeName, typeName);
+    emit tips->sig_close();
+    QVERIFY(!tips->isVisible());
 }
 
 void TestDeviceMgr::deviceJsonKeepsUsbIdsPositive_data()
