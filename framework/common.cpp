@@ -302,6 +302,16 @@ QList<Kalvo::KL_DEVICE_DATA> Common::getDevicesData() const
     return m_knownDevices;
 }
 
+Kalvo::KL_DEVICE_DATA Common::getFirstDeviceT6() const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const Kalvo::KL_DEVICE_DATA& d : qAsConst(m_knownDevices)) {
+        if (familyOf(d) == QLatin1String("T6"))
+            return d;
+    }
+    return Kalvo::KL_DEVICE_DATA();
+}
+
 void Common::setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices)
 {
     QMutexLocker lock(&m_mutex);

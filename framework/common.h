@@ -208,6 +208,8 @@ public:
     // Known machines: the series list in the order it was given.
     QList<Kalvo::KL_DEVICE_DATA> getDevicesData() const;
     void setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices);
+    // The first known machine of the T6 family, or a default record.
+    Kalvo::KL_DEVICE_DATA getFirstDeviceT6() const;
 
 signals:
     void sig_makeStep(T6MakeStepType step);

@@ -4,6 +4,7 @@
 
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
+#include "kldevicemgr.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
 #include "klwebcommgr.h"
@@ -102,6 +103,10 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     }
     if (!m_titleMgr)
         m_titleMgr = new KLTitleMgr(this);
+    if (!m_deviceMgr) {
+        m_deviceMgr = new KLDeviceMgr(this);
+        connect(m_deviceMgr, &KLDeviceMgr::sig_currentDeviceDataChanged, m_canvasMgr, &KLCanvasMgr::slot_deviceChange);
+    }
 
     connect(m_canvasMgr, &KLCanvasMgr::sig_closeLangUpdate, Kalvo::DeviceManager::instance(),
             &Kalvo::DeviceManager::sig_closeLangUpdate);
@@ -115,6 +120,10 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
 
     sendGreeting();
     showMainWindow(show);
+    if (m_mainWindow)
+        connect(m_deviceMgr, &KLDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow.data(),
+                &KLMainWindow::onUpdateDeviceConnectionStatus, Qt::UniqueConnection);
+    m_deviceMgr->initLoopForLastConnection();
 }
 
 void KLMainFrame::onRelogin()

@@ -1,6 +1,7 @@
 // The root frame's server greeting (IP region, server clock, special topics),
 // the visitor sign-in and the firmware check asked for by the main page.
 #include "klmainframe.h"
+#include "kldevicemgr.h"
 
 #include "klmainwindow.h"
 
@@ -256,7 +257,8 @@ void KLMainFrame::queryLastestFirmwareVersion()
 {
     if (!Kalvo::DeviceManager::instance()->isDeviceConnected()) {
         qCInfo(lcApp) << "device is not connected when check latest firmware version";
-        // The connection manager opens its connection view here once it exists.
+        if (m_deviceMgr)
+            m_deviceMgr->showDeviceConnectionView(false, false, true);
         return;
     }
     auto* model = new FirmwareUpgradeViewModel;

@@ -251,8 +251,9 @@ QString KLMainFrame::currentDeviceJson() const
     json.insert(QStringLiteral("serieId"), device.id);
     json.insert(QStringLiteral("series"), device.series);
     json.insert(QStringLiteral("type"), device.typeName);
-    json.insert(QStringLiteral("pid"), int(device.productId));
-    json.insert(QStringLiteral("vid"), int(device.vendorId));
+    // the ids are 16-bit unsigned on the wire; ids above 0x7fff stay positive
+    json.insert(QStringLiteral("pid"), int(quint16(device.productId)));
+    json.insert(QStringLiteral("vid"), int(quint16(device.vendorId)));
     json.insert(QStringLiteral("address"), device.address);
     json.insert(QStringLiteral("deviceName"), device.name);
     json.insert(QStringLiteral("firmwareVer"), device.firmwareVersion);

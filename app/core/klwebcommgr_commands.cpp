@@ -1,5 +1,6 @@
 // The page command dispatch: each command a page sends reaches its manager.
 #include "klwebcommgr.h"
+#include "kldevicemgr.h"
 
 #include "cglobalnotifycenter.h"
 #include "commonmanager.h"
@@ -606,8 +607,14 @@ void decryptResponse(PageCommand& c)
     sendToMainPage(QStringLiteral("deRespone"), decipherForPage(c.payload));
 }
 
-// Commands of managers not made yet (sign-in, user centre, connection
-// manager) are known and end here.
+void showDeviceConnectionView(PageCommand&)
+{
+    if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+        devices->showDeviceConnectionView(false, false, false);
+}
+
+// Commands of managers not made yet (sign-in, user centre) are known and
+// end here.
 void waitsForManager(PageCommand&) {}
 
 const QHash<QString, CommandEntry>& commandTable()
@@ -615,7 +622,7 @@ const QHash<QString, CommandEntry>& commandTable()
     static const QHash<QString, CommandEntry> table = {
         {QStringLiteral("showLoginView"), {showLoginView, Payload::Json}},
         {QStringLiteral("showUserInfoView"), {showUserInfoView, Payload::Json}},
-        {QStringLiteral("showDeviceConnectionView"), {waitsForManager, Payload::None}},
+        {QStringLiteral("showDeviceConnectionView"), {showDeviceConnectionView, Payload::None}},
         {QStringLiteral("showMsgBox"), {showMsgBox, Payload::Json}},
         {QStringLiteral("showWebView"), {showWebView, Payload::Json}},
         {QStringLiteral("hideWebView"), {hideWebView, Payload::Json}},

@@ -2,6 +2,7 @@
 // hover, the account's name and picture, the main page's binding and reload,
 // and the handlers of the design window's signals.
 #include "klmainwindow.h"
+#include "kldevicemgr.h"
 
 #include "nodragsplitter.h"
 #include "windowtabbutton.h"
@@ -35,7 +36,11 @@ void KLMainWindow::connectStatusSignals()
     if (WindowTabButton* home = m_tabButtons.value(0))
         connect(home, &QPushButton::clicked, this, &KLMainWindow::onHomeTabClicked);
 
-    // the machine connection views come with the device manager's own work
+    if (WindowTabButton* device = m_tabButtons.value(5))
+        connect(device, &QPushButton::clicked, this, [] {
+            if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+                devices->showDeviceConnectionView(false, false, false);
+        });
     if (WindowTabButton* login = m_tabButtons.value(6)) {
         connect(login, &WindowTabButton::sig_hovered, this, &KLMainWindow::sig_showUserInfo);
         connect(login, &WindowTabButton::sig_leave, this, &KLMainWindow::sig_hideUserInfo);
@@ -125,7 +130,10 @@ void KLMainWindow::connectDesignWindow(View_MainWindow* design)
 
 void KLMainWindow::onLayerPanelHelp()
 {
-    // the machine connection views come with the device manager's own work
+    if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr()) {
+        if (devices->isConnectionViewVisible())
+            return;
+    }
     if (!Kalvo::KLConfigManager::instance()->isBeginnerGuide()) {
         if (KLWebCommon* page = KLWebEngine::install()->getWebCommon(KLMainFrame::webPageUrl()
                                                                      + QStringLiteral("?page=MainPage")))

@@ -7,6 +7,7 @@
 
 #include "cuttypes.h"
 #include "klbeginner.h"
+#include "kldevicemgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klwarningwidget.h"
@@ -765,8 +766,9 @@ void KLCanvasMgr::makePrintThenCut()
 {
     slot_hideLoading();
     if (!Common::Instance()->getCurrentDevice().connected) {
-        // The connection view comes with the device manager; nothing opens yet.
         qCDebug(lcProject) << "makePrintThenCut: no machine connected";
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->showDeviceConnectionView(true, false, false);
         return;
     }
     View_MainWindow* design = makeDesignWindow();
@@ -783,8 +785,9 @@ void KLCanvasMgr::make()
     if (common->getGuideing())
         Kalvo::KLBeginner::instance()->skip();
     if (!common->getCurrentDevice().connected) {
-        // The connection view comes with the device manager; nothing opens yet.
         qCDebug(lcProject) << "make: no machine connected";
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->showDeviceConnectionView(true, false, false);
         return;
     }
     if (oversize.x() != 0 && oversize.y() != 0) {
@@ -817,7 +820,10 @@ void KLCanvasMgr::make()
     warning->setCancelText(tr("cut_UpgradeReconnect"));
     warning->setContentSize(480, 180);
     connect(warning, &KLWarningWidget::sig_ok, this, &KLCanvasMgr::makeWithAdaptedOperations);
-    // "Upgrade or reconnect" opens the connection view, which comes with the device manager.
+    connect(warning, &KLWarningWidget::sig_cancel, this, [] {
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->showDeviceConnectionView(true, false, true);
+    });
     warning->show();
 }
 

@@ -2699,4 +2699,15 @@
         <translation>Mirror image</translation>
     </message>
 </context>
+<context>
+    <name>KLDeviceMgr</name>
+    <message>
+        <source>cut_DeviceConnected</source>
+        <translation>Machine Connected</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnected</source>
+        <translation>Machine Disconnected</translation>
+    </message>
+</context>
 </TS>

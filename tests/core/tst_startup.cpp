@@ -1,4 +1,5 @@
 #include "applauncher.h"
+#include "kldevicemgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klstartuppage.h"
@@ -404,6 +405,9 @@ void TestStartup::launcherShowsTheWindowWhenThePageEnds()
     QPointer<KLMainWindow> window = frame->mainWindow();
     QVERIFY(window);
     QVERIFY(frame->canvasMgr());
+    // the connection manager is made and its reconnect loop waits
+    QVERIFY(frame->deviceMgr());
+    QVERIFY(frame->deviceMgr()->loopTimer());
     QVERIFY(!window->isVisible());
     QPointer<KLStartupPage> page;
     for (QWidget* widget : QApplication::topLevelWidgets()) {

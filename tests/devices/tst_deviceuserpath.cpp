@@ -8,6 +8,8 @@
 #include "devicelistitemview.h"
 #include "devicelistview.h"
 #include "devicemanager.h"
+#include "kldevicemgr.h"
+#include "windowtabbutton.h"
 #include "devicestatustipsview.h"
 #include "klcanvascommon.h"
 #include "klconfigmanager.h"
@@ -30,6 +32,8 @@ class TestDeviceUserPath : public QObject
 private slots:
     void initTestCase();
     void searchConnectAndDisconnectWhileMaking();
+    void machineTabOpensPageThatConnects();
+    void makeWithoutMachineOpensPage();
 };
 
 void TestDeviceUserPath::initTestCase()
@@ -38,6 +42,9 @@ void TestDeviceUserPath::initTestCase()
     Kalvo::registerQmlTypes();
     qApp->setQuitOnLastWindowClosed(false);
     startFrame();
+    // the frame's reconnect loop ends before the tests bring machines
+    QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->loopTimer(), 15000);
+    frame()->deviceMgr()->stopLastConnectionLoop();
 }
 
 void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
@@ -117,6 +124,82 @@ void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
     delete page;
     manager->resetDeviceManager();
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+}
+
+void TestDeviceUserPath::machineTabOpensPageThatConnects()
+{
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    peer.setSerialNumber("T7SN78");
+    peer.setFirmwareText("N7_V3.0.3");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    Kalvo::KL_DEVICE_DATA model;
+    model.typeName = QStringLiteral("N7");
+    model.series = QStringLiteral("Nova Notch Max");
+    Common::Instance()->setDevicesData({model});
+    Common::Instance()->setCurrentDeviceData(model);
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QVERIFY(devices);
+    QSignalSpy pages(frame(), &KLMainFrame::sig_sendToPage);
+
+    WindowTabButton* tab = window()->tabButton(5);
+    QVERIFY(tab);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    DeviceConnectionView* page = devices->connectionView();
+    QVERIFY(page);
+    QTRY_VERIFY(devices->isConnectionViewVisible());
+    QListWidget* list = page->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTRY_COMPARE(page->connectionStatus(), CONNECTION_SUCCESS);
+    QTRY_COMPARE(tab->title(), QStringLiteral("N7-USB"));
+    bool told = false;
+    for (const QList<QVariant>& message : qAsConst(pages))
+        told = told || (message.at(1).toString() == QLatin1String("DeviceConnect") && message.at(2).toString() == "1");
+    QVERIFY(told);
+    QTRY_COMPARE(page->form()->labDeviceSN->text(), QStringLiteral("T7SN78"));
+    QTRY_COMPARE(Common::Instance()->getCurrentDevice().sn, QStringLiteral("T7SN78"));
+
+    // the cable goes: the main page hears of it and the tab no longer names the machine
+    pages.clear();
+    peer.unplug();
+    QTRY_VERIFY(!Kalvo::DeviceManager::instance()->isDeviceConnected());
+    QTRY_VERIFY(!pages.isEmpty());
+    QCOMPARE(pages.last().at(1).toString(), QStringLiteral("DeviceConnect"));
+    QCOMPARE(pages.last().at(2).toString(), QStringLiteral("0"));
+    QVERIFY(tab->title() != QStringLiteral("N7-USB"));
+
+    devices->detachConnectionView();
+    QTRY_VERIFY(!devices->isConnectionViewVisible());
+
+    // with the page closed, a connect and a disconnect each show a toast
+    QVERIFY(peer.open());
+    Kalvo::KL_DEVICE_DATA again = model;
+    again.name = QStringLiteral("N7-USB");
+    again.isUSB = true;
+    again.address = peer.portPath();
+    Kalvo::DeviceManager::instance()->connectToDevice(again, false);
+    QTRY_VERIFY(devices->toast());
+    QPointer<Kalvo::KLToastEx> connectedToast = devices->toast();
+    QVERIFY(connectedToast->isVisible());
+    peer.unplug();
+    QTRY_VERIFY(devices->toast() && devices->toast() != connectedToast);
+    QTRY_VERIFY(!connectedToast);   // the older toast closed for the newer one
+
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+}
+
+void TestDeviceUserPath::makeWithoutMachineOpensPage()
+{
+    Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QVERIFY(!devices->isConnectionViewVisible());
+    canvas()->make();
+    QTRY_VERIFY(devices->isConnectionViewVisible());
+    devices->detachConnectionView();
+    QTRY_VERIFY(!devices->isConnectionViewVisible());
 }
 
 FERROW_TEST_MAIN(TestDeviceUserPath)

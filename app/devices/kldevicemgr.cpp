@@ -1,0 +1,278 @@
+// The connection manager: construction, the machine's reports and every
+// connect-state change.
+#include "kldevicemgr.h"
+
+#include "common.h"
+#include "deviceconnectionview.h"
+#include "devicemanager.h"
+#include "klconfigmanager.h"
+#include "klhelper.h"
+#include "kllogmanager.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
+#include "kltoastex.h"
+#include "kltrack.h"
+#include "logcategories.h"
+#include "propertiesnode.h"
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
+
+using Kalvo::KL_DEVICE_DATA;
+
+namespace {
+
+const char kMadeSnPrefix[] = "E003E552001";
+
+sensors_analytics::PropertiesNode connectResult(Kalvo::KLDeviceManagerBase* base, bool success)
+{
+    sensors_analytics::PropertiesNode properties;
+    properties.SetNumber("connect_time", (long long)base->getConnectTime());
+    properties.SetBool("is_success", success);
+    if (!success) {
+        const QString reason = base->getFailedReason();
+        properties.SetString("fail_reason", reason.isEmpty() ? std::string("none") : reason.toStdString());
+    }
+    properties.SetString("connect_routine", base->getConnectRuntine().toStdString());
+    properties.SetString("connect_method", base->getConnectMethod().toStdString());
+    return properties;
+}
+
+}
+
+KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
+    : QObject(parent), m_manager(manager ? manager : Kalvo::DeviceManager::instance())
+{
+    initCurrentDevice();
+
+    Kalvo::DeviceManager* dm = m_manager;
+    connect(dm, &Kalvo::DeviceManager::sig_transportSN, this, &KLDeviceMgr::onSerialNumber);
+    connect(dm, &Kalvo::DeviceManager::sig_transportBlueVer, this, &KLDeviceMgr::onBlueVersion);
+    connect(dm, &Kalvo::DeviceManager::sig_transportFirmwareVersion, this, &KLDeviceMgr::onFirmwareVersion);
+    connect(dm, &Kalvo::DeviceManager::sig_transportMacAddr, this, &KLDeviceMgr::onMacAddress);
+    connect(dm, &Kalvo::DeviceManager::sig_transportMachineError, this,
+            [] { KLLogManager::Instance()->uploadFailedLog(); });
+    connect(dm, &Kalvo::DeviceManager::sig_reportMachineError, this, &KLDeviceMgr::onReportMachineError);
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged, this, &KLDeviceMgr::slot_connectStateChanged);
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_changeToNewDevice, this,
+            [this](QString oldName, QString newName) {
+                detachConnectionView();
+                showNewDeviceTips(oldName, newName);
+            });
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_startConnect, this, [this] { m_firmwareCheckStarted = false; });
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_clientDisconnected, this,
+            [this] { m_firmwareCheckStarted = false; });
+    connect(KLLogManager::Instance(), &KLLogManager::PCPerformanceSearchLog, this, &KLDeviceMgr::onSearchLog);
+}
+
+KLDeviceMgr::~KLDeviceMgr()
+{
+    delete m_connectionView.data();
+    delete m_newDeviceTips.data();
+    delete m_toast.data();
+}
+
+void KLDeviceMgr::initCurrentDevice()
+{
+    QString recent;
+    Common::Instance()->deseralizeRecentUsedMachine(recent);
+    const QList<KL_DEVICE_DATA> devices = Common::Instance()->getDevicesData();
+    if (devices.isEmpty())
+        return;
+    KL_DEVICE_DATA chosen = devices.first();
+    if (!recent.trimmed().isEmpty()) {
+        for (const KL_DEVICE_DATA& d : devices) {
+            if (d.typeName == recent) {
+                chosen = d;
+                break;
+            }
+        }
+    }
+    setCurrentDevice(chosen);
+}
+
+void KLDeviceMgr::setCurrentDevice(const KL_DEVICE_DATA& device)
+{
+    Common::Instance()->setCurrentDeviceData(device);
+    if (Common::Instance()->getCurrentDevice().connected)
+        emit KLMainFrame::instance()->deviceChange();
+}
+
+void KLDeviceMgr::onSerialNumber(const QString& received)
+{
+    static const QRegularExpression unprintable(QStringLiteral("[^\\x20-\\x7E]"));
+    QString sn = received;
+    if (QString(received).remove(unprintable).isEmpty()) {
+        KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+        // One garbled reply is asked again before anything is written.
+        if (!m_snAskedAgain && current.connected) {
+            m_snAskedAgain = true;
+            m_manager->getSNNumber(current.isUSB || current.isHID);
+            return;
+        }
+        const QString tail = current.address.isEmpty() ? Kalvo::KLHelper::getDeviceUuid().right(4) : current.address;
+        sn = QLatin1String(kMadeSnPrefix) + tail;
+        qCInfo(lcDevices) << "machine gave no serial number, writing a made one";
+        m_manager->writeSerialNumber(sn.toUtf8());
+    }
+    m_snAskedAgain = false;
+    KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    current.sn = sn;
+    setCurrentDevice(current);
+    Kalvo::KLConfigManager::instance()->setLastConnectedSN(received);
+    if (m_connectionView)
+        m_connectionView->updateConnectedDeviceSNToUI(received);
+    m_manager->getFirmwareVersion();
+}
+
+void KLDeviceMgr::onFirmwareVersion(const QString& version)
+{
+    m_manager->getBlueVersion();
+    KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    current.firmwareVersion = version;
+    setCurrentDevice(current);
+    Kalvo::KLConfigManager::instance()->setLastConnectedFirmwareVer(version);
+    if (m_connectionView)
+        m_connectionView->updateConnectedDeviceFirmwareVerToUI(version);
+    if (!m_firmwareCheckStarted) {
+        m_firmwareCheckStarted = true;
+        emit sig_firmwareCheckDue(m_manager->isAutoConnection());
+    }
+    Kalvo::KLTrack::updateConnectedDeviceData();
+    Kalvo::KLTrack::trackEvent("PCConnectResults", connectResult(m_manager, true));
+    Kalvo::KLTrack::flush();
+}
+
+void KLDeviceMgr::onMacAddress(const QString& address)
+{
+    KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    current.address = address;
+    setCurrentDevice(current);
+    if (m_connectionView)
+        m_connectionView->updateConnectedDeviceMacToUI(address);
+}
+
+void KLDeviceMgr::onBlueVersion(const QString& version)
+{
+    if (!m_connectionView)
+        return;
+    m_connectionView->updateCurrentDeviceInfo();
+    m_connectionView->updateConnectedDeviceBleVerToUI(version);
+}
+
+void KLDeviceMgr::onReportMachineError()
+{
+    static QElapsedTimer clock;
+    if (clock.isValid() && clock.elapsed() < 2000) {
+        qCWarning(lcDevices) << "Stop uploadLogFile skip.";
+        return;
+    }
+    clock.restart();
+    KLLogManager::Instance()->uploadLogFile(0);
+}
+
+void KLDeviceMgr::onSearchLog(const QString& log)
+{
+    disconnect(KLLogManager::Instance(), &KLLogManager::PCPerformanceSearchLog, this, &KLDeviceMgr::onSearchLog);
+    m_report.log = log.toStdString();
+    reportSearchResult(m_lastBleError, false);
+}
+
+void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, bool passive, bool isAutoConnect,
+                                           bool activeConnect)
+{
+    emit sig_updateDeviceConnectionStatus(connected, d.name);
+    m_report.connectedType = d.isUSB ? "USB" : d.isHID ? "HID" : "蓝牙";
+    m_report.logType = "connect";
+    m_report.endTime = QDateTime::currentDateTime();
+    if (connected) {
+        QTimer::singleShot(m_connectReportDelayMs, this, [this] { m_report.report(); });
+    } else if (activeConnect) {
+        KLLogManager::Instance()->uploadLogFile(2);
+    }
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    if (!connected && !Common::Instance()->getCurrentDevice().connected)
+        return;
+
+    m_snAskedAgain = false;
+    if (connected && !d.isUSB && !d.address.isEmpty())
+        config->setLastConnectedAddress(d.address);
+    {
+        sensors_analytics::PropertiesNode status;
+        status.SetBool("connect_status", connected);
+        Kalvo::KLTrack::registerCommonProperties(status);
+    }
+    KLMainFrame* frame = KLMainFrame::instance();
+    QString toastText;
+    if (!connected) {
+        if (Common::Instance()->currentMachineIsT7())
+            m_manager->stopSingleRateTimer();
+        if (Common::Instance()->getCurrentDevice().connected) {
+            frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("0"));
+            if (Common::Instance()->getGuideing())
+                frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("confirmDisconnectDeviceInMake"), QString());
+            toastText = tr("cut_DeviceDisconnected");
+        }
+        if (!isAutoConnect && m_manager->isConnectingMachine()) {
+            KLLogManager::Instance()->uploadFailedLog();
+            Kalvo::KLTrack::trackEvent("PCConnectResults", connectResult(m_manager, false));
+            Kalvo::KLTrack::flush();
+        }
+        KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+        current.resetConnection();
+        setCurrentDevice(current);
+    } else {
+        toastText = tr("cut_DeviceConnected");
+        setCurrentDevice(d);
+        frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("1"));
+        m_manager->getSNNumber(d.isUSB || d.isHID);
+    }
+
+    if ((!m_connectionView || !m_connectionView->isVisible()) && !toastText.isEmpty())
+        showConnectionToast(Common::Instance()->getGuideing() && isAutoConnect && connected ? QString() : toastText);
+
+    if (m_connectionView && m_connectionView->isVisible())
+        m_connectionView->setFocus();
+    emit sig_connectStateChanged(d, connected, passive, d.isUSB);
+
+    if (connected) {
+        if (Common::Instance()->currentMachineIsT7())
+            m_manager->checkedT7Lcd(TYPE_MACHINE(0), -1);
+        const KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+        config->setLastConnectedModel(current.series);
+        config->setLastConnectedModelType(current.typeName);
+        config->setLastConnectedDeviceName(d.name);
+    }
+}
+
+void KLDeviceMgr::showConnectionToast(const QString& text)
+{
+    if (m_toast)
+        m_toast->close();
+    if (text.isEmpty())
+        return;
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    if (!window)
+        return;
+    m_toast = new Kalvo::KLToastEx(window);
+    m_toast->setContent(text, Kalvo::KLToastEx::Info, false);
+    m_toast->showWithTimeout(3000);
+    m_toast->raise();
+    m_toast->move(window->mapToGlobal(QPoint(window->width() / 2 - m_toast->width() / 2, 90)));
+}
+
+void KLDeviceMgr::disconnectCurrentDevice(bool)
+{
+    emit sig_updateDeviceConnectionStatus(false, QString());
+    m_manager->disconnectDevice();
+    KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+    current.resetConnection();
+    setCurrentDevice(current);
+    if (m_connectionView)
+        m_connectionView->setItemConnectionStatus(current, CONNECTION_FAIL);
+}
+
+void KLDeviceMgr::disconnectConnectingDevice()
+{
+    m_manager->disconnectDevice();
+}
