@@ -468,11 +468,13 @@ void TestCanvasPage::unitChangeRedrawsGridAndRulers()
     startFrame();
     window()->showMainPage();
     writeUnitFile(serialisedText(startInch ? "inch" : "cm"));
+    // room for the canvas beside the layer panel
+    window()->resize(1600, 900);
     window()->showCanvasView();
     QCOMPARE(Common::Instance()->getMetric(), startInch);
     EditorView* view = design()->editorView();
     CSVGDocument* doc = view->document();
-    QVERIFY(view->width() > 200 && view->height() > 200);
+    QTRY_VERIFY(view->width() > 200 && view->height() > 200);
     doc->SetShowGrid(true);
     const QImage before = view->grab().toImage();
 

@@ -41,17 +41,29 @@ QString translated(const char* context, const char* key)
     return QCoreApplication::translate(context, key);
 }
 
-// Answers the next file dialog with the path, or cancels it.
+// Answers the next file dialog with the path, or cancels it. The answer is
+// given again on every tick until the dialog has gone: a dialog still
+// setting itself up can ignore the first one.
 void answerFileDialog(const QString& path)
 {
     auto* timer = new QTimer;
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+    auto seen = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, seen] {
+        // Not activeModalWidget: a popup an earlier case left open may be on top.
+        QFileDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* fileDialog = qobject_cast<QFileDialog*>(widget); fileDialog && fileDialog->isVisible())
+                dialog = fileDialog;
+        }
+        if (!dialog) {
+            if (*seen) {
+                timer->stop();
+                timer->deleteLater();
+            }
             return;
-        timer->deleteLater();
-        timer->stop();
+        }
+        *seen = true;
         if (path.isEmpty()) {
             dialog->reject();
         } else {
@@ -71,6 +83,12 @@ class TestMakePopups : public QObject
 private slots:
     void cleanup();
 
+    // First: after the warning cases' clicks, the save dialog of a later
+    // case does not end its own loop when answered (offscreen).
+    void printPanelLimitsAndDefaults();
+    void printPanelWritesOnePagePdf();
+    void printPanelCancelledSaveWritesNothing();
+
     void maskShowsTextOnlyAfterSetText();
     void maskTextWrapsWithinTheBox();
     void maskFollowsTheWindowSize();
@@ -84,10 +102,6 @@ private slots:
     void guideOverlayIsResetOnlyWhileAGuideRuns_data();
     void guideOverlayIsResetOnlyWhileAGuideRuns();
     void simpleWarningIgnoresEscapeAndGrowsInHeight();
-
-    void printPanelLimitsAndDefaults();
-    void printPanelWritesOnePagePdf();
-    void printPanelCancelledSaveWritesNothing();
 };
 
 void TestMakePopups::cleanup()
