@@ -392,6 +392,10 @@
         <source>cut_Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>cut_SignInToSaveToCloud</source>
+        <translation>Sign in to save to the cloud, or save the design on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>KLFontCard</name>
@@ -1270,6 +1274,34 @@
         <source>cut_UndoMultiple</source>
         <translation>Undo combine</translation>
     </message>
+    <message>
+        <source>cut_UnsavedChanges</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>cut_SaveChangesBeforeOpen</source>
+        <translation>The design has changes that are not saved. Save them before the file replaces it?</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_DontSave</source>
+        <translation>Don't save</translation>
+    </message>
+    <message>
+        <source>cut_CommCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>cut_RenameSuccess</source>
+        <translation>Renamed</translation>
+    </message>
 </context>
 <context>
     <name>View_Menu_Frame</name>
@@ -1311,360 +1343,6 @@
     <message>
         <source>cut_UpdateSavedAt</source>
         <translation>The new version was downloaded and checked. Install it from:</translation>
-    </message>
-</context>
-<context>
-    <name>View_MainWindow</name>
-    <message>
-        <source>cut_UnsavedChanges</source>
-        <translation>Unsaved changes</translation>
-    </message>
-    <message>
-        <source>cut_SaveChangesBeforeOpen</source>
-        <translation>The design has changes that are not saved. Save them before the file replaces it?</translation>
-    </message>
-    <message>
-        <source>cut_Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>cut_DontSave</source>
-        <translation>Don't save</translation>
-    </message>
-    <message>
-        <source>cut_CommCancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>打开文件...</source>
-        <translation>Open file...</translation>
-    </message>
-    <message>
-        <source>cut_RenameLayer</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>cut_EditText</source>
-        <translation>Edit text</translation>
-    </message>
-    <message>
-        <source>cut_Combo</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>cut_Ungroup</source>
-        <translation>Ungroup</translation>
-    </message>
-    <message>
-        <source>cut_Cut</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>cut_Copy</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>cut_Paste</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>cut_CopyAndPaste</source>
-        <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>cut_Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>cut_MoveToFront</source>
-        <translation>Bring to front</translation>
-    </message>
-    <message>
-        <source>cut_MoveUp</source>
-        <translation>Bring forward</translation>
-    </message>
-    <message>
-        <source>cut_MoveDown</source>
-        <translation>Send backward</translation>
-    </message>
-    <message>
-        <source>cut_SendToBack</source>
-        <translation>Send to back</translation>
-    </message>
-    <message>
-        <source>cut_slice</source>
-        <translation>Slice</translation>
-    </message>
-    <message>
-        <source>cut_merge</source>
-        <translation>Merge</translation>
-    </message>
-    <message>
-        <source>cut_attach</source>
-        <translation>Attach</translation>
-    </message>
-    <message>
-        <source>cut_unAttach</source>
-        <translation>Detach</translation>
-    </message>
-    <message>
-        <source>cut_flatten</source>
-        <translation>Flatten</translation>
-    </message>
-    <message>
-        <source>cut_unFlatten</source>
-        <translation>Unflatten</translation>
-    </message>
-    <message>
-        <source>cut_weld</source>
-        <translation>Weld</translation>
-    </message>
-    <message>
-        <source>cut_unify</source>
-        <translation>Unify</translation>
-    </message>
-    <message>
-        <source>cut_subtract</source>
-        <translation>Subtract</translation>
-    </message>
-    <message>
-        <source>cut_intersect</source>
-        <translation>Intersect</translation>
-    </message>
-    <message>
-        <source>cut_differenceSet</source>
-        <translation>Difference set</translation>
-    </message>
-    <message>
-        <source>cut_weld_explain</source>
-        <translation>Joins the selected shapes into one outline; overlapping cut lines are removed.</translation>
-    </message>
-    <message>
-        <source>cut_unify_explain</source>
-        <translation>Makes the selected shapes one shape that keeps every outline.</translation>
-    </message>
-    <message>
-        <source>cut_subtract_explain</source>
-        <translation>Cuts the upper shapes out of the bottom shape.</translation>
-    </message>
-    <message>
-        <source>cut_intersect_explain</source>
-        <translation>Keeps only the area where all selected shapes overlap.</translation>
-    </message>
-    <message>
-        <source>cut_differenceSet_explain</source>
-        <translation>Removes the areas where the selected shapes overlap and keeps the rest.</translation>
-    </message>
-    <message>
-        <source>cut_UndoDifferrnce</source>
-        <translation>Undo difference set</translation>
-    </message>
-    <message>
-        <source>cut_UndoMerge</source>
-        <translation>Undo merge</translation>
-    </message>
-    <message>
-        <source>cut_mergeLayers</source>
-        <translation>Merge layers</translation>
-    </message>
-    <message>
-        <source>cut_AddError</source>
-        <translation>Adding to the canvas failed</translation>
-    </message>
-    <message>
-        <source>cut_UndoUnification</source>
-        <translation>Undo unify</translation>
-    </message>
-    <message>
-        <source>cut_UndoSub</source>
-        <translation>Undo subtract</translation>
-    </message>
-    <message>
-        <source>cut_UndoIntersect</source>
-        <translation>Undo intersect</translation>
-    </message>
-    <message>
-        <source>cut_UndoMultiple</source>
-        <translation>Undo combine</translation>
-    </message>
-    <message>
-        <source>cut_NetworkError</source>
-        <translation>Network error. Check the connection and try again.</translation>
-    </message>
-    <message>
-        <source>cut_RenameSuccess</source>
-        <translation>Renamed</translation>
-    </message>
-</context>
-<context>
-    <name>KLCanvasMgr</name>
-    <message>
-        <source>cut_SignInToSaveToCloud</source>
-        <translation>Sign in to save to the cloud, or save the design on this computer.</translation>
-    </message>
-    <message>
-        <source>cut_Untitled</source>
-        <translation>Untitled*</translation>
-    </message>
-    <message>
-        <source>cut_inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>语言更新中...</source>
-        <translation>Updating the language...</translation>
-    </message>
-    <message>
-        <source>cut_Loading</source>
-        <translation>Loading...</translation>
-    </message>
-    <message>
-        <source>cut_NotDeal</source>
-        <translation>Cannot process</translation>
-    </message>
-    <message>
-        <source>cut_ErrOperType</source>
-        <translation>This mat cannot make: %1</translation>
-    </message>
-    <message>
-        <source>cut_PrintThenCut</source>
-        <translation>Print then Cut</translation>
-    </message>
-    <message>
-        <source>cut_ripple</source>
-        <translation>Wavy cut</translation>
-    </message>
-    <message>
-        <source>cut_hole</source>
-        <translation>Perforation</translation>
-    </message>
-    <message>
-        <source>cut_ambossing</source>
-        <translation>Embossing</translation>
-    </message>
-    <message>
-        <source>cut_sunken</source>
-        <translation>Debossing</translation>
-    </message>
-    <message>
-        <source>cut_sculpture</source>
-        <translation>Engraving</translation>
-    </message>
-    <message>
-        <source>cut_Foil</source>
-        <translation>Foil transfer</translation>
-    </message>
-    <message>
-        <source>cut_​Scoring</source>
-        <translation>Scoring</translation>
-    </message>
-    <message>
-        <source>cut_print_mat_size</source>
-        <translation>The printed paper does not fit this mat</translation>
-    </message>
-    <message>
-        <source>cut_LengthExceeds</source>
-        <translation>The design is too long for this mat</translation>
-    </message>
-    <message>
-        <source>cut_WidthExceeds</source>
-        <translation>The design is too wide for this mat</translation>
-    </message>
-    <message>
-        <source>cut_checkProject</source>
-        <translation>Every element is hidden or a guide line. Show an element to make it.</translation>
-    </message>
-    <message>
-        <source>cut_SizeLarge</source>
-        <translation>The design is larger than the mat</translation>
-    </message>
-    <message>
-        <source>cut_AdjustMaterial</source>
-        <translation>Make the design fit the mat's usable area: </translation>
-    </message>
-    <message>
-        <source>cut_UnSupTypeTitle</source>
-        <translation>Operations this machine cannot make</translation>
-    </message>
-    <message>
-        <source>cut_UnSupTypeTips</source>
-        <translation>This machine cannot make some operations of the design. Continue with basic cuts in their place?</translation>
-    </message>
-    <message>
-        <source>cut_ContinueToMake</source>
-        <translation>Continue to make</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeReconnect</source>
-        <translation>Upgrade or reconnect</translation>
-    </message>
-    <message>
-        <source>上传短语失败，请重试</source>
-        <translation>Uploading the phrase failed, please try again</translation>
-    </message>
-    <message>
-        <source>cut_ProjectSaveFailed</source>
-        <translation>The project could not be saved</translation>
-    </message>
-    <message>
-        <source>项目上传失败，请重试</source>
-        <translation>Uploading the project failed, please try again</translation>
-    </message>
-    <message>
-        <source>cut_NetworkAbnormality</source>
-        <translation>Network error, please check your connection and try again</translation>
-    </message>
-    <message>
-        <source>短语上传成功</source>
-        <translation>Phrase uploaded</translation>
-    </message>
-    <message>
-        <source>项目上传成功</source>
-        <translation>Project uploaded</translation>
-    </message>
-    <message>
-        <source>短语上传失败，请重试</source>
-        <translation>Uploading the phrase failed, please try again</translation>
-    </message>
-    <message>
-        <source>cut_ProjectSaveToCloud</source>
-        <translation>Project saved to the cloud</translation>
-    </message>
-    <message>
-        <source>cut_ProjectSaveToLocal</source>
-        <translation>Project saved on this computer</translation>
-    </message>
-    <message>
-        <source>cut_ProjectPartlyRead</source>
-        <translation>Part of this project is damaged: %1 of its %2 elements were opened.</translation>
-    </message>
-    <message>
-        <source>cut_ProjectUnreadable</source>
-        <translation>This project cannot be opened: its file is damaged.</translation>
-    </message>
-    <message>
-        <source>cut_ProjectUnreadableTitle</source>
-        <translation>Project damaged</translation>
-    </message>
-    <message>
-        <source>cut_ProjectOpenPreviousCopy</source>
-        <translation>This project's file is damaged and cannot be opened. Open the copy kept from the save before?</translation>
-    </message>
-    <message>
-        <source>cut_OpenPreviousCopy</source>
-        <translation>Open the earlier copy</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
