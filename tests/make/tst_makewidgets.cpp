@@ -1,5 +1,6 @@
 #include "canvasview.h"
 #include "gridpreviewpage.h"
+#include "makeeditplatewidget.h"
 #include "klflowlayout.h"
 #include "maketesthelpers.h"
 #include "platepushbutton.h"
@@ -15,7 +16,8 @@ using namespace MakeTest;
 // The make page's widgets shown in real windows (xvfb) with real mouse
 // events: the mat view drawing a three-element map by cut type inside its
 // work area, an element dragged past the mat's edge and turned with the
-// floating panel, and the T6 grid selecting and reordering its cards.
+// floating panel, an element moved in the plate editor and saved back to the
+// mat, and the T6 grid selecting and reordering its cards.
 class TestMakeWidgets : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ private slots:
     void initTestCase();
     void matViewDrawsElementsByCutType();
     void matViewDragsAndTurnsAnElement();
+    void plateEditorMoveIsSavedToTheMat();
     void gridSelectsAndReorders();
 };
 
@@ -142,6 +145,54 @@ void TestMakeWidgets::matViewDragsAndTurnsAnElement()
     QVERIFY(work.adjusted(-0.006, -0.006, 0.006, 0.006).contains(b));
     QTRY_VERIFY(view.shadowLabel()->isVisible());
     QVERIFY(!rotate->isDown());
+}
+
+void TestMakeWidgets::plateEditorMoveIsSavedToTheMat()
+{
+    // The mat on the page and the same mat opened in the editor; Save hands
+    // the edited map back the way the make page does.
+    const STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("General"), 20, 15, QRectF(), QRectF(0.5, 0.5, 0.5, 0.5));
+    CanvasView view(nullptr, 0);
+    view.resize(900, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setPlateData(plate);
+    view.updateViewRect();
+    view.setElementDatas(elementMap({element(0, QRectF(200, 150, 80, 40))}));
+    const QRectF before = view.getElementDatas().value(0).path.boundingRect();
+
+    MakeEditPlateWidget editor;
+    editor.setFixedSize(700, 714);
+    editor.setPaperMode(false);
+    editor.initData(plate, paper(20, 15), ADAPTER_SIZES_DATA(), 20.0f, 15.0f, view.getElementDatas());
+    editor.setSourceCard(0, 1);
+    connect(&editor, &MakeEditPlateWidget::sig_elementData, &view,
+            [&view](int, const QMap<int, ELEMENT_INFO>& map) { view.setElementDatas(map); });
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    CanvasView* inEditor = editor.canvasView();
+    inEditor->grab();
+    QCOMPARE(inEditor->getElementDatas().value(0).path.boundingRect(), before);
+
+    // Press the element in the editor and move it right, well inside the mat.
+    QWindow* window = editor.windowHandle();
+    auto at = [&](const QPointF& matPoint) {
+        return inEditor->mapTo(&editor, inEditor->getTransform().map(matPoint).toPoint());
+    };
+    const QPoint from = at(before.center());
+    const QPoint to = at(before.center() + QPointF(60, 30));
+    QTest::mouseMove(window, from);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 5; ++i)
+        QTest::mouseMove(window, from + (to - from) * i / 5);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    const QRectF moved = inEditor->getElementDatas().value(0).path.boundingRect();
+    QVERIFY2(moved.left() > before.left() + 30 && moved.top() > before.top() + 10,
+             qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
+    QCOMPARE(view.getElementDatas().value(0).path.boundingRect(), before);   // nothing before Save
+
+    QTest::mouseClick(editor.saveButton(), Qt::LeftButton);
+    QCOMPARE(view.getElementDatas().value(0).path.boundingRect(), moved);
 }
 
 void TestMakeWidgets::gridSelectsAndReorders()
