@@ -25,6 +25,7 @@ endfunction()
 # ferrow_add_test(tst_name [SOURCES ...] LINKS ... [XVFB])
 # One QtTest program registered with ctest. SOURCES defaults to tst_name.cpp.
 # Each run gets its own HOME and XDG folders (see tests/support/testmain.h).
+# XVFB tests run on the X server of scripts/test, one at a time.
 function(ferrow_add_test name)
     cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LINKS" ${ARGN})
     if(NOT ARG_SOURCES)
@@ -36,6 +37,9 @@ function(ferrow_add_test name)
     set(env "QT_QPA_PLATFORM=offscreen")
     if(ARG_XVFB)
         set(env "QT_QPA_PLATFORM=xcb")
+        # Tests on the real display share one X server, its pointer and its
+        # focus: they take turns, while offscreen tests run beside them.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xserver)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

@@ -74,8 +74,10 @@ void TestMakeWidgets::matViewDrawsElementsByCutType()
     view.setPaperData(sheet, true);
 
     // A real pointer move over the view shows the work-area frame.
-    QTest::mouseMove(&view, QPoint(450, 350));
-    QTRY_VERIFY(view.isHovered());
+    // The real pointer is moved: a pointer left outside by an earlier case
+    // would otherwise end the hover with a leave event.
+    const QPoint overMat = view.getTransform().map(view.matRect().center()).toPoint();
+    QTRY_VERIFY((QTest::mouseMove(&view, overMat), view.isHovered()));
     const QImage image = view.grab().toImage();
     const QRectF work = view.workRect();
     const QTransform t = view.getTransform();
