@@ -68,7 +68,13 @@ void answerFileDialog(const QString& path)
             dialog->reject();
         } else {
             dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+            // selectFile leaves the name field alone while it has the focus.
+            if (dialog->selectedFiles().value(0) != path) {
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(QFileInfo(path).fileName());
+            }
+            if (dialog->selectedFiles().value(0) == path)
+                QMetaObject::invokeMethod(dialog, "accept");
         }
     });
     timer->start();
