@@ -14,20 +14,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUuid>
+#include <QHash>
+#include <QPointer>
 
 const char* const PlatePushButton::kMimeType = "application/plate-pb-item";
 
 namespace {
 const char* const kIndexFormat = "index";
-const char* const kGridFormat = "application/plate-pb-grid";
 const QRgb kHoverBlue = qRgb(222, 241, 254);
 
-// A key of this process: a drag from elsewhere cannot carry it.
-const QByteArray& processKey()
+// The drag data the cards of this process made, with the parent of the card
+// that made it. A drop from another process brings drag data of its own, so
+// it never finds an entry here, whatever formats it copied.
+QHash<const QMimeData*, QPointer<QWidget>>& ownDragData()
 {
-    static const QByteArray key = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
-    return key;
+    static QHash<const QMimeData*, QPointer<QWidget>> data;
+    return data;
 }
 }
 
@@ -97,18 +99,14 @@ ADAPTER_SIZES_DATA PlatePushButton::findPaperSize(const QString& name) const
     return sizeByName(m_paperData.paperSizes, name);
 }
 
-QByteArray PlatePushButton::gridKey() const
-{
-    return processKey() + '/' + QByteArray::number(quintptr(parentWidget()));
-}
-
 QMimeData* PlatePushButton::createDragMimeData() const
 {
     auto* mime = new QMimeData;
     mime->setData(m_mimeType, m_mimeType.toLatin1());
     mime->setData(QLatin1String(kIndexFormat), QByteArray::number(m_plateIndex));
-    mime->setData(QLatin1String(kGridFormat), gridKey());
     mime->setText(text());
+    ownDragData().insert(mime, parentWidget());
+    QObject::connect(mime, &QObject::destroyed, [mime]() { ownDragData().remove(mime); });
     return mime;
 }
 
@@ -116,12 +114,16 @@ bool PlatePushButton::isOwnDrag(const QMimeData* mime, QObject* source) const
 {
     if (!mime || !mime->hasFormat(m_mimeType))
         return false;
+    const auto made = ownDragData().constFind(mime);
+    if (made == ownDragData().constEnd() || made->isNull() || made->data() != parentWidget())
+        return false;
+    // A drag of this process names its card; it must be one of this grid.
     if (source) {
         const auto* card = qobject_cast<const PlatePushButton*>(source);
         if (!card || card->parentWidget() != parentWidget())
             return false;
     }
-    return mime->data(QLatin1String(kGridFormat)) == gridKey();
+    return true;
 }
 
 int PlatePushButton::draggedIndex(const QMimeData* mime)

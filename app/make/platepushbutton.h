@@ -26,8 +26,8 @@ public:
     void updatePlateBackground();
     ADAPTER_SIZES_DATA findPaperSize(const QString& name) const;
 
-    // The drag data of this card: its format, "index", its text and the
-    // grid key that only cards under the same parent in this process share.
+    // The drag data of this card: its format, "index" and its text. Only
+    // drag data made so by a card under the same parent is accepted.
     QMimeData* createDragMimeData() const;
     // The picture that travels with the cursor: the grabbed card with the
     // hover blue (222, 241, 254) swapped for a deeper one, corners rounded.
@@ -58,7 +58,6 @@ protected:
 private:
     bool isOwnDrag(const QMimeData* mime, QObject* source) const;
     static int draggedIndex(const QMimeData* mime);
-    QByteArray gridKey() const;
 
     // Thumbnail painting (platepushbutton_paint.cpp).
     void drawCanvasImage();

@@ -163,6 +163,9 @@ void TestPlateCard::refusesForeignDrags_data()
     QTest::newRow("other format") << "text" << false;
     QTest::newRow("format without key") << "bare" << false;
     QTest::newRow("card of another grid") << "stranger" << false;
+    // What a drop from another process brings: every format of a card's
+    // drag data copied into drag data of its own.
+    QTest::newRow("copied from a card of the grid") << "copy" << false;
 }
 
 void TestPlateCard::refusesForeignDrags()
@@ -176,6 +179,11 @@ void TestPlateCard::refusesForeignDrags()
         mime.reset(pair.second->createDragMimeData());
     } else if (source == "stranger") {
         mime.reset(other.second->createDragMimeData());
+    } else if (source == "copy") {
+        QScopedPointer<QMimeData> original(pair.second->createDragMimeData());
+        mime.reset(new QMimeData);
+        for (const QString& format : original->formats())
+            mime->setData(format, original->data(format));
     } else if (source == "bare") {
         mime.reset(new QMimeData);
         mime->setData(QLatin1String(PlatePushButton::kMimeType), PlatePushButton::kMimeType);
