@@ -65,7 +65,7 @@ private:
     void drawGeneralRulers(QPainter& painter, const QRectF& usable);
     void drawNoneMat(QPainter& painter, double w, double h);
     void drawSingleCard(QPainter& painter, double w, double h);
-    void drawFourCard(QPainter& painter);
+    void drawFourCard(QPainter& painter, double w, double h);
     void drawElements(QPainter& painter);
 
     bool m_bRedraw = false;

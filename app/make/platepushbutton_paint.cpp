@@ -120,7 +120,7 @@ void PlatePushButton::drawCanvasImage()
             if (m_plateData.sizeRecord.cardType == QLatin1String("Single"))
                 drawSingleCard(painter, w, h);
             else if (m_plateData.sizeRecord.cardType == QLatin1String("Four"))
-                drawFourCard(painter);
+                drawFourCard(painter, w, h);
         }
         if (!m_elementMap.isEmpty())
             drawElements(painter);
@@ -346,7 +346,7 @@ void PlatePushButton::drawSingleCard(QPainter& painter, double w, double h)
         painter.drawLine(QPointF(usable.left(), usable.top() + j * step), QPointF(usable.right(), usable.top() + j * step));
 }
 
-void PlatePushButton::drawFourCard(QPainter& painter)
+void PlatePushButton::drawFourCard(QPainter& painter, double w, double h)
 {
     const PLATE_SIZE_RECORD& card = m_plateData.sizeRecord;
     const double u = kUnitsPerCm;
@@ -384,9 +384,10 @@ void PlatePushButton::drawFourCard(QPainter& painter)
             painter.setBrush(Qt::white);
             painter.drawRect(QRectF(g.x() + card.d5 * u, g.y(), D, E));
             for (const ADAPTER_SIZES_DATA& s : m_plateData.sizes) {
+                // The chosen card (w x h), once per size as the holder lists them.
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(QColor(QStringLiteral("#404040")));
-                painter.drawRect(QRectF(g.x() + card.d5 * u, g.y(), s.width * u, s.height * u));
+                painter.drawRect(QRectF(g.x() + card.d5 * u, g.y(), w, h));
                 const QRectF size(g.x() + card.d5 * u, g.y(), s.width * u, s.height * u);
                 const QPointF end = size.topRight() + QPointF(0, E + card.d7 * u);
                 painter.setPen(kCardBlue);

@@ -25,6 +25,7 @@ private slots:
     void hiddenElementsLeaveNoTrace_data();
     void hiddenElementsLeaveNoTrace();
     void otherKindsDrawOnlyElements();
+    void fourCardFillsTheChosenSize();
     void paperModeMarksPerFamily_data();
     void paperModeMarksPerFamily();
     void hostileRecordsStayBounded();
@@ -265,6 +266,34 @@ void TestPlateCardPaint::otherKindsDrawOnlyElements()
         QCOMPARE(image.pixelColor(t.map(QPointF(70, 70)).toPoint()).alpha(), 0);
         QVERIFY(nearestNear(image, t.map(QPointF(40, 70)), Qt::red) < 120);
     }
+}
+
+void TestPlateCardPaint::fourCardFillsTheChosenSize()
+{
+    PlatePushButton card;
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("Card"), 18, 20, QRectF(0.5, 0.5, 0.5, 0.5));
+    plate.sizeRecord.cardType = QStringLiteral("Four");
+    plate.sizeRecord.d1 = 1;
+    plate.sizeRecord.d2 = 1;
+    plate.sizeRecord.d3 = 0.5;
+    plate.sizeRecord.d4 = 0.5;
+    plate.sizeRecord.d5 = 0.4;
+    plate.sizeRecord.d6 = 0.4;
+    plate.sizeRecord.d7 = 0.6;
+    plate.sizes << size(5, 8) << size(6, 7);
+    // The chosen card is 4 x 4 cm: each slot shows it dark on the white slot.
+    card.setPlateInfo(1, plate, size(4, 4), STRUCT_PAPER_DATA(), {}, QStringLiteral("CardBasePlate"), false);
+    const QImage image = paintCard(card);
+    const QTransform t = card.thumbnailTransform();
+    // The second slot of the first row: the mat starts at the card's centre
+    // less half the mat, the band 1 cm in, the slots 0.5 cm inside the band.
+    const double matLeft = card.rect().center().x() - 18 * kU / 2;
+    const QPointF slot(matLeft + 1 * kU + 0.5 * kU + (0.4 + 6 + 0.4 + 0.5) * kU + 0.4 * kU, 50 + 0.5 * kU);
+    const QColor dark(QStringLiteral("#404040"));
+    QVERIFY(nearestNear(image, t.map(slot + QPointF(2 * kU, 2 * kU)), dark) < 20);
+    // Inside the larger sizes but outside the chosen card: the white slot.
+    const QPointF beside = t.map(slot + QPointF(5.5 * kU, 6 * kU));
+    QVERIFY2(nearestNear(image, beside, Qt::white) < 20, qPrintable(image.pixelColor(beside.toPoint()).name()));
 }
 
 void TestPlateCardPaint::paperModeMarksPerFamily_data()
