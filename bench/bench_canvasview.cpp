@@ -1,6 +1,7 @@
 // The mat view's repaint: a paint that copies the cached mat image and draws
-// the elements, one that also rebuilds the image, and a paint after the
-// elements changed (image rebuild plus the pen pass with its overlap tests).
+// the elements, one that also rebuilds the image, a paint after the elements
+// changed (image rebuild plus the pen pass with its overlap tests), and a
+// paint with the pen pass alone.
 #include "canvasview.h"
 #include "common.h"
 #include "qtbenchmain.h"
@@ -101,10 +102,20 @@ void BM_RepaintAfterElementsChanged(benchmark::State& state)
         f.paint();
     }
 }
+
+void BM_RepaintWithPenPass(benchmark::State& state)
+{
+    Fixture f(int(state.range(0)), true);
+    for (auto _ : state) {
+        f.view.slot_showElement(-1); // marks the pens for the next paint, nothing else
+        f.paint();
+    }
+}
 }
 
 BENCHMARK(BM_RepaintCached)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintWithRebuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintAfterElementsChanged)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintWithPenPass)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 FERROW_QT_BENCH_MAIN(QApplication)
