@@ -55,6 +55,7 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent)
     setAcceptDrops(true);
     setObjectName(QStringLiteral("LAYER_BK"));
     setAttribute(Qt::WA_InputMethodEnabled, true);
+    installEventFilter(this);
 
     m_pColorHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont hintFont = m_pColorHint->font();
@@ -315,25 +316,6 @@ void LayerCtrlFrame::showNewHandButton()
     m_pNewHandBtn->show();
 }
 
-void LayerCtrlFrame::createMergeMenu()
-{
-    // The menu's rows come with the panel's interaction; the tool row
-    // already opens and closes it.
-    m_pMergeMenu = new KLToolMenu(this);
-    m_pMergeMenu->hide();
-}
-
-void LayerCtrlFrame::showMergeMenu()
-{
-    emit sig_menuShow();
-    const QPoint below = m_pMergeBtn->mapToGlobal(QPoint(0, m_pMergeBtn->height()));
-    m_pMergeMenu->move(m_pMergeMenu->parentWidget() && !m_pMergeMenu->isWindow()
-                           ? m_pMergeMenu->parentWidget()->mapFromGlobal(below)
-                           : below);
-    m_pMergeMenu->show();
-    m_pMergeMenu->raise();
-}
-
 void LayerCtrlFrame::createShortcuts()
 {
     const std::pair<QKeySequence, const char*> keys[] = {
@@ -438,7 +420,9 @@ void LayerCtrlFrame::toolBarChange(QVariantHash hash)
         const bool on = hash.value(QStringLiteral("merge")).toBool();
         m_pMergeBtn->setEnabled(on);
         m_pMergeBtn->setIconPath(iconOf(QStringLiteral("merge"), on));
-        if (!on && m_pMergeMenu->isVisible())
+        if (on)
+            updateMergeMenu(hash);
+        else if (m_pMergeMenu->isVisible())
             m_pMergeMenu->hide();
     }
     applyToggle(hash, m_pAttachBtn, QStringLiteral("attach"), QStringLiteral("unattach"));

@@ -242,6 +242,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     m_itemMap.clear();
     m_selectedItems.clear();
     m_strRootId = rootId;
+    closeWarnDialog();
     if (elementData.isEmpty())
         m_openStateHash.clear();
     m_elementDataList = elementData;
@@ -427,6 +428,7 @@ bool LayerCtrlFrame::hasSpecialToolElement() const
 
 void LayerCtrlFrame::refreshItemWarnings()
 {
+    closeWarnDialog();
     for (LayerCtrlFrameItem* row : colorRows())
         row->updateKindAndName();
     for (LayerCtrlFrameItem* row : m_itemMap) {
@@ -566,6 +568,7 @@ void LayerCtrlFrame::resizeEvent(QResizeEvent* event)
 {
     m_nBaseWidth = m_pLayerScrollArea->horizontalScrollBar()->isVisible() ? width() - 10 : width();
     updateItemWidths();
+    placeWarnDialogOnResize();
     if (m_pMergeMenu->isVisible())
         m_pMergeMenu->hide();
     QFrame::resizeEvent(event);

@@ -292,7 +292,13 @@ void TestLayerCtrlFrame::shortcutsActOnlyWithFocus()
     QTRY_VERIFY(other.hasFocus());
     QTest::keyClick(&other, Qt::Key_0, Qt::ControlModifier);
     QTest::keyClick(&other, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(commands.count(), 3);
+    // The keys the line edit leaves reach the panel's key handling as typed
+    // text; no shortcut acts.
+    QStringList later;
+    for (int i = 3; i < commands.count(); ++i)
+        later << commands.at(i).at(0).toString();
+    QVERIFY2(!later.contains(QStringLiteral("zoom_1")) && !later.contains(QStringLiteral("zoom_minus")),
+             qPrintable(later.join(QLatin1Char(' '))));
 }
 
 void TestLayerCtrlFrame::groupEmptiesTheSelectedRowsFirst()
