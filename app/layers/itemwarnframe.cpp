@@ -116,16 +116,20 @@ void ItemWarnFrame::setWarnData(std::wstring id, QRectF rect, CUTSIZE size)
     m_size = size;
 }
 
+// The card moves its dialog itself: its mouse events stop here and do not
+// reach the dialog's own dragging as well.
 void ItemWarnFrame::mousePressEvent(QMouseEvent* event)
 {
     m_lastPos = mapFromGlobal(event->globalPos());
     QFrame::mousePressEvent(event);
+    event->accept();
 }
 
 void ItemWarnFrame::mouseReleaseEvent(QMouseEvent* event)
 {
     m_lastPos = mapFromGlobal(event->globalPos());
     QFrame::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void ItemWarnFrame::mouseMoveEvent(QMouseEvent* event)
@@ -152,4 +156,5 @@ void ItemWarnFrame::mouseMoveEvent(QMouseEvent* event)
     // The dialog moved under the pointer: the position is read again.
     m_lastPos = mapFromGlobal(event->globalPos());
     QFrame::mouseMoveEvent(event);
+    event->accept();
 }

@@ -51,6 +51,16 @@ bool hasRowData(const QMimeData* data)
     return data && data->hasFormat(kRowFormat);
 }
 
+// The drag's reference x. It is written with six significant digits, so a
+// row of odd width gives a half ("150.5"), read as its whole part; anything
+// that is no finite number of a sensible size counts as 0.
+int startXOf(const QMimeData* data)
+{
+    bool ok = false;
+    const double x = QString::fromLatin1(data->data(kStartXFormat)).toDouble(&ok);
+    return ok && std::isfinite(x) && std::fabs(x) < 1e6 ? int(x) : 0;
+}
+
 // The key's command of the row's key table, or nothing.
 std::pair<QString, QString> rowCommand(const QKeyEvent* event)
 {
@@ -304,7 +314,7 @@ void LayerCtrlFrameItem::dragMoveEvent(QDragMoveEvent* event)
             if (!isLastVisibleInTree(m_elementData) || m_bDropTop) {
                 m_nDropLevel = m_nLevel;
             } else {
-                const int startX = QString::fromLatin1(event->mimeData()->data(kStartXFormat)).toInt();
+                const int startX = startXOf(event->mimeData());
                 const double x = m_dragPos.x();
                 const int steps = int(std::ceil(std::fabs(x - startX) / kLevelStep));
                 if (x < startX)
