@@ -83,6 +83,7 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent)
     connect(m_pColorSyncPb, &QPushButton::clicked, this, [this] {
         ensureColorPage();
         m_pStackedWidget->setCurrentIndex(1);
+        fitColorRows();
     });
     initLayerCtrlFrameNewHand();
     createMergeMenu();
@@ -267,6 +268,7 @@ void LayerCtrlFrame::createLists()
     m_pLayerFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     connect(m_pLayerScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LayerCtrlFrame::slot_updateItemOptPos);
+    m_pLayerScrollArea->viewport()->installEventFilter(this);
 
     m_pColorScrollArea = new QScrollArea(m_pColorPage);
     m_pColorScrollArea->setObjectName(QStringLiteral("UPLOAD_AREA_BAK"));
@@ -283,6 +285,7 @@ void LayerCtrlFrame::createLists()
     m_pColorPage->findChild<QVBoxLayout*>(QStringLiteral("vlay_color"))->addWidget(m_pColorScrollArea);
     m_pColorFlowLayout = new KLFlowLayout(colorFrame, 0, 0, 0);
     m_pColorFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_pColorScrollArea->viewport()->installEventFilter(this);
 }
 
 void LayerCtrlFrame::initLayerCtrlFrameNewHand()

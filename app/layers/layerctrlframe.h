@@ -217,7 +217,10 @@ private:
     // the layout once.
     void insertRows(Kalvo::KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first);
     void flushLayerRows();
-    int verticalBarWidth() const;
+    // Row widths follow the lists' visible widths.
+    void listResized(QObject* viewport);
+    int colourRowWidth() const;
+    void fitColorRows();
     int horizontalOffset() const;
 
     // The colour page (layerctrlframe_colour.cpp).

@@ -1,5 +1,6 @@
 // The panel's own keys and committed input-method text as commands for the
-// design window; the events go on to the panel as usual.
+// design window; the events go on to the panel as usual. The filter also
+// hears the lists resizing.
 #include "layerctrlframe.h"
 
 #include "klpushbutton.h"
@@ -10,6 +11,8 @@
 
 bool LayerCtrlFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched != this)
+        listResized(watched);
     if (watched == this) {
         if (event->type() == QEvent::InputMethod) {
             auto* input = static_cast<QInputMethodEvent*>(event);

@@ -115,6 +115,7 @@ void LayerCtrlFrameItem::initUi()
     m_pIconLabel->setPixmap(cachedPixmap(QStringLiteral(":/images/Layer_icon/group.png")));
 
     m_pNameLabel = new ItemLabel(QString(), m_nType, this);
+    m_pNameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
     m_pNameLabel->setFixedHeight(25);
     QFont font = m_pNameLabel->font();
     font.setPixelSize(16);
@@ -128,6 +129,7 @@ void LayerCtrlFrameItem::initUi()
 
     m_pOptFrame = new QFrame(this);
     m_pOptFrame->setFrameShape(QFrame::NoFrame);
+    m_pOptFrame->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
     auto* optLayout = new QHBoxLayout(m_pOptFrame);
     optLayout->setSpacing(10);
     optLayout->setContentsMargins(0, 0, 10, 0);

@@ -104,6 +104,10 @@
         <translation>Unify</translation>
     </message>
     <message>
+        <source>cut_weldResult</source>
+        <translation>Weld result</translation>
+    </message>
+    <message>
         <source>cut_subtract</source>
         <translation>Subtract</translation>
     </message>
