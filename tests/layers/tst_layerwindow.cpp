@@ -85,6 +85,12 @@ private slots:
         QTRY_VERIFY(panel->isVisible());
         CSVGDocument* doc = design()->editorView()->document();
 
+        // The tutorial button closes with its icon and comes back with the canvas guide.
+        QTest::mouseClick(panel->newHandCloseButton(), Qt::LeftButton);
+        QTRY_VERIFY(panel->newHandButton()->isHidden());
+        emit canvas()->sig_showCanvasGuide();
+        QVERIFY(panel->newHandButton()->isVisible());
+
         // The opened file is one group around the file's elements.
         const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
         QCOMPARE(shown.size(), 1);
