@@ -161,9 +161,10 @@ signals:
     // Relayed from the font panel.
     void loginFromInvalidLogin();
     // Relayed from the layer panel: its tutorial button, a row renamed in
-    // design-tool mode.
+    // design-tool mode, the settings link of a row's warning card.
     void sig_layerCtrlFramHelp();
     void sig_changeLayerName(QString name, ELEMENT_DATA elementData);
+    void sig_changePage();
 
 public slots:
     // Element and load relays.

@@ -54,6 +54,7 @@ void View_MainWindow::buildRightDock()
             static_cast<void (View_MainWindow::*)(QStringList)>(&View_MainWindow::slot_selectElement));
     connect(panel, &LayerCtrlFrame::sig_LayerCtrlFramHelp, this, &View_MainWindow::sig_layerCtrlFramHelp);
     connect(panel, &LayerCtrlFrame::sig_changeLayerName, this, &View_MainWindow::sig_changeLayerName);
+    connect(panel, &LayerCtrlFrame::sig_changePage, this, &View_MainWindow::sig_changePage);
     connect(panel, &LayerCtrlFrame::sig_autoSize, this, [this](std::wstring id, QRectF rect, CUTSIZE size) {
         if (m_pEditorView)
             m_pEditorView->AutoSize(id, rect, size);

@@ -97,14 +97,14 @@ void View_MainWindow::slot_selectElement(QStringList ids)
 
 void View_MainWindow::slot_selectElement(ELEMENT_DATA elementData, bool checked)
 {
-    // Selection marks belong to the layer panel's rows.
-    Q_UNUSED(elementData)
-    Q_UNUSED(checked)
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->selectElement(elementData, checked ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void View_MainWindow::slot_clearAllSelectElement()
 {
-    // Selection marks belong to the layer panel's rows.
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->clearAllSelectElement();
 }
 
 void View_MainWindow::slot_addSVGShapeData(QByteArray bytes, QString name, QString materialId,

@@ -26,6 +26,8 @@ ItemLabel::ItemLabel(const QString& name, int type, QWidget* parent)
     m_pNameBtn->setFontPixelSize(14);
     m_pNameBtn->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pNameBtn->setProperty("adjustSize", false);
+    // A display only: the keyboard focus goes to the row and its editor.
+    m_pNameBtn->setFocusPolicy(Qt::NoFocus);
     m_pNameBtn->installEventFilter(this);
 
     connect(m_pNameBtn, &KLPushButton::hover, this, &ItemLabel::sig_nameHover);

@@ -55,6 +55,7 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent)
     setAcceptDrops(true);
     setObjectName(QStringLiteral("LAYER_BK"));
     setAttribute(Qt::WA_InputMethodEnabled, true);
+    installEventFilter(this);
 
     m_pColorHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont hintFont = m_pColorHint->font();
@@ -82,6 +83,7 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent)
     connect(m_pColorSyncPb, &QPushButton::clicked, this, [this] {
         ensureColorPage();
         m_pStackedWidget->setCurrentIndex(1);
+        fitColorRows();
     });
     initLayerCtrlFrameNewHand();
     createMergeMenu();
@@ -266,6 +268,7 @@ void LayerCtrlFrame::createLists()
     m_pLayerFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     connect(m_pLayerScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LayerCtrlFrame::slot_updateItemOptPos);
+    m_pLayerScrollArea->viewport()->installEventFilter(this);
 
     m_pColorScrollArea = new QScrollArea(m_pColorPage);
     m_pColorScrollArea->setObjectName(QStringLiteral("UPLOAD_AREA_BAK"));
@@ -282,6 +285,7 @@ void LayerCtrlFrame::createLists()
     m_pColorPage->findChild<QVBoxLayout*>(QStringLiteral("vlay_color"))->addWidget(m_pColorScrollArea);
     m_pColorFlowLayout = new KLFlowLayout(colorFrame, 0, 0, 0);
     m_pColorFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_pColorScrollArea->viewport()->installEventFilter(this);
 }
 
 void LayerCtrlFrame::initLayerCtrlFrameNewHand()
@@ -313,25 +317,6 @@ void LayerCtrlFrame::initLayerCtrlFrameNewHand()
 void LayerCtrlFrame::showNewHandButton()
 {
     m_pNewHandBtn->show();
-}
-
-void LayerCtrlFrame::createMergeMenu()
-{
-    // The menu's rows come with the panel's interaction; the tool row
-    // already opens and closes it.
-    m_pMergeMenu = new KLToolMenu(this);
-    m_pMergeMenu->hide();
-}
-
-void LayerCtrlFrame::showMergeMenu()
-{
-    emit sig_menuShow();
-    const QPoint below = m_pMergeBtn->mapToGlobal(QPoint(0, m_pMergeBtn->height()));
-    m_pMergeMenu->move(m_pMergeMenu->parentWidget() && !m_pMergeMenu->isWindow()
-                           ? m_pMergeMenu->parentWidget()->mapFromGlobal(below)
-                           : below);
-    m_pMergeMenu->show();
-    m_pMergeMenu->raise();
 }
 
 void LayerCtrlFrame::createShortcuts()
@@ -438,7 +423,9 @@ void LayerCtrlFrame::toolBarChange(QVariantHash hash)
         const bool on = hash.value(QStringLiteral("merge")).toBool();
         m_pMergeBtn->setEnabled(on);
         m_pMergeBtn->setIconPath(iconOf(QStringLiteral("merge"), on));
-        if (!on && m_pMergeMenu->isVisible())
+        if (on)
+            updateMergeMenu(hash);
+        else if (m_pMergeMenu->isVisible())
             m_pMergeMenu->hide();
     }
     applyToggle(hash, m_pAttachBtn, QStringLiteral("attach"), QStringLiteral("unattach"));

@@ -19,9 +19,12 @@
 #include <functional>
 #include <string>
 
+class Dll_Dialog;
+class ItemWarnFrame;
 class KLPushButton;
 class LayerCtrlFrameItem;
 class QButtonGroup;
+class QKeyEvent;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -101,6 +104,21 @@ public:
     QWidget* operationRow() const { return m_pOperationRow; }
     QScrollArea* layerScrollArea() const { return m_pLayerScrollArea; }
     Kalvo::KLToolMenu* mergeMenu() const { return m_pMergeMenu; }
+    // The merge menu's rows, in menu order, and the row of a command key.
+    QList<KLPushButton*> mergeMenuRows() const;
+    KLPushButton* mergeMenuRow(const QString& key) const;
+    QScrollArea* colorScrollArea() const { return m_pColorScrollArea; }
+    QTimer* scrollTimer() const { return m_pScrollTimer; }
+    // 0 up, 1 still, 2 down.
+    int scrollDirection() const { return m_nScrollDirection; }
+    // The warning card and the dialog that carries it; null until the
+    // first warning.
+    ItemWarnFrame* itemWarnFrame() const { return m_pItemWarnFrame; }
+    Dll_Dialog* warnDialog() const { return m_pWarnDialog; }
+
+    // The panel's keys as commands (layerctrlframe_keys.cpp); at most one
+    // command a press.
+    void handlePanelKey(QKeyEvent* event);
 
 signals:
     void sig_mergeType(QString mergeType, QString keyEventText = QString());
@@ -119,8 +137,8 @@ signals:
 public slots:
     // Shows the tutorial button (the canvas guide is about to show).
     void showNewHandButton();
-    // Row channels; drag and drop, the warning card and the colour page's
-    // renames come with the panel's interaction.
+    // Row channels: drag and drop, selection, visibility, the warning card
+    // and renames.
     void slot_OnDragItem(int from, int to, bool top, int type);
     void slot_OnDragPosItem(int from, int to, bool top, int type);
     void slot_OnMouseDropPos(QPoint pos);
@@ -140,6 +158,10 @@ public slots:
     void slot_openChange(QString id, bool bOpen);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -156,6 +178,24 @@ private:
     void onToolClicked();
     void showMergeMenu();
     void applyToggle(const QVariantHash& hash, KLPushButton* button, const QString& on, const QString& off);
+
+    // The merge menu (layerctrlframe_menu.cpp).
+    void onMergeRowClicked(KLPushButton* row);
+    void updateMergeMenu(const QVariantHash& hash);
+
+    // Drag and drop (layerctrlframe_drag.cpp).
+    static bool isChildItem(const LayerCtrlFrameItem* parent, const LayerCtrlFrameItem* item);
+    static bool isPrintThenCutItem(const LayerCtrlFrameItem* item);
+    static bool isMergeDropBlocked(const LayerCtrlFrameItem* from, const LayerCtrlFrameItem* to);
+    static bool isRefusedTarget(const LayerCtrlFrameItem* from, const LayerCtrlFrameItem* to);
+    static LayerCtrlFrameItem* rowAt(Kalvo::KLFlowLayout* layout, int index);
+    // Scrolls the list while the pointer is near its top or bottom edge.
+    void autoScroll(QScrollArea* area);
+    void dropOnColourPage(int from, int to);
+
+    // The warning card (layerctrlframe_warn.cpp).
+    void closeWarnDialog();
+    void placeWarnDialogOnResize();
 
     // The tree (layerctrlframe_tree.cpp).
     LayerCtrlFrameItem* createLayerItem(const ELEMENT_DATA& record, int level, LayerCtrlFrameItem* parentItem);
@@ -177,7 +217,10 @@ private:
     // the layout once.
     void insertRows(Kalvo::KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first);
     void flushLayerRows();
-    int verticalBarWidth() const;
+    // Row widths follow the lists' visible widths.
+    void listResized(QObject* viewport);
+    int colourRowWidth() const;
+    void fitColorRows();
     int horizontalOffset() const;
 
     // The colour page (layerctrlframe_colour.cpp).
@@ -238,6 +281,8 @@ private:
     QList<LayerCtrlFrameItem*> m_selectedItems;
     std::wstring m_strRootId;
     QList<ELEMENT_DATA> m_elementDataList;
+    Dll_Dialog* m_pWarnDialog = nullptr;
+    ItemWarnFrame* m_pItemWarnFrame = nullptr;
     QTimer* m_pScrollTimer = nullptr;
     int m_nScrollDirection = 0;
     int m_nBaseWidth = kBaseWidth;

@@ -156,7 +156,7 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             row->setLevel(1);
             row->setItemId(elementId(leaf));
             row->setItemName(attr(leaf, "name"));
-            row->setFixedWidth(std::max(0, width() - 20));
+            row->setFixedWidth(std::max(0, colourRowWidth()));
             row->setElementData(leaf);
             row->applyVisible(true);
             connectColorRow(row);
@@ -189,7 +189,7 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             head->setElementType(kGroup);
             head->setLevel(0);
             head->setItemName(key);
-            head->setFixedWidth(std::max(0, width() - 20));
+            head->setFixedWidth(std::max(0, colourRowWidth()));
             head->applyVisible(true);
             m_colorOrder.append(head);
             connectColorRow(head);
@@ -281,6 +281,7 @@ void LayerCtrlFrame::ensureColorPage()
         }
     }
     flushColorRows();
+    fitColorRows();
 }
 
 QMap<QString, QList<LayerCtrlFrameItem*>> LayerCtrlFrame::colorItemMap()

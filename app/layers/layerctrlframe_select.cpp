@@ -1,5 +1,5 @@
-// Selection between the rows and the canvas, and the row channels that the
-// panel's interaction (drag and drop, visibility, warning card) fills in.
+// Selection between the rows and the canvas, visibility from the rows' eye
+// buttons, and renames reaching the colour page.
 #include "layerctrlframe.h"
 
 #include "klpushbutton.h"
@@ -99,8 +99,10 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
                 continue;
             }
         }
-        if (!ids.isEmpty())
+        if (!ids.isEmpty()) {
             emit sig_selectElement(ids);
+            closeWarnDialog();
+        }
         Q_UNUSED(id)
         return;
     }
@@ -110,25 +112,26 @@ void LayerCtrlFrame::selectElement(STRUCT_ELEMENT_DATA elementData, QString chec
 {
     const QString id = layerrecords::elementId(elementData);
     LayerCtrlFrameItem* row = m_itemMap.value(id);
-    if (!row)
-        return;
-    if (checked == QLatin1String("false")) {
+    if (row && checked == QLatin1String("false")) {
         setChecked(row, checked);
         row->setChildrenChecked(QStringLiteral("false"));
         m_selectedItems.removeOne(row);
         return;
     }
-    setChecked(row, checked);
-    row->setChildrenChecked(QStringLiteral("child_true"));
-    if (m_selectedItems.contains(row))
-        return;
-    for (LayerCtrlFrameItem* selected : QList<LayerCtrlFrameItem*>(m_selectedItems)) {
-        if (row->containsItem(selected))
-            m_selectedItems.removeOne(selected);
+    if (row) {
+        setChecked(row, checked);
+        row->setChildrenChecked(QStringLiteral("child_true"));
+        if (m_selectedItems.contains(row))
+            return;
+        for (LayerCtrlFrameItem* selected : QList<LayerCtrlFrameItem*>(m_selectedItems)) {
+            if (row->containsItem(selected))
+                m_selectedItems.removeOne(selected);
+        }
+        m_pLayerScrollArea->ensureWidgetVisible(row, 50, 50);
+        m_pLayerScrollArea->horizontalScrollBar()->setValue(0);
+        m_selectedItems.append(row);
     }
-    m_pLayerScrollArea->ensureWidgetVisible(row, 50, 50);
-    m_pLayerScrollArea->horizontalScrollBar()->setValue(0);
-    m_selectedItems.append(row);
+    closeWarnDialog();
 }
 
 void LayerCtrlFrame::clearAllSelectElement()
@@ -161,15 +164,49 @@ int LayerCtrlFrame::refreshSelectedItems()
     return m_selectedItems.size();
 }
 
-// --- channels of the panel's interaction --------------------------------------------------------
+// --- visibility ---------------------------------------------------------------------------------
 
-void LayerCtrlFrame::slot_OnDragItem(int, int, bool, int) {}
-void LayerCtrlFrame::slot_OnDragPosItem(int, int, bool, int) {}
-void LayerCtrlFrame::slot_OnMouseDropPos(QPoint) {}
-void LayerCtrlFrame::slot_scrollBarValueChange(bool) {}
-void LayerCtrlFrame::slot_OnItemVisible(QString, bool) {}
-void LayerCtrlFrame::slot_moveOver(int) {}
-void LayerCtrlFrame::slot_showWarn(QString, QString, QString, int, std::wstring, QRectF, CUTSIZE) {}
-void LayerCtrlFrame::slot_updateLayerName(QString) {}
-void LayerCtrlFrame::scrollDown() {}
-void LayerCtrlFrame::stopScrolling() {}
+void LayerCtrlFrame::slot_OnItemVisible(QString id, bool visible)
+{
+    LayerCtrlFrameItem* row = m_itemMap.value(id);
+    if (!row)
+        return;
+    QList<std::wstring> ids;
+    // A container follows its children: shown while one of them is, hidden
+    // with the last of them.
+    LayerCtrlFrameItem* ancestor = row->parentItem();
+    for (int depth = 0; ancestor && depth < layerrecords::kMaxDepth; ++depth) {
+        int shown = 0;
+        for (LayerCtrlFrameItem* child : ancestor->childItems()) {
+            if (child && child->isItemVisible())
+                ++shown;
+        }
+        if (shown > 0 && !ancestor->isItemVisible()) {
+            ancestor->applyVisible(true);
+            ids << ancestor->itemId().toStdWString();
+        } else if (shown == 0 && ancestor->isItemVisible()) {
+            ancestor->applyVisible(false);
+            ids << ancestor->itemId().toStdWString();
+        }
+        ancestor = ancestor->parentItem();
+    }
+    ids << id.toStdWString();
+    for (const QString& child : row->allChildIds()) {
+        const std::wstring childId = child.toStdWString();
+        if (!ids.contains(childId))
+            ids << childId;
+    }
+    emit sig_elementVisible(ids, visible ? std::wstring(L"visible") : std::wstring(L"hidden"));
+}
+
+void LayerCtrlFrame::slot_updateLayerName(QString id)
+{
+    for (const QList<LayerCtrlFrameItem*>& group : m_colorItemMap) {
+        for (int i = 1; i < group.size(); ++i) {
+            if (group.at(i)->itemId() == id) {
+                group.at(i)->updateKindAndName();
+                break;
+            }
+        }
+    }
+}

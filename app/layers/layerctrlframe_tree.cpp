@@ -77,9 +77,17 @@ QPixmap childShapesPicture(const ELEMENT_DATA& merge)
 
 }
 
-int LayerCtrlFrame::verticalBarWidth() const
+int LayerCtrlFrame::colourRowWidth() const
 {
-    return m_pLayerScrollArea->verticalScrollBar()->width();
+    // The colour list's own width once it has been laid out on screen.
+    return m_pColorScrollArea->isVisible() ? m_pColorScrollArea->viewport()->width() : m_nBaseWidth;
+}
+
+void LayerCtrlFrame::fitColorRows()
+{
+    const int width = std::max(0, colourRowWidth());
+    for (LayerCtrlFrameItem* row : colorRows())
+        row->setFixedWidth(width);
 }
 
 int LayerCtrlFrame::horizontalOffset() const
@@ -111,7 +119,9 @@ QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorRows() const
 
 void LayerCtrlFrame::placeLayerRow(LayerCtrlFrameItem* row, int level)
 {
-    const int width = std::max(this->width() - verticalBarWidth(), kLevelIndent * level + m_nBaseWidth);
+    // The base width follows the list's visible width (listResized), so a
+    // top-level row fills the list and deeper rows make it scroll sideways.
+    const int width = std::max(m_nBaseWidth, kLevelIndent * level + m_nBaseWidth);
     m_nItemWidth = std::max(m_nItemWidth, width);
     row->setFixedWidth(m_nItemWidth);
     // Rows of one top-level record come in list order; the record's block
@@ -242,6 +252,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     m_itemMap.clear();
     m_selectedItems.clear();
     m_strRootId = rootId;
+    closeWarnDialog();
     if (elementData.isEmpty())
         m_openStateHash.clear();
     m_elementDataList = elementData;
@@ -259,7 +270,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     markColorPageStale(false);
 
     hBar->setValue(0);
-    m_nItemWidth = std::max(m_nItemWidth, width() - verticalBarWidth());
+    m_nItemWidth = std::max(m_nItemWidth, m_nBaseWidth);
     for (LayerCtrlFrameItem* row : m_itemMap) {
         row->setFixedWidth(m_nItemWidth);
         row->setOptionOffset(hBar->value());
@@ -427,6 +438,7 @@ bool LayerCtrlFrame::hasSpecialToolElement() const
 
 void LayerCtrlFrame::refreshItemWarnings()
 {
+    closeWarnDialog();
     for (LayerCtrlFrameItem* row : colorRows())
         row->updateKindAndName();
     for (LayerCtrlFrameItem* row : m_itemMap) {
@@ -510,8 +522,7 @@ void LayerCtrlFrame::updateItemWidths()
     m_nItemWidth = widest;
     for (LayerCtrlFrameItem* row : m_itemMap)
         row->setFixedWidth(m_nItemWidth);
-    for (LayerCtrlFrameItem* row : colorRows())
-        row->setFixedWidth(m_nBaseWidth);
+    fitColorRows();
     QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
     const int offset = hBar->isVisible() ? hBar->value() : 0;
     for (LayerCtrlFrameItem* row : m_itemMap) {
@@ -548,6 +559,22 @@ void LayerCtrlFrame::slot_image(std::wstring id, QPixmap pixmap)
         row->setItemPixmap(pixmap);
 }
 
+void LayerCtrlFrame::listResized(QObject* viewport)
+{
+    // The list's visible width stands for the panel's: the page's margins
+    // and the frames take room too, and rows as wide as the panel would
+    // always make the list scroll sideways.
+    if (viewport == m_pLayerScrollArea->viewport()) {
+        const int width = m_pLayerScrollArea->viewport()->width();
+        if (width > 0 && width != m_nBaseWidth) {
+            m_nBaseWidth = width;
+            updateItemWidths();
+        }
+    } else if (viewport == m_pColorScrollArea->viewport()) {
+        fitColorRows();
+    }
+}
+
 void LayerCtrlFrame::slot_updateItemOptPos(int value)
 {
     for (LayerCtrlFrameItem* row : m_itemMap)
@@ -556,16 +583,14 @@ void LayerCtrlFrame::slot_updateItemOptPos(int value)
 
 void LayerCtrlFrame::showEvent(QShowEvent* event)
 {
-    const int width = m_pColorScrollArea->width() - m_pColorScrollArea->verticalScrollBar()->width();
-    for (LayerCtrlFrameItem* row : colorRows())
-        row->setFixedWidth(width);
+    fitColorRows();
     QFrame::showEvent(event);
 }
 
 void LayerCtrlFrame::resizeEvent(QResizeEvent* event)
 {
-    m_nBaseWidth = m_pLayerScrollArea->horizontalScrollBar()->isVisible() ? width() - 10 : width();
-    updateItemWidths();
+    // The rows' base width follows the list itself (listResized).
+    placeWarnDialogOnResize();
     if (m_pMergeMenu->isVisible())
         m_pMergeMenu->hide();
     QFrame::resizeEvent(event);

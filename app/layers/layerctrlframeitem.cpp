@@ -87,6 +87,12 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setAttribute(Qt::WA_InputMethodEnabled, true);
     m_strMimeType = QStringLiteral("application/layer-item");
     initUi();
+    // Keys and input-method text of the row, and the focus entering its
+    // buttons, which makes the row's shortcuts.
+    installEventFilter(this);
+    for (QWidget* child : {static_cast<QWidget*>(m_pOpenBtn), static_cast<QWidget*>(m_pVisibleBtn),
+                           static_cast<QWidget*>(m_pWarnBtn)})
+        child->installEventFilter(this);
 }
 
 LayerCtrlFrameItem::~LayerCtrlFrameItem() = default;
@@ -109,6 +115,7 @@ void LayerCtrlFrameItem::initUi()
     m_pIconLabel->setPixmap(cachedPixmap(QStringLiteral(":/images/Layer_icon/group.png")));
 
     m_pNameLabel = new ItemLabel(QString(), m_nType, this);
+    m_pNameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
     m_pNameLabel->setFixedHeight(25);
     QFont font = m_pNameLabel->font();
     font.setPixelSize(16);
@@ -122,6 +129,7 @@ void LayerCtrlFrameItem::initUi()
 
     m_pOptFrame = new QFrame(this);
     m_pOptFrame->setFrameShape(QFrame::NoFrame);
+    m_pOptFrame->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
     auto* optLayout = new QHBoxLayout(m_pOptFrame);
     optLayout->setSpacing(10);
     optLayout->setContentsMargins(0, 0, 10, 0);
@@ -501,13 +509,9 @@ void LayerCtrlFrameItem::slot_openClicked()
     }
 }
 
-void LayerCtrlFrameItem::slot_warnClicked()
-{
-    // The warning card opens from the panel once it has one.
-}
-
 void LayerCtrlFrameItem::startRename()
 {
+    initShortcuts();
     m_pNameLabel->startEdit();
 }
 
@@ -595,6 +599,7 @@ void LayerCtrlFrameItem::onNameChange(const QString& name)
 void LayerCtrlFrameItem::onNameSelect(bool bCtrl, bool bShift)
 {
     m_bEditing = true;
+    initShortcuts();
     selectRow(QStringLiteral("false"));
     emit signalOnClickedItem(this, m_strId, QStringLiteral("true"), m_nType, bCtrl, bShift);
 }
@@ -611,77 +616,6 @@ void LayerCtrlFrameItem::onNameHover()
         setHover(QStringLiteral("true"));
     repolish();
     updateItemLayout();
-}
-
-// --- mouse --------------------------------------------------------------------------------------
-
-void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
-{
-    QFrame::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
-        return;
-    const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
-    const bool bCtrl = modifiers == Qt::ControlModifier;
-    const bool bShift = modifiers == Qt::ShiftModifier;
-    m_pressPos = QRectF(rect()).center();
-    m_bPressed = true;
-    grabMouse();
-    const QString old = property("checked").toString();
-    if (m_nType == ElementRow && bCtrl) {
-        if (old == QLatin1String("true")) {
-            setChecked(QStringLiteral("false"));
-            setHover(QStringLiteral("false"));
-            setChildrenChecked(QStringLiteral("child_false"));
-            repolish();
-        } else {
-            selectRow(QStringLiteral("true"));
-        }
-    } else {
-        selectRow(QStringLiteral("false"));
-    }
-    emit signalOnClickedItem(this, selectionId(), property("checked").toString(), m_nType, bCtrl, bShift);
-    m_dragPos = QPointF(0, 0);
-    m_bDragStart = false;
-}
-
-void LayerCtrlFrameItem::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_bPressed = false;
-    releaseMouse();
-    emit sig_moveOver(m_nType);
-    QFrame::mouseReleaseEvent(event);
-}
-
-void LayerCtrlFrameItem::enterEvent(QEvent* event)
-{
-    if (m_nType == ElementRow) {
-        if (!m_bEditing)
-            m_pVisibleBtn->show();
-        if (isPrintThenCutRow())
-            m_pVisibleBtn->hide();
-        updateItemLayout();
-    }
-    if (property("checked").toString() == QLatin1String("false"))
-        setHover(QStringLiteral("true"));
-    repolish();
-    QFrame::enterEvent(event);
-}
-
-void LayerCtrlFrameItem::leaveEvent(QEvent* event)
-{
-    if (m_nType == ElementRow) {
-        if (m_bVisible)
-            m_pVisibleBtn->hide();
-        if (isPrintThenCutRow())
-            m_pVisibleBtn->hide();
-        else if (property("checked").toString() == QLatin1String("true") && !m_bEditing)
-            m_pVisibleBtn->show();
-        updateItemLayout();
-    }
-    setHover(QStringLiteral("false"));
-    repolish();
-    event->accept();
-    QFrame::leaveEvent(event);
 }
 
 void LayerCtrlFrameItem::resizeEvent(QResizeEvent* event)

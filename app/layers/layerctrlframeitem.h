@@ -15,9 +15,13 @@
 
 class ItemLabel;
 class LayerCtrlFrame;
+class QDropEvent;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
+class QMimeData;
 class QPushButton;
+class QShortcut;
 
 // One row of the layer panel. An element row (type 0) stands for one element
 // of the design: open arrow, picture, name, and at the right edge an eye and
@@ -111,6 +115,30 @@ public:
     // The print-then-cut pseudo row below a flatten merge.
     bool isPrintThenCutRow() const;
 
+    // Dragging rows (layerctrlframeitem_input.cpp). The drag data of this
+    // row: "application/layer-item", "start-x" and the row's "INDEX" as text.
+    QMimeData* createDragData() const;
+    // The row a drag comes from: the event's source, or the row named by
+    // drag data this process made; null for data from anywhere else.
+    static QWidget* dragSourceOf(const QDropEvent* event);
+    // The drop indicator, set by the panel while a drag runs.
+    void setDropIndicator(bool show, const QColor& colour);
+    // Accepted and ignored: the row keeps the side of its own drag handling.
+    void setDropAbove(bool top);
+    bool isDropAbove() const { return m_bDropTop; }
+    bool isDropLineShown() const { return m_bShowDropLine; }
+    QColor dropLineColor() const { return m_dropLineColor; }
+    // Whether the pointer has moved far enough from the press to drag.
+    bool isDragArmed() const { return m_bDragStart; }
+    // Whether the record is the last visible row of this row's top-level
+    // subtree (a drop below it may leave the subtree).
+    bool isLastVisibleInTree(const STRUCT_ELEMENT_DATA& record) const;
+    // The row's keys as commands; at most one command a press.
+    void handleKeyPress(QKeyEvent* event);
+    // The row's seven shortcuts; made when the focus first enters the row.
+    void initShortcuts();
+    bool hasShortcuts() const { return !m_shortcuts.isEmpty(); }
+
     // Children, for the panel and tests.
     QPushButton* openButton() const { return m_pOpenBtn; }
     QPushButton* visibleButton() const { return m_pVisibleBtn; }
@@ -139,12 +167,20 @@ signals:
 public slots:
     void slot_visibleClicked();
     void slot_openClicked();
-    // The warning message comes with the panel's warning card.
+    // Sends the warning of the row's current verdicts (sig_showWarn).
     void slot_warnClicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +201,12 @@ private:
     void onNameChange(const QString& name);
     void onNameSelect(bool bCtrl, bool bShift);
     void onNameHover();
+    // Whether the drag of the event may drop here: row data from a row of
+    // the same list.
+    bool acceptsDragFrom(const QDropEvent* event) const;
+    void startDrag(const QPoint& hotSpot);
+    // The largest size (centimetres) the oversize element may take.
+    QSizeF warnTargetSize() const;
 
     QHBoxLayout* m_pLayout = nullptr;
     QPushButton* m_pOpenBtn = nullptr;
@@ -199,4 +241,5 @@ private:
     QRectF m_warnRect;
     int m_nOptOffset = 0;
     quint64 m_thumbnailGeneration = 0;
+    QList<QShortcut*> m_shortcuts;
 };

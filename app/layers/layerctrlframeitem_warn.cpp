@@ -1,5 +1,6 @@
 // The row's verdicts: whether the machine makes the element's cut type, and
-// whether the element fits the mat (or, printed then cut, the print area).
+// whether the element fits the mat (or, printed then cut, the print area);
+// and the warning message its warning button shows.
 #include "layerctrlframeitem.h"
 
 #include "common.h"
@@ -8,6 +9,7 @@
 #include "layerrecords.h"
 #include "platearea.h"
 
+#include <QCoreApplication>
 #include <QTransform>
 
 using namespace layerrecords;
@@ -20,6 +22,8 @@ const QString kPen = QStringLiteral("_ct_hb");
 const QString kPrintCut = QStringLiteral("_ct_pc");
 const QString kGuide = QStringLiteral("_ct_yd");
 const QString kSculpture = QStringLiteral("_ct_dk");
+// Inches shown for a centimetre.
+constexpr double kInchesPerCm = 0.39375;
 
 bool isSpecialType(const QString& type)
 {
@@ -228,4 +232,170 @@ QString LayerCtrlFrameItem::checkSizeWarning() const
     if (box.width() > limit.width() && box.height() <= limit.width())
         box = turnedCm(outline);
     return box.width() > limit.width() || box.height() > limit.height() ? type : QString();
+}
+
+// --- the warning message ------------------------------------------------------------------------
+
+namespace {
+
+// Names of the cut types a machine may lack, in the row's context.
+struct CutTypeName
+{
+    const char* type;
+    const char* key;
+};
+
+const CutTypeName kCutTypeNames[] = {
+    {"_ct_bw", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_ripple")},
+    {"_ct_ck", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_hole")},
+    {"_ct_ax", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_sunken")},
+    {"_ct_pc", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_PrintThenCut")},
+    {"_ct_dk", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_sculpture")},
+    {"_ct_yw", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_ambossing")},
+    {"_ct_vav", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_Foil")},
+    // A zero-width space stands between "cut_" and "Scoring" in the catalogues.
+    {"_ct_kh", QT_TRANSLATE_NOOP("LayerCtrlFrameItem", "cut_\u200BScoring")},
+};
+
+QString cutTypeName(const QString& type)
+{
+    for (const CutTypeName& name : kCutTypeNames) {
+        if (type == QLatin1String(name.type))
+            return QCoreApplication::translate("LayerCtrlFrameItem", name.key);
+    }
+    return QString();
+}
+
+// The largest size, in centimetres, that a print-then-cut element may take.
+QSizeF printTarget(Common* common)
+{
+    const STRUCT_PAPER_DATA paper = common->getDefaultPaperData();
+    if (!common->currentMachineIsT8())
+        return platearea::workArea(paper.width, paper.height, paper.markInsets, paper.workInsets);
+    const STRUCT_BASE_PLATE_DATA defaultMat = common->getDefaultPlateData();
+    const bool general = defaultMat.plateType == QLatin1String("General");
+    for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
+        if (!general || size.name == defaultMat.sizeName)
+            return QSizeF(size.width, size.height);
+    }
+    return QSizeF();
+}
+
+double horizontal(const QRectF& margins)
+{
+    return margins.x() + margins.width();
+}
+
+double vertical(const QRectF& margins)
+{
+    return margins.y() + margins.height();
+}
+
+// On a "Card" default mat: the usable size of the card size that the
+// oversize rectangle (centimetres, upright) calls for.
+QSizeF cardTarget(const STRUCT_BASE_PLATE_DATA& defaultMat, const QSizeF& box)
+{
+    // The narrow card size, 12.1 cm wide.
+    constexpr double kNarrowCard = 12.1;
+    const QRectF& margins = defaultMat.marginRect2;
+    const double shortLimit = round2(kNarrowCard - horizontal(margins));
+    const bool bothOver = box.width() > shortLimit && box.height() > shortLimit;
+    QSizeF target;
+    for (const ADAPTER_SIZES_DATA& size : defaultMat.sizes) {
+        const double usableWidth = round2(size.width - horizontal(margins));
+        const double usableHeight = round2(size.height - vertical(margins));
+        const bool narrow = size.width == kNarrowCard;
+        if (bothOver) {
+            if (narrow && box.width() > usableWidth)
+                return QSizeF(usableWidth, usableHeight);
+            continue;
+        }
+        if (narrow && box.width() != box.height())
+            continue;
+        if (box.width() > usableWidth || box.height() > usableHeight)
+            target = QSizeF(usableWidth, usableHeight);
+    }
+    return target;
+}
+
+}
+
+QSizeF LayerCtrlFrameItem::warnTargetSize() const
+{
+    Common* common = Common::Instance();
+    if (isPrintThenCut())
+        return printTarget(common);
+
+    const QStringList types = collectCutTypes(m_elementData);
+    QString summary = kPlainCut;
+    if (types.contains(kPrintCut))
+        summary = kPrintCut;
+    else if (std::any_of(types.begin(), types.end(), isSpecialType))
+        summary = kSculpture;
+    if (summary == kPlainCut && m_pLayerCtrlFrame && m_pLayerCtrlFrame->hasRippleOfFill(attr(m_elementData, "fill")))
+        summary = kSculpture;
+
+    const STRUCT_BASE_PLATE_DATA defaultMat = common->getDefaultPlateData();
+    STRUCT_BASE_PLATE_DATA chosen;
+    if (summary == kPlainCut || (summary == kSculpture && defaultMat.plateType != QLatin1String("None"))) {
+        chosen = defaultMat;
+    } else {
+        const bool sculpture = summary == kSculpture;
+        for (const STRUCT_BASE_PLATE_DATA& mat : common->getBasePlateData()) {
+            const bool kind = mat.plateType == QLatin1String("General")
+                              || (sculpture && mat.plateType == QLatin1String("Card"));
+            if (kind && larger(mat, chosen))
+                chosen = mat;
+        }
+    }
+
+    if (defaultMat.plateType == QLatin1String("Card")) {
+        QSizeF box = m_warnRect.size();
+        if (box.width() > box.height())
+            box.transpose();
+        return cardTarget(defaultMat, toCm(box));
+    }
+    return QSizeF(round2(chosen.plateWidth - horizontal(defaultMat.marginRect2) - horizontal(chosen.marginRect1)),
+                  round2(chosen.plateHeight - vertical(defaultMat.marginRect2) - vertical(chosen.marginRect1)));
+}
+
+void LayerCtrlFrameItem::slot_warnClicked()
+{
+    Common* common = Common::Instance();
+    const std::wstring documentId = layerrecords::elementId(m_elementData).toStdWString();
+    if (!m_warnTypes.isEmpty()) {
+        const QString model = common->getCurrentDevice().typeName;
+        QStringList names;
+        for (const QString& type : m_warnTypes) {
+            const QString name = cutTypeName(type);
+            if (!name.isEmpty())
+                names << name;
+        }
+        const QString title = model + tr("cut_NoSupported");
+        const QString content = model + tr("cut_And") + names.join(QChar(0x3001)) + tr("cut_NotMatch");
+        emit sig_showWarn(m_strId, title, content, 0, documentId, m_warnRect, CUTSIZE());
+        return;
+    }
+    if (m_warnRect.isEmpty())
+        return;
+
+    const QSizeF target = warnTargetSize();
+    QString width;
+    QString height;
+    QString unit;
+    if (common->getMetric()) {
+        width = common->formatDouble(target.width() * kInchesPerCm, 2);
+        height = common->formatDouble(target.height() * kInchesPerCm, 2);
+        unit = tr("cut_Inch");
+    } else {
+        width = QString::number(target.width(), 'f', 2);
+        height = QString::number(target.height(), 'f', 2);
+        unit = tr("cut_Cm");
+    }
+    const QString content = tr("cut_AdjustMaterial").arg(QStringLiteral("%1 * %2 %3").arg(width, height, unit));
+    CUTSIZE size;
+    size.width = round2(target.width() * cuttypes::kUnitsPerCm);
+    size.height = round2(target.height() * cuttypes::kUnitsPerCm);
+    const int type = !common->currentMachineIsT8() && isPrintThenCut() ? 2 : 1;
+    emit sig_showWarn(m_strId, tr("cut_SizeLarge"), content, type, documentId, m_warnRect, size);
 }

@@ -125,7 +125,9 @@ void KLMainWindow::connectDesignWindow(View_MainWindow* design)
     connect(design, &View_MainWindow::sig_resetProjectName, this,
             [] { KLMainFrame::instance()->setProjectName(QString()); });
     connect(design, &View_MainWindow::sig_layerCtrlFramHelp, this, &KLMainWindow::onLayerPanelHelp);
-    // the settings request joins once the design window sends it
+    // The warning card's settings link (sig_changePage) opens the settings
+    // through the user centre's manager, which the root frame does not make
+    // yet; until then the link is hidden on the card and stays unconnected.
 }
 
 void KLMainWindow::onLayerPanelHelp()

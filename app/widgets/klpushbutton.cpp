@@ -261,7 +261,8 @@ void KLPushButton::fitToText()
         if (!property("adjustSize").toBool())
             return;
         m_textLabel->adjustSize();
-        resize(m_textLabel->width() + marginsWidth(), m_textLabel->height());
+        resize(m_textLabel->width() + (m_iconLabel ? m_iconLabel->width() + spacing : 0) + marginsWidth(),
+               m_textLabel->height());
         break;
     case 9:
         m_textLabel->adjustSize();
@@ -353,6 +354,8 @@ void KLPushButton::setIconPath(const QString& path)
         setIcon(QIcon(path));
         return;
     }
+    if (m_type == 14 && !path.isEmpty())
+        ensureRowIcon();
     if (!m_iconLabel)
         return;
     if (path.isEmpty())
@@ -362,9 +365,24 @@ void KLPushButton::setIconPath(const QString& path)
                                                     Qt::SmoothTransformation));
 }
 
+// A menu row of type 14 gets its picture label, before the text, only
+// when it is given a picture: rows of text alone keep their layout.
+void KLPushButton::ensureRowIcon()
+{
+    if (m_iconLabel || !m_mainLayout)
+        return;
+    m_iconLabel = transparentLabel(this);
+    m_iconLabel->setFixedSize(m_iconSize.isValid() ? m_iconSize : QSize(20, 20));
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    m_mainLayout->setSpacing(8);
+    m_mainLayout->insertWidget(0, m_iconLabel, 0, Qt::AlignVCenter);
+}
+
 void KLPushButton::setIconSize(int width, int height)
 {
     m_iconSize = QSize(width, height);
+    if (m_type == 14)
+        ensureRowIcon();
     if (m_type == 8)
         QPushButton::setIconSize(m_iconSize);
     else if (m_iconLabel)

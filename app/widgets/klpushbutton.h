@@ -113,6 +113,7 @@ private:
     void initUI();
     void fitToText();
     void fitMenuRow();
+    void ensureRowIcon();
     void step(double delta, bool up);
     void updateValueFieldWidth();
     QString formatted(double value) const;

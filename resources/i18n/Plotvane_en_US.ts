@@ -104,6 +104,10 @@
         <translation>Unify</translation>
     </message>
     <message>
+        <source>cut_weldResult</source>
+        <translation>Weld result</translation>
+    </message>
+    <message>
         <source>cut_subtract</source>
         <translation>Subtract</translation>
     </message>
@@ -228,6 +232,17 @@
     <message>
         <source>new file</source>
         <translation>New file</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWarnFrame</name>
+    <message>
+        <source>cut_ChangePage</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>cut_AutoAdjust</source>
+        <translation>Auto adjust</translation>
     </message>
 </context>
 <context>
@@ -2234,6 +2249,74 @@
         <source>cut_PrintThenCut</source>
         <translation>Print then Cut</translation>
     </message>
+    <message>
+        <source>cut_weld</source>
+        <translation>Weld</translation>
+    </message>
+    <message>
+        <source>cut_weld_explain</source>
+        <translation>Join the selected shapes into one outline; where they overlap, the lines inside go</translation>
+    </message>
+    <message>
+        <source>cut_unify</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>cut_unify_explain</source>
+        <translation>Make the selected shapes one shape that keeps every outline</translation>
+    </message>
+    <message>
+        <source>cut_subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>cut_subtract_explain</source>
+        <translation>Cut the upper shapes out of the lowest one</translation>
+    </message>
+    <message>
+        <source>cut_intersect</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>cut_intersect_explain</source>
+        <translation>Keep only the part where the selected shapes overlap</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet</source>
+        <translation>Exclude</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet_explain</source>
+        <translation>Keep only the parts where the selected shapes do not overlap</translation>
+    </message>
+    <message>
+        <source>cut_UndoDifferrnce</source>
+        <translation>Undo exclude</translation>
+    </message>
+    <message>
+        <source>cut_UndoMerge</source>
+        <translation>Undo the merge</translation>
+    </message>
+    <message>
+        <source>cut_mergeLayers</source>
+        <translation>Merge layers</translation>
+    </message>
+    <message>
+        <source>cut_UndoUnification</source>
+        <translation>Undo unify</translation>
+    </message>
+    <message>
+        <source>cut_UndoSub</source>
+        <translation>Undo subtract</translation>
+    </message>
+    <message>
+        <source>cut_UndoIntersect</source>
+        <translation>Undo intersect</translation>
+    </message>
+    <message>
+        <source>cut_UndoMultiple</source>
+        <translation>Undo merge</translation>
+    </message>
 </context>
 <context>
     <name>LayerCtrlFrameItem</name>
@@ -2256,6 +2339,62 @@
     <message>
         <source>cut_PrintThenCut</source>
         <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wavy cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil transfer</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_NoSupported</source>
+        <translation> cannot make this layer</translation>
+    </message>
+    <message>
+        <source>cut_And</source>
+        <translation> cannot make </translation>
+    </message>
+    <message>
+        <source>cut_NotMatch</source>
+        <translation>. Choose another cut type for this layer.</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_AdjustMaterial</source>
+        <translation>The layer is larger than its mat or print area. It may be at most %1.</translation>
+    </message>
+    <message>
+        <source>cut_SizeLarge</source>
+        <translation>The layer is too large</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -65,6 +67,7 @@ private slots:
 
     void rowsListReverseDocumentOrder();
     void rowWidthFollowsTheDeepestLevel();
+    void shownRowsFillTheListWidth();
     void flattenMergeGetsOnePrintedRow();
     void closedGroupStaysClosedAcrossRebuilds();
     void emptyTopLevelTextGetsNoRow();
@@ -292,7 +295,13 @@ void TestLayerCtrlFrame::shortcutsActOnlyWithFocus()
     QTRY_VERIFY(other.hasFocus());
     QTest::keyClick(&other, Qt::Key_0, Qt::ControlModifier);
     QTest::keyClick(&other, Qt::Key_Minus, Qt::ControlModifier);
-    QCOMPARE(commands.count(), 3);
+    // The keys the line edit leaves reach the panel's key handling as typed
+    // text; no shortcut acts.
+    QStringList later;
+    for (int i = 3; i < commands.count(); ++i)
+        later << commands.at(i).at(0).toString();
+    QVERIFY2(!later.contains(QStringLiteral("zoom_1")) && !later.contains(QStringLiteral("zoom_minus")),
+             qPrintable(later.join(QLatin1Char(' '))));
 }
 
 void TestLayerCtrlFrame::groupEmptiesTheSelectedRowsFirst()
@@ -347,6 +356,30 @@ void TestLayerCtrlFrame::rowWidthFollowsTheDeepestLevel()
 
     panel.addSvgRootElement({shape(QStringLiteral("only"))}, L"root", {});
     QCOMPARE(panel.itemWidth(), 260);
+}
+
+void TestLayerCtrlFrame::shownRowsFillTheListWidth()
+{
+    LayerCtrlFrame panel;
+    panel.resize(352, 500);
+    panel.addSvgRootElement({shape(QStringLiteral("a")), shape(QStringLiteral("b"))}, L"root", {});
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QWidget* viewport = panel.layerScrollArea()->viewport();
+    QScrollBar* sideways = panel.layerScrollArea()->horizontalScrollBar();
+    // Top-level rows as wide as the list itself: no sideways scrolling.
+    QTRY_COMPARE(panel.item(QStringLiteral("a"))->width(), viewport->width());
+    QVERIFY(!sideways->isVisible());
+    // A narrower panel narrows the rows with it.
+    panel.resize(320, 500);
+    QTRY_COMPARE(panel.item(QStringLiteral("a"))->width(), viewport->width());
+    QVERIFY(!sideways->isVisible());
+    // A row three levels deep widens every row by its indent.
+    panel.addSvgRootElement({group(QStringLiteral("g1"), {group(QStringLiteral("g2"),
+                                                                 {group(QStringLiteral("g3"), {shape(QStringLiteral("s"))})})})},
+                            L"root", {});
+    QCOMPARE(panel.item(QStringLiteral("g1"))->width(), panel.baseWidth() + 3 * 32);
+    QTRY_VERIFY(sideways->isVisible());
 }
 
 void TestLayerCtrlFrame::flattenMergeGetsOnePrintedRow()

@@ -1,6 +1,7 @@
 // The layer panel in the real window, driven as a user would: rows of an
 // opened design, a child picked through its group, a rename typed into the
-// row and a delete from the tool row.
+// row and a delete from the tool row; shapes picked on the canvas marked in
+// the rows, welded from the panel's merge menu, and one hidden by its eye.
 #include "framefixture.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -10,11 +11,13 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klpushbutton.h"
+#include "kltoolmenu.h"
 #include "layerctrlframe.h"
 #include "layerctrlframeitem.h"
 #include "qmlregistration.h"
 #include "svgdocument.h"
 #include "svgelement.h"
+#include "svgelementshape.h"
 #include "view_mainwindow.h"
 
 #include "common.h"
@@ -32,6 +35,15 @@ QStringList rowIds(LayerCtrlFrame* panel)
     for (LayerCtrlFrameItem* row : panel->layerRows())
         ids << row->itemId();
     return ids;
+}
+
+// A point of the element's box (fractions of its width and height) on the
+// canvas view.
+QPoint onScreen(CSVGDocument* doc, const QString& id, double fx, double fy)
+{
+    auto* shape = static_cast<CSVGElementShape*>(doc->GetElementById(id.toStdWString()));
+    const QRectF box = doc->GetViewTransform().mapRect(shape->GetRotatedBoundRect());
+    return QPointF(box.left() + fx * box.width(), box.top() + fy * box.height()).toPoint();
 }
 
 QStringList selectedIds(CSVGDocument* doc)
@@ -72,6 +84,12 @@ private slots:
         QVERIFY(panel);
         QTRY_VERIFY(panel->isVisible());
         CSVGDocument* doc = design()->editorView()->document();
+
+        // The tutorial button closes with its icon and comes back with the canvas guide.
+        QTest::mouseClick(panel->newHandCloseButton(), Qt::LeftButton);
+        QTRY_VERIFY(panel->newHandButton()->isHidden());
+        emit canvas()->sig_showCanvasGuide();
+        QVERIFY(panel->newHandButton()->isVisible());
 
         // The opened file is one group around the file's elements.
         const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
@@ -122,6 +140,70 @@ private slots:
         QTRY_VERIFY(!doc->GetElementById(firstChild.toStdWString()));
         QTRY_VERIFY(!rowIds(panel).contains(firstChild));
         QVERIFY(rowIds(panel).contains(secondChild));
+    }
+
+    void canvasPicksWeldAndAnEyeThroughThePanel()
+    {
+        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                           "<rect x=\"20\" y=\"20\" width=\"60\" height=\"60\"/>"
+                           "<rect x=\"150\" y=\"20\" width=\"60\" height=\"60\"/>"
+                           "<rect x=\"250\" y=\"180\" width=\"60\" height=\"60\"/></svg>"));
+        window()->showCanvasView();
+        LayerCtrlFrame* panel = design()->layerPanel();
+        QTRY_VERIFY(panel->isVisible());
+        EditorView* view = design()->editorView();
+        CSVGDocument* doc = view->document();
+
+        // The file opens as one group: pick its row and ungroup it from the tool row.
+        const ELEMENT_DATA file = design()->getShownElementDataList().first();
+        const QString fileId = file.attributes.value(QStringLiteral("id"));
+        QStringList shapes;
+        for (const ELEMENT_DATA& child : file.children)
+            shapes << child.attributes.value(QStringLiteral("id"));
+        QCOMPARE(shapes.size(), 3);
+        LayerCtrlFrameItem* fileRow = panel->item(fileId);
+        QTest::mouseClick(fileRow, Qt::LeftButton, Qt::NoModifier, QPoint(8, fileRow->height() / 2));
+        QTRY_COMPARE(selectedIds(doc), QStringList({fileId}));
+        KLPushButton* ungroup = panel->toolButton(QStringLiteral("ungroup"));
+        QTRY_VERIFY(ungroup->isVisible() && ungroup->isEnabled());
+        QTest::mouseClick(ungroup, Qt::LeftButton);
+        QTRY_COMPARE(rowIds(panel).size(), 3);
+
+        // Two shapes picked on the canvas show as selected rows.
+        // Right of the third shape the canvas is empty.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onScreen(doc, shapes.at(2), 3, 0.5));
+        QTRY_VERIFY(selectedIds(doc).isEmpty());
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onScreen(doc, shapes.at(0), 0.5, 0.5));
+        QTRY_COMPARE(selectedIds(doc), QStringList({shapes.at(0)}));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, onScreen(doc, shapes.at(1), 0.5, 0.5));
+        QTRY_COMPARE(selectedIds(doc).size(), 2);
+        QTRY_COMPARE(panel->item(shapes.at(0))->property("checked").toString(), QStringLiteral("true"));
+        QTRY_COMPARE(panel->item(shapes.at(1))->property("checked").toString(), QStringLiteral("true"));
+        QCOMPARE(panel->item(shapes.at(2))->property("checked").toString(), QStringLiteral("false"));
+
+        // Weld from the merge menu: the two rows become one.
+        KLPushButton* merge = panel->toolButton(QStringLiteral("merge"));
+        QTRY_VERIFY(merge->isEnabled());
+        QTest::mouseClick(merge, Qt::LeftButton);
+        QTRY_VERIFY(panel->mergeMenu()->isVisible());
+        KLPushButton* weld = panel->mergeMenuRow(QStringLiteral("weld"));
+        QTRY_VERIFY(weld->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(panel->mergeMenu()));
+        QTest::mouseClick(weld, Qt::LeftButton, Qt::NoModifier, QPoint(5, weld->height() / 2));
+        QTRY_VERIFY(!panel->mergeMenu()->isVisible());
+        QTRY_COMPARE(rowIds(panel).size(), 2);
+        QVERIFY(!rowIds(panel).contains(shapes.at(0)));
+        QVERIFY(!rowIds(panel).contains(shapes.at(1)));
+        QVERIFY(rowIds(panel).contains(shapes.at(2)));
+
+        // The other row's eye hides its element on the canvas.
+        LayerCtrlFrameItem* other = panel->item(shapes.at(2));
+        QTest::mouseMove(other, QPoint(8, other->height() / 2));
+        QTRY_VERIFY(other->visibleButton()->isVisible());
+        QTest::mouseClick(other->visibleButton(), Qt::LeftButton);
+        CSVGElement* hiddenShape = doc->GetElementById(shapes.at(2).toStdWString());
+        QTRY_COMPARE(QString::fromStdWString(hiddenShape->GetAttribute(L"visibility")), QStringLiteral("hidden"));
+        QVERIFY(!other->isItemVisible());
     }
 };
 

@@ -61,7 +61,24 @@ PICTURES = {
     "right": (arrow(True), False),
     "drag": (bars([(4, 5, 16, 7), (4, 9, 16, 11), (4, 13, 16, 15)]), False),
     "close10x10": (bars([(6, 9, 14, 11), (9, 6, 11, 14)]), False),
+    # The merge menu's rows.
+    "weld": (lambda img, c: (disc(img, 7, 10, 5, c), disc(img, 13, 10, 5, c), fill_rect(img, 7, 8, 13, 12, c)),
+             False),
+    "unify": (lambda img, c: (disc(img, 7, 10, 5, c), disc(img, 13, 10, 5, c)), False),
+    "sub": (lambda img, c: (disc(img, 7, 10, 5, c), fill_rect(img, 10, 3, 18, 17, (0, 0, 0, 0))), False),
+    "intersect": (lambda img, c: fill_rect(img, 8, 6, 12, 14, c), False),
+    "difference": (boxes([(2, 5, 12, 15), (8, 5, 18, 15)]), False),
+    "merge_merge": (boxes([(3, 3, 17, 17)]), False),
+    # The warning card's close button.
+    "close": (bars([(4, 9, 16, 11), (9, 4, 11, 16)]), False),
 }
+
+# The kind picture of a distortion row.
+DISTORT_SVG = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="28" height="28" viewBox="0 0 28 28">'
+    '<path d="M4 8 Q14 2 24 8 L24 20 Q14 26 4 20 Z" fill="none" stroke="#46484e" stroke-width="2"/>'
+    '</svg>\n'
+)
 
 
 def main():
@@ -79,6 +96,8 @@ def main():
     fill_rect(img, 7, 3, 9, 10, (255, 255, 255, 255))
     fill_rect(img, 7, 11, 9, 13, (255, 255, 255, 255))
     save_png(img, os.path.join(here, "Layer_icon", "warn.png"))
+    with open(os.path.join(here, "Layer_icon", "distort.svg"), "w") as out:
+        out.write(DISTORT_SVG)
 
 
 if __name__ == "__main__":

@@ -106,7 +106,7 @@ bool CSVGParse::LayerMergeWeld(const QVector<CSVGElement*>& selection, UndoComma
 
     const QPainterPath outline = UnitePaths(paths);
     path->SetAttribute(L"d", g_svgUtil.PainterPathToPathData(outline), true);
-    FinishMergeResult(path, outline, "cut_weldResult");
+    FinishMergeResult(path, outline, QT_TR_NOOP("cut_weldResult"));
     path->SetGoodsList(goods);
     path->SetTopicList(topics);
     // The weld goes in, then the selected elements go.
