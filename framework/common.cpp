@@ -312,6 +312,20 @@ Kalvo::KL_DEVICE_DATA Common::getFirstDeviceT6() const
     return Kalvo::KL_DEVICE_DATA();
 }
 
+Kalvo::KL_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
+{
+    const QString model = Kalvo::deviceTypeNames.value(int(type)).section(QLatin1Char('-'), 0, 0);
+    QMutexLocker lock(&m_mutex);
+    for (const Kalvo::KL_DEVICE_DATA& d : qAsConst(m_knownDevices)) {
+        if (!model.isEmpty() && d.typeName == model)
+            return d;
+    }
+    Kalvo::KL_DEVICE_DATA device;
+    if (!model.isEmpty())
+        device.typeName = model;
+    return device;
+}
+
 void Common::setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices)
 {
     QMutexLocker lock(&m_mutex);
