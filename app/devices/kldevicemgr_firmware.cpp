@@ -101,12 +101,13 @@ void KLDeviceMgr::showFirmwareUpgradeView(const QString& filePath, bool forced, 
     m_upgradeView = new FirmwareUpgradeView(host);
     m_upgradeView->setWindowFlags(Qt::WindowStaysOnTopHint);
     FirmwareUpgradeView* offer = m_upgradeView;
+    // Declined or closed: the prepared progress card goes with the offer.
     connect(offer, &QObject::destroyed, this, [this] {
-        KLMainWindow* w = mainWindow();
-        if (w && m_upgradeProcessView && !m_upgradeProcessView->isVisible()) {
+        if (!m_upgradeProcessView || m_upgradeProcessView->isVisible())
+            return;
+        if (KLMainWindow* w = mainWindow())
             w->hideMaskLayer();
-            delete m_upgradeProcessView.data();
-        }
+        delete m_upgradeProcessView.data();
     });
     connect(offer, &FirmwareUpgradeView::sig_upgradeNow, this, [this, forced, filePath] {
         UpgradeProcessView* progress = m_upgradeProcessView;
