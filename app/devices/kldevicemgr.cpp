@@ -294,7 +294,7 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
         frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("1"));
         m_manager->getSNNumber(d.isUSB || d.isHID);
         const DeviceMakePage* page = DeviceViews::makePage();
-        if (common->getGuideing() && page && DeviceViews::makePageWidget()->isVisible() && !page->isCutting())
+        if (common->getGuideing() && page && DeviceViews::isMakePageShown() && !page->isCutting())
             showMatConfirmGuide();
         // the user centre hears of the machine here once it exists
     }

@@ -72,8 +72,7 @@ void KLDeviceMgr::doFirmwareUpdate(bool isAutoConnection)
 void KLDeviceMgr::onFirmwareOffer(const QString& filePath, bool forceVersion, const QString& newVersion,
                                   bool isAutoConnection)
 {
-    QWidget* makePage = DeviceViews::makePageWidget();
-    const bool makePageVisible = (makePage && makePage->isVisible()) || DeviceViews::isMakePageShown();
+    const bool makePageVisible = DeviceViews::isMakePageShown();
     const bool pageForMakeVisible = m_connectionView && m_connectionView->isVisible() && m_connectionView->forMake();
     if (forceVersion || (!makePageVisible && !pageForMakeVisible))
         showFirmwareUpgradeView(filePath, forceVersion, newVersion, false, isAutoConnection);

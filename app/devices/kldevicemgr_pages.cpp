@@ -36,10 +36,10 @@ QWidget* popupHost()
     return window ? window->contentFrame() : nullptr;
 }
 
+// The make page shows (its own report, or the main window's page).
 bool makePageVisible()
 {
-    QWidget* page = DeviceViews::makePageWidget();
-    return page && page->isVisible();
+    return DeviceViews::isMakePageShown();
 }
 
 }
@@ -220,7 +220,8 @@ void KLDeviceMgr::enterMakeView()
             canvas->make();
         DeviceMakePage* page = DeviceViews::makePage();
         QWidget* pageWidget = DeviceViews::makePageWidget();
-        if (window && page && page->isCutting() && Common::Instance()->getGuideing() && pageWidget->isVisible()) {
+        if (window && page && pageWidget && page->isCutting() && Common::Instance()->getGuideing()
+            && makePageVisible()) {
             Kalvo::KLBeginner::release();
             window->showGuideMaskOn(pageWidget, 0, 0, pageWidget->width(), pageWidget->height());
             Kalvo::KLBeginner::instance()->setFocusArea(QRect(0, 0, 0, 0), 0, true, false,

@@ -6,6 +6,7 @@
 #include "deviceconnectionview.h"
 #include "deviceconnectionview_ui.h"
 #include "devicepushbutton.h"
+#include "devicetesthelpers.h"
 #include "firmwareupgradeview.h"
 #include "httptestserver.h"
 #include "devicelistitemview.h"
@@ -16,6 +17,7 @@
 #include "klt6printview.h"
 #include "windowtabbutton.h"
 #include "devicestatustipsview.h"
+#include "klbeginner.h"
 #include "klcanvascommon.h"
 #include "klconfigmanager.h"
 #include "qmlregistration.h"
@@ -44,6 +46,7 @@ private slots:
     void firmwareOfferAfterConnectInWindow();
     void goPrintOpensPrinterDialog();
     void pickerChoiceIsStored();
+    void guideShowsMatConfirmationAfterConnect();
 };
 
 void TestDeviceUserPath::initTestCase()
@@ -305,6 +308,42 @@ void TestDeviceUserPath::pickerChoiceIsStored()
     QCOMPARE(recent, QStringLiteral("M712"));
     // not offered again
     QVERIFY(!window()->ensureDeviceSelection());
+}
+
+void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
+{
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    KLConfigManager::instance()->setLastConnectedModelToMake(QStringLiteral("Nova Notch Max"));
+    Kalvo::KL_DEVICE_DATA model;
+    model.typeName = QStringLiteral("N7");
+    model.series = QStringLiteral("Nova Notch Max");
+    Common::Instance()->setDevicesData({model});
+    Common::Instance()->setCurrentDeviceData(model);
+    MakePageStandIn page;
+    page.setParent(window()->contentFrame());
+    page.show();
+    Common::Instance()->setGuideing(true);
+
+    Kalvo::KL_DEVICE_DATA d = model;
+    d.name = QStringLiteral("N7-USB");
+    d.isUSB = true;
+    d.address = peer.portPath();
+    QSignalSpy state(frame()->deviceMgr(), &KLDeviceMgr::sig_connectStateChanged);
+    Kalvo::DeviceManager::instance()->connectToDevice(d, false);
+    QTRY_COMPARE(state.count(), 1);
+    // the guide's hole lies on the make page's step button
+    Kalvo::KLBeginner* guide = Kalvo::KLBeginner::instance();
+    QCOMPARE(guide->focusRect(), page.nextButton);
+    QVERIFY(guide->passThrough());
+    QCOMPARE(page.disconnectedResets, 1);
+
+    Kalvo::KLBeginner::release();
+    Common::Instance()->setGuideing(false);
+    window()->setTitleBarEnabled(true);
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
 }
 
 FERROW_TEST_MAIN(TestDeviceUserPath)
