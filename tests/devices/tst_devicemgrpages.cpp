@@ -9,8 +9,10 @@
 #include "klconfigmanager.h"
 #include "kldevicemgr.h"
 #include "klmainframe.h"
+#include "klsubwinmanager.h"
 #include "klt6printview.h"
 #include "testmain.h"
+#include "upgradefiles.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -70,6 +72,7 @@ private slots:
     void connectFromPageForMakeEntersMakeView();
     void linkSwitchConnectsTheOtherLink_data();
     void linkSwitchConnectsTheOtherLink();
+    void upgradeViewsReachConnectionPage();
     void printDialogCarriesMakePagePrint();
     void printDialogClosedOrFinished_data();
     void printDialogClosedOrFinished();
@@ -348,6 +351,24 @@ void TestDeviceMgrPages::linkSwitchConnectsTheOtherLink()
     // the connection page searches again
     QCOMPARE(m_mgr->connectionView()->form()->stkMainRight->currentWidget(),
              m_mgr->connectionView()->form()->pageSearching);
+}
+
+void TestDeviceMgrPages::upgradeViewsReachConnectionPage()
+{
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    // the module window's retry without a machine opens the connection page
+    emit klSubWinManager::instance()->upgradeModel()->sig_showDeviceConnection();
+    QVERIFY(m_mgr->isConnectionViewVisible());
+    // the module check puts it away first
+    klSubWinManager::instance()->checkFirmwareUpgrade();
+    QVERIFY(!m_mgr->isConnectionViewVisible());
+    // the upgrade cards let the machine go through the manager, which tells the title bar
+    QSignalSpy status(m_mgr.get(), &KLDeviceMgr::sig_updateDeviceConnectionStatus);
+    UpgradeLink::disconnectCurrentDevice();
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.at(0).at(0).toBool(), false);
+    m_mgr.reset();
+    UpgradeLink::disconnectCurrentDevice();   // no manager: nothing dangles
 }
 
 void TestDeviceMgrPages::printDialogCarriesMakePagePrint()
