@@ -314,7 +314,17 @@ Kalvo::KL_DEVICE_DATA Common::getFirstDeviceT6() const
 
 Kalvo::KL_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
 {
-    const QString model = Kalvo::deviceTypeNames.value(int(type)).section(QLatin1Char('-'), 0, 0);
+    // The model codes of deviceTypeNames, spelt out here: that table lives in
+    // kldevicedata.cpp, which the widget kit's copy of this file must not pull
+    // in (a second copy of its global would be destroyed twice at exit).
+    QString model;
+    switch (type) {
+    case DEVICE_M712_HID: model = QStringLiteral("M712"); break;
+    case DEVICE_M72_HID: model = QStringLiteral("M72"); break;
+    case DEVICE_M916_USB: model = QStringLiteral("M916"); break;
+    case DEVICE_M91_USB: model = QStringLiteral("M91"); break;
+    case DEVICE_M81_USB: model = QStringLiteral("M81"); break;
+    }
     QMutexLocker lock(&m_mutex);
     for (const Kalvo::KL_DEVICE_DATA& d : qAsConst(m_knownDevices)) {
         if (!model.isEmpty() && d.typeName == model)

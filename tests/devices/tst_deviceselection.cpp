@@ -56,7 +56,7 @@ QImage builtIn(const QString& path, const QSize& size)
 
 QImage shown(DevicePushButton* button)
 {
-    return button->imageLabel()->pixmap() ? button->imageLabel()->pixmap()->toImage() : QImage();
+    return button->imageLabel()->pixmap(Qt::ReturnByValue).toImage();
 }
 
 QStringList names(const QList<DevicePushButton*>& buttons)
