@@ -312,6 +312,30 @@ Kalvo::KL_DEVICE_DATA Common::getFirstDeviceT6() const
     return Kalvo::KL_DEVICE_DATA();
 }
 
+Kalvo::KL_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
+{
+    // The model codes of deviceTypeNames, spelt out here: that table lives in
+    // kldevicedata.cpp, which the widget kit's copy of this file must not pull
+    // in (a second copy of its global would be destroyed twice at exit).
+    QString model;
+    switch (type) {
+    case DEVICE_M712_HID: model = QStringLiteral("M712"); break;
+    case DEVICE_M72_HID: model = QStringLiteral("M72"); break;
+    case DEVICE_M916_USB: model = QStringLiteral("M916"); break;
+    case DEVICE_M91_USB: model = QStringLiteral("M91"); break;
+    case DEVICE_M81_USB: model = QStringLiteral("M81"); break;
+    }
+    QMutexLocker lock(&m_mutex);
+    for (const Kalvo::KL_DEVICE_DATA& d : qAsConst(m_knownDevices)) {
+        if (!model.isEmpty() && d.typeName == model)
+            return d;
+    }
+    Kalvo::KL_DEVICE_DATA device;
+    if (!model.isEmpty())
+        device.typeName = model;
+    return device;
+}
+
 void Common::setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices)
 {
     QMutexLocker lock(&m_mutex);

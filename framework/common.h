@@ -210,6 +210,10 @@ public:
     void setDevicesData(const QList<Kalvo::KL_DEVICE_DATA>& devices);
     // The first known machine of the T6 family, or a default record.
     Kalvo::KL_DEVICE_DATA getFirstDeviceT6() const;
+    // The known machine of a wired device type: the model code before the "-"
+    // of the type's device name ("M712" of "M712-HID"); a default record with
+    // that model code when none is known.
+    Kalvo::KL_DEVICE_DATA getDeviceFromDeviceType(DEVICETYPE type) const;
 
 signals:
     void sig_makeStep(T6MakeStepType step);

@@ -47,6 +47,8 @@ public:
 signals:
     // A text of the device search's log, for the search usage event.
     void PCPerformanceSearchLog(QString log);
+    // A text of a connection attempt's log, for the connection usage event.
+    void PCPerformanceConnectLog(QString log);
 
 private:
     KLLogManager() = default;

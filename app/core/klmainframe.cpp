@@ -106,6 +106,9 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     if (!m_deviceMgr) {
         m_deviceMgr = new KLDeviceMgr(this);
         connect(m_deviceMgr, &KLDeviceMgr::sig_currentDeviceDataChanged, m_canvasMgr, &KLCanvasMgr::slot_deviceChange);
+        connect(m_deviceMgr, &KLDeviceMgr::sig_closePadSettingWidget, m_canvasMgr,
+                &KLCanvasMgr::slot_closePadSettingWidget);
+        // the user centre's device list follows sig_updateDeviceList once it exists
     }
 
     connect(m_canvasMgr, &KLCanvasMgr::sig_closeLangUpdate, Kalvo::DeviceManager::instance(),

@@ -284,8 +284,10 @@ void KLMainFrame::onFirmwareUpgradeVersion(const QString& filePath, bool forceVe
     if (filePath.isEmpty()) {
         qCInfo(lcApp) << "firmware file is missing";
         showLatestVersionToast();
+        return;
     }
-    // A found file opens the connection manager's upgrade view once it exists.
+    if (m_deviceMgr)
+        m_deviceMgr->showFirmwareUpgradeView(filePath, forceVersion, newVersion, true, false);
 }
 
 void KLMainFrame::onFirmwareAlreadyLatest(const QString& latestVersion)

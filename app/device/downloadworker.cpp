@@ -14,17 +14,27 @@ namespace {
 
 // The pixel cap of every picture the program decodes.
 constexpr qint64 kMaxPixels = 100LL * 1000 * 1000;
+// A series thumbnail is a few KB; far larger replies are not decoded.
+constexpr int kMaxThumbnailBytes = 32 * 1024 * 1024;
 
 bool sizeAllowed(const QSize& size)
 {
     return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= kMaxPixels;
 }
 
-// Decodes the server's picture unless its header declares more pixels than
-// the cap (a GIF is decoded onto the screen its header declares); null when
-// refused or broken.
-QImage decodeThumbnail(const QByteArray& data)
+}
+
+DownloadWorker::DownloadWorker(const QList<Kalvo::KL_DEVICE_DATA>& devices, QObject* parent)
+    : QObject(parent)
+    , m_devices(devices)
 {
+}
+
+// A GIF is decoded onto the screen its header declares: that size counts too.
+QImage DownloadWorker::decodeThumbnail(const QByteArray& data)
+{
+    if (data.size() > kMaxThumbnailBytes)
+        return QImage();
     if (data.startsWith("GIF")) {
         if (data.size() < 10)
             return QImage();
@@ -41,14 +51,6 @@ QImage decodeThumbnail(const QByteArray& data)
     if (!sizeAllowed(reader.size()))
         return QImage();
     return reader.read();
-}
-
-}
-
-DownloadWorker::DownloadWorker(const QList<Kalvo::KL_DEVICE_DATA>& devices, QObject* parent)
-    : QObject(parent)
-    , m_devices(devices)
-{
 }
 
 QString DownloadWorker::thumbnailPath(const Kalvo::KL_DEVICE_DATA& device)

@@ -2,6 +2,7 @@
 
 #include "kldevicedata.h"
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -19,6 +20,9 @@ public:
     // Where a record's thumbnail is saved: its file name reduced to a safe
     // base name inside the user-data folder; empty when nothing usable is left.
     static QString thumbnailPath(const Kalvo::KL_DEVICE_DATA& device);
+    // Decodes a server picture unless it is larger than the program's pixel
+    // cap or broken (null then). Any thread.
+    static QImage decodeThumbnail(const QByteArray& data);
 
 signals:
     void finished();

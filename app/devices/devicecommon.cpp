@@ -3,6 +3,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <atomic>
 
@@ -15,6 +16,35 @@ namespace DeviceViews {
 
 namespace {
 std::atomic_bool g_makePageShown {false};
+
+struct MakePageRegistration
+{
+    QPointer<QWidget> widget;
+    DeviceMakePage* link = nullptr;
+};
+
+MakePageRegistration& registration()
+{
+    static MakePageRegistration page;
+    return page;
+}
+}
+
+void setMakePage(QWidget* page, DeviceMakePage* link)
+{
+    registration().widget = page;
+    registration().link = page ? link : nullptr;
+}
+
+QWidget* makePageWidget()
+{
+    return registration().widget.data();
+}
+
+DeviceMakePage* makePage()
+{
+    // the link lives as long as its widget
+    return registration().widget ? registration().link : nullptr;
 }
 
 void ensureResources()

@@ -47,7 +47,14 @@ public:
     void clearDeviceSelection();
     void centerOnParent();
     void stopSearchDevice();
+    // Stops the searching tips and picture (a later search starts them again).
+    void stopSearchAnimation();
+    // The device-address line of the connected machine's pane.
+    void setStatusText(const QString& text);
     CONNECTION_STATUS connectionStatus() const { return m_connectionStatus; }
+    // Opened on the way into the make view: a connection then leads there.
+    bool forMake() const { return m_forMake; }
+    void setForMake(bool forMake) { m_forMake = forMake; }
 
     // A found machine (the device manager's sig_updateDeviceData).
     void updateDeviceListData(const Kalvo::KL_DEVICE_DATA& device);
@@ -140,6 +147,7 @@ private:
     Kalvo::KL_DEVICE_DATA m_chosenDevice;
     QPointer<DeviceStatusTipsView> m_tipsView;
     QMovie* m_searchingMovie = nullptr;
+    bool m_forMake = false;
     int m_searchTimeoutMs = 30000;
     int m_bluetoothOffDelayMs = 1000;
     int m_changeConnectDelayMs = 200;

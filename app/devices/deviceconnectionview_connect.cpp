@@ -7,6 +7,7 @@
 #include "deviceconnectionview_ui.h"
 #include "devicelistview.h"
 #include "devicestatustipsview.h"
+#include "kldevicemgr.h"
 #include "kllogmanager.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
@@ -64,8 +65,8 @@ void DeviceConnectionView::connectChosenDevice(const Kalvo::KL_DEVICE_DATA& devi
         m_manager->stopSearchDeviceList(false);
         m_manager->disconnectDevice();
     }
-    // The connection manager's disconnectCurrentDevice(true) goes here once
-    // the frame has its connection manager.
+    if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+        devices->disconnectCurrentDevice(true);
     setListControlsEnabled(false);
     m_chosenDevice = device;
     setItemConnectionStatus(device, CONNECTION_CONNECTING);

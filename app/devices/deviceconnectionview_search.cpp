@@ -10,6 +10,7 @@
 #include "logcategories.h"
 #include <QFile>
 #include <QLabel>
+#include <QMovie>
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -39,6 +40,11 @@ void DeviceConnectionView::startSearchDevice(int delayMs)
     if (m_deviceList && m_connectionStatus != CONNECTION_CONNECTING)
         m_deviceList->clear();
     ui->stkMainRight->setCurrentWidget(ui->pageSearching);
+    // an animation stopped while the searching page stayed comes back
+    if (!m_tipsTimer)
+        onRightPageChanged();
+    if (m_searchingMovie)
+        m_searchingMovie->setPaused(false);
     sendPageView("ferpc00031", "device_search", "设备搜索");
     stopSearchTimeout();
     m_searchTimer = new QTimer(this);
@@ -58,6 +64,21 @@ void DeviceConnectionView::stopSearchDevice()
 {
     if (m_manager)
         m_manager->stopSearchDeviceList(false);
+}
+
+void DeviceConnectionView::stopSearchAnimation()
+{
+    if (m_tipsTimer) {
+        disconnect(m_tipsTimer, &QTimer::timeout, this, &DeviceConnectionView::updateSearchingTips);
+        delete m_tipsTimer.data();
+    }
+    if (m_searchingMovie)
+        m_searchingMovie->setPaused(true);
+}
+
+void DeviceConnectionView::setStatusText(const QString& text)
+{
+    ui->labDeviceMac->setText(text);
 }
 
 void DeviceConnectionView::stopSearchTimeout()

@@ -2,18 +2,27 @@
 // connect-state change.
 #include "kldevicemgr.h"
 
+#include "blueupgrade.h"
 #include "common.h"
+#include "devicecommon.h"
 #include "deviceconnectionview.h"
+#include "devicestatustipsview.h"
+#include "firmwareupgradeview.h"
+#include "firmwareupgradeviewmodel.h"
 #include "devicemanager.h"
 #include "klconfigmanager.h"
 #include "klhelper.h"
 #include "kllogmanager.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "klsubwinmanager.h"
+#include "klt6printview.h"
 #include "kltoastex.h"
 #include "kltrack.h"
 #include "logcategories.h"
 #include "propertiesnode.h"
+#include "upgradefiles.h"
+#include "upgradeprocessview.h"
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -44,6 +53,7 @@ KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
     : QObject(parent), m_manager(manager ? manager : Kalvo::DeviceManager::instance())
 {
     initCurrentDevice();
+    getServerDeviceInfo();
 
     Kalvo::DeviceManager* dm = m_manager;
     connect(dm, &Kalvo::DeviceManager::sig_transportSN, this, &KLDeviceMgr::onSerialNumber);
@@ -62,11 +72,38 @@ KLDeviceMgr::KLDeviceMgr(QObject* parent, Kalvo::DeviceManager* manager)
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_startConnect, this, [this] { m_firmwareCheckStarted = false; });
     connect(dm, &Kalvo::KLDeviceManagerBase::sig_clientDisconnected, this,
             [this] { m_firmwareCheckStarted = false; });
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_changeToUSB, this,
+            [this](DEVICETYPE type) { switchLink(int(type), true); });
+    connect(dm, &Kalvo::KLDeviceManagerBase::sig_changeToHID, this,
+            [this](DEVICETYPE type) { switchLink(int(type), false); });
     connect(KLLogManager::Instance(), &KLLogManager::PCPerformanceSearchLog, this, &KLDeviceMgr::onSearchLog);
+    connect(KLLogManager::Instance(), &KLLogManager::PCPerformanceConnectLog, this, [this](const QString& log) {
+        m_report.log = log.toStdString();
+        m_report.report();
+    });
+
+    // The upgrade views reach the connection page and the disconnect through here.
+    klSubWinManager* subWindows = klSubWinManager::instance();
+    connect(subWindows, &klSubWinManager::sig_firmwareCheckStarting, this, &KLDeviceMgr::detachConnectionView);
+    if (BlueUpgrade* module = subWindows->upgradeModel())
+        connect(module, &BlueUpgrade::sig_showDeviceConnection, this,
+                [this] { showDeviceConnectionView(false, false, true); });
+    QPointer<KLDeviceMgr> self(this);
+    UpgradeLink::setDisconnectHandler([self] {
+        if (self)
+            self->disconnectCurrentDevice(false);
+    });
 }
 
 KLDeviceMgr::~KLDeviceMgr()
 {
+    UpgradeLink::setDisconnectHandler(nullptr);
+    delete m_upgradeViewModel.data();
+    delete m_upgradeView.data();
+    delete m_upgradeProcessView.data();
+    delete m_printView.data();
+    delete m_incompatibleTips.data();
+    delete m_secondConnectionView.data();
     delete m_connectionView.data();
     delete m_newDeviceTips.data();
     delete m_toast.data();
@@ -136,11 +173,15 @@ void KLDeviceMgr::onFirmwareVersion(const QString& version)
         m_connectionView->updateConnectedDeviceFirmwareVerToUI(version);
     if (!m_firmwareCheckStarted) {
         m_firmwareCheckStarted = true;
-        emit sig_firmwareCheckDue(m_manager->isAutoConnection());
+        const bool automatic = m_manager->isAutoConnection();
+        emit sig_firmwareCheckDue(automatic);
+        doFirmwareUpdate(automatic);
     }
     Kalvo::KLTrack::updateConnectedDeviceData();
     Kalvo::KLTrack::trackEvent("PCConnectResults", connectResult(m_manager, true));
     Kalvo::KLTrack::flush();
+    if (!Common::Instance()->getCurrentDevice().isUSB)
+        uploadDeviceData();
 }
 
 void KLDeviceMgr::onMacAddress(const QString& address)
@@ -149,7 +190,8 @@ void KLDeviceMgr::onMacAddress(const QString& address)
     current.address = address;
     setCurrentDevice(current);
     if (m_connectionView)
-        m_connectionView->updateConnectedDeviceMacToUI(address);
+        m_connectionView->setStatusText(address);
+    uploadDeviceData();
 }
 
 void KLDeviceMgr::onBlueVersion(const QString& version)
@@ -178,6 +220,22 @@ void KLDeviceMgr::onSearchLog(const QString& log)
     reportSearchResult(m_lastBleError, false);
 }
 
+void KLDeviceMgr::switchLink(int type, bool usb)
+{
+    m_manager->disconnectDevice();
+    QTimer::singleShot(m_switchDelayMs, this, [this, type, usb] {
+        KL_DEVICE_DATA device = Common::Instance()->getDeviceFromDeviceType(DEVICETYPE(type));
+        device.name = deviceTypeNames.value(type);
+        device.isUSB = usb;
+        device.isHID = !usb;
+        m_manager->connectToDevice(device, false);
+        m_report.clearFoundDevices();
+        m_report.beginTime = QDateTime::currentDateTime();
+        if (m_connectionView)
+            m_connectionView->startSearch(0);
+    });
+}
+
 void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, bool passive, bool isAutoConnect,
                                            bool activeConnect)
 {
@@ -190,10 +248,13 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
     } else if (activeConnect) {
         KLLogManager::Instance()->uploadLogFile(2);
     }
-    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
-    if (!connected && !Common::Instance()->getCurrentDevice().connected)
+    Common* common = Common::Instance();
+    if (!connected && !common->getCurrentDevice().connected)
         return;
 
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    const QString lastModelToMake = config->getLastConnectedModelToMake();
+    const QString newModel = d.series.isEmpty() ? QStringLiteral("Flint Notch Mini") : d.series;
     m_snAskedAgain = false;
     if (connected && !d.isUSB && !d.address.isEmpty())
         config->setLastConnectedAddress(d.address);
@@ -203,13 +264,14 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
         Kalvo::KLTrack::registerCommonProperties(status);
     }
     KLMainFrame* frame = KLMainFrame::instance();
+    KLMainWindow* window = frame->mainWindow();
     QString toastText;
     if (!connected) {
-        if (Common::Instance()->currentMachineIsT7())
+        if (common->currentMachineIsT7())
             m_manager->stopSingleRateTimer();
-        if (Common::Instance()->getCurrentDevice().connected) {
+        if (common->getCurrentDevice().connected) {
             frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("0"));
-            if (Common::Instance()->getGuideing())
+            if (common->getGuideing())
                 frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("confirmDisconnectDeviceInMake"), QString());
             toastText = tr("cut_DeviceDisconnected");
         }
@@ -218,30 +280,63 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
             Kalvo::KLTrack::trackEvent("PCConnectResults", connectResult(m_manager, false));
             Kalvo::KLTrack::flush();
         }
-        KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
+        KL_DEVICE_DATA current = common->getCurrentDevice();
         current.resetConnection();
         setCurrentDevice(current);
+        if (window && window->isVisible() && !passive && isConnectionViewVisible())
+            m_connectionView->stopSearchAnimation();
+        delete m_upgradeView.data();
+        if (m_upgradeProcessView && m_upgradeProcessView->isVisible() && !common->currentMachineIsT7())
+            m_upgradeProcessView->showFailedPage();
     } else {
         toastText = tr("cut_DeviceConnected");
         setCurrentDevice(d);
         frame->sendToPage(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("1"));
         m_manager->getSNNumber(d.isUSB || d.isHID);
+        const DeviceMakePage* page = DeviceViews::makePage();
+        if (common->getGuideing() && page && DeviceViews::isMakePageShown() && !page->isCutting())
+            showMatConfirmGuide();
+        // the user centre hears of the machine here once it exists
     }
 
-    if ((!m_connectionView || !m_connectionView->isVisible()) && !toastText.isEmpty())
-        showConnectionToast(Common::Instance()->getGuideing() && isAutoConnect && connected ? QString() : toastText);
+    const bool makePageVisible = DeviceViews::isMakePageShown();
+    if (!passive && connected && makePageVisible) {
+        if (DeviceMakePage* page = DeviceViews::makePage())
+            page->onDeviceDisconnected();
+        detachConnectionView();
+    }
 
-    if (m_connectionView && m_connectionView->isVisible())
+    if (!isConnectionViewVisible() && !toastText.isEmpty())
+        showConnectionToast(common->getGuideing() && isAutoConnect && connected ? QString() : toastText);
+
+    if (m_connectionView && m_connectionView->forMake() && m_connectionView->isVisible() && connected
+        && !makePageVisible) {
+        QTimer::singleShot(m_autoMakeDelayMs, this, [this] {
+            if (!m_firmwareCheckStarted)
+                enterMakeView();
+        });
+    }
+
+    if (isConnectionViewVisible())
         m_connectionView->setFocus();
     emit sig_connectStateChanged(d, connected, passive, d.isUSB);
 
+    if (m_hideOnMakePage && DeviceViews::isMakePageShown() && isConnectionViewVisible()) {
+        detachConnectionView();
+        if (window)
+            window->hideMaskLayer();
+    }
+    if (common->getCalibrate() && connected && m_secondConnectionView && m_secondConnectionView->isVisible())
+        m_secondConnectionView->hide();
+
+    if (connected && DeviceViews::isMakePageShown() && newModel != lastModelToMake && !common->getCalibrate()) {
+        showIncompatibleTips(d, connected);
+        return;
+    }
     if (connected) {
-        if (Common::Instance()->currentMachineIsT7())
+        if (common->currentMachineIsT7())
             m_manager->checkedT7Lcd(TYPE_MACHINE(0), -1);
-        const KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
-        config->setLastConnectedModel(current.series);
-        config->setLastConnectedModelType(current.typeName);
-        config->setLastConnectedDeviceName(d.name);
+        storeLastConnected(d);
     }
 }
 
@@ -265,6 +360,7 @@ void KLDeviceMgr::disconnectCurrentDevice(bool)
 {
     emit sig_updateDeviceConnectionStatus(false, QString());
     m_manager->disconnectDevice();
+    m_snAskedAgain = false;
     KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
     current.resetConnection();
     setCurrentDevice(current);

@@ -4,11 +4,18 @@
 #include "kldevicedata.h"
 #include "kltoastex.h"
 #include "newdevicetipsview.h"
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class DeviceConnectionView;
+class DeviceStatusTipsView;
+class FirmwareUpgradeView;
+class FirmwareUpgradeViewModel;
+class KLT6PrintView;
+class UpgradeProcessView;
 
 class QTimer;
 class QWidget;
@@ -21,8 +28,10 @@ class DeviceManager;
 // The connection manager: reconnects the machine used last at start-up,
 // follows every connect and disconnect of a machine (current-device record,
 // page notices, toasts, stored settings, usage events), fills the record with
-// what the machine reports and opens the device connection page. One per
-// program, made by the main frame. GUI thread.
+// what the machine reports, offers newer firmware once per connection, keeps
+// the server's machine-series list and opens the connection pages, the
+// incompatible-machine and new-machine popups and the print-then-cut dialog.
+// One per program, made by the main frame. GUI thread.
 class KLDeviceMgr : public QObject
 {
     Q_OBJECT
@@ -33,19 +42,43 @@ public:
 
     // Reconnects the machine used last: waits for the framework, then one
     // search of all links; connects a Bluetooth machine by its stored address
-    // or a wired one by the side that answered.
+    // or a wired one by the side that answered (kldevicemgr_loop.cpp).
     void initLoopForLastConnection();
     void stopLastConnectionLoop();
     void reportSearchResult(const QString& bleStatus, bool found);
 
+    // The connection page over the main window, and a second one over a
+    // caller's widget (calibration, pad setting) (kldevicemgr_pages.cpp).
     void showDeviceConnectionView(bool forMake = false, bool reconnectInMakeCut = false, bool hideOnMakePage = false);
+    void showDeviceConnectionView(QWidget* parent, bool reconnectInMakeCut, bool padSetting);
     void detachConnectionView();
+    bool isConnectionViewVisible() const;
     // Announces another machine plugged in beside the one in use and offers
     // to switch to it.
     void showNewDeviceTips(const QString& oldName, const QString& newName);
-    NewDeviceTipsView* newDeviceTips() const;
-    bool isConnectionViewVisible() const;
+    // A machine that does not match the make data: go on with it or pick another.
+    void showIncompatibleTips(const Kalvo::KL_DEVICE_DATA& d, bool connected);
+    // The print-then-cut printer dialog with the make page's print.
+    void showPrintView();
+    void raisePrintView();
     void enterMakeView();
+
+    // Firmware offers (kldevicemgr_firmware.cpp).
+    void doFirmwareUpdate(bool isAutoConnection);
+    void showFirmwareUpgradeView(const QString& filePath, bool forced, const QString& newVersion, bool userRequested,
+                                 bool isAutoConnection);
+    void hideUpgradeView();
+
+    // The server's machine-series list and the device upload
+    // (kldevicemgr_server.cpp).
+    void getServerDeviceInfo();
+    void uploadDeviceData();
+    // Reads a series-list reply into records (first entry of a model code
+    // wins); false when the reply is no JSON object or too large.
+    static bool parseSeriesList(const QByteArray& reply, QList<Kalvo::KL_DEVICE_DATA>* devices);
+    // The local file of a series thumbnail: the address path's last segment
+    // in the user-data folder when it is a plain file name, else empty.
+    static QString thumbnailFilePath(const QString& imageUrl);
 
     // Loop timing: the pause between the loop's ticks and the most extra
     // waits for the framework before the search (1000 ms, 5).
@@ -53,14 +86,30 @@ public:
     void setLoopMaxWaits(int waits) { m_loopMaxWaits = waits; }
     // Delay of the connection report after a connect (3000 ms).
     void setConnectReportDelay(int ms) { m_connectReportDelayMs = ms; }
+    // Pause between dropping the link and connecting the other one (1000 ms).
+    void setSwitchDelay(int ms) { m_switchDelayMs = ms; }
+    // Make-view entries: after a finished firmware check (1000 ms), after a
+    // connect from the page opened for making (6000 ms), and the rebuild of
+    // the make data after an accepted incompatible machine (300 ms).
+    void setEnterMakeDelay(int ms) { m_enterMakeDelayMs = ms; }
+    void setAutoMakeDelay(int ms) { m_autoMakeDelayMs = ms; }
+    void setMakeRebuildDelay(int ms) { m_makeRebuildDelayMs = ms; }
 
     // For tests and diagnostics.
     DeviceConnectionView* connectionView() const;
+    DeviceConnectionView* secondConnectionView() const;
+    NewDeviceTipsView* newDeviceTips() const;
+    DeviceStatusTipsView* incompatibleTips() const;
+    FirmwareUpgradeViewModel* upgradeViewModel() const;
+    FirmwareUpgradeView* upgradeView() const;
+    UpgradeProcessView* upgradeProcessView() const;
+    KLT6PrintView* printView() const;
     Kalvo::KLToastEx* toast() const { return m_toast; }
     QTimer* loopTimer() const { return m_loopTimer; }
     int loopWaits() const { return m_loopWaits; }
     bool connectProcessRunning() const { return m_connectProcessRunning; }
     bool firmwareCheckStarted() const { return m_firmwareCheckStarted; }
+    bool cancelMakeOnClose() const { return m_cancelMakeOnClose; }
     const DeviceReport& report() const { return m_report; }
 
 public slots:
@@ -68,6 +117,7 @@ public slots:
     void disconnectConnectingDevice();
     void slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data, bool connected, bool passive = false,
                                   bool isAutoConnect = true, bool activeConnect = false);
+    void slot_getServerDeviceInfo();
 
 signals:
     void sig_confirmDisconnectDeviceInMake();
@@ -93,8 +143,24 @@ private:
     void onSearchLog(const QString& log);
     void switchLink(int type, bool usb);
     void showConnectionToast(const QString& text);
-    void onConnectionViewClosed();
     void stopLoopTimer();
+    void stopLoopSearch();
+
+    // pages and popups (kldevicemgr_pages.cpp)
+    void onConnectionViewClosed();
+    void onSecondConnectionViewClosed();
+    void showMatConfirmGuide();
+    void storeLastConnected(const Kalvo::KL_DEVICE_DATA& d);
+    void endGuideForIncompatible();
+    void cancelMake();
+
+    // firmware offers (kldevicemgr_firmware.cpp)
+    void onFirmwareOffer(const QString& filePath, bool forceVersion, const QString& newVersion,
+                         bool isAutoConnection);
+
+    // server list (kldevicemgr_server.cpp)
+    void onSeriesListReply(const QByteArray& reply);
+    void startThumbnailDownload(const QList<Kalvo::KL_DEVICE_DATA>& devices);
 
     // last-connection loop (kldevicemgr_loop.cpp)
     void loopTick();
@@ -113,19 +179,26 @@ private:
     bool m_connectProcessRunning = false;
     int m_loopWaits = 0;
     QPointer<DeviceConnectionView> m_connectionView;
+    QPointer<DeviceConnectionView> m_secondConnectionView;
     QPointer<NewDeviceTipsView> m_newDeviceTips;
+    QPointer<FirmwareUpgradeViewModel> m_upgradeViewModel;
+    QPointer<FirmwareUpgradeView> m_upgradeView;
+    QPointer<UpgradeProcessView> m_upgradeProcessView;
     bool m_firmwareCheckStarted = false;
     QPointer<Kalvo::KLToastEx> m_toast;
     Kalvo::KL_DEVICE_DATA m_usbCandidate;
     Kalvo::KL_DEVICE_DATA m_hidCandidate;
     bool m_usbListDone = false;
     bool m_hidListDone = false;
-    bool m_forMake = false;
     bool m_hideOnMakePage = false;
+    QPointer<KLT6PrintView> m_printView;
     bool m_reconnectInMakeCut = false;
+    bool m_reconnectInMakeCutSecond = false;
+    bool m_padSetting = false;
     DeviceReport m_report;
     QString m_lastBleError;
     bool m_cancelMakeOnClose = false;
+    QPointer<DeviceStatusTipsView> m_incompatibleTips;
     // A serial number of control characters asks once more before a made-up
     // one is written to the machine.
     bool m_snAskedAgain = false;
@@ -133,7 +206,7 @@ private:
     int m_loopMaxWaits = 5;
     int m_connectReportDelayMs = 3000;
     int m_switchDelayMs = 1000;
-public:
-    // Pause between dropping the link and connecting the other one (1000 ms).
-    void setSwitchDelay(int ms) { m_switchDelayMs = ms; }
+    int m_enterMakeDelayMs = 1000;
+    int m_autoMakeDelayMs = 6000;
+    int m_makeRebuildDelayMs = 300;
 };

@@ -22,6 +22,7 @@
 
 class ConnectPrinterTipsView;
 class KLCanvasCommon;
+class KLDeviceSelection;
 class KLPdfWidget;
 class KLWebCommon;
 class NoDragSplitter;
@@ -100,7 +101,13 @@ public:
     bool isOverWindowControls(const QPoint& point) const;
 
     // Operations of the pages, popups, make page and manual viewer.
+    // The machine-series picker over the window frame, while the settings ask
+    // for it (klmainwindow_devicepicker.cpp); false when they do not.
+    bool ensureDeviceSelection();
+    // The picker again, its choice restarting the reconnect loop once.
     void rebindSelectDevice();
+    void restartDeviceManager();
+    KLDeviceSelection* deviceSelection() const;
     void getMakeButtonRect();
     KLCanvasCommon* canvasCommon() const;
     View_MainWindow* getViewMainWindow() const;
@@ -261,6 +268,9 @@ private:
     QPointer<QWidget> m_maskLayer;
     QPointer<QWidget> m_coverLayer;
     QHash<const QWidget*, QPointer<QWidget>> m_popupMasks;     // native popup -> its kit mask
+    QPointer<KLDeviceSelection> m_deviceSelection;
+    // The chosen machine: stored, announced, the guide started.
+    void onDeviceSelected(const Kalvo::KL_DEVICE_DATA& device);
 
     // Canvas page: the design window beside the AI chat panel.
 public:

@@ -11,6 +11,7 @@
 #include "klbeginner.h"
 #include "klcanvascommon.h"
 #include "klcanvasmgr.h"
+#include "kldevicemgr.h"
 #include "klmainframe.h"
 
 #include "common.h"
@@ -213,7 +214,8 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
          [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) { Kalvo::KLBeginner::instance()->stopGuideMovie(); }},
         {QStringLiteral("goPrint"),
          [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
-             // the device manager's print view, once it exists
+             if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+                 devices->showPrintView();
          }},
         {QStringLiteral("hadprinted"), emits(&KLMainWindow::sig_hadprinted)},
         {QStringLiteral("disconnetFromT6MakeStart"), emits(&KLMainWindow::sig_disconnetFromT6MakeStart)},

@@ -13,6 +13,7 @@
 #include "cutreportcontext.h"
 #include "fileutil.h"
 #include "klconfigmanager.h"
+#include "kldevicemgr.h"
 #include "kltrack.h"
 #include "logcategories.h"
 
@@ -188,8 +189,8 @@ void KLCanvasMgr::slot_selectMachineValidate(Kalvo::KL_DEVICE_DATA device, int _
 {
     if (Common::Instance()->getCurrentDevice().connected) {
         sendToMainPage(QStringLiteral("DeviceConnect"), QStringLiteral("0"));
-        // The connection manager disconnects the machine here once it
-        // exists (the root frame has none yet).
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->disconnectCurrentDevice();
     }
     Common::Instance()->setCurrentDeviceData(device);
     if (View_MainWindow* design = designWindow())

@@ -18,6 +18,7 @@ klSubWinManager::klSubWinManager()
 
 void klSubWinManager::checkFirmwareUpgrade()
 {
+    emit sig_firmwareCheckStarting();
     if (m_upgradeModel)
         m_upgradeModel->checkUpgradeVersion();
 }

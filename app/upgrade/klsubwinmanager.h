@@ -30,6 +30,9 @@ public slots:
 
 signals:
     void sig_showMachineLangUpgrade();
+    // The module check is about to run: the connection manager lets its
+    // connection page go first.
+    void sig_firmwareCheckStarting();
 
 private:
     klSubWinManager();

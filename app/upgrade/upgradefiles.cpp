@@ -95,8 +95,26 @@ bool readImage(const QString& path, QByteArray* image)
 
 namespace UpgradeLink {
 
+namespace {
+// Never destroyed: owners clear it from their destructors, also at exit.
+std::function<void()>& disconnectHandler()
+{
+    static auto* handler = new std::function<void()>;
+    return *handler;
+}
+}
+
+void setDisconnectHandler(std::function<void()> handler)
+{
+    disconnectHandler() = std::move(handler);
+}
+
 void disconnectCurrentDevice()
 {
+    if (disconnectHandler()) {
+        disconnectHandler()();
+        return;
+    }
     DeviceManager::instance()->disconnectDevice();
     Kalvo::KL_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
     device.clearLinkInfo();

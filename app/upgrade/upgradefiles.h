@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class QUrl;
 
@@ -43,6 +44,9 @@ bool readImage(const QString& path, QByteArray* image);
 }
 
 namespace UpgradeLink {
-// Closes the machine link and clears the link part of the current machine record.
+// Closes the machine link and clears the link part of the current machine
+// record: through the connection manager's handler once it set one (it also
+// tells the title bar and the connection page), else directly.
 void disconnectCurrentDevice();
+void setDisconnectHandler(std::function<void()> handler);
 }

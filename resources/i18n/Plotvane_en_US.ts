@@ -2526,5 +2526,20 @@
         <source>cut_DeviceDisconnected</source>
         <translation>Machine Disconnected</translation>
     </message>
+    <message>
+        <source>cut_confirmmat_click</source>
+        <translation>After the content to be cut is confirmed, click [Next].</translation>
+    </message>
+</context>
+<context>
+    <name>KLDeviceSelection</name>
+    <message>
+        <source>cut_choose_machine</source>
+        <translation>Select your machine</translation>
+    </message>
+    <message>
+        <source>cut_enter_ferrow</source>
+        <translation>Enter Ferrow</translation>
+    </message>
 </context>
 </TS>

@@ -8,8 +8,10 @@
 
 #include "ccosmanager.h"
 #include "devicemanager.h"
+#include "firmwareupgradeview.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "kldevicemgr.h"
 #include "klhelper.h"
 #include "klhttp.h"
 #include "klkeysettings.h"
@@ -137,6 +139,7 @@ private slots:
     void initGreetsTheServer();
     void latestVersionToast_data();
     void latestVersionToast();
+    void manualCheckOffersDeclinedFirmware();
 
 private:
     void useServer()
@@ -577,6 +580,36 @@ void TestGreeting::latestVersionToast()
         saysLatest = saysLatest || label->text() == QCoreApplication::translate("KLMainFrame", "cut_LatestVer");
     QVERIFY(saysLatest);
     latest->close();
+}
+
+// The main page's check: a found file is offered through the connection
+// manager even when the user once declined that version.
+void TestGreeting::manualCheckOffersDeclinedFirmware()
+{
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QVERIFY(devices);
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    PtyPair cable;
+    QVERIFY(cable.open());
+    Kalvo::KL_DEVICE_DATA device;
+    device.isUSB = true;
+    device.address = cable.slavePath();
+    QSignalSpy state(manager, &Kalvo::KLDeviceManagerBase::sig_connectStateChanged);
+    manager->connectToDevice(device, true);
+    QVERIFY(state.wait(3000));
+    QVERIFY(manager->isDeviceConnected());
+    KLConfigManager::instance()->setNotUpdateFirmwareVersion(QStringLiteral("1.5.0"));
+
+    frame()->onFirmwareUpgradeVersion(QStringLiteral("/tmp/firmware-1.5.0.bin"), false, QStringLiteral("1.5.0"));
+    QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
+    // shown on the window's frame (the window itself stays hidden here)
+    QVERIFY(offer && !offer->isHidden());
+    QCOMPARE(offer->parentWidget(), frame()->mainWindow()->contentFrame());
+    offer->close();
+    QTRY_VERIFY(!offer);
+
+    manager->disconnectDevice();
+    QTRY_VERIFY(!manager->isDeviceConnected());
 }
 
 FERROW_TEST_MAIN(TestGreeting)

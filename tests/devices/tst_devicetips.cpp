@@ -24,6 +24,7 @@ private slots:
     void incompatibleNamesTheFamilies_data();
     void incompatibleNamesTheFamilies();
     void incompatibleButtonFollowsGuide();
+    void otherPagesKeepFormHeight();
     void escapeDependsOnPage_data();
     void escapeDependsOnPage();
     void buttonsEmitOrClose_data();
@@ -111,6 +112,19 @@ void TestDeviceTips::incompatibleButtonFollowsGuide()
         const char* key = guide ? "cut_exittutorial" : "cut_not_reconnect";
         QCOMPARE(tips.button(QStringLiteral("btnOKIncompatible"))->text(),
                  QCoreApplication::translate("DeviceStatusTipsView", key));
+    }
+}
+
+void TestDeviceTips::otherPagesKeepFormHeight()
+{
+    DeviceStatusTipsView tips(m_host.get());
+    QCOMPARE(tips.size(), QSize(637, 191));
+    for (void (DeviceStatusTipsView::*show)() : {&DeviceStatusTipsView::showDisconnectPage,
+                                                 &DeviceStatusTipsView::showPrintDisconnectPage,
+                                                 &DeviceStatusTipsView::showChangeDevicePage}) {
+        (tips.*show)();
+        QCOMPARE(tips.height(), 191);
+        QVERIFY(tips.maximumHeight() > 191);   // not fixed
     }
 }
 

@@ -5,18 +5,27 @@
 #include "common.h"
 #include "deviceconnectionview.h"
 #include "deviceconnectionview_ui.h"
+#include "devicepushbutton.h"
+#include "devicetesthelpers.h"
+#include "firmwareupgradeview.h"
+#include "httptestserver.h"
 #include "devicelistitemview.h"
 #include "devicelistview.h"
 #include "devicemanager.h"
 #include "kldevicemgr.h"
+#include "kldeviceselection.h"
+#include "klt6printview.h"
 #include "windowtabbutton.h"
 #include "devicestatustipsview.h"
+#include "klbeginner.h"
 #include "klcanvascommon.h"
 #include "klconfigmanager.h"
 #include "qmlregistration.h"
 #include <QLabel>
 #include <QListWidget>
+#include <QJsonObject>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -34,6 +43,10 @@ private slots:
     void searchConnectAndDisconnectWhileMaking();
     void machineTabOpensPageThatConnects();
     void makeWithoutMachineOpensPage();
+    void firmwareOfferAfterConnectInWindow();
+    void goPrintOpensPrinterDialog();
+    void pickerChoiceIsStored();
+    void guideShowsMatConfirmationAfterConnect();
 };
 
 void TestDeviceUserPath::initTestCase()
@@ -200,6 +213,137 @@ void TestDeviceUserPath::makeWithoutMachineOpensPage()
     QTRY_VERIFY(devices->isConnectionViewVisible());
     devices->detachConnectionView();
     QTRY_VERIFY(!devices->isConnectionViewVisible());
+}
+
+void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
+                        QJsonObject{{"ok", true},
+                                    {"data", QJsonObject{{"firmWareFileUrl", server.baseUrl() + "/fw/N7_V3.1.0.bin"},
+                                                         {"version", "3.1.0"},
+                                                         {"forcedFlag", false}}}});
+    HttpTestServer::Reply image;
+    image.body = "IMAGE-3.1.0";
+    server.setReply("GET", QStringLiteral("/fw/N7_V3.1.0.bin"), image);
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    KLConfigManager::instance()->setNotUpdateFirmwareVersion(QString());
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    peer.setSerialNumber("T7SN79");
+    peer.setFirmwareText("N7_V3.0.3");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    Kalvo::KL_DEVICE_DATA model;
+    model.typeName = QStringLiteral("N7");
+    model.series = QStringLiteral("Nova Notch Max");
+    Common::Instance()->setDevicesData({model});
+    Common::Instance()->setCurrentDeviceData(model);
+    KLDeviceMgr* devices = frame()->deviceMgr();
+
+    QTest::mouseClick(window()->tabButton(5), Qt::LeftButton);
+    DeviceConnectionView* page = devices->connectionView();
+    QListWidget* list = page->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    // the offer comes over the window once the machine reported its version;
+    // the connection page makes way for it
+    QTRY_VERIFY_WITH_TIMEOUT(devices->upgradeView() && devices->upgradeView()->isVisible(), 15000);
+    QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
+    QCOMPARE(offer->parentWidget(), window()->contentFrame());
+    QVERIFY(!devices->isConnectionViewVisible());
+    QVERIFY(window()->isMaskLayerShown());
+    QCOMPARE(offer->findChild<QLabel*>("labCurrentVersion")->text(), QStringLiteral("V 3.0.3"));
+    QTest::mouseClick(offer->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    QTRY_VERIFY(!offer);
+    QTRY_VERIFY(!window()->isMaskLayerShown());
+    QCOMPARE(KLConfigManager::instance()->getNotUpdateFirmwareVersion(), QStringLiteral("3.1.0"));
+
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
+}
+
+void TestDeviceUserPath::goPrintOpensPrinterDialog()
+{
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    window()->onMakeView(QStringLiteral(R"({"id":"goPrint"})"), nullptr);
+    QPointer<KLT6PrintView> dialog = devices->printView();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->parentWidget(), window()->contentFrame());
+    QVERIFY(window()->isMaskLayerShown());
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!window()->isMaskLayerShown());
+}
+
+void TestDeviceUserPath::pickerChoiceIsStored()
+{
+    KLConfigManager* config = KLConfigManager::instance();
+    config->setBeginnerGuide(0);
+    config->setShowDeviceSection(1);
+    Kalvo::KL_DEVICE_DATA a;
+    a.typeName = QStringLiteral("N7");
+    a.series = QStringLiteral("Nova Notch Max");
+    Kalvo::KL_DEVICE_DATA b;
+    b.typeName = QStringLiteral("M712");
+    b.series = QStringLiteral("Crafter Notch Plus");
+    Common::Instance()->setDevicesData({a, b});
+    QVERIFY(window()->ensureDeviceSelection());
+    KLDeviceSelection* picker = window()->deviceSelection();
+    QVERIFY(picker && picker->isVisible());
+    // no server: the known machines, shown once the loading ends
+    QTRY_COMPARE(picker->buttons().size(), 2);
+    QTRY_VERIFY(picker->scrollArea()->isVisible());
+    QSignalSpy chosen(window(), &KLMainWindow::sig_selectDevice);
+    QTest::mouseClick(picker->buttons().at(1), Qt::LeftButton);
+    QTest::mouseClick(picker->enterButton(), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(qvariant_cast<Kalvo::KL_DEVICE_DATA>(chosen.at(0).at(0)).typeName, QStringLiteral("M712"));
+    QVERIFY(!picker->isVisible());
+    QVERIFY(!config->isShowDeviceSection());
+    QString recent;
+    Common::Instance()->deseralizeRecentUsedMachine(recent);
+    QCOMPARE(recent, QStringLiteral("M712"));
+    // not offered again
+    QVERIFY(!window()->ensureDeviceSelection());
+}
+
+void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
+{
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(peer.open());
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    KLConfigManager::instance()->setLastConnectedModelToMake(QStringLiteral("Nova Notch Max"));
+    Kalvo::KL_DEVICE_DATA model;
+    model.typeName = QStringLiteral("N7");
+    model.series = QStringLiteral("Nova Notch Max");
+    Common::Instance()->setDevicesData({model});
+    Common::Instance()->setCurrentDeviceData(model);
+    MakePageStandIn page;
+    page.setParent(window()->contentFrame());
+    page.show();
+    Common::Instance()->setGuideing(true);
+
+    Kalvo::KL_DEVICE_DATA d = model;
+    d.name = QStringLiteral("N7-USB");
+    d.isUSB = true;
+    d.address = peer.portPath();
+    QSignalSpy state(frame()->deviceMgr(), &KLDeviceMgr::sig_connectStateChanged);
+    Kalvo::DeviceManager::instance()->connectToDevice(d, false);
+    QTRY_COMPARE(state.count(), 1);
+    // the guide's hole lies on the make page's step button
+    Kalvo::KLBeginner* guide = Kalvo::KLBeginner::instance();
+    QCOMPARE(guide->focusRect(), page.nextButton);
+    QVERIFY(guide->passThrough());
+    QCOMPARE(page.disconnectedResets, 1);
+
+    Kalvo::KLBeginner::release();
+    Common::Instance()->setGuideing(false);
+    window()->setTitleBarEnabled(true);
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
 }
 
 FERROW_TEST_MAIN(TestDeviceUserPath)

@@ -43,8 +43,18 @@ def main():
     cp = os.path.join(here, "connectpage")
     common = os.path.join(here, "common")
     save_png(machine(133, 90), os.path.join(cp, "device_icon.png"))
-    for family in (6, 7, 8):
-        save_png(machine(133, 90, ACCENT), os.path.join(common, "T%d.png" % family))
+    # one colour per family, so the pictures tell the families apart
+    for family, colour in ((6, ACCENT), (7, (230, 140, 40, 255)), (8, (120, 90, 200, 255))):
+        save_png(machine(133, 90, colour), os.path.join(common, "T%d.png" % family))
+    logo = blank(102, 28)
+    fill_rect(logo, 0, 8, 12, 20, ACCENT)
+    for i in range(6):
+        fill_rect(logo, 18 + i * 14, 10, 28 + i * 14, 18, INK)
+    save_png(logo, os.path.join(common, "LOGO.png"))
+    panel = blank(48, 48)
+    fill_rect(panel, 0, 0, 48, 48, (255, 255, 255, 255))
+    frame_rect(panel, 0, 0, 48, 48, (222, 224, 224, 255), 1)
+    save_png(panel, os.path.join(common, "deviceSelection.png"))
     none = blank(16, 16)
     disc(none, 8, 8, 6, GREY)
     save_png(none, os.path.join(cp, "connect_none.png"))

@@ -1,0 +1,243 @@
+#include "kldeviceselection.h"
+
+#include "cglobalnotifycenter.h"
+#include "common.h"
+#include "devicecommon.h"
+#include "devicepushbutton.h"
+#include "klaccountmanager.h"
+#include "kldevicemgr.h"
+#include "klhttp.h"
+#include "logcategories.h"
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPanelWidth = 672;
+constexpr int kPanelHeight = 480;
+constexpr int kContentHeight = 222;
+// A row of machine models: a server list far longer is cut here.
+constexpr int kMaxButtons = 64;
+
+const char* const kScrollStyle =
+    "QScrollArea#DEVICE_SELECT_SCROLL { background: transparent; border: none; }"
+    "QScrollArea#DEVICE_SELECT_SCROLL > QWidget > QWidget { background: transparent; }";
+
+QFont pixelFont(const QFont& base, int pixels, bool bold = false)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}
+
+KLDeviceSelection::KLDeviceSelection(QWidget* parent)
+    : QFrame(parent)
+{
+    DeviceViews::ensureResources();
+    setObjectName(QStringLiteral("frame_Overlay"));
+    buildPanel();
+    centrePanel();
+    getServerDeviceInfo();
+}
+
+void KLDeviceSelection::buildPanel()
+{
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("DEVICE_SELECT_FRAME"));
+    m_panel->setFixedSize(kPanelWidth, kPanelHeight);
+    auto* panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->setContentsMargins(20, 32, 20, 32);
+    panelLayout->setSpacing(32);
+
+    auto* titleBlock = new QVBoxLayout;
+    titleBlock->setContentsMargins(0, 0, 0, 0);
+    titleBlock->setSpacing(12);
+    auto* logo = new QLabel(m_panel);
+    logo->setFixedSize(102, 28);
+    const QPixmap logoPicture = Common::Instance()->get(QStringLiteral(":/images/common/LOGO.png"));
+    if (!logoPicture.isNull())
+        logo->setPixmap(logoPicture.scaled(logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    titleBlock->addWidget(logo, 0, Qt::AlignHCenter);
+    auto* title = new QLabel(tr("cut_choose_machine"), m_panel);
+    title->setFont(pixelFont(title->font(), 20, true));
+    title->setAlignment(Qt::AlignCenter);
+    titleBlock->addWidget(title);
+    panelLayout->addLayout(titleBlock);
+
+    m_scrollArea = new QScrollArea(m_panel);
+    m_scrollArea->setObjectName(QStringLiteral("DEVICE_SELECT_SCROLL"));
+    m_contentFrame = new QFrame;
+    m_contentFrame->setObjectName(QStringLiteral("DEVICE_SELECT_CONTENT_FRAME"));
+    m_contentFrame->setFixedHeight(kContentHeight);
+    m_rowLayout = new QHBoxLayout(m_contentFrame);
+    m_rowLayout->setContentsMargins(12, 12, 12, 12);
+    m_rowLayout->setSpacing(16);
+    m_scrollArea->setWidget(m_contentFrame);
+    m_scrollArea->setWidgetResizable(false);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setStyleSheet(QString::fromLatin1(kScrollStyle));
+    m_scrollArea->setFixedHeight(234);
+    m_scrollArea->hide();
+    panelLayout->addWidget(m_scrollArea);
+
+    m_enterButton = new QPushButton(tr("cut_enter_ferrow"), m_panel);
+    m_enterButton->setObjectName(QStringLiteral("DEVICE_SELECT_OK_BTN"));
+    m_enterButton->setCursor(Qt::PointingHandCursor);
+    m_enterButton->setFixedSize(168, 40);
+    m_enterButton->setFont(pixelFont(m_enterButton->font(), 14));
+    panelLayout->addWidget(m_enterButton, 0, Qt::AlignHCenter);
+    connect(m_enterButton, &QPushButton::clicked, this, &KLDeviceSelection::select);
+
+    m_buttonGroup = new QButtonGroup(this);
+    m_buttonGroup->setExclusive(true);
+}
+
+void KLDeviceSelection::getServerDeviceInfo()
+{
+    emit CGlobalNotifyCenter::instance()->sig_showLoadding();
+    auto* http = new KLHttp(this, true);
+    // KLHttp attaches the token only for the configured service hosts.
+    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    connect(http, &KLHttp::signalReceiveResults, this,
+            [this](const QString&, const QByteArray& data) { onSeriesReply(data); });
+    connect(http, &KLHttp::signalHttpError, this, [this](const QString& error) {
+        qCDebug(lcDevices) << "machine series list failed:" << error;
+        initDeviceButtons({});
+    });
+    http->post(QStringLiteral("HTTP_REQUEST_SERIES_LIST_QUERY"),
+               Common::Instance()->getHost() + QStringLiteral("/device/snprefix/list"), QJsonObject());
+}
+
+void KLDeviceSelection::onSeriesReply(const QByteArray& reply)
+{
+    QList<Kalvo::KL_DEVICE_DATA> list;
+    KLDeviceMgr::parseSeriesList(reply, &list);
+    // the picker fetches its pictures itself and keeps no files
+    for (Kalvo::KL_DEVICE_DATA& record : list)
+        record.imagePath.clear();
+    initDeviceButtons(list);
+}
+
+void KLDeviceSelection::initDeviceButtons(const QList<Kalvo::KL_DEVICE_DATA>& list)
+{
+    auto addButton = [this](DevicePushButton* button) {
+        if (m_buttonGroup->buttons().isEmpty())
+            button->setChecked(true);
+        m_rowLayout->addWidget(button);
+        m_buttonGroup->addButton(button);
+    };
+    m_rowLayout->addStretch();
+    if (!list.isEmpty()) {
+        const int count = qMin(int(list.size()), kMaxButtons);
+        for (int i = 0; i < count; ++i) {
+            auto* button = new DevicePushButton(this);
+            button->setDeviceData(list.at(i));
+            if (m_buttonGroup->buttons().isEmpty())
+                button->setChecked(true);
+            m_rowLayout->addWidget(button);
+            if (i != count - 1)
+                m_rowLayout->addSpacing(16);
+            m_buttonGroup->addButton(button);
+        }
+    } else {
+        QList<Kalvo::KL_DEVICE_DATA> known;
+        QSet<QString> models;
+        for (const Kalvo::KL_DEVICE_DATA& d : Common::Instance()->getDevicesData()) {
+            if (known.size() >= kMaxButtons)
+                break;
+            if (!DevicePushButton::isKnownSeries(d.series) || d.typeName.isNull() || models.contains(d.typeName))
+                continue;
+            models.insert(d.typeName);
+            known << d;
+        }
+        if (known.isEmpty()) {
+            auto* button = new DevicePushButton(this);
+            button->setPixmapAndName(QStringLiteral("M916"),
+                                     Common::Instance()->get(QStringLiteral(":/images/common/T8.png")));
+            addButton(button);
+        } else {
+            for (const Kalvo::KL_DEVICE_DATA& d : qAsConst(known)) {
+                auto* button = new DevicePushButton(this);
+                button->setPixmapAndName(d.typeName,
+                                         Common::Instance()->get(DevicePushButton::builtInPicture(d.series)));
+                addButton(button);
+            }
+        }
+    }
+    m_rowLayout->addStretch();
+    if (list.isEmpty())
+        emit CGlobalNotifyCenter::instance()->sig_hideLoadding();
+    m_panel->setFixedSize(kPanelWidth, kPanelHeight);
+    centrePanel();
+    updateContentSize();
+}
+
+QList<DevicePushButton*> KLDeviceSelection::buttons() const
+{
+    QList<DevicePushButton*> out;
+    for (QAbstractButton* b : m_buttonGroup->buttons())
+        out << static_cast<DevicePushButton*>(b);
+    return out;
+}
+
+void KLDeviceSelection::updateContentSize()
+{
+    if (!m_contentFrame || !m_scrollArea || !m_rowLayout)
+        return;
+    m_contentFrame->adjustSize();
+    const int w = m_contentFrame->sizeHint().width();
+    int v = m_scrollArea->viewport()->width();
+    if (v < 1 && m_panel)
+        v = qMax(0, m_panel->width() - 40);
+    m_contentFrame->setFixedSize(qMax(w, v), kContentHeight);
+}
+
+void KLDeviceSelection::setContentVisible(bool visible)
+{
+    if (m_scrollArea)
+        m_scrollArea->setVisible(visible);
+    else if (m_contentFrame)
+        m_contentFrame->setVisible(visible);
+}
+
+void KLDeviceSelection::centrePanel()
+{
+    if (m_panel)
+        m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
+}
+
+void KLDeviceSelection::resizeEvent(QResizeEvent* event)
+{
+    centrePanel();
+    updateContentSize();
+    QFrame::resizeEvent(event);
+}
+
+void KLDeviceSelection::showEvent(QShowEvent* event)
+{
+    centrePanel();
+    updateContentSize();
+    QFrame::showEvent(event);
+}
+
+void KLDeviceSelection::select()
+{
+    Kalvo::KL_DEVICE_DATA record;
+    for (QAbstractButton* b : m_buttonGroup->buttons()) {
+        if (b->isChecked())
+            record = static_cast<DevicePushButton*>(b)->resolveDeviceData();
+    }
+    emit sig_selectDevice(record);
+    close();
+}
