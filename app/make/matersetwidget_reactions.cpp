@@ -1,10 +1,16 @@
-// The user's choice of mat kind or size.
+// The card's reactions: its check and click, the mirror switch and its tip,
+// and the user's choice of mat kind or size.
 #include "matersetwidget.h"
 
 #include "common.h"
+#include "klpushbutton.h"
+#include "makemirrortipframe.h"
+#include "makerecordutil.h"
 #include "matercard.h"
+#include "multilinelabel.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -141,4 +147,191 @@ void MaterSetWidget::slot_plateSizeChanged(int index)
     m_plateImageDirty = true;
     m_previewDirty = true;
     update();
+}
+
+void MaterSetWidget::showCheckedRows()
+{
+    showEditableKind();
+    if (m_sizeLabel)
+        m_sizeLabel->hide();
+    if (m_sizeStack)
+        m_sizeStack->show();
+}
+
+void MaterSetWidget::onToggled(bool checked)
+{
+    updateCheckedStyle(checked);
+    if (m_mirrorBtn)
+        m_mirrorBtn->setEnabled(checked && m_optEnabled && !isEmpty());
+    m_plateImageDirty = true;
+    m_previewDirty = true;
+    loadCardPlatePixmap();
+    updateChildGeometry();
+    update();
+}
+
+void MaterSetWidget::updateCheckedStyle(bool checked)
+{
+    if (checked) {
+        setObjectName(QStringLiteral("MATER_SET_WIDGET"));
+        repolish(this);
+        setLabelNames(QStringLiteral("MAKE_MATERSET_UNCHECKED_LABEL"));
+        if (m_execMode) {
+            if (m_sizeStack)
+                m_sizeStack->hide();
+            if (m_sizeLabel)
+                m_sizeLabel->show();
+        } else {
+            showCheckedRows();
+        }
+    } else {
+        setLabelNames(QStringLiteral("MAKE_MATERSET_LABEL"));
+        if (!m_execMode) {
+            if (m_plateCombo)
+                m_plateCombo->hide();
+            if (m_loadTypeLabel) {
+                m_loadTypeLabel->setText(m_plateCombo ? m_plateCombo->currentText() : QString());
+                m_loadTypeLabel->show();
+            }
+            if (m_sizeStack)
+                m_sizeStack->hide();
+            if (m_sizeLabel) {
+                m_sizeLabel->setText(readOnlySizeText());
+                m_sizeLabel->show();
+            }
+        }
+    }
+    if (m_editBtn && m_execMode)
+        m_editBtn->setVisible(checked && m_materInfo.id == -1);
+    if (m_mirrorBtn) {
+        // A click on an unchecked card's switch checks the card; the same
+        // click works a switch that was enabled already.
+        m_mirrorBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !checked);
+        const QWidget* host = m_mirrorBtn->parentWidget();
+        if (checked && m_mirrorBtn->isEnabled() && host
+            && m_mirrorBtn->geometry().contains(host->mapFromGlobal(QCursor::pos()))) {
+            m_mirrorBtn->setChecked(!m_mirrorBtn->isChecked());
+            emit sig_mirror();
+        }
+    }
+    if (m_isCutting) {
+        m_progressBtn->setFixedSize(size());
+        m_progressBtn->setVisible(!checked);
+        if (m_cutIconLabel)
+            m_cutIconLabel->setVisible(checked);
+    }
+    repolish(m_opTypeLabel);
+    repolish(m_stepLabel);
+    repolish(m_loadTypeLabel);
+    repolish(m_sizeLabel);
+}
+
+void MaterSetWidget::onClicked()
+{
+    if (isChecked() && !m_execMode) {
+        setObjectName(QStringLiteral("MATER_SET_WIDGET"));
+        repolish(this);
+        setLabelNames(QStringLiteral("MAKE_MATERSET_UNCHECKED_LABEL"));
+        showCheckedRows();
+    }
+    const QPointer<MaterSetWidget> self(this);
+    emit sig_selectIndex(m_plateIndex, m_plateData, m_elementInfoMap);
+    if (!self)
+        return;
+    // After the signal: the page still sees the flag from before the click.
+    m_movedIn = true;
+    if (m_isCutting) {
+        m_progressBtn->hide();
+        if (m_cutIconLabel)
+            m_cutIconLabel->show();
+    }
+    if (m_paperMode) {
+        m_previewDirty = true;
+        update();
+    }
+    updateChildGeometry();
+}
+
+void MaterSetWidget::slot_mirror(bool)
+{
+    // The current mat is the page's to mirror.
+    if (isChecked()) {
+        emit sig_mirror();
+        return;
+    }
+    QPainterPath all;
+    for (const ELEMENT_INFO& element : qAsConst(m_elementInfoMap))
+        all.addPath(element.path);
+    const QPointF centre = all.boundingRect().center();
+    QTransform mirror;
+    mirror.translate(centre.x(), centre.y());
+    mirror.scale(-1, 1);
+    mirror.translate(-centre.x(), -centre.y());
+    // Card mats keep their pictures the right way round.
+    const bool turnPictures = !isCard(kindOf(m_plateData));
+    const auto mirrorPath = [&](PATH_INFO& path) {
+        path.path = mirror.map(path.path);
+        if (turnPictures && path.elementData.type == kElementTypeImage)
+            path.transform = path.transform * mirror;
+    };
+    for (ELEMENT_INFO& element : m_elementInfoMap) {
+        element.path = mirror.map(element.path);
+        for (PATH_INFO& path : element.pathList) {
+            if (isFlattenMerge(path)) {
+                for (PATH_INFO& child : path.childList)
+                    mirrorPath(child);
+            } else {
+                mirrorPath(path);
+            }
+        }
+        element.topLeft = mirror.map(element.topLeft);
+        element.topRight = mirror.map(element.topRight);
+        element.bottomLeft = mirror.map(element.bottomLeft);
+        element.bottomRight = mirror.map(element.bottomRight);
+        element.center = element.path.boundingRect().center();
+    }
+    m_plateImageDirty = true;
+    m_previewDirty = true;
+    update();
+    emit sig_updateElementData(m_plateIndex, m_elementInfoMap);
+}
+
+void MaterSetWidget::onMirrorSwitched(bool on)
+{
+    if (m_mirrorBtn)
+        m_mirrorBtn->setIcon(QIcon(on ? QStringLiteral(":/images/Make_icon/switch.png")
+                                      : QStringLiteral(":/images/Make_icon/switch_close.png")));
+}
+
+void MaterSetWidget::slot_buttonGroupCilcked(QAbstractButton*)
+{
+    emit sig_mirror();
+}
+
+void MaterSetWidget::slot_tipClicked()
+{
+    if (m_mirrorTipBtn)
+        MakeMirrorTipFrame::toggleTip(m_mirrorTip, this, m_mirrorTipBtn);
+}
+
+void MaterSetWidget::showMirrorTip()
+{
+    if (m_mirrorTipBtn)
+        MakeMirrorTipFrame::showTip(m_mirrorTip, this, m_mirrorTipBtn);
+}
+
+void MaterSetWidget::closeMirrorTip()
+{
+    if (m_mirrorTip && m_mirrorTip->isVisible())
+        m_mirrorTip->close();
+}
+
+QPushButton* MaterSetWidget::mirrorTipButton() const
+{
+    return m_mirrorTipBtn;
+}
+
+MakeMirrorTipFrame* MaterSetWidget::mirrorTip() const
+{
+    return m_mirrorTip.data();
 }
