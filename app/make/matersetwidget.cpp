@@ -105,7 +105,7 @@ void MaterSetWidget::selectSizeEntry(const ADAPTER_SIZES_DATA& size)
     disconnect(m_sizeCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_plateSizeChanged(int)));
     for (int i = 0; i < m_sizeCombo->count(); ++i) {
         const auto entry = m_sizeCombo->itemData(i, Qt::UserRole).value<ADAPTER_SIZES_DATA>();
-        if (entry.width >= size.width && entry.height >= size.height) {
+        if (atLeast(entry.width, size.width) && atLeast(entry.height, size.height)) {
             m_sizeCombo->setCurrentIndex(i);
             break;
         }
@@ -197,7 +197,7 @@ void MaterSetWidget::setPaperData(STRUCT_PAPER_DATA paper)
     disconnect(m_sizeCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_plateSizeChanged(int)));
     for (int i = 0; i < m_sizeCombo->count(); ++i) {
         const auto entry = m_sizeCombo->itemData(i, Qt::UserRole).value<STRUCT_PAPER_DATA>();
-        if (entry.width == paper.width && entry.height == paper.height) {
+        if (sameLength(entry.width, paper.width) && sameLength(entry.height, paper.height)) {
             m_sizeCombo->setCurrentIndex(i);
             break;
         }

@@ -204,7 +204,7 @@ void MaterSetWidget::initWin()
     m_mirrorTipBtn->setFixedSize(18, 18);
     m_mirrorTipBtn->setIconSize(18, 18);
     m_mirrorTipBtn->setIcon(QIcon(QStringLiteral(":/images/Make_icon/mirror.png")));
-    connect(m_mirrorTipBtn, &QAbstractButton::clicked, this, &MaterSetWidget::slot_tipClicked);
+    connect(m_mirrorTipBtn, &KLPushButton::clicked, this, &MaterSetWidget::slot_tipClicked);
     connect(m_mirrorTipBtn, &KLPushButton::hover, this, &MaterSetWidget::showMirrorTip);
     connect(m_mirrorTipBtn, &KLPushButton::leave, this, &MaterSetWidget::closeMirrorTip);
     mirrorRow->addWidget(m_mirrorTipBtn);

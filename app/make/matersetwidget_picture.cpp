@@ -194,7 +194,6 @@ void MaterSetWidget::drawPlateImage()
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QColor line = common->calculateLineColor(QColor(m_plateData.colour2));
     painter.setTransform(M);
-    painter.setOpacity(isChecked() || m_hovered ? 1.0 : 0.4);
 
     if (isGeneral(kind)) {
         const QRectF R(0, 0, W, H);
@@ -509,6 +508,18 @@ void MaterSetWidget::drawPlateImage()
         }
     }
     painter.end();
+
+    // A card neither checked nor under the pointer shows its whole picture
+    // at 40 %, however many layers it has.
+    if (!isChecked() && !m_hovered) {
+        QPixmap dimmed(kPictureWidth, kPictureHeight);
+        dimmed.fill(Qt::transparent);
+        QPainter dimmer(&dimmed);
+        dimmer.setOpacity(0.4);
+        dimmer.drawPixmap(0, 0, m_previewPixmap);
+        dimmer.end();
+        m_previewPixmap = dimmed;
+    }
 
     if (m_previewLabel)
         m_previewLabel->setPixmap(m_previewPixmap);

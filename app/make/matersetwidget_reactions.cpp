@@ -39,7 +39,7 @@ void MaterSetWidget::slot_plateChanged(int index)
         const double innerWidth = plate.plateWidth - (border.x() + border.width());
         const double innerLength = plate.plateHeight - (border.y() + border.height());
         for (const ADAPTER_SIZES_DATA& size : plate.sizes) {
-            if (size.width == innerWidth && size.height == innerLength) {
+            if (sameLength(size.width, innerWidth) && sameLength(size.height, innerLength)) {
                 m_adapterSizeData = size;
                 break;
             }
@@ -55,10 +55,11 @@ void MaterSetWidget::slot_plateChanged(int index)
         disconnect(m_sizeCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_plateSizeChanged(int)));
         for (int i = 0; i < m_sizeCombo->count(); ++i) {
             const QVariant data = m_sizeCombo->itemData(i, Qt::UserRole);
-            const bool match = paper ? data.value<STRUCT_PAPER_DATA>().width == m_paperData.width
-                    && data.value<STRUCT_PAPER_DATA>().height == m_paperData.height
-                                     : data.value<ADAPTER_SIZES_DATA>().width == m_adapterSizeData.width
-                    && data.value<ADAPTER_SIZES_DATA>().height == m_adapterSizeData.height;
+            const bool match = paper
+                ? sameLength(data.value<STRUCT_PAPER_DATA>().width, m_paperData.width)
+                    && sameLength(data.value<STRUCT_PAPER_DATA>().height, m_paperData.height)
+                : sameLength(data.value<ADAPTER_SIZES_DATA>().width, m_adapterSizeData.width)
+                    && sameLength(data.value<ADAPTER_SIZES_DATA>().height, m_adapterSizeData.height);
             if (match) {
                 m_sizeCombo->setCurrentIndex(i);
                 break;
@@ -102,7 +103,7 @@ void MaterSetWidget::slot_plateSizeChanged(int index)
         const bool t8 = common->currentMachineIsT8();
         const double needed = t8 ? getPaperAreaSize(m_plateData.sizeName).height : paper.height;
         for (const STRUCT_BASE_PLATE_DATA& plate : plates) {
-            if (!isGeneral(kindOf(plate)) || plate.plateHeight < needed
+            if (!isGeneral(kindOf(plate)) || !atLeast(plate.plateHeight, needed)
                 || (t8 && plate.sizeName != m_plateData.sizeName))
                 continue;
             STRUCT_BASE_PLATE_DATA chosen = plate;
@@ -124,7 +125,7 @@ void MaterSetWidget::slot_plateSizeChanged(int index)
     // The first mat of the kind long enough for the size.
     const auto takeMat = [&](const QString& wanted) {
         for (const STRUCT_BASE_PLATE_DATA& plate : plates) {
-            if (kindOf(plate) == wanted && plate.plateHeight >= size.height) {
+            if (kindOf(plate) == wanted && atLeast(plate.plateHeight, size.height)) {
                 STRUCT_BASE_PLATE_DATA chosen = plate;
                 carryColour(chosen, m_plateData);
                 m_plateData = chosen;
