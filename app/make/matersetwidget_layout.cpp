@@ -214,6 +214,8 @@ void MaterSetWidget::initWin()
     m_mirrorBtn->setObjectName(QStringLiteral("MAKE_MIRRIR_PB"));
     m_mirrorBtn->setCheckable(true);
     m_mirrorBtn->setChecked(false);
+    // An unchecked card's switch lets clicks through to the card.
+    m_mirrorBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !isChecked());
     m_mirrorBtn->setIconSize(m_mirrorBtn->size());
     m_mirrorBtn->setIcon(QIcon(QStringLiteral(":/images/Make_icon/switch_close.png")));
     connect(m_mirrorBtn, SIGNAL(clicked(bool)), this, SLOT(slot_mirror(bool)));
