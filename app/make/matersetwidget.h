@@ -109,8 +109,8 @@ public:
     void updateMetric(bool inch);
 
     void loadCardPlatePixmap();
-    // The mat picture into the preview, and in paper mode the printer's page;
-    // the paint event runs each once after a change marked it.
+    // The mat picture into the preview, drawn by the paint event once after a
+    // change marked it; in paper mode the printer's page, drawn when asked for.
     void drawPlateImage();
     void drawPcImage();
 

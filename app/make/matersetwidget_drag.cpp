@@ -1,4 +1,4 @@
-// The card's events: painting on demand, dragging a card to reorder the
+// The card's events: painting the picture, dragging a card to reorder the
 // column and dropping it on another, the hover look and the overlay's size.
 #include "matersetwidget.h"
 
@@ -31,10 +31,8 @@ void MaterSetWidget::paintEvent(QPaintEvent* event)
         drawPlateImage();
         m_plateImageDirty = false;
     }
-    if (m_previewDirty) {
-        drawPcImage();
-        m_previewDirty = false;
-    }
+    // The print page (some 32 MB for A4) waits until the printer asks for it
+    // (getPcImage): a column of paper-mode cards does not hold one page each.
     QPushButton::paintEvent(event);
 }
 

@@ -562,9 +562,14 @@ void TestMaterSetPicture::pageOfACardNeverPainted()
                      {filled(QRectF(50, 50, 50, 50), Qt::red, QStringLiteral("_ct_pc"))});
     QVERIFY(!card.isVisible());
     QCOMPARE(card.getPcImage().pixelColor(300, 300), QColor(Qt::red));
-    // A later change reaches the printer without a paint in between.
+    // A later change reaches the printer; painting the card leaves the large
+    // page to the printer's request.
     card.setElementDatas(mapOf({filled(QRectF(150, 50, 50, 50), Qt::red, QStringLiteral("_ct_pc"))}), false, false);
+    card.grab();
+    QVERIFY(!card.plateImageDirty());
+    QVERIFY(card.previewDirty());
     const QImage page = card.getPcImage();
+    QVERIFY(!card.previewDirty());
     QCOMPARE(page.pixelColor(300, 300), QColor(Qt::white));
     QCOMPARE(page.pixelColor(700, 300), QColor(Qt::red));
 }
