@@ -2,13 +2,20 @@
 // flowers (cubic curves, 2 cm across) as placement leaves them (in rows one
 // gap apart) and packed so that every flower reaches into its neighbours'
 // boxes (rows at 90 % of a flower's size, where the exact outline test runs).
+// The print page of 1, 20 and 100 paper-mode cards, A4 on a T7 machine, each
+// with 40 filled print flowers: the time to render every card's page and the
+// memory the pages hold, with the process's peak.
 
+#include "common.h"
 #include "matersetwidget.h"
 #include "qtbenchmain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QtMath>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,7 +43,7 @@ QPainterPath flower(const QPointF& centre)
     return path;
 }
 
-QMap<int, ELEMENT_INFO> flowers(int count, double pitch)
+QMap<int, ELEMENT_INFO> flowers(int count, double pitch, const QString& ctype = QStringLiteral("_ct_jc"))
 {
     QMap<int, ELEMENT_INFO> map;
     const int perRow = 14;
@@ -46,12 +53,69 @@ QMap<int, ELEMENT_INFO> flowers(int count, double pitch)
         e.isVisible = true;
         e.path = flower(QPointF((i % perRow) * pitch + kSize, (i / perRow) * pitch + kSize));
         PATH_INFO cut;
-        cut.cutType = QStringLiteral("_ct_jc");
+        cut.cutType = ctype;
         cut.path = e.path;
+        cut.brush = QBrush(QColor(40, 120, 220));
+        cut.elementData.pen = QPen(Qt::black, 1);
         e.pathList.append(cut);
         map.insert(i, e);
     }
     return map;
+}
+
+// Peak resident memory of the process so far, MB.
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return 0;
+}
+
+void BM_PrintPages(benchmark::State& state)
+{
+    Common* common = Common::Instance();
+    const QString series = QStringLiteral("bench T7");
+    common->setMachineFamily(series, QStringLiteral("T7"));
+    Kalvo::KL_DEVICE_DATA device = common->getCurrentDevice();
+    device.series = series;
+    common->setCurrentDeviceData(device);
+    STRUCT_PAPER_DATA a4;
+    a4.name = QStringLiteral("A4");
+    a4.width = 21;
+    a4.height = 29.7;
+    a4.markInsets = QRectF(1, 1, 1, 1);
+    STRUCT_BASE_PLATE_DATA mat;
+    mat.plateType = QStringLiteral("General");
+    mat.plateWidth = 30;
+    mat.plateHeight = 30;
+    std::vector<std::unique_ptr<MaterSetWidget>> cards;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto card = std::make_unique<MaterSetWidget>();
+        card->setPaperMode(true);
+        card->setPlateData(mat);
+        card->setPaperData(a4);
+        card->setElementDatas(flowers(40, kSize + 8.505, QStringLiteral("_ct_pc")), false, false);
+        cards.push_back(std::move(card));
+    }
+    double held = 0;
+    for (auto _ : state) {
+        held = 0;
+        for (auto& card : cards) {
+            card->refresh(false);
+            held += double(card->getPcImage().sizeInBytes());
+        }
+    }
+    state.counters["cards"] = double(state.range(0));
+    state.counters["ms/page"] =
+        benchmark::Counter(double(state.range(0)) * state.iterations() / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["held MB"] = held / (1024 * 1024);
+    state.counters["peak MB"] = peakMegabytes();
 }
 
 void markOverlaps(benchmark::State& state, double pitch)
@@ -80,5 +144,6 @@ void BM_MarkOverlapsPacked(benchmark::State& state)
 
 BENCHMARK(BM_MarkOverlapsLaidOut)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MarkOverlapsPacked)->Arg(50)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintPages)->Arg(1)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 FERROW_QT_BENCH_MAIN(QApplication)

@@ -39,6 +39,16 @@ inline QRectF round2(const QRectF& rect)
 
 using MakeUnits::isColorClose;
 
+// Sizes compare at two decimals, the precision the records are written with.
+inline bool atLeast(double value, double limit)
+{
+    return platearea::round2(value) >= platearea::round2(limit);
+}
+inline bool sameLength(double a, double b)
+{
+    return platearea::round2(a) == platearea::round2(b);
+}
+
 // Family of the current machine whose roll without carrier is 370 cm long.
 bool hasLongRoll();
 // The nominal roll length of the current machine, cm.

@@ -3,16 +3,25 @@
 
 #include "common.h"
 #include "klpushbutton.h"
+#include "makemirrortipframe.h"
 #include "matercard.h"
 #include "makerecordutil.h"
+#include "makeresources.h"
 #include "multilinelabel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 
 using namespace matercard;
+
+// The card's own pictures (images/matercard.qrc); the library is static.
+static void initMaterCardResources()
+{
+    Q_INIT_RESOURCE(matercard);
+}
 
 bool matercard::hasLongRoll()
 {
@@ -23,6 +32,8 @@ bool matercard::hasLongRoll()
 MaterSetWidget::MaterSetWidget(QWidget* parent)
     : QPushButton(parent)
 {
+    static const bool resources = (ensureMakeResources(), initMaterCardResources(), true);
+    Q_UNUSED(resources);
     setObjectName(QStringLiteral("MATER_SET_WIDGET"));
     setFixedWidth(280);
     setCursor(Qt::PointingHandCursor);
@@ -40,10 +51,20 @@ MaterSetWidget::MaterSetWidget(QWidget* parent)
     m_progressBtn->setGeometry(QRect(QPoint(0, 0), m_progressBtn->size()));
     m_progressBtn->hide();
     m_progressBtn->raise();
+
+    connect(this, &QAbstractButton::toggled, this, &MaterSetWidget::onToggled);
+    connect(this, &QAbstractButton::clicked, this, &MaterSetWidget::onClicked);
+    connect(qApp, &QApplication::focusChanged, this, &MaterSetWidget::onFocusChanged);
 }
 
 MaterSetWidget::~MaterSetWidget()
 {
+    if (m_mirrorTip) {
+        m_mirrorTip->close();
+        if (m_mirrorTip)
+            m_mirrorTip->deleteLater();
+        m_mirrorTip = nullptr;
+    }
     if (m_progressBtn) {
         m_progressBtn->deleteLater();
         m_progressBtn = nullptr;
@@ -84,7 +105,7 @@ void MaterSetWidget::selectSizeEntry(const ADAPTER_SIZES_DATA& size)
     disconnect(m_sizeCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_plateSizeChanged(int)));
     for (int i = 0; i < m_sizeCombo->count(); ++i) {
         const auto entry = m_sizeCombo->itemData(i, Qt::UserRole).value<ADAPTER_SIZES_DATA>();
-        if (entry.width >= size.width && entry.height >= size.height) {
+        if (atLeast(entry.width, size.width) && atLeast(entry.height, size.height)) {
             m_sizeCombo->setCurrentIndex(i);
             break;
         }
@@ -176,7 +197,7 @@ void MaterSetWidget::setPaperData(STRUCT_PAPER_DATA paper)
     disconnect(m_sizeCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_plateSizeChanged(int)));
     for (int i = 0; i < m_sizeCombo->count(); ++i) {
         const auto entry = m_sizeCombo->itemData(i, Qt::UserRole).value<STRUCT_PAPER_DATA>();
-        if (entry.width == paper.width && entry.height == paper.height) {
+        if (sameLength(entry.width, paper.width) && sameLength(entry.height, paper.height)) {
             m_sizeCombo->setCurrentIndex(i);
             break;
         }

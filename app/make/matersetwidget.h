@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMap>
+#include <QPageSize>
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
@@ -17,6 +18,7 @@
 class KLPushButton;
 class MakeMirrorTipFrame;
 class MultiLineLabel;
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -107,6 +109,22 @@ public:
     void updateMetric(bool inch);
 
     void loadCardPlatePixmap();
+    // The mat picture into the preview, drawn by the paint event once after a
+    // change marked it; in paper mode the printer's page, drawn when asked for.
+    void drawPlateImage();
+    void drawPcImage();
+
+    // The card's look for its check state.
+    void updateCheckedStyle(bool checked);
+    // The bubble beside the mirror icon: one at a time.
+    void showMirrorTip();
+    void closeMirrorTip();
+
+    // Print-then-cut: the page for the printer (rendered first when a change
+    // marked it), its page size and the paper's name as the card shows it.
+    QImage getPcImage();
+    QPageSize getPageSize() const;
+    QString getPaperName() const;
 
     // Children, records and redraw flags, for the make page's tests and diagnostics.
     QLabel* stepLabel() const { return m_stepLabel; }
@@ -128,6 +146,14 @@ public:
     bool plateImageDirty() const { return m_plateImageDirty; }
     bool previewDirty() const { return m_previewDirty; }
     bool isExecMode() const { return m_execMode; }
+    QLabel* previewLabel() const { return m_previewLabel; }
+    QPushButton* mirrorTipButton() const;
+    MakeMirrorTipFrame* mirrorTip() const;
+    bool isHovered() const { return m_hovered; }
+    bool dropAtTop() const { return m_dropAtTop; }
+    // The drag's picture of the card: its grab with the hover blue lightened,
+    // in a rounded frame.
+    QPixmap dragPixmap();
 
 signals:
     void sig_selectIndex(int index, BASE_PLATE_DATA plateData, QMap<int, ELEMENT_INFO> datas);
@@ -143,8 +169,44 @@ signals:
 public slots:
     void slot_plateChanged(int index);
     void slot_plateSizeChanged(int index);
+    void slot_buttonGroupCilcked(QAbstractButton* pb);
+    void slot_tipClicked();
+    void slot_mirror(bool checked);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Reactions to the card's own check and click, its mirror switch and the
+    // roll length field.
+    void onToggled(bool checked);
+    void onClicked();
+    void onMirrorSwitched(bool on);
+    void onLengthEditingFinished();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    // The length a roll may take here (cm) and what the elements need (units).
+    double neededRollLength() const;
+    void applyRollLength(double length, bool widthFollows);
+    QString lengthText(double cm) const;
+    // Whether a drag comes from a card of this page in the card format.
+    bool acceptsDrag(const QDropEvent* event) const;
+    // The read-only labels' look: checked cards dark, others grey.
+    void setLabelNames(const QString& name);
+    void repolish(QWidget* widget);
+    // The kind and size rows of a checked card being edited.
+    void showCheckedRows();
+
     void collectCutTypes(const ELEMENT_INFO& element);
     void showCutTypeText();
     void setOptionsEnabled(bool enabled);
@@ -207,7 +269,7 @@ private:
     bool m_dropAtTop = true;
     bool m_hovered = false;
     bool m_materChanged = false;
-    MakeMirrorTipFrame* m_mirrorTip = nullptr;
+    QPointer<MakeMirrorTipFrame> m_mirrorTip;
     QImage m_pcImage;
     bool m_paperMode = false;
     QPixmap m_cardPlatePixmap;

@@ -157,8 +157,8 @@ void MaterSetWidget::updatePlateCombo()
                     selected = i;
             } else if (isGeneral(kind)) {
                 offered = m_showGeneralPlate && anySizeFits(extent, plate);
-                if (kind == ownKind && plate.plateWidth == m_plateData.plateWidth
-                    && plate.plateHeight == m_plateData.plateHeight)
+                if (kind == ownKind && sameLength(plate.plateWidth, m_plateData.plateWidth)
+                    && sameLength(plate.plateHeight, m_plateData.plateHeight))
                     selected = i;
             }
             if (!offered)
@@ -193,7 +193,7 @@ void MaterSetWidget::updateSizeCombo(bool store)
         int chosen = -1;
         for (int i = 0; i < m_sizeCombo->count() && chosen < 0; ++i) {
             const auto size = m_sizeCombo->itemData(i, Qt::UserRole).value<ADAPTER_SIZES_DATA>();
-            if (size.width >= m_adapterSizeData.width && size.height >= m_adapterSizeData.height)
+            if (atLeast(size.width, m_adapterSizeData.width) && atLeast(size.height, m_adapterSizeData.height))
                 chosen = i;
         }
         if (chosen < 0 && singleFallback && m_sizeCombo->count() == 1)
@@ -220,7 +220,7 @@ void MaterSetWidget::updateSizeCombo(bool store)
                 return;
             m_sizeCombo->addItem(sizeText(width, length, inch, unitText(inch)) + QStringLiteral(" (%1)").arg(paper.name),
                                  QVariant::fromValue(paper));
-            if (paper.width == m_paperData.width && paper.height == m_paperData.height) {
+            if (sameLength(paper.width, m_paperData.width) && sameLength(paper.height, m_paperData.height)) {
                 m_sizeCombo->setCurrentIndex(m_sizeCombo->count() - 1);
                 matched = true;
                 if (store)
@@ -249,7 +249,7 @@ void MaterSetWidget::updateSizeCombo(bool store)
         if (!matched) {
             for (int i = 0; i < m_sizeCombo->count(); ++i) {
                 const auto paper = m_sizeCombo->itemData(i, Qt::UserRole).value<STRUCT_PAPER_DATA>();
-                if (paper.width >= elements.width && paper.height >= elements.length) {
+                if (atLeast(paper.width, elements.width) && atLeast(paper.height, elements.length)) {
                     m_sizeCombo->setCurrentIndex(i);
                     m_paperData = paper;
                     break;

@@ -182,6 +182,7 @@ void MaterSetWidget::initWin()
     m_lengthEdit->setFixedHeight(30);
     m_lengthEdit->setStyleSheet(QStringLiteral("border: 1px solid #EAEAEA;border-radius: 4px;background: #FFFFFF;"));
     m_lengthEdit->setValidator(new QDoubleValidator(kNoneMinLength, m_plateData.plateHeight, 3, m_lengthEdit));
+    connect(m_lengthEdit, &QLineEdit::editingFinished, this, &MaterSetWidget::onLengthEditingFinished);
     lengthRow->addWidget(m_lengthEdit);
     m_unitLabel = new QLabel(lengthFrame);
     m_unitLabel->setFont(font);
@@ -203,6 +204,9 @@ void MaterSetWidget::initWin()
     m_mirrorTipBtn->setFixedSize(18, 18);
     m_mirrorTipBtn->setIconSize(18, 18);
     m_mirrorTipBtn->setIcon(QIcon(QStringLiteral(":/images/Make_icon/mirror.png")));
+    connect(m_mirrorTipBtn, &KLPushButton::clicked, this, &MaterSetWidget::slot_tipClicked);
+    connect(m_mirrorTipBtn, &KLPushButton::hover, this, &MaterSetWidget::showMirrorTip);
+    connect(m_mirrorTipBtn, &KLPushButton::leave, this, &MaterSetWidget::closeMirrorTip);
     mirrorRow->addWidget(m_mirrorTipBtn);
     mirrorRow->addStretch();
     m_mirrorBtn = new QPushButton(this);
@@ -210,8 +214,12 @@ void MaterSetWidget::initWin()
     m_mirrorBtn->setObjectName(QStringLiteral("MAKE_MIRRIR_PB"));
     m_mirrorBtn->setCheckable(true);
     m_mirrorBtn->setChecked(false);
+    // An unchecked card's switch lets clicks through to the card.
+    m_mirrorBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !isChecked());
     m_mirrorBtn->setIconSize(m_mirrorBtn->size());
     m_mirrorBtn->setIcon(QIcon(QStringLiteral(":/images/Make_icon/switch_close.png")));
+    connect(m_mirrorBtn, SIGNAL(clicked(bool)), this, SLOT(slot_mirror(bool)));
+    connect(m_mirrorBtn, &QAbstractButton::toggled, this, &MaterSetWidget::onMirrorSwitched);
     mirrorRow->addWidget(m_mirrorBtn);
     mainLayout->addLayout(mirrorRow);
     mainLayout->addStretch();

@@ -1,13 +1,18 @@
-// A user's path on a shown mat card, with real clicks in a real window: the
-// mat kinds the elements do not fit are greyed out and cannot be picked, and
-// a larger mat size lays the elements out again in longer rows.
+// A user's path on shown mat cards, with real clicks and keys in a real
+// window: the mat kinds the elements do not fit are greyed out and cannot be
+// picked, and a larger mat size lays the elements out again in longer rows;
+// hovering a card brings its picture up, its mirror switch mirrors it, and a
+// roll length typed in inch grows the roll.
 
 #include "matercardtesthelpers.h"
 #include "matersetwidget.h"
+#include "sharedmetatypes.h"
 #include "testmain.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -53,6 +58,8 @@ class TestMaterSetUser : public QObject
 private slots:
     void initTestCase();
     void greyedKindsAndALargerSize();
+    void hoverMirrorAndRollLength();
+    void clickOnTheSwitchChecksTheCard();
 
 private:
     QTranslator m_translator;
@@ -60,6 +67,7 @@ private:
 
 void TestMaterSetUser::initTestCase()
 {
+    registerSharedMetaTypes();
     QVERIFY(installEnglish(m_translator));
     useFamily(QStringLiteral("T7"));
     Common::Instance()->setMetric(false);
@@ -135,6 +143,138 @@ void TestMaterSetUser::greyedKindsAndALargerSize()
         QCOMPARE(placed[i].topLeft.y(), placed[0].topLeft.y());
         QCOMPARE(placed[i].topLeft.x(), placed[0].topLeft.x() + i * (4 * kUnit + 8.505));
     }
+}
+
+namespace {
+
+QColor previewPixel(MaterSetWidget* card, const QPoint& at)
+{
+    const QPixmap* shown = card->previewLabel()->pixmap();
+    return shown ? shown->toImage().pixelColor(at) : QColor();
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return a.isValid() && MakeTest::colourDistance(a, b) <= 30;
+}
+
+}
+
+void TestMaterSetUser::hoverMirrorAndRollLength()
+{
+    Common* common = Common::Instance();
+    common->setMetric(true);
+    STRUCT_BASE_PLATE_DATA general = plate(QStringLiteral("General"), 30, 30, {size(30, 30)});
+    general.colour1 = QStringLiteral("#202020");
+    general.colour2 = QStringLiteral("#3060A0");
+    STRUCT_BASE_PLATE_DATA roll = plate(QStringLiteral("None"), 30, 125);
+    roll.colour2 = QStringLiteral("#3060A0");
+    common->setBasePlateData({roll, general});
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* matCard = new MaterSetWidget(&window);
+    auto* rollCard = new MaterSetWidget(&window);
+    layout->addWidget(matCard);
+    layout->addWidget(rollCard);
+    matCard->setPlateData(general);
+    matCard->initWin();
+    matCard->setPlateSize(size(30, 30));
+    // A red square in the left third of the mat, a blue one far right.
+    ELEMENT_INFO square = element(QRectF(100, 300, 150, 150));
+    square.pathList.first().brush = QBrush(Qt::red);
+    ELEMENT_INFO other = element(QRectF(700, 300, 50, 50));
+    other.pathList.first().brush = QBrush(Qt::blue);
+    matCard->setElementDatas(mapOf({square, other}), false, true);
+    rollCard->setPlateData(roll);
+    rollCard->initWin();
+    rollCard->setPlateSize(size(30, 10));
+    rollCard->setElementDatas(mapOf({elementCm(5, 10)}), false, true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(1, 1));
+
+    // The 30 x 30 cm mat fills the picture: x by 160 / 850.5, y by 170 / 850.5;
+    // mirrored about the middle of both squares (x = 425).
+    const QPoint squareAt(int(175 * 160 / 850.5), int(375 * 170 / 850.5));
+    const QPoint mirroredAt(int(675 * 160 / 850.5), int(375 * 170 / 850.5));
+    QTRY_VERIFY(qAbs(previewPixel(matCard, squareAt).alpha() - 102) <= 2);
+    QTest::mouseMove(matCard, QPoint(140, 40));
+    QTRY_VERIFY(matCard->isHovered());
+    QTRY_COMPARE(previewPixel(matCard, squareAt), QColor(Qt::red));
+
+    // The switch of a card that is not the current mat mirrors the card itself.
+    QSignalSpy mirrored(matCard, &MaterSetWidget::sig_updateElementData);
+    matCard->mirrorButton()->setFocus();
+    QTest::keyClick(matCard->mirrorButton(), Qt::Key_Space);
+    QCOMPARE(mirrored.count(), 1);
+    QVERIFY(matCard->mirrorButton()->isChecked());
+    QTRY_COMPARE(previewPixel(matCard, mirroredAt), QColor(Qt::red));
+    QVERIFY(near(previewPixel(matCard, squareAt), QColor(0x30, 0x60, 0xA0)));
+
+    // The roll: 10 cm long, then 20 inches typed.
+    QTest::mouseClick(rollCard, Qt::LeftButton, {}, QPoint(140, 20));
+    QVERIFY(rollCard->isChecked());
+    QLineEdit* length = rollCard->lengthEdit();
+    QTRY_VERIFY(length->isVisible());
+    QCOMPARE(length->text(), QString::number(10 * 0.39375, 'f', 2));
+    const QPoint lowOnTheRoll(80, 120);
+    QTRY_VERIFY(previewPixel(rollCard, lowOnTheRoll).isValid());
+    QCOMPARE(previewPixel(rollCard, lowOnTheRoll).alpha(), 0);
+    QSignalSpy lengthSpy(rollCard, SIGNAL(sig_plateSizeChange(int, ADAPTER_SIZES_DATA, bool)));
+    QTest::mouseClick(length, Qt::LeftButton);
+    QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(length, QStringLiteral("20"));
+    QTest::keyClick(length, Qt::Key_Return);
+    QCOMPARE(lengthSpy.count(), 1);
+    QVERIFY(qAbs(rollCard->getPlateSize().height - 20 / 0.39375) < 1e-3);
+    QCOMPARE(length->text(), QStringLiteral("20.00"));
+    QTRY_VERIFY(near(previewPixel(rollCard, lowOnTheRoll), QColor(0x30, 0x60, 0xA0)));
+    common->setMetric(false);
+}
+
+void TestMaterSetUser::clickOnTheSwitchChecksTheCard()
+{
+    Common::Instance()->setBasePlateData({plate(QStringLiteral("General"), 30, 30, {size(30, 30)})});
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* card = new MaterSetWidget(&window);
+    layout->addWidget(card);
+    card->setPlateData(plate(QStringLiteral("General"), 30, 30, {size(30, 30)}));
+    card->initWin();
+    card->setElementDatas(mapOf({elementCm(2, 2)}), false, true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy mirrorSpy(card, &MaterSetWidget::sig_mirror);
+    QPushButton* mirror = card->mirrorButton();
+    // The pointer onto the switch of the card as it is laid out now.
+    const auto pointAtSwitch = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QPoint at = mirror->mapTo(card, mirror->rect().center());
+        QTest::mouseMove(card, at);
+        return at;
+    };
+
+    // Disabled while the card is unchecked: the click checks the card only.
+    card->setChecked(true);
+    card->setChecked(false);
+    QVERIFY(!mirror->isEnabled());
+    QPoint onSwitch = pointAtSwitch();
+    QTest::mouseClick(card, Qt::LeftButton, {}, onSwitch);
+    QVERIFY(card->isChecked());
+    QVERIFY(mirror->isEnabled());
+    QVERIFY(!mirror->isChecked());
+    QCOMPARE(mirrorSpy.count(), 0);
+
+    // Enabled beforehand: the same click also works the switch, once.
+    card->setChecked(false);
+    card->setOptEnabled(true);
+    onSwitch = pointAtSwitch();
+    QTRY_COMPARE(card->mapFromGlobal(QCursor::pos()), onSwitch);
+    QTest::mouseClick(card, Qt::LeftButton, {}, onSwitch);
+    QVERIFY(card->isChecked());
+    QVERIFY(mirror->isChecked());
+    QCOMPARE(mirrorSpy.count(), 1);
 }
 
 FERROW_TEST_MAIN(TestMaterSetUser)

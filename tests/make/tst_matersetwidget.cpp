@@ -109,6 +109,8 @@ void TestMaterSetWidget::matSizeSelectsFirstLargeEnoughEntry_data()
     // Entries 30 x 30 and 30 x 60; 30 x 60 is current before.
     QTest::newRow("general, fits the longer") << "General" << 40.0 << 1;
     QTest::newRow("general, fits the first") << "General" << 20.0 << 0;
+    // At two decimals 30.004 is 30.
+    QTest::newRow("general, a hair over the first") << "General" << 30.004 << 0;
     QTest::newRow("general, fits none") << "General" << 61.0 << 1;
     QTest::newRow("card, fits the longer") << "Card" << 40.0 << 1;
     QTest::newRow("card, fits none") << "Card" << 61.0 << 1;
