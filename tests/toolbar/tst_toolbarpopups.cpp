@@ -389,6 +389,35 @@ private slots:
                  QStringLiteral("warp_off"));
     }
 
+    void unwarpButtonShowsItsTextBesideItsImage()
+    {
+        Page page(kDistortPage);
+        QVERIFY(page.root);
+        loadDistort(page.root, 5, 60);
+        QQuickItem* button = page.item("unwarpButton");
+        QTRY_VERIFY(button->isEnabled());
+        QQuickItem* text = findItem(button, QStringLiteral("buttonText"));
+        QQuickItem* image = nullptr;
+        for (QQuickItem* child : text->parentItem()->childItems()) {
+            if (child->objectName() == QLatin1String("buttonImage") && child->isVisible())
+                image = child;
+        }
+        QVERIFY(image);
+        auto sceneRect = [](QQuickItem* item) {
+            return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+        };
+        const QRectF box = sceneRect(button);
+        const QRectF words = sceneRect(text);
+        const QRectF picture = sceneRect(image);
+        QVERIFY2(box.width() <= 128, qPrintable(QString::number(box.width())));
+        QVERIFY(words.width() > 0);
+        // Text, then the image, side by side within the button.
+        QVERIFY2(words.right() <= picture.left() + 0.5,
+                 qPrintable(QStringLiteral("text ends %1, image starts %2").arg(words.right()).arg(picture.left())));
+        QVERIFY(words.left() >= box.left() - 0.5 && picture.right() <= box.right() + 0.5);
+        QVERIFY(text->property("contentWidth").toReal() <= words.width() + 0.5);
+    }
+
     void closeButtonMarksThePreviewAndHides()
     {
         Page page(kDistortPage);
