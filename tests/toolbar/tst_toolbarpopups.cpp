@@ -588,6 +588,35 @@ private slots:
         QVERIFY(!item.curvePopup()->isVisible());
     }
 
+    void hiddenPopupShowsAgainWithTheTextsNewCurvature()
+    {
+        ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
+        item.move(100, 100);
+        item.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        item.curveButton()->setTextCurvature(10);
+        QTest::mouseClick(item.curveButton(), Qt::LeftButton);
+        QTRY_VERIFY(item.curvePopup() && item.curvePopup()->isVisible());
+        QPointer<KLQuickPopup> first = item.curvePopup();
+        QQuickItem* root = first->rootObject();
+        // A text with line breaks hides the popup; a single line shows the button again.
+        item.updateTextOptions({{-101, QStringLiteral("0")}, {-102, QStringLiteral("0")}}, true);
+        QVERIFY(!first->isVisible());
+        item.updateTextOptions({{-101, QStringLiteral("1")}, {-102, QStringLiteral("1")}}, true);
+        item.curveButton()->setTextCurvature(-20);
+        QSignalSpy curvature(&item, &ToolBarItem::sig_elementCurvature);
+        QSignalSpy active(&item, &ToolBarItem::sig_activeCurvature);
+        QTest::mouseClick(item.curveButton(), Qt::LeftButton);
+        QTRY_VERIFY(first && first->isVisible());
+        QCOMPARE(item.curvePopup(), first.data());   // the loaded page again, not a new one
+        QCOMPARE(first->rootObject(), root);
+        QCOMPARE(root->property("curveValue").toInt(), -20);
+        QCOMPARE(root->property("originalValue").toInt(), -20);
+        QCOMPARE(curvature.count(), 0);
+        QCOMPARE(active.count(), 1);
+        QVERIFY(active.first().at(0).toBool());
+    }
+
     void itemGoingTakesItsPopupsSilently()
     {
         QPointer<KLQuickPopup> popup;
