@@ -57,7 +57,8 @@ public:
     // The text item from the selection's text attributes (ids of the SVG
     // attribute table, -100..-103 the document's text flags); reads only.
     void updateTextOptions(QMap<int, QString> attrs, bool visible);
-    // Where downloaded fonts keep their folders (one per font name).
+    // Where downloaded fonts keep their folders (one per font, named as the
+    // font cache names it).
     static QString fontFolderRoot();
 
     // Pen and foil lists from the server, kept here and in the framework.
@@ -194,7 +195,7 @@ private:
     void closeFoilStyleMenu();
     void markCurrentFoilStyle();
     void onFontStyleChosen();
-    void offerFontStyles(const QString& fontName, const QString& style);
+    void offerFontStyles(const QString& fontName, const QString& fontId, const QString& style);
 
     QPoint swatchAnchor() const;
     void openFoilColorMenu(const QString& foilStyle, const QString& penColor, const QPoint& anchor);

@@ -3,6 +3,7 @@
 #include "toolbaritem.h"
 
 #include "common.h"
+#include "klfontcache.h"
 #include "klpath.h"
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
@@ -137,7 +138,7 @@ void ToolBarItem::updateTextOptions(QMap<int, QString> attrs, bool visible)
         } else {
             m_pFontStyleBtn->setText(style);
             if (m_pFontStyleMenu)
-                offerFontStyles(fontName, style);
+                offerFontStyles(fontName, fontId, style);
         }
     }
 
@@ -156,13 +157,17 @@ void ToolBarItem::updateTextOptions(QMap<int, QString> attrs, bool visible)
         m_pLineSpaceBtn->setFixedWidth(m_pFontStyleBtn->width());
 }
 
-void ToolBarItem::offerFontStyles(const QString& fontName, const QString& style)
+void ToolBarItem::offerFontStyles(const QString& fontName, const QString& fontId, const QString& style)
 {
     const QList<KLPushButton*> entries = menuEntries(m_pFontStyleMenu);
     bool found = false;
+    // The cache keeps a font under its name, or under a name made from its
+    // id when the name is not one plain folder name; links are not followed.
+    const QString wanted = KLFontCache::folderName(fontName, fontId);
     const QDir root(fontFolderRoot());
-    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        if (folder != fontName)
+    const QStringList folders = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString& folder : folders) {
+        if (folder != wanted)
             continue;
         found = true;
         const QHash<QString, QString> table = readFontList(root.filePath(folder));

@@ -1965,11 +1965,11 @@
     </message>
     <message>
         <source>cut_FontNetworkAbnormality</source>
-        <translation>Network exception, please</translation>
+        <translation>Network exception, please </translation>
     </message>
     <message>
         <source>cut_FontLoadingFailed</source>
-        <translation>Loading failed. Please</translation>
+        <translation>Loading failed. Please </translation>
     </message>
     <message>
         <source>cut_FontNetworkRefresh</source>

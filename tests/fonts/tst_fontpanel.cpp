@@ -7,6 +7,7 @@
 #include "klconfigmanager.h"
 #include "klfontcard.h"
 #include "klfontwidget.h"
+#include "klhttp.h"
 #include "klrecentfonts.h"
 #include "nodejson.h"
 #include <QBuffer>
@@ -726,7 +727,15 @@ void TestFontPanel::duplicateRecordsTakeTheLaterOne()
 
 void TestFontPanel::previewsFromTheServer()
 {
-    m_allCards = {card("1"), card("2"), card("3"), card("4")};
+    // Card 5's picture lies on a host that is not ours.
+    HttpTestServer elsewhere;
+    QVERIFY(elsewhere.listen());
+    HttpTestServer::Reply picture;
+    picture.body = pngBytes();
+    elsewhere.setReply("GET", "/thumb/5.png", picture);
+    QJsonObject foreign = card("5");
+    foreign.insert("wrapLineThumbnailFileUrl", elsewhere.baseUrl() + QStringLiteral("/thumb/5.png"));
+    m_allCards = {card("1"), card("2"), card("3"), card("4"), foreign};
     m_server->setReply("GET", "/thumb/2.png", HttpTestServer::Reply{404, QByteArray(), {}, 0, false, false});
     HttpTestServer::Reply wide;  // a few bytes that decode to 5000 x 1 pixels
     QImage image(5000, 1, QImage::Format_RGB32);
@@ -740,6 +749,7 @@ void TestFontPanel::previewsFromTheServer()
     m_server->setReply("GET", "/thumb/4.png", junk);
     QScopedPointer<KLFontWidget> panel(makePanel());
     QTRY_COMPARE(requestCount("/thumb/"), 4);
+    QTRY_COMPARE(elsewhere.requests().size(), 1);
     for (const HttpTestServer::Request& request : m_server->requests()) {
         if (request.path.startsWith("/thumb/")) {
             QCOMPARE(request.method, QByteArray("GET"));
@@ -747,12 +757,17 @@ void TestFontPanel::previewsFromTheServer()
             QCOMPARE(request.header("x-access-token"), QByteArray("token-abc"));
         }
     }
+    // to any other host the account token does not go
+    QCOMPARE(elsewhere.requests().first().path, QStringLiteral("/thumb/5.png"));
+    QVERIFY(elsewhere.requests().first().header("x-access-token").isEmpty());
     auto pictureOf = [&](int index) { return cardAt(panel.data(), 0, index)->findChild<QLabel*>("labFontPic"); };
     QVERIFY(pictureOf(0));
     QTRY_VERIFY(pictureOf(0)->pixmap() && !pictureOf(0)->pixmap()->isNull());
+    QTRY_VERIFY(pictureOf(4)->pixmap() && !pictureOf(4)->pixmap()->isNull());
     // a failed request shows the placeholder
     QTRY_VERIFY(pictureOf(1)->pixmap() && !pictureOf(1)->pixmap()->isNull());
-    QTest::qWait(100);
+    // every preview request has had its answer (each goes once answered)
+    QTRY_VERIFY(panel->findChildren<KLHttp*>().isEmpty());
     for (int index : {2, 3})
         QVERIFY(!pictureOf(index)->pixmap() || pictureOf(index)->pixmap()->isNull());
 }

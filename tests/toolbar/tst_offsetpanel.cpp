@@ -11,9 +11,13 @@
 #include "toolbaritem.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -291,6 +295,36 @@ private slots:
         field->setFocus();
         QTRY_VERIFY(!panel->isVisible());
         QCOMPARE(closed.count(), 1);
+    }
+
+    void styleSheetDrawsTheCardAndItsButtons()
+    {
+        QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        QWidget host;
+        host.setObjectName(QStringLiteral("offsetHost"));
+        host.setStyleSheet(QStringLiteral("QWidget#offsetHost{background:#FF0000;}"));
+        host.resize(500, 420);
+        offestoolWidget* panel = freshPanel();
+        panel->setParent(&host);   // as the toolbar does with the main window
+        panel->move(40, 40);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage card = panel->grab().toImage();
+        // The white card inside its border, the canvas colour outside its round corner.
+        QCOMPARE(card.pixelColor(8, card.height() / 2), QColor(Qt::white));
+        const QImage shown = host.grab().toImage();
+        QCOMPARE(shown.pixelColor(41, 41), QColor(Qt::red));
+        const QImage apply = panel->applyButton()->grab().toImage();
+        QCOMPARE(apply.pixelColor(20, apply.height() / 2), QColor(QStringLiteral("#191A1A")));
+        // The corner choices show only their own check pictures.
+        QRadioButton* rounded = qobject_cast<QRadioButton*>(panel->cornerGroup()->button(0));
+        QStyleOptionButton option;
+        option.initFrom(rounded);
+        QCOMPARE(rounded->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, rounded).width(), 0);
+        panel->setParent(nullptr);
+        qApp->setStyleSheet(QString());
     }
 
     void offsetItemConfiguresAndOpensThePanel()

@@ -42,11 +42,12 @@ AttributeBatch pairs(std::initializer_list<std::pair<const char*, const char*>> 
     return batch;
 }
 
-// Three pen groups; "#FF00AA" is listed by the first and the third.
+// Three pen groups; "#FF00AA" is listed by the first and the third, "#000000"
+// by the first and twice by the second (a group gives one name).
 QJsonArray penList()
 {
     return QJsonArray{brush("P1", 11, 0.5, {colour("#FF00AA", 1, "Pink"), colour("#000000", 2, "Black")}),
-                      brush("P2", 12, 1.0, {colour("#000000", 3, "Black")}),
+                      brush("P2", 12, 1.0, {colour("#000000", 3, "Black"), colour("#000000", 6, "Jet")}),
                       brush("P3", 13, 0.4, {colour("#00FF00", 4, "Green"), colour("#FF00AA", 5, "Rose")})};
 }
 

@@ -389,6 +389,35 @@ private slots:
                  QStringLiteral("warp_off"));
     }
 
+    void unwarpButtonShowsItsTextBesideItsImage()
+    {
+        Page page(kDistortPage);
+        QVERIFY(page.root);
+        loadDistort(page.root, 5, 60);
+        QQuickItem* button = page.item("unwarpButton");
+        QTRY_VERIFY(button->isEnabled());
+        QQuickItem* text = findItem(button, QStringLiteral("buttonText"));
+        QQuickItem* image = nullptr;
+        for (QQuickItem* child : text->parentItem()->childItems()) {
+            if (child->objectName() == QLatin1String("buttonImage") && child->isVisible())
+                image = child;
+        }
+        QVERIFY(image);
+        auto sceneRect = [](QQuickItem* item) {
+            return QRectF(item->mapToScene(QPointF(0, 0)), QSizeF(item->width(), item->height()));
+        };
+        const QRectF box = sceneRect(button);
+        const QRectF words = sceneRect(text);
+        const QRectF picture = sceneRect(image);
+        QVERIFY2(box.width() <= 128, qPrintable(QString::number(box.width())));
+        QVERIFY(words.width() > 0);
+        // Text, then the image, side by side within the button.
+        QVERIFY2(words.right() <= picture.left() + 0.5,
+                 qPrintable(QStringLiteral("text ends %1, image starts %2").arg(words.right()).arg(picture.left())));
+        QVERIFY(words.left() >= box.left() - 0.5 && picture.right() <= box.right() + 0.5);
+        QVERIFY(text->property("contentWidth").toReal() <= words.width() + 0.5);
+    }
+
     void closeButtonMarksThePreviewAndHides()
     {
         Page page(kDistortPage);
@@ -557,6 +586,35 @@ private slots:
         item.updateTextOptions({{-101, QStringLiteral("0")}, {-102, QStringLiteral("0")}}, true);
         QVERIFY(!item.curveButton()->isVisible());
         QVERIFY(!item.curvePopup()->isVisible());
+    }
+
+    void hiddenPopupShowsAgainWithTheTextsNewCurvature()
+    {
+        ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
+        item.move(100, 100);
+        item.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        item.curveButton()->setTextCurvature(10);
+        QTest::mouseClick(item.curveButton(), Qt::LeftButton);
+        QTRY_VERIFY(item.curvePopup() && item.curvePopup()->isVisible());
+        QPointer<KLQuickPopup> first = item.curvePopup();
+        QQuickItem* root = first->rootObject();
+        // A text with line breaks hides the popup; a single line shows the button again.
+        item.updateTextOptions({{-101, QStringLiteral("0")}, {-102, QStringLiteral("0")}}, true);
+        QVERIFY(!first->isVisible());
+        item.updateTextOptions({{-101, QStringLiteral("1")}, {-102, QStringLiteral("1")}}, true);
+        item.curveButton()->setTextCurvature(-20);
+        QSignalSpy curvature(&item, &ToolBarItem::sig_elementCurvature);
+        QSignalSpy active(&item, &ToolBarItem::sig_activeCurvature);
+        QTest::mouseClick(item.curveButton(), Qt::LeftButton);
+        QTRY_VERIFY(first && first->isVisible());
+        QCOMPARE(item.curvePopup(), first.data());   // the loaded page again, not a new one
+        QCOMPARE(first->rootObject(), root);
+        QCOMPARE(root->property("curveValue").toInt(), -20);
+        QCOMPARE(root->property("originalValue").toInt(), -20);
+        QCOMPARE(curvature.count(), 0);
+        QCOMPARE(active.count(), 1);
+        QVERIFY(active.first().at(0).toBool());
     }
 
     void itemGoingTakesItsPopupsSilently()

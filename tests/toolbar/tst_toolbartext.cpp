@@ -4,6 +4,7 @@
 #include "toolbaritem.h"
 
 #include "common.h"
+#include "klfontcache.h"
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
 #include "svgutil.h"
@@ -79,6 +80,12 @@ private slots:
                                                 "fontBold=/fonts/rowan/Bold.ttf\n");
         writeFont(QStringLiteral("Quiet Serif"), "[other]\nfontRegular=/elsewhere.ttf\n");
         writeFont(QStringLiteral("Huge Font"), QByteArray("fontRegular=/a.ttf\n") + QByteArray(2 * 1024 * 1024, '#'));
+        // A name that is no folder name: the cache keeps the font under its id.
+        writeFont(KLFontCache::folderName(QStringLiteral("A/B Sans"), QStringLiteral("808")),
+                  "fontRegular=/ab/Regular.ttf\nfontItalic=/ab/Italic.ttf\n");
+        // A link in the cache is no font folder.
+        QVERIFY(QFile::link(ToolBarItem::fontFolderRoot() + QStringLiteral("/Rowan Sans"),
+                            ToolBarItem::fontFolderRoot() + QStringLiteral("/Linked Sans")));
     }
 
     void fontSizeShowsTheScaledSize_data()
@@ -220,32 +227,43 @@ private slots:
     void styleMenuOffersTheStylesTheFontHasOnDisk_data()
     {
         QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("fontId");
         QTest::addColumn<QString>("style");
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("checked");
         QTest::newRow("two styles, lower-case choice")
-            << "Rowan Sans" << "bold" << QStringList{"Regular", "Bold"} << "Bold" << "Bold";
-        QTest::newRow("two styles, mixed choice") << "Rowan Sans" << "-" << QStringList{"Regular", "Bold"} << "-" << "";
-        QTest::newRow("folder differs in case") << "rowan sans" << "Bold" << QStringList{"Regular"} << "Bold" << "";
-        QTest::newRow("no such folder") << "Missing" << "Italic" << QStringList{"Regular"} << "Italic" << "";
-        QTest::newRow("keys in another group") << "Quiet Serif" << "Regular" << QStringList{} << "Regular" << "";
-        QTest::newRow("list too large") << "Huge Font" << "Regular" << QStringList{} << "Regular" << "";
-        QTest::newRow("a path, not a name") << "../downloadFonts/Rowan Sans" << "Bold" << QStringList{"Regular"}
+            << "Rowan Sans" << "" << "bold" << QStringList{"Regular", "Bold"} << "Bold" << "Bold";
+        QTest::newRow("two styles, mixed choice") << "Rowan Sans" << "" << "-" << QStringList{"Regular", "Bold"} << "-"
+                                                  << "";
+        QTest::newRow("folder differs in case") << "rowan sans" << "" << "Bold" << QStringList{"Regular"} << "Bold"
+                                                << "";
+        QTest::newRow("no such folder") << "Missing" << "" << "Italic" << QStringList{"Regular"} << "Italic" << "";
+        QTest::newRow("keys in another group") << "Quiet Serif" << "" << "Regular" << QStringList{} << "Regular" << "";
+        QTest::newRow("list too large") << "Huge Font" << "" << "Regular" << QStringList{} << "Regular" << "";
+        QTest::newRow("a path, not a name") << "../downloadFonts/Rowan Sans" << "" << "Bold" << QStringList{"Regular"}
                                             << "Bold" << "";
+        QTest::newRow("no folder name, kept under its id")
+            << "A/B Sans" << "808" << "italic" << QStringList{"Regular", "Italic"} << "Italic" << "Italic";
+        QTest::newRow("a link to a font folder") << "Linked Sans" << "" << "Bold" << QStringList{"Regular"} << "Bold"
+                                                 << "";
     }
 
     void styleMenuOffersTheStylesTheFontHasOnDisk()
     {
         QFETCH(QString, font);
+        QFETCH(QString, fontId);
         QFETCH(QString, style);
         QFETCH(QStringList, offered);
         QFETCH(QString, button);
         QFETCH(QString, checked);
         ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
         const QByteArray fontName = font.toUtf8();
+        const QByteArray id = fontId.toUtf8();
         const QByteArray styleName = style.toUtf8();
-        item.updateTextOptions(text({{L"font-name", fontName.constData()}, {L"font-style", styleName.constData()}}),
+        item.updateTextOptions(text({{L"font-name", fontName.constData()},
+                                     {L"json-font-id", id.constData()},
+                                     {L"font-style", styleName.constData()}}),
                                true);
         Kalvo::KLToolMenu* menu = item.fontStyleMenu();
         QCOMPARE(offeredStyles(menu), offered);

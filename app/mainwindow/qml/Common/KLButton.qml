@@ -36,8 +36,16 @@ Rectangle {
 
     readonly property bool showsText: buttonStyle !== 2 && text.length > 0
     readonly property bool showsImage: buttonStyle !== 1 && imageSource != ""
+    readonly property bool stacked: buttonStyle === 4
+    // Room the image and its gap take beside the text (none when stacked).
+    readonly property real imageRoom: showsImage && !stacked
+                                      ? imageWidth + (showsText ? spacing : 0) : 0
 
-    implicitWidth: content.implicitWidth + 2 * horizontalPadding
+    // The natural size comes from the text's own width, never from the
+    // width the text was given, so a narrower button elides or wraps its
+    // text instead of letting it run under the image.
+    implicitWidth: (stacked ? Math.max(showsImage ? imageWidth : 0, showsText ? label.implicitWidth : 0)
+                            : (showsText ? label.implicitWidth : 0) + imageRoom) + 2 * horizontalPadding
     implicitHeight: content.implicitHeight + 2 * verticalPadding
 
     color: !enabled ? disabledBgColor : pressed ? pressedBgColor : hovered ? hoverBgColor : bgColor
@@ -48,13 +56,14 @@ Rectangle {
     Grid {
         id: content
         anchors.centerIn: parent
-        columns: button.buttonStyle === 4 ? 1 : 2
+        columns: button.stacked ? 1 : 2
         spacing: button.showsText && button.showsImage ? button.spacing : 0
         horizontalItemAlignment: Grid.AlignHCenter
         verticalItemAlignment: Grid.AlignVCenter
 
         Image {
             id: leadImage
+            objectName: "buttonImage"
             visible: button.showsImage && button.buttonStyle !== 3
             source: visible ? button.imageSource : ""
             width: visible ? button.imageWidth : 0
@@ -63,20 +72,22 @@ Rectangle {
         }
         Text {
             id: label
+            objectName: "buttonText"
             visible: button.showsText
             text: button.text
             font.pixelSize: button.fontSize
             maximumLineCount: button.maximumLineCount
             wrapMode: button.maximumLineCount > 1 ? Text.Wrap : Text.NoWrap
             elide: Text.ElideRight
-            width: Math.min(implicitWidth, Math.max(0, button.width - 2 * button.horizontalPadding
-                                                    - (trailImage.visible ? trailImage.width + button.spacing : 0)))
+            width: Math.max(0, Math.min(implicitWidth, button.width - 2 * button.horizontalPadding
+                                                       - button.imageRoom))
             horizontalAlignment: Text.AlignHCenter
             color: !button.enabled ? button.disabledTextColor : button.pressed ? button.pressedTextColor
                                    : button.hovered ? button.hoverTextColor : button.textColor
         }
         Image {
             id: trailImage
+            objectName: "buttonImage"
             visible: button.showsImage && button.buttonStyle === 3
             source: visible ? button.imageSource : ""
             width: visible ? button.imageWidth : 0
