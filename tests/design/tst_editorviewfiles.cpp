@@ -5,6 +5,7 @@
 
 #include "editfixtures.h"
 #include "editorview.h"
+#include "filedialoganswer.h"
 #include "klconfigmanager.h"
 #include "svgelementarena.h"
 #include "svgelementtext.h"
@@ -73,8 +74,7 @@ void answerNextFileDialog(const QString& path, QString* caption = nullptr)
         if (path.isEmpty()) {
             dialog->reject();
         } else {
-            dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+            acceptFileDialogWith(dialog, path);
         }
     });
     timer->start();

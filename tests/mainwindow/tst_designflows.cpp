@@ -4,6 +4,7 @@
 // project from my projects, and a design restored by Continue.
 
 #include "editorview.h"
+#include "filedialoganswer.h"
 #include "framefixture.h"
 #include "klcanvascommon.h"
 #include "klcanvasmgr.h"
@@ -380,9 +381,7 @@ void TestDesignFlows::reloadingFollowsThePromptAnswer()
             if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
                 if (!dialog->isVisible())
                     return false;
-                dialog->selectFile(path);
-                QMetaObject::invokeMethod(dialog, "accept");
-                return true;
+                return acceptFileDialogWith(dialog, path);
             }
         }
         return false;

@@ -1,6 +1,7 @@
 // The make page's popups: the loading mask, the two warning popups and the
 // print settings panel with its one-page PDF.
 
+#include "filedialoganswer.h"
 #include "testmain.h"
 
 #include "printtesthelpers.h"
@@ -67,14 +68,7 @@ void answerFileDialog(const QString& path)
         if (path.isEmpty()) {
             dialog->reject();
         } else {
-            dialog->selectFile(path);
-            // selectFile leaves the name field alone while it has the focus.
-            if (dialog->selectedFiles().value(0) != path) {
-                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(QFileInfo(path).fileName());
-            }
-            if (dialog->selectedFiles().value(0) == path)
-                QMetaObject::invokeMethod(dialog, "accept");
+            acceptFileDialogWith(dialog, path);
         }
     });
     timer->start();
