@@ -6,11 +6,11 @@
 #include "svgdocument.h"
 #include "svgelementtextcontent.h"
 #include "svgfontsubstitutes.h"
+#include "svgglyphunion.h"
 #include "svglimits.h"
 #include "svgutil.h"
 #include <QFont>
 #include <QVector>
-#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -18,32 +18,14 @@
 
 namespace {
 
-// The union of a few paths, united pairwise.
-QPainterPath unitePairwise(QList<QPainterPath> paths)
-{
-    while (paths.size() > 1) {
-        QList<QPainterPath> next;
-        next.reserve(paths.size() / 2 + 1);
-        for (int i = 0; i + 1 < paths.size(); i += 2)
-            next.append(paths.at(i).united(paths.at(i + 1)));
-        if (paths.size() % 2)
-            next.append(paths.last());
-        paths.swap(next);
-    }
-    return QPainterPath().united(paths.first());
-}
-
-// Sets of paths whose control boxes meet, directly or through others: each
+// Sets of paths whose boxes meet, directly or through others: each
 // set's root by union-find. The boxes go into a grid of cells the size of a
 // typical box, and each is tested only against those that share a cell, so
 // long texts and texts of many lines cost about one test per neighbour.
 class MeetingBoxes
 {
 public:
-    // overlap(i, j) tells whether two paths whose boxes meet really overlap
-    // or touch; it is asked only for paths not yet in one set.
-    MeetingBoxes(const QVector<QRectF>& boxes, std::function<bool(int, int)> overlap)
-        : m_boxes(boxes), m_parent(boxes.size()), m_overlap(std::move(overlap))
+    explicit MeetingBoxes(const QVector<QRectF>& boxes) : m_boxes(boxes), m_parent(boxes.size())
     {
         for (int i = 0; i < m_parent.size(); ++i)
             m_parent[i] = i;
@@ -54,7 +36,7 @@ public:
         for (int i : qAsConst(m_large)) {
             for (int j = 0; j < m_boxes.size(); ++j) {
                 if (j != i)
-                    joinIfOverlapping(i, j);
+                    joinIfMeeting(i, j);
             }
         }
     }
@@ -112,7 +94,7 @@ private:
             for (qint64 y = y0; y <= y1; ++y) {
                 std::vector<int>& members = m_cells[key(x, y)];
                 for (int j : members)
-                    joinIfOverlapping(i, j);
+                    joinIfMeeting(i, j);
                 if (members.size() < size_t(kMaxBoxesPerCell))
                     members.push_back(i);
             }
@@ -128,10 +110,10 @@ private:
         return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
     }
 
-    void joinIfOverlapping(int i, int j)
+    void joinIfMeeting(int i, int j)
     {
         const int a = root(i), b = root(j);
-        if (a != b && meet(i, j) && m_overlap(i, j))
+        if (a != b && meet(i, j))
             m_parent[a] = b;
     }
 
@@ -139,7 +121,6 @@ private:
     QVector<int> m_parent;
     QVector<int> m_large;
     std::unordered_map<quint64, std::vector<int>> m_cells;
-    std::function<bool(int, int)> m_overlap;
     double m_cell = 1.0;
 };
 
@@ -171,12 +152,12 @@ std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& pat
 
 } // namespace
 
-// Only glyphs whose boxes meet can overlap or touch, and most that do,
-// beside each other on a line, do not: each set of glyphs that overlap, one
-// with the next, is united on its own and the sets are appended. A glyph
-// that overlaps none is its solid form, made once for its font (the union
-// of a glyph alone removes the overlaps of its own contours). A set of more
-// glyphs than a text's could overlap in a real design is appended as it is.
+// Only glyphs whose boxes meet can overlap or touch: each set of glyphs
+// whose boxes meet, one with the next, is united on its own and the sets
+// are appended, so a long text never unites into one ever larger sum. A
+// glyph alone is its solid form, made once for its font and character. A
+// set of more glyphs than a text's could meet in a real design is appended
+// as it is.
 QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
 {
     const int count = int(pieces.size());
@@ -184,41 +165,41 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
         return QPainterPath();
     QVector<QRectF> boxes(count);
     for (int i = 0; i < count; ++i)
-        boxes[i] = pieces[size_t(i)].box;
-    MeetingBoxes meeting(boxes, [&pieces](int i, int j) {
-        const QPainterPath& a = pieces[size_t(i)].path;
-        const QPainterPath& b = pieces[size_t(j)].path;
-        return !a.isEmpty() && !b.isEmpty() && a.intersects(b);
-    });
+        boxes[i] = pieces[size_t(i)].path.isEmpty() ? QRectF() : pieces[size_t(i)].box;
+    MeetingBoxes meeting(boxes);
 
-    // The sets in the order of their first glyph.
-    std::vector<int> firstOf(size_t(count), -1);
+    // The sets in the order of their first glyph; empty glyphs are left out.
+    std::vector<int> setOf(size_t(count), -1);
     std::vector<std::vector<int>> sets;
     for (int i = 0; i < count; ++i) {
-        int& set = firstOf[size_t(meeting.root(i))];
+        if (pieces[size_t(i)].path.isEmpty())
+            continue;
+        int& set = setOf[size_t(meeting.root(i))];
         if (set < 0) {
             set = int(sets.size());
             sets.emplace_back();
         }
         sets[size_t(set)].push_back(i);
     }
+    const auto solidOf = [&pieces](int i) {
+        const GlyphPiece& piece = pieces[size_t(i)];
+        return piece.solid.isEmpty() ? std::make_pair(SvgGlyphUnion::Solid(piece.path), QPointF())
+                                     : std::make_pair(piece.solid, piece.at);
+    };
     QPainterPath sum;
     for (const std::vector<int>& set : sets) {
         if (set.size() == 1) {
-            const GlyphPiece& piece = pieces[size_t(set.front())];
-            if (piece.path.isEmpty())
-                continue;
-            sum.addPath(piece.solid.isEmpty() ? QPainterPath().united(piece.path)
-                                              : piece.solid.translated(piece.at));
+            const auto [solid, at] = solidOf(set.front());
+            sum.addPath(at.isNull() ? solid : solid.translated(at));
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 sum.addPath(pieces[size_t(i)].path);
         } else {
-            QList<QPainterPath> paths;
-            paths.reserve(int(set.size()));
+            std::vector<std::pair<QPainterPath, QPointF>> solids;
+            solids.reserve(set.size());
             for (int i : set)
-                paths.append(pieces[size_t(i)].path);
-            sum.addPath(unitePairwise(paths));
+                solids.push_back(solidOf(i));
+            sum.addPath(SvgGlyphUnion::Unite(solids));
         }
     }
     return sum;

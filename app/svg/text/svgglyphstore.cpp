@@ -1,6 +1,7 @@
 #include "svgglyphstore.h"
 
 #include "svgfontsubstitutes.h"
+#include "svgglyphunion.h"
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -138,7 +139,7 @@ SvgGlyph SvgGlyphStore::Make(const QFont& primaryFont, const QRawFont& primary, 
     glyph.outline.addText(0, 0, font, character);
     glyph.bounds = glyph.outline.boundingRect();
     if (!glyph.outline.isEmpty())
-        glyph.solid = QPainterPath().united(glyph.outline);
+        glyph.solid = SvgGlyphUnion::Solid(glyph.outline);
     const double ink = glyph.bounds.width();
     if (character.size() == 1) {
         const QChar ch = character.at(0);
