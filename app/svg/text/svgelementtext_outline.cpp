@@ -357,12 +357,13 @@ void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(c
     const double angle = m_fRotateAngle;
 
     const QTransform toOrigin = QTransform::fromTranslate(-bounds.x(), -bounds.y());
-    bounds = toOrigin.mapRect(bounds);
-    apply(toOrigin);
     if (angle == 0.0) {
-        apply(matrix);
+        // One step: every glyph is moved once.
+        apply(toOrigin * matrix);
         return;
     }
+    bounds = toOrigin.mapRect(bounds);
+    apply(toOrigin);
     // Place unrotated with the centre where the transform puts it, then
     // turn about that centre.
     const QPointF origin(matrix.dx(), matrix.dy());
