@@ -26,11 +26,18 @@ Store& store()
     return instance;
 }
 
-// Glyphs added to the tables since the store last forgot them.
-std::atomic<size_t>& glyphCount()
+// The size of the glyphs added to the tables since the store last forgot
+// them.
+std::atomic<size_t>& keptBytes()
 {
-    static std::atomic<size_t> count{0};
-    return count;
+    static std::atomic<size_t> bytes{0};
+    return bytes;
+}
+
+// About what a glyph takes: its paths' elements and the table's node.
+size_t bytesOf(const SvgGlyph& glyph)
+{
+    return size_t(glyph.outline.elementCount() + glyph.solid.elementCount()) * sizeof(QPainterPath::Element) + 256;
 }
 
 // A path shared between threads has its boxes worked out first: a path
@@ -63,6 +70,7 @@ const SvgGlyph& SvgGlyphStore::Table::Add(uint codePoint, SvgGlyph glyph)
 {
     settleBoxes(glyph.outline);
     settleBoxes(glyph.solid);
+    const size_t bytes = bytesOf(glyph);
     bool added = false;
     const SvgGlyph* kept = nullptr;
     {
@@ -71,7 +79,7 @@ const SvgGlyph& SvgGlyphStore::Table::Add(uint codePoint, SvgGlyph glyph)
         added = inserted;
         kept = &it->second;
     }
-    if (added && glyphCount().fetch_add(1) + 1 > kMaxGlyphs)
+    if (added && keptBytes().fetch_add(bytes) + bytes > kMaxBytes)
         Forget();
     return *kept;
 }
@@ -99,7 +107,7 @@ std::shared_ptr<SvgGlyphStore::Table> SvgGlyphStore::TableOf(const QFont& font)
         return it.value();
     if (s.tables.size() >= kMaxFonts) {
         s.tables.clear();
-        glyphCount() = 0;
+        keptBytes() = 0;
     }
     s.tables.insert(font, table);
     return table;
@@ -112,7 +120,7 @@ void SvgGlyphStore::Forget()
     {
         const std::lock_guard<std::mutex> hold(s.lock);
         old.swap(s.tables);
-        glyphCount() = 0;
+        keptBytes() = 0;
     }
     // The tables go outside the lock: a layout may still hold one.
 }

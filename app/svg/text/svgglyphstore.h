@@ -25,7 +25,7 @@ struct SvgGlyph
 // A character the font lacks comes from the installed font that fontconfig
 // offers for it; a character drawn by a bitmap font (colour emoji) has no
 // outline. The store forgets everything when the font database changes
-// (a font registered) and when it holds kMaxGlyphs glyphs. Safe from any
+// (a font registered) and when its glyphs' paths pass kMaxBytes. Safe from any
 // thread: a glyph, once made, never changes, and its paths' boxes are
 // worked out before it is shared.
 class SvgGlyphStore
@@ -64,8 +64,9 @@ public:
         std::unordered_map<uint, SvgGlyph> m_glyphs;
     };
 
-    // The glyphs the store keeps, all fonts together, before it forgets them.
-    static constexpr size_t kMaxGlyphs = 8192;
+    // The size of the paths the store keeps, all fonts together, before it
+    // forgets them (a few thousand glyphs of text sizes; fewer huge ones).
+    static constexpr size_t kMaxBytes = 32u * 1024u * 1024u;
 
     // The table of a font, made on first use.
     static std::shared_ptr<Table> TableOf(const QFont& font);
