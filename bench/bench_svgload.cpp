@@ -25,9 +25,13 @@
 // this process and QtSvg is left out (for profilers that do not follow forks).
 // With BENCH_SVGLOAD_DUMP=folder as well, each loaded design is written there
 // as "<file>.dump": its SVG text and its records, so that two builds can be
-// compared for the same result.
+// compared for the same result. BENCH_SVGLOAD_THREADS=n sets the most
+// threads of the load's parallel steps (1 runs them in the calling thread);
+// BENCH_SVGLOAD_WRITE=0 leaves the in-process write out (for a profile of
+// the load alone).
 
 #include "svgdocument.h"
+#include "svgparallel.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -275,6 +279,8 @@ void dumpDesign(CSVGDocument& doc, const QString& path, const QList<STRUCT_ELEME
 
 Result loadOurs(const QString& path, bool write = false)
 {
+    if (qEnvironmentVariableIsSet("BENCH_SVGLOAD_THREADS"))
+        SvgParallel::SetMaxThreads(qEnvironmentVariableIntValue("BENCH_SVGLOAD_THREADS"));
     Result result;
     result.baseKb = peakResidentKb();
     auto* doc = new CSVGDocument(nullptr);
@@ -421,7 +427,7 @@ int main(int argc, char** argv)
         int appArgc = 1;
         QGuiApplication app(appArgc, argv);
         for (const QString& path : files)
-            report(path, "design", loadOurs(path, true));
+            report(path, "design", loadOurs(path, qEnvironmentVariable("BENCH_SVGLOAD_WRITE") != QLatin1String("0")));
         return 0;
     }
     const int rounds = std::max(1, qEnvironmentVariableIsSet("BENCH_SVGLOAD_ROUNDS")

@@ -1,4 +1,5 @@
 #include "svgimportnormalizer.h"
+#include "svgimportattrnames.h"
 
 #include "common.h"
 #include "svgdocument.h"
@@ -22,6 +23,7 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -269,30 +271,6 @@ CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
 }
 
 // --- shared steps ----------------------------------------------------------------
-
-struct SvgImportNormalizer::AttrName
-{
-    explicit AttrName(const wchar_t* name)
-        : text(name), id(g_svgUtil.GetAttributeId(text)), plainOnPath(!g_svgUtil.IsStyleAttribute(id) && text != L"d")
-    {
-    }
-    std::wstring text;
-    int id;
-    // A path stores the name as the element base does: its own SetAttribute
-    // adds something for "d" and the style properties only.
-    bool plainOnPath;
-};
-
-struct SvgImportNormalizer::AttrNames
-{
-    AttrName ctype{L"ctype"}, d{L"d"}, fill{L"fill"}, fillOpacity{L"fill-opacity"};
-    AttrName fontFamily{L"font-family"}, fontId{L"font-id"}, fontName{L"font-name"}, fontStyle{L"font-style"};
-    AttrName id{L"id"}, jsonFontId{L"json-font-id"}, layerId{L"layer-id"}, name{L"name"};
-    AttrName penColorId{L"pen-color-id"}, penGroupId{L"pen-group-id"};
-    AttrName rectX{L"rect-x"}, rectY{L"rect-y"}, rectWidth{L"rect-width"}, rectHeight{L"rect-height"};
-    AttrName stroke{L"stroke"}, strokeDasharray{L"stroke-dasharray"}, strokeOpacity{L"stroke-opacity"};
-    AttrName strokeWidth{L"stroke-width"}, transform{L"transform"}, x{L"x"}, y{L"y"};
-};
 
 const SvgImportNormalizer::AttrNames& SvgImportNormalizer::Attr()
 {
@@ -587,220 +565,6 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
     path->BuildPath();
     // The box the group's box reads next, made while the path is at hand.
     path->GetPainterPath().boundingRect();
-}
-
-CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
-{
-    CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
-    if (!text)
-        return nullptr;
-    const std::wstring cutType = CutTypeOfId(text->GetId());
-    // A text in the design's working form (written by this program) stands
-    // with its box's corner at x and y; any other text is SVG's, whose y is
-    // the baseline.
-    const bool working = !text->GetAttribute(L"rect-x").empty() || !text->GetAttribute(L"json-font-id").empty();
-    Write(text, Attr().ctype, cutType);
-    Write(text, Attr().layerId, text->GetId());
-    Write(text, Attr().name, text->GetText(), false);
-    Write(text, Attr().id, m_document.MakeUniqueId(text->GetTagName()));
-    PaintDefaultsAndPen(text);
-    CutTypePaint(text, cutType);
-
-    const std::wstring transform = text->GetAttribute(L"transform");
-    if (!transform.empty()) {
-        CSVGMatrix matrix;
-        matrix.Parse(transform);
-        text->SetTotalTransform(g_svgUtil.MatrixToQTransform(matrix));
-    } else {
-        const std::wstring identity = CSVGMatrix().ToString();
-        for (const wchar_t* name : {L"transform", L"translate-transform", L"scale-transform", L"rotate-transform"})
-            Write(text, name, identity);
-    }
-    Write(text, Attr().fontFamily, L"Source Han Sans");
-    Write(text, Attr().fontName, L"思源黑体");
-    Write(text, Attr().fontId, L"-1");
-    Write(text, Attr().jsonFontId, L"-1");
-    Write(text, Attr().fontStyle, L"Regular");
-
-    const float x = text->GetAttributeNumber(L"x");
-    const float y = text->GetAttributeNumber(L"y");
-    QPointF corner(x, y);
-    if (!working) {
-        SettleSvgFontSize(text);
-        corner = SvgInkCorner(text, corner);
-    }
-    Write(text, Attr().x, L"0");
-    Write(text, Attr().y, L"0");
-    text->UpdateLayoutTransform(true);
-    text->UpdateTextTransform(true);
-    // The layout put the box's corner where the transform puts the origin;
-    // the corner's place goes through the transform's turn and scale.
-    const QTransform total = text->GetTotalTransform();
-    const QPointF step = QTransform(total.m11(), total.m12(), total.m21(), total.m22(), 0, 0).map(corner);
-    m_document.UpdateRectAttributes(QTransform::fromTranslate(step.x(), step.y()), text, false);
-    m_document.UpdateElementBound(text, false);
-    return text;
-}
-
-// The font size a text element is made with, before the file's attributes.
-const wchar_t* const kTextMadeFontSize = L"12pt";
-
-void SvgImportNormalizer::MoveImageOutline(CSVGElementShape* image, const QTransform& transform)
-{
-    if (transform.isIdentity())
-        return;
-    QPainterPath outline;
-    CSVGElementPath::AppendSegments(outline, ParsePathData(image->GetAttribute(L"d")));
-    if (outline.isEmpty())
-        return;
-    image->SetAttribute(L"d", g_svgUtil.PainterPathToPathData(transform.map(outline)), true);
-    image->BuildPath();
-}
-
-QSize SvgImportNormalizer::PictureSize(CSVGElementShape* image)
-{
-    // The size the picture is loaded at (held to the image element's
-    // largest side), from its header only.
-    const std::wstring href = image->GetAttribute(L"xlink:href").empty() ? image->GetAttribute(L"href")
-                                                                          : image->GetAttribute(L"xlink:href");
-    const size_t marker = href.rfind(L"base64,");
-    if (marker == std::wstring::npos)
-        return QSize();
-    QString text = QString::fromStdWString(href.substr(marker + 7));
-    text.remove(QStringLiteral("&#10;"));
-    QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return QSize();
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0)
-        return QSize();
-    const int side = CSVGElementImage::kMaxSide;
-    if (size.width() <= side && size.height() <= side)
-        return size;
-    return size.scaled(side, side, Qt::KeepAspectRatio);
-}
-
-void SvgImportNormalizer::PlaceSvgImage(CSVGElementShape* image, const QRectF& box, const QTransform& fileTransform)
-{
-    const QSize natural = PictureSize(image);
-    const double x = box.x();
-    const double y = box.y();
-    double width = box.width();
-    double height = box.height();
-    QTransform place = QTransform::fromTranslate(std::isfinite(x) ? x : 0.0, std::isfinite(y) ? y : 0.0);
-    if (natural.width() > 0 && natural.height() > 0) {
-        // The picture fills its box as SVG's default alignment has it:
-        // scaled evenly to fit, centred; "none" stretches it. A missing
-        // side follows the other, or the picture's own size.
-        const double iw = natural.width();
-        const double ih = natural.height();
-        width = std::isfinite(width) && width > 0 ? width : 0.0;
-        height = std::isfinite(height) && height > 0 ? height : 0.0;
-        double sx = width > 0 ? width / iw : 0.0;
-        double sy = height > 0 ? height / ih : 0.0;
-        if (sx <= 0)
-            sx = sy > 0 ? sy : 1.0;
-        if (sy <= 0)
-            sy = sx;
-        if (width <= 0)
-            width = iw * sx;
-        if (height <= 0)
-            height = ih * sy;
-        const bool stretch =
-            QString::fromStdWString(image->GetAttribute(L"preserveAspectRatio")).trimmed().startsWith(QLatin1String("none"));
-        if (!stretch)
-            sx = sy = std::min(sx, sy);
-        place = QTransform(sx, 0, 0, sy, place.dx() + (width - iw * sx) / 2, place.dy() + (height - ih * sy) / 2);
-    }
-    const QTransform total = place * fileTransform;
-    if (!total.isInvertible() || !std::isfinite(total.m11()) || !std::isfinite(total.dx()) || !std::isfinite(total.dy()))
-        return;
-    // The outline, traced in the picture's pixels, is put where they are.
-    MoveImageOutline(image, total);
-    image->SetTotalTransform(image->GetTotalTransform() * total);
-    // The place is in the transform now, as the design keeps it.
-    Write(image, Attr().x, L"0");
-    Write(image, Attr().y, L"0");
-}
-
-void SvgImportNormalizer::SettleSvgFontSize(CSVGElementText* text)
-{
-    // The size the text is made with stands for none: the file's style text
-    // and style sheet rules come before an own size, and that before the
-    // size the text inherits.
-    const std::wstring own = text->SpecifiedValue(SVG_ATTR_FONT_SIZE);
-    const bool ownGiven = !own.empty() && own != kTextMadeFontSize;
-    text->SetStyledAttributeById(SVG_ATTR_FONT_SIZE, std::wstring(), false);
-    text->ComputeStyle(nullptr);
-    std::wstring size = text->SpecifiedValue(SVG_ATTR_FONT_SIZE);
-    if (size.empty() && ownGiven)
-        size = own;
-    if (size.empty())
-        size = text->GetComputedStyleValue(SVG_ATTR_FONT_SIZE);
-    if (size.empty())
-        size = own.empty() ? std::wstring(kTextMadeFontSize) : own;
-    text->SetAttribute(L"font-size", size, true);
-}
-
-QPointF SvgImportNormalizer::SvgInkCorner(CSVGElementText* text, QPointF fallback)
-{
-    // Laid out where x, y and the tspans put it, each line's top at its y;
-    // in SVG that y is the line's baseline, one ascent lower. The glyphs'
-    // union has their extent: it is made once, by the layout that follows.
-    text->UpdateLayoutTransform(true, false);
-    const QRectF ink = text->GetPainterPath().boundingRect();
-    std::vector<CSVGElement*> below;
-    text->CollectSubtree(below, false);
-    const auto first = std::find_if(below.begin(), below.end(),
-                                    [](CSVGElement* e) { return e && e->GetType() == SVG_ELEM_TEXTCONTENT; });
-    auto* content = first == below.end() ? nullptr : dynamic_cast<CSVGElementTextContent*>(*first);
-    if (ink.isEmpty() || !content)
-        return fallback;
-    const double ascent = QFontMetricsF(content->MakeFont()).ascent();
-    if (!std::isfinite(ascent) || !std::isfinite(ink.x()) || !std::isfinite(ink.y()))
-        return fallback;
-    return QPointF(ink.x(), ink.y() - ascent);
-}
-
-CSVGElement* SvgImportNormalizer::NormalizeImage(CSVGElementShape* image)
-{
-    if (!image)
-        return nullptr;
-    Write(image, Attr().ctype, L"_ct_pc");
-    Write(image, Attr().layerId, image->GetId());
-    Write(image, Attr().name, m_nameText, false);
-    // An image in the design's working form has its outline and its place
-    // in the transform; any other is SVG's, placed by x, y, width and height.
-    const bool working = !image->GetAttribute(L"rect-x").empty() || !image->GetAttribute(L"d").empty();
-    Write(image, Attr().id, m_document.MakeUniqueId(image->GetTagName()));
-    const std::wstring transform = image->GetAttribute(L"transform");
-    QTransform fileTransform;
-    if (!transform.empty()) {
-        CSVGMatrix matrix;
-        matrix.Parse(transform);
-        fileTransform = g_svgUtil.MatrixToQTransform(matrix);
-        if (working)
-            image->SetTotalTransform(fileTransform);
-    }
-    // Read before the outline is traced, which sizes the image to its pixels.
-    const QRectF box(image->GetAttributeNumber(L"x"), image->GetAttributeNumber(L"y"),
-                     image->GetAttributeNumber(L"width"), image->GetAttributeNumber(L"height"));
-    const std::wstring writtenOutline = image->GetAttribute(L"d");
-    image->BuildPath();
-    if (working) {
-        // An outline traced anew is in the picture's pixels: it goes where
-        // the transform draws them.
-        if (image->GetAttribute(L"d") != writtenOutline)
-            MoveImageOutline(image, image->GetTotalTransform());
-        WriteBounds(image, image->GetPainterPath().boundingRect());
-    } else {
-        PlaceSvgImage(image, box, fileTransform);
-        WriteBounds(image, image->GetPainterPath().boundingRect());
-    }
-    m_document.UpdateElementBound(image, false);
-    return image;
 }
 
 CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool line)

@@ -109,6 +109,8 @@ private:
     // y is the baseline of the text's first line. fallback when it has no
     // glyphs.
     static QPointF SvgInkCorner(CSVGElementText* text, QPointF fallback);
+    // The same from the text's current layout, moved by shift.
+    static QPointF InkCorner(CSVGElementText* text, QPointF shift, QPointF fallback);
     CSVGElement* NormalizeImage(CSVGElementShape* image);
     // Lines and the other basic shapes become a path in their place.
     CSVGElement* ConvertToPath(CSVGElementShape* shape, bool line);

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <functional>
+#include <vector>
 
 class CSVGElementTextContent;
 class QPainter;
@@ -65,6 +66,19 @@ public:
     void DrawEditingText(QPainter* painter);
 
     // --- outline and transforms ------------------------------------------------------
+    // A glyph of the outline where it stands; solid, when not empty, is
+    // the same glyph with its own overlaps removed, at the origin, to be
+    // moved by at (its box there is box).
+    struct GlyphPiece
+    {
+        QPainterPath path;
+        QPainterPath solid;
+        QPointF at;
+        QRectF box;
+    };
+    // The union of the pieces: only glyphs that overlap or touch are united
+    // with each other; every other one is its solid form, appended.
+    static QPainterPath UniteGlyphs(const std::vector<GlyphPiece>& pieces);
     void RebuildOutline(const QTransform& transform, bool withCurve);
     void UpdateTextTransform(bool withCurve);
     void TransformGlyphPaths(const QTransform& transform);
@@ -126,7 +140,7 @@ private:
     void ResetChildCurve(CSVGElementTextContent* child);
     // Collects the child's glyphs (and, with curve, its curved glyphs) into
     // the lists and this element's glyph and curve path records.
-    void TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, QList<QPainterPath>& glyphs,
+    void TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, std::vector<GlyphPiece>& glyphs,
                          QList<QPainterPath>& curved, int indexOffset = 0);
     // The three-step placement by the transform and rotation angle; each
     // step's transform goes to apply, and bounds is mapped along.

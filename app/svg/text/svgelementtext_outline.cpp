@@ -6,6 +6,7 @@
 #include "svgdocument.h"
 #include "svgelementtextcontent.h"
 #include "svgfontsubstitutes.h"
+#include "svgglyphunion.h"
 #include "svglimits.h"
 #include "svgutil.h"
 #include <QFont>
@@ -17,22 +18,7 @@
 
 namespace {
 
-// The union of a few paths, united pairwise.
-QPainterPath unitePairwise(QList<QPainterPath> paths)
-{
-    while (paths.size() > 1) {
-        QList<QPainterPath> next;
-        next.reserve(paths.size() / 2 + 1);
-        for (int i = 0; i + 1 < paths.size(); i += 2)
-            next.append(paths.at(i).united(paths.at(i + 1)));
-        if (paths.size() % 2)
-            next.append(paths.last());
-        paths.swap(next);
-    }
-    return QPainterPath().united(paths.first());
-}
-
-// Sets of paths whose control boxes meet, directly or through others: each
+// Sets of paths whose boxes meet, directly or through others: each
 // set's root by union-find. The boxes go into a grid of cells the size of a
 // typical box, and each is tested only against those that share a cell, so
 // long texts and texts of many lines cost about one test per neighbour.
@@ -49,8 +35,8 @@ public:
         // A box spanning many cells is tested against every other.
         for (int i : qAsConst(m_large)) {
             for (int j = 0; j < m_boxes.size(); ++j) {
-                if (j != i && meet(i, j))
-                    join(i, j);
+                if (j != i)
+                    joinIfMeeting(i, j);
             }
         }
     }
@@ -107,10 +93,8 @@ private:
         for (qint64 x = x0; x <= x1; ++x) {
             for (qint64 y = y0; y <= y1; ++y) {
                 std::vector<int>& members = m_cells[key(x, y)];
-                for (int j : members) {
-                    if (meet(i, j))
-                        join(i, j);
-                }
+                for (int j : members)
+                    joinIfMeeting(i, j);
                 if (members.size() < size_t(kMaxBoxesPerCell))
                     members.push_back(i);
             }
@@ -126,7 +110,12 @@ private:
         return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
     }
 
-    void join(int i, int j) { m_parent[root(i)] = root(j); }
+    void joinIfMeeting(int i, int j)
+    {
+        const int a = root(i), b = root(j);
+        if (a != b && meet(i, j))
+            m_parent[a] = b;
+    }
 
     const QVector<QRectF>& m_boxes;
     QVector<int> m_parent;
@@ -134,36 +123,6 @@ private:
     std::unordered_map<quint64, std::vector<int>> m_cells;
     double m_cell = 1.0;
 };
-
-// The union of all paths. Only paths whose bounds meet can overlap, so
-// each cluster of meeting bounds is united on its own and the disjoint
-// results are appended: a long text never unites into one ever larger sum.
-// A cluster of more paths than a text's glyphs could meet in a real design
-// is appended as it is.
-QPainterPath uniteAll(const QList<QPainterPath>& paths)
-{
-    const int count = paths.size();
-    if (count == 0)
-        return QPainterPath();
-    QVector<QRectF> bounds(count);
-    for (int i = 0; i < count; ++i)
-        bounds[i] = paths.at(i).controlPointRect();
-    MeetingBoxes meeting(bounds);
-
-    QMap<int, QList<QPainterPath>> clusters;
-    for (int i = 0; i < count; ++i)
-        clusters[meeting.root(i)].append(paths.at(i));
-    QPainterPath sum;
-    for (const QList<QPainterPath>& cluster : qAsConst(clusters)) {
-        if (cluster.size() > kMaxSvgUnitedGlyphs) {
-            for (const QPainterPath& path : cluster)
-                sum.addPath(path);
-        } else {
-            sum.addPath(unitePairwise(cluster));
-        }
-    }
-    return sum;
-}
 
 QPainterPath appendAll(const QList<QPainterPath>& paths)
 {
@@ -173,7 +132,78 @@ QPainterPath appendAll(const QList<QPainterPath>& paths)
     return sum;
 }
 
+QPainterPath appendAll(const std::vector<CSVGElementText::GlyphPiece>& pieces)
+{
+    QPainterPath sum;
+    for (const auto& piece : pieces)
+        sum.addPath(piece.path);
+    return sum;
+}
+
+// Curved glyphs, which have no solid form kept.
+std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& paths)
+{
+    std::vector<CSVGElementText::GlyphPiece> pieces;
+    pieces.reserve(size_t(paths.size()));
+    for (const QPainterPath& path : paths)
+        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect()});
+    return pieces;
+}
+
 } // namespace
+
+// Only glyphs whose boxes meet can overlap or touch: each set of glyphs
+// whose boxes meet, one with the next, is united on its own and the sets
+// are appended, so a long text never unites into one ever larger sum. A
+// glyph alone is its solid form, made once for its font and character. A
+// set of more glyphs than a text's could meet in a real design is appended
+// as it is.
+QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
+{
+    const int count = int(pieces.size());
+    if (count == 0)
+        return QPainterPath();
+    QVector<QRectF> boxes(count);
+    for (int i = 0; i < count; ++i)
+        boxes[i] = pieces[size_t(i)].path.isEmpty() ? QRectF() : pieces[size_t(i)].box;
+    MeetingBoxes meeting(boxes);
+
+    // The sets in the order of their first glyph; empty glyphs are left out.
+    std::vector<int> setOf(size_t(count), -1);
+    std::vector<std::vector<int>> sets;
+    for (int i = 0; i < count; ++i) {
+        if (pieces[size_t(i)].path.isEmpty())
+            continue;
+        int& set = setOf[size_t(meeting.root(i))];
+        if (set < 0) {
+            set = int(sets.size());
+            sets.emplace_back();
+        }
+        sets[size_t(set)].push_back(i);
+    }
+    const auto solidOf = [&pieces](int i) {
+        const GlyphPiece& piece = pieces[size_t(i)];
+        return piece.solid.isEmpty() ? std::make_pair(SvgGlyphUnion::Solid(piece.path), QPointF())
+                                     : std::make_pair(piece.solid, piece.at);
+    };
+    QPainterPath sum;
+    for (const std::vector<int>& set : sets) {
+        if (set.size() == 1) {
+            const auto [solid, at] = solidOf(set.front());
+            sum.addPath(at.isNull() ? solid : solid.translated(at));
+        } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
+            for (int i : set)
+                sum.addPath(pieces[size_t(i)].path);
+        } else {
+            std::vector<std::pair<QPainterPath, QPointF>> solids;
+            solids.reserve(set.size());
+            for (int i : set)
+                solids.push_back(solidOf(i));
+            sum.addPath(SvgGlyphUnion::Unite(solids));
+        }
+    }
+    return sum;
+}
 
 void CSVGElementText::AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const
 {
@@ -198,12 +228,20 @@ QTransform CSVGElementText::GetRotateTransform() const
     return GetTransformAttribute(L"rotate-transform");
 }
 
-void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, QList<QPainterPath>& glyphs,
-                                      QList<QPainterPath>& curved, int indexOffset)
+void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, bool curve,
+                                      std::vector<GlyphPiece>& glyphs, QList<QPainterPath>& curved, int indexOffset)
 {
     const QMap<int, QPainterPath> map = content->GetGlyphPathMap();
+    // The solid forms come in the order of the glyphs, for some of them.
+    const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
+    auto solid = solids.cbegin();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        glyphs.append(it.value());
+        while (solid != solids.cend() && solid->index < it.key())
+            ++solid;
+        if (solid != solids.cend() && solid->index == it.key())
+            glyphs.push_back({it.value(), solid->solid, solid->at, solid->box});
+        else
+            glyphs.push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect()});
         m_glyphPaths.insert(it.key() + indexOffset, it.value());
     }
     if (!curve)
@@ -232,7 +270,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
 
     const bool append = UsesSvgFont();
     const QTransform total = g_svgUtil.MatrixToQTransform(matrix);
-    QList<QPainterPath> glyphs;
+    std::vector<GlyphPiece> glyphs;
     QList<QPainterPath> curved;
     for (CSVGElement* child : GetChildren()) {
         auto* shape = dynamic_cast<CSVGElementShape*>(child);
@@ -275,8 +313,9 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
         if (curve)
             CurveChildGlyphs(content, m_fCurvature, m_fCurveAngle);
         TakeChildGlyphs(content, curve, glyphs, curved, line.indexOffset);
+        content->DropSolidGlyphs();
     }
-    m_outlinePath = append || !uniteGlyphs ? appendAll(glyphs) : uniteAll(glyphs);
+    m_outlinePath = append || !uniteGlyphs ? appendAll(glyphs) : UniteGlyphs(glyphs);
 
     if (withCurve && m_fCurvature != 0.0f) {
         const QPainterPath curvedSum = appendAll(curved);
@@ -300,7 +339,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
         m_curvedPath = QPainterPath();
 
     const bool append = UsesSvgFont();
-    QList<QPainterPath> glyphs;
+    std::vector<GlyphPiece> glyphs;
     QList<QPainterPath> curved;
     for (const ContentLine& line : ContentLines()) {
         line.content->TransformGlyphs(transform);
@@ -309,7 +348,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     }
     m_outlinePath = outline;
     if (curve)
-        m_curvedPath = append ? appendAll(curved) : uniteAll(curved);
+        m_curvedPath = append ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
 }
 
 void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply)
@@ -318,12 +357,13 @@ void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(c
     const double angle = m_fRotateAngle;
 
     const QTransform toOrigin = QTransform::fromTranslate(-bounds.x(), -bounds.y());
-    bounds = toOrigin.mapRect(bounds);
-    apply(toOrigin);
     if (angle == 0.0) {
-        apply(matrix);
+        // One step: every glyph is moved once.
+        apply(toOrigin * matrix);
         return;
     }
+    bounds = toOrigin.mapRect(bounds);
+    apply(toOrigin);
     // Place unrotated with the centre where the transform puts it, then
     // turn about that centre.
     const QPointF origin(matrix.dx(), matrix.dy());

@@ -5,6 +5,7 @@
 // The SVG-font layout is in svgelementtextcontent_svgfont.cpp.
 
 #include "svgfontsubstitutes.h"
+#include "svgglyphstore.h"
 #include "svglimits.h"
 #include "svgutil.h"
 #include "logcategories.h"
@@ -43,75 +44,30 @@ uint codePointOf(const QString& character)
     return ucs4.isEmpty() ? 0 : ucs4.first();
 }
 
-// How one character is drawn in a layout.
-struct Glyph
-{
-    bool found = false;     // some installed font has the character
-    QPainterPath outline;   // at the pen position (0, 0)
-    double advance = 0.0;    // pen advance, from the bearings and the ink
-    double intAdvance = 0.0; // the same with whole-pixel bearings (line widths)
-};
-
-// Outlines and bearings of the characters of one font, made once per
-// character within a layout (a long text repeats few characters). A
-// character the font lacks comes from the installed font that fontconfig
-// offers for it; a character drawn by a bitmap font (colour emoji) has no
-// outline.
+// The glyphs of one font in a layout: the store's table of the font, and
+// the raw font that makes a glyph the table lacks (made on the first).
 class GlyphCache
 {
 public:
-    explicit GlyphCache(const QFont& font) : m_font(font), m_raw(QRawFont::fromFont(font)), m_metrics(font) {}
+    explicit GlyphCache(const QFont& font) : m_table(SvgGlyphStore::TableOf(font)) {}
 
-    const Glyph& Get(const QString& character)
+    const SvgGlyph& Get(const QString& character)
     {
-        auto it = m_glyphs.find(character);
-        if (it == m_glyphs.end())
-            it = m_glyphs.insert(character, Make(character));
-        return *it;
+        const uint codePoint = codePointOf(character);
+        if (const SvgGlyph* glyph = m_table->Find(codePoint))
+            return *glyph;
+        if (!m_rawMade) {
+            m_raw = QRawFont::fromFont(m_table->Font());
+            m_rawMade = true;
+        }
+        return m_table->Add(codePoint, SvgGlyphStore::Make(m_table->Font(), m_raw, codePoint, character));
     }
-    const QFontMetricsF& Metrics() const { return m_metrics; }
-    bool PrimaryValid() const { return m_raw.isValid(); }
+    const SvgGlyphStore::Table& Font() const { return *m_table; }
 
 private:
-    Glyph Make(const QString& character) const
-    {
-        Glyph glyph;
-        const uint codePoint = codePointOf(character);
-        QFont font = m_font;
-        bool found = m_raw.isValid() && m_raw.supportsCharacter(codePoint);
-        if (!found) {
-            const QString family = SvgFallbackFamily(m_font.family(), codePoint);
-            if (!family.isEmpty()) {
-                font.setFamily(family);
-                found = QRawFont::fromFont(font).supportsCharacter(codePoint);
-            }
-        }
-        if (!found) {
-            // Drawn as a crossed box of the average width.
-            glyph.advance = glyph.intAdvance = m_metrics.averageCharWidth();
-            return glyph;
-        }
-        glyph.found = true;
-        glyph.outline.addText(0, 0, font, character);
-        const double ink = glyph.outline.boundingRect().width();
-        if (character.size() == 1) {
-            const QChar ch = character.at(0);
-            const QFontMetricsF metrics(font);
-            const QFontMetrics intMetrics(font);
-            glyph.advance = metrics.leftBearing(ch) + metrics.rightBearing(ch) + ink;
-            glyph.intAdvance = intMetrics.leftBearing(ch) + intMetrics.rightBearing(ch) + ink;
-        } else {
-            // Outside the BMP the metrics take no single unit: the advance.
-            glyph.advance = QFontMetricsF(font).horizontalAdvance(character);
-            glyph.intAdvance = glyph.advance;
-        }
-        return glyph;
-    }
-
-    QFont m_font;
+    std::shared_ptr<SvgGlyphStore::Table> m_table;
     QRawFont m_raw;
-    QFontMetricsF m_metrics;
-    QHash<QString, Glyph> m_glyphs;
+    bool m_rawMade = false;
 };
 
 } // namespace
@@ -225,6 +181,7 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_origins.clear();
     m_curvedGlyphPaths.clear();
     m_curveArc = CurveArc();
+    m_solidGlyphs.clear();
 
     // One index per code point, as the element's text counts them.
     const std::wstring text = GetText();
@@ -268,11 +225,11 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
 
     GlyphCache glyphs(font);
-    const QFontMetricsF& metrics = glyphs.Metrics();
-    const double ascent = metrics.ascent();
-    const double descent = metrics.descent();
+    const double ascent = glyphs.Font().Ascent();
+    const double descent = glyphs.Font().Descent();
+    const double averageWidth = glyphs.Font().AverageCharWidth();
     const double spacing = font.letterSpacing();
-    if (!glyphs.PrimaryValid())
+    if (!glyphs.Font().PrimaryValid())
         qCWarning(lcSvg) << "cannot load font:" << QString::fromStdWString(m_strFontFamily);
 
     int line = 1;
@@ -296,7 +253,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             continue;
         }
         double advance = 0.0;
-        const Glyph& shape = glyphs.Get(ch);
+        const SvgGlyph& shape = glyphs.Get(ch);
         // A character that has a font but no outline there (a colour emoji)
         // and is not a space is drawn as one box of its own advance.
         const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
@@ -306,8 +263,11 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, glyph);
             m_origins.insert(index, QPointF(penX, baseline));
+            if (!shape.outline.isEmpty())
+                m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
+                                         shape.bounds.translated(penX, baseline)});
         } else {
-            const double width = boxed ? shape.advance : metrics.averageCharWidth();
+            const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
             m_outlinePath.addRect(rect);
             m_layoutGlyphPaths.insert(index, CrossedBox(rect));
@@ -333,7 +293,7 @@ void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const Q
     GlyphCache glyphs(font);
     const double spacing = font.letterSpacing();
     AddUpLineWidths(text, [&glyphs, spacing](const QString& ch) {
-        const Glyph& glyph = glyphs.Get(ch);
+        const SvgGlyph& glyph = glyphs.Get(ch);
         return glyph.intAdvance + spacing;
     });
 }
@@ -476,6 +436,7 @@ QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
 
 void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
 {
+    m_solidGlyphs.clear();
     for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
         it.value() = moveCentre(it.value(), transform);
 

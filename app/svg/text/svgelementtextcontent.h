@@ -13,6 +13,7 @@
 #include <QRawFont>
 #include <QString>
 #include <functional>
+#include <vector>
 
 // The characters of a text line (or of several lines split by line feeds)
 // and their layout: one glyph outline, character box and pen position per
@@ -57,6 +58,19 @@ public:
     const QMap<int, QPointF>& GetOriginMap() const { return m_origins; }
     const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
     const QMap<int, int>& GetLineOffsets() const { return m_lineOffsets; }
+
+    // A glyph of the last system-font layout as its font's store keeps it
+    // made solid (its own overlaps removed), at its pen position, with its
+    // box there; the text element unites its glyphs from these.
+    struct SolidGlyph
+    {
+        int index = 0;
+        QPainterPath solid;   // at the pen position (0, 0)
+        QPointF at;
+        QRectF box;
+    };
+    const std::vector<SolidGlyph>& GetSolidGlyphs() const { return m_solidGlyphs; }
+    void DropSolidGlyphs() { std::vector<SolidGlyph>().swap(m_solidGlyphs); }
 
     // Written by the text element's curvature layout.
     const QMap<int, QPainterPath>& GetCurvedGlyphPathMap() const { return m_curvedGlyphPaths; }
@@ -131,4 +145,5 @@ private:
     CurveArc m_curveArc;
     QMap<int, QPointF> m_origins;
     QMap<int, QPainterPath> m_curvedGlyphPaths;
+    std::vector<SolidGlyph> m_solidGlyphs;
 };

@@ -1,0 +1,198 @@
+// Imported texts: tspan lines keep their places as the text moves to the
+// origin, and the glyphs of the kept outlines are made once per font and
+// character and united only where they meet.
+
+#include "testmain.h"
+
+#include "svgdocument.h"
+#include "svgelementtext.h"
+#include "svgelementtextcontent.h"
+#include "svgglyphstore.h"
+#include "svgglyphunion.h"
+#include <QFile>
+#include <QFontDatabase>
+#include <QPainterPath>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::wstring w(const QString& s)
+{
+    return s.toStdWString();
+}
+
+// Parses the body into the design's root and normalises what it made.
+CSVGElementText* importText(CSVGDocument& doc, const QString& body)
+{
+    CSVGElement* root = doc.GetSvgRoot();
+    const int before = root->GetChildCount();
+    doc.ParseSvgText(w(body), root);
+    return dynamic_cast<CSVGElementText*>(doc.NormalizeImportedElement(root->GetChild(before), QString()));
+}
+
+// The box of each tspan line's glyphs, in the order of the lines.
+QList<QRectF> lineBoxes(CSVGElementText* text)
+{
+    QList<QRectF> boxes;
+    for (CSVGElement* child : text->GetChildren()) {
+        if (!child || child->GetType() != SVG_ELEM_TSPAN)
+            continue;
+        for (CSVGElement* line : child->GetChildren()) {
+            auto* content = dynamic_cast<CSVGElementTextContent*>(line);
+            if (!content)
+                continue;
+            QRectF box;
+            for (const QPainterPath& glyph : content->GetGlyphPathMap())
+                box = box.united(glyph.boundingRect());
+            boxes.append(box);
+        }
+    }
+    return boxes;
+}
+
+double filledArea(const QPainterPath& path)
+{
+    double area = 0;
+    for (const QPolygonF& polygon : path.toFillPolygons()) {
+        for (int i = 0; i + 1 < polygon.size(); ++i)
+            area += polygon[i].x() * polygon[i + 1].y() - polygon[i + 1].x() * polygon[i].y();
+    }
+    return std::fabs(area) / 2;
+}
+
+} // namespace
+
+class TestSvgImportText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tspanLinesKeepTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<double>("step");   // from one line's baseline to the next
+        QTest::newRow("own x and dy") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'><tspan x='10' dy='14'>ab</tspan><tspan x='10' dy='14'>ac</tspan></text>")
+                                      << 14.0;
+        QTest::newRow("own x and y") << QStringLiteral(
+            "<text x='40' y='50' font-size='12'><tspan x='10' y='30'>ab</tspan><tspan x='10' y='60'>ac</tspan></text>")
+                                     << 30.0;
+        QTest::newRow("following lines") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'><tspan>ab</tspan><tspan>ac</tspan></text>") << -1.0;
+    }
+
+    // The text's x and y go to 0 as it moves to its place; its lines must
+    // not all go to the origin with them.
+    void tspanLinesKeepTheirPlaces()
+    {
+        QFETCH(QString, body);
+        QFETCH(double, step);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        const QList<QRectF> lines = lineBoxes(text);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(std::fabs(lines[0].left() - lines[1].left()) < 0.6,
+                 qPrintable(QStringLiteral("%1 %2").arg(lines[0].left()).arg(lines[1].left())));
+        const double between = lines[1].bottom() - lines[0].bottom();
+        if (step > 0)
+            QVERIFY2(std::fabs(between - step) < 0.6, qPrintable(QString::number(between)));
+        else
+            QVERIFY2(between > 10, qPrintable(QString::number(between)));
+        // The text's outline spans both lines.
+        const QRectF all = text->GetPainterPath().boundingRect();
+        QVERIFY2(all.height() > lines[1].bottom() - lines[0].top() - 0.6, qPrintable(QString::number(all.height())));
+    }
+
+    // A glyph is made once for a font: a later layout reads the same one;
+    // a registered font makes the store forget what it kept.
+    void glyphsAreKeptPerFontUntilFontsChange()
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        const std::shared_ptr<SvgGlyphStore::Table> table = SvgGlyphStore::TableOf(font);
+        QCOMPARE(SvgGlyphStore::TableOf(font), table);
+        const SvgGlyph& made =
+            table->Add('A', SvgGlyphStore::Make(font, QRawFont::fromFont(font), 'A', QStringLiteral("A")));
+        QVERIFY(made.found);
+        QVERIFY(!made.outline.isEmpty());
+        QCOMPARE(table->Find('A'), &made);
+
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("no DejaVu Sans Bold file to register");
+        QVERIFY(QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0);
+        QVERIFY(SvgGlyphStore::TableOf(font) != table);
+        // The table a layout holds stays usable.
+        QCOMPARE(table->Find('A'), &made);
+    }
+
+    // The solid form fills what the outline fills, its own overlaps once.
+    void solidRemovesOwnOverlaps()
+    {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addRect(0, 0, 10, 10);
+        path.addRect(5, 0, 10, 10);
+        const QPainterPath solid = SvgGlyphUnion::Solid(path);
+        QCOMPARE(solid.toSubpathPolygons().size(), 1);
+        QVERIFY(std::fabs(filledArea(solid) - 150.0) < 0.01);
+        // A hole stays a hole.
+        QPainterPath ring;
+        ring.addRect(0, 0, 10, 10);
+        ring.addRect(3, 3, 4, 4);
+        const QPainterPath solidRing = SvgGlyphUnion::Solid(ring);
+        QVERIFY(!solidRing.contains(QPointF(5, 5)));
+        QVERIFY(solidRing.contains(QPointF(1, 1)));
+    }
+
+    void uniteJoinsMovedSolids_data()
+    {
+        QTest::addColumn<double>("shift");
+        QTest::addColumn<int>("outlines");
+        QTest::addColumn<double>("area");
+        QTest::newRow("overlapping") << 5.0 << 1 << 150.0;
+        QTest::newRow("touching") << 10.0 << 1 << 200.0;
+        QTest::newRow("apart") << 20.0 << 2 << 200.0;
+    }
+
+    void uniteJoinsMovedSolids()
+    {
+        QFETCH(double, shift);
+        QFETCH(int, outlines);
+        QFETCH(double, area);
+        QPainterPath square;
+        square.addRect(0, 0, 10, 10);
+        const QPainterPath solid = SvgGlyphUnion::Solid(square);
+        const QPainterPath sum = SvgGlyphUnion::Unite({{solid, QPointF(100, 50)}, {solid, QPointF(100 + shift, 50)}});
+        QCOMPARE(sum.toSubpathPolygons().size(), outlines);
+        QVERIFY2(std::fabs(filledArea(sum) - area) < 0.01, qPrintable(QString::number(filledArea(sum))));
+        QVERIFY(sum.contains(QPointF(101, 51)));
+    }
+
+    // Outlines beyond the grid are put together, not united, and nothing
+    // breaks on numbers that are none.
+    void uniteOfHugeOrBrokenOutlinesAppends_data()
+    {
+        QTest::addColumn<double>("at");
+        QTest::newRow("huge") << 1e300;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    }
+
+    void uniteOfHugeOrBrokenOutlinesAppends()
+    {
+        QFETCH(double, at);
+        QPainterPath square;
+        square.addRect(0, 0, 10, 10);
+        const QPainterPath solid = SvgGlyphUnion::Solid(square);
+        const QPainterPath sum = SvgGlyphUnion::Unite({{solid, QPointF()}, {solid, QPointF(at, 0)}});
+        QCOMPARE(sum.elementCount(), 2 * solid.elementCount());
+        QPainterPath far;
+        far.addRect(at, 0, 10, 10);
+        QCOMPARE(SvgGlyphUnion::Solid(far).elementCount(), far.elementCount());
+    }
+};
+
+FERROW_TEST_MAIN(TestSvgImportText)
+#include "tst_svgimporttext.moc"
