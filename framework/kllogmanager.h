@@ -47,6 +47,8 @@ public:
 signals:
     // A text of the device search's log, for the search usage event.
     void PCPerformanceSearchLog(QString log);
+    // A text of a cut run's log, for the cut usage event.
+    void PCPerformanceCutLog(QString log);
 
 private:
     KLLogManager() = default;

@@ -475,6 +475,10 @@
         <source>cut_Manual</source>
         <translation>Machine Manual</translation>
     </message>
+    <message>
+        <source>cut_AllCompleted</source>
+        <translation>All done</translation>
+    </message>
 </context>
 <context>
     <name>KLMakeToolTips</name>
@@ -2386,6 +2390,33 @@
     <message>
         <source>cut_DeviceDisconnected</source>
         <translation>Machine Disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>MakePageWindow</name>
+    <message>
+        <source>cut_MatCount</source>
+        <translation>Number of mats</translation>
+    </message>
+    <message>
+        <source>cut_NumberOfMake</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_mat_Pad_settings</source>
+        <translation>Mat settings</translation>
+    </message>
+    <message>
+        <source>cut_Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>cut_Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>cut_confirmmat_click</source>
+        <translation>Check the mats, then click Next</translation>
     </message>
 </context>
 </TS>
