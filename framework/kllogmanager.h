@@ -49,6 +49,8 @@ signals:
     void PCPerformanceSearchLog(QString log);
     // A text of a connection attempt's log, for the connection usage event.
     void PCPerformanceConnectLog(QString log);
+    // A text of a cut run's log, for the cut usage event.
+    void PCPerformanceCutLog(QString log);
 
 private:
     KLLogManager() = default;

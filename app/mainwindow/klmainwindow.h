@@ -23,6 +23,7 @@
 class ConnectPrinterTipsView;
 class KLCanvasCommon;
 class KLDeviceSelection;
+class MakePageWindow;
 class KLPdfWidget;
 class KLWebCommon;
 class NoDragSplitter;
@@ -381,7 +382,13 @@ public:
     static int savedCutPressure(int materialTypeId, int materialId);
     // The printer tips panel, while it exists.
     ConnectPrinterTipsView* printerTipsView() const;
+    // The make page, made by the first showMakeView; null until then.
+    MakePageWindow* makePage() const { return m_makePage; }
 private:
+    // Makes the make page in the page stack and wires it to the canvas
+    // manager and to the window's make actions.
+    void createMakePage();
+    void showMoveToast(const QString& content);
     void onMaterialMessage(const QString& id, const QString& data);
     void onReadFeedPaper();
     void onAdjustPressure(const QString& data, KLWebCommon* caller);
@@ -389,6 +396,7 @@ private:
     void onPrinterTips(const QString& data);
     void leaveMakePage();
     QPointer<ConnectPrinterTipsView> m_printerTipsView;
+    MakePageWindow* m_makePage = nullptr;      // child of this window
     bool m_makeExecMode = false;
     int m_feedPaperReadDelayMs = 1000;
 };

@@ -3,6 +3,8 @@
 // in the upper bar and the entry to the AI design assistant.
 #include "klmainwindow.h"
 
+#include "makepagewindow.h"
+
 #include "windowtabbutton.h"
 
 #include "klcanvascommon.h"
@@ -73,7 +75,8 @@ void KLMainWindow::setMetric(bool inch)
 {
     if (m_designWindow)
         m_designWindow->setMetric(inch);
-    // The make page takes the unit too once it exists.
+    if (m_makePage)
+        m_makePage->updateMetric(inch);
 }
 
 View_MainWindow* KLMainWindow::getViewMainWindow() const

@@ -13,8 +13,14 @@
 #include "klcanvasmgr.h"
 #include "kldevicemgr.h"
 #include "klmainframe.h"
+#include "kldevicemgr.h"
+#include "kltoastex.h"
+#include "makepagewindow.h"
+#include "view_mainwindow.h"
 
 #include "common.h"
+#include "devicemanager.h"
+#include "plt_manager.h"
 #include "klpath.h"
 #include "klwebcommon.h"
 #include "logcategories.h"
@@ -120,14 +126,14 @@ void replyTo(KLWebCommon* caller, const QString& method, const QString& payload)
 void KLMainWindow::slot_make(BASE_PLATE_DATA plateData, QMap<int, QList<ELEMENT_DATA> > dataMap, QString projectId,
                              ProjectJsonInfo projectInfo, QList<ELEMENT_DATA> elementDataList)
 {
-    Q_UNUSED(plateData)
-    Q_UNUSED(dataMap)
-    Q_UNUSED(projectId)
-    Q_UNUSED(projectInfo)
     Q_UNUSED(elementDataList)
     showMakeView(Page_MakeView);
-    // With the make page: resetMakeState, setPlateData (mat record), setElementDatas
-    // (element map, header, project id), then installFrameFilters on it.
+    if (!m_makePage)
+        return;
+    m_makePage->resetMakeState();
+    m_makePage->setPlateData(plateData);
+    m_makePage->setElementDatas(dataMap, projectId, projectInfo);
+    installFrameFilters(m_makePage);
 }
 
 void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
@@ -180,8 +186,9 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
          sendsList(&KLCanvasCommon::getCustomMater, QStringLiteral("onGetCustomMaterData"))},
         {QStringLiteral("setCustomMaterData"), storesList(&KLCanvasCommon::setCustomMater)},
         {QStringLiteral("resetMakeCut"),
-         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
-             // the make page's resetCutState, once it exists
+         [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
+             if (window->m_makePage)
+                 window->m_makePage->resetCutState();
          }},
         {QStringLiteral("isMake"),
          [](KLMainWindow* window, const JsonParseResult&, KLWebCommon* caller) {
@@ -339,8 +346,15 @@ void KLMainWindow::leaveMakePage()
 {
     hideMakePage();
     showCanvasView();
-    // With the make page: clearData, then the paper out (T8 and T7 command 3,
-    // T6 at once, no other family).
+    if (!m_makePage)
+        return;
+    qCDebug(lcMainWindow) << "==========delete m_pMakePageWindow==============";
+    m_makePage->clearData();
+    Common* common = Common::Instance();
+    if (common->currentMachineIsT8() || common->currentMachineIsT7())
+        Kalvo::DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);
+    else if (common->currentMachineIsT6())
+        Kalvo::DeviceManager::instance()->requestPaperEjectionRightNow();
 }
 
 void KLMainWindow::onNext(QStringList cutTypeList, QString plateType)
@@ -386,13 +400,16 @@ void KLMainWindow::showMakeView(Page_Type type)
     if (m_currentPage == type)
         return;
     enterPage(type);
-    // The AI chat panel is hidden here, and the make page made on first use
-    // (parent this window, hidden, in the page stack, wired to the canvas
-    // manager and to the window's make actions), once they exist.
+    // The AI chat panel is hidden here once it exists.
+    if (!m_makePage)
+        createMakePage();
     showUpperBar();
     if (m_pageStack)
         m_pageStack->setUpdatesEnabled(false);
-    // preview and execute: the make page becomes the current page of the shown stack
+    if (type != Page_MakeFinish && m_pageStack && m_makePage) {
+        m_pageStack->setCurrentWidget(m_makePage);
+        m_pageStack->show();
+    }
     switch (type) {
     case Page_MakeView:
         if (global)
@@ -400,6 +417,8 @@ void KLMainWindow::showMakeView(Page_Type type)
         m_makeExecMode = false;
         if (m_mainWebView)
             m_mainWebView->hide();
+        if (m_makePage)
+            m_makePage->showMakeView(true);
         break;
     case Page_MakeExe:
         if (global) {
@@ -410,6 +429,8 @@ void KLMainWindow::showMakeView(Page_Type type)
         m_makeExecMode = true;
         if (m_mainWebView)
             m_mainWebView->show();
+        if (m_makePage)
+            m_makePage->showMakeView(false);
         break;
     default:
         if (m_pageStack)
@@ -425,16 +446,21 @@ void KLMainWindow::showMakeView(Page_Type type)
 void KLMainWindow::hideMakePage()
 {
     sendToMainPage(QStringLiteral("onHideMakePage"), QString());
-    if (m_pageStack)
+    if (m_pageStack) {
         m_pageStack->hide();
-    // the make page's resetCutState, once it exists
+        if (m_makePage)
+            m_makePage->resetCutState();
+    }
 }
 
 void KLMainWindow::setMakeViewVisible(bool visible, bool reset)
 {
-    // Hiding with reset clears a make page that is not cutting (and a T8's
-    // pending cut job) once the make page exists.
-    Q_UNUSED(reset)
+    // Hiding with reset clears a make page that is not cutting, and a T8's pending cut job.
+    if (!visible && reset && m_makePage && !m_makePage->isCutting()) {
+        m_makePage->clearData();
+        if (Common::Instance()->currentMachineIsT8())
+            PLT_Manager::instance()->clearCutJob();
+    }
     if (m_pageStack)
         m_pageStack->setVisible(visible);
 }
@@ -477,4 +503,91 @@ void KLMainWindow::showUploadImageLibrary(bool show)
 {
     // the upload wizard's image library, while the wizard is shown, once it exists
     Q_UNUSED(show)
+}
+
+void KLMainWindow::showMoveToast(const QString& content)
+{
+    auto* toast = new Kalvo::KLToastEx(this);
+    toast->setContent(content, Kalvo::KLToastEx::Error, false);
+    toast->adjustSize();
+    toast->move(mapToGlobal(QPoint(width() / 2 - toast->width() / 2, 200)));
+    toast->showWithTimeout(3000);
+}
+
+void KLMainWindow::createMakePage()
+{
+    if (!m_pageStack)
+        return;
+    m_makePage = new MakePageWindow(this);
+    m_makePage->hide();
+    m_pageStack->addWidget(m_makePage);
+    QTimer::singleShot(0, this, [this] {
+        if (m_makePage)
+            installFrameFilters(m_makePage);
+    });
+
+    MakePageWindow* page = m_makePage;
+    connect(page, &MakePageWindow::sig_cancel, this, [this] {
+        hideMakePage();
+        titlerbarClick(Page_Canvas);
+    });
+    connect(page, &MakePageWindow::sig_cutFinish, this, &KLMainWindow::hideMakePage);
+    connect(page, &MakePageWindow::sig_connectMachine, this, [] {
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->showDeviceConnectionView(true, false, true);
+    });
+    connect(page, &MakePageWindow::sig_movePlateToast, this, &KLMainWindow::showMoveToast);
+    connect(page, &MakePageWindow::sig_next, this, &KLMainWindow::onNext);
+    connect(page, &MakePageWindow::sig_makeLog, this, &KLMainWindow::slot_makeLog);
+    if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr()) {
+        connect(page, &MakePageWindow::sig_cutLoading, this, [this, canvas] {
+            if (m_designWindow)
+                canvas->uploadGoodsInfo(m_designWindow->getElementDataList());
+        });
+        connect(page, &MakePageWindow::loginFromInvalidLogin, canvas, &KLCanvasMgr::onLoginFromInvalidLogin);
+        connect(page, &MakePageWindow::changeMakeMode, canvas, &KLCanvasMgr::onChangeMakeMode);
+        connect(page, &MakePageWindow::sig_cutTotalRate, canvas, &KLCanvasMgr::sig_cutTotalRate);
+        connect(page, &MakePageWindow::sig_cutRate, canvas, &KLCanvasMgr::sig_cutRate);
+        connect(page, &MakePageWindow::sig_showLoading, canvas, &KLCanvasMgr::slot_showLoading);
+        connect(page, &MakePageWindow::sig_hideLoading, canvas, &KLCanvasMgr::slot_hideLoading);
+        connect(page, &MakePageWindow::sig_showChecking, canvas, &KLCanvasMgr::sig_showChecking);
+        connect(page, &MakePageWindow::sig_showWarn, canvas, &KLCanvasMgr::sig_showWarn);
+        connect(page, &MakePageWindow::sig_checkingMaterialSuccess, canvas, &KLCanvasMgr::sig_checkingMaterialSuccess);
+        connect(page, &MakePageWindow::sig_selectChange, canvas, &KLCanvasMgr::onSelectChange);
+        connect(page, &MakePageWindow::sig_cutAllFinish, canvas, &KLCanvasMgr::onCutAllFinish);
+        connect(page, &MakePageWindow::sig_materialChecking, canvas, &KLCanvasMgr::onMaterialChecking);
+        connect(page, &MakePageWindow::sig_startCut, canvas, &KLCanvasMgr::onStartCut);
+        connect(page, &MakePageWindow::sig_updateCutCurrRate, canvas, &KLCanvasMgr::onUpdateCutCurrRate);
+        connect(page, &MakePageWindow::sig_switchTool, canvas, &KLCanvasMgr::onSwitchTool);
+        connect(page, &MakePageWindow::sig_updateCutImage, canvas, &KLCanvasMgr::onUpdateCutImage);
+        connect(page, &MakePageWindow::sig_initCut, canvas, &KLCanvasMgr::onInitCut);
+        connect(page, &MakePageWindow::sig_showPressCalibration, canvas, &KLCanvasMgr::showPressCalibration);
+        connect(this, &KLMainWindow::sig_showBigImg, canvas, &KLCanvasMgr::slot_showBigImg);
+    }
+
+    connect(this, &KLMainWindow::sig_cancel, page, &MakePageWindow::slot_cancel);
+    connect(this, &KLMainWindow::sig_materPbClicked, page, &MakePageWindow::slot_materPbClicked);
+    connect(this, &KLMainWindow::sig_start, page, &MakePageWindow::slot_start);
+    connect(this, &KLMainWindow::sig_stop, page, &MakePageWindow::slot_stop);
+    connect(this, &KLMainWindow::sig_restart, page, &MakePageWindow::slot_restart);
+    connect(this, &KLMainWindow::sig_restartFromCail, page, &MakePageWindow::slot_restartFromCail);
+    connect(this, &KLMainWindow::sig_cutNext, page, &MakePageWindow::slot_cutNext);
+    connect(this, &KLMainWindow::sig_resetMaterial, page, &MakePageWindow::slot_resetMaterial);
+    connect(this, &KLMainWindow::sig_makeFinish, page, &MakePageWindow::slot_makeFinish);
+    connect(this, &KLMainWindow::sig_makeUnload, page, &MakePageWindow::slot_makeUnload);
+    connect(this, &KLMainWindow::sig_makeUnloadPlate, page, &MakePageWindow::slot_makeUnloadPlate);
+    connect(this, &KLMainWindow::sig_hadprinted, page, &MakePageWindow::slot_hadPrinted);
+    connect(this, &KLMainWindow::sig_updateMater, page, &MakePageWindow::slot_updateMater);
+    connect(this, &KLMainWindow::sig_disconnetFromT6MakeStart, page, &MakePageWindow::slot_disconnetFromT6MakeStart);
+    connect(this, &KLMainWindow::sig_guideFeedPaperRead, page, &MakePageWindow::slot_guideFeedPaperRead);
+
+    connect(Common::Instance(), &Common::sig_makeStep, this, [](T6MakeStepType step) {
+        KLWebCommon* global = CommonManager::globalWebCommon();
+        if (!global)
+            return;
+        if (int(step) == 4)
+            global->setTitleText(tr("cut_AllCompleted"));
+        else
+            global->setGuideOverlay(Common::Instance()->getGuideing());
+    });
 }

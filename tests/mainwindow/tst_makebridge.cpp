@@ -3,6 +3,7 @@
 #include "klcanvascommon.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "makepagewindow.h"
 #include "pagerecorder.h"
 #include "qmlregistration.h"
 #include "sentmessages.h"
@@ -17,10 +18,13 @@
 #include "klwebcommon.h"
 #include "klwebengine.h"
 
+#include <QFrame>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QQuickWidget>
 #include <QSettings>
 #include <QSignalSpy>
@@ -175,6 +179,18 @@ private slots:
     void uploadRequestMarksTheCheckedTab_data();
     void uploadRequestMarksTheCheckedTab();
     void uploadViewKeepsOneHistoryEntry();
+
+    void makePageIsMadeOnceInThePageStack();
+    void makePageFacesFollowTheModes();
+    void makeRequestFillsThePage();
+    void cutStateIsResetWhenThePageGoes_data();
+    void cutStateIsResetWhenThePageGoes();
+    void hidingWithResetClearsAnIdlePage_data();
+    void hidingWithResetClearsAnIdlePage();
+    void makeFinishEmptiesTheMakeData();
+    void pageSignalsReachTheWindow();
+    void windowActionsReachThePage();
+    void stepButtonRectIsInTheContentFrame();
 
 private:
     KLWebCommon* mainPage() const
@@ -1089,6 +1105,172 @@ void TestMakeBridge::printerTipsAreMadeAgainAfterClosing()
                          m_caller.get());
     QVERIFY(m_window->printerTipsView());
     QVERIFY(m_window->printerTipsView()->isVisible());
+}
+
+void TestMakeBridge::makePageIsMadeOnceInThePageStack()
+{
+    openCanvas();
+    QVERIFY(!m_window->makePage());
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    MakePageWindow* page = m_window->makePage();
+    QVERIFY(page);
+    QVERIFY(m_window->pageStack()->indexOf(page) >= 0);
+    QCOMPARE(m_window->pageStack()->currentWidget(), page);
+    QVERIFY(page->isVisible());
+    QVERIFY(m_window->isAncestorOf(page));
+    m_window->showMakeView(KLMainWindow::Page_MakeExe);
+    m_window->showMakeView(KLMainWindow::Page_MakeFinish);
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    QCOMPARE(m_window->makePage(), page);
+    QCOMPARE(m_window->pageStack()->findChildren<MakePageWindow*>().size(), 1);
+}
+
+void TestMakeBridge::makePageFacesFollowTheModes()
+{
+    openCanvas();
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    MakePageWindow* page = m_window->makePage();
+    QVERIFY(page->nextButton()->isVisible());
+    QVERIFY(page->scaleFrame()->isVisible());
+    m_window->showMakeView(KLMainWindow::Page_MakeExe);
+    QCOMPARE(m_window->pageStack()->currentWidget(), page);
+    QVERIFY(!page->nextButton()->isVisible());
+    QVERIFY(!page->scaleFrame()->isVisible());
+    m_window->showMakeView(KLMainWindow::Page_MakeFinish);
+    QVERIFY(m_window->pageStack()->isHidden());
+}
+
+void TestMakeBridge::makeRequestFillsThePage()
+{
+    openCanvas();
+    STRUCT_BASE_PLATE_DATA plate;
+    plate.plateType = QStringLiteral("General");
+    plate.plateWidth = 30;
+    plate.plateHeight = 30;
+    m_window->slot_make(plate, QMap<int, QList<ELEMENT_DATA> >(), QStringLiteral("p-1"), ProjectJsonInfo(),
+                        QList<ELEMENT_DATA>());
+    MakePageWindow* page = m_window->makePage();
+    QVERIFY(page);
+    QCOMPARE(page->plateData().plateType, QStringLiteral("General"));
+    QCOMPARE(page->currentIndex(), -1);
+    QCOMPARE(page->countEdit()->text(), QStringLiteral("1"));
+    // the window tracks the page for its edge resizing
+    QVERIFY(page->nextButton()->hasMouseTracking());
+    QVERIFY(page->countEdit()->hasMouseTracking());
+}
+
+void TestMakeBridge::cutStateIsResetWhenThePageGoes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("page hidden") << "hide";
+    QTest::newRow("main page resets the cut") << "resetMakeCut";
+    QTest::newRow("make finished") << "makeFinish";
+}
+
+void TestMakeBridge::cutStateIsResetWhenThePageGoes()
+{
+    QFETCH(QString, how);
+    openCanvas();
+    m_window->showMakeView(KLMainWindow::Page_MakeExe);
+    MakePageWindow* page = m_window->makePage();
+    page->m_bCutting = true;
+    page->m_bNextPending = true;
+    if (how == QLatin1String("hide"))
+        m_window->hideMakePage();
+    else
+        m_window->onMakeView(message(how), m_caller.get());
+    QVERIFY(!page->isCutting());
+    QVERIFY(!page->isNextPending());
+}
+
+void TestMakeBridge::hidingWithResetClearsAnIdlePage_data()
+{
+    QTest::addColumn<QJsonObject>("keys");
+    QTest::addColumn<bool>("cutting");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("hide and reset, idle") << QJsonObject{{"isVisible", false}, {"deleteView", true}} << false << true;
+    QTest::newRow("hide and reset while cutting") << QJsonObject{{"isVisible", false}, {"deleteView", true}} << true
+                                                  << false;
+    QTest::newRow("hide only") << QJsonObject{{"isVisible", false}} << false << false;
+    QTest::newRow("show with reset") << QJsonObject{{"isVisible", true}, {"deleteView", true}} << false << false;
+}
+
+void TestMakeBridge::hidingWithResetClearsAnIdlePage()
+{
+    QFETCH(QJsonObject, keys);
+    QFETCH(bool, cutting);
+    QFETCH(bool, cleared);
+    openCanvas();
+    m_window->showMakeView(KLMainWindow::Page_MakeExe);
+    MakePageWindow* page = m_window->makePage();
+    page->m_hideElementList.append(ELEMENT_INFO());
+    page->m_bCutting = cutting;
+    m_window->onMakeView(message(QStringLiteral("setMakeViewVisible"), keys), m_caller.get());
+    QCOMPARE(page->hideElementList().isEmpty(), cleared);
+}
+
+void TestMakeBridge::makeFinishEmptiesTheMakeData()
+{
+    setFamily(QStringLiteral("T7"));
+    openCanvas();
+    m_window->showMakeView(KLMainWindow::Page_MakeExe);
+    MakePageWindow* page = m_window->makePage();
+    page->m_hideElementList.append(ELEMENT_INFO());
+    page->m_sendDataList.append(QByteArray("packet"));
+    m_window->onMakeView(message(QStringLiteral("makeFinish")), m_caller.get());
+    QVERIFY(page->hideElementList().isEmpty());
+    QVERIFY(page->m_sendDataList.isEmpty());
+    QCOMPARE(m_window->currentPage(), int(KLMainWindow::Page_Canvas));
+    setFamily(QString());
+}
+
+void TestMakeBridge::pageSignalsReachTheWindow()
+{
+    openCanvas();
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    MakePageWindow* page = m_window->makePage();
+
+    m_sent->clear();
+    emit page->sig_cutFinish();
+    QCOMPARE(sentToMainPage(QStringLiteral("onHideMakePage")), QStringList{QString()});
+    QCOMPARE(m_window->currentPage(), int(KLMainWindow::Page_MakeView));
+
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    m_sent->clear();
+    emit page->sig_next(QStringList{QStringLiteral("_ct_jc")}, QStringLiteral("GeneralBasePlate"));
+    QCOMPARE(sentToMainPage(QStringLiteral("onMakeViewType")), QStringList{QStringLiteral("1")});
+
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    m_sent->clear();
+    emit page->sig_cancel();
+    QCOMPARE(sentToMainPage(QStringLiteral("onHideMakePage")), QStringList{QString()});
+    QTRY_COMPARE(m_window->currentPage(), int(KLMainWindow::Page_Canvas));
+}
+
+void TestMakeBridge::windowActionsReachThePage()
+{
+    openCanvas();
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    MakePageWindow* page = m_window->makePage();
+    m_window->onMakeView(message(QStringLiteral("disconnetFromT6MakeStart")), m_caller.get());
+    QVERIFY(page->m_bDisconnectedAtT6Start);
+
+    // the window's cancel on the layout step leaves the page
+    QSignalSpy left(page, &MakePageWindow::sig_cancel);
+    emit m_window->sig_cancel();
+    QCOMPARE(left.count(), 1);
+    QTRY_COMPARE(m_window->currentPage(), int(KLMainWindow::Page_Canvas));
+}
+
+void TestMakeBridge::stepButtonRectIsInTheContentFrame()
+{
+    openCanvas();
+    m_window->showMakeView(KLMainWindow::Page_MakeView);
+    MakePageWindow* page = m_window->makePage();
+    QTRY_VERIFY(page->nextButton()->isVisible());
+    const QRect rect = page->getNextBtnGeometry();
+    const QPoint topLeft = page->nextButton()->mapTo(m_window->contentFrame(), QPoint(0, 0));
+    QCOMPARE(rect, QRect(topLeft - QPoint(5, 5), page->nextButton()->size() + QSize(10, 10)));
 }
 
 FERROW_TEST_MAIN(TestMakeBridge)

@@ -1,0 +1,612 @@
+#pragma once
+
+#include "elementdata.h"
+#include "frameworkdata.h"
+#include "kldevicedata.h"
+#include "makerecords.h"
+#include "materinfo.h"
+#include "materknifeconfiginfo.h"
+#include "materpaintbrushconfiginfo.h"
+#include "projectjsoninfo.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPageSize>
+#include <QPair>
+#include <QPointF>
+#include <QPointer>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <utility>
+
+class CanvasView;
+class GridPreviewPage;
+class KLWarningWidget;
+class MakeEditPlateWidget;
+class MakeHideElementListFrame;
+class MakeIndicator;
+class MaterSetWidget;
+class PlatePushButton;
+class QAbstractButton;
+class QButtonGroup;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QMimeData;
+class QPushButton;
+class QScrollArea;
+class QScrollBar;
+class QStackedWidget;
+class QTimer;
+namespace Kalvo {
+class KLFlowLayout;
+}
+
+// A tool of the job: (tool code, knife code).
+typedef QPair<QString, QString> KNIFE_INFO;
+
+// The make page: the design handed over by the canvas manager laid out on
+// numbered mats (one card each in the left column, the current one on the
+// mat canvas, all of them in the plate strip and the grid), copies, material
+// and steps, and the cut run that sends the mats to the machine. One object
+// for the whole run, made by the main window on first use.
+//
+// One class, split by concern into makepagewindow_<concern>.cpp; this header
+// keeps the same order, one block per concern, so that each concern's
+// additions stay in its own block:
+//   makepagewindow.cpp            construction, faces, entry points, guide end
+//   makepagewindow_form.cpp       the widget tree, the card column and strip emptied
+//   makepagewindow_overlays.cpp   floating controls, strip placing, masks, guide focus
+//   makepagewindow_events.cpp     the window's event handlers, card drops
+//   makepagewindow_controls.cpp   zoom, scroll bars, copies buttons, hidden list, strip bars
+//   makepagewindow_records.cpp    element records and cut-type queries
+//   makepagewindow_areas.cpp      mat work areas and fit checks
+//   makepagewindow_builder.cpp    mat cards built from element groups
+//   makepagewindow_makedata.cpp   the make data split into groups
+//   makepagewindow_relayout.cpp   re-laying the mats after a mat change
+//   makepagewindow_strip.cpp      the plate strip and the grid rebuilt
+//   makepagewindow_selection.cpp  mat selection, picks and order
+//   makepagewindow_sizes.cpp      mat size and paper changes
+//   makepagewindow_copies.cpp     copies laid out and built in batches
+//   makepagewindow_copiesedit.cpp the copies field, its prompt, cancel
+//   makepagewindow_moves.cpp      hidden elements and moves between mats
+//   makepagewindow_steps.cpp      next, start, stop and unload
+//   makepagewindow_material.cpp   the material pick and cut-path preparation
+//   makepagewindow_connection.cpp the machine's signals and a lost connection
+//   makepagewindow_preview.cpp    cut-path preview images
+//   makepagewindow_cutrun.cpp     the cut run's slots
+//   makepagewindow_reports.cpp    usage events and the cut report
+class MakePageWindow : public QWidget
+{
+    Q_OBJECT
+    // The tests put the page into the run states the steps and the cut run set.
+    friend class TestMakePageWindow;
+    friend class TestMakePageLayout;
+    friend class TestMakePageCopies;
+    friend class TestMakeBridge;
+
+public:
+    // Copies of the layout run from 1 to kMaxCopies; the zoom from 30 to 600 %.
+    static constexpr int kMaxCopies = 462;
+    static constexpr int kMinZoom = 30;
+    static constexpr int kMaxZoom = 600;
+    static constexpr int kZoomStep = 10;
+    // Mat units per centimetre and the gap kept between packed elements.
+    static constexpr double kUnitsPerCm = 28.35;
+    static constexpr double kGap = 8.505;
+    // The card format of a dragged mat card.
+    static const char* const kCardMimeType;
+
+    explicit MakePageWindow(QWidget* parent = nullptr);
+    ~MakePageWindow() override;
+
+    // --- construction, faces and entry points (makepagewindow.cpp) ---------
+    // Preview (true): mats editable, step button, zoom, hidden list and
+    // copies shown; execute (false): those hidden.
+    void showMakeView(bool preview);
+    // Before new make data: no current mat, no cards, one copy.
+    void resetMakeState();
+    // Empties the make data of a finished run; the cards stay.
+    void clearData();
+    bool isCutting() const { return m_bCutting; }
+    void resetCutState();
+    void endWaiting();
+    // Back from the cut step to the mat step.
+    void makeUnload();
+    void updateMetric(bool inch);
+    // The step button in the main window's content frame, 5 px larger all round.
+    QRect getNextBtnGeometry() const;
+    // Ends a beginner guide and goes back to the design canvas.
+    void stopGuideToMainPage();
+
+    // --- mats from the make data (makepagewindow_makedata.cpp) -------------
+    void setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA> > elements, const QString& projectId,
+                         ProjectJsonInfo projectInfo);
+
+    // --- re-laying the mats after a mat change (makepagewindow_relayout.cpp)
+    void setPlateData(STRUCT_BASE_PLATE_DATA plateData);
+
+    // --- element records and cut-type queries (makepagewindow_records.cpp) -
+    static ELEMENT_INFO toElementInfo(STRUCT_ELEMENT_DATA element, int number);
+    static QList<STRUCT_ELEMENT_DATA> collectMergedLeaves(STRUCT_ELEMENT_DATA element);
+    static QList<STRUCT_ELEMENT_DATA> collectLeafElements(STRUCT_ELEMENT_DATA element);
+    static QList<STRUCT_ELEMENT_DATA> collectCombinedParts(STRUCT_ELEMENT_DATA element);
+    static QStringList getCutTypes(QList<STRUCT_ELEMENT_DATA> elements);
+    static bool hasPrintCutElement(QList<STRUCT_ELEMENT_DATA> elements);
+    static bool isCutOrRippleElement(STRUCT_ELEMENT_DATA element);
+    static bool isPrintCutElement(STRUCT_ELEMENT_DATA element);
+
+    // --- mat work areas and fit checks (makepagewindow_areas.cpp) ----------
+    static QRectF getPlateWorkRect(STRUCT_BASE_PLATE_DATA plate);
+    static QRectF checkPlateArea(STRUCT_BASE_PLATE_DATA plate, ADAPTER_SIZES_DATA size, STRUCT_PAPER_DATA paper,
+                                 bool paperMode);
+    static bool elementsFitRect(QList<STRUCT_ELEMENT_DATA> elements, QRectF area);
+    static bool elementsFitDefaultPlate(QList<STRUCT_ELEMENT_DATA> elements);
+
+    // --- mat card builder (makepagewindow_builder.cpp) ---------------------
+    void buildMaterSets(int& cardNumber, const QString& plateLabel, const QString& matColor,
+                        const QList<STRUCT_ELEMENT_DATA>& elements);
+
+    // --- the plate strip and the grid (makepagewindow_strip.cpp) -----------
+    // The strip and the grid anew from the cards; past the first few dozen
+    // mats the rest follow over the next turns of the event loop.
+    void rebuildPlateStrip();
+    // True while plates of the last rebuild are still to come.
+    bool isStripPending() const { return !m_stripPending.isEmpty(); }
+
+    // --- copies (makepagewindow_copies.cpp) --------------------------------
+    // Batches of cards to build: mat number -> the record that stands for the mat.
+    typedef QList<QMap<int, ELEMENT_INFO> > ApplyBatches;
+    typedef QMap<int, QMap<int, ELEMENT_INFO> > MatElements;
+    void makeApply(int copies);
+    void arrangeCopies(int& matNumber, MatElements& mats, ApplyBatches& batches, QMap<int, ELEMENT_INFO>& batch,
+                       QList<ELEMENT_INFO> copies);
+    // True while the batches of an apply are being built.
+    bool isApplying() const { return m_bApplying; }
+
+    // --- the form and overlays (makepagewindow_form.cpp, _overlays.cpp) ----
+    void layoutPlateStrip();
+    void showMainWindowMask();
+    void hideMainWindowPopups();
+    void showCuttingMask();
+    void clearGuideFocus();
+
+    // --- the machine connection (makepagewindow_connection.cpp) ------------
+    void onDeviceDisconnected();
+    void onConnectStateChanged();
+    void connectDeviceSignals(bool on);
+    void connectT7DeviceSignals(bool on);
+    void checkedPlate();
+    void markPrintedCards();
+    QImage getPrintImage();
+    QPageSize getPrintPageSize();
+    QString getPrintPaperName();
+
+    // --- reading the page: for the main window, the cut run and the tests --
+    QMap<int, MaterSetWidget*> materSetMap() const { return m_materSetMap; }
+    int currentIndex() const { return m_curIndex; }
+    int matCount() const { return m_matCount; }
+    int makeCount() const { return m_makeCount; }
+    STRUCT_BASE_PLATE_DATA plateData() const { return m_plateData; }
+    STRUCT_BASE_PLATE_DATA curPlateData() const { return m_curPlateData; }
+    QRectF plateRect() const { return m_plateRect; }
+    QList<ELEMENT_INFO> hideElementList() const { return m_hideElementList; }
+    bool isWaiting() const { return m_bWaiting; }
+    bool isNextPending() const { return m_bNextPending; }
+    int makeStep() const { return m_makeStep; }
+    QStackedWidget* stackedWidget() const { return m_pStackedWidget; }
+    QFrame* materSetFrame() const { return m_pMaterSetFrame; }
+    QScrollArea* materScrollArea() const { return m_pMaterScrollArea; }
+    Kalvo::KLFlowLayout* materFlowLayout() const { return m_pMaterFlowLayout; }
+    QButtonGroup* materButtonGroup() const { return m_pMaterButtonGroup; }
+    MakeIndicator* indicator() const { return m_pIndicator; }
+    CanvasView* canvasView() const { return m_pCanvasView; }
+    QScrollBar* canvasVBar() const { return m_pCanvasVBar; }
+    QScrollBar* canvasHBar() const { return m_pCanvasHBar; }
+    GridPreviewPage* gridPreviewPage() const { return m_pGridPreviewPage; }
+    QFrame* plateStripFrame() const { return m_pPlateStripFrame; }
+    QScrollArea* plateScrollArea() const { return m_pPlateScrollArea; }
+    QScrollBar* plateScrollBar() const { return m_pPlateScrollBar; }
+    QButtonGroup* plateButtonGroup() const { return m_pPlateButtonGroup; }
+    PlatePushButton* allPlatesButton() const { return m_pAllPlatesPb; }
+    QMap<int, PlatePushButton*> platePbMap() const { return m_platePbMap; }
+    QFrame* scaleFrame() const { return m_pScaleFrame; }
+    QPushButton* zoomOutButton() const { return m_pZoomOutPb; }
+    QPushButton* scaleButton() const { return m_pScalePb; }
+    QPushButton* zoomInButton() const { return m_pZoomInPb; }
+    QPushButton* hiddenButton() const { return m_pHiddenPb; }
+    MakeHideElementListFrame* hideElementFrame() const { return m_pHideElementFrame; }
+    QLabel* matCountLabel() const { return m_pMatCountLabel; }
+    QPushButton* countSubButton() const { return m_pCountSubPb; }
+    QLineEdit* countEdit() const { return m_pCountEdit; }
+    QPushButton* countAddButton() const { return m_pCountAddPb; }
+    QLabel* countLabel() const { return m_pCountLabel; }
+    QPushButton* nextButton() const { return m_pNextPb; }
+    QTimer* scrollTimer() const { return m_pScrollTimer; }
+    int scrollDirection() const { return m_scrollDirection; }
+    QWidget* cuttingMask() const { return m_pCuttingMask; }
+    KLWarningWidget* applyPrompt() const;
+    // The drop index of a mat card's drag data ("index" as decimal text, 0
+    // when it is no number); -1 for data that is not a card's.
+    static int cardDropIndex(const QMimeData* mime);
+    // Whether the first show of the page in this run is still to come.
+    static bool isFirstShowPending();
+
+signals:
+    void sig_cancel();
+    void sig_sendCommand(QByteArray byte);
+    void sig_cutFinish();
+    void sig_cutLoading();
+    void sig_connectMachine();
+    void loginFromInvalidLogin();
+    void changeMakeMode();
+    void sig_parsePLTData(QMap<QString, QList<QString> > penPathData, QString cutPathData, MATER_INFO info);
+    void sig_stop(bool isStop);
+    void sig_cutTotalRate(int total);
+    void sig_cutRate(int value);
+    void sig_showLoading();
+    void sig_hideLoading();
+    void sig_showChecking();
+    void sig_showWarn(QString content);
+    void sig_checkingMaterialSuccess();
+    void sig_movePlateToast(QString content);
+    void sig_cutNext(int pressureValue);
+    void sig_next(QStringList cutTypeList, QString plateType);
+    void sig_selectChange(MATER_INFO info, QStringList ctypeList, QString plateType, bool bPrint = false);
+    void sig_cutAllFinish(QImage image);
+    void sig_materialChecking(bool state, bool bDefault = false);
+    void sig_startCut(int total, bool bDefault = false);
+    void sig_updateCutCurrRate(int value, bool bDefault = false);
+    void sig_switchTool(int type, QString color, QString knifecode, QString colorName = QString(""));
+    void sig_updateCutImage(QImage image);
+    void sig_initCut();
+    void sig_showPressCalibration();
+    void sig_makeLog(int makeTimes);
+
+public slots:
+    // --- mat selection, size and paper changes, moves, copies, cancel ------
+    // (makepagewindow_selection.cpp, _sizes.cpp, _moves.cpp, _copiesedit.cpp)
+    void slot_selectChange(int index, BASE_PLATE_DATA plateData, QMap<int, ELEMENT_INFO> datas);
+    void slot_plateChanged(BASE_PLATE_DATA plateData);
+    void slot_plateSizeChanged(int index, ADAPTER_SIZES_DATA plateSizeData, bool isReset);
+    void slot_materChanged(int index, PAPER_DATA paperData);
+    void slot_addMovePlate(int index);
+    void slot_hideElementInfo(ELEMENT_INFO info);
+    void slot_showElement(QList<int> indexList);
+    void slot_makeCountChange();
+    void slot_apply();
+    void slot_mirror();
+    void slot_cancel();
+
+    // --- steps and material (makepagewindow_steps.cpp, _material.cpp) ------
+    void slot_next();
+    void slot_start();
+    void T8_startCut();
+    void slot_stop(bool state);
+    void slot_makeFinish();
+    void slot_makeUnload();
+    void slot_makeUnloadPlate();
+    void slot_editPlate();
+    void slot_materPbClicked(QString key, MATER_INFO info);
+    void slot_editCutType();
+    void slot_pressureValueChanged(int value);
+    void slot_printerSet();
+    void onReceivedHttpResults(QString requestCode, QByteArray bytes);
+    void onHttpRequestError(QString error);
+    void slot_sendTimerOut();
+    void slot_hadPrinted();
+    void slot_disconnetFromT6MakeStart();
+
+    // --- the cut run (makepagewindow_cutrun.cpp) ---------------------------
+    void slot_materialChecking(bool state, bool bDefault = false);
+    void slot_startCut(int total, bool bDefault = false);
+    void slot_finishCut(bool state, bool bDefault = false);
+    void slot_failedCut(bool bDefault = false);
+    void slot_pauseChanged(bool state, bool bDefault = false);
+    void slot_updateCutCurrRate(int value, bool bDefault = false);
+    void slot_showWarn(QString content, bool bDefault);
+    void slot_dragMove(int index, bool isTop);
+    void slot_dropOver(int index);
+    void scrollDown();
+    void slot_restart();
+    void slot_restartFromCail();
+    void slot_cutNext();
+    void slot_resetMaterial();
+    void slot_updateMater(MATER_INFO info, QVector<std::pair<QString, QString> > knifeSelectList);
+    // The page's scroll bars move the canvas (makepagewindow_controls.cpp).
+    void slot_canvasVBarValueChanged(int value);
+    void slot_canvasHBarValueChanged(int value);
+    void slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data, bool connected, bool passive = false);
+    void slot_updateElementData(int index, QMap<int, ELEMENT_INFO> data);
+    void slot_readyPaperSuccess(bool success);
+    void slot_requestPaperEjectionSuccess();
+    void slot_requestPaperEjectionRightNowSuccess();
+    void slot_requestReadyCutSuccess(bool success);
+    void slot_responseStartCut();
+    void slot_setCuttingHeadSuccess(bool success);
+    void slot_checkCuttingHead(QString tagId);
+    void slot_setCuttingToolTypeSuccess(bool success);
+    void slot_setCuttingToolPressureSuccess(bool success);
+    void slot_feedPaperSwitchStatus(bool hasPaper);
+    void slot_sendCuttingDataSuccess(bool success);
+    void slot_reSendCuttData();
+    void slot_cuttingStatus(int status, int errorCode = 0);
+    void slot_feedPaperStatus(bool success);
+    void slot_guideFeedPaperRead();
+    void slot_updateCutCurrRateT6(int value, bool bDefault);
+    void slot_updateCutCurrRateT7(float value, bool bDefault);
+    void slot_continueCutWhenReconnect(bool status);
+    void slot_pauseCutting();
+    void slot_continueCutting();
+    void slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPointF> sourcePoints);
+    void slot_errorT7(QString error);
+    void slot_cancelFinish();
+    void slot_uploadFinish();
+
+    // --- usage events and the cut report (makepagewindow_reports.cpp) ------
+    void showCalibrationBox();
+    void reportDeviceInfo();
+    void reportMaterial(KNIFE_INFO curKnife, MATER_INFO info);
+    void reportMaterialInfo(MATER_KNIFECONFIG_INFO info, bool skip = false);
+    void reportMaterialInfo(MATER_PAINTBRUSHCONFIG_INFO info, bool skip = false);
+    void reportError(QString error, int errorCode = 0);
+    QString pointToJsonString(QPointF p);
+    void reportScan(QVector<QPointF> destPoints, QVector<QPointF> sourcePoints);
+    void PCPerformanceCutLog();
+    void PCPerformanceCutLogWithLog(QString fileUrl);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // --- the form (makepagewindow_form.cpp) --------------------------------
+    void initUi();
+    QFrame* createMaterSetFrame();
+    QFrame* createCanvasPage();
+    void createScaleFrame();
+    QFrame* createPlateStrip();
+    void createHideElementFrame();
+    void clearMaterCards(QLayout* layout);
+    void clearPlateStrip();
+    // The card column's layout in that order, made anew (its own item
+    // removal renumbers every item, so it is replaced instead).
+    void rebuildCardColumn(const QList<MaterSetWidget*>& cards);
+    // A card at the end of the column, taken into the column's widget.
+    void appendToCardColumn(QWidget* widget);
+    // Hidden now, deleted a few dozen a turn of the event loop.
+    void retireWidgets(const QList<QWidget*>& widgets);
+    void deleteRetired();
+    void connectCountEdit(bool on);
+    void makeIndicator();
+
+    // --- overlays and floating controls (makepagewindow_overlays.cpp) ------
+    void placeScaleFrame();
+    void placeHiddenButton();
+    void placeNextButton();
+    void placeHideElementFrame();
+    void syncPlateScrollBar();
+    // The current mat's hidden elements to the list and its button.
+    void refreshHiddenElements();
+    void setHiddenButtonCount();
+    // The card shown in the card column, 50 px margins, horizontal bar at 0.
+    void scrollCardIntoView(MaterSetWidget* card);
+
+    // --- controls (makepagewindow_controls.cpp) ----------------------------
+    void zoomOut();
+    void zoomIn();
+    void showZoom(int scale);
+    void onCanvasScale(int scale);
+    void onScrollRanges(int hValue, int vValue);
+    void onWheelStep(int step);
+    void onCanvasElementsChanged(QMap<int, ELEMENT_INFO> data);
+    void stepCopies(int delta);
+    // Minus off at 1, plus off at the most copies, both on between.
+    void setCountButtons(int copies);
+    void openHiddenList();
+    void connectCanvasBars(bool on);
+
+    // --- mat cards (makepagewindow_builder.cpp) ----------------------------
+    // A new card of the page: display flags by label, label, mat record, form.
+    MaterSetWidget* newCard(const QString& plateLabel, const STRUCT_BASE_PLATE_DATA& plate);
+    void connectCard(MaterSetWidget* card);
+    // Key, title number, not current, column, map and button group, signals.
+    void registerCard(MaterSetWidget* card, int number);
+    // A card numbered `index`, after the changed one: the cards from `index`
+    // on move up by one first.
+    MaterSetWidget* insertCard(int index, const QString& plateLabel, bool paperMode,
+                               const STRUCT_BASE_PLATE_DATA& plate, const ADAPTER_SIZES_DATA& size,
+                               const STRUCT_PAPER_DATA& paper, const QMap<int, ELEMENT_INFO>& elements, bool place,
+                               bool second);
+    // The canvas shows the card: paper mode, mat record, paper or size, elements.
+    void showCardOnCanvas(MaterSetWidget* card, const QMap<int, ELEMENT_INFO>& elements, bool keepSelection,
+                          bool paperRelayout);
+
+    // --- the make data (makepagewindow_makedata.cpp) -----------------------
+    // The mat record a group of other tools or of one cut colour starts from.
+    void chooseGroupPlate(const QList<STRUCT_ELEMENT_DATA>& group, QString& label);
+
+    // --- size and paper changes (makepagewindow_sizes.cpp) -----------------
+    // Renumbers the cards 1..n, drops empty ones, shows the current one.
+    void compactCards(const STRUCT_BASE_PLATE_DATA& plate, bool sizeChange);
+
+    // --- the plate strip (makepagewindow_strip.cpp) ------------------------
+    void addStripPlates(int generation);
+    void replaceGrid();
+
+    // --- selection and order (makepagewindow_selection.cpp) ----------------
+    void onButtonToggled(QAbstractButton* button, bool checked);
+    void pickMat(int index);
+    void moveMat(int toIndex, int fromIndex);
+    void showGrid();
+    void keepCurrentCardInView();
+
+    // --- copies (makepagewindow_copies.cpp) --------------------------------
+    void applyBatchStep(QTimer* timer, const ApplyBatches& batches, const MatElements& mats, int generation);
+    void finishApply(QTimer* timer);
+
+    // --- the copies field and cancel (makepagewindow_copiesedit.cpp) -------
+    // The field shows the copies in force again, the buttons follow.
+    void restoreCopies();
+    // Paper out: command 3 on T8 and T7, at once on the others.
+    void ejectPaper();
+public:
+    // The warning that no machine is connected: confirm asks for one,
+    // cancel or close end a running beginner guide.
+    KLWarningWidget* showNoMachineWarning();
+private:
+
+    // --- guide steps (makepagewindow.cpp) ----------------------------------
+    void focusNextButtonGuide();
+    void registerPageProperties(bool preview);
+
+    // Form widgets (owned by their Qt parents).
+    QStackedWidget* m_pStackedWidget = nullptr;
+    QFrame* m_pMaterSetFrame = nullptr;
+    QScrollArea* m_pMaterScrollArea = nullptr;
+    Kalvo::KLFlowLayout* m_pMaterFlowLayout = nullptr;
+    QButtonGroup* m_pMaterButtonGroup = nullptr;
+    MakeIndicator* m_pIndicator = nullptr;
+    QScrollArea* m_pCanvasScrollArea = nullptr;
+    CanvasView* m_pCanvasView = nullptr;
+    QScrollBar* m_pCanvasVBar = nullptr;
+    QScrollBar* m_pCanvasHBar = nullptr;
+    int m_vBarValue = 0;
+    int m_hBarValue = 0;
+    GridPreviewPage* m_pGridPreviewPage = nullptr;
+    QFrame* m_pPlateStripFrame = nullptr;
+    QScrollArea* m_pPlateScrollArea = nullptr;
+    QHBoxLayout* m_pPlateStripLayout = nullptr;
+    QButtonGroup* m_pPlateButtonGroup = nullptr;
+    QScrollBar* m_pPlateScrollBar = nullptr;
+    PlatePushButton* m_pAllPlatesPb = nullptr;
+    bool m_bPlateBarSync = false;          // one strip bar is being set from the other
+    QList<int> m_stripPending;             // mats whose plates the strip and grid still need
+    int m_stripGeneration = 0;
+    QMap<int, PlatePushButton*> m_platePbMap;
+    QFrame* m_pScaleFrame = nullptr;
+    QPushButton* m_pZoomOutPb = nullptr;
+    QPushButton* m_pScalePb = nullptr;
+    QPushButton* m_pZoomInPb = nullptr;
+    QPushButton* m_pHiddenPb = nullptr;
+    MakeHideElementListFrame* m_pHideElementFrame = nullptr;
+    QLabel* m_pMatCountLabel = nullptr;
+    QPushButton* m_pCountSubPb = nullptr;
+    QLineEdit* m_pCountEdit = nullptr;
+    QPushButton* m_pCountAddPb = nullptr;
+    QLabel* m_pCountLabel = nullptr;
+    QPushButton* m_pNextPb = nullptr;
+    QTimer* m_pScrollTimer = nullptr;
+
+    // Mats and page state.
+    QMap<int, MaterSetWidget*> m_materSetMap;
+    int m_curIndex = 1;                    // -1: no current mat
+    int m_matCount = 0;
+    int m_makeCount = 1;
+    STRUCT_BASE_PLATE_DATA m_plateData;
+    STRUCT_BASE_PLATE_DATA m_curPlateData;
+    QRectF m_plateRect;
+    QList<ELEMENT_INFO> m_hideElementList; // the primary copies as laid out, with their cards' records
+    QMap<int, ELEMENT_INFO> m_elementInfoMap;
+    MATER_INFO m_materInfo;
+    MATER_INFO m_defaultMaterInfo;
+    QMap<QString, QList<MATER_INFO> > m_materTypeMap;
+    QList<MATER_INFO> m_materList;
+    QList<MATER_INFO> m_materList2;
+    QList<MATER_INFO> m_customMaterList;
+    QList<QPair<QString, QString> > m_knifeSelectList;
+
+    // Flags.
+    bool m_bWaiting = false;
+    bool m_bCutting = false;
+    bool m_bNextPending = false;
+    bool m_bReconnecting = false;
+    bool m_bDisconnectedAtT6Start = false;
+    bool m_bT7SignalsConnected = true;
+    int m_makeStep = 0;
+
+    // Dialogs and popups while they are open (each deletes itself on close).
+    QPointer<QWidget> m_pTipDialog1;
+    QPointer<QWidget> m_pTipDialog2;
+    QPointer<QWidget> m_pWarnDialog;
+    QPointer<QWidget> m_pCheckDialog;
+    QPointer<MakeEditPlateWidget> m_pEditPlateWidget;
+    QPointer<QWidget> m_pCenterPopup;
+    QWidget* m_pCuttingMask = nullptr;     // made on first use, kept
+    QPointer<QWidget> m_pWrongBladeWidget;
+    QPointer<QWidget> m_pDisconnectDialog;
+    QPointer<KLWarningWidget> m_pApplyPrompt;
+
+    // Card drag.
+    int m_scrollDirection = 1;             // 0 up, 1 none, 2 down
+    const QMimeData* m_pDragMime = nullptr;
+
+    // Usage events.
+    QDateTime m_beginTime;
+    QDateTime m_endTime;
+    int m_cutSeconds = 0;
+    int m_paintCount = 0;
+    int m_toolCount = 0;
+    QString m_projectId;
+    QString m_firstEntry;
+
+    // Copies built in batches.
+    int m_applyBatchIndex = 0;
+    int m_applyCardCount = 0;
+    bool m_bApplying = false;              // a batch build runs: a second one waits its end
+    int m_layoutGeneration = 0;            // new make data or a reset end a batch build
+    QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
+    bool m_bRetiring = false;
+
+    // Cut run: packets per tool (behind m_mutex), paths per tool pass, the send queue.
+    QMutex m_mutex;
+    QMap<QString, QList<QByteArray> > m_penPltDataMap;
+    QMap<QString, QList<QByteArray> > m_foilRoughPltDataMap;
+    QMap<QString, QList<QByteArray> > m_foilMiddlePltDataMap;
+    QMap<QString, QList<QByteArray> > m_foilFinePltDataMap;
+    QMap<QString, QList<QByteArray> > m_cutPathPltDataMap;
+    QMap<int, QList<PATH_INFO> > m_pathInfoMap;
+    QMap<int, QList<QPainterPath> > m_painterPathMap;
+    QMap<QString, QStringList> m_penPathDataMap;
+    QMap<QString, QStringList> m_foilBigPathDataMap;
+    QMap<QString, QStringList> m_foilMidPathDataMap;
+    QMap<QString, QStringList> m_foilMinPathDataMap;
+    QMap<QString, QString> m_cutPathDataMap;
+    QStringList m_cutTypeList;
+    QList<QByteArray> m_sendDataList;
+    QByteArray m_sendData;
+    QString m_sendKey;
+    QByteArray m_lastPacket;
+    bool m_bPaused = false;
+    float m_cutLengthMm = 0.0f;
+    float m_cutLength = 0.0f;
+    float m_cutWidth = 0.0f;
+    int m_cutTotal = 0;
+    int m_cutCurrRate = 0;
+    bool m_bFirstPacket = true;
+    bool m_bHeadChecked = false;
+    bool m_bReportResources = false;
+    QList<QPair<QString, QString> > m_resourceReportList;
+
+    // Cut-path preview.
+    QString m_curToolType;
+    QTimer* m_pImageTimer = nullptr;
+    int m_imageSerial = 0;
+    bool m_bImageFlag = true;
+};

@@ -1,0 +1,247 @@
+#include "framefixture.h"
+#include "makepagetesthelpers.h"
+#include "testmain.h"
+#include "webtest.h"
+
+#include "asciipeer.h"
+#include "canvasview.h"
+#include "devicemanager.h"
+#include "editorview.h"
+#include "svgdocument.h"
+#include "kldevicemgr.h"
+#include "klwarningwidget.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "platepushbutton.h"
+#include "qmlregistration.h"
+
+#include "common.h"
+#include "klconfigmanager.h"
+#include "klwebengine.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QWebEngineView>
+
+using namespace FrameFixture;
+using namespace WebTest;
+
+namespace {
+
+// Four shapes to cut: two red, two blue.
+const QByteArray kTwoColours =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
+    "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
+    "<rect x=\"140\" y=\"20\" width=\"60\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
+    "<rect x=\"20\" y=\"140\" width=\"90\" height=\"50\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
+    "<rect x=\"160\" y=\"140\" width=\"50\" height=\"90\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
+    "</svg>";
+
+QWebEngineView* homePage()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+}
+
+}
+
+// A user's path through the real window: a design of two colours is made on
+// a T7 machine connected over a pseudo-terminal.
+class TestMakePageUserPath : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void makeShowsThePageZoomAndCopies();
+    void cardsFollowTheMatKindAndTheCopies();
+    void makeFinishEjectsThePaper();
+
+private:
+    AsciiPeer m_peer{AsciiPeer::T7};
+    QTranslator m_translator;
+};
+
+void TestMakePageUserPath::initTestCase()
+{
+    useBuiltWebFolder();
+    // the program's English texts, as the launcher installs them
+    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+    Kalvo::registerQmlTypes();
+    qApp->setQuitOnLastWindowClosed(false);
+    startFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->loopTimer(), 15000);
+    frame()->deviceMgr()->stopLastConnectionLoop();
+
+    // the machine: a T7 on a pseudo-terminal, connected like a real one
+    QVERIFY(m_peer.open());
+    m_peer.setSerialNumber("T7SN70");
+    m_peer.setFirmwareText("N7_V3.0.2");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.typeName = QStringLiteral("N7");
+    machine.series = QStringLiteral("Nova Notch Max");
+    machine.name = QStringLiteral("N7-USB");
+    machine.isUSB = true;
+    machine.address = m_peer.portPath();
+    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
+    Common::Instance()->setDevicesData({machine});
+    Common::Instance()->setCurrentDeviceData(machine);
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
+    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    QVERIFY(Common::Instance()->currentMachineIsT7());
+
+    // its mats: a roll, a 30 x 30 cm General mat (the default) and the Multiple entry
+    STRUCT_BASE_PLATE_DATA general = PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1));
+    general.sizes = {PageTest::size(30, 30, QStringLiteral("short"))};
+    general.sizeName = QStringLiteral("short");
+    Common::Instance()->setBasePlateData({PageTest::mat(QStringLiteral("None"), 30, 100), general,
+                                          PageTest::mat(QStringLiteral("Multiple"), 32, 32)});
+    Common::Instance()->setDefaultPlateData(1);
+    QCOMPARE(Common::Instance()->getDefultPlateType(), QStringLiteral("General"));
+}
+
+void TestMakePageUserPath::cleanupTestCase()
+{
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+}
+
+void TestMakePageUserPath::makeShowsThePageZoomAndCopies()
+{
+    window()->showCanvasView();
+    QVERIFY(openDesign(kTwoColours));
+    // the file comes in as one group: the user selects it and ungroups it
+    QTRY_COMPARE(design()->getShownElementDataList().size(), 1);
+    design()->editorView()->SelectAll();
+    design()->editorView()->UnGroup();
+    QTRY_COMPARE(design()->getShownElementDataList().size(), 4);
+    // and gives them the basic cut
+    design()->editorView()->document()->SetCutType();
+    for (const ELEMENT_DATA& shape : design()->getElementDataList())
+        QCOMPARE(shape.attributes.value(QStringLiteral("ctype")), QStringLiteral("_ct_jc"));
+
+    // Make on the home page
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
+    MakePageWindow* page = window()->makePage();
+    QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_MakeView));
+    QCOMPARE(window()->pageStack()->currentWidget(), page);
+    QVERIFY(page->nextButton()->isVisible());
+    QCOMPARE(page->nextButton()->text(), QStringLiteral("Next"));
+
+    // one card per colour, both in the strip; the first mat's shapes on the canvas
+    QCOMPARE(page->materSetMap().size(), 2);
+    QCOMPARE(page->materSetMap().value(1)->getPlateData().colour2, QStringLiteral("#FF0000"));
+    QCOMPARE(page->materSetMap().value(2)->getPlateData().colour2, QStringLiteral("#0000FF"));
+    QCOMPARE(page->materSetMap().value(1)->elementCount(), 2);
+    QCOMPARE(page->matCountLabel()->text(), QStringLiteral("2"));
+    QCOMPARE(page->platePbMap().size(), 2);
+    QTRY_VERIFY(page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QCOMPARE(page->currentIndex(), 1);
+    QCOMPARE(page->stackedWidget()->currentIndex(), 0);
+    QTRY_VERIFY(page->canvasView()->isVisible());
+    QCOMPARE(page->canvasView()->getElementDatas().size(), 2);
+    QVERIFY(page->materSetMap().value(1)->isCurrent());
+
+    // zoom with the buttons over the canvas
+    QTRY_VERIFY(page->zoomInButton()->isVisible());
+    QTest::mouseClick(page->zoomInButton(), Qt::LeftButton);
+    QCOMPARE(page->scaleButton()->text(), QStringLiteral("110%"));
+    QCOMPARE(page->canvasView()->getZoom(), 110);
+    QTest::mouseClick(page->zoomOutButton(), Qt::LeftButton);
+    QTest::mouseClick(page->zoomOutButton(), Qt::LeftButton);
+    QCOMPARE(page->scaleButton()->text(), QStringLiteral("90%"));
+
+    // two copies, typed
+    QLineEdit* copies = page->countEdit();
+    QTest::mouseClick(copies, Qt::LeftButton);
+    QTRY_VERIFY(copies->hasFocus());
+    copies->selectAll();
+    QTest::keyClicks(copies, QStringLiteral("2"));
+    QTest::keyClick(copies, Qt::Key_Return);
+    QTRY_COMPARE(page->makeCount(), 2);
+    QCOMPARE(copies->text(), QStringLiteral("2"));
+    QVERIFY(page->countSubButton()->isEnabled());
+}
+
+void TestMakePageUserPath::cardsFollowTheMatKindAndTheCopies()
+{
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page && page->isVisible());
+    QTRY_VERIFY(!page->isApplying());
+    // back to one copy of the design, and its first card chosen
+    page->countEdit()->setText(QStringLiteral("1"));
+    emit page->countEdit()->editingFinished();
+    QTRY_VERIFY(!page->isApplying());
+    QTRY_COMPARE(page->materSetMap().size(), 2);
+    MaterSetWidget* first = page->materSetMap().value(1);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, 10));
+    QTRY_COMPARE(page->currentIndex(), 1);
+
+    // the user takes the roll for the red shapes: that card is laid out again on it
+    QComboBox* kinds = first->plateCombo();
+    QVERIFY(kinds);
+    int roll = -1;
+    for (int i = 0; i < kinds->count(); ++i) {
+        if (kinds->itemData(i).value<STRUCT_BASE_PLATE_DATA>().plateType == QLatin1String("None"))
+            roll = i;
+    }
+    QVERIFY(roll >= 0);
+    kinds->setCurrentIndex(roll);
+    QTRY_COMPARE(page->plateData().plateType, QStringLiteral("None"));
+    QCOMPARE(page->materSetMap().size(), 2);
+    QCOMPARE(page->materSetMap().value(1)->getPlateData().plateType, QStringLiteral("None"));
+    QCOMPARE(page->materSetMap().value(1)->elementCount(), 2);
+    QCOMPARE(page->materSetMap().value(2)->getPlateData().plateType, QStringLiteral("General"));
+
+    // a mirrored mat: three copies ask first, then are built under the loading mask
+    MaterSetWidget* blue = page->materSetMap().value(2);
+    QVERIFY(blue->mirrorButton());
+    blue->mirrorButton()->setChecked(true);
+    QSignalSpy shown(page, &MakePageWindow::sig_showLoading);
+    QSignalSpy hidden(page, &MakePageWindow::sig_hideLoading);
+    QLineEdit* copies = page->countEdit();
+    QTest::mouseClick(copies, Qt::LeftButton);
+    QTRY_VERIFY(copies->hasFocus());
+    copies->selectAll();
+    QTest::keyClicks(copies, QStringLiteral("3"));
+    QTest::keyClick(copies, Qt::Key_Return);
+    QTRY_VERIFY(page->applyPrompt() && page->applyPrompt()->isVisible());
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(page->applyPrompt()->titleLabel()->text(), QStringLiteral("Confirm"));
+    QTest::mouseClick(page->applyPrompt()->okButton(), Qt::LeftButton);
+    QCOMPARE(shown.count(), 1);
+    QWidget* mask = canvas()->loadingWidget();
+    QVERIFY(mask && mask->isVisible());
+    QVERIFY(page->isApplying());
+    QVERIFY(hidden.wait(10000));
+    QTRY_VERIFY(!canvas()->loadingWidget() || !canvas()->loadingWidget()->isVisible());
+    QCOMPARE(page->makeCount(), 3);
+    int shapes = 0;
+    for (MaterSetWidget* card : page->materSetMap())
+        shapes += card->elementCount();
+    QCOMPARE(shapes, 12);
+    QCOMPARE(page->matCountLabel()->text(), QString::number(page->materSetMap().size()));
+    QCOMPARE(page->platePbMap().size(), page->materSetMap().size());
+}
+
+void TestMakePageUserPath::makeFinishEjectsThePaper()
+{
+    m_peer.clear();
+    window()->onMakeView(QStringLiteral("{\"id\":\"makeFinish\"}"), nullptr);
+    QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
+    QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QVERIFY(window()->makePage()->hideElementList().isEmpty());
+}
+
+FERROW_TEST_MAIN(TestMakePageUserPath)
+#include "tst_makepageuserpath.moc"
