@@ -206,6 +206,9 @@ public:
     struct CutDataInput;
     struct CutDataResult;
     friend class TestMakePageCutData;
+    friend class TestMakePageCutDataT6;
+    friend class TestMakePagePreview;
+    friend class TestMakePageReports;
     // Runs the preparation on the global thread pool; `ready` runs on the GUI
     // thread once the results are in the maps. False, and nothing started,
     // while a preparation or a scanned job runs.

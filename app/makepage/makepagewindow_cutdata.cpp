@@ -89,6 +89,9 @@ PassTool takeTool(QList<KNIFE_INFO>& queue, QString& curKnifeCode)
 
 const MATER_KNIFECONFIG_INFO* bladeSetting(const MATER_INFO& mater, const QString& knife)
 {
+    // A pass without a tool takes no setting, not one that lacks a name.
+    if (knife.isEmpty())
+        return nullptr;
     for (const MATER_KNIFECONFIG_INFO& setting : mater.supportKnifeConfigList) {
         if (setting.knifeName == knife)
             return &setting;

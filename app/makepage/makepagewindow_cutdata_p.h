@@ -108,7 +108,8 @@ struct PassTool
 // curKnifeCode.
 PassTool takeTool(QList<KNIFE_INFO>& queue, QString& curKnifeCode);
 
-// The first blade setting whose knifeName is the knife code; null when none.
+// The first blade setting whose knifeName is the knife code; null when none
+// or when the knife code is empty.
 const MATER_KNIFECONFIG_INFO* bladeSetting(const MATER_INFO& mater, const QString& knife);
 
 // The tool radius of a setting, truncated; 0 for none or a broken value.
@@ -131,6 +132,11 @@ bool convert(const QString& text, const Conversion& conversion, const std::vecto
 
 // The pen conversion: the last pen setting's passes (1 without settings).
 Conversion penConversion(const MATER_INFO& mater, int device);
+
+// The frames of one T6 file of the text: the header, then the data in
+// chunks of 200 bytes (41 over USB-HID) numbered 2..255 and again from 2,
+// the last one 0.
+QList<QByteArray> t6Frames(const QString& text, bool hid);
 
 // A finished pass text waiting for the job's start and end marks.
 struct PassText

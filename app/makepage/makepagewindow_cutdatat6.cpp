@@ -36,9 +36,9 @@ bool finiteBox(const QPainterPath& path)
         && std::isfinite(box.height());
 }
 
-// The frames of one T6 file: the header, then the data in chunks numbered
-// 2..255 and again from 2, the last one 0.
-QList<QByteArray> frameText(const QString& text, bool hid)
+}
+
+QList<QByteArray> cutdata::t6Frames(const QString& text, bool hid)
 {
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     const QByteArray bytes = text.toLatin1();
@@ -55,6 +55,8 @@ QList<QByteArray> frameText(const QString& text, bool hid)
     }
     return frames;
 }
+
+namespace {
 
 // The registration-scan command of a print-then-cut mat and its corners.
 QString scanCommand(const MakePageWindow::CutDataInput& input, QVector<QPointF>* corners)
@@ -113,7 +115,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildCutDataT6(CutDataInput input)
             first = false;
             appendClosingPenUp(text);
             qCDebug(lcMake).noquote() << "T6 画笔切割数据：" << text.size();
-            result.penFrames.insert(it.key(), frameText(text, input.hid));
+            result.penFrames.insert(it.key(), t6Frames(text, input.hid));
         }
     }
 
@@ -158,7 +160,7 @@ MakePageWindow::CutDataResult MakePageWindow::buildCutDataT6(CutDataInput input)
                 converted.prepend(scan);
             first = false;
             qCDebug(lcMake).noquote() << "T6 刀具切割数据：" << code << converted.size();
-            result.cutFrames.insert(code, frameText(converted, input.hid));
+            result.cutFrames.insert(code, t6Frames(converted, input.hid));
         }
     }
 
