@@ -110,12 +110,12 @@ struct MakeCutDataBench
                 const QString colour = info.elementData.pen.color().name();
                 if (it.key() == 0)
                     page->m_penPathDataMap[colour] << text;
-                else if (info.cutType == QLatin1String("_ct_vav"))
-                    (info.elementData.attributes.value("ft-style") == QLatin1String("FN") ? page->m_foilMidPathDataMap
-                                                                                          : page->m_foilMinPathDataMap)[colour]
-                        << text;
-                else
+                else if (info.cutType != QLatin1String("_ct_vav"))
                     page->m_cutPathDataMap[info.cutType] += text;
+                else if (info.elementData.attributes.value("ft-style") == QLatin1String("FN"))
+                    page->m_foilMidPathDataMap[colour] << text;
+                else
+                    page->m_foilMinPathDataMap[colour] << text;
             }
         }
         page->m_cutTypeList = QStringList{QStringLiteral("_ct_jc"), QStringLiteral("_ct_pc"), QStringLiteral("_ct_yw")};

@@ -430,7 +430,7 @@ void MakePageWindow::startScannedCut()
         }
     }
     const QJsonObject step{{QStringLiteral("stepType"), 0}};
-    qCDebug(lcMake).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact) << m_doneRate
-                              << m_penFrameMap.size() << m_cutPathPltDataMap.size() << m_penPathDataMap.size()
+    qCDebug(lcMake).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)
+                              << m_doneRate << m_penFrameMap.size() << m_cutPathPltDataMap.size() << m_penPathDataMap.size()
                               << m_cutPathDataMap.size();
 }
