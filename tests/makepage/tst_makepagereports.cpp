@@ -80,7 +80,7 @@ void TestMakePageReports::cleanup()
 QJsonObject TestMakePageReports::nextReport()
 {
     QList<QJsonObject> reports;
-    QTest::qWaitFor(
+    const bool arrived = QTest::qWaitFor(
         [&] {
             reports.clear();
             for (const HttpTestServer::Request& request : m_track.requests()) {
@@ -95,7 +95,7 @@ QJsonObject TestMakePageReports::nextReport()
             return reports.size() > m_seen;
         },
         10000);
-    if (reports.size() <= m_seen)
+    if (!arrived)
         return QJsonObject{{"missing", true}};
     return reports.at(m_seen++);
 }
