@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <memory>
 
 // Reaches the page's cut data the way the material pick leaves it.
@@ -169,13 +170,16 @@ void runPreparation(benchmark::State& state, const QString& family, bool scanned
     MakeCutDataBench bench(family);
     double stall = 0;
     double t6Texts = 0;
+    QList<double> stalls;
     for (auto _ : state) {
+        double texts = 0;
         if (family == QLatin1String("T6")) {
             // the path texts are made on the GUI thread
-            QElapsedTimer texts;
-            texts.start();
+            QElapsedTimer clock;
+            clock.start();
             bench.processT6();
-            t6Texts = qMax(t6Texts, double(texts.nsecsElapsed()) / 1e6);
+            texts = double(clock.nsecsElapsed()) / 1e6;
+            t6Texts = qMax(t6Texts, texts);
         } else if (!scanned) {
             state.PauseTiming();
             bench.fillPathTexts();
@@ -185,10 +189,14 @@ void runPreparation(benchmark::State& state, const QString& family, bool scanned
             bench.scan();
         else if (!bench.prepare())
             state.SkipWithError("preparation refused");
-        stall = qMax(stall, longestStall([&] { return !bench.running(); }));
+        const double pool = longestStall([&] { return !bench.running(); });
+        stall = qMax(stall, pool);
+        stalls << qMax(pool, texts);
         benchmark::DoNotOptimize(bench.output());
     }
+    std::sort(stalls.begin(), stalls.end());
     state.counters["stall_ms"] = qMax(stall, t6Texts);
+    state.counters["median_stall_ms"] = stalls.isEmpty() ? 0.0 : stalls.at(stalls.size() / 2);
     if (family == QLatin1String("T6"))
         state.counters["t6_texts_ms"] = t6Texts;
     state.counters["passes"] = bench.output();
