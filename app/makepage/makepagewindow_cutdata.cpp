@@ -176,6 +176,38 @@ MachinePath machinePath(const QPainterPath& source, float widening, const QTrans
     return out;
 }
 
+namespace {
+void primePath(const QPainterPath& path)
+{
+    path.boundingRect();
+    path.controlPointRect();
+}
+
+void primeEntries(const QList<PATH_INFO>& entries)
+{
+    for (const PATH_INFO& entry : entries) {
+        primePath(entry.path);
+        primePath(entry.elementData.path);
+        for (const PATH_INFO& child : entry.childList)
+            primePath(child.path);
+    }
+}
+}
+
+void primePaths(const QMap<int, QList<PATH_INFO> >& paths)
+{
+    for (const QList<PATH_INFO>& entries : paths)
+        primeEntries(entries);
+}
+
+void primePaths(const QMap<int, ELEMENT_INFO>& elements)
+{
+    for (const ELEMENT_INFO& element : elements) {
+        primePath(element.path);
+        primeEntries(element.pathList);
+    }
+}
+
 int commandCount(const QString& text)
 {
     return text.split(QLatin1Char(';'), Qt::SkipEmptyParts).size();

@@ -146,6 +146,12 @@ struct MachinePath
 MachinePath machinePath(const QPainterPath& path, float widening, const QTransform& shift,
                         const QTransform& toMachine);
 
+// Painter paths keep their boxes in the data their copies share, filled on
+// first use; filled here, on the GUI thread, a job on the pool only reads
+// them, whatever else reads the same paths meanwhile.
+void primePaths(const QMap<int, QList<PATH_INFO> >& paths);
+void primePaths(const QMap<int, ELEMENT_INFO>& elements);
+
 // The frames of one T6 file of the text: the header, then the data in
 // chunks of 200 bytes (41 over USB-HID) numbered 2..255 and again from 2,
 // the last one 0.

@@ -210,6 +210,7 @@ void MakePageWindow::ProcessT6CutData()
         int key;
         const PATH_INFO* info;
     };
+    primePaths(m_toolPathMap);
     QVector<Item> items;
     for (auto it = m_toolPathMap.constBegin(); it != m_toolPathMap.constEnd(); ++it) {
         for (const PATH_INFO& info : it.value()) {

@@ -145,6 +145,7 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
     input.mater = m_materInfo;
     input.curKnifeCode = m_curKnifeCode;
     input.toolPaths = m_toolPathMap;
+    primePaths(input.toolPaths);
     input.cutTypeList = m_cutTypeList;
     input.sourcePoints = toCncPoints(sourcePoints);
     input.destPoints = toCncPoints(destPoints);
