@@ -20,6 +20,12 @@ void CutReportContext::set(const QString& key, const QVariant& value)
     store().insert(key, QJsonValue::fromVariant(value));
 }
 
+void CutReportContext::setArray(const QString& key, const QJsonArray& values)
+{
+    QMutexLocker locker(&s_lock);
+    store().insert(key, values);
+}
+
 QJsonObject CutReportContext::toJson()
 {
     QMutexLocker locker(&s_lock);

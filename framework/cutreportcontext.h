@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QVariant>
@@ -11,6 +12,8 @@ class CutReportContext
 public:
     // Sets or replaces one key.
     static void set(const QString& key, const QVariant& value);
+    // Sets or replaces one key with an array.
+    static void setArray(const QString& key, const QJsonArray& values);
     // Every key set since the last clear().
     static QJsonObject toJson();
     static void clear();

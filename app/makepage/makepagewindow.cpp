@@ -84,6 +84,7 @@ MakePageWindow::MakePageWindow(QWidget* parent)
 
 MakePageWindow::~MakePageWindow()
 {
+    waitForCutDataJob();
     // the copies field loses its focus while the page goes: that is no edit
     m_pCountEdit->disconnect(this);
     QCoreApplication::instance()->removeEventFilter(this);
@@ -216,19 +217,11 @@ void MakePageWindow::clearData()
     m_hideElementList.clear();
     m_elementInfoMap.clear();
     m_cutPathDataMap.clear();
-    {
-        QMutexLocker lock(&m_mutex);
-        m_penPltDataMap.clear();
-        m_foilRoughPltDataMap.clear();
-        m_foilMiddlePltDataMap.clear();
-        m_foilFinePltDataMap.clear();
-        m_cutPathPltDataMap.clear();
-    }
+    clearCutData();
     m_knifeSelectList.clear();
     m_sendDataList.clear();
     m_sendData.clear();
-    m_pathInfoMap.clear();
-    m_painterPathMap.clear();
+    m_toolPathMap.clear();
     m_penPathDataMap.clear();
     m_foilBigPathDataMap.clear();
     m_foilMidPathDataMap.clear();

@@ -10,6 +10,8 @@
 #include "projectjsoninfo.h"
 
 #include <QDateTime>
+#include <QFuture>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -24,7 +26,10 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <atomic>
+#include <functional>
 #include <utility>
+#include <vector>
 
 class CanvasView;
 class GridPreviewPage;
@@ -47,6 +52,9 @@ class QScrollArea;
 class QScrollBar;
 class QStackedWidget;
 class QTimer;
+namespace FitCurves {
+struct BezierCurve;
+}
 namespace Kalvo {
 class KLFlowLayout;
 }
@@ -82,7 +90,10 @@ typedef QPair<QString, QString> KNIFE_INFO;
 //   makepagewindow_steps.cpp      next, start, stop and unload
 //   makepagewindow_material.cpp   the material pick and cut-path preparation
 //   makepagewindow_connection.cpp the machine's signals and a lost connection
-//   makepagewindow_preview.cpp    cut-path preview images
+//   makepagewindow_cutdata.cpp    cut data per tool pass: T7/T8 packets, the pool job
+//   makepagewindow_cutdatat6.cpp  T6 path texts, file frames and resume
+//   makepagewindow_scan.cpp       print-then-cut data re-placed on the scanned marks
+//   makepagewindow_preview.cpp    cut-path preview images and the T8 print sheet
 //   makepagewindow_cutrun.cpp     the cut run's slots
 //   makepagewindow_reports.cpp    usage events and the cut report
 class MakePageWindow : public QWidget
@@ -190,6 +201,50 @@ public:
     QImage getPrintImage();
     QPageSize getPrintPageSize();
     QString getPrintPaperName();
+
+    // --- cut data (makepagewindow_cutdata.cpp, _cutdatat6.cpp, _scan.cpp) --
+    // Inputs: m_toolPathMap, the path-text maps, m_cutPathDataMap,
+    // m_cutTypeList, m_knifeSelectList and m_materInfo of the current mat.
+    // Outputs: the frame (T6) or packet (T7, T8) maps, the command counts and
+    // the progress totals, written on the GUI thread under m_dataMutex when a
+    // job ends. While a job runs, starts are refused and clears deferred.
+    struct CutDataInput;
+    struct CutDataResult;
+    friend class TestMakePageCutData;
+    friend class TestMakePageCutDataT6;
+    friend class TestMakePagePreview;
+    friend class TestMakePageReports;
+    friend struct MakeCutDataBench;
+    // Runs the preparation on the global thread pool; `ready` runs on the GUI
+    // thread once the results are in the maps. False, and nothing started,
+    // while a preparation or a scanned job runs.
+    bool prepareCutData(std::function<void()> ready = std::function<void()>());
+    bool isPreparingCutData() const;
+    // The same preparation at once, on the GUI thread.
+    void ProcessingCuttingData();
+    // Empties the frame, packet and count maps; while a preparation runs the
+    // emptying waits for its end.
+    void clearCutData();
+    // T6: the current mat's path texts in machine units per pass, and the
+    // first tool announced; the resume after a reconnect.
+    void ProcessT6CutData();
+    void reSendDataT6();
+    void showWrongBladePlacement();
+    // Records the library sources of a path under "cut_content" while the
+    // content report is due; any thread.
+    void reportCutContent(PATH_INFO path);
+    static QPainterPath pathFromBezierSegments(const std::vector<FitCurves::BezierCurve>& segments);
+    // 3 fine and deep point blades, 4 the other blades and tools, 0 anything else.
+    static int getToolTypeByKnifeCode(const QString& code);
+
+    // --- previews (makepagewindow_preview.cpp) -----------------------------
+    void drawCutPathImage(int type, QString toolCode, QString matColour, QString toolColour);
+    QImage getPreCutImage(QMap<int, QList<PATH_INFO> > paths, int toolType, QString toolCode, QString matColour,
+                          QString toolColour, bool plain, const QMap<int, ELEMENT_INFO>& elements);
+    QImage drawT8PcImage(QList<QMap<int, ELEMENT_INFO> > elementMaps, QList<STRUCT_BASE_PLATE_DATA> plates,
+                         STRUCT_PAPER_DATA paper);
+    // Whether the last T8 sheet has the centre line (the print view reads it).
+    bool pcCenterLine() const { return m_bPcCenterLine; }
 
     // --- reading the page: for the main window, the cut run and the tests --
     QMap<int, MaterSetWidget*> materSetMap() const { return m_materSetMap; }
@@ -574,25 +629,70 @@ private:
     QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
     bool m_bRetiring = false;
 
-    // Cut run: packets per tool (behind m_mutex), paths per tool pass, the send queue.
-    QMutex m_mutex;
-    QMap<QString, QList<QByteArray> > m_penPltDataMap;
-    QMap<QString, QList<QByteArray> > m_foilRoughPltDataMap;
-    QMap<QString, QList<QByteArray> > m_foilMiddlePltDataMap;
-    QMap<QString, QList<QByteArray> > m_foilFinePltDataMap;
-    QMap<QString, QList<QByteArray> > m_cutPathPltDataMap;
-    QMap<int, QList<PATH_INFO> > m_pathInfoMap;
-    QMap<int, QList<QPainterPath> > m_painterPathMap;
-    QMap<QString, QStringList> m_penPathDataMap;
-    QMap<QString, QStringList> m_foilBigPathDataMap;
-    QMap<QString, QStringList> m_foilMidPathDataMap;
-    QMap<QString, QStringList> m_foilMinPathDataMap;
-    QMap<QString, QString> m_cutPathDataMap;
-    QStringList m_cutTypeList;
+    // --- cut data (makepagewindow_cutdata.cpp, _cutdatat6.cpp, _scan.cpp) --
+    // The inputs of a preparation, copied on the GUI thread.
+    CutDataInput takeCutDataInput();
+    // The builders read nothing of the page; any thread.
+    CutDataResult buildCutData(const CutDataInput& input);
+    CutDataResult buildCutDataT6(CutDataInput input);
+    CutDataResult buildCutDataT7T8(CutDataInput input);
+    CutDataResult buildScannedCutData(CutDataInput input);
+    // Puts a result into the page's maps (GUI thread, outputs under m_dataMutex).
+    void applyCutData(const CutDataResult& result);
+    // Runs `build` on the pool; its result is applied and `done` called on
+    // the GUI thread. False while a job runs.
+    bool startCutDataJob(std::function<CutDataResult()> build, std::function<void()> done);
+    void finishCutDataJob(const CutDataResult& result, const std::function<void()>& done);
+    void waitForCutDataJob();
+    void startScannedCut();
+    // The elements of a mat grouped by tool as the scanned job takes them:
+    // key 0 pen paths, key 1 blade, foil and print-then-cut outlines.
+    static QMap<int, QList<PATH_INFO> > scanToolPaths(const QMap<int, ELEMENT_INFO>& elements);
+
+    // Cut data: the current mat's paths per tool pass (inputs), the frames or
+    // packets and command counts per pass (outputs), the run's counters. The
+    // pool jobs work on copies; results reach the maps on the GUI thread,
+    // the outputs under m_dataMutex.
+    QMutex m_dataMutex;
+    QMap<int, QList<PATH_INFO> > m_toolPathMap;          // key 0 pen paths, other keys blade and foil
+    QMap<QString, QStringList> m_penPathDataMap;         // pen colour name -> path texts
+    QMap<QString, QStringList> m_foilBigPathDataMap;     // foil styles other than "FM", "FN"
+    QMap<QString, QStringList> m_foilMidPathDataMap;     // "FN"
+    QMap<QString, QStringList> m_foilMinPathDataMap;     // "FM"
+    QHash<QString, QString> m_foilColorNameMap;          // pen colour name -> "color-name"
+    QMap<QString, QString> m_cutPathDataMap;             // cut type -> joined path text
+    QString m_allCutPathData;
+    QStringList m_cutTypeList;                           // blade cut types in cutting order
+    QMap<QString, QList<QByteArray> > m_penFrameMap;      // T6 frames, T7/T8 packets per pen colour
+    QMap<QString, QList<QByteArray> > m_foilBigFrameMap;
+    QMap<QString, QList<QByteArray> > m_foilMidFrameMap;
+    QMap<QString, QList<QByteArray> > m_foilMinFrameMap;
+    QMap<QString, QList<QByteArray> > m_cutPathPltDataMap; // per blade cut type
+    QMap<QString, int> m_cmdCountMap;                    // pen colours and blade cut types
+    QMap<QString, int> m_foilBigCmdCountMap;
+    QMap<QString, int> m_foilMidCmdCountMap;
+    QMap<QString, int> m_foilMinCmdCountMap;
+    int m_totalCmdCount = 0;                             // T7/T8 commands of the job
+    int m_doneCmdCount = 0;
+    int m_totalRate = 0;                                 // T6: 100 per pass
+    int m_doneRate = 0;
+    int m_curToolRate = 0;
+    int m_machineRate = 0;                               // T6: the machine's last percent of the pass
+    QString m_curKnifeCode;
+    QString m_curToolKey;                                // pen colour or cut type being cut
+    bool m_bSendingData = false;                         // frames of the current pass are still going out
+    bool m_bCutDataFailed = false;                       // the last preparation could not convert a pass
+    std::atomic<bool> m_bReportCutContent{false};
+    // The running preparation or scanned job; the destructor waits for it.
+    QFuture<void> m_cutDataFuture;
+    bool m_bCutDataRunning = false;
+    bool m_bCutDataClearPending = false;            // a clear asked for while it ran
+
+    // Cut run: the send queue and the run's state.
     QList<QByteArray> m_sendDataList;
     QByteArray m_sendData;
+    QByteArray m_lastSentData;
     QString m_sendKey;
-    QByteArray m_lastPacket;
     bool m_bPaused = false;
     float m_cutLengthMm = 0.0f;
     float m_cutLength = 0.0f;
@@ -601,12 +701,13 @@ private:
     int m_cutCurrRate = 0;
     bool m_bFirstPacket = true;
     bool m_bHeadChecked = false;
-    bool m_bReportResources = false;
-    QList<QPair<QString, QString> > m_resourceReportList;
 
-    // Cut-path preview.
+    // --- previews (makepagewindow_preview.cpp) -----------------------------
     QString m_curToolType;
-    QTimer* m_pImageTimer = nullptr;
-    int m_imageSerial = 0;
-    bool m_bImageFlag = true;
+    QTimer* m_pCutImageTimer = nullptr;                  // flips the preview every second
+    QImage m_cutImages[2];                               // plain and highlighted preview
+    int m_cutImageShown = 0;
+    int m_cutImageSerial = 0;                            // a newer preview wins over an older one
+    QList<QFuture<void> > m_cutImageJobs;                // renders still running; the destructor waits
+    bool m_bPcCenterLine = false;
 };

@@ -166,12 +166,6 @@ void MakePageWindow::slot_pauseCutting() {}
 
 void MakePageWindow::slot_continueCutting() {}
 
-void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPointF> sourcePoints)
-{
-    Q_UNUSED(destPoints)
-    Q_UNUSED(sourcePoints)
-}
-
 void MakePageWindow::slot_errorT7(QString error)
 {
     Q_UNUSED(error)

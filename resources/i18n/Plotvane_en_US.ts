@@ -2608,5 +2608,57 @@
         <source>cut_Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>cut_FinePointBlade</source>
+        <translation>Fine-Point Blade</translation>
+    </message>
+    <message>
+        <source>cut_DeepPointBlade</source>
+        <translation>Deep-Point Blade</translation>
+    </message>
+    <message>
+        <source>cut_KnifeBlade</source>
+        <translation>Knife Blade</translation>
+    </message>
+    <message>
+        <source>cut_RotaryBlade</source>
+        <translation>Rotary Blade</translation>
+    </message>
+    <message>
+        <source>cut_WavyBlade</source>
+        <translation>Wavy Blade</translation>
+    </message>
+    <message>
+        <source>cut_PerforationBlade</source>
+        <translation>Perforation Blade</translation>
+    </message>
+    <message>
+        <source>cut_SingleScoringWheel</source>
+        <translation>Single Scoring Wheel</translation>
+    </message>
+    <message>
+        <source>cut_DoubleScoringWheel</source>
+        <translation>Double Scoring Wheel</translation>
+    </message>
+    <message>
+        <source>cut_EngraveTool</source>
+        <translation>Engraving Tool</translation>
+    </message>
+    <message>
+        <source>cut_DebossTool</source>
+        <translation>Debossing Tool</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror</source>
+        <translation>Wrong tool in the machine</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror_guide</source>
+        <translation>The machine holds another tool than this pass needs. Put the %1 into the tool holder as shown, then start again.</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

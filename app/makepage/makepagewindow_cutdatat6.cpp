@@ -1,0 +1,357 @@
+// T6 cut data: the current mat's path texts per pass in machine units, the
+// first tool announced, the framed files of each pen colour and blade cut
+// type, and where a job resumes after a reconnect.
+#include "makepagewindow.h"
+#include "makepagewindow_cutdata_p.h"
+#include "makepagewindow_p.h"
+
+#include "devicemanager.h"
+#include "matersetwidget.h"
+
+#include "common.h"
+#include "logcategories.h"
+
+#include <QMutexLocker>
+#include <QTransform>
+#include <QtConcurrent/QtConcurrentMap>
+#include <functional>
+#include <cmath>
+#include <exception>
+
+using namespace makepage;
+using namespace cutdata;
+
+namespace {
+
+constexpr double k = MakePageWindow::kUnitsPerCm;
+// Outlines of print-then-cut elements are widened by 1 mm before cutting.
+constexpr float kOutlineWidening = 2.835f;
+constexpr int kChunk = 200;
+constexpr int kHidChunk = 41;
+
+}
+
+QList<QByteArray> cutdata::t6Frames(const QString& text, bool hid)
+{
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    const QByteArray bytes = text.toLatin1();
+    QList<QByteArray> frames{manager->buildFileHeaderFrame(kFileName, text.size())};
+    const int chunk = hid ? kHidChunk : kChunk;
+    int index = 1;
+    for (int at = 0; at < bytes.size(); at += chunk) {
+        ++index;
+        if (at + chunk >= bytes.size())
+            index = 0;
+        frames << manager->buildFileDataFrame(bytes.mid(at, chunk), index);
+        if (index == 255)
+            index = 1;
+    }
+    return frames;
+}
+
+namespace {
+
+// The registration-scan command of a print-then-cut mat and its corners.
+QString scanCommand(const MakePageWindow::CutDataInput& input, QVector<QPointF>* corners)
+{
+    if (!input.hasCard)
+        return QString();
+    const STRUCT_BASE_PLATE_DATA& mat = input.plate;
+    const STRUCT_PAPER_DATA& paper = input.paper;
+    const QRectF& inset = paper.markInsets;   // x left, y top, width right, height bottom
+    const auto units = [](double cm) {
+        const double v = std::trunc(cm * 400.0);
+        return std::isfinite(v) ? int(qBound(-1.0e9, v, 1.0e9)) : 0;
+    };
+    const int x =
+        units(mat.plateWidth - mat.marginRect1.x() - mat.marginRect1.width() - paper.width + inset.width());
+    const int y = units(inset.y());
+    const int w = units(paper.width - inset.x() - inset.width());
+    const int h = units(paper.height - inset.y() - inset.height());
+    *corners = {QPointF(x, y), QPointF(x, y + h), QPointF(x - w, y + h), QPointF(x - w, y)};
+    return QString::fromStdString(CNCTool::getScanPLTString(x, y, w, h));
+}
+
+}
+
+MakePageWindow::CutDataResult MakePageWindow::buildCutDataT6(CutDataInput input)
+{
+    CutDataResult result;
+    result.valid = true;
+    result.t6 = true;
+    result.curKnifeCode = input.curKnifeCode;
+    const std::vector<CNCPoint> none;
+    bool ok = true;
+    bool scanned = false;   // the scan command went out with a text already
+    const auto takeScan = [&]() -> QString {
+        if (scanned || !input.cutPathDataMap.contains(kOutline))
+            return QString();
+        scanned = true;
+        QVector<QPointF> corners;
+        const QString command = scanCommand(input, &corners);
+        if (input.hasCard)
+            reportScan(QVector<QPointF>(), corners);
+        return command;
+    };
+
+    if (!input.penPaths.isEmpty()) {
+        takeTool(input.knives, result.curKnifeCode);
+        const QString scan = takeScan();
+        const Conversion c = penConversion(input.mater, 1);
+        bool first = true;
+        for (auto it = input.penPaths.constBegin(); it != input.penPaths.constEnd() && ok; ++it) {
+            QString text;
+            ok = convert(it.value().join(QString()), c, none, none, text);
+            qCDebug(lcMake).noquote() << "T6 pen text:" << it.key() << text.size();
+            if (first)
+                text.prepend(scan);
+            first = false;
+            appendClosingPenUp(text);
+            qCDebug(lcMake).noquote() << "T6 画笔切割数据：" << text.size();
+            result.penFrames.insert(it.key(), t6Frames(text, input.hid));
+        }
+    }
+
+    if (!input.cutPathDataMap.isEmpty() && ok) {
+        const QString scan = takeScan();
+        qCDebug(lcMake).noquote() << "刀具数据：" << input.cutTypeList << input.cutPathDataMap.keys();
+        for (const QString& key : input.cutPathDataMap.keys()) {
+            if (!input.cutTypeList.contains(key))
+                qCWarning(lcMake).noquote() << "T6 cut data: blade text of" << key << "is outside the T6 order";
+        }
+        bool first = true;
+        for (const QString& code : qAsConst(input.cutTypeList)) {
+            if (code == kOutline && result.outlineMerged)
+                continue;
+            const PassTool tool = takeTool(input.knives, result.curKnifeCode);
+            if (!input.cutPathDataMap.contains(code))
+                continue;
+            Conversion c;
+            c.device = 1;
+            c.tool = getToolTypeByKnifeCode(tool.tool);
+            c.printCut = code == kOutline;
+            c.radius = c.tool == 3 ? 20 : 0;
+            if (const MATER_KNIFECONFIG_INFO* setting = bladeSetting(input.mater, tool.knife)) {
+                if (c.tool != 3)
+                    c.radius = settingRadius(*setting);
+                c.passes = setting->defaultCutTimes;
+                c.sharpAngle = setting->shapeAngleCompensation;
+                c.closure = setting->closureCompensation;
+            }
+            if (tool.tool == QLatin1String("FP1") && input.guide)
+                c.sharpAngle = 0.6f;
+            QString text = input.cutPathDataMap.value(code);
+            if (code == kBaseCut) {
+                text += input.cutPathDataMap.value(kOutline);
+                result.outlineMerged = true;
+            }
+            QString converted;
+            ok = convert(text, c, none, none, converted);
+            if (!ok)
+                break;
+            if (first)
+                converted.prepend(scan);
+            first = false;
+            qCDebug(lcMake).noquote() << "T6 刀具切割数据：" << code << converted.size();
+            result.cutFrames.insert(code, t6Frames(converted, input.hid));
+        }
+    }
+
+    if (!ok) {
+        CutDataResult failed;
+        failed.valid = failed.t6 = failed.failed = true;
+        failed.curKnifeCode = result.curKnifeCode;
+        return failed;
+    }
+    result.totalRate = 100 * (result.penFrames.size() + result.cutFrames.size());
+    return result;
+}
+
+void MakePageWindow::ProcessT6CutData()
+{
+    MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+    if (!card)
+        return;
+    const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
+    const bool t6 = Common::Instance()->currentMachineIsT6();
+
+    QHash<QString, QString> foilColorNames;
+    QMap<QString, QStringList> penPaths, foilMinPaths, foilMidPaths, foilBigPaths;
+    QMap<QString, QString> cutPaths;
+    QStringList cutTypes = t6 ? t6CutOrder() : QStringList();
+
+    const ADAPTER_SIZES_DATA size = card->getPlateSize();
+    const STRUCT_PAPER_DATA paper = card->getPaperData();
+    const bool paperMode = card->isPaperMode();
+    const double marginLeft = plate.marginRect1.x() * k;
+    const double marginTop = plate.marginRect1.y() * k;
+    const QPointF origin = checkPlateArea(plate, size, paper, paperMode).topLeft();
+
+    // A paper on a T6 lies against the scan points: its right mark edge.
+    QTransform shift;
+    if (paperMode && t6) {
+        const float contentWidth = float(plate.plateWidth - plate.marginRect1.x() - plate.marginRect1.width());
+        const double dx = std::trunc((contentWidth - paper.width + paper.markInsets.width()) * k);
+        const double dy = std::trunc(paper.markInsets.y() * k);
+        qCDebug(lcMake) << "调整相对于扫描点的位移===================" << dx << dy;
+        if (std::isfinite(dx) && std::isfinite(dy))
+            shift.translate(dx, -dy);
+    }
+    QTransform toMachine;
+    toMachine.translate(-marginLeft, -marginTop);
+    toMachine.translate(origin.x(), origin.y());
+    toMachine.scale(kPlotterScale, kPlotterScale);
+    toMachine.translate(-origin.x(), -origin.y());
+
+    // The paths are converted side by side on the pool; the page waits for
+    // them, their order kept.
+    struct Item
+    {
+        int key;
+        const PATH_INFO* info;
+    };
+    primePaths(m_toolPathMap);
+    QVector<Item> items;
+    for (auto it = m_toolPathMap.constBegin(); it != m_toolPathMap.constEnd(); ++it) {
+        for (const PATH_INFO& info : it.value()) {
+            if (info.isVisible)
+                items.append(Item{it.key(), &info});
+        }
+    }
+    const std::function<MachinePath(const Item&)> convertItem = [&shift, &toMachine](const Item& item) {
+        const float widening = item.info->cutType == kOutline ? kOutlineWidening : 0.0f;
+        return machinePath(item.info->path, widening, shift, toMachine);
+    };
+    const QVector<MachinePath> texts = QtConcurrent::blockingMapped<QVector<MachinePath> >(items, convertItem);
+
+    int refused = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        const PATH_INFO& info = *items.at(i).info;
+        if (texts.at(i).refused) {
+            ++refused;
+            continue;
+        }
+        const QString& text = texts.at(i).text;
+        const QString colour = info.elementData.pen.color().name();
+        if (items.at(i).key == 0) {
+            penPaths[colour].append(text);
+        } else if (info.cutType == kFoilCode) {
+            const QString tool = foilToolOf(info.elementData.attributes.value(QStringLiteral("ft-style")));
+            QMap<QString, QStringList>& foils =
+                tool == kFoilMin ? foilMinPaths : (tool == kFoilMid ? foilMidPaths : foilBigPaths);
+            foils[colour].append(text);
+            foilColorNames.insert(colour, info.elementData.attributes.value(QStringLiteral("color-name")));
+        } else {
+            cutPaths[info.cutType] += text;
+        }
+    }
+    if (refused > 0)
+        qCWarning(lcMake) << "T6 cut data:" << refused << "paths with coordinates out of range left out";
+    for (auto it = cutTypes.begin(); it != cutTypes.end();)
+        it = cutPaths.contains(*it) ? it + 1 : cutTypes.erase(it);
+
+    m_foilColorNameMap = foilColorNames;
+    m_penPathDataMap = penPaths;
+    m_foilMinPathDataMap = foilMinPaths;
+    m_foilMidPathDataMap = foilMidPaths;
+    m_foilBigPathDataMap = foilBigPaths;
+    m_allCutPathData.clear();
+    m_cutPathDataMap = cutPaths;
+    m_cutTypeList = cutTypes;
+    m_bReportCutContent = true;
+
+    const QString matColour = plate.colour2;
+    const struct
+    {
+        const QMap<QString, QStringList>& paths;
+        const QString& tool;
+    } foils[] = {{m_foilMidPathDataMap, kFoilMid}, {m_foilBigPathDataMap, kFoilBig}, {m_foilMinPathDataMap, kFoilMin}};
+    for (const auto& foil : foils) {
+        if (foil.paths.isEmpty())
+            continue;
+        const QString colour = foil.paths.firstKey();
+        emit sig_switchTool(1, colour, foil.tool, m_foilColorNameMap.value(colour));
+        drawCutPathImage(1, foil.tool, matColour, colour);
+        return;
+    }
+    if (!m_penPathDataMap.isEmpty()) {
+        const QString colour = m_penPathDataMap.firstKey();
+        emit sig_switchTool(0, colour, kPenCode, QString());
+        drawCutPathImage(0, kPenCode, matColour, colour);
+        return;
+    }
+    if (!m_cutPathDataMap.isEmpty()) {
+        if (m_cutTypeList.isEmpty()) {
+            qCWarning(lcMake) << "T6 cut data: only blade types outside the T6 order, no tool to announce";
+            return;
+        }
+        const QString code = m_cutTypeList.first();
+        emit sig_switchTool(1, QString(), code, QString());
+        drawCutPathImage(1, code, matColour, QStringLiteral("#000000"));
+    }
+}
+
+void MakePageWindow::reSendDataT6()
+{
+    qCDebug(lcMake) << "reSendDataT6======" << m_machineRate << m_curToolKey << m_curToolRate
+                    << m_cutPathPltDataMap.keys() << m_penFrameMap.keys();
+    if (!m_bWaiting)
+        return;
+    m_bReportCutContent = true;
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+    const QString matColour = card ? card->getPlateData().colour2 : STRUCT_BASE_PLATE_DATA().colour2;
+
+    // The interrupted pass is credited as done before it starts again.
+    const auto closePass = [this](const char* where) {
+        if (m_curToolRate == 0)
+            return;
+        m_doneRate += 100 - m_curToolRate;
+        m_curToolRate = 100;
+        const float value = m_totalRate > 0 ? float(m_doneRate * 1.0 / m_totalRate * 100) : 0.0f;
+        emit sig_updateCutCurrRate(int(value), false);
+        qCDebug(lcMake) << where << m_totalRate << m_doneRate << value;
+    };
+
+    if (m_penFrameMap.contains(m_curToolKey)) {
+        qCDebug(lcMake) << "reSendDataT6-1:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余画笔绘制数据！";
+        if (m_bSendingData) {
+            slot_sendCuttingDataSuccess(true);
+            return;
+        }
+        closePass("总进度====reSendDataT6-1======");
+        qCDebug(lcMake) << "切换画笔工具====================" << m_penFrameMap.firstKey() << m_penFrameMap.keys();
+        m_curToolRate = 0;
+        const QString colour = m_penFrameMap.firstKey();
+        emit sig_switchTool(0, colour, kPenCode, QString());
+        m_curToolKey = colour;
+        drawCutPathImage(0, kPenCode, matColour, colour);
+        manager->requestReadyCut();
+        return;
+    }
+    if (m_cutPathPltDataMap.contains(m_curToolKey)) {
+        qCDebug(lcMake) << "reSendDataT6-2:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余刀头切割数据！";
+        if (m_bSendingData) {
+            slot_sendCuttingDataSuccess(true);
+            return;
+        }
+        closePass("总进度====reSendDataT6-2======");
+        if (m_cutTypeList.isEmpty()) {
+            qCWarning(lcMake) << "reSendDataT6: blade frames left but no cut type to name";
+            return;
+        }
+        qCDebug(lcMake) << "切换刀具工具====================" << m_cutTypeList.first() << m_cutPathPltDataMap.keys();
+        m_curToolRate = 0;
+        const QString code = m_cutTypeList.first();
+        m_curToolKey = code;
+        emit sig_switchTool(1, QString(), code, QString());
+        drawCutPathImage(1, code, matColour, QStringLiteral("#000000"));
+        manager->requestReadyCut();
+        return;
+    }
+    qCDebug(lcMake) << "reSendDataT6-3:" << m_machineRate << m_curToolKey << "断连重连成功后是否完成切割";
+    if (m_machineRate == 100) {
+        closePass("总进度====reSendDataT6-3======");
+        slot_cuttingStatus(1, 0);
+    }
+}
