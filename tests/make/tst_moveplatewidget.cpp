@@ -207,45 +207,72 @@ void TestMovePlateWidget::availability_data()
     QTest::addColumn<QString>("cardType");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("available");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QRectF>("margins");
     const QRectF area(0, 0, 850.5, 850.5);
     const QSizeF small(50, 50);
-    QTest::newRow("plain cut on a mat") << "General" << false << "_ct_jc" << small << area << "" << 0 << true;
-    QTest::newRow("pen on a roll") << "None" << false << "_ct_hb" << small << area << "" << 0 << true;
-    QTest::newRow("plain cut on paper") << "General" << true << "_ct_jc" << small << area << "" << 0 << false;
-    QTest::newRow("print-then-cut on paper") << "General" << true << "_ct_pc" << small << area << "" << 0 << true;
-    QTest::newRow("print-then-cut off paper") << "General" << false << "_ct_pc" << small << area << "" << 0 << false;
+    QTest::newRow("plain cut on a mat") << "General" << false << "_ct_jc" << small << area << "" << 0 << true << "" << QRectF();
+    QTest::newRow("pen on a roll") << "None" << false << "_ct_hb" << small << area << "" << 0 << true << "" << QRectF();
+    QTest::newRow("plain cut on paper") << "General" << true << "_ct_jc" << small << area << "" << 0 << false << "" << QRectF();
+    QTest::newRow("print-then-cut on paper") << "General" << true << "_ct_pc" << small << area << "" << 0 << true << "" << QRectF();
+    QTest::newRow("print-then-cut off paper") << "General" << false << "_ct_pc" << small << area << "" << 0 << false << "" << QRectF();
     QTest::newRow("print-then-cut on a card in paper mode")
-        << "Card" << true << "_ct_pc" << small << area << "Single" << 0 << false;
+        << "Card" << true << "_ct_pc" << small << area << "Single" << 0 << false << "" << QRectF();
     QTest::newRow("print-then-cut on a roll in paper mode")
-        << "None" << true << "_ct_pc" << small << area << "" << 0 << false;
-    QTest::newRow("engraving on a roll") << "None" << false << "_ct_dk" << small << area << "" << 0 << false;
-    QTest::newRow("engraving on a mat") << "General" << false << "_ct_dk" << small << area << "" << 0 << true;
-    QTest::newRow("ripple on a roll") << "None" << false << "_ct_bw" << small << area << "" << 0 << false;
-    QTest::newRow("foil on paper") << "General" << true << "_ct_vav" << small << area << "" << 0 << false;
-    QTest::newRow("scoring on a card") << "Card" << false << "_ct_kh" << small << area << "Single" << 0 << true;
-    QTest::newRow("guide element") << "General" << false << "_ct_yd" << small << area << "" << 0 << true;
-    QTest::newRow("guide element on paper") << "General" << true << "_ct_yd" << small << area << "" << 0 << false;
+        << "None" << true << "_ct_pc" << small << area << "" << 0 << false << "" << QRectF();
+    QTest::newRow("engraving on a roll") << "None" << false << "_ct_dk" << small << area << "" << 0 << false << "" << QRectF();
+    QTest::newRow("engraving on a mat") << "General" << false << "_ct_dk" << small << area << "" << 0 << true << "" << QRectF();
+    QTest::newRow("ripple on a roll") << "None" << false << "_ct_bw" << small << area << "" << 0 << false << "" << QRectF();
+    QTest::newRow("foil on paper") << "General" << true << "_ct_vav" << small << area << "" << 0 << false << "" << QRectF();
+    QTest::newRow("scoring on a card") << "Card" << false << "_ct_kh" << small << area << "Single" << 0 << true << "" << QRectF();
+    QTest::newRow("guide element") << "General" << false << "_ct_yd" << small << area << "" << 0 << true << "" << QRectF();
+    QTest::newRow("guide element on paper") << "General" << true << "_ct_yd" << small << area << "" << 0 << false << "" << QRectF();
     // the shorter side goes against the area's width
     QTest::newRow("turned to fit") << "General" << false << "_ct_jc" << QSizeF(30, 20) << QRectF(0, 0, 20.5, 31)
-                                   << "" << 0 << true;
+                                   << "" << 0 << true << "" << QRectF();
     QTest::newRow("too long") << "General" << false << "_ct_jc" << QSizeF(30, 20) << QRectF(0, 0, 20.5, 29.99)
-                              << "" << 0 << false;
+                              << "" << 0 << false << "" << QRectF();
     QTest::newRow("exact size fits") << "General" << false << "_ct_jc" << QSizeF(20.5, 31)
-                                     << QRectF(0, 0, 20.5, 31) << "" << 0 << true;
+                                     << QRectF(0, 0, 20.5, 31) << "" << 0 << true << "" << QRectF();
     QTest::newRow("equal after rounding") << "General" << false << "_ct_jc" << QSizeF(20.504, 31.001)
-                                          << QRectF(0, 0, 20.5, 31) << "" << 0 << true;
-    QTest::newRow("no area entry") << "General" << false << "_ct_jc" << small << QRectF() << "" << 0 << false;
+                                          << QRectF(0, 0, 20.5, 31) << "" << 0 << true << "" << QRectF();
+    QTest::newRow("no area entry") << "General" << false << "_ct_jc" << small << QRectF() << "" << 0 << false << "" << QRectF();
     QTest::newRow("area that is no number")
         << "General" << false << "_ct_jc" << small
-        << QRectF(0, 0, std::numeric_limits<double>::quiet_NaN(), 850.5) << "" << 0 << false;
+        << QRectF(0, 0, std::numeric_limits<double>::quiet_NaN(), 850.5) << "" << 0 << false << "" << QRectF();
     // a roll: 30 cm less margins across, 125 cm down, whatever its own area
     QTest::newRow("roll measured at 125 cm") << "None" << false << "_ct_jc" << QSizeF(800, 3500) << QRectF()
-                                             << "" << 0 << true;
+                                             << "" << 0 << true << "" << QRectF();
     QTest::newRow("roll longer than 125 cm") << "None" << false << "_ct_jc" << QSizeF(800, 3600) << QRectF()
-                                             << "" << 0 << false;
-    QTest::newRow("full four-card mat") << "Card" << false << "_ct_jc" << small << area << "Four" << 4 << false;
-    QTest::newRow("four-card mat with room") << "Card" << false << "_ct_jc" << small << area << "Four" << 3 << true;
-    QTest::newRow("single card with four") << "Card" << false << "_ct_jc" << small << area << "Single" << 4 << true;
+                                             << "" << 0 << false << "" << QRectF();
+    QTest::newRow("full four-card mat") << "Card" << false << "_ct_jc" << small << area << "Four" << 4 << false << "" << QRectF();
+    QTest::newRow("four-card mat with room") << "Card" << false << "_ct_jc" << small << area << "Four" << 3 << true << "" << QRectF();
+    QTest::newRow("single card with four") << "Card" << false << "_ct_jc" << small << area << "Single" << 4 << true << "" << QRectF();
+    // a hidden element brings no cut type: ripple it may be, it goes on a roll
+    QTest::newRow("hidden ripple on a roll") << "None" << false << "_ct_bw" << small << area << "" << 0 << true
+                                             << "hidden" << QRectF();
+    QTest::newRow("hidden plain cut on paper") << "General" << true << "_ct_jc" << small << area << "" << 0 << false
+                                               << "hidden" << QRectF();
+    // a group merge with a print-then-cut member, and a flatten merge, print then cut
+    QTest::newRow("merge member print-then-cut off paper")
+        << "General" << false << "_ct_pc" << small << area << "" << 0 << false << "merge6" << QRectF();
+    QTest::newRow("merge member print-then-cut on paper")
+        << "General" << true << "_ct_pc" << small << area << "" << 0 << true << "merge6" << QRectF();
+    QTest::newRow("flatten merge off paper") << "General" << false << "_ct_jc" << small << area << "" << 0 << false
+                                             << "merge7" << QRectF();
+    QTest::newRow("flatten merge on paper") << "General" << true << "_ct_jc" << small << area << "" << 0 << true
+                                            << "merge7" << QRectF();
+    // a roll less both margin sets: 30 - 4 cm across, 125 - 2 cm down
+    QTest::newRow("roll less its margins across") << "None" << false << "_ct_jc" << QSizeF(26 * kU, 26 * kU) << QRectF()
+                                                  << "" << 0 << true << "" << QRectF(1, 0.5, 1, 0.5);
+    QTest::newRow("roll too narrow with margins")
+        << "None" << false << "_ct_jc" << QSizeF(26.01 * kU, 26.01 * kU) << QRectF() << "" << 0 << false << ""
+        << QRectF(1, 0.5, 1, 0.5);
+    QTest::newRow("roll less its margins down") << "None" << false << "_ct_jc" << QSizeF(50, 123 * kU) << QRectF()
+                                                << "" << 0 << true << "" << QRectF(1, 0.5, 1, 0.5);
+    QTest::newRow("roll too short with margins")
+        << "None" << false << "_ct_jc" << QSizeF(50, 123.01 * kU) << QRectF() << "" << 0 << false << ""
+        << QRectF(1, 0.5, 1, 0.5);
 }
 
 void TestMovePlateWidget::availability()
@@ -258,14 +285,28 @@ void TestMovePlateWidget::availability()
     QFETCH(QString, cardType);
     QFETCH(int, count);
     QFETCH(bool, available);
-    STRUCT_BASE_PLATE_DATA target = mat(kind, 30, 30);
+    QFETCH(QString, shape);
+    QFETCH(QRectF, margins);
+    STRUCT_BASE_PLATE_DATA target = mat(kind, 30, 30, margins, margins);
     target.sizeRecord.cardType = cardType;
+    ELEMENT_INFO element = moving(QRectF(QPointF(5, 5), elementSize), ctype);
+    if (shape == QLatin1String("hidden")) {
+        element.elementData.attributes.insert(QStringLiteral("visibility"), QStringLiteral("hidden"));
+    } else if (shape.startsWith(QLatin1String("merge"))) {
+        STRUCT_ELEMENT_DATA plain;
+        plain.attributes.insert(QStringLiteral("ctype"), QStringLiteral("_ct_jc"));
+        STRUCT_ELEMENT_DATA member;
+        member.attributes.insert(QStringLiteral("ctype"), ctype);
+        element.elementData.attributes.remove(QStringLiteral("ctype"));
+        element.elementData.type = 97;
+        element.elementData.mergeType = shape == QLatin1String("merge6") ? 6 : 7;
+        element.elementData.children = {plain, member};
+    }
     QMap<int, STRUCT_BASE_PLATE_DATA> plates{{1, general()}, {2, target}};
     QMap<int, QRectF> areas{{1, QRectF(0, 0, 850.5, 850.5)}};
     if (!area.isNull())
         areas.insert(2, area);
-    std::unique_ptr<MovePlateWidget> popup(popupFor(plates, 1, moving(QRectF(QPointF(5, 5), elementSize), ctype),
-                                                    {{2, paper}}, areas, {{2, count}}));
+    std::unique_ptr<MovePlateWidget> popup(popupFor(plates, 1, element, {{2, paper}}, areas, {{2, count}}));
     buildAll(popup.get());
     PlateItem* button = popup->buttonMap().value(2);
     QVERIFY(button);
