@@ -38,6 +38,8 @@ class MakeEditPlateWidget;
 class MakeHideElementListFrame;
 class MakeIndicator;
 class MaterSetWidget;
+class MoveNewPlateWidget;
+class MovePlateWidget;
 class PlatePushButton;
 class QAbstractButton;
 class QButtonGroup;
@@ -183,6 +185,18 @@ public:
                        QList<ELEMENT_INFO> copies);
     // True while the batches of an apply are being built.
     bool isApplying() const { return m_bApplying; }
+
+    // --- hidden elements and moves between mats (makepagewindow_moves.cpp) -
+    friend class TestMakePageMoves;
+    // Where an element moved onto a mat lands: turned a quarter when it is
+    // wider than the area, shifted into the area (two decimals), turned back
+    // when it still does not fit, its corners and centre from its box. On a
+    // roll ("None") it keeps its place and the record's length grows to hold
+    // it instead; true when the length changed.
+    static bool placeMovedElement(ELEMENT_INFO& element, STRUCT_BASE_PLATE_DATA& plate, const QRectF& area);
+    // The move-to-mat popup and the new mat's colour chooser while they are open.
+    MovePlateWidget* movePopup() const;
+    MoveNewPlateWidget* newPlateChooser() const;
 
     // --- the form and overlays (makepagewindow_form.cpp, _overlays.cpp) ----
     void layoutPlateStrip();
@@ -521,6 +535,25 @@ private:
     void restoreCopies();
     // Paper out: command 3 on T8 and T7, at once on the others.
     void ejectPaper();
+
+    // --- hidden elements and moves between mats (makepagewindow_moves.cpp) -
+    // The card of the selected element to the mat of that number.
+    void moveToPlate(MaterSetWidget* source, int index);
+    // A new mat for the selected element: at once in paper mode, else after
+    // its colour is chosen.
+    void requestNewPlate(MovePlateWidget* popup, MaterSetWidget* source);
+    void makeNewPlateOfColour(MaterSetWidget* source, const QString& color);
+    // The selected element of the source on a new card after the last one,
+    // current 20 ms later; an empty colour keeps the source's.
+    void makeMovedPlate(MaterSetWidget* source, bool setFlags, bool showNone, bool showCard, bool showGeneral,
+                        const QString& color);
+    // Numbers 1..n in column order to the cards, the map anew.
+    void renumberCardsByColumn();
+    // The parent of the page's full-window popups: the main window's content
+    // frame, else the page itself.
+    QWidget* popupHost();
+    QPointer<MovePlateWidget> m_pMovePopup;
+    QPointer<MoveNewPlateWidget> m_pNewPlateChooser;
 public:
     // The warning that no machine is connected: confirm asks for one,
     // cancel or close end a running beginner guide.

@@ -2661,4 +2661,46 @@
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>PlateItem</name>
+    <message>
+        <source>cut_UnableMoveToPlate</source>
+        <translation>The object cannot be moved to this mat</translation>
+    </message>
+    <message>
+        <source>Insert Direction</source>
+        <translation>Insert Direction</translation>
+    </message>
+</context>
+<context>
+    <name>MovePlateWidget</name>
+    <message>
+        <source>cut_MoveObjects</source>
+        <translation>Move object</translation>
+    </message>
+    <message>
+        <source>cut_MoveObjects_guide</source>
+        <translation>Choose the mat to move the selected object to, or put it on a new mat.</translation>
+    </message>
+    <message>
+        <source>cut_NewPlateColor</source>
+        <translation>New mat</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_Current_pad</source>
+        <translation>Current mat</translation>
+    </message>
+    <message>
+        <source>cut_UnableMoveToPlate</source>
+        <translation>The object cannot be moved to this mat</translation>
+    </message>
+</context>
 </TS>

@@ -51,6 +51,23 @@ def glyph(w, h, colour, kind):
 
 
 DARK = (60, 60, 60, 255)
+CYAN = (44, 210, 219, 255)
+
+
+def plus(w, h, colour):
+    img = blank(w, h)
+    frame_rect(img, 0, 0, w, h, colour, 2)
+    fill_rect(img, w // 2 - 2, 8, w // 2 + 2, h - 8, colour)
+    fill_rect(img, 8, h // 2 - 2, w - 8, h // 2 + 2, colour)
+    return img
+
+
+def tick(w, h):
+    img = blank(w, h)
+    for x in range(w):
+        y = h // 2 + x if x < w // 3 else h // 2 + w // 3 - (x - w // 3)
+        fill_rect(img, x, max(0, y - 2), x + 1, min(h, y + 2), CYAN)
+    return img
 
 PICTURES = {
     "rotate.png": glyph(24, 24, DARK, "rotate"),
@@ -74,6 +91,9 @@ PICTURES = {
     "CardPlate_cm2.png": card(140, 160, 14),
     "CardPlate_inch_T7.png": card(130, 160, 18),
     "CardPlate_cm_T7.png": card(130, 160, 14),
+    "new.png": plus(48, 48, DARK),
+    "new_hover.png": plus(48, 48, CYAN),
+    "select_item.png": tick(24, 24),
 }
 
 if __name__ == "__main__":

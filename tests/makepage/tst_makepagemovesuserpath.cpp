@@ -1,0 +1,219 @@
+#include "framefixture.h"
+#include "makepagetesthelpers.h"
+#include "testmain.h"
+#include "webtest.h"
+
+#include "asciipeer.h"
+#include "canvasview.h"
+#include "cutpushbutton.h"
+#include "devicemanager.h"
+#include "editorview.h"
+#include "kldevicemgr.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "movenewplatewidget.h"
+#include "moveplatewidget.h"
+#include "optbutton.h"
+#include "plateitem.h"
+#include "platepushbutton.h"
+#include "qmlregistration.h"
+#include "shadowlabel.h"
+#include "svgdocument.h"
+
+#include "common.h"
+#include "klconfigmanager.h"
+#include "klwebengine.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTranslator>
+#include <QWebEngineView>
+
+using namespace FrameFixture;
+using namespace WebTest;
+
+namespace {
+
+// Four shapes to cut: two red, two blue.
+const QByteArray kTwoColours =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
+    "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
+    "<rect x=\"140\" y=\"20\" width=\"60\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
+    "<rect x=\"20\" y=\"140\" width=\"90\" height=\"50\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
+    "<rect x=\"160\" y=\"140\" width=\"50\" height=\"90\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
+    "</svg>";
+
+QWebEngineView* homePage()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
+}
+
+// Clicks the element of that key on the canvas, as the user does.
+void clickElement(CanvasView* canvas, int key)
+{
+    const QRectF box = canvas->getElementDatas().value(key).path.boundingRect();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->getTransform().map(box.center()).toPoint());
+}
+
+}
+
+// A user's path through the real window: on the make page an element moves
+// from mat 1 to mat 2, then to a new mat of a chosen colour, and another one
+// is hidden. A T7 machine is connected over a pseudo-terminal.
+class TestMakePageMovesUserPath : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void elementMovesToAnotherMatAndANewOne();
+
+private:
+    AsciiPeer m_peer{AsciiPeer::T7};
+    QTranslator m_translator;
+};
+
+void TestMakePageMovesUserPath::initTestCase()
+{
+    useBuiltWebFolder();
+    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+    Kalvo::registerQmlTypes();
+    qApp->setQuitOnLastWindowClosed(false);
+    // the program's looks, as the launcher sets them
+    QFile styleSheet(QStringLiteral(":/ui_style/cut.qss"));
+    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
+    startFrame();
+    QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->loopTimer(), 15000);
+    frame()->deviceMgr()->stopLastConnectionLoop();
+
+    QVERIFY(m_peer.open());
+    m_peer.setSerialNumber("T7SN72");
+    m_peer.setFirmwareText("N7_V3.0.2");
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.typeName = QStringLiteral("N7");
+    machine.series = QStringLiteral("Nova Notch Max");
+    machine.name = QStringLiteral("N7-USB");
+    machine.isUSB = true;
+    machine.address = m_peer.portPath();
+    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
+    Common::Instance()->setDevicesData({machine});
+    Common::Instance()->setCurrentDeviceData(machine);
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
+    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+
+    STRUCT_BASE_PLATE_DATA general = PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1));
+    general.sizes = {PageTest::size(30, 30, QStringLiteral("short"))};
+    general.sizeName = QStringLiteral("short");
+    Common::Instance()->setBasePlateData({PageTest::mat(QStringLiteral("None"), 30, 100), general});
+    Common::Instance()->setDefaultPlateData(1);
+}
+
+void TestMakePageMovesUserPath::cleanupTestCase()
+{
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+}
+
+void TestMakePageMovesUserPath::elementMovesToAnotherMatAndANewOne()
+{
+    window()->showCanvasView();
+    QVERIFY(openDesign(kTwoColours));
+    QTRY_COMPARE(design()->getShownElementDataList().size(), 1);
+    design()->editorView()->SelectAll();
+    design()->editorView()->UnGroup();
+    QTRY_COMPARE(design()->getShownElementDataList().size(), 4);
+    design()->editorView()->document()->SetCutType();
+
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
+    MakePageWindow* page = window()->makePage();
+    QTRY_COMPARE(page->materSetMap().size(), 2);
+    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QCOMPARE(page->currentIndex(), 1);
+    CanvasView* canvas = page->canvasView();
+    QTRY_VERIFY(canvas->isVisible());
+    QTRY_COMPARE(canvas->getElementDatas().size(), 2);
+
+    // select a red shape on mat 1 and open Move in its floating panel
+    clickElement(canvas, 0);
+    ShadowLabel* panel = canvas->shadowLabel();
+    QTRY_VERIFY(panel->isVisible());
+    QTest::mouseClick(panel->moveButton(), Qt::LeftButton);
+    QPointer<MovePlateWidget> popup(page->movePopup());
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->parentWidget(), window()->contentFrame());
+    QVERIFY(window()->isMaskLayerShown());
+    QTRY_VERIFY(!popup->isBuilding());
+    PlateItem* current = popup->buttonMap().value(1);
+    QCOMPARE(current->captionLabel()->text(), QStringLiteral("Current mat"));
+
+    // pick mat 2 and confirm: the shape is on mat 2, now the current mat
+    PlateItem* two = popup->buttonMap().value(2);
+    QTRY_VERIFY(two->isVisible());
+    QTest::mouseClick(two, Qt::LeftButton);
+    QVERIFY(popup->confirmButton()->isEnabled());
+    QTest::mouseClick(popup->confirmButton(), Qt::LeftButton);
+    QTRY_VERIFY(popup.isNull());
+    QVERIFY(!window()->isMaskLayerShown());
+    QCOMPARE(page->materSetMap().value(1)->elementCount(), 1);
+    QCOMPARE(page->materSetMap().value(2)->elementCount(), 3);
+    QCOMPARE(page->currentIndex(), 2);
+    QTRY_COMPARE(canvas->getElementDatas().size(), 3);
+    const QRectF area = MakePageWindow::checkPlateArea(page->materSetMap().value(2)->getPlateData(),
+                                                       page->materSetMap().value(2)->getPlateSize(),
+                                                       STRUCT_PAPER_DATA(), false);
+    QVERIFY(area.contains(canvas->getElementDatas().value(2).path.boundingRect()));
+
+    // the moved shape to a new mat of a chosen colour
+    clickElement(canvas, 2);
+    QTRY_VERIFY(panel->isVisible());
+    QTest::mouseClick(panel->moveButton(), Qt::LeftButton);
+    popup = page->movePopup();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->isVisible());
+    QTest::mouseClick(popup->buttonMap().value(-1), Qt::LeftButton);
+    QPointer<MoveNewPlateWidget> chooser(page->newPlateChooser());
+    QVERIFY(chooser);
+    QTRY_VERIFY(chooser->isVisible());
+    QVERIFY(!popup->isVisible());
+    QVERIFY(window()->isMaskLayerShown());
+    QCOMPARE(chooser->swatches().size(), 2);
+    QTest::mouseClick(chooser->swatches().at(0), Qt::LeftButton);
+    QTest::mouseClick(chooser->newButton(), Qt::LeftButton);
+    QTRY_COMPARE(page->materSetMap().size(), 3);
+    QTRY_COMPARE(page->currentIndex(), 3);
+    MaterSetWidget* made = page->materSetMap().value(3);
+    QCOMPARE(made->getPlateData().colour2, QStringLiteral("#FF0000"));
+    QCOMPARE(made->elementCount(), 1);
+    QVERIFY(made->isCurrent());
+    QCOMPARE(page->matCountLabel()->text(), QStringLiteral("3"));
+    QCOMPARE(page->materSetMap().value(2)->elementCount(), 2);
+    QTRY_VERIFY(chooser.isNull());
+    QTRY_VERIFY(popup.isNull());
+    QVERIFY(!window()->isMaskLayerShown());
+    QTRY_COMPARE(page->platePbMap().size(), 3);
+
+    // hide another shape, on mat 2: the hidden button counts it
+    QTRY_VERIFY(page->platePbMap().value(2)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(2), Qt::LeftButton);
+    QTRY_COMPARE(page->currentIndex(), 2);
+    QTRY_COMPARE(canvas->getElementDatas().size(), 2);
+    clickElement(canvas, 1);
+    QTRY_VERIFY(panel->isVisible());
+    QTest::mouseClick(panel->hideButton(), Qt::LeftButton);
+    QTRY_VERIFY(page->hiddenButton()->isVisible());
+    QCOMPARE(page->hiddenButton()->text(), QStringLiteral("Hidden 1"));
+    QVERIFY(!page->materSetMap().value(2)->getElementDatas().value(1).isVisible);
+    QVERIFY(page->nextButton()->isEnabled());
+}
+
+FERROW_TEST_MAIN(TestMakePageMovesUserPath)
+#include "tst_makepagemovesuserpath.moc"
