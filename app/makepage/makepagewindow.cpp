@@ -87,6 +87,7 @@ MakePageWindow::~MakePageWindow()
     waitForCutDataJob();
     // the copies field loses its focus while the page goes: that is no edit
     m_pCountEdit->disconnect(this);
+    releasePopups();
     QCoreApplication::instance()->removeEventFilter(this);
     if (makePageHost() == this)
         setMakePageHost(nullptr);

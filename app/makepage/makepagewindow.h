@@ -577,6 +577,9 @@ private:
     // _material.cpp, _connection.cpp) -----------------------------------------
     // The device manager's and the connection manager's signals, once.
     void initMachineSignals();
+    // Popups that may be the page's children report their end to the page:
+    // not once the page is going.
+    void releasePopups();
     // The first cut type of the cards the machine family cannot cut; empty
     // when it cuts them all.
     QString incompatibleCutType() const;

@@ -14,6 +14,7 @@
 #include "klcanvasmgr.h"
 #include "kldevicemgr.h"
 #include "klwarningwidget.h"
+#include "makeeditplatewidget.h"
 #include "makewarningwidget.h"
 #include "matersetwidget.h"
 #include "projectjsoninfo.h"
@@ -60,6 +61,14 @@ void MakePageWindow::initMachineSignals()
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     connect(manager, &Kalvo::DeviceManager::sig_continueCutting, this, &MakePageWindow::slot_continueCutting);
     connect(manager, &Kalvo::DeviceManager::sig_reSendCuttData, this, &MakePageWindow::slot_reSendCuttData);
+}
+
+void MakePageWindow::releasePopups()
+{
+    for (QObject* popup : {static_cast<QObject*>(m_pEditPlateWidget.data()), static_cast<QObject*>(m_pWarnDialog.data())}) {
+        if (popup)
+            popup->disconnect(this);
+    }
 }
 
 void MakePageWindow::connectDeviceSignals(bool on)

@@ -55,6 +55,14 @@ struct Receivers : QObject
     static int of(const char* signal) { return (manager()->*(&Receivers::receivers))(signal); }
 };
 
+// The cut of the card's shape and a wide embossing frame: the picture's
+// corners show the mat colour.
+QMap<int, QList<PATH_INFO> > previewPaths()
+{
+    return {{1, {toolPath(rectPath(40, 40, 20, 20), QStringLiteral("_ct_jc")),
+                 toolPath(rectPath(0, 0, 400, 400), QStringLiteral("_ct_yw"))}}};
+}
+
 QList<QTimer*> pendingRequests(MakePageWindow* page)
 {
     return page->findChildren<QTimer*>(QStringLiteral("machineRequest"));
@@ -150,6 +158,9 @@ AsciiPeer* TestMakePageConnection::useAscii(const QString& series)
         manager()->disconnectDevice();
         m_linked = linkTo(peer->portPath()) ? peer : nullptr;
     }
+    // what an earlier case sent has arrived once a probe after it has
+    manager()->checkedPlate(3, 3, QStringLiteral("General"));
+    QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
     peer->clear();
     return m_linked == peer ? peer : nullptr;
 }
@@ -328,7 +339,7 @@ void TestMakePageConnection::checkedPlate_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("sent");   // empty: nothing
     QTest::newRow("T8 General: the area in plotter units") << kT8 << "General" << QByteArray("SSSSTART:12000,12000;");
-    QTest::newRow("T8 roll: its length") << kT8 << "None" << QByteArray("SSSSTART:40000,");
+    QTest::newRow("T8 roll: its length") << kT8 << "None" << QByteArray("roll");
     QTest::newRow("T7: nothing") << kT7 << "General" << QByteArray();
 }
 
@@ -345,7 +356,9 @@ void TestMakePageConnection::checkedPlate()
         plate.plateHeight = 100;
         plate.marginRect1 = QRectF();
     }
-    addCard(1, plate, {{0, shape("_ct_jc")}});
+    MaterSetWidget* card = addCard(1, plate, {{0, shape("_ct_jc")}});
+    if (sent == "roll")   // the roll's length as the card holds it
+        sent = "SSSSTART:" + QByteArray::number(qRound(card->getPlateData().plateHeight * 400)) + ",";
     m_page->checkedPlate();
     manager()->execCommand(CMD_PAPER_EJECT);   // probe
     QTRY_VERIFY(peer->commands().contains("SSSUPLOAD;"));
@@ -521,7 +534,7 @@ void TestMakePageConnection::noRequestAfterThePageIsGone()
 void TestMakePageConnection::newerPreviewWins()
 {
     addCard(1, generalMat(), {{0, shape("_ct_jc")}});
-    m_page->m_toolPathMap = {{1, {toolPath(rectPath(40, 40, 20, 20), QStringLiteral("_ct_jc"))}}};
+    m_page->m_toolPathMap = previewPaths();
     QSignalSpy images(m_page.get(), &MakePageWindow::sig_updateCutImage);
     m_page->drawCutPathImage(1, QStringLiteral("_ct_jc"), QStringLiteral("#FF0000"), QStringLiteral("#000000"));
     m_page->drawCutPathImage(1, QStringLiteral("_ct_yw"), QStringLiteral("#0000FF"), QStringLiteral("#000000"));
@@ -540,7 +553,7 @@ void TestMakePageConnection::newerPreviewWins()
 void TestMakePageConnection::previewAlternatesEverySecond()
 {
     addCard(1, generalMat(), {{0, shape("_ct_jc")}});
-    m_page->m_toolPathMap = {{1, {toolPath(rectPath(40, 40, 20, 20), QStringLiteral("_ct_jc"))}}};
+    m_page->m_toolPathMap = previewPaths();
     QSignalSpy images(m_page.get(), &MakePageWindow::sig_updateCutImage);
     m_page->drawCutPathImage(1, QStringLiteral("_ct_jc"), QStringLiteral("#FFFFFF"), QStringLiteral("#000000"));
     QTRY_VERIFY(m_page->m_pCutImageTimer);

@@ -172,6 +172,9 @@ void TestMakePageMaterial::useAscii(const QString& series)
         manager()->disconnectDevice();
         m_linked = linkTo(peer->portPath()) ? peer : nullptr;
     }
+    // what an earlier case sent has arrived once a probe after it has
+    manager()->checkedPlate(3, 3, QStringLiteral("General"));
+    QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
     QVERIFY(m_linked);
     peer->clear();
 }

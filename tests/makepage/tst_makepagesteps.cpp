@@ -148,6 +148,9 @@ AsciiPeer* TestMakePageSteps::useAscii(const QString& series)
         manager()->disconnectDevice();
         m_linked = linkTo(peer->portPath()) ? peer : nullptr;
     }
+    // what an earlier case sent has arrived once a probe after it has
+    manager()->checkedPlate(3, 3, QStringLiteral("General"));
+    QTest::qWaitFor([&] { return peer->commands().contains("SSSSTART:3,3;"); }, 5000);
     peer->clear();
     return m_linked == peer ? peer : nullptr;
 }
@@ -192,10 +195,14 @@ QList<QByteArray> TestMakePageSteps::commandsBeforeProbe(AsciiPeer* peer)
             return c.size() > before && c.last() == "SSSSTART:1,1;";
         }, 5000))
         return {"<no probe>"};
-    QList<QByteArray> out = peer->commands();
-    out.removeLast();                      // the probe
-    if (!out.isEmpty() && out.last().startsWith("SSSDDDSETPPRTYP"))
-        out.removeLast();                  // and the cut type it sends first
+    QList<QByteArray> all = peer->commands();
+    all.removeLast();                      // the probe
+    // paper out and mat checks, not the link's own queries
+    QList<QByteArray> out;
+    for (const QByteArray& command : qAsConst(all)) {
+        if (command == "SSSUPLOAD;" || command.startsWith("SSSSTART:"))
+            out << command;
+    }
     return out;
 }
 
