@@ -149,6 +149,8 @@ void MakePageWindow::drawCutPathImage(int type, QString toolCode, QString matCol
     QMap<int, ELEMENT_INFO> elements;
     if (MaterSetWidget* card = m_materSetMap.value(m_curIndex))
         elements = card->getElementDatas();
+    primePaths(paths);
+    primePaths(elements);
 
     const int serial = ++m_cutImageSerial;
     auto images = std::make_shared<std::pair<QImage, QImage> >();
