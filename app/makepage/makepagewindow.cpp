@@ -71,7 +71,7 @@ MakePageWindow::MakePageWindow(QWidget* parent)
 
     connect(this, &MakePageWindow::sig_stop, this, &MakePageWindow::slot_stop);
 
-    connectDeviceSignals(true);
+    initMachineSignals();
     connect(KLLogManager::Instance(), &KLLogManager::PCPerformanceCutLog, this,
             &MakePageWindow::PCPerformanceCutLogWithLog);
 
@@ -87,6 +87,7 @@ MakePageWindow::~MakePageWindow()
     waitForCutDataJob();
     // the copies field loses its focus while the page goes: that is no edit
     m_pCountEdit->disconnect(this);
+    releasePopups();
     QCoreApplication::instance()->removeEventFilter(this);
     if (makePageHost() == this)
         setMakePageHost(nullptr);

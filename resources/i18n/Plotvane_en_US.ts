@@ -167,6 +167,21 @@
     </message>
 </context>
 <context>
+    <name>CanvasView</name>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>Insert Direction</source>
+        <translation>Insert Direction</translation>
+    </message>
+</context>
+<context>
     <name>ColorSetWidget</name>
     <message>
         <source>HEX</source>
@@ -182,6 +197,219 @@
     <message>
         <source>cut_MaterialColor</source>
         <translation>Material colour</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectPrinterTipsView</name>
+    <message>
+        <source>cut_howtoconnect_title</source>
+        <translation>How to connect a printer</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide1</source>
+        <translation>Make sure the printer is switched on and set up on this computer.</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide2</source>
+        <translation>Connect the printer and this computer to the same Wi-Fi network.</translation>
+    </message>
+    <message>
+        <source>cut_howtoconnect_guide3</source>
+        <translation>Or connect the printer to this computer with a USB cable.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConnectionView</name>
+    <message>
+        <source>cut_NeedHelp</source>
+        <translation>Need help? </translation>
+    </message>
+    <message>
+        <source>cut_ContactUS</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>cut_noDeviceConnect</source>
+        <translation>Machine not found?</translation>
+    </message>
+    <message>
+        <source>cut_Research</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineDetails</source>
+        <translation>Current machine</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineName</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineMac</source>
+        <translation>MAC address</translation>
+    </message>
+    <message>
+        <source>cut_btFwVersion</source>
+        <translation>Bluetooth module</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineFirmwareVer</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>cut_CurrentMachineSN</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>cut_DisconnectMachine</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>cut_NoConnectedMachine</source>
+        <translation>No machine connected</translation>
+    </message>
+    <message>
+        <source>cut_SearchDevice</source>
+        <translation>Search for machines</translation>
+    </message>
+    <message>
+        <source>cut_ConnectByUSBOrBth</source>
+        <translation>Connect by USB or Bluetooth</translation>
+    </message>
+    <message>
+        <source>cut_SearchingDevice</source>
+        <translation>Searching for machines</translation>
+    </message>
+    <message>
+        <source>cut_SearchFailed</source>
+        <translation>No machine found</translation>
+    </message>
+    <message>
+        <source>cut_MakeSurePowerOn</source>
+        <translation>Make sure the machine is switched on</translation>
+    </message>
+    <message>
+        <source>cut_USBConnect</source>
+        <translation>USB connection</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureConnectLine</source>
+        <translation>Make sure the USB cable is plugged in at both ends</translation>
+    </message>
+    <message>
+        <source>cut_BluetoothConnect</source>
+        <translation>Bluetooth connection</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureTurnOnBth</source>
+        <translation>Make sure Bluetooth is on, on the machine and on this computer</translation>
+    </message>
+    <message>
+        <source>cut_MakeSureVeryClose</source>
+        <translation>Keep the machine close to this computer</translation>
+    </message>
+    <message>
+        <source>cut_DeviceMatch</source>
+        <translation>Make sure the machine matches this program and the system allows Bluetooth access</translation>
+    </message>
+    <message>
+        <source>cut_NotWorkAbove</source>
+        <translation>None of the above helped?</translation>
+    </message>
+    <message>
+        <source>cut_ConnectFailed</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>cut_FoundDevices</source>
+        <translation>Machines found</translation>
+    </message>
+    <message>
+        <source>cut_BluetoothNotOpen</source>
+        <translation>Bluetooth is off</translation>
+    </message>
+    <message>
+        <source>cut_TurnOnBluetooth</source>
+        <translation>Turn on Bluetooth on this computer, then search again</translation>
+    </message>
+    <message>
+        <source>DeviceConnectionView</source>
+        <translation>Connect a machine</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStatusTipsView</name>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Disconnect machine</translation>
+    </message>
+    <message>
+        <source>cut_machine_disconnection_confirm</source>
+        <translation>Disconnecting the machine ends the current make. Disconnect it?</translation>
+    </message>
+    <message>
+        <source>cut_ConfirmDisconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>cut_ContinueToMake</source>
+        <translation>Continue making</translation>
+    </message>
+    <message>
+        <source>cut_connect_device</source>
+        <translation>The machine was disconnected. Connect it again to go on.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_machine_incompatible</source>
+        <translation>Machine does not match</translation>
+    </message>
+    <message>
+        <source>cut_newmachine_incompatible</source>
+        <translation>The %1 just connected does not match the material chosen for %2. Reconnect the %2, or go on with the %1 and choose the material again.</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Prompt</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>cut_ChangeDeviceMake</source>
+        <translation>Connecting another machine ends the current make. Change the machine?</translation>
+    </message>
+    <message>
+        <source>cut_ConfirmChange</source>
+        <translation>Change machine</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_newmachine_incompatible2</source>
+        <translation>The %1 just connected does not match the design prepared for %2. Reconnect the %2, or go on with the %1 and prepare the design again.</translation>
+    </message>
+    <message>
+        <source>cut_not_reconnect</source>
+        <translation>Go on with this machine</translation>
+    </message>
+    <message>
+        <source>cut_exittutorial</source>
+        <translation>Leave the tutorial</translation>
     </message>
 </context>
 <context>
@@ -232,6 +460,52 @@
     <message>
         <source>new file</source>
         <translation>New file</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgradeView</name>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_FoundFirmwareForce</source>
+        <translation>A required firmware update is available for your machine. Upgrade now to keep using it.</translation>
+    </message>
+    <message>
+        <source>cut_FoundFirmwareOptional</source>
+        <translation>New firmware is available for your machine. Keep the machine connected and powered during the upgrade.</translation>
+    </message>
+    <message>
+        <source>cut_LatestVersion</source>
+        <translation>Latest version</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+</context>
+<context>
+    <name>FoundPrinterView</name>
+    <message>
+        <source>cut_NotFoundPrinterTitle</source>
+        <translation>No printer found</translation>
+    </message>
+    <message>
+        <source>cut_NotFoundPrinterDesc</source>
+        <translation>Check that the printer is on and connected, then search again.</translation>
+    </message>
+    <message>
+        <source>cut_searchAgain</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>cut_connectprinter_searching</source>
+        <translation>Searching for printers...</translation>
     </message>
 </context>
 <context>
@@ -329,7 +603,7 @@
     </message>
     <message>
         <source>cut_AdjustMaterial</source>
-        <translation>Make the design fit the mat's usable area: </translation>
+        <translation>Make the design fit the mat&apos;s usable area: </translation>
     </message>
     <message>
         <source>cut_UnSupTypeTitle</source>
@@ -397,7 +671,7 @@
     </message>
     <message>
         <source>cut_ProjectOpenPreviousCopy</source>
-        <translation>This project's file is damaged and cannot be opened. Open the copy kept from the save before?</translation>
+        <translation>This project&apos;s file is damaged and cannot be opened. Open the copy kept from the save before?</translation>
     </message>
     <message>
         <source>cut_OpenPreviousCopy</source>
@@ -410,6 +684,32 @@
     <message>
         <source>cut_SignInToSaveToCloud</source>
         <translation>Sign in to save to the cloud, or save the design on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>KLDeviceMgr</name>
+    <message>
+        <source>cut_DeviceConnected</source>
+        <translation>Machine Connected</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnected</source>
+        <translation>Machine Disconnected</translation>
+    </message>
+    <message>
+        <source>cut_confirmmat_click</source>
+        <translation>After the content to be cut is confirmed, click [Next].</translation>
+    </message>
+</context>
+<context>
+    <name>KLDeviceSelection</name>
+    <message>
+        <source>cut_choose_machine</source>
+        <translation>Select your machine</translation>
+    </message>
+    <message>
+        <source>cut_enter_ferrow</source>
+        <translation>Enter Ferrow</translation>
     </message>
 </context>
 <context>
@@ -429,6 +729,116 @@
     <message>
         <source>Default</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>KLFontFilterWidget</name>
+    <message>
+        <source>cut_Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>cut_Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>cut_Stylize</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>cut_Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>cut_CommConfirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>KLFontWidget</name>
+    <message>
+        <source>cut_Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>cut_CommClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_SearchFonts</source>
+        <translation>Search Font</translation>
+    </message>
+    <message>
+        <source>cut_CommClear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>cut_CSearch</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>cut_All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>cut_Collect</source>
+        <translation>Favorite</translation>
+    </message>
+    <message>
+        <source>cut_RecentUsed</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>cut_Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>cut_More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>No Data</translation>
+    </message>
+    <message>
+        <source>cut_LoadingFailed</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkAbnormality</source>
+        <translation>Network exception, please </translation>
+    </message>
+    <message>
+        <source>cut_FontLoadingFailed</source>
+        <translation>Loading failed. Please </translation>
+    </message>
+    <message>
+        <source>cut_FontNetworkRefresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>cut_FavoritesSuccess</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesSuccess</source>
+        <translation>Delete from Favorites</translation>
+    </message>
+    <message>
+        <source>cut_FavoritesFailed</source>
+        <translation>Add to Favorites failed</translation>
+    </message>
+    <message>
+        <source>cut_RemoveFavoritesFailed</source>
+        <translation>Remove from Favorites failed</translation>
     </message>
 </context>
 <context>
@@ -611,6 +1021,89 @@
     </message>
 </context>
 <context>
+    <name>KLT6PrintView</name>
+    <message>
+        <source>cut_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_TagAdded</source>
+        <translation>Registration marks added</translation>
+    </message>
+    <message>
+        <source>cut_TagAddedDesc</source>
+        <translation>The page is printed with registration marks; the machine scans them before it cuts.</translation>
+    </message>
+    <message>
+        <source>cut_ConnectPrinter</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>打印尺寸</source>
+        <translation>Print size</translation>
+    </message>
+    <message>
+        <source>cut_Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheck</source>
+        <translation>Check the print</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDesc</source>
+        <translation>Make sure the registration marks are printed clearly and completely.</translation>
+    </message>
+    <message>
+        <source>cut_Reprint</source>
+        <translation>Print again</translation>
+    </message>
+    <message>
+        <source>cut_Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_SelectPrinter</source>
+        <translation>Select a printer</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDescT6</source>
+        <translation>Make sure the registration marks are printed clearly, then place the sheet on the mat.</translation>
+    </message>
+    <message>
+        <source>cut_PrintCheckDescT7</source>
+        <translation>Make sure the registration marks are printed clearly, then load the sheet into the machine.</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc3</source>
+        <translation>Check the printed sheet</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc1</source>
+        <translation>Line up the printed centre line with the centre of the machine when you load the sheet.</translation>
+    </message>
+    <message>
+        <source>cut_printedDesc2</source>
+        <translation>Load the printed sheet straight into the machine, marks first.</translation>
+    </message>
+    <message>
+        <source>cut_printedTips</source>
+        <translation>The page is printed with registration marks and a centre line for loading.</translation>
+    </message>
+    <message>
+        <source>cut_printedTips1</source>
+        <translation>The page is printed with registration marks; the machine scans them before it cuts.</translation>
+    </message>
+    <message>
+        <source>cut_Printing</source>
+        <translation>Printing</translation>
+    </message>
+</context>
+<context>
     <name>KLToolTipWidget</name>
     <message>
         <source>Form</source>
@@ -706,6 +1199,714 @@
     </message>
 </context>
 <context>
+    <name>LayerCtrlFrame</name>
+    <message>
+        <source>cut_ViewTutorial</source>
+        <translation>View the tutorial</translation>
+    </message>
+    <message>
+        <source>cut_ViewTutorials</source>
+        <translation>Tutorials</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_colorSync</source>
+        <translation>Colour sync</translation>
+    </message>
+    <message>
+        <source>cut_LongPressAndDrag</source>
+        <translation>Press and drag an element into another colour</translation>
+    </message>
+    <message>
+        <source>cut_DeleteImage</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_DeleteLayerFromCanvas</source>
+        <translation>Delete the selected layers from the canvas</translation>
+    </message>
+    <message>
+        <source>cut_GroupLayers</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>cut_MergeMultipleLayers</source>
+        <translation>Group the selected layers into one</translation>
+    </message>
+    <message>
+        <source>cut_Ungroup</source>
+        <translation>Ungroup</translation>
+    </message>
+    <message>
+        <source>cut_UngroupLayerMultipleLayers</source>
+        <translation>Split the group into its layers</translation>
+    </message>
+    <message>
+        <source>cut_CopyAndPaste</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>cut_CopyLayerToCanvas</source>
+        <translation>Duplicate the selected layers on the canvas</translation>
+    </message>
+    <message>
+        <source>cut_Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>cut_UndoPrevious</source>
+        <translation>Undo the last step</translation>
+    </message>
+    <message>
+        <source>cut_Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>cut_RedoUndone</source>
+        <translation>Redo the step undone</translation>
+    </message>
+    <message>
+        <source>cut_slice</source>
+        <translation>Slice</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderSlice</source>
+        <translation>Cut the selected shapes apart where they overlap</translation>
+    </message>
+    <message>
+        <source>cut_merge</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderMerge</source>
+        <translation>Combine the selected shapes into one outline</translation>
+    </message>
+    <message>
+        <source>cut_attach</source>
+        <translation>Attach</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderAttach</source>
+        <translation>Keep the selected layers in place together on the mat</translation>
+    </message>
+    <message>
+        <source>cut_flat</source>
+        <translation>Flatten</translation>
+    </message>
+    <message>
+        <source>cut_PlaceholderFlatten</source>
+        <translation>Print the selected layers as one picture and cut its outline</translation>
+    </message>
+    <message>
+        <source>cut_Separate</source>
+        <translation>Detach</translation>
+    </message>
+    <message>
+        <source>cut_unFlatten</source>
+        <translation>Unflatten</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_weld</source>
+        <translation>Weld</translation>
+    </message>
+    <message>
+        <source>cut_weld_explain</source>
+        <translation>Join the selected shapes into one outline; where they overlap, the lines inside go</translation>
+    </message>
+    <message>
+        <source>cut_unify</source>
+        <translation>Unify</translation>
+    </message>
+    <message>
+        <source>cut_unify_explain</source>
+        <translation>Make the selected shapes one shape that keeps every outline</translation>
+    </message>
+    <message>
+        <source>cut_subtract</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>cut_subtract_explain</source>
+        <translation>Cut the upper shapes out of the lowest one</translation>
+    </message>
+    <message>
+        <source>cut_intersect</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>cut_intersect_explain</source>
+        <translation>Keep only the part where the selected shapes overlap</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet</source>
+        <translation>Exclude</translation>
+    </message>
+    <message>
+        <source>cut_differenceSet_explain</source>
+        <translation>Keep only the parts where the selected shapes do not overlap</translation>
+    </message>
+    <message>
+        <source>cut_UndoDifferrnce</source>
+        <translation>Undo exclude</translation>
+    </message>
+    <message>
+        <source>cut_UndoMerge</source>
+        <translation>Undo the merge</translation>
+    </message>
+    <message>
+        <source>cut_mergeLayers</source>
+        <translation>Merge layers</translation>
+    </message>
+    <message>
+        <source>cut_UndoUnification</source>
+        <translation>Undo unify</translation>
+    </message>
+    <message>
+        <source>cut_UndoSub</source>
+        <translation>Undo subtract</translation>
+    </message>
+    <message>
+        <source>cut_UndoIntersect</source>
+        <translation>Undo intersect</translation>
+    </message>
+    <message>
+        <source>cut_UndoMultiple</source>
+        <translation>Undo merge</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCtrlFrameItem</name>
+    <message>
+        <source>cut_Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>cut_Unhide</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>cut_Drop</source>
+        <translation>Drag to another colour</translation>
+    </message>
+    <message>
+        <source>cut_Reeor</source>
+        <translation>This layer cannot be made as it is</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wavy cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil transfer</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_NoSupported</source>
+        <translation> cannot make this layer</translation>
+    </message>
+    <message>
+        <source>cut_And</source>
+        <translation> cannot make </translation>
+    </message>
+    <message>
+        <source>cut_NotMatch</source>
+        <translation>. Choose another cut type for this layer.</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_Cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_AdjustMaterial</source>
+        <translation>The layer is larger than its mat or print area. It may be at most %1.</translation>
+    </message>
+    <message>
+        <source>cut_SizeLarge</source>
+        <translation>The layer is too large</translation>
+    </message>
+</context>
+<context>
+    <name>MakeEditPlateWidget</name>
+    <message>
+        <source>cut_EditMat</source>
+        <translation>Edit mat</translation>
+    </message>
+    <message>
+        <source>cut_EditMaterial</source>
+        <translation>Move and turn the objects on this mat.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>MakeHideElementListFrame</name>
+    <message>
+        <source>cut_HideMaterial</source>
+        <translation>Hidden objects</translation>
+    </message>
+    <message>
+        <source>cut_SelectHideMaterial</source>
+        <translation>Select the objects to show on the mat again.</translation>
+    </message>
+    <message>
+        <source>cut_Unhide</source>
+        <translation>Unhide</translation>
+    </message>
+</context>
+<context>
+    <name>MakeMirrorTipFrame</name>
+    <message>
+        <source>cut_OpenMirror</source>
+        <translation>Cutting on iron-on or other reversed material? Turn on Mirror for this mat.</translation>
+    </message>
+</context>
+<context>
+    <name>MakePageWindow</name>
+    <message>
+        <source>cut_MatCount</source>
+        <translation>Number of mats</translation>
+    </message>
+    <message>
+        <source>cut_NumberOfMake</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_mat_Pad_settings</source>
+        <translation>Mat settings</translation>
+    </message>
+    <message>
+        <source>cut_Hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>cut_Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>cut_confirmmat_click</source>
+        <translation>Check the mats, then click Next</translation>
+    </message>
+    <message>
+        <source>cut_ConfirmAction</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_UndoOperation</source>
+        <translation>The changes on the mats (mirrored mats, hidden, moved or edited elements) will be lost. Go on?</translation>
+    </message>
+    <message>
+        <source>cut_acknowledge</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>No machine connected</translation>
+    </message>
+    <message>
+        <source>cut_machine_disconnected</source>
+        <translation>Connect a machine to go on.</translation>
+    </message>
+    <message>
+        <source>cut_NewBeginTip_DeviceDisconnect</source>
+        <translation>The tutorial goes on once a machine is connected.</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeReconnect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>cut_exittutorial</source>
+        <translation>Leave the tutorial</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_FinePointBlade</source>
+        <translation>Fine-Point Blade</translation>
+    </message>
+    <message>
+        <source>cut_DeepPointBlade</source>
+        <translation>Deep-Point Blade</translation>
+    </message>
+    <message>
+        <source>cut_KnifeBlade</source>
+        <translation>Knife Blade</translation>
+    </message>
+    <message>
+        <source>cut_RotaryBlade</source>
+        <translation>Rotary Blade</translation>
+    </message>
+    <message>
+        <source>cut_WavyBlade</source>
+        <translation>Wavy Blade</translation>
+    </message>
+    <message>
+        <source>cut_PerforationBlade</source>
+        <translation>Perforation Blade</translation>
+    </message>
+    <message>
+        <source>cut_SingleScoringWheel</source>
+        <translation>Single Scoring Wheel</translation>
+    </message>
+    <message>
+        <source>cut_DoubleScoringWheel</source>
+        <translation>Double Scoring Wheel</translation>
+    </message>
+    <message>
+        <source>cut_EngraveTool</source>
+        <translation>Engraving Tool</translation>
+    </message>
+    <message>
+        <source>cut_DebossTool</source>
+        <translation>Debossing Tool</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror</source>
+        <translation>Wrong tool in the machine</translation>
+    </message>
+    <message>
+        <source>cut_blade_seterror_guide</source>
+        <translation>The machine holds another tool than this pass needs. Put the %1 into the tool holder as shown, then start again.</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>The machine has changed: the design is made again for it.</translation>
+    </message>
+    <message>
+        <source>cut_machine_notcompatible</source>
+        <translation>This machine cannot make the design</translation>
+    </message>
+    <message>
+        <source>cut_machine_notcompatible_explain</source>
+        <translation>The design uses a tool this machine does not take. Connect a machine that makes it, or change the tools in the design.</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+</context>
+<context>
+    <name>MakePrintSetWidget</name>
+    <message>
+        <source>cut_Count</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>cut_AddBorder</source>
+        <translation>Add a border</translation>
+    </message>
+    <message>
+        <source>cut_UsingSystemDialogs</source>
+        <translation>Use the system print dialog</translation>
+    </message>
+    <message>
+        <source>cut_Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf);;All Files (*)</source>
+        <translation>PDF Files (*.pdf);;All Files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>MakeToolItem</name>
+    <message>
+        <source>cut_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_Base</source>
+        <translation>Basics</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWarningWidget</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWarningWidgetT6</name>
+    <message>
+        <source>cut_I_know</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MaterSetWidget</name>
+    <message>
+        <source>cut_mat_stepnumber</source>
+        <translation>Mat %1</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_onMatNone</source>
+        <translation>Without mat</translation>
+    </message>
+    <message>
+        <source>cut_OnCardMat</source>
+        <translation>On card mat</translation>
+    </message>
+    <message>
+        <source>cut_OnShortPad</source>
+        <translation>On short mat</translation>
+    </message>
+    <message>
+        <source>cut_OnLongPad</source>
+        <translation>On long mat</translation>
+    </message>
+    <message>
+        <source>cut_onMatGeneral</source>
+        <translation>On standard mat</translation>
+    </message>
+    <message>
+        <source>cut_base</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>cut_ripple</source>
+        <translation>Wavy cut</translation>
+    </message>
+    <message>
+        <source>cut_hole</source>
+        <translation>Perforation</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>cut_ambossing</source>
+        <translation>Embossing</translation>
+    </message>
+    <message>
+        <source>cut_sunken</source>
+        <translation>Debossing</translation>
+    </message>
+    <message>
+        <source>cut_sculpture</source>
+        <translation>Engraving</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Print then Cut</translation>
+    </message>
+    <message>
+        <source>cut_guide</source>
+        <translation>Guide line</translation>
+    </message>
+    <message>
+        <source>cut_​Scoring</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
+        <source>cut_Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>cut_middle</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>cut_Thick</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>cut_Foil</source>
+        <translation>Foil transfer</translation>
+    </message>
+    <message>
+        <source>cut_symbolComma</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_OperationType</source>
+        <translation>Operations</translation>
+    </message>
+    <message>
+        <source>cut_LoadType</source>
+        <translation>Load type</translation>
+    </message>
+    <message>
+        <source>cut_MatSize2</source>
+        <translation>Mat size</translation>
+    </message>
+    <message>
+        <source>cut_MirrorImage</source>
+        <translation>Mirror image</translation>
+    </message>
+</context>
+<context>
+    <name>MoveNewPlateWidget</name>
+    <message>
+        <source>cut_MaterialColor</source>
+        <translation>Mat colour</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_New</source>
+        <translation>New</translation>
+    </message>
+</context>
+<context>
+    <name>MovePlateWidget</name>
+    <message>
+        <source>cut_MoveObjects</source>
+        <translation>Move object</translation>
+    </message>
+    <message>
+        <source>cut_MoveObjects_guide</source>
+        <translation>Choose the mat to move the selected object to, or put it on a new mat.</translation>
+    </message>
+    <message>
+        <source>cut_NewPlateColor</source>
+        <translation>New mat</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_Current_pad</source>
+        <translation>Current mat</translation>
+    </message>
+    <message>
+        <source>cut_UnableMoveToPlate</source>
+        <translation>The object cannot be moved to this mat</translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceTipsView</name>
+    <message>
+        <source>cut_ChangeDevice</source>
+        <translation>Change machine</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_NewDevice</source>
+        <translation>Another machine was plugged in. Switch to the new machine?</translation>
+    </message>
+    <message>
+        <source>cut_ChangeMachineCurrent</source>
+        <translation>Machine in use:</translation>
+    </message>
+    <message>
+        <source>cut_ChangeMachineNew</source>
+        <translation>New machine:</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>PlateItem</name>
+    <message>
+        <source>cut_UnableMoveToPlate</source>
+        <translation>The object cannot be moved to this mat</translation>
+    </message>
+    <message>
+        <source>Insert Direction</source>
+        <translation>Insert Direction</translation>
+    </message>
+</context>
+<context>
+    <name>PlatePushButton</name>
+    <message>
+        <source>Insert Direction</source>
+        <translation>Insert Direction</translation>
+    </message>
+</context>
+<context>
     <name>PlateSetting</name>
     <message>
         <source>cut_PadSelection</source>
@@ -770,6 +1971,21 @@
     <message>
         <source>cut_SuitableAllConsumables</source>
         <translation>Suits all materials</translation>
+    </message>
+</context>
+<context>
+    <name>ShadowLabel</name>
+    <message>
+        <source>cut_RotateLayer</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>cut_HideLayer</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>cut_MoveLayer</source>
+        <translation>Move to another mat</translation>
     </message>
 </context>
 <context>
@@ -1114,6 +2330,118 @@
     </message>
 </context>
 <context>
+    <name>Upgrade</name>
+    <message>
+        <source>cut_UpgradeLater</source>
+        <translation>Upgrade later</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeNow</source>
+        <translation>Upgrade now</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdate</source>
+        <translation>Bluetooth module update</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdateDesc</source>
+        <translation>A new version of the machine&apos;s Bluetooth module is available. Keep the machine on and connected during the update.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeMsgBox</name>
+    <message>
+        <source>cut_Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>cut_UpdateFailedTitle</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeFailed</source>
+        <translation>The firmware could not be upgraded. Check the connection and try again, or see the help centre.</translation>
+    </message>
+    <message>
+        <source>cut_aboutferrow_upgrade_success</source>
+        <translation>Upgrade complete</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdateComplete</source>
+        <translation>The Bluetooth module was updated.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProcess</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_DonotDisconnect</source>
+        <translation>Do not disconnect or switch off the machine during the upgrade.</translation>
+    </message>
+    <message>
+        <source>cut_btFwUpdate</source>
+        <translation>Bluetooth module update</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProcessView</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_DonotDisconnect</source>
+        <translation>Do not disconnect or switch off the machine during the upgrade.</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareUpgrade</source>
+        <translation>Firmware upgrade</translation>
+    </message>
+    <message>
+        <source>cut_Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>cut_I_know</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>cut_Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>cut_UpdateFailedTitle</source>
+        <translation>Upgrade failed</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeFailed</source>
+        <translation>The firmware could not be upgraded. Check the connection and try again, or see the help centre.</translation>
+    </message>
+    <message>
+        <source>cut_aboutferrow_upgrade_success</source>
+        <translation>Upgrade complete</translation>
+    </message>
+    <message>
+        <source>cut_firmware_upgrade_success</source>
+        <translation>The machine firmware was upgraded. The machine restarts; connect it again to go on.</translation>
+    </message>
+</context>
+<context>
     <name>UploadToast</name>
     <message>
         <source>cut_EffectGenerating</source>
@@ -1307,7 +2635,7 @@
     </message>
     <message>
         <source>cut_DontSave</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>cut_CommCancel</source>
@@ -1358,13 +2686,6 @@
     </message>
 </context>
 <context>
-    <name>update</name>
-    <message>
-        <source>cut_UpdateSavedAt</source>
-        <translation>The new version was downloaded and checked. Install it from:</translation>
-    </message>
-</context>
-<context>
     <name>offestoolWidget</name>
     <message>
         <source>cut_distance</source>
@@ -1396,1311 +2717,10 @@
     </message>
 </context>
 <context>
-    <name>ShadowLabel</name>
+    <name>update</name>
     <message>
-        <source>cut_RotateLayer</source>
-        <translation>Rotate</translation>
-    </message>
-    <message>
-        <source>cut_HideLayer</source>
-        <translation>Hide</translation>
-    </message>
-    <message>
-        <source>cut_MoveLayer</source>
-        <translation>Move to another mat</translation>
-    </message>
-</context>
-<context>
-    <name>CanvasView</name>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>inch</source>
-        <translation>inch</translation>
-    </message>
-    <message>
-        <source>Insert Direction</source>
-        <translation>Insert Direction</translation>
-    </message>
-</context>
-<context>
-    <name>PlatePushButton</name>
-    <message>
-        <source>Insert Direction</source>
-        <translation>Insert Direction</translation>
-    </message>
-</context>
-<context>
-    <name>ConnectPrinterTipsView</name>
-    <message>
-        <source>cut_howtoconnect_title</source>
-        <translation>How to connect a printer</translation>
-    </message>
-    <message>
-        <source>cut_howtoconnect_guide1</source>
-        <translation>Make sure the printer is switched on and set up on this computer.</translation>
-    </message>
-    <message>
-        <source>cut_howtoconnect_guide2</source>
-        <translation>Connect the printer and this computer to the same Wi-Fi network.</translation>
-    </message>
-    <message>
-        <source>cut_howtoconnect_guide3</source>
-        <translation>Or connect the printer to this computer with a USB cable.</translation>
-    </message>
-</context>
-<context>
-    <name>FoundPrinterView</name>
-    <message>
-        <source>cut_NotFoundPrinterTitle</source>
-        <translation>No printer found</translation>
-    </message>
-    <message>
-        <source>cut_NotFoundPrinterDesc</source>
-        <translation>Check that the printer is on and connected, then search again.</translation>
-    </message>
-    <message>
-        <source>cut_searchAgain</source>
-        <translation>Search again</translation>
-    </message>
-    <message>
-        <source>cut_connectprinter_searching</source>
-        <translation>Searching for printers...</translation>
-    </message>
-</context>
-<context>
-    <name>KLT6PrintView</name>
-    <message>
-        <source>cut_Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>cut_Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>cut_TagAdded</source>
-        <translation>Registration marks added</translation>
-    </message>
-    <message>
-        <source>cut_TagAddedDesc</source>
-        <translation>The page is printed with registration marks; the machine scans them before it cuts.</translation>
-    </message>
-    <message>
-        <source>cut_ConnectPrinter</source>
-        <translation>Printer</translation>
-    </message>
-    <message>
-        <source>打印尺寸</source>
-        <translation>Print size</translation>
-    </message>
-    <message>
-        <source>cut_Copies</source>
-        <translation>Copies</translation>
-    </message>
-    <message>
-        <source>cut_PrintCheck</source>
-        <translation>Check the print</translation>
-    </message>
-    <message>
-        <source>cut_PrintCheckDesc</source>
-        <translation>Make sure the registration marks are printed clearly and completely.</translation>
-    </message>
-    <message>
-        <source>cut_Reprint</source>
-        <translation>Print again</translation>
-    </message>
-    <message>
-        <source>cut_Done</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>cut_SelectPrinter</source>
-        <translation>Select a printer</translation>
-    </message>
-    <message>
-        <source>cut_PrintCheckDescT6</source>
-        <translation>Make sure the registration marks are printed clearly, then place the sheet on the mat.</translation>
-    </message>
-    <message>
-        <source>cut_PrintCheckDescT7</source>
-        <translation>Make sure the registration marks are printed clearly, then load the sheet into the machine.</translation>
-    </message>
-    <message>
-        <source>cut_printedDesc3</source>
-        <translation>Check the printed sheet</translation>
-    </message>
-    <message>
-        <source>cut_printedDesc1</source>
-        <translation>Line up the printed centre line with the centre of the machine when you load the sheet.</translation>
-    </message>
-    <message>
-        <source>cut_printedDesc2</source>
-        <translation>Load the printed sheet straight into the machine, marks first.</translation>
-    </message>
-    <message>
-        <source>cut_printedTips</source>
-        <translation>The page is printed with registration marks and a centre line for loading.</translation>
-    </message>
-    <message>
-        <source>cut_printedTips1</source>
-        <translation>The page is printed with registration marks; the machine scans them before it cuts.</translation>
-    </message>
-    <message>
-        <source>cut_Printing</source>
-        <translation>Printing</translation>
-    </message>
-</context>
-<context>
-    <name>MakePrintSetWidget</name>
-    <message>
-        <source>cut_Count</source>
-        <translation>Copies</translation>
-    </message>
-    <message>
-        <source>cut_AddBorder</source>
-        <translation>Add a border</translation>
-    </message>
-    <message>
-        <source>cut_UsingSystemDialogs</source>
-        <translation>Use the system print dialog</translation>
-    </message>
-    <message>
-        <source>cut_Print</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Save File</translation>
-    </message>
-    <message>
-        <source>PDF Files (*.pdf);;All Files (*)</source>
-        <translation>PDF Files (*.pdf);;All Files (*)</translation>
-    </message>
-</context>
-<context>
-    <name>MakeWarningWidget</name>
-    <message>
-        <source>cut_I_know</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MakeWarningWidgetT6</name>
-    <message>
-        <source>cut_I_know</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>MakeToolItem</name>
-    <message>
-        <source>cut_Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>cut_Base</source>
-        <translation>Basics</translation>
-    </message>
-    <message>
-        <source>cut_Pen</source>
-        <translation>Pen</translation>
-    </message>
-</context>
-<context>
-    <name>MakeHideElementListFrame</name>
-    <message>
-        <source>cut_HideMaterial</source>
-        <translation>Hidden objects</translation>
-    </message>
-    <message>
-        <source>cut_SelectHideMaterial</source>
-        <translation>Select the objects to show on the mat again.</translation>
-    </message>
-    <message>
-        <source>cut_Unhide</source>
-        <translation>Unhide</translation>
-    </message>
-</context>
-<context>
-    <name>MakeMirrorTipFrame</name>
-    <message>
-        <source>cut_OpenMirror</source>
-        <translation>Cutting on iron-on or other reversed material? Turn on Mirror for this mat.</translation>
-    </message>
-</context>
-<context>
-    <name>MoveNewPlateWidget</name>
-    <message>
-        <source>cut_MaterialColor</source>
-        <translation>Mat colour</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_New</source>
-        <translation>New</translation>
-    </message>
-</context>
-<context>
-    <name>MakeEditPlateWidget</name>
-    <message>
-        <source>cut_EditMat</source>
-        <translation>Edit mat</translation>
-    </message>
-    <message>
-        <source>cut_EditMaterial</source>
-        <translation>Move and turn the objects on this mat.</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_Save</source>
-        <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceConnectionView</name>
-    <message>
-        <source>cut_NeedHelp</source>
-        <translation>Need help? </translation>
-    </message>
-    <message>
-        <source>cut_ContactUS</source>
-        <translation>Contact us</translation>
-    </message>
-    <message>
-        <source>cut_noDeviceConnect</source>
-        <translation>Machine not found?</translation>
-    </message>
-    <message>
-        <source>cut_Research</source>
-        <translation>Search again</translation>
-    </message>
-    <message>
-        <source>cut_Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>cut_CurrentMachineDetails</source>
-        <translation>Current machine</translation>
-    </message>
-    <message>
-        <source>cut_CurrentMachineName</source>
-        <translation>Machine</translation>
-    </message>
-    <message>
-        <source>cut_CurrentMachineMac</source>
-        <translation>MAC address</translation>
-    </message>
-    <message>
-        <source>cut_btFwVersion</source>
-        <translation>Bluetooth module</translation>
-    </message>
-    <message>
-        <source>cut_CurrentMachineFirmwareVer</source>
-        <translation>Firmware</translation>
-    </message>
-    <message>
-        <source>cut_CurrentMachineSN</source>
-        <translation>Serial number</translation>
-    </message>
-    <message>
-        <source>cut_DisconnectMachine</source>
-        <translation>Disconnect</translation>
-    </message>
-    <message>
-        <source>cut_NoConnectedMachine</source>
-        <translation>No machine connected</translation>
-    </message>
-    <message>
-        <source>cut_SearchDevice</source>
-        <translation>Search for machines</translation>
-    </message>
-    <message>
-        <source>cut_ConnectByUSBOrBth</source>
-        <translation>Connect by USB or Bluetooth</translation>
-    </message>
-    <message>
-        <source>cut_SearchingDevice</source>
-        <translation>Searching for machines</translation>
-    </message>
-    <message>
-        <source>cut_SearchFailed</source>
-        <translation>No machine found</translation>
-    </message>
-    <message>
-        <source>cut_MakeSurePowerOn</source>
-        <translation>Make sure the machine is switched on</translation>
-    </message>
-    <message>
-        <source>cut_USBConnect</source>
-        <translation>USB connection</translation>
-    </message>
-    <message>
-        <source>cut_MakeSureConnectLine</source>
-        <translation>Make sure the USB cable is plugged in at both ends</translation>
-    </message>
-    <message>
-        <source>cut_BluetoothConnect</source>
-        <translation>Bluetooth connection</translation>
-    </message>
-    <message>
-        <source>cut_MakeSureTurnOnBth</source>
-        <translation>Make sure Bluetooth is on, on the machine and on this computer</translation>
-    </message>
-    <message>
-        <source>cut_MakeSureVeryClose</source>
-        <translation>Keep the machine close to this computer</translation>
-    </message>
-    <message>
-        <source>cut_DeviceMatch</source>
-        <translation>Make sure the machine matches this program and the system allows Bluetooth access</translation>
-    </message>
-    <message>
-        <source>cut_NotWorkAbove</source>
-        <translation>None of the above helped?</translation>
-    </message>
-    <message>
-        <source>cut_ConnectFailed</source>
-        <translation>Connection failed</translation>
-    </message>
-    <message>
-        <source>cut_FoundDevices</source>
-        <translation>Machines found</translation>
-    </message>
-    <message>
-        <source>cut_BluetoothNotOpen</source>
-        <translation>Bluetooth is off</translation>
-    </message>
-    <message>
-        <source>cut_TurnOnBluetooth</source>
-        <translation>Turn on Bluetooth on this computer, then search again</translation>
-    </message>
-    <message>
-        <source>DeviceConnectionView</source>
-        <translation>Connect a machine</translation>
-    </message>
-</context>
-<context>
-    <name>DeviceStatusTipsView</name>
-    <message>
-        <source>cut_DeviceDisconnect</source>
-        <translation>Disconnect machine</translation>
-    </message>
-    <message>
-        <source>cut_machine_disconnection_confirm</source>
-        <translation>Disconnecting the machine ends the current make. Disconnect it?</translation>
-    </message>
-    <message>
-        <source>cut_ConfirmDisconnect</source>
-        <translation>Disconnect</translation>
-    </message>
-    <message>
-        <source>cut_ContinueToMake</source>
-        <translation>Continue making</translation>
-    </message>
-    <message>
-        <source>cut_connect_device</source>
-        <translation>The machine was disconnected. Connect it again to go on.</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_Reconnect</source>
-        <translation>Reconnect</translation>
-    </message>
-    <message>
-        <source>cut_machine_incompatible</source>
-        <translation>Machine does not match</translation>
-    </message>
-    <message>
-        <source>cut_newmachine_incompatible</source>
-        <translation>The %1 just connected does not match the material chosen for %2. Reconnect the %2, or go on with the %1 and choose the material again.</translation>
-    </message>
-    <message>
-        <source>cut_Completed</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>cut_Prompt</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>cut_ChangeDeviceMake</source>
-        <translation>Connecting another machine ends the current make. Change the machine?</translation>
-    </message>
-    <message>
-        <source>cut_ConfirmChange</source>
-        <translation>Change machine</translation>
-    </message>
-    <message>
-        <source>cut_Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>cut_newmachine_incompatible2</source>
-        <translation>The %1 just connected does not match the design prepared for %2. Reconnect the %2, or go on with the %1 and prepare the design again.</translation>
-    </message>
-    <message>
-        <source>cut_not_reconnect</source>
-        <translation>Go on with this machine</translation>
-    </message>
-    <message>
-        <source>cut_exittutorial</source>
-        <translation>Leave the tutorial</translation>
-    </message>
-</context>
-<context>
-    <name>NewDeviceTipsView</name>
-    <message>
-        <source>cut_ChangeDevice</source>
-        <translation>Change machine</translation>
-    </message>
-    <message>
-        <source>cut_Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>cut_NewDevice</source>
-        <translation>Another machine was plugged in. Switch to the new machine?</translation>
-    </message>
-    <message>
-        <source>cut_ChangeMachineCurrent</source>
-        <translation>Machine in use:</translation>
-    </message>
-    <message>
-        <source>cut_ChangeMachineNew</source>
-        <translation>New machine:</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-</context>
-<context>
-    <name>KLFontFilterWidget</name>
-    <message>
-        <source>cut_Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>cut_Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>cut_Stylize</source>
-        <translation>Style</translation>
-    </message>
-    <message>
-        <source>cut_All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>cut_Reset</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>cut_CommConfirm</source>
-        <translation>Confirm</translation>
-    </message>
-</context>
-<context>
-    <name>KLFontWidget</name>
-    <message>
-        <source>cut_Font</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>cut_CommClose</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>cut_SearchFonts</source>
-        <translation>Search Font</translation>
-    </message>
-    <message>
-        <source>cut_CommClear</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>cut_CSearch</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>cut_All</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>cut_Collect</source>
-        <translation>Favorite</translation>
-    </message>
-    <message>
-        <source>cut_RecentUsed</source>
-        <translation>Recently used</translation>
-    </message>
-    <message>
-        <source>cut_Filter</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>cut_More</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>cut_DataEmpty</source>
-        <translation>No Data</translation>
-    </message>
-    <message>
-        <source>cut_LoadingFailed</source>
-        <translation>Loading failed</translation>
-    </message>
-    <message>
-        <source>cut_FontNetworkAbnormality</source>
-        <translation>Network exception, please </translation>
-    </message>
-    <message>
-        <source>cut_FontLoadingFailed</source>
-        <translation>Loading failed. Please </translation>
-    </message>
-    <message>
-        <source>cut_FontNetworkRefresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>cut_Loading</source>
-        <translation>Loading</translation>
-    </message>
-    <message>
-        <source>cut_FavoritesSuccess</source>
-        <translation>Favorites</translation>
-    </message>
-    <message>
-        <source>cut_RemoveFavoritesSuccess</source>
-        <translation>Delete from Favorites</translation>
-    </message>
-    <message>
-        <source>cut_FavoritesFailed</source>
-        <translation>Add to Favorites failed</translation>
-    </message>
-    <message>
-        <source>cut_RemoveFavoritesFailed</source>
-        <translation>Remove from Favorites failed</translation>
-    </message>
-</context>
-<context>
-    <name>FirmwareUpgradeView</name>
-    <message>
-        <source>cut_Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>cut_FoundFirmwareForce</source>
-        <translation>A required firmware update is available for your machine. Upgrade now to keep using it.</translation>
-    </message>
-    <message>
-        <source>cut_FoundFirmwareOptional</source>
-        <translation>New firmware is available for your machine. Keep the machine connected and powered during the upgrade.</translation>
-    </message>
-    <message>
-        <source>cut_LatestVersion</source>
-        <translation>Latest version</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeLater</source>
-        <translation>Upgrade later</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeNow</source>
-        <translation>Upgrade now</translation>
-    </message>
-</context>
-<context>
-    <name>Upgrade</name>
-    <message>
-        <source>cut_UpgradeLater</source>
-        <translation>Upgrade later</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeNow</source>
-        <translation>Upgrade now</translation>
-    </message>
-    <message>
-        <source>cut_btFwUpdate</source>
-        <translation>Bluetooth module update</translation>
-    </message>
-    <message>
-        <source>cut_btFwUpdateDesc</source>
-        <translation>A new version of the machine's Bluetooth module is available. Keep the machine on and connected during the update.</translation>
-    </message>
-</context>
-<context>
-    <name>UpgradeMsgBox</name>
-    <message>
-        <source>cut_Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>cut_I_know</source>
-        <translation>Got it</translation>
-    </message>
-    <message>
-        <source>cut_Retry</source>
-        <translation>Retry</translation>
-    </message>
-    <message>
-        <source>cut_UpdateFailedTitle</source>
-        <translation>Upgrade failed</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeFailed</source>
-        <translation>The firmware could not be upgraded. Check the connection and try again, or see the help centre.</translation>
-    </message>
-    <message>
-        <source>cut_aboutferrow_upgrade_success</source>
-        <translation>Upgrade complete</translation>
-    </message>
-    <message>
-        <source>cut_btFwUpdateComplete</source>
-        <translation>The Bluetooth module was updated.</translation>
-    </message>
-</context>
-<context>
-    <name>UpgradeProcess</name>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_DonotDisconnect</source>
-        <translation>Do not disconnect or switch off the machine during the upgrade.</translation>
-    </message>
-    <message>
-        <source>cut_btFwUpdate</source>
-        <translation>Bluetooth module update</translation>
-    </message>
-</context>
-<context>
-    <name>UpgradeProcessView</name>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>cut_DonotDisconnect</source>
-        <translation>Do not disconnect or switch off the machine during the upgrade.</translation>
-    </message>
-    <message>
-        <source>cut_FirmwareUpgrade</source>
-        <translation>Firmware upgrade</translation>
-    </message>
-    <message>
-        <source>cut_Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>cut_I_know</source>
-        <translation>Got it</translation>
-    </message>
-    <message>
-        <source>cut_Retry</source>
-        <translation>Retry</translation>
-    </message>
-    <message>
-        <source>cut_UpdateFailedTitle</source>
-        <translation>Upgrade failed</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeFailed</source>
-        <translation>The firmware could not be upgraded. Check the connection and try again, or see the help centre.</translation>
-    </message>
-    <message>
-        <source>cut_aboutferrow_upgrade_success</source>
-        <translation>Upgrade complete</translation>
-    </message>
-    <message>
-        <source>cut_firmware_upgrade_success</source>
-        <translation>The machine firmware was upgraded. The machine restarts; connect it again to go on.</translation>
-    </message>
-</context>
-<context>
-    <name>LayerCtrlFrame</name>
-    <message>
-        <source>cut_ViewTutorial</source>
-        <translation>View the tutorial</translation>
-    </message>
-    <message>
-        <source>cut_ViewTutorials</source>
-        <translation>Tutorials</translation>
-    </message>
-    <message>
-        <source>cut_layer</source>
-        <translation>Layers</translation>
-    </message>
-    <message>
-        <source>cut_colorSync</source>
-        <translation>Colour sync</translation>
-    </message>
-    <message>
-        <source>cut_LongPressAndDrag</source>
-        <translation>Press and drag an element into another colour</translation>
-    </message>
-    <message>
-        <source>cut_DeleteImage</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>cut_DeleteLayerFromCanvas</source>
-        <translation>Delete the selected layers from the canvas</translation>
-    </message>
-    <message>
-        <source>cut_GroupLayers</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>cut_MergeMultipleLayers</source>
-        <translation>Group the selected layers into one</translation>
-    </message>
-    <message>
-        <source>cut_Ungroup</source>
-        <translation>Ungroup</translation>
-    </message>
-    <message>
-        <source>cut_UngroupLayerMultipleLayers</source>
-        <translation>Split the group into its layers</translation>
-    </message>
-    <message>
-        <source>cut_CopyAndPaste</source>
-        <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>cut_CopyLayerToCanvas</source>
-        <translation>Duplicate the selected layers on the canvas</translation>
-    </message>
-    <message>
-        <source>cut_Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>cut_UndoPrevious</source>
-        <translation>Undo the last step</translation>
-    </message>
-    <message>
-        <source>cut_Redo</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>cut_RedoUndone</source>
-        <translation>Redo the step undone</translation>
-    </message>
-    <message>
-        <source>cut_slice</source>
-        <translation>Slice</translation>
-    </message>
-    <message>
-        <source>cut_PlaceholderSlice</source>
-        <translation>Cut the selected shapes apart where they overlap</translation>
-    </message>
-    <message>
-        <source>cut_merge</source>
-        <translation>Merge</translation>
-    </message>
-    <message>
-        <source>cut_PlaceholderMerge</source>
-        <translation>Combine the selected shapes into one outline</translation>
-    </message>
-    <message>
-        <source>cut_attach</source>
-        <translation>Attach</translation>
-    </message>
-    <message>
-        <source>cut_PlaceholderAttach</source>
-        <translation>Keep the selected layers in place together on the mat</translation>
-    </message>
-    <message>
-        <source>cut_flat</source>
-        <translation>Flatten</translation>
-    </message>
-    <message>
-        <source>cut_PlaceholderFlatten</source>
-        <translation>Print the selected layers as one picture and cut its outline</translation>
-    </message>
-    <message>
-        <source>cut_Separate</source>
-        <translation>Detach</translation>
-    </message>
-    <message>
-        <source>cut_unFlatten</source>
-        <translation>Unflatten</translation>
-    </message>
-    <message>
-        <source>cut_PrintThenCut</source>
-        <translation>Print then Cut</translation>
-    </message>
-    <message>
-        <source>cut_weld</source>
-        <translation>Weld</translation>
-    </message>
-    <message>
-        <source>cut_weld_explain</source>
-        <translation>Join the selected shapes into one outline; where they overlap, the lines inside go</translation>
-    </message>
-    <message>
-        <source>cut_unify</source>
-        <translation>Unify</translation>
-    </message>
-    <message>
-        <source>cut_unify_explain</source>
-        <translation>Make the selected shapes one shape that keeps every outline</translation>
-    </message>
-    <message>
-        <source>cut_subtract</source>
-        <translation>Subtract</translation>
-    </message>
-    <message>
-        <source>cut_subtract_explain</source>
-        <translation>Cut the upper shapes out of the lowest one</translation>
-    </message>
-    <message>
-        <source>cut_intersect</source>
-        <translation>Intersect</translation>
-    </message>
-    <message>
-        <source>cut_intersect_explain</source>
-        <translation>Keep only the part where the selected shapes overlap</translation>
-    </message>
-    <message>
-        <source>cut_differenceSet</source>
-        <translation>Exclude</translation>
-    </message>
-    <message>
-        <source>cut_differenceSet_explain</source>
-        <translation>Keep only the parts where the selected shapes do not overlap</translation>
-    </message>
-    <message>
-        <source>cut_UndoDifferrnce</source>
-        <translation>Undo exclude</translation>
-    </message>
-    <message>
-        <source>cut_UndoMerge</source>
-        <translation>Undo the merge</translation>
-    </message>
-    <message>
-        <source>cut_mergeLayers</source>
-        <translation>Merge layers</translation>
-    </message>
-    <message>
-        <source>cut_UndoUnification</source>
-        <translation>Undo unify</translation>
-    </message>
-    <message>
-        <source>cut_UndoSub</source>
-        <translation>Undo subtract</translation>
-    </message>
-    <message>
-        <source>cut_UndoIntersect</source>
-        <translation>Undo intersect</translation>
-    </message>
-    <message>
-        <source>cut_UndoMultiple</source>
-        <translation>Undo merge</translation>
-    </message>
-</context>
-<context>
-    <name>LayerCtrlFrameItem</name>
-    <message>
-        <source>cut_Hide</source>
-        <translation>Hide</translation>
-    </message>
-    <message>
-        <source>cut_Unhide</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>cut_Drop</source>
-        <translation>Drag to another colour</translation>
-    </message>
-    <message>
-        <source>cut_Reeor</source>
-        <translation>This layer cannot be made as it is</translation>
-    </message>
-    <message>
-        <source>cut_PrintThenCut</source>
-        <translation>Print then Cut</translation>
-    </message>
-    <message>
-        <source>cut_ripple</source>
-        <translation>Wavy cut</translation>
-    </message>
-    <message>
-        <source>cut_hole</source>
-        <translation>Perforation</translation>
-    </message>
-    <message>
-        <source>cut_sunken</source>
-        <translation>Debossing</translation>
-    </message>
-    <message>
-        <source>cut_sculpture</source>
-        <translation>Engraving</translation>
-    </message>
-    <message>
-        <source>cut_ambossing</source>
-        <translation>Embossing</translation>
-    </message>
-    <message>
-        <source>cut_Foil</source>
-        <translation>Foil transfer</translation>
-    </message>
-    <message>
-        <source>cut_​Scoring</source>
-        <translation>Scoring</translation>
-    </message>
-    <message>
-        <source>cut_NoSupported</source>
-        <translation> cannot make this layer</translation>
-    </message>
-    <message>
-        <source>cut_And</source>
-        <translation> cannot make </translation>
-    </message>
-    <message>
-        <source>cut_NotMatch</source>
-        <translation>. Choose another cut type for this layer.</translation>
-    </message>
-    <message>
-        <source>cut_Inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_Cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>cut_AdjustMaterial</source>
-        <translation>The layer is larger than its mat or print area. It may be at most %1.</translation>
-    </message>
-    <message>
-        <source>cut_SizeLarge</source>
-        <translation>The layer is too large</translation>
-    </message>
-</context>
-<context>
-    <name>MaterSetWidget</name>
-    <message>
-        <source>cut_mat_stepnumber</source>
-        <translation>Mat %1</translation>
-    </message>
-    <message>
-        <source>cut_Inch</source>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>cut_cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
-        <source>cut_onMatNone</source>
-        <translation>Without mat</translation>
-    </message>
-    <message>
-        <source>cut_OnCardMat</source>
-        <translation>On card mat</translation>
-    </message>
-    <message>
-        <source>cut_OnShortPad</source>
-        <translation>On short mat</translation>
-    </message>
-    <message>
-        <source>cut_OnLongPad</source>
-        <translation>On long mat</translation>
-    </message>
-    <message>
-        <source>cut_onMatGeneral</source>
-        <translation>On standard mat</translation>
-    </message>
-    <message>
-        <source>cut_base</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>cut_ripple</source>
-        <translation>Wavy cut</translation>
-    </message>
-    <message>
-        <source>cut_hole</source>
-        <translation>Perforation</translation>
-    </message>
-    <message>
-        <source>cut_pen</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>cut_ambossing</source>
-        <translation>Embossing</translation>
-    </message>
-    <message>
-        <source>cut_sunken</source>
-        <translation>Debossing</translation>
-    </message>
-    <message>
-        <source>cut_sculpture</source>
-        <translation>Engraving</translation>
-    </message>
-    <message>
-        <source>cut_CutAfterPrint</source>
-        <translation>Print then Cut</translation>
-    </message>
-    <message>
-        <source>cut_guide</source>
-        <translation>Guide line</translation>
-    </message>
-    <message>
-        <source>cut_​Scoring</source>
-        <translation>Scoring</translation>
-    </message>
-    <message>
-        <source>cut_Fine</source>
-        <translation>Fine</translation>
-    </message>
-    <message>
-        <source>cut_middle</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>cut_Thick</source>
-        <translation>Thick</translation>
-    </message>
-    <message>
-        <source>cut_Foil</source>
-        <translation>Foil transfer</translation>
-    </message>
-    <message>
-        <source>cut_symbolComma</source>
-        <translation>,</translation>
-    </message>
-    <message>
-        <source>cut_Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>cut_OperationType</source>
-        <translation>Operations</translation>
-    </message>
-    <message>
-        <source>cut_LoadType</source>
-        <translation>Load type</translation>
-    </message>
-    <message>
-        <source>cut_MatSize2</source>
-        <translation>Mat size</translation>
-    </message>
-    <message>
-        <source>cut_MirrorImage</source>
-        <translation>Mirror image</translation>
-    </message>
-</context>
-<context>
-    <name>KLDeviceMgr</name>
-    <message>
-        <source>cut_DeviceConnected</source>
-        <translation>Machine Connected</translation>
-    </message>
-    <message>
-        <source>cut_DeviceDisconnected</source>
-        <translation>Machine Disconnected</translation>
-    </message>
-    <message>
-        <source>cut_confirmmat_click</source>
-        <translation>After the content to be cut is confirmed, click [Next].</translation>
-    </message>
-</context>
-<context>
-    <name>KLDeviceSelection</name>
-    <message>
-        <source>cut_choose_machine</source>
-        <translation>Select your machine</translation>
-    </message>
-    <message>
-        <source>cut_enter_ferrow</source>
-        <translation>Enter Ferrow</translation>
-    </message>
-</context>
-<context>
-    <name>MakePageWindow</name>
-    <message>
-        <source>cut_MatCount</source>
-        <translation>Number of mats</translation>
-    </message>
-    <message>
-        <source>cut_NumberOfMake</source>
-        <translation>Copies</translation>
-    </message>
-    <message>
-        <source>cut_mat_Pad_settings</source>
-        <translation>Mat settings</translation>
-    </message>
-    <message>
-        <source>cut_Hidden</source>
-        <translation>Hidden</translation>
-    </message>
-    <message>
-        <source>cut_Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>cut_confirmmat_click</source>
-        <translation>Check the mats, then click Next</translation>
-    </message>
-    <message>
-        <source>cut_ConfirmAction</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>cut_UndoOperation</source>
-        <translation>The changes on the mats (mirrored mats, hidden, moved or edited elements) will be lost. Go on?</translation>
-    </message>
-    <message>
-        <source>cut_acknowledge</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>cut_DeviceDisconnect</source>
-        <translation>No machine connected</translation>
-    </message>
-    <message>
-        <source>cut_machine_disconnected</source>
-        <translation>Connect a machine to go on.</translation>
-    </message>
-    <message>
-        <source>cut_NewBeginTip_DeviceDisconnect</source>
-        <translation>The tutorial goes on once a machine is connected.</translation>
-    </message>
-    <message>
-        <source>cut_UpgradeReconnect</source>
-        <translation>Connect</translation>
-    </message>
-    <message>
-        <source>cut_exittutorial</source>
-        <translation>Leave the tutorial</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_FinePointBlade</source>
-        <translation>Fine-Point Blade</translation>
-    </message>
-    <message>
-        <source>cut_DeepPointBlade</source>
-        <translation>Deep-Point Blade</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Knife Blade</translation>
-    </message>
-    <message>
-        <source>cut_RotaryBlade</source>
-        <translation>Rotary Blade</translation>
-    </message>
-    <message>
-        <source>cut_WavyBlade</source>
-        <translation>Wavy Blade</translation>
-    </message>
-    <message>
-        <source>cut_PerforationBlade</source>
-        <translation>Perforation Blade</translation>
-    </message>
-    <message>
-        <source>cut_SingleScoringWheel</source>
-        <translation>Single Scoring Wheel</translation>
-    </message>
-    <message>
-        <source>cut_DoubleScoringWheel</source>
-        <translation>Double Scoring Wheel</translation>
-    </message>
-    <message>
-        <source>cut_EngraveTool</source>
-        <translation>Engraving Tool</translation>
-    </message>
-    <message>
-        <source>cut_DebossTool</source>
-        <translation>Debossing Tool</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror</source>
-        <translation>Wrong tool in the machine</translation>
-    </message>
-    <message>
-        <source>cut_blade_seterror_guide</source>
-        <translation>The machine holds another tool than this pass needs. Put the %1 into the tool holder as shown, then start again.</translation>
-    </message>
-    <message>
-        <source>cut_I_know</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>PlateItem</name>
-    <message>
-        <source>cut_UnableMoveToPlate</source>
-        <translation>The object cannot be moved to this mat</translation>
-    </message>
-    <message>
-        <source>Insert Direction</source>
-        <translation>Insert Direction</translation>
-    </message>
-</context>
-<context>
-    <name>MovePlateWidget</name>
-    <message>
-        <source>cut_MoveObjects</source>
-        <translation>Move object</translation>
-    </message>
-    <message>
-        <source>cut_MoveObjects_guide</source>
-        <translation>Choose the mat to move the selected object to, or put it on a new mat.</translation>
-    </message>
-    <message>
-        <source>cut_NewPlateColor</source>
-        <translation>New mat</translation>
-    </message>
-    <message>
-        <source>cut_Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>cut_Confirm</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
-        <source>cut_Current_pad</source>
-        <translation>Current mat</translation>
-    </message>
-    <message>
-        <source>cut_UnableMoveToPlate</source>
-        <translation>The object cannot be moved to this mat</translation>
+        <source>cut_UpdateSavedAt</source>
+        <translation>The new version was downloaded and checked. Install it from:</translation>
     </message>
 </context>
 </TS>

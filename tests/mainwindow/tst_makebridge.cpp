@@ -1252,8 +1252,11 @@ void TestMakeBridge::windowActionsReachThePage()
     openCanvas();
     m_window->showMakeView(KLMainWindow::Page_MakeView);
     MakePageWindow* page = m_window->makePage();
+    // a T6 start the main page found without a machine
+    setFamily(QStringLiteral("T6"));
     m_window->onMakeView(message(QStringLiteral("disconnetFromT6MakeStart")), m_caller.get());
     QVERIFY(page->m_bDisconnectedAtT6Start);
+    setFamily(QString());
 
     // the window's cancel on the layout step leaves the page
     QSignalSpy left(page, &MakePageWindow::sig_cancel);

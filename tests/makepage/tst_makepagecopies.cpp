@@ -804,10 +804,13 @@ void TestMakePageCopies::pendingStepRunsOnceAtTheEnd()
 {
     laidOut(1);
     QSignalSpy hidden(m_page.get(), &MakePageWindow::sig_hideLoading);
+    // the numbers typed, as the copies field applies them
+    m_page->countEdit()->setText(QStringLiteral("2"));
     m_page->makeApply(2);
     m_page->m_bNextPending = true;
     QVERIFY(hidden.wait(5000));
     QVERIFY(!m_page->isNextPending());
+    m_page->countEdit()->setText(QStringLiteral("3"));
     m_page->makeApply(3);
     QVERIFY(hidden.wait(5000));
     QVERIFY(!m_page->isNextPending());

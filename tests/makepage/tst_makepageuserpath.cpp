@@ -14,6 +14,7 @@
 #include "matersetwidget.h"
 #include "platepushbutton.h"
 #include "qmlregistration.h"
+#include "sentmessages.h"
 
 #include "common.h"
 #include "klconfigmanager.h"
@@ -60,6 +61,7 @@ private slots:
     void cleanupTestCase();
     void makeShowsThePageZoomAndCopies();
     void cardsFollowTheMatKindAndTheCopies();
+    void materialPickChecksTheMatThenUnload();
     void makeFinishEjectsThePaper();
 
 private:
@@ -232,6 +234,48 @@ void TestMakePageUserPath::cardsFollowTheMatKindAndTheCopies()
     QCOMPARE(shapes, 12);
     QCOMPARE(page->matCountLabel()->text(), QString::number(page->materSetMap().size()));
     QCOMPARE(page->platePbMap().size(), page->materSetMap().size());
+}
+
+void TestMakePageUserPath::materialPickChecksTheMatThenUnload()
+{
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page && page->isVisible());
+    QTRY_VERIFY(!page->isApplying());
+    MaterSetWidget* first = page->materSetMap().value(1);
+    QVERIFY(first);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, 10));
+    QTRY_COMPARE(page->currentIndex(), 1);
+
+    // the main page's material list: a material without a server id
+    QSignalSpy tools(page, &MakePageWindow::sig_switchTool);
+    QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
+    m_peer.clear();
+    const QString material = QStringLiteral("{\\\"id\\\":-1,\\\"localizedName\\\":\\\"Vinyl\\\"}");
+    window()->onMakeView(QStringLiteral("{\"id\":\"materPbClicked\",\"data\":\"%1\"}").arg(material), nullptr);
+    QCOMPARE(tools.count(), 1);
+    QCOMPARE(tools.first().at(2).toString(), QStringLiteral("_ct_jc"));
+    // the canvas manager tells the main page the tool
+    const QStringList switched = sentPayloads(sent, QStringLiteral("onSwitchTool"));
+    QCOMPARE(switched.size(), 1);
+    QVERIFY(switched.first().contains(QLatin1String("_ct_jc")));
+    QCOMPARE(sentPayloads(sent, QStringLiteral("materPbClickedCheckSuccess")).size(), 1);
+    QCOMPARE(first->getMaterInfo().localizedName, QStringLiteral("Vinyl"));
+    const auto matChecks = [this] {
+        int count = 0;
+        for (const QByteArray& command : m_peer.commands())
+            count += command.startsWith("SSSSTART:") ? 1 : 0;
+        return count;
+    };
+    QTRY_COMPARE(matChecks(), 1);
+
+    // unloading prepares the mat again (a second check); the mat goes out
+    window()->onMakeView(QStringLiteral("{\"id\":\"makeUnload\"}"), nullptr);
+    QCOMPARE(tools.count(), 2);
+    QTRY_COMPARE(matChecks(), 2);
+    window()->onMakeView(QStringLiteral("{\"id\":\"makeUnloadPlate\"}"), nullptr);
+    QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
+    QCOMPARE(first->getMaterInfo().id, -1);
+    QVERIFY(first->getMaterInfo().localizedName.isEmpty());
 }
 
 void TestMakePageUserPath::makeFinishEjectsThePaper()
