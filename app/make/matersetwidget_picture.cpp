@@ -3,6 +3,7 @@
 #include "matersetwidget.h"
 
 #include "common.h"
+#include "makepaint.h"
 #include "makerecordutil.h"
 #include "matercard.h"
 
@@ -106,13 +107,6 @@ void drawRegistrationMarks(QPainter& painter, const QRectF& sheet, const QRectF&
         painter.setBrush(Qt::black);
         MakeUnits::drawMarkTriangle(painter, box);
     }
-}
-
-// The pen width an attribute names: what is no sane width draws hairline.
-double attributeWidth(const QString& text)
-{
-    const double width = text.toDouble();
-    return qIsFinite(width) && width > 0 ? qMin(width, MakeUnits::kMaxLengthCm) : 0.0;
 }
 
 }
@@ -437,76 +431,18 @@ void MaterSetWidget::drawPlateImage()
     QColor contrast(m_plateData.colour2);
     contrast.setAlphaF(opacityOf(m_plateData));
     const QColor white(QStringLiteral("#FFFFFF"));
-    const auto drawPath = [&](const PATH_INFO& x) {
-        QPen pen = x.pen;
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::SquareCap);
+    MakePaint::forEachShownEntry(m_elementInfoMap, [&](const PATH_INFO& x, bool) {
+        QPen pen = MakePaint::outlinePen(x.pen);
         QBrush brush = x.brush;
-        const QString& type = x.cutType;
-        if (type == QLatin1String("_ct_hb") || type == QLatin1String("_ct_vav")) {
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_ck")) {
-            pen.setDashPattern({5, 2.5});
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_yw") || type == QLatin1String("_ct_kh")) {
-            pen.setDashPattern({10, 5});
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_yd")) {
-            pen.setStyle(Qt::DashLine);
-            pen.setColor(Qt::gray);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_pc")) {
-            const QMap<QString, QString>& attributes = x.elementData.attributes;
-            if (x.elementData.usesSvgFont) {
-                pen.setColor(QColor(attributes.value(QStringLiteral("fill"))));
-                pen.setWidthF(1);
-                brush = Qt::NoBrush;
-            } else if (x.preCutType == QLatin1String("_ct_yd")) {
-                brush.setColor(QColor(QStringLiteral("#494949")));
-            } else if (x.preCutType == QLatin1String("_ct_hb")) {
-                pen.setWidthF(attributeWidth(attributes.value(QStringLiteral("stroke-width"))));
-                pen.setColor(QColor(attributes.value(QStringLiteral("stroke"))));
-                brush = Qt::NoBrush;
-            }
-        } else if (type == QLatin1String("_ct_ax")) {
-            pen.setWidthF(2);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_dk")) {
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else {
-            pen.setWidthF(1);
-        }
+        MakePaint::styleByCutType(x, pen, brush, 1);
         if (isColorClose(contrast, pen.color()))
             pen.setColor(Qt::white);
-        if (type == QLatin1String("_ct_pc") && brush.color() == white)
+        if (x.cutType == QLatin1String("_ct_pc") && brush.color() == white)
             pen.setColor(QColor(QStringLiteral("#191A1A")));
         painter.setPen(pen);
         painter.setBrush(brush);
-        if (x.elementData.type == kElementTypeImage) {
-            painter.setTransform(x.transform * M);
-            painter.drawImage(QPointF(0, 0), x.image);
-            painter.setTransform(M);
-        } else {
-            painter.drawPath(x.path);
-        }
-    };
-    for (const ELEMENT_INFO& element : qAsConst(m_elementInfoMap)) {
-        if (!element.isVisible)
-            continue;
-        for (const PATH_INFO& path : element.pathList) {
-            if (!path.isVisible)
-                continue;
-            if (isFlattenMerge(path)) {
-                for (const PATH_INFO& child : path.childList)
-                    drawPath(child);
-            } else {
-                drawPath(path);
-            }
-        }
-    }
+        MakePaint::drawEntry(painter, x, M);
+    });
     painter.end();
 
     // A card neither checked nor under the pointer shows its whole picture

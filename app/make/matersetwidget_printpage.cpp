@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "logcategories.h"
+#include "makepaint.h"
 #include "makerecordutil.h"
 #include "matercard.h"
 
@@ -35,12 +36,6 @@ int pageSide(double cm)
 double units(double cm)
 {
     return MakeUnits::safeLength(cm) * kUnitsPerCm;
-}
-
-double attributeWidth(const QString& text)
-{
-    const double width = text.toDouble();
-    return qIsFinite(width) && width > 0 ? qMin(width, MakeUnits::kMaxLengthCm) : 0.0;
 }
 
 }
@@ -95,49 +90,16 @@ void MaterSetWidget::drawPcImage()
 
     // Only the print paths reach the sheet, in their own colours: the sheet
     // is white whatever the mat's colour.
-    const auto drawPath = [&](const PATH_INFO& x) {
+    MakePaint::forEachShownEntry(m_elementInfoMap, [&](const PATH_INFO& x, bool) {
         if (x.cutType != QLatin1String("_ct_pc"))
             return;
-        QPen pen = x.elementData.pen;
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::SquareCap);
+        QPen pen = MakePaint::outlinePen(x.elementData.pen);
         QBrush brush = x.brush;
-        const QMap<QString, QString>& attributes = x.elementData.attributes;
-        if (x.elementData.usesSvgFont) {
-            pen.setColor(QColor(attributes.value(QStringLiteral("fill"))));
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (x.preCutType == QLatin1String("_ct_yd")) {
-            brush.setColor(QColor(QStringLiteral("#494949")));
-        } else if (x.preCutType == QLatin1String("_ct_hb")) {
-            pen.setWidthF(attributeWidth(attributes.value(QStringLiteral("stroke-width"))));
-            pen.setColor(QColor(attributes.value(QStringLiteral("stroke"))));
-            brush = Qt::NoBrush;
-        }
+        MakePaint::stylePrint(x, pen, brush);
         painter.setPen(pen);
         painter.setBrush(brush);
-        if (x.elementData.type == kElementTypeImage) {
-            painter.setTransform(x.transform * B);
-            painter.drawImage(QPointF(0, 0), x.image);
-            painter.setTransform(B);
-        } else {
-            painter.drawPath(x.path);
-        }
-    };
-    for (const ELEMENT_INFO& element : qAsConst(m_elementInfoMap)) {
-        if (!element.isVisible)
-            continue;
-        for (const PATH_INFO& path : element.pathList) {
-            if (!path.isVisible)
-                continue;
-            if (isFlattenMerge(path)) {
-                for (const PATH_INFO& child : path.childList)
-                    drawPath(child);
-            } else {
-                drawPath(path);
-            }
-        }
-    }
+        MakePaint::drawEntry(painter, x, B);
+    });
 }
 
 QImage MaterSetWidget::getPcImage()

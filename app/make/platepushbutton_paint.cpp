@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "logcategories.h"
+#include "makepaint.h"
 #include "makerecordutil.h"
 #include "makeunits.h"
 #include <QPainter>
@@ -407,53 +408,15 @@ void PlatePushButton::drawElements(QPainter& painter)
     const QTransform base = painter.transform();
     const QColor white(QStringLiteral("#FFFFFF"));
 
-    auto drawPath = [&](const PATH_INFO& path, bool child) {
-        QPen pen = path.pen;
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::SquareCap);
+    MakePaint::forEachShownEntry(m_elementMap, [&](const PATH_INFO& path, bool child) {
+        QPen pen = MakePaint::outlinePen(path.pen);
         QBrush brush = path.brush;
-        const QString& type = path.cutType;
-        const bool print = type == QLatin1String("_ct_pc");
-        if (type == QLatin1String("_ct_hb") || type == QLatin1String("_ct_vav")) {
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_ck")) {
-            pen.setDashPattern({5, 2.5});
-            pen.setWidthF(1.0);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_yw") || type == QLatin1String("_ct_kh")) {
-            pen.setDashPattern({10, 5});
-            pen.setWidthF(1.0);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_yd")) {
-            pen.setStyle(Qt::DashLine);
-            pen.setColor(QColor(160, 160, 164));
-            brush = Qt::NoBrush;
-        } else if (print) {
-            const auto& attributes = path.elementData.attributes;
-            if (path.elementData.usesSvgFont) {
-                pen.setColor(QColor(attributes.value(QStringLiteral("fill"))));
-                pen.setWidthF(1);
-                brush = Qt::NoBrush;
-            } else if (path.preCutType == QLatin1String("_ct_yd")) {
-                brush.setColor(QColor(QStringLiteral("#494949")));
-                if (!child)
-                    pen = QPen(Qt::black);
-            } else if (path.preCutType == QLatin1String("_ct_hb")) {
-                pen.setColor(QColor(attributes.value(QStringLiteral("stroke"))));
-                pen.setWidthF(attributes.value(QStringLiteral("stroke-width")).toDouble());
-                brush = Qt::NoBrush;
-            } else if (!child) {
-                pen = QPen(Qt::black);
-            }
-        } else if (type == QLatin1String("_ct_ax")) {
-            pen.setWidthF(2.0);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_dk")) {
-            pen.setWidthF(1.0);
-            brush = Qt::NoBrush;
-        } else {
-            pen.setWidthF(1);
-        }
+        MakePaint::styleByCutType(path, pen, brush, 1);
+        const bool print = path.cutType == QLatin1String("_ct_pc");
+        // A print outline of its own (no child of a flatten merge) draws black
+        // unless it is single-line text or a stroke.
+        if (print && !child && !path.elementData.usesSvgFont && path.preCutType != QLatin1String("_ct_hb"))
+            pen = QPen(Qt::black);
         if (isColorClose(pen.color(), sheetColour))
             pen.setColor(Qt::white);
         if (print) {
@@ -465,27 +428,6 @@ void PlatePushButton::drawElements(QPainter& painter)
         }
         painter.setPen(pen);
         painter.setBrush(brush);
-        if (path.elementData.type == kElementTypeImage) {
-            painter.setTransform(path.transform * base);
-            painter.drawImage(QPointF(0, 0), path.image);
-            painter.setTransform(base);
-        } else {
-            painter.drawPath(path.path);
-        }
-    };
-
-    for (const ELEMENT_INFO& element : qAsConst(m_elementMap)) {
-        if (!element.isVisible)
-            continue;
-        for (const PATH_INFO& path : element.pathList) {
-            if (!path.isVisible)
-                continue;
-            if (isFlattenMerge(path)) {
-                for (const PATH_INFO& child : path.childList)
-                    drawPath(child, true);
-            } else {
-                drawPath(path, false);
-            }
-        }
-    }
+        MakePaint::drawEntry(painter, path, base);
+    });
 }
