@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "logcategories.h"
+#include "makepaint.h"
 #include "makeunits.h"
 #include <QPainter>
 
@@ -169,26 +170,8 @@ void CanvasView::drawFamilyIcons(QPainter& painter)
 void CanvasView::drawRegistrationMarks(QPainter& painter)
 {
     const Common* common = Common::Instance();
-    if (common->currentMachineIsT8())
-        return;
-    const bool t7 = common->currentMachineIsT7();
-    const QRectF& f = m_markRect;
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::black);
-    if (t7) {
-        QPen pen(Qt::black, 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-        painter.setPen(pen);
-        MakeUnits::drawCornerLines(painter, f, 56.7);
-        painter.setPen(Qt::black);
-    } else {
-        constexpr double r = 7.0875;
-        for (const QPointF& corner : {f.topLeft(), f.topRight(), f.bottomLeft(), f.bottomRight()})
-            painter.drawEllipse(corner, r, r);
-    }
-    const float h = t7 ? 0.6f * 28.35f : 0.5f * 28.35f;
-    const double g = t7 ? 5.67 : 7.0875;
-    const QRect box(int(m_paperRect.center().x() - 34.02), int(f.top() - g - h), 34, int(h));
-    MakeUnits::drawMarkTriangle(painter, box);
+    if (!common->currentMachineIsT8())
+        MakePaint::drawRegistrationMarks(painter, m_paperRect, m_markRect, common->currentMachineIsT7());
 }
 
 void CanvasView::drawSingleCard(QPainter& painter, const QColor& gridColour)

@@ -5,12 +5,14 @@
 #include <QBrush>
 #include <QMap>
 #include <QPen>
+#include <QRectF>
 #include <QTransform>
 
 class QPainter;
 
 // Drawing shared by the mat view, the plate cards and the mat cards: the
-// entries' looks by cut type and the entries themselves.
+// entries' looks by cut type and the entries themselves, and the marks of
+// print then cut.
 namespace MakePaint {
 
 // The pen an outline starts from: mitred corners, square ends.
@@ -51,5 +53,14 @@ void forEachShownEntry(const QMap<int, ELEMENT_INFO>& elements, Draw draw)
         }
     }
 }
+
+// The print-then-cut marks around the mark frame of the sheet: a dot at each
+// corner (T6) or an L of corner strokes (T7), and the filled triangle above
+// the frame's top edge, centred on the sheet.
+void drawRegistrationMarks(QPainter& painter, const QRectF& sheet, const QRectF& marks, bool corners);
+
+// The marks of the current machine's family: dots on T6, corner strokes on
+// T7, none on the others.
+void drawMachineRegistrationMarks(QPainter& painter, const QRectF& sheet, const QRectF& marks);
 
 }

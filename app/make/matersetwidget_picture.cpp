@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kPictureWidth = 160;
 constexpr int kPictureHeight = 170;
-// Registration dots, 0.25 cm; T7 corner strokes 2 cm long and 0.2 cm wide.
-constexpr float kMarkRadius = 7.0875f;
-constexpr double kCornerLength = 56.7;
-constexpr double kCornerWidth = 5.67;
 
 // A record length in units; what is not a sane length gives 0.
 double units(double cm)
@@ -84,29 +80,6 @@ double textWidth(const QPainter& painter, const QString& text)
 QPen plainPen(const QColor& colour)
 {
     return QPen(colour, 1);
-}
-
-// The registration marks of print then cut around the mark frame K of the
-// sheet C: dots (T6) or corner strokes (T7), and the triangle above.
-void drawRegistrationMarks(QPainter& painter, const QRectF& sheet, const QRectF& marks)
-{
-    Common* common = Common::Instance();
-    painter.setPen(plainPen(Qt::black));
-    painter.setBrush(Qt::black);
-    if (common->currentMachineIsT6()) {
-        for (const QPointF& corner : {marks.topLeft(), marks.topRight(), marks.bottomLeft(), marks.bottomRight()})
-            painter.drawEllipse(corner, kMarkRadius, kMarkRadius);
-        const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - kMarkRadius - 14.175), 34, 14);
-        MakeUnits::drawMarkTriangle(painter, box);
-    } else if (common->currentMachineIsT7()) {
-        painter.setPen(QPen(QBrush(Qt::black), kCornerWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        MakeUnits::drawCornerLines(painter, marks, kCornerLength);
-        painter.setPen(Qt::NoPen);
-        const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - 5.67 - 17.01), 34, 17);
-        painter.setPen(plainPen(Qt::black));
-        painter.setBrush(Qt::black);
-        MakeUnits::drawMarkTriangle(painter, box);
-    }
 }
 
 }
@@ -285,7 +258,7 @@ void MaterSetWidget::drawPlateImage()
         QRectF work;
         if (m_paperMode) {
             const QRectF K = shrink(C, m_paperData.markInsets);
-            drawRegistrationMarks(painter, C, K);
+            MakePaint::drawMachineRegistrationMarks(painter, C, K);
             if (t8) {
                 const ADAPTER_SIZES_DATA size = getPaperWorkSize(m_plateData.sizeName);
                 work = QRectF(A.x() + units(m_paperData.workInsets.x()), A.y() + units(m_paperData.workInsets.y()),

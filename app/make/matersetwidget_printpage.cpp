@@ -2,7 +2,6 @@
 // the paper.
 #include "matersetwidget.h"
 
-#include "common.h"
 #include "logcategories.h"
 #include "makepaint.h"
 #include "makerecordutil.h"
@@ -23,7 +22,6 @@ constexpr double kPixelsPerUnit = 4.0;
 // The largest sheet the card renders, cm a side (well over A2); a larger or
 // broken paper record gives no page rather than gigabytes of pixels.
 constexpr double kMaxSheetCm = 60.0;
-constexpr float kMarkRadius = 7.0875f;
 
 // A page side in pixels, or 0 when the paper's side is no sane length.
 int pageSide(double cm)
@@ -57,7 +55,6 @@ void MaterSetWidget::drawPcImage()
     }
     m_pcImage.fill(QColor(100, 100, 100, 0));
 
-    Common* common = Common::Instance();
     const QRectF& border = m_plateData.marginRect1;
     const QRectF R(0, 0, units(m_plateData.plateWidth), units(m_plateData.plateHeight));
     const QRectF A = shrink(R, border);
@@ -73,20 +70,7 @@ void MaterSetWidget::drawPcImage()
     painter.setBrush(Qt::white);
     painter.drawRect(P);
 
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::black);
-    if (common->currentMachineIsT6()) {
-        for (const QPointF& corner : {K.topLeft(), K.topRight(), K.bottomLeft(), K.bottomRight()})
-            painter.drawEllipse(corner, kMarkRadius, kMarkRadius);
-        MakeUnits::drawMarkTriangle(
-            painter, QRect(int(P.center().x() - 34.02), int(K.top() - kMarkRadius - 14.175), 34, 14));
-    } else if (common->currentMachineIsT7()) {
-        painter.setPen(QPen(QBrush(Qt::black), 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        MakeUnits::drawCornerLines(painter, K, 56.7);
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::black);
-        MakeUnits::drawMarkTriangle(painter, QRect(int(P.center().x() - 34.02), int(K.top() - 5.67 - 17.01), 34, 17));
-    }
+    MakePaint::drawMachineRegistrationMarks(painter, P, K);
 
     // Only the print paths reach the sheet, in their own colours: the sheet
     // is white whatever the mat's colour.

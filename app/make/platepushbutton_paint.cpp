@@ -207,20 +207,7 @@ bool PlatePushButton::drawGeneralMat(QPainter& painter, double w, double h)
 
     if (m_bPaperMode) {
         const QRectF marks = MakeUnits::insetByCm(sheet, m_paperData.markInsets);
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::black);
-        if (common->currentMachineIsT6()) {
-            for (const QPointF& corner : {marks.topLeft(), marks.topRight(), marks.bottomLeft(), marks.bottomRight()})
-                painter.drawEllipse(corner, 7.0875, 7.0875);
-            const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - 7.0875 - 14.175), 34, 14);
-            MakeUnits::drawMarkTriangle(painter, box);
-        } else if (common->currentMachineIsT7()) {
-            painter.setPen(QPen(Qt::black, 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-            MakeUnits::drawCornerLines(painter, marks, 56.7);
-            painter.setPen(QPen(Qt::black, 1));
-            const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - 5.67 - 17.01), 34, 17);
-            MakeUnits::drawMarkTriangle(painter, box);
-        }
+        MakePaint::drawMachineRegistrationMarks(painter, sheet, marks);
     }
     return true;
 }
