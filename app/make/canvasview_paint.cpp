@@ -219,26 +219,18 @@ void CanvasView::updateMatGeometry()
             m_workRect = roundedRect(insetByCm(m_paperRect, m_plateData.marginRect2));
             m_cardCellRects.insert(0, {m_workRect});
         } else if (card.cardType == QLatin1String("Four")) {
-            const double u = kUnitsPerCm;
-            const double x0 = m_viewCenter.x() - MakeUnits::safeLength(m_plateData.plateWidth) / 2 * u;
+            const double x0 = m_viewCenter.x() - MakeUnits::safeLength(m_plateData.plateWidth) / 2 * kUnitsPerCm;
             const QRectF mat(x0, 0, m_plateWidth, m_plateHeight);
-            const QRectF area = mat.adjusted(card.d1 * u, 0, -card.d2 * u, 0);
-            m_matRect = area;
-            m_usableRect = insetByCm(area, m_plateData.marginRect1);
-            double maxW = 0.0;
-            double maxH = 0.0;
-            for (const ADAPTER_SIZES_DATA& s : m_plateData.sizes) {
-                maxW = qMax(maxW, s.width * u);
-                maxH = qMax(maxH, s.height * u);
-            }
+            m_matRect = MakePaint::fourCardArea(mat, card);
+            m_usableRect = insetByCm(m_matRect, m_plateData.marginRect1);
+            const QSizeF largest = MakePaint::largestCard(m_plateData.sizes);
             for (int cell = 0; cell < 4; ++cell) {
-                const int r = cell / 2;
-                const int c = cell % 2;
-                const QPointF o = m_usableRect.topLeft()
-                    + QPointF(c * (card.d5 * u + maxW + card.d6 * u + card.d3 * u), r * (maxH + card.d7 * u + card.d4 * u));
+                const QPointF o = MakePaint::fourCardSlot(m_usableRect.topLeft(), card, largest, cell);
                 QList<QRectF> works;
                 for (const ADAPTER_SIZES_DATA& s : m_plateData.sizes) {
-                    const QRectF size(o.x() + card.d5 * u, o.y(), s.width * u, s.height * u);
+                    const QRectF size(o.x() + MakeUnits::safeLength(card.d5) * kUnitsPerCm, o.y(),
+                                      MakeUnits::safeLength(s.width) * kUnitsPerCm,
+                                      MakeUnits::safeLength(s.height) * kUnitsPerCm);
                     works << roundedRect(insetByCm(size, m_plateData.marginRect2));
                 }
                 m_cardCellRects.insert(cell, works);
