@@ -62,6 +62,8 @@ QString UpgradeModelBase::downloadOffer(const UpgradeFiles::Offer& offer,
     if (m_pDownload)
         m_pDownload->deleteLater();
     auto* download = new KLHttp(this, false);
+    // Images are read up to this size; nothing larger is worth keeping.
+    download->setMaxReplyBytes(UpgradeFiles::kMaxImageBytes);
     m_pDownload = download;
     connect(download, &KLHttp::signalHttpError, this, [download, onFailure](const QString& error) {
         qCWarning(lcUpgrade).noquote() << "download file failed:" << error.left(200);
