@@ -28,6 +28,17 @@ using ToolBarTest::showAt;
 
 namespace {
 
+// Messages logged while a page loads, kept by the handler below.
+QStringList g_logged;
+QtMessageHandler g_testHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_logged << message;
+    if (g_testHandler)
+        g_testHandler(type, context, message);
+}
+
 const char* const kCurvePage = "qrc:/ui/qml/MakePage/TextCurvePopup.qml";
 const char* const kDistortPage = "qrc:/ui/qml/MakePage/ElementDistortion/ElementDistortionPopup.qml";
 
@@ -135,6 +146,25 @@ private slots:
         // Texts from the English table of the common folder.
         QCOMPARE(page.item("applyButton")->property("text").toString(), QStringLiteral("Apply"));
         QCOMPARE(page.item("cancelButton")->property("text").toString(), QStringLiteral("Cancel"));
+    }
+
+    void textsComeWithoutWarnings()
+    {
+        g_logged.clear();
+        g_testHandler = qInstallMessageHandler(keepMessage);
+        {
+            Page curve(kCurvePage);
+            Page distort(kDistortPage);
+            QVERIFY(curve.root && distort.root);
+            UISignalManager::instance()->setLocale(QStringLiteral("zh"));
+            UISignalManager::instance()->setLocale(QStringLiteral("en"));
+            curve.root->setProperty("i18n", QStringLiteral("zh_CN"));
+            QCOMPARE(curve.item("applyButton")->property("text").toString(), QString::fromUtf8("应用"));
+        }
+        qInstallMessageHandler(g_testHandler);
+        g_testHandler = nullptr;
+        QVERIFY2(g_logged.filter(QStringLiteral("XMLHttpRequest")).isEmpty(), qPrintable(g_logged.join('\n')));
+        QVERIFY2(g_logged.filter(QStringLiteral("I18n")).isEmpty(), qPrintable(g_logged.join('\n')));
     }
 
     void textsFollowTheLanguage_data()
