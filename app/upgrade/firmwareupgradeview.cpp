@@ -6,6 +6,7 @@
 #include "kllanguagemanager.h"
 #include "klsubwinmanager.h"
 #include "upgradecardstyle.h"
+#include "upgraderesources.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,6 +43,7 @@ const char* const kScrollBarStyle =
 FirmwareUpgradeView::FirmwareUpgradeView(QWidget* parent)
     : QWidget(parent)
 {
+    ensureUpgradeResources();
     UpgradeCardStyle::makeFloating(this);
     setFocusPolicy(Qt::StrongFocus);
     buildForm();
