@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int kDefaultTimeoutMs = 30000;
+// What the network layer may buffer of a reply before it is read here.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
 const QByteArray kTokenHeader("x-access-token");
 const QByteArray kDeviceIdHeader("udid");
 
@@ -74,9 +76,35 @@ struct KLHttp::Pending
     QPointer<QNetworkReply> reply;
     QTimer* timer = nullptr;
     QSaveFile* file = nullptr;
+    QByteArray data;            // the body read so far (not for downloads)
+    qint64 received = 0;
+    qint64 maxBytes = 0;
     int timeoutMs = 0;
     bool timedOut = false;
+    bool tooLarge = false;
     bool carriedToken = false;
+
+    // Takes what the reply has; false (and the reply aborted) once it passes
+    // the cap. Nothing of pending may be touched after a false.
+    bool take()
+    {
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (received > maxBytes) {
+            refuse();
+            return false;
+        }
+        if (file)
+            file->write(chunk);
+        else
+            data += chunk;
+        return true;
+    }
+    void refuse()
+    {
+        tooLarge = true;
+        reply->abort();
+    }
 };
 
 KLHttp::KLHttp(QObject* parent, bool flag)
@@ -107,6 +135,11 @@ void KLHttp::setLoginToken(const QString& token)
 void KLHttp::setHttpRequestTimeOut(int ms)
 {
     m_timeoutMs = ms > 0 ? ms : kDefaultTimeoutMs;
+}
+
+void KLHttp::setMaxReplyBytes(qint64 bytes)
+{
+    m_maxReplyBytes = bytes > 0 ? bytes : kDefaultMaxReplyBytes;
 }
 
 KLHttpNotifyCenter* KLHttp::notifyCenter()
@@ -260,6 +293,7 @@ void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, V
     auto* pending = new Pending;
     pending->code = requestCode;
     pending->timeoutMs = m_timeoutMs;
+    pending->maxBytes = m_maxReplyBytes;
     pending->carriedToken = !request.rawHeader(kTokenHeader).isEmpty();
 
     if (!downloadPath.isEmpty()) {
@@ -284,6 +318,7 @@ void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, V
         reply = manager->post(request, body);
     if (multiPart)
         multiPart->setParent(reply);
+    reply->setReadBufferSize(kReadBufferBytes);
     pending->reply = reply;
     m_pending.append(pending);
 
@@ -297,12 +332,16 @@ void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, V
     auto restartTimer = [pending] { pending->timer->start(pending->timeoutMs); };
     connect(reply, &QNetworkReply::downloadProgress, this, restartTimer);
     connect(reply, &QNetworkReply::uploadProgress, this, restartTimer);
-    if (pending->file) {
-        connect(reply, &QNetworkReply::readyRead, this, [pending] {
-            if (pending->reply && pending->reply->error() == QNetworkReply::NoError)
-                pending->file->write(pending->reply->readAll());
-        });
-    }
+    // The body is read as it comes, so no reply grows past the cap in memory.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [pending] {
+        const QVariant announced = pending->reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > pending->maxBytes)
+            pending->refuse();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [pending] {
+        if (pending->reply && pending->reply->error() == QNetworkReply::NoError)
+            pending->take();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, pending] { finish(pending); });
     pending->timer->start(pending->timeoutMs);
 }
@@ -317,7 +356,9 @@ void KLHttp::finish(Pending* pending)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     QString error;
-    if (pending->timedOut)
+    if (pending->tooLarge)
+        error = QStringLiteral("%1: reply larger than %2 bytes").arg(loggable(reply->url())).arg(pending->maxBytes);
+    else if (pending->timedOut)
         error = QStringLiteral("%1: no answer within %2 ms").arg(loggable(reply->url())).arg(pending->timeoutMs);
     else if (status >= 400)
         error = QStringLiteral("%1: HTTP %2 %3").arg(loggable(reply->url())).arg(status)
@@ -326,18 +367,22 @@ void KLHttp::finish(Pending* pending)
         error = reply->errorString();
 
     QByteArray data;
-    bool downloaded = false;
     if (error.isEmpty()) {
-        if (pending->file) {
-            pending->file->write(reply->readAll());
-            downloaded = pending->file->commit();
-            if (!downloaded)
-                error = QStringLiteral("cannot store %1").arg(pending->file->fileName());
-        } else {
-            data = reply->readAll();
-        }
-    } else if (pending->file) {
-        pending->file->cancelWriting();
+        // What is left must keep to the cap too.
+        const QByteArray rest = reply->readAll();
+        pending->received += rest.size();
+        if (pending->received > pending->maxBytes)
+            error = QStringLiteral("%1: reply larger than %2 bytes").arg(loggable(reply->url())).arg(pending->maxBytes);
+        else if (pending->file)
+            pending->file->write(rest);
+        else
+            data = pending->data + rest;
+    }
+    if (pending->file) {
+        if (!error.isEmpty())
+            pending->file->cancelWriting();
+        else if (!pending->file->commit())
+            error = QStringLiteral("cannot store %1").arg(pending->file->fileName());
     }
     const bool isDownload = pending->file != nullptr;
     const bool relogin = status == 401 && pending->carriedToken;

@@ -32,7 +32,9 @@ signals:
 // the error signal from the event loop, never inside the call. The account
 // token goes only to the configured service hosts, over https or loopback;
 // the device id ("udid") only to those hosts; requests to them follow
-// same-origin redirects only.
+// same-origin redirects only. A reply is read while it arrives and held to a
+// size: one that announces or brings more is aborted and ends in
+// signalHttpError.
 // Works on any thread with an event loop; signals come from the thread that
 // started the request.
 class KLHttp : public QObject
@@ -46,6 +48,11 @@ public:
     void setLoginToken(const QString& token);
     // Time-out in ms without any data moving, for requests started afterwards.
     void setHttpRequestTimeOut(int ms);
+    // Largest reply body in bytes (decompressed) for requests started
+    // afterwards; the default suits the API's JSON and small files, larger
+    // downloads raise it. Not positive: the default.
+    static constexpr qint64 kDefaultMaxReplyBytes = 64LL * 1024 * 1024;
+    void setMaxReplyBytes(qint64 bytes);
 
     void get(const QString& requestCode, const QString& url);
     void get(const QString& requestCode, const QString& url, const QJsonObject& params);
@@ -107,5 +114,6 @@ private:
     bool m_flag;
     QString m_token;
     int m_timeoutMs;
+    qint64 m_maxReplyBytes = kDefaultMaxReplyBytes;
     QList<Pending*> m_pending;
 };

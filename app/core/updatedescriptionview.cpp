@@ -1,6 +1,7 @@
 #include "updatedescriptionview.h"
 
 #include "cglobalnotifycenter.h"
+#include "upgraderesources.h"
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -226,6 +227,7 @@ struct UpdateDescriptionViewForm
 UpdateDescriptionView::UpdateDescriptionView(QWidget* parent)
     : QWidget(parent), m_form(new UpdateDescriptionViewForm)
 {
+    ensureUpgradeResources();   // the firmware cards' logo
     m_form->setupUi(this);
     // Frameless alone: the card stays a child of its parent.
     setWindowFlags(Qt::FramelessWindowHint);

@@ -1,6 +1,7 @@
 #include "view_menu_frame.h"
 
 #include "cpushbuttonex.h"
+#include "layerresources.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -10,8 +11,9 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-// The design page's pictures (tool icons, menu arrow, merge animations); the
-// design window builds this frame before its menus, so they are in place.
+// The design page's pictures (tool icons, menu arrow) and the layer panel's,
+// whose merge animations the right-click menu shows too; the design window
+// builds this frame before its menus, so they are in place.
 static void initDesignResources()
 {
     Q_INIT_RESOURCE(design);
@@ -21,7 +23,7 @@ namespace {
 
 void ensureDesignResources()
 {
-    static const bool done = (initDesignResources(), true);
+    static const bool done = (initDesignResources(), ensureLayerResources(), true);
     Q_UNUSED(done);
 }
 

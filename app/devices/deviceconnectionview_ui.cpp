@@ -102,6 +102,16 @@ void fixHeight(QWidget* widget, int height)
     widget->setMaximumHeight(height);
 }
 
+// A page's column inside a margin-free outer column (sides: the outer
+// column's left and right margins).
+QVBoxLayout* pageColumns(QWidget* page, const char* outerName, QVBoxLayout* inner, int sides = 0)
+{
+    QVBoxLayout* outer = column(outerName, sides, 0, sides, 0);
+    outer->addLayout(inner);
+    page->setLayout(outer);
+    return inner;
+}
+
 QWidget* newPage(const char* name)
 {
     auto* page = new QWidget;
@@ -139,6 +149,27 @@ void DeviceConnectionView::setupUi(QWidget* page)
         if (key)
             m_texts.append({b, key});
         return b;
+    };
+    // A page's bold title, centred in its row.
+    auto pageTitle = [&](const char* name, const char* key) {
+        QLabel* l = label(name, kTitle, key);
+        fixHeight(l, 23);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    // "Not working?" over the contact text, which the page fills in.
+    auto notWorkAbove = [&](const char* name) {
+        QLabel* l = label(name, kHeading, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_NotWorkAbove"));
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        l->setWordWrap(true);
+        return l;
+    };
+    auto contactUs = [&](QLabel*& member, const char* name) {
+        member = new QLabel;
+        member->setObjectName(QString::fromLatin1(name));
+        member->setStyleSheet(QString::fromLatin1(kBody));
+        member->setWordWrap(true);
+        return member;
     };
     auto linkLabel = [&](const char* name) {
         QLabel* l = label(name, kLink);
@@ -228,14 +259,9 @@ void DeviceConnectionView::setupUi(QWidget* page)
     // Left 0: the connected machine.
     pageConnectedDevice = newPage("pageConnectedDevice");
     {
-        QVBoxLayout* outer = column("verticalLayout_7", 1, 0, 1, 0);
-        QVBoxLayout* inner = column("verticalLayout_6");
-        outer->addLayout(inner);
-        pageConnectedDevice->setLayout(outer);
+        QVBoxLayout* inner = pageColumns(pageConnectedDevice, "verticalLayout_7", column("verticalLayout_6"), 1);
         inner->addItem(gap(30));
-        label_3 = label("label_3", kTitle, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_CurrentMachineDetails"));
-        fixHeight(label_3, 23);
-        label_3->setAlignment(Qt::AlignCenter);
+        label_3 = pageTitle("label_3", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_CurrentMachineDetails"));
         inner->addLayout(centred("horizontalLayout_6", label_3));
         inner->addItem(gap(19));
         labDevicePic = label("labDevicePic", "");
@@ -301,10 +327,7 @@ void DeviceConnectionView::setupUi(QWidget* page)
     // Left 1: no machine.
     pageNoDevice = newPage("pageNoDevice");
     {
-        QVBoxLayout* outer = column("verticalLayout_5", 0, 0, 0, 0);
-        QVBoxLayout* inner = column("verticalLayout_4");
-        outer->addLayout(inner);
-        pageNoDevice->setLayout(outer);
+        QVBoxLayout* inner = pageColumns(pageNoDevice, "verticalLayout_5", column("verticalLayout_4"));
         inner->addItem(flexibleGap());
         label_2 = label("label_2", "border-image:url(:/images/connectpage/no_connected_device.png);");
         label_2->setFixedSize(50, 43);
@@ -325,15 +348,10 @@ void DeviceConnectionView::setupUi(QWidget* page)
     // Right 0: searching.
     pageSearching = newPage("pageSearching");
     {
-        QVBoxLayout* outer = column("verticalLayout_9", 0, 0, 0, 0);
-        verticalLayout_8 = column("verticalLayout_8");
-        outer->addLayout(verticalLayout_8);
-        pageSearching->setLayout(outer);
+        verticalLayout_8 = pageColumns(pageSearching, "verticalLayout_9", column("verticalLayout_8"));
         QVBoxLayout* inner = verticalLayout_8;
         inner->addItem(gap(30));
-        label_5 = label("label_5", kTitle, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_SearchDevice"));
-        fixHeight(label_5, 23);
-        label_5->setAlignment(Qt::AlignCenter);
+        label_5 = pageTitle("label_5", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_SearchDevice"));
         inner->addLayout(centred("horizontalLayout_13", label_5));
         inner->addItem(gap(10));
         label_8 = label("label_8", kBody, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_ConnectByUSBOrBth"));
@@ -360,15 +378,11 @@ void DeviceConnectionView::setupUi(QWidget* page)
     // Right 1: search failed.
     pageSearchFailed = newPage("pageSearchFailed");
     {
-        QVBoxLayout* outer = column("verticalLayout_21", 0, 0, 0, 0);
-        verticalLayoutSearchFailed = column("verticalLayoutSearchFailed", 30, 0, 30, 0);
-        outer->addLayout(verticalLayoutSearchFailed);
-        pageSearchFailed->setLayout(outer);
+        verticalLayoutSearchFailed =
+            pageColumns(pageSearchFailed, "verticalLayout_21", column("verticalLayoutSearchFailed", 30, 0, 30, 0));
         QVBoxLayout* inner = verticalLayoutSearchFailed;
         inner->addItem(gap(30));
-        label_35 = label("label_35", kTitle, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_SearchFailed"));
-        fixHeight(label_35, 23);
-        label_35->setAlignment(Qt::AlignCenter);
+        label_35 = pageTitle("label_35", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_SearchFailed"));
         inner->addLayout(centred("horizontalLayout_44", label_35));
         inner->addItem(gap(10));
         inner->addLayout(row("horizontalLayout_52"));
@@ -416,17 +430,10 @@ void DeviceConnectionView::setupUi(QWidget* page)
         hboxSearchSystemRight->setContentsMargins(0, 0, 0, 10);
         steps->addItem(flexibleGap());
         QHBoxLayout* notWork = row("horizontalLayout_49", 0, 10, 0, 7);
-        QLabel* above = label("label_40", kHeading, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_NotWorkAbove"));
-        above->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        above->setWordWrap(true);
-        notWork->addWidget(above);
+        notWork->addWidget(notWorkAbove("label_40"));
         steps->addLayout(notWork);
         QHBoxLayout* contact = row("horizontalLayout_50", 0, 0, 0, 0);
-        labSearchFailedContactUS = new QLabel;
-        labSearchFailedContactUS->setObjectName(QStringLiteral("labSearchFailedContactUS"));
-        labSearchFailedContactUS->setStyleSheet(QString::fromLatin1(kBody));
-        labSearchFailedContactUS->setWordWrap(true);
-        contact->addWidget(labSearchFailedContactUS);
+        contact->addWidget(contactUs(labSearchFailedContactUS, "labSearchFailedContactUS"));
         steps->addLayout(contact);
         scrollArea->setWidget(scrollAreaWidgetContents);
         inner->addWidget(widgetSearchFailed);
@@ -444,14 +451,10 @@ void DeviceConnectionView::setupUi(QWidget* page)
     // Right 2: USB connection failed.
     pageConnectUSBFailed = newPage("pageConnectUSBFailed");
     {
-        QVBoxLayout* outer = column("verticalLayout_17", 0, 0, 0, 0);
-        QVBoxLayout* inner = column("verticalLayout_16", 30, 0, 30, 0);
-        outer->addLayout(inner);
-        pageConnectUSBFailed->setLayout(outer);
+        QVBoxLayout* inner =
+            pageColumns(pageConnectUSBFailed, "verticalLayout_17", column("verticalLayout_16", 30, 0, 30, 0));
         inner->addItem(gap(30));
-        QLabel* title = label("label_19", kTitle, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_ConnectFailed"));
-        fixHeight(title, 23);
-        title->setAlignment(Qt::AlignCenter);
+        QLabel* title = pageTitle("label_19", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_ConnectFailed"));
         inner->addLayout(centred("horizontalLayout_32", title));
         inner->addItem(gap(15));
         inner->addLayout(advice("hboxUSBFailedPowerOn", hboxUSBFailedPowerOn, "label_20", "device_power_on",
@@ -461,18 +464,11 @@ void DeviceConnectionView::setupUi(QWidget* page)
                                 "device_connection", "label_22", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_MakeSureConnectLine"), {}));
         inner->addItem(flexibleGap(30));
         QHBoxLayout* notWork = row("horizontalLayout_37");
-        QLabel* above = label("label_25", kHeading, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_NotWorkAbove"));
-        above->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        above->setWordWrap(true);
-        notWork->addWidget(above);
+        notWork->addWidget(notWorkAbove("label_25"));
         inner->addLayout(notWork);
         inner->addItem(gap(10));
         QHBoxLayout* contact = row("horizontalLayout_36");
-        labConnectUSBFailedContactUS = new QLabel;
-        labConnectUSBFailedContactUS->setObjectName(QStringLiteral("labConnectUSBFailedContactUS"));
-        labConnectUSBFailedContactUS->setStyleSheet(QString::fromLatin1(kBody));
-        labConnectUSBFailedContactUS->setWordWrap(true);
-        contact->addWidget(labConnectUSBFailedContactUS);
+        contact->addWidget(contactUs(labConnectUSBFailedContactUS, "labConnectUSBFailedContactUS"));
         inner->addLayout(contact);
         inner->addItem(gap(20));
         inner->addLayout(linkRow("horizontalLayout_40", label_48, "label_48"));
@@ -501,9 +497,7 @@ void DeviceConnectionView::setupUi(QWidget* page)
         QVBoxLayout* all = column("verticalLayout_25");
         QVBoxLayout* steps = column("verticalLayout_18");
         steps->setSpacing(8);
-        QLabel* title = label("label_24", kTitle, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_ConnectFailed"));
-        fixHeight(title, 23);
-        title->setAlignment(Qt::AlignCenter);
+        QLabel* title = pageTitle("label_24", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_ConnectFailed"));
         steps->addLayout(centred("horizontalLayout_38", title));
         const Qt::Alignment leftTop = Qt::AlignLeft | Qt::AlignTop;
         steps->addLayout(advice("hboxBtnFailedPowerOn", hboxBtnFailedPowerOn, "label_26", "device_power_on",
@@ -518,16 +512,9 @@ void DeviceConnectionView::setupUi(QWidget* page)
         all->addItem(flexibleGap(20));
         QVBoxLayout* help = column("verticalLayout_20");
         QHBoxLayout* notWork = row("horizontalLayout_41", 0, 0, 0, 0);
-        QLabel* above = label("label_30", kHeading, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_NotWorkAbove"));
-        above->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        above->setWordWrap(true);
-        notWork->addWidget(above);
+        notWork->addWidget(notWorkAbove("label_30"));
         help->addLayout(notWork);
-        labConnectBthFailedContactUS = new QLabel;
-        labConnectBthFailedContactUS->setObjectName(QStringLiteral("labConnectBthFailedContactUS"));
-        labConnectBthFailedContactUS->setStyleSheet(QString::fromLatin1(kBody));
-        labConnectBthFailedContactUS->setWordWrap(true);
-        help->addWidget(labConnectBthFailedContactUS);
+        help->addWidget(contactUs(labConnectBthFailedContactUS, "labConnectBthFailedContactUS"));
         all->addLayout(help);
         gridLayout->addLayout(all, 0, 0, 1, 1);
         scrollArea_2->setWidget(scrollAreaWidgetContents_2);
@@ -548,10 +535,7 @@ void DeviceConnectionView::setupUi(QWidget* page)
     // Right 4: the machines found.
     pageDevicesList = newPage("pageDevicesList");
     {
-        QVBoxLayout* outer = column("verticalLayout_15", 0, 0, 0, 0);
-        verticalLayout_14 = column("verticalLayout_14");
-        outer->addLayout(verticalLayout_14);
-        pageDevicesList->setLayout(outer);
+        verticalLayout_14 = pageColumns(pageDevicesList, "verticalLayout_15", column("verticalLayout_14"));
         QVBoxLayout* inner = verticalLayout_14;
         QHBoxLayout* titleRow = row("horizontalLayout_28", 0, 30, 0, 20);
         label_17 = label("label_17", "font-size:16px;\nfont-weight:bold;\ncolor:#171717;", QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_SearchDevice"));
@@ -594,15 +578,10 @@ void DeviceConnectionView::setupUi(QWidget* page)
                             QLabel*& picture, const char* pictureName, QSize pictureSize, const char* pictureFile,
                             QLabel*& link, const char* linkName, QPushButton*& again, const char* againName) {
         QWidget* p = newPage(pageName);
-        QVBoxLayout* outer = column(outerName, 0, 0, 0, 0);
-        QVBoxLayout* inner = column(innerName);
-        outer->addLayout(inner);
-        p->setLayout(outer);
+        QVBoxLayout* inner = pageColumns(p, outerName, column(innerName));
         inner->addItem(gap(30));
         QHBoxLayout* titleRow = row(rows[0], 2, 0, 2, 0);
-        QLabel* title = label(titleName, kTitle, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_BluetoothNotOpen"));
-        fixHeight(title, 23);
-        title->setAlignment(Qt::AlignCenter);
+        QLabel* title = pageTitle(titleName, QT_TRANSLATE_NOOP("DeviceConnectionView", "cut_BluetoothNotOpen"));
         titleRow->addWidget(title);
         inner->addLayout(titleRow);
         inner->addItem(gap(10));

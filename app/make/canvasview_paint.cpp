@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "logcategories.h"
+#include "makepaint.h"
 #include "makerecordutil.h"
 #include "makeunits.h"
 #include <QPainter>
@@ -18,7 +19,6 @@ using MakeUnits::round2;
 namespace {
 const QColor kOverlap(QStringLiteral("#DD33FF"));
 const QColor kContrast(QStringLiteral("#191A1A"));
-const QColor kGuideFill(QStringLiteral("#494949"));
 const QColor kSelection(QStringLiteral("#558EF0"));
 
 QRectF roundedRect(const QRectF& r)
@@ -29,18 +29,6 @@ QRectF roundedRect(const QRectF& r)
 QString attribute(const PATH_INFO& entry, const char* name)
 {
     return entry.elementData.attributes.value(QLatin1String(name));
-}
-
-bool usesSingleLineFont(const PATH_INFO& entry)
-{
-    return entry.elementData.usesSvgFont;
-}
-
-QPen basePen(QPen pen)
-{
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(Qt::SquareCap);
-    return pen;
 }
 
 bool outlinesMeet(const QPainterPath& a, const QPainterPath& b)
@@ -112,44 +100,10 @@ void CanvasView::paintEvent(QPaintEvent* event)
 
 void CanvasView::drawEntry(QPainter& painter, const PATH_INFO& entry) const
 {
-    QPen pen = basePen(entry.pen);
+    QPen pen = MakePaint::outlinePen(entry.pen);
     QBrush brush = entry.brush;
+    MakePaint::styleByCutType(entry, pen, brush, 2);
     const QString& type = entry.cutType;
-    if (type == QLatin1String("_ct_hb") || type == QLatin1String("_ct_vav")) {
-        brush = Qt::NoBrush;
-    } else if (type == QLatin1String("_ct_ck")) {
-        pen.setDashPattern({10, 5});
-        pen.setWidthF(1);
-        brush = Qt::NoBrush;
-    } else if (type == QLatin1String("_ct_yw") || type == QLatin1String("_ct_kh")) {
-        pen.setDashPattern({20, 10});
-        pen.setWidthF(1);
-        brush = Qt::NoBrush;
-    } else if (type == QLatin1String("_ct_yd")) {
-        pen.setStyle(Qt::DashLine);
-        pen.setColor(Qt::gray);
-        brush = Qt::NoBrush;
-    } else if (type == QLatin1String("_ct_pc")) {
-        if (usesSingleLineFont(entry)) {
-            pen.setColor(QColor(attribute(entry, "fill")));
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (entry.preCutType == QLatin1String("_ct_yd")) {
-            brush.setColor(kGuideFill);
-        } else if (entry.preCutType == QLatin1String("_ct_hb")) {
-            pen.setWidthF(attribute(entry, "stroke-width").toFloat());
-            pen.setColor(QColor(attribute(entry, "stroke")));
-            brush = Qt::NoBrush;
-        }
-    } else if (type == QLatin1String("_ct_ax")) {
-        pen.setWidthF(2);
-        brush = Qt::NoBrush;
-    } else if (type == QLatin1String("_ct_dk")) {
-        pen.setWidthF(1);
-        brush = Qt::NoBrush;
-    } else {
-        pen.setWidthF(1);
-    }
     if (type != QLatin1String("_ct_vav") && isColorClose(pen.color(), QColor(m_plateData.colour2)))
         pen.setColor(Qt::white);
     if (type == QLatin1String("_ct_pc") && brush.color() == QColor(QStringLiteral("#FFFFFF")))
@@ -157,13 +111,7 @@ void CanvasView::drawEntry(QPainter& painter, const PATH_INFO& entry) const
 
     painter.setPen(pen);
     painter.setBrush(brush);
-    if (entry.elementData.type == kElementTypeImage) {
-        painter.setTransform(entry.transform * m_transform);
-        painter.drawImage(QPointF(0, 0), entry.image);
-        painter.setTransform(m_transform);
-    } else {
-        painter.drawPath(entry.path);
-    }
+    MakePaint::drawEntry(painter, entry, m_transform);
 }
 
 void CanvasView::updateElementPens()
@@ -196,7 +144,7 @@ void CanvasView::updateElementPens()
     const QColor white(Qt::white);
 
     auto overlapPen = [&](const PATH_INFO& entry, bool child) {
-        QPen pen = basePen(entry.pen);
+        QPen pen = MakePaint::outlinePen(entry.pen);
         if (!m_bPaperMode) {
             pen.setColor(overlapColour);
         } else if (entry.cutType == QLatin1String("_ct_pc")) {
@@ -218,7 +166,7 @@ void CanvasView::updateElementPens()
             pen.setColor(isColorClose(entry.brush.color(), Qt::black) ? Qt::white : Qt::black);
             return pen;
         }
-        QPen pen = basePen(entry.elementData.pen);
+        QPen pen = MakePaint::outlinePen(entry.elementData.pen);
         if (type == QLatin1String("_ct_hb") || type == QLatin1String("_ct_vav")) {
         } else if (type == QLatin1String("_ct_ck") || type == QLatin1String("_ct_yw")) {
             pen.setDashPattern(type == QLatin1String("_ct_ck") ? QVector<qreal>{10, 5} : QVector<qreal>{20, 10});
@@ -229,7 +177,7 @@ void CanvasView::updateElementPens()
             pen.setColor(Qt::gray);
         } else if (type == QLatin1String("_ct_pc")) {
             if (entry.preCutType == QLatin1String("_ct_hb")) {
-                pen.setWidthF(attribute(entry, "stroke-width").toFloat());
+                pen.setWidthF(MakePaint::attributeWidth(attribute(entry, "stroke-width")));
                 pen.setColor(QColor(attribute(entry, "stroke")));
             } else {
                 pen.setWidthF(0);
@@ -271,26 +219,18 @@ void CanvasView::updateMatGeometry()
             m_workRect = roundedRect(insetByCm(m_paperRect, m_plateData.marginRect2));
             m_cardCellRects.insert(0, {m_workRect});
         } else if (card.cardType == QLatin1String("Four")) {
-            const double u = kUnitsPerCm;
-            const double x0 = m_viewCenter.x() - MakeUnits::safeLength(m_plateData.plateWidth) / 2 * u;
+            const double x0 = m_viewCenter.x() - MakeUnits::safeLength(m_plateData.plateWidth) / 2 * kUnitsPerCm;
             const QRectF mat(x0, 0, m_plateWidth, m_plateHeight);
-            const QRectF area = mat.adjusted(card.d1 * u, 0, -card.d2 * u, 0);
-            m_matRect = area;
-            m_usableRect = insetByCm(area, m_plateData.marginRect1);
-            double maxW = 0.0;
-            double maxH = 0.0;
-            for (const ADAPTER_SIZES_DATA& s : m_plateData.sizes) {
-                maxW = qMax(maxW, s.width * u);
-                maxH = qMax(maxH, s.height * u);
-            }
+            m_matRect = MakePaint::fourCardArea(mat, card);
+            m_usableRect = insetByCm(m_matRect, m_plateData.marginRect1);
+            const QSizeF largest = MakePaint::largestCard(m_plateData.sizes);
             for (int cell = 0; cell < 4; ++cell) {
-                const int r = cell / 2;
-                const int c = cell % 2;
-                const QPointF o = m_usableRect.topLeft()
-                    + QPointF(c * (card.d5 * u + maxW + card.d6 * u + card.d3 * u), r * (maxH + card.d7 * u + card.d4 * u));
+                const QPointF o = MakePaint::fourCardSlot(m_usableRect.topLeft(), card, largest, cell);
                 QList<QRectF> works;
                 for (const ADAPTER_SIZES_DATA& s : m_plateData.sizes) {
-                    const QRectF size(o.x() + card.d5 * u, o.y(), s.width * u, s.height * u);
+                    const QRectF size(o.x() + MakeUnits::safeLength(card.d5) * kUnitsPerCm, o.y(),
+                                      MakeUnits::safeLength(s.width) * kUnitsPerCm,
+                                      MakeUnits::safeLength(s.height) * kUnitsPerCm);
                     works << roundedRect(insetByCm(size, m_plateData.marginRect2));
                 }
                 m_cardCellRects.insert(cell, works);

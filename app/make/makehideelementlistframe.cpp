@@ -3,9 +3,9 @@
 #include "klflowlayout.h"
 #include "makerecordutil.h"
 #include "makeresources.h"
+#include "softshadow.h"
 
 #include <QApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -147,13 +147,7 @@ MakeHideElementListFrame::MakeHideElementListFrame(QWidget* parent)
     buttonRow->addWidget(m_pUnhidePb);
     layout->addLayout(buttonRow);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(15);
-    QColor shadowColour(QStringLiteral("#000000"));
-    shadowColour.setAlphaF(0.1);
-    shadow->setColor(shadowColour);
-    setGraphicsEffect(shadow);
+    addSoftShadow(this);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now != this && !isChildWidget(now))

@@ -1,7 +1,6 @@
 #include "makeunits.h"
 
 #include "common.h"
-#include <QPainter>
 #include <QtMath>
 
 namespace MakeUnits {
@@ -74,23 +73,6 @@ QPixmap fittedPicture(const char* path, int w, int h)
 {
     const QPixmap pixmap = picture(path);
     return pixmap.isNull() ? pixmap : pixmap.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-void drawCornerLines(QPainter& painter, const QRectF& f, double len)
-{
-    painter.drawLine(f.topLeft(), f.topLeft() + QPointF(len, 0));
-    painter.drawLine(f.topLeft(), f.topLeft() + QPointF(0, len));
-    painter.drawLine(f.topRight(), f.topRight() + QPointF(-len, 0));
-    painter.drawLine(f.topRight(), f.topRight() + QPointF(0, len));
-    painter.drawLine(f.bottomLeft(), f.bottomLeft() + QPointF(len, 0));
-    painter.drawLine(f.bottomLeft(), f.bottomLeft() + QPointF(0, -len));
-    painter.drawLine(f.bottomRight(), f.bottomRight() + QPointF(-len, 0));
-    painter.drawLine(f.bottomRight(), f.bottomRight() + QPointF(0, -len));
-}
-
-void drawMarkTriangle(QPainter& painter, const QRect& box)
-{
-    painter.drawPolygon(QPolygonF({QPointF(box.center().x(), box.top()), box.bottomRight(), box.bottomLeft()}));
 }
 
 QString cardPicturePath(double cardWidth)

@@ -6,7 +6,6 @@
 #include <QRectF>
 #include <QString>
 
-class QPainter;
 
 // Lengths and colours shared by the mat view and the plate cards.
 namespace MakeUnits {
@@ -45,10 +44,6 @@ QList<RulerTick> rulerTicks(double length, bool inch);
 // same scaled to fit w x h (aspect kept, smooth); null when missing.
 QPixmap picture(const char* path);
 QPixmap fittedPicture(const char* path, int w, int h);
-// Print-then-cut marks: an L of the length at each corner of the frame,
-// pointing inwards, and the filled triangle whose apex is the box's top centre.
-void drawCornerLines(QPainter& painter, const QRectF& frame, double length);
-void drawMarkTriangle(QPainter& painter, const QRect& box);
 // The card-mat picture path for a card of that width (units), by family and unit.
 QString cardPicturePath(double cardWidth);
 }

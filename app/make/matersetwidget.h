@@ -197,7 +197,12 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     // The length a roll may take here (cm) and what the elements need (units).
     double neededRollLength() const;
+    // The typed length in cm; false when it is the length shown (the field's
+    // two decimals in its unit), so nothing changes.
+    bool typedRollLength(float* cm) const;
     void applyRollLength(double length, bool widthFollows);
+    // Applies the length and redraws the mat picture (and the print page).
+    void commitRollLength(float cm, bool widthFollows, bool printPageDirty);
     QString lengthText(double cm) const;
     // Whether a drag comes from a card of this page in the card format.
     bool acceptsDrag(const QDropEvent* event) const;

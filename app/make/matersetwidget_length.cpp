@@ -32,6 +32,33 @@ double unitFactor()
     return Common::Instance()->getMetric() ? kInchPerCm : 1.0;
 }
 
+// A typed roll length (cm) held to the machine's limits and raised to what
+// the elements need (units); a longest roll takes the mat's width.
+struct RollLength
+{
+    float cm;
+    bool widthFollows;
+    bool raised;   // raised for the elements, within the limits
+};
+
+RollLength clampRollLength(float cm, double needed)
+{
+    RollLength roll{cm, false, false};
+    const bool tooShort = needed > cm * kUnitsPerCm;
+    if (tooShort)
+        roll.cm = float(needed / kUnitsPerCm);
+    const float highest = float(noneLength());
+    if (roll.cm < float(kNoneMinLength)) {
+        roll.cm = float(kNoneMinLength);
+    } else if (roll.cm > highest) {
+        roll.cm = highest;
+        roll.widthFollows = true;
+    } else {
+        roll.raised = tooShort;
+    }
+    return roll;
+}
+
 }
 
 QString MaterSetWidget::lengthText(double cm) const
@@ -67,6 +94,31 @@ void MaterSetWidget::applyRollLength(double length, bool widthFollows)
     emit sig_plateSizeChange(m_plateIndex, m_adapterSizeData, true);
 }
 
+bool MaterSetWidget::typedRollLength(float* cm) const
+{
+    const double factor = unitFactor();
+    const float typed = typedLength(m_lengthEdit->text());
+    if (platearea::round2(typed) == platearea::round2(m_adapterSizeData.height * factor)) {
+        qCDebug(lcMake) << "修改无垫板长度：" << m_adapterSizeData.height << typed;
+        return false;
+    }
+    *cm = float(typed / factor);
+    return true;
+}
+
+void MaterSetWidget::commitRollLength(float cm, bool widthFollows, bool printPageDirty)
+{
+    const QPointer<MaterSetWidget> self(this);
+    applyRollLength(cm, widthFollows);
+    if (!self)
+        return;
+    loadCardPlatePixmap();
+    m_plateImageDirty = true;
+    if (printPageDirty)
+        m_previewDirty = true;
+    update();
+}
+
 void MaterSetWidget::onLengthEditingFinished()
 {
     if (!m_lengthEdit)
@@ -75,35 +127,13 @@ void MaterSetWidget::onLengthEditingFinished()
         m_lengthEdit->setText(lengthText(m_adapterSizeData.height));
         return;
     }
-    const double factor = unitFactor();
-    const float typed = typedLength(m_lengthEdit->text());
-    // The field shows two decimals in its unit; the same number is no change.
-    if (platearea::round2(typed) == platearea::round2(m_adapterSizeData.height * factor)) {
-        qCDebug(lcMake) << "修改无垫板长度：" << m_adapterSizeData.height << typed;
+    float length = 0;
+    if (!typedRollLength(&length))
         return;
-    }
-    float length = float(typed / factor);
     const double needed = neededRollLength();
-    const double entered = length * kUnitsPerCm;
-    qCDebug(lcMake) << "roll length" << entered << "needed" << needed;
-    if (needed > entered)
-        length = float(needed / kUnitsPerCm);
-    const float highest = float(noneLength());
-    bool widthFollows = false;
-    if (length < float(kNoneMinLength)) {
-        length = float(kNoneMinLength);
-    } else if (length > highest) {
-        length = highest;
-        widthFollows = true;
-    }
-    const QPointer<MaterSetWidget> self(this);
-    applyRollLength(length, widthFollows);
-    if (!self)
-        return;
-    loadCardPlatePixmap();
-    m_plateImageDirty = true;
-    m_previewDirty = true;
-    update();
+    qCDebug(lcMake) << "roll length" << length * kUnitsPerCm << "needed" << needed;
+    const RollLength roll = clampRollLength(length, needed);
+    commitRollLength(roll.cm, roll.widthFollows, true);
 }
 
 void MaterSetWidget::onFocusChanged(QWidget* old, QWidget* now)
@@ -115,36 +145,16 @@ void MaterSetWidget::onFocusChanged(QWidget* old, QWidget* now)
             previousLengthText() = m_lengthEdit->text();
         return;
     }
-    const double factor = unitFactor();
-    const float typed = typedLength(m_lengthEdit->text());
-    if (platearea::round2(typed) == platearea::round2(m_adapterSizeData.height * factor)) {
-        qCDebug(lcMake) << "修改无垫板长度：" << m_adapterSizeData.height << typed;
+    float length = 0;
+    if (!typedRollLength(&length))
         return;
-    }
-    float length = float(typed / factor);
-    const double needed = neededRollLength();
-    const double entered = length * kUnitsPerCm;
-    if (needed > entered)
-        length = float(needed / kUnitsPerCm);
-    const float highest = float(noneLength());
-    bool widthFollows = false;
-    if (length < float(kNoneMinLength)) {
-        length = float(kNoneMinLength);
-    } else if (length > highest) {
-        length = highest;
-        widthFollows = true;
-    } else if (needed > entered) {
+    RollLength roll = clampRollLength(length, neededRollLength());
+    if (roll.raised) {
         // Too short for the elements: the entry is undone (an entry that
         // exactly fits stays); without an earlier entry the needed length holds.
-        const float previous = float(typedLength(previousLengthText()) / factor);
+        const float previous = float(typedLength(previousLengthText()) / unitFactor());
         if (previous > 0)
-            length = qBound(float(kNoneMinLength), previous, highest);
+            roll.cm = qBound(float(kNoneMinLength), previous, float(noneLength()));
     }
-    const QPointer<MaterSetWidget> self(this);
-    applyRollLength(length, widthFollows);
-    if (!self)
-        return;
-    loadCardPlatePixmap();
-    m_plateImageDirty = true;
-    update();
+    commitRollLength(roll.cm, roll.widthFollows, false);
 }

@@ -3,10 +3,10 @@
 #include "matersetwidget.h"
 
 #include "common.h"
+#include "makepaint.h"
 #include "makerecordutil.h"
 #include "matercard.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 
@@ -16,20 +16,11 @@ namespace {
 
 constexpr int kPictureWidth = 160;
 constexpr int kPictureHeight = 170;
-// Registration dots, 0.25 cm; T7 corner strokes 2 cm long and 0.2 cm wide.
-constexpr float kMarkRadius = 7.0875f;
-constexpr double kCornerLength = 56.7;
-constexpr double kCornerWidth = 5.67;
 
 // A record length in units; what is not a sane length gives 0.
 double units(double cm)
 {
     return MakeUnits::safeLength(cm) * kUnitsPerCm;
-}
-
-QRectF sizeRect(double x, double y, const ADAPTER_SIZES_DATA& size)
-{
-    return QRectF(x, y, units(size.width), units(size.height));
 }
 
 qreal opacityOf(const STRUCT_BASE_PLATE_DATA& plate)
@@ -44,75 +35,6 @@ QColor matColour(const QString& text, const STRUCT_BASE_PLATE_DATA& plate)
     QColor colour = MakeUnits::recordColor(text, QColor(QStringLiteral("#404040")));
     colour.setAlphaF(opacityOf(plate));
     return colour;
-}
-
-void drawPixmapAt(QPainter& painter, double x, double y, const QPixmap& pixmap)
-{
-    if (!pixmap.isNull())
-        painter.drawPixmap(QPointF(int(x), int(y)), pixmap);
-}
-
-// A ruler's lines over a length from a start, one step apart, and the text of
-// each line (empty where none is written).
-struct Ruler
-{
-    double step;
-    int count;
-};
-
-Ruler ruler(double length, double step)
-{
-    return Ruler{step, MakeUnits::unitCount(length, step)};
-}
-
-QString rulerLabel(int i, bool inch)
-{
-    if (i == 0)
-        return QString();
-    if (!inch)
-        return QString::number(i);
-    const float value = i * 0.5f;
-    return value == float(int(value)) ? QString::number(value, 'g', 6) : QString();
-}
-
-double textWidth(const QPainter& painter, const QString& text)
-{
-    return QFontMetricsF(painter.font()).boundingRect(text).width();
-}
-
-QPen plainPen(const QColor& colour)
-{
-    return QPen(colour, 1);
-}
-
-// The registration marks of print then cut around the mark frame K of the
-// sheet C: dots (T6) or corner strokes (T7), and the triangle above.
-void drawRegistrationMarks(QPainter& painter, const QRectF& sheet, const QRectF& marks)
-{
-    Common* common = Common::Instance();
-    painter.setPen(plainPen(Qt::black));
-    painter.setBrush(Qt::black);
-    if (common->currentMachineIsT6()) {
-        for (const QPointF& corner : {marks.topLeft(), marks.topRight(), marks.bottomLeft(), marks.bottomRight()})
-            painter.drawEllipse(corner, kMarkRadius, kMarkRadius);
-        const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - kMarkRadius - 14.175), 34, 14);
-        MakeUnits::drawMarkTriangle(painter, box);
-    } else if (common->currentMachineIsT7()) {
-        painter.setPen(QPen(QBrush(Qt::black), kCornerWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        MakeUnits::drawCornerLines(painter, marks, kCornerLength);
-        painter.setPen(Qt::NoPen);
-        const QRect box(int(sheet.center().x() - 34.02), int(marks.top() - 5.67 - 17.01), 34, 17);
-        painter.setPen(plainPen(Qt::black));
-        painter.setBrush(Qt::black);
-        MakeUnits::drawMarkTriangle(painter, box);
-    }
-}
-
-// The pen width an attribute names: what is no sane width draws hairline.
-double attributeWidth(const QString& text)
-{
-    const double width = text.toDouble();
-    return qIsFinite(width) && width > 0 ? qMin(width, MakeUnits::kMaxLengthCm) : 0.0;
 }
 
 }
@@ -152,41 +74,7 @@ void MaterSetWidget::drawPlateImage()
     if (ha > H)
         H = ha + borderV;
 
-    // Fit into 160 x 170; a square mat fills the picture.
-    float sx = 1;
-    float sy = 1;
-    float tw = kPictureWidth;
-    float th = kPictureHeight;
-    if (W > H) {
-        sx = sy = float(kPictureWidth / W);
-        th = float(sx * H);
-    } else if (W < H) {
-        sx = sy = float(kPictureHeight / H);
-        tw = float(sy * W);
-    } else if (W > 0) {
-        sx = float(kPictureWidth / W);
-        sy = float(kPictureHeight / W);
-        tw = float(sx * W);
-        th = float(sy * H);
-    }
-    QTransform M;
-    if (none)
-        M.translate(20, 20);
-    M.scale(sx, sy);
-    float s = 1;
-    if (tw > kPictureWidth) {
-        s = kPictureWidth / tw;
-        tw = kPictureWidth;
-        th = th * s;
-    } else if (th > kPictureHeight) {
-        s = kPictureHeight / th;
-        th = kPictureHeight;
-        tw = tw * s;
-    }
-    M *= QTransform::fromScale(s, s);
-    if (none)
-        M *= QTransform::fromScale(0.875, 0.88235295);
-    M *= QTransform::fromTranslate(80 - tw / 2, 0);
+    const QTransform M = MakePaint::thumbnailTransform(W, H, kPictureWidth, kPictureHeight, none);
 
     m_previewPixmap = QPixmap(kPictureWidth, kPictureHeight);
     m_previewPixmap.fill(QColor(100, 100, 100, 0));
@@ -202,96 +90,24 @@ void MaterSetWidget::drawPlateImage()
         painter.setPen(Qt::NoPen);
         painter.setBrush(matColour(m_plateData.colour1, m_plateData));
         painter.drawRoundedRect(R, 24, 24);
-        if (t8) {
-            const QPixmap top = common->get(QStringLiteral(":/images/Make_icon/plate_icon.png"));
-            drawPixmapAt(painter, R.x() + R.center().x() - top.width() / 2, R.y() + 7, top);
-        } else {
-            const QPixmap top = common->get(QStringLiteral(":/images/Make_icon/top_T6.png"));
-            drawPixmapAt(painter, R.center().x() - top.width() / 2, R.y() + 9, top);
-        }
-        if (m_paperMode) {
+        MakePaint::drawTopPicture(painter, R, t8);
+        if (m_paperMode)
             line = Qt::white;
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(plainPen(QColor(QStringLiteral("#707070"))));
-            painter.drawRect(A);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
-            painter.drawRect(C);
-        } else {
-            painter.setBrush(matColour(m_plateData.colour2, m_plateData));
-            painter.drawRect(C);
-        }
+        MakePaint::drawSheet(painter, A, C, m_paperMode, matColour(m_plateData.colour2, m_plateData));
         // The family's marks: T6 names the grips, the others the way in.
         if (!common->currentMachineIsT6()) {
-            const QPixmap grip = common->get(QStringLiteral(":/images/Make_icon/plate_icon_1.png"));
-            drawPixmapAt(painter, R.x() + 7, C.y() + 11, grip);
-            drawPixmapAt(painter, R.x() + 7, C.center().y() - grip.height() / 2, grip);
-            drawPixmapAt(painter, R.x() + 7, C.bottom() - 11 - grip.height(), grip);
-            QFont font = painter.font();
-            font.setPixelSize(16);
-            font.setBold(true);
-            painter.setFont(font);
-            painter.setPen(Qt::white);
-            painter.setBrush(Qt::white);
-            painter.drawText(A.topRight() - QPointF(120, 37), QStringLiteral("Insert Direction"));
+            MakePaint::drawSideGrips(painter, R, C);
+            MakePaint::drawInsertDirection(painter, A, QStringLiteral("Insert Direction"));
         } else {
-            const QPixmap top = common->get(QStringLiteral(":/images/Make_icon/FeatherHold_top.png"));
-            drawPixmapAt(painter, A.right() - top.width(), R.top() + 8, top);
-            const QPixmap bottom = common->get(QStringLiteral(":/images/Make_icon/FeatherHold_bottom.png"));
-            drawPixmapAt(painter, C.left(), R.bottom() - bottom.height() - 8, bottom);
+            MakePaint::drawFeatherHolds(painter, R, A, C);
         }
-
-        // Rulers: every cm, or every half inch labelled on whole inches.
-        QFont rulerFont = painter.font();
-        rulerFont.setPixelSize(10);
-        rulerFont.setBold(false);
-        painter.setFont(rulerFont);
-        const float step = inch ? 36.0045f : 28.35f;
-        const QString unitText = inch ? QStringLiteral("inch") : QStringLiteral("cm");
-        const Ruler columns = ruler(W - borderH, double(step));
-        QPointF p1 = A.topLeft();
-        QPointF p2 = p1 + QPointF(0, A.height());
-        for (int i = 0; i <= columns.count; ++i) {
-            painter.setPen(plainPen(line));
-            painter.drawLine(p1, p2);
-            if (i == 0) {
-                painter.setPen(QColor(QStringLiteral("#FFFFFF")));
-                painter.drawText(QPointF(p1.x(), p1.y() - 3), unitText);
-                painter.save();
-                painter.setWorldTransform(M);
-                painter.translate(p1.x() - 2, p1.y() + textWidth(painter, unitText));
-                painter.rotate(-90);
-                painter.drawText(QPointF(0, 0), unitText);
-                painter.restore();
-            } else {
-                const QString label = rulerLabel(i, inch);
-                if (!label.isEmpty()) {
-                    painter.setPen(QColor(QStringLiteral("#FFFFFF")));
-                    painter.drawText(QPointF(p1.x() - textWidth(painter, label) / 2, p1.y() - 3), label);
-                }
-            }
-            p1 += QPointF(columns.step, 0);
-            p2 += QPointF(columns.step, 0);
-        }
-        const Ruler rows = ruler(H - borderV, double(step));
-        p1 = A.topLeft();
-        p2 = p1 + QPointF(A.width(), 0);
-        for (int j = 0; j <= rows.count; ++j) {
-            painter.setPen(plainPen(line));
-            painter.drawLine(p1, p2);
-            const QString label = rulerLabel(j, inch);
-            if (!label.isEmpty()) {
-                painter.setPen(QColor(QStringLiteral("#FFFFFF")));
-                painter.drawText(QPointF(p1.x() - textWidth(painter, label) - 3, p1.y()), label);
-            }
-            p1 += QPointF(0, rows.step);
-            p2 += QPointF(0, rows.step);
-        }
+        MakePaint::drawUnitRulers(painter, A, W - borderH, H - borderV, inch, line, QColor(QStringLiteral("#FFFFFF")),
+                                  inch ? QStringLiteral("inch") : QStringLiteral("cm"));
 
         QRectF work;
         if (m_paperMode) {
             const QRectF K = shrink(C, m_paperData.markInsets);
-            drawRegistrationMarks(painter, C, K);
+            MakePaint::drawMachineRegistrationMarks(painter, C, K);
             if (t8) {
                 const ADAPTER_SIZES_DATA size = getPaperWorkSize(m_plateData.sizeName);
                 work = QRectF(A.x() + units(m_paperData.workInsets.x()), A.y() + units(m_paperData.workInsets.y()),
@@ -311,51 +127,9 @@ void MaterSetWidget::drawPlateImage()
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(QStringLiteral("#A5A5A5")));
         painter.drawRoundedRect(R, 2, 2);
-        if (m_paperMode) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(plainPen(QColor(QStringLiteral("#707070"))));
-            painter.drawRect(A);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
-            painter.drawRect(C);
-        } else {
-            painter.setBrush(matColour(m_plateData.colour2, m_plateData));
-            painter.drawRect(C);
-        }
+        MakePaint::drawSheet(painter, A, C, m_paperMode, matColour(m_plateData.colour2, m_plateData));
         // Centimetre rulers whatever the unit, small black numbers.
-        QFont rulerFont = painter.font();
-        rulerFont.setPixelSize(6);
-        painter.setFont(rulerFont);
-        const double across = W - 30 - borderH;
-        const double down = H - 30 - borderV;
-        const Ruler columns = ruler(across, kUnitsPerCm);
-        QPointF p1 = A.topLeft();
-        QPointF p2 = p1 + QPointF(0, down);
-        for (int k = 0; k <= columns.count; ++k) {
-            painter.setPen(plainPen(QColor(QStringLiteral("#FFFFFF"))));
-            painter.drawLine(p1, p2);
-            if (k > 0) {
-                const QString label = QString::number(k);
-                painter.setPen(QColor(QStringLiteral("#000000")));
-                painter.drawText(QPointF(p1.x() - textWidth(painter, label) / 2, p1.y() - 3), label);
-            }
-            p1 += QPointF(kUnitsPerCm, 0);
-            p2 += QPointF(kUnitsPerCm, 0);
-        }
-        const Ruler rows = ruler(down, kUnitsPerCm);
-        p1 = A.topLeft();
-        p2 = p1 + QPointF(across, 0);
-        for (int l = 0; l <= rows.count; ++l) {
-            painter.setPen(plainPen(QColor(QStringLiteral("#FFFFFF"))));
-            painter.drawLine(p1, p2);
-            if (l > 0) {
-                const QString label = QString::number(l);
-                painter.setPen(QColor(QStringLiteral("#000000")));
-                painter.drawText(QPointF(p1.x() - textWidth(painter, label) - 3, p1.y()), label);
-            }
-            p1 += QPointF(0, kUnitsPerCm);
-            p2 += QPointF(0, kUnitsPerCm);
-        }
+        MakePaint::drawCmRulers(painter, A.topLeft(), W - 30 - borderH, H - 30 - borderV);
     } else if (isCard(kind) && m_plateData.sizeRecord.cardType == QLatin1String("Single")) {
         const QRectF R(0, 0, W, H);
         const QRectF A = shrink(R, border);
@@ -367,69 +141,18 @@ void MaterSetWidget::drawPlateImage()
         painter.setBrush(area);
         painter.drawRect(C);
         const double g = inch ? kUnitsPerCm * 1.27 : kUnitsPerCm;
-        const double across = W - borderH;
-        const double down = H - borderV;
-        painter.setPen(plainPen(QColor(QStringLiteral("#FFFFFF"))));
-        const Ruler columns = ruler(across, g);
-        for (int i = 0; i <= columns.count; ++i) {
-            const QPointF top = A.topLeft() + QPointF(i * g, 0);
-            painter.drawLine(top, top + QPointF(0, down));
-        }
-        const Ruler rows = ruler(down, g);
-        for (int j = 0; j <= rows.count; ++j) {
-            const QPointF left = A.topLeft() + QPointF(0, j * g);
-            painter.drawLine(left, left + QPointF(across, 0));
-        }
+        painter.setPen(QPen(QColor(QStringLiteral("#FFFFFF")), 1));
+        MakePaint::drawGrid(painter, A.topLeft(), W - borderH, H - borderV, g);
         m_workRect = round2(shrink(C, content));
     } else if (isCard(kind) && m_plateData.sizeRecord.cardType == QLatin1String("Four")) {
         const PLATE_SIZE_RECORD& layout = m_plateData.sizeRecord;
         const QRectF R(rect().center().x() - W / 2, 50, W, H);
-        const QRectF F = R.adjusted(units(layout.d1), 0, -units(layout.d2), 0);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(QStringLiteral("#0078D6")));
-        painter.drawRoundedRect(R, 2, 2);
-        painter.setBrush(QColor(129, 177, 180, 255));
-        painter.drawRoundedRect(F, 2, 2);
-        const QRectF S = shrink(F, border);
-        const double gapX = units(layout.d3);
-        const double gapY = units(layout.d4);
-        const double stripL = units(layout.d5);
-        const double stripR = units(layout.d6);
-        const double extra = units(layout.d7);
-        double maxW = 0;
-        double maxH = 0;
-        for (const ADAPTER_SIZES_DATA& size : m_plateData.sizes) {
-            maxW = qMax(maxW, units(size.width));
-            maxH = qMax(maxH, units(size.height));
-        }
+        const QRectF S = shrink(MakePaint::drawFourCardHolder(painter, R, layout), border);
+        const QSizeF largest = MakePaint::largestCard(m_plateData.sizes);
         for (int slot = 0; slot < 4; ++slot) {
-            const int r = slot / 2;
-            const int c = slot % 2;
-            const QPointF P = S.topLeft()
-                + QPointF((stripL + maxW + stripR + gapX) * c, (maxH + extra + gapY) * r);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(QStringLiteral("#0078D6")));
-            const QRectF left(P.x(), P.y(), stripL, maxH + extra);
-            painter.drawRect(left);
-            painter.drawRect(QRectF(P.x() + stripL + maxW, P.y(), stripR, maxH + extra));
-            painter.setPen(plainPen(Qt::white));
-            painter.drawText(left.bottomRight() + QPointF(2, 0), QString::number(slot + 1));
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
-            painter.drawRect(QRectF(P.x() + stripL, P.y(), maxW, maxH));
-            for (const ADAPTER_SIZES_DATA& size : m_plateData.sizes) {
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(QColor(QStringLiteral("#404040")));
-                painter.drawRect(QRectF(P.x() + stripL, P.y(), wa, ha));
-                const QRectF O = sizeRect(P.x() + stripL, P.y(), size);
-                const QPointF end = O.topRight() + QPointF(0, maxH + extra);
-                painter.setPen(plainPen(QColor(QStringLiteral("#0078D6"))));
-                painter.drawLine(O.topRight(), end);
-                QString name = size.name;
-                name.remove(QLatin1Char('R'));
-                painter.setPen(plainPen(Qt::white));
-                painter.drawText(end - QPointF(textWidth(painter, name), 0), name);
-            }
+            MakePaint::drawFourCardSlot(painter, MakePaint::fourCardSlot(S.topLeft(), layout, largest, slot), layout,
+                                        largest, slot, QSizeF(wa, ha), QColor(QStringLiteral("#404040")),
+                                        m_plateData.sizes);
         }
     }
 
@@ -437,76 +160,18 @@ void MaterSetWidget::drawPlateImage()
     QColor contrast(m_plateData.colour2);
     contrast.setAlphaF(opacityOf(m_plateData));
     const QColor white(QStringLiteral("#FFFFFF"));
-    const auto drawPath = [&](const PATH_INFO& x) {
-        QPen pen = x.pen;
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::SquareCap);
+    MakePaint::forEachShownEntry(m_elementInfoMap, [&](const PATH_INFO& x, bool) {
+        QPen pen = MakePaint::outlinePen(x.pen);
         QBrush brush = x.brush;
-        const QString& type = x.cutType;
-        if (type == QLatin1String("_ct_hb") || type == QLatin1String("_ct_vav")) {
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_ck")) {
-            pen.setDashPattern({5, 2.5});
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_yw") || type == QLatin1String("_ct_kh")) {
-            pen.setDashPattern({10, 5});
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_yd")) {
-            pen.setStyle(Qt::DashLine);
-            pen.setColor(Qt::gray);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_pc")) {
-            const QMap<QString, QString>& attributes = x.elementData.attributes;
-            if (x.elementData.usesSvgFont) {
-                pen.setColor(QColor(attributes.value(QStringLiteral("fill"))));
-                pen.setWidthF(1);
-                brush = Qt::NoBrush;
-            } else if (x.preCutType == QLatin1String("_ct_yd")) {
-                brush.setColor(QColor(QStringLiteral("#494949")));
-            } else if (x.preCutType == QLatin1String("_ct_hb")) {
-                pen.setWidthF(attributeWidth(attributes.value(QStringLiteral("stroke-width"))));
-                pen.setColor(QColor(attributes.value(QStringLiteral("stroke"))));
-                brush = Qt::NoBrush;
-            }
-        } else if (type == QLatin1String("_ct_ax")) {
-            pen.setWidthF(2);
-            brush = Qt::NoBrush;
-        } else if (type == QLatin1String("_ct_dk")) {
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else {
-            pen.setWidthF(1);
-        }
+        MakePaint::styleByCutType(x, pen, brush, 1);
         if (isColorClose(contrast, pen.color()))
             pen.setColor(Qt::white);
-        if (type == QLatin1String("_ct_pc") && brush.color() == white)
+        if (x.cutType == QLatin1String("_ct_pc") && brush.color() == white)
             pen.setColor(QColor(QStringLiteral("#191A1A")));
         painter.setPen(pen);
         painter.setBrush(brush);
-        if (x.elementData.type == kElementTypeImage) {
-            painter.setTransform(x.transform * M);
-            painter.drawImage(QPointF(0, 0), x.image);
-            painter.setTransform(M);
-        } else {
-            painter.drawPath(x.path);
-        }
-    };
-    for (const ELEMENT_INFO& element : qAsConst(m_elementInfoMap)) {
-        if (!element.isVisible)
-            continue;
-        for (const PATH_INFO& path : element.pathList) {
-            if (!path.isVisible)
-                continue;
-            if (isFlattenMerge(path)) {
-                for (const PATH_INFO& child : path.childList)
-                    drawPath(child);
-            } else {
-                drawPath(path);
-            }
-        }
-    }
+        MakePaint::drawEntry(painter, x, M);
+    });
     painter.end();
 
     // A card neither checked nor under the pointer shows its whole picture

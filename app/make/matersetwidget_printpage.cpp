@@ -2,8 +2,8 @@
 // the paper.
 #include "matersetwidget.h"
 
-#include "common.h"
 #include "logcategories.h"
+#include "makepaint.h"
 #include "makerecordutil.h"
 #include "matercard.h"
 
@@ -22,7 +22,6 @@ constexpr double kPixelsPerUnit = 4.0;
 // The largest sheet the card renders, cm a side (well over A2); a larger or
 // broken paper record gives no page rather than gigabytes of pixels.
 constexpr double kMaxSheetCm = 60.0;
-constexpr float kMarkRadius = 7.0875f;
 
 // A page side in pixels, or 0 when the paper's side is no sane length.
 int pageSide(double cm)
@@ -35,12 +34,6 @@ int pageSide(double cm)
 double units(double cm)
 {
     return MakeUnits::safeLength(cm) * kUnitsPerCm;
-}
-
-double attributeWidth(const QString& text)
-{
-    const double width = text.toDouble();
-    return qIsFinite(width) && width > 0 ? qMin(width, MakeUnits::kMaxLengthCm) : 0.0;
 }
 
 }
@@ -62,7 +55,6 @@ void MaterSetWidget::drawPcImage()
     }
     m_pcImage.fill(QColor(100, 100, 100, 0));
 
-    Common* common = Common::Instance();
     const QRectF& border = m_plateData.marginRect1;
     const QRectF R(0, 0, units(m_plateData.plateWidth), units(m_plateData.plateHeight));
     const QRectF A = shrink(R, border);
@@ -78,66 +70,20 @@ void MaterSetWidget::drawPcImage()
     painter.setBrush(Qt::white);
     painter.drawRect(P);
 
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::black);
-    if (common->currentMachineIsT6()) {
-        for (const QPointF& corner : {K.topLeft(), K.topRight(), K.bottomLeft(), K.bottomRight()})
-            painter.drawEllipse(corner, kMarkRadius, kMarkRadius);
-        MakeUnits::drawMarkTriangle(
-            painter, QRect(int(P.center().x() - 34.02), int(K.top() - kMarkRadius - 14.175), 34, 14));
-    } else if (common->currentMachineIsT7()) {
-        painter.setPen(QPen(QBrush(Qt::black), 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        MakeUnits::drawCornerLines(painter, K, 56.7);
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::black);
-        MakeUnits::drawMarkTriangle(painter, QRect(int(P.center().x() - 34.02), int(K.top() - 5.67 - 17.01), 34, 17));
-    }
+    MakePaint::drawMachineRegistrationMarks(painter, P, K);
 
     // Only the print paths reach the sheet, in their own colours: the sheet
     // is white whatever the mat's colour.
-    const auto drawPath = [&](const PATH_INFO& x) {
+    MakePaint::forEachShownEntry(m_elementInfoMap, [&](const PATH_INFO& x, bool) {
         if (x.cutType != QLatin1String("_ct_pc"))
             return;
-        QPen pen = x.elementData.pen;
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::SquareCap);
+        QPen pen = MakePaint::outlinePen(x.elementData.pen);
         QBrush brush = x.brush;
-        const QMap<QString, QString>& attributes = x.elementData.attributes;
-        if (x.elementData.usesSvgFont) {
-            pen.setColor(QColor(attributes.value(QStringLiteral("fill"))));
-            pen.setWidthF(1);
-            brush = Qt::NoBrush;
-        } else if (x.preCutType == QLatin1String("_ct_yd")) {
-            brush.setColor(QColor(QStringLiteral("#494949")));
-        } else if (x.preCutType == QLatin1String("_ct_hb")) {
-            pen.setWidthF(attributeWidth(attributes.value(QStringLiteral("stroke-width"))));
-            pen.setColor(QColor(attributes.value(QStringLiteral("stroke"))));
-            brush = Qt::NoBrush;
-        }
+        MakePaint::stylePrint(x, pen, brush);
         painter.setPen(pen);
         painter.setBrush(brush);
-        if (x.elementData.type == kElementTypeImage) {
-            painter.setTransform(x.transform * B);
-            painter.drawImage(QPointF(0, 0), x.image);
-            painter.setTransform(B);
-        } else {
-            painter.drawPath(x.path);
-        }
-    };
-    for (const ELEMENT_INFO& element : qAsConst(m_elementInfoMap)) {
-        if (!element.isVisible)
-            continue;
-        for (const PATH_INFO& path : element.pathList) {
-            if (!path.isVisible)
-                continue;
-            if (isFlattenMerge(path)) {
-                for (const PATH_INFO& child : path.childList)
-                    drawPath(child);
-            } else {
-                drawPath(path);
-            }
-        }
-    }
+        MakePaint::drawEntry(painter, x, B);
+    });
 }
 
 QImage MaterSetWidget::getPcImage()

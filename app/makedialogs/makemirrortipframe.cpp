@@ -1,7 +1,8 @@
 #include "makemirrortipframe.h"
 
+#include "softshadow.h"
+
 #include <QApplication>
-#include <QGraphicsDropShadowEffect>
 
 MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent)
     : QLabel(parent)
@@ -20,13 +21,7 @@ MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent)
     setText(tr("cut_OpenMirror"));
     adjustSize();
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(15);
-    QColor shadowColour(QStringLiteral("#000000"));
-    shadowColour.setAlphaF(0.1);
-    shadow->setColor(shadowColour);
-    setGraphicsEffect(shadow);
+    addSoftShadow(this);
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != this)

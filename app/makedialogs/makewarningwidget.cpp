@@ -1,6 +1,7 @@
 #include "makewarningwidget.h"
 
-#include <QGraphicsDropShadowEffect>
+#include "softshadow.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,13 +40,7 @@ MakeWarningWidget::MakeWarningWidget(QWidget* parent)
     layout->addWidget(m_ok, 0, Qt::AlignCenter);
     connect(m_ok, &QPushButton::clicked, this, &MakeWarningWidget::sig_Ok);
 
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(15);
-    QColor shadowColour(0, 0, 0);
-    shadowColour.setAlphaF(0.1);
-    shadow->setColor(shadowColour);
-    card->setGraphicsEffect(shadow);
+    addSoftShadow(card);
 }
 
 void MakeWarningWidget::setText(const QString& text)

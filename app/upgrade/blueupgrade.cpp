@@ -3,38 +3,24 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "klconfigmanager.h"
-#include "klhttp.h"
 #include "klsubwinmanager.h"
 #include "logcategories.h"
 #include "upgradefiles.h"
 #include <QJsonObject>
 #include <QTimer>
-#include <QUrl>
 #include <QVersionNumber>
 #include <memory>
 
-namespace {
-const QString kRequestCode = QStringLiteral("HTTP_REQUEST_FIRMWARE_FILE");
-}
-
 BlueUpgrade::BlueUpgrade(QObject* parent)
-    : QObject(parent)
-    , m_pTimeout(new QTimer(this))
+    : UpgradeModelBase(Timings().timeoutMs, parent)
 {
-    m_pTimeout->setSingleShot(true);
-    m_pTimeout->setInterval(m_timings.timeoutMs);
     initConnections();
 }
 
-BlueUpgrade::~BlueUpgrade()
-{
-    if (m_pQuery)
-        m_pQuery->deleteLater();
-}
+BlueUpgrade::~BlueUpgrade() = default;
 
 void BlueUpgrade::initConnections()
 {
-    connect(m_pTimeout, &QTimer::timeout, this, &BlueUpgrade::slot_upgradeTimeout);
     DeviceManager* manager = DeviceManager::instance();
     connect(manager, &DeviceManager::sig_transportBlueVer, this, [this](const QString& version) {
         Kalvo::KL_DEVICE_DATA device = Common::Instance()->getCurrentDevice();
@@ -125,24 +111,12 @@ void BlueUpgrade::checkUpgradeVersion()
         emit sig_showMachineLangUpgrade();
         return;
     }
-    if (m_pQuery)
-        m_pQuery->deleteLater();
-    auto* query = new KLHttp(nullptr, true);
-    m_pQuery = query;
-    connect(query, &KLHttp::signalHttpError, this, [this, query](const QString& error) {
-        qCWarning(lcUpgrade).noquote() << "blue version query failed:" << error.left(200);
-        query->deleteLater();
-        emit sig_showMachineLangUpgrade();
-    });
-    connect(query, &KLHttp::signalReceiveResults, this, [this, query](const QString&, const QByteArray& bytes) {
-        query->deleteLater();
-        onVersionReply(bytes);
-    });
-    qCInfo(lcUpgrade) << "get lastest blue version info";
     const QJsonObject body{{QStringLiteral("version"), version},
                            {QStringLiteral("sn"), device.sn},
                            {QStringLiteral("firmWareType"), m_opType == Type_Upgrade_Bluetooth ? 1 : 0}};
-    query->post(kRequestCode, Common::Instance()->getHost() + QStringLiteral("/firmware/version/latestWithType"), body);
+    queryOffer(QStringLiteral("/firmware/version/latestWithType"), body, "blue",
+               [this](const QByteArray& bytes) { onVersionReply(bytes); },
+               [this] { emit sig_showMachineLangUpgrade(); });
 }
 
 void BlueUpgrade::onVersionReply(const QByteArray& bytes)
@@ -160,31 +134,14 @@ void BlueUpgrade::onVersionReply(const QByteArray& bytes)
     emit forcedChanged();
     if (offer.fileUrl.isEmpty())
         return;
-    const QUrl url(offer.fileUrl);
-    const QString name = UpgradeFiles::fileNameOf(url);
-    if (!UpgradeFiles::isAllowedUrl(url) || name.isEmpty()) {
+    const QString path = downloadOffer(
+        offer, [this](const QString&) { showUpgradeOrSkip(); }, [this] { emit sig_showMachineLangUpgrade(); });
+    if (path.isEmpty()) {
         qCWarning(lcUpgrade) << "blue file address refused";
         emit sig_showMachineLangUpgrade();
         return;
     }
-    const QString folder = UpgradeFiles::downloadFolder();
-    m_filePath = folder + name;
-    if (m_pDownload)
-        m_pDownload->deleteLater();
-    auto* download = new KLHttp(this, false);
-    m_pDownload = download;
-    connect(download, &KLHttp::signalHttpError, this, [this, download](const QString& error) {
-        qCWarning(lcUpgrade).noquote() << "download file failed:" << error.left(200);
-        download->deleteLater();
-        emit sig_showMachineLangUpgrade();
-    });
-    connect(download, &KLHttp::signalDownloadFinish, this, [this, download] {
-        qCInfo(lcUpgrade) << "download file finished:" << m_filePath;
-        download->deleteLater();
-        showUpgradeOrSkip();
-    });
-    UpgradeFiles::deleteBinFiles(folder);
-    download->downloadFile(offer.fileUrl, m_filePath);
+    m_filePath = path;
 }
 
 void BlueUpgrade::showUpgradeOrSkip()
@@ -203,25 +160,12 @@ void BlueUpgrade::showUpgradeOrSkip()
 
 void BlueUpgrade::upgrade()
 {
-    ++m_transfer;
     m_atModeSent = false;
     m_otaSent = false;
-    setUpgradeStatus(Status_Upgrade_Doing);
-    m_crc.clear();
     const QString path = (m_opType == Type_Upgrade_Firmware || m_opType == Type_Upgrade_Bluetooth) ? m_filePath : QString();
-    if (!path.contains(QLatin1String(".bin"))) {
-        qCWarning(lcUpgrade) << "the bin format is incorrect";
-        setUpgradeStatus(Status_Upgrade_Failed);
-        return;
-    }
     QByteArray image;
-    if (!UpgradeFiles::readImage(path, &image)) {
-        qCWarning(lcUpgrade) << "read file failed";
-        setUpgradeStatus(Status_Upgrade_Failed);
+    if (!beginTransfer(path, &image))
         return;
-    }
-    setProcessValue(20);
-    m_pTimeout->start();
     if (m_opType == Type_Upgrade_Firmware)
         upgradeFirmware(image);
     else
@@ -242,7 +186,7 @@ void BlueUpgrade::upgradeBlue(const QByteArray& image)
     send(m_portData.bleAtModeCmd());
     const int transfer = m_transfer;
     QTimer::singleShot(m_timings.atModeDelayMs, this, [this, transfer] {
-        if (transfer != m_transfer || m_upgradeStatus != Status_Upgrade_Doing)
+        if (!isRunning(transfer))
             return;
         send(m_portData.stringToBytes(QStringLiteral("AT+MODE=1\r")));
         m_atModeSent = true;
@@ -269,17 +213,7 @@ void BlueUpgrade::startProgressCreep(int start)
 
 void BlueUpgrade::upgradeFirmware(const QByteArray& image)
 {
-    m_crc = m_portData.crc32String(image);
-    qCInfo(lcUpgrade) << "firmware crc:" << m_crc;
-    setProcessValue(50);
-    send(m_portData.firmwareStartCmd() + PortData::lengthBytes(quint32(image.size())));
-    const int transfer = m_transfer;
-    QTimer::singleShot(m_timings.stepDelayMs, this, [this, transfer, image] {
-        if (transfer != m_transfer || m_upgradeStatus != Status_Upgrade_Doing)
-            return;
-        setProcessValue(80);
-        send(image);
-    });
+    sendFirmware(image, m_timings.stepDelayMs);
 }
 
 void BlueUpgrade::slot_readData(QByteArray recvbuf)
@@ -302,20 +236,7 @@ void BlueUpgrade::handelBlue(const QByteArray& reply)
     QString crcHex;
     if (UpgradeReply::moduleResult(trimmed, &crcHex)) {
         qCInfo(lcUpgrade) << "blue upgrade result, crc =" << crcHex.left(64);
-        if (m_upgradeStatus == Status_Upgrade_Doing) {
-            stopTimeout();
-            if (!m_crc.isEmpty() && crcHex == m_crc) {
-                send(m_portData.upgradeSuccessCmd());
-                m_crc.clear();
-                qCInfo(lcUpgrade) << "blue upgrade success";
-                setUpgradeStatus(Status_Upgrade_Success);
-                setProcessValue(100);
-            } else {
-                qCInfo(lcUpgrade) << "blue upgrade failed";
-                setUpgradeStatus(Status_Upgrade_Failed);
-                send(m_portData.upgradeCancelCmd());
-            }
-        }
+        finishTransfer(crcHex, "blue");
         emit DeviceManager::instance()->clearBuffer();
         return;
     }
@@ -327,7 +248,7 @@ void BlueUpgrade::handelBlue(const QByteArray& reply)
         setProcessValue(50);
         const int transfer = m_transfer;
         QTimer::singleShot(m_timings.stepDelayMs, this, [this, transfer] {
-            if (transfer == m_transfer && m_upgradeStatus == Status_Upgrade_Doing)
+            if (isRunning(transfer))
                 setProcessValue(80);
         });
         return;
@@ -345,40 +266,7 @@ void BlueUpgrade::handelFirmware(const QByteArray& reply)
 {
     const QString checksum = UpgradeReply::firmwareChecksum(reply);
     qCInfo(lcUpgrade) << "firmware upgrade reply:" << checksum.left(64) << m_crc;
-    if (m_upgradeStatus != Status_Upgrade_Doing)
-        return;
-    stopTimeout();
-    if (!m_crc.isEmpty() && checksum == m_crc) {
-        send(m_portData.upgradeSuccessCmd());
-        m_crc.clear();
-        qCInfo(lcUpgrade) << "firmware upgrade success";
-        setUpgradeStatus(Status_Upgrade_Success);
-        setProcessValue(100);
-    } else {
-        qCInfo(lcUpgrade) << "firmware upgrade failed";
-        setUpgradeStatus(Status_Upgrade_Failed);
-        send(m_portData.upgradeCancelCmd());
-    }
-}
-
-void BlueUpgrade::slot_upgradeTimeout()
-{
-    if (m_upgradeStatus != Status_Upgrade_Doing)
-        return;
-    qCInfo(lcUpgrade) << "upgrade firmware timeout...";
-    setUpgradeStatus(Status_Upgrade_Failed);
-    send(m_portData.upgradeCancelCmd());
-}
-
-void BlueUpgrade::stopTimeout()
-{
-    if (m_pTimeout->isActive())
-        m_pTimeout->stop();
-}
-
-void BlueUpgrade::send(const QByteArray& bytes)
-{
-    DeviceManager::instance()->sendData(bytes, false);
+    finishTransfer(checksum, "firmware");
 }
 
 void BlueUpgrade::closeWin()

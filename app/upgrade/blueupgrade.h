@@ -1,19 +1,14 @@
 #pragma once
 
-#include "portdata.h"
+#include "upgrademodelbase.h"
 #include "upgradestatus.h"
 #include <QByteArray>
-#include <QObject>
-#include <QPointer>
 #include <QString>
-
-class KLHttp;
-class QTimer;
 
 // Model of the QML upgrade window ("UpgradeModel"): asks the server for a
 // newer Bluetooth-module (or machine-firmware) image, downloads it, offers it
 // or passes on to the language-pack step, and runs the transfer.
-class BlueUpgrade : public QObject
+class BlueUpgrade : public UpgradeModelBase
 {
     Q_OBJECT
     Q_PROPERTY(QString curVer READ curVer WRITE setCurVer NOTIFY curVerChanged)
@@ -86,8 +81,12 @@ signals:
     void sig_openHelpCenter();
 
 public slots:
-    void slot_upgradeTimeout();
     void slot_readData(QByteArray recvbuf);
+
+protected:
+    int transferStatus() const override { return m_upgradeStatus; }
+    void setTransferStatus(int status) override { setUpgradeStatus(status); }
+    void setTransferProgress(int value) override { setProcessValue(value); }
 
 private:
     void initConnections();
@@ -98,10 +97,8 @@ private:
     void handelFirmware(const QByteArray& reply);
     void setUpgradeStatus(int status);
     void setProcessValue(int value);
-    void stopTimeout();
     void startProgressCreep(int start);
     void showUpgradeOrSkip();
-    void send(const QByteArray& bytes);
     bool moduleDialogueOpen() const;
 
     QString m_curVer;
@@ -110,15 +107,9 @@ private:
     QString m_filePath;
     int m_upgradeStatus = Status_Upgrade_Invalid;
     int m_opType = Type_Upgrade_Bluetooth;
-    PortData m_portData;
-    QString m_crc;
     QByteArray m_payload;
     int m_processValue = 0;
-    QTimer* m_pTimeout = nullptr;
     Timings m_timings;
-    QPointer<KLHttp> m_pQuery;
-    QPointer<KLHttp> m_pDownload;
-    int m_transfer = 0;         // counts transfers: delayed steps of an earlier one are dropped
     bool m_atModeSent = false;  // "AT+MODE=1" went out in the running module transfer
     bool m_otaSent = false;     // the payload went out after the module's "OK"
 };

@@ -6,33 +6,20 @@
 #include "kllanguagemanager.h"
 #include "klsubwinmanager.h"
 #include "upgradecardstyle.h"
-#include <QGuiApplication>
+#include "upgraderesources.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+using UpgradeCardStyle::centredRow;
+using UpgradeCardStyle::fixedSpacer;
+using UpgradeCardStyle::stretch;
+
 namespace {
-
-QSpacerItem* fixedSpacer(int height)
-{
-    return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
-}
-
-QHBoxLayout* centredRow(QWidget* widget, const QString& name)
-{
-    auto* row = new QHBoxLayout;
-    row->setObjectName(name);
-    row->setSpacing(0);
-    row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    row->addWidget(widget);
-    row->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    return row;
-}
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QString& style)
 {
@@ -56,9 +43,8 @@ const char* const kScrollBarStyle =
 FirmwareUpgradeView::FirmwareUpgradeView(QWidget* parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    ensureUpgradeResources();
+    UpgradeCardStyle::makeFloating(this);
     setFocusPolicy(Qt::StrongFocus);
     buildForm();
     QMetaObject::connectSlotsByName(this);
@@ -80,17 +66,8 @@ void FirmwareUpgradeView::buildForm()
 {
     setObjectName(QStringLiteral("FirmwareUpgradeView"));
     resize(360, 504);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* main = new QWidget(this);
-    main->setObjectName(QStringLiteral("widgetMain"));
-    main->setFixedWidth(360);
+    QWidget* main = UpgradeCardStyle::addMainCard(this, 360);
     main->setMinimumHeight(412);
-    main->setAttribute(Qt::WA_StyledBackground);
-    main->setStyleSheet(UpgradeCardStyle::card());
-    outer->addWidget(main);
 
     auto* column = new QVBoxLayout(main);
     column->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -100,13 +77,8 @@ void FirmwareUpgradeView::buildForm()
     auto* closeRow = new QHBoxLayout;
     closeRow->setObjectName(QStringLiteral("horizontalLayout_5"));
     closeRow->setContentsMargins(0, 13, 16, 0);
-    closeRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_btnClose = new QPushButton(main);
-    m_btnClose->setObjectName(QStringLiteral("btnClose"));
-    m_btnClose->setFixedSize(22, 22);
-    m_btnClose->setCursor(Qt::PointingHandCursor);
-    m_btnClose->setToolTip(tr("cut_Close"));
-    m_btnClose->setStyleSheet(UpgradeCardStyle::closeButton());
+    closeRow->addSpacerItem(stretch());
+    m_btnClose = UpgradeCardStyle::makeCloseButton(main, QStringLiteral("btnClose"), tr("cut_Close"));
     closeRow->addWidget(m_btnClose);
     column->addLayout(closeRow);
 
@@ -179,12 +151,7 @@ void FirmwareUpgradeView::buildForm()
 
 void FirmwareUpgradeView::centerOnParent()
 {
-    QSize area;
-    if (parentWidget())
-        area = parentWidget()->size();
-    else if (QGuiApplication::primaryScreen())
-        area = QGuiApplication::primaryScreen()->geometry().size();
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    UpgradeCardStyle::centerOnParent(this);
 }
 
 void FirmwareUpgradeView::compactLayout()

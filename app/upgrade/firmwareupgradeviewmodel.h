@@ -1,19 +1,14 @@
 #pragma once
 
-#include "portdata.h"
+#include "upgrademodelbase.h"
 #include "upgradestatus.h"
 #include <QMetaObject>
-#include <QObject>
-#include <QPointer>
 #include <QString>
-
-class KLHttp;
-class QTimer;
 
 // Asks the server for newer machine firmware and downloads it, and transfers
 // a downloaded image to a T7 or T8 machine, reporting status and progress.
 // Offers nothing itself: its callers decide on what it reports.
-class FirmwareUpgradeViewModel : public QObject
+class FirmwareUpgradeViewModel : public UpgradeModelBase
 {
     Q_OBJECT
 public:
@@ -39,25 +34,19 @@ signals:
     void sig_upgradeStatus(OperatorStatus status);
     void sig_updateProcess(int value);
 
-public slots:
-    void slot_upgradeTimeout();
+protected:
+    int transferStatus() const override { return m_status; }
+    void setTransferStatus(int status) override { setUpgradeStatus(OperatorStatus(status)); }
+    void setTransferProgress(int value) override { emit sig_updateProcess(value); }
 
 private:
     void setUpgradeStatus(OperatorStatus status);
-    void stopTimeout();
     void onVersionReply(const QByteArray& bytes, bool checkBle);
     void failCheck(const char* why);
     void onTransferReply(const QByteArray& reply);
-    void send(const QByteArray& bytes);
 
-    PortData m_portData;
-    QString m_crc;
     OperatorStatus m_status = Status_Upgrade_Invalid;
-    QTimer* m_pTimeout = nullptr;
     int m_imageDelayMs = 2000;
     QString m_deviceVersion;
-    QPointer<KLHttp> m_pQuery;
-    QPointer<KLHttp> m_pDownload;
     QMetaObject::Connection m_readConnection;
-    int m_transfer = 0;   // counts transfers: a delayed send of an earlier one is dropped
 };

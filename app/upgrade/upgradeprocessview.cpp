@@ -7,16 +7,17 @@
 #include "klsubwinmanager.h"
 #include "upgradecardstyle.h"
 #include "upgradefiles.h"
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+using UpgradeCardStyle::fixedSpacer;
+using UpgradeCardStyle::stretch;
 
 namespace {
 
@@ -46,17 +47,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-QPushButton* makeClose(QWidget* parent, const QString& name, const QString& tip)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setFixedSize(22, 22);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(tip);
-    button->setStyleSheet(UpgradeCardStyle::closeButton());
-    return button;
-}
-
 QPushButton* makePill(QWidget* parent, const QString& name, const QString& text, const QString& style, bool fixedWidth)
 {
     auto* button = new QPushButton(text, parent);
@@ -71,26 +61,30 @@ QPushButton* makePill(QWidget* parent, const QString& name, const QString& text,
     return button;
 }
 
-QHBoxLayout* titleRow(const QString& name, QLabel* title, QPushButton* close)
+// A page's title row: the bold title and the close cross after it.
+QPushButton* addTitleRow(QWidget* page, QVBoxLayout* column, const QString& rowName, const QString& titleName,
+                         const QString& title, const QString& closeName, const QString& closeTip)
+{
+    auto* row = new QHBoxLayout;
+    row->setObjectName(rowName);
+    row->setSpacing(0);
+    QLabel* label = makeLabel(page, titleName, title, kTitleStyle);
+    label->setFixedHeight(30);
+    row->addWidget(label);
+    row->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    QPushButton* close = UpgradeCardStyle::makeCloseButton(page, closeName, closeTip);
+    row->addWidget(close);
+    column->addLayout(row);
+    return close;
+}
+
+// A row of buttons kept to the right.
+QHBoxLayout* buttonRow(const QString& name)
 {
     auto* row = new QHBoxLayout;
     row->setObjectName(name);
-    row->setSpacing(0);
-    title->setFixedHeight(30);
-    row->addWidget(title);
-    row->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    row->addWidget(close);
+    row->addSpacerItem(stretch());
     return row;
-}
-
-QSpacerItem* fixedSpacer(int height)
-{
-    return new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
-}
-
-QSpacerItem* stretch()
-{
-    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
 }
@@ -100,9 +94,7 @@ UpgradeProcessView::UpgradeProcessView(QWidget* parent)
 {
     buildForm();
     QMetaObject::connectSlotsByName(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    UpgradeCardStyle::makeFloating(this);
     connect(m_progressBar, &QProgressBar::valueChanged, this,
             [this](int value) { m_labelProgress->setText(QString::number(value) + QLatin1Char('%')); });
     m_progressBar->setValue(0);
@@ -128,16 +120,7 @@ void UpgradeProcessView::buildForm()
 {
     setObjectName(QStringLiteral("UpgradeProcessView"));
     resize(560, 260);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* main = new QWidget(this);
-    main->setObjectName(QStringLiteral("widgetMain"));
-    main->setFixedWidth(560);
-    main->setAttribute(Qt::WA_StyledBackground);
-    main->setStyleSheet(UpgradeCardStyle::card());
-    outer->addWidget(main);
+    QWidget* main = UpgradeCardStyle::addMainCard(this, 560);
     auto* mainColumn = new QVBoxLayout(main);
     mainColumn->setObjectName(QStringLiteral("verticalLayout_3"));
     mainColumn->setContentsMargins(30, 30, 30, 30);
@@ -156,9 +139,8 @@ QWidget* UpgradeProcessView::buildDoingPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageDoingUpgrade"));
     QVBoxLayout* column = pageColumn(page, QStringLiteral("verticalLayout_4"), QStringLiteral("verticalLayout_2"));
-    m_btnClose = makeClose(page, QStringLiteral("btnClose"), tr("cut_Close"));
-    column->addLayout(titleRow(QStringLiteral("horizontalLayout_4"),
-                               makeLabel(page, QStringLiteral("label"), tr("cut_FirmwareUpgrade"), kTitleStyle), m_btnClose));
+    m_btnClose = addTitleRow(page, column, QStringLiteral("horizontalLayout_4"), QStringLiteral("label"),
+                             tr("cut_FirmwareUpgrade"), QStringLiteral("btnClose"), tr("cut_Close"));
     column->addSpacerItem(fixedSpacer(14));
     m_labDescription = makeLabel(page, QStringLiteral("labDescription"), tr("cut_DonotDisconnect"), kTextStyle);
     m_labDescription->setWordWrap(true);
@@ -181,9 +163,7 @@ QWidget* UpgradeProcessView::buildDoingPage()
     m_widgetBottom->setFixedHeight(64);
     QVBoxLayout* bottom = pageColumn(m_widgetBottom, QStringLiteral("verticalLayout_5"), QStringLiteral("verticalLayout_6"));
     bottom->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout_6"));
-    row->addSpacerItem(stretch());
+    QHBoxLayout* row = buttonRow(QStringLiteral("horizontalLayout_6"));
     m_btnCancel = makePill(m_widgetBottom, QStringLiteral("btnCancel"), tr("cut_Cancel"), UpgradeCardStyle::primaryButton(), true);
     row->addWidget(m_btnCancel);
     bottom->addLayout(row);
@@ -196,18 +176,15 @@ QWidget* UpgradeProcessView::buildSuccessPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageUpgradeSuccess"));
     QVBoxLayout* column = pageColumn(page, QStringLiteral("verticalLayout_8"), QStringLiteral("verticalLayout_7"));
-    m_btnCloseSuccess = makeClose(page, QStringLiteral("btnCloseSuccess"), tr("cut_Close"));
-    column->addLayout(titleRow(QStringLiteral("horizontalLayout_2"),
-                               makeLabel(page, QStringLiteral("labTitle"), tr("cut_aboutferrow_upgrade_success"), kTitleStyle),
-                               m_btnCloseSuccess));
+    m_btnCloseSuccess = addTitleRow(page, column, QStringLiteral("horizontalLayout_2"), QStringLiteral("labTitle"),
+                                    tr("cut_aboutferrow_upgrade_success"), QStringLiteral("btnCloseSuccess"),
+                                    tr("cut_Close"));
     column->addSpacerItem(fixedSpacer(10));
     QLabel* text = makeLabel(page, QStringLiteral("labDescriptionSuccess"), tr("cut_firmware_upgrade_success"), kTextStyle);
     text->setWordWrap(true);
     column->addWidget(text);
     column->addSpacerItem(fixedSpacer(10));
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->addSpacerItem(stretch());
+    QHBoxLayout* row = buttonRow(QStringLiteral("horizontalLayout"));
     row->addWidget(makePill(page, QStringLiteral("btnGotIt"), tr("cut_I_know"), UpgradeCardStyle::primaryButton(), true));
     column->addLayout(row);
     return page;
@@ -218,18 +195,14 @@ QWidget* UpgradeProcessView::buildFailedPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pageUpgradeFailed"));
     QVBoxLayout* column = pageColumn(page, QStringLiteral("verticalLayout_12"), QStringLiteral("verticalLayout_11"));
-    m_btnCloseFailed = makeClose(page, QStringLiteral("btnCloseFailed"), tr("cut_Close"));
-    column->addLayout(titleRow(QStringLiteral("horizontalLayout_8"),
-                               makeLabel(page, QStringLiteral("label_4"), tr("cut_UpdateFailedTitle"), kTitleStyle),
-                               m_btnCloseFailed));
+    m_btnCloseFailed = addTitleRow(page, column, QStringLiteral("horizontalLayout_8"), QStringLiteral("label_4"),
+                                   tr("cut_UpdateFailedTitle"), QStringLiteral("btnCloseFailed"), tr("cut_Close"));
     column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_labDescriptionFailed = makeLabel(page, QStringLiteral("labDescriptionFailed"), tr("cut_UpgradeFailed"), "");
     m_labDescriptionFailed->setWordWrap(true);
     column->addWidget(m_labDescriptionFailed);
     column->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout_9"));
-    row->addSpacerItem(stretch());
+    QHBoxLayout* row = buttonRow(QStringLiteral("horizontalLayout_9"));
     m_btnHelpCenter = makePill(page, QStringLiteral("btnHelpCenter"), tr("cut_Help"), UpgradeCardStyle::secondaryButton(), false);
     row->addWidget(m_btnHelpCenter);
     row->addSpacerItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -260,12 +233,7 @@ void UpgradeProcessView::applyHeight()
 
 void UpgradeProcessView::centerOnParent()
 {
-    QSize area;
-    if (parentWidget())
-        area = parentWidget()->size();
-    else if (QGuiApplication::primaryScreen())
-        area = QGuiApplication::primaryScreen()->geometry().size();
-    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+    UpgradeCardStyle::centerOnParent(this);
 }
 
 void UpgradeProcessView::resetView()

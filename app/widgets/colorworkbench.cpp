@@ -3,11 +3,11 @@
 #include "colorsetwidget.h"
 #include "cutpushbutton.h"
 #include "klflowlayout.h"
+#include "softshadow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -65,13 +65,7 @@ ColorWorkbench::ColorWorkbench(QWidget* parent)
     connect(m_panel, &ColorSetWidget::sig_colorChanged, this, &ColorWorkbench::slot_colorChanged);
     frameLayout->addWidget(m_panel, 0, Qt::AlignCenter);
 
-    auto* shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(15);
-    QColor shade(0, 0, 0);
-    shade.setAlphaF(0.06);
-    shadow->setColor(shade);
-    card->setGraphicsEffect(shadow);
+    addSoftShadow(card, 0.06);
 
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &ColorWorkbench::onFocusChanged);
 }

@@ -61,8 +61,10 @@ public:
     void setTextInputMode(bool on);
 
     void setToolTipInfo(const QString& key, const QString& text, const QString& detail);
-    // The text given first to setToolTipInfo.
+    // The text given first to setToolTipInfo, and the detail given last (the
+    // tooltip's animation, when it names a picture).
     QString toolTipInfo() const { return m_toolTipKey; }
+    QString toolTipDetail() const { return m_toolTipDetail; }
     void showToolTip();
     void hideGlobalToolTip();
 

@@ -10,7 +10,13 @@
 #include <QVBoxLayout>
 
 KLWarningWidget::KLWarningWidget(QWidget* parent)
+    : KLWarningWidget(parent, true)
+{
+}
+
+KLWarningWidget::KLWarningWidget(QWidget* parent, bool buttonsClose)
     : QFrame(parent)
+    , m_buttonsClose(buttonsClose)
 {
     ensureWidgetResources();
     setObjectName(QStringLiteral("UPLOAD_MASK_FRAME"));
@@ -72,11 +78,13 @@ KLWarningWidget::KLWarningWidget(QWidget* parent)
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
         emit sig_ok();
-        close();
+        if (m_buttonsClose)
+            close();
     });
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         emit sig_cancel();
-        close();
+        if (m_buttonsClose)
+            close();
     });
     connect(m_close, &QPushButton::clicked, this, [this] {
         emit sig_close();

@@ -36,6 +36,10 @@ signals:
     void sig_close();
 
 protected:
+    // buttonsClose false: the confirm and cancel buttons only emit, the caller
+    // decides; the close cross and Escape still close the popup.
+    KLWarningWidget(QWidget* parent, bool buttonsClose);
+
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -50,4 +54,5 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_close = nullptr;
+    const bool m_buttonsClose;
 };

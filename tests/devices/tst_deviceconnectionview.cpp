@@ -13,7 +13,6 @@
 #include "kllogmanager.h"
 #include "klmainframe.h"
 #include "testmain.h"
-#include "trackqueue.h"
 #include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,11 +29,9 @@
 #include <memory>
 
 using Kalvo::KL_DEVICE_DATA;
-using sensors_analytics::TrackQueue;
+using namespace DeviceTest;
 
 namespace {
-
-const QString kT7 = QStringLiteral("Nova Notch Max");
 
 KL_DEVICE_DATA bluetoothDevice(const QString& name, const QString& mac)
 {
@@ -62,18 +59,6 @@ KL_DEVICE_DATA hidDevice(const QString& name)
     d.vendorId = 0x1234;
     d.productId = 0x0042;
     return d;
-}
-
-// Events the usage queue holds, as JSON objects, oldest first.
-QList<QJsonObject> trackedEvents(const char* event)
-{
-    QList<QJsonObject> out;
-    for (const std::string& record : TrackQueue::instance().records()) {
-        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(record)).object();
-        if (object.value(QStringLiteral("event")).toString() == QLatin1String(event))
-            out << object.value(QStringLiteral("properties")).toObject();
-    }
-    return out;
 }
 
 class UrlCatcher : public QObject
@@ -164,16 +149,12 @@ private:
     std::unique_ptr<QWidget> m_host;
     std::unique_ptr<RecordingManager> m_manager;
     DeviceConnectionView* m_page = nullptr;
-    QString m_trackDir;
 };
 
 void TestDeviceConnectionView::initTestCase()
 {
     // the usage queue without a sending worker keeps its records to be read
-    m_trackDir = QDir::temp().filePath(QStringLiteral("ferrow-devices-track-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(m_trackDir);
-    QVERIFY(TrackQueue::instance().init((m_trackDir + QStringLiteral("/staging")).toStdString(), std::string(),
-                                        "test-id", false, 1000));
+    QVERIFY(startTrackQueue(QStringLiteral("ferrow-devices-track")));
 }
 
 void TestDeviceConnectionView::init()
@@ -1069,15 +1050,7 @@ void TestDeviceConnectionView::ptyMachineFoundConnectedAndShown()
     // The process-wide device manager, a T7 machine on a pseudo-terminal
     // listed in the serial-port setting, and the page as the user sees it.
     AsciiPeer peer(AsciiPeer::T7);
-    QVERIFY(peer.open());
-    peer.setSerialNumber("T7SN00042");
-    peer.setFirmwareText("N7_V2.4.1");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    KL_DEVICE_DATA model;
-    model.typeName = QStringLiteral("N7");
-    model.series = kT7;
-    Common::Instance()->setDevicesData({model});
-    Common::Instance()->setCurrentDeviceData(model);
+    QVERIFY(listT7Machine(peer, "T7SN00042", "N7_V2.4.1"));
 
     m_host.reset(new QWidget);
     m_host->resize(1200, 800);
@@ -1101,10 +1074,7 @@ void TestDeviceConnectionView::ptyMachineFoundConnectedAndShown()
     QListWidget* list = view->deviceList()->listWidget();
     QTRY_COMPARE(list->count(), 1);
     QCOMPARE(view->form()->stkMainRight->currentWidget(), view->form()->pageDevicesList);
-    KL_DEVICE_DATA listed = model;
-    listed.isUSB = true;
-    listed.address = peer.portPath();
-    listed.name = QStringLiteral("N7-USB");
+    const KL_DEVICE_DATA listed = usbLink(QStringLiteral("N7"), kT7, peer.portPath());
     QVERIFY(view->deviceList()->rowView(DeviceListView::deviceKey(listed)));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     QTRY_COMPARE(view->connectionStatus(), CONNECTION_SUCCESS);
@@ -1125,7 +1095,7 @@ void TestDeviceConnectionView::ptyMachineFoundConnectedAndShown()
     QCOMPARE(view->form()->stkMainLeft->currentWidget(), view->form()->pageNoDevice);
     QCOMPARE(row->connectionStatus(), 0);
     manager->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    listSerialPort(QString());
 }
 
 FERROW_TEST_MAIN(TestDeviceConnectionView)

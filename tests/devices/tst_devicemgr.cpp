@@ -3,12 +3,12 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "deviceconnectionview.h"
+#include "devicetesthelpers.h"
 #include "klconfigmanager.h"
 #include "kldevicemgr.h"
 #include "klmainframe.h"
 #include "newdevicetipsview.h"
 #include "testmain.h"
-#include "trackqueue.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -16,32 +16,9 @@
 #include <memory>
 
 using Kalvo::KL_DEVICE_DATA;
-using sensors_analytics::TrackQueue;
+using namespace DeviceTest;
 
 namespace {
-
-const QString kT6 = QStringLiteral("Crafter Notch Plus");
-const QString kT7 = QStringLiteral("Nova Notch Max");
-const QString kT8 = QStringLiteral("Flint Notch Mini");
-
-KL_DEVICE_DATA model(const QString& typeName, const QString& series)
-{
-    KL_DEVICE_DATA d;
-    d.typeName = typeName;
-    d.series = series;
-    return d;
-}
-
-QList<QJsonObject> trackedEvents(const char* event)
-{
-    QList<QJsonObject> out;
-    for (const std::string& record : TrackQueue::instance().records()) {
-        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(record)).object();
-        if (object.value(QStringLiteral("event")).toString() == QLatin1String(event))
-            out << object.value(QStringLiteral("properties")).toObject();
-    }
-    return out;
-}
 
 int commandCount(const AsciiPeer& peer, const QByteArray& prefix)
 {
@@ -102,15 +79,11 @@ private:
     void openPeer(AsciiPeer& peer);
     Kalvo::DeviceManager* dm() const { return Kalvo::DeviceManager::instance(); }
     std::unique_ptr<KLDeviceMgr> m_mgr;
-    QString m_trackDir;
 };
 
 void TestDeviceMgr::initTestCase()
 {
-    m_trackDir = QDir::temp().filePath(QStringLiteral("ferrow-devmgr-track-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(m_trackDir);
-    QVERIFY(TrackQueue::instance().init((m_trackDir + QStringLiteral("/staging")).toStdString(), std::string(),
-                                        "test-id", false, 1000));
+    QVERIFY(startTrackQueue(QStringLiteral("ferrow-devmgr-track")));
 }
 
 void TestDeviceMgr::init()
@@ -127,13 +100,13 @@ void TestDeviceMgr::cleanup()
     m_mgr.reset();
     dm()->resetDeviceManager();
     QTRY_VERIFY(!dm()->isDeviceConnected());
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    listSerialPort(QString());
 }
 
 void TestDeviceMgr::openPeer(AsciiPeer& peer)
 {
     QVERIFY(peer.open());
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    listSerialPort(peer.portPath());
 }
 
 void TestDeviceMgr::startUpTakesMachineUsedLast_data()
@@ -171,11 +144,7 @@ void TestDeviceMgr::connectAndDisconnectOverPty()
     QSignalSpy pages(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
     const int resultsBefore = trackedEvents("PCConnectResults").size();
 
-    KL_DEVICE_DATA d = model(QStringLiteral("N7"), kT7);
-    d.name = QStringLiteral("N7-USB");
-    d.isUSB = true;
-    d.address = peer.portPath();
-    dm()->connectToDevice(d, false);
+    dm()->connectToDevice(usbLink(QStringLiteral("N7"), kT7, peer.portPath()), false);
     QTRY_COMPARE(state.count(), 1);
     QCOMPARE(status.at(0).at(0).toBool(), true);
     QCOMPARE(status.at(0).at(1).toString(), QStringLiteral("N7-USB"));
@@ -280,11 +249,7 @@ void TestDeviceMgr::madeSerialNumberWrittenToT6OnlyWhenConfirmed()
     Common::Instance()->setCurrentDeviceData(model(QStringLiteral("M712"), kT6));
     m_mgr = std::make_unique<KLDeviceMgr>();
     QSignalSpy state(m_mgr.get(), &KLDeviceMgr::sig_connectStateChanged);
-    KL_DEVICE_DATA d = model(QStringLiteral("M712"), kT6);
-    d.name = QStringLiteral("M712-USB");
-    d.isUSB = true;
-    d.address = peer.portPath();
-    dm()->connectToDevice(d, false);
+    dm()->connectToDevice(usbLink(QStringLiteral("M712"), kT6, peer.portPath()), false);
     QTRY_COMPARE(state.count(), 1);
     auto count = [&peer](quint8 type, quint8 code) {
         int n = 0;

@@ -12,7 +12,6 @@
 #include "klpath.h"
 #include "testmain.h"
 #include "upgradeprocessview.h"
-#include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,37 +23,9 @@
 #include <memory>
 
 using Kalvo::KL_DEVICE_DATA;
+using namespace DeviceTest;
 
 namespace {
-
-const QString kT7 = QStringLiteral("Nova Notch Max");
-const QString kT8 = QStringLiteral("Flint Notch Mini");
-
-KL_DEVICE_DATA model(const QString& typeName, const QString& series)
-{
-    KL_DEVICE_DATA d;
-    d.typeName = typeName;
-    d.series = series;
-    return d;
-}
-
-QByteArray pngBytes(const QColor& colour = Qt::red)
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-HttpTestServer::Reply bodyReply(const QByteArray& body)
-{
-    HttpTestServer::Reply reply;
-    reply.body = body;
-    return reply;
-}
 
 QList<HttpTestServer::Request> requestsTo(const HttpTestServer& server, const QString& path)
 {
@@ -136,7 +107,7 @@ void TestDeviceMgrOffers::cleanup()
     dm()->resetDeviceManager();
     QTRY_VERIFY(!dm()->isDeviceConnected());
     Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
-    config->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    listSerialPort(QString());
     config->setHost(QStringLiteral("api"), QString());
     m_server.reset();
 }
@@ -159,12 +130,8 @@ void TestDeviceMgrOffers::connectPeer(AsciiPeer& peer, bool autoConnect, const Q
     QVERIFY(peer.open());
     peer.setSerialNumber("N7SN0001");
     peer.setFirmwareText("N7_V2.4.1");
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    KL_DEVICE_DATA d = model(typeName, series);
-    d.name = typeName + QStringLiteral("-USB");
-    d.isUSB = true;
-    d.address = peer.portPath();
-    dm()->connectToDevice(d, autoConnect);
+    listSerialPort(peer.portPath());
+    dm()->connectToDevice(usbLink(typeName, series, peer.portPath()), autoConnect);
 }
 
 void TestDeviceMgrOffers::offerFollowsDeclinedVersionAndMakePage_data()

@@ -21,20 +21,9 @@
 #include <memory>
 
 using Kalvo::KL_DEVICE_DATA;
+using namespace DeviceTest;
 
 namespace {
-
-const QString kT6 = QStringLiteral("Crafter Notch Plus");
-const QString kT7 = QStringLiteral("Nova Notch Max");
-const QString kT8 = QStringLiteral("Flint Notch Mini");
-
-KL_DEVICE_DATA model(const QString& typeName, const QString& series)
-{
-    KL_DEVICE_DATA d;
-    d.typeName = typeName;
-    d.series = series;
-    return d;
-}
 
 bool pageMessage(const QSignalSpy& pages, const QString& method, const QString& payload)
 {
@@ -79,6 +68,7 @@ private slots:
 
 private:
     void connectPeer(AsciiPeer& peer);
+    void connectIncompatible(AsciiPeer& peer);
     Kalvo::DeviceManager* dm() const { return Kalvo::DeviceManager::instance(); }
     std::unique_ptr<KLDeviceMgr> m_mgr;
     QTranslator m_translator;
@@ -109,19 +99,23 @@ void TestDeviceMgrPages::cleanup()
     m_mgr.reset();
     dm()->resetDeviceManager();
     QTRY_VERIFY(!dm()->isDeviceConnected());
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    listSerialPort(QString());
     Common::Instance()->setGuideing(false);
 }
 
 void TestDeviceMgrPages::connectPeer(AsciiPeer& peer)
 {
     QVERIFY(peer.open());
-    Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    KL_DEVICE_DATA d = model(QStringLiteral("N7"), kT7);
-    d.name = QStringLiteral("N7-USB");
-    d.isUSB = true;
-    d.address = peer.portPath();
-    dm()->connectToDevice(d, false);
+    listSerialPort(peer.portPath());
+    dm()->connectToDevice(usbLink(QStringLiteral("N7"), kT7, peer.portPath()), false);
+}
+
+// A T7 over a make page made for a T8: the incompatible-machine tips show.
+void TestDeviceMgrPages::connectIncompatible(AsciiPeer& peer)
+{
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    connectPeer(peer);
+    QTRY_VERIFY(m_mgr->incompatibleTips());
 }
 
 void TestDeviceMgrPages::incompatibleMachineOverMakePage()
@@ -129,10 +123,10 @@ void TestDeviceMgrPages::incompatibleMachineOverMakePage()
     Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(kT8);
     MakePageStandIn page;
     page.show();
-    m_mgr = std::make_unique<KLDeviceMgr>();
     AsciiPeer peer(AsciiPeer::T7);
-    connectPeer(peer);
-    QTRY_VERIFY(m_mgr->incompatibleTips());
+    connectIncompatible(peer);
+    if (QTest::currentTestFailed())
+        return;
     DeviceStatusTipsView* tips = m_mgr->incompatibleTips();
     QVERIFY(tips->isVisible());
     QCOMPARE(tips->stack()->currentWidget()->objectName(), QStringLiteral("pageIncompatibleDevice"));
@@ -197,10 +191,10 @@ void TestDeviceMgrPages::reconnectFromIncompatibleCancelsMakeOnce()
     Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(kT8);
     MakePageStandIn page;
     page.show();
-    m_mgr = std::make_unique<KLDeviceMgr>();
     AsciiPeer peer(AsciiPeer::T7);
-    connectPeer(peer);
-    QTRY_VERIFY(m_mgr->incompatibleTips());
+    connectIncompatible(peer);
+    if (QTest::currentTestFailed())
+        return;
     QPointer<DeviceStatusTipsView> tips = m_mgr->incompatibleTips();
     QTest::mouseClick(tips->button(QStringLiteral("btnReconnectIncompatible")), Qt::LeftButton);
     QTRY_VERIFY(!tips);

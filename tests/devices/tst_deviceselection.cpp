@@ -1,11 +1,11 @@
 #include "cglobalnotifycenter.h"
 #include "common.h"
 #include "devicepushbutton.h"
+#include "devicetesthelpers.h"
 #include "httptestserver.h"
 #include "klconfigmanager.h"
 #include "kldeviceselection.h"
 #include "testmain.h"
-#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,38 +14,17 @@
 #include <memory>
 
 using Kalvo::KL_DEVICE_DATA;
+using DeviceTest::bodyReply;
+using DeviceTest::kT6;
+using DeviceTest::kT7;
+using DeviceTest::kT8;
+using DeviceTest::model;
 
 namespace {
 
-const QString kT6 = QStringLiteral("Crafter Notch Plus");
-const QString kT7 = QStringLiteral("Nova Notch Max");
-const QString kT8 = QStringLiteral("Flint Notch Mini");
-
-KL_DEVICE_DATA model(const QString& typeName, const QString& series, int id = -1)
-{
-    KL_DEVICE_DATA d;
-    d.typeName = typeName;
-    d.series = series;
-    d.id = id;
-    return d;
-}
-
-HttpTestServer::Reply bodyReply(const QByteArray& body)
-{
-    HttpTestServer::Reply reply;
-    reply.body = body;
-    return reply;
-}
-
 QByteArray pngBytes()
 {
-    QImage image(12, 8, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return DeviceTest::pngBytes(Qt::green, QSize(12, 8));
 }
 
 // The picture a button shows for a built-in resource.

@@ -63,15 +63,7 @@ void TestDeviceUserPath::initTestCase()
 void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
 {
     AsciiPeer peer(AsciiPeer::T7);
-    QVERIFY(peer.open());
-    peer.setSerialNumber("T7SN77");
-    peer.setFirmwareText("N7_V3.0.2");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA model;
-    model.typeName = QStringLiteral("N7");
-    model.series = QStringLiteral("Nova Notch Max");
-    Common::Instance()->setDevicesData({model});
-    Common::Instance()->setCurrentDeviceData(model);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN77", "N7_V3.0.2"));
 
     // what the connection manager will do: the page over the window's frame,
     // the machine asked for its serial number and firmware once connected
@@ -136,21 +128,13 @@ void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
     QVERIFY(!DeviceViews::isMakePageShown());
     delete page;
     manager->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    DeviceTest::listSerialPort(QString());
 }
 
 void TestDeviceUserPath::machineTabOpensPageThatConnects()
 {
     AsciiPeer peer(AsciiPeer::T7);
-    QVERIFY(peer.open());
-    peer.setSerialNumber("T7SN78");
-    peer.setFirmwareText("N7_V3.0.3");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA model;
-    model.typeName = QStringLiteral("N7");
-    model.series = QStringLiteral("Nova Notch Max");
-    Common::Instance()->setDevicesData({model});
-    Common::Instance()->setCurrentDeviceData(model);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN78", "N7_V3.0.3"));
     KLDeviceMgr* devices = frame()->deviceMgr();
     QVERIFY(devices);
     QSignalSpy pages(frame(), &KLMainFrame::sig_sendToPage);
@@ -188,11 +172,8 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
 
     // with the page closed, a connect and a disconnect each show a toast
     QVERIFY(peer.open());
-    Kalvo::KL_DEVICE_DATA again = model;
-    again.name = QStringLiteral("N7-USB");
-    again.isUSB = true;
-    again.address = peer.portPath();
-    Kalvo::DeviceManager::instance()->connectToDevice(again, false);
+    Kalvo::DeviceManager::instance()->connectToDevice(
+        DeviceTest::usbLink(QStringLiteral("N7"), DeviceTest::kT7, peer.portPath()), false);
     QTRY_VERIFY(devices->toast());
     QPointer<Kalvo::KLToastEx> connectedToast = devices->toast();
     QVERIFY(connectedToast->isVisible());
@@ -201,7 +182,7 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
     QTRY_VERIFY(!connectedToast);   // the older toast closed for the newer one
 
     Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    DeviceTest::listSerialPort(QString());
 }
 
 void TestDeviceUserPath::makeWithoutMachineOpensPage()
@@ -230,15 +211,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
     KLConfigManager::instance()->setNotUpdateFirmwareVersion(QString());
     AsciiPeer peer(AsciiPeer::T7);
-    QVERIFY(peer.open());
-    peer.setSerialNumber("T7SN79");
-    peer.setFirmwareText("N7_V3.0.3");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    Kalvo::KL_DEVICE_DATA model;
-    model.typeName = QStringLiteral("N7");
-    model.series = QStringLiteral("Nova Notch Max");
-    Common::Instance()->setDevicesData({model});
-    Common::Instance()->setCurrentDeviceData(model);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN79", "N7_V3.0.3"));
     KLDeviceMgr* devices = frame()->deviceMgr();
 
     QTest::mouseClick(window()->tabButton(5), Qt::LeftButton);
@@ -261,7 +234,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     QCOMPARE(KLConfigManager::instance()->getNotUpdateFirmwareVersion(), QStringLiteral("3.1.0"));
 
     Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    DeviceTest::listSerialPort(QString());
     KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
 }
 
@@ -314,11 +287,9 @@ void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
 {
     AsciiPeer peer(AsciiPeer::T7);
     QVERIFY(peer.open());
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
-    KLConfigManager::instance()->setLastConnectedModelToMake(QStringLiteral("Nova Notch Max"));
-    Kalvo::KL_DEVICE_DATA model;
-    model.typeName = QStringLiteral("N7");
-    model.series = QStringLiteral("Nova Notch Max");
+    DeviceTest::listSerialPort(peer.portPath());
+    KLConfigManager::instance()->setLastConnectedModelToMake(DeviceTest::kT7);
+    const Kalvo::KL_DEVICE_DATA model = DeviceTest::model(QStringLiteral("N7"), DeviceTest::kT7);
     Common::Instance()->setDevicesData({model});
     Common::Instance()->setCurrentDeviceData(model);
     MakePageStandIn page;
@@ -343,7 +314,7 @@ void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
     Common::Instance()->setGuideing(false);
     window()->setTitleBarEnabled(true);
     Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    DeviceTest::listSerialPort(QString());
 }
 
 FERROW_TEST_MAIN(TestDeviceUserPath)

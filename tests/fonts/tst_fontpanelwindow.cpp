@@ -1,7 +1,7 @@
 // The font panel in the real window, with the font library on loopback: a
 // text chosen on the canvas, the toolbar's font field, a card picked in the
 // font window and the text drawn in that font as one undo step.
-#include "framefixture.h"
+#include "canvasfixture.h"
 #include "testmain.h"
 #include "webtest.h"
 
@@ -68,25 +68,15 @@ private slots:
 
     void pickAFontForTheSelectedText()
     {
-        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
-                           "<text x=\"60\" y=\"120\" font-size=\"60\" font-family=\"DejaVu Sans\">Hello</text></svg>"));
-        window()->showCanvasView();
-        EditorView* view = design()->editorView();
-        QTRY_VERIFY(view->isVisible());
-        auto* bar = design()->findChild<CanvasToolBar*>();
-        QVERIFY(bar);
-        QTRY_VERIFY(bar->isVisible());
-        CSVGDocument* doc = view->document();
-        const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
-        QCOMPARE(shown.size(), 1);
-        CSVGElement* text = doc->GetElementById(shown.first().attributes.value(QStringLiteral("id")).toStdWString());
-        QVERIFY(text);
-
         // Select the text on the canvas.
-        const QRectF box =
-            doc->GetViewTransform().mapRect(static_cast<CSVGElementShape*>(text)->GetRotatedBoundRect());
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, box.center().toPoint());
-        QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+        CanvasDesign shown;
+        showAndSelectOnlyElement("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                                 "<text x=\"60\" y=\"120\" font-size=\"60\" font-family=\"DejaVu Sans\">"
+                                 "Hello</text></svg>",
+                                 &shown);
+        if (QTest::currentTestFailed())
+            return;
+        const auto [view, doc, bar, text] = shown;
 
         // The toolbar's font field opens the font window.
         KLPushButton* fontField = bar->textItem()->fontButton();

@@ -61,6 +61,9 @@ private slots:
     void sendsFilesAsMultipartParts();
     void downloadsToFileOrReportsError_data();
     void downloadsToFileOrReportsError();
+    void refusesRepliesPastTheirCap_data();
+    void refusesRepliesPastTheirCap();
+    void refusesAnAnnouncementPastTheDefaultCap();
     void encodesQueryParameters();
     void deliversOnWorkerThreadWithLocalLoop();
     void announcesRenewedGlobalToken();
@@ -90,6 +93,20 @@ void TestHttp::initTestCase()
     slow.delayMs = 3000;
     m_server.setReply("GET", "/slow", slow);
     m_other.setJsonReply("*", "/ok", {{"ok", true}});
+
+    HttpTestServer::Reply big;
+    big.body = QByteArray(4096, 'b');
+    m_server.setReply("GET", "/big", big);
+    big.noLength = true;
+    m_server.setReply("GET", "/bigStream", big);
+    HttpTestServer::Reply exact;
+    exact.body = QByteArray(1024, 'e');
+    m_server.setReply("GET", "/exact", exact);
+    // Announces a gigabyte, sends ten bytes and keeps the line open.
+    HttpTestServer::Reply lying;
+    lying.body = QByteArray(10, 'l');
+    lying.announcedLength = qint64(1) << 30;
+    m_server.setReply("GET", "/lying", lying);
 }
 
 void TestHttp::init()
@@ -440,6 +457,63 @@ void TestHttp::downloadsToFileOrReportsError()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), firmware.body);
     }
+}
+
+void TestHttp::refusesRepliesPastTheirCap_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("body past the cap") << "/big" << false << false;
+    QTest::newRow("body past the cap, no length") << "/bigStream" << false << false;
+    QTest::newRow("announced length past the cap") << "/lying" << false << false;
+    QTest::newRow("body at the cap") << "/exact" << false << true;
+    QTest::newRow("download past the cap, no length") << "/bigStream" << true << false;
+    QTest::newRow("download past the cap by its announcement") << "/lying" << true << false;
+    QTest::newRow("download at the cap") << "/exact" << true << true;
+}
+
+void TestHttp::refusesRepliesPastTheirCap()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, download);
+    QFETCH(bool, succeeds);
+    KLHttp http(nullptr, false);
+    http.setMaxReplyBytes(1024);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    QSignalSpy finished(&http, &KLHttp::signalDownloadFinish);
+    QSignalSpy errors(&http, &KLHttp::signalHttpError);
+    const QString target = m_files.filePath("capped-" + QString::number(qHash(path)) + ".bin");
+    if (download)
+        http.downloadFile(m_server.baseUrl() + path, target);
+    else
+        http.get("HTTP_REQUEST_CAPPED", m_server.baseUrl() + path);
+    // Well before the time-out: the reply is cut off while it is read.
+    QTRY_COMPARE(results.count() + finished.count() + errors.count(), 1);
+    QCOMPARE(errors.count(), succeeds ? 0 : 1);
+    if (!succeeds)
+        QVERIFY2(errors.first().first().toString().contains(QLatin1String("larger than 1024 bytes")),
+                 qPrintable(errors.first().first().toString()));
+    QCOMPARE(QFile::exists(target), download && succeeds);
+    if (succeeds && !download)
+        QCOMPARE(results.first().at(1).toByteArray(), QByteArray(1024, 'e'));
+    if (succeeds && download) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(1024, 'e'));
+    }
+}
+
+void TestHttp::refusesAnAnnouncementPastTheDefaultCap()
+{
+    KLHttp http(nullptr, true);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    QSignalSpy errors(&http, &KLHttp::signalHttpError);
+    http.get("HTTP_REQUEST_LYING", m_server.baseUrl() + "/lying");
+    QTRY_COMPARE(errors.count(), 1);
+    QCOMPARE(results.count(), 0);
+    QVERIFY(errors.first().first().toString().contains(
+        QStringLiteral("larger than %1 bytes").arg(KLHttp::kDefaultMaxReplyBytes)));
 }
 
 void TestHttp::encodesQueryParameters()

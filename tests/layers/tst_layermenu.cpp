@@ -10,8 +10,10 @@
 #include "testmain.h"
 
 #include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -115,6 +117,7 @@ private slots:
     void mergeRowsFollowTheHash();
     void mergeRowClickSendsOneCommand_data();
     void mergeRowClickSendsOneCommand();
+    void tooltipAnimationsAreShipped();
 
     void colourHeadsByUpperCaseFill();
     void coloursListLeavesOfContainers();
@@ -253,6 +256,28 @@ void TestLayerMenu::mergeRowClickSendsOneCommand()
     QCOMPARE(commands.at(0).at(0).toString(), command);
     QCOMPARE(commands.at(0).at(1).toString(), QString());
     QVERIFY(!panel.mergeMenu()->isVisible());
+}
+
+void TestLayerMenu::tooltipAnimationsAreShipped()
+{
+    LayerCtrlFrame panel;
+    QSet<KLPushButton*> buttons;
+    for (KLPushButton* button : panel.findChildren<KLPushButton*>())
+        buttons.insert(button);
+    for (KLPushButton* row : panel.mergeMenuRows())
+        buttons.insert(row);
+    QStringList animations;
+    for (KLPushButton* button : qAsConst(buttons)) {
+        const QString detail = button->toolTipDetail();
+        if (!detail.endsWith(QLatin1String(".gif")))
+            continue;
+        animations << detail;
+        QMovie movie(detail);
+        QVERIFY2(movie.isValid(), qPrintable(detail));
+        QVERIFY2(movie.frameCount() > 1, qPrintable(detail));
+    }
+    // Slice, merge, attach and flatten in the tool row; five merge kinds in the menu.
+    QCOMPARE(animations.size(), 9);
 }
 
 // --- the colour page ----------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "cglobalnotifycenter.h"
+#include "commonqml.h"
 #include "fixtures.h"
 #include "qmlhostpopup.h"
 #include "qmlhostwidget.h"
+#include "klqmltexttables.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -84,6 +86,10 @@ private slots:
     void hostClosesOnEscUnlessTheSceneTakesIt_data();
     void hostClosesOnEscUnlessTheSceneTakesIt();
     void hostFollowsTheMainWindowSize();
+
+    void textTablesReadALanguage_data();
+    void textTablesReadALanguage();
+    void textTablesReadEachTableOnce();
 
 private:
     QUrl sceneUrl(bool acceptEsc) const
@@ -384,6 +390,46 @@ void TestQmlHosts::hostFollowsTheMainWindowSize()
     QVERIFY(host.isNull());
     // the connection ended with the host
     emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(QSize(300, 200));
+}
+
+void TestQmlHosts::textTablesReadALanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("apply");   // empty: no table
+    QTest::newRow("English") << "en" << "Apply";
+    QTest::newRow("Chinese") << "zh" << QString::fromUtf8("应用");
+    QTest::newRow("language without a table") << "ja" << "";
+    QTest::newRow("region: not the language's table") << "zh_CN" << "";
+    QTest::newRow("a path") << "../../Common/qmldir" << "";
+    QTest::newRow("a path of a table") << "en/../zh" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestQmlHosts::textTablesReadALanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, apply);
+    ensureCommonQmlResources();
+    const QVariant table = KLQmlTextTables().read(code);
+    QCOMPARE(table.isValid(), !apply.isEmpty());
+    if (!apply.isEmpty())
+        QCOMPARE(table.toMap().value(QStringLiteral("cut_Apply")).toString(), apply);
+}
+
+void TestQmlHosts::textTablesReadEachTableOnce()
+{
+    ensureCommonQmlResources();
+    KLQmlTextTables tables;
+    tables.read(QStringLiteral("en"));
+    const int reads = KLQmlTextTables::resourceReads();
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(tables.read(QStringLiteral("en")).toMap().value(QStringLiteral("cut_Cancel")).toString(),
+                 QStringLiteral("Cancel"));
+    QCOMPARE(KLQmlTextTables().read(QStringLiteral("en")).toMap().size(), tables.read("en").toMap().size());
+    // A language without a table is looked for once too.
+    QVERIFY(!tables.read(QStringLiteral("fr")).isValid());
+    QVERIFY(!tables.read(QStringLiteral("fr")).isValid());
+    QCOMPARE(KLQmlTextTables::resourceReads(), reads + 1);
 }
 
 FERROW_TEST_MAIN(TestQmlHosts)

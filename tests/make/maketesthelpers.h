@@ -5,6 +5,7 @@
 #include "makerecords.h"
 #include "makeunits.h"
 #include <QImage>
+#include <QtTest>
 
 // Small fixtures of the make-page tests: machine families, mats, papers and
 // elements in mat units.
@@ -34,6 +35,50 @@ inline STRUCT_BASE_PLATE_DATA mat(const QString& kind, double width, double heig
     plate.marginRect1 = margins;
     plate.marginRect2 = work;
     return plate;
+}
+
+inline ADAPTER_SIZES_DATA size(double width, double height, const QString& name = QString())
+{
+    ADAPTER_SIZES_DATA s;
+    s.width = width;
+    s.height = height;
+    s.name = name;
+    return s;
+}
+
+// A four-card holder of 18 x 20 cm with 0.5 cm margins (and the work
+// margins): a 1 cm band each side, slots 0.5 cm apart, 0.4 cm strips and
+// 0.6 cm below the cards. No sizes yet.
+inline STRUCT_BASE_PLATE_DATA fourCardHolder(const QRectF& work = QRectF())
+{
+    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("Card"), 18, 20, QRectF(0.5, 0.5, 0.5, 0.5), work);
+    plate.sizeRecord.cardType = QStringLiteral("Four");
+    plate.sizeRecord.d1 = 1;
+    plate.sizeRecord.d2 = 1;
+    plate.sizeRecord.d3 = 0.5;
+    plate.sizeRecord.d4 = 0.5;
+    plate.sizeRecord.d5 = 0.4;
+    plate.sizeRecord.d6 = 0.4;
+    plate.sizeRecord.d7 = 0.6;
+    return plate;
+}
+
+// The rows of the card-mat picture by family, unit and card width (8.9 cm
+// cards have their own picture on T8).
+inline void addCardPictureRows()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("inch");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("T8 8.9 cm") << "T8" << false << 8.9 << ":/images/Make_icon/CardPlate_cm1.png";
+    QTest::newRow("T8 8.9 inch") << "T8" << true << 8.9 << ":/images/Make_icon/CardPlate_inch1.png";
+    QTest::newRow("T8 8.91 inch") << "T8" << true << 8.91 << ":/images/Make_icon/CardPlate_inch2.png";
+    QTest::newRow("T8 10.8 cm") << "T8" << false << 10.8 << ":/images/Make_icon/CardPlate_cm2.png";
+    QTest::newRow("T7 cm") << "T7" << false << 8.9 << ":/images/Make_icon/CardPlate_cm_T7.png";
+    QTest::newRow("T7 inch") << "T7" << true << 8.9 << ":/images/Make_icon/CardPlate_inch_T7.png";
+    QTest::newRow("T6 cm") << "T6" << false << 8.9 << "";
+    QTest::newRow("T6 inch") << "T6" << true << 8.9 << "";
 }
 
 inline STRUCT_PAPER_DATA paper(double width, double height)

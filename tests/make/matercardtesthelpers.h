@@ -19,14 +19,7 @@ inline void useFamily(const QString& family)
     MakeTest::useMachineFamily(family);
 }
 
-inline ADAPTER_SIZES_DATA size(double width, double height, const QString& name = QString())
-{
-    ADAPTER_SIZES_DATA s;
-    s.width = width;
-    s.height = height;
-    s.name = name;
-    return s;
-}
+using MakeTest::size;
 
 inline STRUCT_BASE_PLATE_DATA plate(const QString& kind, double width, double height,
                                     const QList<ADAPTER_SIZES_DATA>& sizes = {}, const QRectF& border = QRectF(),

@@ -224,17 +224,7 @@ void TestCanvasView::fitsMatWidthOnFirstShow()
 
 void TestCanvasView::cardPicturePerFamilyAndWidth_data()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("inch");
-    QTest::addColumn<double>("width");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("T8 8.9 cm") << "T8" << false << 8.9 << ":/images/Make_icon/CardPlate_cm1.png";
-    QTest::newRow("T8 8.9 inch") << "T8" << true << 8.9 << ":/images/Make_icon/CardPlate_inch1.png";
-    QTest::newRow("T8 8.91 inch") << "T8" << true << 8.91 << ":/images/Make_icon/CardPlate_inch2.png";
-    QTest::newRow("T8 10.8 cm") << "T8" << false << 10.8 << ":/images/Make_icon/CardPlate_cm2.png";
-    QTest::newRow("T7 cm") << "T7" << false << 8.9 << ":/images/Make_icon/CardPlate_cm_T7.png";
-    QTest::newRow("T7 inch") << "T7" << true << 8.9 << ":/images/Make_icon/CardPlate_inch_T7.png";
-    QTest::newRow("T6 none") << "T6" << false << 8.9 << "";
+    addCardPictureRows();
 }
 
 void TestCanvasView::cardPicturePerFamilyAndWidth()

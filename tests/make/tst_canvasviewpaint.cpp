@@ -373,22 +373,9 @@ void TestCanvasViewPaint::fourCardCells()
 {
     QFETCH(QList<QSizeF>, sizes);
     CanvasView view(nullptr, 0);
-    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("Card"), 18, 20, QRectF(0.5, 0.5, 0.5, 0.5), QRectF(0.1, 0.1, 0.1, 0.1));
-    plate.sizeRecord.cardType = QStringLiteral("Four");
-    plate.sizeRecord.d1 = 1;
-    plate.sizeRecord.d2 = 1;
-    plate.sizeRecord.d3 = 0.5;
-    plate.sizeRecord.d4 = 0.5;
-    plate.sizeRecord.d5 = 0.4;
-    plate.sizeRecord.d6 = 0.4;
-    plate.sizeRecord.d7 = 0.6;
-    for (const QSizeF& s : sizes) {
-        ADAPTER_SIZES_DATA size;
-        size.width = s.width();
-        size.height = s.height();
-        size.name = QStringLiteral("R%1").arg(s.width());
-        plate.sizes << size;
-    }
+    STRUCT_BASE_PLATE_DATA plate = fourCardHolder(QRectF(0.1, 0.1, 0.1, 0.1));
+    for (const QSizeF& s : sizes)
+        plate.sizes << size(s.width(), s.height(), QStringLiteral("R%1").arg(s.width()));
     showMat(view, plate);
     const QImage image = shot(view);
     const QMap<int, QList<QRectF>> cells = view.cardCellRects();

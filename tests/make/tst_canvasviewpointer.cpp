@@ -343,20 +343,8 @@ void TestCanvasViewPointer::dragIntoAnotherCardCell()
 {
     CanvasView view(nullptr, 0);
     view.resize(700, 700);
-    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("Card"), 18, 20, QRectF(0.5, 0.5, 0.5, 0.5), QRectF(0.1, 0.1, 0.1, 0.1));
-    plate.sizeRecord.cardType = QStringLiteral("Four");
-    plate.sizeRecord.d1 = 1;
-    plate.sizeRecord.d2 = 1;
-    plate.sizeRecord.d3 = 0.5;
-    plate.sizeRecord.d4 = 0.5;
-    plate.sizeRecord.d5 = 0.4;
-    plate.sizeRecord.d6 = 0.4;
-    plate.sizeRecord.d7 = 0.6;
-    ADAPTER_SIZES_DATA size;
-    size.width = 5;
-    size.height = 8;
-    size.name = QStringLiteral("R5");
-    plate.sizes << size;
+    STRUCT_BASE_PLATE_DATA plate = fourCardHolder(QRectF(0.1, 0.1, 0.1, 0.1));
+    plate.sizes << size(5, 8, QStringLiteral("R5"));
     view.setPlateData(plate);
     view.updateViewRect();
     view.grab();

@@ -33,13 +33,6 @@ private slots:
 };
 
 namespace {
-ADAPTER_SIZES_DATA size(double w, double h)
-{
-    ADAPTER_SIZES_DATA s;
-    s.width = w;
-    s.height = h;
-    return s;
-}
 
 void press(QWidget* widget, const QPoint& at)
 {
@@ -292,15 +285,7 @@ void TestPlateCard::dragPictureSwapsOnlyExactBlue()
 
 void TestPlateCard::cardPictureByFamilyAndWidth_data()
 {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("inch");
-    QTest::addColumn<double>("width");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("T8 8.9 inch") << "T8" << true << 8.9 << ":/images/Make_icon/CardPlate_inch1.png";
-    QTest::newRow("T8 8.91 inch") << "T8" << true << 8.91 << ":/images/Make_icon/CardPlate_inch2.png";
-    QTest::newRow("T8 10.8 cm") << "T8" << false << 10.8 << ":/images/Make_icon/CardPlate_cm2.png";
-    QTest::newRow("T7 inch") << "T7" << true << 8.9 << ":/images/Make_icon/CardPlate_inch_T7.png";
-    QTest::newRow("T6") << "T6" << true << 8.9 << "";
+    addCardPictureRows();
 }
 
 void TestPlateCard::cardPictureByFamilyAndWidth()

@@ -60,13 +60,6 @@ STRUCT_BASE_PLATE_DATA smallCard(const QString& sheet)
     return plate;
 }
 
-ADAPTER_SIZES_DATA size(double w, double h)
-{
-    ADAPTER_SIZES_DATA s;
-    s.width = w;
-    s.height = h;
-    return s;
-}
 }
 
 void TestPlateCardPaint::initTestCase()
@@ -271,15 +264,7 @@ void TestPlateCardPaint::otherKindsDrawOnlyElements()
 void TestPlateCardPaint::fourCardFillsTheChosenSize()
 {
     PlatePushButton card;
-    STRUCT_BASE_PLATE_DATA plate = mat(QStringLiteral("Card"), 18, 20, QRectF(0.5, 0.5, 0.5, 0.5));
-    plate.sizeRecord.cardType = QStringLiteral("Four");
-    plate.sizeRecord.d1 = 1;
-    plate.sizeRecord.d2 = 1;
-    plate.sizeRecord.d3 = 0.5;
-    plate.sizeRecord.d4 = 0.5;
-    plate.sizeRecord.d5 = 0.4;
-    plate.sizeRecord.d6 = 0.4;
-    plate.sizeRecord.d7 = 0.6;
+    STRUCT_BASE_PLATE_DATA plate = fourCardHolder();
     plate.sizes << size(5, 8) << size(6, 7);
     // The chosen card is 4 x 4 cm: each slot shows it dark on the white slot.
     card.setPlateInfo(1, plate, size(4, 4), STRUCT_PAPER_DATA(), {}, QStringLiteral("CardBasePlate"), false);

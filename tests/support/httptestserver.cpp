@@ -185,7 +185,9 @@ void HttpTestServer::writeReply(QTcpSocket* socket, const Reply& reply)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.noLength)
-        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        head += "Content-Length: "
+            + QByteArray::number(reply.announcedLength >= 0 ? reply.announcedLength : qint64(reply.body.size()))
+            + "\r\n";
     else
         head += "Connection: close\r\n";
     for (const auto& header : reply.headers)

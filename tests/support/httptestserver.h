@@ -37,6 +37,7 @@ public:
         int delayMs = 0;            // wait this long before answering
         bool closeMidBody = false;  // announce the whole body, send half, close
         bool noLength = false;      // no Content-Length: the body ends with the close
+        qint64 announcedLength = -1;  // Content-Length to announce instead of the body's (>= 0)
     };
 
     struct Request

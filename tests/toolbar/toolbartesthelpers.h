@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared helpers of the property toolbar tests: machine families, menu rows,
-// typed values and the pen and foil list server.
+// typed values, the pen and foil list server and the popups' QML items.
 
 #include "common.h"
 #include "httptestserver.h"
@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
+#include <QQuickItem>
 #include <QStringList>
 #include <QVariantHash>
 #include <QtTest>
@@ -25,6 +26,41 @@
 Q_DECLARE_METATYPE(std::vector<std::wstring>)
 
 namespace ToolBarTest {
+
+// The item of the visual tree below parent with the object name (delegates of
+// a Repeater are not QObject children of the page).
+inline QQuickItem* findItem(QQuickItem* parent, const QString& name)
+{
+    for (QQuickItem* child : parent->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Shows a top-level widget at the position (or with the geometry); true
+// once its window is exposed.
+inline bool showAt(QWidget* widget, const QPoint& position)
+{
+    widget->move(position);
+    widget->show();
+    return QTest::qWaitForWindowExposed(widget);
+}
+
+inline bool showAt(QWidget* widget, const QRect& geometry)
+{
+    widget->setGeometry(geometry);
+    widget->show();
+    return QTest::qWaitForWindowExposed(widget);
+}
+
+// The item's centre in its window.
+inline QPoint centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
 
 // Makes the current machine one of the family ("T6", "T7", "T8", or "" for
 // a machine of no family).

@@ -11,6 +11,7 @@
 #include "testmain.h"
 #include "uisignalmanager.h"
 #include "toolbarresources.h"
+#include "toolbartesthelpers.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -21,19 +22,21 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using ToolBarTest::centreOf;
+using ToolBarTest::findItem;
+using ToolBarTest::showAt;
+
 namespace {
 
-// The item of the visual tree below parent with the object name (delegates of
-// a Repeater are not QObject children of the page).
-QQuickItem* findItem(QQuickItem* parent, const QString& name)
+// Messages logged while a page loads, kept by the handler below.
+QStringList g_logged;
+QtMessageHandler g_testHandler = nullptr;
+
+void keepMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    for (QQuickItem* child : parent->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
+    g_logged << message;
+    if (g_testHandler)
+        g_testHandler(type, context, message);
 }
 
 const char* const kCurvePage = "qrc:/ui/qml/MakePage/TextCurvePopup.qml";
@@ -68,11 +71,6 @@ struct Page {
         QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, QPoint(14, 14));
         root->forceActiveFocus();
         QTRY_VERIFY(root->hasActiveFocus());
-    }
-
-    QPoint centreOf(QQuickItem* item) const
-    {
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
     void click(const char* name) { QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, centreOf(item(name))); }
@@ -148,6 +146,25 @@ private slots:
         // Texts from the English table of the common folder.
         QCOMPARE(page.item("applyButton")->property("text").toString(), QStringLiteral("Apply"));
         QCOMPARE(page.item("cancelButton")->property("text").toString(), QStringLiteral("Cancel"));
+    }
+
+    void textsComeWithoutWarnings()
+    {
+        g_logged.clear();
+        g_testHandler = qInstallMessageHandler(keepMessage);
+        {
+            Page curve(kCurvePage);
+            Page distort(kDistortPage);
+            QVERIFY(curve.root && distort.root);
+            UISignalManager::instance()->setLocale(QStringLiteral("zh"));
+            UISignalManager::instance()->setLocale(QStringLiteral("en"));
+            curve.root->setProperty("i18n", QStringLiteral("zh_CN"));
+            QCOMPARE(curve.item("applyButton")->property("text").toString(), QString::fromUtf8("应用"));
+        }
+        qInstallMessageHandler(g_testHandler);
+        g_testHandler = nullptr;
+        QVERIFY2(g_logged.filter(QStringLiteral("XMLHttpRequest")).isEmpty(), qPrintable(g_logged.join('\n')));
+        QVERIFY2(g_logged.filter(QStringLiteral("I18n")).isEmpty(), qPrintable(g_logged.join('\n')));
     }
 
     void textsFollowTheLanguage_data()
@@ -484,9 +501,7 @@ private slots:
     void curveButtonOpensThePopupWithTheTextsCurvature()
     {
         ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
-        item.move(100, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(100, 100)));
         item.curveButton()->setTextCurvature(-35);
         QSignalSpy curvature(&item, &ToolBarItem::sig_elementCurvature);
         QSignalSpy active(&item, &ToolBarItem::sig_activeCurvature);
@@ -509,13 +524,9 @@ private slots:
     void clickAwayRestoresTheStartingCurvature()
     {
         QWidget canvas;
-        canvas.setGeometry(700, 500, 200, 200);
-        canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QVERIFY(showAt(&canvas, QRect(700, 500, 200, 200)));
         ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
-        item.move(100, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(100, 100)));
         item.curveButton()->setTextCurvature(10);
         QTest::mouseClick(item.curveButton(), Qt::LeftButton);
         QTRY_VERIFY(item.curvePopup() && item.curvePopup()->isVisible());
@@ -550,9 +561,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(bool, preview);
         ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
-        item.move(100, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(100, 100)));
         item.curveButton()->setTextCurvature(10);
         QTest::mouseClick(item.curveButton(), Qt::LeftButton);
         QTRY_VERIFY(item.curvePopup() && item.curvePopup()->isVisible());
@@ -578,9 +587,7 @@ private slots:
     void textWithLineBreaksClosesTheCurvaturePopup()
     {
         ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
-        item.move(100, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(100, 100)));
         QTest::mouseClick(item.curveButton(), Qt::LeftButton);
         QTRY_VERIFY(item.curvePopup() && item.curvePopup()->isVisible());
         item.updateTextOptions({{-101, QStringLiteral("0")}, {-102, QStringLiteral("0")}}, true);
@@ -591,9 +598,7 @@ private slots:
     void hiddenPopupShowsAgainWithTheTextsNewCurvature()
     {
         ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
-        item.move(100, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(100, 100)));
         item.curveButton()->setTextCurvature(10);
         QTest::mouseClick(item.curveButton(), Qt::LeftButton);
         QTRY_VERIFY(item.curvePopup() && item.curvePopup()->isVisible());
@@ -642,9 +647,7 @@ private slots:
     void warpButtonFeedsThePopupAndClosingMakesTheChoiceFinal()
     {
         ToolBarItem item(nullptr, ToolBarItem::KindWarp, QString());
-        item.move(100, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(100, 100)));
         item.warpButton()->setDistortNumber(-1);
         item.warpButton()->setCurveValue(0);
         QSignalSpy distortion(&item, &ToolBarItem::sig_elementDistortion);
@@ -676,13 +679,9 @@ private slots:
     void clickAwayFromAnUntouchedDistortionSendsNothing()
     {
         QWidget canvas;
-        canvas.setGeometry(700, 500, 200, 200);
-        canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        QVERIFY(showAt(&canvas, QRect(700, 500, 200, 200)));
         ToolBarItem item(nullptr, ToolBarItem::KindWarp, QString());
-        item.move(100, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(100, 100)));
         item.warpButton()->setDistortNumber(6);
         item.warpButton()->setCurveValue(55);
         QSignalSpy distortion(&item, &ToolBarItem::sig_elementDistortion);
@@ -698,9 +697,7 @@ private slots:
     void setUpRequestReloadsAndPlacesThePopup()
     {
         ToolBarItem item(nullptr, ToolBarItem::KindWarp, QString());
-        item.move(300, 100);
-        item.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QVERIFY(showAt(&item, QPoint(300, 100)));
         item.warpButton()->setDistortNumber(2);
         item.warpButton()->setCurveValue(25);
         item.showDistortionPopup();

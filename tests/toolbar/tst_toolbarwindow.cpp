@@ -3,7 +3,7 @@
 // undo; a text bent in the curvature popup and straightened by Cancel; an
 // offset outline applied from the offset panel and undone. Clicks reach the
 // tracking library, read back from the loopback tracking server.
-#include "framefixture.h"
+#include "canvasfixture.h"
 #include "testmain.h"
 #include "webtest.h"
 
@@ -26,6 +26,7 @@
 #include "offestoolwidget.h"
 #include "qmlhostpopup.h"
 #include "svgelementtext.h"
+#include "toolbartesthelpers.h"
 #include "uploadbody.h"
 
 #include <QJsonArray>
@@ -38,37 +39,11 @@
 #include <QStandardPaths>
 
 using namespace FrameFixture;
+using ToolBarTest::centreOf;
+using ToolBarTest::findItem;
 
 namespace {
 
-QQuickItem* findItem(QQuickItem* parent, const QString& name)
-{
-    for (QQuickItem* child : parent->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QPoint centreOf(QQuickItem* item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-QRectF onScreen(CSVGDocument* doc, CSVGElement* element)
-{
-    return doc->GetViewTransform().mapRect(static_cast<CSVGElementShape*>(element)->GetRotatedBoundRect());
-}
-
-CSVGElement* onlyElement(CSVGDocument* doc)
-{
-    const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
-    if (shown.size() != 1)
-        return nullptr;
-    return doc->GetElementById(shown.first().attributes.value(QStringLiteral("id")).toStdWString());
-}
 
 }
 
@@ -100,25 +75,14 @@ private slots:
 
     void penFromTheMenuThenATypedTurnThenUndo()
     {
-        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
-                           "<rect x=\"40\" y=\"40\" width=\"120\" height=\"80\"/></svg>"));
-        window()->showCanvasView();
-        EditorView* view = design()->editorView();
-        QTRY_VERIFY(view->isVisible());
-        auto* bar = design()->findChild<CanvasToolBar*>();
-        QVERIFY(bar);
-        QTRY_VERIFY(bar->isVisible());
-
-        CSVGDocument* doc = view->document();
-        const QList<ELEMENT_DATA> shown = design()->getShownElementDataList();
-        QCOMPARE(shown.size(), 1);
-        CSVGElement* rect = doc->GetElementById(shown.first().attributes.value(QStringLiteral("id")).toStdWString());
-        QVERIFY(rect);
-
         // Click the shape on the canvas.
-        const QRectF box = doc->GetViewTransform().mapRect(static_cast<CSVGElementShape*>(rect)->GetRotatedBoundRect());
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, box.center().toPoint());
-        QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+        CanvasDesign shown;
+        showAndSelectOnlyElement("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
+                                 "<rect x=\"40\" y=\"40\" width=\"120\" height=\"80\"/></svg>",
+                                 &shown);
+        if (QTest::currentTestFailed())
+            return;
+        const auto [view, doc, bar, rect] = shown;
 
         // Pick "Pen" in the cut-type menu.
         ToolBarItem* operate = bar->operateItem();
@@ -160,21 +124,17 @@ private slots:
 
     void textBendsLiveInTheCurvaturePopupAndCancelStraightensIt()
     {
-        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
-                           "<text x=\"40\" y=\"120\" font-size=\"48\">Curving line</text></svg>"));
-        window()->showCanvasView();
-        EditorView* view = design()->editorView();
-        QTRY_VERIFY(view->isVisible());
-        auto* bar = design()->findChild<CanvasToolBar*>();
-        QTRY_VERIFY(bar && bar->isVisible());
-        CSVGDocument* doc = view->document();
-        CSVGElement* text = onlyElement(doc);
-        QVERIFY(text);
-        const QRectF straight = onScreen(doc, text);
+        CanvasDesign shown;
+        showAndSelectOnlyElement("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+                                 "<text x=\"40\" y=\"120\" font-size=\"48\">Curving line</text></svg>",
+                                 &shown);
+        if (QTest::currentTestFailed())
+            return;
+        CanvasToolBar* bar = shown.bar;
+        CSVGElement* text = shown.element;
+        const auto onScreen = [&shown](CSVGElement* element) { return shown.onScreen(element); };
+        const QRectF straight = onScreen(text);
         QVERIFY(straight.height() > 5);
-
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, straight.center().toPoint());
-        QTRY_COMPARE(doc->GetSelectedList().size(), 1);
         ToolBarItem* item = bar->textItem();
         QTRY_VERIFY(item->curveButton()->isEnabled() && item->curveButton()->isVisible());
         m_track.clearRequests();
@@ -194,7 +154,7 @@ private slots:
             QTest::mouseMove(popup, from + QPoint(i * 7, 0), 15);
         QTest::mouseRelease(popup, Qt::LeftButton, Qt::NoModifier, from + QPoint(70, 0));
         QTRY_VERIFY(root->property("curveValue").toInt() > 30);
-        QTRY_VERIFY(onScreen(doc, text).height() > straight.height() * 1.3);
+        QTRY_VERIFY(onScreen(text).height() > straight.height() * 1.3);
         QVERIFY(popup->isVisible());
 
         // Cancel: the text is straight again and the popup goes.
@@ -202,7 +162,7 @@ private slots:
         QTRY_VERIFY(cancel->isEnabled());
         QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, centreOf(cancel));
         QTRY_VERIFY(!item->curvePopup());
-        QTRY_VERIFY(qAbs(onScreen(doc, text).height() - straight.height()) < 1.0);
+        QTRY_VERIFY(qAbs(onScreen(text).height() - straight.height()) < 1.0);
 
         // The toolbar's click and the page's Cancel reached the tracking server.
         const QStringList names = trackedClicks();
@@ -212,21 +172,15 @@ private slots:
 
     void offsetOutlineFromThePanelIsOneUndoStep()
     {
-        QVERIFY(openDesign("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
-                           "<rect x=\"60\" y=\"60\" width=\"100\" height=\"80\"/></svg>"));
-        window()->showCanvasView();
-        EditorView* view = design()->editorView();
-        QTRY_VERIFY(view->isVisible());
-        auto* bar = design()->findChild<CanvasToolBar*>();
-        QTRY_VERIFY(bar && bar->isVisible());
-        CSVGDocument* doc = view->document();
-        CSVGElement* rect = onlyElement(doc);
-        QVERIFY(rect);
+        CanvasDesign shown;
+        showAndSelectOnlyElement("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"300\">"
+                                 "<rect x=\"60\" y=\"60\" width=\"100\" height=\"80\"/></svg>",
+                                 &shown);
+        if (QTest::currentTestFailed())
+            return;
+        const auto [view, doc, bar, rect] = shown;
         CSVGElement* parent = rect->GetParent();
         const int children = parent->GetChildren().size();
-
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onScreen(doc, rect).center().toPoint());
-        QTRY_COMPARE(doc->GetSelectedList().size(), 1);
         KLPushButton* offset = bar->offsetItem()->offsetButton();
         QTRY_VERIFY(offset->isEnabled());
         QTest::mouseClick(offset, Qt::LeftButton);

@@ -1,5 +1,5 @@
 // The firmware offer card: heights per language and presentation, buttons,
-// Escape, the stored declined version and centring.
+// Escape, the stored declined version, centring and its logo.
 #include "blueupgrade.h"
 #include "cglobalnotifycenter.h"
 #include "firmwareupgradeview.h"
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QLabel>
@@ -28,6 +29,7 @@ private slots:
     void buttons();
     void versions();
     void centred();
+    void logoShowsItsPicture();
 
 private:
     static void chooseLanguage(const QString& code);
@@ -155,6 +157,25 @@ void TestFirmwareUpgradeView::centred()
     parent.resize(1201, 901);
     emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(parent.size());
     QCOMPARE(card->pos(), QPoint((1201 - card->width()) / 2, (901 - 460) / 2));
+}
+
+void TestFirmwareUpgradeView::logoShowsItsPicture()
+{
+    FirmwareUpgradeView card;
+    auto* logo = card.findChild<QLabel*>("label");
+    QVERIFY(logo);
+    const QString style = logo->styleSheet();
+    const int start = style.indexOf(QLatin1String("url(")) + 4;
+    const QString path = style.mid(start, style.indexOf(QLatin1Char(')'), start) - start);
+    QCOMPARE(path, QStringLiteral(":/images/connectpage/firmware/logo.png"));
+    const QImage picture(path);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size(), logo->size());
+    // Drawn: the card's corner is not the colour of its middle.
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    const QImage shown = logo->grab().toImage();
+    QVERIFY(shown.pixelColor(shown.width() / 2, shown.height() / 2) != shown.pixelColor(0, 0));
 }
 
 FERROW_TEST_MAIN(TestFirmwareUpgradeView)

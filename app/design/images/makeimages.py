@@ -116,27 +116,9 @@ def right_arrow():
     return img
 
 
-def merge_frames():
-    # Two squares sliding together, in palette indices (0 white, 1 grey, 2 blue).
-    frames = []
-    for step in range(6):
-        frame = [[0] * 96 for _ in range(64)]
-        off = step * 4
-        for y in range(16, 48):
-            for x in range(8 + off, 40 + off):
-                frame[y][x] = 1
-            for x in range(56 - off, 88 - off):
-                frame[y][x] = 2
-        frames.append(frame)
-    return frames
-
-
 if __name__ == "__main__":
     for name in ("new", "project", "shape", "image", "phrase", "text"):
         save_png(menu_icon(DARK), f"Menu_icon/{name}_black.png")
         save_png(menu_icon(GREY), f"Menu_icon/{name}_unhover.png")
     save_png(menu_icon(BLUE), "Menu_icon/load_hover.png")
     save_png(right_arrow(), "Layer_icon/right.png")
-    palette = [(255, 255, 255), (150, 156, 166), (0, 120, 214)]
-    for name in ("weld", "unify", "sub", "intersect", "diffrenceSet"):
-        save_gif(merge_frames(), palette, f"Layer_icon/layer_merge_{name}.gif")

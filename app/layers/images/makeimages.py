@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-# Draws the neutral placeholder pictures of the layer panel (PNG). Not part
-# of the build:
+# Draws the neutral placeholder pictures of the layer panel (PNG) and the
+# animations of its tooltips (GIF). Not part of the build:
 #   python3 makeimages.py   (run in this folder)
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "design", "images"))
-from makeimages import blank, disc, fill_rect, frame_rect, save_png  # noqa: E402
+from makeimages import blank, disc, fill_rect, frame_rect, save_gif, save_png  # noqa: E402
 
 INK = (70, 72, 78, 255)
 GREY = (190, 192, 196, 255)
@@ -81,6 +81,72 @@ DISTORT_SVG = (
 )
 
 
+# Tooltip animations: 96 x 64 frames in palette indices (0 white, 1 grey,
+# 2 blue), six steps of a few shapes each.
+PALETTE = [(255, 255, 255), (150, 156, 166), (0, 120, 214)]
+
+
+def frame():
+    return [[0] * 96 for _ in range(64)]
+
+
+def square(f, x0, y0, x1, y1, v):
+    for y in range(max(0, y0), min(64, y1)):
+        for x in range(max(0, x0), min(96, x1)):
+            f[y][x] = v
+
+
+def sliding_together(step):
+    # Two squares meeting in the middle (the merge operations).
+    f = frame()
+    off = step * 4
+    square(f, 8 + off, 16, 40 + off, 48, 1)
+    square(f, 56 - off, 16, 88 - off, 48, 2)
+    return f
+
+
+def slicing(step):
+    # A bar sweeping down a square, the part above cut off.
+    f = frame()
+    square(f, 24, 8, 72, 56, 1)
+    y = 8 + step * 8
+    square(f, 24, 8, 72, y, 2)
+    square(f, 16, y, 80, y + 2, 2)
+    return f
+
+
+def attaching(step):
+    # A small square moving onto a large one.
+    f = frame()
+    square(f, 40, 12, 88, 52, 1)
+    x = 4 + step * 8
+    square(f, x, 24, x + 16, 40, 2)
+    return f
+
+
+def flattening(step):
+    # Three stacked layers pressed into one.
+    f = frame()
+    gap = (5 - step) * 4
+    for i, v in enumerate((1, 2, 1)):
+        y = 28 + (i - 1) * gap
+        square(f, 16, y, 80, y + 8, v)
+    return f
+
+
+ANIMATIONS = {
+    "layer_merge": sliding_together,
+    "layer_slice": slicing,
+    "layer_attach": attaching,
+    "layer_flat": flattening,
+    "layer_merge_weld": sliding_together,
+    "layer_merge_unify": sliding_together,
+    "layer_merge_sub": sliding_together,
+    "layer_merge_intersect": sliding_together,
+    "layer_merge_diffrenceSet": sliding_together,
+}
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     for name, (mark, disabled) in PICTURES.items():
@@ -98,6 +164,8 @@ def main():
     save_png(img, os.path.join(here, "Layer_icon", "warn.png"))
     with open(os.path.join(here, "Layer_icon", "distort.svg"), "w") as out:
         out.write(DISTORT_SVG)
+    for name, draw in ANIMATIONS.items():
+        save_gif([draw(step) for step in range(6)], PALETTE, os.path.join(here, "Layer_icon", name + ".gif"))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick 2.15
 import IvraCore 1.0
+import FerrowCommon 1.0
 
 // Texts of the QML pages: tr(key) looks the key up in the table of the
 // current language ("qrc:/ui/qml/i18n/<code>.json"), or gives the key back.
@@ -12,31 +13,13 @@ QtObject {
     property string loadedLocale: ""
     property var table: ({})
 
-    // Our own tables are a few kilobytes; anything far larger is not one.
-    readonly property int maximumBytes: 1048576
-
     onLocaleChanged: loadLocale(locale)
     Component.onCompleted: loadLocale(locale)
 
+    // The table of a language code, null without one (read once in C++).
     function readTable(code) {
-        if (!/^[A-Za-z]{2,3}(_[A-Za-z]{2,4})?$/.test(code))
-            return null
-        var request = new XMLHttpRequest()
-        request.open("GET", "qrc:/ui/qml/i18n/" + code + ".json", false)
-        try {
-            request.send()
-        } catch (e) {
-            return null
-        }
-        var text = request.responseText
-        if (!text || text.length > maximumBytes)
-            return null
-        try {
-            var parsed = JSON.parse(text)
-            return (parsed && typeof parsed === "object" && !Array.isArray(parsed)) ? parsed : null
-        } catch (e) {
-            return null
-        }
+        var table = TextTables.read(code)
+        return (table && typeof table === "object") ? table : null
     }
 
     function loadLocale(lang) {

@@ -1,0 +1,159 @@
+#include "upgrademodelbase.h"
+
+#include "common.h"
+#include "devicemanager.h"
+#include "klhttp.h"
+#include "logcategories.h"
+#include "upgradestatus.h"
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+const QString kRequestCode = QStringLiteral("HTTP_REQUEST_FIRMWARE_FILE");
+}
+
+UpgradeModelBase::UpgradeModelBase(int timeoutMs, QObject* parent)
+    : QObject(parent)
+    , m_pTimeout(new QTimer(this))
+{
+    m_pTimeout->setSingleShot(true);
+    m_pTimeout->setInterval(timeoutMs);
+    connect(m_pTimeout, &QTimer::timeout, this, &UpgradeModelBase::slot_upgradeTimeout);
+}
+
+UpgradeModelBase::~UpgradeModelBase()
+{
+    if (m_pQuery)
+        m_pQuery->deleteLater();
+}
+
+void UpgradeModelBase::queryOffer(const QString& path, const QJsonObject& body, const char* what,
+                                  const std::function<void(const QByteArray&)>& onReply,
+                                  const std::function<void()>& onFailure)
+{
+    if (m_pQuery)
+        m_pQuery->deleteLater();
+    auto* query = new KLHttp(nullptr, true);
+    m_pQuery = query;
+    connect(query, &KLHttp::signalHttpError, this, [query, what, onFailure](const QString& error) {
+        qCWarning(lcUpgrade).noquote() << what << "version query failed:" << error.left(200);
+        query->deleteLater();
+        onFailure();
+    });
+    connect(query, &KLHttp::signalReceiveResults, this, [query, onReply](const QString&, const QByteArray& bytes) {
+        query->deleteLater();
+        onReply(bytes);
+    });
+    qCInfo(lcUpgrade) << "get lastest" << what << "version info";
+    query->post(kRequestCode, Common::Instance()->getHost() + path, body);
+}
+
+QString UpgradeModelBase::downloadOffer(const UpgradeFiles::Offer& offer,
+                                        const std::function<void(const QString&)>& onDone,
+                                        const std::function<void()>& onFailure)
+{
+    const QUrl url(offer.fileUrl);
+    const QString name = UpgradeFiles::fileNameOf(url);
+    if (!UpgradeFiles::isAllowedUrl(url) || name.isEmpty())
+        return QString();
+    const QString folder = UpgradeFiles::downloadFolder();
+    const QString path = folder + name;
+    if (m_pDownload)
+        m_pDownload->deleteLater();
+    auto* download = new KLHttp(this, false);
+    // Images are read up to this size; nothing larger is worth keeping.
+    download->setMaxReplyBytes(UpgradeFiles::kMaxImageBytes);
+    m_pDownload = download;
+    connect(download, &KLHttp::signalHttpError, this, [download, onFailure](const QString& error) {
+        qCWarning(lcUpgrade).noquote() << "download file failed:" << error.left(200);
+        download->deleteLater();
+        onFailure();
+    });
+    connect(download, &KLHttp::signalDownloadFinish, this, [download, path, onDone] {
+        qCInfo(lcUpgrade) << "download file finished:" << path;
+        download->deleteLater();
+        onDone(path);
+    });
+    UpgradeFiles::deleteBinFiles(folder);
+    download->downloadFile(offer.fileUrl, path);
+    return path;
+}
+
+bool UpgradeModelBase::beginTransfer(const QString& path, QByteArray* image)
+{
+    ++m_transfer;
+    setTransferStatus(Status_Upgrade_Doing);
+    m_crc.clear();
+    if (!path.contains(QLatin1String(".bin"))) {
+        qCWarning(lcUpgrade) << "the image format is incorrect";
+        setTransferStatus(Status_Upgrade_Failed);
+        return false;
+    }
+    if (!UpgradeFiles::readImage(path, image)) {
+        qCWarning(lcUpgrade) << "read file failed";
+        setTransferStatus(Status_Upgrade_Failed);
+        return false;
+    }
+    setTransferProgress(20);
+    m_pTimeout->start();
+    return true;
+}
+
+void UpgradeModelBase::sendFirmware(const QByteArray& image, int delayMs)
+{
+    m_crc = m_portData.crc32String(image);
+    qCInfo(lcUpgrade) << "firmware crc:" << m_crc;
+    setTransferProgress(50);
+    send(m_portData.firmwareStartCmd() + PortData::lengthBytes(quint32(image.size())));
+    const int transfer = m_transfer;
+    QTimer::singleShot(delayMs, this, [this, transfer, image] {
+        if (!isRunning(transfer))
+            return;
+        setTransferProgress(80);
+        send(image);
+    });
+}
+
+void UpgradeModelBase::finishTransfer(const QString& checksum, const char* what)
+{
+    if (transferStatus() != Status_Upgrade_Doing)
+        return;
+    stopTimeout();
+    if (!m_crc.isEmpty() && checksum == m_crc) {
+        send(m_portData.upgradeSuccessCmd());
+        m_crc.clear();
+        qCInfo(lcUpgrade) << what << "upgrade success";
+        setTransferStatus(Status_Upgrade_Success);
+        setTransferProgress(100);
+    } else {
+        qCInfo(lcUpgrade) << what << "upgrade failed";
+        setTransferStatus(Status_Upgrade_Failed);
+        send(m_portData.upgradeCancelCmd());
+    }
+}
+
+bool UpgradeModelBase::isRunning(int transfer) const
+{
+    return transfer == m_transfer && transferStatus() == Status_Upgrade_Doing;
+}
+
+void UpgradeModelBase::slot_upgradeTimeout()
+{
+    if (transferStatus() != Status_Upgrade_Doing)
+        return;
+    qCInfo(lcUpgrade) << "upgrade firmware timeout...";
+    setTransferStatus(Status_Upgrade_Failed);
+    send(m_portData.upgradeCancelCmd());
+}
+
+void UpgradeModelBase::stopTimeout()
+{
+    if (m_pTimeout->isActive())
+        m_pTimeout->stop();
+}
+
+void UpgradeModelBase::send(const QByteArray& bytes)
+{
+    DeviceManager::instance()->sendData(bytes, false);
+}
