@@ -4,6 +4,7 @@
 #include "plateitem.h"
 
 #include "common.h"
+#include "makepaint.h"
 #include "makerecordutil.h"
 #include "makeunits.h"
 
@@ -16,7 +17,6 @@ using MakeUnits::safeLength;
 
 namespace {
 constexpr double kNoneFrame = 30;     // a "None" mat is measured this much larger
-constexpr double kMarkRadius = 7.0875;
 constexpr double kMaxPenWidth = 1000; // units; a record's stroke width beyond it is not drawn wider
 const QColor kCardBlue(QStringLiteral("#0078D6"));
 const QColor kCardBand(129, 177, 180, 255);
@@ -268,24 +268,7 @@ void PlateItem::drawGeneralMat(QPainter& painter, double W, double H, double wa,
     if (!m_hasPCType)
         return;
     const QRectF K = MakeUnits::insetByCm(C, safeMargins(m_paperData.markInsets));
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::black);
-    if (t6) {
-        for (const QPointF& corner : {K.topLeft(), K.topRight(), K.bottomLeft(), K.bottomRight()})
-            painter.drawEllipse(corner, kMarkRadius, kMarkRadius);
-    } else if (common->currentMachineIsT7()) {
-        painter.setPen(QPen(QBrush(Qt::black), 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        MakeUnits::drawCornerLines(painter, K, 56.7);
-        painter.setPen(Qt::black);
-        MakeUnits::drawMarkTriangle(painter,
-                                    QRect(int(C.center().x() - 34.02), int(K.top() - 5.67 - 17.01), 34, 17));
-    }
-    if (t6) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::black);
-        MakeUnits::drawMarkTriangle(painter,
-                                    QRect(int(C.center().x() - 34.02), int(K.top() - kMarkRadius - 14.175), 34, 14));
-    }
+    MakePaint::drawMachineRegistrationMarks(painter, C, K);
 }
 
 void PlateItem::drawGeneralRulers(QPainter& painter, const QRectF& A, double W, double H, const QColor& line)

@@ -85,15 +85,6 @@ bool hasWhiteIn(const QImage& image, const QRect& box)
     return false;
 }
 
-ADAPTER_SIZES_DATA size(double w, double h, const QString& name = QString())
-{
-    ADAPTER_SIZES_DATA s;
-    s.width = w;
-    s.height = h;
-    s.name = name;
-    return s;
-}
-
 // A General mat with a dark frame and a mid-grey area.
 STRUCT_BASE_PLATE_DATA generalMat(double w, double h, const QRectF& margins = QRectF())
 {
