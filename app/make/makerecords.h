@@ -58,6 +58,7 @@ struct ELEMENT_INFO
     STRUCT_BASE_PLATE_DATA plateData;  // mat context the element was laid out for
     ADAPTER_SIZES_DATA plateSize;
     STRUCT_PAPER_DATA paperData;
+    QString label;                     // that card's plate label: "need", "general" or "no"
     STRUCT_ELEMENT_DATA elementData;
 
     ELEMENT_INFO() = default;

@@ -85,6 +85,8 @@ MakePageWindow::MakePageWindow(QWidget* parent)
 MakePageWindow::~MakePageWindow()
 {
     waitForCutDataJob();
+    // the copies field loses its focus while the page goes: that is no edit
+    m_pCountEdit->disconnect(this);
     QCoreApplication::instance()->removeEventFilter(this);
     if (makePageHost() == this)
         setMakePageHost(nullptr);
@@ -170,6 +172,9 @@ void MakePageWindow::showMakeView(bool preview)
 
 void MakePageWindow::resetMakeState()
 {
+    // a batch build still running ends at its next step
+    ++m_layoutGeneration;
+    m_bApplying = false;
     m_curIndex = -1;
     clearMaterCards(m_pMaterFlowLayout);
     m_materSetMap.clear();

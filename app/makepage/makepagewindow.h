@@ -107,6 +107,7 @@ class MakePageWindow : public QWidget
     // The tests put the page into the run states the steps and the cut run set.
     friend class TestMakePageWindow;
     friend class TestMakePageLayout;
+    friend class TestMakePageCopies;
     friend class TestMakeBridge;
 
 public:
@@ -172,7 +173,11 @@ public:
                         const QList<STRUCT_ELEMENT_DATA>& elements);
 
     // --- the plate strip and the grid (makepagewindow_strip.cpp) -----------
+    // The strip and the grid anew from the cards; past the first few dozen
+    // mats the rest follow over the next turns of the event loop.
     void rebuildPlateStrip();
+    // True while plates of the last rebuild are still to come.
+    bool isStripPending() const { return !m_stripPending.isEmpty(); }
 
     // --- copies (makepagewindow_copies.cpp) --------------------------------
     // Batches of cards to build: mat number -> the record that stands for the mat.
@@ -440,6 +445,14 @@ private:
     void createHideElementFrame();
     void clearMaterCards(QLayout* layout);
     void clearPlateStrip();
+    // The card column's layout in that order, made anew (its own item
+    // removal renumbers every item, so it is replaced instead).
+    void rebuildCardColumn(const QList<MaterSetWidget*>& cards);
+    // A card at the end of the column, taken into the column's widget.
+    void appendToCardColumn(QWidget* widget);
+    // Hidden now, deleted a few dozen a turn of the event loop.
+    void retireWidgets(const QList<QWidget*>& widgets);
+    void deleteRetired();
     void connectCountEdit(bool on);
     void makeIndicator();
 
@@ -493,6 +506,10 @@ private:
     // Renumbers the cards 1..n, drops empty ones, shows the current one.
     void compactCards(const STRUCT_BASE_PLATE_DATA& plate, bool sizeChange);
 
+    // --- the plate strip (makepagewindow_strip.cpp) ------------------------
+    void addStripPlates(int generation);
+    void replaceGrid();
+
     // --- selection and order (makepagewindow_selection.cpp) ----------------
     void onButtonToggled(QAbstractButton* button, bool checked);
     void pickMat(int index);
@@ -540,6 +557,8 @@ private:
     QScrollBar* m_pPlateScrollBar = nullptr;
     PlatePushButton* m_pAllPlatesPb = nullptr;
     bool m_bPlateBarSync = false;          // one strip bar is being set from the other
+    QList<int> m_stripPending;             // mats whose plates the strip and grid still need
+    int m_stripGeneration = 0;
     QMap<int, PlatePushButton*> m_platePbMap;
     QFrame* m_pScaleFrame = nullptr;
     QPushButton* m_pZoomOutPb = nullptr;
@@ -612,6 +631,8 @@ private:
     int m_applyCardCount = 0;
     bool m_bApplying = false;              // a batch build runs: a second one waits its end
     int m_layoutGeneration = 0;            // new make data or a reset end a batch build
+    QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
+    bool m_bRetiring = false;
 
     // --- cut data (makepagewindow_cutdata.cpp, _cutdatat6.cpp, _scan.cpp) --
     // The inputs of a preparation, copied on the GUI thread.

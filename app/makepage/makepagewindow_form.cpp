@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -371,18 +372,73 @@ void MakePageWindow::clearMaterCards(QLayout* layout)
     }
     if (!layout)
         return;
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            if (widget == m_pIndicator) {
-                widget->hide();
-            } else {
-                widget->hide();
-                widget->setParent(nullptr);
-                widget->deleteLater();
-            }
-        }
-        delete item;
+    QList<QWidget*> widgets;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget* widget = layout->itemAt(i)->widget())
+            widgets.append(widget);
     }
+    if (layout == m_pMaterFlowLayout) {
+        rebuildCardColumn({});
+    } else {
+        while (QLayoutItem* item = layout->takeAt(0))
+            delete item;
+    }
+    QList<QWidget*> gone;
+    for (QWidget* widget : qAsConst(widgets)) {
+        // the card drag of the cut run needs the indicator: it stays
+        if (widget == m_pIndicator)
+            widget->hide();
+        else
+            gone.append(widget);
+    }
+    retireWidgets(gone);
+}
+
+void MakePageWindow::rebuildCardColumn(const QList<MaterSetWidget*>& cards)
+{
+    QWidget* column = m_pMaterFlowLayout->parentWidget();
+    delete m_pMaterFlowLayout;
+    m_pMaterFlowLayout = new Kalvo::KLFlowLayout(column, -1, -1, -1);
+    m_pMaterFlowLayout->setSpacing(16);
+    m_pMaterFlowLayout->setContentsMargins(24, 1, 24, 24);
+    m_pMaterFlowLayout->setEnabled(false);
+    for (MaterSetWidget* card : cards)
+        appendToCardColumn(card);
+    m_pMaterFlowLayout->setEnabled(true);
+    m_pMaterFlowLayout->activate();
+}
+
+void MakePageWindow::appendToCardColumn(QWidget* widget)
+{
+    QWidget* column = m_pMaterFlowLayout->parentWidget();
+    if (widget->parentWidget() != column)
+        widget->setParent(column);
+    // the item keeps the card's size hint between layout passes
+    m_pMaterFlowLayout->addItem(new QWidgetItemV2(widget));
+    widget->show();
+    m_pMaterFlowLayout->invalidate();
+}
+
+void MakePageWindow::retireWidgets(const QList<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets) {
+        widget->hide();
+        m_retired.append(widget);
+    }
+    if (!m_retired.isEmpty() && !m_bRetiring) {
+        m_bRetiring = true;
+        QTimer::singleShot(0, this, &MakePageWindow::deleteRetired);
+    }
+}
+
+void MakePageWindow::deleteRetired()
+{
+    constexpr int kDeletesPerTurn = 20;
+    for (int i = 0; i < kDeletesPerTurn && !m_retired.isEmpty(); ++i)
+        delete m_retired.takeFirst().data();
+    m_bRetiring = !m_retired.isEmpty();
+    if (m_bRetiring)
+        QTimer::singleShot(0, this, &MakePageWindow::deleteRetired);
 }
 
 void MakePageWindow::clearPlateStrip()
@@ -393,11 +449,13 @@ void MakePageWindow::clearPlateStrip()
     }
     if (!m_pPlateStripLayout)
         return;
+    QList<QWidget*> buttons;
     while (QLayoutItem* item = m_pPlateStripLayout->takeAt(0)) {
         if (QWidget* widget = item->widget())
-            widget->deleteLater();
+            buttons.append(widget);
         delete item;
     }
+    retireWidgets(buttons);
 }
 
 void MakePageWindow::connectCountEdit(bool on)

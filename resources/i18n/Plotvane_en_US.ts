@@ -2470,5 +2470,41 @@
         <source>cut_I_know</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>cut_ConfirmAction</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_UndoOperation</source>
+        <translation>The changes on the mats (mirrored mats, hidden, moved or edited elements) will be lost. Go on?</translation>
+    </message>
+    <message>
+        <source>cut_acknowledge</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>No machine connected</translation>
+    </message>
+    <message>
+        <source>cut_machine_disconnected</source>
+        <translation>Connect a machine to go on.</translation>
+    </message>
+    <message>
+        <source>cut_NewBeginTip_DeviceDisconnect</source>
+        <translation>The tutorial goes on once a machine is connected.</translation>
+    </message>
+    <message>
+        <source>cut_UpgradeReconnect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>cut_exittutorial</source>
+        <translation>Leave the tutorial</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

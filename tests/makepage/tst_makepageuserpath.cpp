@@ -7,14 +7,20 @@
 #include "canvasview.h"
 #include "devicemanager.h"
 #include "editorview.h"
+#include "svgdocument.h"
 #include "kldevicemgr.h"
+#include "klwarningwidget.h"
 #include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "platepushbutton.h"
 #include "qmlregistration.h"
 
 #include "common.h"
 #include "klconfigmanager.h"
 #include "klwebengine.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +59,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void makeShowsThePageZoomAndCopies();
+    void cardsFollowTheMatKindAndTheCopies();
+    void makeFinishEjectsThePaper();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -115,6 +123,10 @@ void TestMakePageUserPath::makeShowsThePageZoomAndCopies()
     design()->editorView()->SelectAll();
     design()->editorView()->UnGroup();
     QTRY_COMPARE(design()->getShownElementDataList().size(), 4);
+    // and gives them the basic cut
+    design()->editorView()->document()->SetCutType();
+    for (const ELEMENT_DATA& shape : design()->getElementDataList())
+        QCOMPARE(shape.attributes.value(QStringLiteral("ctype")), QStringLiteral("_ct_jc"));
 
     // Make on the home page
     QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
@@ -125,8 +137,22 @@ void TestMakePageUserPath::makeShowsThePageZoomAndCopies()
     QVERIFY(page->nextButton()->isVisible());
     QCOMPARE(page->nextButton()->text(), QStringLiteral("Next"));
 
+    // one card per colour, both in the strip; the first mat's shapes on the canvas
+    QCOMPARE(page->materSetMap().size(), 2);
+    QCOMPARE(page->materSetMap().value(1)->getPlateData().colour2, QStringLiteral("#FF0000"));
+    QCOMPARE(page->materSetMap().value(2)->getPlateData().colour2, QStringLiteral("#0000FF"));
+    QCOMPARE(page->materSetMap().value(1)->elementCount(), 2);
+    QCOMPARE(page->matCountLabel()->text(), QStringLiteral("2"));
+    QCOMPARE(page->platePbMap().size(), 2);
+    QTRY_VERIFY(page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QCOMPARE(page->currentIndex(), 1);
+    QCOMPARE(page->stackedWidget()->currentIndex(), 0);
+    QTRY_VERIFY(page->canvasView()->isVisible());
+    QCOMPARE(page->canvasView()->getElementDatas().size(), 2);
+    QVERIFY(page->materSetMap().value(1)->isCurrent());
+
     // zoom with the buttons over the canvas
-    page->stackedWidget()->setCurrentIndex(0);
     QTRY_VERIFY(page->zoomInButton()->isVisible());
     QTest::mouseClick(page->zoomInButton(), Qt::LeftButton);
     QCOMPARE(page->scaleButton()->text(), QStringLiteral("110%"));
@@ -145,6 +171,76 @@ void TestMakePageUserPath::makeShowsThePageZoomAndCopies()
     QTRY_COMPARE(page->makeCount(), 2);
     QCOMPARE(copies->text(), QStringLiteral("2"));
     QVERIFY(page->countSubButton()->isEnabled());
+}
+
+void TestMakePageUserPath::cardsFollowTheMatKindAndTheCopies()
+{
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page && page->isVisible());
+    QTRY_VERIFY(!page->isApplying());
+    // back to one copy of the design, and its first card chosen
+    page->countEdit()->setText(QStringLiteral("1"));
+    emit page->countEdit()->editingFinished();
+    QTRY_VERIFY(!page->isApplying());
+    QTRY_COMPARE(page->materSetMap().size(), 2);
+    MaterSetWidget* first = page->materSetMap().value(1);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() / 2, 10));
+    QTRY_COMPARE(page->currentIndex(), 1);
+
+    // the user takes the roll for the red shapes: that card is laid out again on it
+    QComboBox* kinds = first->plateCombo();
+    QVERIFY(kinds);
+    int roll = -1;
+    for (int i = 0; i < kinds->count(); ++i) {
+        if (kinds->itemData(i).value<STRUCT_BASE_PLATE_DATA>().plateType == QLatin1String("None"))
+            roll = i;
+    }
+    QVERIFY(roll >= 0);
+    kinds->setCurrentIndex(roll);
+    QTRY_COMPARE(page->plateData().plateType, QStringLiteral("None"));
+    QCOMPARE(page->materSetMap().size(), 2);
+    QCOMPARE(page->materSetMap().value(1)->getPlateData().plateType, QStringLiteral("None"));
+    QCOMPARE(page->materSetMap().value(1)->elementCount(), 2);
+    QCOMPARE(page->materSetMap().value(2)->getPlateData().plateType, QStringLiteral("General"));
+
+    // a mirrored mat: three copies ask first, then are built under the loading mask
+    MaterSetWidget* blue = page->materSetMap().value(2);
+    QVERIFY(blue->mirrorButton());
+    blue->mirrorButton()->setChecked(true);
+    QSignalSpy shown(page, &MakePageWindow::sig_showLoading);
+    QSignalSpy hidden(page, &MakePageWindow::sig_hideLoading);
+    QLineEdit* copies = page->countEdit();
+    QTest::mouseClick(copies, Qt::LeftButton);
+    QTRY_VERIFY(copies->hasFocus());
+    copies->selectAll();
+    QTest::keyClicks(copies, QStringLiteral("3"));
+    QTest::keyClick(copies, Qt::Key_Return);
+    QTRY_VERIFY(page->applyPrompt() && page->applyPrompt()->isVisible());
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(page->applyPrompt()->titleLabel()->text(), QStringLiteral("Confirm"));
+    QTest::mouseClick(page->applyPrompt()->okButton(), Qt::LeftButton);
+    QCOMPARE(shown.count(), 1);
+    QWidget* mask = canvas()->loadingWidget();
+    QVERIFY(mask && mask->isVisible());
+    QVERIFY(page->isApplying());
+    QVERIFY(hidden.wait(10000));
+    QTRY_VERIFY(!canvas()->loadingWidget() || !canvas()->loadingWidget()->isVisible());
+    QCOMPARE(page->makeCount(), 3);
+    int shapes = 0;
+    for (MaterSetWidget* card : page->materSetMap())
+        shapes += card->elementCount();
+    QCOMPARE(shapes, 12);
+    QCOMPARE(page->matCountLabel()->text(), QString::number(page->materSetMap().size()));
+    QCOMPARE(page->platePbMap().size(), page->materSetMap().size());
+}
+
+void TestMakePageUserPath::makeFinishEjectsThePaper()
+{
+    m_peer.clear();
+    window()->onMakeView(QStringLiteral("{\"id\":\"makeFinish\"}"), nullptr);
+    QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
+    QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QVERIFY(window()->makePage()->hideElementList().isEmpty());
 }
 
 FERROW_TEST_MAIN(TestMakePageUserPath)

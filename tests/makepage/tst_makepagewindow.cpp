@@ -596,16 +596,19 @@ void TestMakePageWindow::copiesApplyWithTheFieldDisconnected()
     QTest::keyClick(m_page->countEdit(), Qt::Key_Return);
     QCOMPARE(applies, 1);
     QCOMPARE(m_page->makeCount(), 3);
+    QTRY_VERIFY(!m_page->isApplying());
 
     // a button: one apply, never through the field's own slot
     m_page->countEdit()->setText(QStringLiteral("3"));
     m_page->countAddButton()->click();
     QCOMPARE(applies, 2);
     QCOMPARE(m_page->makeCount(), 4);
+    QTRY_VERIFY(!m_page->isApplying());
     m_page->countEdit()->setText(QStringLiteral("4"));
     m_page->countSubButton()->click();
     QCOMPARE(applies, 3);
     QCOMPARE(m_page->makeCount(), 3);
+    QTRY_VERIFY(!m_page->isApplying());
 
     // and the field takes typing again afterwards
     m_page->countEdit()->setText(QStringLiteral("6"));
@@ -659,6 +662,7 @@ void TestMakePageWindow::typedCopiesAreClamped()
     QFETCH(bool, plusEnabled);
     show();
     m_page->makeApply(2);
+    QTRY_VERIFY(!m_page->isApplying());
     m_page->countEdit()->setText(typed);
     emit m_page->countEdit()->editingFinished();
     QCOMPARE(m_page->countEdit()->text(), shown);

@@ -1,0 +1,234 @@
+// A new make request: the design's groups (print then cut, other tools, cuts
+// by fill colour) each given a mat record and a plate label and built into
+// mat cards; the first card on the canvas, the primary copies kept for copies.
+#include "makepagewindow.h"
+#include "makepagewindow_p.h"
+
+#include "canvasview.h"
+#include "cuttypes.h"
+#include "klflowlayout.h"
+#include "makehideelementlistframe.h"
+#include "makeindicator.h"
+#include "matersetwidget.h"
+#include "svgutil.h"
+
+#include "common.h"
+#include "klconfigmanager.h"
+#include "logcategories.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QWidget>
+
+using namespace makepage;
+
+namespace {
+
+constexpr double k = MakePageWindow::kUnitsPerCm;
+
+// The group's fill colour: "fill", else the brush colour; keywords by their
+// colour; upper case.
+QString fillColourOf(const STRUCT_ELEMENT_DATA& element)
+{
+    QString colour = element.attributes.value(QStringLiteral("fill"));
+    if (colour.isEmpty())
+        colour = element.brush.color().name();
+    const std::wstring keyword = g_svgUtil.LookupColorKeyword(colour.toStdWString());
+    if (!keyword.empty())
+        colour = g_svgUtil.ParseQColor(keyword).name();
+    return colour.toUpper();
+}
+
+// Only operations that need no mat: every mat kind is offered.
+bool needsNoMat(const QStringList& types)
+{
+    return std::all_of(types.cbegin(), types.cend(), cuttypes::makeableWithoutMat);
+}
+
+QString plateLog(const STRUCT_BASE_PLATE_DATA& plate)
+{
+    return plate.plateType + QStringLiteral(" %1 x %2").arg(plate.plateWidth).arg(plate.plateHeight);
+}
+
+}
+
+void MakePageWindow::chooseGroupPlate(const QList<STRUCT_ELEMENT_DATA>& group, QString& label)
+{
+    Common* common = Common::Instance();
+    const QStringList types = getCutTypes(group);
+    const bool multiple = isMultipleKind(m_plateData.plateType);
+    const QString defaultKind = common->getDefultPlateType();
+    const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
+    if (needsNoMat(types)) {
+        label = QStringLiteral("no");
+        if (!multiple) {
+            m_curPlateData = m_plateData;
+        } else if (defaultKind != QLatin1String("none") && elementsFitDefaultPlate(group)) {
+            m_curPlateData = common->getDefaultPlateData();
+        } else {
+            for (const STRUCT_BASE_PLATE_DATA& plate : plates) {
+                if (isNoneKind(plate.plateType)) {
+                    m_curPlateData = plate;
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    label = QStringLiteral("need");
+    if (!multiple) {
+        m_curPlateData = m_plateData;
+    } else if (defaultKind == QLatin1String("General") && elementsFitDefaultPlate(group)) {
+        m_curPlateData = common->getDefaultPlateData();
+    } else {
+        for (int i = plates.size() - 1; i >= 0; --i) {
+            if (isGeneralKind(plates.at(i).plateType)) {
+                m_curPlateData = plates.at(i);
+                break;
+            }
+        }
+    }
+}
+
+void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA> > elements, const QString& projectId,
+                                     ProjectJsonInfo projectInfo)
+{
+    Q_UNUSED(projectId)
+    Common* common = Common::Instance();
+    Kalvo::KLConfigManager::instance()->setLastConnectedModelToMake(common->getCurrentDevice().typeName);
+    m_projectId = projectInfo.projectId;
+    m_firstEntry = projectInfo.firstEntry;
+
+    ++m_layoutGeneration;
+    m_bApplying = false;
+    m_curIndex = -1;
+    clearMaterCards(m_pMaterFlowLayout);
+    m_materSetMap.clear();
+    m_sendDataList.clear();
+    if (m_pIndicator)
+        m_pIndicator->deleteLater();
+    makeIndicator();
+
+    connectCountEdit(false);
+    m_pCountEdit->setText(QStringLiteral("1"));
+    connectCountEdit(true);
+    m_bCutting = false;
+    if (m_pTipDialog1)
+        m_pTipDialog1->close();
+
+    m_pStackedWidget->setCurrentIndex(1);
+    m_pScaleFrame->hide();
+    if (m_pHideElementFrame) {
+        m_pHideElementFrame->hide();
+        m_pHiddenPb->hide();
+    }
+    layoutPlateStrip();
+
+    const QList<STRUCT_ELEMENT_DATA> printList = elements.value(1);
+    const QList<STRUCT_ELEMENT_DATA> toolList = elements.value(2);
+    const QList<STRUCT_ELEMENT_DATA> cutList = elements.value(3);
+    int cardNumber = 0;
+
+    if (!printList.isEmpty()) {
+        if (isMultipleKind(m_plateData.plateType)) {
+            bool chosen = false;
+            if (common->getDefultPlateType() == QLatin1String("General") && elementsFitDefaultPlate(printList)) {
+                m_curPlateData = common->getDefaultPlateData();
+                chosen = true;
+            }
+            const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
+            for (int i = 0; !chosen && i < plates.size(); ++i) {
+                const STRUCT_BASE_PLATE_DATA& plate = plates.at(i);
+                if (isNoneKind(plate.plateType) || isCardKind(plate.plateType) || isMultipleKind(plate.plateType))
+                    continue;
+                const QRectF& b = plate.marginRect1;
+                const QRectF& c = plate.marginRect2;
+                const QRectF area(0, 0, plate.plateWidth * k - (c.x() + c.width() + b.x() + b.width()) * k,
+                                  plate.plateHeight * k - (c.y() + c.height() + b.y() + b.height()) * k);
+                if (elementsFitRect(printList, area)) {
+                    m_curPlateData = plate;
+                    chosen = true;
+                }
+            }
+        } else {
+            m_curPlateData = m_plateData;
+        }
+        m_plateRect = getPlateWorkRect(m_curPlateData);
+        qCDebug(lcMake) << "打印后切割类元素:" << plateLog(m_curPlateData);
+        buildMaterSets(cardNumber, QStringLiteral("general"), QStringLiteral("#FFFFFF"), printList);
+    }
+
+    if (!toolList.isEmpty()) {
+        QString label;
+        chooseGroupPlate(toolList, label);
+        qCDebug(lcMake) << "压纹类元素:" << plateLog(m_curPlateData);
+        buildMaterSets(cardNumber, label, QStringLiteral("#CCCCCC"), toolList);
+    }
+
+    if (!cutList.isEmpty()) {
+        QStringList colours;
+        QMap<QString, QList<STRUCT_ELEMENT_DATA> > byColour;
+        for (const STRUCT_ELEMENT_DATA& element : cutList) {
+            const QString colour = fillColourOf(element);
+            if (!byColour.contains(colour))
+                colours.append(colour);
+            byColour[colour].append(element);
+        }
+        for (const QString& colour : qAsConst(colours)) {
+            const QList<STRUCT_ELEMENT_DATA> group = byColour.value(colour);
+            if (group.isEmpty())
+                continue;
+            QString label;
+            chooseGroupPlate(group, label);
+            qCDebug(lcMake) << "波纹类元素:" << plateLog(m_curPlateData);
+            buildMaterSets(cardNumber, label, colour, group);
+        }
+    }
+
+    for (auto it = m_materSetMap.cbegin(); it != m_materSetMap.cend(); ++it) {
+        MaterSetWidget* card = it.value();
+        if (!card)
+            continue;
+        if (it.key() == 1) {
+            m_curPlateData = card->getPlateData();
+            showCardOnCanvas(card, card->getElementDatas(), false, false);
+        }
+        card->refresh(true);
+    }
+
+    m_hideElementList.clear();
+    for (MaterSetWidget* card : qAsConst(m_materSetMap)) {
+        if (!card)
+            continue;
+        const QMap<int, ELEMENT_INFO> cardElements = card->getElementDatas();
+        for (ELEMENT_INFO element : cardElements) {
+            if (!element.isPrimary)
+                continue;
+            element.plateSize = card->getPlateSize();
+            element.paperData = card->getPaperData();
+            element.plateData = card->getPlateData();
+            element.label = card->getPlateLabel();
+            m_hideElementList.append(element);
+        }
+    }
+
+    rebuildPlateStrip();
+    m_pPlateStripFrame->adjustSize();
+    if (m_pHideElementFrame) {
+        m_pHideElementFrame->clearList();
+        m_pHideElementFrame->hide();
+        m_pHiddenPb->hide();
+    }
+    m_pMaterScrollArea->verticalScrollBar()->setValue(0);
+    m_pScalePb->setText(QStringLiteral("100%"));
+    m_pScalePb->setProperty("scale", 100);
+    m_pZoomInPb->setEnabled(true);
+    m_pZoomOutPb->setEnabled(true);
+    m_matCount = cardNumber;
+    m_pMatCountLabel->setText(QString::number(m_matCount));
+}
