@@ -151,8 +151,8 @@ void MakePageWindow::slot_cancel()
     }
     m_matCount = m_materSetMap.size();
     m_pMatCountLabel->setText(QString::number(m_matCount));
-    if (m_pImageTimer && m_pImageTimer->isActive())
-        m_pImageTimer->stop();
+    if (m_pCutImageTimer && m_pCutImageTimer->isActive())
+        m_pCutImageTimer->stop();
     m_pGridPreviewPage->clearSelection();
 }
 
