@@ -219,6 +219,7 @@ public:
     friend class TestMakePageCutDataT6;
     friend class TestMakePagePreview;
     friend class TestMakePageReports;
+    friend struct MakeCutDataBench;
     // Runs the preparation on the global thread pool; `ready` runs on the GUI
     // thread once the results are in the maps. False, and nothing started,
     // while a preparation or a scanned job runs.

@@ -7,6 +7,8 @@
 
 #include "devicemanager.h"
 #include "matersetwidget.h"
+#include "svgcommon.h"
+#include "svgpathdata.h"
 
 #include "common.h"
 #include "cutreportcontext.h"
@@ -139,6 +141,39 @@ Conversion penConversion(const MATER_INFO& mater, int device)
     if (!mater.supportPaintingBrushConfigList.isEmpty())
         c.passes = mater.supportPaintingBrushConfigList.last().penCount;
     return c;
+}
+
+MachinePath machinePath(const QPainterPath& source, float widening, const QTransform& shift,
+                        const QTransform& toMachine)
+{
+    MachinePath out;
+    const QRectF box = source.boundingRect();
+    if (!std::isfinite(box.x()) || !std::isfinite(box.y()) || !std::isfinite(box.width())
+        || !std::isfinite(box.height())) {
+        out.refused = true;
+        return out;
+    }
+    QPainterPath path = source;
+    if (widening != 0.0f) {
+        QPainterPath grown;
+        try {
+            const CNCTool::CurveGroups groups =
+                CNCTool::pathOffset({PathToCommandString(source)}, widening, true, false);
+            for (const auto& group : groups) {
+                for (const auto& run : group)
+                    grown.addPath(MakePageWindow::pathFromBezierSegments(run));
+            }
+        } catch (const std::exception& e) {
+            qCWarning(lcMake).noquote() << "cut data: outline not widened:" << e.what();
+            out.refused = true;
+            return out;
+        }
+        path = grown;
+    }
+    if (!shift.isIdentity())
+        path = shift.map(path);
+    out.text = SVGCommon::instance()->pathToSegments(toMachine.map(path));
+    return out;
 }
 
 int commandCount(const QString& text)

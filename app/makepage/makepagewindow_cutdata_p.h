@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QVector>
 #include <string>
 
@@ -132,6 +133,18 @@ bool convert(const QString& text, const Conversion& conversion, const std::vecto
 
 // The pen conversion: the last pen setting's passes (1 without settings).
 Conversion penConversion(const MATER_INFO& mater, int device);
+
+// A tool path in machine units as segment text: widened first by
+// `widening` mat units when it is not 0, then mapped through `shift` and
+// `toMachine`. `refused` (and no text) for coordinates that are not finite
+// or that the library refuses to widen.
+struct MachinePath
+{
+    QString text;
+    bool refused = false;
+};
+MachinePath machinePath(const QPainterPath& path, float widening, const QTransform& shift,
+                        const QTransform& toMachine);
 
 // The frames of one T6 file of the text: the header, then the data in
 // chunks of 200 bytes (41 over USB-HID) numbered 2..255 and again from 2,

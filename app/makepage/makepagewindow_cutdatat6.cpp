@@ -7,14 +7,14 @@
 
 #include "devicemanager.h"
 #include "matersetwidget.h"
-#include "svgcommon.h"
-#include "svgpathdata.h"
 
 #include "common.h"
 #include "logcategories.h"
 
 #include <QMutexLocker>
 #include <QTransform>
+#include <QtConcurrent/QtConcurrentMap>
+#include <functional>
 #include <cmath>
 #include <exception>
 
@@ -28,13 +28,6 @@ constexpr double k = MakePageWindow::kUnitsPerCm;
 constexpr float kOutlineWidening = 2.835f;
 constexpr int kChunk = 200;
 constexpr int kHidChunk = 41;
-
-bool finiteBox(const QPainterPath& path)
-{
-    const QRectF box = path.boundingRect();
-    return std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width())
-        && std::isfinite(box.height());
-}
 
 }
 
@@ -210,49 +203,45 @@ void MakePageWindow::ProcessT6CutData()
     toMachine.scale(kPlotterScale, kPlotterScale);
     toMachine.translate(-origin.x(), -origin.y());
 
-    SVGCommon* svg = SVGCommon::instance();
-    int refused = 0;
+    // The paths are converted side by side on the pool; the page waits for
+    // them, their order kept.
+    struct Item
+    {
+        int key;
+        const PATH_INFO* info;
+    };
+    QVector<Item> items;
     for (auto it = m_toolPathMap.constBegin(); it != m_toolPathMap.constEnd(); ++it) {
         for (const PATH_INFO& info : it.value()) {
-            if (!info.isVisible)
-                continue;
-            QPainterPath path = info.path;
-            if (!finiteBox(path)) {
-                ++refused;
-                continue;
-            }
-            if (info.cutType == kOutline) {
-                QPainterPath widened;
-                try {
-                    const CNCTool::CurveGroups groups =
-                        CNCTool::pathOffset({PathToCommandString(path)}, kOutlineWidening, true, false);
-                    for (const auto& group : groups) {
-                        for (const auto& run : group)
-                            widened.addPath(pathFromBezierSegments(run));
-                    }
-                } catch (const std::exception& e) {
-                    qCWarning(lcMake).noquote() << "T6 cut data: outline not widened:" << e.what();
-                    ++refused;
-                    continue;
-                }
-                path = widened;
-            }
-            if (!shift.isIdentity())
-                path = shift.map(path);
-            const QString text = svg->pathToSegments(toMachine.map(path));
-            const QString colour = info.elementData.pen.color().name();
-            if (it.key() == 0) {
-                penPaths[colour].append(text);
-            } else if (info.cutType == kFoilCode) {
-                const QString style = info.elementData.attributes.value(QStringLiteral("ft-style"));
-                const QString tool = foilToolOf(style);
-                QMap<QString, QStringList>& foils =
-                    tool == kFoilMin ? foilMinPaths : (tool == kFoilMid ? foilMidPaths : foilBigPaths);
-                foils[colour].append(text);
-                foilColorNames.insert(colour, info.elementData.attributes.value(QStringLiteral("color-name")));
-            } else {
-                cutPaths[info.cutType] += text;
-            }
+            if (info.isVisible)
+                items.append(Item{it.key(), &info});
+        }
+    }
+    const std::function<MachinePath(const Item&)> convertItem = [&shift, &toMachine](const Item& item) {
+        const float widening = item.info->cutType == kOutline ? kOutlineWidening : 0.0f;
+        return machinePath(item.info->path, widening, shift, toMachine);
+    };
+    const QVector<MachinePath> texts = QtConcurrent::blockingMapped<QVector<MachinePath> >(items, convertItem);
+
+    int refused = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        const PATH_INFO& info = *items.at(i).info;
+        if (texts.at(i).refused) {
+            ++refused;
+            continue;
+        }
+        const QString& text = texts.at(i).text;
+        const QString colour = info.elementData.pen.color().name();
+        if (items.at(i).key == 0) {
+            penPaths[colour].append(text);
+        } else if (info.cutType == kFoilCode) {
+            const QString tool = foilToolOf(info.elementData.attributes.value(QStringLiteral("ft-style")));
+            QMap<QString, QStringList>& foils =
+                tool == kFoilMin ? foilMinPaths : (tool == kFoilMid ? foilMidPaths : foilBigPaths);
+            foils[colour].append(text);
+            foilColorNames.insert(colour, info.elementData.attributes.value(QStringLiteral("color-name")));
+        } else {
+            cutPaths[info.cutType] += text;
         }
     }
     if (refused > 0)

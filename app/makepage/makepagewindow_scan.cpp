@@ -8,8 +8,6 @@
 #include "cuttypes.h"
 #include "devicemanager.h"
 #include "matersetwidget.h"
-#include "svgcommon.h"
-#include "svgpathdata.h"
 
 #include "common.h"
 #include "cutreportcontext.h"
@@ -57,13 +55,6 @@ std::vector<CNCPoint> toCncPoints(const QVector<QPointF>& points)
     for (const QPointF& p : points)
         out.push_back(CNCPoint{int32_t(std::trunc(p.x())), int32_t(std::trunc(p.y()))});
     return out;
-}
-
-bool finiteBox(const QPainterPath& path)
-{
-    const QRectF box = path.boundingRect();
-    return std::isfinite(box.x()) && std::isfinite(box.y()) && std::isfinite(box.width())
-        && std::isfinite(box.height());
 }
 
 PATH_INFO outlineEntry(const QPainterPath& path, const STRUCT_ELEMENT_DATA& record)
@@ -191,49 +182,35 @@ MakePageWindow::CutDataResult MakePageWindow::buildScannedCutData(CutDataInput i
     toMachine.scale(kPlotterScale, kPlotterScale);
     toMachine.translate(-k * input.plate.marginRect1.width(), -k * input.plate.marginRect1.y());
 
-    SVGCommon* svg = SVGCommon::instance();
+    const QTransform none;
+    const float outlineWidening = family == QLatin1String("T7") ? float(input.outlineMarginCm * k) : 0.0f;
     QString outlineText;
     int refused = 0;
     for (auto it = input.toolPaths.constBegin(); it != input.toolPaths.constEnd(); ++it) {
         for (const PATH_INFO& info : it.value()) {
             if (!info.isVisible)
                 continue;
-            if (!finiteBox(info.path)) {
+            const bool outline = it.key() != 0 && info.cutType == kOutline;
+            const MachinePath mapped = machinePath(info.path, outline ? outlineWidening : 0.0f, none, toMachine);
+            if (mapped.refused) {
                 ++refused;
                 continue;
             }
             const QString colour = info.elementData.pen.color().name();
             if (it.key() == 0) {
-                result.penPaths[colour].append(svg->pathToSegments(toMachine.map(info.path)));
+                result.penPaths[colour].append(mapped.text);
             } else if (info.cutType == kFoilCode) {
                 const QString tool = foilToolOf(info.elementData.attributes.value(QStringLiteral("ft-style")));
                 QMap<QString, QStringList>& foils = tool == kFoilMin
                     ? result.foilMinPaths
                     : (tool == kFoilMid ? result.foilMidPaths : result.foilBigPaths);
-                foils[colour].append(svg->pathToSegments(toMachine.map(info.path)));
+                foils[colour].append(mapped.text);
                 result.foilColorNames.insert(colour,
                                              info.elementData.attributes.value(QStringLiteral("color-name")));
-            } else if (info.cutType == kOutline) {
-                QPainterPath outline = info.path;
-                if (family == QLatin1String("T7")) {
-                    QPainterPath grown;
-                    try {
-                        const CNCTool::CurveGroups groups = CNCTool::pathOffset(
-                            {PathToCommandString(info.path)}, float(input.outlineMarginCm * k), true, false);
-                        for (const auto& group : groups) {
-                            for (const auto& run : group)
-                                grown.addPath(pathFromBezierSegments(run));
-                        }
-                    } catch (const std::exception& e) {
-                        qCWarning(lcMake).noquote() << "scanned cut data: outline not widened:" << e.what();
-                        ++refused;
-                        continue;
-                    }
-                    outline = grown;
-                }
-                outlineText += svg->pathToSegments(toMachine.map(outline));
+            } else if (outline) {
+                outlineText += mapped.text;
             } else {
-                result.cutPathDataMap[info.cutType] += svg->pathToSegments(toMachine.map(info.path));
+                result.cutPathDataMap[info.cutType] += mapped.text;
             }
         }
     }
@@ -453,7 +430,7 @@ void MakePageWindow::startScannedCut()
         }
     }
     const QJsonObject step{{QStringLiteral("stepType"), 0}};
-    qCDebug(lcMake).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact) << m_doneRate
-                              << m_penFrameMap.size() << m_cutPathPltDataMap.size() << m_penPathDataMap.size()
+    qCDebug(lcMake).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)
+                              << m_doneRate << m_penFrameMap.size() << m_cutPathPltDataMap.size() << m_penPathDataMap.size()
                               << m_cutPathDataMap.size();
 }

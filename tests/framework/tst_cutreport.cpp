@@ -1,5 +1,5 @@
-// The cut report's alarm record: what a machine's alarm text leaves in the
-// report, however long or often it is sent.
+// The cut report: arrays replacing a key, and the alarm record: what a
+// machine's alarm text leaves in the report, however long or often it is sent.
 #include "cutreportcontext.h"
 #include "testmain.h"
 
@@ -8,6 +8,7 @@ class TestCutReport : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void arrayReplacesTheKey();
     void newAlarmRecordReplacesTheLast();
     void alarmRecordIsCutAfterItsItemLimit();
 };
@@ -15,6 +16,17 @@ private slots:
 void TestCutReport::init()
 {
     CutReportContext::clear();
+}
+
+void TestCutReport::arrayReplacesTheKey()
+{
+    CutReportContext::set("scan_info", 5);
+    CutReportContext::setArray("scan_info", QJsonArray{"{\"x\":1,\"y\":2}"});
+    CutReportContext::setArray("scan_result", QJsonArray());
+    QCOMPARE(CutReportContext::toJson(),
+             QJsonObject({{"scan_info", QJsonArray{"{\"x\":1,\"y\":2}"}}, {"scan_result", QJsonArray()}}));
+    CutReportContext::set("scan_info", true);
+    QCOMPARE(CutReportContext::toJson().value("scan_info"), QJsonValue(true));
 }
 
 void TestCutReport::newAlarmRecordReplacesTheLast()

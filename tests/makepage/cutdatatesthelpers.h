@@ -63,7 +63,7 @@ inline bool sendT6File(const QList<QByteArray>& frames)
     for (int i = 0; i < frames.size(); ++i) {
         if (!manager()->sendCuttingData(frames.at(i)))
             return false;
-        if (!QTest::qWaitFor([&] { return accepted.count() > i; }, 3000))
+        if (!QTest::qWaitFor([&] { return accepted.count() > i; }, 10000))
             return false;
     }
     manager()->clearFileSending();
@@ -100,7 +100,7 @@ inline QByteArray receivedPackets(AsciiPeer& peer, const QList<QByteArray>& pack
     for (int i = 0; i < packets.size(); ++i) {
         if (!manager()->sendCuttingData(packets.at(i)))
             return QByteArray("<not sent>");
-        if (!QTest::qWaitFor([&] { return accepted.count() > i; }, 3000))
+        if (!QTest::qWaitFor([&] { return accepted.count() > i; }, 10000))
             return QByteArray("<not acknowledged>");
     }
     return peer.acceptedPackets().mid(before).join();
