@@ -465,20 +465,21 @@ void KLMainWindow::setMakeViewVisible(bool visible, bool reset)
 
 void KLMainWindow::connectMakePagePaper(bool connect)
 {
-    // the make page's device signals follow the flag once the make page exists
-    Q_UNUSED(connect)
+    if (m_makePage)
+        m_makePage->connectDeviceSignals(connect);
 }
 
 void KLMainWindow::connectMakePageDevice(bool connect)
 {
-    // The make page's T7 device signals follow the flag, and on false the
-    // calibration bridge takes them, once those exist.
-    Q_UNUSED(connect)
+    // On false the calibration bridge takes the T7 device signals once it exists.
+    if (m_makePage)
+        m_makePage->connectT7DeviceSignals(connect);
 }
 
 void KLMainWindow::markPrintedCards()
 {
-    // the make page marks its printed cards once it exists
+    if (m_makePage)
+        m_makePage->markPrintedCards();
 }
 
 void KLMainWindow::showUploadView(int preIndex)

@@ -71,7 +71,7 @@ MakePageWindow::MakePageWindow(QWidget* parent)
 
     connect(this, &MakePageWindow::sig_stop, this, &MakePageWindow::slot_stop);
 
-    connectDeviceSignals(true);
+    initMachineSignals();
     connect(KLLogManager::Instance(), &KLLogManager::PCPerformanceCutLog, this,
             &MakePageWindow::PCPerformanceCutLogWithLog);
 

@@ -55,6 +55,9 @@ class QTimer;
 namespace FitCurves {
 struct BezierCurve;
 }
+namespace sensors_analytics {
+class PropertiesNode;
+}
 namespace Kalvo {
 class KLFlowLayout;
 }
@@ -87,7 +90,8 @@ typedef QPair<QString, QString> KNIFE_INFO;
 //   makepagewindow_copies.cpp     copies laid out and built in batches
 //   makepagewindow_copiesedit.cpp the copies field, its prompt, cancel
 //   makepagewindow_moves.cpp      hidden elements and moves between mats
-//   makepagewindow_steps.cpp      next, start, stop and unload
+//   makepagewindow_steps.cpp      next, start, stop and unload, the plate editor
+//   makepagewindow_knives.cpp     knife codes and the tool check
 //   makepagewindow_material.cpp   the material pick and cut-path preparation
 //   makepagewindow_connection.cpp the machine's signals and a lost connection
 //   makepagewindow_cutdata.cpp    cut data per tool pass: T7/T8 packets, the pool job
@@ -100,7 +104,8 @@ typedef QPair<QString, QString> KNIFE_INFO;
 //   makepagewindow_cuterrors.cpp  machine error words, cancel and unload, calibration prompt
 //   makepagewindow_cutmats.cpp    paper ejection, connection changes, restart, the
 //                                 card strip's drags and the material of the run
-//   makepagewindow_reports.cpp    usage events and the cut report
+//   makepagewindow_reports.cpp    the cut report
+//   makepagewindow_usage.cpp      usage events of a make run
 class MakePageWindow : public QWidget
 {
     Q_OBJECT
@@ -204,8 +209,26 @@ public:
     void checkedPlate();
     void markPrintedCards();
     QImage getPrintImage();
-    QPageSize getPrintPageSize();
-    QString getPrintPaperName();
+    QPageSize getPrintPageSize() const;
+    QString getPrintPaperName() const;
+    // The machine-lost dialog: reconnect, or back to the mat step.
+    void showDisconnectDialog();
+    // The connection manager's answers while the page is open.
+    void onConfirmedDisconnect();
+    void onConnectionViewClosed();
+    // Requests a reconnected T6 gets a moment later (the delay, 1000 ms, is
+    // a parameter for tests); none runs once the page is gone.
+    void requestMachineStatusLater();
+    // The material again: at once on T7 and T8, after the delay on a T6,
+    // with the record as it is now.
+    void reapplyMaterial(const MATER_INFO& material);
+    void setMachineRequestDelay(int ms) { m_machineRequestDelayMs = ms; }
+    // The page's warning: confirm ends the wait, takes the paper out and
+    // starts over.
+    void showWarnDialog(QString content);
+    QWidget* disconnectDialog() const { return m_pDisconnectDialog; }
+    QWidget* warnDialog() const { return m_pWarnDialog; }
+    MakeEditPlateWidget* editPlateWidget() const;
 
     // --- cut data (makepagewindow_cutdata.cpp, _cutdatat6.cpp, _scan.cpp) --
     // Inputs: m_toolPathMap, the path-text maps, m_cutPathDataMap,
@@ -241,6 +264,26 @@ public:
     static QPainterPath pathFromBezierSegments(const std::vector<FitCurves::BezierCurve>& segments);
     // 3 fine and deep point blades, 4 the other blades and tools, 0 anything else.
     static int getToolTypeByKnifeCode(const QString& code);
+
+    // --- knife codes (makepagewindow_knives.cpp) ---------------------------
+    friend class TestMakePageSteps;
+    friend class TestMakePageMaterial;
+    friend class TestMakePageConnection;
+    friend class TestMakePageUsage;
+    // The tool holder a T6 takes for the code: 0, 1 or 2.
+    static int getToolHeadByKnifeCode(const QString& code);
+    // Whether the machine's code is the first of the material's knife
+    // selection (the tool argument is not read).
+    bool toolTypeIsCorrect(const QString& toolType, const QString& knifeCode) const;
+
+    // --- usage events of a make run (makepagewindow_usage.cpp) -------------
+    // "PCCutResult" for the card's mat; nothing for a null card.
+    void singleTrack(MaterSetWidget* card, bool success);
+    // "PCCutSuccess" for the run; the run's counters start again.
+    void allTrack();
+    void addResourceProperties(sensors_analytics::PropertiesNode& properties) const;
+    static QString bladeName(const QString& knifeName);
+    static QString matSetName(const STRUCT_BASE_PLATE_DATA& plate);
 
     // --- previews (makepagewindow_preview.cpp) -----------------------------
     void drawCutPathImage(int type, QString toolCode, QString matColour, QString toolColour);
@@ -536,6 +579,31 @@ private:
     // --- guide steps (makepagewindow.cpp) ----------------------------------
     void focusNextButtonGuide();
     void registerPageProperties(bool preview);
+
+    // --- steps, material and connection (makepagewindow_steps.cpp,
+    // _material.cpp, _connection.cpp) -----------------------------------------
+    // The device manager's and the connection manager's signals, once.
+    void initMachineSignals();
+    // The first cut type of the cards the machine family cannot cut; empty
+    // when it cuts them all.
+    QString incompatibleCutType() const;
+    void showIncompatibleWarning();
+    // Renumbers the cards for the cut step: empty ones go, all-hidden ones
+    // stay hidden; returns the number of hidden cards.
+    int renumberCardsForCut();
+    void sendPrintSize(MaterSetWidget* card);
+    void onPlateEdited(int index, QMap<int, ELEMENT_INFO> data);
+    // The material pick's path sorting, filing and first tool.
+    void sortToolPaths(MaterSetWidget* card);
+    void fileToolPath(int key, const PATH_INFO& path, const QString& text);
+    void announceFirstTool(const STRUCT_BASE_PLATE_DATA& plate);
+    // T6: the paper sensor read after the delay, if the machine is still a T6.
+    void readFeedPaperLater();
+    // Runs the request after the delay on a single-shot timer of the page
+    // (object name "machineRequest"), so that it goes with the page.
+    void startMachineRequest(std::function<void()> request);
+    int m_machineRequestDelayMs = 1000;
+    QString m_knifeName;                   // knife name of the tool in use ("cut_fine_blade", ...)
 
     // Form widgets (owned by their Qt parents).
     QStackedWidget* m_pStackedWidget = nullptr;

@@ -4,6 +4,7 @@
 // strip: drag and drop with auto-scroll, a card's changed elements, the
 // material and tools of the run, a cleared material and the pause mask.
 #include "makepagewindow.h"
+#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutrun_p.h"
 
 #include "cutloadwidget.h"
@@ -138,7 +139,8 @@ void MakePageWindow::slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data,
 
     if (m_pDisconnectDialog && m_pDisconnectDialog->isVisible())
         m_pDisconnectDialog->close();
-    // The print view is raised by the connection manager once it has one.
+    if (device_data.isHID)
+        raisePrintView(deviceMgr);
     if (isT6() && m_bReconnecting) {
         QTimer::singleShot(m_cutRunDelays.reconnect, this, [] {
             if (Common::Instance()->currentMachineIsT6())
@@ -201,6 +203,7 @@ void MakePageWindow::slot_failedCut(bool bDefault)
 {
     Q_UNUSED(bDefault)
     m_endTime = QDateTime::currentDateTime();
+    singleTrack(m_materSetMap.value(m_curIndex), false);
 }
 
 // --- the card strip ------------------------------------------------------------------
@@ -336,7 +339,7 @@ void MakePageWindow::slot_resetMaterial()
         if (other)
             other->setDropEnabled(true);
     }
-    // the card's mirror tip shows here once the cards have one
+    showMirrorTip(card);
 }
 
 void MakePageWindow::slot_pauseChanged(bool state, bool bDefault)

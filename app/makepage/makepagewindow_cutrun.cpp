@@ -2,6 +2,7 @@
 // a job (first start with its preparation on the pool, or the re-entry of a
 // further pass), the first packet of each T7/T8 pass and the next pass.
 #include "makepagewindow.h"
+#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutdata_p.h"
 #include "makepagewindow_cutrun_p.h"
 
@@ -181,7 +182,8 @@ void MakePageWindow::slot_materialChecking(bool state, bool bDefault)
             closeWarning();
             registerCutPage("ferpc00020", "cut_check", "耗材检测");
             showCheckMask(true);
-            // the current card's mirror tip closes here once the cards have one
+            if (MaterSetWidget* card = m_materSetMap.value(m_curIndex))
+                closeMirrorTip(card);
         }
     }
     emit sig_materialChecking(state, bDefault);

@@ -130,6 +130,8 @@ void MakePageWindow::finishJobOfMats(bool t8)
     if (t8)
         manager->execCommand(CMD_PAPER_EJECT);
     m_endTime = QDateTime::currentDateTime();
+    singleTrack(m_materSetMap.value(m_curIndex), true);
+    allTrack();
     if (m_pNextPb)
         m_pNextPb->hide();
     if (m_pMaterSetFrame)
@@ -199,6 +201,7 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
         manager->requestPaperEjection();
         m_makeStep = StepMatDone;
         m_endTime = QDateTime::currentDateTime();
+        singleTrack(m_materSetMap.value(m_curIndex), true);
         return;
     }
     case 2: {
@@ -328,11 +331,13 @@ void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
         m_makeStep = StepMatDone;
         if (!t8) {
             m_endTime = QDateTime::currentDateTime();
+            singleTrack(m_materSetMap.value(m_curIndex), true);
             sendToMainPage(QStringLiteral("onCutFinish"), QString());
             return;
         }
         Kalvo::DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);
         m_endTime = QDateTime::currentDateTime();
+        singleTrack(m_materSetMap.value(m_curIndex), true);
         const int next = nextUncutIndex();
         if (next < 0)
             return;
@@ -357,6 +362,7 @@ void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
         CutReportContext::set(QStringLiteral("cut_result"), true);
         PCPerformanceCutLog();
         m_endTime = QDateTime::currentDateTime();
+        singleTrack(m_materSetMap.value(m_curIndex), true);
         m_bReportCutContent = true;
         Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
         const Pass pass = nextPass();

@@ -3,6 +3,7 @@
 // packet per acknowledgement, the resend, the machine's pause and continue,
 // and the T6 resume after a reconnect with the paper switch.
 #include "makepagewindow.h"
+#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutdata_p.h"
 #include "makepagewindow_cutrun_p.h"
 
@@ -23,14 +24,9 @@ using namespace cutdata;
 
 namespace {
 
-// Whether the blade the machine read (tagId) may cut the pass of `code`:
-// the chosen tool when there is one, else the blades each cut type takes.
-bool bladeFits(const QList<KNIFE_INFO>& chosen, const QString& code, const QString& tagId)
+// The blades each cut type takes when no tool was chosen for the job.
+bool bladeFitsCutType(const QString& code, const QString& tagId)
 {
-    if (tagId.isEmpty())
-        return false;
-    if (!chosen.isEmpty())
-        return tagId == chosen.first().first;
     static const QHash<QString, QStringList> blades{
         {QStringLiteral("_ct_jc"), {QStringLiteral("FP1"), QStringLiteral("DP1"), QStringLiteral("KB1"),
                                     QStringLiteral("R1")}},
@@ -43,18 +39,6 @@ bool bladeFits(const QList<KNIFE_INFO>& chosen, const QString& code, const QStri
     };
     const auto it = blades.constFind(code);
     return it == blades.constEnd() || it->contains(tagId);
-}
-
-// The T6 right-hand head type of a tool: 1 rotary, 2 rotary deep cut, 0 ordinary.
-int toolHeadOf(const QString& tagId)
-{
-    static const QStringList rotary{QStringLiteral("R1"), QStringLiteral("W1"), QStringLiteral("P1"),
-                                    QStringLiteral("S1"), QStringLiteral("S2")};
-    if (rotary.contains(tagId))
-        return 1;
-    if (tagId == QLatin1String("KB1"))
-        return 2;
-    return 0;
 }
 
 const char* leftText(int pass)
@@ -147,12 +131,14 @@ void MakePageWindow::slot_checkCuttingHead(QString tagId)
         return;
     // A blade code is a short machine word; anything longer is no blade's.
     const QString code = passKey(Pass::Blade);
-    if (tagId.size() > 16 || !bladeFits(m_knifeSelectList, code, tagId)) {
+    // The chosen tool when there is one, else the blades of the cut type.
+    const bool fits = m_knifeSelectList.isEmpty() ? bladeFitsCutType(code, tagId) : toolTypeIsCorrect(code, tagId);
+    if (tagId.size() > 16 || !fits) {
         qCDebug(lcMake) << "刀具不匹配！";
         showWrongBladePlacement();
         return;
     }
-    manager->setCuttingToolType(toolHeadOf(tagId));
+    manager->setCuttingToolType(getToolHeadByKnifeCode(tagId));
 }
 
 void MakePageWindow::slot_setCuttingToolTypeSuccess(bool success)
@@ -362,7 +348,8 @@ void MakePageWindow::slot_feedPaperStatus(bool success)
         return;
     registerCutPage("ferpc00020", "cut_check", "耗材检测");
     showCheckMask(true);
-    // the current card's mirror tip closes here once the cards have one
+    if (MaterSetWidget* card = m_materSetMap.value(m_curIndex))
+        closeMirrorTip(card);
 }
 
 void MakePageWindow::slot_guideFeedPaperRead()

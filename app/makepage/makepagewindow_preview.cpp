@@ -141,6 +141,10 @@ void MakePageWindow::drawCutPathImage(int type, QString toolCode, QString matCol
     m_curToolType = toolCode;
     if (matColour.isEmpty())
         matColour = QStringLiteral("#FFFFFF");
+    // the previous pass's pictures stop flipping at once
+    m_cutImageShown = 0;
+    delete m_pCutImageTimer;
+    m_pCutImageTimer = nullptr;
     const QMap<int, QList<PATH_INFO> > paths = m_toolPathMap;
     QMap<int, ELEMENT_INFO> elements;
     if (MaterSetWidget* card = m_materSetMap.value(m_curIndex))
@@ -153,30 +157,28 @@ void MakePageWindow::drawCutPathImage(int type, QString toolCode, QString matCol
         watcher->deleteLater();
         if (serial != m_cutImageSerial)
             return;   // a newer pass was announced meanwhile
+        qCDebug(lcMake) << "cut preview: first image null" << images->first.isNull() << ", second image null"
+                        << images->second.isNull();
         m_cutImages[0] = images->first;
         m_cutImages[1] = images->second;
-        m_cutImageShown = 1;
-        emit sig_updateCutImage(m_cutImages[1]);
+        delete m_pCutImageTimer;
+        m_pCutImageTimer = new QTimer(this);
+        m_pCutImageTimer->setInterval(kPreviewFlipMs);
+        connect(m_pCutImageTimer, &QTimer::timeout, this, [this] {
+            m_cutImageShown = 1 - m_cutImageShown;
+            emit sig_updateCutImage(m_cutImages[m_cutImageShown]);
+        });
+        m_pCutImageTimer->start();
     });
     for (auto it = m_cutImageJobs.begin(); it != m_cutImageJobs.end();)
         it = it->isFinished() ? m_cutImageJobs.erase(it) : it + 1;
+    // The page waits for its renders when it goes, so the job may use it.
     const QFuture<void> job = QtConcurrent::run([=] {
         images->first = getPreCutImage(paths, type, toolCode, matColour, toolColour, true, elements);
         images->second = getPreCutImage(paths, type, toolCode, matColour, toolColour, false, elements);
     });
     m_cutImageJobs.append(job);
     watcher->setFuture(job);
-
-    if (!m_pCutImageTimer) {
-        m_pCutImageTimer = new QTimer(this);
-        m_pCutImageTimer->setInterval(kPreviewFlipMs);
-        connect(m_pCutImageTimer, &QTimer::timeout, this, [this] {
-            m_cutImageShown = 1 - m_cutImageShown;
-            if (!m_cutImages[m_cutImageShown].isNull())
-                emit sig_updateCutImage(m_cutImages[m_cutImageShown]);
-        });
-    }
-    m_pCutImageTimer->start();
 }
 
 QImage MakePageWindow::getPreCutImage(QMap<int, QList<PATH_INFO> > paths, int toolType, QString toolCode,

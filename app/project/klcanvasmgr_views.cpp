@@ -46,12 +46,14 @@ KLMainWindow* mainWindow()
     return KLMainFrame::instance()->mainWindow();
 }
 
-// The make page links itself to the machine's signals and is unlinked while
-// the alignment or calibration runs. The make page is not built yet, so
-// there is nothing to link.
+// The make page's machine signals are taken away while the alignment or
+// calibration uses the machine and given back afterwards.
 void linkMakePageToDevice(bool link)
 {
-    Q_UNUSED(link)
+    if (KLMainWindow* window = mainWindow()) {
+        window->connectMakePagePaper(link);
+        window->connectMakePageDevice(link);
+    }
 }
 
 // The calibration bridge goes back to its start when a view that used it

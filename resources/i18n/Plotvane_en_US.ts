@@ -2610,6 +2610,22 @@ If the abnormality persists, please contact customer service.</translation>
 If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
+        <source>2</source>
+        <translation>The machine has changed: the design is made again for it.</translation>
+    </message>
+    <message>
+        <source>cut_machine_notcompatible</source>
+        <translation>This machine cannot make the design</translation>
+    </message>
+    <message>
+        <source>cut_machine_notcompatible_explain</source>
+        <translation>The design uses a tool this machine does not take. Connect a machine that makes it, or change the tools in the design.</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
         <source>cut_cm</source>
         <translation>cm</translation>
     </message>
