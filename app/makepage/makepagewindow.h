@@ -786,6 +786,8 @@ private:
     friend class TestMakePageCutStatus;
     friend class TestMakePageCutMats;
     friend class TestMakePageCutJob;
+    friend class TestMakePageCutFlow;
+    friend class BenchMakeCutRun;
 public:
     // Waits of the run in milliseconds; tests shorten them.
     struct CutRunDelays

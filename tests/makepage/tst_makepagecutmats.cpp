@@ -562,7 +562,8 @@ void TestMakePageCutMats::connectionChanges_data()
     QTest::newRow("T7 lost: the job starts over") << kT7 << true << false << 3 << kT7 << false << 0;
     QTest::newRow("T8 lost: the job starts over") << kT8 << true << false << 3 << kT8 << false << 0;
     QTest::newRow("lost after every mat") << kT7 << true << false << 7 << kT7 << false << 0;
-    QTest::newRow("back, the model of the make data") << kT7 << true << true << 1 << kT7 << true << 1;
+    // the material chosen again starts the mat afresh
+    QTest::newRow("back, the model of the make data") << kT7 << true << true << 1 << kT7 << false << 1;
     QTest::newRow("back, another model") << kT7 << true << true << 1 << kT8 << true << 0;
     QTest::newRow("not cutting") << kT7 << false << true << 1 << kT7 << true << 0;
 }
