@@ -7,6 +7,7 @@
 //   bench_makecutrun [rounds]      (default 5)
 
 #include "asciipeer.h"
+#include "asciiprotocol.h"
 #include "devicemanager.h"
 #include "makepagewindow.h"
 
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -34,9 +37,23 @@ QList<QByteArray> makePackets()
     return Common::Instance()->getPltData(QStringLiteral("KALV"), text);
 }
 
+// Runs the event loop until the machine has accepted `count` packets (no
+// polling: the loop ends from the packet that completes the job, checked
+// once the peer has counted it).
 bool waitAccepted(AsciiPeer& peer, int count)
 {
-    return QTest::qWaitFor([&] { return peer.acceptedPackets().size() >= count; }, 600000);
+    QEventLoop loop;
+    QObject::connect(&peer, &AsciiPeer::sig_packet, &loop, [&] {
+        if (peer.acceptedPackets().size() >= count)
+            loop.quit();
+    }, Qt::QueuedConnection);
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
+    if (peer.acceptedPackets().size() < count)
+        loop.exec();
+    if (peer.acceptedPackets().size() >= count)
+        return true;
+    std::printf("stalled after %d of %d packets\n", peer.acceptedPackets().size(), count);
+    return false;
 }
 
 double median(QList<double> values)
@@ -97,6 +114,7 @@ int main(int argc, char** argv)
     app.setOrganizationName("kalv");
     app.setApplicationName("ferrow");
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     AsciiPeer peer(AsciiPeer::T7);
     if (!peer.open())
@@ -113,6 +131,14 @@ int main(int argc, char** argv)
     manager->connectToDevice(link, false);
     if (!QTest::qWaitFor([&] { return manager->isDeviceConnected(); }, 10000))
         return 2;
+
+    // A loaded machine may answer late; no answer for 5 s is a fault.
+    AsciiTimings timings;
+    timings.replyTimeout = 5000;
+    manager->adapterT7()->setTimings(timings);
+    QObject faults;
+    QObject::connect(manager, &Kalvo::DeviceManager::sig_cuttingStatus, &faults,
+                     [](int status, int code) { std::printf("machine status %d, %d\n", status, code); });
 
     const QList<QByteArray> packets = makePackets();
     std::printf("packets %d of %d bytes of plotter text\n", packets.size(), kPacketBytes);

@@ -57,27 +57,30 @@ bool MakePageWindow::sendStep(Pass pass, const QString& key, bool firstT6Send)
     QMap<QString, QList<QByteArray> >* map = passPackets(pass);
     if (!map || key.isEmpty() || !m_bSendingData)
         return false;
-    QList<QByteArray> list = map->value(key);
-    if (list.isEmpty())
-        return false;
-    const QByteArray packet = list.takeFirst();
-    const bool drained = list.isEmpty();
+    QByteArray packet;
+    int left = 0;
     {
         // The maps change only on the GUI thread; the lock keeps the
-        // preparation's rule that its outputs change under it.
+        // preparation's rule that its outputs change under it. The packet
+        // is taken in place: a copy of the list per packet makes a long job
+        // quadratic.
         QMutexLocker lock(&m_dataMutex);
-        if (drained) {
-            map->remove(key);
+        const auto it = map->find(key);
+        if (it == map->end() || it->isEmpty())
+            return false;
+        packet = it->takeFirst();
+        left = it->size();
+        if (left == 0) {
+            map->erase(it);
             if (pass == Pass::Blade)
                 m_cutTypeList.removeOne(key);
-        } else {
-            map->insert(key, list);
         }
     }
+    const bool drained = left == 0;
     if (drained)
         m_bSendingData = false;
     m_lastSentData = packet;
-    qCDebug(lcMake).noquote() << leftText(int(pass)) << list.size() << "packet of" << packet.size() << "bytes";
+    qCDebug(lcMake).noquote() << leftText(int(pass)) << left << "packet of" << packet.size() << "bytes";
     m_bPacketInFlight = true;
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     manager->sendCuttingData(packet);
