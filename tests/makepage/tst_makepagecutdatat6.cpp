@@ -566,9 +566,10 @@ void TestMakePageCutDataT6::resumeAfterReconnect_data()
     QTest::newRow("blade frames, no cut type to name")
         << true << QStringLiteral("_ct_jc") << false << QStringList() << 0 << 0 << QVariantList() << 160
         << QStringLiteral("_ct_jc");
+    // the machine finished the pass: the run goes on with the next one
     QTest::newRow("pass finished across the drop")
-        << true << QStringLiteral("_ct_yw") << false << jc << 100 << 0 << QVariantList() << 160
-        << QStringLiteral("_ct_yw");
+        << true << QStringLiteral("_ct_yw") << false << jc << 100 << 1
+        << QVariantList{0, kBlue, QStringLiteral("_ct_hb"), QString()} << 160 << kBlue;
     QTest::newRow("pass not finished") << true << QStringLiteral("_ct_yw") << false << jc << 50 << 0
                                        << QVariantList() << 100 << QStringLiteral("_ct_yw");
 }
