@@ -5,6 +5,8 @@
 #include "layertesthelpers.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTransform>
 #include <QtTest>
 
@@ -69,6 +71,7 @@ private slots:
     void plainCutWithoutNoneMatUsesTheDefaultMat();
     void sameFillRippleMakesPlainCutsSculpture();
     void hiddenAttachMergeIsNotPrinted();
+    void verdictHoldsWhileThePictureRenders();
 };
 
 void TestLayerWarnings::init()
@@ -263,6 +266,26 @@ void TestLayerWarnings::hiddenAttachMergeIsNotPrinted()
     QVERIFY(row.isPrintThenCut());
     row.setElementData(hidden(merge));
     QVERIFY(!row.isPrintThenCut());
+}
+
+void TestLayerWarnings::verdictHoldsWhileThePictureRenders()
+{
+    // The row's picture renders on the pool from a copy of the record while
+    // the row measures the record: each row is measured a little later than
+    // the one before, so that one of them is measured while its picture
+    // measures the path too.
+    useMats({mat(QStringLiteral("None"), 20, 40)}, 0);
+    for (int i = 0; i < 6000; ++i) {
+        QThreadPool::globalInstance()->waitForDone();
+        LayerCtrlFrameItem row(nullptr, nullptr, LayerCtrlFrameItem::ElementRow);
+        row.setElementData(sized(30, 25));
+        QElapsedTimer sinceSet;
+        sinceSet.start();
+        const qint64 lag = i * 10;   // nanoseconds, up to 60 microseconds
+        while (sinceSet.nsecsElapsed() < lag) {
+        }
+        QCOMPARE(row.checkSizeWarning(), QStringLiteral("_ct_jc"));
+    }
 }
 
 FERROW_TEST_MAIN(TestLayerWarnings)
