@@ -319,7 +319,8 @@ void LayerCtrlFrameItem::updateThumbnail()
         if (!image.isNull())
             row->setItemPixmap(QPixmap::fromImage(image));
     });
-    watcher->setFuture(QtConcurrent::run(layerthumbnail::renderLayerThumbnailImage, m_elementData, m_strId));
+    watcher->setFuture(
+        QtConcurrent::run(layerthumbnail::renderLayerThumbnailImage, layerthumbnail::withOwnPaths(m_elementData), m_strId));
 }
 
 void LayerCtrlFrameItem::setItemPixmap(const QPixmap& pixmap)

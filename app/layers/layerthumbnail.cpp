@@ -128,6 +128,39 @@ void drawFlattenLeaves(QPainter& painter, const ELEMENT_DATA& record, const QTra
 
 }
 
+namespace {
+
+QPainterPath ownPath(const QPainterPath& path)
+{
+    QPainterPath copy = path;
+    // Setting an element detaches the copy, which then measures itself.
+    if (copy.elementCount() > 0) {
+        const QPainterPath::Element first = copy.elementAt(0);
+        copy.setElementPositionAt(0, first.x, first.y);
+    }
+    return copy;
+}
+
+// Deeper than the leaves the picture reads, children are left shared.
+ELEMENT_DATA withOwnPathsFrom(const ELEMENT_DATA& record, int depth)
+{
+    ELEMENT_DATA copy = record;
+    copy.path = ownPath(record.path);
+    copy.outlinePath = ownPath(record.outlinePath);
+    if (depth < kMaxDepth) {
+        for (ELEMENT_DATA& child : copy.children)
+            child = withOwnPathsFrom(child, depth + 1);
+    }
+    return copy;
+}
+
+}
+
+ELEMENT_DATA withOwnPaths(const ELEMENT_DATA& record)
+{
+    return withOwnPathsFrom(record, 0);
+}
+
 double fitFactor(const QSizeF& box)
 {
     const double longer = std::max(box.width(), box.height());

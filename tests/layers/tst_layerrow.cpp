@@ -42,6 +42,14 @@ QImage labelImage(LayerCtrlFrameItem* row)
     return pixmap ? pixmap->toImage() : QImage();
 }
 
+// The data a path shares with its copies: a QPainterPath holds nothing but
+// the pointer to it.
+const void* pathData(const QPainterPath& path)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void*), "QPainterPath is one pointer");
+    return *reinterpret_cast<const void* const*>(&path);
+}
+
 QColor pixel(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y);
@@ -78,6 +86,7 @@ private slots:
     void flattenAndImagePictures();
     void rowShowsItsPictureWhenReady();
     void stalePictureNeverReplacesNewer();
+    void pictureCopyHasPathsOfItsOwn();
 };
 
 void TestLayerRow::initTestCase()
@@ -495,6 +504,28 @@ void TestLayerRow::stalePictureNeverReplacesNewer()
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     QCOMPARE(pixel(labelImage(row), 14, 14).green(), 255);
+}
+
+void TestLayerRow::pictureCopyHasPathsOfItsOwn()
+{
+    ELEMENT_DATA child = shape(QStringLiteral("c"), QRectF(0, 0, 10, 5));
+    child.path.setFillRule(Qt::WindingFill);
+    const ELEMENT_DATA record = group(QStringLiteral("g"), {child});
+    const ELEMENT_DATA copy = layerthumbnail::withOwnPaths(record);
+    const ELEMENT_DATA plain = record;
+    QCOMPARE(pathData(plain.path), pathData(record.path));
+    // Equal paths, each in storage of its own.
+    QCOMPARE(copy.path, record.path);
+    QVERIFY(pathData(copy.path) != pathData(record.path));
+    QCOMPARE(copy.children.size(), 1);
+    const ELEMENT_DATA& own = copy.children.first();
+    QCOMPARE(own.path, child.path);
+    QCOMPARE(own.path.fillRule(), Qt::WindingFill);
+    QVERIFY(pathData(own.path) != pathData(record.children.first().path));
+    QCOMPARE(own.outlinePath, child.outlinePath);
+    QVERIFY(pathData(own.outlinePath) != pathData(record.children.first().outlinePath));
+    QCOMPARE(own.path.boundingRect(), QRectF(0, 0, 10, 5));
+    QVERIFY(layerthumbnail::withOwnPaths(ELEMENT_DATA()).path.isEmpty());
 }
 
 FERROW_TEST_MAIN(TestLayerRow)

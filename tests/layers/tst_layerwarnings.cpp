@@ -5,6 +5,8 @@
 #include "layertesthelpers.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTransform>
 #include <QtTest>
 
@@ -69,6 +71,7 @@ private slots:
     void plainCutWithoutNoneMatUsesTheDefaultMat();
     void sameFillRippleMakesPlainCutsSculpture();
     void hiddenAttachMergeIsNotPrinted();
+    void verdictHoldsWhileThePictureRenders();
 };
 
 void TestLayerWarnings::init()
@@ -263,6 +266,39 @@ void TestLayerWarnings::hiddenAttachMergeIsNotPrinted()
     QVERIFY(row.isPrintThenCut());
     row.setElementData(hidden(merge));
     QVERIFY(!row.isPrintThenCut());
+}
+
+void TestLayerWarnings::verdictHoldsWhileThePictureRenders()
+{
+    // The row's picture renders on the pool from a copy of the record while
+    // the row measures the record. A path measures its box once, on first
+    // use, and a long one takes a while: each row is measured a little later
+    // than the one before, so that rows are measured while their picture
+    // measures the path.
+    useMats({mat(QStringLiteral("None"), 20, 40)}, 0);
+    ELEMENT_DATA record = sized(30, 25);
+    QPainterPath outline(QPointF(0, 0));
+    const int steps = 60000;
+    for (int i = 1; i <= steps; ++i)
+        outline.lineTo(30 * kCm * i / steps, 0);
+    for (int i = 1; i <= steps; ++i)
+        outline.lineTo(30 * kCm, 25 * kCm * i / steps);
+    outline.lineTo(0, 25 * kCm);
+    outline.closeSubpath();
+    for (int i = 0; i < 30; ++i) {
+        QThreadPool::globalInstance()->waitForDone();
+        // A fresh path each time, not yet measured.
+        record.path = QPainterPath();
+        record.path.addPath(outline);
+        LayerCtrlFrameItem row(nullptr, nullptr, LayerCtrlFrameItem::ElementRow);
+        row.setElementData(record);
+        QElapsedTimer sinceSet;
+        sinceSet.start();
+        const qint64 lag = i * 10000;   // nanoseconds, up to 0.3 ms
+        while (sinceSet.nsecsElapsed() < lag) {
+        }
+        QCOMPARE(row.checkSizeWarning(), QStringLiteral("_ct_jc"));
+    }
 }
 
 FERROW_TEST_MAIN(TestLayerWarnings)

@@ -193,7 +193,15 @@ private slots:
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("0.5"));
         QTest::keyClick(field, Qt::Key_Return);
-        QTRY_VERIFY(!doc->GetOffsetPreviews().isEmpty());
+        // The preview of 0.5 cm: the one of the opening distance is there
+        // before it, and apply takes the preview that has arrived.
+        const double outlineWidth = 100 + 2 * 0.5 * 28.35;
+        const auto previewWidth = [doc] {
+            const QList<CSVGElement*> previews = doc->GetOffsetPreviews().values();
+            auto* preview = previews.size() == 1 ? dynamic_cast<CSVGElementShape*>(previews.first()) : nullptr;
+            return preview ? preview->GetRotatedBoundRect().width() : 0.0;
+        };
+        QTRY_VERIFY2(qAbs(previewWidth() - outlineWidth) < 1.0, qPrintable(QString::number(previewWidth())));
         QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
         QTRY_VERIFY(!panel->isVisible());
 
@@ -209,7 +217,7 @@ private slots:
         CSVGElement* outline = kids[shapeAt - 1];
         QCOMPARE(outline->GetTagName(), std::wstring(L"path"));
         const QRectF box = static_cast<CSVGElementShape*>(outline)->GetRotatedBoundRect();
-        QVERIFY2(qAbs(box.width() - (100 + 2 * 0.5 * 28.35)) < 1.0, qPrintable(QString::number(box.width())));
+        QVERIFY2(qAbs(box.width() - outlineWidth) < 1.0, qPrintable(QString::number(box.width())));
 
         // One Ctrl+Z takes it away again.
         view->setFocus();
