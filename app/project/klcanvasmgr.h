@@ -22,7 +22,7 @@
 
 class KLSaveDialog;
 class KLSaveTipDialog;
-class Node_JSON;
+struct Node_JSON;
 class QJsonObject;
 class QTimer;
 class QSize;
