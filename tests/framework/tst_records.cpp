@@ -11,6 +11,7 @@
 #include "klpath.h"
 #include <QMetaType>
 #include <QThread>
+#include <QVariant>
 #include <cstddef>
 #include <type_traits>
 
@@ -29,6 +30,8 @@ private slots:
     void plateRecordHasDocumentedDefaultsAndOrder();
     void paperRecordHasDocumentedDefaultsAndOrder();
     void copiesAreIndependent();
+    void variantsCompareRecordsByValue_data();
+    void variantsCompareRecordsByValue();
     void metaTypesAreKnownByTheirNames_data();
     void metaTypesAreKnownByTheirNames();
     void deviceRecordCrossesThreadsInQueuedSignal();
@@ -245,6 +248,116 @@ void TestRecords::copiesAreIndependent()
     STRUCT_BRUSH_DATA penCopy = pen;
     penCopy.colorList[0].colorId = 12;
     QCOMPARE(pen.colorList.at(0).colorId, 11);
+}
+
+namespace {
+
+// Text in storage of its own on every call, as records read from files hold.
+QString text(const char* latin1)
+{
+    return QString::fromLatin1(latin1);
+}
+
+STRUCT_BASE_PLATE_DATA cardMat()
+{
+    STRUCT_BASE_PLATE_DATA plate;
+    plate.plateType = text("Card");
+    plate.colour2 = text("#FFFFFF");
+    plate.plateWidth = 30.5;
+    plate.plateHeight = 30.5;
+    plate.sizeName = text("short");
+    plate.marginRect2 = QRectF(1, 1, 1, 1);
+    plate.sizeRecord.cardType = text("Four");
+    plate.sizes.append({30.5, 30.5, text("short")});
+    return plate;
+}
+
+STRUCT_PAPER_DATA letterPaper()
+{
+    STRUCT_PAPER_DATA paper;
+    paper.name = text("Letter");
+    paper.width = 21.59;
+    paper.height = 27.94;
+    paper.isDefault = true;
+    paper.workSizes.append({20.0, 26.0, text("work")});
+    return paper;
+}
+
+STRUCT_BRUSH_DATA pen()
+{
+    STRUCT_BRUSH_DATA brush;
+    brush.brushCode = text("P1");
+    brush.brushId = 4;
+    brush.thickness = 0.5f;
+    brush.colorList.append({text("#FF0000"), 11, text("red")});
+    return brush;
+}
+
+Kalvo::KL_DEVICE_DATA machine()
+{
+    Kalvo::KL_DEVICE_DATA device;
+    device.id = 3;
+    device.sn = text("FN123");
+    device.isHID = true;
+    device.rssi = -60;
+    return device;
+}
+
+}
+
+// Item models skip a write whose value compares equal to the held one, so
+// the comparison must read the fields, not the bytes of two copies.
+void TestRecords::variantsCompareRecordsByValue_data()
+{
+    QTest::addColumn<QVariant>("a");
+    QTest::addColumn<QVariant>("b");
+    QTest::addColumn<bool>("equal");
+
+    STRUCT_BASE_PLATE_DATA otherMat = cardMat();
+    otherMat.flag = true;
+    STRUCT_BASE_PLATE_DATA otherSizes = cardMat();
+    otherSizes.sizes[0].height = 61.0;
+    STRUCT_PAPER_DATA otherPaper = letterPaper();
+    otherPaper.workInsets = QRectF(0.5, 0.5, 0.5, 0.5);
+    STRUCT_BRUSH_DATA otherPen = pen();
+    otherPen.colorList[0].colorLocalName = text("rot");
+    Kalvo::KL_DEVICE_DATA otherMachine = machine();
+    otherMachine.connected = true;
+    FONT_INFO font{{text("Sans")}, text("Sans"), 2, text("f1")};
+    FONT_INFO otherFont = font;
+    otherFont.appFontId = 3;
+
+    QTest::newRow("mats built apart") << QVariant::fromValue(cardMat()) << QVariant::fromValue(cardMat()) << true;
+    QTest::newRow("mats, one default") << QVariant::fromValue(cardMat()) << QVariant::fromValue(otherMat) << false;
+    QTest::newRow("mats, sizes differ") << QVariant::fromValue(cardMat()) << QVariant::fromValue(otherSizes)
+                                        << false;
+    QTest::newRow("sizes built apart") << QVariant::fromValue(ADAPTER_SIZES_DATA{21.0, 29.7, text("A4")})
+                                       << QVariant::fromValue(ADAPTER_SIZES_DATA{21.0, 29.7, text("A4")}) << true;
+    QTest::newRow("papers built apart") << QVariant::fromValue(letterPaper()) << QVariant::fromValue(letterPaper())
+                                        << true;
+    QTest::newRow("papers, insets differ") << QVariant::fromValue(letterPaper()) << QVariant::fromValue(otherPaper)
+                                           << false;
+    QTest::newRow("pens built apart") << QVariant::fromValue(pen()) << QVariant::fromValue(pen()) << true;
+    QTest::newRow("pens, colour name differs") << QVariant::fromValue(pen()) << QVariant::fromValue(otherPen)
+                                               << false;
+    QTest::newRow("machines built apart") << QVariant::fromValue(machine()) << QVariant::fromValue(machine())
+                                          << true;
+    QTest::newRow("machines, one connected") << QVariant::fromValue(machine()) << QVariant::fromValue(otherMachine)
+                                             << false;
+    QTest::newRow("fonts built apart") << QVariant::fromValue(font)
+                                       << QVariant::fromValue(FONT_INFO{{text("Sans")}, text("Sans"), 2, text("f1")})
+                                       << true;
+    QTest::newRow("fonts, ids differ") << QVariant::fromValue(font) << QVariant::fromValue(otherFont) << false;
+}
+
+void TestRecords::variantsCompareRecordsByValue()
+{
+    QFETCH(QVariant, a);
+    QFETCH(QVariant, b);
+    QFETCH(bool, equal);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+    QVERIFY(a == QVariant(a));
 }
 
 void TestRecords::metaTypesAreKnownByTheirNames_data()
