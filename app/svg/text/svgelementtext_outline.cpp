@@ -7,6 +7,7 @@
 #include "svgelementtextcontent.h"
 #include "svgfontsubstitutes.h"
 #include "svgglyphunion.h"
+#include "svgtightpath.h"
 #include "svglimits.h"
 #include "svgutil.h"
 #include <QFont>
@@ -186,23 +187,26 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
         return piece.solid.isEmpty() ? std::make_pair(SvgGlyphUnion::Solid(piece.path), QPointF())
                                      : std::make_pair(piece.solid, piece.at);
     };
-    QPainterPath sum;
+    // The outline is kept and moved with the text: joined once with room
+    // for its elements only.
+    std::vector<QPainterPath> parts;
+    parts.reserve(sets.size());
     for (const std::vector<int>& set : sets) {
         if (set.size() == 1) {
             const auto [solid, at] = solidOf(set.front());
-            sum.addPath(at.isNull() ? solid : solid.translated(at));
+            parts.push_back(at.isNull() ? solid : solid.translated(at));
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
-                sum.addPath(pieces[size_t(i)].path);
+                parts.push_back(pieces[size_t(i)].path);
         } else {
             std::vector<std::pair<QPainterPath, QPointF>> solids;
             solids.reserve(set.size());
             for (int i : set)
                 solids.push_back(solidOf(i));
-            sum.addPath(SvgGlyphUnion::Unite(solids));
+            parts.push_back(SvgGlyphUnion::Unite(solids));
         }
     }
-    return sum;
+    return SvgTightPath::Join(parts);
 }
 
 void CSVGElementText::AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const

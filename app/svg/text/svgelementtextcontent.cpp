@@ -7,6 +7,7 @@
 #include "svgfontsubstitutes.h"
 #include "svgglyphstore.h"
 #include "svglimits.h"
+#include "svgtightpath.h"
 #include "svgutil.h"
 #include "logcategories.h"
 #include <QFontMetrics>
@@ -440,11 +441,15 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
         it.value() = moveCentre(it.value(), transform);
 
-    m_outlinePath = QPainterPath();
+    // The outline is the moved glyphs one after another, joined once with
+    // room for their elements only.
+    std::vector<QPainterPath> moved;
+    moved.reserve(size_t(m_glyphPaths.size()));
     for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it) {
         it.value() = transform.map(it.value());
-        m_outlinePath.addPath(it.value());
+        moved.push_back(it.value());
     }
+    m_outlinePath = SvgTightPath::Join(moved);
     if (!m_curvedGlyphPaths.isEmpty()) {
         QPainterPath curved;
         for (auto it = m_curvedGlyphPaths.begin(); it != m_curvedGlyphPaths.end(); ++it) {
