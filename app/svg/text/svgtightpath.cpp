@@ -1,5 +1,7 @@
 #include "svgtightpath.h"
 
+#include <limits>
+
 namespace {
 
 // Appends path's elements through the drawing calls. A move after a lone
@@ -36,22 +38,21 @@ namespace SvgTightPath {
 
 QPainterPath Join(const std::vector<QPainterPath>& paths)
 {
-    int total = 0;
+    long long total = 0;
     for (const QPainterPath& path : paths)
         total += path.elementCount();
     // The first path added is shared, not copied: the room for all is made
     // once that has given the joined path its elements, then the others are
-    // added in place.
+    // added in place (a join past a path's reach grows as addPath grows it).
     QPainterPath joined;
     bool first = true;
     for (const QPainterPath& path : paths) {
         if (path.isEmpty())
             continue;
         joined.addPath(path);
-        if (first) {
-            joined.reserve(total);
-            first = false;
-        }
+        if (first && total <= std::numeric_limits<int>::max())
+            joined.reserve(int(total));
+        first = false;
     }
     return joined;
 }
