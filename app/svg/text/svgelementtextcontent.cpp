@@ -476,13 +476,23 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
             bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
     }
     const QTransform shift = QTransform::fromTranslate(-bounds.x(), -bounds.y());
-    m_charBoxes.clear();
-    for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it) {
-        const CSVGRect moved = moveCentre(it.value(), transform);
+    const auto place = [&transform, &shift](const CSVGRect& box) {
+        const CSVGRect moved = moveCentre(box, transform);
         const QRectF mapped = shift.mapRect(QRectF(moved.x, moved.y, moved.width, moved.height));
-        m_charBoxes.insert(it.key(), CSVGRect(float(mapped.x()), float(mapped.y()), float(mapped.width()),
-                                              float(mapped.height())));
+        return CSVGRect(float(mapped.x()), float(mapped.y()), float(mapped.width()), float(mapped.height()));
+    };
+    // A text is placed step by step: the boxes of the same characters are
+    // written over in place rather than made anew at each step.
+    if (m_charBoxes.size() == m_layoutBoxes.size()
+        && std::equal(m_charBoxes.keyBegin(), m_charBoxes.keyEnd(), m_layoutBoxes.keyBegin())) {
+        auto out = m_charBoxes.begin();
+        for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it, ++out)
+            out.value() = place(it.value());
+        return;
     }
+    m_charBoxes.clear();
+    for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it)
+        m_charBoxes.insert(it.key(), place(it.value()));
 }
 
 void CSVGElementTextContent::UpdateOwnBBox()
