@@ -497,6 +497,30 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
 
 void CSVGElementTextContent::UpdateOwnBBox()
 {
-    const QRectF bounds = m_outlinePath.boundingRect();
+    // The outline as it is now, shared: a later change of the outline
+    // leaves the box it was to have.
+    m_boxOutline = m_outlinePath;
+    m_bBoxPending = true;
+}
+
+void CSVGElementTextContent::SettleOwnBBox()
+{
+    if (!m_bBoxPending)
+        return;
+    m_bBoxPending = false;
+    const QRectF bounds = m_boxOutline.boundingRect();
+    m_boxOutline = QPainterPath();
     m_bbox = CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()), float(bounds.height()));
+}
+
+void CSVGElementTextContent::BuildPath()
+{
+    CSVGElementShape::BuildPath();
+    SettleOwnBBox();
+}
+
+void CSVGElementTextContent::UpdateBBox()
+{
+    SettleOwnBBox();
+    CSVGElementShape::UpdateBBox();
 }
