@@ -49,3 +49,20 @@ macro(ferrow_glob_sources var)
     file(GLOB ${var} CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
 endmacro()
+
+option(FERROW_MIMALLOC "Link mimalloc as the programs' heap" ON)
+
+# ferrow_use_program_allocator(target)
+# The program's heap is mimalloc (Debian's libmimalloc-dev): a design's load
+# makes hundreds of thousands of small blocks, and glibc's malloc spent a
+# quarter of it there. Only programs call this, never a library; a build
+# under a sanitizer keeps the sanitizer's own allocator.
+# FERROW_MIMALLOC=OFF keeps glibc's malloc, to measure the two side by side.
+function(ferrow_use_program_allocator target)
+    if(NOT FERROW_MIMALLOC OR "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-fsanitize")
+        return()
+    endif()
+    find_package(mimalloc 2.0 REQUIRED CONFIG)
+    # Linked even though nothing names its symbols: it takes the place of malloc.
+    target_link_libraries(${target} PRIVATE "-Wl,--push-state,--no-as-needed" mimalloc "-Wl,--pop-state")
+endfunction()

@@ -213,6 +213,11 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild_data()
                                          << 1 << 0 << 6 << 0 << 0;
     QTest::newRow("exponents are one number") << "<path d='M1e5-2E-3L3e+2 4'/>" << 1 << 0 << 2 << 0 << 0;
     QTest::newRow("points are pairs") << "<polygon points='0,0 10,0 10,10 -5-5'/>" << 1 << 0 << 4 << 0 << 0;
+    QTest::newRow("letters in points are no commands") << "<polyline points='0,0 L 10,0 e5 z 10,10'/>" << 1 << 0 << 3
+                                                         << 0 << 0;
+    QTest::newRow("characters past ASCII are no part") << QStringLiteral("<path d='M0 0\u00A0L1\u4E2D1 2 2'/>") << 1
+                                                         << 0 << 3 << 0 << 0;
+    QTest::newRow("each close counts one") << "<path d='M0 0zZ z'/>" << 1 << 0 << 4 << 0 << 0;
     QTest::newRow("other attributes count none") << "<rect x='1 2 3 4' data-d='L1 1'/>" << 1 << 0 << 0 << 0 << 0;
     QTest::newRow("lines of a text together") << "<text>ab<tspan>cde</tspan><tspan>f</tspan></text><text>xy</text>"
                                               << 4 << 0 << 0 << 6 << 2;

@@ -1,6 +1,7 @@
 // Imported texts: tspan lines keep their places as the text moves to the
-// origin, and the glyphs of the kept outlines are made once per font and
-// character and united only where they meet.
+// origin, the glyphs of the kept outlines are made once per font and
+// character and united only where they meet, and the kept paths are made
+// in room for their elements with the elements they had.
 
 #include "testmain.h"
 
@@ -9,6 +10,7 @@
 #include "svgelementtextcontent.h"
 #include "svgglyphstore.h"
 #include "svgglyphunion.h"
+#include "svgtightpath.h"
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainterPath>
@@ -49,6 +51,56 @@ QList<QRectF> lineBoxes(CSVGElementText* text)
         }
     }
     return boxes;
+}
+
+// Paths of one kind, for the tight copies and joins.
+std::vector<QPainterPath> pathsOf(const QString& kind)
+{
+    QPainterPath a, b, c;
+    if (kind == QLatin1String("closed rects")) {
+        a.addRect(0, 0, 10, 10);
+        b.addRect(20, 0, 5, 5);
+        c.addRect(-3, 4, 2, 8);
+    } else if (kind == QLatin1String("open lines")) {
+        a.moveTo(1, 1);
+        a.lineTo(5, 2);
+        b.moveTo(7, 7);
+        b.lineTo(9, 1);
+        b.lineTo(3, 3);
+    } else if (kind == QLatin1String("an empty path between")) {
+        a.addEllipse(0, 0, 8, 6);
+        c.addEllipse(10, 0, 8, 6);
+    } else if (kind == QLatin1String("a trailing lone move")) {
+        a.addRect(0, 0, 4, 4);
+        a.moveTo(50, 50);
+        b.addRect(10, 10, 4, 4);
+    } else if (kind == QLatin1String("curves, winding")) {
+        a.setFillRule(Qt::WindingFill);
+        a.moveTo(0, 0);
+        a.cubicTo(10, 0, 10, 10, 0, 10);
+        a.closeSubpath();
+        b.moveTo(0.25, 0.5);
+        b.quadTo(3, 9, 6, 0.5);
+    } else if (kind == QLatin1String("a glyph")) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(40);
+        a.addText(0, 0, font, QStringLiteral("g"));
+        b.addText(30, 0, font, QStringLiteral("&"));
+    }
+    return {a, b, c};
+}
+
+// The same elements (types and coordinates, exactly) and fill rule.
+bool samePaths(const QPainterPath& left, const QPainterPath& right)
+{
+    if (left.fillRule() != right.fillRule() || left.elementCount() != right.elementCount())
+        return false;
+    for (int i = 0; i < left.elementCount(); ++i) {
+        const QPainterPath::Element x = left.elementAt(i), y = right.elementAt(i);
+        if (x.type != y.type || x.x != y.x || x.y != y.y)
+            return false;
+    }
+    return true;
 }
 
 double filledArea(const QPainterPath& path)
@@ -178,6 +230,37 @@ private slots:
         QTest::newRow("huge") << 1e300;
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    }
+
+    void keptPathsHoldTheSameElements_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"closed rects", "open lines", "an empty path between", "a trailing lone move",
+                                 "curves, winding", "a glyph"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    // A join holds what adding each path in turn gives, a copy what its
+    // path holds, whatever room the paths had.
+    void keptPathsHoldTheSameElements()
+    {
+        QFETCH(QString, kind);
+        const std::vector<QPainterPath> paths = pathsOf(kind);
+        QPainterPath added;
+        for (const QPainterPath& path : paths)
+            added.addPath(path);
+        QVERIFY(samePaths(SvgTightPath::Join(paths), added));
+        // A line drawn next starts with a move after a closed path, as after adding.
+        QPainterPath joined = SvgTightPath::Join(paths);
+        joined.lineTo(123.5, 77.25);
+        added.lineTo(123.5, 77.25);
+        QVERIFY(samePaths(joined, added));
+        QPainterPath one;
+        one.addPath(paths.front());
+        QVERIFY(samePaths(SvgTightPath::Join({paths.front()}), one));
+        for (const QPainterPath& path : paths)
+            QVERIFY(samePaths(SvgTightPath::Copy(path), path));
+        QVERIFY(SvgTightPath::Join({}).isEmpty());
     }
 
     void uniteOfHugeOrBrokenOutlinesAppends()

@@ -139,8 +139,9 @@ private:
     void AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const;
     void ResetChildCurve(CSVGElementTextContent* child);
     // Collects the child's glyphs (and, with curve, its curved glyphs) into
-    // the lists and this element's glyph and curve path records.
-    void TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, std::vector<GlyphPiece>& glyphs,
+    // the lists and this element's glyph and curve path records; without
+    // glyphs (a move, which moves the outline itself) only into the records.
+    void TakeChildGlyphs(const CSVGElementTextContent* content, bool curve, std::vector<GlyphPiece>* glyphs,
                          QList<QPainterPath>& curved, int indexOffset = 0);
     // The three-step placement by the transform and rotation angle; each
     // step's transform goes to apply, and bounds is mapped along.

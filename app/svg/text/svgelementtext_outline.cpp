@@ -7,6 +7,7 @@
 #include "svgelementtextcontent.h"
 #include "svgfontsubstitutes.h"
 #include "svgglyphunion.h"
+#include "svgtightpath.h"
 #include "svglimits.h"
 #include "svgutil.h"
 #include <QFont>
@@ -186,23 +187,26 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
         return piece.solid.isEmpty() ? std::make_pair(SvgGlyphUnion::Solid(piece.path), QPointF())
                                      : std::make_pair(piece.solid, piece.at);
     };
-    QPainterPath sum;
+    // The outline is kept and moved with the text: joined once with room
+    // for its elements only.
+    std::vector<QPainterPath> parts;
+    parts.reserve(sets.size());
     for (const std::vector<int>& set : sets) {
         if (set.size() == 1) {
             const auto [solid, at] = solidOf(set.front());
-            sum.addPath(at.isNull() ? solid : solid.translated(at));
+            parts.push_back(at.isNull() ? solid : solid.translated(at));
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
-                sum.addPath(pieces[size_t(i)].path);
+                parts.push_back(pieces[size_t(i)].path);
         } else {
             std::vector<std::pair<QPainterPath, QPointF>> solids;
             solids.reserve(set.size());
             for (int i : set)
                 solids.push_back(solidOf(i));
-            sum.addPath(SvgGlyphUnion::Unite(solids));
+            parts.push_back(SvgGlyphUnion::Unite(solids));
         }
     }
-    return sum;
+    return SvgTightPath::Join(parts);
 }
 
 void CSVGElementText::AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const
@@ -229,20 +233,22 @@ QTransform CSVGElementText::GetRotateTransform() const
 }
 
 void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, bool curve,
-                                      std::vector<GlyphPiece>& glyphs, QList<QPainterPath>& curved, int indexOffset)
+                                      std::vector<GlyphPiece>* glyphs, QList<QPainterPath>& curved, int indexOffset)
 {
     const QMap<int, QPainterPath> map = content->GetGlyphPathMap();
     // The solid forms come in the order of the glyphs, for some of them.
     const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
     auto solid = solids.cbegin();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        m_glyphPaths.insert(it.key() + indexOffset, it.value());
+        if (!glyphs)
+            continue;
         while (solid != solids.cend() && solid->index < it.key())
             ++solid;
         if (solid != solids.cend() && solid->index == it.key())
-            glyphs.push_back({it.value(), solid->solid, solid->at, solid->box});
+            glyphs->push_back({it.value(), solid->solid, solid->at, solid->box});
         else
-            glyphs.push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect()});
-        m_glyphPaths.insert(it.key() + indexOffset, it.value());
+            glyphs->push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect()});
     }
     if (!curve)
         return;
@@ -312,7 +318,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
         const bool curve = withCurve && m_fCurvature != 0.0f;
         if (curve)
             CurveChildGlyphs(content, m_fCurvature, m_fCurveAngle);
-        TakeChildGlyphs(content, curve, glyphs, curved, line.indexOffset);
+        TakeChildGlyphs(content, curve, &glyphs, curved, line.indexOffset);
         content->DropSolidGlyphs();
     }
     m_outlinePath = append || !uniteGlyphs ? appendAll(glyphs) : UniteGlyphs(glyphs);
@@ -339,12 +345,11 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
         m_curvedPath = QPainterPath();
 
     const bool append = UsesSvgFont();
-    std::vector<GlyphPiece> glyphs;
     QList<QPainterPath> curved;
     for (const ContentLine& line : ContentLines()) {
         line.content->TransformGlyphs(transform);
         TakeChildArc(line.content);
-        TakeChildGlyphs(line.content, curve, glyphs, curved, line.indexOffset);
+        TakeChildGlyphs(line.content, curve, nullptr, curved, line.indexOffset);
     }
     m_outlinePath = outline;
     if (curve)

@@ -7,6 +7,7 @@
 #include "svgfontsubstitutes.h"
 #include "svgglyphstore.h"
 #include "svglimits.h"
+#include "svgtightpath.h"
 #include "svgutil.h"
 #include "logcategories.h"
 #include <QFontMetrics>
@@ -440,11 +441,15 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
         it.value() = moveCentre(it.value(), transform);
 
-    m_outlinePath = QPainterPath();
+    // The outline is the moved glyphs one after another, joined once with
+    // room for their elements only.
+    std::vector<QPainterPath> moved;
+    moved.reserve(size_t(m_glyphPaths.size()));
     for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it) {
         it.value() = transform.map(it.value());
-        m_outlinePath.addPath(it.value());
+        moved.push_back(it.value());
     }
+    m_outlinePath = SvgTightPath::Join(moved);
     if (!m_curvedGlyphPaths.isEmpty()) {
         QPainterPath curved;
         for (auto it = m_curvedGlyphPaths.begin(); it != m_curvedGlyphPaths.end(); ++it) {
@@ -471,17 +476,51 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
             bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
     }
     const QTransform shift = QTransform::fromTranslate(-bounds.x(), -bounds.y());
-    m_charBoxes.clear();
-    for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it) {
-        const CSVGRect moved = moveCentre(it.value(), transform);
+    const auto place = [&transform, &shift](const CSVGRect& box) {
+        const CSVGRect moved = moveCentre(box, transform);
         const QRectF mapped = shift.mapRect(QRectF(moved.x, moved.y, moved.width, moved.height));
-        m_charBoxes.insert(it.key(), CSVGRect(float(mapped.x()), float(mapped.y()), float(mapped.width()),
-                                              float(mapped.height())));
+        return CSVGRect(float(mapped.x()), float(mapped.y()), float(mapped.width()), float(mapped.height()));
+    };
+    // A text is placed step by step: the boxes of the same characters are
+    // written over in place rather than made anew at each step.
+    if (m_charBoxes.size() == m_layoutBoxes.size()
+        && std::equal(m_charBoxes.keyBegin(), m_charBoxes.keyEnd(), m_layoutBoxes.keyBegin())) {
+        auto out = m_charBoxes.begin();
+        for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it, ++out)
+            out.value() = place(it.value());
+        return;
     }
+    m_charBoxes.clear();
+    for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it)
+        m_charBoxes.insert(it.key(), place(it.value()));
 }
 
 void CSVGElementTextContent::UpdateOwnBBox()
 {
-    const QRectF bounds = m_outlinePath.boundingRect();
+    // The outline as it is now, shared: a later change of the outline
+    // leaves the box it was to have.
+    m_boxOutline = m_outlinePath;
+    m_bBoxPending = true;
+}
+
+void CSVGElementTextContent::SettleOwnBBox()
+{
+    if (!m_bBoxPending)
+        return;
+    m_bBoxPending = false;
+    const QRectF bounds = m_boxOutline.boundingRect();
+    m_boxOutline = QPainterPath();
     m_bbox = CSVGRect(float(bounds.x()), float(bounds.y()), float(bounds.width()), float(bounds.height()));
+}
+
+void CSVGElementTextContent::BuildPath()
+{
+    CSVGElementShape::BuildPath();
+    SettleOwnBBox();
+}
+
+void CSVGElementTextContent::UpdateBBox()
+{
+    SettleOwnBBox();
+    CSVGElementShape::UpdateBBox();
 }

@@ -32,6 +32,9 @@ public:
     ~CSVGElementTextContent() override;
 
     void SetText(const std::wstring& text, bool notify) override;
+    // Both settle the box of the last layout or move first.
+    void BuildPath() override;
+    void UpdateBBox() override;
     // Never hit by a selection rectangle: the text element answers for it.
     bool IntersectsRect(const CSVGRect& rect) override;
 
@@ -115,8 +118,10 @@ private:
     static QPainterPath CrossedBox(const QRectF& rect);
     QMap<int, CSVGRect> AlignWordBoxes(QMap<int, CSVGRect> boxes);
     void ComputeLineOffsets(const QString& anchor);
-    // The box of the outline, so the text element's bound sees the glyphs.
+    // The box of the outline, so the text element's bound sees the glyphs:
+    // worked out when first read (an imported layout is moved before that).
     void UpdateOwnBBox();
+    void SettleOwnBBox();
 
     std::wstring m_strFontFamily = L"SimSun";
     std::wstring m_strSvgFontId;
@@ -146,4 +151,6 @@ private:
     QMap<int, QPointF> m_origins;
     QMap<int, QPainterPath> m_curvedGlyphPaths;
     std::vector<SolidGlyph> m_solidGlyphs;
+    QPainterPath m_boxOutline;   // the outline whose box the box is to be, until it is read
+    bool m_bBoxPending = false;
 };

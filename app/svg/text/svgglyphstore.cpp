@@ -2,6 +2,7 @@
 
 #include "svgfontsubstitutes.h"
 #include "svgglyphunion.h"
+#include "svgtightpath.h"
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -145,9 +146,10 @@ SvgGlyph SvgGlyphStore::Make(const QFont& primaryFont, const QRawFont& primary, 
     }
     glyph.found = true;
     glyph.outline.addText(0, 0, font, character);
+    glyph.outline = SvgTightPath::Copy(glyph.outline);
     glyph.bounds = glyph.outline.boundingRect();
     if (!glyph.outline.isEmpty())
-        glyph.solid = SvgGlyphUnion::Solid(glyph.outline);
+        glyph.solid = SvgTightPath::Copy(SvgGlyphUnion::Solid(glyph.outline));
     const double ink = glyph.bounds.width();
     if (character.size() == 1) {
         const QChar ch = character.at(0);
