@@ -100,7 +100,12 @@ typedef QPair<QString, QString> KNIFE_INFO;
 //   makepagewindow_cutdatat6.cpp  T6 path texts, file frames and resume
 //   makepagewindow_scan.cpp       print-then-cut data re-placed on the scanned marks
 //   makepagewindow_preview.cpp    cut-path preview images and the T8 print sheet
-//   makepagewindow_cutrun.cpp     the cut run's slots
+//   makepagewindow_cutrun.cpp     the cut run: material check, paper, start, next pass
+//   makepagewindow_cuttransfer.cpp T6 tool set-up, the packet pump, pause, resume
+//   makepagewindow_cutstatus.cpp  machine status and progress, the end of a mat
+//   makepagewindow_cuterrors.cpp  machine error words, cancel and unload, calibration prompt
+//   makepagewindow_cutmats.cpp    paper ejection, connection changes, restart, the
+//                                 card strip's drags and the material of the run
 //   makepagewindow_reports.cpp    the cut report
 //   makepagewindow_usage.cpp      usage events of a make run
 class MakePageWindow : public QWidget
@@ -418,7 +423,8 @@ public slots:
     void slot_hadPrinted();
     void slot_disconnetFromT6MakeStart();
 
-    // --- the cut run (makepagewindow_cutrun.cpp) ---------------------------
+    // --- the cut run (makepagewindow_cutrun.cpp, _cuttransfer.cpp,
+    //     _cutstatus.cpp, _cuterrors.cpp, _cutmats.cpp) -----------------------
     void slot_materialChecking(bool state, bool bDefault = false);
     void slot_startCut(int total, bool bDefault = false);
     void slot_finishCut(bool state, bool bDefault = false);
@@ -805,6 +811,73 @@ private:
     int m_cutCurrRate = 0;
     bool m_bFirstPacket = true;
     bool m_bHeadChecked = false;
+
+    // --- the cut run (makepagewindow_cutrun.cpp and the _cut* files) -------
+    // The run's dialogs use the page's members: m_pTipDialog1 the warning
+    // dialog (MakeWarningWidgetT6), m_pCheckDialog the material-check mask and
+    // m_pTipDialog2 the pause mask (CutLoadWidget), m_pWrongBladeWidget the
+    // wrong-tool box; m_bWaiting is set while a job with prepared data is
+    // under way, m_makeStep holds the step reached last.
+    friend class TestMakePageCutRun;
+    friend class TestMakePageCutStatus;
+    friend class TestMakePageCutMats;
+    friend class TestMakePageCutJob;
+    friend class TestMakePageCutFlow;
+    friend class BenchMakeCutRun;
+public:
+    // Waits of the run in milliseconds; tests shorten them.
+    struct CutRunDelays
+    {
+        int hideLoading = 500;        // loading view after a preparation
+        int reconnect = 1000;         // T6 status query and material again after a reconnect
+        int nextAfterConnect = 200;   // the cut step entered once a machine is connected
+        int penSwitch = 100;          // second tool-change code of a pen after a foil (T7)
+    };
+    void setCutRunDelays(const CutRunDelays& delays) { m_cutRunDelays = delays; }
+    CutRunDelays cutRunDelays() const { return m_cutRunDelays; }
+    bool isAllCut() const { return m_bAllCut; }
+private:
+    // The pass kinds in sending order.
+    enum class Pass { None, FoilMid, FoilBig, FoilMin, Pen, Blade };
+    Pass nextPass() const;
+    // The packets map of a pass kind, and the key its next pass sends.
+    QMap<QString, QList<QByteArray> >* passPackets(Pass pass);
+    QString passKey(Pass pass) const;
+    // sig_switchTool and the preview of the pass about to be cut.
+    void announcePass(Pass pass);
+    void firstStart();
+    void reenterStart();
+    void onCutDataReady();
+    void startNextToolPass(bool alignBlade);
+    // One packet of the pass under `key`; false when nothing went out.
+    bool sendStep(Pass pass, const QString& key, bool firstT6Send = false);
+    void closePassProgress();
+    // Marks the current card cut; true when every card is.
+    bool markCurrentCardCut();
+    void finishJobOfMats(bool t8);
+    // The next card that is not cut after the current one, wrapping; -1 when none.
+    int nextUncutIndex() const;
+    // The card at m_curIndex becomes current and shows on the mat view.
+    void selectCurrentCard(bool uncheckOthers);
+    void showSelectedCard(MaterSetWidget* card);
+    void chooseMaterialAgain(MaterSetWidget* card, bool later);
+    QWidget* popupParent() const;
+    class MakeWarningWidgetT6* openWarning(const QString& title, const QString& content, int width, int height);
+    QString usableSizeText(const STRUCT_BASE_PLATE_DATA& plate) const;
+    void showMatLengthWarning(MaterSetWidget* card, bool fromError);
+    void showCheckMask(bool pageView);
+    void closeCheckMask();
+    void closePauseMask();
+    void closeWarning();
+    void showUnrecognisedBladePrompt();
+    void closePadSetting();
+    int feedLength() const;
+
+    CutRunDelays m_cutRunDelays;
+    bool m_bAllCut = false;               // every mat card has been cut
+    bool m_bFirstRatePending = false;     // T7/T8: the end of the current pass is still to come
+    bool m_bSkipBladeCheck = false;       // T6: cut on with a blade the machine did not recognise
+    bool m_bPacketInFlight = false;       // a packet waits for its acknowledgement
 
     // --- previews (makepagewindow_preview.cpp) -----------------------------
     QString m_curToolType;

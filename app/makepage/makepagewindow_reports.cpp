@@ -1,7 +1,6 @@
 // The cut report of a make run: the machine, the material and tool settings,
 // machine errors and the registration scan recorded in the framework's
-// report, and the report sent as one usage event. The calibration prompt is
-// not built yet.
+// report, and the report sent as one usage event.
 #include "makepagewindow.h"
 
 #include "common.h"
@@ -12,8 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-void MakePageWindow::showCalibrationBox() {}
 
 void MakePageWindow::reportDeviceInfo()
 {

@@ -1635,6 +1635,113 @@
         <source>cut_cm</source>
         <translation>cm</translation>
     </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Cutting mat length unmathces</translation>
+    </message>
+    <message>
+        <source>cut_cutError1</source>
+        <translation>1.Please press the [Load/Unload] button to unload the mat
+2.Replace with the %1 mat</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>Inch</translation>
+    </message>
+    <message>
+        <source>cut_CheckMat</source>
+        <translation>Detecting...</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized_title</source>
+        <translation>Blade unrecognized</translation>
+    </message>
+    <message>
+        <source>cut_unrecognized</source>
+        <translation>Please check whether a blade is placed in the right fixing clamp.
+If so, you can press the blinking [Start] to continue cutting since failing to recognize the blade does not affect cutting.</translation>
+    </message>
+    <message>
+        <source>cut_Reposition</source>
+        <translation>Reposition the blade</translation>
+    </message>
+    <message>
+        <source>cut_Presscontinue</source>
+        <translation>Press [Start] to continue</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Cutting abnormality detected</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material Error</translation>
+    </message>
+    <message>
+        <source>cut_MaterialMissCentre</source>
+        <translation>Make sure the mat is complete, undamaged and placed in correct direction.</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_Cutting_Tips</source>
+        <translation>Cutting Tips</translation>
+    </message>
+    <message>
+        <source>cut_Cutting_Content</source>
+        <translation>To ensure the best cutting results, please complete the blade pressure calibration first.
+If you choose to skip calibration, make sure that:
+1.The material is Ferrow brand.
+2.The material you are using matches the one selected in the app exactly.</translation>
+    </message>
+    <message>
+        <source>cut_DontTip</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>cut_Skip_Calibration</source>
+        <translation>Skip the calibration</translation>
+    </message>
+    <message>
+        <source>cut_Blade_pressure</source>
+        <translation>Blade pressure calibration</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_title</source>
+        <translation>Sensor marks on the material undetected.</translation>
+    </message>
+    <message>
+        <source>cut_unplaced_printpaper</source>
+        <translation>1. Please press [Load/Unload] to remove the cutting mat
+2. Print again
+If the anomaly persists, please contact customer service.</translation>
+    </message>
+    <message>
+        <source>cut_cutError</source>
+        <translation>1. Please press the [Load/Unload] to remove the cutting mat
+2. Please clear the material outlet
+If the abnormality persists, please contact customer service.</translation>
+    </message>
+    <message>
+        <source>cut_bladeobstacles</source>
+        <translation>1. Please press the [Load/Unload] to remove the cutting mat
+2. Please restart the machine
+If the abnormality persists, please contact customer service.</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
 </context>
 <context>
     <name>MakePrintSetWidget</name>

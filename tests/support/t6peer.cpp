@@ -178,7 +178,7 @@ void T6Peer::answer(const QByteArray& command)
         sendReply(reply(0xAA, code, QByteArray::fromHex("000001")));
         break;
     case 0x53:
-        sendReply(reply(0xAA, code, QByteArray::fromHex("0000") + "AB\0\0"));
+        sendReply(reply(0xAA, code, QByteArray::fromHex("0000") + QByteArray("AB\0\0", 4)));
         break;
     case 0x56:
         sendReply(reply(0xAA, code, QByteArray::fromHex("0000012C")));

@@ -1,0 +1,187 @@
+// Machine events outside the step-by-step run: the T7/T8 error words and
+// their warnings, a finished cancel, a finished unload (the mat checked
+// again, or the next uncut mat), and the blade-pressure calibration prompt
+// before a T8 cut.
+#include "makepagewindow.h"
+#include "makepagewindow_cutrun_p.h"
+
+#include "buttonfactory.h"
+#include "devicemanager.h"
+#include "klcommondialog.h"
+#include "makewarningwidgett6.h"
+#include "matersetwidget.h"
+
+#include "cutreportcontext.h"
+#include "klconfigmanager.h"
+#include "logcategories.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace makepage;
+using namespace cutrun;
+
+namespace {
+
+// Error words are short machine words; a longer text matches none of them
+// and only its length is logged.
+constexpr int kMaxErrorWord = 64;
+
+}
+
+void MakePageWindow::slot_errorT7(QString error)
+{
+    if (error.size() > kMaxErrorWord)
+        error.truncate(kMaxErrorWord);
+    qCDebug(lcMake).noquote() << "machine error word of" << error.size() << "characters";
+    reportError(error, 0);
+    m_bSendingData = false;
+    m_bWaiting = false;
+    QString title = tr("cut_cutError_title");
+    QString content;
+    closeCheckMask();
+    closePadSetting();
+    hideMainWindowPopups();
+
+    if (error == kErrLength) {
+        if (MaterSetWidget* card = m_materSetMap.value(m_curIndex)) {
+            showMatLengthWarning(card, true);
+            return;
+        }
+    } else if (error == kErrXMotor) {
+        content = tr("cut_XaxisError");
+    } else if (error == kErrYMotor) {
+        content = tr("cut_YaxisError");
+    } else if (error == kErrMSensor || error == kErrLRSensor) {
+        title = tr("cut_Material_Error");
+        content = tr("cut_MaterialMissCentre");
+    } else if (error == kErrXLimit) {
+        content = tr("cut_XthanError");
+    }
+
+    if (!content.isEmpty()) {
+        const bool sensor = error == kErrMSensor || error == kErrLRSensor;
+        MakeWarningWidgetT6* warning = openWarning(title, content, 480, sensor ? 152 : faultTextHeight());
+        if (sensor)
+            warning->setFirstButtonText(tr("cut_Confirm"));
+        QPointer<MakeWarningWidgetT6> guard(warning);
+        connect(warning, &MakeWarningWidgetT6::sig_I_know, this, [this, guard] {
+            sendToMainPage(QStringLiteral("onMakeUnload"), QStringLiteral("2"));
+            closeCheckMask();
+            hideMainWindowPopups();
+            const MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+            const STRUCT_BASE_PLATE_DATA plate = card ? card->getPlateData() : STRUCT_BASE_PLATE_DATA();
+            Kalvo::DeviceManager::instance()->checkedPlate(m_cutWidth, m_cutLength, plate.plateType);
+            if (guard)
+                guard->close();
+        });
+    }
+    CutReportContext::set(QStringLiteral("end_timestamp"), QDateTime::currentMSecsSinceEpoch());
+}
+
+void MakePageWindow::slot_cancelFinish()
+{
+    closeWarning();
+    slot_materPbClicked(QString(), m_materInfo);
+}
+
+void MakePageWindow::slot_uploadFinish()
+{
+    closeWarning();
+    if (m_makeStep == StepMaterial) {
+        const MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+        const STRUCT_BASE_PLATE_DATA plate = card ? card->getPlateData() : STRUCT_BASE_PLATE_DATA();
+        Kalvo::DeviceManager::instance()->checkedPlate(m_cutWidth, m_cutLength, plate.plateType);
+        return;
+    }
+    if (m_makeStep != StepMatDone || m_bAllCut)
+        return;
+    const int next = nextUncutIndex();
+    if (next < 0)
+        return;
+    m_curIndex = next;
+    selectCurrentCard(false);
+    MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+    endWaiting();
+    scrollCardIntoView(card);
+    const MATER_INFO material = card->getMaterInfo();
+    if (material.id == -1) {
+        card->setTipVisible(true);
+        card->setOptEnabled(true);
+    } else {
+        card->setTipVisible(false);
+        card->setOptEnabled(false);
+        m_materInfo = material;
+        if (isT7() || isT8())
+            slot_materPbClicked(QString(), material);
+        else
+            QTimer::singleShot(m_cutRunDelays.reconnect, this,
+                               [this, material] { slot_materPbClicked(QString(), material); });
+    }
+    emit sig_selectChange(material, card->getFoilStyleList(), card->getBasePlateType(),
+                          card->property("print").toBool());
+}
+
+void MakePageWindow::showCalibrationBox()
+{
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    if (!isT8() || !config->isPressCalibration())
+        return;
+    if (KLMainWindow* window = mainWindowOf(this))
+        window->showMaskLayer(true, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
+
+    auto* dialog = new Kalvo::KLCommonDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setDialogSize(726);
+    auto* label = new QLabel(tr("cut_Cutting_Content"), dialog);
+    label->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
+    label->setWordWrap(true);
+    dialog->setContentWidget(label);
+
+    struct Button
+    {
+        int id;
+        QString text;
+        const char* style;
+    };
+    const Button buttons[] = {{1, tr("cut_DontTip"), "SECOND_BTN_SMALL"},
+                              {2, tr("cut_Skip_Calibration"), "SECOND_BTN_SMALL"},
+                              {3, tr("cut_Blade_pressure"), "FIRST_BTN_SMALL"}};
+    auto* group = new QButtonGroup(dialog);
+    QList<QPushButton*> row;
+    for (const Button& b : buttons) {
+        QPushButton* button = Kalvo::ButtonFactory::createCalibrateBtn(b.text, dialog, QString::fromLatin1(b.style));
+        group->addButton(button, b.id);
+        row << button;
+    }
+    dialog->setButtons(row);
+
+    QPointer<Kalvo::KLCommonDialog> guard(dialog);
+    connect(group, &QButtonGroup::idClicked, this, [this, guard](int id) {
+        if (!guard)
+            return;
+        if (id == 1) {
+            qCDebug(lcMake) << "不再提示";
+            T8_startCut();
+            Kalvo::KLConfigManager::instance()->setPressCalibration(0);
+        } else if (id == 2) {
+            qCDebug(lcMake) << "跳过校准";
+            T8_startCut();
+        } else if (id == 3) {
+            qCDebug(lcMake) << "刀压校准";
+            if (KLMainWindow* window = mainWindowOf(this))
+                window->hideMaskLayer();
+            emit sig_showPressCalibration();
+        }
+        if (guard)
+            guard->close();
+    });
+    connect(dialog, &Kalvo::KLCommonDialog::sig_close, this, &MakePageWindow::T8_startCut);
+    dialog->setTitle(tr("cut_Cutting_Tips"));
+    dialog->raise();
+    dialog->show();
+}

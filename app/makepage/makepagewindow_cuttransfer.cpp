@@ -1,0 +1,359 @@
+// The transfer phase of the cut run: the T6 tool set-up before each pass
+// (head, blade code, tool type, pressure), the packet pump that sends one
+// packet per acknowledgement, the resend, the machine's pause and continue,
+// and the T6 resume after a reconnect with the paper switch.
+#include "makepagewindow.h"
+#include "makepagewindow_calls_p.h"
+#include "makepagewindow_cutdata_p.h"
+#include "makepagewindow_cutrun_p.h"
+
+#include "devicemanager.h"
+#include "klbeginner.h"
+#include "klcanvasmgr.h"
+#include "makewarningwidgett6.h"
+#include "matersetwidget.h"
+
+#include "logcategories.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+
+using namespace makepage;
+using namespace cutrun;
+using namespace cutdata;
+
+namespace {
+
+// The blades each cut type takes when no tool was chosen for the job.
+bool bladeFitsCutType(const QString& code, const QString& tagId)
+{
+    static const QHash<QString, QStringList> blades{
+        {QStringLiteral("_ct_jc"), {QStringLiteral("FP1"), QStringLiteral("DP1"), QStringLiteral("KB1"),
+                                    QStringLiteral("R1")}},
+        {QStringLiteral("_ct_bw"), {QStringLiteral("W1")}},
+        {QStringLiteral("_ct_ck"), {QStringLiteral("P1")}},
+        {QStringLiteral("_ct_yw"), {QStringLiteral("S1"), QStringLiteral("S2")}},
+        {QStringLiteral("_ct_ax"), {QStringLiteral("D1")}},
+        {QStringLiteral("_ct_dk"), {QStringLiteral("E1")}},
+        {QStringLiteral("_ct_pc"), {QStringLiteral("FP1")}},
+    };
+    const auto it = blades.constFind(code);
+    return it == blades.constEnd() || it->contains(tagId);
+}
+
+const char* leftText(int pass)
+{
+    static const char* const texts[] = {"", "剩余箔转印中数据：", "剩余箔转印粗数据：", "剩余箔转印细数据：",
+                                        "剩余画笔数据包：", "剩余刀具数据："};
+    return texts[pass];
+}
+
+}
+
+// --- the send step ---------------------------------------------------------------
+
+bool MakePageWindow::sendStep(Pass pass, const QString& key, bool firstT6Send)
+{
+    QMap<QString, QList<QByteArray> >* map = passPackets(pass);
+    if (!map || key.isEmpty() || !m_bSendingData)
+        return false;
+    QList<QByteArray> list = map->value(key);
+    if (list.isEmpty())
+        return false;
+    const QByteArray packet = list.takeFirst();
+    const bool drained = list.isEmpty();
+    {
+        // The maps change only on the GUI thread; the lock keeps the
+        // preparation's rule that its outputs change under it.
+        QMutexLocker lock(&m_dataMutex);
+        if (drained) {
+            map->remove(key);
+            if (pass == Pass::Blade)
+                m_cutTypeList.removeOne(key);
+        } else {
+            map->insert(key, list);
+        }
+    }
+    if (drained)
+        m_bSendingData = false;
+    m_lastSentData = packet;
+    qCDebug(lcMake).noquote() << leftText(int(pass)) << list.size() << "packet of" << packet.size() << "bytes";
+    m_bPacketInFlight = true;
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    manager->sendCuttingData(packet);
+    if (drained && !firstT6Send && isT6())
+        manager->clearFileSending();
+    return true;
+}
+
+// --- T6 tool set-up ---------------------------------------------------------------
+
+void MakePageWindow::slot_setCuttingHeadSuccess(bool success)
+{
+    if (!success)
+        return;
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    if (!m_penFrameMap.isEmpty()) {
+        int pressure = 100;
+        if (m_pTipDialog1 && m_pTipDialog1->isVisible())
+            m_pTipDialog1->close();
+        MATER_PAINTBRUSHCONFIG_INFO current;
+        for (const MATER_PAINTBRUSHCONFIG_INFO& setting : qAsConst(m_materInfo.supportPaintingBrushConfigList)) {
+            current = setting;
+            pressure = setting.defaultCutPressure + setting.cutPressureOffset;
+        }
+        reportMaterialInfo(current, false);
+        manager->setCuttingToolPressure(pressure);
+        return;
+    }
+    if (m_cutPathPltDataMap.isEmpty())
+        return;
+    if (m_bSkipBladeCheck) {
+        m_bSkipBladeCheck = false;
+        manager->setCuttingToolType(0);
+    } else {
+        manager->checkBladeCode();
+    }
+}
+
+void MakePageWindow::slot_checkCuttingHead(QString tagId)
+{
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    if (tagId.isEmpty()) {
+        m_bSkipBladeCheck = true;
+        closeWarning();
+        manager->requestReadyCut();
+        qCDebug(lcMake) << "刀具未安装!";
+        showUnrecognisedBladePrompt();
+        return;
+    }
+    if (m_cutPathPltDataMap.isEmpty())
+        return;
+    // A blade code is a short machine word; anything longer is no blade's.
+    const QString code = passKey(Pass::Blade);
+    // The chosen tool when there is one, else the blades of the cut type.
+    const bool fits = m_knifeSelectList.isEmpty() ? bladeFitsCutType(code, tagId) : toolTypeIsCorrect(code, tagId);
+    if (tagId.size() > 16 || !fits) {
+        qCDebug(lcMake) << "刀具不匹配！";
+        showWrongBladePlacement();
+        return;
+    }
+    manager->setCuttingToolType(getToolHeadByKnifeCode(tagId));
+}
+
+void MakePageWindow::slot_setCuttingToolTypeSuccess(bool success)
+{
+    if (!success || m_cutPathPltDataMap.isEmpty())
+        return;
+    QString knife;
+    if (!m_knifeSelectList.isEmpty()) {
+        knife = m_knifeSelectList.first().second;
+        m_curKnifeCode = knife;
+        qCDebug(lcMake).noquote() << "当前使用刀具:" << knife << ", 刀具编码:" << m_knifeSelectList.first().first;
+    }
+    int pressure = 200;
+    MATER_KNIFECONFIG_INFO current;
+    if (const MATER_KNIFECONFIG_INFO* setting = bladeSetting(m_materInfo, knife)) {
+        current = *setting;
+        pressure = setting->defaultCutPressure + setting->cutPressureOffset;
+    }
+    reportMaterialInfo(current, false);
+    Kalvo::DeviceManager::instance()->setCuttingToolPressure(pressure);
+}
+
+void MakePageWindow::slot_setCuttingToolPressureSuccess(bool success)
+{
+    if (m_pTipDialog1 && m_pTipDialog1->isVisible()) {
+        m_pTipDialog1->close();
+        if (guideRuns())
+            Kalvo::KLBeginner::release();
+    }
+    showCuttingMask();
+    if (!success)
+        return;
+    qCDebug(lcMake) << "通知web点击开始按钮-----------------" << "跳到制作中";
+    sendMakeStep(3);
+    m_makeStep = StepCutting;
+    if (!m_penFrameMap.isEmpty()) {
+        m_curToolKey = m_penFrameMap.firstKey();
+        sendStep(Pass::Pen, m_curToolKey, true);
+    } else if (!m_cutPathPltDataMap.isEmpty()) {
+        m_curToolKey = passKey(Pass::Blade);
+        sendStep(Pass::Blade, m_curToolKey, true);
+    }
+}
+
+void MakePageWindow::showUnrecognisedBladePrompt()
+{
+    QWidget* parent = popupParent();
+    auto* prompt = new MakeWarningWidgetT6(parent);
+    prompt->setFixedSize(parent->width(), parent->height());
+    prompt->move(0, 0);
+    prompt->setContentSize(620, 217);
+    prompt->setTitle(tr("cut_unrecognized_title"));
+    prompt->setContent(tr("cut_unrecognized"));
+    prompt->setFirstButtonText(tr("cut_Reposition"));
+    prompt->setSecondButtonText(tr("cut_Presscontinue"));
+    m_pTipDialog1 = prompt;
+    connect(prompt, &MakeWarningWidgetT6::sig_I_know, this, [this, prompt] {
+        m_bSkipBladeCheck = false;
+        prompt->close();
+    });
+    connect(prompt, &MakeWarningWidgetT6::sig_cancel, this, [this, prompt] {
+        m_bSkipBladeCheck = true;
+        prompt->close();
+    });
+    connect(prompt, &MakeWarningWidgetT6::sig_close, this, [this] { m_bSkipBladeCheck = false; });
+    prompt->show();
+    prompt->raise();
+}
+
+// --- the pump ----------------------------------------------------------------------
+
+void MakePageWindow::slot_sendCuttingDataSuccess(bool success)
+{
+    if (!success)
+        return;
+    m_bPacketInFlight = false;
+    if (isT8() && m_bPaused) {
+        slot_pauseChanged(true, false);
+        return;
+    }
+    const Pass pass = nextPass();
+    if (pass == Pass::None)
+        return;
+    sendStep(pass, passKey(pass));
+}
+
+void MakePageWindow::slot_reSendCuttData()
+{
+    if (m_lastSentData.isEmpty())
+        return;
+    m_bPacketInFlight = true;
+    Kalvo::DeviceManager::instance()->sendCuttingData(m_lastSentData);
+}
+
+void MakePageWindow::slot_pauseCutting()
+{
+    m_bSendingData = false;
+    qCDebug(lcMake) << "暂停切割";
+    sendMakeStep(2);
+}
+
+void MakePageWindow::slot_continueCutting()
+{
+    m_bSendingData = true;
+    qCDebug(lcMake) << "继续切割";
+    sendMakeStep(1);
+    // A packet still waiting for its answer sends the next one itself: a
+    // continue without a pause, or ahead of that answer, sends nothing more.
+    if (m_bPacketInFlight)
+        return;
+    // The map of the pass in progress, in the pump's own order.
+    for (Pass pass : {Pass::FoilMid, Pass::FoilBig, Pass::FoilMin, Pass::Pen, Pass::Blade}) {
+        if (passPackets(pass)->contains(m_curToolKey)) {
+            sendStep(pass, m_curToolKey);
+            return;
+        }
+    }
+}
+
+// --- T6 reconnect and paper ----------------------------------------------------------
+
+void MakePageWindow::slot_continueCutWhenReconnect(bool status)
+{
+    if (status) {
+        qCDebug(lcMake) << "刻绘中......";
+        if (m_pMaterSetFrame)
+            m_pMaterSetFrame->setEnabled(false);
+        showCuttingMask();
+        m_makeStep = StepCutting;
+        m_bWaiting = true;
+        if (m_penFrameMap.contains(m_curToolKey))
+            qCDebug(lcMake) << "继续发送画笔数据:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余画笔绘制数据！";
+        else if (m_cutPathPltDataMap.contains(m_curToolKey))
+            qCDebug(lcMake) << "继续发送切割数据:" << m_machineRate << m_curToolKey << "断连重连成功后发送剩余刀头切割数据！";
+        else
+            return;
+        if (m_bSendingData)
+            slot_sendCuttingDataSuccess(true);
+        return;
+    }
+    qCDebug(lcMake) << "非刻绘......";
+    if (m_makeStep == StepCutting) {
+        m_makeStep = StepReCut;
+        m_bSendingData = true;
+    } else {
+        m_bSendingData = false;
+    }
+    Kalvo::DeviceManager::instance()->readFeedPaperSwitchState();
+}
+
+void MakePageWindow::slot_feedPaperSwitchStatus(bool hasPaper)
+{
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    if (hasPaper && m_makeStep == StepReCut) {
+        if (m_pMaterSetFrame)
+            m_pMaterSetFrame->setEnabled(false);
+        showCuttingMask();
+        qCDebug(lcMake) << "hasPaper===========Action_ReCut" << m_curToolKey << m_machineRate << m_penFrameMap.keys()
+                        << m_cutPathPltDataMap.keys();
+        m_bWaiting = true;
+        if (!m_penFrameMap.contains(m_curToolKey) && !m_cutPathPltDataMap.contains(m_curToolKey))
+            m_machineRate = 100;
+        reSendDataT6();
+        return;
+    }
+    if (hasPaper) {
+        manager->requestPaperEjectionRightNow();
+        return;
+    }
+    qCDebug(lcMake) << "前一次步骤" << m_makeStep;
+    if (m_makeStep == StepMaterial) {
+        manager->requestReadyFeedPaper(feedLength());
+        return;
+    }
+    if (m_makeStep != StepReCut)
+        return;
+    qCDebug(lcMake) << "断连重连后机器没有纸，结束切割！";
+    MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+    if (!card)
+        return;
+    m_materInfo = card->getMaterInfo();
+    const QStringList list = card->getFoilStyleList();
+    if (list.contains(kOutline) && m_materInfo.id == -1) {
+        sendToMainPage(QStringLiteral("onMakeUnload"), QStringLiteral("0"));
+        return;
+    }
+    chooseMaterialAgain(card, !isT8());
+}
+
+void MakePageWindow::chooseMaterialAgain(MaterSetWidget* card, bool later)
+{
+    if (later) {
+        qCDebug(lcMake) << "=-----------------------";
+        QTimer::singleShot(m_cutRunDelays.reconnect, this,
+                           [this, material = m_materInfo] { slot_materPbClicked(QString(), material); });
+    } else {
+        slot_materPbClicked(QString(), m_materInfo);
+    }
+    emit sig_selectChange(m_materInfo, card->getFoilStyleList(), card->getBasePlateType(),
+                          card->property("print").toBool());
+}
+
+void MakePageWindow::slot_feedPaperStatus(bool success)
+{
+    closePadSetting();
+    if (!success)
+        return;
+    registerCutPage("ferpc00020", "cut_check", "耗材检测");
+    showCheckMask(true);
+    if (MaterSetWidget* card = m_materSetMap.value(m_curIndex))
+        closeMirrorTip(card);
+}
+
+void MakePageWindow::slot_guideFeedPaperRead()
+{
+    ProcessT6CutData();
+    Kalvo::DeviceManager::instance()->requestReadyFeedPaper(feedLength());
+}

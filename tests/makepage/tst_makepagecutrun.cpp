@@ -1,0 +1,522 @@
+// The T7 and T8 cut run as a machine on a pseudo-terminal receives it: the
+// pressures, speeds and blade alignment of each pass, first start against
+// re-entry, the scan of a T7 paper mat, the cut-type order, and the packet
+// pump (pass order, resend, pause and continue, the pending T8 pause).
+#include "cutruntesthelpers.h"
+#include "makepagetesthelpers.h"
+#include "makepagewindow.h"
+#include "testmain.h"
+
+#include "cutloadwidget.h"
+#include "matersetwidget.h"
+
+#include "cutreportcontext.h"
+
+#include <QLineEdit>
+#include <QTranslator>
+#include <memory>
+
+using namespace CutRunTest;
+
+namespace {
+
+const QString kBlack = QStringLiteral("#000000");
+const QString kRed = QStringLiteral("#ff0000");
+const QString kBase = QStringLiteral("_ct_jc");
+const QString kOutline = QStringLiteral("_ct_pc");
+const QString kEmboss = QStringLiteral("_ct_yw");
+const QString kAlign = QStringLiteral("SSSAJTKNFTIP;");
+
+MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset, int speed, int speedOffset)
+{
+    MATER_KNIFECONFIG_INFO k;
+    k.knifeName = name;
+    k.defaultCutPressure = pressure;
+    k.cutPressureOffset = offset;
+    k.defaultSpeed = speed;
+    k.speedOffset = speedOffset;
+    return k;
+}
+
+MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset, int speed = 0, int speedOffset = 0)
+{
+    MATER_PAINTBRUSHCONFIG_INFO p;
+    p.defaultCutPressure = pressure;
+    p.cutPressureOffset = offset;
+    p.defaultSpeed = speed;
+    p.speedOffset = speedOffset;
+    return p;
+}
+
+}
+
+class TestMakePageCutRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void passSettingsReachTheMachine_data();
+    void passSettingsReachTheMachine();
+    void bladePassWithoutSendingOnlyMovesProgress();
+    void firstStartPreparesAndSendsTheFirstPacket_data();
+    void firstStartPreparesAndSendsTheFirstPacket();
+    void reentryTakesTheUsedTool_data();
+    void reentryTakesTheUsedTool();
+    void startDuringPreparationIsIgnored();
+    void paperMatScansFirstOnT7Only_data();
+    void paperMatScansFirstOnT7Only();
+    void cutTypeListKeepsTheFamilyOrder_data();
+    void cutTypeListKeepsTheFamilyOrder();
+
+    void pumpSendsOnePacketPerAcknowledgement();
+    void pumpFollowsThePassOrder();
+    void resendRepeatsTheLastPacket();
+    void pauseHoldsAndContinueSendsOne();
+    void continueWithoutPauseSendsNothingMore();
+    void continueResumesThePassInProgress();
+    void pendingT8PauseTakesEffect();
+
+private:
+    MaterSetWidget* addCard(const STRUCT_BASE_PLATE_DATA& plate, bool paperMode = false,
+                            const STRUCT_PAPER_DATA& paper = STRUCT_PAPER_DATA());
+    // The packets the machine got since the last clear, as their texts.
+    QList<QByteArray> received();
+
+    AsciiPeer m_peer{AsciiPeer::T7};
+    QTranslator m_translator;
+    std::unique_ptr<MakePageWindow> m_page;
+    std::unique_ptr<QSignalSpy> m_toPage;
+};
+
+void TestMakePageCutRun::initTestCase()
+{
+    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+    QVERIFY(m_peer.open());
+    useSeries(kT7);
+    QVERIFY(linkTo(m_peer.portPath()));
+    manager()->adapterT7()->setTimings(AdapterTest::fastTimings());
+    manager()->adapterT8()->setTimings(AdapterTest::fastTimings());
+}
+
+void TestMakePageCutRun::init()
+{
+    useSeries(kT7);
+    CutReportContext::clear();
+    m_page.reset(new MakePageWindow);
+    // Table tests drive the slots themselves.
+    m_page->connectDeviceSignals(false);
+    m_page->connectT7DeviceSignals(false);
+    m_peer.setAcknowledge(true);
+    m_peer.clear();
+    m_toPage.reset(new QSignalSpy(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage));
+}
+
+void TestMakePageCutRun::cleanup()
+{
+    m_toPage.reset();
+    m_page.reset();
+}
+
+MaterSetWidget* TestMakePageCutRun::addCard(const STRUCT_BASE_PLATE_DATA& plate, bool paperMode,
+                                           const STRUCT_PAPER_DATA& paper)
+{
+    auto* card = new MaterSetWidget(m_page.get());
+    card->setPaperMode(paperMode);
+    card->setPlateData(plate);
+    card->initWin();
+    card->setPaperData(paper);
+    m_page->m_materSetMap.insert(m_page->m_materSetMap.size() + 1, card);
+    m_page->m_curIndex = 1;
+    return card;
+}
+
+QList<QByteArray> TestMakePageCutRun::received()
+{
+    QTest::qWait(0);
+    return m_peer.packets();
+}
+
+// --- passes ------------------------------------------------------------------------
+
+void TestMakePageCutRun::passSettingsReachTheMachine_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("pass");   // "pen", "blade", "foil"
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("align");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList penDefault{"SP800;", "SSSDDDSETXYAZSPDMM:140,10;"};
+    QTest::newRow("T7 pen without settings") << kT7 << "pen" << kBlack << true << penDefault;
+    QTest::newRow("T8 pen without settings")
+        << kT8 << "pen" << kBlack << true << QStringList{"SP660;", "SSSDDDSETXYAZSPDMM:140,10;"};
+    QTest::newRow("T7 pen: the last pen setting") << kT7 << "pen settings" << kBlack << true
+                                                  << QStringList{"SP350;", "SSSDDDSETXYAZSPDMM:35,10;"};
+    QTest::newRow("T7 blade without a matching setting")
+        << kT7 << "blade" << kEmboss << true << QStringList{"SP800;", "SSSDDDSETXYAZSPDMM:140,10;"};
+    QTest::newRow("T8 blade without a matching setting")
+        << kT8 << "blade" << kEmboss << true << QStringList{"SP740;", "SSSDDDSETXYAZSPDMM:140,10;"};
+    QTest::newRow("T7 blade: the knife's setting") << kT7 << "blade settings" << kEmboss << true
+                                                   << QStringList{"SP620;", "SSSDDDSETXYAZSPDMM:95,10;"};
+    QTest::newRow("T7 base cut aligns the blade")
+        << kT7 << "blade" << kBase << true << QStringList{"SP800;", "SSSDDDSETXYAZSPDMM:140,10;", kAlign};
+    QTest::newRow("T7 outline aligns the blade")
+        << kT7 << "blade" << kOutline << true << QStringList{"SP800;", "SSSDDDSETXYAZSPDMM:140,10;", kAlign};
+    QTest::newRow("no alignment asked") << kT8 << "blade" << kBase << false
+                                        << QStringList{"SP740;", "SSSDDDSETXYAZSPDMM:140,10;"};
+    QTest::newRow("foil without a matching setting")
+        << kT8 << "foil" << kRed << true << QStringList{"SP800;", "SSSDDDSETXYAZSPDMM:140,10;"};
+}
+
+void TestMakePageCutRun::passSettingsReachTheMachine()
+{
+    QFETCH(QString, series);
+    QFETCH(QString, pass);
+    QFETCH(QString, key);
+    QFETCH(bool, align);
+    QFETCH(QStringList, expected);
+    useSeries(series);
+    m_page->m_materInfo.supportPaintingBrushConfigList = {pen(300, 20, 10, 1), pen(400, -50, 30, 5)};
+    m_page->m_materInfo.supportKnifeConfigList = {knife(QStringLiteral("k-other"), 1, 1, 1, 1),
+                                                  knife(QStringLiteral("k-score"), 600, 20, 90, 5)};
+    if (!pass.endsWith(QLatin1String("settings")))
+        m_page->m_materInfo = MATER_INFO();
+    m_page->m_knifeSelectList = {{QStringLiteral("S1"), QStringLiteral("k-score")}};
+    const QList<QByteArray> packets = numbered(1, 2);
+    if (pass.startsWith(QLatin1String("pen"))) {
+        m_page->m_penFrameMap.insert(key, packets);
+        m_page->m_cmdCountMap.insert(key, 7);
+    } else if (pass == QLatin1String("foil")) {
+        m_page->m_foilBigFrameMap.insert(key, packets);
+        m_page->m_foilBigCmdCountMap.insert(key, 7);
+    } else {
+        m_page->m_cutPathPltDataMap.insert(key, packets);
+        m_page->m_cmdCountMap.insert(key, 7);
+        m_page->m_cutTypeList = QStringList{key};
+    }
+    m_page->m_totalCmdCount = 20;
+    m_page->m_bSendingData = true;
+
+    m_page->startNextToolPass(align);
+    QVERIFY(m_peer.waitForPackets(1));
+    QCOMPARE(asciiWords(m_peer), expected);
+    QCOMPARE(m_peer.packets(), QList<QByteArray>{numberedText(1, 0)});
+    QCOMPARE(RateOf::progress(series == kT8 ? static_cast<Kalvo::DeviceAdapterAscii*>(manager()->adapterT8())
+                                            : manager()->adapterT7()),
+             7);
+    QCOMPARE(m_page->m_curToolKey, key);
+    QCOMPARE(m_page->m_doneCmdCount, 7);
+    QCOMPARE(m_page->m_curKnifeCode, pass.startsWith(QLatin1String("pen")) ? QStringLiteral("cut_pen")
+                                                                           : QStringLiteral("k-score"));
+    QCOMPARE(m_page->m_lastSentData, packets.first());
+    QVERIFY(m_page->m_bSendingData);   // one packet left
+}
+
+void TestMakePageCutRun::bladePassWithoutSendingOnlyMovesProgress()
+{
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 2));
+    m_page->m_cmdCountMap.insert(kBase, 9);
+    m_page->m_cutTypeList = QStringList{kBase};
+    m_page->m_bSendingData = false;
+    m_page->m_curKnifeCode = QStringLiteral("before");
+    m_page->startNextToolPass(true);
+    QVERIFY(!m_peer.waitForPackets(1, 300));
+    QVERIFY(m_peer.commands().isEmpty());
+    QCOMPARE(RateOf::progress(manager()->adapterT7()), 9);
+    QCOMPARE(m_page->m_curKnifeCode, QStringLiteral("before"));
+    QCOMPARE(m_page->m_cutPathPltDataMap.value(kBase).size(), 2);
+}
+
+void TestMakePageCutRun::firstStartPreparesAndSendsTheFirstPacket_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QList<int> >("steps");
+    QTest::addColumn<bool>("startCut");
+    QTest::addColumn<bool>("aligned");
+    QTest::newRow("T7") << kT7 << QList<int>{0} << false << true;
+    QTest::newRow("T8") << kT8 << QList<int>{} << true << false;
+}
+
+void TestMakePageCutRun::firstStartPreparesAndSendsTheFirstPacket()
+{
+    QFETCH(QString, series);
+    QFETCH(QList<int>, steps);
+    QFETCH(bool, startCut);
+    QFETCH(bool, aligned);
+    useSeries(series);
+    addCard(PageTest::mat(QStringLiteral("General"), 30.48, 30.48));
+    m_page->m_cutPathDataMap = {{kBase, square(100, 100, 900)}};
+    m_page->m_pCountEdit->setText(QStringLiteral("3"));
+    QSignalSpy loading(m_page.get(), &MakePageWindow::sig_showLoading);
+    QSignalSpy hidden(m_page.get(), &MakePageWindow::sig_hideLoading);
+    QSignalSpy log(m_page.get(), &MakePageWindow::sig_makeLog);
+    QSignalSpy total(m_page.get(), &MakePageWindow::sig_startCut);
+    m_page->setCutRunDelays({10, 10, 10, 10});
+
+    m_page->slot_responseStartCut();
+    QVERIFY(m_page->m_bWaiting);
+    QCOMPARE(loading.count(), 1);
+    QCOMPARE(sent(*m_toPage, QStringLiteral("onStartCut")), QStringList{QStringLiteral("0")});
+    QCOMPARE(log.count(), 1);
+    QCOMPARE(log.first().first().toInt(), 3);
+    QVERIFY(m_peer.waitForPackets(1));
+    QTRY_COMPARE(hidden.count(), 1);
+    QVERIFY(!m_page->m_pMaterSetFrame->isEnabled());
+
+    const int count = m_page->m_totalCmdCount;
+    QVERIFY(count > 0);
+    const QStringList words = asciiWords(m_peer);
+    QCOMPARE(words.first(), QStringLiteral("SSSDDDTOTALCUT:%1;").arg(count));
+    QCOMPARE(words.contains(kAlign), aligned);
+    QCOMPARE(makeSteps(*m_toPage), steps);
+    QCOMPARE(total.count(), startCut ? 1 : 0);
+    if (startCut)
+        QCOMPARE(total.first().first().toInt(), count);
+}
+
+void TestMakePageCutRun::reentryTakesTheUsedTool_data()
+{
+    QTest::addColumn<QList<KNIFE_INFO> >("knives");
+    QTest::addColumn<bool>("penLeft");
+    QTest::addColumn<int>("left");
+    const KNIFE_INFO penTool{QString(), QStringLiteral("cut_pen")};
+    const KNIFE_INFO blade{QStringLiteral("FP1"), QStringLiteral("k1")};
+    QTest::newRow("empty list") << QList<KNIFE_INFO>{} << false << 0;
+    QTest::newRow("tool entry goes") << QList<KNIFE_INFO>{blade, blade} << false << 1;
+    QTest::newRow("pen entry stays while pens are left") << QList<KNIFE_INFO>{penTool, blade} << true << 2;
+    QTest::newRow("pen entry goes with the last pen") << QList<KNIFE_INFO>{penTool, blade} << false << 1;
+}
+
+void TestMakePageCutRun::reentryTakesTheUsedTool()
+{
+    QFETCH(QList<KNIFE_INFO>, knives);
+    QFETCH(bool, penLeft);
+    QFETCH(int, left);
+    useSeries(kT8);
+    m_page->m_bWaiting = true;
+    m_page->m_knifeSelectList = knives;
+    if (penLeft)
+        m_page->m_penFrameMap.insert(kBlack, numbered(2, 1));
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(3, 1));
+    m_page->m_cutTypeList = QStringList{kBase};
+    m_page->slot_responseStartCut();
+    QCOMPARE(m_page->m_knifeSelectList.size(), left);
+    QCOMPARE(makeSteps(*m_toPage), QList<int>{3});
+    QVERIFY(m_peer.waitForPackets(1));
+    // T8 aligns the blade only when a pass starts by re-entry.
+    QCOMPARE(asciiWords(m_peer).contains(kAlign), !penLeft);
+}
+
+void TestMakePageCutRun::startDuringPreparationIsIgnored()
+{
+    addCard(PageTest::mat(QStringLiteral("General"), 30.48, 30.48));
+    m_page->m_cutPathDataMap = {{kBase, square(100, 100, 900)}};
+    m_page->slot_responseStartCut();
+    QVERIFY(m_page->isPreparingCutData());
+    m_page->slot_responseStartCut();
+    m_page->slot_restart();
+    QVERIFY(m_page->m_bWaiting);
+    QVERIFY(m_peer.waitForPackets(1));
+    QVERIFY(!m_peer.waitForPackets(2, 300));
+    QCOMPARE(sent(*m_toPage, QStringLiteral("onStartCut")).size(), 1);
+}
+
+void TestMakePageCutRun::paperMatScansFirstOnT7Only_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::newRow("T7") << kT7;
+    QTest::newRow("T8") << kT8;
+}
+
+void TestMakePageCutRun::paperMatScansFirstOnT7Only()
+{
+    QFETCH(QString, series);
+    useSeries(series);
+    STRUCT_BASE_PLATE_DATA plate = PageTest::mat(QStringLiteral("General"), 33, 33);
+    plate.marginRect1 = QRectF(1.25, 1.0, 1.25, 1.0);
+    STRUCT_PAPER_DATA paper;
+    paper.width = 21;
+    paper.height = 29.7;
+    paper.markInsets = QRectF(1.0, 1.285, 1.285, 1.5);
+    addCard(plate, true, paper);
+    m_page->m_cutPathDataMap = {{kBase, square(100, 100, 900)}};
+    m_page->slot_responseStartCut();
+    if (series == kT7) {
+        QVERIFY(m_peer.waitForCommands(1));
+        // x = (33 - 2.5 - 21 + 1.285) * 400, y = 1.285 * 400, w = (21 - 2.285) * 400, h = (29.7 - 2.785) * 400
+        QCOMPARE(asciiWords(m_peer), QStringList{QStringLiteral("SSSDDDMAKSTRXYWL:4314,514,7486,10766;")});
+        QCOMPARE(makeSteps(*m_toPage), QList<int>{0});
+        QVERIFY(!m_page->isPreparingCutData());
+        QVERIFY(!m_page->m_bWaiting);
+    } else {
+        QVERIFY(m_page->isPreparingCutData());
+        QVERIFY(m_peer.waitForPackets(1));
+        QVERIFY(!asciiWords(m_peer).join(QString()).contains(QLatin1String("MAKSTR")));
+    }
+}
+
+void TestMakePageCutRun::cutTypeListKeepsTheFamilyOrder_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("T7 drops types without text") << kT7 << QStringList{kEmboss, kBase}
+                                                 << QStringList{kBase, kEmboss};
+    QTest::newRow("T7 has no perforation pass") << kT7 << QStringList{QStringLiteral("_ct_ck"), kOutline}
+                                                << QStringList{kOutline};
+    QTest::newRow("T6 order") << kT6 << QStringList{QStringLiteral("_ct_dk"), QStringLiteral("_ct_ck"), kEmboss}
+                              << QStringList{kEmboss, QStringLiteral("_ct_ck"), QStringLiteral("_ct_dk")};
+}
+
+void TestMakePageCutRun::cutTypeListKeepsTheFamilyOrder()
+{
+    QFETCH(QString, series);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, order);
+    useSeries(series);
+    for (const QString& code : texts)
+        m_page->m_cutPathDataMap.insert(code, square(0, 0, 100));
+    m_page->firstStart();
+    QCOMPARE(m_page->m_cutTypeList, order);
+    QTRY_VERIFY(!m_page->isPreparingCutData());
+}
+
+// --- the pump ----------------------------------------------------------------------
+
+void TestMakePageCutRun::pumpSendsOnePacketPerAcknowledgement()
+{
+    // Three packets of black, one of red: the pass ends with black's third.
+    m_page->m_penFrameMap.insert(kBlack, numbered(1, 3));
+    m_page->m_penFrameMap.insert(kRed, numbered(2, 1));
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    QVERIFY(m_peer.waitForPackets(1));
+    for (int i = 0; i < 3; ++i)
+        m_page->slot_sendCuttingDataSuccess(true);
+    QVERIFY(m_peer.waitForPackets(3));
+    QVERIFY(!m_peer.waitForPackets(4, 300));
+    QCOMPARE(m_peer.packets(), (QList<QByteArray>{numberedText(1, 0), numberedText(1, 1), numberedText(1, 2)}));
+    QVERIFY(!m_page->m_bSendingData);
+    QVERIFY(!m_page->m_penFrameMap.contains(kBlack));
+    // A false acknowledgement sends nothing; the next pass start sends red.
+    m_page->slot_sendCuttingDataSuccess(false);
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    QVERIFY(m_peer.waitForPackets(4));
+    QCOMPARE(m_peer.packets().last(), numberedText(2, 0));
+    QVERIFY(m_page->m_penFrameMap.isEmpty());
+}
+
+void TestMakePageCutRun::pumpFollowsThePassOrder()
+{
+    m_page->m_cutPathPltDataMap.insert(kEmboss, numbered(5, 1));
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(4, 1));
+    m_page->m_cutTypeList = QStringList{kBase, kEmboss};
+    m_page->m_penFrameMap.insert(kBlack, numbered(3, 1));
+    m_page->m_foilMinFrameMap.insert(kRed, numbered(2, 1));
+    m_page->m_foilMidFrameMap.insert(kRed, numbered(1, 1));
+    QList<QByteArray> expected;
+    for (int tag = 1; tag <= 5; ++tag) {
+        m_page->m_bSendingData = true;
+        m_page->slot_sendCuttingDataSuccess(true);
+        expected << numberedText(tag, 0);
+        QVERIFY(m_peer.waitForPackets(tag));
+    }
+    QCOMPARE(m_peer.packets(), expected);
+    QVERIFY(m_page->m_cutTypeList.isEmpty());
+    m_page->m_bSendingData = true;
+    m_page->slot_sendCuttingDataSuccess(true);
+    QVERIFY(!m_peer.waitForPackets(6, 300));
+}
+
+void TestMakePageCutRun::resendRepeatsTheLastPacket()
+{
+    m_page->slot_reSendCuttData();
+    QVERIFY(!m_peer.waitForPackets(1, 200));
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 2));
+    m_page->m_cutTypeList = QStringList{kBase};
+    m_page->m_bSendingData = true;
+    m_page->slot_sendCuttingDataSuccess(true);
+    m_page->slot_reSendCuttData();
+    QVERIFY(m_peer.waitForPackets(2));
+    QCOMPARE(m_peer.packets(), (QList<QByteArray>{numberedText(1, 0), numberedText(1, 0)}));
+}
+
+void TestMakePageCutRun::pauseHoldsAndContinueSendsOne()
+{
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 4));
+    m_page->m_cutTypeList = QStringList{kBase};
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    QVERIFY(m_peer.waitForPackets(1));
+    m_page->slot_pauseCutting();
+    m_page->slot_sendCuttingDataSuccess(true);   // the packet in flight was taken
+    QVERIFY(!m_peer.waitForPackets(2, 300));
+    m_page->slot_continueCutting();
+    QVERIFY(m_peer.waitForPackets(2));
+    QVERIFY(!m_peer.waitForPackets(3, 300));
+    m_page->slot_sendCuttingDataSuccess(true);
+    QVERIFY(m_peer.waitForPackets(3));
+    QCOMPARE(makeSteps(*m_toPage), (QList<int>{2, 1}));
+    QCOMPARE(m_peer.packets().last(), numberedText(1, 2));
+}
+
+void TestMakePageCutRun::continueWithoutPauseSendsNothingMore()
+{
+    // A continue that comes while a packet waits for its answer must not
+    // put a second packet on the line.
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 4));
+    m_page->m_cutTypeList = QStringList{kBase};
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    QVERIFY(m_peer.waitForPackets(1));
+    m_page->slot_pauseCutting();
+    m_page->slot_continueCutting();
+    QVERIFY(!m_peer.waitForPackets(2, 300));
+    m_page->slot_sendCuttingDataSuccess(true);
+    QVERIFY(m_peer.waitForPackets(2));
+    QVERIFY(!m_peer.waitForPackets(3, 300));
+}
+
+void TestMakePageCutRun::continueResumesThePassInProgress()
+{
+    // One colour in the middle and the thick foil pass: the middle one runs first.
+    m_page->m_foilMidFrameMap.insert(kRed, numbered(1, 2));
+    m_page->m_foilBigFrameMap.insert(kRed, numbered(2, 2));
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    QVERIFY(m_peer.waitForPackets(1));
+    m_page->slot_pauseCutting();
+    m_page->slot_sendCuttingDataSuccess(true);
+    m_page->slot_continueCutting();
+    QVERIFY(m_peer.waitForPackets(2));
+    QCOMPARE(m_peer.packets(), (QList<QByteArray>{numberedText(1, 0), numberedText(1, 1)}));
+    QCOMPARE(m_page->m_foilBigFrameMap.value(kRed).size(), 2);
+}
+
+void TestMakePageCutRun::pendingT8PauseTakesEffect()
+{
+    useSeries(kT8);
+    m_page->show();
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 3));
+    m_page->m_cutTypeList = QStringList{kBase};
+    m_page->m_bSendingData = true;
+    m_page->m_bPaused = true;
+    m_page->slot_pauseChanged(false, false);
+    QVERIFY(m_page->m_pTipDialog2);
+    m_page->slot_sendCuttingDataSuccess(true);
+    QVERIFY(!m_peer.waitForPackets(1, 300));
+    QCOMPARE(m_page->m_cutPathPltDataMap.value(kBase).size(), 3);
+    QTRY_VERIFY(!m_page->m_pTipDialog2);
+    // A pause asked for while the page is hidden shows no mask.
+    m_page->hide();
+    m_page->slot_pauseChanged(false, false);
+    QVERIFY(!m_page->m_pTipDialog2);
+}
+
+FERROW_TEST_MAIN(TestMakePageCutRun)
+#include "tst_makepagecutrun.moc"
