@@ -67,10 +67,10 @@ void centerOnParent(QWidget* widget)
 
 bool isMakePageShown()
 {
-    if (g_makePageShown)
-        return true;
-    // Until the make page reports itself: the window's canvas tab shows one
-    // of the make pages and that page is the current one.
+    if (g_makePageShown || registration().widget)
+        return g_makePageShown;
+    // Until a make page registers: the window's canvas tab shows one of the
+    // make pages and that page is the current one.
     const KLMainWindow* window = KLMainFrame::instance()->mainWindow();
     if (!window || !window->isMakePageShown())
         return false;

@@ -55,8 +55,9 @@ void ensureResources();
 void centerOnParent(QWidget* widget);
 
 // True while the make page shows. The make page reports its visibility here
-// (setMakePageShown on show and hide); until it does, the main window's page
-// state answers (its canvas tab on a make page that is the current page).
+// (setMakePageShown on show and hide); while no page is registered, the main
+// window's page state answers (its canvas tab on a make page that is the
+// current page).
 bool isMakePageShown();
 void setMakePageShown(bool shown);
 

@@ -93,6 +93,9 @@ public:
     QStringList getFoilStyleList() const;
     void setExecMode(bool on);
     void setCutting(bool on);
+    // The mat was printed for print-then-cut (the printer dialog's finish).
+    void setPrinted(bool printed) { m_printed = printed; }
+    bool isPrinted() const { return m_printed; }
 
     // Work area, placement and extents, in mat units.
     QRectF arrangeElements();
@@ -262,6 +265,7 @@ private:
     QRectF m_workRect;
     bool m_movedIn = false;
     bool m_isCutting = false;
+    bool m_printed = false;
     bool m_execMode = false;
     bool m_elementTaken = false;
     MATER_INFO m_materInfo;

@@ -53,6 +53,7 @@ public:
     void setPreviewImages(const QImage& image);
     void setPageSize(const QPageSize& size, const QString& name);
     void setHasCenterLine(bool hasCenterLine) { m_hasCenterLine = hasCenterLine; }
+    bool hasCenterLine() const { return m_hasCenterLine; }
 
     int copies() const { return m_copies; }
     QString printerName() const { return m_printerName; }

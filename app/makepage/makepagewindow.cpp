@@ -6,6 +6,7 @@
 #include "canvasview.h"
 #include "cglobalnotifycenter.h"
 #include "commonmanager.h"
+#include "devicecommon.h"
 #include "gridpreviewpage.h"
 #include "klflowlayout.h"
 #include "klwarningwidget.h"
@@ -80,6 +81,7 @@ MakePageWindow::MakePageWindow(QWidget* parent)
             m_pWrongBladeWidget->setFixedSize(size);
     });
     setMakePageHost(this);
+    DeviceViews::setMakePage(this, this);
 }
 
 MakePageWindow::~MakePageWindow()
@@ -91,6 +93,11 @@ MakePageWindow::~MakePageWindow()
     QCoreApplication::instance()->removeEventFilter(this);
     if (makePageHost() == this)
         setMakePageHost(nullptr);
+    if (DeviceViews::makePageWidget() == this) {
+        // a page destroyed while shown gets no hide event of its own
+        DeviceViews::setMakePageShown(false);
+        DeviceViews::setMakePage(nullptr, nullptr);
+    }
 }
 
 KLWarningWidget* MakePageWindow::applyPrompt() const
@@ -254,10 +261,15 @@ void MakePageWindow::makeUnload()
             if (other)
                 other->setDropEnabled(true);
         }
-        // the current card's mirror tip shows here once the cards have one
+        card->showMirrorTip();
     }
     m_makeStep = 0;
     sendToMainPage(QStringLiteral("onMakeUnload"), QStringLiteral("0"));
+}
+
+void MakePageWindow::cancelMake()
+{
+    emit sig_cancel();
 }
 
 void MakePageWindow::updateMetric(bool inch)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicecommon.h"
 #include "elementdata.h"
 #include "frameworkdata.h"
 #include "kldevicedata.h"
@@ -108,7 +109,10 @@ typedef QPair<QString, QString> KNIFE_INFO;
 //                                 card strip's drags and the material of the run
 //   makepagewindow_reports.cpp    the cut report
 //   makepagewindow_usage.cpp      usage events of a make run
-class MakePageWindow : public QWidget
+//
+// The page registers itself with the connection manager's views as their
+// DeviceMakePage while it exists, and reports when it shows.
+class MakePageWindow : public QWidget, public DeviceMakePage
 {
     Q_OBJECT
     // The tests put the page into the run states the steps and the cut run set.
@@ -140,14 +144,14 @@ public:
     void resetMakeState();
     // Empties the make data of a finished run; the cards stay.
     void clearData();
-    bool isCutting() const { return m_bCutting; }
+    bool isCutting() const override { return m_bCutting; }
     void resetCutState();
     void endWaiting();
     // Back from the cut step to the mat step.
-    void makeUnload();
+    void makeUnload() override;
     void updateMetric(bool inch);
     // The step button in the main window's content frame, 5 px larger all round.
-    QRect getNextBtnGeometry() const;
+    QRect getNextBtnGeometry() const override;
     // Ends a beginner guide and goes back to the design canvas.
     void stopGuideToMainPage();
 
@@ -216,15 +220,19 @@ public:
     void clearGuideFocus();
 
     // --- the machine connection (makepagewindow_connection.cpp) ------------
-    void onDeviceDisconnected();
+    void onDeviceDisconnected() override;
     void onConnectStateChanged();
     void connectDeviceSignals(bool on);
     void connectT7DeviceSignals(bool on);
     void checkedPlate();
-    void markPrintedCards();
-    QImage getPrintImage();
-    QPageSize getPrintPageSize() const;
-    QString getPrintPaperName() const;
+    void markPrintedCards() override;
+    QImage getPrintImage() override;
+    QPageSize getPrintPageSize() const override;
+    QString getPrintPaperName() const override;
+    // The T8 sheet's centre line, for the print view.
+    bool printFlag() const override { return pcCenterLine(); }
+    // Leaving the page without cutting: sig_cancel.
+    void cancelMake() override;
     // The machine-lost dialog: reconnect, or back to the mat step.
     void showDisconnectDialog();
     // The connection manager's answers while the page is open.
@@ -283,6 +291,7 @@ public:
     friend class TestMakePageSteps;
     friend class TestMakePageMaterial;
     friend class TestMakePageConnection;
+    friend class TestDeviceMgrMakePage;
     friend class TestMakePageUsage;
     // The tool holder a T6 takes for the code: 0, 1 or 2.
     static int getToolHeadByKnifeCode(const QString& code);

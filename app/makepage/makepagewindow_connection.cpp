@@ -3,7 +3,6 @@
 // answers, the requests a reconnected machine gets later, and what the print
 // view and the calibration page ask of the page.
 #include "makepagewindow.h"
-#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutdata_p.h"
 #include "makepagewindow_p.h"
 
@@ -176,7 +175,8 @@ void MakePageWindow::showDisconnectDialog()
             devices->showDeviceConnectionView(false, true, true);
     });
     const auto leave = [this] {
-        raisePrintView(KLMainFrame::instance()->deviceMgr());
+        if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+            devices->raisePrintView();
         makeUnload();
     };
     connect(dialog, &KLWarningWidget::sig_cancel, this, leave);
@@ -205,7 +205,7 @@ void MakePageWindow::onConfirmedDisconnect()
         if (each)
             each->setDropEnabled(true);
     }
-    showMirrorTip(card);
+    card->showMirrorTip();
 }
 
 void MakePageWindow::onConnectionViewClosed()
@@ -326,7 +326,7 @@ void MakePageWindow::markPrintedCards()
 {
     for (MaterSetWidget* card : qAsConst(m_materSetMap)) {
         if (card && card->property("print").toBool())
-            setCardPrinted(card);
+            card->setPrinted(true);
     }
 }
 
@@ -336,7 +336,7 @@ QImage MakePageWindow::getPrintImage()
     if (!card)
         return QImage();
     if (!Common::Instance()->currentMachineIsT8())
-        return cardPrintImage(card);
+        return card->getPcImage();
     card->setProperty("print", true);
     return drawT8PcImage({card->getElementDatas()}, {card->getPlateData()}, card->getPaperData());
 }
@@ -344,11 +344,11 @@ QImage MakePageWindow::getPrintImage()
 QPageSize MakePageWindow::getPrintPageSize() const
 {
     const MaterSetWidget* card = m_materSetMap.value(m_curIndex);
-    return card ? cardPageSize(card) : QPageSize();
+    return card ? card->getPageSize() : QPageSize();
 }
 
 QString MakePageWindow::getPrintPaperName() const
 {
     const MaterSetWidget* card = m_materSetMap.value(m_curIndex);
-    return card ? cardPaperName(card) : QString();
+    return card ? card->getPaperName() : QString();
 }

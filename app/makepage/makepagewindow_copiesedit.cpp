@@ -145,7 +145,7 @@ void MakePageWindow::slot_cancel()
         each->setOptEnabled(true);
         each->setTipVisible(false);
         each->setDropEnabled(true);
-        // the printed mark is cleared here once the cards keep one
+        each->setPrinted(false);
         if (each->isHidden())
             each->show();
     }

@@ -4,7 +4,6 @@
 // strip: drag and drop with auto-scroll, a card's changed elements, the
 // material and tools of the run, a cleared material and the pause mask.
 #include "makepagewindow.h"
-#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutrun_p.h"
 
 #include "cutloadwidget.h"
@@ -139,8 +138,8 @@ void MakePageWindow::slot_connectStateChanged(Kalvo::KL_DEVICE_DATA device_data,
 
     if (m_pDisconnectDialog && m_pDisconnectDialog->isVisible())
         m_pDisconnectDialog->close();
-    if (device_data.isHID)
-        raisePrintView(deviceMgr);
+    if (device_data.isHID && deviceMgr)
+        deviceMgr->raisePrintView();
     if (isT6() && m_bReconnecting) {
         QTimer::singleShot(m_cutRunDelays.reconnect, this, [] {
             if (Common::Instance()->currentMachineIsT6())
@@ -339,7 +338,7 @@ void MakePageWindow::slot_resetMaterial()
         if (other)
             other->setDropEnabled(true);
     }
-    showMirrorTip(card);
+    card->showMirrorTip();
 }
 
 void MakePageWindow::slot_pauseChanged(bool state, bool bDefault)

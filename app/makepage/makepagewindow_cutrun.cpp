@@ -2,7 +2,6 @@
 // a job (first start with its preparation on the pool, or the re-entry of a
 // further pass), the first packet of each T7/T8 pass and the next pass.
 #include "makepagewindow.h"
-#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutdata_p.h"
 #include "makepagewindow_cutrun_p.h"
 
@@ -183,7 +182,7 @@ void MakePageWindow::slot_materialChecking(bool state, bool bDefault)
             registerCutPage("ferpc00020", "cut_check", "耗材检测");
             showCheckMask(true);
             if (MaterSetWidget* card = m_materSetMap.value(m_curIndex))
-                closeMirrorTip(card);
+                card->closeMirrorTip();
         }
     }
     emit sig_materialChecking(state, bDefault);

@@ -3,7 +3,6 @@
 // packet per acknowledgement, the resend, the machine's pause and continue,
 // and the T6 resume after a reconnect with the paper switch.
 #include "makepagewindow.h"
-#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutdata_p.h"
 #include "makepagewindow_cutrun_p.h"
 
@@ -352,7 +351,7 @@ void MakePageWindow::slot_feedPaperStatus(bool success)
     registerCutPage("ferpc00020", "cut_check", "耗材检测");
     showCheckMask(true);
     if (MaterSetWidget* card = m_materSetMap.value(m_curIndex))
-        closeMirrorTip(card);
+        card->closeMirrorTip();
 }
 
 void MakePageWindow::slot_guideFeedPaperRead()

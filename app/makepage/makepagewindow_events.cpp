@@ -5,6 +5,7 @@
 #include "makepagewindow_p.h"
 
 #include "canvasview.h"
+#include "devicecommon.h"
 #include "gridpreviewpage.h"
 #include "klflowlayout.h"
 #include "makeeditplatewidget.h"
@@ -131,6 +132,9 @@ void MakePageWindow::showEvent(QShowEvent* event)
 {
     qCDebug(lcMake) << "MakePageWindow=========showEvent==========";
     QWidget::showEvent(event);
+    // a window restored from its icon shows the page again: no change
+    if (!event->spontaneous())
+        DeviceViews::setMakePageShown(true);
     if (g_firstShowPending) {
         m_pCanvasView->updateViewRect();
         g_firstShowPending = false;
@@ -145,6 +149,8 @@ void MakePageWindow::showEvent(QShowEvent* event)
 void MakePageWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        DeviceViews::setMakePageShown(false);
     qCDebug(lcMake) << "MakePageWindow=========hideEvent==========" << m_bCutting;
 }
 

@@ -3,7 +3,6 @@
 // and cut type, the first tool announced, the cut size worked out and the
 // machine asked for the next step. GUI thread.
 #include "makepagewindow.h"
-#include "makepagewindow_calls_p.h"
 #include "makepagewindow_cutdata_p.h"
 #include "makepagewindow_p.h"
 
@@ -140,7 +139,7 @@ void MakePageWindow::slot_materPbClicked(QString key, MATER_INFO info)
     card->setMaterInfo(info);
     card->setOptEnabled(false);
     card->setTipVisible(false);
-    closeMirrorTip(card);
+    card->closeMirrorTip();
     const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
 
     sortToolPaths(card);

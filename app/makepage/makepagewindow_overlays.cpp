@@ -7,6 +7,7 @@
 #include "canvasview.h"
 #include "klbeginner.h"
 #include "klbubblewidget.h"
+#include "kldevicemgr.h"
 #include "makehideelementlistframe.h"
 #include "matersetwidget.h"
 
@@ -144,8 +145,9 @@ void MakePageWindow::hideMainWindowPopups()
 {
     if (KLMainWindow* window = mainWindowOf(this))
         window->hideMaskLayer();
-    // The connection manager's print view lays the mask again over itself
-    // and is raised once the manager has one.
+    // an open print view lays the mask again over itself
+    if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
+        devices->raisePrintView();
 }
 
 void MakePageWindow::showCuttingMask()

@@ -82,8 +82,8 @@ void MakePageWindow::slot_selectChange(int index, BASE_PLATE_DATA plateData, QMa
                 ejectPaper();
             }
             m_materInfo = material;
-            // whether the mat was printed comes with the cards' print marks
-            emit sig_selectChange(m_materInfo, card->getFoilStyleList(), card->getBasePlateType(), false);
+            emit sig_selectChange(m_materInfo, card->getFoilStyleList(), card->getBasePlateType(),
+                                  card->isPrinted());
             for (MaterSetWidget* each : qAsConst(m_materSetMap)) {
                 if (each)
                     each->setDropEnabled(dropsEnabled);

@@ -1,7 +1,6 @@
 // The make page's steps from the mats to the machine: next, start, stop,
 // unload, the plate editor and the print-then-cut answers of the main page.
 #include "makepagewindow.h"
-#include "makepagewindow_calls_p.h"
 #include "makepagewindow_p.h"
 
 #include "canvasview.h"
@@ -144,7 +143,7 @@ void MakePageWindow::slot_next()
     if (card) {
         card->setChecked(true);
         card->setCurrent(true);
-        showMirrorTip(card);
+        card->showMirrorTip();
         emit sig_next(card->getFoilStyleList(), card->getBasePlateType());
     }
     rebuildPlateStrip();

@@ -4,6 +4,7 @@
 // calibration page, the connection manager's answers, the requests a
 // reconnected machine gets later, the page's warning and the cut previews.
 #include "cutdatatesthelpers.h"
+#include "devicecommon.h"
 #include "makepagetesthelpers.h"
 #include "makepagewindow.h"
 #include "testmain.h"
@@ -87,6 +88,13 @@ private slots:
     void printImage_data();
     void printImage();
     void printRequestsWithoutACard();
+    void registeredForTheConnectionManager();
+    void connectionManagerLeavesThePage();
+    void printFlagIsTheSheetCentreLine_data();
+    void printFlagIsTheSheetCentreLine();
+    void unloadShowsTheMirrorTip();
+    void printedMatReachesTheMainPage_data();
+    void printedMatReachesTheMainPage();
     void checkedPlate_data();
     void checkedPlate();
 
@@ -320,8 +328,8 @@ void TestMakePageConnection::printImage()
         QCOMPARE(image.size(), QSize(int(21 * 28.35 * 4), int(29.7 * 28.35 * 4)));
     QCOMPARE(card->property("print").toBool(), marked);
     m_page->markPrintedCards();
-    QCOMPARE(card->property("printed").toBool(), marked);
-    QVERIFY(!other->property("printed").toBool());
+    QCOMPARE(card->isPrinted(), marked);
+    QVERIFY(!other->isPrinted());
 }
 
 void TestMakePageConnection::printRequestsWithoutACard()
@@ -331,6 +339,76 @@ void TestMakePageConnection::printRequestsWithoutACard()
     QVERIFY(!m_page->getPrintPageSize().isValid());
     QVERIFY(m_page->getPrintPaperName().isEmpty());
     m_page->markPrintedCards();
+}
+
+void TestMakePageConnection::registeredForTheConnectionManager()
+{
+    QCOMPARE(DeviceViews::makePageWidget(), m_page.get());
+    QCOMPARE(DeviceViews::makePage(), static_cast<DeviceMakePage*>(m_page.get()));
+    QVERIFY(DeviceViews::isMakePageShown());
+    m_page->hide();
+    QVERIFY(!DeviceViews::isMakePageShown());
+    m_page->show();
+    QVERIFY(DeviceViews::isMakePageShown());
+    // gone while shown: neither registered nor shown
+    m_page.reset();
+    QVERIFY(!DeviceViews::makePageWidget());
+    QVERIFY(!DeviceViews::makePage());
+    QVERIFY(!DeviceViews::isMakePageShown());
+}
+
+void TestMakePageConnection::connectionManagerLeavesThePage()
+{
+    QSignalSpy cancelled(m_page.get(), &MakePageWindow::sig_cancel);
+    DeviceViews::makePage()->cancelMake();
+    QCOMPARE(cancelled.count(), 1);
+}
+
+void TestMakePageConnection::printFlagIsTheSheetCentreLine_data()
+{
+    QTest::addColumn<bool>("line");
+    QTest::newRow("with the centre line") << true;
+    QTest::newRow("without") << false;
+}
+
+void TestMakePageConnection::printFlagIsTheSheetCentreLine()
+{
+    QFETCH(bool, line);
+    m_page->m_bPcCenterLine = line;
+    QCOMPARE(DeviceViews::makePage()->printFlag(), line);
+}
+
+void TestMakePageConnection::unloadShowsTheMirrorTip()
+{
+    MaterSetWidget* card = addCard(1, generalMat(), {{0, shape("_ct_jc")}});
+    card->resize(300, 400);
+    card->show();
+    QVERIFY(!card->mirrorTip());
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+    DeviceViews::makePage()->makeUnload();
+    QVERIFY(card->mirrorTip());
+    QVERIFY(card->editButton()->isVisible());
+    QCOMPARE(sentPayloads(sent, QStringLiteral("onMakeUnload")), QStringList{"0"});
+}
+
+void TestMakePageConnection::printedMatReachesTheMainPage_data()
+{
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("printed") << true;
+    QTest::newRow("not printed") << false;
+}
+
+void TestMakePageConnection::printedMatReachesTheMainPage()
+{
+    QFETCH(bool, printed);
+    MaterSetWidget* card = addCard(1, generalMat(), {{0, shape("_ct_jc")}});
+    card->setPrinted(printed);
+    m_page->m_bCutting = true;
+    QSignalSpy selected(m_page.get(), &MakePageWindow::sig_selectChange);
+    m_page->slot_selectChange(1, card->getPlateData(), card->getElementDatas());
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().at(3).toBool(), printed);
+    m_page->m_bCutting = false;
 }
 
 void TestMakePageConnection::checkedPlate_data()

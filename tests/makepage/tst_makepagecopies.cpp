@@ -669,6 +669,7 @@ void TestMakePageCopies::cancelOnTheCutStepGoesBackToTheLayout()
         card->setMaterInfo(material);
         card->setDropEnabled(false);
         card->setPlateIndex(9);
+        card->setPrinted(true);
     }
     m_page->materSetMap().value(3)->hide();
     m_page->nextButton()->hide();
@@ -686,6 +687,7 @@ void TestMakePageCopies::cancelOnTheCutStepGoesBackToTheLayout()
         QCOMPARE(it.value()->getMaterInfo().id, -1);
         QVERIFY(it.value()->acceptDrops());
         QVERIFY(it.value()->isVisible());
+        QVERIFY(!it.value()->isPrinted());
     }
     QVERIFY(m_page->nextButton()->isVisible());
     QVERIFY(m_page->countEdit()->isVisible());
