@@ -255,16 +255,21 @@ void MakePageWindow::makeUnload()
     endWaiting();
     if (MaterSetWidget* card = m_materSetMap.value(m_curIndex)) {
         scrollCardIntoView(card);
-        card->setTipVisible(true);
-        card->setOptEnabled(true);
-        for (MaterSetWidget* other : qAsConst(m_materSetMap)) {
-            if (other)
-                other->setDropEnabled(true);
-        }
-        card->showMirrorTip();
+        reopenCard(card);
     }
     m_makeStep = 0;
     sendToMainPage(QStringLiteral("onMakeUnload"), QStringLiteral("0"));
+}
+
+void MakePageWindow::reopenCard(MaterSetWidget* card)
+{
+    card->setTipVisible(true);
+    card->setOptEnabled(true);
+    for (MaterSetWidget* other : qAsConst(m_materSetMap)) {
+        if (other)
+            other->setDropEnabled(true);
+    }
+    card->showMirrorTip();
 }
 
 void MakePageWindow::cancelMake()

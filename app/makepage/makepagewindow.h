@@ -866,6 +866,14 @@ private:
     void finishJobOfMats(bool t8);
     // The next card that is not cut after the current one, wrapping; -1 when none.
     int nextUncutIndex() const;
+    // Makes the next uncut card current, shown and scrolled to, the wait
+    // ended; null when every card is cut.
+    MaterSetWidget* goToNextUncutCard(bool uncheckOthers);
+    // The main page learns the current card's material, foils, mat and print flag.
+    void announceCardMaterial(MaterSetWidget* card, const MATER_INFO& material);
+    // The card takes a material again: its tip and options show, every card
+    // takes drops, its mirror tip shows.
+    void reopenCard(MaterSetWidget* card);
     // The card at m_curIndex becomes current and shows on the mat view.
     void selectCurrentCard(bool uncheckOthers);
     void showSelectedCard(MaterSetWidget* card);

@@ -100,14 +100,9 @@ void MakePageWindow::slot_uploadFinish()
     }
     if (m_makeStep != StepMatDone || m_bAllCut)
         return;
-    const int next = nextUncutIndex();
-    if (next < 0)
+    MaterSetWidget* card = goToNextUncutCard(false);
+    if (!card)
         return;
-    m_curIndex = next;
-    selectCurrentCard(false);
-    MaterSetWidget* card = m_materSetMap.value(m_curIndex);
-    endWaiting();
-    scrollCardIntoView(card);
     const MATER_INFO material = card->getMaterInfo();
     if (material.id == -1) {
         card->setTipVisible(true);
@@ -122,8 +117,7 @@ void MakePageWindow::slot_uploadFinish()
             QTimer::singleShot(m_cutRunDelays.reconnect, this,
                                [this, material] { slot_materPbClicked(QString(), material); });
     }
-    emit sig_selectChange(material, card->getFoilStyleList(), card->getBasePlateType(),
-                          card->property("print").toBool());
+    announceCardMaterial(card, material);
 }
 
 void MakePageWindow::showCalibrationBox()

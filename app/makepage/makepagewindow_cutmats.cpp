@@ -68,19 +68,13 @@ void MakePageWindow::slot_requestPaperEjectionSuccess()
     case StepMatDone: {
         if (m_bAllCut)
             return;
-        const int next = nextUncutIndex();
-        if (next < 0)
+        MaterSetWidget* card = goToNextUncutCard(false);
+        if (!card)
             return;
-        m_curIndex = next;
-        selectCurrentCard(false);
-        MaterSetWidget* card = m_materSetMap.value(m_curIndex);
-        endWaiting();
-        scrollCardIntoView(card);
         const MATER_INFO material = card->getMaterInfo();
         card->setTipVisible(material.id == -1);
         card->setOptEnabled(material.id == -1);
-        emit sig_selectChange(material, card->getFoilStyleList(), card->getBasePlateType(),
-                              card->property("print").toBool());
+        announceCardMaterial(card, material);
         return;
     }
     default:
@@ -332,13 +326,7 @@ void MakePageWindow::slot_resetMaterial()
     }
     card->setMaterInfo(MATER_INFO());
     m_materInfo = MATER_INFO();
-    card->setTipVisible(true);
-    card->setOptEnabled(true);
-    for (MaterSetWidget* other : qAsConst(m_materSetMap)) {
-        if (other)
-            other->setDropEnabled(true);
-    }
-    card->showMirrorTip();
+    reopenCard(card);
 }
 
 void MakePageWindow::slot_pauseChanged(bool state, bool bDefault)

@@ -69,6 +69,25 @@ bool MakePageWindow::markCurrentCardCut()
     return allCut;
 }
 
+MaterSetWidget* MakePageWindow::goToNextUncutCard(bool uncheckOthers)
+{
+    const int next = nextUncutIndex();
+    if (next < 0)
+        return nullptr;
+    m_curIndex = next;
+    selectCurrentCard(uncheckOthers);
+    MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+    endWaiting();
+    scrollCardIntoView(card);
+    return card;
+}
+
+void MakePageWindow::announceCardMaterial(MaterSetWidget* card, const MATER_INFO& material)
+{
+    emit sig_selectChange(material, card->getFoilStyleList(), card->getBasePlateType(),
+                          card->property("print").toBool());
+}
+
 int MakePageWindow::nextUncutIndex() const
 {
     const int count = m_materSetMap.size();
@@ -338,19 +357,13 @@ void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
         Kalvo::DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);
         m_endTime = QDateTime::currentDateTime();
         singleTrack(m_materSetMap.value(m_curIndex), true);
-        const int next = nextUncutIndex();
-        if (next < 0)
+        MaterSetWidget* card = goToNextUncutCard(true);
+        if (!card)
             return;
-        m_curIndex = next;
-        selectCurrentCard(true);
-        MaterSetWidget* card = m_materSetMap.value(m_curIndex);
-        endWaiting();
-        scrollCardIntoView(card);
         const MATER_INFO material = card->getMaterInfo();
         card->setTipVisible(material.id == -1);
         card->setOptEnabled(material.id == -1);
-        emit sig_selectChange(material, card->getFoilStyleList(), card->getBasePlateType(),
-                              card->property("print").toBool());
+        announceCardMaterial(card, material);
         return;
     }
 
