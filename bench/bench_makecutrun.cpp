@@ -155,6 +155,7 @@ int main(int argc, char** argv)
     const double m = median(managerTimes), p = median(pageTimes);
     std::printf("median: manager alone %.1f ms (%.1f us a packet), page %.1f ms (%.1f us a packet), page adds %.1f %%\n",
                 m, 1000.0 * m / packets.size(), p, 1000.0 * p / packets.size(), 100.0 * (p - m) / m);
+    manager->disconnectDevice();
     manager->resetDeviceManager();
     return 0;
 }

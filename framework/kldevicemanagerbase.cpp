@@ -456,9 +456,13 @@ void KLDeviceManagerBase::disconnectDevice()
 
 void KLDeviceManagerBase::resetDeviceManager()
 {
+    // Ends a search and an attempt still under way; a machine that is
+    // connected stays connected (the connection view resets on closing).
     stopSearchDeviceList(false);
-    disconnectDevice();
     m_failedReason.clear();
+    if (m_connected)
+        return;
+    disconnectDevice();
     m_isCuttingData = false;
 }
 

@@ -43,6 +43,7 @@ public:
     // otherwise the Bluetooth address. The outcome arrives by signal.
     virtual void connectToDevice(Kalvo::KL_DEVICE_DATA device, bool isAutoConnect);
     virtual void disconnectDevice();
+    // Stops the search and an attempt under way; keeps a connected machine.
     virtual void resetDeviceManager();
     virtual bool isDeviceConnected();
     bool isHIDConnected();

@@ -1094,6 +1094,7 @@ void TestDeviceConnectionView::ptyMachineFoundConnectedAndShown()
     QTRY_VERIFY(!manager->isDeviceConnected());
     QCOMPARE(view->form()->stkMainLeft->currentWidget(), view->form()->pageNoDevice);
     QCOMPARE(row->connectionStatus(), 0);
+    manager->disconnectDevice();
     manager->resetDeviceManager();
     listSerialPort(QString());
 }

@@ -98,6 +98,7 @@ void TestDeviceMgr::init()
 void TestDeviceMgr::cleanup()
 {
     m_mgr.reset();
+    dm()->disconnectDevice();
     dm()->resetDeviceManager();
     QTRY_VERIFY(!dm()->isDeviceConnected());
     listSerialPort(QString());

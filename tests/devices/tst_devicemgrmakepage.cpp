@@ -80,6 +80,7 @@ void TestDeviceMgrMakePage::cleanup()
 {
     m_mgr.reset();
     m_page.reset();
+    manager()->disconnectDevice();
     manager()->resetDeviceManager();
     QTRY_VERIFY(!manager()->isDeviceConnected());
     Kalvo::KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());

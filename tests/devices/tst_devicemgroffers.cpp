@@ -104,6 +104,7 @@ void TestDeviceMgrOffers::init()
 void TestDeviceMgrOffers::cleanup()
 {
     m_mgr.reset();
+    dm()->disconnectDevice();
     dm()->resetDeviceManager();
     QTRY_VERIFY(!dm()->isDeviceConnected());
     Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();

@@ -97,6 +97,7 @@ void TestDeviceMgrPages::init()
 void TestDeviceMgrPages::cleanup()
 {
     m_mgr.reset();
+    dm()->disconnectDevice();
     dm()->resetDeviceManager();
     QTRY_VERIFY(!dm()->isDeviceConnected());
     listSerialPort(QString());

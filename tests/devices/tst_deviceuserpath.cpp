@@ -42,6 +42,7 @@ private slots:
     void initTestCase();
     void searchConnectAndDisconnectWhileMaking();
     void machineTabOpensPageThatConnects();
+    void closingThePageKeepsTheMachine();
     void makeWithoutMachineOpensPage();
     void firmwareOfferAfterConnectInWindow();
     void goPrintOpensPrinterDialog();
@@ -127,6 +128,7 @@ void TestDeviceUserPath::searchConnectAndDisconnectWhileMaking()
     window()->showCanvasView();
     QVERIFY(!DeviceViews::isMakePageShown());
     delete page;
+    manager->disconnectDevice();
     manager->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
 }
@@ -181,7 +183,41 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
     QTRY_VERIFY(devices->toast() && devices->toast() != connectedToast);
     QTRY_VERIFY(!connectedToast);   // the older toast closed for the newer one
 
+    Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
+}
+
+void TestDeviceUserPath::closingThePageKeepsTheMachine()
+{
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN79", "N7_V3.0.3"));
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    WindowTabButton* tab = window()->tabButton(5);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    DeviceConnectionView* page = devices->connectionView();
+    QVERIFY(page);
+    QTRY_VERIFY(devices->isConnectionViewVisible());
+    QListWidget* list = page->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTRY_COMPARE(page->connectionStatus(), CONNECTION_SUCCESS);
+    const QString name = tab->title();
+
+    QTest::mouseClick(page->form()->btnClose, Qt::LeftButton);
+    QTRY_VERIFY(!devices->isConnectionViewVisible());
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    QTest::qWait(0);
+    QVERIFY(manager->isDeviceConnected());
+    QCOMPARE(tab->title(), name);
+    // the machine still answers
+    const int before = peer.commands().size();
+    manager->getSNNumber(false);
+    QTRY_VERIFY(peer.commands().size() > before);
+
+    manager->disconnectDevice();
+    manager->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
 }
 
@@ -233,6 +269,7 @@ void TestDeviceUserPath::firmwareOfferAfterConnectInWindow()
     QTRY_VERIFY(!window()->isMaskLayerShown());
     QCOMPARE(KLConfigManager::instance()->getNotUpdateFirmwareVersion(), QStringLiteral("3.1.0"));
 
+    Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
     KLConfigManager::instance()->setHost(QStringLiteral("api"), QString());
@@ -313,6 +350,7 @@ void TestDeviceUserPath::guideShowsMatConfirmationAfterConnect()
     Kalvo::KLBeginner::release();
     Common::Instance()->setGuideing(false);
     window()->setTitleBarEnabled(true);
+    Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     DeviceTest::listSerialPort(QString());
 }

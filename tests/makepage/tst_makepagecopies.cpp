@@ -351,6 +351,7 @@ void TestMakePageCopies::selectionOnTheCutStepEjectsPaper()
     QCOMPARE(m_page->makeStep(), ejects ? 0 : 2);
     for (MaterSetWidget* each : m_page->materSetMap())
         QVERIFY(each->acceptDrops());
+    manager->disconnectDevice();
     manager->resetDeviceManager();
 }
 

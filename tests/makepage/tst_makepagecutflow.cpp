@@ -96,6 +96,7 @@ void TestMakePageCutFlow::initTestCase()
 
 void TestMakePageCutFlow::cleanupTestCase()
 {
+    manager()->disconnectDevice();
     manager()->resetDeviceManager();
     m_pool.reset();
     m_window.reset();

@@ -62,6 +62,7 @@ void TestMakePageCutJob::initTestCase()
 
 void TestMakePageCutJob::cleanupTestCase()
 {
+    manager()->disconnectDevice();
     manager()->resetDeviceManager();
 }
 

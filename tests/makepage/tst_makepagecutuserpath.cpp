@@ -117,6 +117,7 @@ void TestMakePageCutUserPath::initTestCase()
 
 void TestMakePageCutUserPath::cleanupTestCase()
 {
+    Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
 }

@@ -116,6 +116,7 @@ void TestMakePageMovesUserPath::initTestCase()
 
 void TestMakePageMovesUserPath::cleanupTestCase()
 {
+    Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
 }

@@ -112,6 +112,7 @@ void TestMakePageUserPath::initTestCase()
 
 void TestMakePageUserPath::cleanupTestCase()
 {
+    Kalvo::DeviceManager::instance()->disconnectDevice();
     Kalvo::DeviceManager::instance()->resetDeviceManager();
     KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
 }
