@@ -284,6 +284,27 @@ Kalvo::KL_DEVICE_DATA Common::getCurrentDevice() const
     return m_device;
 }
 
+namespace {
+
+// The mat every machine family takes, for a program whose mat list no
+// server has filled: a general 12-inch mat, short and long.
+QList<STRUCT_BASE_PLATE_DATA> builtInMats()
+{
+    STRUCT_BASE_PLATE_DATA general;
+    general.plateType = QStringLiteral("General");
+    general.colour2 = QStringLiteral("#FFFFFF");
+    general.plateWidth = 30.5;
+    general.plateHeight = 30.5;
+    general.sizeName = QStringLiteral("short");
+    general.marginRect1 = QRectF(1, 1, 1, 1);
+    general.sizes = {ADAPTER_SIZES_DATA{30.5, 30.5, QStringLiteral("short")},
+                     ADAPTER_SIZES_DATA{30.5, 61.0, QStringLiteral("long")}};
+    general.flag = true;
+    return {general};
+}
+
+}
+
 void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
 {
     QString oldModel;
@@ -291,6 +312,10 @@ void Common::setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device)
         QMutexLocker lock(&m_mutex);
         oldModel = m_device.typeName;
         m_device = device;
+        if (device.connected && !m_platesGiven && m_plates.isEmpty()) {
+            m_plates = builtInMats();
+            m_defaultPlate = 0;
+        }
     }
     if (oldModel != device.typeName)
         emit sig_machineChange(oldModel, device.typeName);
@@ -409,6 +434,7 @@ void Common::setBasePlateData(const QList<STRUCT_BASE_PLATE_DATA>& plates)
 {
     QMutexLocker lock(&m_mutex);
     m_plates = plates;
+    m_platesGiven = true;
     m_defaultPlate = -1;
     for (int i = 0; i < m_plates.size(); ++i) {
         if (m_plates.at(i).flag) {

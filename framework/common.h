@@ -90,7 +90,9 @@ public:
     // Language code of the QML pages' text tables (the same table codes).
     QString getLanguage() const;
 
-    // Current machine. Setting it emits sig_machineChange when the model code changes.
+    // Current machine. Setting it emits sig_machineChange when the model code
+    // changes; a connected machine brings the built-in general mat while no
+    // mat list was given.
     Kalvo::KL_DEVICE_DATA getCurrentDevice() const;
     void setCurrentDeviceData(const Kalvo::KL_DEVICE_DATA& device);
 
@@ -236,6 +238,7 @@ private:
     Kalvo::KL_DEVICE_DATA m_device;
     QHash<QString, QString> m_families;
     QList<STRUCT_BASE_PLATE_DATA> m_plates;
+    bool m_platesGiven = false;   // set by setBasePlateData; until then a connected machine gets the built-in mat
     int m_defaultPlate = -1;
     QList<STRUCT_PAPER_DATA> m_papers;
     STRUCT_PAPER_DATA m_curPaper;

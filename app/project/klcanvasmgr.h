@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+class KLWarningWidget;
 class KLSaveDialog;
 class KLSaveTipDialog;
 struct Node_JSON;
@@ -338,6 +339,8 @@ private:
     QWidget* warningHost() const;
     void showNotDealWarning(const QString& content);
     void showWarning(const QString& title, const QString& content, const QSize& size);
+    // Sizes the warning over its host, at (0, 0), then shows and raises it.
+    static void showOverHost(KLWarningWidget* warning);
     void collectElementTrackFlags(const ELEMENT_DATA& element, int depth);
     void parseAiStyleInfo(const QString& text);
     QPointer<View_MainWindow> m_makeDesignWindow;

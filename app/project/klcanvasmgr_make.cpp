@@ -693,7 +693,7 @@ View_MainWindow* KLCanvasMgr::makeDesignWindow() const
 QWidget* KLCanvasMgr::warningHost() const
 {
     if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
-        return window;
+        return window->contentFrame() ? window->contentFrame() : window;
     View_MainWindow* design = makeDesignWindow();
     return design ? design->window() : nullptr;
 }
@@ -704,7 +704,18 @@ void KLCanvasMgr::showWarning(const QString& title, const QString& content, cons
     warning->setTitle(title);
     warning->setContent(content);
     warning->setContentSize(size.width(), size.height());
+    showOverHost(warning);
+}
+
+void KLCanvasMgr::showOverHost(KLWarningWidget* warning)
+{
+    // The mask covers its host; it follows the main window's later resizes.
+    if (QWidget* host = warning->parentWidget()) {
+        warning->setFixedSize(host->size());
+        warning->move(0, 0);
+    }
     warning->show();
+    warning->raise();
 }
 
 void KLCanvasMgr::showNotDealWarning(const QString& content)
@@ -824,7 +835,7 @@ void KLCanvasMgr::make()
         if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
             devices->showDeviceConnectionView(true, false, true);
     });
-    warning->show();
+    showOverHost(warning);
 }
 
 void KLCanvasMgr::makeWithAdaptedOperations()

@@ -88,6 +88,7 @@ class TestCommon : public QObject
 private slots:
     void initTestCase();
     void concurrentFirstCallsGiveOneObject();
+    void connectedMachineGetsBuiltInMatUntilMatsAreGiven();
     void familyFollowsSeries_data();
     void familyFollowsSeries();
     void familyTableTakesNewModelsAndKeepsThem();
@@ -245,6 +246,31 @@ void TestCommon::readersNeverSeeTornDeviceRecords()
     for (auto& f : readers)
         f.waitForFinished();
     QCOMPARE(bad.load(), 0);
+}
+
+// Before any mat list is given (no server filled one) a machine that
+// connects brings the built-in general mat, so a design can be made.
+void TestCommon::connectedMachineGetsBuiltInMatUntilMatsAreGiven()
+{
+    Common* common = Common::Instance();
+    Kalvo::KL_DEVICE_DATA machine = device("Nova Notch Max", "M81");
+    common->setCurrentDeviceData(machine);
+    QVERIFY(common->getBasePlateData().isEmpty());
+
+    machine.connected = true;
+    common->setCurrentDeviceData(machine);
+    const QList<STRUCT_BASE_PLATE_DATA> mats = common->getBasePlateData();
+    QCOMPARE(mats.size(), 1);
+    QCOMPARE(mats.first().plateType, QString("General"));
+    QCOMPARE(QSizeF(mats.first().plateWidth, mats.first().plateHeight), QSizeF(30.5, 30.5));
+    QCOMPARE(mats.first().sizes.size(), 2);
+    QCOMPARE(common->getDefaultPlateData().plateType, QString("General"));
+
+    // a given list, even an empty one, is never replaced
+    common->setBasePlateData({});
+    common->setCurrentDeviceData(machine);
+    QVERIFY(common->getBasePlateData().isEmpty());
+    common->setCurrentDeviceData(device("Nova Notch Max", "M81"));
 }
 
 void TestCommon::defaultMatFollowsFlagAndChoice()

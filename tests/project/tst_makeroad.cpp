@@ -384,6 +384,11 @@ void TestMakeRoad::notDealWarningOnlyForADesignWithElements()
     QSignalSpy made(m_manager.get(), &KLCanvasMgr::sig_make);
     m_manager->onMakeBtnClick(ProjectJsonInfo());
     QCOMPARE(warningTexts(), warns ? QStringList{text("cut_checkProject")} : QStringList());
+    if (warns) {
+        // the warning's mask covers the window
+        const KLWarningWidget* warning = m_design->window()->findChild<KLWarningWidget*>();
+        QCOMPARE(warning->geometry(), QRect(QPoint(0, 0), m_design->window()->size()));
+    }
     QCOMPARE(made.count(), 0);
     QVERIFY(!m_manager->makeSessionId().isEmpty());
 }
@@ -684,6 +689,7 @@ void TestMakeRoad::continueStepMakesBasicCutsOfTheDesign()
     QTRY_COMPARE(warningTexts(), QStringList{text("cut_UnSupTypeTips")});
     QCOMPARE(made.count(), 0);
     KLWarningWidget* warning = m_design->window()->findChild<KLWarningWidget*>();
+    QCOMPARE(warning->geometry(), QRect(QPoint(0, 0), m_design->window()->size()));
     QTest::mouseClick(warning->okButton(), Qt::LeftButton);
     QCOMPARE(made.count(), 1);
     const auto groups = made.first().at(1).value<QMap<int, QList<ELEMENT_DATA> > >();
