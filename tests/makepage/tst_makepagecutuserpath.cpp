@@ -57,14 +57,6 @@ QStringList received(const QString& method)
     return payloads;
 }
 
-QString makeView(const QString& id, const QString& data = QString())
-{
-    QJsonObject message{{QStringLiteral("id"), id}};
-    if (!data.isNull())
-        message.insert(QStringLiteral("data"), data);
-    return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-}
-
 }
 
 class TestMakePageCutUserPath : public QObject
@@ -142,23 +134,21 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
     QTRY_COMPARE(page->currentIndex(), 1);
 
-    // Next, then the material of the first mat: the machine checks the mat
+    // Next, then the material of the first mat on the home page's make
+    // steps: the machine checks the mat
     QTest::mouseClick(page->nextButton(), Qt::LeftButton);
     QTRY_VERIFY(page->isCutting());
-    const QString material = QStringLiteral("{\"id\":7,\"materialTypeId\":3,\"localizedName\":\"Card stock\","
-                                            "\"supportKnifeConfigList\":[{\"knifeCode\":\"Base\",\"knifeName\":"
-                                            "\"cut_fine_blade\",\"defaultCutPressure\":500,\"defaultSpeed\":120}],"
-                                            "\"knifeSelectList\":[{\"knifeCode\":\"cut_fine_blade\",\"knifeName\":"
-                                            "\"FP1\"}]}");
     m_peer.clear();
     js(homePage(), "Ferrow.log.length = 0");
-    window()->onMakeView(makeView(QStringLiteral("updateMater"), material), nullptr);
-    window()->onMakeView(makeView(QStringLiteral("materPbClicked"), material), nullptr);
+    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
+    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Card stock\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
 
     // Start (the machine reports its own start once the mat is checked): the
     // mat's packets go out one per answer, all of them
-    window()->onMakeView(makeView(QStringLiteral("cutStrat")), nullptr);
+    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
     QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().join().endsWith("!PG;"), 20000);
     QVERIFY(m_peer.acceptedPackets().join().startsWith("IN;"));
     QCOMPARE(m_peer.acceptedPackets().size(), m_peer.packets().size());
@@ -172,6 +162,8 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_VERIFY_WITH_TIMEOUT(received(QStringLiteral("onUpdateCutCurrRate")).contains(QStringLiteral("100")), 10000);
     QTRY_VERIFY(page->materSetMap().value(1)->isCutting());
     QTRY_COMPARE(received(QStringLiteral("onCutFinish")), QStringList{QString()});
+    QTRY_COMPARE(js(homePage(), "document.querySelector('.make-note').textContent").toString(),
+                 QStringLiteral("This mat is cut. Unload it from the machine."));
 
     // The machine has put the mat out: the next mat is selected
     m_peer.send("SSSUPLOADFINISH;");

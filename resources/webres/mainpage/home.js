@@ -1,5 +1,6 @@
 // "MainPage": the home page (new design, continue, my projects) and, beside
-// the canvas, the design tools. It asks through the message box where the user
+// the canvas, the design tools and the make steps (a material, start, pause,
+// progress, the next mat). It asks through the message box where the user
 // must choose and shows load, save and make states in its status line.
 (function () {
     "use strict";
@@ -12,8 +13,17 @@
     var THUMBNAIL = /^data:image\/png;base64,[A-Za-z0-9+\/=]*$/;
     var FILE_KEY = /^[A-Za-z0-9_.-]+$/;
 
+    // Materials this page offers without a material library: the blade and
+    // the pressure and speed of each.
+    var MATERIALS = [
+        { id: 7, materialTypeId: 3, localizedName: "Card stock", pressure: 500, speed: 120 },
+        { id: 8, materialTypeId: 4, localizedName: "Vinyl", pressure: 300, speed: 150 },
+        { id: 9, materialTypeId: 5, localizedName: "Copy paper", pressure: 200, speed: 150 }
+    ];
+
     var views = {};
     var projectList, emptyNote, shapeList, makeButton, status;
+    var make = {};
 
     function show(name) {
         Object.keys(views).forEach(function (key) {
@@ -116,6 +126,107 @@
         request.send();
     }
 
+    function makeView(id, data) {
+        var message = { id: id };
+        if (data !== undefined)
+            message.data = data;
+        F.send("onMakeView", JSON.stringify(message));
+    }
+
+    function materialRecord(m) {
+        return JSON.stringify({
+            id: m.id, materialTypeId: m.materialTypeId, localizedName: m.localizedName,
+            supportKnifeConfigList: [{ knifeCode: "Base", knifeName: "cut_fine_blade",
+                                       defaultCutPressure: m.pressure, defaultSpeed: m.speed }],
+            knifeSelectList: [{ knifeCode: "cut_fine_blade", knifeName: "FP1" }]
+        });
+    }
+
+    // One state of the make steps: its note and which buttons show.
+    function makeState(note, buttons) {
+        if (buttons.indexOf("materials") >= 0)
+            make.started = false;
+        make.note.textContent = note;
+        make.materials.hidden = buttons.indexOf("materials") < 0;
+        ["start", "pause", "resume", "finish"].forEach(function (name) {
+            make[name].hidden = buttons.indexOf(name) < 0;
+        });
+    }
+
+    function buildMakeView() {
+        make.note = el("p", { class: "make-note" });
+        make.materials = el("div", { class: "materials" }, MATERIALS.map(function (m) {
+            return el("button", { action: "material", title: m.localizedName, text: m.localizedName,
+                                  onclick: function () {
+                var record = materialRecord(m);
+                make.material = m.localizedName;
+                makeView("updateMater", record);
+                makeView("materPbClicked", record);
+                makeState("Material: " + m.localizedName + ". Load the mat into the machine.", ["materials"]);
+            } });
+        }));
+        make.start = el("button", { action: "start", class: "make", text: "Start", onclick: function () {
+            make.started = true;
+            makeView("cutStrat");
+            makeState("Starting...", ["pause"]);
+        } });
+        make.pause = el("button", { action: "pause", text: "Pause", onclick: function () {
+            F.send("onMakeView", JSON.stringify({ id: "cutStop", state: false }));
+            makeState("Paused", ["resume"]);
+        } });
+        make.resume = el("button", { action: "resume", text: "Continue", onclick: function () {
+            F.send("onMakeView", JSON.stringify({ id: "cutStop", state: true }));
+            makeState("Cutting", ["pause"]);
+        } });
+        make.finish = el("button", { action: "finish", text: "Finish", onclick: function () {
+            makeView("makeFinish");
+        } });
+        return el("section", { class: "make-view" }, [
+            el("h2", { text: "Make" }), make.note, make.materials,
+            el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.finish])
+        ]);
+    }
+
+    function listenMake() {
+        F.on("onMakeViewType", function (payload) {
+            show("make");
+            if (payload === "1")
+                makeState("Choose the material of the mat.", ["materials"]);
+            else
+                makeState("Lay out the mats, then press Next.", []);
+        });
+        F.on("materPbClickedCheckSuccess", function () {
+            makeState("Material: " + (make.material || "") + ". Press Start when the mat is loaded.",
+                      ["materials", "start"]);
+        });
+        F.on("onMaterialCheckComplete", function () {
+            makeState("The mat is checked. Press Start.", ["start"]);
+        });
+        F.on("onStartCut", function () {
+            if (make.started)
+                makeState("Cutting: 0 %", ["pause"]);
+            else
+                makeState("The job is ready. Press Start.", ["start"]);
+        });
+        F.on("onUpdateCutCurrRate", function (payload) {
+            var value = parseInt(payload, 10);
+            if (isFinite(value) && value >= 0 && value <= 100)
+                makeState("Cutting: " + value + " %", value < 100 ? ["pause"] : []);
+        });
+        F.on("onCutFinish", function () {
+            makeState("This mat is cut. Unload it from the machine.", []);
+        });
+        F.on("onMakeSelectChange", function () {
+            makeState("Next mat: choose its material.", ["materials"]);
+        });
+        F.on("onCutAllFinish", function () {
+            makeState("Every mat is cut.", ["finish"]);
+        });
+        F.on("onMakeUnload", function () {
+            makeState("Lay out the mats, then press Next.", []);
+        });
+    }
+
     function build(root) {
         projectList = el("ul", { class: "projects" });
         emptyNote = el("p", { class: "empty", text: "No projects on this computer yet." });
@@ -154,7 +265,7 @@
                 makeButton
             ])
         ]);
-        views.make = el("section", { class: "make-view" }, [el("h2", { text: "Make" })]);
+        views.make = buildMakeView();
 
         status = el("p", { class: "status", role: "status" });
         Object.keys(views).forEach(function (key) {
@@ -164,6 +275,7 @@
         show("home");
         loadShapes();
         listen();
+        listenMake();
     }
 
     function listen() {
