@@ -180,6 +180,8 @@
         } });
         make.finish = el("button", { action: "finish", text: "Finish", onclick: function () {
             makeView("makeFinish");
+            enterCanvas();
+            setStatus("Make finished");
         } });
         return el("section", { class: "make-view" }, [
             el("h2", { text: "Make" }), make.note, make.materials,
@@ -221,7 +223,9 @@
         });
         F.on("onCutAllFinish", function () {
             makeState("Every mat is cut.", ["finish"]);
+            setStatus("Make finished");
         });
+        F.on("onHideMakePage", enterCanvas);
         F.on("onMakeUnload", function () {
             makeState("Lay out the mats, then press Next.", []);
         });
@@ -360,9 +364,6 @@
             var index = step ? step.stepType : -1;
             if (typeof index === "number" && texts[index])
                 setStatus(texts[index]);
-        });
-        F.on("onCutAllFinish", function () {
-            setStatus("Make finished");
         });
     }
 
