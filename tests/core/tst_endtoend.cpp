@@ -139,8 +139,17 @@ void TestEndToEnd::newDesignWithTextAndShape()
     const int before = shownElements().size();
     QTRY_VERIFY_WITH_TIMEOUT(js(homePage(), QStringLiteral("!!document.querySelector('[data-action=\"shape\"]')")).toBool(),
                              10000);
+    const auto basicCuts = [] {
+        const QList<ELEMENT_DATA> shown = FrameFixture::design()->getShownElementDataList();
+        return std::count_if(shown.cbegin(), shown.cend(), [](const ELEMENT_DATA& e) {
+            return e.attributes.value(QStringLiteral("ctype")) == QLatin1String("_ct_jc");
+        });
+    };
+    const auto cutsBefore = basicCuts();
     QVERIFY(clickHome(QStringLiteral("shape")));
     QTRY_COMPARE_WITH_TIMEOUT(shownElements().size(), before + 1, 20000);
+    // it comes as a basic cut, ready to make
+    QCOMPARE(basicCuts(), cutsBefore + 1);
     m_design = shownElements();
 }
 
