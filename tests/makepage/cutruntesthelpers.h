@@ -1,10 +1,11 @@
 #pragma once
 
-// Set-up of the cut-run tests: the machine linked and a fresh page for each
-// test, packets as the machine gets them, the T6 machine's commands as short
-// words (and all of them once they have arrived), the progress value the
-// T7/T8 adapter holds, and the page's slots wired to the device manager the
-// way the page wires them while it is shown.
+// Set-up of the cut-run tests: the passes' colours, cut types and tool
+// settings, the machine linked and a fresh page for each test, packets as the
+// machine gets them, the T6 machine's commands as short words (and all of a
+// machine's words once they have arrived), the progress value the T7/T8
+// adapter holds, and the page's slots wired to the device manager the way the
+// page wires them while it is shown.
 
 #include "cutdatatesthelpers.h"
 
@@ -26,6 +27,34 @@
 namespace CutRunTest {
 
 using namespace CutTest;
+
+// Pen colours and cut types of the runs' passes: the base cut and embossing.
+const QString kBlack = QStringLiteral("#000000");
+const QString kRed = QStringLiteral("#ff0000");
+const QString kBase = QStringLiteral("_ct_jc");
+const QString kEmboss = QStringLiteral("_ct_yw");
+
+// A blade's and a pen's settings as the material library gives them.
+inline MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset, int speed = 0, int speedOffset = 0)
+{
+    MATER_KNIFECONFIG_INFO k;
+    k.knifeName = name;
+    k.defaultCutPressure = pressure;
+    k.cutPressureOffset = offset;
+    k.defaultSpeed = speed;
+    k.speedOffset = speedOffset;
+    return k;
+}
+
+inline MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset, int speed = 0, int speedOffset = 0)
+{
+    MATER_PAINTBRUSHCONFIG_INFO p;
+    p.defaultCutPressure = pressure;
+    p.cutPressureOffset = offset;
+    p.defaultSpeed = speed;
+    p.speedOffset = speedOffset;
+    return p;
+}
 
 // The program's English texts, then a machine of the series on the peer's
 // pseudo-terminal, linked.

@@ -33,10 +33,6 @@ using namespace CutRunTest;
 
 namespace {
 
-const QString kBlack = QStringLiteral("#000000");
-const QString kRed = QStringLiteral("#ff0000");
-const QString kBase = QStringLiteral("_ct_jc");
-const QString kEmboss = QStringLiteral("_ct_yw");
 const QString kUnload = QStringLiteral("SSSUPLOAD;");
 const QString kToolPosition = QStringLiteral("SSSCUTGTORPCPOS");
 

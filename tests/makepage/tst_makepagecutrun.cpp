@@ -18,33 +18,8 @@ using namespace CutRunTest;
 
 namespace {
 
-const QString kBlack = QStringLiteral("#000000");
-const QString kRed = QStringLiteral("#ff0000");
-const QString kBase = QStringLiteral("_ct_jc");
 const QString kOutline = QStringLiteral("_ct_pc");
-const QString kEmboss = QStringLiteral("_ct_yw");
 const QString kAlign = QStringLiteral("SSSAJTKNFTIP;");
-
-MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset, int speed, int speedOffset)
-{
-    MATER_KNIFECONFIG_INFO k;
-    k.knifeName = name;
-    k.defaultCutPressure = pressure;
-    k.cutPressureOffset = offset;
-    k.defaultSpeed = speed;
-    k.speedOffset = speedOffset;
-    return k;
-}
-
-MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset, int speed = 0, int speedOffset = 0)
-{
-    MATER_PAINTBRUSHCONFIG_INFO p;
-    p.defaultCutPressure = pressure;
-    p.cutPressureOffset = offset;
-    p.defaultSpeed = speed;
-    p.speedOffset = speedOffset;
-    return p;
-}
 
 }
 

@@ -24,28 +24,7 @@ using namespace CutRunTest;
 
 namespace {
 
-const QString kBlack = QStringLiteral("#000000");
-const QString kRed = QStringLiteral("#ff0000");
-const QString kBase = QStringLiteral("_ct_jc");
-const QString kEmboss = QStringLiteral("_ct_yw");
 constexpr int kPassEnd = -1000;
-
-MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset)
-{
-    MATER_PAINTBRUSHCONFIG_INFO p;
-    p.defaultCutPressure = pressure;
-    p.cutPressureOffset = offset;
-    return p;
-}
-
-MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset)
-{
-    MATER_KNIFECONFIG_INFO k;
-    k.knifeName = name;
-    k.defaultCutPressure = pressure;
-    k.cutPressureOffset = offset;
-    return k;
-}
 
 // Frames of a small T6 file, the first of them its header.
 QList<QByteArray> frames(int count)
