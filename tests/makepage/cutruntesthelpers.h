@@ -1,9 +1,11 @@
 #pragma once
 
-// Set-up of the cut-run tests: packets as the machine gets them, the T6
-// machine's commands as short words, the progress value the T7/T8 adapter
-// holds, and the page's slots wired to the device manager the way the page
-// wires them while it is shown.
+// Set-up of the cut-run tests: the passes' colours, cut types and tool
+// settings, the machine linked and a fresh page for each test, packets as the
+// machine gets them, the T6 machine's commands as short words (and all of a
+// machine's words once they have arrived), the progress value the T7/T8
+// adapter holds, and the page's slots wired to the device manager the way the
+// page wires them while it is shown.
 
 #include "cutdatatesthelpers.h"
 
@@ -14,13 +16,76 @@
 #include "makepagewindow.h"
 #include "sentmessages.h"
 
+#include "cutreportcontext.h"
+
 #include <QObject>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTranslator>
+#include <memory>
 
 namespace CutRunTest {
 
 using namespace CutTest;
+
+// Pen colours and cut types of the runs' passes: the base cut and embossing.
+const QString kBlack = QStringLiteral("#000000");
+const QString kRed = QStringLiteral("#ff0000");
+const QString kBase = QStringLiteral("_ct_jc");
+const QString kEmboss = QStringLiteral("_ct_yw");
+
+// A blade's and a pen's settings as the material library gives them.
+inline MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset, int speed = 0, int speedOffset = 0)
+{
+    MATER_KNIFECONFIG_INFO k;
+    k.knifeName = name;
+    k.defaultCutPressure = pressure;
+    k.cutPressureOffset = offset;
+    k.defaultSpeed = speed;
+    k.speedOffset = speedOffset;
+    return k;
+}
+
+inline MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset, int speed = 0, int speedOffset = 0)
+{
+    MATER_PAINTBRUSHCONFIG_INFO p;
+    p.defaultCutPressure = pressure;
+    p.cutPressureOffset = offset;
+    p.defaultSpeed = speed;
+    p.speedOffset = speedOffset;
+    return p;
+}
+
+// The program's English texts, then a machine of the series on the peer's
+// pseudo-terminal, linked.
+template <typename Peer>
+void linkMachine(QTranslator& translator, Peer& peer, const QString& series)
+{
+    QVERIFY(translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QVERIFY(peer.open());
+    useSeries(series);
+    QVERIFY(linkTo(peer.portPath()));
+}
+
+// Short waits for the T7 and T8 adapters, so that a test's many exchanges run quickly.
+inline void useFastAsciiTimings()
+{
+    manager()->adapterT7()->setTimings(AdapterTest::fastTimings());
+    manager()->adapterT8()->setTimings(AdapterTest::fastTimings());
+}
+
+// A new page for one test, the run's report context cleared: the device
+// manager's signals stay off its slots (the tests call the slots
+// themselves), and `toPage` records its messages to the main page.
+inline void freshPage(std::unique_ptr<MakePageWindow>& page, std::unique_ptr<QSignalSpy>& toPage)
+{
+    CutReportContext::clear();
+    page.reset(new MakePageWindow);
+    page->connectDeviceSignals(false);
+    page->connectT7DeviceSignals(false);
+    toPage.reset(new QSignalSpy(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage));
+}
 
 // Packets of plotter text as the preparation makes them.
 inline QList<QByteArray> packetsOf(const QString& text)
@@ -82,6 +147,43 @@ inline QStringList asciiWords(const AsciiPeer& peer)
     for (const QByteArray& command : peer.commands())
         words << QString::fromLatin1(command);
     return words;
+}
+
+// What settledWords answers when the machine never got its question.
+inline QString noSentinel()
+{
+    return QStringLiteral("<no sentinel>");
+}
+
+// The machine's words once everything sent so far has arrived: `ask` sends
+// a question that changes nothing, whose word `isSentinel` knows; the words
+// before it.
+template <typename Peer, typename Ask, typename Words, typename IsSentinel>
+QStringList settledWordsOf(const Peer& peer, Ask ask, Words words, IsSentinel isSentinel)
+{
+    const int before = peer.commands().size();
+    ask();
+    if (!QTest::qWaitFor([&] { return peer.commands().size() > before && isSentinel(words(peer).last()); }, 3000))
+        return {noSentinel()};
+    QStringList settled = words(peer);
+    settled.removeLast();
+    return settled;
+}
+
+// The T7/T8 machine's words once everything sent so far has arrived.
+inline QStringList settledWords(const AsciiPeer& peer)
+{
+    return settledWordsOf(
+        peer, [] { manager()->execCommand(CMD_GET_VERSION); }, asciiWords,
+        [](const QString& word) { return word.startsWith(QLatin1String("SSSGETVER")); });
+}
+
+// The T6 machine's words once everything sent so far has arrived.
+inline QStringList settledWords(const T6Peer& peer)
+{
+    return settledWordsOf(
+        peer, [] { manager()->readFeedPaperSwitchState(); }, t6Words,
+        [](const QString& word) { return word == QLatin1String("switch?"); });
 }
 
 // The progress value the T7/T8 adapter passes on to the machine's display.

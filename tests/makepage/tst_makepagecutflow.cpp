@@ -65,20 +65,13 @@ private:
 
 void TestMakePageCutFlow::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&m_translator);
     if (CUT_FAMILY == 6) {
         m_t6 = std::make_unique<T6Peer>();
-        QVERIFY(m_t6->open());
-        useSeries(kT6);
-        QVERIFY(linkTo(m_t6->portPath()));
+        linkMachine(m_translator, *m_t6, kT6);
     } else {
         m_ascii = std::make_unique<AsciiPeer>(CUT_FAMILY == 8 ? AsciiPeer::T8 : AsciiPeer::T7);
-        QVERIFY(m_ascii->open());
-        useSeries(CUT_FAMILY == 8 ? kT8 : kT7);
-        QVERIFY(linkTo(m_ascii->portPath()));
-        manager()->adapterT7()->setTimings(AdapterTest::fastTimings());
-        manager()->adapterT8()->setTimings(AdapterTest::fastTimings());
+        linkMachine(m_translator, *m_ascii, CUT_FAMILY == 8 ? kT8 : kT7);
+        useFastAsciiTimings();
     }
     useBuiltWebFolder();
     m_window = std::make_unique<QWidget>();

@@ -33,10 +33,6 @@ using namespace CutRunTest;
 
 namespace {
 
-const QString kBlack = QStringLiteral("#000000");
-const QString kRed = QStringLiteral("#ff0000");
-const QString kBase = QStringLiteral("_ct_jc");
-const QString kEmboss = QStringLiteral("_ct_yw");
 const QString kUnload = QStringLiteral("SSSUPLOAD;");
 const QString kToolPosition = QStringLiteral("SSSCUTGTORPCPOS");
 
@@ -96,8 +92,6 @@ private slots:
 
 private:
     MaterSetWidget* addCard(bool cut = false, int materialId = -1);
-    // The machine's command words once everything sent so far has arrived.
-    QStringList settledWords();
 
     AsciiPeer m_peer{AsciiPeer::T7};
     QTranslator m_translator;
@@ -107,34 +101,25 @@ private:
 
 void TestMakePageCutMats::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    QVERIFY(m_peer.open());
-    useSeries(kT7);
-    QVERIFY(linkTo(m_peer.portPath()));
-    manager()->adapterT7()->setTimings(AdapterTest::fastTimings());
-    manager()->adapterT8()->setTimings(AdapterTest::fastTimings());
+    linkMachine(m_translator, m_peer, kT7);
+    useFastAsciiTimings();
 }
 
 void TestMakePageCutMats::init()
 {
     useSeries(kT7);
     Common::Instance()->setMetric(false);
-    CutReportContext::clear();
-    m_page.reset(new MakePageWindow);
-    m_page->connectDeviceSignals(false);
-    m_page->connectT7DeviceSignals(false);
+    freshPage(m_page, m_toPage);
     m_page->setCutRunDelays({10, 10, 10, 10});
     m_page->resize(900, 700);
     m_peer.clear();
-    m_toPage.reset(new QSignalSpy(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage));
 }
 
 void TestMakePageCutMats::cleanup()
 {
     m_toPage.reset();
     m_page.reset();
-    settledWords();
+    settledWords(m_peer);
     m_peer.clear();
 }
 
@@ -153,19 +138,6 @@ MaterSetWidget* TestMakePageCutMats::addCard(bool cut, int materialId)
     if (m_page->m_curIndex < 1 || !m_page->m_materSetMap.contains(m_page->m_curIndex))
         m_page->m_curIndex = 1;
     return card;
-}
-
-QStringList TestMakePageCutMats::settledWords()
-{
-    const int before = m_peer.commands().size();
-    manager()->execCommand(CMD_GET_VERSION);
-    if (!QTest::qWaitFor(
-            [&] { return m_peer.commands().size() > before && asciiWords(m_peer).last().startsWith("SSSGETVER"); },
-            3000))
-        return {QStringLiteral("<no sentinel>")};
-    QStringList words = asciiWords(m_peer);
-    words.removeLast();
-    return words;
 }
 
 // --- progress ---------------------------------------------------------------------
@@ -191,7 +163,7 @@ void TestMakePageCutMats::jobProgressEndsPasses()
     QVERIFY(!m_page->m_bFirstRatePending);
     m_page->slot_updateCutCurrRateT7(55.0f, false);
     QCOMPARE(switched.count(), 1);
-    QCOMPARE(settledWords(), (QStringList{toolCode(2), kToolPosition}));
+    QCOMPARE(settledWords(m_peer), (QStringList{toolCode(2), kToolPosition}));
 
     // "cutNext": the pass starts and its commands count; below 100 only the display moves.
     m_page->m_bWaiting = true;
@@ -280,7 +252,7 @@ void TestMakePageCutMats::toolChangeCodes()
     m_page->slot_updateCutCurrRateT7(60.0f, false);
     if (words.size() > 2)
         QTRY_COMPARE(m_peer.commands().size(), words.size());
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(m_page->m_paintCount - paints, next == QLatin1String("pen") ? 1 : 0);
     QCOMPARE(m_page->m_toolCount - tools, next == QLatin1String("pen") ? 0 : 1);
 }
@@ -329,7 +301,7 @@ void TestMakePageCutMats::matEnd()
     QCOMPARE(all.count(), step == 7 ? 1 : 0);
     QVERIFY(!m_page->m_bWaiting);
     QCOMPARE(m_page->m_curIndex, nextCurrent);
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(sent(*m_toPage, QStringLiteral("onCutFinish")), finish);
     const bool moved = series == kT8 && step == 6;
     QCOMPARE(select.count(), moved ? 1 : 0);
@@ -435,7 +407,7 @@ void TestMakePageCutMats::lengthWarningConfirmChecksTheMatAgain()
     QTest::mouseClick(warning->firstButton(), Qt::LeftButton);
     QTRY_VERIFY(!m_page->m_pTipDialog1);
     QCOMPARE(sent(*m_toPage, QStringLiteral("onMakeUnload")), QStringList{QStringLiteral("2")});
-    QCOMPARE(settledWords(), (QStringList{QStringLiteral("SSSDDDSETPPRTYP:0;"), QStringLiteral("SSSSTART:4320,4301;")}));
+    QCOMPARE(settledWords(m_peer), (QStringList{QStringLiteral("SSSDDDSETPPRTYP:0;"), QStringLiteral("SSSSTART:4320,4301;")}));
 }
 
 void TestMakePageCutMats::olderWarningClosingKeepsTheNewer()
@@ -487,7 +459,7 @@ void TestMakePageCutMats::unloadAnswer()
     QSignalSpy select(m_page.get(), &MakePageWindow::sig_selectChange);
     m_page->slot_uploadFinish();
     QTRY_VERIFY(!m_page->m_pTipDialog1);
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(m_page->m_curIndex, current);
     QCOMPARE(select.count(), selects);
     if (selects) {
@@ -628,7 +600,7 @@ void TestMakePageCutMats::restartGoesBackToTheFirstMat()
     QVERIFY(m_page->m_pMaterSetFrame->isEnabled());
     QCOMPARE(next.count(), 1);
     QVERIFY(m_page->m_materSetMap.value(current)->isCurrent());
-    QCOMPARE(settledWords(), QStringList{kUnload});
+    QCOMPARE(settledWords(m_peer), QStringList{kUnload});
 }
 
 // --- the card strip -----------------------------------------------------------------
@@ -756,7 +728,7 @@ void TestMakePageCutMats::materialReset()
     m_page->m_makeStep = 3;
     m_page->m_materInfo = material(materialId);
     m_page->slot_resetMaterial();
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(m_page->m_makeStep, 0);
     QCOMPARE(card->getMaterInfo().id, -1);
     QCOMPARE(m_page->m_materInfo.id, -1);

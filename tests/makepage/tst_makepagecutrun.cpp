@@ -10,8 +10,6 @@
 #include "cutloadwidget.h"
 #include "matersetwidget.h"
 
-#include "cutreportcontext.h"
-
 #include <QLineEdit>
 #include <QTranslator>
 #include <memory>
@@ -20,33 +18,8 @@ using namespace CutRunTest;
 
 namespace {
 
-const QString kBlack = QStringLiteral("#000000");
-const QString kRed = QStringLiteral("#ff0000");
-const QString kBase = QStringLiteral("_ct_jc");
 const QString kOutline = QStringLiteral("_ct_pc");
-const QString kEmboss = QStringLiteral("_ct_yw");
 const QString kAlign = QStringLiteral("SSSAJTKNFTIP;");
-
-MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset, int speed, int speedOffset)
-{
-    MATER_KNIFECONFIG_INFO k;
-    k.knifeName = name;
-    k.defaultCutPressure = pressure;
-    k.cutPressureOffset = offset;
-    k.defaultSpeed = speed;
-    k.speedOffset = speedOffset;
-    return k;
-}
-
-MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset, int speed = 0, int speedOffset = 0)
-{
-    MATER_PAINTBRUSHCONFIG_INFO p;
-    p.defaultCutPressure = pressure;
-    p.cutPressureOffset = offset;
-    p.defaultSpeed = speed;
-    p.speedOffset = speedOffset;
-    return p;
-}
 
 }
 
@@ -84,6 +57,10 @@ private:
                             const STRUCT_PAPER_DATA& paper = STRUCT_PAPER_DATA());
     // The packets the machine got since the last clear, as their texts.
     QList<QByteArray> received();
+    // The base cut of `count` numbered packets (tag 1), the only cut pass left.
+    void queueBaseCut(int count);
+    // The next pass started while sending: true once the machine has `packets` packets.
+    bool startNextPass(int packets);
 
     AsciiPeer m_peer{AsciiPeer::T7};
     QTranslator m_translator;
@@ -93,26 +70,16 @@ private:
 
 void TestMakePageCutRun::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    QVERIFY(m_peer.open());
-    useSeries(kT7);
-    QVERIFY(linkTo(m_peer.portPath()));
-    manager()->adapterT7()->setTimings(AdapterTest::fastTimings());
-    manager()->adapterT8()->setTimings(AdapterTest::fastTimings());
+    linkMachine(m_translator, m_peer, kT7);
+    useFastAsciiTimings();
 }
 
 void TestMakePageCutRun::init()
 {
     useSeries(kT7);
-    CutReportContext::clear();
-    m_page.reset(new MakePageWindow);
-    // Table tests drive the slots themselves.
-    m_page->connectDeviceSignals(false);
-    m_page->connectT7DeviceSignals(false);
+    freshPage(m_page, m_toPage);
     m_peer.setAcknowledge(true);
     m_peer.clear();
-    m_toPage.reset(new QSignalSpy(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage));
 }
 
 void TestMakePageCutRun::cleanup()
@@ -138,6 +105,19 @@ QList<QByteArray> TestMakePageCutRun::received()
 {
     QTest::qWait(0);
     return m_peer.packets();
+}
+
+void TestMakePageCutRun::queueBaseCut(int count)
+{
+    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, count));
+    m_page->m_cutTypeList = QStringList{kBase};
+}
+
+bool TestMakePageCutRun::startNextPass(int packets)
+{
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    return m_peer.waitForPackets(packets);
 }
 
 // --- passes ------------------------------------------------------------------------
@@ -392,9 +372,7 @@ void TestMakePageCutRun::pumpSendsOnePacketPerAcknowledgement()
     // Three packets of black, one of red: the pass ends with black's third.
     m_page->m_penFrameMap.insert(kBlack, numbered(1, 3));
     m_page->m_penFrameMap.insert(kRed, numbered(2, 1));
-    m_page->m_bSendingData = true;
-    m_page->startNextToolPass(true);
-    QVERIFY(m_peer.waitForPackets(1));
+    QVERIFY(startNextPass(1));
     for (int i = 0; i < 3; ++i)
         m_page->slot_sendCuttingDataSuccess(true);
     QVERIFY(m_peer.waitForPackets(3));
@@ -404,9 +382,7 @@ void TestMakePageCutRun::pumpSendsOnePacketPerAcknowledgement()
     QVERIFY(!m_page->m_penFrameMap.contains(kBlack));
     // A false acknowledgement sends nothing; the next pass start sends red.
     m_page->slot_sendCuttingDataSuccess(false);
-    m_page->m_bSendingData = true;
-    m_page->startNextToolPass(true);
-    QVERIFY(m_peer.waitForPackets(4));
+    QVERIFY(startNextPass(4));
     QCOMPARE(m_peer.packets().last(), numberedText(2, 0));
     QVERIFY(m_page->m_penFrameMap.isEmpty());
 }
@@ -437,8 +413,7 @@ void TestMakePageCutRun::resendRepeatsTheLastPacket()
 {
     m_page->slot_reSendCuttData();
     QVERIFY(!m_peer.waitForPackets(1, 200));
-    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 2));
-    m_page->m_cutTypeList = QStringList{kBase};
+    queueBaseCut(2);
     m_page->m_bSendingData = true;
     m_page->slot_sendCuttingDataSuccess(true);
     m_page->slot_reSendCuttData();
@@ -448,11 +423,8 @@ void TestMakePageCutRun::resendRepeatsTheLastPacket()
 
 void TestMakePageCutRun::pauseHoldsAndContinueSendsOne()
 {
-    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 4));
-    m_page->m_cutTypeList = QStringList{kBase};
-    m_page->m_bSendingData = true;
-    m_page->startNextToolPass(true);
-    QVERIFY(m_peer.waitForPackets(1));
+    queueBaseCut(4);
+    QVERIFY(startNextPass(1));
     m_page->slot_pauseCutting();
     m_page->slot_sendCuttingDataSuccess(true);   // the packet in flight was taken
     QVERIFY(!m_peer.waitForPackets(2, 300));
@@ -469,11 +441,8 @@ void TestMakePageCutRun::continueWithoutPauseSendsNothingMore()
 {
     // A continue that comes while a packet waits for its answer must not
     // put a second packet on the line.
-    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 4));
-    m_page->m_cutTypeList = QStringList{kBase};
-    m_page->m_bSendingData = true;
-    m_page->startNextToolPass(true);
-    QVERIFY(m_peer.waitForPackets(1));
+    queueBaseCut(4);
+    QVERIFY(startNextPass(1));
     m_page->slot_pauseCutting();
     m_page->slot_continueCutting();
     QVERIFY(!m_peer.waitForPackets(2, 300));
@@ -487,9 +456,7 @@ void TestMakePageCutRun::continueResumesThePassInProgress()
     // One colour in the middle and the thick foil pass: the middle one runs first.
     m_page->m_foilMidFrameMap.insert(kRed, numbered(1, 2));
     m_page->m_foilBigFrameMap.insert(kRed, numbered(2, 2));
-    m_page->m_bSendingData = true;
-    m_page->startNextToolPass(true);
-    QVERIFY(m_peer.waitForPackets(1));
+    QVERIFY(startNextPass(1));
     m_page->slot_pauseCutting();
     m_page->slot_sendCuttingDataSuccess(true);
     m_page->slot_continueCutting();
@@ -502,8 +469,7 @@ void TestMakePageCutRun::pendingT8PauseTakesEffect()
 {
     useSeries(kT8);
     m_page->show();
-    m_page->m_cutPathPltDataMap.insert(kBase, numbered(1, 3));
-    m_page->m_cutTypeList = QStringList{kBase};
+    queueBaseCut(3);
     m_page->m_bSendingData = true;
     m_page->m_bPaused = true;
     m_page->slot_pauseChanged(false, false);

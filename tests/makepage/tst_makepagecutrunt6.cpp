@@ -24,28 +24,7 @@ using namespace CutRunTest;
 
 namespace {
 
-const QString kBlack = QStringLiteral("#000000");
-const QString kRed = QStringLiteral("#ff0000");
-const QString kBase = QStringLiteral("_ct_jc");
-const QString kEmboss = QStringLiteral("_ct_yw");
 constexpr int kPassEnd = -1000;
-
-MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset)
-{
-    MATER_PAINTBRUSHCONFIG_INFO p;
-    p.defaultCutPressure = pressure;
-    p.cutPressureOffset = offset;
-    return p;
-}
-
-MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset)
-{
-    MATER_KNIFECONFIG_INFO k;
-    k.knifeName = name;
-    k.defaultCutPressure = pressure;
-    k.cutPressureOffset = offset;
-    return k;
-}
 
 // Frames of a small T6 file, the first of them its header.
 QList<QByteArray> frames(int count)
@@ -98,8 +77,6 @@ private slots:
 
 private:
     MaterSetWidget* addCard(const STRUCT_BASE_PLATE_DATA& plate);
-    // The machine's command words once everything sent so far has arrived.
-    QStringList settledWords();
 
     T6Peer m_peer;
     QTranslator m_translator;
@@ -109,11 +86,7 @@ private:
 
 void TestMakePageCutStatus::initTestCase()
 {
-    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    QVERIFY(m_peer.open());
-    useSeries(kT6);
-    QVERIFY(linkTo(m_peer.portPath()));
+    linkMachine(m_translator, m_peer, kT6);
 }
 
 void TestMakePageCutStatus::init()
@@ -121,13 +94,9 @@ void TestMakePageCutStatus::init()
     useSeries(kT6);
     Common::Instance()->setGuideing(false);
     Common::Instance()->setMetric(false);
-    CutReportContext::clear();
-    m_page.reset(new MakePageWindow);
-    m_page->connectDeviceSignals(false);
-    m_page->connectT7DeviceSignals(false);
+    freshPage(m_page, m_toPage);
     m_page->resize(800, 600);
     m_peer.clear();
-    m_toPage.reset(new QSignalSpy(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage));
 }
 
 void TestMakePageCutStatus::cleanup()
@@ -136,10 +105,7 @@ void TestMakePageCutStatus::cleanup()
     m_page.reset();
     manager()->clearFileSending();
     // Whatever the test sent reaches the machine before the next one starts.
-    const int before = m_peer.commands().size();
-    manager()->readFeedPaperSwitchState();
-    QVERIFY(QTest::qWaitFor([&] { return m_peer.commands().size() > before && t6Words(m_peer).last() == "switch?"; },
-                            3000));
+    QVERIFY(settledWords(m_peer) != QStringList{noSentinel()});
 }
 
 MaterSetWidget* TestMakePageCutStatus::addCard(const STRUCT_BASE_PLATE_DATA& plate)
@@ -150,18 +116,6 @@ MaterSetWidget* TestMakePageCutStatus::addCard(const STRUCT_BASE_PLATE_DATA& pla
     m_page->m_materSetMap.insert(m_page->m_materSetMap.size() + 1, card);
     m_page->m_curIndex = 1;
     return card;
-}
-
-QStringList TestMakePageCutStatus::settledWords()
-{
-    const int before = m_peer.commands().size();
-    manager()->readFeedPaperSwitchState();
-    if (!QTest::qWaitFor([&] { return m_peer.commands().size() > before && t6Words(m_peer).last() == "switch?"; },
-                         3000))
-        return {QStringLiteral("<no sentinel>")};
-    QStringList words = t6Words(m_peer);
-    words.removeLast();
-    return words;
 }
 
 // --- tool set-up ----------------------------------------------------------------
@@ -199,7 +153,7 @@ void TestMakePageCutStatus::headReplySetsThePass()
         m_page->m_materInfo.supportPaintingBrushConfigList = {pen(300, 20), pen(400, -50)};
     m_page->m_bSkipBladeCheck = skipCheck;
     m_page->slot_setCuttingHeadSuccess(success);
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(m_page->m_bSkipBladeCheck, skipCheck && penPass);
 }
 
@@ -232,7 +186,7 @@ void TestMakePageCutStatus::bladeCodeDecides()
     m_page->m_cutTypeList = QStringList{kBase};
     m_page->m_knifeSelectList = knives;
     m_page->slot_checkCuttingHead(tag);
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     MakeWarningWidgetT6* prompt = qobject_cast<MakeWarningWidgetT6*>(m_page->m_pTipDialog1.data());
     QCOMPARE(prompt != nullptr, shown == QLatin1String("prompt"));
     QCOMPARE(!m_page->m_pWrongBladeWidget.isNull(), shown == QLatin1String("wrong"));
@@ -289,10 +243,10 @@ void TestMakePageCutStatus::toolTypeReplySetsThePressure()
     m_page->m_materInfo.supportKnifeConfigList = {knife(QString(), 1, 1), knife(QStringLiteral("k-fine"), 600, 20)};
     m_page->m_knifeSelectList = knives;
     m_page->slot_setCuttingToolTypeSuccess(false);
-    QCOMPARE(settledWords(), QStringList{});
+    QCOMPARE(settledWords(m_peer), QStringList{});
     m_peer.clear();
     m_page->slot_setCuttingToolTypeSuccess(true);
-    QCOMPARE(settledWords(), QStringList{word});
+    QCOMPARE(settledWords(m_peer), QStringList{word});
     QCOMPARE(CutReportContext::toJson().value(QStringLiteral("pressure")).toInt(),
              word.section(QLatin1Char(':'), 1).toInt() == 200 ? 650 : 620);
 }
@@ -380,7 +334,7 @@ void TestMakePageCutStatus::paperAnswer()
     addCard(plate);
     QSignalSpy checking(m_page.get(), &MakePageWindow::sig_materialChecking);
     m_page->slot_readyPaperSuccess(success);
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(m_page->m_makeStep, step);
     QCOMPARE(checking.count(), success ? 1 : 0);
     auto* warning = qobject_cast<MakeWarningWidgetT6*>(m_page->m_pTipDialog1.data());
@@ -425,7 +379,7 @@ void TestMakePageCutStatus::readyAnnouncesTheFirstPass()
     m_page->slot_requestReadyCutSuccess(true);
     QCOMPARE(switched.count(), 1);
     QCOMPARE(switched.first(), tool);
-    QCOMPARE(settledWords(), QStringList{});   // the machine waits for its start key
+    QCOMPARE(settledWords(m_peer), QStringList{});   // the machine waits for its start key
 }
 
 void TestMakePageCutStatus::paperSwitch_data()
@@ -460,7 +414,7 @@ void TestMakePageCutStatus::paperSwitch()
         m_page->slot_feedPaperSwitchStatus(value);
     else
         m_page->slot_continueCutWhenReconnect(value);
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(m_page->m_makeStep, stepAfter);
     if (call == QLatin1String("reconnect"))
         QCOMPARE(m_page->m_bSendingData, sending);
@@ -539,7 +493,7 @@ void TestMakePageCutStatus::penEntryStaysWhilePensAreLeft()
     QCOMPARE(switched.count(), 1);
     QCOMPARE(switched.first().at(2).toString(), QStringLiteral("_ct_hb"));
     QCOMPARE(m_page->m_curToolKey, kRed);
-    QCOMPARE(settledWords(), QStringList{QStringLiteral("ready")});
+    QCOMPARE(settledWords(m_peer), QStringList{QStringLiteral("ready")});
     // The status that ends the last pen colour takes the pen entry away.
     m_page->m_penFrameMap.clear();
     m_page->m_cutPathPltDataMap.insert(kBase, frames(1));
@@ -556,7 +510,7 @@ void TestMakePageCutStatus::matEndsAskTwiceForEjection()
     m_page->m_totalRate = 100;
     QSignalSpy all(m_page.get(), &MakePageWindow::sig_cutAllFinish);
     m_page->slot_cuttingStatus(1, 0);
-    QCOMPARE(settledWords(), (QStringList{QStringLiteral("eject"), QStringLiteral("eject")}));
+    QCOMPARE(settledWords(m_peer), (QStringList{QStringLiteral("eject"), QStringLiteral("eject")}));
     QCOMPARE(sent(*m_toPage, QStringLiteral("onCutFinish")), QStringList{QString()});
     QCOMPARE(m_page->m_makeStep, 6);
     QVERIFY(!m_page->m_bAllCut);
@@ -566,7 +520,7 @@ void TestMakePageCutStatus::matEndsAskTwiceForEjection()
     m_page->m_curIndex = 2;
     m_page->m_totalRate = 100;
     m_page->slot_cuttingStatus(1, 0);
-    QCOMPARE(settledWords(), (QStringList{QStringLiteral("eject"), QStringLiteral("eject")}));
+    QCOMPARE(settledWords(m_peer), (QStringList{QStringLiteral("eject"), QStringLiteral("eject")}));
     QCOMPARE(m_page->m_makeStep, 7);
     QVERIFY(m_page->m_bAllCut);
     QCOMPARE(all.count(), 1);
@@ -611,7 +565,7 @@ void TestMakePageCutStatus::ejectAnswerByStep()
     QSignalSpy select(m_page.get(), &MakePageWindow::sig_selectChange);
     m_page->slot_requestPaperEjectionSuccess();
     QCOMPARE(sent(*m_toPage, QStringLiteral("onMakeUnload")), unload);
-    QCOMPARE(settledWords(), feeds ? QStringList{QStringLiteral("feed:304")} : QStringList{});
+    QCOMPARE(settledWords(m_peer), feeds ? QStringList{QStringLiteral("feed:304")} : QStringList{});
     QCOMPARE(m_page->m_bWaiting, waitingAfter);
     QCOMPARE(m_page->m_curIndex, current);
     QCOMPARE(select.count(), step == 6 ? 1 : 0);
@@ -668,7 +622,7 @@ void TestMakePageCutStatus::faultStatuses()
     m_page->m_cutLengthMm = 304.8f;
     QSignalSpy machineError(manager(), &Kalvo::DeviceManager::sig_transportMachineError);
     m_page->slot_cuttingStatus(status, code);
-    QCOMPARE(settledWords(), words);
+    QCOMPARE(settledWords(m_peer), words);
     QCOMPARE(m_page->m_makeStep, stepAfter);
     QCOMPARE(machineError.count(), status == 4 ? 1 : 0);
     if (status == 3 || status == 4)

@@ -3,31 +3,16 @@
 // start goes out, every packet reaches the machine, the progress reaches
 // 100 % on the main page and, once the machine has put the mat out, the next
 // mat is selected.
-#include "framefixture.h"
-#include "makepagetesthelpers.h"
 #include "testmain.h"
-#include "webtest.h"
+#include "userpathtesthelpers.h"
 
-#include "asciipeer.h"
-#include "devicemanager.h"
-#include "editorview.h"
-#include "kldevicemgr.h"
-#include "makepagewindow.h"
 #include "matersetwidget.h"
 #include "platepushbutton.h"
-#include "qmlregistration.h"
-#include "svgdocument.h"
-
-#include "common.h"
-#include "klconfigmanager.h"
-#include "klwebengine.h"
 
 #include <QJsonArray>
 #include <QPushButton>
-#include <QTranslator>
-#include <QWebEngineView>
 
-using namespace FrameFixture;
+using namespace UserPathTest;
 using namespace WebTest;
 
 namespace {
@@ -37,12 +22,6 @@ const QByteArray kTwoColours =
     "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
     "<rect x=\"20\" y=\"140\" width=\"90\" height=\"50\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
     "</svg>";
-
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
 
 // Payloads of the messages with that method the home page received.
 QStringList received(const QString& method)
@@ -74,59 +53,27 @@ private:
 
 void TestMakePageCutUserPath::initTestCase()
 {
-    useBuiltWebFolder();
-    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    Kalvo::registerQmlTypes();
-    qApp->setQuitOnLastWindowClosed(false);
-    startFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->loopTimer(), 15000);
-    frame()->deviceMgr()->stopLastConnectionLoop();
-
-    QVERIFY(m_peer.open());
-    m_peer.setSerialNumber("T7SN75");
-    m_peer.setFirmwareText("N7_V3.0.2");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("N7");
-    machine.series = QStringLiteral("Nova Notch Max");
-    machine.name = QStringLiteral("N7-USB");
-    machine.isUSB = true;
-    machine.address = m_peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
-
-    STRUCT_BASE_PLATE_DATA general = PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1));
-    general.sizes = {PageTest::size(30, 30, QStringLiteral("short"))};
-    general.sizeName = QStringLiteral("short");
-    Common::Instance()->setBasePlateData({general});
+    startWindow(m_translator);
+    connectT7(m_peer, "T7SN75");
+    Common::Instance()->setBasePlateData({generalMat()});
     Common::Instance()->setDefaultPlateData(0);
 }
 
 void TestMakePageCutUserPath::cleanupTestCase()
 {
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    disconnectMachine();
 }
 
 void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
 {
-    window()->showCanvasView();
-    QVERIFY(openDesign(kTwoColours));
-    QTRY_COMPARE(design()->getShownElementDataList().size(), 1);
-    design()->editorView()->SelectAll();
-    design()->editorView()->UnGroup();
-    QTRY_COMPARE(design()->getShownElementDataList().size(), 2);
-    design()->editorView()->document()->SetCutType();
+    openUngrouped(kTwoColours, 2);
+    if (QTest::currentTestFailed())
+        return;
 
     // Make on the home page: one mat per colour
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
+    makeOnHomePage();
+    if (QTest::currentTestFailed())
+        return;
     MakePageWindow* page = window()->makePage();
     QTRY_COMPARE(page->materSetMap().size(), 2);
     QTRY_VERIFY(!page->isApplying());

@@ -1,37 +1,21 @@
-#include "framefixture.h"
-#include "makepagetesthelpers.h"
 #include "testmain.h"
-#include "webtest.h"
+#include "userpathtesthelpers.h"
 
-#include "asciipeer.h"
 #include "canvasview.h"
 #include "cutpushbutton.h"
-#include "devicemanager.h"
-#include "editorview.h"
-#include "kldevicemgr.h"
-#include "makepagewindow.h"
 #include "matersetwidget.h"
 #include "movenewplatewidget.h"
 #include "moveplatewidget.h"
 #include "optbutton.h"
 #include "plateitem.h"
 #include "platepushbutton.h"
-#include "qmlregistration.h"
 #include "shadowlabel.h"
-#include "svgdocument.h"
-
-#include "common.h"
-#include "klconfigmanager.h"
-#include "klwebengine.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTranslator>
-#include <QWebEngineView>
 
-using namespace FrameFixture;
-using namespace WebTest;
+using namespace UserPathTest;
 
 namespace {
 
@@ -43,12 +27,6 @@ const QByteArray kTwoColours =
     "<rect x=\"20\" y=\"140\" width=\"90\" height=\"50\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
     "<rect x=\"160\" y=\"140\" width=\"50\" height=\"90\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
     "</svg>";
-
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
 
 // Clicks the element of that key on the canvas, as the user does.
 void clickElement(CanvasView* canvas, int key)
@@ -77,62 +55,25 @@ private:
 
 void TestMakePageMovesUserPath::initTestCase()
 {
-    useBuiltWebFolder();
-    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    Kalvo::registerQmlTypes();
-    qApp->setQuitOnLastWindowClosed(false);
-    // the program's looks, as the launcher sets them
-    QFile styleSheet(QStringLiteral(":/ui_style/cut.qss"));
-    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
-    startFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->loopTimer(), 15000);
-    frame()->deviceMgr()->stopLastConnectionLoop();
-
-    QVERIFY(m_peer.open());
-    m_peer.setSerialNumber("T7SN72");
-    m_peer.setFirmwareText("N7_V3.0.2");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("N7");
-    machine.series = QStringLiteral("Nova Notch Max");
-    machine.name = QStringLiteral("N7-USB");
-    machine.isUSB = true;
-    machine.address = m_peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
-
-    STRUCT_BASE_PLATE_DATA general = PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1));
-    general.sizes = {PageTest::size(30, 30, QStringLiteral("short"))};
-    general.sizeName = QStringLiteral("short");
-    Common::Instance()->setBasePlateData({PageTest::mat(QStringLiteral("None"), 30, 100), general});
+    startWindow(m_translator, true);
+    connectT7(m_peer, "T7SN72");
+    Common::Instance()->setBasePlateData({PageTest::mat(QStringLiteral("None"), 30, 100), generalMat()});
     Common::Instance()->setDefaultPlateData(1);
 }
 
 void TestMakePageMovesUserPath::cleanupTestCase()
 {
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    disconnectMachine();
 }
 
 void TestMakePageMovesUserPath::elementMovesToAnotherMatAndANewOne()
 {
-    window()->showCanvasView();
-    QVERIFY(openDesign(kTwoColours));
-    QTRY_COMPARE(design()->getShownElementDataList().size(), 1);
-    design()->editorView()->SelectAll();
-    design()->editorView()->UnGroup();
-    QTRY_COMPARE(design()->getShownElementDataList().size(), 4);
-    design()->editorView()->document()->SetCutType();
-
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
+    openUngrouped(kTwoColours, 4);
+    if (QTest::currentTestFailed())
+        return;
+    makeOnHomePage();
+    if (QTest::currentTestFailed())
+        return;
     MakePageWindow* page = window()->makePage();
     QTRY_COMPARE(page->materSetMap().size(), 2);
     QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());

@@ -1,24 +1,11 @@
-#include "framefixture.h"
-#include "makepagetesthelpers.h"
 #include "testmain.h"
-#include "webtest.h"
+#include "userpathtesthelpers.h"
 
-#include "asciipeer.h"
 #include "canvasview.h"
-#include "devicemanager.h"
-#include "editorview.h"
-#include "svgdocument.h"
-#include "kldevicemgr.h"
 #include "klwarningwidget.h"
-#include "makepagewindow.h"
 #include "matersetwidget.h"
 #include "platepushbutton.h"
-#include "qmlregistration.h"
 #include "sentmessages.h"
-
-#include "common.h"
-#include "klconfigmanager.h"
-#include "klwebengine.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,11 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTranslator>
-#include <QWebEngineView>
 
-using namespace FrameFixture;
-using namespace WebTest;
+using namespace UserPathTest;
 
 namespace {
 
@@ -42,12 +26,6 @@ const QByteArray kTwoColours =
     "<rect x=\"20\" y=\"140\" width=\"90\" height=\"50\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
     "<rect x=\"160\" y=\"140\" width=\"50\" height=\"90\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
     "</svg>";
-
-QWebEngineView* homePage()
-{
-    KLWebEngine* engine = KLWebEngine::install();
-    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
-}
 
 }
 
@@ -71,40 +49,12 @@ private:
 
 void TestMakePageUserPath::initTestCase()
 {
-    useBuiltWebFolder();
-    // the program's English texts, as the launcher installs them
-    QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
-    QCoreApplication::installTranslator(&m_translator);
-    Kalvo::registerQmlTypes();
-    qApp->setQuitOnLastWindowClosed(false);
-    startFrame();
-    QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->loopTimer(), 15000);
-    frame()->deviceMgr()->stopLastConnectionLoop();
-
-    // the machine: a T7 on a pseudo-terminal, connected like a real one
-    QVERIFY(m_peer.open());
-    m_peer.setSerialNumber("T7SN70");
-    m_peer.setFirmwareText("N7_V3.0.2");
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), m_peer.portPath());
-    Kalvo::KL_DEVICE_DATA machine;
-    machine.typeName = QStringLiteral("N7");
-    machine.series = QStringLiteral("Nova Notch Max");
-    machine.name = QStringLiteral("N7-USB");
-    machine.isUSB = true;
-    machine.address = m_peer.portPath();
-    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
-    Common::Instance()->setDevicesData({machine});
-    Common::Instance()->setCurrentDeviceData(machine);
-    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
-    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
-    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+    startWindow(m_translator);
+    connectT7(m_peer, "T7SN70");
     QVERIFY(Common::Instance()->currentMachineIsT7());
 
     // its mats: a roll, a 30 x 30 cm General mat (the default) and the Multiple entry
-    STRUCT_BASE_PLATE_DATA general = PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1));
-    general.sizes = {PageTest::size(30, 30, QStringLiteral("short"))};
-    general.sizeName = QStringLiteral("short");
-    Common::Instance()->setBasePlateData({PageTest::mat(QStringLiteral("None"), 30, 100), general,
+    Common::Instance()->setBasePlateData({PageTest::mat(QStringLiteral("None"), 30, 100), generalMat(),
                                           PageTest::mat(QStringLiteral("Multiple"), 32, 32)});
     Common::Instance()->setDefaultPlateData(1);
     QCOMPARE(Common::Instance()->getDefultPlateType(), QStringLiteral("General"));
@@ -112,28 +62,21 @@ void TestMakePageUserPath::initTestCase()
 
 void TestMakePageUserPath::cleanupTestCase()
 {
-    Kalvo::DeviceManager::instance()->disconnectDevice();
-    Kalvo::DeviceManager::instance()->resetDeviceManager();
-    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), QString());
+    disconnectMachine();
 }
 
 void TestMakePageUserPath::makeShowsThePageZoomAndCopies()
 {
-    window()->showCanvasView();
-    QVERIFY(openDesign(kTwoColours));
-    // the file comes in as one group: the user selects it and ungroups it
-    QTRY_COMPARE(design()->getShownElementDataList().size(), 1);
-    design()->editorView()->SelectAll();
-    design()->editorView()->UnGroup();
-    QTRY_COMPARE(design()->getShownElementDataList().size(), 4);
-    // and gives them the basic cut
-    design()->editorView()->document()->SetCutType();
+    openUngrouped(kTwoColours, 4);
+    if (QTest::currentTestFailed())
+        return;
     for (const ELEMENT_DATA& shape : design()->getElementDataList())
         QCOMPARE(shape.attributes.value(QStringLiteral("ctype")), QStringLiteral("_ct_jc"));
 
     // Make on the home page
-    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"make\"]")));
-    QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
+    makeOnHomePage();
+    if (QTest::currentTestFailed())
+        return;
     MakePageWindow* page = window()->makePage();
     QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_MakeView));
     QCOMPARE(window()->pageStack()->currentWidget(), page);
