@@ -187,7 +187,7 @@ void TestMakePageCutFlow::runAscii(MakePageWindow* page, bool t8)
     QSignalSpy switched(page, &MakePageWindow::sig_switchTool);
     m_ascii->sendRate(penShare + 1);
     QTRY_COMPARE(switched.count(), 1);
-    QVERIFY(asciiWords(*m_ascii).contains(QStringLiteral("SSSCUTGTORPCPOS")));
+    QTRY_VERIFY(asciiWords(*m_ascii).contains(QStringLiteral("SSSCUTGTORPCPOS")));
     // the main page's "cutNext": the blade pass goes out whole
     page->slot_cutNext();
     QTRY_VERIFY(page->m_cutPathPltDataMap.isEmpty());
