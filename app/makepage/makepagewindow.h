@@ -869,6 +869,13 @@ private:
     // Makes the next uncut card current, shown and scrolled to, the wait
     // ended; null when every card is cut.
     MaterSetWidget* goToNextUncutCard(bool uncheckOthers);
+    // The next uncut card made current; its tip and options show while it
+    // has no material, and the main page learns its material. False when
+    // every card is cut.
+    bool offerNextUncutCard(bool uncheckOthers);
+    // The mat check asked again after a paper warning: the main page's make
+    // view back to its check step, masks and popups closed.
+    void checkMatAgain();
     // The main page learns the current card's material, foils, mat and print flag.
     void announceCardMaterial(MaterSetWidget* card, const MATER_INFO& material);
     // The card takes a material again: its tip and options show, every card

@@ -70,12 +70,7 @@ void MakePageWindow::slot_errorT7(QString error)
             warning->setFirstButtonText(tr("cut_Confirm"));
         QPointer<MakeWarningWidgetT6> guard(warning);
         connect(warning, &MakeWarningWidgetT6::sig_I_know, this, [this, guard] {
-            sendToMainPage(QStringLiteral("onMakeUnload"), QStringLiteral("2"));
-            closeCheckMask();
-            hideMainWindowPopups();
-            const MaterSetWidget* card = m_materSetMap.value(m_curIndex);
-            const STRUCT_BASE_PLATE_DATA plate = card ? card->getPlateData() : STRUCT_BASE_PLATE_DATA();
-            Kalvo::DeviceManager::instance()->checkedPlate(m_cutWidth, m_cutLength, plate.plateType);
+            checkMatAgain();
             if (guard)
                 guard->close();
         });

@@ -68,13 +68,7 @@ void MakePageWindow::slot_requestPaperEjectionSuccess()
     case StepMatDone: {
         if (m_bAllCut)
             return;
-        MaterSetWidget* card = goToNextUncutCard(false);
-        if (!card)
-            return;
-        const MATER_INFO material = card->getMaterInfo();
-        card->setTipVisible(material.id == -1);
-        card->setOptEnabled(material.id == -1);
-        announceCardMaterial(card, material);
+        offerNextUncutCard(false);
         return;
     }
     default:

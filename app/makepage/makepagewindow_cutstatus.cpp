@@ -82,6 +82,28 @@ MaterSetWidget* MakePageWindow::goToNextUncutCard(bool uncheckOthers)
     return card;
 }
 
+bool MakePageWindow::offerNextUncutCard(bool uncheckOthers)
+{
+    MaterSetWidget* card = goToNextUncutCard(uncheckOthers);
+    if (!card)
+        return false;
+    const MATER_INFO material = card->getMaterInfo();
+    card->setTipVisible(material.id == -1);
+    card->setOptEnabled(material.id == -1);
+    announceCardMaterial(card, material);
+    return true;
+}
+
+void MakePageWindow::checkMatAgain()
+{
+    sendToMainPage(QStringLiteral("onMakeUnload"), QStringLiteral("2"));
+    closeCheckMask();
+    hideMainWindowPopups();
+    const MaterSetWidget* card = m_materSetMap.value(m_curIndex);
+    const STRUCT_BASE_PLATE_DATA plate = card ? card->getPlateData() : STRUCT_BASE_PLATE_DATA();
+    Kalvo::DeviceManager::instance()->checkedPlate(m_cutWidth, m_cutLength, plate.plateType);
+}
+
 void MakePageWindow::announceCardMaterial(MaterSetWidget* card, const MATER_INFO& material)
 {
     emit sig_selectChange(material, card->getFoilStyleList(), card->getBasePlateType(),
@@ -242,14 +264,8 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
             warning->close();
         });
         connect(warning, &QObject::destroyed, this, [this] {
-            if (!isT7())
-                return;
-            sendToMainPage(QStringLiteral("onMakeUnload"), QStringLiteral("2"));
-            closeCheckMask();
-            hideMainWindowPopups();
-            const MaterSetWidget* card = m_materSetMap.value(m_curIndex);
-            const STRUCT_BASE_PLATE_DATA plate = card ? card->getPlateData() : STRUCT_BASE_PLATE_DATA();
-            Kalvo::DeviceManager::instance()->checkedPlate(m_cutWidth, m_cutLength, plate.plateType);
+            if (isT7())
+                checkMatAgain();
         });
         return;
     }
@@ -357,13 +373,7 @@ void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
         Kalvo::DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);
         m_endTime = QDateTime::currentDateTime();
         singleTrack(m_materSetMap.value(m_curIndex), true);
-        MaterSetWidget* card = goToNextUncutCard(true);
-        if (!card)
-            return;
-        const MATER_INFO material = card->getMaterInfo();
-        card->setTipVisible(material.id == -1);
-        card->setOptEnabled(material.id == -1);
-        announceCardMaterial(card, material);
+        offerNextUncutCard(true);
         return;
     }
 

@@ -31,6 +31,29 @@
 
 using namespace FrameFixture;
 
+namespace {
+
+// The machine tab opens the connection page; a click on the one listed
+// machine connects it. The page once connected, else null.
+DeviceConnectionView* connectFromMachineTab(WindowTabButton* tab)
+{
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QTest::mouseClick(tab, Qt::LeftButton);
+    DeviceConnectionView* page = devices->connectionView();
+    if (!page || !QTest::qWaitFor([&] { return devices->isConnectionViewVisible(); }))
+        return nullptr;
+    QListWidget* list = page->deviceList()->listWidget();
+    if (!QTest::qWaitFor([&] { return list->count() == 1; }, 10000)
+        || !QTest::qWaitFor([&] { return list->isVisible() && list->visualItemRect(list->item(0)).isValid(); }))
+        return nullptr;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    if (!QTest::qWaitFor([&] { return page->connectionStatus() == CONNECTION_SUCCESS; }))
+        return nullptr;
+    return page;
+}
+
+}
+
 // A user's path on the shown page over the real main window: the page
 // searches, lists a T7 machine on a pseudo-terminal, a click on its row
 // connects it and shows its serial number and firmware version; with the
@@ -143,15 +166,8 @@ void TestDeviceUserPath::machineTabOpensPageThatConnects()
 
     WindowTabButton* tab = window()->tabButton(5);
     QVERIFY(tab);
-    QTest::mouseClick(tab, Qt::LeftButton);
-    DeviceConnectionView* page = devices->connectionView();
+    DeviceConnectionView* page = connectFromMachineTab(tab);
     QVERIFY(page);
-    QTRY_VERIFY(devices->isConnectionViewVisible());
-    QListWidget* list = page->deviceList()->listWidget();
-    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
-    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    QTRY_COMPARE(page->connectionStatus(), CONNECTION_SUCCESS);
     QTRY_COMPARE(tab->title(), QStringLiteral("N7-USB"));
     bool told = false;
     for (const QList<QVariant>& message : qAsConst(pages))
@@ -194,15 +210,8 @@ void TestDeviceUserPath::closingThePageKeepsTheMachine()
     QVERIFY(DeviceTest::listT7Machine(peer, "T7SN79", "N7_V3.0.3"));
     KLDeviceMgr* devices = frame()->deviceMgr();
     WindowTabButton* tab = window()->tabButton(5);
-    QTest::mouseClick(tab, Qt::LeftButton);
-    DeviceConnectionView* page = devices->connectionView();
+    DeviceConnectionView* page = connectFromMachineTab(tab);
     QVERIFY(page);
-    QTRY_VERIFY(devices->isConnectionViewVisible());
-    QListWidget* list = page->deviceList()->listWidget();
-    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
-    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    QTRY_COMPARE(page->connectionStatus(), CONNECTION_SUCCESS);
     const QString name = tab->title();
 
     QTest::mouseClick(page->form()->btnClose, Qt::LeftButton);
