@@ -1,5 +1,6 @@
 #include "itemlabel.h"
 
+#include "disconnectchildren.h"
 #include "klpushbutton.h"
 
 #include <QApplication>
@@ -36,6 +37,12 @@ ItemLabel::ItemLabel(const QString& name, int type, QWidget* parent)
     layout->addWidget(m_pNameBtn);
     layout->addStretch();
     setName(name);
+}
+
+// The editor loses its focus (editingFinished) while the children go.
+ItemLabel::~ItemLabel()
+{
+    disconnectChildren(this);
 }
 
 QLineEdit* ItemLabel::editor()

@@ -18,6 +18,7 @@ public:
     static constexpr int kMaxNameLength = 250;
 
     ItemLabel(const QString& name, int type, QWidget* parent = nullptr);
+    ~ItemLabel() override;
 
     void setName(const QString& name);
     QString name() const { return m_strLabelName; }

@@ -3,6 +3,7 @@
 #include "klflowlayout.h"
 #include "makerecordutil.h"
 #include "makeresources.h"
+#include "disconnectchildren.h"
 #include "softshadow.h"
 
 #include <QApplication>
@@ -155,7 +156,11 @@ MakeHideElementListFrame::MakeHideElementListFrame(QWidget* parent)
     });
 }
 
-MakeHideElementListFrame::~MakeHideElementListFrame() = default;
+// Hiding the list while it goes moves the focus.
+MakeHideElementListFrame::~MakeHideElementListFrame()
+{
+    disconnectChildren(this);
+}
 
 void MakeHideElementListFrame::setElementList(QList<ELEMENT_INFO> list)
 {

@@ -2,6 +2,7 @@
 #include "matersetwidget.h"
 
 #include "common.h"
+#include "disconnectchildren.h"
 #include "klpushbutton.h"
 #include "makemirrortipframe.h"
 #include "matercard.h"
@@ -59,6 +60,9 @@ MaterSetWidget::MaterSetWidget(QWidget* parent)
 
 MaterSetWidget::~MaterSetWidget()
 {
+    // focusChanged and the length field's editingFinished come while the
+    // children go
+    disconnectChildren(this);
     if (m_mirrorTip) {
         m_mirrorTip->close();
         if (m_mirrorTip)

@@ -1,5 +1,6 @@
 #include "makemirrortipframe.h"
 
+#include "disconnectchildren.h"
 #include "softshadow.h"
 
 #include <QApplication>
@@ -27,6 +28,12 @@ MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent)
         if (now != this)
             close();
     });
+}
+
+// Hiding the tip while it goes moves the focus.
+MakeMirrorTipFrame::~MakeMirrorTipFrame()
+{
+    disconnectChildren(this);
 }
 
 void MakeMirrorTipFrame::placeOver(const QWidget* mirrorButton, int cardWidth)

@@ -10,6 +10,7 @@ class MakeMirrorTipFrame : public QLabel
     Q_OBJECT
 public:
     explicit MakeMirrorTipFrame(QWidget* parent = nullptr);
+    ~MakeMirrorTipFrame() override;
 
     // Places the tip's bottom edge on the button's top edge, right of the
     // button, pushed left so that it stays inside the card.

@@ -7,6 +7,7 @@
 #include "cglobalnotifycenter.h"
 #include "commonmanager.h"
 #include "devicecommon.h"
+#include "disconnectchildren.h"
 #include "gridpreviewpage.h"
 #include "klflowlayout.h"
 #include "klwarningwidget.h"
@@ -87,7 +88,9 @@ MakePageWindow::MakePageWindow(QWidget* parent)
 MakePageWindow::~MakePageWindow()
 {
     waitForCutDataJob();
-    // the copies field loses its focus while the page goes: that is no edit
+    // the copies field loses its focus while the page goes: that is no edit;
+    // a warning on the page reports its end while the children go
+    disconnectChildren(this);
     m_pCountEdit->disconnect(this);
     releasePopups();
     QCoreApplication::instance()->removeEventFilter(this);

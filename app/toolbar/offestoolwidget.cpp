@@ -1,6 +1,7 @@
 #include "offestoolwidget.h"
 
 #include "common.h"
+#include "disconnectchildren.h"
 #include "klpushbutton.h"
 #include "toolbarentries.h"
 #include "toolbarresources.h"
@@ -249,7 +250,9 @@ offestoolWidget::offestoolWidget()
 
 offestoolWidget::~offestoolWidget()
 {
-    disconnect(qApp, &QApplication::focusChanged, this, &offestoolWidget::onFocusChanged);
+    // focusChanged and the distance field's editingFinished come while the
+    // children go
+    disconnectChildren(this);
 }
 
 void offestoolWidget::setOptions(QVariantHash options)

@@ -33,8 +33,10 @@ struct ReceiverPeek : Kalvo::DeviceManager
 {
     static int rssiReceivers()
     {
-        return static_cast<ReceiverPeek*>(Kalvo::DeviceManager::instance())
-            ->receivers(SIGNAL(sig_updateRssi(Kalvo::KL_DEVICE_DATA)));
+        // Through a member pointer named here: the manager is not a
+        // ReceiverPeek, so a cast to one would be undefined.
+        int (QObject::*receiversOf)(const char*) const = &ReceiverPeek::receivers;
+        return (Kalvo::DeviceManager::instance()->*receiversOf)(SIGNAL(sig_updateRssi(Kalvo::KL_DEVICE_DATA)));
     }
 };
 

@@ -77,6 +77,7 @@ private slots:
     void labelShowsLineFeedAsSpace();
     void labelRefusesForbiddenEditing();
     void returnWithoutChangeReportsEmptyText();
+    void labelDestroyedWhileEditingReportsNothing();
 
     void pictureFitFactor_data();
     void pictureFitFactor();
@@ -355,6 +356,24 @@ void TestLayerRow::returnWithoutChangeReportsEmptyText()
     QCOMPARE(changed.at(0).at(0).toString(), QString());
     QVERIFY(label.editor()->isHidden());
     QCOMPARE(label.editor()->maxLength(), 250);
+}
+
+// The editor loses its focus while the label goes; that end of an edit
+// belongs to no label any more and is not reported.
+void TestLayerRow::labelDestroyedWhileEditingReportsNothing()
+{
+    auto* label = new ItemLabel(QStringLiteral("Old"), 0);
+    label->resize(200, 25);
+    label->show();
+    QVERIFY(QTest::qWaitForWindowActive(label));
+    label->startEdit();
+    QTRY_VERIFY(label->editor()->hasFocus());
+    QTest::keyClicks(label->editor(), QStringLiteral("New"));
+    QSignalSpy changed(label, &ItemLabel::sig_nameChange);
+    QSignalSpy gone(label, &QObject::destroyed);
+    delete label;
+    QCOMPARE(gone.count(), 1);
+    QCOMPARE(changed.count(), 0);
 }
 
 // --- pictures -----------------------------------------------------------------------------------

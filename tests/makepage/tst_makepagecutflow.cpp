@@ -187,6 +187,7 @@ void TestMakePageCutFlow::runAscii(MakePageWindow* page, bool t8)
     QSignalSpy switched(page, &MakePageWindow::sig_switchTool);
     m_ascii->sendRate(penShare + 1);
     QTRY_COMPARE(switched.count(), 1);
+    // the peer reads the command from the link after the page reported it
     QTRY_VERIFY(asciiWords(*m_ascii).contains(QStringLiteral("SSSCUTGTORPCPOS")));
     // the main page's "cutNext": the blade pass goes out whole
     page->slot_cutNext();
@@ -228,6 +229,8 @@ void TestMakePageCutFlow::runReachesTheMachineAndTheMainPage()
         runT6(&page);
     else
         runAscii(&page, CUT_FAMILY == 8);
+    if (QTest::currentTestFailed())
+        return;
 
     const QStringList methods = pageMethods();
     QVERIFY2(methods.contains(QStringLiteral("onStartCut")), qPrintable(methods.join(',')));
