@@ -260,35 +260,7 @@ void MakePageWindow::ProcessT6CutData()
     m_cutTypeList = cutTypes;
     m_bReportCutContent = true;
 
-    const QString matColour = plate.colour2;
-    const struct
-    {
-        const QMap<QString, QStringList>& paths;
-        const QString& tool;
-    } foils[] = {{m_foilMidPathDataMap, kFoilMid}, {m_foilBigPathDataMap, kFoilBig}, {m_foilMinPathDataMap, kFoilMin}};
-    for (const auto& foil : foils) {
-        if (foil.paths.isEmpty())
-            continue;
-        const QString colour = foil.paths.firstKey();
-        emit sig_switchTool(1, colour, foil.tool, m_foilColorNameMap.value(colour));
-        drawCutPathImage(1, foil.tool, matColour, colour);
-        return;
-    }
-    if (!m_penPathDataMap.isEmpty()) {
-        const QString colour = m_penPathDataMap.firstKey();
-        emit sig_switchTool(0, colour, kPenCode, QString());
-        drawCutPathImage(0, kPenCode, matColour, colour);
-        return;
-    }
-    if (!m_cutPathDataMap.isEmpty()) {
-        if (m_cutTypeList.isEmpty()) {
-            qCWarning(lcMake) << "T6 cut data: only blade types outside the T6 order, no tool to announce";
-            return;
-        }
-        const QString code = m_cutTypeList.first();
-        emit sig_switchTool(1, QString(), code, QString());
-        drawCutPathImage(1, code, matColour, QStringLiteral("#000000"));
-    }
+    announceFirstTool(plate);
 }
 
 void MakePageWindow::reSendDataT6()

@@ -357,7 +357,7 @@ void MakePageWindow::announceFirstTool(const STRUCT_BASE_PLATE_DATA& plate)
         return;
     if (m_cutTypeList.isEmpty()) {
         // only cut types this family does not cut: no tool to name
-        qCWarning(lcMake) << "material pick: no cut type of the machine's order on the mat";
+        qCWarning(lcMake) << "no cut type of the machine's order on the mat, no tool to announce";
         return;
     }
     const QString code = m_cutTypeList.first();
