@@ -402,16 +402,22 @@ void TestMakePageCutDataT6::noCardKeepsThePathTexts()
 void TestMakePageCutDataT6::penColoursInNameOrder()
 {
     addCard(PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1)));
-    setToolPaths({toolPath(rectPath(40, 40, 50, 50), QStringLiteral("_ct_hb"), Qt::red),
-                  toolPath(rectPath(140, 40, 50, 50), QStringLiteral("_ct_hb"), Qt::blue)},
-                 {});
+    PATH_INFO red = toolPath(rectPath(40, 40, 50, 50), QStringLiteral("_ct_hb"), Qt::red);
+    PATH_INFO blue = toolPath(rectPath(140, 40, 50, 50), QStringLiteral("_ct_hb"), Qt::blue);
+    blue.elementData.goodsInfo = {GoodsInfo{QStringLiteral("shape-7"), 3}};
+    setToolPaths({red, blue}, {});
     QSignalSpy tool(m_page.get(), &MakePageWindow::sig_switchTool);
     m_page->ProcessT6CutData();
     QCOMPARE(m_page->m_penPathDataMap.keys(), (QStringList{kBlue, kRed}));
     QCOMPARE(tool.count(), 1);
     QCOMPARE(tool.first(), (QVariantList{0, kBlue, QStringLiteral("_ct_hb"), QString()}));
     QCOMPARE(m_page->m_curToolType, QStringLiteral("_ct_hb"));
-    QVERIFY(m_page->m_bReportCutContent);
+    // The first pass's highlighted preview reports what it cuts, once.
+    for (QFuture<void>& job : m_page->m_cutImageJobs)
+        job.waitForFinished();
+    QCOMPARE(CutReportContext::toJson().value(QStringLiteral("cut_content")).toArray(),
+             QJsonArray{QStringLiteral("{\"id\":\"shape-7\",\"type\":\"形状\"}")});
+    QVERIFY(!m_page->m_bReportCutContent);
 }
 
 void TestMakePageCutDataT6::midFoilIsAnnouncedFirst()
