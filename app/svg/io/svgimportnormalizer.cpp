@@ -308,6 +308,15 @@ void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
     shape->SetBoundRect(r);
     shape->SetRotateCenter(r.center());
     const AttrNames& names = Attr();
+    // A path stores the four consecutive box names plainly: one run writes them.
+    static const bool oneRun = names.rectX.plainOnPath && names.rectY.plainOnPath && names.rectWidth.plainOnPath
+                               && names.rectHeight.plainOnPath && names.rectY.id == names.rectX.id + 1
+                               && names.rectWidth.id == names.rectX.id + 2 && names.rectHeight.id == names.rectX.id + 3;
+    if (oneRun && shape->GetType() == SVG_ELEM_PATH) {
+        const float box[] = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+        shape->SetAttributeNumbersById(names.rectX.id, box, 4, true);
+        return;
+    }
     WriteNumber(shape, names.rectX, float(r.x()));
     WriteNumber(shape, names.rectY, float(r.y()));
     WriteNumber(shape, names.rectWidth, float(r.width()));
