@@ -303,6 +303,14 @@ void SvgImportNormalizer::WritePaint(CSVGElementShape* shape, const AttrName& na
     Write(shape, name, value);
 }
 
+void SvgImportNormalizer::WritePathData(CSVGElementShape* shape, const QPainterPath& outline)
+{
+    if (shape->GetType() == SVG_ELEM_PATH)
+        static_cast<CSVGElementPath*>(shape)->SetPathDataOf(outline, true);
+    else
+        Write(shape, Attr().d, g_svgUtil.PainterPathToPathData(outline));
+}
+
 void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
 {
     shape->SetBoundRect(r);
@@ -555,7 +563,7 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
         // A live outline is rebuilt from "d"; one the geometry services
         // moved follows the painter path.
         path->SetAuxFlag(true);
-        Write(path, Attr().d, g_svgUtil.PainterPathToPathData(p));
+        WritePathData(path, p);
     }
     const QRectF r = p.boundingRect();
     if (r.width() == 0 && r.height() != 0)
@@ -616,7 +624,7 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
         if (element->GetChildCount() > 0 || !element->AttributeValueRef(SVG_ATTR_TRANSFORM).empty())
             element->ClearAttributesInSubtree({L"transform"});
     }
-    Write(n, Attr().d, g_svgUtil.PainterPathToPathData(p));
+    WritePathData(n, p);
     n->SetOutlinePath(p);
     const QRectF r = p.boundingRect();
     if (line) {
