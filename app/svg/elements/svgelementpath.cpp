@@ -384,6 +384,12 @@ void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
     static const std::wstring name(L"d");
     TextScratch d;
     ClearSegments();
+    // A fresh list sized once, as reading the text makes it.
+    size_t count = 0;
+    for (int i = 0, elements = outline.elementCount(); i < elements; ++i)
+        count += outline.elementAt(i).type != QPainterPath::CurveToDataElement ? 1 : 0;
+    m_segments = PathSegList();
+    m_segments.reserve(count);
     if (!g_svgUtil.PainterPathToRoundedPathData(outline, d.text, m_segments, nullptr)) {
         d.release();
         SetAttribute(name, g_svgUtil.PainterPathToPathData(outline), notify);
