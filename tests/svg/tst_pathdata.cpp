@@ -138,6 +138,8 @@ private slots:
     void segmentsOfAPainterPathAreThoseOfItsText();
     void segmentsOfRandomPainterPathsAreThoseOfTheirText();
     void segmentsOfHugeCoordinatesAreLeftToTheText();
+    void pathElementWritesAnOutlineAsItsText_data();
+    void pathElementWritesAnOutlineAsItsText();
     void outlineOfTheWrittenDataIsTheOneBuiltOfIt_data();
     void outlineOfTheWrittenDataIsTheOneBuiltOfIt();
     void writesCommandStrings_data();
@@ -671,6 +673,57 @@ void TestPathData::segmentsOfHugeCoordinatesAreLeftToTheText()
         QVERIFY(out.empty());
         std::wstring text;
         QVERIFY(!g_svgUtil.PainterPathToRoundedPathData(path, text, out, nullptr));
+    }
+}
+
+// A path element given an outline holds what it holds when the outline's
+// text is written as its "d": the text, the segments (their outline bit for
+// bit) and the flags, live or not, over segments of an earlier "d" or none.
+void TestPathData::pathElementWritesAnOutlineAsItsText_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QPainterPath petal;
+    petal.moveTo(6, 6);
+    petal.cubicTo(10.84, 4.76, 10.84, 7.24, 6, 6);
+    petal.cubicTo(8.67, 10.23, 6.32, 10.99, 6, 6);
+    petal.closeSubpath();
+    QTest::newRow("curves, closed") << petal;
+    QPainterPath box;
+    box.addRect(2.005, -3.125, 8.333, 4.0001);
+    box.moveTo(-0.004, 1e-9);
+    box.lineTo(-7.77, 9.99);
+    QTest::newRow("a box, then an open line") << box;
+    QPainterPath large;
+    large.moveTo(123456.789, -999999.99);
+    large.cubicTo(8388607.5, -8388609.0, 1e12, -1e12, 9.99e12, 0.01);
+    QTest::newRow("large coordinates") << large;
+    QPainterPath huge;
+    huge.moveTo(1, 2);
+    huge.lineTo(2e13, 3);
+    QTest::newRow("a coordinate past the two-decimal text") << huge;
+    QTest::newRow("empty") << QPainterPath();
+}
+
+void TestPathData::pathElementWritesAnOutlineAsItsText()
+{
+    QFETCH(QPainterPath, path);
+    for (bool live : {true, false}) {
+        for (bool held : {false, true}) {
+            CSVGElementPath written(nullptr), read(nullptr);
+            for (CSVGElementPath* element : {&written, &read}) {
+                if (held)
+                    element->SetAttribute(L"d", L"M9 9Z C1 2 3 4 5 6 L7 8 M1 1", true);
+                element->SetAuxFlag(live);
+            }
+            read.SetAttribute(L"d", g_svgUtil.PainterPathToPathData(path), true);
+            written.SetPathDataOf(path, true);
+            QCOMPARE(QString::fromStdWString(written.GetAttribute(L"d")),
+                     QString::fromStdWString(read.GetAttribute(L"d")));
+            QCOMPARE(written.GetSegmentCount(), read.GetSegmentCount());
+            QCOMPARE(written.GetAuxFlag(), read.GetAuxFlag());
+            QCOMPARE(written.IsOutlineStale(), read.IsOutlineStale());
+            QCOMPARE(exactly(written.GetPainterPath()), exactly(read.GetPainterPath()));
+        }
     }
 }
 

@@ -374,6 +374,32 @@ void CSVGElementPath::SyncPathDataFromOutline()
     SetAttributeById(SVG_ATTR_D, d.text, false);
 }
 
+void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
+{
+    // An outline that is not live reads no segments of "d".
+    if (!GetAuxFlag()) {
+        SetAttribute(L"d", g_svgUtil.PainterPathToPathData(outline), notify);
+        return;
+    }
+    static const std::wstring name(L"d");
+    TextScratch d;
+    ClearSegments();
+    // A fresh list sized once, as reading the text makes it.
+    size_t count = 0;
+    for (int i = 0, elements = outline.elementCount(); i < elements; ++i)
+        count += outline.elementAt(i).type != QPainterPath::CurveToDataElement ? 1 : 0;
+    m_segments = PathSegList();
+    m_segments.reserve(count);
+    if (!g_svgUtil.PainterPathToRoundedPathData(outline, d.text, m_segments, nullptr)) {
+        d.release();
+        SetAttribute(name, g_svgUtil.PainterPathToPathData(outline), notify);
+        return;
+    }
+    if (notify)
+        InvalidatePath();
+    CSVGElement::SetAttribute(name, d.text, notify);
+}
+
 void CSVGElementPath::SyncPathDataAndGoLive()
 {
     if (GetAuxFlag() || m_outlinePath.isEmpty()) {

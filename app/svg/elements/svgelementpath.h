@@ -37,6 +37,10 @@ public:
     // "d" behind (the outline-live flag is down): writes "d", and the
     // segments, from the outline again. Nothing for a live outline.
     void SyncPathDataFromOutline();
+    // Writes "d" as PainterPathToPathData's text of outline, as
+    // SetAttribute does, with the segments taken from the outline's numbers
+    // instead of reading the text back.
+    void SetPathDataOf(const QPainterPath& outline, bool notify);
     // SyncPathDataFromOutline, then the outline live again and built from
     // the new segments, as raising the flag and BuildPath would leave it.
     void SyncPathDataAndGoLive();

@@ -303,11 +303,28 @@ void SvgImportNormalizer::WritePaint(CSVGElementShape* shape, const AttrName& na
     Write(shape, name, value);
 }
 
+void SvgImportNormalizer::WritePathData(CSVGElementShape* shape, const QPainterPath& outline)
+{
+    if (shape->GetType() == SVG_ELEM_PATH)
+        static_cast<CSVGElementPath*>(shape)->SetPathDataOf(outline, true);
+    else
+        Write(shape, Attr().d, g_svgUtil.PainterPathToPathData(outline));
+}
+
 void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
 {
     shape->SetBoundRect(r);
     shape->SetRotateCenter(r.center());
     const AttrNames& names = Attr();
+    // A path stores the four consecutive box names plainly: one run writes them.
+    static const bool oneRun = names.rectX.plainOnPath && names.rectY.plainOnPath && names.rectWidth.plainOnPath
+                               && names.rectHeight.plainOnPath && names.rectY.id == names.rectX.id + 1
+                               && names.rectWidth.id == names.rectX.id + 2 && names.rectHeight.id == names.rectX.id + 3;
+    if (oneRun && shape->GetType() == SVG_ELEM_PATH) {
+        const float box[] = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+        shape->SetAttributeNumbersById(names.rectX.id, box, 4, true);
+        return;
+    }
     WriteNumber(shape, names.rectX, float(r.x()));
     WriteNumber(shape, names.rectY, float(r.y()));
     WriteNumber(shape, names.rectWidth, float(r.width()));
@@ -546,7 +563,7 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
         // A live outline is rebuilt from "d"; one the geometry services
         // moved follows the painter path.
         path->SetAuxFlag(true);
-        Write(path, Attr().d, g_svgUtil.PainterPathToPathData(p));
+        WritePathData(path, p);
     }
     const QRectF r = p.boundingRect();
     if (r.width() == 0 && r.height() != 0)
@@ -607,7 +624,7 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
         if (element->GetChildCount() > 0 || !element->AttributeValueRef(SVG_ATTR_TRANSFORM).empty())
             element->ClearAttributesInSubtree({L"transform"});
     }
-    Write(n, Attr().d, g_svgUtil.PainterPathToPathData(p));
+    WritePathData(n, p);
     n->SetOutlinePath(p);
     const QRectF r = p.boundingRect();
     if (line) {

@@ -178,6 +178,9 @@ private:
     void ClearTransforms(CSVGElement* root);
 
     void WriteBounds(CSVGElementShape* shape, const QRectF& r);
+    // Writes outline as the shape's "d"; a path takes its segments from the
+    // outline's numbers.
+    void WritePathData(CSVGElementShape* shape, const QPainterPath& outline);
     // fill and stroke from the resolved style, the white fill for "none",
     // the default stroke width and full stroke opacity; then the pen of
     // the resulting stroke and width.
