@@ -1,6 +1,7 @@
 // Imported texts: tspan lines keep their places as the text moves to the
 // origin, the glyphs of the kept outlines are made once per font and
-// character and united only where they meet, and the kept paths are made
+// character and united only where they meet (the unions of the same
+// neighbours once per font), and the kept paths are made
 // in room for their elements with the elements they had.
 
 #include "testmain.h"
@@ -101,6 +102,27 @@ bool samePaths(const QPainterPath& left, const QPainterPath& right)
             return false;
     }
     return true;
+}
+
+// The glyphs of word in the font's store, each pen position step times
+// the glyph's advance (held to the grid) after the one before and rise
+// lower; keep false leaves the store's table out of the pieces.
+std::vector<CSVGElementText::GlyphPiece> pieces(const QFont& font, const QString& word, QPointF pen, double step,
+                                                double rise, bool keep)
+{
+    const std::shared_ptr<SvgGlyphStore::Table> table = SvgGlyphStore::TableOf(font);
+    const QRawFont raw = QRawFont::fromFont(font);
+    std::vector<CSVGElementText::GlyphPiece> out;
+    for (const QChar ch : word) {
+        const uint code = ch.unicode();
+        const SvgGlyph* glyph = table->Find(code);
+        if (!glyph)
+            glyph = &table->Add(code, SvgGlyphStore::Make(font, raw, code, QString(ch)));
+        out.push_back({glyph->outline.translated(pen), glyph->solid, pen, glyph->bounds.translated(pen),
+                       keep ? table : nullptr, code});
+        pen += QPointF(std::round(glyph->advance * step * 1024.0) / 1024.0, rise);
+    }
+    return out;
 }
 
 double filledArea(const QPainterPath& path)
@@ -220,6 +242,55 @@ private slots:
         QCOMPARE(sum.toSubpathPolygons().size(), outlines);
         QVERIFY2(std::fabs(filledArea(sum) - area) < 0.01, qPrintable(QString::number(filledArea(sum))));
         QVERIFY(sum.contains(QPointF(101, 51)));
+    }
+
+    void unionsOfNeighboursAreKeptPerFont_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("elsewhere");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<double>("rise");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a pair on the grid") << "ff" << QPointF(100, 50) << QPointF(-37.5, 812.25) << 0.6 << 0.0 << 41;
+        QTest::newRow("three, each lower") << "rtf" << QPointF(0, 0) << QPointF(2000.125, 3.5) << 0.5 << 1.5 << 43;
+        QTest::newRow("a word touching itself") << "Wave" << QPointF(10, 12) << QPointF(490, 900) << 0.7 << 0.0 << 47;
+        QTest::newRow("off the grid") << "ff" << QPointF(100.3, 50.1) << QPointF(7.77, -3.01) << 0.6 << 0.0 << 53;
+    }
+
+    // A set of meeting glyphs is united once per font, neighbours and
+    // distances: a layout that finds it kept gets what a union of its own
+    // would make, wherever the set stands, and other distances or a
+    // glyph lower are united anew.
+    void unionsOfNeighboursAreKeptPerFont()
+    {
+        QFETCH(QString, word);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, elsewhere);
+        QFETCH(double, step);
+        QFETCH(double, rise);
+        QFETCH(int, pixels);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        const auto fresh = [&](QPointF at, double s, double r) {
+            return CSVGElementText::UniteGlyphs(pieces(font, word, at, s, r, false));
+        };
+        const auto kept = [&](QPointF at, double s, double r) {
+            return CSVGElementText::UniteGlyphs(pieces(font, word, at, s, r, true));
+        };
+        const QPainterPath made = fresh(start, step, rise);
+        double apart = 0;
+        for (const auto& piece : pieces(font, word, start, step, rise, false))
+            apart += filledArea(piece.solid);
+        QVERIFY2(filledArea(made) < apart - 1.0, "the glyphs do not overlap");
+        QVERIFY(samePaths(kept(start, step, rise), made));
+        QVERIFY(samePaths(kept(start, step, rise), made));
+        QVERIFY(samePaths(kept(elsewhere, step, rise), fresh(elsewhere, step, rise)));
+        for (const auto& [s, r] : {std::pair{step * 1.2, rise}, std::pair{step, rise + 2.0}}) {
+            const QPainterPath other = kept(start, s, r);
+            QVERIFY(samePaths(other, fresh(start, s, r)));
+            QVERIFY(!samePaths(other, made));
+        }
     }
 
     // Outlines beyond the grid are put together, not united, and nothing

@@ -3,11 +3,13 @@
 #include "svgelementshape.h"
 #include "curvearc.h"
 #include "curveguide.h"
+#include "svgglyphstore.h"
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
 #include <QPen>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CSVGElementTextContent;
@@ -68,13 +70,17 @@ public:
     // --- outline and transforms ------------------------------------------------------
     // A glyph of the outline where it stands; solid, when not empty, is
     // the same glyph with its own overlaps removed, at the origin, to be
-    // moved by at (its box there is box).
+    // moved by at (its box there is box). A glyph of a system font names
+    // the table that keeps it and its code point, so that the unions of
+    // the same neighbours are made once.
     struct GlyphPiece
     {
         QPainterPath path;
         QPainterPath solid;
         QPointF at;
         QRectF box;
+        std::shared_ptr<SvgGlyphStore::Table> font = nullptr;
+        uint codePoint = 0;
     };
     // The union of the pieces: only glyphs that overlap or touch are united
     // with each other; every other one is its solid form, appended.

@@ -14,6 +14,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -147,8 +148,36 @@ std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& pat
     std::vector<CSVGElementText::GlyphPiece> pieces;
     pieces.reserve(size_t(paths.size()));
     for (const QPainterPath& path : paths)
-        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect()});
+        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
     return pieces;
+}
+
+// Glyphs in a set whose union a font keeps, at most.
+constexpr size_t kMaxKeptUnionGlyphs = 64;
+
+// The key a font keeps the union of a set of glyphs by: the first one's
+// code point, then each other one's with its distance from the first in
+// grid units. Empty when the set's glyphs are not all of one font's store
+// or do not all stand on the grid (their union would not be the same
+// moved).
+std::vector<qint64> unionKey(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::vector<int>& set)
+{
+    if (set.size() > kMaxKeptUnionGlyphs)
+        return {};
+    const CSVGElementText::GlyphPiece& first = pieces[size_t(set.front())];
+    std::vector<qint64> key;
+    key.reserve(set.size() * 3);
+    for (int i : set) {
+        const CSVGElementText::GlyphPiece& piece = pieces[size_t(i)];
+        if (!piece.font || piece.font != first.font || piece.solid.isEmpty() || !SvgGlyphUnion::OnGrid(piece.at))
+            return {};
+        key.push_back(qint64(piece.codePoint));
+        if (&piece != &first) {
+            key.push_back(std::llround((piece.at.x() - first.at.x()) * 1024.0));
+            key.push_back(std::llround((piece.at.y() - first.at.y()) * 1024.0));
+        }
+    }
+    return key;
 }
 
 } // namespace
@@ -198,6 +227,20 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 parts.push_back(pieces[size_t(i)].path);
+        } else if (std::vector<qint64> key = unionKey(pieces, set); !key.empty()) {
+            // Kept by the font: the same neighbours at the same distances
+            // unite once, about the first glyph's pen position.
+            const GlyphPiece& first = pieces[size_t(set.front())];
+            std::optional<QPainterPath> united = first.font->FindUnion(key);
+            if (!united) {
+                std::vector<std::pair<QPainterPath, QPointF>> solids;
+                solids.reserve(set.size());
+                for (int i : set)
+                    solids.emplace_back(pieces[size_t(i)].solid, pieces[size_t(i)].at - first.at);
+                united = SvgGlyphUnion::Unite(solids);
+                first.font->AddUnion(std::move(key), *united);
+            }
+            parts.push_back(united->translated(first.at));
         } else {
             std::vector<std::pair<QPainterPath, QPointF>> solids;
             solids.reserve(set.size());
@@ -246,9 +289,9 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
         while (solid != solids.cend() && solid->index < it.key())
             ++solid;
         if (solid != solids.cend() && solid->index == it.key())
-            glyphs->push_back({it.value(), solid->solid, solid->at, solid->box});
+            glyphs->push_back({it.value(), solid->solid, solid->at, solid->box, solid->font, solid->codePoint});
         else
-            glyphs->push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect()});
+            glyphs->push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect(), nullptr, 0});
     }
     if (!curve)
         return;

@@ -64,6 +64,7 @@ public:
         return m_table->Add(codePoint, SvgGlyphStore::Make(m_table->Font(), m_raw, codePoint, character));
     }
     const SvgGlyphStore::Table& Font() const { return *m_table; }
+    const std::shared_ptr<SvgGlyphStore::Table>& Shared() const { return m_table; }
 
 private:
     std::shared_ptr<SvgGlyphStore::Table> m_table;
@@ -266,7 +267,8 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             m_origins.insert(index, QPointF(penX, baseline));
             if (!shape.outline.isEmpty())
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
-                                         shape.bounds.translated(penX, baseline)});
+                                         shape.bounds.translated(penX, baseline), glyphs.Shared(),
+                                         codePointOf(ch)});
         } else {
             const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);

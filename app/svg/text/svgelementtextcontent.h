@@ -3,6 +3,7 @@
 #include "svgelementshape.h"
 #include "svgrect.h"
 #include "curvearc.h"
+#include "svgglyphstore.h"
 #include <QChar>
 #include <QFont>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QRawFont>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The characters of a text line (or of several lines split by line feeds)
@@ -71,6 +73,8 @@ public:
         QPainterPath solid;   // at the pen position (0, 0)
         QPointF at;
         QRectF box;
+        std::shared_ptr<SvgGlyphStore::Table> font;   // the table that keeps the glyph
+        uint codePoint = 0;
     };
     const std::vector<SolidGlyph>& GetSolidGlyphs() const { return m_solidGlyphs; }
     void DropSolidGlyphs() { std::vector<SolidGlyph>().swap(m_solidGlyphs); }

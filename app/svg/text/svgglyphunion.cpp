@@ -9,6 +9,9 @@ namespace {
 constexpr double kScale = 1024.0;
 // Coordinates (in units) the grid takes; Clipper's own limit is far beyond.
 constexpr double kMaxCoordinate = 1e12;
+// Points (in units) that are moved on the grid exactly, with room for the
+// glyphs about them.
+constexpr double kMaxGridOrigin = 1e9;
 
 struct Polygons
 {
@@ -119,16 +122,35 @@ QPainterPath Solid(const QPainterPath& path)
     return pathOf(result);
 }
 
+bool OnGrid(const QPointF& point)
+{
+    const auto on = [](double v) {
+        const double scaled = v * kScale;
+        return std::fabs(v) <= kMaxGridOrigin && scaled == std::nearbyint(scaled);
+    };
+    return on(point.x()) && on(point.y());
+}
+
 QPainterPath Unite(const std::vector<std::pair<QPainterPath, QPointF>>& solids)
 {
+    // Points on the grid are taken out before the union and put back after
+    // it, exactly: the same solids at the same distances from each other
+    // give the same polygons, wherever they stand.
+    QPointF origin;
+    if (!solids.empty() && std::all_of(solids.cbegin(), solids.cend(), [](const auto& s) { return OnGrid(s.second); }))
+        origin = solids.front().second;
     // A solid fills what its outlines wind about once, so the union is
     // what any of them winds about.
     Polygons polygons;
     for (const auto& [solid, offset] : solids)
-        flatten(solid, offset, polygons);
+        flatten(solid, offset - origin, polygons);
     ClipperLib::Paths result;
-    if (polygons.inRange && unite(polygons.paths, ClipperLib::pftNonZero, result))
-        return pathOf(result);
+    if (polygons.inRange && unite(polygons.paths, ClipperLib::pftNonZero, result)) {
+        QPainterPath united = pathOf(result);
+        if (!origin.isNull())
+            united.translate(origin);
+        return united;
+    }
     QPainterPath sum;
     for (const auto& [solid, offset] : solids)
         sum.addPath(solid.translated(offset));
