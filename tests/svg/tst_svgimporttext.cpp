@@ -1,8 +1,9 @@
 // Imported texts: tspan lines keep their places as the text moves to the
 // origin, the glyphs of the kept outlines are made once per font and
 // character and united only where they meet (the unions of the same
-// neighbours once per font), and the kept paths are made
-// in room for their elements with the elements they had.
+// neighbours once per font), a text's glyphs are moved when read, and
+// the kept paths are made in room for their elements with the elements
+// they had.
 
 #include "testmain.h"
 
@@ -291,6 +292,59 @@ private slots:
             QVERIFY(samePaths(other, fresh(start, s, r)));
             QVERIFY(!samePaths(other, made));
         }
+    }
+
+    void movedGlyphsReadAsMovedInTurn_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<bool>("readBetween");
+        QTest::newRow("one move") << 1 << false;
+        QTest::newRow("three moves") << 3 << false;
+        QTest::newRow("three moves, read after each") << 3 << true;
+        QTest::newRow("more moves than are kept") << 40 << false;
+    }
+
+    // A text's glyphs read after moves are the glyphs moved by each in
+    // turn, to the bit; glyphs set anew drop the moves before.
+    void movedGlyphsReadAsMovedInTurn()
+    {
+        QFETCH(int, moves);
+        QFETCH(bool, readBetween);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, QStringLiteral(
+            "<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">Wavy <tspan dy=\"3\">fit</tspan></text>"));
+        QVERIFY(text);
+        QMap<int, QPainterPath> expected = text->GetGlyphPathMap();
+        QVERIFY(expected.size() > 5);
+        for (int i = 0; i < moves; ++i) {
+            QTransform move = QTransform::fromTranslate(0.1 * i + 0.37, -1.3);
+            if (i % 3 == 1)
+                move.rotate(7.5 * i).scale(1.01, 0.97);
+            else if (i % 3 == 2)
+                move = QTransform();
+            text->TransformGlyphPaths(move);
+            for (auto it = expected.begin(); it != expected.end(); ++it)
+                it.value() = move.map(it.value());
+            if (readBetween) {
+                const QMap<int, QPainterPath> read = text->GetGlyphPathMap();
+                QCOMPARE(read.keys(), expected.keys());
+                for (auto it = read.cbegin(); it != read.cend(); ++it)
+                    QVERIFY(samePaths(it.value(), expected.value(it.key())));
+            }
+        }
+        const QMap<int, QPainterPath> read = text->GetGlyphPathMap();
+        QCOMPARE(read.keys(), expected.keys());
+        for (auto it = read.cbegin(); it != read.cend(); ++it)
+            QVERIFY(samePaths(it.value(), expected.value(it.key())));
+        const QList<QPainterPath> listed = text->GetGlyphPaths();
+        QCOMPARE(listed.size(), expected.size());
+        QVERIFY(samePaths(listed.front(), expected.first()));
+
+        text->TransformGlyphPaths(QTransform::fromTranslate(50, 50));
+        QMap<int, QPainterPath> fresh;
+        fresh.insert(1, QPainterPath(QPointF(1, 2)));
+        text->SetGlyphPathMap(fresh);
+        QVERIFY(samePaths(text->GetGlyphPathMap().value(1), fresh.value(1)));
     }
 
     // Outlines beyond the grid are put together, not united, and nothing

@@ -282,6 +282,8 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
     // The solid forms come in the order of the glyphs, for some of them.
     const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
     auto solid = solids.cbegin();
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    SettleGlyphPaths();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         m_glyphPaths.insert(it.key() + indexOffset, it.value());
         if (!glyphs)
@@ -309,7 +311,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
     const QTransform rotate = GetRotateTransform();
 
     m_outlinePath = QPainterPath();
-    m_glyphPaths.clear();
+    ClearGlyphPaths();
     m_curvePaths.clear();
     if (withCurve && m_fCurvature != 0.0f) {
         ResetCurveGuide();
@@ -381,7 +383,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     // moved glyphs make the moved outline, so it is moved, not put together
     // again (a union per glyph, each time).
     const QPainterPath outline = transform.map(m_outlinePath);
-    m_glyphPaths.clear();
+    ClearGlyphPaths();
     m_curvePaths.clear();
     const bool curve = withCurve && m_fCurvature != 0.0f;
     if (curve)
@@ -447,10 +449,58 @@ void CSVGElementText::UpdateTextTransform(bool withCurve)
                      [this, withCurve](const QTransform& step) { RebuildOutline(step, withCurve); });
 }
 
+QMap<int, QPainterPath> CSVGElementText::GetGlyphPathMap() const
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    SettleGlyphPaths();
+    return m_glyphPaths;
+}
+
+void CSVGElementText::SetGlyphPathMap(const QMap<int, QPainterPath>& map)
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    m_glyphMoves.clear();
+    m_glyphPaths = map;
+}
+
+QList<QPainterPath> CSVGElementText::GetGlyphPaths() const
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    SettleGlyphPaths();
+    return m_glyphPaths.values();
+}
+
+void CSVGElementText::ClearGlyphPaths()
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    m_glyphMoves.clear();
+    m_glyphPaths.clear();
+}
+
+void CSVGElementText::SettleGlyphPaths() const
+{
+    if (m_glyphMoves.empty())
+        return;
+    // Each move in turn, as each would have been made when it came.
+    for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it) {
+        for (const QTransform& move : m_glyphMoves)
+            it.value() = move.map(it.value());
+    }
+    m_glyphMoves.clear();
+}
+
 void CSVGElementText::TransformGlyphPaths(const QTransform& transform)
 {
-    for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it)
-        it.value() = transform.map(it.value());
+    {
+        // Moves kept at most: a text moved step by step is moved at once
+        // now and then.
+        constexpr size_t kMaxGlyphMoves = 16;
+        const std::lock_guard<std::mutex> hold(m_glyphLock);
+        if (!m_glyphPaths.isEmpty() && !transform.isIdentity())
+            m_glyphMoves.push_back(transform);
+        if (m_glyphMoves.size() >= kMaxGlyphMoves)
+            SettleGlyphPaths();
+    }
     for (QPainterPath& path : m_distortPaths)
         path = transform.map(path);
     TransformCurvePaths(transform);
