@@ -347,6 +347,56 @@ private slots:
         QVERIFY(samePaths(text->GetGlyphPathMap().value(1), fresh.value(1)));
     }
 
+    void layoutGlyphsStandWhereTheLayoutPutThem_data()
+    {
+        QTest::addColumn<QString>("characters");
+        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go");
+        QTest::newRow("a character no font draws") << QStringLiteral("ab\U0010FFFDcd");
+        QTest::newRow("lines") << QStringLiteral("ab\ncd");
+    }
+
+    // The layout's glyphs read as they were laid out, before and after the
+    // glyphs are moved; the placed boxes go with them.
+    void layoutGlyphsStandWhereTheLayoutPutThem()
+    {
+        QFETCH(QString, characters);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(
+            doc, QStringLiteral("<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">x</text>"));
+        QVERIFY(text);
+        CSVGElementTextContent* content = nullptr;
+        for (CSVGElement* child : text->GetChildren())
+            content = content ? content : dynamic_cast<CSVGElementTextContent*>(child);
+        QVERIFY(content);
+        content->SetText(characters.toStdWString(), false);
+        content->LayoutGlyphs(5.5f, 7.25f);
+        const QMap<int, QPainterPath> laid = content->GetGlyphPathMap();
+        QVERIFY(laid.size() >= 4);
+        const auto sameAsLaid = [&laid](const QMap<int, QPainterPath>& read) {
+            if (read.keys() != laid.keys())
+                return false;
+            for (auto it = read.cbegin(); it != read.cend(); ++it) {
+                if (!samePaths(it.value(), laid.value(it.key())))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(sameAsLaid(content->GetLayoutGlyphPathMap()));
+        QRectF all;
+        for (const QPainterPath& glyph : laid) {
+            if (!glyph.isEmpty())
+                all = all.isNull() ? glyph.boundingRect() : all.united(glyph.boundingRect());
+        }
+        const CSVGRect first = content->GetLayoutBoxes().value(1);
+        content->TransformGlyphs(QTransform().translate(30, 40).rotate(10));
+        QVERIFY(sameAsLaid(content->GetLayoutGlyphPathMap()));
+        // Boxes are placed with the glyphs' corner at the origin.
+        content->TransformContent(QTransform());
+        const CSVGRect placed = content->GetCharBoxes().value(1);
+        QCOMPARE(placed.x, float(first.x - all.x()));
+        QCOMPARE(placed.y, float(first.y - all.y()));
+    }
+
     // Outlines beyond the grid are put together, not united, and nothing
     // breaks on numbers that are none.
     void uniteOfHugeOrBrokenOutlinesAppends_data()
