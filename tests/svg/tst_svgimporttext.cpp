@@ -397,6 +397,46 @@ private slots:
         QCOMPARE(placed.y, float(first.y - all.y()));
     }
 
+    void unionAboutTheFirstGlyphDrawsTheSame_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a pair") << "ff" << 0.6 << 11;
+        QTest::newRow("a word touching itself") << "Wavy" << 0.8 << 14;
+        QTest::newRow("overlapping much") << "gjpqy" << 0.4 << 9;
+        QTest::newRow("large") << "AVAT" << 0.7 << 120;
+    }
+
+    // Glyphs on the grid are united about the first one's pen position;
+    // the outline is the one united where they stand, to the grid's unit
+    // (Clipper's own intersections may round the other way far out).
+    void unionAboutTheFirstGlyphDrawsTheSame()
+    {
+        QFETCH(QString, word);
+        QFETCH(double, step);
+        QFETCH(int, pixels);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        for (int k = 0; k < 200; ++k) {
+            const QPointF start(std::round((k * 97.31 - 3000) * 64) / 64, std::round((k * 13.7 + 4.5) * 64) / 64);
+            const std::vector<CSVGElementText::GlyphPiece> set = pieces(font, word, start, step, 0.0, false);
+            std::vector<std::pair<QPainterPath, QPointF>> solids;
+            for (const auto& piece : set)
+                solids.emplace_back(piece.solid, piece.at);
+            const QPainterPath inPlace = SvgGlyphUnion::Unite(solids);
+            const QPainterPath about = CSVGElementText::UniteGlyphs(set);
+            QCOMPARE(about.elementCount(), inPlace.elementCount());
+            double most = 0;
+            for (int i = 0; i < about.elementCount(); ++i) {
+                const QPainterPath::Element a = about.elementAt(i), b = inPlace.elementAt(i);
+                QCOMPARE(a.type, b.type);
+                most = std::max({most, std::fabs(a.x - b.x), std::fabs(a.y - b.y)});
+            }
+            QVERIFY2(most <= 1.0 / 1024, qPrintable(QString::number(most * 1024)));
+        }
+    }
+
     // Outlines beyond the grid are put together, not united, and nothing
     // breaks on numbers that are none.
     void uniteOfHugeOrBrokenOutlinesAppends_data()

@@ -31,6 +31,14 @@ public:
     {
         for (int i = 0; i < m_parent.size(); ++i)
             m_parent[i] = i;
+        if (m_boxes.size() <= kMaxPairwiseBoxes) {
+            // A line's worth: every pair tested, without the grid.
+            for (int i = 0; i < m_boxes.size(); ++i) {
+                for (int j = 0; j < i; ++j)
+                    joinIfMeeting(i, j);
+            }
+            return;
+        }
         m_cell = typicalSide();
         for (int i = 0; i < m_boxes.size(); ++i)
             enter(i);
@@ -56,6 +64,9 @@ private:
     // the first ones kept anyway).
     static constexpr qint64 kMaxCellsPerBox = 64;
     static constexpr int kMaxBoxesPerCell = 256;
+    // Boxes tested pair by pair (fewer than a cell keeps, so the sets are
+    // the same the grid finds).
+    static constexpr int kMaxPairwiseBoxes = 64;
 
     double typicalSide() const
     {
@@ -155,11 +166,20 @@ std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& pat
 // Glyphs in a set whose union a font keeps, at most.
 constexpr size_t kMaxKeptUnionGlyphs = 64;
 
-// The key a font keeps the union of a set of glyphs by: the first one's
-// code point, then each other one's with its distance from the first in
-// grid units. Empty when the set's glyphs are not all of one font's store
-// or do not all stand on the grid (their union would not be the same
-// moved).
+// Every glyph of the set kept solid and standing on the grid: moved to
+// the first one's pen position and back exactly.
+bool onGrid(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::vector<int>& set)
+{
+    return std::all_of(set.cbegin(), set.cend(), [&pieces](int i) {
+        const CSVGElementText::GlyphPiece& piece = pieces[size_t(i)];
+        return !piece.solid.isEmpty() && SvgGlyphUnion::OnGrid(piece.at);
+    });
+}
+
+// The key a font keeps the union of a set of glyphs on the grid by: the
+// first one's code point, then each other one's with its distance from
+// the first in grid units. Empty when the set's glyphs are not all of one
+// font's store.
 std::vector<qint64> unionKey(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::vector<int>& set)
 {
     if (set.size() > kMaxKeptUnionGlyphs)
@@ -169,7 +189,7 @@ std::vector<qint64> unionKey(const std::vector<CSVGElementText::GlyphPiece>& pie
     key.reserve(set.size() * 3);
     for (int i : set) {
         const CSVGElementText::GlyphPiece& piece = pieces[size_t(i)];
-        if (!piece.font || piece.font != first.font || piece.solid.isEmpty() || !SvgGlyphUnion::OnGrid(piece.at))
+        if (!piece.font || piece.font != first.font)
             return {};
         key.push_back(qint64(piece.codePoint));
         if (&piece != &first) {
@@ -227,18 +247,25 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 parts.push_back(pieces[size_t(i)].path);
-        } else if (std::vector<qint64> key = unionKey(pieces, set); !key.empty()) {
-            // Kept by the font: the same neighbours at the same distances
-            // unite once, about the first glyph's pen position.
+        } else if (onGrid(pieces, set)) {
+            // United about the first glyph's pen position, so the same
+            // neighbours at the same distances unite the same wherever
+            // they stand, and a font keeps the union of its own glyphs.
             const GlyphPiece& first = pieces[size_t(set.front())];
-            std::optional<QPainterPath> united = first.font->FindUnion(key);
+            std::vector<qint64> key = unionKey(pieces, set);
+            std::optional<QPainterPath> united;
+            if (!key.empty())
+                united = first.font->FindUnion(key);
             if (!united) {
                 std::vector<std::pair<QPainterPath, QPointF>> solids;
                 solids.reserve(set.size());
-                for (int i : set)
-                    solids.emplace_back(pieces[size_t(i)].solid, pieces[size_t(i)].at - first.at);
+                for (int i : set) {
+                    const auto [solid, at] = solidOf(i);
+                    solids.emplace_back(solid, at - first.at);
+                }
                 united = SvgGlyphUnion::Unite(solids);
-                first.font->AddUnion(std::move(key), *united);
+                if (!key.empty())
+                    first.font->AddUnion(std::move(key), *united);
             }
             parts.push_back(united->translated(first.at));
         } else {

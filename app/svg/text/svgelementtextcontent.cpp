@@ -41,6 +41,8 @@ QString characterOf(wchar_t codePoint)
 
 uint codePointOf(const QString& character)
 {
+    if (character.size() == 1 && !character.at(0).isSurrogate())
+        return character.at(0).unicode();
     const QVector<uint> ucs4 = character.toUcs4();
     return ucs4.isEmpty() ? 0 : ucs4.first();
 }

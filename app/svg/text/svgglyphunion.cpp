@@ -133,24 +133,14 @@ bool OnGrid(const QPointF& point)
 
 QPainterPath Unite(const std::vector<std::pair<QPainterPath, QPointF>>& solids)
 {
-    // Points on the grid are taken out before the union and put back after
-    // it, exactly: the same solids at the same distances from each other
-    // give the same polygons, wherever they stand.
-    QPointF origin;
-    if (!solids.empty() && std::all_of(solids.cbegin(), solids.cend(), [](const auto& s) { return OnGrid(s.second); }))
-        origin = solids.front().second;
     // A solid fills what its outlines wind about once, so the union is
     // what any of them winds about.
     Polygons polygons;
     for (const auto& [solid, offset] : solids)
-        flatten(solid, offset - origin, polygons);
+        flatten(solid, offset, polygons);
     ClipperLib::Paths result;
-    if (polygons.inRange && unite(polygons.paths, ClipperLib::pftNonZero, result)) {
-        QPainterPath united = pathOf(result);
-        if (!origin.isNull())
-            united.translate(origin);
-        return united;
-    }
+    if (polygons.inRange && unite(polygons.paths, ClipperLib::pftNonZero, result))
+        return pathOf(result);
     QPainterPath sum;
     for (const auto& [solid, offset] : solids)
         sum.addPath(solid.translated(offset));

@@ -16,8 +16,8 @@ namespace SvgGlyphUnion {
 // own contours.
 QPainterPath Solid(const QPainterPath& path);
 
-// A point on the grid (whole 1/1024 units, within 1e9): solids moved by
-// such points unite the same wherever they stand, moved.
+// A point on the grid (whole 1/1024 units, within 1e9): solids are moved
+// by the difference of two such points exactly.
 bool OnGrid(const QPointF& point);
 
 // The union of solids (each made by Solid), each moved by its point.
