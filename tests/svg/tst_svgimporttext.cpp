@@ -437,6 +437,38 @@ private slots:
         }
     }
 
+    void charactersAreTheirCodePoints_data()
+    {
+        QTest::addColumn<QString>("characters");
+        QTest::newRow("latin") << QStringLiteral("Az~ \u00e9\u00ff");
+        QTest::newRow("han and hangul") << QStringLiteral("\u65e5\u672c\uac00");
+        QTest::newRow("beyond the surrogates") << QStringLiteral("\ue000\uff21\ufffd");
+        QTest::newRow("outside the plane") << QStringLiteral("a\U0001F600b\U00020000");
+        QTest::newRow("lines") << QStringLiteral("a\nb\n");
+    }
+
+    // A layout's characters are one per code point, each as UCS-4 makes it.
+    void charactersAreTheirCodePoints()
+    {
+        QFETCH(QString, characters);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(
+            doc, QStringLiteral("<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">x</text>"));
+        QVERIFY(text);
+        CSVGElementTextContent* content = nullptr;
+        for (CSVGElement* child : text->GetChildren())
+            content = content ? content : dynamic_cast<CSVGElementTextContent*>(child);
+        QVERIFY(content);
+        content->SetText(characters.toStdWString(), false);
+        content->LayoutGlyphs(0, 0);
+        const QVector<uint> points = characters.toUcs4();
+        const QMap<int, QString> map = content->GetCharMap();
+        QCOMPARE(map.size(), points.size());
+        for (int i = 0; i < points.size(); ++i)
+            QCOMPARE(map.value(i + 1), QString::fromUcs4(&points[i], 1));
+        QCOMPARE(content->GetLayoutBoxes().size(), points.size() + 1);
+    }
+
     // Outlines beyond the grid are put together, not united, and nothing
     // breaks on numbers that are none.
     void uniteOfHugeOrBrokenOutlinesAppends_data()

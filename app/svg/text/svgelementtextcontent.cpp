@@ -36,6 +36,9 @@ CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
 QString characterOf(wchar_t codePoint)
 {
     const uint ucs4 = uint(codePoint);
+    // Below the surrogates one unit is the character itself.
+    if (ucs4 < 0xD800u)
+        return QString(QChar(ushort(ucs4)));
     return QString::fromUcs4(&ucs4, 1);
 }
 
