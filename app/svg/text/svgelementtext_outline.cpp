@@ -34,8 +34,10 @@ public:
         if (m_boxes.size() <= kMaxPairwiseBoxes) {
             // A line's worth: every pair tested, without the grid.
             for (int i = 0; i < m_boxes.size(); ++i) {
-                for (int j = 0; j < i; ++j)
-                    joinIfMeeting(i, j);
+                for (int j = 0; j < i; ++j) {
+                    if (meet(i, j))
+                        join(i, j);
+                }
             }
             return;
         }
@@ -127,6 +129,13 @@ private:
     {
         const int a = root(i), b = root(j);
         if (a != b && meet(i, j))
+            m_parent[a] = b;
+    }
+
+    void join(int i, int j)
+    {
+        const int a = root(i), b = root(j);
+        if (a != b)
             m_parent[a] = b;
     }
 
