@@ -236,6 +236,24 @@ std::vector<QString> generateHostile(const QString& folder)
     return paths;
 }
 
+// A hash of a path's elements, exact to the bit, so two builds' outlines
+// compare point for point.
+quint64 elementHash(const QPainterPath& path)
+{
+    quint64 hash = 1469598103934665603ull;
+    const auto mix = [&hash](quint64 v) { hash = (hash ^ v) * 1099511628211ull; };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        quint64 x, y;
+        std::memcpy(&x, &e.x, sizeof x);
+        std::memcpy(&y, &e.y, sizeof y);
+        mix(quint64(e.type));
+        mix(x);
+        mix(y);
+    }
+    return hash;
+}
+
 void dumpRecord(QTextStream& out, const STRUCT_ELEMENT_DATA& r, int depth)
 {
     const QString indent(depth * 2, QLatin1Char(' '));
@@ -250,7 +268,7 @@ void dumpRecord(QTextStream& out, const STRUCT_ELEMENT_DATA& r, int depth)
     out << indent << "path " << r.path.elementCount() << ' ' << pathBox.x() << ' ' << pathBox.y() << ' '
         << pathBox.width() << ' ' << pathBox.height() << " outline " << r.outlinePath.elementCount() << ' '
         << outlineBox.x() << ' ' << outlineBox.y() << ' ' << outlineBox.width() << ' ' << outlineBox.height()
-        << '\n';
+        << " hash " << elementHash(r.path) << ' ' << elementHash(r.outlinePath) << '\n';
     out << indent << "text [" << r.text << "] href " << r.imageHref.size() << " oversize [" << r.oversizeCutType
         << "] supported " << r.cutTypeSupported << " editable " << r.textEditable << " svgfont " << r.usesSvgFont
         << " goods " << r.goodsInfo.size() << ' ' << r.parentInfo.size() << " topics " << r.topicInfo.size()

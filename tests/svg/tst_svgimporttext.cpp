@@ -1,7 +1,9 @@
 // Imported texts: tspan lines keep their places as the text moves to the
 // origin, the glyphs of the kept outlines are made once per font and
-// character and united only where they meet, and the kept paths are made
-// in room for their elements with the elements they had.
+// character and united only where they meet (the unions of the same
+// neighbours once per font), a text's glyphs are moved when read, and
+// the kept paths are made in room for their elements with the elements
+// they had.
 
 #include "testmain.h"
 
@@ -101,6 +103,27 @@ bool samePaths(const QPainterPath& left, const QPainterPath& right)
             return false;
     }
     return true;
+}
+
+// The glyphs of word in the font's store, each pen position step times
+// the glyph's advance (held to the grid) after the one before and rise
+// lower; keep false leaves the store's table out of the pieces.
+std::vector<CSVGElementText::GlyphPiece> pieces(const QFont& font, const QString& word, QPointF pen, double step,
+                                                double rise, bool keep)
+{
+    const std::shared_ptr<SvgGlyphStore::Table> table = SvgGlyphStore::TableOf(font);
+    const QRawFont raw = QRawFont::fromFont(font);
+    std::vector<CSVGElementText::GlyphPiece> out;
+    for (const QChar ch : word) {
+        const uint code = ch.unicode();
+        const SvgGlyph* glyph = table->Find(code);
+        if (!glyph)
+            glyph = &table->Add(code, SvgGlyphStore::Make(font, raw, code, QString(ch)));
+        out.push_back({glyph->outline.translated(pen), glyph->solid, pen, glyph->bounds.translated(pen),
+                       keep ? table : nullptr, code});
+        pen += QPointF(std::round(glyph->advance * step * 1024.0) / 1024.0, rise);
+    }
+    return out;
 }
 
 double filledArea(const QPainterPath& path)
@@ -220,6 +243,230 @@ private slots:
         QCOMPARE(sum.toSubpathPolygons().size(), outlines);
         QVERIFY2(std::fabs(filledArea(sum) - area) < 0.01, qPrintable(QString::number(filledArea(sum))));
         QVERIFY(sum.contains(QPointF(101, 51)));
+    }
+
+    void unionsOfNeighboursAreKeptPerFont_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("elsewhere");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<double>("rise");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a pair on the grid") << "ff" << QPointF(100, 50) << QPointF(-37.5, 812.25) << 0.6 << 0.0 << 41;
+        QTest::newRow("three, each lower") << "rtf" << QPointF(0, 0) << QPointF(2000.125, 3.5) << 0.5 << 1.5 << 43;
+        QTest::newRow("a word touching itself") << "Wave" << QPointF(10, 12) << QPointF(490, 900) << 0.7 << 0.0 << 47;
+        QTest::newRow("off the grid") << "ff" << QPointF(100.3, 50.1) << QPointF(7.77, -3.01) << 0.6 << 0.0 << 53;
+    }
+
+    // A set of meeting glyphs is united once per font, neighbours and
+    // distances: a layout that finds it kept gets what a union of its own
+    // would make, wherever the set stands, and other distances or a
+    // glyph lower are united anew.
+    void unionsOfNeighboursAreKeptPerFont()
+    {
+        QFETCH(QString, word);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, elsewhere);
+        QFETCH(double, step);
+        QFETCH(double, rise);
+        QFETCH(int, pixels);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        const auto fresh = [&](QPointF at, double s, double r) {
+            return CSVGElementText::UniteGlyphs(pieces(font, word, at, s, r, false));
+        };
+        const auto kept = [&](QPointF at, double s, double r) {
+            return CSVGElementText::UniteGlyphs(pieces(font, word, at, s, r, true));
+        };
+        const QPainterPath made = fresh(start, step, rise);
+        double apart = 0;
+        for (const auto& piece : pieces(font, word, start, step, rise, false))
+            apart += filledArea(piece.solid);
+        QVERIFY2(filledArea(made) < apart - 1.0, "the glyphs do not overlap");
+        QVERIFY(samePaths(kept(start, step, rise), made));
+        QVERIFY(samePaths(kept(start, step, rise), made));
+        QVERIFY(samePaths(kept(elsewhere, step, rise), fresh(elsewhere, step, rise)));
+        for (const auto& [s, r] : {std::pair{step * 1.2, rise}, std::pair{step, rise + 2.0}}) {
+            const QPainterPath other = kept(start, s, r);
+            QVERIFY(samePaths(other, fresh(start, s, r)));
+            QVERIFY(!samePaths(other, made));
+        }
+    }
+
+    void movedGlyphsReadAsMovedInTurn_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<bool>("readBetween");
+        QTest::newRow("one move") << 1 << false;
+        QTest::newRow("three moves") << 3 << false;
+        QTest::newRow("three moves, read after each") << 3 << true;
+        QTest::newRow("more moves than are kept") << 40 << false;
+    }
+
+    // A text's glyphs read after moves are the glyphs moved by each in
+    // turn, to the bit; glyphs set anew drop the moves before.
+    void movedGlyphsReadAsMovedInTurn()
+    {
+        QFETCH(int, moves);
+        QFETCH(bool, readBetween);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, QStringLiteral(
+            "<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">Wavy <tspan dy=\"3\">fit</tspan></text>"));
+        QVERIFY(text);
+        QMap<int, QPainterPath> expected = text->GetGlyphPathMap();
+        QVERIFY(expected.size() > 5);
+        for (int i = 0; i < moves; ++i) {
+            QTransform move = QTransform::fromTranslate(0.1 * i + 0.37, -1.3);
+            if (i % 3 == 1)
+                move.rotate(7.5 * i).scale(1.01, 0.97);
+            else if (i % 3 == 2)
+                move = QTransform();
+            text->TransformGlyphPaths(move);
+            for (auto it = expected.begin(); it != expected.end(); ++it)
+                it.value() = move.map(it.value());
+            if (readBetween) {
+                const QMap<int, QPainterPath> read = text->GetGlyphPathMap();
+                QCOMPARE(read.keys(), expected.keys());
+                for (auto it = read.cbegin(); it != read.cend(); ++it)
+                    QVERIFY(samePaths(it.value(), expected.value(it.key())));
+            }
+        }
+        const QMap<int, QPainterPath> read = text->GetGlyphPathMap();
+        QCOMPARE(read.keys(), expected.keys());
+        for (auto it = read.cbegin(); it != read.cend(); ++it)
+            QVERIFY(samePaths(it.value(), expected.value(it.key())));
+        const QList<QPainterPath> listed = text->GetGlyphPaths();
+        QCOMPARE(listed.size(), expected.size());
+        QVERIFY(samePaths(listed.front(), expected.first()));
+
+        text->TransformGlyphPaths(QTransform::fromTranslate(50, 50));
+        QMap<int, QPainterPath> fresh;
+        fresh.insert(1, QPainterPath(QPointF(1, 2)));
+        text->SetGlyphPathMap(fresh);
+        QVERIFY(samePaths(text->GetGlyphPathMap().value(1), fresh.value(1)));
+    }
+
+    void layoutGlyphsStandWhereTheLayoutPutThem_data()
+    {
+        QTest::addColumn<QString>("characters");
+        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go");
+        QTest::newRow("a character no font draws") << QStringLiteral("ab\U0010FFFDcd");
+        QTest::newRow("lines") << QStringLiteral("ab\ncd");
+    }
+
+    // The layout's glyphs read as they were laid out, before and after the
+    // glyphs are moved; the placed boxes go with them.
+    void layoutGlyphsStandWhereTheLayoutPutThem()
+    {
+        QFETCH(QString, characters);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(
+            doc, QStringLiteral("<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">x</text>"));
+        QVERIFY(text);
+        CSVGElementTextContent* content = nullptr;
+        for (CSVGElement* child : text->GetChildren())
+            content = content ? content : dynamic_cast<CSVGElementTextContent*>(child);
+        QVERIFY(content);
+        content->SetText(characters.toStdWString(), false);
+        content->LayoutGlyphs(5.5f, 7.25f);
+        const QMap<int, QPainterPath> laid = content->GetGlyphPathMap();
+        QVERIFY(laid.size() >= 4);
+        const auto sameAsLaid = [&laid](const QMap<int, QPainterPath>& read) {
+            if (read.keys() != laid.keys())
+                return false;
+            for (auto it = read.cbegin(); it != read.cend(); ++it) {
+                if (!samePaths(it.value(), laid.value(it.key())))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(sameAsLaid(content->GetLayoutGlyphPathMap()));
+        QRectF all;
+        for (const QPainterPath& glyph : laid) {
+            if (!glyph.isEmpty())
+                all = all.isNull() ? glyph.boundingRect() : all.united(glyph.boundingRect());
+        }
+        const CSVGRect first = content->GetLayoutBoxes().value(1);
+        content->TransformGlyphs(QTransform().translate(30, 40).rotate(10));
+        QVERIFY(sameAsLaid(content->GetLayoutGlyphPathMap()));
+        // Boxes are placed with the glyphs' corner at the origin.
+        content->TransformContent(QTransform());
+        const CSVGRect placed = content->GetCharBoxes().value(1);
+        QCOMPARE(placed.x, float(first.x - all.x()));
+        QCOMPARE(placed.y, float(first.y - all.y()));
+    }
+
+    void unionAboutTheFirstGlyphDrawsTheSame_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("a pair") << "ff" << 0.6 << 11;
+        QTest::newRow("a word touching itself") << "Wavy" << 0.8 << 14;
+        QTest::newRow("overlapping much") << "gjpqy" << 0.4 << 9;
+        QTest::newRow("large") << "AVAT" << 0.7 << 120;
+    }
+
+    // Glyphs on the grid are united about the first one's pen position;
+    // the outline is the one united where they stand, to the grid's unit
+    // (Clipper's own intersections may round the other way far out).
+    void unionAboutTheFirstGlyphDrawsTheSame()
+    {
+        QFETCH(QString, word);
+        QFETCH(double, step);
+        QFETCH(int, pixels);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        for (int k = 0; k < 200; ++k) {
+            const QPointF start(std::round((k * 97.31 - 3000) * 64) / 64, std::round((k * 13.7 + 4.5) * 64) / 64);
+            const std::vector<CSVGElementText::GlyphPiece> set = pieces(font, word, start, step, 0.0, false);
+            std::vector<std::pair<QPainterPath, QPointF>> solids;
+            for (const auto& piece : set)
+                solids.emplace_back(piece.solid, piece.at);
+            const QPainterPath inPlace = SvgGlyphUnion::Unite(solids);
+            const QPainterPath about = CSVGElementText::UniteGlyphs(set);
+            QCOMPARE(about.elementCount(), inPlace.elementCount());
+            double most = 0;
+            for (int i = 0; i < about.elementCount(); ++i) {
+                const QPainterPath::Element a = about.elementAt(i), b = inPlace.elementAt(i);
+                QCOMPARE(a.type, b.type);
+                most = std::max({most, std::fabs(a.x - b.x), std::fabs(a.y - b.y)});
+            }
+            QVERIFY2(most <= 1.0 / 1024, qPrintable(QString::number(most * 1024)));
+        }
+    }
+
+    void charactersAreTheirCodePoints_data()
+    {
+        QTest::addColumn<QString>("characters");
+        QTest::newRow("latin") << QStringLiteral("Az~ \u00e9\u00ff");
+        QTest::newRow("han and hangul") << QStringLiteral("\u65e5\u672c\uac00");
+        QTest::newRow("beyond the surrogates") << QStringLiteral("\ue000\uff21\ufffd");
+        QTest::newRow("outside the plane") << QStringLiteral("a\U0001F600b\U00020000");
+        QTest::newRow("lines") << QStringLiteral("a\nb\n");
+    }
+
+    // A layout's characters are one per code point, each as UCS-4 makes it.
+    void charactersAreTheirCodePoints()
+    {
+        QFETCH(QString, characters);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(
+            doc, QStringLiteral("<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">x</text>"));
+        QVERIFY(text);
+        CSVGElementTextContent* content = nullptr;
+        for (CSVGElement* child : text->GetChildren())
+            content = content ? content : dynamic_cast<CSVGElementTextContent*>(child);
+        QVERIFY(content);
+        content->SetText(characters.toStdWString(), false);
+        content->LayoutGlyphs(0, 0);
+        const QVector<uint> points = characters.toUcs4();
+        const QMap<int, QString> map = content->GetCharMap();
+        QCOMPARE(map.size(), points.size());
+        for (int i = 0; i < points.size(); ++i)
+            QCOMPARE(map.value(i + 1), QString::fromUcs4(&points[i], 1));
+        QCOMPARE(content->GetLayoutBoxes().size(), points.size() + 1);
     }
 
     // Outlines beyond the grid are put together, not united, and nothing

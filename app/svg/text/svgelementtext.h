@@ -3,11 +3,14 @@
 #include "svgelementshape.h"
 #include "curvearc.h"
 #include "curveguide.h"
+#include "svgglyphstore.h"
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
 #include <QPen>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 class CSVGElementTextContent;
@@ -56,9 +59,9 @@ public:
     bool HasTspanChild() const;
     QList<QPainterPath> GetContentPaths() const;
     void TransformChildren(const QTransform& transform);
-    QMap<int, QPainterPath> GetGlyphPathMap() const { return m_glyphPaths; }
-    void SetGlyphPathMap(const QMap<int, QPainterPath>& map) { m_glyphPaths = map; }
-    QList<QPainterPath> GetGlyphPaths() const { return m_glyphPaths.values(); }
+    QMap<int, QPainterPath> GetGlyphPathMap() const;
+    void SetGlyphPathMap(const QMap<int, QPainterPath>& map);
+    QList<QPainterPath> GetGlyphPaths() const;
     QList<QPainterPath> GetDistortPolygons() const { return m_distortPaths; }
     void SetDistortPolygons(const QList<QPainterPath>& paths);
     QList<QPainterPath> GetCurvePolygons() const { return m_curvePaths; }
@@ -68,13 +71,17 @@ public:
     // --- outline and transforms ------------------------------------------------------
     // A glyph of the outline where it stands; solid, when not empty, is
     // the same glyph with its own overlaps removed, at the origin, to be
-    // moved by at (its box there is box).
+    // moved by at (its box there is box). A glyph of a system font names
+    // the table that keeps it and its code point, so that the unions of
+    // the same neighbours are made once.
     struct GlyphPiece
     {
         QPainterPath path;
         QPainterPath solid;
         QPointF at;
         QRectF box;
+        std::shared_ptr<SvgGlyphStore::Table> font = nullptr;
+        uint codePoint = 0;
     };
     // The union of the pieces: only glyphs that overlap or touch are united
     // with each other; every other one is its solid form, appended.
@@ -152,7 +159,15 @@ private:
     float m_fCurvature = 0.0f;
     float m_fCurveAngle = 0.0f;
     QList<int> m_selectedIndices;
-    QMap<int, QPainterPath> m_glyphPaths;
+    // The glyphs where they stood, and the moves made since, in order:
+    // they are moved when first read (a load moves a text several times
+    // and reads its glyphs seldom).
+    mutable QMap<int, QPainterPath> m_glyphPaths;
+    mutable std::vector<QTransform> m_glyphMoves;
+    mutable std::mutex m_glyphLock;
+    // Applies the moves made since the glyphs were read; the lock held.
+    void SettleGlyphPaths() const;
+    void ClearGlyphPaths();
     QList<QPainterPath> m_distortPaths;
     QList<QPainterPath> m_curvePaths;
     CurveGuide m_curveGuide;

@@ -14,6 +14,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,16 @@ public:
     {
         for (int i = 0; i < m_parent.size(); ++i)
             m_parent[i] = i;
+        if (m_boxes.size() <= kMaxPairwiseBoxes) {
+            // A line's worth: every pair tested, without the grid.
+            for (int i = 0; i < m_boxes.size(); ++i) {
+                for (int j = 0; j < i; ++j) {
+                    if (meet(i, j))
+                        join(i, j);
+                }
+            }
+            return;
+        }
         m_cell = typicalSide();
         for (int i = 0; i < m_boxes.size(); ++i)
             enter(i);
@@ -55,6 +66,9 @@ private:
     // the first ones kept anyway).
     static constexpr qint64 kMaxCellsPerBox = 64;
     static constexpr int kMaxBoxesPerCell = 256;
+    // Boxes tested pair by pair (fewer than a cell keeps, so the sets are
+    // the same the grid finds).
+    static constexpr int kMaxPairwiseBoxes = 64;
 
     double typicalSide() const
     {
@@ -118,6 +132,13 @@ private:
             m_parent[a] = b;
     }
 
+    void join(int i, int j)
+    {
+        const int a = root(i), b = root(j);
+        if (a != b)
+            m_parent[a] = b;
+    }
+
     const QVector<QRectF>& m_boxes;
     QVector<int> m_parent;
     QVector<int> m_large;
@@ -147,8 +168,45 @@ std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& pat
     std::vector<CSVGElementText::GlyphPiece> pieces;
     pieces.reserve(size_t(paths.size()));
     for (const QPainterPath& path : paths)
-        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect()});
+        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
     return pieces;
+}
+
+// Glyphs in a set whose union a font keeps, at most.
+constexpr size_t kMaxKeptUnionGlyphs = 64;
+
+// Every glyph of the set kept solid and standing on the grid: moved to
+// the first one's pen position and back exactly.
+bool onGrid(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::vector<int>& set)
+{
+    return std::all_of(set.cbegin(), set.cend(), [&pieces](int i) {
+        const CSVGElementText::GlyphPiece& piece = pieces[size_t(i)];
+        return !piece.solid.isEmpty() && SvgGlyphUnion::OnGrid(piece.at);
+    });
+}
+
+// The key a font keeps the union of a set of glyphs on the grid by: the
+// first one's code point, then each other one's with its distance from
+// the first in grid units. Empty when the set's glyphs are not all of one
+// font's store.
+std::vector<qint64> unionKey(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::vector<int>& set)
+{
+    if (set.size() > kMaxKeptUnionGlyphs)
+        return {};
+    const CSVGElementText::GlyphPiece& first = pieces[size_t(set.front())];
+    std::vector<qint64> key;
+    key.reserve(set.size() * 3);
+    for (int i : set) {
+        const CSVGElementText::GlyphPiece& piece = pieces[size_t(i)];
+        if (!piece.font || piece.font != first.font)
+            return {};
+        key.push_back(qint64(piece.codePoint));
+        if (&piece != &first) {
+            key.push_back(std::llround((piece.at.x() - first.at.x()) * 1024.0));
+            key.push_back(std::llround((piece.at.y() - first.at.y()) * 1024.0));
+        }
+    }
+    return key;
 }
 
 } // namespace
@@ -198,6 +256,27 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 parts.push_back(pieces[size_t(i)].path);
+        } else if (onGrid(pieces, set)) {
+            // United about the first glyph's pen position, so the same
+            // neighbours at the same distances unite the same wherever
+            // they stand, and a font keeps the union of its own glyphs.
+            const GlyphPiece& first = pieces[size_t(set.front())];
+            std::vector<qint64> key = unionKey(pieces, set);
+            std::optional<QPainterPath> united;
+            if (!key.empty())
+                united = first.font->FindUnion(key);
+            if (!united) {
+                std::vector<std::pair<QPainterPath, QPointF>> solids;
+                solids.reserve(set.size());
+                for (int i : set) {
+                    const auto [solid, at] = solidOf(i);
+                    solids.emplace_back(solid, at - first.at);
+                }
+                united = SvgGlyphUnion::Unite(solids);
+                if (!key.empty())
+                    first.font->AddUnion(std::move(key), *united);
+            }
+            parts.push_back(united->translated(first.at));
         } else {
             std::vector<std::pair<QPainterPath, QPointF>> solids;
             solids.reserve(set.size());
@@ -239,6 +318,8 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
     // The solid forms come in the order of the glyphs, for some of them.
     const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
     auto solid = solids.cbegin();
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    SettleGlyphPaths();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         m_glyphPaths.insert(it.key() + indexOffset, it.value());
         if (!glyphs)
@@ -246,9 +327,9 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
         while (solid != solids.cend() && solid->index < it.key())
             ++solid;
         if (solid != solids.cend() && solid->index == it.key())
-            glyphs->push_back({it.value(), solid->solid, solid->at, solid->box});
+            glyphs->push_back({it.value(), solid->solid, solid->at, solid->box, solid->font, solid->codePoint});
         else
-            glyphs->push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect()});
+            glyphs->push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect(), nullptr, 0});
     }
     if (!curve)
         return;
@@ -266,7 +347,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
     const QTransform rotate = GetRotateTransform();
 
     m_outlinePath = QPainterPath();
-    m_glyphPaths.clear();
+    ClearGlyphPaths();
     m_curvePaths.clear();
     if (withCurve && m_fCurvature != 0.0f) {
         ResetCurveGuide();
@@ -338,7 +419,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     // moved glyphs make the moved outline, so it is moved, not put together
     // again (a union per glyph, each time).
     const QPainterPath outline = transform.map(m_outlinePath);
-    m_glyphPaths.clear();
+    ClearGlyphPaths();
     m_curvePaths.clear();
     const bool curve = withCurve && m_fCurvature != 0.0f;
     if (curve)
@@ -404,10 +485,58 @@ void CSVGElementText::UpdateTextTransform(bool withCurve)
                      [this, withCurve](const QTransform& step) { RebuildOutline(step, withCurve); });
 }
 
+QMap<int, QPainterPath> CSVGElementText::GetGlyphPathMap() const
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    SettleGlyphPaths();
+    return m_glyphPaths;
+}
+
+void CSVGElementText::SetGlyphPathMap(const QMap<int, QPainterPath>& map)
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    m_glyphMoves.clear();
+    m_glyphPaths = map;
+}
+
+QList<QPainterPath> CSVGElementText::GetGlyphPaths() const
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    SettleGlyphPaths();
+    return m_glyphPaths.values();
+}
+
+void CSVGElementText::ClearGlyphPaths()
+{
+    const std::lock_guard<std::mutex> hold(m_glyphLock);
+    m_glyphMoves.clear();
+    m_glyphPaths.clear();
+}
+
+void CSVGElementText::SettleGlyphPaths() const
+{
+    if (m_glyphMoves.empty())
+        return;
+    // Each move in turn, as each would have been made when it came.
+    for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it) {
+        for (const QTransform& move : m_glyphMoves)
+            it.value() = move.map(it.value());
+    }
+    m_glyphMoves.clear();
+}
+
 void CSVGElementText::TransformGlyphPaths(const QTransform& transform)
 {
-    for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it)
-        it.value() = transform.map(it.value());
+    {
+        // Moves kept at most: a text moved step by step is moved at once
+        // now and then.
+        constexpr size_t kMaxGlyphMoves = 16;
+        const std::lock_guard<std::mutex> hold(m_glyphLock);
+        if (!m_glyphPaths.isEmpty() && !transform.isIdentity())
+            m_glyphMoves.push_back(transform);
+        if (m_glyphMoves.size() >= kMaxGlyphMoves)
+            SettleGlyphPaths();
+    }
     for (QPainterPath& path : m_distortPaths)
         path = transform.map(path);
     TransformCurvePaths(transform);

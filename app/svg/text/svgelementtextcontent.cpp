@@ -36,11 +36,16 @@ CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
 QString characterOf(wchar_t codePoint)
 {
     const uint ucs4 = uint(codePoint);
+    // Below the surrogates one unit is the character itself.
+    if (ucs4 < 0xD800u)
+        return QString(QChar(ushort(ucs4)));
     return QString::fromUcs4(&ucs4, 1);
 }
 
 uint codePointOf(const QString& character)
 {
+    if (character.size() == 1 && !character.at(0).isSurrogate())
+        return character.at(0).unicode();
     const QVector<uint> ucs4 = character.toUcs4();
     return ucs4.isEmpty() ? 0 : ucs4.first();
 }
@@ -64,6 +69,7 @@ public:
         return m_table->Add(codePoint, SvgGlyphStore::Make(m_table->Font(), m_raw, codePoint, character));
     }
     const SvgGlyphStore::Table& Font() const { return *m_table; }
+    const std::shared_ptr<SvgGlyphStore::Table>& Shared() const { return m_table; }
 
 private:
     std::shared_ptr<SvgGlyphStore::Table> m_table;
@@ -178,6 +184,9 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_outlinePath = QPainterPath();
     m_charMap.clear();
     m_layoutGlyphPaths.clear();
+    m_bLayoutAtOrigins = false;
+    m_layoutBounds.reset();
+    m_glyphPaths.clear();
     m_layoutBoxes.clear();
     m_origins.clear();
     m_curvedGlyphPaths.clear();
@@ -195,8 +204,35 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     else
         LayoutSystemFont(text);
 
-    m_glyphPaths = m_layoutGlyphPaths;
+    if (!m_bLayoutAtOrigins)
+        m_glyphPaths = m_layoutGlyphPaths;
     UpdateOwnBBox();
+}
+
+QMap<int, QPainterPath> CSVGElementTextContent::GetLayoutGlyphPathMap() const
+{
+    if (!m_bLayoutAtOrigins)
+        return m_layoutGlyphPaths;
+    QMap<int, QPainterPath> placed = m_layoutGlyphPaths;
+    for (auto it = placed.begin(); it != placed.end(); ++it) {
+        const auto origin = m_origins.constFind(it.key());
+        if (origin != m_origins.constEnd())
+            it.value() = it.value().translated(origin->x(), origin->y());
+    }
+    return placed;
+}
+
+QRectF CSVGElementTextContent::LayoutBounds()
+{
+    if (!m_layoutBounds) {
+        QRectF bounds;
+        for (const QPainterPath& path : GetLayoutGlyphPathMap()) {
+            if (!path.isEmpty())
+                bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
+        }
+        m_layoutBounds = bounds;
+    }
+    return *m_layoutBounds;
 }
 
 void CSVGElementTextContent::ComputeLineOffsets(const QString& anchor)
@@ -233,6 +269,14 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     if (!glyphs.Font().PrimaryValid())
         qCWarning(lcSvg) << "cannot load font:" << QString::fromStdWString(m_strFontFamily);
 
+    // The current glyphs are made here, each where it stands; the layout
+    // keeps the font's own.
+    m_bLayoutAtOrigins = true;
+    QRectF bounds;
+    const auto addBounds = [&bounds](const QPainterPath& path) {
+        if (!path.isEmpty())
+            bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
+    };
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
     double baseline = m_fStartY + ascent;
@@ -262,16 +306,22 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             const QPainterPath glyph = shape.outline.translated(penX, baseline);
             m_outlinePath.addPath(glyph);
             advance = shape.advance + spacing;
-            m_layoutGlyphPaths.insert(index, glyph);
+            m_layoutGlyphPaths.insert(index, shape.outline);
+            m_glyphPaths.insert(index, glyph);
+            addBounds(glyph);
             m_origins.insert(index, QPointF(penX, baseline));
             if (!shape.outline.isEmpty())
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
-                                         shape.bounds.translated(penX, baseline)});
+                                         shape.bounds.translated(penX, baseline), glyphs.Shared(),
+                                         codePointOf(ch)});
         } else {
             const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
             m_outlinePath.addRect(rect);
-            m_layoutGlyphPaths.insert(index, CrossedBox(rect));
+            const QPainterPath box = CrossedBox(rect);
+            m_layoutGlyphPaths.insert(index, box);
+            m_glyphPaths.insert(index, box);
+            addBounds(box);
             advance = width + spacing;
         }
         const CSVGRect box(float(penX), float(baseline - ascent), float(advance), float(ascent + descent));
@@ -281,6 +331,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         penX += advance;
     }
     m_charBoxes = m_layoutBoxes;
+    m_layoutBounds = bounds;
 }
 
 void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const QFont& font)
@@ -470,11 +521,7 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
 void CSVGElementTextContent::TransformContent(const QTransform& transform)
 {
     // The box of all glyphs together, without putting them together.
-    QRectF bounds;
-    for (const QPainterPath& path : qAsConst(m_layoutGlyphPaths)) {
-        if (!path.isEmpty())
-            bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
-    }
+    const QRectF bounds = LayoutBounds();
     const QTransform shift = QTransform::fromTranslate(-bounds.x(), -bounds.y());
     const auto place = [&transform, &shift](const CSVGRect& box) {
         const CSVGRect moved = moveCentre(box, transform);

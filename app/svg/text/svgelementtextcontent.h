@@ -3,6 +3,7 @@
 #include "svgelementshape.h"
 #include "svgrect.h"
 #include "curvearc.h"
+#include "svgglyphstore.h"
 #include <QChar>
 #include <QFont>
 #include <QHash>
@@ -13,6 +14,8 @@
 #include <QRawFont>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 // The characters of a text line (or of several lines split by line feeds)
@@ -56,7 +59,8 @@ public:
     QMap<int, QString> GetCharMap() const { return m_charMap; }
     QMap<int, CSVGRect> GetCharBoxes() const { return m_charBoxes; }
     QMap<int, QPainterPath> GetGlyphPathMap() const { return m_glyphPaths; }
-    QMap<int, QPainterPath> GetLayoutGlyphPathMap() const { return m_layoutGlyphPaths; }
+    // The glyphs where the last layout put them.
+    QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
     const QMap<int, CSVGRect>& GetLayoutBoxes() const { return m_layoutBoxes; }
     const QMap<int, QPointF>& GetOriginMap() const { return m_origins; }
     const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
@@ -71,6 +75,8 @@ public:
         QPainterPath solid;   // at the pen position (0, 0)
         QPointF at;
         QRectF box;
+        std::shared_ptr<SvgGlyphStore::Table> font;   // the table that keeps the glyph
+        uint codePoint = 0;
     };
     const std::vector<SolidGlyph>& GetSolidGlyphs() const { return m_solidGlyphs; }
     void DropSolidGlyphs() { std::vector<SolidGlyph>().swap(m_solidGlyphs); }
@@ -142,7 +148,14 @@ private:
     float m_fStartY = 0.0f;
     QMap<int, QString> m_charMap;
     QMap<int, QPainterPath> m_glyphPaths;
+    // The layout's glyphs; a system-font layout keeps each placed glyph
+    // as its font keeps it, at the origin, to be moved to its pen position
+    // in m_origins when read (shared, not one copy per character).
     QMap<int, QPainterPath> m_layoutGlyphPaths;
+    bool m_bLayoutAtOrigins = false;
+    // The box of the layout's glyphs, once worked out.
+    std::optional<QRectF> m_layoutBounds;
+    QRectF LayoutBounds();
     QMap<int, CSVGRect> m_charBoxes;
     QMap<int, CSVGRect> m_layoutBoxes;
     QMap<int, int> m_lineWidths;

@@ -85,6 +85,36 @@ const SvgGlyph& SvgGlyphStore::Table::Add(uint codePoint, SvgGlyph glyph)
     return *kept;
 }
 
+size_t SvgGlyphStore::Table::KeyHash::operator()(const std::vector<qint64>& key) const
+{
+    quint64 hash = 1469598103934665603ull;
+    for (const qint64 value : key)
+        hash = (hash ^ quint64(value)) * 1099511628211ull;
+    return size_t(hash);
+}
+
+std::optional<QPainterPath> SvgGlyphStore::Table::FindUnion(const std::vector<qint64>& key)
+{
+    const std::lock_guard<std::mutex> hold(m_lock);
+    const auto it = m_unions.find(key);
+    if (it == m_unions.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SvgGlyphStore::Table::AddUnion(std::vector<qint64> key, const QPainterPath& united)
+{
+    settleBoxes(united);
+    const size_t bytes = size_t(united.elementCount()) * sizeof(QPainterPath::Element) + key.size() * sizeof(qint64) + 256;
+    bool added = false;
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        added = m_unions.emplace(std::move(key), united).second;
+    }
+    if (added && keptBytes().fetch_add(bytes) + bytes > kMaxBytes)
+        Forget();
+}
+
 std::shared_ptr<SvgGlyphStore::Table> SvgGlyphStore::TableOf(const QFont& font)
 {
     Store& s = store();

@@ -7,7 +7,9 @@
 #include <QString>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 // How one character is drawn in a system font.
 struct SvgGlyph
@@ -46,6 +48,11 @@ public:
         // Keeps glyph for the code point, unless one is kept already; the
         // one kept.
         const SvgGlyph& Add(uint codePoint, SvgGlyph glyph);
+        // A union of glyphs of this font kept by its key (code points and
+        // distances, as UniteGlyphs makes it); null when none is kept.
+        std::optional<QPainterPath> FindUnion(const std::vector<qint64>& key);
+        // Keeps the union under its key, unless one is kept already.
+        void AddUnion(std::vector<qint64> key, const QPainterPath& united);
         const QFont& Font() const { return m_font; }
         // The font itself loads.
         bool PrimaryValid() const { return m_primaryValid; }
@@ -62,10 +69,16 @@ public:
         std::mutex m_lock;
         // Nodes: glyphs stay where they are as the table grows.
         std::unordered_map<uint, SvgGlyph> m_glyphs;
+        struct KeyHash
+        {
+            size_t operator()(const std::vector<qint64>& key) const;
+        };
+        std::unordered_map<std::vector<qint64>, QPainterPath, KeyHash> m_unions;
     };
 
-    // The size of the paths the store keeps, all fonts together, before it
-    // forgets them (a few thousand glyphs of text sizes; fewer huge ones).
+    // The size of the paths the store keeps (glyphs and the unions of
+    // neighbours), all fonts together, before it forgets them (a few
+    // thousand glyphs of text sizes; fewer huge ones).
     static constexpr size_t kMaxBytes = 32u * 1024u * 1024u;
 
     // The table of a font, made on first use.

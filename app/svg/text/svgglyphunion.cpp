@@ -9,6 +9,9 @@ namespace {
 constexpr double kScale = 1024.0;
 // Coordinates (in units) the grid takes; Clipper's own limit is far beyond.
 constexpr double kMaxCoordinate = 1e12;
+// Points (in units) that are moved on the grid exactly, with room for the
+// glyphs about them.
+constexpr double kMaxGridOrigin = 1e9;
 
 struct Polygons
 {
@@ -117,6 +120,15 @@ QPainterPath Solid(const QPainterPath& path)
     if (!polygons.inRange || !unite(polygons.paths, fill, result))
         return path;
     return pathOf(result);
+}
+
+bool OnGrid(const QPointF& point)
+{
+    const auto on = [](double v) {
+        const double scaled = v * kScale;
+        return std::fabs(v) <= kMaxGridOrigin && scaled == std::nearbyint(scaled);
+    };
+    return on(point.x()) && on(point.y());
 }
 
 QPainterPath Unite(const std::vector<std::pair<QPainterPath, QPointF>>& solids)

@@ -16,6 +16,10 @@ namespace SvgGlyphUnion {
 // own contours.
 QPainterPath Solid(const QPainterPath& path);
 
+// A point on the grid (whole 1/1024 units, within 1e9): solids are moved
+// by the difference of two such points exactly.
+bool OnGrid(const QPointF& point);
+
 // The union of solids (each made by Solid), each moved by its point.
 // Outlines beyond the grid's range are appended as they are.
 QPainterPath Unite(const std::vector<std::pair<QPainterPath, QPointF>>& solids);
