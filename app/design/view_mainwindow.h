@@ -99,6 +99,11 @@ public:
     bool isDesignModified() const;
     // The design as it is now counts as saved.
     void markDesignSaved();
+    // A save took the design as it is now: a change from now on is not
+    // counted as saved by it.
+    void takeDesignForSave();
+    // That save ended; true when the design still has unsaved changes.
+    bool endDesignSave(bool saved);
     // Font ids of a text node, or of the texts inside a group and its nested
     // groups; nesting deeper than the project reader's limit is not followed.
     static QStringList collectFontIds(QSharedPointer<Node_JSON> node);
