@@ -69,6 +69,7 @@ public:
     float getCanvasScale() const;                     // 1.0
     QPoint getViewStart() const;                      // (0, 0)
     QList<ELEMENT_DATA> getElementDataList() const;   // empty
+    bool hasElementsToMake() const;                   // !getElementDataList().isEmpty()
     QList<ELEMENT_DATA> getShownElementDataList() const;  // empty
     bool isUndoStackEmpty() const;                    // false
     QPointF checkPlateFit() const;                    // (0, 0)

@@ -595,6 +595,9 @@ public:
 
     // --- element records for making (svgdocument_makerecords.cpp) ------------------------
     QList<STRUCT_ELEMENT_DATA> getMakeELementData();
+    // !getMakeELementData().isEmpty(), without making the records (and
+    // without their side effects on the leaves).
+    bool HasMakeElements();
     QList<STRUCT_ELEMENT_DATA> GetRootElementData();
     static QStringList PathToCommandList(const QPainterPath& path);
 
