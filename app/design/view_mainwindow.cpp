@@ -6,6 +6,7 @@
 #include "common.h"
 
 #include "editorview.h"
+#include "svgdocument.h"
 #include "klcanvascommon.h"
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
@@ -249,6 +250,12 @@ QPoint View_MainWindow::getViewStart() const
 QList<ELEMENT_DATA> View_MainWindow::getElementDataList() const
 {
     return m_pEditorView ? m_pEditorView->getMakeELementData() : QList<ELEMENT_DATA>();
+}
+
+bool View_MainWindow::hasElementsToMake() const
+{
+    CSVGDocument* document = m_pEditorView ? m_pEditorView->document() : nullptr;
+    return document && document->HasMakeElements();
 }
 
 QList<ELEMENT_DATA> View_MainWindow::getShownElementDataList() const

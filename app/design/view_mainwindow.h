@@ -69,6 +69,7 @@ public:
     float getCanvasScale() const;                     // 1.0
     QPoint getViewStart() const;                      // (0, 0)
     QList<ELEMENT_DATA> getElementDataList() const;   // empty
+    bool hasElementsToMake() const;                   // !getElementDataList().isEmpty()
     QList<ELEMENT_DATA> getShownElementDataList() const;  // empty
     bool isUndoStackEmpty() const;                    // false
     QPointF checkPlateFit() const;                    // (0, 0)
@@ -99,6 +100,11 @@ public:
     bool isDesignModified() const;
     // The design as it is now counts as saved.
     void markDesignSaved();
+    // A save took the design as it is now: a change from now on is not
+    // counted as saved by it.
+    void takeDesignForSave();
+    // That save ended; true when the design still has unsaved changes.
+    bool endDesignSave(bool saved);
     // Font ids of a text node, or of the texts inside a group and its nested
     // groups; nesting deeper than the project reader's limit is not followed.
     static QStringList collectFontIds(QSharedPointer<Node_JSON> node);

@@ -7,6 +7,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "klwebcommgr.h"
+#include "svgdocument.h"
 
 #include <QEventLoop>
 #include <QMessageBox>
@@ -22,6 +23,18 @@ void View_MainWindow::markDesignSaved()
 {
     if (m_pEditorView)
         m_pEditorView->SetModified(false);
+}
+
+void View_MainWindow::takeDesignForSave()
+{
+    if (CSVGDocument* document = m_pEditorView ? m_pEditorView->document() : nullptr)
+        document->TakeForSave();
+}
+
+bool View_MainWindow::endDesignSave(bool saved)
+{
+    CSVGDocument* document = m_pEditorView ? m_pEditorView->document() : nullptr;
+    return document && document->EndSave(saved);
 }
 
 bool View_MainWindow::maybeSave()

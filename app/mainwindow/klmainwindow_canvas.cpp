@@ -217,7 +217,7 @@ void KLMainWindow::clearDirty()
         qCWarning(lcMainWindow) << "rootObject null";
         return;
     }
-    sendUpperBarState(!m_designWindow || !m_designWindow->getElementDataList().isEmpty(), false);
+    sendUpperBarState(!m_designWindow || m_designWindow->hasElementsToMake(), false);
 }
 
 void KLMainWindow::sendUpperBarState(bool make, bool save)

@@ -392,6 +392,8 @@ private:
     // The open project's id, name and files; the three members above are its names.
     ProjectSaveInfo m_saveInfo;
     bool m_saveRunning = false;
+    // The design the running save took.
+    QPointer<View_MainWindow> m_savingDesign;
     // Counts saves; replies of an earlier save are ignored.
     quint64 m_saveSerial = 0;
     bool m_savePending = false;

@@ -45,6 +45,7 @@
 #include <QtConcurrent>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -250,17 +251,22 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
     ++m_saveSerial;
     m_saveInfo.clearFileKeys();
 
-    ProjectSaveCapture capture;
-    capture.viewStart = design->getViewStart();
-    capture.canvasScale = double(design->getCanvasScale());
+    // Made once and handed over whole: a copy of the records and the scene
+    // would cost the GUI thread as much again, and so would freeing them.
+    auto capture = std::make_shared<ProjectSaveCapture>();
+    capture->viewStart = design->getViewStart();
+    capture->canvasScale = double(design->getCanvasScale());
     // The file's records, without the machine answers only making reads.
-    capture.elements = design->getShownElementSaveList();
-    capture.thumbnail = thumbnailScene(design);
-    capture.thumbnailSide = kThumbnailSide;
-    capture.name = m_saveInfo.uploadName;
-    capture.accountFolder = currentAccountFolder();
+    capture->elements = design->getShownElementSaveList();
+    capture->thumbnail = thumbnailScene(design);
+    // a change made while the worker writes stays unsaved
+    design->takeDesignForSave();
+    m_savingDesign = design;
+    capture->thumbnailSide = kThumbnailSide;
+    capture->name = m_saveInfo.uploadName;
+    capture->accountFolder = currentAccountFolder();
     const bool toCloud = m_bSaveToCloud;
-    const QString name = capture.name;
+    const QString name = capture->name;
 
     auto* watcher = new QFutureWatcher<SaveProjectWorkerResult>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name, toCloud] {
@@ -268,7 +274,12 @@ void KLCanvasMgr::saveProject(View_MainWindow* design)
         watcher->deleteLater();
         onSaveWorkerFinished(result, name, toCloud);
     });
-    watcher->setFuture(QtConcurrent::run([capture] { return LocalProjectStore::writeProject(capture); }));
+    watcher->setFuture(QtConcurrent::run([capture] {
+        // the worker takes the copies out and frees them; what the GUI
+        // thread's handles keep is an empty shell
+        const ProjectSaveCapture own = std::move(*capture);
+        return LocalProjectStore::writeProject(own);
+    }));
 }
 
 void KLCanvasMgr::onSaveWorkerFinished(const SaveProjectWorkerResult& result, const QString& name, bool toCloud)
@@ -509,6 +520,9 @@ void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
 {
     const bool endsSave = m_saveRunning;
     m_saveRunning = false;
+    // a failed save leaves what it took unsaved; a change made meanwhile stays unsaved
+    const bool changedMeanwhile = endsSave && m_savingDesign && m_savingDesign->endDesignSave(ok);
+    m_savingDesign.clear();
     if (!ok) {
         m_saveInfo.clearFileKeys();
         slot_hideLoading();
@@ -525,7 +539,7 @@ void KLCanvasMgr::reportSaveStatus(bool ok, QString message)
     if (KLMainWindow* window = frame->mainWindow()) {
         Kalvo::KLToast::showToastEx(message, ok ? Kalvo::KLToastEx::Success : Kalvo::KLToastEx::Error, window, false,
                              kToastMs);
-        if (ok)
+        if (ok && !changedMeanwhile)
             window->clearDirty();
     }
     frame->sendToPage(kMainPage, QStringLiteral("ProjectSaveStatus"), ok ? QStringLiteral("1") : QStringLiteral("0"));

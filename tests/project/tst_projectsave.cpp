@@ -12,6 +12,8 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "localprojectdb.h"
+#include "editorview.h"
+#include "svgdocument.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
 
@@ -35,6 +37,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -114,6 +117,45 @@ QJsonObject uploaded(const QString& key)
                                             {"fileType", "json"}, {"fileUrl", "https://files.example/f"}}}};
 }
 
+QByteArray svgOf(const QByteArray& body)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+           "width=\"200\" height=\"200\">"
+           + body + "</svg>";
+}
+
+// A small PNG of two colours as a data URI.
+QByteArray pictureUri()
+{
+    QImage image(8, 6, QImage::Format_ARGB32);
+    image.fill(QColor(200, 40, 40));
+    for (int x = 0; x < 4; ++x)
+        image.setPixel(x, 2, qRgb(20, 20, 220));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "data:image/png;base64," + png.toBase64();
+}
+
+// A filled square on the root of the design, as an edit makes it.
+void addSquareTo(CSVGDocument& document, const QString& id, double x)
+{
+    CSVGElement* path = document.CreateElement(L"path");
+    path->SetAttribute(L"id", id.toStdWString(), false);
+    path->SetAttribute(L"d", QStringLiteral("M%1 150 L%2 150 L%2 160 L%1 160 Z").arg(x).arg(x + 10).toStdWString(),
+                       true);
+    path->SetAttribute(L"fill", L"#3050a0", true);
+    document.GetSvgRoot()->AppendChild(path, true, true);
+    document.UpdateElementBound(path, false);
+    document.RefreshElement(path);
+}
+
+int savedElementCount(const QString& path)
+{
+    return QJsonDocument::fromJson(decipherProjectFile(path)).object().value("contents").toArray().size();
+}
+
 }
 
 using namespace FrameFixture;
@@ -138,7 +180,11 @@ private slots:
     void namesWithQuotesAndSqlAreStoredAsTyped_data();
     void namesWithQuotesAndSqlAreStoredAsTyped();
     void projectFileDeciphersToTheGeneratedJson();
+    void savedFileIsTheJsonOfTheDesign_data();
+    void savedFileIsTheJsonOfTheDesign();
     void savesAskedWhileOneRunsFollowInTurnWithFilesOfTheirOwn();
+    void aChangeWhileTheWorkerWritesStaysUnsaved_data();
+    void aChangeWhileTheWorkerWritesStaysUnsaved();
     void aDeletedKeptRowGetsANewRow();
     void sixtySavesOfOneProjectLeaveItsFileAndTheOneBefore();
     void anUnnamedProjectIsStillSaved();
@@ -434,6 +480,72 @@ void TestProjectSave::projectFileDeciphersToTheGeneratedJson()
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), preview.convertToFormat(QImage::Format_ARGB32));
 }
 
+void TestProjectSave::savedFileIsTheJsonOfTheDesign_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray shapes = "<rect x=\"10\" y=\"10\" width=\"30\" height=\"20\" fill=\"#ff0000\"/>"
+                              "<circle cx=\"70\" cy=\"70\" r=\"12\" stroke=\"#0000ff\" stroke-width=\"3\"/>"
+                              "<path d=\"M100 100 C120 80 140 120 160 100 Z\" fill=\"#00aa00\"/>";
+    const QByteArray text = "<text x=\"20\" y=\"120\" font-size=\"24\" fill=\"#333333\">Saved text</text>";
+    const QByteArray picture =
+        "<image x=\"120\" y=\"20\" width=\"40\" height=\"30\" xlink:href=\"" + pictureUri() + "\"/>";
+    const QByteArray group = "<g transform=\"translate(5 5)\"><rect x=\"0\" y=\"150\" width=\"20\" "
+                             "height=\"20\"/><g><circle cx=\"60\" cy=\"160\" r=\"8\"/></g></g>";
+    QTest::newRow("shapes") << shapes;
+    QTest::newRow("text") << text;
+    QTest::newRow("picture") << picture;
+    QTest::newRow("groups") << group;
+    QTest::newRow("all of them") << shapes + text + picture + group;
+}
+
+// The save writes what the design's own records give, byte for byte.
+void TestProjectSave::savedFileIsTheJsonOfTheDesign()
+{
+    QFETCH(QByteArray, body);
+    startFrame();
+    QVERIFY(openDesign(svgOf(body)));
+    QCOMPARE(saveAndWait(false, "Mixed"), QString("1"));
+    const QByteArray plain = decipherProjectFile(canvas()->saveInfo().jsonFilePath);
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(QString::fromUtf8(plain), canvas()->generateProjectJson(false, "Mixed"));
+    QCOMPARE(savedElementCount(canvas()->saveInfo().jsonFilePath), design()->getShownElementDataList().size());
+}
+
+void TestProjectSave::aChangeWhileTheWorkerWritesStaysUnsaved_data()
+{
+    QTest::addColumn<bool>("changeMeanwhile");
+    QTest::newRow("a change meanwhile") << true;
+    QTest::newRow("no change meanwhile") << false;
+}
+
+void TestProjectSave::aChangeWhileTheWorkerWritesStaysUnsaved()
+{
+    QFETCH(bool, changeMeanwhile);
+    startFrame();
+    QVERIFY(openDesign(svgOf("<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/>")));
+    CSVGDocument& document = *design()->editorView()->document();
+    addSquareTo(document, "before", 20);
+    QVERIFY(design()->isDesignModified());
+    const int taken = design()->getShownElementDataList().size();
+
+    const int before = statuses().size();
+    canvas()->onSaveBtnClicked(false, "Meanwhile");
+    QVERIFY(canvas()->isSaving());
+    // the save ends on this thread: a change made now is made while the worker writes
+    if (changeMeanwhile)
+        addSquareTo(document, "meanwhile", 60);
+    QTRY_COMPARE_WITH_TIMEOUT(statuses().size(), before + 1, 20000);
+    QCOMPARE(statuses().last(), QString("1"));
+    QCOMPARE(savedElementCount(canvas()->saveInfo().jsonFilePath), taken);
+    // the change is still there and still unsaved; without one the design is saved
+    QCOMPARE(design()->isDesignModified(), changeMeanwhile);
+    QCOMPARE(design()->getShownElementDataList().size(), taken + (changeMeanwhile ? 1 : 0));
+
+    QCOMPARE(saveAndWait(false, "Meanwhile"), QString("1"));
+    QCOMPARE(savedElementCount(canvas()->saveInfo().jsonFilePath), taken + (changeMeanwhile ? 1 : 0));
+    QVERIFY(!design()->isDesignModified());
+}
+
 void TestProjectSave::savesAskedWhileOneRunsFollowInTurnWithFilesOfTheirOwn()
 {
     startFrame();
@@ -537,9 +649,13 @@ void TestProjectSave::unwritableProjectFolderReportsFailureOnce()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
+    addSquareTo(*design()->editorView()->document(), "unsaved", 80);
+    QVERIFY(design()->isDesignModified());
     QCOMPARE(saveAndWait(false, "Nowhere"), QString("0"));
     QCoreApplication::processEvents();
     QCOMPARE(statuses(), QStringList({"0"}));
+    // what the failed save took is still unsaved
+    QVERIFY(design()->isDesignModified());
     QVERIFY(!canvas()->isSaving());
     QVERIFY(rows("project_local", "projectId").isEmpty());
 

@@ -243,7 +243,9 @@ void TestSvgPlacement::makeRecordsLeaveOutHiddenAndGuides()
     addSquare(doc, root, L"none", 0, 0, 10)->SetAttribute(L"visibility", L"none", true);
     addSquare(doc, root, L"guide", 0, 0, 10)->SetAttribute(L"ctype", L"_ct_yd", true);
     QVERIFY(doc.getMakeELementData().isEmpty());
+    QVERIFY(!doc.HasMakeElements());
     addSquare(doc, root, L"made", 0, 0, 10);
+    QVERIFY(doc.HasMakeElements());
     const QList<STRUCT_ELEMENT_DATA> records = doc.getMakeELementData();
     QCOMPARE(ids(records), QStringList({"made"}));
     QCOMPARE(records.first().path.boundingRect(), QRectF(0, 0, 10, 10));
@@ -282,6 +284,14 @@ void TestSvgPlacement::attachMergeKeepsOnlyVisibleParts()
     CSVGElement* allHidden = addMerge(doc, root, L"gone", 6);
     addSquare(doc, allHidden, L"h1", 0, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
     addSquare(doc, allHidden, L"h2", 0, 0, 10)->SetAttribute(L"ctype", L"_ct_yd", true);
+    // an attach merge whose parts are all left out is nothing to make
+    CSVGDocument goneOnly;
+    CSVGElement* gone = addMerge(goneOnly, goneOnly.GetSvgRoot(), L"gone", 6);
+    addSquare(goneOnly, gone, L"h1", 0, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+    addSquare(goneOnly, gone, L"h2", 0, 0, 10)->SetAttribute(L"ctype", L"_ct_yd", true);
+    QVERIFY(goneOnly.getMakeELementData().isEmpty());
+    QVERIFY(!goneOnly.HasMakeElements());
+    QVERIFY(doc.HasMakeElements());
 
     const QList<STRUCT_ELEMENT_DATA> records = doc.getMakeELementData();
     QCOMPARE(ids(records), QStringList({"att"}));

@@ -3,6 +3,7 @@
 
 #include "testmain.h"
 
+#include "designscene.h"
 #include "editfixtures.h"
 #include <QFile>
 #include <QImageReader>
@@ -22,6 +23,28 @@ bool allTransparent(const QImage& image)
         }
     }
     return true;
+}
+
+// "name=value;name=value" set on the shape.
+void setAttributes(CSVGElementShape* shape, const QString& attributes)
+{
+    for (const QString& item : attributes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int equals = item.indexOf(QLatin1Char('='));
+        shape->SetAttribute(item.left(equals).toStdWString(), item.mid(equals + 1).toStdWString(), true);
+    }
+}
+
+// The preview leaf of a square with these attributes, drawn after a square
+// with those of before (none when empty).
+DesignScene::Leaf previewLeaf(const QString& before, const QString& attributes)
+{
+    CSVGDocument doc;
+    doc.NewCanvas();
+    if (!before.isEmpty())
+        setAttributes(addSquare(doc, doc.GetSvgRoot(), L"a", 10, 10, 20), before);
+    setAttributes(addSquare(doc, doc.GetSvgRoot(), L"b", 40, 10, 20), attributes);
+    const DesignScene scene = CaptureDesignScene(doc.GetSvgRoot(), double(doc.GetScale()));
+    return scene.leaves.empty() ? DesignScene::Leaf() : scene.leaves.back();
 }
 
 std::wstring svgText(const QString& rootAttributes, const QString& body)
@@ -135,6 +158,45 @@ private slots:
                     qAbs(qGreen(pixel) - qGreen(outline)) < 30 && qAbs(qBlue(pixel) - qBlue(outline)) < 30;
         }
         QVERIFY(found);
+    }
+
+    // A leaf's preview pen is its own, whatever the leaf before it had.
+    void previewPenIsTheLeafsOwnAfterAnother_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("attributes");
+        const QString pen = QStringLiteral("stroke=#0000ff;stroke-width=4;");
+        QTest::newRow("same paint") << pen + "ctype=_ct_jc" << pen + "ctype=_ct_jc";
+        QTest::newRow("basic cut after pen") << pen + "ctype=_ct_hb" << pen + "ctype=_ct_jc";
+        QTest::newRow("score after perforation") << pen + "ctype=_ct_dk" << pen + "ctype=_ct_ax";
+        QTest::newRow("perforation after score") << pen + "ctype=_ct_ax" << pen + "ctype=_ct_dk";
+        QTest::newRow("pen of another colour") << pen + "ctype=_ct_hb" << "stroke=#00ff00;stroke-width=4;ctype=_ct_hb";
+        QTest::newRow("pen of another width") << pen + "ctype=_ct_hb" << "stroke=#0000ff;stroke-width=7;ctype=_ct_hb";
+        QTest::newRow("dashes of another length")
+            << pen + "stroke-dasharray=4 2;ctype=_ct_ck" << pen + "stroke-dasharray=9 3;ctype=_ct_ck";
+        QTest::newRow("dashed after solid") << pen + "ctype=_ct_ck" << pen + "stroke-dasharray=4 2;ctype=_ct_ck";
+        QTest::newRow("print-cut after print-cut from pen")
+            << pen + "ctype=_ct_pc;pre-ctype=_ct_hb" << pen + "ctype=_ct_pc";
+        QTest::newRow("print-cut from pen after print-cut")
+            << pen + "ctype=_ct_pc" << pen + "ctype=_ct_pc;pre-ctype=_ct_hb";
+        QTest::newRow("guide after basic cut") << pen + "ctype=_ct_jc" << pen + "ctype=_ct_yd";
+        QTest::newRow("fill of another colour") << pen + "fill=#ff0000;ctype=_ct_jc" << pen + "fill=#00ff00;ctype=_ct_jc";
+    }
+
+    void previewPenIsTheLeafsOwnAfterAnother()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, attributes);
+        const DesignScene::Leaf alone = previewLeaf(QString(), attributes);
+        const DesignScene::Leaf after = previewLeaf(before, attributes);
+        QCOMPARE(after.pen, alone.pen);
+        QCOMPARE(after.pen.widthF(), alone.pen.widthF());
+        QCOMPARE(after.pen.color(), alone.pen.color());
+        QCOMPARE(after.pen.dashPattern(), alone.pen.dashPattern());
+        QCOMPARE(after.pen.dashOffset(), alone.pen.dashOffset());
+        QCOMPARE(after.pen.capStyle(), alone.pen.capStyle());
+        QCOMPARE(after.pen.joinStyle(), alone.pen.joinStyle());
+        QCOMPARE(after.brush, alone.brush);
     }
 
     void refusedSizes_data()

@@ -139,13 +139,41 @@ public:
     explicit CSVGDocument(QObject* parent = nullptr);
     ~CSVGDocument() override;
 
-    bool IsModified() const { return m_bModified; }
+    // Changed since the last load or save, counting what a running save took.
+    bool IsModified() const { return m_bModified || m_bSaveTook; }
     // Only a change is written: the items of a parallel load step all mark
     // the document modified, and a flag that is set already is only read.
+    // False also forgets what a running save took.
     void SetModified(bool modified)
     {
+        if (!modified && m_bSaveTook)
+            m_bSaveTook = false;
         if (m_bModified != modified)
             m_bModified = modified;
+    }
+    // Marks a change (from any thread), also one made while a save runs.
+    void MarkModified()
+    {
+        if (!m_bModified)
+            m_bModified = true;
+    }
+    // A save took the design as it stands: it counts as changed until the
+    // save ends, and a change from now on marks it again.
+    void TakeForSave()
+    {
+        if (m_bModified) {
+            m_bSaveTook = true;
+            m_bModified = false;
+        }
+    }
+    // The save that took the design ended. A failed one leaves what it took
+    // unsaved. True when changes remain unsaved.
+    bool EndSave(bool saved)
+    {
+        if (!saved && m_bSaveTook)
+            m_bModified = true;
+        m_bSaveTook = false;
+        return m_bModified;
     }
 
     // --- geometry -----------------------------------------------------------------
@@ -567,6 +595,9 @@ public:
 
     // --- element records for making (svgdocument_makerecords.cpp) ------------------------
     QList<STRUCT_ELEMENT_DATA> getMakeELementData();
+    // !getMakeELementData().isEmpty(), without making the records (and
+    // without their side effects on the leaves).
+    bool HasMakeElements();
     QList<STRUCT_ELEMENT_DATA> GetRootElementData();
     static QStringList PathToCommandList(const QPainterPath& path);
 
@@ -1004,6 +1035,8 @@ protected:
     std::wstring m_strFileDir;
     // Set from the parse worker's thread too (bounds of the elements it builds).
     std::atomic<bool> m_bModified{false};
+    // The changes a running save took (TakeForSave). GUI thread.
+    bool m_bSaveTook = false;
     int m_nViewWidth = 1468;
     int m_nViewHeight = 861;
     int m_nDocWidth = 600;

@@ -548,12 +548,10 @@ void CSVGDocument::NumberChildNames(CSVGElement* element, const QString& prefix)
         }
     });
     for (NamingLog& item : items) {
-        if (item.document && !item.document->IsModified())
-            item.document->SetModified(true);
-        for (CSVGDocument* document : item.otherDocuments) {
-            if (!document->IsModified())
-                document->SetModified(true);
-        }
+        if (item.document)
+            item.document->MarkModified();
+        for (CSVGDocument* document : item.otherDocuments)
+            document->MarkModified();
         for (auto& [named, name] : item.byHand)
             named->SetAttribute(nameAttribute(), name, true);
     }

@@ -7,6 +7,7 @@
 #include "svgelementshape.h"
 #include "logcategories.h"
 #include <QDebug>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -66,6 +67,32 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
         records.append(record);
     }
     return records;
+}
+
+bool CSVGDocument::HasMakeElements()
+{
+    if (!m_pSvgRoot)
+        return false;
+    for (CSVGElement* leafElement : m_pSvgRoot->GetShapeLeavesNoMerges()) {
+        CSVGElementShape* leaf = svgedit::asShape(leafElement);
+        if (!leaf || !isMade(leaf))
+            continue;
+        try {
+            leaf->getElementInfo();
+        } catch (...) {
+            continue;   // getMakeELementData skips it too
+        }
+        if (leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 6) {
+            const QList<CSVGElement*> parts = leaf->GetShapeLeaves();
+            if (std::none_of(parts.begin(), parts.end(), [](CSVGElement* part) {
+                    const CSVGElementShape* shape = svgedit::asShape(part);
+                    return shape && isMade(shape);
+                }))
+                continue;
+        }
+        return true;
+    }
+    return false;
 }
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::GetRootElementData()

@@ -18,10 +18,14 @@
 
 namespace {
 
-bool isHidden(const CSVGElement* element)
+// A shape's "visibility" hides it; read without a copy.
+bool isHiddenShape(const CSVGElementShape* shape)
 {
-    const std::wstring visibility = element->GetAttribute(L"visibility");
-    return visibility == L"hidden" || visibility == L"none";
+    static const int id = g_svgUtil.GetAttributeId(L"visibility");
+    static const std::wstring hidden = L"hidden";
+    static const std::wstring none = L"none";
+    const std::wstring& visibility = shape->AttributeValueRef(id);
+    return visibility == hidden || visibility == none;
 }
 
 // The visible shape leaves, merges of kind 6 and 7 opened.
@@ -31,9 +35,11 @@ QList<CSVGElementShape*> visibleLeaves(CSVGElement* root)
     if (!root)
         return out;
     for (CSVGElement* leaf : root->GetShapeLeavesOpenMerges()) {
-        if (leaf == root || !leaf->IsShape() || isHidden(leaf))
+        if (leaf == root || !leaf->IsShape())
             continue;
-        if (auto* shape = dynamic_cast<CSVGElementShape*>(leaf))
+        // only shape classes answer IsShape
+        auto* shape = static_cast<CSVGElementShape*>(leaf);
+        if (!isHiddenShape(shape))
             out.append(shape);
     }
     return out;
@@ -87,43 +93,113 @@ struct LeafPaint
     QPen pen;
 };
 
-// The brush and outline pen of a leaf in a preview, by its cut type.
-LeafPaint leafPaint(CSVGElementShape* leaf, double zoom)
+// How a cut type is drawn in a preview.
+enum class CutPaint { Own, Dashed, Guide, BlackWide, Black, Print, Default };
+
+CutPaint cutPaintOf(const std::wstring& ctype)
 {
-    // No style property: the stored value, without a copy.
-    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
-    const std::wstring& ctype = leaf->StoredAttribute(ctypeId);
-    const bool isText = leaf->GetType() == SVG_ELEM_TEXT;
-    QPen pen = leaf->GetPen();
+    static const std::pair<std::wstring, CutPaint> kinds[] = {
+        {L"_ct_hb", CutPaint::Own},    {L"_ct_vav", CutPaint::Own},   {L"_ct_ck", CutPaint::Dashed},
+        {L"_ct_yw", CutPaint::Dashed}, {L"_ct_kh", CutPaint::Dashed}, {L"_ct_yd", CutPaint::Guide},
+        {L"_ct_ax", CutPaint::BlackWide}, {L"_ct_dk", CutPaint::Black},  {L"_ct_pc", CutPaint::Print},
+    };
+    for (const auto& [name, kind] : kinds) {
+        if (ctype == name)
+            return kind;
+    }
+    return CutPaint::Default;
+}
+
+// The outline pen of a leaf whose own pen is source (for Print: before the
+// print rules).
+QPen cutPen(const QPen& source, CutPaint kind, bool isText, double zoom)
+{
+    QPen pen = source;
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::SquareCap);
     const QColor black(0, 0, 0);
-    LeafPaint paint{Qt::NoBrush, pen};
-    if (ctype == L"_ct_hb" || ctype == L"_ct_vav")
-        return paint;
-    if (ctype == L"_ct_ck" || ctype == L"_ct_yw" || ctype == L"_ct_kh") {
+    switch (kind) {
+    case CutPaint::Own:
+    case CutPaint::Print:
+        break;
+    case CutPaint::Dashed: {
         QVector<qreal> dashes = pen.dashPattern();
         if (!dashes.isEmpty() && std::isfinite(zoom) && zoom > 0) {
             for (qreal& dash : dashes)
                 dash /= zoom;
-            paint.pen.setDashPattern(dashes);
+            pen.setDashPattern(dashes);
         }
-        paint.pen.setColor(black);
-        paint.pen.setWidthF(1);
-        return paint;
+        pen.setColor(black);
+        pen.setWidthF(1);
+        break;
     }
-    if (ctype == L"_ct_yd") {
-        paint.pen = QPen(QColor(26, 153, 162));
-        paint.pen.setWidthF(1);
-        return paint;
+    case CutPaint::Guide:
+        pen = QPen(QColor(26, 153, 162));
+        pen.setWidthF(1);
+        break;
+    case CutPaint::BlackWide:
+        pen.setColor(black);
+        pen.setWidthF(2);
+        break;
+    case CutPaint::Black:
+        pen.setColor(black);
+        pen.setWidthF(isText ? 0.1 : 1);
+        break;
+    case CutPaint::Default:
+        pen.setColor(black);
+        pen.setWidthF(isText ? 0.1 : 1);
+        break;
     }
-    if (ctype == L"_ct_ax" || ctype == L"_ct_dk") {
-        paint.pen.setColor(black);
-        paint.pen.setWidthF(ctype == L"_ct_ax" ? 2 : (isText ? 0.1 : 1));
-        return paint;
+    return pen;
+}
+
+// Neighbouring leaves mostly share their pen and cut type: the pen made
+// for the last one is handed out again rather than made anew.
+class CutPenMemo
+{
+public:
+    explicit CutPenMemo(double zoom) : m_zoom(zoom) {}
+
+    const QPen& pen(const QPen& source, CutPaint kind, bool isText)
+    {
+        if (!m_valid || kind != m_kind || isText != m_isText || !samePen(source, m_source)) {
+            m_source = source;
+            m_kind = kind;
+            m_isText = isText;
+            m_pen = cutPen(source, kind, isText, m_zoom);
+            m_valid = true;
+        }
+        return m_pen;
     }
+
+private:
+    // QPen's == leaves out the dash offset and the pattern of the standard
+    // dash styles, which follows from the style.
+    static bool samePen(const QPen& a, const QPen& b)
+    {
+        return a == b && a.dashOffset() == b.dashOffset() && a.dashPattern() == b.dashPattern();
+    }
+
+    double m_zoom;
+    bool m_valid = false;
+    QPen m_source;
+    CutPaint m_kind = CutPaint::Default;
+    bool m_isText = false;
+    QPen m_pen;
+};
+
+// The brush and outline pen of a leaf in a preview, by its cut type.
+LeafPaint leafPaint(CSVGElementShape* leaf, CutPenMemo& pens)
+{
+    // No style property: the stored value, without a copy.
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
+    const CutPaint kind = cutPaintOf(leaf->StoredAttribute(ctypeId));
+    const bool isText = leaf->GetType() == SVG_ELEM_TEXT;
+    LeafPaint paint{Qt::NoBrush, pens.pen(leaf->GetPen(), kind, isText)};
+    if (kind != CutPaint::Print && kind != CutPaint::Default)
+        return paint;
     paint.brush = leaf->GetBrush();
-    if (ctype == L"_ct_pc") {
+    if (kind == CutPaint::Print) {
         auto* text = isText ? dynamic_cast<CSVGElementText*>(leaf) : nullptr;
         if (text && text->UsesSvgFont()) {
             paint.pen.setColor(QColor(QString::fromStdWString(leaf->GetAttribute(L"fill"))));
@@ -132,10 +208,7 @@ LeafPaint leafPaint(CSVGElementShape* leaf, double zoom)
         } else if (leaf->GetAttribute(L"pre-ctype") != L"_ct_hb") {
             paint.pen = Qt::NoPen;
         }
-        return paint;
     }
-    paint.pen.setColor(black);
-    paint.pen.setWidthF(isText ? 0.1 : 1);
     return paint;
 }
 
@@ -159,12 +232,13 @@ DesignScene CaptureDesignScene(CSVGElement* root, double zoom)
     const QList<CSVGElementShape*> leaves = visibleLeaves(root);
     scene.bounds = unitedBounds(leaves);
     scene.leaves.reserve(size_t(leaves.size()));
+    CutPenMemo pens(zoom);
     for (CSVGElementShape* leaf : leaves) {
         DesignScene::Leaf out;
         const short type = leaf->GetType();
         if (type == SVG_ELEM_LINE) {
             out.kind = DesignScene::Leaf::Line;
-            out.pen = leafPaint(leaf, zoom).pen;
+            out.pen = leafPaint(leaf, pens).pen;
             out.line = QLine(int(leaf->GetAttributeNumber(L"x1")), int(leaf->GetAttributeNumber(L"y1")),
                              int(leaf->GetAttributeNumber(L"x2")), int(leaf->GetAttributeNumber(L"y2")));
         } else if (type == SVG_ELEM_IMAGE) {
@@ -175,7 +249,7 @@ DesignScene CaptureDesignScene(CSVGElement* root, double zoom)
             out.image = picture->GetImage();
             out.transform = leaf->GetTotalTransform();
         } else {
-            const LeafPaint paint = leafPaint(leaf, zoom);
+            const LeafPaint paint = leafPaint(leaf, pens);
             out.path = ownCopy(leaf->GetPainterPath());
             out.brush = paint.brush;
             out.pen = paint.pen;

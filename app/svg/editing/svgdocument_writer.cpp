@@ -32,13 +32,14 @@ std::wstring CSVGDocument::GetSvgText()
 
 std::wstring CSVGDocument::WriteTree()
 {
-    // Writing the design out is no change to it: the modified flag stays as it was.
+    // Writing the design out is no change to it: the modified flag stays as
+    // it was (and what a running save took stays taken).
     struct KeepModified
     {
         CSVGDocument& document;
         const bool modified;
-        ~KeepModified() { document.SetModified(modified); }
-    } keep{*this, IsModified()};
+        ~KeepModified() { document.m_bModified = modified; }
+    } keep{*this, m_bModified.load()};
     if (!m_pSvgRoot) {
         CollectUrlReferences();
         return std::wstring();

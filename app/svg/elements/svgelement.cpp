@@ -635,8 +635,8 @@ void CSVGElement::RegisterIdsRecursive()
 void CSVGElement::NotifyDocumentModified()
 {
     // Only a change of the flag is written: most calls find it set.
-    if (m_pDocument && !m_pDocument->IsModified())
-        m_pDocument->SetModified(true);
+    if (m_pDocument)
+        m_pDocument->MarkModified();
 }
 
 // --- transforms ---------------------------------------------------------------
