@@ -1124,9 +1124,17 @@ private:
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);
-    // Renders the tile's elements into its image: all of it, or only its
-    // damaged area.
-    void RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix);
+    // A tile's elements rendered into its image (all of it, or only its
+    // damaged area) in three steps: what to paint (marks the tile clean;
+    // false when nothing is to be painted), the painting into the job's own
+    // piece (a plain job's on any thread), and the piece put into the tile.
+    struct TileRepaint;
+    bool PrepareTileRepaint(CanvasTile* tile, const CSVGMatrix& tileMatrix, TileRepaint& job);
+    static void PaintTileRepaint(TileRepaint& job);
+    static void FinishTileRepaint(TileRepaint& job);
+    // Repaints the dirty tiles, the plain ones side by side, and the
+    // background when it is dirty.
+    void RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMatrix>>& dirty);
 
     // Gesture helpers.
     CSVGPoint ViewToCanvas(const QPoint& point) const;
