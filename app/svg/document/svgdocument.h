@@ -1135,6 +1135,8 @@ private:
     // Repaints the dirty tiles, the plain ones side by side, and the
     // background when it is dirty.
     void RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMatrix>>& dirty);
+    // ReDrawBackground's painting, whether dirty or not.
+    void PaintBackground();
 
     // Gesture helpers.
     CSVGPoint ViewToCanvas(const QPoint& point) const;

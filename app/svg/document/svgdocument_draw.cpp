@@ -367,7 +367,14 @@ void CSVGDocument::FinishTileRepaint(TileRepaint& job)
 void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMatrix>>& dirty)
 {
     std::vector<TileRepaint> jobs(dirty.size());
-    std::vector<TileRepaint*> plain;
+    // Plain tiles are painted on the pool while the next ones are planned
+    // here, and the background beside them: it reads only the view and
+    // writes only its own image.
+    SvgParallel::Background painting;
+    if (m_bBackgroundDirty) {
+        m_bBackgroundDirty = false;
+        painting.Start([this] { PaintBackground(); });
+    }
     // A path painted in two pieces at once would have its drawing caches
     // filled from two threads: each later job gets a copy of its own.
     std::unordered_set<const CSVGElement*> planned;
@@ -383,24 +390,15 @@ void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMat
             if (!planned.insert(job.elements[k]).second)
                 job.plain[k].path = detachedCopy(job.plain[k].path);
         }
-        plain.push_back(&job);
+        painting.Start([&job] { PaintTileRepaint(job); });
     }
-    // The others read and change their elements as they paint: here alone.
+    painting.Wait();
+    // The others read and change their elements as they paint: here, once
+    // the plain ones are done.
     for (TileRepaint& job : jobs) {
         if (job.tile && !job.isPlain)
             PaintTileRepaint(job);
     }
-    // The background's redraw reads only the view and writes only its own
-    // image: it goes as one more item.
-    const int count = int(plain.size());
-    SvgParallel::For(count + 1, 1, [this, &plain, count](int begin, int end) {
-        for (int i = begin; i < end; ++i) {
-            if (i == count)
-                ReDrawBackground();
-            else
-                PaintTileRepaint(*plain[size_t(i)]);
-        }
-    });
     for (TileRepaint& job : jobs)
         FinishTileRepaint(job);
 }
@@ -410,6 +408,11 @@ void CSVGDocument::ReDrawBackground()
     if (!m_bBackgroundDirty)
         return;
     m_bBackgroundDirty = false;
+    PaintBackground();
+}
+
+void CSVGDocument::PaintBackground()
+{
     // Kept from the last redraw while the view keeps its size.
     if (m_layerbottomImage.size() != QSize(m_nViewWidth, m_nViewHeight))
         m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
