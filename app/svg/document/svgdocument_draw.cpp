@@ -21,7 +21,6 @@
 #include <exception>
 #include <iterator>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -376,8 +375,8 @@ void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMat
         painting.Start([this] { PaintBackground(); });
     }
     // A path painted in two pieces at once would have its drawing caches
-    // filled from two threads: each later job gets a copy of its own.
-    std::unordered_set<const CSVGElement*> planned;
+    // filled from two threads: a leaf in more than one tile is painted
+    // from copies of its own.
     for (size_t i = 0; i < dirty.size(); ++i) {
         TileRepaint& job = jobs[i];
         if (!PrepareTileRepaint(dirty[i].first, dirty[i].second, job)) {
@@ -387,7 +386,8 @@ void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMat
         if (!job.isPlain)
             continue;
         for (size_t k = 0; k < job.elements.size(); ++k) {
-            if (!planned.insert(job.elements[k]).second)
+            const auto where = m_hashElementTiles.find(job.elements[k]);
+            if (where == m_hashElementTiles.end() || where->second.tiles.size() != 1)
                 job.plain[k].path = detachedCopy(job.plain[k].path);
         }
         painting.Start([&job] { PaintTileRepaint(job); });
