@@ -1218,10 +1218,12 @@ private:
         TileList tiles;
         QRectF ink;
         std::wstring id; // the key it was entered under in each tile
+        quint64 plannedIn = 0; // the last tile repaint that planned it
     };
     using ElementTileTable = std::unordered_map<const CSVGElement*, ElementTiles>;
     // Element -> where it is entered (GUI thread only).
     ElementTileTable m_hashElementTiles;
+    quint64 m_nTileRepaints = 0;
     // A leaf's entry made ready away from the tables, side by side with
     // other leaves': its node for m_hashElementTiles (its id and ink) and
     // the range of tiles its bounds meet.

@@ -375,8 +375,9 @@ void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMat
         painting.Start([this] { PaintBackground(); });
     }
     // A path painted in two pieces at once would have its drawing caches
-    // filled from two threads: a leaf in more than one tile is painted
-    // from copies of its own.
+    // filled from two threads: a leaf in more than one tile, or planned twice
+    // in this repaint, is painted from copies of its own.
+    const quint64 repaint = ++m_nTileRepaints;
     for (size_t i = 0; i < dirty.size(); ++i) {
         TileRepaint& job = jobs[i];
         if (!PrepareTileRepaint(dirty[i].first, dirty[i].second, job)) {
@@ -387,7 +388,11 @@ void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMat
             continue;
         for (size_t k = 0; k < job.elements.size(); ++k) {
             const auto where = m_hashElementTiles.find(job.elements[k]);
-            if (where == m_hashElementTiles.end() || where->second.tiles.size() != 1)
+            const bool alone = where != m_hashElementTiles.end() && where->second.tiles.size() == 1
+                               && where->second.plannedIn != repaint;
+            if (where != m_hashElementTiles.end())
+                where->second.plannedIn = repaint;
+            if (!alone)
                 job.plain[k].path = detachedCopy(job.plain[k].path);
         }
         painting.Start([&job] { PaintTileRepaint(job); });
