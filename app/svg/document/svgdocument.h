@@ -1157,9 +1157,19 @@ private:
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);
-    // Renders the tile's elements into its image: all of it, or only its
-    // damaged area.
-    void RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix);
+    // A tile's elements rendered into its image (all of it, or only its
+    // damaged area) in three steps: what to paint (marks the tile clean;
+    // false when nothing is to be painted), the painting into the job's own
+    // piece (a plain job's on any thread), and the piece put into the tile.
+    struct TileRepaint;
+    bool PrepareTileRepaint(CanvasTile* tile, const CSVGMatrix& tileMatrix, TileRepaint& job);
+    static void PaintTileRepaint(TileRepaint& job);
+    static void FinishTileRepaint(TileRepaint& job);
+    // Repaints the dirty tiles, the plain ones side by side, and the
+    // background when it is dirty.
+    void RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMatrix>>& dirty);
+    // ReDrawBackground's painting, whether dirty or not.
+    void PaintBackground();
 
     // Gesture helpers.
     CSVGPoint ViewToCanvas(const QPoint& point) const;
@@ -1241,10 +1251,12 @@ private:
         TileList tiles;
         QRectF ink;
         std::wstring id; // the key it was entered under in each tile
+        quint64 plannedIn = 0; // the last tile repaint that planned it
     };
     using ElementTileTable = std::unordered_map<const CSVGElement*, ElementTiles>;
     // Element -> where it is entered (GUI thread only).
     ElementTileTable m_hashElementTiles;
+    quint64 m_nTileRepaints = 0;
     // A leaf's entry made ready away from the tables, side by side with
     // other leaves': its node for m_hashElementTiles (its id and ink) and
     // the range of tiles its bounds meet.

@@ -78,6 +78,15 @@ bool isOffsetPreview(const CSVGElement* element)
     return !value.empty() && g_svgUtil.StrToNumber(value) == 1.0f;
 }
 
+// A copy of path that shares no data with it.
+QPainterPath detachedCopy(const QPainterPath& path)
+{
+    QPainterPath copy;
+    copy.setFillRule(path.fillRule());
+    copy.addPath(path);
+    return copy;
+}
+
 void setHints(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -165,27 +174,19 @@ void CSVGDocument::Draw(QPainter* painter)
     m_bElementsDirty = false;
     const CSVGRect viewRect(0, 0, float(m_nViewWidth), float(m_nViewHeight));
 
-    ReDrawBackground();
     ReDrawForeground();
 
     if (!painter || !painter->isActive()) {
+        ReDrawBackground();
         qCWarning(lcSvg) << "CSVGDocument::Draw: QPainter failed to initialize!";
         return;
     }
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->resetTransform();
-
-    if (!m_layerbottomImage.isNull())
-        painter->drawImage(0, 0, m_layerbottomImage);
-    else
-        qCDebug(lcSvg) << "m_layerbottomImage is null!";
 
     CSVGMatrix inverse = m_viewMatrix;
     inverse.Invert();
     const std::vector<CanvasTile*> tiles = GetTilesInRect(viewRect.Transform(inverse));
-    painter->resetTransform();
 
+    std::vector<std::pair<CanvasTile*, CSVGMatrix>> dirty;
     for (CanvasTile* tile : tiles) {
         const CSVGRect device = tile->rect.Transform(m_viewMatrix);
         const float x = device.x;
@@ -201,13 +202,26 @@ void CSVGDocument::Draw(QPainter* painter)
         if (tile->dirty) {
             CSVGMatrix m = m_viewMatrix;
             m.Translate(-x, -y);
-            RepaintTile(tile, m);
+            dirty.emplace_back(tile, m);
         }
+    }
+    // The background is drawn beside the tiles.
+    RepaintTiles(dirty);
+
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->resetTransform();
+    if (!m_layerbottomImage.isNull())
+        painter->drawImage(0, 0, m_layerbottomImage);
+    else
+        qCDebug(lcSvg) << "m_layerbottomImage is null!";
+    for (CanvasTile* tile : tiles) {
         // The tile lies over the background drawn above: the same picture
         // as the background's piece with the tile drawn onto it.
         if (m_layerbottomImage.isNull() || tile->image.isNull())
             continue;
-        const QPoint at(int(x + 0.5f), int(y + 0.5f));
+        const CSVGRect device = tile->rect.Transform(m_viewMatrix);
+        const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
         painter->drawImage(at, tile->image);
     }
 
@@ -217,13 +231,26 @@ void CSVGDocument::Draw(QPainter* painter)
         qCDebug(lcSvg) << "m_layertopImage is null!";
 }
 
-void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
+// One tile's repaint: its piece, the elements in paint order and, when
+// every one is plain, what each paints.
+struct CSVGDocument::TileRepaint
+{
+    CanvasTile* tile = nullptr;
+    QRect area;
+    CSVGMatrix matrix; // canvas to piece
+    QImage piece;
+    std::vector<CSVGElement*> elements;
+    std::vector<CSVGElementShape::PlainDraw> plain;
+    bool isPlain = false;
+};
+
+bool CSVGDocument::PrepareTileRepaint(CanvasTile* tile, const CSVGMatrix& tileMatrix, TileRepaint& job)
 {
     const bool partial = tile->partial;
     tile->dirty = false;
     tile->partial = false;
     if (tile->image.isNull())
-        return;
+        return false;
     const QTransform toImage = toQTransform(tileMatrix);
     // The damaged area in whole image pixels, a pixel wider for the
     // antialiased edges; the whole image when not partial.
@@ -231,10 +258,10 @@ void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
     if (partial) {
         area = toImage.mapRect(tile->damage).toAlignedRect().adjusted(-1, -1, 1, 1) & tile->image.rect();
         if (area.isEmpty())
-            return;
+            return false;
     }
 
-    std::vector<CSVGElement*> elements;
+    std::vector<CSVGElement*>& elements = job.elements;
     {
         QReadLocker locker(&tile->lock);
         elements.reserve(tile->elements.size());
@@ -266,43 +293,119 @@ void CSVGDocument::RepaintTile(CanvasTile* tile, const CSVGMatrix& tileMatrix)
 
     // Rendered into a piece of the tile's size and copied over the area, so
     // what elements do with the painter's clip stays within the piece.
-    QImage piece(area.size(), QImage::Format_ARGB32_Premultiplied);
-    if (piece.isNull())
+    // A whole repaint paints the tile's own image, taken out until it is
+    // done.
+    if (area == tile->image.rect() && tile->image.isDetached())
+        job.piece = std::move(tile->image);
+    else
+        job.piece = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (job.piece.isNull())
+        return false;
+    job.tile = tile;
+    job.area = area;
+    job.matrix = tileMatrix;
+    job.matrix.Translate(-float(area.x()), -float(area.y()));
+
+    // Plain elements are planned here, so painting reads no element.
+    job.plain.resize(elements.size());
+    job.isPlain = true;
+    for (size_t i = 0; i < elements.size() && job.isPlain; ++i) {
+        CSVGElementShape* shape = elements[i]->IsShape() ? dynamic_cast<CSVGElementShape*>(elements[i]) : nullptr;
+        job.isPlain = shape && shape->PlanPlainDraw(job.plain[i]);
+    }
+    if (!job.isPlain)
+        job.plain.clear();
+    return true;
+}
+
+void CSVGDocument::PaintTileRepaint(TileRepaint& job)
+{
+    job.piece.fill(Qt::transparent);
+    QPainter areaPainter(&job.piece);
+    if (!areaPainter.isActive()) {
+        qCWarning(lcSvg) << "CSVGDocument::areapainter: QPainter failed to initialize!";
+        job.piece = QImage();
         return;
-    piece.fill(Qt::transparent);
-    {
-        QPainter areaPainter(&piece);
-        if (!areaPainter.isActive()) {
-            qCWarning(lcSvg) << "CSVGDocument::areapainter: QPainter failed to initialize!";
-            return;
+    }
+    setHints(areaPainter);
+    areaPainter.setTransform(toQTransform(job.matrix));
+    for (size_t i = 0; i < job.elements.size(); ++i) {
+        CSVGElementShape* shape = job.isPlain ? nullptr : dynamic_cast<CSVGElementShape*>(job.elements[i]);
+        if (!job.isPlain && !shape) {
+            qCWarning(lcSvg) << "Null shape element found!";
+            continue;
         }
-        setHints(areaPainter);
-        CSVGMatrix m = tileMatrix;
-        m.Translate(-float(area.x()), -float(area.y()));
-        areaPainter.setTransform(toQTransform(m));
-        for (CSVGElement* element : elements) {
-            CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
-            if (!shape) {
-                qCWarning(lcSvg) << "Null shape element found!";
-                continue;
-            }
-            areaPainter.setClipping(false);
-            try {
-                shape->Draw(&areaPainter, &m);
-            } catch (const std::exception& e) {
-                qCWarning(lcSvg) << "Exception in Draw:" << e.what();
-            } catch (...) {
-                qCWarning(lcSvg) << "Unknown exception in Draw!";
-            }
+        areaPainter.setClipping(false);
+        try {
+            if (job.isPlain)
+                CSVGElementShape::PaintPlain(&areaPainter, job.plain[i]);
+            else
+                shape->Draw(&areaPainter, &job.matrix);
+        } catch (const std::exception& e) {
+            qCWarning(lcSvg) << "Exception in Draw:" << e.what();
+        } catch (...) {
+            qCWarning(lcSvg) << "Unknown exception in Draw!";
         }
     }
-    if (area == tile->image.rect()) {
-        tile->image = piece;
+}
+
+void CSVGDocument::FinishTileRepaint(TileRepaint& job)
+{
+    if (job.piece.isNull() || !job.tile)
+        return;
+    CanvasTile* tile = job.tile;
+    if (tile->image.isNull() || job.area == tile->image.rect()) {
+        tile->image = std::move(job.piece);
         return;
     }
     QPainter copier(&tile->image);
     copier.setCompositionMode(QPainter::CompositionMode_Source);
-    copier.drawImage(area.topLeft(), piece);
+    copier.drawImage(job.area.topLeft(), job.piece);
+}
+
+void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMatrix>>& dirty)
+{
+    std::vector<TileRepaint> jobs(dirty.size());
+    // Plain tiles are painted on the pool while the next ones are planned
+    // here, and the background beside them: it reads only the view and
+    // writes only its own image.
+    SvgParallel::Background painting;
+    if (m_bBackgroundDirty) {
+        m_bBackgroundDirty = false;
+        painting.Start([this] { PaintBackground(); });
+    }
+    // A path painted in two pieces at once would have its drawing caches
+    // filled from two threads: a leaf in more than one tile, or planned twice
+    // in this repaint, is painted from copies of its own.
+    const quint64 repaint = ++m_nTileRepaints;
+    for (size_t i = 0; i < dirty.size(); ++i) {
+        TileRepaint& job = jobs[i];
+        if (!PrepareTileRepaint(dirty[i].first, dirty[i].second, job)) {
+            job.tile = nullptr;
+            continue;
+        }
+        if (!job.isPlain)
+            continue;
+        for (size_t k = 0; k < job.elements.size(); ++k) {
+            const auto where = m_hashElementTiles.find(job.elements[k]);
+            const bool alone = where != m_hashElementTiles.end() && where->second.tiles.size() == 1
+                               && where->second.plannedIn != repaint;
+            if (where != m_hashElementTiles.end())
+                where->second.plannedIn = repaint;
+            if (!alone)
+                job.plain[k].path = detachedCopy(job.plain[k].path);
+        }
+        painting.Start([&job] { PaintTileRepaint(job); });
+    }
+    painting.Wait();
+    // The others read and change their elements as they paint: here, once
+    // the plain ones are done.
+    for (TileRepaint& job : jobs) {
+        if (job.tile && !job.isPlain)
+            PaintTileRepaint(job);
+    }
+    for (TileRepaint& job : jobs)
+        FinishTileRepaint(job);
 }
 
 void CSVGDocument::ReDrawBackground()
@@ -310,6 +413,11 @@ void CSVGDocument::ReDrawBackground()
     if (!m_bBackgroundDirty)
         return;
     m_bBackgroundDirty = false;
+    PaintBackground();
+}
+
+void CSVGDocument::PaintBackground()
+{
     // Kept from the last redraw while the view keeps its size.
     if (m_layerbottomImage.size() != QSize(m_nViewWidth, m_nViewHeight))
         m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);

@@ -46,6 +46,24 @@ public:
     // --- drawing and the make record (svgelementshape_draw.cpp, _make.cpp) ----
     // Clips the painter by the element's clip path and those of its g ancestors.
     void ApplyClipPath(QPainter* painter, const CSVGMatrix* view);
+    // What Draw paints for a plain leaf (a basic shape without clip path or
+    // paint server): its outline filled and stroked, and nothing else.
+    struct PlainDraw
+    {
+        QPainterPath path;
+        QBrush brush;
+        QPen pen;
+        bool shown = false;
+        bool fill = false;
+    };
+    // For a plain leaf, changes the element as Draw does and gives what it
+    // would paint, so it can be painted elsewhere (PaintPlain, on any thread
+    // as long as nothing else reads the path); false, changing nothing Draw
+    // would not, for any other element.
+    bool PlanPlainDraw(PlainDraw& plain);
+    // Paints a plan as Draw paints its element, leaving the painter's pen
+    // and brush set.
+    static void PaintPlain(QPainter* painter, const PlainDraw& plain);
     // Whether the point lies in the selection area (the bound rect; a text
     // being edited uses its character boxes).
     bool HitTestSelectionArea(float x, float y);

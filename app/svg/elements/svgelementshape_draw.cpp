@@ -51,6 +51,56 @@ CSVGElementShape* asShape(CSVGElement* element)
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
 }
 
+// The outline pen by cut type: the stroke's own or the cut type's mark.
+QPen canvasPen(CSVGElementShape* shape, const std::wstring& ctype, const std::wstring& preCtype, float scale,
+               bool inDocument, CSVGElementText* text)
+{
+    QPen pen = shape->GetStrokePen();
+    if (pen.style() != Qt::NoPen) {
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::SquareCap);
+    }
+    const QColor black(Qt::black);
+    if (ctype == L"_ct_hb" || ctype == L"_ct_vav") {
+        if (inDocument)
+            pen.setWidthF(pen.widthF() / scale);
+    } else if (ctype == L"_ct_yw" || ctype == L"_ct_ck") {
+        const qreal dash = ctype == L"_ct_yw" ? 20 : 10;
+        pen.setDashPattern({qreal(scale) * dash, qreal(scale) * dash / 2});
+        pen.setColor(black);
+        pen.setWidthF(1);
+    } else if (ctype == L"_ct_yd") {
+        pen = QPen();
+        pen.setWidthF(1.0 / scale);
+        pen.setColor(QColor(26, 153, 162, 255));
+    } else if (ctype == L"_ct_pc") {
+        if (text && text->UsesSvgFont()) {
+            pen.setWidth(1);
+            pen.setColor(QColor(QString::fromStdWString(shape->GetAttribute(L"fill"))));
+        } else if (preCtype != L"_ct_hb") {
+            pen.setStyle(Qt::NoPen);
+        }
+    } else if (ctype == L"_ct_ax") {
+        pen.setWidthF(2.0 / scale);
+        pen.setColor(black);
+    } else if (ctype == L"_ct_dk") {
+        pen.setColor(black);
+        pen.setWidthF(1);
+    } else if (preCtype == L"_ct_yd") {
+        pen.setStyle(Qt::NoPen);
+    } else {
+        pen.setWidthF(1.0 / scale);
+        pen.setColor(black);
+    }
+    return pen;
+}
+
+// A fill only these cut types paint with the element's solid brush.
+bool fillsSolid(const std::wstring& ctype)
+{
+    return ctype == L"_ct_jc" || ctype == L"_ct_pc" || ctype == L"_ct_bw";
+}
+
 } // namespace
 
 void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
@@ -129,7 +179,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
 
     // Fill.
     GetFillBrush();
-    if (IsFillSolid() && (ctype == L"_ct_jc" || ctype == L"_ct_pc" || ctype == L"_ct_bw")) {
+    if (IsFillSolid() && fillsSolid(ctype)) {
         SetAuxFlag(false);
         const QPainterPath& path = GetPainterPath();
         QBrush brush = GetFillBrush();
@@ -167,46 +217,8 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
         }
     }
 
-    // Stroke pen.
-    QPen pen = GetStrokePen();
-    if (pen.style() != Qt::NoPen) {
-        pen.setJoinStyle(Qt::MiterJoin);
-        pen.setCapStyle(Qt::SquareCap);
-    }
     painter->setBrush(Qt::NoBrush);
-    const QColor black(Qt::black);
-    if (ctype == L"_ct_hb" || ctype == L"_ct_vav") {
-        if (inDocument)
-            pen.setWidthF(pen.widthF() / scale);
-    } else if (ctype == L"_ct_yw" || ctype == L"_ct_ck") {
-        const qreal dash = ctype == L"_ct_yw" ? 20 : 10;
-        pen.setDashPattern({qreal(scale) * dash, qreal(scale) * dash / 2});
-        pen.setColor(black);
-        pen.setWidthF(1);
-    } else if (ctype == L"_ct_yd") {
-        pen = QPen();
-        pen.setWidthF(1.0 / scale);
-        pen.setColor(QColor(26, 153, 162, 255));
-    } else if (ctype == L"_ct_pc") {
-        if (text && text->UsesSvgFont()) {
-            pen.setWidth(1);
-            pen.setColor(QColor(QString::fromStdWString(GetAttribute(L"fill"))));
-        } else if (preCtype != L"_ct_hb") {
-            pen.setStyle(Qt::NoPen);
-        }
-    } else if (ctype == L"_ct_ax") {
-        pen.setWidthF(2.0 / scale);
-        pen.setColor(black);
-    } else if (ctype == L"_ct_dk") {
-        pen.setColor(black);
-        pen.setWidthF(1);
-    } else if (preCtype == L"_ct_yd") {
-        pen.setStyle(Qt::NoPen);
-    } else {
-        pen.setWidthF(1.0 / scale);
-        pen.setColor(black);
-    }
-    painter->setPen(pen);
+    painter->setPen(canvasPen(this, ctype, preCtype, scale, inDocument, text));
 
     // Outline.
     if (!text) {
@@ -240,6 +252,59 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
     }
     if (g_svgUtil.StrToNumber(GetAttribute(L"text-curvature-circle")) != 0 && text->GetCurvature() != 0)
         text->DrawCurveGuide(painter, scale);
+}
+
+bool CSVGElementShape::PlanPlainDraw(PlainDraw& plain)
+{
+    // The steps of Draw for a basic shape, in its order, without a painter.
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
+    static const int preCtypeId = g_svgUtil.GetAttributeId(L"pre-ctype");
+    if (!IsBasicShapeType(GetType()) || drawsChildren(this))
+        return false;
+    if (ComputedStyleRef(SVG_ATTR_VISIBILITY) == L"hidden" || ComputedStyleRef(SVG_ATTR_DISPLAY) == L"none") {
+        SetChanged(false);
+        plain = PlainDraw();
+        return true;
+    }
+    if (!ComputedStyleRef(SVG_ATTR_CLIP_PATH).empty())
+        return false;
+    const std::wstring& ctype = StoredAttribute(ctypeId);
+    const std::wstring& preCtype = StoredAttribute(preCtypeId);
+    GetFillBrush();
+    const bool solid = IsFillSolid() && fillsSolid(ctype);
+    // Another fill may name a paint server, which Draw looks up.
+    if (!solid) {
+        CSVGDocument* document = GetDocument();
+        const std::wstring id = g_svgUtil.GetUrlRefId(ComputedStyleRef(SVG_ATTR_FILL));
+        if (document && !id.empty() && document->GetElementById(id))
+            return false;
+    }
+
+    SetChanged(false);
+    plain.shown = true;
+    plain.fill = false;
+    if (solid) {
+        SetAuxFlag(false);
+        plain.brush = GetFillBrush();
+        if (ctype == L"_ct_pc" && preCtype == L"_ct_yd")
+            plain.brush.setColor(QColor(0x49, 0x49, 0x49));
+        plain.fill = plain.brush.style() != Qt::NoBrush && !GetPainterPath().isEmpty();
+    }
+    plain.pen = canvasPen(this, ctype, preCtype, GetDocumentScale(), GetDocument() != nullptr, nullptr);
+    SetAuxFlag(false);
+    plain.path = GetPainterPath();
+    return true;
+}
+
+void CSVGElementShape::PaintPlain(QPainter* painter, const PlainDraw& plain)
+{
+    if (!painter || !plain.shown)
+        return;
+    if (plain.fill)
+        painter->fillPath(plain.path, plain.brush);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(plain.pen);
+    painter->drawPath(plain.path);
 }
 
 void CSVGElementShape::ApplyClipPath(QPainter* painter, const CSVGMatrix* view)

@@ -1,0 +1,383 @@
+// The canvas tiles' painting: a plain leaf's planned painting gives Draw's
+// own pixels, what Draw looks up elsewhere is never planned, and the canvas
+// picture is the same painted with one thread or many, over zooms and edits.
+
+#include "testmain.h"
+
+#include "svgdocument.h"
+#include "svgelementshape.h"
+#include "svgparallel.h"
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// The pool held at a number of threads for a scope.
+class PaintThreads
+{
+public:
+    explicit PaintThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
+    ~PaintThreads() { SvgParallel::SetMaxThreads(m_before); }
+    PaintThreads(const PaintThreads&) = delete;
+    PaintThreads& operator=(const PaintThreads&) = delete;
+
+private:
+    int m_before;
+};
+
+std::wstring design(const QString& body)
+{
+    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                          "width='1500' height='1500'>%1</svg>")
+        .arg(body)
+        .toStdWString();
+}
+
+// The design's first element, below the groups the load puts it in.
+CSVGElementShape* designShape(CSVGDocument& doc)
+{
+    CSVGElement* element = doc.GetSvgRoot();
+    while (element && element->GetShapeChildCount() > 0) {
+        CSVGElement* next = nullptr;
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child && child->IsShape()) {
+                next = child;
+                break;
+            }
+        }
+        if (element != doc.GetSvgRoot() && !next)
+            break;
+        if (element != doc.GetSvgRoot() && element->GetType() != SVG_ELEM_G && element->GetType() != SVG_ELEM_SVG)
+            break;
+        element = next;
+    }
+    return element && element != doc.GetSvgRoot() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
+}
+
+// The element painted in a piece as a tile paints it, at the document's view.
+QImage pieceOf(CSVGDocument& doc, CSVGElementShape* shape, bool planned)
+{
+    QImage piece(300, 300, QImage::Format_ARGB32_Premultiplied);
+    piece.fill(Qt::transparent);
+    QPainter painter(&piece);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const CSVGMatrix view = doc.GetViewMatrix();
+    painter.setTransform(QTransform(view.a, view.b, view.c, view.d, view.e, view.f));
+    if (planned) {
+        CSVGElementShape::PlainDraw plain;
+        if (!shape->PlanPlainDraw(plain))
+            return QImage();
+        CSVGElementShape::PaintPlain(&painter, plain);
+    } else {
+        shape->Draw(&painter, &view);
+    }
+    painter.end();
+    return piece;
+}
+
+// Pixels of any colour but greys (the background and the grid are grey).
+int colouredPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += qRed(row[x]) != qGreen(row[x]) || qGreen(row[x]) != qBlue(row[x]) ? 1 : 0;
+    }
+    return count;
+}
+
+int inkedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(row[x]) != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Gives the leaves cut types in turn and colours of their own.
+void setCutTypes(CSVGElement* parent)
+{
+    static const wchar_t* cuts[] = {L"_ct_jc", L"_ct_hb", L"_ct_yw", L"_ct_ck", L"_ct_yd", L"_ct_ax", L"_ct_pc"};
+    int index = 0;
+    std::vector<CSVGElement*> pending{parent};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        for (CSVGElement* child : element->GetChildren()) {
+            if (!child || !child->IsShape())
+                continue;
+            if (child->GetShapeChildCount() > 0) {
+                pending.push_back(child);
+                continue;
+            }
+            child->SetAttribute(L"ctype", index % 5 == 4 ? L"_ct_jc" : cuts[index % 7], true);
+            child->SetAttribute(L"fill-opacity", index % 4 == 3 ? L"0.5" : L"1", true);
+            if (child->GetType() != SVG_ELEM_TEXT && index % 6 != 5 && child->GetAttribute(L"fill").rfind(L"url(", 0) != 0) {
+                child->SetAttribute(
+                    L"fill", QStringLiteral("#%1").arg(index * 7919 % 0xffffff, 6, 16, QLatin1Char('0')).toStdWString(),
+                    true);
+            }
+            child->GetDocument()->RefreshElement(child);
+            ++index;
+        }
+    }
+}
+
+QImage canvasOf(CSVGDocument& doc)
+{
+    QImage canvas(doc.GetViewWidth(), doc.GetViewHeight(), QImage::Format_ARGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    doc.RenumberIfNeeded();
+    doc.Draw(&painter);
+    painter.end();
+    return canvas;
+}
+
+// Squares, rings and strokes over several tiles, many across tile edges,
+// with groups, transforms, dashes, text, a clip and a gradient among them.
+QString mixedBody()
+{
+    QString body = QStringLiteral("<defs><linearGradient id='shade'><stop offset='0' stop-color='#ff0000'/>"
+                                  "<stop offset='1' stop-color='#0000ff'/></linearGradient>"
+                                  "<clipPath id='half'><rect x='0' y='0' width='400' height='150'/></clipPath></defs>");
+    const char* cuts[] = {"_ct_jc", "_ct_hb", "_ct_yw", "_ct_ck", "_ct_yd", "_ct_ax", "_ct_pc"};
+    for (int i = 0; i < 400; ++i) {
+        const double x = 5 + (i % 25) * 23.3, y = 7 + (i / 25) * 21.7;
+        const QString cut = QLatin1String(cuts[i % 7]);
+        if (i % 50 == 10) {
+            body += QStringLiteral("<g transform='rotate(12 %1 %2)' stroke='#00aa00'>"
+                                   "<rect x='%1' y='%2' width='30' height='12' fill='#aa5500' ctype='_ct_jc'/>"
+                                   "<circle cx='%3' cy='%2' r='6' fill='#0055aa' ctype='_ct_hb' stroke-width='2'/></g>")
+                        .arg(x)
+                        .arg(y)
+                        .arg(x + 20);
+        } else if (i % 61 == 5) {
+            body += QStringLiteral("<text x='%1' y='%2' font-size='14' fill='#222222' ctype='_ct_jc'>T%3</text>")
+                        .arg(x)
+                        .arg(y + 12)
+                        .arg(i);
+        } else if (i % 83 == 7) {
+            body += QStringLiteral("<rect x='%1' y='%2' width='40' height='15' fill='url(#shade)' ctype='_ct_jc'/>")
+                        .arg(x)
+                        .arg(y);
+        } else if (i % 97 == 11) {
+            body += QStringLiteral("<rect x='%1' y='%2' width='60' height='30' fill='#990099' clip-path='url(#half)' "
+                                   "ctype='_ct_jc'/>")
+                        .arg(x)
+                        .arg(y);
+        } else if (i % 3 == 0) {
+            body += QStringLiteral("<path d='M%1 %2 h14 v11 h-14 z' fill='#3050a0' stroke='#aa0000' "
+                                   "stroke-width='1.5' ctype='%3'/>")
+                        .arg(x)
+                        .arg(y)
+                        .arg(cut);
+        } else if (i % 3 == 1) {
+            body += QStringLiteral("<ellipse cx='%1' cy='%2' rx='9' ry='5' fill='#60a030' stroke-dasharray='3 2' "
+                                   "stroke='#000000' transform='rotate(%3 %1 %2)' ctype='%4'/>")
+                        .arg(x + 7)
+                        .arg(y + 5)
+                        .arg(i % 40)
+                        .arg(cut);
+        } else {
+            body += QStringLiteral("<polyline points='%1,%2 %3,%4 %5,%2' fill='none' stroke='#204060' ctype='%6'/>")
+                        .arg(x)
+                        .arg(y)
+                        .arg(x + 7)
+                        .arg(y + 12)
+                        .arg(x + 15)
+                        .arg(cut);
+        }
+    }
+    return body;
+}
+
+} // namespace
+
+class TestSvgTilePaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plannedPaintIsDrawsOwn_data();
+    void plannedPaintIsDrawsOwn();
+    void lookupsAreNotPlanned_data();
+    void lookupsAreNotPlanned();
+    void canvasSameWithOneThreadOrMany_data();
+    void canvasSameWithOneThreadOrMany();
+};
+
+void TestSvgTilePaint::plannedPaintIsDrawsOwn_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("preCut");
+    QTest::addColumn<QString>("opacity");
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<bool>("inked");
+    const QString square = QStringLiteral("<path d='M20 20 h80 v60 h-80 z' fill='#3050a0' stroke='#aa0000' "
+                                          "stroke-width='3'/>");
+    const QString none;
+    QTest::newRow("filled basic cut") << square << "_ct_jc" << none << "1" << 1.0f << true;
+    QTest::newRow("filled at a zoom between steps") << square << "_ct_jc" << none << "1" << 1.331f << true;
+    QTest::newRow("pen stroke") << square << "_ct_hb" << none << "1" << 2.0f << true;
+    QTest::newRow("score dashes") << square << "_ct_yw" << none << "1" << 1.1f << true;
+    QTest::newRow("emboss dashes") << square << "_ct_ck" << none << "1" << 0.9f << true;
+    QTest::newRow("guide") << square << "_ct_yd" << none << "1" << 1.0f << true;
+    QTest::newRow("print") << square << "_ct_pc" << none << "1" << 1.0f << true;
+    QTest::newRow("print from guide") << square << "_ct_pc" << "_ct_yd" << "1" << 1.0f << true;
+    QTest::newRow("print from pen") << square << "_ct_pc" << "_ct_hb" << "1" << 1.0f << true;
+    QTest::newRow("cut from guide") << square << "_ct_hb" << "_ct_yd" << "1" << 1.0f << true;
+    QTest::newRow("other cut") << square << "_ct_ax" << none << "1" << 1.21f << true;
+    QTest::newRow("dashed own stroke")
+        << QStringLiteral("<path d='M20 20 h80 v60 h-80 z' fill='none' stroke='#000000' stroke-width='2' "
+                          "stroke-dasharray='6 3'/>")
+        << "_ct_hb" << none << "1" << 1.0f << true;
+    QTest::newRow("transformed rect")
+        << QStringLiteral("<rect x='40' y='20' width='70' height='40' fill='#a03050' "
+                          "transform='rotate(25 60 40) scale(1.2)'/>")
+        << "_ct_jc" << none << "1" << 1.1f << true;
+    QTest::newRow("grouped circle")
+        << QStringLiteral("<g transform='translate(15 5)' fill='#50a030'><circle cx='70' cy='60' r='40'/></g>")
+        << "_ct_jc" << none << "1" << 1.4641f << true;
+    QTest::newRow("half transparent fill")
+        << QStringLiteral("<ellipse cx='70' cy='60' rx='50' ry='20' fill='#50a030'/>") << "_ct_bw" << none << "0.4"
+        << 1.0f << true;
+    QTest::newRow("open polyline")
+        << QStringLiteral("<polyline points='10,10 90,40 20,90' fill='none' stroke='#000000'/>") << "_ct_jc" << none
+        << "1" << 1.0f << true;
+    QTest::newRow("hidden")
+        << QStringLiteral("<rect x='10' y='10' width='50' height='50' fill='#ff0000' visibility='hidden'/>")
+        << "_ct_jc" << none << "1" << 1.0f << false;
+}
+
+void TestSvgTilePaint::plannedPaintIsDrawsOwn()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, cut);
+    QFETCH(QString, preCut);
+    QFETCH(QString, opacity);
+    QFETCH(float, zoom);
+    QFETCH(bool, inked);
+    CSVGDocument drawn, planned;
+    CSVGElementShape* shapes[2] = {};
+    CSVGDocument* docs[2] = {&drawn, &planned};
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(docs[i]->NewCanvasRoot4(design(markup), QStringLiteral("T")));
+        docs[i]->ZoomTo(QPoint(0, 0), zoom);
+        shapes[i] = designShape(*docs[i]);
+        QVERIFY(shapes[i]);
+        // The load leaves fills see-through; these are the design's own.
+        shapes[i]->SetAttribute(L"fill-opacity", opacity.toStdWString(), true);
+        shapes[i]->SetAttribute(L"ctype", cut.toStdWString(), true);
+        if (!preCut.isEmpty())
+            shapes[i]->SetAttribute(L"pre-ctype", preCut.toStdWString(), true);
+    }
+    CSVGElementShape* drawnShape = shapes[0];
+    CSVGElementShape* plannedShape = shapes[1];
+
+    const QImage expected = pieceOf(drawn, drawnShape, false);
+    const QImage actual = pieceOf(planned, plannedShape, true);
+    QVERIFY(!actual.isNull());
+    QCOMPARE(inkedPixels(expected) > 0, inked);
+    QCOMPARE(actual, expected);
+    // Planning leaves the element as drawing does.
+    QCOMPARE(plannedShape->IsChanged(), drawnShape->IsChanged());
+    QCOMPARE(plannedShape->GetAuxFlag(), drawnShape->GetAuxFlag());
+}
+
+void TestSvgTilePaint::lookupsAreNotPlanned_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::newRow("text") << QStringLiteral("<text x='10' y='40' font-size='30' fill='#ff0000'>Ab</text>");
+    QTest::newRow("gradient fill")
+        << QStringLiteral("<defs><linearGradient id='shade'><stop offset='0' stop-color='#ff0000'/>"
+                          "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
+                          "<rect x='10' y='10' width='50' height='50' fill='url(#shade)' ctype='_ct_hb'/>");
+    QTest::newRow("clip path") << QStringLiteral("<defs><clipPath id='c'><rect x='0' y='0' width='30' height='90'/>"
+                                                 "</clipPath></defs><rect x='10' y='10' width='50' "
+                                                 "height='50' fill='#ff0000' clip-path='url(#c)'/>");
+}
+
+void TestSvgTilePaint::lookupsAreNotPlanned()
+{
+    QFETCH(QString, markup);
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(design(markup), QStringLiteral("T")));
+    CSVGElementShape* shape = designShape(doc);
+    QVERIFY(shape);
+    CSVGElementShape::PlainDraw plain;
+    QVERIFY(!shape->PlanPlainDraw(plain));
+}
+
+void TestSvgTilePaint::canvasSameWithOneThreadOrMany_data()
+{
+    QTest::addColumn<QList<float>>("zooms");
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("first paint") << QList<float>{} << false;
+    QTest::newRow("wheel steps in") << QList<float>{1.1f, 1.21f, 1.331f, 1.4641f} << false;
+    QTest::newRow("wheel steps out") << QList<float>{0.9f, 0.81f, 0.3f} << false;
+    QTest::newRow("zoom then an edit") << QList<float>{2.0f} << true;
+}
+
+void TestSvgTilePaint::canvasSameWithOneThreadOrMany()
+{
+    QFETCH(QList<float>, zooms);
+    QFETCH(bool, edit);
+    const std::wstring text = design(mixedBody());
+    QList<QImage> pictures[2];
+    const int threads[2] = {1, 8};
+    for (int run = 0; run < 2; ++run) {
+        const PaintThreads held(threads[run]);
+        CSVGDocument doc;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        doc.SetViewRect(900, 700);
+        setCutTypes(doc.GetSvgRoot());
+        pictures[run] << canvasOf(doc);
+        for (float zoom : zooms) {
+            doc.ZoomTo(QPoint(20, 20), zoom);
+            pictures[run] << canvasOf(doc);
+        }
+        if (edit) {
+            // A partial repaint of the tiles under one shape.
+            CSVGElement* leaf = nullptr;
+            std::vector<CSVGElement*> pending{doc.GetSvgRoot()};
+            // The filled path nearest the view's corner.
+            qreal nearest = 1e9;
+            while (!pending.empty()) {
+                CSVGElement* element = pending.back();
+                pending.pop_back();
+                const QRectF box = dynamic_cast<CSVGElementShape*>(element)->GetBoundRect();
+                if (element->GetType() == SVG_ELEM_PATH && element->GetAttribute(L"ctype") == L"_ct_jc"
+                    && box.x() + box.y() < nearest) {
+                    leaf = element;
+                    nearest = box.x() + box.y();
+                }
+                for (CSVGElement* child : element->GetChildren()) {
+                    if (child && child->IsShape())
+                        pending.push_back(child);
+                }
+            }
+            QVERIFY(leaf);
+            doc.UpdateRectAttributes(QTransform::fromTranslate(9, 4), leaf, false);
+            doc.RefreshElement(leaf);
+            pictures[run] << canvasOf(doc);
+        }
+    }
+    QCOMPARE(pictures[1].size(), pictures[0].size());
+    for (int i = 0; i < pictures[0].size(); ++i) {
+        QVERIFY(colouredPixels(pictures[0][i]) > 200);
+        QVERIFY2(pictures[1][i] == pictures[0][i], qPrintable(QStringLiteral("picture %1").arg(i)));
+    }
+    if (edit)
+        QVERIFY(pictures[0].last() != pictures[0][pictures[0].size() - 2]);
+}
+
+FERROW_TEST_MAIN(TestSvgTilePaint)
+#include "tst_svgtilepaint.moc"
