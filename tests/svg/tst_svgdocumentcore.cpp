@@ -9,6 +9,7 @@
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "poolthreads.h"
 #include "svgparallel.h"
 #include "svgutil.h"
 #include <QDir>
@@ -268,19 +269,6 @@ void compareLines(const QStringList& actual, const QStringList& expected)
     QCOMPARE(actual.size(), expected.size());
 }
 
-// Sets the load's thread count for a scope.
-class LoadThreads
-{
-public:
-    explicit LoadThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
-    ~LoadThreads() { SvgParallel::SetMaxThreads(m_before); }
-    LoadThreads(const LoadThreads&) = delete;
-    LoadThreads& operator=(const LoadThreads&) = delete;
-
-private:
-    int m_before;
-};
-
 // A number with every bit it holds ("nan" for any NaN).
 QString exactText(double v)
 {
@@ -365,7 +353,7 @@ CSVGElement* largeGroup(CSVGDocument& doc, const QString& kind)
 
 QString largeGroupBox(const QString& kind, int threads, QRectF* joinedBox)
 {
-    const LoadThreads loadThreads(threads);
+    const PoolThreads loadThreads(threads);
     CSVGDocument doc;
     CSVGElement* top = largeGroup(doc, kind);
     doc.UpdateElementBound(top, false);
@@ -1736,7 +1724,7 @@ void TestSvgDocumentCore::runningNamesAreTheSameOnOneThreadAndOnEight()
     QFETCH(QString, kind);
     QStringList one;
     {
-        const LoadThreads threads(1);
+        const PoolThreads threads(1);
         CSVGDocument doc;
         CSVGElement* top = groupToName(doc, kind);
         doc.NumberChildNames(top, QStringLiteral("P"));
@@ -1745,7 +1733,7 @@ void TestSvgDocumentCore::runningNamesAreTheSameOnOneThreadAndOnEight()
     QVERIFY(one.contains(QStringLiteral("modified 1")));
     QVERIFY(!one.filter(QStringLiteral("rect s7 name 'P8-2-1' own 'P8-2-1' changed 1")).isEmpty());
     for (int run = 0; run < 2; ++run) {
-        const LoadThreads threads(8);
+        const PoolThreads threads(8);
         CSVGDocument doc;
         CSVGElement* top = groupToName(doc, kind);
         doc.NumberChildNames(top, QStringLiteral("P"));
@@ -2127,13 +2115,13 @@ void TestSvgDocumentCore::loadEntersTheSameTilesOnOneThreadAsOnEight()
     const std::wstring text = tileDesign(kind);
     QStringList serial, parallel;
     {
-        const LoadThreads threads(1);
+        const PoolThreads threads(1);
         CSVGDocument doc;
         QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
         serial = tileLines(doc);
     }
     {
-        const LoadThreads threads(8);
+        const PoolThreads threads(8);
         CSVGDocument doc;
         QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
         parallel = tileLines(doc);
@@ -2150,7 +2138,7 @@ void TestSvgDocumentCore::treeRefreshEntersEachLeafAsRefreshingItAloneDoes_data(
 void TestSvgDocumentCore::treeRefreshEntersEachLeafAsRefreshingItAloneDoes()
 {
     QFETCH(QString, kind);
-    const LoadThreads threads(8);
+    const PoolThreads threads(8);
     CSVGDocument doc;
     QVERIFY(doc.NewCanvasRoot4(tileDesign(kind), QStringLiteral("T")));
     const QStringList loaded = tileLines(doc);
@@ -2174,7 +2162,7 @@ void TestSvgDocumentCore::treeRefreshReadsStyleChangedSinceTheLastRefresh()
 {
     // A group's stroke width changed after a refresh reaches its paths'
     // ink at the next one: their styles, computed ahead, are computed anew.
-    const LoadThreads threads(8);
+    const PoolThreads threads(8);
     CSVGDocument doc;
     QVERIFY(doc.NewCanvasRoot4(tileDesign(QStringLiteral("paths")), QStringLiteral("T")));
     CSVGElement* outer = doc.GetSvgRoot()->GetChild(doc.GetSvgRoot()->GetChildCount() - 1);
@@ -2227,7 +2215,7 @@ void TestSvgDocumentCore::treeRefreshLeavesTilesAsEnteringInOrderDoes()
     QFETCH(QString, kind);
     QFETCH(QString, leaf);
     QFETCH(QStringList, entries);
-    const LoadThreads threads(8);
+    const PoolThreads threads(8);
     CSVGDocument doc;
     CSVGElement* root = doc.GetSvgRoot();
     std::vector<CSVGElement*> made;
@@ -2313,7 +2301,7 @@ void TestSvgDocumentCore::treeRefreshGivesEachLeafTheTilesOfItsOwnRange()
 {
     QFETCH(QStringList, leaves);
     QFETCH(QStringList, tiles);
-    const LoadThreads threads(8);
+    const PoolThreads threads(8);
     CSVGDocument doc;
     CSVGElement* root = doc.GetSvgRoot();
     std::vector<CSVGElementShape*> made;
@@ -2359,7 +2347,7 @@ void TestSvgDocumentCore::treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndO
     QFETCH(QString, kind);
     QStringList one;
     {
-        const LoadThreads threads(1);
+        const PoolThreads threads(1);
         CSVGDocument doc;
         largeGroup(doc, kind);
         doc.RefreshElementTree(doc.GetSvgRoot());
@@ -2367,13 +2355,13 @@ void TestSvgDocumentCore::treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndO
     }
     QVERIFY(one.size() > 1100);
     for (int run = 0; run < 2; ++run) {
-        const LoadThreads threads(8);
+        const PoolThreads threads(8);
         CSVGDocument doc;
         largeGroup(doc, kind);
         doc.RefreshElementTree(doc.GetSvgRoot());
         compareLines(tileLines(doc), one);
     }
-    const LoadThreads threads(8);
+    const PoolThreads threads(8);
     CSVGDocument doc;
     largeGroup(doc, kind);
     std::vector<CSVGElement*> all;

@@ -35,6 +35,20 @@ CSVGElementText* importText(CSVGDocument& doc, const QString& body)
     return dynamic_cast<CSVGElementText*>(doc.NormalizeImportedElement(root->GetChild(before), QString()));
 }
 
+// The line of a one-line 20 px DejaVu Sans text, imported into doc.
+CSVGElementTextContent* importLine(CSVGDocument& doc)
+{
+    CSVGElementText* text = importText(
+        doc, QStringLiteral("<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">x</text>"));
+    if (!text)
+        return nullptr;
+    for (CSVGElement* child : text->GetChildren()) {
+        if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
+            return content;
+    }
+    return nullptr;
+}
+
 // The box of each tspan line's glyphs, in the order of the lines.
 QList<QRectF> lineBoxes(CSVGElementText* text)
 {
@@ -361,12 +375,7 @@ private slots:
     {
         QFETCH(QString, characters);
         CSVGDocument doc;
-        CSVGElementText* text = importText(
-            doc, QStringLiteral("<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">x</text>"));
-        QVERIFY(text);
-        CSVGElementTextContent* content = nullptr;
-        for (CSVGElement* child : text->GetChildren())
-            content = content ? content : dynamic_cast<CSVGElementTextContent*>(child);
+        CSVGElementTextContent* content = importLine(doc);
         QVERIFY(content);
         content->SetText(characters.toStdWString(), false);
         content->LayoutGlyphs(5.5f, 7.25f);
@@ -452,12 +461,7 @@ private slots:
     {
         QFETCH(QString, characters);
         CSVGDocument doc;
-        CSVGElementText* text = importText(
-            doc, QStringLiteral("<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"20\">x</text>"));
-        QVERIFY(text);
-        CSVGElementTextContent* content = nullptr;
-        for (CSVGElement* child : text->GetChildren())
-            content = content ? content : dynamic_cast<CSVGElementTextContent*>(child);
+        CSVGElementTextContent* content = importLine(doc);
         QVERIFY(content);
         content->SetText(characters.toStdWString(), false);
         content->LayoutGlyphs(0, 0);

@@ -8,6 +8,7 @@
 #include "svgelementarena.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
+#include "poolthreads.h"
 #include "svgparallel.h"
 #include "svgtokenizer.h"
 #include "svgutil.h"
@@ -95,17 +96,6 @@ QString storedAttributes(const CSVGElement* element)
         lines << q(g_svgUtil.GetAttributeName(id)) + QLatin1Char('=') + q(value);
     return lines.join(QLatin1Char('\n'));
 }
-
-// Runs the test with the load's pool at threads and sets it back after.
-class PoolThreads
-{
-public:
-    explicit PoolThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
-    ~PoolThreads() { SvgParallel::SetMaxThreads(m_before); }
-
-private:
-    int m_before;
-};
 
 // Catches the reader's "left out" lines.
 QStringList g_leftOut;

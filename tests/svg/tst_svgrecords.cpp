@@ -8,6 +8,7 @@
 #include "svgelementimage.h"
 #include "svgelementshape.h"
 #include "svglimits.h"
+#include "poolthreads.h"
 #include "svgparallel.h"
 #include "svgrecordattributesahead.h"
 #include "svgutil.h"
@@ -216,19 +217,6 @@ void computeStyles(CSVGElement* root)
             pending.push_back(child);
     }
 }
-
-// The load pool's size for as long as it lives.
-class PoolThreads
-{
-public:
-    explicit PoolThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
-    ~PoolThreads() { SvgParallel::SetMaxThreads(m_before); }
-    PoolThreads(const PoolThreads&) = delete;
-    PoolThreads& operator=(const PoolThreads&) = delete;
-
-private:
-    int m_before;
-};
 
 // What a load gives: the records the editor view takes, the records saving
 // reads and the design's text.

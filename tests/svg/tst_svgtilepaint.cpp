@@ -6,24 +6,12 @@
 
 #include "svgdocument.h"
 #include "svgelementshape.h"
+#include "poolthreads.h"
 #include "svgparallel.h"
 #include <QImage>
 #include <QPainter>
 
 namespace {
-
-// The pool held at a number of threads for a scope.
-class PaintThreads
-{
-public:
-    explicit PaintThreads(int threads) : m_before(SvgParallel::MaxThreads()) { SvgParallel::SetMaxThreads(threads); }
-    ~PaintThreads() { SvgParallel::SetMaxThreads(m_before); }
-    PaintThreads(const PaintThreads&) = delete;
-    PaintThreads& operator=(const PaintThreads&) = delete;
-
-private:
-    int m_before;
-};
 
 std::wstring design(const QString& body)
 {
@@ -334,7 +322,7 @@ void TestSvgTilePaint::canvasSameWithOneThreadOrMany()
     QList<QImage> pictures[2];
     const int threads[2] = {1, 8};
     for (int run = 0; run < 2; ++run) {
-        const PaintThreads held(threads[run]);
+        const PoolThreads held(threads[run]);
         CSVGDocument doc;
         QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
         doc.SetViewRect(900, 700);
