@@ -9,6 +9,7 @@
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
+#include "drawncanvas.h"
 #include "poolthreads.h"
 #include "svgparallel.h"
 #include "svgutil.h"
@@ -99,17 +100,6 @@ CSVGElement* addGroup(CSVGDocument& doc, CSVGElement* parent, const std::wstring
     g->SetAttribute(L"id", id, false);
     parent->AppendChild(g, true, true);
     return g;
-}
-
-QImage paint(CSVGDocument& doc)
-{
-    QImage canvas(doc.GetViewWidth(), doc.GetViewHeight(), QImage::Format_ARGB32);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    doc.RenumberIfNeeded();
-    doc.Draw(&painter);
-    painter.end();
-    return canvas;
 }
 
 // Reaches the selection list, which the selection model fills in the program.
@@ -817,7 +807,7 @@ void TestSvgDocumentCore::paintsBackgroundAndFilledRect()
 {
     CSVGDocument doc;
     addRect(doc, doc.GetSvgRoot(), L"red", 100, 100, 100, 100);
-    const QImage canvas = paint(doc);
+    const QImage canvas = drawnCanvas(doc);
     QVERIFY(!doc.IsDirty());
     // The ruler band carries no grid.
     QCOMPARE(canvas.pixelColor(10, 10), QColor(250, 250, 250));
@@ -834,7 +824,7 @@ void TestSvgDocumentCore::gridOffLeavesPlainBackground()
     CSVGDocument doc;
     doc.SetShowGrid(false);
     doc.SetViewRect(600, 400);
-    const QImage canvas = paint(doc);
+    const QImage canvas = drawnCanvas(doc);
     QCOMPARE(canvas.size(), QSize(600, 400));
     // Right of the vertical ruler, whose major tick crosses this row.
     for (int x = 21; x < 600; x += 7)
@@ -847,7 +837,7 @@ void TestSvgDocumentCore::editElsewhereDoesNotRepaintTile()
     CSVGElementShape* still = addRect(doc, doc.GetSvgRoot(), L"still", 100, 100, 50, 50);
     CSVGElementShape* moving = addSquarePath(doc, L"moving", 1000, 100, 50, L"#0000ff");
     QCOMPARE(moving->GetBoundRect(), QRectF(1000, 100, 50, 50));
-    paint(doc);
+    drawnCanvas(doc);
     CanvasTile* stillTile = tileOf(doc, still);
     CanvasTile* movingTile = tileOf(doc, moving);
     QVERIFY(stillTile && movingTile && stillTile != movingTile);
@@ -857,7 +847,7 @@ void TestSvgDocumentCore::editElsewhereDoesNotRepaintTile()
 
     doc.UpdateRectAttributes(QTransform::fromTranslate(20, 0), moving, false);
     doc.RefreshElement(moving);
-    const QImage canvas = paint(doc);
+    const QImage canvas = drawnCanvas(doc);
     QCOMPARE(stillTile->paintCount, stillCount);
     QCOMPARE(movingTile->paintCount, movingCount + 1);
     QCOMPARE(moving->GetBoundRect(), QRectF(1020, 100, 50, 50));
@@ -866,7 +856,7 @@ void TestSvgDocumentCore::editElsewhereDoesNotRepaintTile()
 
     // Zoom drops every tile image: the next paint repaints them all.
     doc.ZoomTo(QPoint(0, 0), 2.0f);
-    paint(doc);
+    drawnCanvas(doc);
     QCOMPARE(stillTile->paintCount, stillCount + 1);
 }
 
@@ -890,13 +880,13 @@ void TestSvgDocumentCore::viewMoveKeepsTilesOnlyForWholePixels()
     doc.SetViewRect(800, 600);
     CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 300, 300, 80, 60);
     doc.ZoomTo(QPoint(0, 0), 1.37f);
-    paint(doc);
+    drawnCanvas(doc);
     CanvasTile* tile = tileOf(doc, rect);
     QVERIFY(tile);
     const int count = tile->paintCount;
 
     doc.MoveView(dx, dy, false);
-    const QImage moved = paint(doc);
+    const QImage moved = drawnCanvas(doc);
     QCOMPARE(tile->paintCount, kept ? count : count + 1);
 
     // The same view drawn from nothing shows the same pixels.
@@ -906,7 +896,7 @@ void TestSvgDocumentCore::viewMoveKeepsTilesOnlyForWholePixels()
     fresh.ZoomTo(QPoint(0, 0), 1.37f);
     fresh.MoveView(dx, dy, false);
     QCOMPARE(fresh.GetViewTransform(), doc.GetViewTransform());
-    QCOMPARE(paint(fresh), moved);
+    QCOMPARE(drawnCanvas(fresh), moved);
 }
 
 void TestSvgDocumentCore::deletedElementLeavesItsTiles()
@@ -921,7 +911,7 @@ void TestSvgDocumentCore::deletedElementLeavesItsTiles()
     QVERIFY(tile->dirty);
     // An id used again by another element is drawn without trouble.
     addRect(doc, doc.GetSvgRoot(), L"gone", 10, 10, 20, 20);
-    const QImage canvas = paint(doc);
+    const QImage canvas = drawnCanvas(doc);
     QCOMPARE(canvas.pixelColor(40, 40), QColor(255, 0, 0));
 }
 
@@ -1837,7 +1827,7 @@ void TestSvgDocumentCore::inkFollowsTheComputedStrokeWidth()
 
     // A wider stroke given later is read at the next refresh, not the one
     // computed before.
-    paint(doc);
+    drawnCanvas(doc);
     QVERIFY(!tile->dirty);
     g->SetAttribute(L"stroke-width", L"30", true);
     rect->SetAttribute(L"stroke-width", L"", true);
@@ -1867,7 +1857,7 @@ void TestSvgDocumentCore::refusesUnusableZoom()
     QFETCH(float, scale);
     CSVGDocument doc;
     addRect(doc, doc.GetSvgRoot(), L"r", 10, 10, 100, 100);
-    paint(doc);
+    drawnCanvas(doc);
     const size_t tilesBefore = doc.GetTiles().size();
     QSignalSpy zoomed(&doc, &CSVGDocument::sig_ZoomScale);
     doc.ZoomTo(QPoint(700, 400), scale);
@@ -1877,7 +1867,7 @@ void TestSvgDocumentCore::refusesUnusableZoom()
     QCOMPARE(view.a, 1.0f);
     QCOMPARE(view.e, 20.0f);
     // At 0.0001 the view spans millions of tiles: drawing made every one.
-    const QImage canvas = paint(doc);
+    const QImage canvas = drawnCanvas(doc);
     QCOMPARE(doc.GetTiles().size(), tilesBefore);
     QCOMPARE(canvas.pixelColor(60, 60), QColor(255, 0, 0));
 }
@@ -1967,7 +1957,7 @@ void TestSvgDocumentCore::hugeOrFarElementMakesBoundedTiles()
     QVERIFY(left <= right && top <= bottom);
     QCOMPARE(left % CanvasTile::kEdge, 0);
     QCOMPARE(right % CanvasTile::kEdge, 0);
-    paint(doc);
+    drawnCanvas(doc);
 }
 
 void TestSvgDocumentCore::viewSizeIsCapped()
@@ -1979,7 +1969,7 @@ void TestSvgDocumentCore::viewSizeIsCapped()
     doc.SetViewRect(std::numeric_limits<float>::quiet_NaN(), -5);
     QVERIFY(doc.GetViewWidth() >= 1 && doc.GetViewHeight() >= 1);
     doc.SetViewRect(600, 400);
-    QCOMPARE(paint(doc).size(), QSize(600, 400));
+    QCOMPARE(drawnCanvas(doc).size(), QSize(600, 400));
 }
 
 void TestSvgDocumentCore::deepNestingIsHandledByEveryService()
@@ -2064,7 +2054,7 @@ void TestSvgDocumentCore::movedElementRepaintsOnlyDamageAndMatchesFullRepaint()
         shapes << shapeOf(path);
     }
     CSVGElementShape* still = addRect(doc, doc.GetSvgRoot(), L"still", 1000, 100, 50, 50);
-    paint(doc);
+    drawnCanvas(doc);
     CanvasTile* stillTile = tileOf(doc, still);
     const int stillCount = stillTile->paintCount;
     CSVGElementShape* moving = shapes.at(5);
@@ -2075,7 +2065,7 @@ void TestSvgDocumentCore::movedElementRepaintsOnlyDamageAndMatchesFullRepaint()
 
     doc.UpdateRectAttributes(QTransform::fromTranslate(7.3, 3.2), moving, false);
     doc.RefreshElement(moving);
-    const QImage incremental = paint(doc);
+    const QImage incremental = drawnCanvas(doc);
     QCOMPARE(stillTile->paintCount, stillCount);
     const std::vector<CanvasTile*> movedTiles = doc.GetElementTiles(moving);
     QCOMPARE(int(movedTiles.size()), 4);
@@ -2083,7 +2073,7 @@ void TestSvgDocumentCore::movedElementRepaintsOnlyDamageAndMatchesFullRepaint()
         QCOMPARE(movedTiles[i]->partialPaintCount, partialBefore[i] + 1);
 
     doc.ClearLayerImageCache();
-    const QImage full = paint(doc);
+    const QImage full = drawnCanvas(doc);
     int worst = 0;
     for (int y = 0; y < full.height(); ++y) {
         for (int x = 0; x < full.width(); ++x) {

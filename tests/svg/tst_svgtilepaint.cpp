@@ -6,6 +6,7 @@
 
 #include "svgdocument.h"
 #include "svgelementshape.h"
+#include "drawncanvas.h"
 #include "poolthreads.h"
 #include "svgparallel.h"
 #include <QImage>
@@ -115,17 +116,6 @@ void setCutTypes(CSVGElement* parent)
             ++index;
         }
     }
-}
-
-QImage canvasOf(CSVGDocument& doc)
-{
-    QImage canvas(doc.GetViewWidth(), doc.GetViewHeight(), QImage::Format_ARGB32);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    doc.RenumberIfNeeded();
-    doc.Draw(&painter);
-    painter.end();
-    return canvas;
 }
 
 // Squares, rings and strokes over several tiles, many across tile edges,
@@ -327,10 +317,10 @@ void TestSvgTilePaint::canvasSameWithOneThreadOrMany()
         QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
         doc.SetViewRect(900, 700);
         setCutTypes(doc.GetSvgRoot());
-        pictures[run] << canvasOf(doc);
+        pictures[run] << drawnCanvas(doc);
         for (float zoom : zooms) {
             doc.ZoomTo(QPoint(20, 20), zoom);
-            pictures[run] << canvasOf(doc);
+            pictures[run] << drawnCanvas(doc);
         }
         if (edit) {
             // A partial repaint of the tiles under one shape.
@@ -355,7 +345,7 @@ void TestSvgTilePaint::canvasSameWithOneThreadOrMany()
             QVERIFY(leaf);
             doc.UpdateRectAttributes(QTransform::fromTranslate(9, 4), leaf, false);
             doc.RefreshElement(leaf);
-            pictures[run] << canvasOf(doc);
+            pictures[run] << drawnCanvas(doc);
         }
     }
     QCOMPARE(pictures[1].size(), pictures[0].size());
