@@ -132,6 +132,14 @@ void LayerCtrlFrame::placeLayerRow(LayerCtrlFrameItem* row, int level)
 void LayerCtrlFrame::insertRows(KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first)
 {
     QWidget* frame = layout->parentWidget();
+    // Showing a row in a shown list lays the whole list out again and asks
+    // the display where the pointer is; with the list hidden and its layout
+    // held, a block of rows is shown and laid out once.
+    const bool wasEnabled = layout->isEnabled();
+    const bool listShown = frame && frame->isVisible() && rows.size() > 1;
+    if (listShown)
+        frame->hide();
+    layout->setEnabled(false);
     for (int i = 0; i < rows.size(); ++i) {
         LayerCtrlFrameItem* row = rows.at(i);
         // A row hidden on purpose (under a closed row) stays hidden.
@@ -141,7 +149,13 @@ void LayerCtrlFrame::insertRows(KLFlowLayout* layout, const QList<LayerCtrlFrame
         layout->insertLayout(first + i, new QWidgetItem(row));
         row->setVisible(!keepHidden);
     }
+    layout->setEnabled(wasEnabled);
     layout->updateItemIndex();
+    layout->invalidate();
+    if (wasEnabled)
+        layout->activate();
+    if (listShown)
+        frame->show();
 }
 
 void LayerCtrlFrame::flushLayerRows()
