@@ -24,6 +24,12 @@ bool isMade(const CSVGElement* element)
     return !svgedit::isHidden(element) && element->GetAttribute(L"ctype") != L"_ct_yd";
 }
 
+// An attach merge is made from its visible parts only.
+bool isAttachMerge(const CSVGElementShape* leaf)
+{
+    return leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 6;
+}
+
 } // namespace
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
@@ -47,8 +53,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
         }
         leaf->SetAuxFlag(false);
         record.path = leaf->GetPainterPath();
-        if (leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 6) {
-            // An attach merge is made from its visible parts only.
+        if (isAttachMerge(leaf)) {
             record.children.clear();
             QList<int> kinds;
             for (CSVGElement* partElement : leaf->GetShapeLeaves()) {
@@ -82,7 +87,7 @@ bool CSVGDocument::HasMakeElements()
         } catch (...) {
             continue;   // getMakeELementData skips it too
         }
-        if (leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 6) {
+        if (isAttachMerge(leaf)) {
             const QList<CSVGElement*> parts = leaf->GetShapeLeaves();
             if (std::none_of(parts.begin(), parts.end(), [](CSVGElement* part) {
                     const CSVGElementShape* shape = svgedit::asShape(part);

@@ -142,9 +142,6 @@ QPen cutPen(const QPen& source, CutPaint kind, bool isText, double zoom)
         pen.setWidthF(2);
         break;
     case CutPaint::Black:
-        pen.setColor(black);
-        pen.setWidthF(isText ? 0.1 : 1);
-        break;
     case CutPaint::Default:
         pen.setColor(black);
         pen.setWidthF(isText ? 0.1 : 1);

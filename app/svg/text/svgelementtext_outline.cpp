@@ -34,10 +34,8 @@ public:
         if (m_boxes.size() <= kMaxPairwiseBoxes) {
             // A line's worth: every pair tested, without the grid.
             for (int i = 0; i < m_boxes.size(); ++i) {
-                for (int j = 0; j < i; ++j) {
-                    if (meet(i, j))
-                        join(i, j);
-                }
+                for (int j = 0; j < i; ++j)
+                    joinIfMeeting(i, j);
             }
             return;
         }
@@ -127,9 +125,8 @@ private:
 
     void joinIfMeeting(int i, int j)
     {
-        const int a = root(i), b = root(j);
-        if (a != b && meet(i, j))
-            m_parent[a] = b;
+        if (meet(i, j))
+            join(i, j);
     }
 
     void join(int i, int j)

@@ -42,6 +42,13 @@ QString characterOf(wchar_t codePoint)
     return QString::fromUcs4(&ucs4, 1);
 }
 
+// Widens bounds by the box of path, unless it is empty.
+void uniteBox(QRectF& bounds, const QPainterPath& path)
+{
+    if (!path.isEmpty())
+        bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
+}
+
 uint codePointOf(const QString& character)
 {
     if (character.size() == 1 && !character.at(0).isSurrogate())
@@ -226,10 +233,8 @@ QRectF CSVGElementTextContent::LayoutBounds()
 {
     if (!m_layoutBounds) {
         QRectF bounds;
-        for (const QPainterPath& path : GetLayoutGlyphPathMap()) {
-            if (!path.isEmpty())
-                bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
-        }
+        for (const QPainterPath& path : GetLayoutGlyphPathMap())
+            uniteBox(bounds, path);
         m_layoutBounds = bounds;
     }
     return *m_layoutBounds;
@@ -273,10 +278,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     // keeps the font's own.
     m_bLayoutAtOrigins = true;
     QRectF bounds;
-    const auto addBounds = [&bounds](const QPainterPath& path) {
-        if (!path.isEmpty())
-            bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
-    };
+    const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
     double baseline = m_fStartY + ascent;
