@@ -136,9 +136,14 @@ private slots:
     void scaleToSizeLeavesEmptyBoxAlone();
     void scaleToSizeScalesHeightByItsOwnFactor();
     void contentTransformMovesBoxCentresToTheGlyphOrigin();
+    void contentTransformShiftsBoxesByTheBoxOfAllGlyphs_data();
+    void contentTransformShiftsBoxesByTheBoxOfAllGlyphs();
+    void lineWidthsAreOnePerLineWithCharacters_data();
+    void lineWidthsAreOnePerLineWithCharacters();
     void laterContentWinsSharedCharacterIndex();
     void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
+    void eachLayoutReadsItsOwnTransform();
     void identityTransformMovesOutlineToOrigin();
     void hitTestFollowsRotatedBound();
     void glyphDataTransformLeavesOutline();
@@ -755,6 +760,35 @@ void TestSvgText::scaleToSizeLeavesEmptyBoxAlone()
     QVERIFY(near(text->GetOwnBBox().width, before.width * sx, 0.001));
 }
 
+void TestSvgText::eachLayoutReadsItsOwnTransform()
+{
+    // More transform texts than are kept, each read again after the
+    // others, one of them too long to keep, and a text whose transform
+    // changes: every line takes its own text's transform as it is now.
+    const QString padding(300, QLatin1Char(' '));
+    const QList<QPair<QString, QTransform>> transforms = {
+        {"translate(5 7)", QTransform::fromTranslate(5, 7)},
+        {"scale(2)", QTransform::fromScale(2, 2)},
+        {"translate(-3 0.5)", QTransform::fromTranslate(-3, 0.5)},
+        {"matrix(1 0 0 1 0 0)", QTransform()},
+        {"scale(0.5 4)", QTransform::fromScale(0.5, 4)},
+        {"translate(1 2)" + padding, QTransform::fromTranslate(1, 2)},
+        {"", QTransform()},
+    };
+    CSVGDocument doc;
+    TextPtr changing = makeText(doc, QStringLiteral("ab"));
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [attribute, expected] : transforms) {
+            TextPtr text = makeText(doc, QStringLiteral("ab\ncd"), {{QStringLiteral("transform"), attribute}});
+            text->UpdateLayoutTransform(false);
+            QCOMPARE(content(text.get())->GetTotalTransform(), expected);
+            changing->SetAttribute(L"transform", attribute.toStdWString(), false);
+            changing->UpdateLayoutTransform(false);
+            QCOMPARE(content(changing.get())->GetTotalTransform(), expected);
+        }
+    }
+}
+
 void TestSvgText::textTransformAgreesWithRotationAndTranslation()
 {
     CSVGDocument doc;
@@ -848,6 +882,75 @@ void TestSvgText::contentTransformMovesBoxCentresToTheGlyphOrigin()
         const QRectF box = rectOf(boxes.value(it.key()));
         QVERIFY(near(box.width(), was.width(), 1e-3) && near(box.height(), was.height(), 1e-3));
         QVERIFY(near(box.center().x(), centre.x(), 1e-3) && near(box.center().y(), centre.y(), 1e-3));
+    }
+}
+
+void TestSvgText::contentTransformShiftsBoxesByTheBoxOfAllGlyphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("x");
+    QTest::newRow("one word") << "Quirk" << "0";
+    QTest::newRow("lines and spaces") << " ag\nW y\n\n,." << "13.37";
+    QTest::newRow("crossed box") << QStringLiteral("a") + QChar(0x0D05) + QStringLiteral("j") << "-5";
+    QTest::newRow("spaces only") << "   " << "2";
+}
+
+void TestSvgText::contentTransformShiftsBoxesByTheBoxOfAllGlyphs()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, x);
+    CSVGDocument doc;
+    TextPtr element = makeText(doc, text, {{QStringLiteral("x"), x}, {QStringLiteral("y"), QStringLiteral("7.5")}});
+    element->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(element.get());
+    // The box of the glyphs where the layout put them, each worked out
+    // from its own path.
+    QRectF glyphs;
+    for (const QPainterPath& glyph : line->GetLayoutGlyphPathMap()) {
+        if (!glyph.isEmpty())
+            glyphs = glyphs.isNull() ? glyph.boundingRect() : glyphs.united(glyph.boundingRect());
+    }
+    line->TransformContent(QTransform());
+    const QMap<int, CSVGRect> layout = line->GetLayoutBoxes();
+    const QMap<int, CSVGRect> boxes = line->GetCharBoxes();
+    QCOMPARE(boxes.keys(), layout.keys());
+    for (auto it = layout.constBegin(); it != layout.constEnd(); ++it) {
+        const QRectF was = rectOf(it.value());
+        const QRectF box = rectOf(boxes.value(it.key()));
+        QVERIFY(near(box.x(), was.x() - glyphs.x(), 1e-4));
+        QVERIFY(near(box.y(), was.y() - glyphs.y(), 1e-4));
+        QCOMPARE(box.size(), was.size());
+    }
+}
+
+void TestSvgText::lineWidthsAreOnePerLineWithCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::newRow("one line") << "abc" << QList<int>{1};
+    QTest::newRow("empty line between") << "ab\n\ncd" << QList<int>{1, 3};
+    QTest::newRow("leading line feed") << "\nab" << QList<int>{2};
+    QTest::newRow("closing line feeds") << "ab\n\n" << QList<int>{1};
+    QTest::newRow("line feeds only") << "\n\n" << QList<int>{};
+    QTest::newRow("empty") << "" << QList<int>{};
+}
+
+void TestSvgText::lineWidthsAreOnePerLineWithCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, lines);
+    CSVGDocument doc;
+    TextPtr element = makeText(doc, text, {{QStringLiteral("letter-spacing"), QStringLiteral("1.5")}});
+    element->UpdateLayoutTransform(false);
+    const QMap<int, int> widths = content(element.get())->GetLineWidths();
+    QCOMPARE(widths.keys(), lines);
+    // Each line is as wide as its characters laid out on their own.
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    for (int line : lines) {
+        TextPtr alone = makeText(doc, parts.at(line - 1), {{QStringLiteral("letter-spacing"), QStringLiteral("1.5")}});
+        alone->UpdateLayoutTransform(false);
+        QCOMPARE(widths.value(line), content(alone.get())->GetLineWidths().value(1));
+        QVERIFY(widths.value(line) > 0);
     }
 }
 

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -206,6 +208,29 @@ std::vector<qint64> unionKey(const std::vector<CSVGElementText::GlyphPiece>& pie
     return key;
 }
 
+// The transform an attribute's text gives. A text reads the same few
+// transform texts over and over (its own and its rotation's, mostly the
+// identity): the last ones read on a thread are kept with their transform.
+QTransform transformOfText(const std::wstring& text)
+{
+    constexpr size_t kKeptTexts = 4;
+    constexpr size_t kMaxKeptLength = 256;
+    thread_local std::vector<std::pair<std::wstring, QTransform>> kept;
+    for (const auto& [known, transform] : kept) {
+        if (known == text)
+            return transform;
+    }
+    CSVGMatrix matrix;
+    matrix.Parse(text);
+    const QTransform transform = g_svgUtil.MatrixToQTransform(matrix);
+    if (text.size() <= kMaxKeptLength) {
+        if (kept.size() >= kKeptTexts)
+            kept.erase(kept.begin());
+        kept.emplace_back(text, transform);
+    }
+    return transform;
+}
+
 } // namespace
 
 // Only glyphs whose boxes meet can overlap or touch: each set of glyphs
@@ -298,9 +323,7 @@ QTransform CSVGElementText::GetTransformAttribute(const std::wstring& name) cons
     const std::wstring value = GetAttribute(name);
     if (value.empty())
         return QTransform();
-    CSVGMatrix matrix;
-    matrix.Parse(value);
-    return g_svgUtil.MatrixToQTransform(matrix);
+    return transformOfText(value);
 }
 
 QTransform CSVGElementText::GetRotateTransform() const
@@ -338,8 +361,7 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
 
 void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
 {
-    CSVGMatrix matrix;
-    matrix.Parse(GetAttribute(L"transform"));
+    const QTransform total = transformOfText(GetAttribute(L"transform"));
     ComputeStyle(nullptr);
     const QTransform rotate = GetRotateTransform();
 
@@ -353,7 +375,6 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
     }
 
     const bool append = UsesSvgFont();
-    const QTransform total = g_svgUtil.MatrixToQTransform(matrix);
     std::vector<GlyphPiece> glyphs;
     QList<QPainterPath> curved;
     for (CSVGElement* child : GetChildren()) {

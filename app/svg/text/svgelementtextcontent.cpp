@@ -31,22 +31,18 @@ CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
                     box.height);
 }
 
-// One character of a text: a single Unicode code point, one or two UTF-16
-// units.
-QString characterOf(wchar_t codePoint)
-{
-    const uint ucs4 = uint(codePoint);
-    // Below the surrogates one unit is the character itself.
-    if (ucs4 < 0xD800u)
-        return QString(QChar(ushort(ucs4)));
-    return QString::fromUcs4(&ucs4, 1);
-}
-
 // Widens bounds by the box of path, unless it is empty.
 void uniteBox(QRectF& bounds, const QPainterPath& path)
 {
     if (!path.isEmpty())
         bounds = bounds.isNull() ? path.boundingRect() : bounds.united(path.boundingRect());
+}
+
+// The box of a path that is empty or not, widening bounds.
+void uniteBox(QRectF& bounds, const QRectF& box, bool empty)
+{
+    if (!empty)
+        bounds = bounds.isNull() ? box : bounds.united(box);
 }
 
 uint codePointOf(const QString& character)
@@ -64,11 +60,15 @@ class GlyphCache
 public:
     explicit GlyphCache(const QFont& font) : m_table(SvgGlyphStore::TableOf(font)) {}
 
-    const SvgGlyph& Get(const QString& character)
+    const SvgGlyph& Get(const QString& character) { return Get(codePointOf(character), &character); }
+
+    // The glyph of a code point; character holds it as UTF-16 when the
+    // caller has it at hand.
+    const SvgGlyph& Get(uint codePoint, const QString* given = nullptr)
     {
-        const uint codePoint = codePointOf(character);
         if (const SvgGlyph* glyph = m_table->Find(codePoint))
             return *glyph;
+        const QString character = given ? *given : CSVGElementTextContent::CharacterOf(wchar_t(codePoint));
         if (!m_rawMade) {
             m_raw = QRawFont::fromFont(m_table->Font());
             m_rawMade = true;
@@ -85,6 +85,15 @@ private:
 };
 
 } // namespace
+
+QString CSVGElementTextContent::CharacterOf(wchar_t codePoint)
+{
+    const uint ucs4 = uint(codePoint);
+    // Below the surrogates one unit is the character itself.
+    if (ucs4 < 0xD800u)
+        return QString(QChar(ushort(ucs4)));
+    return QString::fromUcs4(&ucs4, 1);
+}
 
 CSVGElementTextContent::CSVGElementTextContent(CSVGDocument* document)
     : CSVGElementShape(document, L"textcontent", SVG_ELEM_TEXTCONTENT)
@@ -203,7 +212,7 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     // One index per code point, as the element's text counts them.
     const std::wstring text = GetText();
     for (size_t i = 0; i < text.size(); ++i)
-        m_charMap.insert(int(i + 1), characterOf(text[i]));
+        m_charMap.insert(int(i + 1), CharacterOf(text[i]));
 
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont))
@@ -278,6 +287,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     // keeps the font's own.
     m_bLayoutAtOrigins = true;
     QRectF bounds;
+    // The outline is the glyphs one after another, joined once at the end.
+    std::vector<QPainterPath> outline;
+    outline.reserve(size_t(m_charMap.size()));
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
@@ -306,11 +318,12 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
             const QPainterPath glyph = shape.outline.translated(penX, baseline);
-            m_outlinePath.addPath(glyph);
+            outline.push_back(glyph);
             advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, shape.outline);
             m_glyphPaths.insert(index, glyph);
-            addBounds(glyph);
+            // The font's box of the glyph moved with it, not worked out anew.
+            uniteBox(bounds, shape.bounds.translated(penX, baseline), shape.outline.isEmpty());
             m_origins.insert(index, QPointF(penX, baseline));
             if (!shape.outline.isEmpty())
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
@@ -319,7 +332,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         } else {
             const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
-            m_outlinePath.addRect(rect);
+            QPainterPath frame;
+            frame.addRect(rect);
+            outline.push_back(frame);
             const QPainterPath box = CrossedBox(rect);
             m_layoutGlyphPaths.insert(index, box);
             m_glyphPaths.insert(index, box);
@@ -332,6 +347,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             m_layoutBoxes.insert(0, CSVGRect(box.x, box.y, 0, box.height));
         penX += advance;
     }
+    m_outlinePath = SvgTightPath::Join(outline);
     m_charBoxes = m_layoutBoxes;
     m_layoutBounds = bounds;
 }
@@ -346,31 +362,37 @@ void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const Q
     }
     GlyphCache glyphs(font);
     const double spacing = font.letterSpacing();
-    AddUpLineWidths(text, [&glyphs, spacing](const QString& ch) {
-        const SvgGlyph& glyph = glyphs.Get(ch);
+    AddUpLineWidths(text, [&glyphs, spacing](wchar_t codePoint) {
+        const SvgGlyph& glyph = glyphs.Get(uint(codePoint));
         return glyph.intAdvance + spacing;
     });
 }
 
 void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
-                                             const std::function<double(const QString&)>& width)
+                                             const std::function<double(wchar_t)>& width)
 {
     int line = 1;
     int running = 0;
+    // A line without characters has no width; one with gets its sum once.
+    bool counted = false;
     for (const wchar_t codePoint : text) {
-        const QString ch = characterOf(codePoint);
-        if (ch == QLatin1String("\n")) {
+        if (codePoint == L'\n') {
+            if (counted)
+                m_lineWidths.insert(line, running);
             ++line;
             running = 0;
+            counted = false;
             continue;
         }
         // an absurd advance (a font's "3e38") saturates; the difference of
         // two widths still fits an int
-        const double advance = width(ch);
+        const double advance = width(codePoint);
         const double next = double(running) + (std::isfinite(advance) ? std::trunc(advance) : 0.0);
         running = int(qBound(-kMaxLineWidth, next, kMaxLineWidth));
-        m_lineWidths.insert(line, running);
+        counted = true;
     }
+    if (counted)
+        m_lineWidths.insert(line, running);
 }
 
 QPainterPath CSVGElementTextContent::CrossedBox(const QRectF& rect)

@@ -100,6 +100,8 @@ public:
     // The system font of the current style fields: the named family, or a
     // CJK-capable default when it is not installed.
     QFont MakeFont() const;
+    // One character of a text: a single code point, one or two UTF-16 units.
+    static QString CharacterOf(wchar_t codePoint);
     // A font size (layout units) that is positive, finite and at most
     // kMaxSvgFontSize; 0 for anything else.
     static float ClampFontSize(float size);
@@ -118,8 +120,8 @@ private:
     // The SVG-font rule of MeasureLineWidths.
     void MeasureSvgFontLines(const std::wstring& text, const SvgFont& font);
     // Fills the line widths: the running sum per line (from 1) of the
-    // whole part of width(character), restarted at each line feed.
-    void AddUpLineWidths(const std::wstring& text, const std::function<double(const QString&)>& width);
+    // whole part of width(code point), restarted at each line feed.
+    void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
     // A rectangle with both diagonals: the glyph of a character no font draws.
     static QPainterPath CrossedBox(const QRectF& rect);
     QMap<int, CSVGRect> AlignWordBoxes(QMap<int, CSVGRect> boxes);

@@ -189,8 +189,8 @@ void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const
     const double k = kLayoutEm / U;
     const double spacing = m_fLetterSpacing / k;
     const GlyphTable glyphs(font);
-    AddUpLineWidths(text, [&glyphs, spacing, U](const QString& ch) {
-        return boundedMetric(number(glyphs.AdvanceText(ch)), U) + spacing;
+    AddUpLineWidths(text, [&glyphs, spacing, U](wchar_t codePoint) {
+        return boundedMetric(number(glyphs.AdvanceText(CharacterOf(codePoint))), U) + spacing;
     });
 }
 
