@@ -86,6 +86,19 @@ QRectF rectOf(const CSVGRect& box)
     return QRectF(box.x, box.y, box.width, box.height);
 }
 
+// The same elements, to the last bit, and the same fill rule.
+bool samePaths(const QPainterPath& left, const QPainterPath& right)
+{
+    if (left.fillRule() != right.fillRule() || left.elementCount() != right.elementCount())
+        return false;
+    for (int i = 0; i < left.elementCount(); ++i) {
+        const QPainterPath::Element a = left.elementAt(i), b = right.elementAt(i);
+        if (a.type != b.type || a.x != b.x || a.y != b.y)
+            return false;
+    }
+    return true;
+}
+
 bool near(double a, double b, double tolerance = 0.01)
 {
     return std::fabs(a - b) <= tolerance;
@@ -144,6 +157,8 @@ private slots:
     void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
     void eachLayoutReadsItsOwnTransform();
+    void movedGlyphsAndOutlineAreEachGlyphMoved_data();
+    void movedGlyphsAndOutlineAreEachGlyphMoved();
     void identityTransformMovesOutlineToOrigin();
     void hitTestFollowsRotatedBound();
     void glyphDataTransformLeavesOutline();
@@ -787,6 +802,72 @@ void TestSvgText::eachLayoutReadsItsOwnTransform()
             QCOMPARE(content(changing.get())->GetTotalTransform(), expected);
         }
     }
+}
+
+void TestSvgText::movedGlyphsAndOutlineAreEachGlyphMoved_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("svgFont");
+    QTest::addColumn<QList<QTransform>>("moves");
+    QTransform turn;
+    turn.translate(3.3, -1.7);
+    turn.rotate(33);
+    turn.shear(0.2, 0);
+    const QTransform perspective(1, 0, 0.001, 0, 1, 0.002, 5, 6, 1);
+    QList<QTransform> many;
+    for (int i = 0; i < 20; ++i)
+        many << QTransform::fromTranslate(0.1 * i, -0.37) << QTransform::fromScale(1.01, 0.99);
+    const QString plain = QStringLiteral("Bold, quick\nglyphs.");
+    QTest::newRow("one move") << plain << "" << QList<QTransform>{QTransform::fromTranslate(-10.25, 3.1)};
+    QTest::newRow("scale, turn and shear") << plain << "" << QList<QTransform>{QTransform::fromScale(2, 0.5), turn};
+    QTest::newRow("none") << plain << "" << QList<QTransform>{QTransform()};
+    QTest::newRow("a perspective between") << plain << "" << QList<QTransform>{turn, perspective, turn};
+    QTest::newRow("more moves than are kept") << plain << "" << many;
+    QTest::newRow("crossed box") << QStringLiteral("a") + QChar(0x0D05) + QStringLiteral("b") << ""
+                                 << QList<QTransform>{turn, QTransform::fromTranslate(1, 2)};
+    QTest::newRow("svg font") << "AB A" << "hand" << QList<QTransform>{turn, QTransform::fromTranslate(1, 2)};
+    QTest::newRow("empty") << "" << "" << QList<QTransform>{turn};
+}
+
+// The glyphs of a line moved, read after the moves, are each placed glyph
+// moved by each move in turn, and its outline is those joined, to the
+// last bit: as when every glyph was moved at each move.
+void TestSvgText::movedGlyphsAndOutlineAreEachGlyphMoved()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, svgFont);
+    QFETCH(QList<QTransform>, moves);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes{{QStringLiteral("x"), QStringLiteral("4.5")}};
+    if (!svgFont.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), svgFont});
+    TextPtr element = makeText(doc, text, attributes);
+    element->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(element.get());
+    QMap<int, QPainterPath> expected = line->GetGlyphPathMap();
+    for (const QTransform& move : moves) {
+        line->TransformGlyphs(move);
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            it.value() = move.map(it.value());
+    }
+    const QMap<int, QPainterPath> glyphs = line->GetGlyphPathMap();
+    QCOMPARE(glyphs.keys(), expected.keys());
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        QVERIFY2(samePaths(glyphs.value(it.key()), it.value()), qPrintable(QString::number(it.key())));
+    QPainterPath joined;
+    for (const QPainterPath& glyph : qAsConst(expected))
+        joined.addPath(glyph);
+    QVERIFY(samePaths(line->OutlinePath(), joined));
+
+    // The text's own glyph records follow its lines' when it is moved.
+    element->UpdateLayoutTransform(false);
+    element->SetAttribute(L"transform", L"translate(7.25 -3)", false);
+    element->UpdateTextTransform(false);
+    const QMap<int, QPainterPath> lineGlyphs = line->GetGlyphPathMap();
+    const QMap<int, QPainterPath> textGlyphs = element->GetGlyphPathMap();
+    QCOMPARE(textGlyphs.keys(), lineGlyphs.keys());
+    for (auto it = lineGlyphs.constBegin(); it != lineGlyphs.constEnd(); ++it)
+        QVERIFY(samePaths(textGlyphs.value(it.key()), it.value()));
 }
 
 void TestSvgText::textTransformAgreesWithRotationAndTranslation()

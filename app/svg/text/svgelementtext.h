@@ -165,8 +165,21 @@ private:
     mutable QMap<int, QPainterPath> m_glyphPaths;
     mutable std::vector<QTransform> m_glyphMoves;
     mutable std::mutex m_glyphLock;
-    // Applies the moves made since the glyphs were read; the lock held.
+    // Lines' glyphs taken and not yet added to m_glyphPaths: each line's
+    // glyphs and their moves as they were when taken, and the offset of
+    // its indices (added in turn, a later one over an earlier one).
+    struct GlyphSource
+    {
+        QMap<int, QPainterPath> glyphs;
+        std::vector<QTransform> moves;
+        int indexOffset = 0;
+    };
+    mutable std::vector<GlyphSource> m_glyphSources;
+    // Adds the lines' glyphs taken and applies the moves made since the
+    // glyphs were read; the lock held.
     void SettleGlyphPaths() const;
+    // Some glyph is kept (taken or added); the lock held.
+    bool HoldsGlyphs() const;
     void ClearGlyphPaths();
     QList<QPainterPath> m_distortPaths;
     QList<QPainterPath> m_curvePaths;

@@ -334,16 +334,17 @@ QTransform CSVGElementText::GetRotateTransform() const
 void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, bool curve,
                                       std::vector<GlyphPiece>* glyphs, QList<QPainterPath>& curved, int indexOffset)
 {
-    const QMap<int, QPainterPath> map = content->GetGlyphPathMap();
+    {
+        // The glyphs are added to the records when read.
+        const std::lock_guard<std::mutex> hold(m_glyphLock);
+        SettleGlyphPaths();
+        m_glyphSources.push_back({content->GetUnmovedGlyphPaths(), content->GetGlyphMoves(), indexOffset});
+    }
     // The solid forms come in the order of the glyphs, for some of them.
     const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
     auto solid = solids.cbegin();
-    const std::lock_guard<std::mutex> hold(m_glyphLock);
-    SettleGlyphPaths();
+    const QMap<int, QPainterPath> map = glyphs ? content->GetGlyphPathMap() : QMap<int, QPainterPath>();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        m_glyphPaths.insert(it.key() + indexOffset, it.value());
-        if (!glyphs)
-            continue;
         while (solid != solids.cend() && solid->index < it.key())
             ++solid;
         if (solid != solids.cend() && solid->index == it.key())
@@ -514,6 +515,7 @@ void CSVGElementText::SetGlyphPathMap(const QMap<int, QPainterPath>& map)
 {
     const std::lock_guard<std::mutex> hold(m_glyphLock);
     m_glyphMoves.clear();
+    m_glyphSources.clear();
     m_glyphPaths = map;
 }
 
@@ -529,10 +531,26 @@ void CSVGElementText::ClearGlyphPaths()
     const std::lock_guard<std::mutex> hold(m_glyphLock);
     m_glyphMoves.clear();
     m_glyphPaths.clear();
+    m_glyphSources.clear();
+}
+
+bool CSVGElementText::HoldsGlyphs() const
+{
+    return !m_glyphPaths.isEmpty()
+           || std::any_of(m_glyphSources.cbegin(), m_glyphSources.cend(),
+                          [](const GlyphSource& source) { return !source.glyphs.isEmpty(); });
 }
 
 void CSVGElementText::SettleGlyphPaths() const
 {
+    // Lines are taken only with no move pending: their glyphs come first,
+    // then every move since.
+    for (const GlyphSource& source : m_glyphSources) {
+        const QMap<int, QPainterPath> moved = CSVGElementTextContent::MoveGlyphs(source.glyphs, source.moves);
+        for (auto it = moved.constBegin(); it != moved.constEnd(); ++it)
+            m_glyphPaths.insert(it.key() + source.indexOffset, it.value());
+    }
+    m_glyphSources.clear();
     if (m_glyphMoves.empty())
         return;
     // Each move in turn, as each would have been made when it came.
@@ -550,7 +568,7 @@ void CSVGElementText::TransformGlyphPaths(const QTransform& transform)
         // now and then.
         constexpr size_t kMaxGlyphMoves = 16;
         const std::lock_guard<std::mutex> hold(m_glyphLock);
-        if (!m_glyphPaths.isEmpty() && !transform.isIdentity())
+        if (HoldsGlyphs() && !transform.isIdentity())
             m_glyphMoves.push_back(transform);
         if (m_glyphMoves.size() >= kMaxGlyphMoves)
             SettleGlyphPaths();

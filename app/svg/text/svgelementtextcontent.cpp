@@ -203,6 +203,9 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_bLayoutAtOrigins = false;
     m_layoutBounds.reset();
     m_glyphPaths.clear();
+    m_glyphMoves.clear();
+    m_bOutlineJoinsGlyphs = false;
+    m_joinedOutline = QPainterPath();
     m_layoutBoxes.clear();
     m_origins.clear();
     m_curvedGlyphPaths.clear();
@@ -290,6 +293,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     // The outline is the glyphs one after another, joined once at the end.
     std::vector<QPainterPath> outline;
     outline.reserve(size_t(m_charMap.size()));
+    bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
@@ -334,6 +338,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
             QPainterPath frame;
             frame.addRect(rect);
+            crossed = true;
             outline.push_back(frame);
             const QPainterPath box = CrossedBox(rect);
             m_layoutGlyphPaths.insert(index, box);
@@ -348,6 +353,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         penX += advance;
     }
     m_outlinePath = SvgTightPath::Join(outline);
+    // A crossed box is a rectangle in the outline, not the glyph.
+    m_bOutlineJoinsGlyphs = !crossed;
+    m_joinedOutline = m_outlinePath;
     m_charBoxes = m_layoutBoxes;
     m_layoutBounds = bounds;
 }
@@ -516,15 +524,27 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
         it.value() = moveCentre(it.value(), transform);
 
-    // The outline is the moved glyphs one after another, joined once with
-    // room for their elements only.
-    std::vector<QPainterPath> moved;
-    moved.reserve(size_t(m_glyphPaths.size()));
-    for (auto it = m_glyphPaths.begin(); it != m_glyphPaths.end(); ++it) {
-        it.value() = transform.map(it.value());
-        moved.push_back(it.value());
+    // The glyphs are moved when read; the moves kept are made now and then.
+    constexpr size_t kMaxGlyphMoves = 16;
+    if (!transform.isIdentity())
+        m_glyphMoves.push_back(transform);
+    if (m_glyphMoves.size() >= kMaxGlyphMoves) {
+        m_glyphPaths = GetGlyphPathMap();
+        m_glyphMoves.clear();
     }
-    m_outlinePath = SvgTightPath::Join(moved);
+    // The outline is the moved glyphs one after another. The glyphs' join
+    // kept is moved as a whole: a transform maps each element on its own,
+    // so the moved join is the join of the moved glyphs (not so for a
+    // perspective, which may split curves). Without one the glyphs are
+    // joined anew, once with room for their elements only.
+    if (m_bOutlineJoinsGlyphs && transform.type() < QTransform::TxProject) {
+        m_joinedOutline = transform.map(m_joinedOutline);
+    } else {
+        const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
+        m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+    }
+    m_bOutlineJoinsGlyphs = true;
+    m_outlinePath = m_joinedOutline;
     if (!m_curvedGlyphPaths.isEmpty()) {
         QPainterPath curved;
         for (auto it = m_curvedGlyphPaths.begin(); it != m_curvedGlyphPaths.end(); ++it) {
@@ -540,6 +560,18 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
         m_curveArc.radius = QLineF(centre, rim).length();
     }
     UpdateOwnBBox();
+}
+
+QMap<int, QPainterPath> CSVGElementTextContent::MoveGlyphs(QMap<int, QPainterPath> glyphs,
+                                                           const std::vector<QTransform>& moves)
+{
+    if (moves.empty())
+        return glyphs;
+    for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
+        for (const QTransform& move : moves)
+            it.value() = move.map(it.value());
+    }
+    return glyphs;
 }
 
 void CSVGElementTextContent::TransformContent(const QTransform& transform)

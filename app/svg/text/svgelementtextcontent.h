@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
+#include <QTransform>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,7 +59,14 @@ public:
     // UTF-16 units.
     QMap<int, QString> GetCharMap() const { return m_charMap; }
     QMap<int, CSVGRect> GetCharBoxes() const { return m_charBoxes; }
-    QMap<int, QPainterPath> GetGlyphPathMap() const { return m_glyphPaths; }
+    // The glyphs where the layout put them, moved by every move since.
+    QMap<int, QPainterPath> GetGlyphPathMap() const { return MoveGlyphs(m_glyphPaths, m_glyphMoves); }
+    // The same as the glyphs the layout placed and the moves not yet made
+    // on them (the moved glyphs are made when read).
+    const QMap<int, QPainterPath>& GetUnmovedGlyphPaths() const { return m_glyphPaths; }
+    const std::vector<QTransform>& GetGlyphMoves() const { return m_glyphMoves; }
+    // Each glyph moved by each move in turn.
+    static QMap<int, QPainterPath> MoveGlyphs(QMap<int, QPainterPath> glyphs, const std::vector<QTransform>& moves);
     // The glyphs where the last layout put them.
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
     const QMap<int, CSVGRect>& GetLayoutBoxes() const { return m_layoutBoxes; }
@@ -150,6 +158,13 @@ private:
     float m_fStartY = 0.0f;
     QMap<int, QString> m_charMap;
     QMap<int, QPainterPath> m_glyphPaths;
+    // Moves of the glyphs since the layout, made on them when read.
+    std::vector<QTransform> m_glyphMoves;
+    // The glyphs joined in order, when m_bOutlineJoinsGlyphs (the outline
+    // shares it until something else changes the outline): a move of the
+    // glyphs moves it as a whole.
+    bool m_bOutlineJoinsGlyphs = false;
+    QPainterPath m_joinedOutline;
     // The layout's glyphs; a system-font layout keeps each placed glyph
     // as its font keeps it, at the origin, to be moved to its pen position
     // in m_origins when read (shared, not one copy per character).
