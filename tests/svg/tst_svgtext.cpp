@@ -154,6 +154,7 @@ private slots:
     void lineWidthsAreOnePerLineWithCharacters_data();
     void lineWidthsAreOnePerLineWithCharacters();
     void laterContentWinsSharedCharacterIndex();
+    void glyphRecordsTakeEachLineThenTheTextsMoves();
     void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
     void eachLayoutReadsItsOwnTransform();
@@ -1048,6 +1049,37 @@ void TestSvgText::laterContentWinsSharedCharacterIndex()
     QCOMPARE(characters.value(1), QString(QStringLiteral("X")));
     QCOMPARE(characters.value(2), QString(QStringLiteral("Y")));
     QCOMPARE(characters.value(3), QString(QStringLiteral("c")));
+}
+
+// The text's glyph records: each line's glyphs in turn (a later line over
+// an earlier one's index), moved with its line, then by each move of the
+// text itself, whenever they are read.
+void TestSvgText::glyphRecordsTakeEachLineThenTheTextsMoves()
+{
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("abc"));
+    CSVGElement* second = doc.CreateElement(L"textcontent");
+    second->SetText(L"XY", false);
+    text->AppendChild(second, false, false);
+    text->UpdateLayoutTransform(false);
+    text->SetAttribute(L"transform", L"translate(3.5 -2)", false);
+    text->UpdateTextTransform(false);
+    const QTransform move = QTransform::fromScale(1.5, 0.75) * QTransform::fromTranslate(0.3, 9);
+    QMap<int, QPainterPath> expected = content(text.get(), 0)->GetGlyphPathMap();
+    const QMap<int, QPainterPath> later = content(text.get(), 1)->GetGlyphPathMap();
+    for (auto it = later.constBegin(); it != later.constEnd(); ++it)
+        expected.insert(it.key(), it.value());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        it.value() = move.map(it.value());
+    text->TransformGlyphPaths(move);
+    const QMap<int, QPainterPath> records = text->GetGlyphPathMap();
+    QCOMPARE(records.keys(), (QList<int>{1, 2, 3}));
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        QVERIFY(samePaths(records.value(it.key()), it.value()));
+    QVERIFY(!samePaths(records.value(1), content(text.get(), 0)->GetGlyphPathMap().value(1)));
+    // Read again, the same.
+    QCOMPARE(text->GetGlyphPaths().size(), 3);
+    QVERIFY(samePaths(text->GetGlyphPathMap().value(3), expected.value(3)));
 }
 
 void TestSvgText::curvatureReadsTheCurveAngleAttribute()

@@ -335,9 +335,11 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
                                       std::vector<GlyphPiece>* glyphs, QList<QPainterPath>& curved, int indexOffset)
 {
     {
-        // The glyphs are added to the records when read.
+        // The glyphs are added to the records when read; a move pending
+        // is made on those before first.
         const std::lock_guard<std::mutex> hold(m_glyphLock);
-        SettleGlyphPaths();
+        if (!m_glyphMoves.empty())
+            SettleGlyphPaths();
         m_glyphSources.push_back({content->GetUnmovedGlyphPaths(), content->GetGlyphMoves(), indexOffset});
     }
     // The solid forms come in the order of the glyphs, for some of them.
