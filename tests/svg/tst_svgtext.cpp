@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -150,6 +151,7 @@ private slots:
     void scaleToSizeScalesHeightByItsOwnFactor();
     void contentTransformMovesBoxCentresToTheGlyphOrigin();
     void contentTransformShiftsBoxesByTheBoxOfAllGlyphs_data();
+    void contentTransformAgainPlacesTheLayoutBoxes();
     void contentTransformShiftsBoxesByTheBoxOfAllGlyphs();
     void lineWidthsAreOnePerLineWithCharacters_data();
     void lineWidthsAreOnePerLineWithCharacters();
@@ -1003,6 +1005,43 @@ void TestSvgText::contentTransformShiftsBoxesByTheBoxOfAllGlyphs()
         QVERIFY(near(box.y(), was.y() - glyphs.y(), 1e-4));
         QCOMPARE(box.size(), was.size());
     }
+}
+
+// The boxes placed by a transform are the layout's placed by it, whatever
+// was placed or moved before: the same transform again, another between,
+// a glyph move between.
+void TestSvgText::contentTransformAgainPlacesTheLayoutBoxes()
+{
+    CSVGDocument doc;
+    const QTransform a = QTransform::fromTranslate(12.5, -3) * QTransform().rotate(15);
+    const QTransform b = QTransform::fromScale(2, 3);
+    const auto placed = [&doc](const QList<std::function<void(CSVGElementTextContent*)>>& steps) {
+        TextPtr text = makeText(doc, QStringLiteral("Placed\nboxes"));
+        text->UpdateLayoutTransform(false);
+        for (const auto& step : steps)
+            step(content(text.get()));
+        return content(text.get())->GetCharBoxes();
+    };
+    const auto place = [](const QTransform& t) { return [t](CSVGElementTextContent* line) { line->TransformContent(t); }; };
+    const auto move = [](const QTransform& t) { return [t](CSVGElementTextContent* line) { line->TransformGlyphs(t); }; };
+    const auto sameBox = [](const CSVGRect& l, const CSVGRect& r) {
+        return l.x == r.x && l.y == r.y && l.width == r.width && l.height == r.height;
+    };
+    const QMap<int, CSVGRect> once = placed({place(a)});
+    const QMap<int, CSVGRect> byB = placed({place(b)});
+    QVERIFY(!once.isEmpty());
+    for (const auto& steps : {QList<std::function<void(CSVGElementTextContent*)>>{place(a), place(a)},
+                              {place(a), place(b), place(a)}, {place(a), move(b), place(a)},
+                              {move(b), place(a)}}) {
+        const QMap<int, CSVGRect> boxes = placed(steps);
+        QCOMPARE(boxes.keys(), once.keys());
+        for (auto it = once.constBegin(); it != once.constEnd(); ++it)
+            QVERIFY(sameBox(boxes.value(it.key()), it.value()));
+    }
+    // A move after placing moves the placed boxes.
+    const QMap<int, CSVGRect> moved = placed({place(a), move(b)});
+    QVERIFY(!sameBox(moved.value(1), once.value(1)));
+    QVERIFY(!sameBox(byB.value(1), once.value(1)));
 }
 
 void TestSvgText::lineWidthsAreOnePerLineWithCharacters_data()

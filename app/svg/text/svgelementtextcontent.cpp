@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QtDebug>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -66,20 +67,34 @@ public:
     // caller has it at hand.
     const SvgGlyph& Get(uint codePoint, const QString* given = nullptr)
     {
-        if (const SvgGlyph* glyph = m_table->Find(codePoint))
+        // Latin letters and figures come again and again: each is looked
+        // up in the table once a layout.
+        const bool ascii = codePoint < m_ascii.size();
+        if (ascii && m_ascii[codePoint])
+            return *m_ascii[codePoint];
+        if (const SvgGlyph* glyph = m_table->Find(codePoint)) {
+            if (ascii)
+                m_ascii[codePoint] = glyph;
             return *glyph;
+        }
         const QString character = given ? *given : CSVGElementTextContent::CharacterOf(wchar_t(codePoint));
         if (!m_rawMade) {
             m_raw = QRawFont::fromFont(m_table->Font());
             m_rawMade = true;
         }
-        return m_table->Add(codePoint, SvgGlyphStore::Make(m_table->Font(), m_raw, codePoint, character));
+        const SvgGlyph& made = m_table->Add(codePoint, SvgGlyphStore::Make(m_table->Font(), m_raw, codePoint, character));
+        if (ascii)
+            m_ascii[codePoint] = &made;
+        return made;
     }
     const SvgGlyphStore::Table& Font() const { return *m_table; }
     const std::shared_ptr<SvgGlyphStore::Table>& Shared() const { return m_table; }
 
 private:
     std::shared_ptr<SvgGlyphStore::Table> m_table;
+    // The table's glyphs of the code points below 128 found so far (a
+    // glyph stays where it is as long as its table).
+    std::array<const SvgGlyph*, 128> m_ascii{};
     QRawFont m_raw;
     bool m_rawMade = false;
 };
