@@ -1,6 +1,7 @@
 #pragma once
 
 #include "goodsinfo.h"
+#include "recordattributes.h"
 #include <QBrush>
 #include <QImage>
 #include <QList>
@@ -38,7 +39,7 @@ struct STRUCT_ELEMENT_DATA
     bool cutTypeSupported = true;
     bool textEditable = true;
     bool usesSvgFont = false;
-    QMap<QString, QString> attributes; // all but "href" / "xlink:href"
+    CRecordAttributes attributes;      // all but "href" / "xlink:href"
     QList<STRUCT_ELEMENT_DATA> children;
     QVector<GoodsInfo> goodsInfo;
     QVector<GoodsInfo> parentInfo;

@@ -126,6 +126,9 @@ private slots:
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
     void attributeListCopiesOwnValueWhileGrowing();
+    void attributeValuesStayApartWhenShared_data();
+    void attributeValuesStayApartWhenShared();
+    void attributeValuesSharedAcrossThreads();
     void numbersAreWrittenWholeOrWithTwoDecimals();
     void numberRunIsWrittenAsEachNumberAlone_data();
     void numberRunIsWrittenAsEachNumberAlone();
@@ -945,6 +948,102 @@ void TestSvgElement::attributeListCopiesOwnValueWhileGrowing()
     QCOMPARE(q(list.value(0)), q(valueOf(count - 1)));
     QVERIFY(!list.find(1));
     QVERIFY(list.value(1).empty());
+}
+
+void TestSvgElement::attributeValuesStayApartWhenShared_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("short over short") << "#000000" << "#ffffff";
+    QTest::newRow("empty over short") << "0.3" << "";
+    QTest::newRow("short over empty") << "" << "1";
+    QTest::newRow("long over long") << QString(300, 'a') << QString(300, 'b');
+    QTest::newRow("at the shared length") << QString(24, 'x') << QString(24, 'y');
+    QTest::newRow("just past it") << QString(25, 'x') << QString(25, 'y');
+    QTest::newRow("beyond one unit") << QString::fromUcs4(U"\U0001F600ab") << "ab";
+    QTest::newRow("equal") << "visible" << "visible";
+}
+
+void TestSvgElement::attributeValuesStayApartWhenShared()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    // Equal values share one text, and a copied list shares its source's:
+    // a later write into one list must leave every other as it was.
+    const std::wstring a = first.toStdWString(), b = second.toStdWString();
+    CSVGAttributeList one, two;
+    one.set(SVG_ATTR_FILL, a);
+    two.set(SVG_ATTR_FILL, a);
+    CSVGAttributeList copy = one;
+    CSVGAttributeList fromValue;
+    fromValue.set(SVG_ATTR_STROKE, one.begin()->second);
+    two.set(SVG_ATTR_FILL, b);
+    QCOMPARE(q(one.value(SVG_ATTR_FILL)), first);
+    QCOMPARE(q(two.value(SVG_ATTR_FILL)), second);
+    copy.set(SVG_ATTR_FILL, std::wstring(b));
+    QCOMPARE(q(one.value(SVG_ATTR_FILL)), first);
+    QCOMPARE(q(copy.value(SVG_ATTR_FILL)), second);
+    // Consecutive ids written in place over a shared value.
+    CSVGAttributeList::Run run = fromValue.run(SVG_ATTR_STROKE);
+    run.put(b);
+    QCOMPARE(q(fromValue.value(SVG_ATTR_STROKE)), second);
+    QCOMPARE(q(one.value(SVG_ATTR_FILL)), first);
+    // A value outlives the list it was read from.
+    one.clear();
+    QCOMPARE(q(copy.value(SVG_ATTR_FILL)), second);
+    QCOMPARE(q(two.value(SVG_ATTR_FILL)), second);
+    QCOMPARE(bool(copy.find(SVG_ATTR_FILL)), true);
+    QCOMPARE(copy.find(SVG_ATTR_FILL)->empty(), b.empty());
+
+    // The same through elements: one shape's write leaves the other's fill.
+    CSVGDocument doc;
+    CSVGElementStyleable* left = styled(addGroup(doc, doc.GetSvgRoot(), L"left"));
+    CSVGElementStyleable* right = styled(addGroup(doc, doc.GetSvgRoot(), L"right"));
+    left->SetAttribute(L"fill", a, false);
+    right->SetAttribute(L"fill", a, false);
+    right->SetAttribute(L"fill", b, true);
+    QCOMPARE(q(left->GetAttribute(L"fill")), first);
+    QCOMPARE(q(left->GetComputedStyleValue(SVG_ATTR_FILL)), first.isEmpty() ? QStringLiteral("#000000") : first);
+    QCOMPARE(q(right->GetAttribute(L"fill")), second);
+}
+
+void TestSvgElement::attributeValuesSharedAcrossThreads()
+{
+    // Every thread copies the same list (its texts counted from all of
+    // them at once), writes its own values over some and frees its copies;
+    // the lists each made are read after.
+    constexpr int kThreads = 4, kLists = 2000;
+    const std::vector<std::wstring> values{L"#000000", L"#3779b1", L"0.3", L"visible", std::wstring(40, L'd')};
+    CSVGAttributeList prototype;
+    for (size_t v = 0; v < values.size(); ++v)
+        prototype.set(int(v + 1), values[v]);
+    std::vector<std::vector<CSVGAttributeList>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&values, &prototype, &made, t] {
+            for (int i = 0; i < kLists; ++i) {
+                CSVGAttributeList list = prototype;
+                list.set(int(i % values.size() + 1), values[size_t(t) % values.size()]);
+                if (i % 2)
+                    made[size_t(t)].push_back(list);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        QCOMPARE(int(made[size_t(t)].size()), kLists / 2);
+        for (int k = 0; k < kLists / 2; ++k) {
+            const int i = 2 * k + 1;
+            const CSVGAttributeList& list = made[size_t(t)][size_t(k)];
+            for (size_t v = 0; v < values.size(); ++v) {
+                const bool written = int(v) == i % int(values.size());
+                QVERIFY(list.value(int(v + 1)) == values[written ? size_t(t) % values.size() : v]);
+            }
+        }
+    }
+    for (size_t v = 0; v < values.size(); ++v)
+        QVERIFY(prototype.value(int(v + 1)) == values[v]);
 }
 
 void TestSvgElement::numbersAreWrittenWholeOrWithTwoDecimals()

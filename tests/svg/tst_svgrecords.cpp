@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -286,6 +287,9 @@ private slots:
     void initTestCase();
     void recordsFollowEveryAttributeChange_data();
     void recordsFollowEveryAttributeChange();
+    void unreadRecordKeepsTheAttributesItWasMadeWith_data();
+    void unreadRecordKeepsTheAttributesItWasMadeWith();
+    void recordMapIsMadeOnceForEveryReaderAndCopy();
     void pictureTextIsSharedUntilTheReferenceChanges_data();
     void pictureTextIsSharedUntilTheReferenceChanges();
     void saveRecordsMatchMakeRecordsButForMachineAnswers_data();
@@ -390,6 +394,81 @@ void TestSvgRecords::recordsFollowEveryAttributeChange()
     // A record made before the change keeps what it was given.
     QCOMPARE(first.attributes.value("name"), QString("before"));
     QCOMPARE(first.attributes.value("fill"), QString("#3050a0"));
+}
+
+void TestSvgRecords::unreadRecordKeepsTheAttributesItWasMadeWith_data()
+{
+    addEditRows();
+    QTest::newRow("the element deleted") << ChangeThroughClone << "name" << "before";
+}
+
+void TestSvgRecords::unreadRecordKeepsTheAttributesItWasMadeWith()
+{
+    QFETCH(Edit, edit);
+    // A record's map is made when first read: one made before an edit and
+    // read only after it carries the attributes of its making, also when
+    // its element is gone by then.
+    CSVGDocument doc;
+    doc.ParseSvgText(w("<rect id='r' x='1' y='2' width='10' height='5' fill='#3050a0' name='before' "
+                       "d-long='" + QString(300, 'L') + "'/>"),
+                     doc.GetSvgRoot());
+    CSVGElementShape* rect = shapeOf(doc.GetSvgRoot()->GetChild(0));
+    QVERIFY(rect);
+    const QMap<QString, QString> before = freshAttributes(rect);
+    const STRUCT_ELEMENT_DATA saved = rect->getSaveRecord();
+    const STRUCT_ELEMENT_DATA info = rect->getElementInfo();
+    const STRUCT_ELEMENT_DATA copy = info;
+    switch (edit) {
+    case ChangeValue: rect->SetAttribute(L"name", L"after", true); break;
+    case AddAttribute: rect->SetAttribute(L"ctype", L"_ct_bh", false); break;
+    case RemoveOne: rect->RemoveAttribute(L"fill"); break;
+    case RemoveAll: rect->RemoveAllAttributes(); break;
+    case SetNumber: rect->SetAttributeNumber(L"stroke-width", 2.5f, true); break;
+    case ChangeThroughClone:   // this table's last row: the element deleted
+        QVERIFY(doc.GetSvgRoot()->RemoveChild(rect, true));
+        delete rect;
+        break;
+    }
+    QCOMPARE(saved.attributes.map(), before);
+    QCOMPARE(info.attributes.map(), before);
+    QCOMPARE(copy.attributes.map(), before);
+    QCOMPARE(info.attributes.value("d-long"), QString(300, 'L'));
+    if (edit != ChangeThroughClone)
+        QCOMPARE(rect->getElementInfo().attributes.map(), freshAttributes(rect));
+}
+
+void TestSvgRecords::recordMapIsMadeOnceForEveryReaderAndCopy()
+{
+    CSVGDocument doc;
+    doc.ParseSvgText(w("<g id='top'><rect id='r' width='10' height='5' fill='#3050a0' name='one'/></g>"),
+                     doc.GetSvgRoot());
+    CSVGElementShape* rect = shapeOf(doc.GetSvgRoot()->GetChild(0)->GetChild(0));
+    QVERIFY(rect);
+    const QMap<QString, QString> expected = freshAttributes(rect);
+    const STRUCT_ELEMENT_DATA record = rect->getElementInfo();
+    // Copies read first on other threads at once share one map.
+    std::vector<STRUCT_ELEMENT_DATA> copies(8, record);
+    std::vector<const QMap<QString, QString>*> read(copies.size(), nullptr);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < copies.size(); ++i)
+        threads.emplace_back([&copies, &read, i] { read[i] = &copies[i].attributes.map(); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t i = 0; i < copies.size(); ++i) {
+        QCOMPARE(*read[i], expected);
+        QCOMPARE(read[i], read[0]);
+    }
+    QCOMPARE(&record.attributes.map(), read[0]);
+    // A write goes to the writer's own map.
+    STRUCT_ELEMENT_DATA written = record;
+    written.attributes["name"] = "two";
+    written.attributes.insert("ctype", "_ct_hb");
+    QCOMPARE(written.attributes.value("name"), QString("two"));
+    QCOMPARE(written.attributes.value("ctype"), QString("_ct_hb"));
+    QCOMPARE(record.attributes.map(), expected);
+    QCOMPARE(copies[3].attributes.value("name"), QString("one"));
+    QVERIFY(written.attributes != record.attributes);
+    QVERIFY(copies[5].attributes == record.attributes);
 }
 
 void TestSvgRecords::recordAttributesAreInNameOrderWhateverTheIds_data()

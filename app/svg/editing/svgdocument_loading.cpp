@@ -544,16 +544,11 @@ bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, std::wstring* spent,
         }
     }
     // The records of the root's shapes, both lists alike, are built once
-    // and only when someone listens (the writer's scratch documents don't).
-    // Their attribute maps, which the refresh neither reads nor changes, are
-    // filled meanwhile.
+    // and only when someone listens (the writer's scratch documents don't);
+    // their attribute maps are made when first read.
     const bool recordsWanted = isSignalConnected(QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement));
-    std::optional<CSVGRecordAttributesAhead> recordMaps;
-    if (recordsWanted)
-        recordMaps.emplace(m_pSvgRoot);
     RefreshElementTree(m_pSvgRoot);
     if (recordsWanted) {
-        recordMaps->Finish();
         const QList<STRUCT_ELEMENT_DATA> records = GetRootElementData();
         emit sig_svgRootElement(records, m_pSvgRoot->GetId(), records);
     }

@@ -310,6 +310,10 @@ public:
     // call after an attribute changes, then shared by every record made
     // until the next change.
     QMap<QString, QString> GetRecordAttributes() const;
+    // The same for a record: the map made when the record's attributes are
+    // first read, from the values as they are now (the converted map when
+    // there is one already).
+    CRecordAttributes RecordAttributes() const;
     // The stored value of an attribute by id, without a copy (empty when
     // unset); for a name that is no style property it is what GetAttribute
     // answers.

@@ -793,6 +793,36 @@ STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()
     return STRUCT_ELEMENT_DATA();
 }
 
+namespace {
+
+// A record's attribute map made from the element's values as they were
+// when the record was made: a copy of the list shares their texts.
+class AttributesLater final : public CRecordAttributes::Source
+{
+public:
+    explicit AttributesLater(const CSVGAttributeList& attributes) : m_attributes(attributes) {}
+
+protected:
+    CRecordAttributes::Map Make() const override
+    {
+        static thread_local RecordMaker maker;
+        return maker.Make(m_attributes);
+    }
+    void Dropped() override { m_attributes = CSVGAttributeList(0); }
+
+private:
+    CSVGAttributeList m_attributes;
+};
+
+} // namespace
+
+CRecordAttributes CSVGElement::RecordAttributes() const
+{
+    if (m_bRecordAttributesCurrent)
+        return CRecordAttributes(m_recordAttributes);
+    return CRecordAttributes::Later(std::make_shared<AttributesLater>(m_attributes));
+}
+
 QMap<QString, QString> CSVGElement::GetRecordAttributes() const
 {
     if (!m_bRecordAttributesCurrent) {

@@ -112,9 +112,12 @@ void CSVGElement::SetAttributeNumbersById(int firstId, const float* numbers, int
     if (count <= 0)
         return;
     // The ids follow one another in the list, so one search finds them all.
+    static thread_local std::wstring text;
     CSVGAttributeList::Run run = m_attributes.run(firstId);
-    for (int i = 0; i < count; ++i)
-        g_svgUtil.FormatNumber(numbers[i], run.next());
+    for (int i = 0; i < count; ++i) {
+        g_svgUtil.FormatNumber(numbers[i], text);
+        run.put(text);
+    }
     DropRecordAttributes();
     ClearStartTag();
     if (notify) {

@@ -311,7 +311,7 @@ void CSVGElementShape::BuildRecord(STRUCT_ELEMENT_DATA& data, std::optional<QStr
         data.usesSvgFont = text->UsesSvgFont();
     }
 
-    data.attributes = GetRecordAttributes();
+    data.attributes = RecordAttributes();
 
     if (oversize) {
         BuildMakeChildren(data, withChildren, pooled, minPerRange, buildOutlines, visibility, *oversize);

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+// A record's attributes by name. A record made for every element of a big
+// design may be given its source in place of the map: the map is made from
+// it when first read, once for the record and all its copies. Reading from
+// several threads at once is as safe as reading a QMap.
+class CRecordAttributes
+{
+public:
+    using Map = QMap<QString, QString>;
+    using const_iterator = Map::const_iterator;
+
+    // What a map is made from later. Make runs at most once, on whichever
+    // thread reads the map first; Dropped lets go of what Make read.
+    class Source
+    {
+    public:
+        virtual ~Source() = default;
+
+    protected:
+        virtual Map Make() const = 0;
+        virtual void Dropped() {}
+
+    private:
+        friend class CRecordAttributes;
+        std::once_flag m_made;
+        Map m_map;
+    };
+
+    CRecordAttributes() = default;
+    CRecordAttributes(const Map& map) : m_map(map) {}
+    CRecordAttributes(Map&& map) : m_map(std::move(map)) {}
+    CRecordAttributes(std::initializer_list<std::pair<QString, QString>> items) : m_map(items) {}
+    static CRecordAttributes Later(std::shared_ptr<Source> source)
+    {
+        CRecordAttributes attributes;
+        attributes.m_later = std::move(source);
+        return attributes;
+    }
+
+    const Map& map() const
+    {
+        if (!m_later)
+            return m_map;
+        Source& source = *m_later;
+        std::call_once(source.m_made, [&source] {
+            source.m_map = source.Make();
+            source.Dropped();
+        });
+        return source.m_map;
+    }
+    operator const Map&() const { return map(); }
+
+    QString value(const QString& key, const QString& fallback = QString()) const { return map().value(key, fallback); }
+    bool contains(const QString& key) const { return map().contains(key); }
+    int size() const { return map().size(); }
+    int count() const { return map().size(); }
+    int count(const QString& key) const { return map().count(key); }
+    bool isEmpty() const { return map().isEmpty(); }
+    bool empty() const { return map().isEmpty(); }
+    QList<QString> keys() const { return map().keys(); }
+    const_iterator begin() const { return map().begin(); }
+    const_iterator end() const { return map().end(); }
+    const_iterator cbegin() const { return map().cbegin(); }
+    const_iterator cend() const { return map().cend(); }
+    const_iterator constBegin() const { return map().constBegin(); }
+    const_iterator constEnd() const { return map().constEnd(); }
+    const_iterator find(const QString& key) const { return map().find(key); }
+    const_iterator constFind(const QString& key) const { return map().constFind(key); }
+
+    // Writes go to a map of this record's own, made first when it has none.
+    Map::iterator insert(const QString& key, const QString& value) { return edit().insert(key, value); }
+    int remove(const QString& key) { return edit().remove(key); }
+    QString& operator[](const QString& key) { return edit()[key]; }
+    void clear()
+    {
+        m_later.reset();
+        m_map.clear();
+    }
+
+    friend bool operator==(const CRecordAttributes& a, const CRecordAttributes& b)
+    {
+        return (a.m_later && a.m_later == b.m_later) || a.map() == b.map();
+    }
+    friend bool operator!=(const CRecordAttributes& a, const CRecordAttributes& b) { return !(a == b); }
+    friend bool operator==(const CRecordAttributes& a, const Map& b) { return a.map() == b; }
+    friend bool operator!=(const CRecordAttributes& a, const Map& b) { return a.map() != b; }
+    friend bool operator==(const Map& a, const CRecordAttributes& b) { return a == b.map(); }
+    friend bool operator!=(const Map& a, const CRecordAttributes& b) { return a != b.map(); }
+
+private:
+    Map& edit()
+    {
+        if (m_later) {
+            m_map = map();
+            m_later.reset();
+        }
+        return m_map;
+    }
+
+    std::shared_ptr<Source> m_later;   // null once the map is this record's own
+    Map m_map;
+};
