@@ -30,6 +30,76 @@ bool isAttachMerge(const CSVGElementShape* leaf)
     return leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 6;
 }
 
+// Kinds whose outline build leaves a held outline (the outline-live flag
+// down) as it is; a text's outline read builds nothing.
+bool buildKeepsHeldOutline(short type)
+{
+    switch (type) {
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_IMAGE:
+    case SVG_ELEM_TEXT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A leaf whose make record changes nothing on it but caches: its outline is
+// held, and no child record is built (a text builds none).
+bool recordLeavesLeafAsIs(const CSVGElementShape* leaf)
+{
+    const short type = leaf->GetType();
+    return !leaf->GetAuxFlag() && buildKeepsHeldOutline(type) && (type == SVG_ELEM_TEXT || leaf->GetChildCount() == 0);
+}
+
+// Whether building the records of the subtree would change more than
+// caches: an outline built from changed geometry, a merge holding its
+// sources' outlines, a picture's one look-up of its layer. Groups build
+// nothing of their own, a text no outline and no child record; the kinds not
+// named are taken as changed.
+bool recordsChangeSubtree(const CSVGElement* root)
+{
+    std::vector<const CSVGElement*> pending{root};
+    while (!pending.empty()) {
+        const CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element->IsShape())
+            continue;
+        switch (element->GetType()) {
+        case SVG_ELEM_RECT:
+        case SVG_ELEM_CIRCLE:
+        case SVG_ELEM_LINE:
+        case SVG_ELEM_POLYLINE:
+        case SVG_ELEM_POLYGON:
+        case SVG_ELEM_PATH:
+            if (element->GetAuxFlag() && element->IsOutlineStale())
+                return true;
+            break;
+        case SVG_ELEM_IMAGE:
+        case SVG_ELEM_MERGE:
+            if (element->GetAuxFlag())
+                return true;
+            break;
+        case SVG_ELEM_TEXT:
+            continue;
+        case SVG_ELEM_G:
+            break;
+        default:
+            return true;
+        }
+        for (const CSVGElement* child : element->GetChildren()) {
+            if (child)
+                pending.push_back(child);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
@@ -98,6 +168,66 @@ bool CSVGDocument::HasMakeElements()
         return true;
     }
     return false;
+}
+
+bool CSVGDocument::HoldMakeOutlines()
+{
+    if (!m_pSvgRoot)
+        return false;
+    bool made = false;
+    for (CSVGElement* leafElement : m_pSvgRoot->GetShapeLeavesNoMerges()) {
+        CSVGElementShape* leaf = svgedit::asShape(leafElement);
+        if (!leaf)
+            continue;
+        if (recordLeavesLeafAsIs(leaf)) {
+            made = made || isMade(leaf);
+            continue;
+        }
+        if (!isMade(leaf))
+            continue;
+        // The steps of getMakeELementData's record, its copies dropped.
+        try {
+            leaf->getElementInfo();
+        } catch (const std::exception& e) {
+            qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
+            continue;
+        } catch (...) {
+            qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
+            continue;
+        }
+        leaf->SetAuxFlag(false);
+        leaf->GetPainterPath();
+        if (isAttachMerge(leaf)) {
+            bool withPart = false;
+            for (CSVGElement* partElement : leaf->GetShapeLeaves()) {
+                CSVGElementShape* part = svgedit::asShape(partElement);
+                if (!part || !isMade(part))
+                    continue;
+                part->getElementInfo();
+                withPart = true;
+            }
+            if (!withPart)
+                continue;
+        }
+        made = true;
+    }
+    return made;
+}
+
+bool CSVGDocument::HasRootShapes()
+{
+    if (!m_pSvgRoot)
+        return false;
+    bool shapes = false;
+    for (int i = 0; i < m_pSvgRoot->GetChildCount(); ++i) {
+        CSVGElementShape* shape = svgedit::asShape(m_pSvgRoot->GetChild(i));
+        if (!shape)
+            continue;
+        shapes = true;
+        if (recordsChangeSubtree(shape))
+            shape->getElementInfo();
+    }
+    return shapes;
 }
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::GetRootElementData()
