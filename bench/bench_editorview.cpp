@@ -325,9 +325,12 @@ void BM_DesignDragOne(benchmark::State& state)
     EditorView& view = *design.editorView();
     int answers = 0;
     int relays = 0;
+    qint64 questionsNs = 0;
     QObject::connect(&design, &View_MainWindow::canvasItemChange, &design, [&] {
+        const qint64 asked = threadNs();
         answers += design.holdMakeOutlines() ? 1 : 0;
         answers += design.hasShownElements() ? 1 : 0;
+        questionsNs += threadNs() - asked;
         ++relays;
     });
     QPoint at = overSquare(view, 50);
@@ -360,6 +363,7 @@ void BM_DesignDragOne(benchmark::State& state)
         state.SetIterationTime(double(spent) / 1e9);
     }
     state.counters["relays"] = steps ? double(relays) / steps : 0.0;
+    state.counters["questions_ms"] = steps ? double(questionsNs) / steps / 1e6 : 0.0;
     state.counters["answers"] = steps ? double(answers) / steps : 0.0;
     state.counters["selected"] = double(selected);
     state.counters["elements"] = double(count);

@@ -62,9 +62,9 @@ bool recordLeavesLeafAsIs(const CSVGElementShape* leaf)
 // sources' outlines, a picture's one look-up of its layer. Groups build
 // nothing of their own, a text no outline and no child record; the kinds not
 // named are taken as changed.
-bool recordsChangeSubtree(const CSVGElement* root)
+bool recordsChangeSubtree(const CSVGElement* root, std::vector<const CSVGElement*>& pending)
 {
-    std::vector<const CSVGElement*> pending{root};
+    pending.assign(1, root);
     while (!pending.empty()) {
         const CSVGElement* element = pending.back();
         pending.pop_back();
@@ -176,9 +176,10 @@ bool CSVGDocument::HoldMakeOutlines()
         return false;
     bool made = false;
     for (CSVGElement* leafElement : m_pSvgRoot->GetShapeLeavesNoMerges()) {
-        CSVGElementShape* leaf = svgedit::asShape(leafElement);
-        if (!leaf)
+        // The walk gives shapes only, and only shape classes answer IsShape.
+        if (!leafElement || !leafElement->IsShape())
             continue;
+        auto* leaf = static_cast<CSVGElementShape*>(leafElement);
         if (recordLeavesLeafAsIs(leaf)) {
             made = made || isMade(leaf);
             continue;
@@ -219,13 +220,14 @@ bool CSVGDocument::HasRootShapes()
     if (!m_pSvgRoot)
         return false;
     bool shapes = false;
-    for (int i = 0; i < m_pSvgRoot->GetChildCount(); ++i) {
-        CSVGElementShape* shape = svgedit::asShape(m_pSvgRoot->GetChild(i));
-        if (!shape)
+    std::vector<const CSVGElement*> pending;
+    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
+        // Only shape classes answer IsShape.
+        if (!child || !child->IsShape())
             continue;
         shapes = true;
-        if (recordsChangeSubtree(shape))
-            shape->getElementInfo();
+        if (recordsChangeSubtree(child, pending))
+            static_cast<CSVGElementShape*>(child)->getElementInfo();
     }
     return shapes;
 }
