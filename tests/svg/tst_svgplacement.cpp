@@ -55,6 +55,14 @@ void buildDesign(CSVGDocument& doc, const QString& design, bool walked)
         edited = addRect(doc, root, L"r", 0, 0, 30, 20);
         addEllipse(doc, L"e");
         addText(doc, L"t", L"Ab");
+    } else if (design == QLatin1String("groups")) {
+        CSVGElement* group = addGroup(doc, root, L"g");
+        addSquare(doc, group, L"g1", 0, 0, 10);
+        CSVGElement* inner = addGroup(doc, group, L"inner");
+        edited = addSquare(doc, inner, L"i1", 20, 0, 10);
+        CSVGElement* distort = addGroup(doc, root, L"w", L"distort");
+        addSquare(doc, distort, L"bent", 40, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+        addSquare(doc, distort, L"shown", 60, 0, 10);
     } else if (design == QLatin1String("merge")) {
         CSVGElement* merge = addMerge(doc, root, L"m", 2);
         addSquare(doc, merge, L"m1", 0, 0, 10);
@@ -359,6 +367,8 @@ void TestSvgPlacement::holdingOutlinesLeavesTheLeavesAsTheRecords_data()
     QTest::newRow("only a hidden one") << "only hidden" << true << false;
     QTest::newRow("rect, ellipse and text") << "rect, ellipse, text" << false << true;
     QTest::newRow("rect, ellipse and text, rect edited") << "rect, ellipse, text" << true << true;
+    QTest::newRow("nested groups and a distort") << "groups" << false << true;
+    QTest::newRow("nested groups and a distort, one edited") << "groups" << true << true;
     QTest::newRow("merge, a part edited") << "merge" << true << true;
     QTest::newRow("attach merge") << "attach merge" << false << true;
     QTest::newRow("attach merge, its part edited") << "attach merge" << true << true;

@@ -100,6 +100,70 @@ bool recordsChangeSubtree(const CSVGElement* root, std::vector<const CSVGElement
     return false;
 }
 
+// Calls visit for each shape leaf in the order GetShapeLeavesNoMerges lists
+// them (groups, distorts and switches opened, merges kept whole), without
+// the list.
+template <typename Visit>
+void forEachShapeLeafNoMerges(CSVGElement* root, Visit visit)
+{
+    const auto opened = [](const CSVGElement* element) {
+        const short type = element->GetType();
+        return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_SWITCH;
+    };
+    const short rootType = root->GetType();
+    if (rootType != SVG_ELEM_SVG && rootType != SVG_ELEM_SYMBOL && rootType != SVG_ELEM_A && !opened(root)) {
+        for (CSVGElement* leaf : root->GetShapeLeavesNoMerges())
+            visit(static_cast<CSVGElementShape*>(leaf));
+        return;
+    }
+    std::vector<std::pair<CSVGElement*, size_t>> stack{{root, 0}};
+    while (!stack.empty()) {
+        const auto& children = stack.back().first->GetChildren();
+        if (stack.back().second >= children.size()) {
+            stack.pop_back();
+            continue;
+        }
+        CSVGElement* child = children[stack.back().second++];
+        // Only shape classes answer IsShape.
+        if (!child || !child->IsShape())
+            continue;
+        if (opened(child))
+            stack.emplace_back(child, 0);
+        else
+            visit(static_cast<CSVGElementShape*>(child));
+    }
+}
+
+// The steps getMakeELementData takes for a made leaf, its copies dropped:
+// true when it gives a record.
+bool holdMakeOutline(CSVGElementShape* leaf)
+{
+    if (!isMade(leaf))
+        return false;
+    try {
+        leaf->getElementInfo();
+    } catch (const std::exception& e) {
+        qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
+        return false;
+    } catch (...) {
+        qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
+        return false;
+    }
+    leaf->SetAuxFlag(false);
+    leaf->GetPainterPath();
+    if (!isAttachMerge(leaf))
+        return true;
+    bool withPart = false;
+    for (CSVGElement* partElement : leaf->GetShapeLeaves()) {
+        CSVGElementShape* part = svgedit::asShape(partElement);
+        if (!part || !isMade(part))
+            continue;
+        part->getElementInfo();
+        withPart = true;
+    }
+    return withPart;
+}
+
 } // namespace
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
@@ -175,43 +239,14 @@ bool CSVGDocument::HoldMakeOutlines()
     if (!m_pSvgRoot)
         return false;
     bool made = false;
-    for (CSVGElement* leafElement : m_pSvgRoot->GetShapeLeavesNoMerges()) {
-        // The walk gives shapes only, and only shape classes answer IsShape.
-        if (!leafElement || !leafElement->IsShape())
-            continue;
-        auto* leaf = static_cast<CSVGElementShape*>(leafElement);
+    forEachShapeLeafNoMerges(m_pSvgRoot, [&made](CSVGElementShape* leaf) {
         if (recordLeavesLeafAsIs(leaf)) {
             made = made || isMade(leaf);
-            continue;
+            return;
         }
-        if (!isMade(leaf))
-            continue;
-        // The steps of getMakeELementData's record, its copies dropped.
-        try {
-            leaf->getElementInfo();
-        } catch (const std::exception& e) {
-            qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
-            continue;
-        } catch (...) {
-            qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
-            continue;
-        }
-        leaf->SetAuxFlag(false);
-        leaf->GetPainterPath();
-        if (isAttachMerge(leaf)) {
-            bool withPart = false;
-            for (CSVGElement* partElement : leaf->GetShapeLeaves()) {
-                CSVGElementShape* part = svgedit::asShape(partElement);
-                if (!part || !isMade(part))
-                    continue;
-                part->getElementInfo();
-                withPart = true;
-            }
-            if (!withPart)
-                continue;
-        }
-        made = true;
-    }
+        if (holdMakeOutline(leaf))
+            made = true;
+    });
     return made;
 }
 
