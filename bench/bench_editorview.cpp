@@ -4,7 +4,9 @@
 // A smaller design of 500 elements is measured beside it. A drag step of a
 // whole design of 10,000 selected shapes (the pointer move and the tool-state
 // refresh), and the heap in use after each of five opens and closes of a file
-// of 10,000 shapes.
+// of 10,000 shapes. One drag step of one shape among 5,000 and 50,000 in the
+// design window: the GUI thread's time for the gesture, the relays to the
+// layer panel and the main window's questions, the painting left out.
 
 #include "editorview.h"
 #include "svgdocument.h"
@@ -22,6 +24,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QKeyEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <ctime>
 #include <algorithm>
 #include <cstdlib>
 #include <malloc.h>
@@ -268,6 +274,101 @@ void BM_OpenCloseHeap(benchmark::State& state)
     state.counters["rss_closed_MB"] = rss[4] / 1048576.0;
 }
 
+// The GUI thread's processor time, in nanoseconds.
+qint64 threadNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The application, counting the GUI thread's time in painting.
+class PaintTimedApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    static qint64 paintNs;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Paint && type != QEvent::UpdateRequest) || m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        const qint64 start = threadNs();
+        const bool done = QApplication::notify(receiver, event);
+        paintNs += threadNs() - start;
+        --m_depth;
+        return done;
+    }
+
+private:
+    int m_depth = 0;
+};
+qint64 PaintTimedApp::paintNs = 0;
+
+// One drag step of one shape among count (a press on it, a move of a pixel,
+// right and left in turns, the release), carried through the design
+// window's relays: the save relay at the release and the delayed update
+// relay after it; the main window's questions of each canvas change are
+// asked as its handler asks them. The time is the GUI thread's, painting
+// taken out.
+void BM_DesignDragOne(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    View_MainWindow design;
+    design.resize(1468, 861);
+    design.show();
+    QCoreApplication::processEvents();
+    addSquares(*design.editorView()->document(), count);
+    QCoreApplication::processEvents();
+    EditorView& view = *design.editorView();
+    int answers = 0;
+    int relays = 0;
+    qint64 questionsNs = 0;
+    QObject::connect(&design, &View_MainWindow::canvasItemChange, &design, [&] {
+        const qint64 asked = threadNs();
+        answers += design.holdMakeOutlines() ? 1 : 0;
+        answers += design.hasShownElements() ? 1 : 0;
+        questionsNs += threadNs() - asked;
+        ++relays;
+    });
+    QPoint at = overSquare(view, 50);
+    int steps = 0;
+    int selected = 0;
+    for (auto _ : state) {
+        const int dx = steps++ % 2 == 0 ? 1 : -1;
+        const int expected = relays + 2;
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const auto relayed = QObject::connect(&design, &View_MainWindow::canvasItemChange, &loop, [&] {
+            if (relays >= expected)
+                loop.quit();
+        });
+        const qint64 paintBefore = PaintTimedApp::paintNs;
+        const qint64 start = threadNs();
+        mouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        at += QPoint(dx, 0);
+        mouse(view, QEvent::MouseMove, at, Qt::LeftButton);
+        mouse(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        selected = view.document()->GetSelectedElements().size();
+        limit.start(2000);
+        if (relays < expected)
+            loop.exec();
+        QCoreApplication::processEvents();
+        const qint64 spent = threadNs() - start - (PaintTimedApp::paintNs - paintBefore);
+        QObject::disconnect(relayed);
+        state.SetIterationTime(double(spent) / 1e9);
+    }
+    state.counters["relays"] = steps ? double(relays) / steps : 0.0;
+    state.counters["questions_ms"] = steps ? double(questionsNs) / steps / 1e6 : 0.0;
+    state.counters["answers"] = steps ? double(answers) / steps : 0.0;
+    state.counters["selected"] = double(selected);
+    state.counters["elements"] = double(count);
+}
+
 } // namespace
 
 BENCHMARK(BM_DragAllStep)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -276,5 +377,6 @@ BENCHMARK(BM_WheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DesignWheelZoomStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelScrollStep)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DesignDragOne)->Arg(5000)->Arg(50000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
-FERROW_QT_BENCH_MAIN(QApplication)
+FERROW_QT_BENCH_MAIN(PaintTimedApp)

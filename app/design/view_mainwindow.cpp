@@ -258,9 +258,21 @@ bool View_MainWindow::hasElementsToMake() const
     return document && document->HasMakeElements();
 }
 
+bool View_MainWindow::holdMakeOutlines() const
+{
+    CSVGDocument* document = m_pEditorView ? m_pEditorView->document() : nullptr;
+    return document && document->HoldMakeOutlines();
+}
+
 QList<ELEMENT_DATA> View_MainWindow::getShownElementDataList() const
 {
     return m_pEditorView ? m_pEditorView->GetRootElementData() : QList<ELEMENT_DATA>();
+}
+
+bool View_MainWindow::hasShownElements() const
+{
+    CSVGDocument* document = m_pEditorView ? m_pEditorView->document() : nullptr;
+    return document && document->HasRootShapes();
 }
 
 QList<ELEMENT_DATA> View_MainWindow::getShownElementSaveList() const

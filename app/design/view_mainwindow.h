@@ -70,7 +70,11 @@ public:
     QPoint getViewStart() const;                      // (0, 0)
     QList<ELEMENT_DATA> getElementDataList() const;   // empty
     bool hasElementsToMake() const;                   // !getElementDataList().isEmpty()
+    // !getElementDataList().isEmpty(), leaving the leaves' outlines as
+    // building the list does, without the list.
+    bool holdMakeOutlines() const;                    // false
     QList<ELEMENT_DATA> getShownElementDataList() const;  // empty
+    bool hasShownElements() const;                    // !getShownElementDataList().isEmpty()
     bool isUndoStackEmpty() const;                    // false
     QPointF checkPlateFit() const;                    // (0, 0)
 

@@ -86,7 +86,7 @@ View_MainWindow* KLMainWindow::getViewMainWindow() const
 
 bool KLMainWindow::isCanvasEmpty() const
 {
-    return !m_designWindow || m_designWindow->getShownElementDataList().isEmpty();
+    return !m_designWindow || !m_designWindow->hasShownElements();
 }
 
 void KLMainWindow::initCanvasPage()

@@ -78,6 +78,8 @@ private slots:
     void reloadBindsTheNewPageWithoutASecondHandler();
     void canvasChangeMarksTheTabAndSetsTheUpperBar_data();
     void canvasChangeMarksTheTabAndSetsTheUpperBar();
+    void upperBarFollowsTheOnlyShape_data();
+    void upperBarFollowsTheOnlyShape();
     void designWindowRequestsReachTheMainPage();
     void layerPanelHelpStartsTheGuideAtHome();
 
@@ -608,6 +610,68 @@ void TestMainWindowPages::canvasChangeMarksTheTabAndSetsTheUpperBar()
     QCOMPARE(bar->property("saveVisable").toBool(), save);
     QCOMPARE(tab(1)->isDirty(), dirty);
     QCOMPARE(saveState.count(), dirty ? 1 : 0);
+}
+
+void TestMainWindowPages::upperBarFollowsTheOnlyShape_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("make");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("first shape added") << "add" << true << true;
+    QTest::newRow("last shape deleted") << "delete" << false << false;
+    QTest::newRow("only shape hidden") << "hide" << false << true;
+    QTest::newRow("only shape made a guide") << "guide" << false << true;
+    QTest::newRow("hidden shape shown again") << "show" << true << true;
+}
+
+// The make button and the canvas-empty state after each change of a design
+// of one shape, the change relayed as the design window relays its edits.
+void TestMainWindowPages::upperBarFollowsTheOnlyShape()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, make);
+    QFETCH(bool, save);
+
+    openCanvas();
+    View_MainWindow* design = m_window->getViewMainWindow();
+    QVERIFY(design && design->editorView());
+    CSVGDocument* doc = design->editorView()->document();
+    QQuickItem* bar = m_window->upperBar()->rootObject();
+    QVERIFY(bar);
+    const auto relayed = [&] {
+        bar->setProperty("makeVislable", !make);
+        bar->setProperty("saveVisable", !save);
+        emit design->canvasItemChange();
+    };
+    relayed();
+    QCOMPARE(bar->property("makeVislable").toBool(), false);
+    QCOMPARE(bar->property("saveVisable").toBool(), false);
+
+    CSVGElement* shape = doc->CreateElement(L"path");
+    shape->SetAttribute(L"id", L"only", false);
+    shape->SetAttribute(L"d", L"M10 10 L60 10 L60 60 Z", true);
+    shape->SetAttribute(L"ctype", L"_ct_jc", true);
+    doc->GetSvgRoot()->AppendChild(shape, true, true);
+    doc->UpdateElementBound(shape, true);
+    if (step == QLatin1String("show"))
+        shape->SetAttribute(L"visibility", L"hidden", true);
+    // the change that adds the shape, then the step's own
+    relayed();
+    if (step == QLatin1String("delete")) {
+        doc->SelectAll();
+        QVERIFY(doc->Delete());
+    } else if (step == QLatin1String("hide")) {
+        shape->SetAttribute(L"visibility", L"hidden", true);
+    } else if (step == QLatin1String("guide")) {
+        shape->SetAttribute(L"ctype", L"_ct_yd", true);
+    } else if (step == QLatin1String("show")) {
+        shape->SetAttribute(L"visibility", L"visible", true);
+    }
+    relayed();
+    QCOMPARE(bar->property("makeVislable").toBool(), make);
+    QCOMPARE(bar->property("saveVisable").toBool(), save);
+    QCOMPARE(design->hasElementsToMake(), make);
+    QCOMPARE(m_window->isCanvasEmpty(), !save);
 }
 
 void TestMainWindowPages::designWindowRequestsReachTheMainPage()

@@ -20,6 +20,91 @@ CSVGElement* addMerge(CSVGDocument& doc, CSVGElement* parent, const std::wstring
     return merge;
 }
 
+CSVGElement* addEllipse(CSVGDocument& doc, const std::wstring& id)
+{
+    CSVGElement* ellipse = doc.CreateElement(L"ellipse");
+    ellipse->SetAttribute(L"id", id, false);
+    ellipse->SetAttribute(L"cx", L"40", true);
+    ellipse->SetAttribute(L"cy", L"40", true);
+    ellipse->SetAttribute(L"rx", L"20", true);
+    ellipse->SetAttribute(L"ry", L"10", true);
+    ellipse->SetAttribute(L"ctype", L"_ct_jc", true);
+    doc.GetSvgRoot()->AppendChild(ellipse, true, true);
+    doc.UpdateElementBound(ellipse, true);
+    return ellipse;
+}
+
+// One of the designs the outline-holding walk is compared on, by name; with
+// walked, the make records are built once and one shape is edited after.
+void buildDesign(CSVGDocument& doc, const QString& design, bool walked)
+{
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* edited = nullptr;
+    if (design == QLatin1String("squares")) {
+        addSquare(doc, root, L"a", 0, 0, 10);
+        edited = addSquare(doc, root, L"b", 20, 0, 10);
+        addSquare(doc, root, L"c", 40, 0, 10);
+    } else if (design == QLatin1String("hidden and guide")) {
+        addSquare(doc, root, L"off", 0, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+        addSquare(doc, root, L"guide", 20, 0, 10)->SetAttribute(L"ctype", L"_ct_yd", true);
+        edited = addSquare(doc, root, L"made", 40, 0, 10);
+    } else if (design == QLatin1String("only hidden")) {
+        edited = addSquare(doc, root, L"off", 0, 0, 10);
+        edited->SetAttribute(L"visibility", L"hidden", true);
+    } else if (design == QLatin1String("rect, ellipse, text")) {
+        edited = addRect(doc, root, L"r", 0, 0, 30, 20);
+        addEllipse(doc, L"e");
+        addText(doc, L"t", L"Ab");
+    } else if (design == QLatin1String("groups")) {
+        CSVGElement* group = addGroup(doc, root, L"g");
+        addSquare(doc, group, L"g1", 0, 0, 10);
+        CSVGElement* inner = addGroup(doc, group, L"inner");
+        edited = addSquare(doc, inner, L"i1", 20, 0, 10);
+        CSVGElement* distort = addGroup(doc, root, L"w", L"distort");
+        addSquare(doc, distort, L"bent", 40, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+        addSquare(doc, distort, L"shown", 60, 0, 10);
+    } else if (design == QLatin1String("merge")) {
+        CSVGElement* merge = addMerge(doc, root, L"m", 2);
+        addSquare(doc, merge, L"m1", 0, 0, 10);
+        edited = addSquare(doc, merge, L"m2", 5, 5, 10);
+    } else if (design == QLatin1String("attach merge")) {
+        CSVGElement* attach = addMerge(doc, root, L"att", 6);
+        edited = addSquare(doc, attach, L"v1", 0, 0, 10);
+        addSquare(doc, attach, L"h1", 0, 0, 10)->SetAttribute(L"visibility", L"hidden", true);
+    } else if (design == QLatin1String("hidden merge")) {
+        CSVGElement* group = addGroup(doc, root, L"g");
+        CSVGElement* merge = addMerge(doc, group, L"m", 2);
+        addSquare(doc, merge, L"m1", 0, 0, 10);
+        edited = addSquare(doc, merge, L"m2", 5, 5, 10);
+        merge->SetAttribute(L"visibility", L"hidden", true);
+        addSquare(doc, group, L"beside", 40, 0, 10);
+    }
+    boxAll(doc);
+    if (walked && edited) {
+        doc.getMakeELementData();
+        doc.GetRootElementData();
+        if (edited->GetType() == SVG_ELEM_PATH)
+            edited->SetAttribute(L"d", L"M1 1 L9 1 L9 9 Z", true);
+        else
+            edited->SetAttribute(L"width", L"12", true);
+    }
+}
+
+// Each element's outline-live flag and held outline, in document order.
+QStringList outlineStates(CSVGDocument& doc)
+{
+    QStringList states;
+    for (CSVGElement* element : doc.CollectAllElements()) {
+        QString line = QStringLiteral("%1 live=%2").arg(QString::fromStdWString(element->GetId())).arg(element->GetAuxFlag());
+        if (CSVGElementShape* shape = shapeOf(element)) {
+            const QPainterPath& outline = shape->OutlinePath();
+            line += QStringLiteral(" outline=%1").arg(CSVGDocument::PathToCommandList(outline).join(QLatin1Char('|')));
+        }
+        states << line;
+    }
+    return states;
+}
+
 QStringList ids(const QList<STRUCT_ELEMENT_DATA>& records)
 {
     QStringList out;
@@ -50,6 +135,8 @@ private slots:
     void makeRecordsOpenGroupsAndDistortions();
     void attachMergeKeepsOnlyVisibleParts();
     void rootRecordsKeepGuides();
+    void holdingOutlinesLeavesTheLeavesAsTheRecords_data();
+    void holdingOutlinesLeavesTheLeavesAsTheRecords();
     void pathCommandStrings();
 };
 
@@ -267,6 +354,53 @@ void TestSvgPlacement::makeRecordsOpenGroupsAndDistortions()
     QCOMPARE(ids(records), QStringList({"r1", "r2", "r3", "bent", "u"}));
     // A merge of another type keeps the records of its own children.
     QCOMPARE(ids(records.last().children), QStringList({"u1", "u2"}));
+}
+
+void TestSvgPlacement::holdingOutlinesLeavesTheLeavesAsTheRecords_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<bool>("walked");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("fresh squares") << "squares" << false << true;
+    QTest::newRow("squares, one edited") << "squares" << true << true;
+    QTest::newRow("hidden and guide beside one") << "hidden and guide" << true << true;
+    QTest::newRow("only a hidden one") << "only hidden" << true << false;
+    QTest::newRow("rect, ellipse and text") << "rect, ellipse, text" << false << true;
+    QTest::newRow("rect, ellipse and text, rect edited") << "rect, ellipse, text" << true << true;
+    QTest::newRow("nested groups and a distort") << "groups" << false << true;
+    QTest::newRow("nested groups and a distort, one edited") << "groups" << true << true;
+    QTest::newRow("merge, a part edited") << "merge" << true << true;
+    QTest::newRow("attach merge") << "attach merge" << false << true;
+    QTest::newRow("attach merge, its part edited") << "attach merge" << true << true;
+    QTest::newRow("hidden merge in a group") << "hidden merge" << false << true;
+    QTest::newRow("hidden merge in a group, a part edited") << "hidden merge" << true << true;
+}
+
+void TestSvgPlacement::holdingOutlinesLeavesTheLeavesAsTheRecords()
+{
+    QFETCH(QString, design);
+    QFETCH(bool, walked);
+    QFETCH(bool, made);
+    CSVGDocument recorded;
+    CSVGDocument held;
+    buildDesign(recorded, design, walked);
+    buildDesign(held, design, walked);
+    QCOMPARE(outlineStates(held), outlineStates(recorded));
+
+    // the upper bar's two questions, as the records answer them and without them
+    QCOMPARE(!recorded.getMakeELementData().isEmpty(), made);
+    QVERIFY(!recorded.GetRootElementData().isEmpty());
+    QCOMPARE(held.HoldMakeOutlines(), made);
+    QVERIFY(held.HasRootShapes());
+    QCOMPARE(outlineStates(held), outlineStates(recorded));
+
+    // what a move and a save then make of the two is the same
+    for (CSVGDocument* doc : {&recorded, &held}) {
+        doc->SelectAll();
+        doc->MoveSelectionBy(3, 4);
+    }
+    QCOMPARE(held.GetSvgText(), recorded.GetSvgText());
+    QCOMPARE(outlineStates(held), outlineStates(recorded));
 }
 
 void TestSvgPlacement::attachMergeKeepsOnlyVisibleParts()

@@ -151,6 +151,7 @@ private slots:
     void emptyCanvas();
     void makeIgnoresGuidesAndHiddenLeaves_data();
     void makeIgnoresGuidesAndHiddenLeaves();
+    void makeStateStillBuildsTheLaterOutlines();
     void pasteFollowsTheElementClipboard();
     void signalsInOrder();
     void hiddenSingleElement();
@@ -366,6 +367,25 @@ void TestSvgToolState::makeIgnoresGuidesAndHiddenLeaves()
     const Hash state = stateOf(doc);
     QCOMPARE(state.value("make").toBool(), make);
     QCOMPARE(state.value("save").toBool(), true);
+}
+
+// The make state is known from the first leaf; the outline reads of the
+// leaves after it are still made where they build: a changed square's or
+// rect's outline follows its new geometry.
+void TestSvgToolState::makeStateStillBuildsTheLaterOutlines()
+{
+    CSVGDocument doc;
+    addSquare(doc, doc.GetSvgRoot(), L"first", 0, 0, 10);
+    CSVGElementShape* changed = addSquare(doc, doc.GetSvgRoot(), L"changed", 20, 0, 10);
+    CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"rect", 60, 0, 10, 10);
+    boxAll(doc);
+    QVERIFY(!stateOf(doc).value("make").toBool());
+    changed->SetAttribute(L"d", L"M20 0 L50 0 L50 30 Z", true);
+    rect->SetAttribute(L"width", L"25", true);
+
+    QVERIFY(!stateOf(doc).value("make").toBool());
+    QCOMPARE(changed->OutlinePath().boundingRect(), QRectF(20, 0, 30, 30));
+    QCOMPARE(rect->OutlinePath().boundingRect(), QRectF(60, 0, 25, 10));
 }
 
 void TestSvgToolState::pasteFollowsTheElementClipboard()

@@ -598,7 +598,15 @@ public:
     // !getMakeELementData().isEmpty(), without making the records (and
     // without their side effects on the leaves).
     bool HasMakeElements();
+    // What getMakeELementData leaves on the leaves, without the records: each
+    // made leaf's outline built and held (a leaf holding its outline already
+    // is passed over). True when the records would not be empty.
+    bool HoldMakeOutlines();
     QList<STRUCT_ELEMENT_DATA> GetRootElementData();
+    // !GetRootElementData().isEmpty(); a root shape whose record would change
+    // more than caches (an outline built afresh, a merge or picture settled)
+    // has it built, as there.
+    bool HasRootShapes();
     static QStringList PathToCommandList(const QPainterPath& path);
 
     // --- make checks against the machine family, mat and sheet (svgdocument_platefit.cpp)

@@ -30,6 +30,140 @@ bool isAttachMerge(const CSVGElementShape* leaf)
     return leaf->GetType() == SVG_ELEM_MERGE && leaf->GetMergeType() == 6;
 }
 
+// Kinds whose outline build leaves a held outline (the outline-live flag
+// down) as it is; a text's outline read builds nothing.
+bool buildKeepsHeldOutline(short type)
+{
+    switch (type) {
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+    case SVG_ELEM_PATH:
+    case SVG_ELEM_IMAGE:
+    case SVG_ELEM_TEXT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A leaf whose make record changes nothing on it but caches: its outline is
+// held, and no child record is built (a text builds none).
+bool recordLeavesLeafAsIs(const CSVGElementShape* leaf)
+{
+    const short type = leaf->GetType();
+    return !leaf->GetAuxFlag() && buildKeepsHeldOutline(type) && (type == SVG_ELEM_TEXT || leaf->GetChildCount() == 0);
+}
+
+// Whether building the records of the subtree would change more than
+// caches: an outline built from changed geometry, a merge holding its
+// sources' outlines, a picture's one look-up of its layer. Groups build
+// nothing of their own, a text no outline and no child record; the kinds not
+// named are taken as changed.
+bool recordsChangeSubtree(const CSVGElement* root, std::vector<const CSVGElement*>& pending)
+{
+    pending.assign(1, root);
+    while (!pending.empty()) {
+        const CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element->IsShape())
+            continue;
+        switch (element->GetType()) {
+        case SVG_ELEM_RECT:
+        case SVG_ELEM_CIRCLE:
+        case SVG_ELEM_LINE:
+        case SVG_ELEM_POLYLINE:
+        case SVG_ELEM_POLYGON:
+        case SVG_ELEM_PATH:
+            if (element->GetAuxFlag() && element->IsOutlineStale())
+                return true;
+            break;
+        case SVG_ELEM_IMAGE:
+        case SVG_ELEM_MERGE:
+            if (element->GetAuxFlag())
+                return true;
+            break;
+        case SVG_ELEM_TEXT:
+            continue;
+        case SVG_ELEM_G:
+            break;
+        default:
+            return true;
+        }
+        for (const CSVGElement* child : element->GetChildren()) {
+            if (child)
+                pending.push_back(child);
+        }
+    }
+    return false;
+}
+
+// Calls visit for each shape leaf in the order GetShapeLeavesNoMerges lists
+// them (groups, distorts and switches opened, merges kept whole), without
+// the list.
+template <typename Visit>
+void forEachShapeLeafNoMerges(CSVGElement* root, Visit visit)
+{
+    const auto opened = [](const CSVGElement* element) {
+        const short type = element->GetType();
+        return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_SWITCH;
+    };
+    const short rootType = root->GetType();
+    if (rootType != SVG_ELEM_SVG && rootType != SVG_ELEM_SYMBOL && rootType != SVG_ELEM_A && !opened(root)) {
+        for (CSVGElement* leaf : root->GetShapeLeavesNoMerges())
+            visit(static_cast<CSVGElementShape*>(leaf));
+        return;
+    }
+    std::vector<std::pair<CSVGElement*, size_t>> stack{{root, 0}};
+    while (!stack.empty()) {
+        const auto& children = stack.back().first->GetChildren();
+        if (stack.back().second >= children.size()) {
+            stack.pop_back();
+            continue;
+        }
+        CSVGElement* child = children[stack.back().second++];
+        // Only shape classes answer IsShape.
+        if (!child || !child->IsShape())
+            continue;
+        if (opened(child))
+            stack.emplace_back(child, 0);
+        else
+            visit(static_cast<CSVGElementShape*>(child));
+    }
+}
+
+// The steps getMakeELementData takes for a made leaf, its copies dropped:
+// true when it gives a record.
+bool holdMakeOutline(CSVGElementShape* leaf)
+{
+    if (!isMade(leaf))
+        return false;
+    try {
+        leaf->getElementInfo();
+    } catch (const std::exception& e) {
+        qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
+        return false;
+    } catch (...) {
+        qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
+        return false;
+    }
+    leaf->SetAuxFlag(false);
+    leaf->GetPainterPath();
+    if (!isAttachMerge(leaf))
+        return true;
+    bool withPart = false;
+    for (CSVGElement* partElement : leaf->GetShapeLeaves()) {
+        CSVGElementShape* part = svgedit::asShape(partElement);
+        if (!part || !isMade(part))
+            continue;
+        part->getElementInfo();
+        withPart = true;
+    }
+    return withPart;
+}
+
 } // namespace
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
@@ -98,6 +232,39 @@ bool CSVGDocument::HasMakeElements()
         return true;
     }
     return false;
+}
+
+bool CSVGDocument::HoldMakeOutlines()
+{
+    if (!m_pSvgRoot)
+        return false;
+    bool made = false;
+    forEachShapeLeafNoMerges(m_pSvgRoot, [&made](CSVGElementShape* leaf) {
+        if (recordLeavesLeafAsIs(leaf)) {
+            made = made || isMade(leaf);
+            return;
+        }
+        if (holdMakeOutline(leaf))
+            made = true;
+    });
+    return made;
+}
+
+bool CSVGDocument::HasRootShapes()
+{
+    if (!m_pSvgRoot)
+        return false;
+    bool shapes = false;
+    std::vector<const CSVGElement*> pending;
+    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
+        // Only shape classes answer IsShape.
+        if (!child || !child->IsShape())
+            continue;
+        shapes = true;
+        if (recordsChangeSubtree(child, pending))
+            static_cast<CSVGElementShape*>(child)->getElementInfo();
+    }
+    return shapes;
 }
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::GetRootElementData()

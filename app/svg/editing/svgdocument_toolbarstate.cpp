@@ -215,6 +215,9 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
     int makeable = 0;
     static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
     for (CSVGElement* leaf : m_pSvgRoot->GetShapeLeaves()) {
+        // Once one is found, only the outline reads that build are made.
+        if (makeable > 0 && (!leaf || !leaf->IsShape() || !svgedit::outlineReadMayBuild(leaf)))
+            continue;
         CSVGElementShape* shape = asShape(leaf);
         std::wstring spare;
         if (!shape || svgedit::attributeRef(leaf, ctypeId, L"ctype", spare) == L"_ct_yd" || isHidden(leaf))

@@ -18,6 +18,27 @@ inline CSVGElementShape* asShape(CSVGElement* element)
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
 }
 
+// Whether reading the shape's outline (GetPainterPath) may build or change
+// anything: never for a text, for a basic kind only while its outline is
+// live and not built from the current geometry; any other kind whenever its
+// outline is live.
+inline bool outlineReadMayBuild(const CSVGElement* shape)
+{
+    switch (shape->GetType()) {
+    case SVG_ELEM_TEXT:
+        return false;
+    case SVG_ELEM_RECT:
+    case SVG_ELEM_CIRCLE:
+    case SVG_ELEM_LINE:
+    case SVG_ELEM_POLYLINE:
+    case SVG_ELEM_POLYGON:
+    case SVG_ELEM_PATH:
+        return shape->GetAuxFlag() && shape->IsOutlineStale();
+    default:
+        return shape->GetAuxFlag();
+    }
+}
+
 // g, distort and merge: the kinds that selection marks, bounds and
 // attribute propagation treat alike.
 inline bool isGroupLike(const CSVGElement* element)
