@@ -1,9 +1,11 @@
 // The canvas tiles' painting: a plain leaf's planned painting gives Draw's
-// own pixels, what Draw looks up elsewhere is never planned, and the canvas
-// picture is the same painted with one thread or many, over zooms and edits.
+// own pixels, what Draw looks up elsewhere is never planned, the canvas
+// picture is the same painted with one thread or many, over zooms and edits,
+// and tiles painted only where the view shows them end as tiles painted whole.
 
 #include "testmain.h"
 
+#include "canvastile.h"
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "drawncanvas.h"
@@ -176,6 +178,39 @@ QString mixedBody()
     return body;
 }
 
+// The filled path whose box lies nearest the canvas point.
+CSVGElement* filledPathNear(CSVGDocument& doc, const QPointF& point)
+{
+    CSVGElement* leaf = nullptr;
+    qreal nearest = 1e18;
+    std::vector<CSVGElement*> pending{doc.GetSvgRoot()};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        const QRectF box = dynamic_cast<CSVGElementShape*>(element)->GetBoundRect();
+        const QPointF offset = box.center() - point;
+        const qreal distance = QPointF::dotProduct(offset, offset);
+        if (element->GetType() == SVG_ELEM_PATH && element->GetAttribute(L"ctype") == L"_ct_jc" && distance < nearest) {
+            leaf = element;
+            nearest = distance;
+        }
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child && child->IsShape())
+                pending.push_back(child);
+        }
+    }
+    return leaf;
+}
+
+// Tiles under the shapes with pixels left to paint.
+int tilesWithStalePixels(CSVGDocument& doc)
+{
+    int count = 0;
+    for (CanvasTile* tile : doc.GetTilesInRect(CSVGRect(0, 0, 600, 360)))
+        count += !tile->image.isNull() && !tile->stale.isEmpty() ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 class TestSvgTilePaint : public QObject
@@ -189,6 +224,8 @@ private slots:
     void lookupsAreNotPlanned();
     void canvasSameWithOneThreadOrMany_data();
     void canvasSameWithOneThreadOrMany();
+    void shownPartEndsAsWholeTiles_data();
+    void shownPartEndsAsWholeTiles();
 };
 
 void TestSvgTilePaint::plannedPaintIsDrawsOwn_data()
@@ -355,6 +392,61 @@ void TestSvgTilePaint::canvasSameWithOneThreadOrMany()
     }
     if (edit)
         QVERIFY(pictures[0].last() != pictures[0][pictures[0].size() - 2]);
+}
+
+void TestSvgTilePaint::shownPartEndsAsWholeTiles_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("zoomed in, moved right") << 2.0f << QPoint(-500, 0) << false;
+    QTest::newRow("between steps, moved down") << 1.331f << QPoint(0, -300) << false;
+    QTest::newRow("far in, moved both ways") << 2.6f << QPoint(-410, -270) << false;
+    QTest::newRow("an edit out of view, then moved to it") << 2.0f << QPoint(-500, -200) << true;
+}
+
+void TestSvgTilePaint::shownPartEndsAsWholeTiles()
+{
+    QFETCH(float, zoom);
+    QFETCH(QPoint, move);
+    QFETCH(bool, edit);
+    const std::wstring text = design(mixedBody());
+    // Painted where shown, then moved; painted whole first; first painted
+    // after the move.
+    enum Run { Shown, Whole, Fresh };
+    QImage pictures[3];
+    for (int run = Shown; run <= Fresh; ++run) {
+        CSVGDocument doc;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        doc.SetViewRect(900, 700);
+        setCutTypes(doc.GetSvgRoot());
+        doc.ZoomTo(QPoint(20, 20), zoom);
+        if (run == Whole)
+            doc.SetViewRect(4000, 4000);
+        if (run != Fresh)
+            drawnCanvas(doc);
+        if (run == Shown)
+            QVERIFY(tilesWithStalePixels(doc) > 0);
+        if (run == Whole) {
+            QCOMPARE(tilesWithStalePixels(doc), 0);
+            doc.SetViewRect(900, 700);
+        }
+        if (edit) {
+            // The shape the view shows in its middle after the move.
+            CSVGMatrix inverse = doc.GetViewMatrix();
+            inverse.Invert();
+            const CSVGPoint target = CSVGPoint(450.0f - move.x(), 350.0f - move.y()).Transform(inverse);
+            CSVGElement* leaf = filledPathNear(doc, QPointF(target.x, target.y));
+            QVERIFY(leaf);
+            doc.UpdateRectAttributes(QTransform::fromTranslate(9, 4), leaf, false);
+            doc.RefreshElement(leaf);
+        }
+        doc.MoveView(float(move.x()), float(move.y()), false);
+        pictures[run] = drawnCanvas(doc);
+    }
+    QVERIFY(colouredPixels(pictures[Fresh]) > 200);
+    QVERIFY(pictures[Shown] == pictures[Whole]);
+    QVERIFY(pictures[Fresh] == pictures[Whole]);
 }
 
 FERROW_TEST_MAIN(TestSvgTilePaint)
