@@ -5,6 +5,7 @@
 
 #include "canvastile.h"
 #include "common.h"
+#include "gridlines.h"
 #include "svgparallel.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
@@ -513,7 +514,7 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     const double height = m_nViewHeight;
 
     // Each line drawn once (a polyline back and forth strokes it twice),
-    // the majors over the minors.
+    // the majors over the minors, each list its verticals first.
     QVector<QLineF> majorLines, minorLines;
     auto addVertical = [&](double s) {
         for (int i = 0; i < 10; ++i) {
@@ -545,8 +546,12 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     painter->resetTransform();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawLines(minorLines);
-    painter->drawLines(majorLines);
+    if (painter->device() == &m_layerbottomImage) {
+        DrawGridLines(*painter, m_layerbottomImage, {minorLines, majorLines});
+    } else {
+        painter->drawLines(minorLines);
+        painter->drawLines(majorLines);
+    }
     painter->restore();
 }
 
