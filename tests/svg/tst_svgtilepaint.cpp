@@ -236,10 +236,12 @@ QVector<QVector<QLineF>> gridLines(const QSize& size, double step, const QPointF
     return {lists[0][0] + lists[0][1], lists[1][0] + lists[1][1]};
 }
 
-// The lists drawn over the background grey, by drawLines or row by row.
-QImage drawnGrid(const QSize& size, const QVector<QVector<QLineF>>& lists, bool rowByRow)
+// The lists drawn over the background grey, by drawLines or row by row, in
+// an image with an alpha channel or in an opaque one (as the canvas has it).
+QImage drawnGrid(const QSize& size, const QVector<QVector<QLineF>>& lists, bool rowByRow,
+                 QImage::Format format = QImage::Format_ARGB32_Premultiplied)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, format);
     image.fill(QColor(250, 250, 250));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -251,7 +253,7 @@ QImage drawnGrid(const QSize& size, const QVector<QVector<QLineF>>& lists, bool 
             painter.drawLines(lines);
     }
     painter.end();
-    return image;
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -526,6 +528,8 @@ void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn()
             lists.last() << QLineF(30.5, 0, 700.2, size.height());
         const QImage expected = drawnGrid(size, lists, false);
         QVERIFY2(drawnGrid(size, lists, true) == expected, qPrintable(QStringLiteral("step %1").arg(step)));
+        QVERIFY2(drawnGrid(size, lists, true, QImage::Format_RGB32) == expected,
+                 qPrintable(QStringLiteral("opaque, step %1").arg(step)));
         QVERIFY(expected != drawnGrid(size, {}, false));
     }
 }

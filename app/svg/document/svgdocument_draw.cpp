@@ -285,7 +285,8 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
         reach = toQTransform(inverse).mapRect(QRectF(area.adjusted(-4, -4, 4, 4)));
     }
 
-    // Each element with its ink, null where it is not known.
+    // Each element with its ink (in a partial repaint), null where it is
+    // not known.
     std::vector<std::pair<CSVGElement*, QRectF>> found;
     {
         QReadLocker locker(&tile->lock);
@@ -294,10 +295,14 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
             CSVGElement* element = entry.second;
             if (!element)
                 continue;
-            const auto where = m_hashElementTiles.find(element);
-            const QRectF ink = where != m_hashElementTiles.end() ? where->second.ink : QRectF();
-            if (partial && !ink.isNull() && !ink.intersects(reach))
-                continue;
+            QRectF ink;
+            if (partial) {
+                const auto where = m_hashElementTiles.find(element);
+                if (where != m_hashElementTiles.end())
+                    ink = where->second.ink;
+                if (!ink.isNull() && !ink.intersects(reach))
+                    continue;
+            }
             if (!IsIdRegistered(entry.first))
                 continue;
             if ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element))
@@ -376,6 +381,16 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
 
 void CSVGDocument::PaintTileRepaint(TileRepaint& job)
 {
+    // Neighbours mostly paint with equal pens and brushes: sharing one lets
+    // the painter see at once that nothing changed.
+    for (size_t i = 1; i < job.plain.size(); ++i) {
+        CSVGElementShape::PlainDraw& plain = job.plain[i];
+        const CSVGElementShape::PlainDraw& before = job.plain[i - 1];
+        if (plain.pen == before.pen)
+            plain.pen = before.pen;
+        if (plain.brush == before.brush)
+            plain.brush = before.brush;
+    }
     job.piece.fill(Qt::transparent);
     QPainter areaPainter(&job.piece);
     if (!areaPainter.isActive()) {
@@ -481,13 +496,13 @@ void CSVGDocument::ReDrawBackground()
 void CSVGDocument::PaintBackground()
 {
     // Kept from the last redraw while the view keeps its size.
+    // Opaque: it is put on the view as a copy, and the fill below covers it.
     if (m_layerbottomImage.size() != QSize(m_nViewWidth, m_nViewHeight))
-        m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
+        m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_RGB32);
     if (m_layerbottomImage.isNull()) {
         qCWarning(lcSvg) << "m_layerbottomImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
         return;
     }
-    m_layerbottomImage.fill(Qt::transparent);
     QPainter painter(&m_layerbottomImage);
     if (!painter.isActive()) {
         qCWarning(lcSvg) << "ReDrawBackground(): QPainter failed to initialize!";
