@@ -12,5 +12,6 @@
 // the right one) with the painter's pen, as painter.drawLines does each list,
 // into image (the painter's own device, 32 bits, without clip or transform).
 // Rows no horizontal line comes near get the same pixels from the vertical
-// lines: one of them is painted and copied to the others.
+// lines, and columns no vertical line comes near the same from the
+// horizontal ones: one of each is painted and copied to the others.
 void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLineF>>& lists);
