@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <unordered_map>
@@ -86,6 +87,16 @@ QPainterPath detachedCopy(const QPainterPath& path)
     copy.setFillRule(path.fillRule());
     copy.addPath(path);
     return copy;
+}
+
+// Makes an area of a tile image transparent, without a painter.
+void clearPixels(QImage& image, const QRect& area)
+{
+    const QRect inside = area & image.rect();
+    if (inside.isEmpty() || image.depth() != 32)
+        return;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::memset(image.scanLine(y) + size_t(inside.left()) * 4, 0, size_t(inside.width()) * 4);
 }
 
 void setHints(QPainter& painter)
@@ -224,6 +235,9 @@ void CSVGDocument::Draw(QPainter* painter)
         painter->drawImage(0, 0, m_layerbottomImage);
     else
         qCDebug(lcSvg) << "m_layerbottomImage is null!";
+    // Tiles are painted only within the view: nothing beyond it is shown.
+    painter->save();
+    painter->setClipRect(viewPixels, Qt::IntersectClip);
     for (CanvasTile* tile : tiles) {
         // The tile lies over the background drawn above: the same picture
         // as the background's piece with the tile drawn onto it.
@@ -233,6 +247,7 @@ void CSVGDocument::Draw(QPainter* painter)
         const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
         painter->drawImage(at, tile->image);
     }
+    painter->restore();
 
     if (!m_layertopImage.isNull())
         painter->drawImage(0, 0, m_layertopImage);
@@ -359,6 +374,7 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     else
         job.piece = QImage(piece.size(), QImage::Format_ARGB32_Premultiplied);
     if (job.piece.isNull()) {
+        clearPixels(tile->image, area);
         tile->stale |= area;
         return false;
     }
@@ -428,8 +444,14 @@ void CSVGDocument::PaintTileRepaint(TileRepaint& job)
 
 void CSVGDocument::FinishTileRepaint(TileRepaint& job)
 {
-    if (job.piece.isNull() || !job.tile)
+    if (!job.tile)
         return;
+    if (job.piece.isNull()) {
+        // Not painted: shown empty and painted again next time.
+        clearPixels(job.tile->image, job.copy);
+        job.tile->stale |= job.copy & job.tile->image.rect();
+        return;
+    }
     CanvasTile* tile = job.tile;
     if (tile->image.isNull() || job.copy == tile->image.rect()) {
         tile->image = std::move(job.piece);
