@@ -876,8 +876,9 @@ void TestSvgDocumentCore::viewMoveKeepsTilesOnlyForWholePixels()
     QFETCH(float, dy);
     QFETCH(bool, kept);
 
+    // The rect's tile shown whole before and after the move.
     CSVGDocument doc;
-    doc.SetViewRect(800, 600);
+    doc.SetViewRect(1000, 900);
     CSVGElementShape* rect = addRect(doc, doc.GetSvgRoot(), L"r", 300, 300, 80, 60);
     doc.ZoomTo(QPoint(0, 0), 1.37f);
     drawnCanvas(doc);
@@ -891,7 +892,7 @@ void TestSvgDocumentCore::viewMoveKeepsTilesOnlyForWholePixels()
 
     // The same view drawn from nothing shows the same pixels.
     CSVGDocument fresh;
-    fresh.SetViewRect(800, 600);
+    fresh.SetViewRect(1000, 900);
     addRect(fresh, fresh.GetSvgRoot(), L"r", 300, 300, 80, 60);
     fresh.ZoomTo(QPoint(0, 0), 1.37f);
     fresh.MoveView(dx, dy, false);

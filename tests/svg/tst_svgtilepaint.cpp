@@ -1,9 +1,13 @@
 // The canvas tiles' painting: a plain leaf's planned painting gives Draw's
-// own pixels, what Draw looks up elsewhere is never planned, and the canvas
-// picture is the same painted with one thread or many, over zooms and edits.
+// own pixels, what Draw looks up elsewhere is never planned, the canvas
+// picture is the same painted with one thread or many, over zooms and edits,
+// tiles painted only where the view shows them end as tiles painted whole,
+// and the grid's lines drawn row by row give drawLines' own pixels.
 
 #include "testmain.h"
 
+#include "canvastile.h"
+#include "gridlines.h"
 #include "svgdocument.h"
 #include "svgelementshape.h"
 #include "drawncanvas.h"
@@ -176,6 +180,82 @@ QString mixedBody()
     return body;
 }
 
+// The filled path whose box lies nearest the canvas point.
+CSVGElement* filledPathNear(CSVGDocument& doc, const QPointF& point)
+{
+    CSVGElement* leaf = nullptr;
+    qreal nearest = 1e18;
+    std::vector<CSVGElement*> pending{doc.GetSvgRoot()};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        const QRectF box = dynamic_cast<CSVGElementShape*>(element)->GetBoundRect();
+        const QPointF offset = box.center() - point;
+        const qreal distance = QPointF::dotProduct(offset, offset);
+        if (element->GetType() == SVG_ELEM_PATH && element->GetAttribute(L"ctype") == L"_ct_jc" && distance < nearest) {
+            leaf = element;
+            nearest = distance;
+        }
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child && child->IsShape())
+                pending.push_back(child);
+        }
+    }
+    return leaf;
+}
+
+// Tiles under the shapes with pixels left to paint.
+int tilesWithStalePixels(CSVGDocument& doc)
+{
+    int count = 0;
+    for (CanvasTile* tile : doc.GetTilesInRect(CSVGRect(0, 0, 600, 360)))
+        count += !tile->image.isNull() && !tile->stale.isEmpty() ? 1 : 0;
+    return count;
+}
+
+// A grid as the canvas background has it: lines every tenth of step from
+// origin, the tenths in minor and the others in major, each list its
+// vertical lines first.
+QVector<QVector<QLineF>> gridLines(const QSize& size, double step, const QPointF& origin)
+{
+    QVector<QLineF> lists[2][2]; // [major][horizontal]
+    const double minor = step / 10.0;
+    for (int horizontal = 0; horizontal < 2; ++horizontal) {
+        const double start = horizontal ? origin.y() : origin.x();
+        const double end = horizontal ? size.height() : size.width();
+        for (double s = start - std::ceil((start + step) / step) * step; s < end; s += step) {
+            for (int i = 0; i < 10; ++i) {
+                const double at = s + i * minor;
+                if (at < 20.0)
+                    continue;
+                lists[i == 0][horizontal] << (horizontal ? QLineF(0, at, size.width(), at)
+                                                         : QLineF(at, 0, at, size.height()));
+            }
+        }
+    }
+    return {lists[0][0] + lists[0][1], lists[1][0] + lists[1][1]};
+}
+
+// The lists drawn over the background grey, by drawLines or row by row, in
+// an image with an alpha channel or in an opaque one (as the canvas has it).
+QImage drawnGrid(const QSize& size, const QVector<QVector<QLineF>>& lists, bool rowByRow,
+                 QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+{
+    QImage image(size, format);
+    image.fill(QColor(250, 250, 250));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(236, 236, 236), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    if (rowByRow) {
+        DrawGridLines(painter, image, lists);
+    } else {
+        for (const QVector<QLineF>& lines : lists)
+            painter.drawLines(lines);
+    }
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 class TestSvgTilePaint : public QObject
@@ -189,6 +269,10 @@ private slots:
     void lookupsAreNotPlanned();
     void canvasSameWithOneThreadOrMany_data();
     void canvasSameWithOneThreadOrMany();
+    void shownPartEndsAsWholeTiles_data();
+    void shownPartEndsAsWholeTiles();
+    void gridRowByRowIsDrawLinesOwn_data();
+    void gridRowByRowIsDrawLinesOwn();
 };
 
 void TestSvgTilePaint::plannedPaintIsDrawsOwn_data()
@@ -355,6 +439,99 @@ void TestSvgTilePaint::canvasSameWithOneThreadOrMany()
     }
     if (edit)
         QVERIFY(pictures[0].last() != pictures[0][pictures[0].size() - 2]);
+}
+
+void TestSvgTilePaint::shownPartEndsAsWholeTiles_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("zoomed in, moved right") << 2.0f << QPoint(-500, 0) << false;
+    QTest::newRow("between steps, moved down") << 1.331f << QPoint(0, -300) << false;
+    QTest::newRow("far in, moved both ways") << 2.6f << QPoint(-410, -270) << false;
+    QTest::newRow("an edit out of view, then moved to it") << 2.0f << QPoint(-500, -200) << true;
+}
+
+void TestSvgTilePaint::shownPartEndsAsWholeTiles()
+{
+    QFETCH(float, zoom);
+    QFETCH(QPoint, move);
+    QFETCH(bool, edit);
+    const std::wstring text = design(mixedBody());
+    // Painted where shown, then moved; painted whole first; first painted
+    // after the move.
+    enum Run { Shown, Whole, Fresh };
+    QImage pictures[3];
+    for (int run = Shown; run <= Fresh; ++run) {
+        CSVGDocument doc;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        doc.SetViewRect(900, 700);
+        setCutTypes(doc.GetSvgRoot());
+        doc.ZoomTo(QPoint(20, 20), zoom);
+        if (run == Whole)
+            doc.SetViewRect(4000, 4000);
+        if (run != Fresh)
+            drawnCanvas(doc);
+        if (run == Shown)
+            QVERIFY(tilesWithStalePixels(doc) > 0);
+        if (run == Whole) {
+            QCOMPARE(tilesWithStalePixels(doc), 0);
+            doc.SetViewRect(900, 700);
+        }
+        if (edit) {
+            // The shape the view shows in its middle after the move.
+            CSVGMatrix inverse = doc.GetViewMatrix();
+            inverse.Invert();
+            const CSVGPoint target = CSVGPoint(450.0f - move.x(), 350.0f - move.y()).Transform(inverse);
+            CSVGElement* leaf = filledPathNear(doc, QPointF(target.x, target.y));
+            QVERIFY(leaf);
+            doc.UpdateRectAttributes(QTransform::fromTranslate(9, 4), leaf, false);
+            doc.RefreshElement(leaf);
+        }
+        doc.MoveView(float(move.x()), float(move.y()), false);
+        pictures[run] = drawnCanvas(doc);
+    }
+    QVERIFY(colouredPixels(pictures[Fresh]) > 200);
+    QVERIFY(pictures[Shown] == pictures[Whole]);
+    QVERIFY(pictures[Fresh] == pictures[Whole]);
+}
+
+void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<double>>("steps");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<bool>("diagonal");
+    const QSize view(1468, 861);
+    QList<double> wheel;
+    for (double scale = 0.3; scale <= 6.0; scale *= 1.1)
+        wheel << 283.5 * scale;
+    QTest::newRow("every wheel step") << view << wheel << QPointF(20.37, 20.81) << false;
+    QTest::newRow("every wheel step, another origin") << view << wheel << QPointF(-3.5, 117.25) << false;
+    QTest::newRow("whole pixels") << view << QList<double>{300.0, 1000.0} << QPointF(20, 20) << false;
+    QTest::newRow("inches at a far zoom") << view << QList<double>{720.0 * 5.9} << QPointF(-2000.4, -1000.6) << false;
+    QTest::newRow("rows of lines two pixels apart") << view << QList<double>{21.0} << QPointF(20.5, 20.5) << false;
+    QTest::newRow("a short image") << QSize(300, 30) << QList<double>{100.0} << QPointF(20.2, 21.7) << false;
+    QTest::newRow("one row") << QSize(200, 1) << QList<double>{100.0} << QPointF(20.2, 0.0) << false;
+    QTest::newRow("with a slanted line") << view << QList<double>{300.0} << QPointF(20.3, 20.3) << true;
+}
+
+void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn()
+{
+    QFETCH(QSize, size);
+    QFETCH(QList<double>, steps);
+    QFETCH(QPointF, origin);
+    QFETCH(bool, diagonal);
+    for (double step : steps) {
+        QVector<QVector<QLineF>> lists = gridLines(size, step, origin);
+        if (diagonal)
+            lists.last() << QLineF(30.5, 0, 700.2, size.height());
+        const QImage expected = drawnGrid(size, lists, false);
+        QVERIFY2(drawnGrid(size, lists, true) == expected, qPrintable(QStringLiteral("step %1").arg(step)));
+        QVERIFY2(drawnGrid(size, lists, true, QImage::Format_RGB32) == expected,
+                 qPrintable(QStringLiteral("opaque, step %1").arg(step)));
+        QVERIFY(expected != drawnGrid(size, {}, false));
+    }
 }
 
 FERROW_TEST_MAIN(TestSvgTilePaint)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "svgmatrix.h"
 #include "svgrect.h"
 #include <QImage>
 #include <QRectF>
 #include <QReadWriteLock>
+#include <QRegion>
 #include <QWriteLocker>
 #include <map>
 #include <string>
@@ -13,7 +15,8 @@ class CSVGElement;
 // One 284 x 284 cell of the element-layer cache: the elements whose bounds
 // touch it (by id) and its own rendering at the current view matrix. A
 // dirty tile is repainted whole, or only in its damaged area when every
-// change since its last paint named one.
+// change since its last paint named one; only the part the view shows is
+// painted, the rest is kept as stale until it is shown.
 struct CanvasTile
 {
     CanvasTile() = default;
@@ -54,11 +57,13 @@ struct CanvasTile
     bool dirty = false;
     bool partial = false; // only damage needs repainting
     QRectF damage;        // canvas units, read while partial
+    QRegion stale;        // image pixels still to repaint, besides the damage
     qint64 key = 0;
     CSVGRect rect;
     QReadWriteLock lock; // guards elements
     std::map<std::wstring, CSVGElement*> elements;
     QImage image;
+    CSVGMatrix imageMatrix; // canvas to image pixels, set with the image
     int live = 65535;
     int paintCount = 0;        // repaints of the image, for diagnostics
     int partialPaintCount = 0; // of which only the damaged area

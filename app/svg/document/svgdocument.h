@@ -1165,17 +1165,28 @@ private:
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);
-    // A tile's elements rendered into its image (all of it, or only its
-    // damaged area) in three steps: what to paint (marks the tile clean;
-    // false when nothing is to be painted), the painting into the job's own
-    // piece (a plain job's on any thread), and the piece put into the tile.
+    // A tile to repaint: its matrix (canvas to image) and the area of its
+    // image (pixels) to paint.
+    struct TileArea
+    {
+        CanvasTile* tile = nullptr;
+        CSVGMatrix matrix;
+        QRect area;
+    };
+    // Turns a dirty tile's damage (or all of it) into stale image pixels
+    // and marks it clean.
+    static void MarkTileStale(CanvasTile& tile, const CSVGMatrix& tileMatrix);
+    // A tile's elements rendered into an area of its image in three steps:
+    // what to paint (false when nothing is to be painted), the painting into
+    // the job's own piece (a plain job's on any thread), and the piece put
+    // into the tile.
     struct TileRepaint;
-    bool PrepareTileRepaint(CanvasTile* tile, const CSVGMatrix& tileMatrix, TileRepaint& job);
+    bool PrepareTileRepaint(const TileArea& dirty, TileRepaint& job);
     static void PaintTileRepaint(TileRepaint& job);
     static void FinishTileRepaint(TileRepaint& job);
     // Repaints the dirty tiles, the plain ones side by side, and the
     // background when it is dirty.
-    void RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMatrix>>& dirty);
+    void RepaintTiles(const std::vector<TileArea>& dirty);
     // ReDrawBackground's painting, whether dirty or not.
     void PaintBackground();
 

@@ -5,6 +5,7 @@
 
 #include "canvastile.h"
 #include "common.h"
+#include "gridlines.h"
 #include "svgparallel.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <unordered_map>
@@ -85,6 +87,16 @@ QPainterPath detachedCopy(const QPainterPath& path)
     copy.setFillRule(path.fillRule());
     copy.addPath(path);
     return copy;
+}
+
+// Makes an area of a tile image transparent, without a painter.
+void clearPixels(QImage& image, const QRect& area)
+{
+    const QRect inside = area & image.rect();
+    if (inside.isEmpty() || image.depth() != 32)
+        return;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        std::memset(image.scanLine(y) + size_t(inside.left()) * 4, 0, size_t(inside.width()) * 4);
 }
 
 void setHints(QPainter& painter)
@@ -186,24 +198,32 @@ void CSVGDocument::Draw(QPainter* painter)
     inverse.Invert();
     const std::vector<CanvasTile*> tiles = GetTilesInRect(viewRect.Transform(inverse));
 
-    std::vector<std::pair<CanvasTile*, CSVGMatrix>> dirty;
+    // Only the part of a tile the view shows is painted; the rest stays
+    // stale until a view shows it.
+    const QRect viewPixels(0, 0, m_nViewWidth, m_nViewHeight);
+    std::vector<TileArea> dirty;
     for (CanvasTile* tile : tiles) {
         const CSVGRect device = tile->rect.Transform(m_viewMatrix);
-        const float x = device.x;
-        const float y = device.y;
-        const int imageWidth = int(device.width + 1);
-        const int imageHeight = int(device.height + 1);
-
         if (tile->image.isNull()) {
+            // Left unfilled: no pixel is shown before it is painted. Later
+            // repaints keep the matrix the image was made at (a move by whole
+            // pixels keeps the image).
             tile->Invalidate();
-            tile->image = QImage(imageWidth, imageHeight, QImage::Format_ARGB32_Premultiplied);
-            tile->image.fill(Qt::transparent);
+            tile->stale = QRegion();
+            tile->image = QImage(int(device.width + 1), int(device.height + 1), QImage::Format_ARGB32_Premultiplied);
+            tile->imageMatrix = m_viewMatrix;
+            tile->imageMatrix.Translate(-device.x, -device.y);
         }
-        if (tile->dirty) {
-            CSVGMatrix m = m_viewMatrix;
-            m.Translate(-x, -y);
-            dirty.emplace_back(tile, m);
-        }
+        if (tile->dirty)
+            MarkTileStale(*tile, tile->imageMatrix);
+        if (tile->stale.isEmpty())
+            continue;
+        const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
+        const QRect area = (tile->stale & (viewPixels.translated(-at) & tile->image.rect())).boundingRect();
+        if (area.isEmpty())
+            continue;
+        tile->stale -= area;
+        dirty.push_back({tile, tile->imageMatrix, area});
     }
     // The background is drawn beside the tiles.
     RepaintTiles(dirty);
@@ -215,6 +235,9 @@ void CSVGDocument::Draw(QPainter* painter)
         painter->drawImage(0, 0, m_layerbottomImage);
     else
         qCDebug(lcSvg) << "m_layerbottomImage is null!";
+    // Tiles are painted only within the view: nothing beyond it is shown.
+    painter->save();
+    painter->setClipRect(viewPixels, Qt::IntersectClip);
     for (CanvasTile* tile : tiles) {
         // The tile lies over the background drawn above: the same picture
         // as the background's piece with the tile drawn onto it.
@@ -224,6 +247,7 @@ void CSVGDocument::Draw(QPainter* painter)
         const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
         painter->drawImage(at, tile->image);
     }
+    painter->restore();
 
     if (!m_layertopImage.isNull())
         painter->drawImage(0, 0, m_layertopImage);
@@ -236,52 +260,103 @@ void CSVGDocument::Draw(QPainter* painter)
 struct CSVGDocument::TileRepaint
 {
     CanvasTile* tile = nullptr;
-    QRect area;
-    CSVGMatrix matrix; // canvas to piece
+    QRect area; // of the tile image, painted
+    QRect copy; // within area, put into the tile
+    CSVGMatrix matrix; // canvas to tile image
     QImage piece;
     std::vector<CSVGElement*> elements;
     std::vector<CSVGElementShape::PlainDraw> plain;
     bool isPlain = false;
 };
 
-bool CSVGDocument::PrepareTileRepaint(CanvasTile* tile, const CSVGMatrix& tileMatrix, TileRepaint& job)
+void CSVGDocument::MarkTileStale(CanvasTile& tile, const CSVGMatrix& tileMatrix)
 {
-    const bool partial = tile->partial;
-    tile->dirty = false;
-    tile->partial = false;
-    if (tile->image.isNull())
-        return false;
-    const QTransform toImage = toQTransform(tileMatrix);
     // The damaged area in whole image pixels, a pixel wider for the
     // antialiased edges; the whole image when not partial.
-    QRect area = tile->image.rect();
+    const QRect image = tile.image.rect();
+    if (tile.partial)
+        tile.stale |= toQTransform(tileMatrix).mapRect(tile.damage).toAlignedRect().adjusted(-1, -1, 1, 1) & image;
+    else
+        tile.stale = image;
+    tile.dirty = false;
+    tile.partial = false;
+}
+
+bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
+{
+    CanvasTile* tile = dirty.tile;
+    const CSVGMatrix& tileMatrix = dirty.matrix;
+    const QRect image = tile->image.rect();
+    QRect area = dirty.area & image;
+    if (tile->image.isNull() || area.isEmpty())
+        return false;
+    bool partial = area != image;
+    // The area in canvas units, a few pixels wider: elements whose ink lies
+    // away from it keep their pixels (or have none in it).
+    QRectF reach;
     if (partial) {
-        area = toImage.mapRect(tile->damage).toAlignedRect().adjusted(-1, -1, 1, 1) & tile->image.rect();
-        if (area.isEmpty())
-            return false;
+        CSVGMatrix inverse = tileMatrix;
+        inverse.Invert();
+        reach = toQTransform(inverse).mapRect(QRectF(area.adjusted(-4, -4, 4, 4)));
     }
 
-    std::vector<CSVGElement*>& elements = job.elements;
+    // Each element with its ink (in a partial repaint), null where it is
+    // not known.
+    std::vector<std::pair<CSVGElement*, QRectF>> found;
     {
         QReadLocker locker(&tile->lock);
-        elements.reserve(tile->elements.size());
+        found.reserve(tile->elements.size());
         for (const auto& entry : tile->elements) {
             CSVGElement* element = entry.second;
             if (!element)
                 continue;
+            QRectF ink;
             if (partial) {
-                // Elements away from the damage keep their pixels.
                 const auto where = m_hashElementTiles.find(element);
-                if (where != m_hashElementTiles.end() && !where->second.ink.isNull()
-                    && !where->second.ink.intersects(tile->damage))
+                if (where != m_hashElementTiles.end())
+                    ink = where->second.ink;
+                if (!ink.isNull() && !ink.intersects(reach))
                     continue;
             }
             if (!IsIdRegistered(entry.first))
                 continue;
             if ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element))
-                elements.push_back(element);
+                found.emplace_back(element, ink);
         }
     }
+    // A partial repaint is painted over the whole ink of its elements (as far
+    // as the tile), so Qt clips their lines where a whole repaint does and
+    // the area gets the same pixels; then only the area is copied.
+    QRect piece = image;
+    if (partial) {
+        QRectF inks;
+        bool known = true;
+        for (const auto& [element, ink] : found) {
+            known = known && !ink.isNull();
+            inks |= ink;
+        }
+        if (known)
+            piece = (toQTransform(tileMatrix).mapRect(inks).toAlignedRect().adjusted(-2, -2, 2, 2) | area) & image;
+    }
+    if (piece == image && partial) {
+        // The whole tile after all: every element is painted.
+        partial = false;
+        area = image;
+        tile->stale = QRegion();
+        job.elements.clear();
+        QReadLocker locker(&tile->lock);
+        found.clear();
+        for (const auto& entry : tile->elements) {
+            CSVGElement* element = entry.second;
+            if (element && IsIdRegistered(entry.first)
+                && ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element)))
+                found.emplace_back(element, QRectF());
+        }
+    }
+    std::vector<CSVGElement*>& elements = job.elements;
+    elements.reserve(found.size());
+    for (const auto& entry : found)
+        elements.push_back(entry.first);
     std::stable_sort(elements.begin(), elements.end(), [](CSVGElement* a, CSVGElement* b) {
         if (!a || !b)
             return a != nullptr && b == nullptr;
@@ -291,20 +366,22 @@ bool CSVGDocument::PrepareTileRepaint(CanvasTile* tile, const CSVGMatrix& tileMa
     if (partial)
         ++tile->partialPaintCount;
 
-    // Rendered into a piece of the tile's size and copied over the area, so
-    // what elements do with the painter's clip stays within the piece.
-    // A whole repaint paints the tile's own image, taken out until it is
-    // done.
-    if (area == tile->image.rect() && tile->image.isDetached())
+    // Rendered into a piece and copied over the area, so what elements do
+    // with the painter's clip stays within the piece. A whole repaint paints
+    // the tile's own image, taken out until it is done.
+    if (!partial && tile->image.isDetached())
         job.piece = std::move(tile->image);
     else
-        job.piece = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-    if (job.piece.isNull())
+        job.piece = QImage(piece.size(), QImage::Format_ARGB32_Premultiplied);
+    if (job.piece.isNull()) {
+        clearPixels(tile->image, area);
+        tile->stale |= area;
         return false;
+    }
     job.tile = tile;
-    job.area = area;
+    job.area = piece;
+    job.copy = area;
     job.matrix = tileMatrix;
-    job.matrix.Translate(-float(area.x()), -float(area.y()));
 
     // Plain elements are planned here, so painting reads no element.
     job.plain.resize(elements.size());
@@ -320,6 +397,16 @@ bool CSVGDocument::PrepareTileRepaint(CanvasTile* tile, const CSVGMatrix& tileMa
 
 void CSVGDocument::PaintTileRepaint(TileRepaint& job)
 {
+    // Neighbours mostly paint with equal pens and brushes: sharing one lets
+    // the painter see at once that nothing changed.
+    for (size_t i = 1; i < job.plain.size(); ++i) {
+        CSVGElementShape::PlainDraw& plain = job.plain[i];
+        const CSVGElementShape::PlainDraw& before = job.plain[i - 1];
+        if (plain.pen == before.pen)
+            plain.pen = before.pen;
+        if (plain.brush == before.brush)
+            plain.brush = before.brush;
+    }
     job.piece.fill(Qt::transparent);
     QPainter areaPainter(&job.piece);
     if (!areaPainter.isActive()) {
@@ -328,6 +415,12 @@ void CSVGDocument::PaintTileRepaint(TileRepaint& job)
         return;
     }
     setHints(areaPainter);
+    // The piece's offset in the tile is the painter's, in double: elements
+    // that set their own transforms from the tile's matrix keep it, and the
+    // piece gets the pixels the whole tile would.
+    const QSize size = job.piece.size();
+    areaPainter.setWindow(QRect(QPoint(0, 0), size));
+    areaPainter.setViewport(QRect(-job.area.topLeft(), size));
     areaPainter.setTransform(toQTransform(job.matrix));
     for (size_t i = 0; i < job.elements.size(); ++i) {
         CSVGElementShape* shape = job.isPlain ? nullptr : dynamic_cast<CSVGElementShape*>(job.elements[i]);
@@ -351,19 +444,25 @@ void CSVGDocument::PaintTileRepaint(TileRepaint& job)
 
 void CSVGDocument::FinishTileRepaint(TileRepaint& job)
 {
-    if (job.piece.isNull() || !job.tile)
+    if (!job.tile)
         return;
+    if (job.piece.isNull()) {
+        // Not painted: shown empty and painted again next time.
+        clearPixels(job.tile->image, job.copy);
+        job.tile->stale |= job.copy & job.tile->image.rect();
+        return;
+    }
     CanvasTile* tile = job.tile;
-    if (tile->image.isNull() || job.area == tile->image.rect()) {
+    if (tile->image.isNull() || job.copy == tile->image.rect()) {
         tile->image = std::move(job.piece);
         return;
     }
     QPainter copier(&tile->image);
     copier.setCompositionMode(QPainter::CompositionMode_Source);
-    copier.drawImage(job.area.topLeft(), job.piece);
+    copier.drawImage(job.copy.topLeft(), job.piece, job.copy.translated(-job.area.topLeft()));
 }
 
-void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMatrix>>& dirty)
+void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty)
 {
     std::vector<TileRepaint> jobs(dirty.size());
     // Plain tiles are painted on the pool while the next ones are planned
@@ -380,7 +479,7 @@ void CSVGDocument::RepaintTiles(const std::vector<std::pair<CanvasTile*, CSVGMat
     const quint64 repaint = ++m_nTileRepaints;
     for (size_t i = 0; i < dirty.size(); ++i) {
         TileRepaint& job = jobs[i];
-        if (!PrepareTileRepaint(dirty[i].first, dirty[i].second, job)) {
+        if (!PrepareTileRepaint(dirty[i], job)) {
             job.tile = nullptr;
             continue;
         }
@@ -419,13 +518,13 @@ void CSVGDocument::ReDrawBackground()
 void CSVGDocument::PaintBackground()
 {
     // Kept from the last redraw while the view keeps its size.
+    // Opaque: it is put on the view as a copy, and the fill below covers it.
     if (m_layerbottomImage.size() != QSize(m_nViewWidth, m_nViewHeight))
-        m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
+        m_layerbottomImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_RGB32);
     if (m_layerbottomImage.isNull()) {
         qCWarning(lcSvg) << "m_layerbottomImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
         return;
     }
-    m_layerbottomImage.fill(Qt::transparent);
     QPainter painter(&m_layerbottomImage);
     if (!painter.isActive()) {
         qCWarning(lcSvg) << "ReDrawBackground(): QPainter failed to initialize!";
@@ -452,7 +551,7 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     const double height = m_nViewHeight;
 
     // Each line drawn once (a polyline back and forth strokes it twice),
-    // the majors over the minors.
+    // the majors over the minors, each list its verticals first.
     QVector<QLineF> majorLines, minorLines;
     auto addVertical = [&](double s) {
         for (int i = 0; i < 10; ++i) {
@@ -484,8 +583,12 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     painter->resetTransform();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawLines(minorLines);
-    painter->drawLines(majorLines);
+    if (painter->device() == &m_layerbottomImage) {
+        DrawGridLines(*painter, m_layerbottomImage, {minorLines, majorLines});
+    } else {
+        painter->drawLines(minorLines);
+        painter->drawLines(majorLines);
+    }
     painter->restore();
 }
 
