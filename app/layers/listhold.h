@@ -7,7 +7,8 @@
 // Holds a row list's frame hidden while many of its rows move, resize, show
 // or hide: each such change of a shown row walks all the rows above it, so a
 // pass over thousands of shown rows is quadratic. The frame is left shown
-// when the focus is inside it (hiding would take the focus away).
+// when the focus is inside it (hiding would take the focus away). GUI
+// thread.
 class ListHold
 {
 public:
@@ -27,8 +28,19 @@ public:
     }
     ~ListHold()
     {
-        if (m_frame)
-            m_frame->show();
+        if (!m_frame)
+            return;
+        m_frame->show();
+        if (m_frame->children().size() <= kManyRows)
+            return;
+        // Each row shown posts a repaint of its own, and each of those walks
+        // the rows above it. The posted repaints go (the other widgets' too,
+        // in one pass) and one repaint of every shown window covers them.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::UpdateLater);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                window->update();
+        }
     }
     ListHold(const ListHold&) = delete;
     ListHold& operator=(const ListHold&) = delete;

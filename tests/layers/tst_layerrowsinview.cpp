@@ -97,6 +97,7 @@ private slots:
     void rowScrolledIntoViewShowsWhatAMadeRowShows();
     void actionsOnAScrolledRowReachTheDesign();
     void closingAGroupMakesTheRowsThatMoveIntoView();
+    void bigFillStillPaintsWhatWasShownWithIt();
 };
 
 void TestLayerRowsInView::initTestCase()
@@ -274,6 +275,49 @@ void TestLayerRowsInView::closingAGroupMakesTheRowsThatMoveIntoView()
     QVERIFY(panel.item(QStringLiteral("c0"))->isHidden());
     QTRY_VERIFY(below->hasParts());
     QCOMPARE(below->nameLabel()->name(), QStringLiteral("name f%1").arg(kFillers - 1));
+}
+
+namespace {
+
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}
+
+void TestLayerRowsInView::bigFillStillPaintsWhatWasShownWithIt()
+{
+    // A widget shown in another window just before a big fill still paints,
+    // and so do the panel's rows in view.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    LayerCtrlFrame panel;
+    panel.resize(338, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+
+    auto* late = new QWidget(&other);
+    late->setGeometry(10, 10, 50, 50);
+    PaintCounter latePaints;
+    late->installEventFilter(&latePaints);
+    late->show();
+    panel.addSvgRootElement(longDesign(shape(QStringLiteral("t"))), L"root", {});
+    LayerCtrlFrameItem* top = panel.layerRows().first();
+    PaintCounter rowPaints;
+    top->installEventFilter(&rowPaints);
+    QTRY_VERIFY(latePaints.paints > 0);
+    QTRY_VERIFY(rowPaints.paints > 0);
+    QTRY_VERIFY(top->hasParts());
 }
 
 FERROW_TEST_MAIN(TestLayerRowsInView)
