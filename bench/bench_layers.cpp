@@ -7,12 +7,15 @@
 // painted once, is what opening a big design holds the window for.
 
 #include "layerctrlframe.h"
+#include "layerctrlframeitem.h"
 #include "qtbenchmain.h"
 
 #include "common.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainterPath>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
@@ -132,6 +135,33 @@ void BM_FillShownPanel(benchmark::State& state)
     state.counters["styled"] = styled ? 1 : 0;
 }
 BENCHMARK(BM_FillShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A shown panel of 5,000 or 50,000 records: a page of scrolling, and a row
+// picked by a click (the others' marks cleared), each followed by its paint.
+void BM_ScrollAndPickInShownPanel(benchmark::State& state)
+{
+    const QList<ELEMENT_DATA> records = design(int(state.range(0)));
+    LayerCtrlFrame panel;
+    panel.resize(338, 800);
+    panel.show();
+    panel.addSvgRootElement(records, L"root", {});
+    QCoreApplication::processEvents();
+    QScrollBar* bar = panel.layerScrollArea()->verticalScrollBar();
+    const QList<LayerCtrlFrameItem*> rows = panel.layerRows();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        bar->setValue(bar->value() + bar->pageStep());
+        QCoreApplication::processEvents();
+        panel.repaint();
+        LayerCtrlFrameItem* row = rows.at(step * 7 % rows.size());
+        panel.slot_OnClickedItem(row, row->itemId(), QStringLiteral("true"), 0, false, false);
+        QCoreApplication::processEvents();
+        panel.repaint();
+    }
+    state.counters["rows"] = rows.size();
+}
+BENCHMARK(BM_ScrollAndPickInShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 
