@@ -570,7 +570,7 @@ QList<ELEMENT_DATA> LayerCtrlFrame::collectOversizeRecords(LayerCtrlFrameItem* r
 
 void LayerCtrlFrame::updateItemWidths()
 {
-    const ListHold hold(m_pLayerScrollArea->widget());
+    const ListHold hold(m_itemMap.size() > ListHold::kManyRows ? m_pLayerScrollArea->widget() : nullptr);
     int widest = m_nBaseWidth;
     for (LayerCtrlFrameItem* row : m_itemMap)
         widest = std::max(widest, kLevelIndent * row->level() + m_nBaseWidth);
