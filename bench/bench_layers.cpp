@@ -2,14 +2,20 @@
 // 5,000 element records (groups of four shapes and single shapes, four
 // colours), and one element update over 2,000 rows, which rebuilds the
 // colour page and refreshes every row's warnings. Pictures are drawn on the
-// thread pool and are not waited for inside the timings.
+// thread pool and are not waited for inside the timings. The panel shown
+// under the program's style sheet, filled with 5,000 and 50,000 records and
+// painted once, is what opening a big design holds the window for.
 
 #include "layerctrlframe.h"
+#include "layerctrlframeitem.h"
 #include "qtbenchmain.h"
 
 #include "common.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPainterPath>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
@@ -98,6 +104,64 @@ void BM_UpdateOneElement(benchmark::State& state)
     state.counters["rows"] = panel.itemMap().size();
 }
 BENCHMARK(BM_UpdateOneElement)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Fills a shown panel and lets it lay out and paint, as opening a design in
+// the program does; the pictures' drawing on the pool is not waited for.
+void BM_FillShownPanel(benchmark::State& state)
+{
+    static const bool styled = [] {
+        QFile file(QString::fromUtf8(FERROW_STYLE_SHEET));
+        if (file.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        return file.isOpen();
+    }();
+    const QList<ELEMENT_DATA> records = design(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* panel = new LayerCtrlFrame;
+        panel->resize(338, 800);
+        panel->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        panel->addSvgRootElement(records, L"root", {});
+        QCoreApplication::processEvents();
+        panel->repaint();
+        state.PauseTiming();
+        state.counters["rows"] = panel->itemMap().size();
+        delete panel;
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["styled"] = styled ? 1 : 0;
+}
+BENCHMARK(BM_FillShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A shown panel of 5,000 or 50,000 records: a page of scrolling, and a row
+// picked by a click (the others' marks cleared), each followed by its paint.
+void BM_ScrollAndPickInShownPanel(benchmark::State& state)
+{
+    const QList<ELEMENT_DATA> records = design(int(state.range(0)));
+    LayerCtrlFrame panel;
+    panel.resize(338, 800);
+    panel.show();
+    panel.addSvgRootElement(records, L"root", {});
+    QCoreApplication::processEvents();
+    QScrollBar* bar = panel.layerScrollArea()->verticalScrollBar();
+    const QList<LayerCtrlFrameItem*> rows = panel.layerRows();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        bar->setValue(bar->value() + bar->pageStep());
+        QCoreApplication::processEvents();
+        panel.repaint();
+        LayerCtrlFrameItem* row = rows.at(step * 7 % rows.size());
+        panel.slot_OnClickedItem(row, row->itemId(), QStringLiteral("true"), 0, false, false);
+        QCoreApplication::processEvents();
+        panel.repaint();
+    }
+    state.counters["rows"] = rows.size();
+}
+BENCHMARK(BM_ScrollAndPickInShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 

@@ -269,6 +269,8 @@ void LayerCtrlFrame::createLists()
     connect(m_pLayerScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LayerCtrlFrame::slot_updateItemOptPos);
     m_pLayerScrollArea->viewport()->installEventFilter(this);
+    connect(m_pLayerScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &LayerCtrlFrame::requestRowsInView);
 
     m_pColorScrollArea = new QScrollArea(m_pColorPage);
     m_pColorScrollArea->setObjectName(QStringLiteral("UPLOAD_AREA_BAK"));
@@ -286,6 +288,8 @@ void LayerCtrlFrame::createLists()
     m_pColorFlowLayout = new KLFlowLayout(colorFrame, 0, 0, 0);
     m_pColorFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     m_pColorScrollArea->viewport()->installEventFilter(this);
+    connect(m_pColorScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &LayerCtrlFrame::requestRowsInView);
 }
 
 void LayerCtrlFrame::initLayerCtrlFrameNewHand()

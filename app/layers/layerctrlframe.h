@@ -120,6 +120,12 @@ public:
     // command a press.
     void handlePanelKey(QKeyEvent* event);
 
+    // Rows make their widgets only in view: a row that is shown or moved asks
+    // for the rows in view (and a screen above and below) to be made once
+    // the current event is done (layerctrlframe_tree.cpp).
+    void requestRowsInView();
+    void makeRowsInView();
+
 signals:
     void sig_mergeType(QString mergeType, QString keyEventText = QString());
     void sig_selectElement(QStringList ids);
@@ -301,4 +307,5 @@ private:
     mutable bool m_toolFillsValid = false;
     // Numbers the rebuilds; a re-selection of an older one is dropped.
     quint64 m_rebuild = 0;
+    bool m_rowsInViewAsked = false;
 };

@@ -14,6 +14,10 @@ namespace {
 
 void setChecked(LayerCtrlFrameItem* row, const QString& value)
 {
+    // A row keeps its look when its mark does not change: repolishing every
+    // row of a long list on each click held the window.
+    if (row->property("checked").toString() == value)
+        return;
     row->setProperty("checked", value);
     row->style()->unpolish(row);
     row->style()->polish(row);

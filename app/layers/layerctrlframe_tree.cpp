@@ -7,6 +7,7 @@
 #include "kltoolmenu.h"
 #include "layerctrlframeitem.h"
 #include "layerrecords.h"
+#include "listhold.h"
 #include "logcategories.h"
 
 #include <QPainter>
@@ -116,6 +117,43 @@ QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorRows() const
 }
 
 // --- making rows --------------------------------------------------------------------------------
+
+namespace {
+
+// Makes the parts of the shown rows of a list that lie within a screen of
+// the list's visible part.
+void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
+{
+    QWidget* frame = area->widget();
+    if (!frame || !layout || !area->isVisible())
+        return;
+    const QWidget* viewport = area->viewport();
+    const QRect seen(frame->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+    const QRect near = seen.adjusted(0, -seen.height(), 0, seen.height());
+    for (int i = 0; i < layout->count(); ++i) {
+        auto* row = qobject_cast<LayerCtrlFrameItem*>(layout->itemAt(i)->widget());
+        if (row && !row->hasParts() && !row->isHidden() && row->geometry().intersects(near))
+            row->ensureParts();
+    }
+}
+
+}
+
+void LayerCtrlFrame::requestRowsInView()
+{
+    if (m_rowsInViewAsked)
+        return;
+    m_rowsInViewAsked = true;
+    // Queued ahead of the paint that the rows' change asked for.
+    QMetaObject::invokeMethod(this, &LayerCtrlFrame::makeRowsInView, Qt::QueuedConnection);
+}
+
+void LayerCtrlFrame::makeRowsInView()
+{
+    m_rowsInViewAsked = false;
+    makeRowsNear(m_pLayerScrollArea, m_pLayerFlowLayout);
+    makeRowsNear(m_pColorScrollArea, m_pColorFlowLayout);
+}
 
 void LayerCtrlFrame::placeLayerRow(LayerCtrlFrameItem* row, int level)
 {
@@ -263,6 +301,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
     disconnect(hBar, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
     m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, false);
+    const ListHold hold(m_pLayerScrollArea->widget());
     m_itemMap.clear();
     m_selectedItems.clear();
     m_strRootId = rootId;
@@ -306,6 +345,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
 
 void LayerCtrlFrame::addElement(QVector<ELEMENT_DATA> elementDatas)
 {
+    const ListHold hold(elementDatas.size() > ListHold::kManyRows ? m_pLayerScrollArea->widget() : nullptr);
     for (const ELEMENT_DATA& record : elementDatas) {
         m_nInsertIndex = 0;
         if (isEmptyText(record))
@@ -530,6 +570,7 @@ QList<ELEMENT_DATA> LayerCtrlFrame::collectOversizeRecords(LayerCtrlFrameItem* r
 
 void LayerCtrlFrame::updateItemWidths()
 {
+    const ListHold hold(m_itemMap.size() > ListHold::kManyRows ? m_pLayerScrollArea->widget() : nullptr);
     int widest = m_nBaseWidth;
     for (LayerCtrlFrameItem* row : m_itemMap)
         widest = std::max(widest, kLevelIndent * row->level() + m_nBaseWidth);
@@ -578,6 +619,7 @@ void LayerCtrlFrame::listResized(QObject* viewport)
     // The list's visible width stands for the panel's: the page's margins
     // and the frames take room too, and rows as wide as the panel would
     // always make the list scroll sideways.
+    requestRowsInView();
     if (viewport == m_pLayerScrollArea->viewport()) {
         const int width = m_pLayerScrollArea->viewport()->width();
         if (width > 0 && width != m_nBaseWidth) {

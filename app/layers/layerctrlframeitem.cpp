@@ -1,11 +1,13 @@
-// The layer row: construction, look, picture and name, tree links,
-// visibility, open state and the reaction to its name label.
+// The layer row: construction and its parts, look, picture and name, tree
+// links, visibility, open state and the reaction to its name label.
 #include "layerctrlframeitem.h"
 
 #include "itemlabel.h"
 #include "klconfigmanager.h"
+#include "layerctrlframe.h"
 #include "layerrecords.h"
 #include "layerthumbnail.h"
+#include "listhold.h"
 
 #include <QApplication>
 #include <QFutureWatcher>
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kRowHeight = 62;
 constexpr int kPictureSize = 28;
+const char* const kOpenIcon = ":/images/Layer_icon/open.png";
+const char* const kClosedIcon = ":/images/Layer_icon/right.png";
 
 QString eyeIcon(bool visible)
 {
@@ -86,33 +90,90 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_InputMethodEnabled, true);
     m_strMimeType = QStringLiteral("application/layer-item");
-    initUi();
-    // Keys and input-method text of the row, and the focus entering its
-    // buttons, which makes the row's shortcuts.
+    m_picture = cachedPixmap(QStringLiteral(":/images/Layer_icon/group.png"));
+    // Keys and input-method text of the row.
     installEventFilter(this);
-    for (QWidget* child : {static_cast<QWidget*>(m_pOpenBtn), static_cast<QWidget*>(m_pVisibleBtn),
-                           static_cast<QWidget*>(m_pWarnBtn)})
-        child->installEventFilter(this);
 }
 
 LayerCtrlFrameItem::~LayerCtrlFrameItem() = default;
 
+void LayerCtrlFrameItem::ensureParts()
+{
+    if (m_pLayout)
+        return;
+    initUi();
+    m_pLayout->activate();
+    if (m_bPictureWanted) {
+        m_bPictureWanted = false;
+        requestPicture();
+    }
+    updateItemLayout();
+}
+
+void LayerCtrlFrameItem::requestParts()
+{
+    if (m_pLayout)
+        return;
+    if (m_pLayerCtrlFrame)
+        m_pLayerCtrlFrame->requestRowsInView();
+    else
+        ensureParts();
+}
+
+QPushButton* LayerCtrlFrameItem::openButton() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
+    return m_pOpenBtn;
+}
+
+QPushButton* LayerCtrlFrameItem::visibleButton() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
+    return m_pVisibleBtn;
+}
+
+QPushButton* LayerCtrlFrameItem::warnButton() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
+    return m_pWarnBtn;
+}
+
+QLabel* LayerCtrlFrameItem::iconLabel() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
+    return m_pIconLabel;
+}
+
+ItemLabel* LayerCtrlFrameItem::nameLabel() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
+    return m_pNameLabel;
+}
+
+QFrame* LayerCtrlFrameItem::optionFrame() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
+    return m_pOptFrame;
+}
+
 void LayerCtrlFrameItem::initUi()
 {
     m_pLayout = new QHBoxLayout();
-    m_pLayout->setContentsMargins(16, 0, 0, 0);
+    m_pLayout->setContentsMargins(int(m_dIndent), 0, 0, 0);
     m_pLayout->setSpacing(11);
 
     m_pOpenBtn = new QPushButton(this);
     m_pOpenBtn->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
     m_pOpenBtn->setFixedSize(18, 18);
-    m_pOpenBtn->setEnabled(false);
-    m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_pOpenBtn->setEnabled(m_bCanOpen);
+    m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !m_bCanOpen);
+    if (!m_openIcon.isEmpty())
+        m_pOpenBtn->setIcon(cachedIcon(m_openIcon));
     connect(m_pOpenBtn, &QPushButton::clicked, this, &LayerCtrlFrameItem::slot_openClicked);
 
     m_pIconLabel = new QLabel(this);
     m_pIconLabel->setFixedSize(kPictureSize, kPictureSize);
-    m_pIconLabel->setPixmap(cachedPixmap(QStringLiteral(":/images/Layer_icon/group.png")));
+    m_pIconLabel->setPixmap(m_picture);
 
     m_pNameLabel = new ItemLabel(QString(), m_nType, this);
     m_pNameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
@@ -120,6 +181,10 @@ void LayerCtrlFrameItem::initUi()
     QFont font = m_pNameLabel->font();
     font.setPixelSize(16);
     m_pNameLabel->setFont(font);
+    m_pNameLabel->setName(m_labelName);
+    m_pNameLabel->setEditable(m_bNameEditable);
+    m_pNameLabel->setItemEnabled(m_bNameItemEnabled);
+    m_pNameLabel->setEnabled(m_bNameEnabled);
 
     m_pLayout->addWidget(m_pOpenBtn);
     m_pLayout->addWidget(m_pIconLabel);
@@ -139,10 +204,10 @@ void LayerCtrlFrameItem::initUi()
     m_pVisibleBtn->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
     m_pVisibleBtn->setFixedSize(16, 16);
     m_pVisibleBtn->setIconSize(QSize(16, 16));
-    m_pVisibleBtn->hide();
+    m_pVisibleBtn->setVisible(m_bEyeShown);
     if (m_nType == ElementRow) {
-        m_pVisibleBtn->setIcon(cachedIcon(eyeIcon(true)));
-        m_pVisibleBtn->setToolTip(tr("cut_Hide"));
+        m_pVisibleBtn->setIcon(cachedIcon(eyeIcon(m_bEyeOpen)));
+        m_pVisibleBtn->setToolTip(m_bEyeOpen ? tr("cut_Hide") : tr("cut_Unhide"));
         connect(m_pVisibleBtn, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_visibleClicked);
     } else {
         m_pVisibleBtn->setIcon(cachedIcon(QStringLiteral(":/images/Layer_icon/drag.png")));
@@ -156,7 +221,7 @@ void LayerCtrlFrameItem::initUi()
     m_pWarnBtn->setIconSize(QSize(16, 16));
     m_pWarnBtn->setIcon(cachedIcon(QStringLiteral(":/images/Layer_icon/warn.png")));
     m_pWarnBtn->setToolTip(tr("cut_Reeor"));
-    m_pWarnBtn->hide();
+    m_pWarnBtn->setVisible(m_bWarnShown);
     if (m_nType == ElementRow)
         connect(m_pWarnBtn, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_warnClicked);
     optLayout->addWidget(m_pVisibleBtn);
@@ -165,6 +230,57 @@ void LayerCtrlFrameItem::initUi()
     connect(m_pNameLabel, &ItemLabel::sig_nameChange, this, &LayerCtrlFrameItem::onNameChange);
     connect(m_pNameLabel, &ItemLabel::sig_selectItem, this, &LayerCtrlFrameItem::onNameSelect);
     connect(m_pNameLabel, &ItemLabel::sig_nameHover, this, &LayerCtrlFrameItem::onNameHover);
+
+    // The focus entering a button makes the row's shortcuts.
+    for (QWidget* child : {static_cast<QWidget*>(m_pOpenBtn), static_cast<QWidget*>(m_pVisibleBtn),
+                           static_cast<QWidget*>(m_pWarnBtn)})
+        child->installEventFilter(this);
+    // Children made after the row was shown are shown by hand.
+    for (QWidget* child : {static_cast<QWidget*>(m_pOpenBtn), static_cast<QWidget*>(m_pIconLabel),
+                           static_cast<QWidget*>(m_pNameLabel), static_cast<QWidget*>(m_pOptFrame)})
+        child->show();
+}
+
+void LayerCtrlFrameItem::setEyeShown(bool shown)
+{
+    m_bEyeShown = shown;
+    if (m_pVisibleBtn)
+        m_pVisibleBtn->setVisible(shown);
+}
+
+void LayerCtrlFrameItem::setLabelName(const QString& name)
+{
+    m_labelName = name;
+    if (m_pNameLabel)
+        m_pNameLabel->setName(name);
+}
+
+void LayerCtrlFrameItem::setNameEditable(bool editable)
+{
+    m_bNameEditable = editable;
+    if (m_pNameLabel)
+        m_pNameLabel->setEditable(editable);
+}
+
+void LayerCtrlFrameItem::setNameItemEnabled(bool enabled)
+{
+    m_bNameItemEnabled = enabled;
+    if (m_pNameLabel)
+        m_pNameLabel->setItemEnabled(enabled);
+}
+
+void LayerCtrlFrameItem::setNameEnabled(bool enabled)
+{
+    m_bNameEnabled = enabled;
+    if (m_pNameLabel)
+        m_pNameLabel->setEnabled(enabled);
+}
+
+void LayerCtrlFrameItem::setOpenIcon(const QString& path)
+{
+    m_openIcon = path;
+    if (m_pOpenBtn)
+        m_pOpenBtn->setIcon(path.isEmpty() ? QIcon() : cachedIcon(path));
 }
 
 // --- state properties ---------------------------------------------------------------------------
@@ -211,7 +327,7 @@ bool LayerCtrlFrameItem::isPrintThenCutRow() const
 void LayerCtrlFrameItem::setItemName(const QString& name)
 {
     m_strName = name;
-    m_pNameLabel->setName(name);
+    setLabelName(name);
 }
 
 void LayerCtrlFrameItem::setElementType(short type)
@@ -223,9 +339,12 @@ void LayerCtrlFrameItem::setElementType(short type)
                || (type == kMerge && m_elementData.mergeType != 1 && m_elementData.mergeType != 8);
     else
         open = type == kGroup || type == kDistort;
-    m_pOpenBtn->setEnabled(open);
-    m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
-    m_pOpenBtn->setIcon(open ? cachedIcon(QStringLiteral(":/images/Layer_icon/open.png")) : QIcon());
+    m_bCanOpen = open;
+    if (m_pOpenBtn) {
+        m_pOpenBtn->setEnabled(open);
+        m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !open);
+    }
+    setOpenIcon(open ? QString::fromLatin1(kOpenIcon) : QString());
 }
 
 void LayerCtrlFrameItem::setLevel(int level)
@@ -233,7 +352,8 @@ void LayerCtrlFrameItem::setLevel(int level)
     m_nLevel = level;
     m_nDropLevel = level;
     m_dIndent = 16 + 32 * level;
-    m_pLayout->setContentsMargins(int(m_dIndent), 0, 0, 0);
+    if (m_pLayout)
+        m_pLayout->setContentsMargins(int(m_dIndent), 0, 0, 0);
 }
 
 void LayerCtrlFrameItem::setElementData(const STRUCT_ELEMENT_DATA& data)
@@ -241,7 +361,7 @@ void LayerCtrlFrameItem::setElementData(const STRUCT_ELEMENT_DATA& data)
     m_elementData = data;
     if (m_nType == ElementRow) {
         m_bVisible = !layerrecords::isHidden(data);
-        m_pNameLabel->setItemEnabled(m_bVisible);
+        setNameItemEnabled(m_bVisible);
     }
     updateThumbnail();
 }
@@ -249,20 +369,20 @@ void LayerCtrlFrameItem::setElementData(const STRUCT_ELEMENT_DATA& data)
 void LayerCtrlFrameItem::updateElement(const STRUCT_ELEMENT_DATA& data)
 {
     if (m_nType == ColourRow) {
-        m_pIconLabel->setPixmap(swatch(m_strName));
+        setItemPixmap(swatch(m_strName));
         return;
     }
     m_elementData = data;
     const QString icon = kindIcon(m_elementType, data);
     if (!icon.isEmpty())
-        m_pIconLabel->setPixmap(cachedPixmap(icon));
+        setItemPixmap(cachedPixmap(icon));
     else
         updateThumbnail();
 
     QString name;
     if (isPrintThenCutRow()) {
         name = tr("cut_PrintThenCut");
-        m_pNameLabel->setEditable(false);
+        setNameEditable(false);
     } else if (data.type == kText) {
         name = attr(data, "name");
         if (name.isEmpty())
@@ -270,23 +390,23 @@ void LayerCtrlFrameItem::updateElement(const STRUCT_ELEMENT_DATA& data)
     } else {
         name = attr(data, "name");
     }
-    m_pNameLabel->setName(QString::fromUtf8(name.toUtf8()));
+    setLabelName(QString::fromUtf8(name.toUtf8()));
 }
 
 void LayerCtrlFrameItem::updateKindAndName()
 {
     if (m_elementData.attributes.isEmpty()) {
-        m_pIconLabel->setPixmap(swatch(m_strName));
+        setItemPixmap(swatch(m_strName));
         return;
     }
     const QString icon = kindIcon(m_elementType, m_elementData);
     if (!icon.isEmpty())
-        m_pIconLabel->setPixmap(cachedPixmap(icon));
+        setItemPixmap(cachedPixmap(icon));
 
     QString name;
     if (isPrintThenCutRow()) {
         name = tr("cut_PrintThenCut");
-        m_pNameLabel->setEditable(false);
+        setNameEditable(false);
     } else if (m_elementData.type == kText) {
         name = attr(m_elementData, "name");
         if (name.isEmpty())
@@ -294,18 +414,29 @@ void LayerCtrlFrameItem::updateKindAndName()
     } else {
         name = attr(m_elementData, "name");
     }
-    m_pNameLabel->setName(QString::fromUtf8(name.toUtf8()));
+    setLabelName(QString::fromUtf8(name.toUtf8()));
     applyVisible(m_bVisible);
 }
 
 void LayerCtrlFrameItem::updateThumbnail()
 {
-    const quint64 generation = ++m_thumbnailGeneration;
+    ++m_thumbnailGeneration;
+    // A row out of view asks for its picture when it comes into view.
+    if (!m_pLayout) {
+        m_bPictureWanted = true;
+        return;
+    }
+    requestPicture();
+}
+
+void LayerCtrlFrameItem::requestPicture()
+{
+    const quint64 generation = m_thumbnailGeneration;
     if (m_elementData.type == kImage) {
         const QImage& image = m_elementData.sourceImage.isNull() ? m_elementData.image : m_elementData.sourceImage;
         if (!image.isNull())
-            m_pIconLabel->setPixmap(QPixmap::fromImage(image).scaled(m_pIconLabel->size(), Qt::KeepAspectRatio,
-                                                                     Qt::SmoothTransformation));
+            setItemPixmap(QPixmap::fromImage(image).scaled(QSize(kPictureSize, kPictureSize), Qt::KeepAspectRatio,
+                                                           Qt::SmoothTransformation));
         return;
     }
     auto* watcher = new QFutureWatcher<QImage>(this);
@@ -325,7 +456,9 @@ void LayerCtrlFrameItem::updateThumbnail()
 
 void LayerCtrlFrameItem::setItemPixmap(const QPixmap& pixmap)
 {
-    m_pIconLabel->setPixmap(pixmap);
+    m_picture = pixmap;
+    if (m_pIconLabel)
+        m_pIconLabel->setPixmap(pixmap);
 }
 
 // --- tree links ---------------------------------------------------------------------------------
@@ -334,7 +467,7 @@ void LayerCtrlFrameItem::setParentItem(LayerCtrlFrameItem* item)
 {
     m_pParentItem = item;
     if (isPrintThenCutRow())
-        m_pVisibleBtn->hide();
+        setEyeShown(false);
     updateItemLayout();
 }
 
@@ -401,7 +534,7 @@ void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
 {
     const QString own = property("checked").toString();
     if ((own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_bEditing)
-        m_pVisibleBtn->show();
+        setEyeShown(true);
     // Rows deeper than a walk follows are left as they are.
     if (m_nLevel < kMaxDepth) {
         for (LayerCtrlFrameItem* child : m_childItems) {
@@ -420,6 +553,9 @@ void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
 
 void LayerCtrlFrameItem::setEyeIcon(bool visible)
 {
+    m_bEyeOpen = visible;
+    if (!m_pVisibleBtn)
+        return;
     m_pVisibleBtn->setIcon(cachedIcon(eyeIcon(visible)));
     m_pVisibleBtn->setToolTip(visible ? tr("cut_Hide") : tr("cut_Unhide"));
 }
@@ -428,20 +564,20 @@ void LayerCtrlFrameItem::applyVisible(bool visible)
 {
     m_bVisible = visible;
     if (m_nType == ColourRow) {
-        m_pVisibleBtn->setVisible(visible);
+        setEyeShown(visible);
     } else {
         setEyeIcon(visible);
-        m_pVisibleBtn->setVisible(!visible);
+        setEyeShown(!visible);
         const QString checked = property("checked").toString();
         if ((property("hover").toString() == QLatin1String("true") || checked == QLatin1String("true")
              || checked == QLatin1String("child_true"))
             && !m_bEditing)
-            m_pVisibleBtn->show();
-        m_pNameLabel->setItemEnabled(visible);
+            setEyeShown(true);
+        setNameItemEnabled(visible);
     }
     if (isPrintThenCutRow())
-        m_pVisibleBtn->hide();
-    m_pNameLabel->setEnabled(visible);
+        setEyeShown(false);
+    setNameEnabled(visible);
     updateItemLayout();
 }
 
@@ -449,14 +585,14 @@ void LayerCtrlFrameItem::setTreeVisible(LayerCtrlFrameItem* from, bool visible, 
 {
     m_bVisible = visible;
     if (!m_bEditing)
-        m_pVisibleBtn->show();
+        setEyeShown(true);
     if (m_nType == ElementRow) {
         setEyeIcon(visible);
         if (isPrintThenCutRow())
-            m_pVisibleBtn->hide();
-        m_pNameLabel->setItemEnabled(visible);
+            setEyeShown(false);
+        setNameItemEnabled(visible);
     }
-    m_pNameLabel->setEnabled(visible);
+    setNameEnabled(visible);
     if (depth < kMaxDepth) {
         for (LayerCtrlFrameItem* child : from->childItems()) {
             if (!child)
@@ -473,15 +609,15 @@ void LayerCtrlFrameItem::setItemVisible(bool visible)
 {
     m_bVisible = visible;
     setTreeVisible(this, visible);
-    m_pNameLabel->setEnabled(visible);
-    m_pNameLabel->setItemEnabled(visible);
+    setNameEnabled(visible);
+    setNameItemEnabled(visible);
 }
 
 void LayerCtrlFrameItem::slot_visibleClicked()
 {
     m_bVisible = !m_bVisible;
     setTreeVisible(this, m_bVisible);
-    m_pNameLabel->setItemEnabled(m_bVisible);
+    setNameItemEnabled(m_bVisible);
     setHover(QStringLiteral("true"));
     repolish();
     emit sig_itemVisible(m_strId, m_bVisible);
@@ -492,9 +628,10 @@ void LayerCtrlFrameItem::slot_visibleClicked()
 void LayerCtrlFrameItem::toggleOpen()
 {
     m_bOpen = !m_bOpen;
-    m_pOpenBtn->setIcon(cachedIcon(m_bOpen ? QStringLiteral(":/images/Layer_icon/open.png")
-                                           : QStringLiteral(":/images/Layer_icon/right.png")));
-    for (LayerCtrlFrameItem* child : allChildItems()) {
+    setOpenIcon(QString::fromLatin1(m_bOpen ? kOpenIcon : kClosedIcon));
+    const QList<LayerCtrlFrameItem*> children = allChildItems();
+    const ListHold hold(children.size() > ListHold::kManyRows ? parentWidget() : nullptr);
+    for (LayerCtrlFrameItem* child : children) {
         if (child)
             child->setVisible(m_bOpen);
     }
@@ -512,6 +649,7 @@ void LayerCtrlFrameItem::slot_openClicked()
 
 void LayerCtrlFrameItem::startRename()
 {
+    ensureParts();
     initShortcuts();
     m_pNameLabel->startEdit();
 }
@@ -526,6 +664,9 @@ void LayerCtrlFrameItem::setOptionOffset(int offset)
 
 void LayerCtrlFrameItem::updateItemLayout()
 {
+    // A row without parts has nothing to place; its parts are placed when made.
+    if (!m_pLayout)
+        return;
     m_pOptFrame->resize(m_pOptFrame->sizeHint());
     QWidget* outer = parentWidget();
     for (int step = 0; outer && step < 2; ++step)
@@ -534,7 +675,7 @@ void LayerCtrlFrameItem::updateItemLayout()
     const int x = outerWidth + m_nOptOffset - m_pOptFrame->width() - 20;
     m_pOptFrame->setGeometry(x, 0, m_pOptFrame->width(), height());
 
-    const bool buttonsShown = !m_pVisibleBtn->isHidden() || !m_pWarnBtn->isHidden();
+    const bool buttonsShown = m_bEyeShown || m_bWarnShown;
     if (!buttonsShown) {
         m_pIconLabel->show();
         m_pNameLabel->setFixedWidth(std::max(0, width() - (m_pIconLabel->x() + m_pIconLabel->width() + 50)));
@@ -552,12 +693,14 @@ void LayerCtrlFrameItem::updateItemLayout()
 
 void LayerCtrlFrameItem::setWarnVisible(bool visible)
 {
-    m_pWarnBtn->setVisible(visible);
+    m_bWarnShown = visible;
+    if (m_pWarnBtn)
+        m_pWarnBtn->setVisible(visible);
 }
 
 bool LayerCtrlFrameItem::isWarnVisible() const
 {
-    return !m_pWarnBtn->isHidden();
+    return m_bWarnShown;
 }
 
 void LayerCtrlFrameItem::setWarnRect(const QRectF& rect)
@@ -585,10 +728,11 @@ void LayerCtrlFrameItem::onNameChange(const QString& name)
 {
     m_bEditing = false;
     if (name.isEmpty()) {
-        m_pNameLabel->setName(m_strName);
+        setLabelName(m_strName);
         return;
     }
     m_strName = name;
+    m_labelName = name;
     m_elementData.attributes.insert(QStringLiteral("name"), name);
     emit sig_updateLayer({m_strId.toStdWString()}, std::wstring(L"name"), name.toStdWString(), true);
     emit sig_updateLayerName(m_strId);
@@ -609,9 +753,9 @@ void LayerCtrlFrameItem::onNameHover()
 {
     if (m_nType == ElementRow) {
         if (!m_bEditing)
-            m_pVisibleBtn->show();
+            setEyeShown(true);
         if (isPrintThenCutRow())
-            m_pVisibleBtn->hide();
+            setEyeShown(false);
     }
     if (property("checked").toString() == QLatin1String("false"))
         setHover(QStringLiteral("true"));
@@ -627,6 +771,13 @@ void LayerCtrlFrameItem::resizeEvent(QResizeEvent* event)
 
 void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 {
+    requestParts();
     updateItemLayout();
     QFrame::showEvent(event);
+}
+
+void LayerCtrlFrameItem::moveEvent(QMoveEvent* event)
+{
+    requestParts();
+    QFrame::moveEvent(event);
 }

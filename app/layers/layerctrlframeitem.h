@@ -28,8 +28,11 @@ class QShortcut;
 // a warning button. A colour row (type 1) belongs to the colour page. Rows
 // keep their own parent and child links; the panel makes, lays out and
 // deletes them. A row never calls the document: user actions leave as
-// signals. GUI thread, except the picture, which is drawn on the global
-// thread pool.
+// signals. A row keeps what it shows (name, picture, eye, warning, open
+// arrow) in its own members and makes its child widgets only when it comes
+// into view (ensureParts) or one of them is asked for; its picture is
+// requested then too. GUI thread, except the picture, which is drawn on the
+// global thread pool.
 class LayerCtrlFrameItem : public QFrame
 {
     Q_OBJECT
@@ -139,13 +142,22 @@ public:
     void initShortcuts();
     bool hasShortcuts() const { return !m_shortcuts.isEmpty(); }
 
-    // Children, for the panel and tests.
-    QPushButton* openButton() const { return m_pOpenBtn; }
-    QPushButton* visibleButton() const { return m_pVisibleBtn; }
-    QPushButton* warnButton() const { return m_pWarnBtn; }
-    QLabel* iconLabel() const { return m_pIconLabel; }
-    ItemLabel* nameLabel() const { return m_pNameLabel; }
-    QFrame* optionFrame() const { return m_pOptFrame; }
+    // The child widgets, made once: when the row comes into view, or when
+    // one of them is asked for.
+    void ensureParts();
+    bool hasParts() const { return m_pLayout != nullptr; }
+    // Whether the eye button shows (hover, selection, a hidden element).
+    bool isEyeShown() const { return m_bEyeShown; }
+    // The row's current picture.
+    QPixmap picture() const { return m_picture; }
+
+    // Children, for the panel and tests; asking makes them.
+    QPushButton* openButton() const;
+    QPushButton* visibleButton() const;
+    QPushButton* warnButton() const;
+    QLabel* iconLabel() const;
+    ItemLabel* nameLabel() const;
+    QFrame* optionFrame() const;
 
 signals:
     void signalOnDragItem(int from, int to, bool top, int type);
@@ -185,9 +197,21 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void initUi();
+    // Asks the panel to make the parts of the rows in view; a row without a
+    // panel makes its own when shown.
+    void requestParts();
+    void requestPicture();
+    // What the parts show, kept in members and passed on once they exist.
+    void setEyeShown(bool shown);
+    void setLabelName(const QString& name);
+    void setNameEditable(bool editable);
+    void setNameItemEnabled(bool enabled);
+    void setNameEnabled(bool enabled);
+    void setOpenIcon(const QString& path);
     void setChecked(const QString& value);
     void setHover(const QString& value);
     void repolish();
@@ -241,5 +265,17 @@ private:
     QRectF m_warnRect;
     int m_nOptOffset = 0;
     quint64 m_thumbnailGeneration = 0;
+    // Whether the newest picture is still to be requested (parts not made).
+    bool m_bPictureWanted = false;
+    QPixmap m_picture;
+    QString m_labelName;
+    QString m_openIcon;
+    bool m_bCanOpen = false;
+    bool m_bNameEditable = true;
+    bool m_bNameItemEnabled = true;
+    bool m_bNameEnabled = true;
+    bool m_bEyeShown = false;
+    bool m_bEyeOpen = true;
+    bool m_bWarnShown = false;
     QList<QShortcut*> m_shortcuts;
 };

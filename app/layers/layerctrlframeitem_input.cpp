@@ -263,9 +263,9 @@ void LayerCtrlFrameItem::enterEvent(QEvent* event)
 {
     if (m_nType == ElementRow) {
         if (!m_bEditing)
-            m_pVisibleBtn->show();
+            setEyeShown(true);
         if (isPrintThenCutRow())
-            m_pVisibleBtn->hide();
+            setEyeShown(false);
         updateItemLayout();
     }
     if (property("checked").toString() == QLatin1String("false"))
@@ -278,11 +278,11 @@ void LayerCtrlFrameItem::leaveEvent(QEvent* event)
 {
     if (m_nType == ElementRow) {
         if (m_bVisible)
-            m_pVisibleBtn->hide();
+            setEyeShown(false);
         if (isPrintThenCutRow())
-            m_pVisibleBtn->hide();
+            setEyeShown(false);
         else if (property("checked").toString() == QLatin1String("true") && !m_bEditing)
-            m_pVisibleBtn->show();
+            setEyeShown(true);
         updateItemLayout();
     }
     setHover(QStringLiteral("false"));
@@ -371,7 +371,8 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
     QPen pen(m_dropLineColor, 2);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const int a = m_pOpenBtn->width() + kIndicatorLevelStep * m_nDropLevel;
+    // The open arrow is 18 pixels wide.
+    const int a = 18 + kIndicatorLevelStep * m_nDropLevel;
     const int y = m_bDropTop ? 0 : height() - 4;
     const int lineY = m_bDropTop ? 2 : height() - 2;
     painter.drawEllipse(QRect(a + 16, y, 6, 6));

@@ -1,7 +1,8 @@
 // The layer panel in the real window, driven as a user would: rows of an
 // opened design, a child picked through its group, a rename typed into the
 // row and a delete from the tool row; shapes picked on the canvas marked in
-// the rows, welded from the panel's merge menu, and one hidden by its eye.
+// the rows, welded from the panel's merge menu, and one hidden by its eye;
+// a big design's bottom row scrolled into view, picked and hidden.
 #include "framefixture.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -24,6 +25,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace FrameFixture;
 
@@ -204,6 +207,58 @@ private slots:
         CSVGElement* hiddenShape = doc->GetElementById(shapes.at(2).toStdWString());
         QTRY_COMPARE(QString::fromStdWString(hiddenShape->GetAttribute(L"visibility")), QStringLiteral("hidden"));
         QVERIFY(!other->isItemVisible());
+    }
+
+    void bigDesignScrollsPicksAndHidesARow()
+    {
+        constexpr int kShapes = 1500;
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">";
+        for (int i = 0; i < kShapes; ++i)
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"15\" height=\"15\"/>")
+                       .arg(i % 50 * 20)
+                       .arg(i / 50 * 20)
+                       .toUtf8();
+        svg += "</svg>";
+        QVERIFY(openDesign(svg));
+        window()->showCanvasView();
+        LayerCtrlFrame* panel = design()->layerPanel();
+        QTRY_VERIFY(panel->isVisible());
+        CSVGDocument* doc = design()->editorView()->document();
+        const ELEMENT_DATA file = design()->getShownElementDataList().first();
+        QCOMPARE(file.children.size(), kShapes);
+        QTRY_COMPARE(panel->layerRows().size(), kShapes + 1);
+
+        // Only the rows in view (and a screen around) are made.
+        QTRY_VERIFY(panel->layerRows().first()->hasParts());
+        int made = 0;
+        for (LayerCtrlFrameItem* row : panel->layerRows())
+            made += row->hasParts() ? 1 : 0;
+        QVERIFY(made < kShapes / 4);
+
+        // The bottom row, the file's first shape, scrolled into view.
+        const QString firstId = file.children.first().attributes.value(QStringLiteral("id"));
+        LayerCtrlFrameItem* bottom = panel->item(firstId);
+        QCOMPARE(panel->layerRows().last(), bottom);
+        QVERIFY(!bottom->hasParts());
+        QScrollBar* bar = panel->layerScrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(bottom->hasParts());
+        QTRY_VERIFY(bottom->visibleRegion().boundingRect().height() == bottom->height());
+        QCOMPARE(bottom->nameLabel()->name(), bottom->itemName());
+        QVERIFY(bottom->isItemVisible());
+
+        // Picked in the panel, it is picked on the canvas.
+        QTest::mouseClick(bottom, Qt::LeftButton, Qt::NoModifier, QPoint(8, bottom->height() / 2));
+        QTRY_COMPARE(selectedIds(doc), QStringList({firstId}));
+        QCOMPARE(bottom->property("checked").toString(), QStringLiteral("true"));
+
+        // Its eye hides the shape on the canvas.
+        QTRY_VERIFY(bottom->visibleButton()->isVisible());
+        QTest::mouseClick(bottom->visibleButton(), Qt::LeftButton);
+        CSVGElement* shape = doc->GetElementById(firstId.toStdWString());
+        QTRY_COMPARE(QString::fromStdWString(shape->GetAttribute(L"visibility")), QStringLiteral("hidden"));
+        QVERIFY(!bottom->isItemVisible());
     }
 };
 

@@ -1,0 +1,324 @@
+// Rows of a long layer list make their widgets only when they come into
+// view: a row scrolled into view shows what a row made at once shows (name,
+// picture, eye, warning, open arrow, selection), and actions on it reach
+// the design.
+#include "itemlabel.h"
+#include "layerctrlframe.h"
+#include "layerctrlframeitem.h"
+#include "layertesthelpers.h"
+#include "testmain.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace LayerTest;
+
+Q_DECLARE_METATYPE(std::wstring)
+Q_DECLARE_METATYPE(QList<std::wstring>)
+
+namespace {
+
+constexpr int kFillers = 300;
+
+// The target record first, so its row is the list's bottom one, below
+// kFillers shapes.
+QList<ELEMENT_DATA> longDesign(const ELEMENT_DATA& target)
+{
+    QList<ELEMENT_DATA> records{target};
+    for (int i = 0; i < kFillers; ++i)
+        records << shape(QStringLiteral("f%1").arg(i), QRectF(i % 20 * 30, i / 20 * 30, 25, 25));
+    return records;
+}
+
+void showPanel(LayerCtrlFrame& panel, const QList<ELEMENT_DATA>& records)
+{
+    panel.resize(338, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.addSvgRootElement(records, L"root", {});
+}
+
+void scrollToBottom(LayerCtrlFrame& panel)
+{
+    QScrollBar* bar = panel.layerScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+}
+
+int rowsWithParts(const LayerCtrlFrame& panel)
+{
+    int made = 0;
+    for (LayerCtrlFrameItem* row : panel.layerRows())
+        made += row->hasParts() ? 1 : 0;
+    return made;
+}
+
+// What a user sees of a row, in one comparable text.
+QString looks(LayerCtrlFrameItem* row)
+{
+    ItemLabel* name = row->nameLabel();
+    QStringList out;
+    out << QStringLiteral("name=") + name->name() << QStringLiteral("editable=%1").arg(name->isEditable())
+        << QStringLiteral("nameEnabled=%1").arg(name->isEnabled())
+        << QStringLiteral("eye=%1").arg(!row->visibleButton()->isHidden())
+        << QStringLiteral("eyeIcon=%1").arg(row->visibleButton()->icon().cacheKey())
+        << QStringLiteral("eyeTip=") + row->visibleButton()->toolTip()
+        << QStringLiteral("warn=%1").arg(!row->warnButton()->isHidden())
+        << QStringLiteral("open=%1").arg(row->openButton()->isEnabled())
+        << QStringLiteral("arrow=%1").arg(row->openButton()->icon().cacheKey())
+        << QStringLiteral("checked=") + row->property("checked").toString()
+        << QStringLiteral("margin=%1").arg(row->layout()->contentsMargins().left());
+    return out.join(QLatin1Char(' '));
+}
+
+QImage pictureOf(LayerCtrlFrameItem* row)
+{
+    const QPixmap* pixmap = row->iconLabel()->pixmap();
+    return pixmap ? pixmap->toImage() : QImage();
+}
+
+}
+
+class TestLayerRowsInView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void rowsOutOfViewWaitForTheirParts();
+    void rowScrolledIntoViewShowsWhatAMadeRowShows_data();
+    void rowScrolledIntoViewShowsWhatAMadeRowShows();
+    void actionsOnAScrolledRowReachTheDesign();
+    void closingAGroupMakesTheRowsThatMoveIntoView();
+    void bigFillStillPaintsWhatWasShownWithIt();
+};
+
+void TestLayerRowsInView::initTestCase()
+{
+    qRegisterMetaType<std::wstring>();
+    qRegisterMetaType<QList<std::wstring>>();
+}
+
+void TestLayerRowsInView::init()
+{
+    useFamily(QStringLiteral("T7"));
+    useMats({mat(QStringLiteral("None"), 30, 30), mat(QStringLiteral("General"), 30, 30)}, 1);
+}
+
+void TestLayerRowsInView::rowsOutOfViewWaitForTheirParts()
+{
+    LayerCtrlFrame panel;
+    showPanel(panel, longDesign(shape(QStringLiteral("t"))));
+    QCOMPARE(panel.layerRows().size(), kFillers + 1);
+    LayerCtrlFrameItem* top = panel.layerRows().first();
+    LayerCtrlFrameItem* bottom = panel.item(QStringLiteral("t"));
+    QTRY_VERIFY(top->hasParts());
+    // Rows in view and a screen around it, not the whole list.
+    QVERIFY(rowsWithParts(panel) < kFillers / 2);
+    QVERIFY(!bottom->hasParts());
+
+    scrollToBottom(panel);
+    QTRY_VERIFY(bottom->hasParts());
+    QVERIFY(top->hasParts());
+    QVERIFY(rowsWithParts(panel) < kFillers);
+}
+
+void TestLayerRowsInView::rowScrolledIntoViewShowsWhatAMadeRowShows_data()
+{
+    QTest::addColumn<ELEMENT_DATA>("target");
+    // 0 nothing, 1 selected from the canvas, 2 hidden by its eye, 3 renamed
+    // by the document, 4 closed, 5 opened and closed by the user.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("warns");
+
+    const double cm = 28.35;
+    const ELEMENT_DATA plain = shape(QStringLiteral("t"));
+    const ELEMENT_DATA box = group(QStringLiteral("t"), {shape(QStringLiteral("a")), shape(QStringLiteral("b"))});
+    QTest::newRow("plain shape") << plain << 0 << false;
+    QTest::newRow("hidden shape") << hidden(plain) << 0 << false;
+    QTest::newRow("unsupported cut type warns")
+        << group(QStringLiteral("t"), {shape(QStringLiteral("a"), QRectF(0, 0, cm, cm), QStringLiteral("_ct_bw"))})
+        << 0 << true;
+    QTest::newRow("oversize warns") << shape(QStringLiteral("t"), QRectF(0, 0, 40 * cm, 10 * cm)) << 0 << true;
+    QTest::newRow("selected from the canvas") << plain << 1 << false;
+    QTest::newRow("hidden by its eye") << plain << 2 << false;
+    QTest::newRow("renamed by the document") << plain << 3 << false;
+    QTest::newRow("group") << box << 0 << false;
+    QTest::newRow("closed group") << box << 4 << false;
+    QTest::newRow("group closed and opened again") << box << 5 << false;
+    QTest::newRow("flatten merge") << container(QStringLiteral("t"), 97, 7, {shape(QStringLiteral("a"))}) << 0
+                                   << false;
+}
+
+void TestLayerRowsInView::rowScrolledIntoViewShowsWhatAMadeRowShows()
+{
+    QFETCH(ELEMENT_DATA, target);
+    QFETCH(int, change);
+    QFETCH(bool, warns);
+    const QList<ELEMENT_DATA> records = longDesign(target);
+
+    // The same design twice: one panel's target row made at once, the
+    // other's only when scrolled into view after the change.
+    LayerCtrlFrame made;
+    made.addSvgRootElement(records, L"root", {});
+    made.item(QStringLiteral("t"))->ensureParts();
+    LayerCtrlFrame scrolled;
+    showPanel(scrolled, records);
+    QTRY_VERIFY(scrolled.layerRows().first()->hasParts());
+    QVERIFY(!scrolled.item(QStringLiteral("t"))->hasParts());
+
+    for (LayerCtrlFrame* panel : {&made, &scrolled}) {
+        LayerCtrlFrameItem* row = panel->item(QStringLiteral("t"));
+        ELEMENT_DATA renamed = target;
+        switch (change) {
+        case 1:
+            panel->selectElement(target, QStringLiteral("true"));
+            break;
+        case 2:
+            row->slot_visibleClicked();
+            break;
+        case 3:
+            renamed.attributes.insert(QStringLiteral("name"), QStringLiteral("Renamed"));
+            panel->updateElementData({renamed});
+            break;
+        case 4:
+            row->toggleOpen();
+            break;
+        case 5:
+            row->toggleOpen();
+            row->toggleOpen();
+            break;
+        default:
+            break;
+        }
+    }
+    LayerCtrlFrameItem* scrolledRow = scrolled.item(QStringLiteral("t"));
+    QVERIFY(!scrolledRow->hasParts());
+    scrollToBottom(scrolled);
+    QTRY_VERIFY(scrolledRow->hasParts());
+
+    LayerCtrlFrameItem* madeRow = made.item(QStringLiteral("t"));
+    QCOMPARE(looks(scrolledRow), looks(madeRow));
+    QCOMPARE(madeRow->isWarnVisible(), warns);
+    QCOMPARE(!scrolledRow->warnButton()->isHidden(), warns);
+    // The picture comes from the pool for both.
+    QTRY_COMPARE(pictureOf(scrolledRow), pictureOf(madeRow));
+    QVERIFY(!pictureOf(scrolledRow).isNull());
+    for (LayerCtrlFrameItem* child : madeRow->allChildItems()) {
+        LayerCtrlFrameItem* other = scrolled.item(child->itemId());
+        QVERIFY(other);
+        QCOMPARE(other->isHidden(), child->isHidden());
+        QCOMPARE(looks(other), looks(child));
+    }
+}
+
+void TestLayerRowsInView::actionsOnAScrolledRowReachTheDesign()
+{
+    LayerCtrlFrame panel;
+    showPanel(panel, longDesign(shape(QStringLiteral("t"))));
+    QSignalSpy selected(&panel, &LayerCtrlFrame::sig_selectElement);
+    QSignalSpy visible(&panel, &LayerCtrlFrame::sig_elementVisible);
+    QSignalSpy updated(&panel, &LayerCtrlFrame::sig_updateLayer);
+    scrollToBottom(panel);
+    LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
+    QTRY_VERIFY(row->hasParts());
+    QTRY_VERIFY(row->visibleRegion().boundingRect().height() == row->height());
+
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(8, row->height() / 2));
+    QTRY_COMPARE(selected.count(), 1);
+    QCOMPARE(selected.last().at(0).toStringList(), QStringList({"t"}));
+    QCOMPARE(row->property("checked").toString(), QStringLiteral("true"));
+
+    QTRY_VERIFY(row->visibleButton()->isVisible());
+    QTest::mouseClick(row->visibleButton(), Qt::LeftButton);
+    QCOMPARE(visible.count(), 1);
+    QCOMPARE(visible.last().at(1).value<std::wstring>(), std::wstring(L"hidden"));
+    QVERIFY(!row->isItemVisible());
+
+    row->startRename();
+    QLineEdit* editor = row->nameLabel()->editor();
+    QTRY_VERIFY(editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Lid"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!updated.isEmpty());
+    QCOMPARE(updated.last().at(1).value<std::wstring>(), std::wstring(L"name"));
+    QCOMPARE(updated.last().at(2).value<std::wstring>(), std::wstring(L"Lid"));
+    QCOMPARE(row->itemName(), QStringLiteral("Lid"));
+}
+
+void TestLayerRowsInView::closingAGroupMakesTheRowsThatMoveIntoView()
+{
+    // A group of many shapes on top: closing it brings the rows below it
+    // into view.
+    QList<ELEMENT_DATA> many;
+    for (int i = 0; i < 40; ++i)
+        many << shape(QStringLiteral("c%1").arg(i));
+    QList<ELEMENT_DATA> records = longDesign(shape(QStringLiteral("t")));
+    records << group(QStringLiteral("g"), many);
+    LayerCtrlFrame panel;
+    showPanel(panel, records);
+    LayerCtrlFrameItem* groupRow = panel.item(QStringLiteral("g"));
+    QCOMPARE(panel.layerRows().first(), groupRow);
+    QTRY_VERIFY(groupRow->hasParts());
+    LayerCtrlFrameItem* below = panel.item(QStringLiteral("f%1").arg(kFillers - 1));
+    QVERIFY(!below->hasParts());
+
+    QTest::mouseClick(groupRow->openButton(), Qt::LeftButton);
+    QVERIFY(panel.item(QStringLiteral("c0"))->isHidden());
+    QTRY_VERIFY(below->hasParts());
+    QCOMPARE(below->nameLabel()->name(), QStringLiteral("name f%1").arg(kFillers - 1));
+}
+
+namespace {
+
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}
+
+void TestLayerRowsInView::bigFillStillPaintsWhatWasShownWithIt()
+{
+    // A widget shown in another window just before a big fill still paints,
+    // and so do the panel's rows in view.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    LayerCtrlFrame panel;
+    panel.resize(338, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+
+    auto* late = new QWidget(&other);
+    late->setGeometry(10, 10, 50, 50);
+    PaintCounter latePaints;
+    late->installEventFilter(&latePaints);
+    late->show();
+    panel.addSvgRootElement(longDesign(shape(QStringLiteral("t"))), L"root", {});
+    LayerCtrlFrameItem* top = panel.layerRows().first();
+    PaintCounter rowPaints;
+    top->installEventFilter(&rowPaints);
+    QTRY_VERIFY(latePaints.paints > 0);
+    QTRY_VERIFY(rowPaints.paints > 0);
+    QTRY_VERIFY(top->hasParts());
+}
+
+FERROW_TEST_MAIN(TestLayerRowsInView)
+#include "tst_layerrowsinview.moc"
