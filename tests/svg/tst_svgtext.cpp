@@ -82,6 +82,18 @@ CSVGElementTextContent* content(CSVGElementText* text, int index = 0)
     return dynamic_cast<CSVGElementTextContent*>(text->GetChild(index));
 }
 
+// "abc" with a second content "XY" after it, which takes the first two
+// character indices over; laid out.
+TextPtr makeTextOverSecondLine(CSVGDocument& doc)
+{
+    TextPtr text = makeText(doc, QStringLiteral("abc"));
+    CSVGElement* second = doc.CreateElement(L"textcontent");
+    second->SetText(L"XY", false);
+    text->AppendChild(second, false, false);
+    text->UpdateLayoutTransform(false);
+    return text;
+}
+
 QRectF rectOf(const CSVGRect& box)
 {
     return QRectF(box.x, box.y, box.width, box.height);
@@ -1078,11 +1090,7 @@ void TestSvgText::lineWidthsAreOnePerLineWithCharacters()
 void TestSvgText::laterContentWinsSharedCharacterIndex()
 {
     CSVGDocument doc;
-    TextPtr text = makeText(doc, QStringLiteral("abc"));
-    CSVGElement* second = doc.CreateElement(L"textcontent");
-    second->SetText(L"XY", false);
-    text->AppendChild(second, false, false);
-    text->UpdateLayoutTransform(false);
+    TextPtr text = makeTextOverSecondLine(doc);
     const auto characters = text->CollectCharData();
     QCOMPARE(characters.keys(), (QList<int>{1, 2, 3}));
     QCOMPARE(characters.value(1), QString(QStringLiteral("X")));
@@ -1096,11 +1104,7 @@ void TestSvgText::laterContentWinsSharedCharacterIndex()
 void TestSvgText::glyphRecordsTakeEachLineThenTheTextsMoves()
 {
     CSVGDocument doc;
-    TextPtr text = makeText(doc, QStringLiteral("abc"));
-    CSVGElement* second = doc.CreateElement(L"textcontent");
-    second->SetText(L"XY", false);
-    text->AppendChild(second, false, false);
-    text->UpdateLayoutTransform(false);
+    TextPtr text = makeTextOverSecondLine(doc);
     text->SetAttribute(L"transform", L"translate(3.5 -2)", false);
     text->UpdateTextTransform(false);
     const QTransform move = QTransform::fromScale(1.5, 0.75) * QTransform::fromTranslate(0.3, 9);

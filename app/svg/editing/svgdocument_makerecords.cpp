@@ -34,19 +34,7 @@ bool isAttachMerge(const CSVGElementShape* leaf)
 // down) as it is; a text's outline read builds nothing.
 bool buildKeepsHeldOutline(short type)
 {
-    switch (type) {
-    case SVG_ELEM_RECT:
-    case SVG_ELEM_CIRCLE:
-    case SVG_ELEM_LINE:
-    case SVG_ELEM_POLYLINE:
-    case SVG_ELEM_POLYGON:
-    case SVG_ELEM_PATH:
-    case SVG_ELEM_IMAGE:
-    case SVG_ELEM_TEXT:
-        return true;
-    default:
-        return false;
-    }
+    return svgedit::isBasicShapeKind(type) || type == SVG_ELEM_IMAGE || type == SVG_ELEM_TEXT;
 }
 
 // A leaf whose make record changes nothing on it but caches: its outline is
@@ -70,26 +58,16 @@ bool recordsChangeSubtree(const CSVGElement* root, std::vector<const CSVGElement
         pending.pop_back();
         if (!element->IsShape())
             continue;
-        switch (element->GetType()) {
-        case SVG_ELEM_RECT:
-        case SVG_ELEM_CIRCLE:
-        case SVG_ELEM_LINE:
-        case SVG_ELEM_POLYLINE:
-        case SVG_ELEM_POLYGON:
-        case SVG_ELEM_PATH:
-            if (element->GetAuxFlag() && element->IsOutlineStale())
+        const short type = element->GetType();
+        if (type == SVG_ELEM_TEXT)
+            continue;
+        if (svgedit::isBasicShapeKind(type)) {
+            if (svgedit::outlineReadMayBuild(element))
                 return true;
-            break;
-        case SVG_ELEM_IMAGE:
-        case SVG_ELEM_MERGE:
+        } else if (type == SVG_ELEM_IMAGE || type == SVG_ELEM_MERGE) {
             if (element->GetAuxFlag())
                 return true;
-            break;
-        case SVG_ELEM_TEXT:
-            continue;
-        case SVG_ELEM_G:
-            break;
-        default:
+        } else if (type != SVG_ELEM_G) {
             return true;
         }
         for (const CSVGElement* child : element->GetChildren()) {

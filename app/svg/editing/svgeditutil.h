@@ -22,21 +22,31 @@ inline CSVGElementShape* asShape(CSVGElement* element)
 // anything: never for a text, for a basic kind only while its outline is
 // live and not built from the current geometry; any other kind whenever its
 // outline is live.
-inline bool outlineReadMayBuild(const CSVGElement* shape)
+// The basic kinds: an outline made from the element's own geometry
+// attributes alone.
+inline bool isBasicShapeKind(short type)
 {
-    switch (shape->GetType()) {
-    case SVG_ELEM_TEXT:
-        return false;
+    switch (type) {
     case SVG_ELEM_RECT:
     case SVG_ELEM_CIRCLE:
     case SVG_ELEM_LINE:
     case SVG_ELEM_POLYLINE:
     case SVG_ELEM_POLYGON:
     case SVG_ELEM_PATH:
-        return shape->GetAuxFlag() && shape->IsOutlineStale();
+        return true;
     default:
-        return shape->GetAuxFlag();
+        return false;
     }
+}
+
+inline bool outlineReadMayBuild(const CSVGElement* shape)
+{
+    const short type = shape->GetType();
+    if (type == SVG_ELEM_TEXT)
+        return false;
+    if (isBasicShapeKind(type))
+        return shape->GetAuxFlag() && shape->IsOutlineStale();
+    return shape->GetAuxFlag();
 }
 
 // g, distort and merge: the kinds that selection marks, bounds and
