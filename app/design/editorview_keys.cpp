@@ -205,8 +205,14 @@ void EditorView::OnKeyRelease(QKeyEvent* event)
         return;
     if (key == Qt::Key_Alt)
         m_pDocument->ClearPendingList();
-    if (isArrowKey(key) && !event->isAutoRepeat())
+    if (isArrowKey(key) && !event->isAutoRepeat()) {
+        // A nudge that moved something is a change of the design, as a
+        // drag is: the window starts its autosave and marks the tab.
+        const bool nudged = m_pDocument->HasPendingCommand();
         m_pDocument->FinishTransform();
+        if (nudged)
+            m_pDocument->EmitSaveDoProject();
+    }
     if (key == Qt::Key_V && !event->isAutoRepeat() && heldCtrl())
         m_pDocument->EmitSaveDoProject();
 }

@@ -4,6 +4,7 @@
 #include "editorview.h"
 #include "klmainframe.h"
 #include "svgdocument.h"
+#include "svgelementshape.h"
 #include "view_mainwindow.h"
 
 #include "common.h"
@@ -392,6 +393,29 @@ private slots:
         QVERIFY(changed.wait(5000));
         QVERIFY(clock.elapsed() >= View_MainWindow::kUpdateRelayDelayMs);
         QCOMPARE(changed.count(), 2);
+    }
+
+    // A nudge of the arrow keys is a change of the design like a drag: once
+    // the key is let go, the window hears of it (the autosave, the tab's
+    // unsaved mark and the make button follow that signal).
+    void nudgeIsACanvasChangeWhenTheKeyIsLetGo()
+    {
+        const QList<ELEMENT_DATA> shown = loadThreeSquares();
+        QCOMPARE(shown.size(), 3);
+        CSVGDocument* doc = view()->document();
+        doc->ClearSelection();
+        QSignalSpy changed(m_window.get(), &View_MainWindow::canvasItemChange);
+        QTest::keyPress(view(), Qt::Key_Right);
+        QTest::keyRelease(view(), Qt::Key_Right);
+        QCOMPARE(changed.count(), 0);   // nothing selected, nothing moved
+        doc->SelectAll();
+        const auto* moved = dynamic_cast<const CSVGElementShape*>(doc->GetSelectedElements().first());
+        QVERIFY(moved);
+        const QRectF before = moved->GetBoundRect();
+        QTest::keyPress(view(), Qt::Key_Right);
+        QCOMPARE(moved->GetBoundRect(), before.translated(1, 0));
+        QTest::keyRelease(view(), Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.count() >= 1, 5000);
     }
 
     void updateFallsQuietWhenTheCanvasIsFreshWhenItsTimeComes()
