@@ -120,42 +120,6 @@ void LayerCtrlFrameItem::requestParts()
         ensureParts();
 }
 
-QPushButton* LayerCtrlFrameItem::openButton() const
-{
-    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
-    return m_pOpenBtn;
-}
-
-QPushButton* LayerCtrlFrameItem::visibleButton() const
-{
-    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
-    return m_pVisibleBtn;
-}
-
-QPushButton* LayerCtrlFrameItem::warnButton() const
-{
-    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
-    return m_pWarnBtn;
-}
-
-QLabel* LayerCtrlFrameItem::iconLabel() const
-{
-    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
-    return m_pIconLabel;
-}
-
-ItemLabel* LayerCtrlFrameItem::nameLabel() const
-{
-    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
-    return m_pNameLabel;
-}
-
-QFrame* LayerCtrlFrameItem::optionFrame() const
-{
-    const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
-    return m_pOptFrame;
-}
-
 void LayerCtrlFrameItem::initUi()
 {
     m_pLayout = new QHBoxLayout();
@@ -164,7 +128,7 @@ void LayerCtrlFrameItem::initUi()
 
     m_pOpenBtn = new QPushButton(this);
     m_pOpenBtn->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
-    m_pOpenBtn->setFixedSize(18, 18);
+    m_pOpenBtn->setFixedSize(kOpenArrowSize, kOpenArrowSize);
     m_pOpenBtn->setEnabled(m_bCanOpen);
     m_pOpenBtn->setAttribute(Qt::WA_TransparentForMouseEvents, !m_bCanOpen);
     if (!m_openIcon.isEmpty())

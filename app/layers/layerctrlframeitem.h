@@ -152,12 +152,12 @@ public:
     QPixmap picture() const { return m_picture; }
 
     // Children, for the panel and tests; asking makes them.
-    QPushButton* openButton() const;
-    QPushButton* visibleButton() const;
-    QPushButton* warnButton() const;
-    QLabel* iconLabel() const;
-    ItemLabel* nameLabel() const;
-    QFrame* optionFrame() const;
+    QPushButton* openButton() const { return madePart(m_pOpenBtn); }
+    QPushButton* visibleButton() const { return madePart(m_pVisibleBtn); }
+    QPushButton* warnButton() const { return madePart(m_pWarnBtn); }
+    QLabel* iconLabel() const { return madePart(m_pIconLabel); }
+    ItemLabel* nameLabel() const { return madePart(m_pNameLabel); }
+    QFrame* optionFrame() const { return madePart(m_pOptFrame); }
 
 signals:
     void signalOnDragItem(int from, int to, bool top, int type);
@@ -200,7 +200,16 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The open arrow's side, also where the drop indicator starts.
+    static constexpr int kOpenArrowSize = 18;
     void initUi();
+    // part once the row's parts are made (made first when they are not).
+    template <typename Part>
+    Part* madePart(Part* const& part) const
+    {
+        const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
+        return part;
+    }
     // Asks the panel to make the parts of the rows in view; a row without a
     // panel makes its own when shown.
     void requestParts();

@@ -371,8 +371,7 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
     QPen pen(m_dropLineColor, 2);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    // The open arrow is 18 pixels wide.
-    const int a = 18 + kIndicatorLevelStep * m_nDropLevel;
+    const int a = kOpenArrowSize + kIndicatorLevelStep * m_nDropLevel;
     const int y = m_bDropTop ? 0 : height() - 4;
     const int lineY = m_bDropTop ? 2 : height() - 2;
     painter.drawEllipse(QRect(a + 16, y, 6, 6));

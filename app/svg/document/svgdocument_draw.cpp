@@ -303,6 +303,13 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     // Each element with its ink (in a partial repaint), null where it is
     // not known.
     std::vector<std::pair<CSVGElement*, QRectF>> found;
+    // An entry of the tile that is painted: registered, and in the design or
+    // an offset preview.
+    const auto painted = [this](const auto& entry) {
+        CSVGElement* element = entry.second;
+        return IsIdRegistered(entry.first)
+               && ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element));
+    };
     {
         QReadLocker locker(&tile->lock);
         found.reserve(tile->elements.size());
@@ -318,9 +325,7 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
                 if (!ink.isNull() && !ink.intersects(reach))
                     continue;
             }
-            if (!IsIdRegistered(entry.first))
-                continue;
-            if ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element))
+            if (painted(entry))
                 found.emplace_back(element, ink);
         }
     }
@@ -347,10 +352,8 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
         QReadLocker locker(&tile->lock);
         found.clear();
         for (const auto& entry : tile->elements) {
-            CSVGElement* element = entry.second;
-            if (element && IsIdRegistered(entry.first)
-                && ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element)))
-                found.emplace_back(element, QRectF());
+            if (entry.second && painted(entry))
+                found.emplace_back(entry.second, QRectF());
         }
     }
     std::vector<CSVGElement*>& elements = job.elements;

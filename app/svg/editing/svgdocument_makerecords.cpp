@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -112,21 +113,26 @@ void forEachShapeLeafNoMerges(CSVGElement* root, Visit visit)
     }
 }
 
+// The leaf's make record; none (logged) when it cannot be made, and the
+// leaf is then skipped.
+std::optional<STRUCT_ELEMENT_DATA> elementInfoOf(CSVGElementShape* leaf)
+{
+    try {
+        return leaf->getElementInfo();
+    } catch (const std::exception& e) {
+        qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
+    } catch (...) {
+        qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
+    }
+    return std::nullopt;
+}
+
 // The steps getMakeELementData takes for a made leaf, its copies dropped:
 // true when it gives a record.
 bool holdMakeOutline(CSVGElementShape* leaf)
 {
-    if (!isMade(leaf))
+    if (!isMade(leaf) || !elementInfoOf(leaf))
         return false;
-    try {
-        leaf->getElementInfo();
-    } catch (const std::exception& e) {
-        qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
-        return false;
-    } catch (...) {
-        qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
-        return false;
-    }
     leaf->SetAuxFlag(false);
     leaf->GetPainterPath();
     if (!isAttachMerge(leaf))
@@ -153,16 +159,10 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
         CSVGElementShape* leaf = svgedit::asShape(leafElement);
         if (!leaf || !isMade(leaf))
             continue;
-        STRUCT_ELEMENT_DATA record;
-        try {
-            record = leaf->getElementInfo();
-        } catch (const std::exception& e) {
-            qCWarning(lcSvg) << "getElementInfo failed, skip element:" << e.what();
+        std::optional<STRUCT_ELEMENT_DATA> made = elementInfoOf(leaf);
+        if (!made)
             continue;
-        } catch (...) {
-            qCWarning(lcSvg) << "getElementInfo failed (unknown), skip element";
-            continue;
-        }
+        STRUCT_ELEMENT_DATA record = std::move(*made);
         leaf->SetAuxFlag(false);
         record.path = leaf->GetPainterPath();
         if (isAttachMerge(leaf)) {
@@ -192,13 +192,8 @@ bool CSVGDocument::HasMakeElements()
         return false;
     for (CSVGElement* leafElement : m_pSvgRoot->GetShapeLeavesNoMerges()) {
         CSVGElementShape* leaf = svgedit::asShape(leafElement);
-        if (!leaf || !isMade(leaf))
-            continue;
-        try {
-            leaf->getElementInfo();
-        } catch (...) {
+        if (!leaf || !isMade(leaf) || !elementInfoOf(leaf))
             continue;   // getMakeELementData skips it too
-        }
         if (isAttachMerge(leaf)) {
             const QList<CSVGElement*> parts = leaf->GetShapeLeaves();
             if (std::none_of(parts.begin(), parts.end(), [](CSVGElement* part) {

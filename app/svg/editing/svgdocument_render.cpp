@@ -5,6 +5,7 @@
 // requested size with pens chosen by cut type (previews and thumbnails).
 
 #include "designscene.h"
+#include "svgeditutil.h"
 #include "svgelementimage.h"
 #include "svgelementmerge.h"
 #include "svgelementshape.h"
@@ -18,16 +19,6 @@
 
 namespace {
 
-// A shape's "visibility" hides it; read without a copy.
-bool isHiddenShape(const CSVGElementShape* shape)
-{
-    static const int id = g_svgUtil.GetAttributeId(L"visibility");
-    static const std::wstring hidden = L"hidden";
-    static const std::wstring none = L"none";
-    const std::wstring& visibility = shape->AttributeValueRef(id);
-    return visibility == hidden || visibility == none;
-}
-
 // The visible shape leaves, merges of kind 6 and 7 opened.
 QList<CSVGElementShape*> visibleLeaves(CSVGElement* root)
 {
@@ -39,7 +30,7 @@ QList<CSVGElementShape*> visibleLeaves(CSVGElement* root)
             continue;
         // only shape classes answer IsShape
         auto* shape = static_cast<CSVGElementShape*>(leaf);
-        if (!isHiddenShape(shape))
+        if (!svgedit::isHidden(shape))
             out.append(shape);
     }
     return out;

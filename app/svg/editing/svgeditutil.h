@@ -18,10 +18,6 @@ inline CSVGElementShape* asShape(CSVGElement* element)
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
 }
 
-// Whether reading the shape's outline (GetPainterPath) may build or change
-// anything: never for a text, for a basic kind only while its outline is
-// live and not built from the current geometry; any other kind whenever its
-// outline is live.
 // The basic kinds: an outline made from the element's own geometry
 // attributes alone.
 inline bool isBasicShapeKind(short type)
@@ -39,6 +35,10 @@ inline bool isBasicShapeKind(short type)
     }
 }
 
+// Whether reading the shape's outline (GetPainterPath) may build or change
+// anything: never for a text, for a basic kind only while its outline is
+// live and not built from the current geometry; any other kind whenever its
+// outline is live.
 inline bool outlineReadMayBuild(const CSVGElement* shape)
 {
     const short type = shape->GetType();
