@@ -50,6 +50,8 @@ private slots:
     void messagesBecomeCommands();
     void asksThroughTheMessageBox_data();
     void asksThroughTheMessageBox();
+    void upperBarButtonsActThroughThePage_data();
+    void upperBarButtonsActThroughThePage();
     void statusLineShowsStates_data();
     void statusLineShowsStates();
     void listsLocalProjects();
@@ -285,6 +287,48 @@ void TestWebPages::asksThroughTheMessageBox()
     QCOMPARE(drain(m_boxPage, *m_boxSpy), expected);
     QCOMPARE(drain(m_mainPage, *m_mainSpy), fromMain);
     QCOMPARE(js(m_box, "document.querySelectorAll('.buttons button').length").toInt(), 0);
+}
+
+void TestWebPages::upperBarButtonsActThroughThePage_data()
+{
+    QTest::addColumn<Commands>("before");
+    QTest::addColumn<bool>("startCut");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Commands>("expected");
+    QTest::addColumn<QString>("status");
+    const Commands enabled{command("MakeEnableCheck", "{\"isVilable\": \"0\"}")};
+    const Commands steps{command("onMakeViewType", "1"), command("materPbClickedCheckSuccess")};
+    QTest::newRow("make") << enabled << false << "makeClick" << Commands{command("makeBtnClick")}
+                          << "Ready to make";
+    QTest::newRow("make with nothing to make") << Commands{command("MakeEnableCheck", "{\"isVilable\": \"1\"}")}
+                                               << false << "makeClick" << Commands{} << "Nothing to make yet";
+    QTest::newRow("back from the mats") << Commands{command("onMakeViewType", "0")} << false << "onPreviousClick"
+                                        << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
+    QTest::newRow("back before the start") << steps << false << "onPreviousClick"
+                                           << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
+    QTest::newRow("back while cutting") << (steps + Commands{command("onStartCut")}) << true << "onPreviousClick"
+                                        << Commands{} << "Finish the cut before going back";
+}
+
+void TestWebPages::upperBarButtonsActThroughThePage()
+{
+    QFETCH(Commands, before);
+    QFETCH(bool, startCut);
+    QFETCH(QString, message);
+    QFETCH(Commands, expected);
+    QFETCH(QString, status);
+    for (const auto& entry : before) {
+        if (startCut && entry.first == QLatin1String("onStartCut"))
+            QVERIFY(click(m_main, QStringLiteral("[data-action=start]")));
+        m_mainPage->sendToJs(entry.first, entry.second);
+    }
+    drain(m_mainPage, *m_mainSpy);
+    m_mainSpy->clear();
+
+    m_mainPage->sendToJs(message, QString());
+    QCOMPARE(drain(m_mainPage, *m_mainSpy), expected);
+    if (!status.isEmpty())
+        QCOMPARE(textOf(m_main, QStringLiteral(".status")), status);
 }
 
 void TestWebPages::statusLineShowsStates_data()

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -27,6 +29,16 @@ const QByteArray kTwoColours =
     "<rect x=\"160\" y=\"140\" width=\"50\" height=\"90\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
     "</svg>";
 
+// A click on the upper bar's button of that object name.
+void clickBar(QQuickWidget* bar, const char* name)
+{
+    QQuickItem* button = bar->rootObject()->findChild<QQuickItem*>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    QTRY_VERIFY(button->isVisible() && button->width() > 0);
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
 }
 
 // A user's path through the real window: a design of two colours is made on
@@ -41,6 +53,7 @@ private slots:
     void cardsFollowTheMatKindAndTheCopies();
     void materialPickChecksTheMatThenUnload();
     void makeFinishEjectsThePaper();
+    void upperBarMakesAndGoesBack();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -229,6 +242,28 @@ void TestMakePageUserPath::makeFinishEjectsThePaper()
     QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
     QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
     QVERIFY(window()->makePage()->hideElementList().isEmpty());
+}
+
+// The upper bar's Make opens the mats; its back button leaves them.
+void TestMakePageUserPath::upperBarMakesAndGoesBack()
+{
+    openUngrouped(kTwoColours, 4);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickWidget* bar = window()->upperBar();
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY(bar->rootObject()->property("makeVislable").toBool());
+
+    clickBar(bar, "makeButton");
+    QTRY_VERIFY_WITH_TIMEOUT(window()->makePage() && window()->makePage()->isVisible(), 10000);
+    QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_MakeView));
+
+    m_peer.clear();
+    clickBar(bar, "backButton");
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QTRY_VERIFY(!window()->makePage()->isVisible());
+    QVERIFY(window()->makePage()->hideElementList().isEmpty());
+    QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
 }
 
 FERROW_TEST_MAIN(TestMakePageUserPath)

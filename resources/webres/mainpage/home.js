@@ -226,6 +226,15 @@
             setStatus("Make finished");
         });
         F.on("onHideMakePage", enterCanvas);
+        // The upper bar's back button leaves the make steps, but not a cut
+        // that runs or is paused.
+        F.on("onPreviousClick", function () {
+            if (!make.pause.hidden || !make.resume.hidden) {
+                setStatus("Finish the cut before going back");
+                return;
+            }
+            makeView("makeFinish");
+        });
         F.on("onMakeUnload", function () {
             makeState("Lay out the mats, then press Next.", []);
         });
@@ -351,6 +360,13 @@
         });
         F.on("ProjectSaveStatus", function (payload) {
             setStatus(payload === "1" ? "Saved" : "Not saved");
+        });
+        // The upper bar's Make button asks through the page, as this one does.
+        F.on("makeClick", function () {
+            if (makeButton.disabled)
+                setStatus("Nothing to make yet");
+            else
+                F.send("makeBtnClick", "");
         });
         F.on("MakeEnableCheck", function (payload) {
             var check = F.parseJson(payload, null);
