@@ -223,6 +223,10 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild_data()
     QTest::newRow("signs start numbers") << "<path d='M1-2+3-4L+5+6'/>" << 1 << 0 << 3 << 0 << 0;
     QTest::newRow("an exponent mark is no command") << "<path d='M1e2 3E-1e 4 5'/>" << 1 << 0 << 2 << 0 << 0;
     QTest::newRow("a command after numbers ends its share") << "<path d='C1 2 3 4 5 6 7H1 2V3'/>" << 1 << 0 << 5 << 0 << 0;
+    // More paths than are counted at a time, their counts added up across the batches.
+    QTest::newRow("thousands of paths") << "<svg>" + QString("<path d='M0 0 L1 1 C1 2 3 4 5 6'/>").repeated(5000)
+                                               + "<polygon points='0,0 1,1 2,2'/></svg>"
+                                        << 5002 << 0 << 15003 << 0 << 0;
     QTest::newRow("other attributes count none") << "<rect x='1 2 3 4' data-d='L1 1'/>" << 1 << 0 << 0 << 0 << 0;
     QTest::newRow("lines of a text together") << "<text>ab<tspan>cde</tspan><tspan>f</tspan></text><text>xy</text>"
                                               << 4 << 0 << 0 << 6 << 2;

@@ -403,6 +403,56 @@ size_t countSegments(const wchar_t* begin, const wchar_t* end, bool pairs)
     return segments;
 }
 
+// The "d" values and points lists the census meets, counted side by side
+// on the load's threads a few thousand at a time: the counting is most of
+// the census's work. The sum is the same in any order.
+class SegmentRuns
+{
+public:
+    void add(const wchar_t* begin, const wchar_t* end, bool pairs)
+    {
+        m_runs.push_back({begin, end, pairs});
+        if (m_runs.size() >= kRunsAtATime)
+            countRuns();
+    }
+
+    size_t total()
+    {
+        countRuns();
+        return m_segments;
+    }
+
+private:
+    struct Run
+    {
+        const wchar_t* begin;
+        const wchar_t* end;
+        bool pairs;
+    };
+
+    static constexpr size_t kRunsAtATime = 4096;
+
+    void countRuns()
+    {
+        if (m_runs.empty())
+            return;
+        m_counts.assign(m_runs.size(), 0);
+        SvgParallel::For(int(m_runs.size()), 256, [this](int first, int last) {
+            for (int i = first; i < last; ++i) {
+                const Run& run = m_runs[size_t(i)];
+                m_counts[size_t(i)] = countSegments(run.begin, run.end, run.pairs);
+            }
+        });
+        for (const size_t count : m_counts)
+            m_segments += count;
+        m_runs.clear();
+    }
+
+    std::vector<Run> m_runs;
+    std::vector<size_t> m_counts;
+    size_t m_segments = 0;
+};
+
 // Characters [begin, end) of text stand for once their references are read.
 size_t decodedLength(const wchar_t* begin, const wchar_t* end)
 {
@@ -457,6 +507,7 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
         textLines = 0;
         textPreserve = false;
     };
+    SegmentRuns segmentRuns;
     const wchar_t* p = begin;
     while (p < end) {
         const wchar_t* lt = findChar(p, end, L'<');
@@ -535,9 +586,9 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
                 if (text && sameText(p, nameStop, L"xml:space") && sameText(quote + 1, closeQuote, L"preserve"))
                     preserve = true;
                 if (sameText(p, nameStop, L"d"))
-                    census.segments += countSegments(quote + 1, closeQuote, false);
+                    segmentRuns.add(quote + 1, closeQuote, false);
                 else if (sameText(p, nameStop, L"points"))
-                    census.segments += countSegments(quote + 1, closeQuote, true);
+                    segmentRuns.add(quote + 1, closeQuote, true);
             }
             p = closeQuote < end ? closeQuote + 1 : end;
         }
@@ -553,6 +604,7 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
     }
     if (textDepth > 0)
         closeText();
+    census.segments = segmentRuns.total();
     return census;
 }
 
