@@ -218,6 +218,15 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild_data()
     QTest::newRow("characters past ASCII are no part") << QStringLiteral("<path d='M0 0\u00A0L1\u4E2D1 2 2'/>") << 1
                                                          << 0 << 3 << 0 << 0;
     QTest::newRow("each close counts one") << "<path d='M0 0zZ z'/>" << 1 << 0 << 4 << 0 << 0;
+    QTest::newRow("numbers after a close make none") << "<path d='M0 0z1 1 2 2'/>" << 1 << 0 << 2 << 0 << 0;
+    QTest::newRow("a run of dots is one number") << "<path d='M1.5.5.5 2..3'/>" << 1 << 0 << 1 << 0 << 0;
+    QTest::newRow("signs start numbers") << "<path d='M1-2+3-4L+5+6'/>" << 1 << 0 << 3 << 0 << 0;
+    QTest::newRow("an exponent mark is no command") << "<path d='M1e2 3E-1e 4 5'/>" << 1 << 0 << 2 << 0 << 0;
+    QTest::newRow("a command after numbers ends its share") << "<path d='C1 2 3 4 5 6 7H1 2V3'/>" << 1 << 0 << 5 << 0 << 0;
+    // More paths than are counted at a time, their counts added up across the batches.
+    QTest::newRow("thousands of paths") << "<svg>" + QString("<path d='M0 0 L1 1 C1 2 3 4 5 6'/>").repeated(5000)
+                                               + "<polygon points='0,0 1,1 2,2'/></svg>"
+                                        << 5002 << 0 << 15003 << 0 << 0;
     QTest::newRow("other attributes count none") << "<rect x='1 2 3 4' data-d='L1 1'/>" << 1 << 0 << 0 << 0 << 0;
     QTest::newRow("lines of a text together") << "<text>ab<tspan>cde</tspan><tspan>f</tspan></text><text>xy</text>"
                                               << 4 << 0 << 0 << 6 << 2;

@@ -682,6 +682,8 @@ public:
     // with fresh ones). A refused text leaves root as it was.
     SvgParseStatus ParseSvgText(const wchar_t* text, CSVGElement* root);
     SvgParseStatus ParseSvgText(const std::wstring& text, CSVGElement* root);
+    // The length characters at text, which must be followed by a 0.
+    SvgParseStatus ParseSvgText(const wchar_t* text, size_t length, CSVGElement* root);
     bool IsParsing() const { return m_bParsing; }
     // The element now standing for the one given, in working form; null for
     // null and for elements that are no shapes.
@@ -1124,8 +1126,10 @@ protected:
                            QList<CSVGElement*>* changed, QVector<ELEMENT_DATA>* records);
 
 private:
-    // NewCanvasRoot4; spent, when given, is the text, emptied once parsed.
-    bool NewCanvasRoot4(const std::wstring& text, std::wstring* spent, const QString& groupName);
+    // NewCanvasRoot4 of the length characters at text (a 0 after them);
+    // spend, when given, frees the text once it is parsed.
+    bool NewCanvasRoot4(const wchar_t* text, size_t length, const std::function<void()>& spend,
+                        const QString& groupName);
     void ComputeSelectionBound();
     // Keeps the canvas square covering area (view pixels): one correction
     // of the view, which is returned.

@@ -23,9 +23,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -57,12 +59,41 @@ constexpr size_t kTrimAfterIds = 1000;
 // Characters widened at a time by one of the load's threads.
 constexpr size_t kWidenPiece = 256 * 1024;
 
-// Makes text hold size characters and returns them.
-wchar_t* wideRoom(std::wstring& text, size_t size)
+// A file's text as wide characters, 0-terminated. Its room is not filled
+// beforehand: four bytes a character, its pages are first touched by the
+// threads that widen the file into it, side by side, not by one fill.
+class WideText
 {
-    text.assign(size, L'\0');
-    return &text[0];
-}
+public:
+    // Room for size characters (and the 0 after them).
+    wchar_t* Allocate(size_t size)
+    {
+        m_chars.reset(new wchar_t[size + 1]);
+        m_chars[size] = L'\0';
+        m_size = size;
+        return m_chars.get();
+    }
+    // Keeps the first size characters.
+    void Truncate(size_t size)
+    {
+        if (size < m_size) {
+            m_chars[size] = L'\0';
+            m_size = size;
+        }
+    }
+    void Assign(const std::wstring& text) { std::copy(text.begin(), text.end(), Allocate(text.size())); }
+    void Release()
+    {
+        m_chars.reset();
+        m_size = 0;
+    }
+    const wchar_t* Chars() const { return m_chars ? m_chars.get() : L""; }
+    size_t Size() const { return m_size; }
+
+private:
+    std::unique_ptr<wchar_t[]> m_chars;
+    size_t m_size = 0;
+};
 
 // out[i] = in[i] for the size units, a piece at a time on the load's threads.
 template <typename Unit>
@@ -78,7 +109,7 @@ void widen(const Unit* in, size_t size, wchar_t* out)
 // Bytes that are all ASCII as wide text, up to the first 0 byte (where the
 // UTF-8 decoder stops) and without carriage returns; false, with text
 // untouched, when any byte before that 0 is not ASCII.
-bool asciiToWide(const QByteArray& bytes, std::wstring& text)
+bool asciiToWide(const QByteArray& bytes, WideText& text)
 {
     const char* data = bytes.constData();
     size_t size = size_t(bytes.size());
@@ -90,7 +121,7 @@ bool asciiToWide(const QByteArray& bytes, std::wstring& text)
         any |= in[i];
     if (any & 0x80)
         return false;
-    wchar_t* out = wideRoom(text, size);
+    wchar_t* out = text.Allocate(size);
     if (!std::memchr(data, '\r', size)) {
         widen(in, size, out);
         return true;
@@ -100,7 +131,7 @@ bool asciiToWide(const QByteArray& bytes, std::wstring& text)
         out[kept] = wchar_t(in[i]);
         kept += in[i] != '\r';
     }
-    text.resize(kept);
+    text.Truncate(kept);
     return true;
 }
 
@@ -109,7 +140,7 @@ constexpr qint64 kReadPiece = 1 << 20;
 
 // The file's text decoded as UTF-8 (a byte-order mark dropped); false when
 // it cannot be read or is larger than an SVG file may be.
-bool readSvgFile(const QString& path, std::wstring& text)
+bool readSvgFile(const QString& path, WideText& text)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -145,9 +176,9 @@ bool readSvgFile(const QString& path, std::wstring& text)
         ++begin;
     // The decoder pairs surrogates; without any, each unit is a code point.
     if (std::any_of(begin, end, [](ushort unit) { return unit >= 0xD800 && unit < 0xE000; }))
-        text = decoded.mid(int(begin - decoded.utf16())).toStdWString();
+        text.Assign(decoded.mid(int(begin - decoded.utf16())).toStdWString());
     else
-        widen(begin, size_t(end - begin), wideRoom(text, size_t(end - begin)));
+        widen(begin, size_t(end - begin), text.Allocate(size_t(end - begin)));
     return true;
 }
 
@@ -223,7 +254,12 @@ SvgParseStatus CSVGDocument::ParseSvgText(const wchar_t* text, CSVGElement* root
 
 SvgParseStatus CSVGDocument::ParseSvgText(const std::wstring& text, CSVGElement* root)
 {
-    if (!root)
+    return ParseSvgText(text.c_str(), text.size(), root);
+}
+
+SvgParseStatus CSVGDocument::ParseSvgText(const wchar_t* text, size_t length, CSVGElement* root)
+{
+    if (!root || !text)
         return SvgParseStatus::Ok;
     CSVGElement* top = root;
     while (top->GetParent())
@@ -234,14 +270,14 @@ SvgParseStatus CSVGDocument::ParseSvgText(const std::wstring& text, CSVGElement*
     tokenizer.SetOwnText(m_bOwnText);
     SvgParseStatus status;
     if (ownTree) {
-        status = tokenizer.Parse(text.c_str(), text.size(), root);
+        status = tokenizer.Parse(text, length, root);
         // Appended without registration: the design's ids are entered once,
         // in one walk.
         if (status == SvgParseStatus::Ok)
             root->RegisterIdsRecursive();
     } else {
         const DetachedIdScope detached;
-        status = tokenizer.Parse(text.c_str(), text.size(), root);
+        status = tokenizer.Parse(text, length, root);
     }
     m_bParsing = false;
     return status;
@@ -468,8 +504,8 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
     if (separator != std::wstring::npos)
         m_strFileDir.erase(separator);
 
-    std::wstring text;
-    if (readSvgFile(qpath, text) && NewCanvasRoot4(std::move(text), groupName))
+    WideText text;
+    if (readSvgFile(qpath, text) && NewCanvasRoot4(text.Chars(), text.Size(), [&text] { text.Release(); }, groupName))
         return true;
     if (!m_pSvgRoot)
         m_pSvgRoot = makeRoot(this, L"svg_root3", m_nDocWidth, m_nDocHeight);
@@ -478,23 +514,24 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
 
 bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, const QString& groupName)
 {
-    return NewCanvasRoot4(text, nullptr, groupName);
+    return NewCanvasRoot4(text.c_str(), text.size(), nullptr, groupName);
 }
 
 bool CSVGDocument::NewCanvasRoot4(std::wstring&& text, const QString& groupName)
 {
-    return NewCanvasRoot4(text, &text, groupName);
+    return NewCanvasRoot4(text.c_str(), text.size(), [&text] { std::wstring().swap(text); }, groupName);
 }
 
-bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, std::wstring* spent, const QString& groupName)
+bool CSVGDocument::NewCanvasRoot4(const wchar_t* text, size_t length, const std::function<void()>& spend,
+                                  const QString& groupName)
 {
     // Read into a holder first, so a refused text leaves the design as it was.
     CSVGElement* holder = CreateElement(L"g");
-    const SvgParseStatus status = ParseSvgText(text, holder);
+    const SvgParseStatus status = ParseSvgText(text, length, holder);
     // A file's wide text is four bytes a character: it must not stay for
     // the rest of the load.
-    if (spent)
-        std::wstring().swap(*spent);
+    if (spend)
+        spend();
     if (status != SvgParseStatus::Ok) {
         CSVGElement::DeleteDetachedTree(holder);
         return false;
@@ -568,10 +605,10 @@ bool CSVGDocument::LoadSVGBuff(const std::wstring& text, QString name, QVector<G
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadSvgFile(QString path)
 {
-    std::wstring text;
+    WideText text;
     if (path.isEmpty() || !readSvgFile(path, text))
         return {};
-    return LoadDefaultBuff(text);
+    return LoadDefaultBuff(std::wstring(text.Chars(), text.Size()));
 }
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadDefaultBuff(const std::wstring& text)

@@ -306,7 +306,7 @@ void setLaterAttributes(const LaterElements& later)
 
 // Parameters one segment of the path command takes; -1 for a character
 // that is no command.
-int segmentParameters(wchar_t command)
+constexpr int segmentParameters(wchar_t command)
 {
     switch (command) {
     case L'M': case L'm': case L'L': case L'l': case L'T': case L't':
@@ -326,50 +326,132 @@ int segmentParameters(wchar_t command)
     }
 }
 
-bool isNumberPart(wchar_t ch)
+// What a character of path data is to the segment count: a part of a
+// number, a sign, an exponent mark, anything else, or a command with the
+// parameters one of its segments takes (Command + 0 for a close).
+enum SegmentCharKind : unsigned char {
+    OtherChar,
+    NumberPart,   // a digit or "."
+    SignChar,
+    ExponentChar,
+    Command,      // Command + parameters
+};
+
+struct SegmentCharTable
 {
-    return (ch >= L'0' && ch <= L'9') || ch == L'.';
+    unsigned char kinds[128];
+};
+
+constexpr SegmentCharTable makeSegmentCharTable()
+{
+    SegmentCharTable table{};
+    for (int ch = '0'; ch <= '9'; ++ch)
+        table.kinds[ch] = NumberPart;
+    table.kinds[int('.')] = NumberPart;
+    table.kinds[int('+')] = table.kinds[int('-')] = SignChar;
+    table.kinds[int('e')] = table.kinds[int('E')] = ExponentChar;
+    for (const char command : {'M', 'm', 'L', 'l', 'T', 't', 'H', 'h', 'V', 'v', 'S', 's', 'Q', 'q', 'C', 'c',
+                               'A', 'a', 'Z', 'z'})
+        table.kinds[int(command)] = (unsigned char)(Command + segmentParameters(wchar_t(command)));
+    return table;
 }
+
+constexpr SegmentCharTable kSegmentChars = makeSegmentCharTable();
+
+// 1 where a character of the kind in the column starts a number after one
+// of the kind in the row: a number part after none of a number, a sign or
+// an exponent mark; a sign after anything but an exponent mark. Commands
+// and other characters start none.
+constexpr unsigned char kStartsNumber[4][Command + 8] = {
+    /* after other    */ {0, 1, 1},
+    /* after a part   */ {0, 0, 1},
+    /* after a sign   */ {0, 0, 1},
+    /* after exponent */ {0, 0, 0},
+};
+
+// The row a character's kind leaves for the next one: a command is other.
+constexpr unsigned char kAsPrevious[Command + 8] = {OtherChar, NumberPart, SignChar, ExponentChar};
 
 // The segments the path data (or, with pairs, a points list) in [begin, end)
 // makes: the numbers after each command shared out by the command's
 // parameters, each close one. Numbers are counted at the characters that
 // start them, so an odd spelling ("1.5.5", flags written together) counts
-// fewer, never more.
+// fewer, never more. Table lookups without a branch per character: only
+// commands, a few in each path, take one.
 size_t countSegments(const wchar_t* begin, const wchar_t* end, bool pairs)
 {
     size_t segments = 0;
     size_t numbers = 0;
-    int parameters = 2;
-    wchar_t previous = L' ';
-    const auto flush = [&] {
-        if (parameters > 0)
-            segments += (numbers + size_t(parameters) - 1) / size_t(parameters);
-        numbers = 0;
-    };
+    unsigned parameters = 2;
+    unsigned previous = OtherChar;
     for (const wchar_t* p = begin; p < end; ++p) {
         const wchar_t ch = *p;
-        if (isNumberPart(ch)) {
-            if (!isNumberPart(previous) && previous != L'e' && previous != L'E' && previous != L'+'
-                && previous != L'-')
-                ++numbers;
-        } else if (ch == L'+' || ch == L'-') {
-            if (previous != L'e' && previous != L'E')
-                ++numbers;
-        } else if (!pairs) {
-            const int taken = segmentParameters(ch);
-            if (taken >= 0) {
-                flush();
-                parameters = taken;
-                if (taken == 0)
-                    ++segments;
-            }
+        const unsigned kind = unsigned(ch) < 128 ? kSegmentChars.kinds[ch] : unsigned(OtherChar);
+        numbers += kStartsNumber[previous][kind];
+        previous = kAsPrevious[kind];
+        if (kind >= Command && !pairs) {
+            if (parameters > 0)
+                segments += (numbers + parameters - 1) / parameters;
+            numbers = 0;
+            parameters = kind - Command;
+            if (parameters == 0)
+                ++segments;
         }
-        previous = ch;
     }
-    flush();
+    if (parameters > 0)
+        segments += (numbers + parameters - 1) / parameters;
     return segments;
 }
+
+// The "d" values and points lists the census meets, counted side by side
+// on the load's threads a few thousand at a time: the counting is most of
+// the census's work. The sum is the same in any order.
+class SegmentRuns
+{
+public:
+    void add(const wchar_t* begin, const wchar_t* end, bool pairs)
+    {
+        m_runs.push_back({begin, end, pairs});
+        if (m_runs.size() >= kRunsAtATime)
+            countRuns();
+    }
+
+    size_t total()
+    {
+        countRuns();
+        return m_segments;
+    }
+
+private:
+    struct Run
+    {
+        const wchar_t* begin;
+        const wchar_t* end;
+        bool pairs;
+    };
+
+    static constexpr size_t kRunsAtATime = 4096;
+
+    void countRuns()
+    {
+        if (m_runs.empty())
+            return;
+        m_counts.assign(m_runs.size(), 0);
+        SvgParallel::For(int(m_runs.size()), 256, [this](int first, int last) {
+            for (int i = first; i < last; ++i) {
+                const Run& run = m_runs[size_t(i)];
+                m_counts[size_t(i)] = countSegments(run.begin, run.end, run.pairs);
+            }
+        });
+        for (const size_t count : m_counts)
+            m_segments += count;
+        m_runs.clear();
+    }
+
+    std::vector<Run> m_runs;
+    std::vector<size_t> m_counts;
+    size_t m_segments = 0;
+};
 
 // Characters [begin, end) of text stand for once their references are read.
 size_t decodedLength(const wchar_t* begin, const wchar_t* end)
@@ -425,6 +507,7 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
         textLines = 0;
         textPreserve = false;
     };
+    SegmentRuns segmentRuns;
     const wchar_t* p = begin;
     while (p < end) {
         const wchar_t* lt = findChar(p, end, L'<');
@@ -503,9 +586,9 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
                 if (text && sameText(p, nameStop, L"xml:space") && sameText(quote + 1, closeQuote, L"preserve"))
                     preserve = true;
                 if (sameText(p, nameStop, L"d"))
-                    census.segments += countSegments(quote + 1, closeQuote, false);
+                    segmentRuns.add(quote + 1, closeQuote, false);
                 else if (sameText(p, nameStop, L"points"))
-                    census.segments += countSegments(quote + 1, closeQuote, true);
+                    segmentRuns.add(quote + 1, closeQuote, true);
             }
             p = closeQuote < end ? closeQuote + 1 : end;
         }
@@ -521,6 +604,7 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
     }
     if (textDepth > 0)
         closeText();
+    census.segments = segmentRuns.total();
     return census;
 }
 
