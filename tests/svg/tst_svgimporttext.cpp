@@ -495,6 +495,36 @@ private slots:
         QCOMPARE(placed.y, float(first.y - all.y()));
     }
 
+    void lineGlyphsJoinIntoTheLineOutline_data()
+    {
+        QTest::addColumn<QString>("characters");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go") << 0;
+        QTest::newRow("letters, moved three times") << QStringLiteral("Wavy fit  go") << 3;
+        QTest::newRow("lines, moved more often than moves are kept") << QStringLiteral("ab\ncd") << 20;
+    }
+
+    // A line's glyphs, read where the layout and the moves put them, are
+    // the pieces of the line's outline, which the layout joined from the
+    // glyphs it placed and each move moved whole.
+    void lineGlyphsJoinIntoTheLineOutline()
+    {
+        QFETCH(QString, characters);
+        QFETCH(int, moves);
+        CSVGDocument doc;
+        CSVGElementTextContent* content = importLine(doc);
+        QVERIFY(content);
+        content->SetText(characters.toStdWString(), false);
+        content->LayoutGlyphs(5.5f, 7.25f);
+        for (int i = 0; i < moves; ++i)
+            content->TransformGlyphs(i % 2 ? QTransform::fromTranslate(0.3 * i, -1.7)
+                                           : QTransform().translate(4, 1).rotate(3.5 * i));
+        const QMap<int, QPainterPath> glyphs = content->GetGlyphPathMap();
+        QVERIFY(glyphs.size() >= 4);
+        QCOMPARE(exactly(SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()))),
+                 exactly(content->GetPainterPath()));
+    }
+
     void unionAboutTheFirstGlyphDrawsTheSame_data()
     {
         QTest::addColumn<QString>("word");

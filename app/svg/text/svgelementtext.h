@@ -171,6 +171,7 @@ private:
     struct GlyphSource
     {
         QMap<int, QPainterPath> glyphs;
+        QMap<int, QPointF> origins;   // where each glyph is moved to before the moves, if anywhere
         std::vector<QTransform> moves;
         int indexOffset = 0;
     };

@@ -340,7 +340,8 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
         const std::lock_guard<std::mutex> hold(m_glyphLock);
         if (!m_glyphMoves.empty())
             SettleGlyphPaths();
-        m_glyphSources.push_back({content->GetUnmovedGlyphPaths(), content->GetGlyphMoves(), indexOffset});
+        m_glyphSources.push_back({content->GetUnmovedGlyphPaths(), content->GetUnmovedGlyphOrigins(),
+                                  content->GetGlyphMoves(), indexOffset});
     }
     // The solid forms come in the order of the glyphs, for some of them.
     const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
@@ -548,7 +549,8 @@ void CSVGElementText::SettleGlyphPaths() const
     // Lines are taken only with no move pending: their glyphs come first,
     // then every move since.
     for (const GlyphSource& source : m_glyphSources) {
-        const QMap<int, QPainterPath> moved = CSVGElementTextContent::MoveGlyphs(source.glyphs, source.moves);
+        const QMap<int, QPainterPath> moved = CSVGElementTextContent::MoveGlyphs(
+            CSVGElementTextContent::PlaceGlyphs(source.glyphs, source.origins), source.moves);
         for (auto it = moved.constBegin(); it != moved.constEnd(); ++it)
             m_glyphPaths.insert(it.key() + source.indexOffset, it.value());
     }
