@@ -12,6 +12,7 @@
 #include "svgelementtextcontent.h"
 #include "svgglyphstore.h"
 #include "svgglyphunion.h"
+#include "svglimits.h"
 #include "svgutil.h"
 #include "pathbits.h"
 #include "poolthreads.h"
@@ -563,6 +564,39 @@ private slots:
             }
             QVERIFY2(most <= 1.0 / 1024, qPrintable(QString::number(most * 1024)));
         }
+    }
+
+    void glyphsAtTheOriginUniteAsPlacedOnes_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("withSolids");
+        QTest::newRow("apart") << QStringLiteral("i l i") << 1.5 << true;
+        QTest::newRow("meeting on the grid") << QStringLiteral("WAVE") << 0.7 << true;
+        QTest::newRow("meeting, without solid forms") << QStringLiteral("WAVE") << 0.7 << false;
+        // More glyphs meeting than are united: they are appended as they stand.
+        QTest::newRow("past the union's bound") << QString(kMaxSvgUnitedGlyphs + 3, QLatin1Char('W')) << 0.3 << true;
+    }
+
+    // Pieces whose paths stand at the origin, to be moved by their pen
+    // positions, unite to the very outline their placed paths do.
+    void glyphsAtTheOriginUniteAsPlacedOnes()
+    {
+        QFETCH(QString, word);
+        QFETCH(double, step);
+        QFETCH(bool, withSolids);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(14);
+        std::vector<CSVGElementText::GlyphPiece> placed = pieces(font, word, QPointF(20.5, 31.25), step, 0.0, true);
+        std::vector<CSVGElementText::GlyphPiece> atOrigin = placed;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (!withSolids)
+                placed[i].solid = atOrigin[i].solid = QPainterPath();
+            atOrigin[i].path = placed[i].path.translated(-placed[i].at);
+            atOrigin[i].pathAtOrigin = true;
+            QCOMPARE(exactly(atOrigin[i].Placed()), exactly(placed[i].path));
+        }
+        QCOMPARE(exactly(CSVGElementText::UniteGlyphs(atOrigin)), exactly(CSVGElementText::UniteGlyphs(placed)));
     }
 
     void charactersAreTheirCodePoints_data()

@@ -572,7 +572,11 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     // perspective, which may split curves). Without one the glyphs are
     // joined anew, once with room for their elements only.
     if (m_bOutlineJoinsGlyphs && transform.type() < QTransform::TxProject) {
-        m_joinedOutline = transform.map(m_joinedOutline);
+        // The outline and the box's outline share the join: let go of them
+        // first, so that a translation moves the join's elements in place.
+        m_outlinePath = QPainterPath();
+        m_boxOutline = QPainterPath();
+        SvgTightPath::MapInPlace(m_joinedOutline, transform);
     } else {
         const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
         m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
