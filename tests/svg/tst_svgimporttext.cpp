@@ -680,28 +680,29 @@ private slots:
         QCOMPARE(SvgGlyphUnion::Solid(far).elementCount(), far.elementCount());
     }
 
-    // Texts next to each other are laid out side by side: the drawing must
-    // come out the same, field by field, whatever the number of threads.
+    // Texts next to each other are laid out side by side (two dozen and
+    // more share the threads): the drawing must come out the same, field by
+    // field, whatever the number of threads.
     void textsLoadAlikeOnOneThreadOrMany_data()
     {
         QTest::addColumn<QString>("body");
         QTest::newRow("texts in moved groups")
-            << "<g transform='translate(3 4)'>" + manyTexts(24, "a") + "</g><g fill='#102030'>" + manyTexts(17, "b")
-                   + "</g><g transform='matrix(0.8 0.6 -0.6 0.8 5 -3)'><g>" + manyTexts(12, "c") + "</g></g>";
+            << "<g transform='translate(3 4)'>" + manyTexts(40, "a") + "</g><g fill='#102030'>" + manyTexts(27, "b")
+                   + "</g><g transform='matrix(0.8 0.6 -0.6 0.8 5 -3)'><g>" + manyTexts(24, "c") + "</g></g>";
         // Texts that keep to the walk (a class, style text on a line, style
         // text above them, a use target and uses) between those that do not.
         QTest::newRow("texts between style text, classes and uses")
-            << "<style>.big{font-size:19px;paint-note-eight:8}</style><g id='s'>" + manyTexts(9, "d")
-                   + "<text class='big' x='4' y='40'>classed</text>" + manyTexts(6, "e")
+            << "<style>.big{font-size:19px;paint-note-eight:8}</style><g id='s'>" + manyTexts(26, "d")
+                   + "<text class='big' x='4' y='40'>classed</text>" + manyTexts(24, "e")
                    + "<text x='5' y='60'><tspan style='font-size:7px;paint-note-nine:9'>styled line</tspan></text>"
-                   + manyTexts(6, "f") + "<use xlink:href='#f2' x='30'/>" + manyTexts(5, "g")
-                   + "<path d='M0 0h5v5z'/>" + manyTexts(4, "h") + "</g><g style='fill:#445566;paint-note-ten:10'>"
-                   + manyTexts(8, "k") + "</g><use xlink:href='#k3' y='9'/>";
+                   + manyTexts(25, "f") + "<use xlink:href='#f2' x='30'/>" + manyTexts(24, "g")
+                   + "<path d='M0 0h5v5z'/>" + manyTexts(24, "h") + "</g><g style='fill:#445566;paint-note-ten:10'>"
+                   + manyTexts(30, "k") + "</g><use xlink:href='#k3' y='9'/>";
         QTest::newRow("curved and working-form texts among plain ones")
-            << "<g transform='translate(1 2)'>" + manyTexts(6, "m")
+            << "<g transform='translate(1 2)'>" + manyTexts(24, "m")
                    + "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>"
                    + "<text x='20' y='50' rect-x='20' rect-y='40' font-size='10'>kept working form</text>"
-                   + manyTexts(7, "n") + "</g>" + manyTexts(5, "top");
+                   + manyTexts(26, "n") + "</g>" + manyTexts(5, "top");
     }
 
     void textsLoadAlikeOnOneThreadOrMany()

@@ -1129,7 +1129,7 @@ void SvgImportNormalizer::NormalizeTexts(const std::vector<CSVGElement*>& texts,
         m_pensRead = true;
     }
     m_document.SetModified(true);
-    SvgParallel::For(int(texts.size()), 2, [this, &texts, &starts](int begin, int end) {
+    SvgParallel::For(int(texts.size()), 12, [this, &texts, &starts](int begin, int end) {
         for (int i = begin; i < end; ++i)
             NormalizeTextOwn(static_cast<CSVGElementText*>(texts[size_t(i)]), starts[size_t(i)]);
     });
