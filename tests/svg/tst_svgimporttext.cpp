@@ -12,10 +12,15 @@
 #include "svgelementtextcontent.h"
 #include "svgglyphstore.h"
 #include "svgglyphunion.h"
+#include "svglimits.h"
+#include "svgutil.h"
+#include "pathbits.h"
+#include "poolthreads.h"
 #include "svgtightpath.h"
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -150,6 +155,91 @@ double filledArea(const QPainterPath& path)
     return std::fabs(area) / 2;
 }
 
+
+// count texts in three families and four sizes, every third in three
+// tspan lines (one moved down, one bold, one with its own x), with paint,
+// cut types and (every seventh) a transform of their own.
+QString manyTexts(int count, const QString& prefix)
+{
+    static const char* const families[] = {"DejaVu Sans", "serif", "sans-serif"};
+    static const char* const cutTypes[] = {"", "_ct_jc", "", "_ct_pc", "", "_ct_yw"};
+    QString body;
+    for (int i = 0; i < count; ++i) {
+        QString open = QStringLiteral("<text id='%1%2%3' x='%4' y='%5' font-family='%6' font-size='%7'")
+                           .arg(prefix)
+                           .arg(i)
+                           .arg(QLatin1String(cutTypes[i % 6]))
+                           .arg(i % 4 * 90 + 3)
+                           .arg(i / 4 * 11 + 9)
+                           .arg(QLatin1String(families[i % 3]))
+                           .arg(8 + i % 4 * 3);
+        if (i % 5 == 1)
+            open += QStringLiteral(" fill='none' stroke='#%1'").arg(i * 2654435761u % 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        else
+            open += QStringLiteral(" fill='#%1'").arg(i * 2654435761u % 0xFFFFFF, 6, 16, QLatin1Char('0'));
+        if (i % 7 == 6)
+            open += QStringLiteral(" transform='rotate(%1) scale(1.5)'").arg(i * 5);
+        open += QLatin1Char('>');
+        const QString words = QStringLiteral("cut %1 plot Weld vinyl %2").arg(prefix).arg(i * 37);
+        if (i % 3 == 2)
+            body += open + QStringLiteral("<tspan>") + words.left(7) + QStringLiteral("</tspan><tspan dy='4' font-weight='bold'>")
+                    + words.mid(7, 6) + QStringLiteral("</tspan><tspan x='%1'>").arg(i % 9) + words.mid(13)
+                    + QStringLiteral("</tspan></text>");
+        else
+            body += open + words + QStringLiteral("</text>");
+    }
+    return body;
+}
+
+// A drawing loaded with the pool at threads: every element's attributes,
+// box and exact outline, each text line's glyphs, the records the editor
+// view takes and the written text, one line a field.
+QStringList loadedWithThreads(const QString& body, int threads)
+{
+    const PoolThreads pool(threads);
+    CSVGDocument doc;
+    QList<ELEMENT_DATA> records;
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+                     [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records = data; });
+    const QString text = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>")
+                         + body + QStringLiteral("</svg>");
+    if (!doc.NewCanvasRoot4(w(text), QStringLiteral("texts")))
+        return {QStringLiteral("refused")};
+    QStringList out;
+    std::vector<CSVGElement*> all;
+    doc.GetSvgRoot()->CollectSubtree(all, true);
+    for (CSVGElement* element : all) {
+        out += QString::fromStdWString(element->GetTagName());
+        for (const auto& [id, value] : element->GetAttributes())
+            out += QStringLiteral(" @%1=%2").arg(QString::fromStdWString(g_svgUtil.GetAttributeName(id)),
+                                                  QString::fromStdWString(value));
+        if (auto* shape = dynamic_cast<CSVGElementShape*>(element)) {
+            const QRectF box = shape->GetBoundRect();
+            out += QStringLiteral(" box %1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+            out += QStringLiteral(" outline ") + exactly(shape->GetPainterPath());
+        }
+        if (auto* content = dynamic_cast<CSVGElementTextContent*>(element)) {
+            const QMap<int, QPainterPath> glyphs = content->GetGlyphPathMap();
+            for (auto it = glyphs.cbegin(); it != glyphs.cend(); ++it)
+                out += QStringLiteral(" glyph %1 ").arg(it.key()) + exactly(it.value());
+        }
+    }
+    for (const ELEMENT_DATA& record : records)
+        out += QStringLiteral("record %1 %2 ").arg(record.type).arg(record.children.size()) + exactly(record.path)
+               + QLatin1Char(' ') + exactly(record.outlinePath);
+    out += QString::fromStdWString(doc.GetSvgText()).split(QLatin1Char('>'));
+    // The fresh ids of the file's own texts follow the walk, which meets
+    // them in the file's order (a use's copy, whose loaded id is its
+    // target's fresh one, comes later).
+    QList<int> textIds;
+    for (CSVGElement* element : all) {
+        const QString loaded = QString::fromStdWString(element->GetAttribute(L"layer-id"));
+        if (element->GetType() == SVG_ELEM_TEXT && !loaded.startsWith(QLatin1String("text_")))
+            textIds += QString::fromStdWString(element->GetId()).section(QLatin1Char('_'), 1).toInt();
+    }
+    out += QStringLiteral("ids in order %1").arg(std::is_sorted(textIds.cbegin(), textIds.cend()));
+    return out;
+}
 } // namespace
 
 class TestSvgImportText : public QObject
@@ -406,6 +496,36 @@ private slots:
         QCOMPARE(placed.y, float(first.y - all.y()));
     }
 
+    void lineGlyphsJoinIntoTheLineOutline_data()
+    {
+        QTest::addColumn<QString>("characters");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go") << 0;
+        QTest::newRow("letters, moved three times") << QStringLiteral("Wavy fit  go") << 3;
+        QTest::newRow("lines, moved more often than moves are kept") << QStringLiteral("ab\ncd") << 20;
+    }
+
+    // A line's glyphs, read where the layout and the moves put them, are
+    // the pieces of the line's outline, which the layout joined from the
+    // glyphs it placed and each move moved whole.
+    void lineGlyphsJoinIntoTheLineOutline()
+    {
+        QFETCH(QString, characters);
+        QFETCH(int, moves);
+        CSVGDocument doc;
+        CSVGElementTextContent* content = importLine(doc);
+        QVERIFY(content);
+        content->SetText(characters.toStdWString(), false);
+        content->LayoutGlyphs(5.5f, 7.25f);
+        for (int i = 0; i < moves; ++i)
+            content->TransformGlyphs(i % 2 ? QTransform::fromTranslate(0.3 * i, -1.7)
+                                           : QTransform().translate(4, 1).rotate(3.5 * i));
+        const QMap<int, QPainterPath> glyphs = content->GetGlyphPathMap();
+        QVERIFY(glyphs.size() >= 4);
+        QCOMPARE(exactly(SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()))),
+                 exactly(content->GetPainterPath()));
+    }
+
     void unionAboutTheFirstGlyphDrawsTheSame_data()
     {
         QTest::addColumn<QString>("word");
@@ -444,6 +564,39 @@ private slots:
             }
             QVERIFY2(most <= 1.0 / 1024, qPrintable(QString::number(most * 1024)));
         }
+    }
+
+    void glyphsAtTheOriginUniteAsPlacedOnes_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("withSolids");
+        QTest::newRow("apart") << QStringLiteral("i l i") << 1.5 << true;
+        QTest::newRow("meeting on the grid") << QStringLiteral("WAVE") << 0.7 << true;
+        QTest::newRow("meeting, without solid forms") << QStringLiteral("WAVE") << 0.7 << false;
+        // More glyphs meeting than are united: they are appended as they stand.
+        QTest::newRow("past the union's bound") << QString(kMaxSvgUnitedGlyphs + 3, QLatin1Char('W')) << 0.3 << true;
+    }
+
+    // Pieces whose paths stand at the origin, to be moved by their pen
+    // positions, unite to the very outline their placed paths do.
+    void glyphsAtTheOriginUniteAsPlacedOnes()
+    {
+        QFETCH(QString, word);
+        QFETCH(double, step);
+        QFETCH(bool, withSolids);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(14);
+        std::vector<CSVGElementText::GlyphPiece> placed = pieces(font, word, QPointF(20.5, 31.25), step, 0.0, true);
+        std::vector<CSVGElementText::GlyphPiece> atOrigin = placed;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (!withSolids)
+                placed[i].solid = atOrigin[i].solid = QPainterPath();
+            atOrigin[i].path = placed[i].path.translated(-placed[i].at);
+            atOrigin[i].pathAtOrigin = true;
+            QCOMPARE(exactly(atOrigin[i].Placed()), exactly(placed[i].path));
+        }
+        QCOMPARE(exactly(CSVGElementText::UniteGlyphs(atOrigin)), exactly(CSVGElementText::UniteGlyphs(placed)));
     }
 
     void charactersAreTheirCodePoints_data()
@@ -525,6 +678,45 @@ private slots:
         QPainterPath far;
         far.addRect(at, 0, 10, 10);
         QCOMPARE(SvgGlyphUnion::Solid(far).elementCount(), far.elementCount());
+    }
+
+    // Texts next to each other are laid out side by side (two dozen and
+    // more share the threads): the drawing must come out the same, field by
+    // field, whatever the number of threads.
+    void textsLoadAlikeOnOneThreadOrMany_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("texts in moved groups")
+            << "<g transform='translate(3 4)'>" + manyTexts(40, "a") + "</g><g fill='#102030'>" + manyTexts(27, "b")
+                   + "</g><g transform='matrix(0.8 0.6 -0.6 0.8 5 -3)'><g>" + manyTexts(24, "c") + "</g></g>";
+        // Texts that keep to the walk (a class, style text on a line, style
+        // text above them, a use target and uses) between those that do not.
+        QTest::newRow("texts between style text, classes and uses")
+            << "<style>.big{font-size:19px;paint-note-eight:8}</style><g id='s'>" + manyTexts(26, "d")
+                   + "<text class='big' x='4' y='40'>classed</text>" + manyTexts(24, "e")
+                   + "<text x='5' y='60'><tspan style='font-size:7px;paint-note-nine:9'>styled line</tspan></text>"
+                   + manyTexts(25, "f") + "<use xlink:href='#f2' x='30'/>" + manyTexts(24, "g")
+                   + "<path d='M0 0h5v5z'/>" + manyTexts(24, "h") + "</g><g style='fill:#445566;paint-note-ten:10'>"
+                   + manyTexts(30, "k") + "</g><use xlink:href='#k3' y='9'/>";
+        QTest::newRow("curved and working-form texts among plain ones")
+            << "<g transform='translate(1 2)'>" + manyTexts(24, "m")
+                   + "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>"
+                   + "<text x='20' y='50' rect-x='20' rect-y='40' font-size='10'>kept working form</text>"
+                   + manyTexts(26, "n") + "</g>" + manyTexts(5, "top");
+    }
+
+    void textsLoadAlikeOnOneThreadOrMany()
+    {
+        QFETCH(QString, body);
+        const QStringList serial = loadedWithThreads(body, 1);
+        QVERIFY(serial.size() > 200);
+        QCOMPARE(serial.last(), QStringLiteral("ids in order 1"));
+        for (int threads : {2, 8, 8}) {
+            const QStringList parallel = loadedWithThreads(body, threads);
+            QCOMPARE(parallel.size(), serial.size());
+            for (int i = 0; i < serial.size(); ++i)
+                QCOMPARE(parallel.at(i), serial.at(i));
+        }
     }
 };
 

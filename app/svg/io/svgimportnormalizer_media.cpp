@@ -28,15 +28,29 @@ CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
     CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
     if (!text)
         return nullptr;
-    const std::wstring cutType = CutTypeOfId(text->GetId());
+    NormalizeTextOwn(text, StartText(text));
+    return text;
+}
+
+SvgImportNormalizer::TextStart SvgImportNormalizer::StartText(CSVGElementText* text)
+{
+    TextStart start;
+    start.cutType = CutTypeOfId(text->GetId());
     // A text in the design's working form (written by this program) stands
     // with its box's corner at x and y; any other text is SVG's, whose y is
     // the baseline.
-    const bool working = !text->GetAttribute(L"rect-x").empty() || !text->GetAttribute(L"json-font-id").empty();
-    Write(text, Attr().ctype, cutType);
+    start.working = !text->GetAttribute(L"rect-x").empty() || !text->GetAttribute(L"json-font-id").empty();
+    Write(text, Attr().ctype, start.cutType);
     Write(text, Attr().layerId, text->GetId());
     Write(text, Attr().name, text->GetText(), false);
     Write(text, Attr().id, m_document.MakeUniqueId(text->GetTagName()));
+    return start;
+}
+
+void SvgImportNormalizer::NormalizeTextOwn(CSVGElementText* text, const TextStart& start)
+{
+    const std::wstring& cutType = start.cutType;
+    const bool working = start.working;
     PaintDefaultsAndPen(text);
     CutTypePaint(text, cutType);
 
@@ -97,7 +111,6 @@ CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
     const QPointF step = QTransform(total.m11(), total.m12(), total.m21(), total.m22(), 0, 0).map(corner);
     m_document.UpdateRectAttributes(QTransform::fromTranslate(step.x(), step.y()), text, false);
     m_document.UpdateElementBound(text, false);
-    return text;
 }
 
 // The font size a text element is made with, before the file's attributes.

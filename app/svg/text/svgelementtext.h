@@ -73,7 +73,8 @@ public:
     // the same glyph with its own overlaps removed, at the origin, to be
     // moved by at (its box there is box). A glyph of a system font names
     // the table that keeps it and its code point, so that the unions of
-    // the same neighbours are made once.
+    // the same neighbours are made once. With pathAtOrigin the path, too,
+    // stands at the origin, to be moved by at where it is read.
     struct GlyphPiece
     {
         QPainterPath path;
@@ -82,6 +83,10 @@ public:
         QRectF box;
         std::shared_ptr<SvgGlyphStore::Table> font = nullptr;
         uint codePoint = 0;
+        bool pathAtOrigin = false;
+
+        // The path where the glyph stands.
+        QPainterPath Placed() const { return pathAtOrigin ? path.translated(at.x(), at.y()) : path; }
     };
     // The union of the pieces: only glyphs that overlap or touch are united
     // with each other; every other one is its solid form, appended.
@@ -171,6 +176,7 @@ private:
     struct GlyphSource
     {
         QMap<int, QPainterPath> glyphs;
+        QMap<int, QPointF> origins;   // where each glyph is moved to before the moves, if anywhere
         std::vector<QTransform> moves;
         int indexOffset = 0;
     };

@@ -157,7 +157,7 @@ QPainterPath appendAll(const std::vector<CSVGElementText::GlyphPiece>& pieces)
 {
     QPainterPath sum;
     for (const auto& piece : pieces)
-        sum.addPath(piece.path);
+        sum.addPath(piece.Placed());
     return sum;
 }
 
@@ -264,7 +264,7 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
     }
     const auto solidOf = [&pieces](int i) {
         const GlyphPiece& piece = pieces[size_t(i)];
-        return piece.solid.isEmpty() ? std::make_pair(SvgGlyphUnion::Solid(piece.path), QPointF())
+        return piece.solid.isEmpty() ? std::make_pair(SvgGlyphUnion::Solid(piece.Placed()), QPointF())
                                      : std::make_pair(piece.solid, piece.at);
     };
     // The outline is kept and moved with the text: joined once with room
@@ -277,7 +277,7 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
             parts.push_back(at.isNull() ? solid : solid.translated(at));
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
-                parts.push_back(pieces[size_t(i)].path);
+                parts.push_back(pieces[size_t(i)].Placed());
         } else if (onGrid(pieces, set)) {
             // United about the first glyph's pen position, so the same
             // neighbours at the same distances unite the same wherever
@@ -340,19 +340,33 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
         const std::lock_guard<std::mutex> hold(m_glyphLock);
         if (!m_glyphMoves.empty())
             SettleGlyphPaths();
-        m_glyphSources.push_back({content->GetUnmovedGlyphPaths(), content->GetGlyphMoves(), indexOffset});
+        m_glyphSources.push_back({content->GetUnmovedGlyphPaths(), content->GetUnmovedGlyphOrigins(),
+                                  content->GetGlyphMoves(), indexOffset});
     }
     // The solid forms come in the order of the glyphs, for some of them.
+    // Glyphs the layout has not placed yet, and that no move followed,
+    // stand where their pen positions put them: a glyph with a solid form
+    // stands at the solid's, and is placed only if read.
     const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
     auto solid = solids.cbegin();
-    const QMap<int, QPainterPath> map = glyphs ? content->GetGlyphPathMap() : QMap<int, QPainterPath>();
+    const QMap<int, QPointF>& origins = content->GetUnmovedGlyphOrigins();
+    const bool unplaced = !origins.isEmpty() && content->GetGlyphMoves().empty();
+    const QMap<int, QPainterPath> map = !glyphs  ? QMap<int, QPainterPath>()
+                                        : unplaced ? content->GetUnmovedGlyphPaths()
+                                                   : content->GetGlyphPathMap();
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         while (solid != solids.cend() && solid->index < it.key())
             ++solid;
-        if (solid != solids.cend() && solid->index == it.key())
-            glyphs->push_back({it.value(), solid->solid, solid->at, solid->box, solid->font, solid->codePoint});
-        else
-            glyphs->push_back({it.value(), QPainterPath(), QPointF(), it.value().boundingRect(), nullptr, 0});
+        if (solid != solids.cend() && solid->index == it.key()) {
+            glyphs->push_back(
+                {it.value(), solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced});
+        } else {
+            QPainterPath path = it.value();
+            const auto origin = unplaced ? origins.constFind(it.key()) : origins.constEnd();
+            if (origin != origins.constEnd())
+                path = path.translated(origin->x(), origin->y());
+            glyphs->push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
+        }
     }
     if (!curve)
         return;
@@ -439,7 +453,8 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     // The outline was put together from the glyphs once, by the layout: the
     // moved glyphs make the moved outline, so it is moved, not put together
     // again (a union per glyph, each time).
-    const QPainterPath outline = transform.map(m_outlinePath);
+    QPainterPath outline = std::move(m_outlinePath);
+    SvgTightPath::MapInPlace(outline, transform);
     ClearGlyphPaths();
     m_curvePaths.clear();
     const bool curve = withCurve && m_fCurvature != 0.0f;
@@ -548,7 +563,8 @@ void CSVGElementText::SettleGlyphPaths() const
     // Lines are taken only with no move pending: their glyphs come first,
     // then every move since.
     for (const GlyphSource& source : m_glyphSources) {
-        const QMap<int, QPainterPath> moved = CSVGElementTextContent::MoveGlyphs(source.glyphs, source.moves);
+        const QMap<int, QPainterPath> moved = CSVGElementTextContent::MoveGlyphs(
+            CSVGElementTextContent::PlaceGlyphs(source.glyphs, source.origins), source.moves);
         for (auto it = moved.constBegin(); it != moved.constEnd(); ++it)
             m_glyphPaths.insert(it.key() + source.indexOffset, it.value());
     }

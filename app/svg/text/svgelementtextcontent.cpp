@@ -218,6 +218,7 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_bLayoutAtOrigins = false;
     m_layoutBounds.reset();
     m_glyphPaths.clear();
+    m_bGlyphsAtOrigins = false;
     m_glyphMoves.clear();
     m_bOutlineJoinsGlyphs = false;
     m_joinedOutline = QPainterPath();
@@ -247,13 +248,31 @@ QMap<int, QPainterPath> CSVGElementTextContent::GetLayoutGlyphPathMap() const
 {
     if (!m_bLayoutAtOrigins)
         return m_layoutGlyphPaths;
-    QMap<int, QPainterPath> placed = m_layoutGlyphPaths;
-    for (auto it = placed.begin(); it != placed.end(); ++it) {
-        const auto origin = m_origins.constFind(it.key());
-        if (origin != m_origins.constEnd())
+    return PlaceGlyphs(m_layoutGlyphPaths, m_origins);
+}
+
+QMap<int, QPainterPath> CSVGElementTextContent::PlaceGlyphs(QMap<int, QPainterPath> glyphs,
+                                                            const QMap<int, QPointF>& origins)
+{
+    if (origins.isEmpty())
+        return glyphs;
+    for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
+        const auto origin = origins.constFind(it.key());
+        if (origin != origins.constEnd())
             it.value() = it.value().translated(origin->x(), origin->y());
     }
-    return placed;
+    return glyphs;
+}
+
+QMap<int, QPainterPath> CSVGElementTextContent::GetGlyphPathMap() const
+{
+    return MoveGlyphs(m_bGlyphsAtOrigins ? GetLayoutGlyphPathMap() : m_glyphPaths, m_glyphMoves);
+}
+
+const QMap<int, QPointF>& CSVGElementTextContent::GetUnmovedGlyphOrigins() const
+{
+    static const QMap<int, QPointF> none;
+    return m_bGlyphsAtOrigins ? m_origins : none;
 }
 
 QRectF CSVGElementTextContent::LayoutBounds()
@@ -301,9 +320,10 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     if (!glyphs.Font().PrimaryValid())
         qCWarning(lcSvg) << "cannot load font:" << QString::fromStdWString(m_strFontFamily);
 
-    // The current glyphs are made here, each where it stands; the layout
-    // keeps the font's own.
+    // The layout keeps the font's own glyphs, and so do the current ones
+    // until they are read.
     m_bLayoutAtOrigins = true;
+    m_bGlyphsAtOrigins = true;
     QRectF bounds;
     // The outline is the glyphs one after another, joined once at the end.
     std::vector<QPainterPath> outline;
@@ -336,11 +356,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         // and is not a space is drawn as one box of its own advance.
         const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
-            const QPainterPath glyph = shape.outline.translated(penX, baseline);
-            outline.push_back(glyph);
+            outline.push_back(shape.outline.translated(penX, baseline));
             advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, shape.outline);
-            m_glyphPaths.insert(index, glyph);
             // The font's box of the glyph moved with it, not worked out anew.
             uniteBox(bounds, shape.bounds.translated(penX, baseline), shape.outline.isEmpty());
             m_origins.insert(index, QPointF(penX, baseline));
@@ -355,9 +373,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             frame.addRect(rect);
             crossed = true;
             outline.push_back(frame);
+            // Placed already: it has no origin.
             const QPainterPath box = CrossedBox(rect);
             m_layoutGlyphPaths.insert(index, box);
-            m_glyphPaths.insert(index, box);
             addBounds(box);
             advance = width + spacing;
         }
@@ -545,6 +563,7 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
         m_glyphMoves.push_back(transform);
     if (m_glyphMoves.size() >= kMaxGlyphMoves) {
         m_glyphPaths = GetGlyphPathMap();
+        m_bGlyphsAtOrigins = false;
         m_glyphMoves.clear();
     }
     // The outline is the moved glyphs one after another. The glyphs' join
@@ -553,7 +572,11 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     // perspective, which may split curves). Without one the glyphs are
     // joined anew, once with room for their elements only.
     if (m_bOutlineJoinsGlyphs && transform.type() < QTransform::TxProject) {
-        m_joinedOutline = transform.map(m_joinedOutline);
+        // The outline and the box's outline share the join: let go of them
+        // first, so that a translation moves the join's elements in place.
+        m_outlinePath = QPainterPath();
+        m_boxOutline = QPainterPath();
+        SvgTightPath::MapInPlace(m_joinedOutline, transform);
     } else {
         const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
         m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));

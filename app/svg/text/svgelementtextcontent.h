@@ -60,13 +60,20 @@ public:
     QMap<int, QString> GetCharMap() const { return m_charMap; }
     QMap<int, CSVGRect> GetCharBoxes() const { return m_charBoxes; }
     // The glyphs where the layout put them, moved by every move since.
-    QMap<int, QPainterPath> GetGlyphPathMap() const { return MoveGlyphs(m_glyphPaths, m_glyphMoves); }
-    // The same as the glyphs the layout placed and the moves not yet made
-    // on them (the moved glyphs are made when read).
-    const QMap<int, QPainterPath>& GetUnmovedGlyphPaths() const { return m_glyphPaths; }
+    QMap<int, QPainterPath> GetGlyphPathMap() const;
+    // The same as the glyphs the layout placed, the pen positions to move
+    // them to first (empty when they stand where placed) and the moves not
+    // yet made on them (the placed and moved glyphs are made when read).
+    const QMap<int, QPainterPath>& GetUnmovedGlyphPaths() const
+    {
+        return m_bGlyphsAtOrigins ? m_layoutGlyphPaths : m_glyphPaths;
+    }
+    const QMap<int, QPointF>& GetUnmovedGlyphOrigins() const;
     const std::vector<QTransform>& GetGlyphMoves() const { return m_glyphMoves; }
     // Each glyph moved by each move in turn.
     static QMap<int, QPainterPath> MoveGlyphs(QMap<int, QPainterPath> glyphs, const std::vector<QTransform>& moves);
+    // Each glyph that has an origin moved to it.
+    static QMap<int, QPainterPath> PlaceGlyphs(QMap<int, QPainterPath> glyphs, const QMap<int, QPointF>& origins);
     // The glyphs where the last layout put them.
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
     const QMap<int, CSVGRect>& GetLayoutBoxes() const { return m_layoutBoxes; }
@@ -157,7 +164,11 @@ private:
     float m_fStartX = 0.0f;
     float m_fStartY = 0.0f;
     QMap<int, QString> m_charMap;
+    // The current glyphs; while m_bGlyphsAtOrigins they are not kept but
+    // are the layout's moved to their origins (one copy per character
+    // made only when read).
     QMap<int, QPainterPath> m_glyphPaths;
+    bool m_bGlyphsAtOrigins = false;
     // Moves of the glyphs since the layout, made on them when read.
     std::vector<QTransform> m_glyphMoves;
     // The glyphs joined in order, when m_bOutlineJoinsGlyphs (the outline

@@ -69,4 +69,12 @@ QPainterPath Copy(const QPainterPath& path)
     return appendElements(copy, path) ? copy : path;
 }
 
+void MapInPlace(QPainterPath& path, const QTransform& transform)
+{
+    if (transform.type() == QTransform::TxTranslate)
+        path.translate(transform.dx(), transform.dy());
+    else
+        path = transform.map(path);
+}
+
 } // namespace SvgTightPath

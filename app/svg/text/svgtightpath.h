@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QTransform>
 #include <vector>
 
 // Painter paths made with room for their elements only. A path grows by
@@ -17,5 +18,9 @@ QPainterPath Join(const std::vector<QPainterPath>& paths);
 // (for paths made once and copied often). Whether the next line would start
 // with a move is not kept, as no copy of a path keeps it.
 QPainterPath Copy(const QPainterPath& path);
+
+// path = transform.map(path), a translation made on the elements in place
+// (no copy of them when the path is not shared).
+void MapInPlace(QPainterPath& path, const QTransform& transform);
 
 } // namespace SvgTightPath
