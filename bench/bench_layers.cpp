@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPainterPath>
@@ -135,6 +136,44 @@ void BM_FillShownPanel(benchmark::State& state)
     state.counters["styled"] = styled ? 1 : 0;
 }
 BENCHMARK(BM_FillShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void applyStyleSheet()
+{
+    static const bool styled = [] {
+        QFile file(QString::fromUtf8(FERROW_STYLE_SHEET));
+        if (file.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        return file.isOpen();
+    }();
+    Q_UNUSED(styled)
+}
+
+// A shown panel of 5,000 or 50,000 records switched to its colour page by a
+// click on the tab, laid out and painted.
+void BM_ShowColourPage(benchmark::State& state)
+{
+    applyStyleSheet();
+    const QList<ELEMENT_DATA> records = design(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* panel = new LayerCtrlFrame;
+        panel->resize(338, 800);
+        panel->show();
+        panel->addSvgRootElement(records, L"root", {});
+        QCoreApplication::processEvents();
+        panel->repaint();
+        state.ResumeTiming();
+        panel->colorSyncTab()->click();
+        QCoreApplication::processEvents();
+        panel->repaint();
+        state.PauseTiming();
+        state.counters["rows"] = panel->colorRows().size();
+        delete panel;
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowColourPage)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A shown panel of 5,000 or 50,000 records: a page of scrolling, and a row
 // picked by a click (the others' marks cleared), each followed by its paint.

@@ -300,7 +300,11 @@ private:
     // layout at its end; the colour page's rows in their layout order.
     QList<QList<LayerCtrlFrameItem*>> m_pendingBlocks;
     QList<LayerCtrlFrameItem*> m_pendingBlock;
-    QList<LayerCtrlFrameItem*> m_colorOrder;
+    // The colour page's layout order: the groups in the order their colours
+    // came, each block its head first.
+    QStringList m_colorKeyOrder;
+    QHash<QString, QList<LayerCtrlFrameItem*>> m_colorBlocks;
+    QList<LayerCtrlFrameItem*> colorLayoutOrder() const;
     bool m_colorStale = false;
     bool m_colorFromRows = false;
     mutable ToolFills m_toolFills;

@@ -87,7 +87,14 @@ int LayerCtrlFrame::colourRowWidth() const
 void LayerCtrlFrame::fitColorRows()
 {
     const int width = std::max(0, colourRowWidth());
-    for (LayerCtrlFrameItem* row : colorRows())
+    const QList<LayerCtrlFrameItem*> rows = colorRows();
+    int changes = 0;
+    for (LayerCtrlFrameItem* row : rows)
+        changes += row->minimumWidth() != width || row->maximumWidth() != width ? 1 : 0;
+    if (changes == 0)
+        return;
+    const ListHold hold(changes > ListHold::kManyRows ? m_pColorScrollArea->widget() : nullptr);
+    for (LayerCtrlFrameItem* row : rows)
         row->setFixedWidth(width);
 }
 

@@ -137,7 +137,7 @@ void LayerCtrlFrameItem::initUi()
 
     m_pIconLabel = new QLabel(this);
     m_pIconLabel->setFixedSize(kPictureSize, kPictureSize);
-    m_pIconLabel->setPixmap(m_picture);
+    m_pIconLabel->setPixmap(picture());
 
     m_pNameLabel = new ItemLabel(QString(), m_nType, this);
     m_pNameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
@@ -418,8 +418,19 @@ void LayerCtrlFrameItem::requestPicture()
         QtConcurrent::run(layerthumbnail::renderLayerThumbnailImage, layerthumbnail::withOwnPaths(m_elementData), m_strId));
 }
 
+QPixmap LayerCtrlFrameItem::picture() const
+{
+    if (m_pictureMaker) {
+        const PictureMaker maker = m_pictureMaker;
+        m_pictureMaker = nullptr;
+        m_picture = maker(*this);
+    }
+    return m_picture;
+}
+
 void LayerCtrlFrameItem::setItemPixmap(const QPixmap& pixmap)
 {
+    m_pictureMaker = nullptr;
     m_picture = pixmap;
     if (m_pIconLabel)
         m_pIconLabel->setPixmap(pixmap);

@@ -149,7 +149,11 @@ public:
     // Whether the eye button shows (hover, selection, a hidden element).
     bool isEyeShown() const { return m_bEyeShown; }
     // The row's current picture.
-    QPixmap picture() const { return m_picture; }
+    QPixmap picture() const;
+    // Draws the row's picture from the row once it is first shown or asked
+    // for; a picture set before then replaces it.
+    using PictureMaker = QPixmap (*)(const LayerCtrlFrameItem& row);
+    void setPictureMaker(PictureMaker maker) { m_pictureMaker = maker; }
 
     // Children, for the panel and tests; asking makes them.
     QPushButton* openButton() const { return madePart(m_pOpenBtn); }
@@ -276,7 +280,8 @@ private:
     quint64 m_thumbnailGeneration = 0;
     // Whether the newest picture is still to be requested (parts not made).
     bool m_bPictureWanted = false;
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable PictureMaker m_pictureMaker = nullptr;
     QString m_labelName;
     QString m_openIcon;
     bool m_bCanOpen = false;
