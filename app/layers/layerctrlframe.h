@@ -205,8 +205,14 @@ private:
 
     // The tree (layerctrlframe_tree.cpp).
     LayerCtrlFrameItem* createLayerItem(const ELEMENT_DATA& record, int level, LayerCtrlFrameItem* parentItem);
+    // A row for the record: one kept from before the rebuild (reused set)
+    // or a new one.
     LayerCtrlFrameItem* newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
-                                    LayerCtrlFrameItem* parentItem, const QString& name);
+                                    LayerCtrlFrameItem* parentItem, const QString& name, bool* reused = nullptr);
+    // A rebuild keeps the rows of the ids it finds again when most of them
+    // come back; it returns the rows to take from, by id.
+    QHash<QString, LayerCtrlFrameItem*> reusableRows(const QList<ELEMENT_DATA>& records) const;
+    LayerCtrlFrameItem* takeReusableRow(const ELEMENT_DATA& record, const QString& id, short type);
     void connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void placeLayerRow(LayerCtrlFrameItem* row, int level);
     void removeLayerRow(LayerCtrlFrameItem* row);
@@ -312,4 +318,7 @@ private:
     // Numbers the rebuilds; a re-selection of an older one is dropped.
     quint64 m_rebuild = 0;
     bool m_rowsInViewAsked = false;
+    // The rows a running rebuild may keep, by id.
+    QHash<QString, LayerCtrlFrameItem*> m_reusePool;
+    QSet<LayerCtrlFrameItem*> m_reusedRows;
 };

@@ -436,6 +436,32 @@ void LayerCtrlFrameItem::setItemPixmap(const QPixmap& pixmap)
         m_pIconLabel->setPixmap(pixmap);
 }
 
+void LayerCtrlFrameItem::resetForReuse(LayerCtrlFrameItem* parentItem)
+{
+    m_pParentItem = parentItem;
+    m_childItems.clear();
+    m_bDragStart = false;
+    m_bPressed = false;
+    if (m_bShowDropLine)
+        update();
+    m_bShowDropLine = false;
+    m_bDropTop = false;
+    m_dropLineColor = Qt::black;
+    m_bOpen = true;
+    m_pictureMaker = nullptr;
+    if (property("checked").toString() != QLatin1String("false")
+        || property("hover").toString() != QLatin1String("false")) {
+        setChecked(QStringLiteral("false"));
+        setHover(QStringLiteral("false"));
+        repolish();
+    }
+    m_warnTypes.clear();
+    m_warnRect = QRectF();
+    setWarnVisible(false);
+    setNameEditable(true);
+    applyVisible(true);
+}
+
 // --- tree links ---------------------------------------------------------------------------------
 
 void LayerCtrlFrameItem::setParentItem(LayerCtrlFrameItem* item)

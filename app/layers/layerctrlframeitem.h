@@ -142,6 +142,11 @@ public:
     void initShortcuts();
     bool hasShortcuts() const { return !m_shortcuts.isEmpty(); }
 
+    // Back to the state of a row just made, keeping its widgets, picture and
+    // shortcuts, for a rebuild that keeps the row: open, not selected, shown
+    // as visible, no warning, no drag, the given parent and no children.
+    void resetForReuse(LayerCtrlFrameItem* parentItem);
+
     // The child widgets, made once: when the row comes into view, or when
     // one of them is asked for.
     void ensureParts();
