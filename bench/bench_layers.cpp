@@ -224,6 +224,7 @@ BENCHMARK(BM_EditShownPanel)
 
 // A shown panel of 5,000 or 50,000 records: a page of scrolling, and a row
 // picked by a click (the others' marks cleared), each followed by its paint.
+// "made" counts the rows that hold their widgets at the end.
 void BM_ScrollAndPickInShownPanel(benchmark::State& state)
 {
     const QList<ELEMENT_DATA> records = design(int(state.range(0)));
@@ -246,6 +247,10 @@ void BM_ScrollAndPickInShownPanel(benchmark::State& state)
         panel.repaint();
     }
     state.counters["rows"] = rows.size();
+    int made = 0;
+    for (LayerCtrlFrameItem* row : rows)
+        made += row->hasParts() ? 1 : 0;
+    state.counters["made"] = made;
 }
 BENCHMARK(BM_ScrollAndPickInShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -55,6 +55,9 @@ public:
     static constexpr int kLevelIndent = 32;
     // Delay of the re-selection after a rebuild (ms).
     static constexpr int kReselectDelayMs = 20;
+    // Rows more than this many screens above or below the visible part of
+    // a list hand their widgets back.
+    static constexpr int kFarScreens = 3;
 
     // The tool row and the merge menu from the document's tool-state hash.
     Q_INVOKABLE void toolBarChange(QVariantHash hash);

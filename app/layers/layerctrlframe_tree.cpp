@@ -129,7 +129,8 @@ QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorRows() const
 namespace {
 
 // Makes the parts of the shown rows of a list that lie within a screen of
-// the list's visible part.
+// the list's visible part, and hands back those of rows more than
+// kFarScreens screens away.
 void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
 {
     QWidget* frame = area->widget();
@@ -138,10 +139,18 @@ void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
     const QWidget* viewport = area->viewport();
     const QRect seen(frame->mapFrom(viewport, QPoint(0, 0)), viewport->size());
     const QRect near = seen.adjusted(0, -seen.height(), 0, seen.height());
+    const int far = LayerCtrlFrame::kFarScreens * std::max(1, seen.height());
+    const QRect kept = seen.adjusted(0, -far, 0, far);
     for (int i = 0; i < layout->count(); ++i) {
         auto* row = qobject_cast<LayerCtrlFrameItem*>(layout->itemAt(i)->widget());
-        if (row && !row->hasParts() && !row->isHidden() && row->geometry().intersects(near))
-            row->ensureParts();
+        if (!row)
+            continue;
+        if (!row->hasParts()) {
+            if (!row->isHidden() && row->geometry().intersects(near))
+                row->ensureParts();
+        } else if (!row->isHidden() && !row->geometry().intersects(kept)) {
+            row->releaseParts();
+        }
     }
 }
 

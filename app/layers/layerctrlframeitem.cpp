@@ -110,6 +110,30 @@ void LayerCtrlFrameItem::ensureParts()
     updateItemLayout();
 }
 
+bool LayerCtrlFrameItem::releaseParts()
+{
+    if (!m_pLayout || m_bEditing)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        return false;
+    delete m_pLayout;
+    m_pLayout = nullptr;
+    // Later: a part may be in the middle of an event.
+    for (QWidget* part : {static_cast<QWidget*>(m_pOpenBtn), static_cast<QWidget*>(m_pIconLabel),
+                          static_cast<QWidget*>(m_pNameLabel), static_cast<QWidget*>(m_pOptFrame)}) {
+        part->hide();
+        part->deleteLater();
+    }
+    m_pOpenBtn = nullptr;
+    m_pIconLabel = nullptr;
+    m_pNameLabel = nullptr;
+    m_pOptFrame = nullptr;
+    m_pVisibleBtn = nullptr;
+    m_pWarnBtn = nullptr;
+    return true;
+}
+
 void LayerCtrlFrameItem::requestParts()
 {
     if (m_pLayout)

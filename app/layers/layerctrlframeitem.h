@@ -151,6 +151,10 @@ public:
     // one of them is asked for.
     void ensureParts();
     bool hasParts() const { return m_pLayout != nullptr; }
+    // Hands the child widgets back (the row keeps what they show); not while
+    // the focus is in the row or its name is being edited. Returns whether
+    // they went.
+    bool releaseParts();
     // Whether the eye button shows (hover, selection, a hidden element).
     bool isEyeShown() const { return m_bEyeShown; }
     // The row's current picture.

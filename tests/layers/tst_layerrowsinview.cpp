@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace LayerTest;
@@ -157,6 +158,8 @@ private slots:
     void actionsOnAScrolledRowReachTheDesign();
     void closingAGroupMakesTheRowsThatMoveIntoView();
     void bigFillStillPaintsWhatWasShownWithIt();
+    void scrolledThroughRowsStayFew_data();
+    void scrolledThroughRowsStayFew();
     void editShowsWhatARebuildShows_data();
     void editShowsWhatARebuildShows();
 };
@@ -187,8 +190,9 @@ void TestLayerRowsInView::rowsOutOfViewWaitForTheirParts()
 
     scrollToBottom(panel);
     QTRY_VERIFY(bottom->hasParts());
-    QVERIFY(top->hasParts());
-    QVERIFY(rowsWithParts(panel) < kFillers);
+    // The top row lies far above the view now: its parts went back.
+    QVERIFY(!top->hasParts());
+    QVERIFY(rowsWithParts(panel) < kFillers / 2);
 }
 
 void TestLayerRowsInView::rowScrolledIntoViewShowsWhatAMadeRowShows_data()
@@ -379,6 +383,75 @@ void TestLayerRowsInView::bigFillStillPaintsWhatWasShownWithIt()
     QTRY_VERIFY(latePaints.paints > 0);
     QTRY_VERIFY(rowPaints.paints > 0);
     QTRY_VERIFY(top->hasParts());
+}
+
+void TestLayerRowsInView::scrolledThroughRowsStayFew_data()
+{
+    QTest::addColumn<ELEMENT_DATA>("target");
+    // 0 nothing, 1 selected from the canvas, 2 hidden by its eye, 3 closed.
+    QTest::addColumn<int>("change");
+    const ELEMENT_DATA plain = shape(QStringLiteral("t"));
+    const ELEMENT_DATA box = group(QStringLiteral("t"), {shape(QStringLiteral("a")), shape(QStringLiteral("b"))});
+    QTest::newRow("plain shape") << plain << 0;
+    QTest::newRow("selected") << plain << 1;
+    QTest::newRow("hidden by its eye") << plain << 2;
+    QTest::newRow("oversize warns") << shape(QStringLiteral("t"), QRectF(0, 0, 40 * 28.35, 10 * 28.35)) << 0;
+    QTest::newRow("closed group") << box << 3;
+}
+
+void TestLayerRowsInView::scrolledThroughRowsStayFew()
+{
+    QFETCH(ELEMENT_DATA, target);
+    QFETCH(int, change);
+    // The target is the top row, above kFillers shapes.
+    QList<ELEMENT_DATA> records;
+    for (int i = 0; i < kFillers; ++i)
+        records << shape(QStringLiteral("f%1").arg(i), QRectF(i % 20 * 30, i / 20 * 30, 25, 25));
+    records << target;
+    LayerCtrlFrame panel;
+    showPanel(panel, records);
+    LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
+    QTRY_VERIFY(row->hasParts());
+    switch (change) {
+    case 1:
+        panel.selectElement(target, QStringLiteral("true"));
+        break;
+    case 2:
+        row->slot_visibleClicked();
+        break;
+    case 3:
+        row->slot_openClicked();
+        break;
+    default:
+        break;
+    }
+    // The row's picture drawn and shown.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    const QString before = looks(row);
+    const QImage picture = pictureOf(row);
+
+    // Down the whole list a page at a time, and back up.
+    QScrollBar* bar = panel.layerScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const int screens = LayerCtrlFrame::kFarScreens;
+    const int bound = (2 * screens + 1) * panel.layerScrollArea()->viewport()->height() / row->height() + 4;
+    QVERIFY(bound < kFillers / 2);
+    int most = 0;
+    bool wentBack = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step <= bar->maximum() / bar->pageStep() + 1; ++step) {
+            bar->setValue(pass == 0 ? step * bar->pageStep() : bar->maximum() - step * bar->pageStep());
+            panel.makeRowsInView();
+            most = std::max(most, rowsWithParts(panel));
+            wentBack = wentBack || !row->hasParts();
+        }
+    }
+    QVERIFY2(most <= bound, qPrintable(QStringLiteral("%1 rows made, at most %2 expected").arg(most).arg(bound)));
+    QVERIFY(wentBack);
+    QTRY_VERIFY(row->hasParts());
+    QCOMPARE(looks(row), before);
+    QCOMPARE(pictureOf(row), picture);
 }
 
 void TestLayerRowsInView::editShowsWhatARebuildShows_data()
