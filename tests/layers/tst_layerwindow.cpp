@@ -288,10 +288,12 @@ private slots:
         QCOMPARE(panel->colorItemMap().keys(), QStringList({"#0000FF", "#FF0000"}));
         QCOMPARE(panel->colorItemMap().value(QStringLiteral("#FF0000")).size(), 1 + kShapes / 3);
         QCOMPARE(panel->colorRows().size(), kShapes + 2);
-        LayerCtrlFrameItem* head = panel->colorRows().first();
-        QTRY_VERIFY(head->hasParts());
-        QCOMPARE(head->nameLabel()->name(), QStringLiteral("#FF0000"));
-        QVERIFY(head->visibleRegion().boundingRect().height() == head->height());
+        // The page is built again after each update the document sends: the
+        // head is looked up each time.
+        QTRY_VERIFY(panel->colorRows().first()->hasParts());
+        QTRY_VERIFY(panel->colorRows().first()->visibleRegion().boundingRect().height()
+                    == panel->colorRows().first()->height());
+        QCOMPARE(panel->colorRows().first()->nameLabel()->name(), QStringLiteral("#FF0000"));
 
         // Back on the layer page, the top shape's row picked and deleted
         // from the tool row; the other rows stay as they were.
@@ -299,9 +301,9 @@ private slots:
         QTRY_COMPARE(panel->currentPage(), 0);
         const QString topId = file.children.last().attributes.value(QStringLiteral("id"));
         const QString nextId = file.children.at(kShapes - 2).attributes.value(QStringLiteral("id"));
+        QTRY_VERIFY(panel->item(topId)->isVisible());
         LayerCtrlFrameItem* top = panel->item(topId);
         QPointer<LayerCtrlFrameItem> next(panel->item(nextId));
-        QTRY_VERIFY(top->isVisible());
         QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(8, top->height() / 2));
         QTRY_COMPARE(selectedIds(doc), QStringList({topId}));
         KLPushButton* remove = panel->toolButton(QStringLiteral("delete"));
