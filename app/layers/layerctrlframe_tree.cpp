@@ -379,12 +379,15 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     if (m_reusePool.isEmpty()) {
         m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, false);
     } else {
-        // The focus leaves the list, as it does when the list is made anew,
-        // so that it can be held hidden.
+        // The focus leaves the list for the panel, as it leaves a list made
+        // anew, so that the list can be held hidden.
         QWidget* frame = m_pLayerScrollArea->widget();
         QWidget* focus = QApplication::focusWidget();
-        if (focus && frame->isAncestorOf(focus))
-            focus->clearFocus();
+        if (focus && frame->isAncestorOf(focus)) {
+            setFocus(Qt::OtherFocusReason);
+            if (QApplication::focusWidget() == focus)
+                focus->clearFocus();
+        }
         // A new, empty layout on the same frame; the rows stay where they are.
         delete m_pLayerFlowLayout;
         m_pLayerFlowLayout = new KLFlowLayout(frame, 0, 0, 0);
