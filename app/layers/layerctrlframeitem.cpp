@@ -473,8 +473,8 @@ void LayerCtrlFrameItem::resetForReuse(LayerCtrlFrameItem* parentItem)
     m_dropLineColor = Qt::black;
     m_bOpen = true;
     m_pictureMaker = nullptr;
-    if (property("checked").toString() != QLatin1String("false")
-        || property("hover").toString() != QLatin1String("false")) {
+    if (m_checkedMark != QLatin1String("false")
+        || m_hoverMark != QLatin1String("false")) {
         setChecked(QStringLiteral("false"));
         setHover(QStringLiteral("false"));
         repolish();
@@ -557,7 +557,7 @@ void LayerCtrlFrameItem::deleteChildItems()
 
 void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
 {
-    const QString own = property("checked").toString();
+    const QString own = m_checkedMark;
     if ((own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_bEditing)
         setEyeShown(true);
     // Rows deeper than a walk follows are left as they are.
@@ -593,8 +593,8 @@ void LayerCtrlFrameItem::applyVisible(bool visible)
     } else {
         setEyeIcon(visible);
         setEyeShown(!visible);
-        const QString checked = property("checked").toString();
-        if ((property("hover").toString() == QLatin1String("true") || checked == QLatin1String("true")
+        const QString checked = m_checkedMark;
+        if ((m_hoverMark == QLatin1String("true") || checked == QLatin1String("true")
              || checked == QLatin1String("child_true"))
             && !m_bEditing)
             setEyeShown(true);
@@ -666,7 +666,7 @@ void LayerCtrlFrameItem::slot_openClicked()
 {
     toggleOpen();
     emit sig_openChange(m_strId, m_bOpen);
-    if (property("checked").toString() != QLatin1String("true")) {
+    if (m_checkedMark != QLatin1String("true")) {
         selectRow(QStringLiteral("false"));
         emit signalOnClickedItem(this, selectionId(), QStringLiteral("true"), m_nType, false, false);
     }
@@ -782,7 +782,7 @@ void LayerCtrlFrameItem::onNameHover()
         if (isPrintThenCutRow())
             setEyeShown(false);
     }
-    if (property("checked").toString() == QLatin1String("false"))
+    if (m_checkedMark == QLatin1String("false"))
         setHover(QStringLiteral("true"));
     repolish();
     updateItemLayout();

@@ -155,6 +155,11 @@ public:
     // the focus is in the row or its name is being edited. Returns whether
     // they went.
     bool releaseParts();
+    // The row's "checked" and "hover" properties (style sheet marks), kept
+    // as members too: a property read by name searches the class's
+    // properties first.
+    const QString& checkedMark() const { return m_checkedMark; }
+    const QString& hoverMark() const { return m_hoverMark; }
     // Whether the eye button shows (hover, selection, a hidden element).
     bool isEyeShown() const { return m_bEyeShown; }
     // The row's current picture.
@@ -301,4 +306,6 @@ private:
     bool m_bEyeOpen = true;
     bool m_bWarnShown = false;
     QList<QShortcut*> m_shortcuts;
+    QString m_checkedMark = QStringLiteral("false");
+    QString m_hoverMark = QStringLiteral("false");
 };
