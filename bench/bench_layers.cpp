@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPainterPath>
@@ -136,8 +137,94 @@ void BM_FillShownPanel(benchmark::State& state)
 }
 BENCHMARK(BM_FillShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+void applyStyleSheet()
+{
+    static const bool styled = [] {
+        QFile file(QString::fromUtf8(FERROW_STYLE_SHEET));
+        if (file.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+        return file.isOpen();
+    }();
+    Q_UNUSED(styled)
+}
+
+// A shown panel of 5,000 or 50,000 records switched to its colour page by a
+// click on the tab, laid out and painted.
+void BM_ShowColourPage(benchmark::State& state)
+{
+    applyStyleSheet();
+    const QList<ELEMENT_DATA> records = design(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* panel = new LayerCtrlFrame;
+        panel->resize(338, 800);
+        panel->show();
+        panel->addSvgRootElement(records, L"root", {});
+        QCoreApplication::processEvents();
+        panel->repaint();
+        state.ResumeTiming();
+        panel->colorSyncTab()->click();
+        QCoreApplication::processEvents();
+        panel->repaint();
+        state.PauseTiming();
+        state.counters["rows"] = panel->colorRows().size();
+        delete panel;
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowColourPage)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A structural edit of a shown panel of 5,000 or 50,000 records, as the
+// document reports it (all top-level records again): one shape deleted
+// (0), or two shapes put into a new group (1); laid out and painted.
+void BM_EditShownPanel(benchmark::State& state)
+{
+    applyStyleSheet();
+    QList<ELEMENT_DATA> records = design(int(state.range(0)));
+    const bool grouping = state.range(1) == 1;
+    LayerCtrlFrame panel;
+    panel.resize(338, 800);
+    panel.show();
+    panel.addSvgRootElement(records, L"root", {});
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int at = records.size() / 2 - step++ * 3;
+        if (grouping) {
+            ELEMENT_DATA group;
+            group.type = 60;
+            group.mergeType = -1;
+            group.attributes.insert(QStringLiteral("id"), QStringLiteral("new%1").arg(step));
+            group.attributes.insert(QStringLiteral("name"), QStringLiteral("New group %1").arg(step));
+            group.children << records.takeAt(at) << records.takeAt(at);
+            records.insert(at, group);
+        } else {
+            records.removeAt(at);
+        }
+        state.ResumeTiming();
+        panel.addSvgRootElement(records, L"root", {});
+        QCoreApplication::processEvents();
+        panel.repaint();
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = panel.itemMap().size();
+}
+BENCHMARK(BM_EditShownPanel)
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Args({50000, 0})
+    ->Args({50000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 // A shown panel of 5,000 or 50,000 records: a page of scrolling, and a row
 // picked by a click (the others' marks cleared), each followed by its paint.
+// "made" counts the rows that hold their widgets at the end.
 void BM_ScrollAndPickInShownPanel(benchmark::State& state)
 {
     const QList<ELEMENT_DATA> records = design(int(state.range(0)));
@@ -160,6 +247,10 @@ void BM_ScrollAndPickInShownPanel(benchmark::State& state)
         panel.repaint();
     }
     state.counters["rows"] = rows.size();
+    int made = 0;
+    for (LayerCtrlFrameItem* row : rows)
+        made += row->hasParts() ? 1 : 0;
+    state.counters["made"] = made;
 }
 BENCHMARK(BM_ScrollAndPickInShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -81,8 +81,10 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent)
     createLists();
     connect(m_pLayersPb, &QPushButton::clicked, this, [this] { m_pStackedWidget->setCurrentIndex(0); });
     connect(m_pColorSyncPb, &QPushButton::clicked, this, [this] {
-        ensureColorPage();
+        // Shown first: the page's rows are made at the list's own width,
+        // and its frame is held hidden while they are put in.
         m_pStackedWidget->setCurrentIndex(1);
+        ensureColorPage();
         fitColorRows();
     });
     initLayerCtrlFrameNewHand();

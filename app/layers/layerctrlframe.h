@@ -55,6 +55,9 @@ public:
     static constexpr int kLevelIndent = 32;
     // Delay of the re-selection after a rebuild (ms).
     static constexpr int kReselectDelayMs = 20;
+    // Rows more than this many screens above or below the visible part of
+    // a list hand their widgets back.
+    static constexpr int kFarScreens = 3;
 
     // The tool row and the merge menu from the document's tool-state hash.
     Q_INVOKABLE void toolBarChange(QVariantHash hash);
@@ -205,8 +208,14 @@ private:
 
     // The tree (layerctrlframe_tree.cpp).
     LayerCtrlFrameItem* createLayerItem(const ELEMENT_DATA& record, int level, LayerCtrlFrameItem* parentItem);
+    // A row for the record: one kept from before the rebuild (reused set)
+    // or a new one.
     LayerCtrlFrameItem* newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
-                                    LayerCtrlFrameItem* parentItem, const QString& name);
+                                    LayerCtrlFrameItem* parentItem, const QString& name, bool* reused = nullptr);
+    // A rebuild keeps the rows of the ids it finds again when most of them
+    // come back; it returns the rows to take from, by id.
+    QHash<QString, LayerCtrlFrameItem*> reusableRows(const QList<ELEMENT_DATA>& records) const;
+    LayerCtrlFrameItem* takeReusableRow(const ELEMENT_DATA& record, const QString& id, short type);
     void connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void placeLayerRow(LayerCtrlFrameItem* row, int level);
     void removeLayerRow(LayerCtrlFrameItem* row);
@@ -300,7 +309,11 @@ private:
     // layout at its end; the colour page's rows in their layout order.
     QList<QList<LayerCtrlFrameItem*>> m_pendingBlocks;
     QList<LayerCtrlFrameItem*> m_pendingBlock;
-    QList<LayerCtrlFrameItem*> m_colorOrder;
+    // The colour page's layout order: the groups in the order their colours
+    // came, each block its head first.
+    QStringList m_colorKeyOrder;
+    QHash<QString, QList<LayerCtrlFrameItem*>> m_colorBlocks;
+    QList<LayerCtrlFrameItem*> colorLayoutOrder() const;
     bool m_colorStale = false;
     bool m_colorFromRows = false;
     mutable ToolFills m_toolFills;
@@ -308,4 +321,7 @@ private:
     // Numbers the rebuilds; a re-selection of an older one is dropped.
     quint64 m_rebuild = 0;
     bool m_rowsInViewAsked = false;
+    // The rows a running rebuild may keep, by id.
+    QHash<QString, LayerCtrlFrameItem*> m_reusePool;
+    QSet<LayerCtrlFrameItem*> m_reusedRows;
 };

@@ -5,6 +5,7 @@
 #include "klflowlayout.h"
 #include "layerctrlframeitem.h"
 #include "layerrecords.h"
+#include "listhold.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -143,6 +144,13 @@ void LayerCtrlFrame::offerColorLeaves(const ELEMENT_DATA& record)
 
 void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
 {
+    // Pictures are drawn when a row first comes into view.
+    static const LayerCtrlFrameItem::PictureMaker leafPicture = [](const LayerCtrlFrameItem& row) {
+        return colorItemPixmap(row.record(), row.record().path);
+    };
+    static const LayerCtrlFrameItem::PictureMaker headPicture = [](const LayerCtrlFrameItem& row) {
+        return headPixmap(row.itemName());
+    };
     for (const ELEMENT_DATA& leaf : collectColorLeaves(record)) {
         if (leftOut(cutType(leaf)) || leaf.usesSvgFont)
             continue;
@@ -162,23 +170,37 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             connectColorRow(row);
             return row;
         };
-        if (m_colorItemMap.contains(key)) {
-            QList<LayerCtrlFrameItem*> list = m_colorItemMap.value(key);
+        const auto found = m_colorItemMap.find(key);
+        if (found != m_colorItemMap.end()) {
+            QList<LayerCtrlFrameItem*>& list = found.value();
             if (list.isEmpty())
                 continue;
             LayerCtrlFrameItem* head = list.first();
             LayerCtrlFrameItem* row = newRow(head);
-            // Just above the group's last row.
-            m_colorOrder.insert(std::max(0, int(m_colorOrder.indexOf(list.last()))), row);
+            // Just above the group's last row, looked for from both ends of
+            // the group's block.
+            QList<LayerCtrlFrameItem*>& block = m_colorBlocks[key];
+            LayerCtrlFrameItem* last = list.last();
+            int at = 0;
+            for (int front = 0, back = block.size() - 1; front <= back; ++front, --back) {
+                if (block.at(front) == last) {
+                    at = front;
+                    break;
+                }
+                if (block.at(back) == last) {
+                    at = back;
+                    break;
+                }
+            }
+            block.insert(at, row);
             // The group's rows stay sorted by order index; a new row goes
             // after the rows of an equal index.
-            const auto at = std::upper_bound(list.begin() + 1, list.end(), row,
-                                             [](LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) {
-                                                 return a->record().orderIndex < b->record().orderIndex;
-                                             });
-            list.insert(at, row);
-            m_colorItemMap.insert(key, list);
-            row->setItemPixmap(colorItemPixmap(leaf, leaf.path));
+            const auto after = std::upper_bound(list.begin() + 1, list.end(), row,
+                                                [](LayerCtrlFrameItem* a, LayerCtrlFrameItem* b) {
+                                                    return a->record().orderIndex < b->record().orderIndex;
+                                                });
+            list.insert(after, row);
+            row->setPictureMaker(leafPicture);
             head->appendChildItem(row);
             if (!head->isOpen())
                 row->hide();
@@ -191,13 +213,13 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             head->setItemName(key);
             head->setFixedWidth(std::max(0, colourRowWidth()));
             head->applyVisible(true);
-            m_colorOrder.append(head);
             connectColorRow(head);
-            head->setItemPixmap(headPixmap(key));
+            head->setPictureMaker(headPicture);
             LayerCtrlFrameItem* row = newRow(head);
-            m_colorOrder.append(row);
+            m_colorKeyOrder.append(key);
+            m_colorBlocks.insert(key, QList<LayerCtrlFrameItem*>{head, row});
             m_colorItemMap.insert(key, QList<LayerCtrlFrameItem*>{head, row});
-            row->setItemPixmap(colorItemPixmap(leaf, leaf.path));
+            row->setPictureMaker(leafPicture);
             head->appendChildItem(row);
         }
     }
@@ -212,25 +234,25 @@ void LayerCtrlFrame::removeColorItem(const ELEMENT_DATA& record)
     for (auto it = m_colorItemMap.begin(); it != m_colorItemMap.end(); ++it) {
         if (it.key().toUpper() != fill)
             continue;
-        QList<LayerCtrlFrameItem*> list = it.value();
+        QList<LayerCtrlFrameItem*>& list = it.value();
+        QList<LayerCtrlFrameItem*>& block = m_colorBlocks[it.key()];
         for (int i = 1; i < list.size(); ++i) {
             LayerCtrlFrameItem* row = list.at(i);
             if (row->itemId() != id)
                 continue;
             list.removeAt(i);
             list.first()->removeChildItem(row);
-            m_colorOrder.removeAll(row);
+            block.removeOne(row);
             m_pColorFlowLayout->removeWidget(row);
             delete row;
             break;
         }
         if (list.size() == 1) {
-            m_colorOrder.removeAll(list.first());
             m_pColorFlowLayout->removeWidget(list.first());
             delete list.first();
+            m_colorKeyOrder.removeOne(it.key());
+            m_colorBlocks.remove(it.key());
             m_colorItemMap.erase(it);
-        } else {
-            it.value() = list;
         }
         return;
     }
@@ -240,18 +262,28 @@ void LayerCtrlFrame::clearColorPage()
 {
     m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
     m_colorItemMap.clear();
-    m_colorOrder.clear();
+    m_colorKeyOrder.clear();
+    m_colorBlocks.clear();
+}
+
+QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorLayoutOrder() const
+{
+    QList<LayerCtrlFrameItem*> order;
+    for (const QString& key : m_colorKeyOrder)
+        order += m_colorBlocks.value(key);
+    return order;
 }
 
 void LayerCtrlFrame::flushColorRows()
 {
     // New rows may sit between rows already laid out: the list is laid out
     // again, whole, in its order.
-    if (m_pColorFlowLayout->count() == m_colorOrder.size())
+    const QList<LayerCtrlFrameItem*> order = colorLayoutOrder();
+    if (m_pColorFlowLayout->count() == order.size())
         return;
     if (m_pColorFlowLayout->count() > 0)
         m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
-    insertRows(m_pColorFlowLayout, m_colorOrder, 0);
+    insertRows(m_pColorFlowLayout, order, 0);
 }
 
 void LayerCtrlFrame::markColorPageStale(bool fromRows)
@@ -268,6 +300,7 @@ void LayerCtrlFrame::ensureColorPage()
     if (!m_colorStale)
         return;
     m_colorStale = false;
+    const ListHold hold(m_pColorScrollArea->widget());
     if (m_colorFromRows) {
         for (LayerCtrlFrameItem* row : m_itemMap) {
             if (row->level() != 0 || (row->record().type == kText && row->record().text.isEmpty()))

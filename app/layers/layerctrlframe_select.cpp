@@ -16,7 +16,7 @@ void setChecked(LayerCtrlFrameItem* row, const QString& value)
 {
     // A row keeps its look when its mark does not change: repolishing every
     // row of a long list on each click held the window.
-    if (row->property("checked").toString() == value)
+    if (row->checkedMark() == value)
         return;
     row->setProperty("checked", value);
     row->style()->unpolish(row);
@@ -93,7 +93,7 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
         if (parent) {
             bool allChecked = true;
             for (LayerCtrlFrameItem* sibling : parent->childItems()) {
-                if (sibling && sibling->property("checked").toString() == QLatin1String("false"))
+                if (sibling && sibling->checkedMark() == QLatin1String("false"))
                     allChecked = false;
             }
             if (allChecked) {

@@ -10,6 +10,7 @@
 #include "listhold.h"
 #include "logcategories.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,7 +88,14 @@ int LayerCtrlFrame::colourRowWidth() const
 void LayerCtrlFrame::fitColorRows()
 {
     const int width = std::max(0, colourRowWidth());
-    for (LayerCtrlFrameItem* row : colorRows())
+    const QList<LayerCtrlFrameItem*> rows = colorRows();
+    int changes = 0;
+    for (LayerCtrlFrameItem* row : rows)
+        changes += row->minimumWidth() != width || row->maximumWidth() != width ? 1 : 0;
+    if (changes == 0)
+        return;
+    const ListHold hold(changes > ListHold::kManyRows ? m_pColorScrollArea->widget() : nullptr);
+    for (LayerCtrlFrameItem* row : rows)
         row->setFixedWidth(width);
 }
 
@@ -121,7 +129,8 @@ QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorRows() const
 namespace {
 
 // Makes the parts of the shown rows of a list that lie within a screen of
-// the list's visible part.
+// the list's visible part, and hands back those of rows more than
+// kFarScreens screens away.
 void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
 {
     QWidget* frame = area->widget();
@@ -130,10 +139,18 @@ void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
     const QWidget* viewport = area->viewport();
     const QRect seen(frame->mapFrom(viewport, QPoint(0, 0)), viewport->size());
     const QRect near = seen.adjusted(0, -seen.height(), 0, seen.height());
+    const int far = LayerCtrlFrame::kFarScreens * std::max(1, seen.height());
+    const QRect kept = seen.adjusted(0, -far, 0, far);
     for (int i = 0; i < layout->count(); ++i) {
         auto* row = qobject_cast<LayerCtrlFrameItem*>(layout->itemAt(i)->widget());
-        if (row && !row->hasParts() && !row->isHidden() && row->geometry().intersects(near))
-            row->ensureParts();
+        if (!row)
+            continue;
+        if (!row->hasParts()) {
+            if (!row->isHidden() && row->geometry().intersects(near))
+                row->ensureParts();
+        } else if (!row->isHidden() && !row->geometry().intersects(kept)) {
+            row->releaseParts();
+        }
     }
 }
 
@@ -223,12 +240,65 @@ KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, bool colourList)
     return layout;
 }
 
-LayerCtrlFrameItem* LayerCtrlFrame::newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
-                                                LayerCtrlFrameItem* parentItem, const QString& name)
+LayerCtrlFrameItem* LayerCtrlFrame::takeReusableRow(const ELEMENT_DATA& record, const QString& id, short type)
 {
-    auto* row = new LayerCtrlFrameItem(m_pLayerScrollArea->widget(), parentItem, LayerCtrlFrameItem::ElementRow);
-    row->setObjectName(QStringLiteral("ITEM_WIDGET"));
-    row->setLayerCtrlFrame(this);
+    if (m_reusePool.isEmpty() || id.endsWith(kChildSuffix) || isFlatten(record))
+        return nullptr;
+    const auto it = m_reusePool.find(id);
+    if (it == m_reusePool.end())
+        return nullptr;
+    LayerCtrlFrameItem* row = it.value();
+    if (row->elementType() != type || isFlatten(row->record()))
+        return nullptr;
+    m_reusePool.erase(it);
+    m_reusedRows.insert(row);
+    return row;
+}
+
+QHash<QString, LayerCtrlFrameItem*> LayerCtrlFrame::reusableRows(const QList<ELEMENT_DATA>& records) const
+{
+    QHash<QString, LayerCtrlFrameItem*> rows;
+    const QList<LayerCtrlFrameItem*> old = layerRows();
+    if (old.size() <= ListHold::kManyRows)
+        return rows;
+    for (LayerCtrlFrameItem* row : old) {
+        // A row being renamed is made again, as a rebuild does.
+        if (row->isEditing())
+            return {};
+        if (!rows.contains(row->itemId()))
+            rows.insert(row->itemId(), row);
+    }
+    // Most rows must come back; otherwise making them all is as quick.
+    int found = 0;
+    QList<std::pair<const ELEMENT_DATA*, int>> stack;
+    for (const ELEMENT_DATA& record : records)
+        stack.append({&record, 0});
+    while (!stack.isEmpty()) {
+        const auto [record, depth] = stack.takeLast();
+        found += rows.contains(elementId(*record)) ? 1 : 0;
+        if (depth < kMaxDepth) {
+            for (const ELEMENT_DATA& child : record->children)
+                stack.append({&child, depth + 1});
+        }
+    }
+    if (found * 2 < old.size())
+        return {};
+    return rows;
+}
+
+LayerCtrlFrameItem* LayerCtrlFrame::newLayerRow(const ELEMENT_DATA& record, const QString& id, short type, int level,
+                                                LayerCtrlFrameItem* parentItem, const QString& name, bool* reused)
+{
+    LayerCtrlFrameItem* row = takeReusableRow(record, id, type);
+    if (reused)
+        *reused = row != nullptr;
+    if (row) {
+        row->resetForReuse(parentItem);
+    } else {
+        row = new LayerCtrlFrameItem(m_pLayerScrollArea->widget(), parentItem, LayerCtrlFrameItem::ElementRow);
+        row->setObjectName(QStringLiteral("ITEM_WIDGET"));
+        row->setLayerCtrlFrame(this);
+    }
     row->setItemId(id);
     row->setElementData(record);
     row->setElementType(type);
@@ -261,11 +331,13 @@ LayerCtrlFrameItem* LayerCtrlFrame::createLayerItem(const ELEMENT_DATA& record, 
                                                     LayerCtrlFrameItem* parentItem)
 {
     const QString id = elementId(record);
-    LayerCtrlFrameItem* row = newLayerRow(record, id, record.type, level, parentItem, attr(record, "name"));
+    bool reused = false;
+    LayerCtrlFrameItem* row = newLayerRow(record, id, record.type, level, parentItem, attr(record, "name"), &reused);
     if (isHiddenValue(attr(record, "visibility")))
         row->setItemVisible(false);
     m_itemMap.insert(id, row);
-    connectLayerRow(row, true);
+    if (!reused)
+        connectLayerRow(row, true);
 
     if (isExpandedContainer(record)) {
         // Records nest as deep as the document does; the walk stops there.
@@ -300,7 +372,27 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
 {
     QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
     disconnect(hBar, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
-    m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, false);
+    // A structural edit of a big design brings back most rows: those are
+    // kept and put in their new places, the others made or deleted.
+    m_reusePool = rootId == m_strRootId ? reusableRows(elementData) : QHash<QString, LayerCtrlFrameItem*>();
+    const QList<LayerCtrlFrameItem*> oldRows = m_reusePool.isEmpty() ? QList<LayerCtrlFrameItem*>() : layerRows();
+    if (m_reusePool.isEmpty()) {
+        m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, false);
+    } else {
+        // The focus leaves the list for the panel, as it leaves a list made
+        // anew, so that the list can be held hidden.
+        QWidget* frame = m_pLayerScrollArea->widget();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && frame->isAncestorOf(focus)) {
+            setFocus(Qt::OtherFocusReason);
+            if (QApplication::focusWidget() == focus)
+                focus->clearFocus();
+        }
+        // A new, empty layout on the same frame; the rows stay where they are.
+        delete m_pLayerFlowLayout;
+        m_pLayerFlowLayout = new KLFlowLayout(frame, 0, 0, 0);
+        m_pLayerFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    }
     const ListHold hold(m_pLayerScrollArea->widget());
     m_itemMap.clear();
     m_selectedItems.clear();
@@ -318,6 +410,23 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
         createLayerItem(record, 0, nullptr);
         m_pendingBlocks.append(m_pendingBlock);
         m_pendingBlock.clear();
+    }
+    if (!oldRows.isEmpty()) {
+        // Rows not taken go; the kept ones are shown as new rows are, and
+        // closed again below from the open-state memory.
+        for (LayerCtrlFrameItem* row : oldRows) {
+            if (m_reusedRows.contains(row)) {
+                if (row->isHidden())
+                    row->show();
+            } else {
+                // Later: the row may be in the middle of the event that
+                // asked for this rebuild.
+                row->hide();
+                row->deleteLater();
+            }
+        }
+        m_reusePool.clear();
+        m_reusedRows.clear();
     }
     flushLayerRows();
     markColorPageStale(false);

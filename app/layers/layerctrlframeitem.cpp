@@ -110,6 +110,30 @@ void LayerCtrlFrameItem::ensureParts()
     updateItemLayout();
 }
 
+bool LayerCtrlFrameItem::releaseParts()
+{
+    if (!m_pLayout || m_bEditing)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        return false;
+    delete m_pLayout;
+    m_pLayout = nullptr;
+    // Later: a part may be in the middle of an event.
+    for (QWidget* part : {static_cast<QWidget*>(m_pOpenBtn), static_cast<QWidget*>(m_pIconLabel),
+                          static_cast<QWidget*>(m_pNameLabel), static_cast<QWidget*>(m_pOptFrame)}) {
+        part->hide();
+        part->deleteLater();
+    }
+    m_pOpenBtn = nullptr;
+    m_pIconLabel = nullptr;
+    m_pNameLabel = nullptr;
+    m_pOptFrame = nullptr;
+    m_pVisibleBtn = nullptr;
+    m_pWarnBtn = nullptr;
+    return true;
+}
+
 void LayerCtrlFrameItem::requestParts()
 {
     if (m_pLayout)
@@ -137,7 +161,7 @@ void LayerCtrlFrameItem::initUi()
 
     m_pIconLabel = new QLabel(this);
     m_pIconLabel->setFixedSize(kPictureSize, kPictureSize);
-    m_pIconLabel->setPixmap(m_picture);
+    m_pIconLabel->setPixmap(picture());
 
     m_pNameLabel = new ItemLabel(QString(), m_nType, this);
     m_pNameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
@@ -418,11 +442,48 @@ void LayerCtrlFrameItem::requestPicture()
         QtConcurrent::run(layerthumbnail::renderLayerThumbnailImage, layerthumbnail::withOwnPaths(m_elementData), m_strId));
 }
 
+QPixmap LayerCtrlFrameItem::picture() const
+{
+    if (m_pictureMaker) {
+        const PictureMaker maker = m_pictureMaker;
+        m_pictureMaker = nullptr;
+        m_picture = maker(*this);
+    }
+    return m_picture;
+}
+
 void LayerCtrlFrameItem::setItemPixmap(const QPixmap& pixmap)
 {
+    m_pictureMaker = nullptr;
     m_picture = pixmap;
     if (m_pIconLabel)
         m_pIconLabel->setPixmap(pixmap);
+}
+
+void LayerCtrlFrameItem::resetForReuse(LayerCtrlFrameItem* parentItem)
+{
+    m_pParentItem = parentItem;
+    m_childItems.clear();
+    m_bDragStart = false;
+    m_bPressed = false;
+    if (m_bShowDropLine)
+        update();
+    m_bShowDropLine = false;
+    m_bDropTop = false;
+    m_dropLineColor = Qt::black;
+    m_bOpen = true;
+    m_pictureMaker = nullptr;
+    if (m_checkedMark != QLatin1String("false")
+        || m_hoverMark != QLatin1String("false")) {
+        setChecked(QStringLiteral("false"));
+        setHover(QStringLiteral("false"));
+        repolish();
+    }
+    m_warnTypes.clear();
+    m_warnRect = QRectF();
+    setWarnVisible(false);
+    setNameEditable(true);
+    applyVisible(true);
 }
 
 // --- tree links ---------------------------------------------------------------------------------
@@ -496,7 +557,7 @@ void LayerCtrlFrameItem::deleteChildItems()
 
 void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
 {
-    const QString own = property("checked").toString();
+    const QString own = m_checkedMark;
     if ((own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_bEditing)
         setEyeShown(true);
     // Rows deeper than a walk follows are left as they are.
@@ -532,8 +593,8 @@ void LayerCtrlFrameItem::applyVisible(bool visible)
     } else {
         setEyeIcon(visible);
         setEyeShown(!visible);
-        const QString checked = property("checked").toString();
-        if ((property("hover").toString() == QLatin1String("true") || checked == QLatin1String("true")
+        const QString checked = m_checkedMark;
+        if ((m_hoverMark == QLatin1String("true") || checked == QLatin1String("true")
              || checked == QLatin1String("child_true"))
             && !m_bEditing)
             setEyeShown(true);
@@ -605,7 +666,7 @@ void LayerCtrlFrameItem::slot_openClicked()
 {
     toggleOpen();
     emit sig_openChange(m_strId, m_bOpen);
-    if (property("checked").toString() != QLatin1String("true")) {
+    if (m_checkedMark != QLatin1String("true")) {
         selectRow(QStringLiteral("false"));
         emit signalOnClickedItem(this, selectionId(), QStringLiteral("true"), m_nType, false, false);
     }
@@ -721,7 +782,7 @@ void LayerCtrlFrameItem::onNameHover()
         if (isPrintThenCutRow())
             setEyeShown(false);
     }
-    if (property("checked").toString() == QLatin1String("false"))
+    if (m_checkedMark == QLatin1String("false"))
         setHover(QStringLiteral("true"));
     repolish();
     updateItemLayout();

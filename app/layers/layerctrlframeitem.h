@@ -142,14 +142,32 @@ public:
     void initShortcuts();
     bool hasShortcuts() const { return !m_shortcuts.isEmpty(); }
 
+    // Back to the state of a row just made, keeping its widgets, picture and
+    // shortcuts, for a rebuild that keeps the row: open, not selected, shown
+    // as visible, no warning, no drag, the given parent and no children.
+    void resetForReuse(LayerCtrlFrameItem* parentItem);
+
     // The child widgets, made once: when the row comes into view, or when
     // one of them is asked for.
     void ensureParts();
     bool hasParts() const { return m_pLayout != nullptr; }
+    // Hands the child widgets back (the row keeps what they show); not while
+    // the focus is in the row or its name is being edited. Returns whether
+    // they went.
+    bool releaseParts();
+    // The row's "checked" and "hover" properties (style sheet marks), kept
+    // as members too: a property read by name searches the class's
+    // properties first.
+    const QString& checkedMark() const { return m_checkedMark; }
+    const QString& hoverMark() const { return m_hoverMark; }
     // Whether the eye button shows (hover, selection, a hidden element).
     bool isEyeShown() const { return m_bEyeShown; }
     // The row's current picture.
-    QPixmap picture() const { return m_picture; }
+    QPixmap picture() const;
+    // Draws the row's picture from the row once it is first shown or asked
+    // for; a picture set before then replaces it.
+    using PictureMaker = QPixmap (*)(const LayerCtrlFrameItem& row);
+    void setPictureMaker(PictureMaker maker) { m_pictureMaker = maker; }
 
     // Children, for the panel and tests; asking makes them.
     QPushButton* openButton() const { return madePart(m_pOpenBtn); }
@@ -276,7 +294,8 @@ private:
     quint64 m_thumbnailGeneration = 0;
     // Whether the newest picture is still to be requested (parts not made).
     bool m_bPictureWanted = false;
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    mutable PictureMaker m_pictureMaker = nullptr;
     QString m_labelName;
     QString m_openIcon;
     bool m_bCanOpen = false;
@@ -287,4 +306,6 @@ private:
     bool m_bEyeOpen = true;
     bool m_bWarnShown = false;
     QList<QShortcut*> m_shortcuts;
+    QString m_checkedMark = QStringLiteral("false");
+    QString m_hoverMark = QStringLiteral("false");
 };

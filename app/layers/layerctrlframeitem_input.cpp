@@ -184,7 +184,7 @@ void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
     m_pressPos = QRectF(rect()).center();
     m_bPressed = true;
     grabMouse();
-    const QString old = property("checked").toString();
+    const QString old = m_checkedMark;
     if (m_nType == ElementRow && bCtrl) {
         if (old == QLatin1String("true")) {
             setChecked(QStringLiteral("false"));
@@ -197,7 +197,7 @@ void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
     } else {
         selectRow(QStringLiteral("false"));
     }
-    emit signalOnClickedItem(this, selectionId(), property("checked").toString(), m_nType, bCtrl, bShift);
+    emit signalOnClickedItem(this, selectionId(), m_checkedMark, m_nType, bCtrl, bShift);
     m_dragPos = QPointF(0, 0);
     m_bDragStart = false;
 }
@@ -268,7 +268,7 @@ void LayerCtrlFrameItem::enterEvent(QEvent* event)
             setEyeShown(false);
         updateItemLayout();
     }
-    if (property("checked").toString() == QLatin1String("false"))
+    if (m_checkedMark == QLatin1String("false"))
         setHover(QStringLiteral("true"));
     repolish();
     QFrame::enterEvent(event);
@@ -281,7 +281,7 @@ void LayerCtrlFrameItem::leaveEvent(QEvent* event)
             setEyeShown(false);
         if (isPrintThenCutRow())
             setEyeShown(false);
-        else if (property("checked").toString() == QLatin1String("true") && !m_bEditing)
+        else if (m_checkedMark == QLatin1String("true") && !m_bEditing)
             setEyeShown(true);
         updateItemLayout();
     }
@@ -388,6 +388,14 @@ bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
         initShortcuts();
     if (watched != this)
         return QFrame::eventFilter(watched, event);
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (name == "checked")
+            m_checkedMark = property("checked").toString();
+        else if (name == "hover")
+            m_hoverMark = property("hover").toString();
+        return QFrame::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);
         if (!input->preeditString().isEmpty())

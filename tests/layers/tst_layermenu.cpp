@@ -66,6 +66,84 @@ QStringList idsOf(const QList<LayerCtrlFrameItem*>& rows)
     return ids;
 }
 
+// "id:fill:order" words, each a record of that fill and order index.
+QList<ELEMENT_DATA> orderedFills(const QString& words)
+{
+    QList<ELEMENT_DATA> records;
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = word.split(QLatin1Char(':'));
+        ELEMENT_DATA record = filled(parts.at(0), parts.at(1));
+        record.orderIndex = parts.at(2).toInt();
+        records << record;
+    }
+    return records;
+}
+
+// The colour page's rows, top first, in the plain reading of its rules: a
+// new colour's head and row go to the end; a row of a known colour goes just
+// above the row of the highest order index its group had (the later of
+// equals); a group goes with its last row. Heads read "head #KEY".
+class ColourPageModel
+{
+public:
+    void add(const ELEMENT_DATA& record)
+    {
+        const QString key = record.attributes.value(QStringLiteral("fill")).toUpper();
+        const QString id = record.attributes.value(QStringLiteral("id"));
+        if (!m_sorted.contains(key)) {
+            m_keys << key;
+            m_blocks[key] = QStringList{QStringLiteral("head ") + key, id};
+            m_sorted[key] = {{record.orderIndex, id}};
+            return;
+        }
+        QList<QPair<int, QString>>& sorted = m_sorted[key];
+        QStringList& block = m_blocks[key];
+        block.insert(block.indexOf(sorted.last().second), id);
+        int at = sorted.size();
+        while (at > 0 && sorted.at(at - 1).first > record.orderIndex)
+            --at;
+        sorted.insert(at, {record.orderIndex, id});
+    }
+    void remove(const ELEMENT_DATA& record)
+    {
+        const QString key = record.attributes.value(QStringLiteral("fill")).toUpper();
+        const QString id = record.attributes.value(QStringLiteral("id"));
+        QList<QPair<int, QString>>& sorted = m_sorted[key];
+        for (int i = 0; i < sorted.size(); ++i) {
+            if (sorted.at(i).second == id) {
+                sorted.removeAt(i);
+                break;
+            }
+        }
+        m_blocks[key].removeOne(id);
+        if (sorted.isEmpty()) {
+            m_sorted.remove(key);
+            m_blocks.remove(key);
+            m_keys.removeOne(key);
+        }
+    }
+    QStringList rows() const
+    {
+        QStringList out;
+        for (const QString& key : m_keys)
+            out += m_blocks.value(key);
+        return out;
+    }
+
+private:
+    QStringList m_keys;
+    QHash<QString, QStringList> m_blocks;
+    QHash<QString, QList<QPair<int, QString>>> m_sorted;
+};
+
+QStringList colourPageRows(LayerCtrlFrame& panel)
+{
+    QStringList out;
+    for (LayerCtrlFrameItem* row : panel.colorRows())
+        out << (row->parentItem() ? row->itemId() : QStringLiteral("head ") + row->itemName());
+    return out;
+}
+
 // What a row's warning button sends: title, content, type, target size.
 struct Warning
 {
@@ -123,6 +201,8 @@ private slots:
     void coloursListLeavesOfContainers();
     void headGoesWithItsLastRow();
     void textPictureComesFromItsOutline();
+    void colourRowsKeepTheirPlaces_data();
+    void colourRowsKeepTheirPlaces();
 
     void notSupportedMessage();
     void noVerdictSendsNothing();
@@ -360,6 +440,52 @@ void TestLayerMenu::textPictureComesFromItsOutline()
     QCOMPARE(text.pixelColor(14, 2).alpha(), 0);
     QVERIFY(other.pixelColor(14, 2).alpha() > 100);   // top end of the upright path
     QCOMPARE(other.pixelColor(2, 14).alpha(), 0);
+}
+
+void TestLayerMenu::colourRowsKeepTheirPlaces_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("added");
+    QTest::newRow("rising order, two colours")
+        << "a:#f00:1 b:#00f:2 c:#f00:3 d:#f00:4 e:#00f:5 f:#f00:6" << "" << "";
+    QTest::newRow("falling order") << "a:#f00:6 b:#f00:5 c:#00f:4 d:#f00:3 e:#F00:2" << "" << "";
+    QTest::newRow("equal orders") << "a:#0f0:1 b:#0f0:1 c:#0f0:1 d:#0f0:1" << "" << "";
+    QTest::newRow("mixed orders") << "a:#f00:5 b:#f00:1 c:#f00:9 d:#f00:3 e:#00f:2 f:#f00:7 g:#f00:9" << "" << "";
+    QTest::newRow("added to a known and a new colour")
+        << "a:#f00:1 b:#00f:2 c:#f00:3" << "" << "d:#f00:2 e:#0f0:4 f:#00f:0";
+    QTest::newRow("removed rows, a colour gone and back")
+        << "a:#f00:1 b:#00f:2 c:#f00:3 d:#f00:4" << "b:#00f:2 c:#f00:3" << "g:#00f:5 h:#f00:2";
+}
+
+void TestLayerMenu::colourRowsKeepTheirPlaces()
+{
+    QFETCH(QString, opened);
+    QFETCH(QString, removed);
+    QFETCH(QString, added);
+    LayerCtrlFrame panel;
+    ColourPageModel model;
+    const QList<ELEMENT_DATA> records = orderedFills(opened);
+    panel.addSvgRootElement(records, L"root", {});
+    for (const ELEMENT_DATA& record : records)
+        model.add(record);
+    panel.colorItemMap();
+    QCOMPARE(colourPageRows(panel), model.rows());
+    for (const ELEMENT_DATA& record : orderedFills(removed)) {
+        panel.removeElement(record);
+        model.remove(record);
+    }
+    QCOMPARE(colourPageRows(panel), model.rows());
+    const QList<ELEMENT_DATA> more = orderedFills(added);
+    panel.addElement(QVector<ELEMENT_DATA>(more.begin(), more.end()));
+    for (const ELEMENT_DATA& record : more)
+        model.add(record);
+    QCOMPARE(colourPageRows(panel), model.rows());
+    // Each group in the map: its head, then its rows by order index.
+    for (const QList<LayerCtrlFrameItem*>& list : panel.colorItemMap()) {
+        for (int i = 2; i < list.size(); ++i)
+            QVERIFY(list.at(i - 1)->record().orderIndex <= list.at(i)->record().orderIndex);
+    }
 }
 
 // --- the warning message ------------------------------------------------------------------------

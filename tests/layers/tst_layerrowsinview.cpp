@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace LayerTest;
@@ -77,6 +78,65 @@ QString looks(LayerCtrlFrameItem* row)
     return out.join(QLatin1Char(' '));
 }
 
+// A design of kFillers shapes with two groups, a hidden shape, a ripple cut
+// (no support on T7) and a shape larger than the mat, bottom first.
+QList<ELEMENT_DATA> editedDesign()
+{
+    QList<ELEMENT_DATA> records;
+    for (int i = 0; i < kFillers; ++i)
+        records << shape(QStringLiteral("s%1").arg(i), QRectF(i % 20 * 30, i / 20 * 30, 25, 25));
+    records[2] = hidden(records.at(2));
+    records[4] = shape(QStringLiteral("s4"), QRectF(0, 0, 25, 25), QStringLiteral("_ct_bw"));
+    records[6] = shape(QStringLiteral("s6"), QRectF(0, 0, 5000, 5000));
+    records.insert(10, group(QStringLiteral("g0"), {shape(QStringLiteral("a0")), shape(QStringLiteral("a1")),
+                                                     shape(QStringLiteral("a2"))}));
+    records.insert(20, group(QStringLiteral("g1"), {shape(QStringLiteral("b0")), shape(QStringLiteral("b1"))}));
+    return records;
+}
+
+int indexOfId(const QList<ELEMENT_DATA>& records, const QString& id)
+{
+    for (int i = 0; i < records.size(); ++i) {
+        if (records.at(i).attributes.value(QStringLiteral("id")) == id)
+            return i;
+    }
+    return -1;
+}
+
+// What a user sees of the panel's rows and selection, rows top first.
+QStringList panelLooks(const LayerCtrlFrame& panel)
+{
+    QStringList out;
+    for (LayerCtrlFrameItem* row : panel.layerRows()) {
+        QStringList children;
+        for (LayerCtrlFrameItem* child : row->childItems())
+            children << (child ? child->itemId() : QStringLiteral("-"));
+        out << QStringLiteral("%1 name=%2 type=%3 level=%4 parent=%5 children=%6 open=%7 shown=%8 checked=%9 "
+                              "hover=%10 eye=%11 visible=%12 warn=%13 types=%14 rect=%15,%16 width=%17")
+                   .arg(row->itemId(), row->itemName())
+                   .arg(row->elementType())
+                   .arg(row->level())
+                   .arg(row->parentItem() ? row->parentItem()->itemId() : QStringLiteral("-"),
+                        children.join(QLatin1Char(',')))
+                   .arg(row->isOpen())
+                   .arg(!row->isHidden())
+                   .arg(row->property("checked").toString(), row->property("hover").toString())
+                   .arg(row->isEyeShown())
+                   .arg(row->isItemVisible())
+                   .arg(row->isWarnVisible())
+                   .arg(row->warnTypes().join(QLatin1Char(',')))
+                   .arg(row->warnRect().width())
+                   .arg(row->warnRect().height())
+                   .arg(row->width());
+    }
+    QStringList selected;
+    for (LayerCtrlFrameItem* row : panel.selectedItems())
+        selected << row->itemId();
+    out << QStringLiteral("selected=") + selected.join(QLatin1Char(','));
+    out << QStringLiteral("ids=") + QStringList(panel.itemMap().keys()).join(QLatin1Char(','));
+    return out;
+}
+
 QImage pictureOf(LayerCtrlFrameItem* row)
 {
     const QPixmap* pixmap = row->iconLabel()->pixmap();
@@ -98,6 +158,10 @@ private slots:
     void actionsOnAScrolledRowReachTheDesign();
     void closingAGroupMakesTheRowsThatMoveIntoView();
     void bigFillStillPaintsWhatWasShownWithIt();
+    void scrolledThroughRowsStayFew_data();
+    void scrolledThroughRowsStayFew();
+    void editShowsWhatARebuildShows_data();
+    void editShowsWhatARebuildShows();
 };
 
 void TestLayerRowsInView::initTestCase()
@@ -126,8 +190,9 @@ void TestLayerRowsInView::rowsOutOfViewWaitForTheirParts()
 
     scrollToBottom(panel);
     QTRY_VERIFY(bottom->hasParts());
-    QVERIFY(top->hasParts());
-    QVERIFY(rowsWithParts(panel) < kFillers);
+    // The top row lies far above the view now: its parts went back.
+    QVERIFY(!top->hasParts());
+    QVERIFY(rowsWithParts(panel) < kFillers / 2);
 }
 
 void TestLayerRowsInView::rowScrolledIntoViewShowsWhatAMadeRowShows_data()
@@ -318,6 +383,161 @@ void TestLayerRowsInView::bigFillStillPaintsWhatWasShownWithIt()
     QTRY_VERIFY(latePaints.paints > 0);
     QTRY_VERIFY(rowPaints.paints > 0);
     QTRY_VERIFY(top->hasParts());
+}
+
+void TestLayerRowsInView::scrolledThroughRowsStayFew_data()
+{
+    QTest::addColumn<ELEMENT_DATA>("target");
+    // 0 nothing, 1 selected from the canvas, 2 hidden by its eye, 3 closed.
+    QTest::addColumn<int>("change");
+    const ELEMENT_DATA plain = shape(QStringLiteral("t"));
+    const ELEMENT_DATA box = group(QStringLiteral("t"), {shape(QStringLiteral("a")), shape(QStringLiteral("b"))});
+    QTest::newRow("plain shape") << plain << 0;
+    QTest::newRow("selected") << plain << 1;
+    QTest::newRow("hidden by its eye") << plain << 2;
+    QTest::newRow("oversize warns") << shape(QStringLiteral("t"), QRectF(0, 0, 40 * 28.35, 10 * 28.35)) << 0;
+    QTest::newRow("closed group") << box << 3;
+}
+
+void TestLayerRowsInView::scrolledThroughRowsStayFew()
+{
+    QFETCH(ELEMENT_DATA, target);
+    QFETCH(int, change);
+    // The target is the top row, above kFillers shapes.
+    QList<ELEMENT_DATA> records;
+    for (int i = 0; i < kFillers; ++i)
+        records << shape(QStringLiteral("f%1").arg(i), QRectF(i % 20 * 30, i / 20 * 30, 25, 25));
+    records << target;
+    LayerCtrlFrame panel;
+    showPanel(panel, records);
+    LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
+    QTRY_VERIFY(row->hasParts());
+    switch (change) {
+    case 1:
+        panel.selectElement(target, QStringLiteral("true"));
+        break;
+    case 2:
+        row->slot_visibleClicked();
+        break;
+    case 3:
+        row->slot_openClicked();
+        break;
+    default:
+        break;
+    }
+    // The row's picture drawn and shown.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    const QString before = looks(row);
+    const QImage picture = pictureOf(row);
+
+    // Down the whole list a page at a time, and back up.
+    QScrollBar* bar = panel.layerScrollArea()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    const int screens = LayerCtrlFrame::kFarScreens;
+    const int bound = (2 * screens + 1) * panel.layerScrollArea()->viewport()->height() / row->height() + 4;
+    QVERIFY(bound < kFillers / 2);
+    int most = 0;
+    bool wentBack = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int step = 0; step <= bar->maximum() / bar->pageStep() + 1; ++step) {
+            bar->setValue(pass == 0 ? step * bar->pageStep() : bar->maximum() - step * bar->pageStep());
+            panel.makeRowsInView();
+            most = std::max(most, rowsWithParts(panel));
+            wentBack = wentBack || !row->hasParts();
+        }
+    }
+    QVERIFY2(most <= bound, qPrintable(QStringLiteral("%1 rows made, at most %2 expected").arg(most).arg(bound)));
+    QVERIFY(wentBack);
+    QTRY_VERIFY(row->hasParts());
+    QCOMPARE(looks(row), before);
+    QCOMPARE(pictureOf(row), picture);
+}
+
+void TestLayerRowsInView::editShowsWhatARebuildShows_data()
+{
+    // 0 delete a shape, 1 group two shapes, 2 ungroup, 3 move a shape to the
+    // top, 4 paste two shapes, 5 move a shape into a group, 6 hide a shape and
+    // show the hidden one, 7 a new design of other ids.
+    QTest::addColumn<int>("edit");
+    QTest::newRow("delete") << 0;
+    QTest::newRow("group") << 1;
+    QTest::newRow("ungroup") << 2;
+    QTest::newRow("move to the top") << 3;
+    QTest::newRow("paste") << 4;
+    QTest::newRow("into a group") << 5;
+    QTest::newRow("eyes") << 6;
+    QTest::newRow("other design") << 7;
+}
+
+void TestLayerRowsInView::editShowsWhatARebuildShows()
+{
+    QFETCH(int, edit);
+    const QList<ELEMENT_DATA> before = editedDesign();
+    QList<ELEMENT_DATA> after = before;
+    const auto take = [&after](const QString& id) { return after.takeAt(indexOfId(after, id)); };
+    switch (edit) {
+    case 0:
+        take(QStringLiteral("s7"));
+        break;
+    case 1: {
+        const int at = indexOfId(after, QStringLiteral("s13"));
+        const ELEMENT_DATA a = take(QStringLiteral("s13"));
+        const ELEMENT_DATA b = take(QStringLiteral("s14"));
+        after.insert(at, group(QStringLiteral("g2"), {a, b}));
+        break;
+    }
+    case 2: {
+        const int at = indexOfId(after, QStringLiteral("g0"));
+        const ELEMENT_DATA g = take(QStringLiteral("g0"));
+        for (int i = 0; i < g.children.size(); ++i)
+            after.insert(at + i, g.children.at(i));
+        break;
+    }
+    case 3:
+        after.append(take(QStringLiteral("s30")));
+        break;
+    case 4:
+        after << shape(QStringLiteral("c0")) << shape(QStringLiteral("c1"));
+        break;
+    case 5: {
+        const ELEMENT_DATA s = take(QStringLiteral("s8"));
+        after[indexOfId(after, QStringLiteral("g1"))].children.append(s);
+        break;
+    }
+    case 6:
+        after[indexOfId(after, QStringLiteral("s9"))] = hidden(after.at(indexOfId(after, QStringLiteral("s9"))));
+        after[indexOfId(after, QStringLiteral("s2"))].attributes.remove(QStringLiteral("visibility"));
+        break;
+    default:
+        for (int i = 0; i < after.size(); ++i)
+            after[i].attributes.insert(QStringLiteral("id"), QStringLiteral("n%1").arg(i));
+        break;
+    }
+    const ELEMENT_DATA picked = after.at(indexOfId(after, edit == 7 ? QStringLiteral("n5") : QStringLiteral("s5")));
+
+    // The edited panel: a group closed by the user, rows selected and
+    // hovered, then the edited records.
+    LayerCtrlFrame edited;
+    showPanel(edited, before);
+    edited.item(QStringLiteral("g1"))->slot_openClicked();
+    edited.selectElement(before.at(indexOfId(before, QStringLiteral("s11"))), QStringLiteral("true"));
+    QPointer<LayerCtrlFrameItem> kept(edited.item(QStringLiteral("s3")));
+    edited.addSvgRootElement(after, L"root", {picked});
+
+    // The same records put into a new panel that remembers the closed group.
+    LayerCtrlFrame rebuilt;
+    rebuilt.resize(338, 700);
+    rebuilt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rebuilt));
+    rebuilt.slot_openChange(QStringLiteral("g1"), false);
+    rebuilt.addSvgRootElement(after, L"root", {picked});
+
+    QTRY_COMPARE(edited.getSelectCount(), 1);
+    QTRY_COMPARE(rebuilt.getSelectCount(), 1);
+    QCOMPARE(panelLooks(edited), panelLooks(rebuilt));
+    // The edit kept the rows it found again; a design of other ids did not.
+    QCOMPARE(kept && kept == edited.item(QStringLiteral("s3")), edit != 7);
 }
 
 FERROW_TEST_MAIN(TestLayerRowsInView)

@@ -2,7 +2,8 @@
 // opened design, a child picked through its group, a rename typed into the
 // row and a delete from the tool row; shapes picked on the canvas marked in
 // the rows, welded from the panel's merge menu, and one hidden by its eye;
-// a big design's bottom row scrolled into view, picked and hidden.
+// a big design's bottom row scrolled into view, picked and hidden; a big
+// design's colour page, and a row of it deleted from the panel.
 #include "framefixture.h"
 #include "testmain.h"
 #include "webtest.h"
@@ -24,6 +25,7 @@
 #include "common.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -259,6 +261,71 @@ private slots:
         CSVGElement* shape = doc->GetElementById(firstId.toStdWString());
         QTRY_COMPARE(QString::fromStdWString(shape->GetAttribute(L"visibility")), QStringLiteral("hidden"));
         QVERIFY(!bottom->isItemVisible());
+    }
+
+    void bigDesignColourPageAndADelete()
+    {
+        constexpr int kShapes = 1500;
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">";
+        for (int i = 0; i < kShapes; ++i)
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"15\" height=\"15\" fill=\"%3\"/>")
+                       .arg(i % 50 * 20)
+                       .arg(i / 50 * 20)
+                       .arg(i % 3 == 0 ? QStringLiteral("#ff0000") : QStringLiteral("#0000ff"))
+                       .toUtf8();
+        svg += "</svg>";
+        QVERIFY(openDesign(svg));
+        window()->showCanvasView();
+        LayerCtrlFrame* panel = design()->layerPanel();
+        QTRY_VERIFY(panel->isVisible());
+        CSVGDocument* doc = design()->editorView()->document();
+        QTRY_COMPARE(panel->layerRows().size(), kShapes + 1);
+        const ELEMENT_DATA file = design()->getShownElementDataList().first();
+
+        // The colour tab lists every shape under the head of its colour.
+        QTest::mouseClick(panel->colorSyncTab(), Qt::LeftButton);
+        QTRY_COMPARE(panel->currentPage(), 1);
+        QCOMPARE(panel->colorItemMap().keys(), QStringList({"#0000FF", "#FF0000"}));
+        QCOMPARE(panel->colorItemMap().value(QStringLiteral("#FF0000")).size(), 1 + kShapes / 3);
+        QCOMPARE(panel->colorRows().size(), kShapes + 2);
+        // The page is built again after each update the document sends: the
+        // head is looked up each time.
+        QTRY_VERIFY(panel->colorRows().first()->hasParts());
+        QTRY_VERIFY(panel->colorRows().first()->visibleRegion().boundingRect().height()
+                    == panel->colorRows().first()->height());
+        QCOMPARE(panel->colorRows().first()->nameLabel()->name(), QStringLiteral("#FF0000"));
+
+        // Back on the layer page, the top shape's row picked and deleted
+        // from the tool row; the other rows stay as they were.
+        QTest::mouseClick(panel->layersTab(), Qt::LeftButton);
+        QTRY_COMPARE(panel->currentPage(), 0);
+        const QString topId = file.children.last().attributes.value(QStringLiteral("id"));
+        const QString nextId = file.children.at(kShapes - 2).attributes.value(QStringLiteral("id"));
+        QTRY_VERIFY(panel->item(topId)->isVisible());
+        LayerCtrlFrameItem* top = panel->item(topId);
+        QPointer<LayerCtrlFrameItem> next(panel->item(nextId));
+        QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, QPoint(8, top->height() / 2));
+        QTRY_COMPARE(selectedIds(doc), QStringList({topId}));
+        KLPushButton* remove = panel->toolButton(QStringLiteral("delete"));
+        QTRY_VERIFY(remove->isEnabled());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_VERIFY(!doc->GetElementById(topId.toStdWString()));
+        QTRY_VERIFY(!panel->item(topId));
+        QCOMPARE(panel->layerRows().size(), kShapes);
+        QCOMPARE(panel->layerRows().at(1)->itemId(), nextId);
+        QVERIFY(next && panel->item(nextId) == next);
+        QCOMPARE(next->property("checked").toString(), QStringLiteral("false"));
+
+        // The colour page follows.
+        QTest::mouseClick(panel->colorSyncTab(), Qt::LeftButton);
+        QTRY_COMPARE(panel->currentPage(), 1);
+        QCOMPARE(panel->colorRows().size(), kShapes + 1);
+        QStringList colourIds;
+        for (LayerCtrlFrameItem* row : panel->colorRows())
+            colourIds << row->itemId();
+        QVERIFY(!colourIds.contains(topId));
+        QVERIFY(colourIds.contains(nextId));
+        QTest::mouseClick(panel->layersTab(), Qt::LeftButton);
     }
 };
 
