@@ -83,7 +83,7 @@ public:
     short GetType() const { return m_type; }
     std::wstring GetTagName() const { return *m_pTag; }
     const std::wstring& TagNameRef() const { return *m_pTag; }
-    std::wstring GetName() const { return m_name; }
+    std::wstring GetName() const { return m_name.ToWString(); }
     CSVGElement* GetParent() const { return m_pParent; }
     CSVGDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CSVGDocument* document)
@@ -425,7 +425,8 @@ private:
     // m_ownTag (one heap text less per element for the usual tags).
     const std::wstring* m_pTag;
     std::unique_ptr<const std::wstring> m_ownTag;
-    std::wstring m_name;
+    // The last "name" written through StoreAttribute: the attribute's own text.
+    CSVGSharedText m_name;
     CSVGDocument* m_pDocument;
     CSVGElement* m_pParent = nullptr;
     std::vector<CSVGElement*> m_children;   // paint order, first drawn first

@@ -18,8 +18,6 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     // One name has one id: the names are told apart by their ids.
     if (id == SVG_ATTR_CLIP_PATH)
         return;
-    if (id == SVG_ATTR_NAME)
-        m_name = value;
     // A new id replaces the old one: the old id must not keep naming this element.
     if (id == SVG_ATTR_ID) {
         m_nIdStamp = 0;
@@ -27,6 +25,8 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
             m_pDocument->UnregisterElement(this);
     }
     m_attributes.set(id, value);
+    if (id == SVG_ATTR_NAME)
+        m_name = *m_attributes.findShared(id);
     DropRecordAttributes();
     if (id == SVG_ATTR_ID)
         m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value, &m_nIdStamp);
@@ -181,6 +181,25 @@ std::wstring CSVGElement::EscapeXml(const std::wstring& text)
     return out;
 }
 
+namespace {
+
+// Appends count one-byte characters as EscapeXml writes them.
+void AppendEscapedXml(std::wstring& out, const char* text, size_t count)
+{
+    out.reserve(out.size() + count);
+    for (size_t i = 0; i < count; ++i) {
+        switch (text[i]) {
+        case '&': out += L"&amp;"; break;
+        case '<': out += L"&lt;"; break;
+        case '>': out += L"&gt;"; break;
+        case '"': out += L"&quot;"; break;
+        default: out += wchar_t(static_cast<unsigned char>(text[i])); break;
+        }
+    }
+}
+
+} // namespace
+
 std::wstring CSVGElement::BuildStartTag()
 {
     if (!m_pRareTexts || m_pRareTexts->startTag.empty()) {
@@ -194,7 +213,10 @@ std::wstring CSVGElement::BuildStartTag()
             tag += L' ';
             tag += name;
             tag += L"=\"";
-            tag += EscapeXml(entry.second);
+            if (const char* ascii = entry.second.AsciiChars())
+                AppendEscapedXml(tag, ascii, entry.second.size());
+            else
+                tag += EscapeXml(entry.second);
             tag += L'"';
         }
         RareTextsForChange().startTag = std::move(tag);
