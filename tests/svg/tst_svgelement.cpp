@@ -131,6 +131,7 @@ private slots:
     void attributeValuesSharedAcrossThreads();
     void copiedListSharesItsEntriesUntilWritten_data();
     void copiedListSharesItsEntriesUntilWritten();
+    void listsTextAndLinkReadAsLastWritten();
     void longValueComparesByItsCharacters_data();
     void longValueComparesByItsCharacters();
     void longAsciiValueWidenedOnceAcrossThreads();
@@ -1133,6 +1134,48 @@ void TestSvgElement::copiedListSharesItsEntriesUntilWritten()
     g->SetAttribute(L"name", L"after", false);
     QCOMPARE(record.value(QStringLiteral("name")), QStringLiteral("before"));
     QCOMPARE(g->RecordAttributes().value(QStringLiteral("name")), QStringLiteral("after"));
+}
+
+void TestSvgElement::listsTextAndLinkReadAsLastWritten()
+{
+    // Written, written over and emptied again: each reads its last write,
+    // whether or not the element held any of them before.
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    CSVGElement* leaf = addGroup(doc, g, L"leaf");
+    CSVGElement* other = addGroup(doc, doc.GetSvgRoot(), L"other");
+    QVERIFY(g->OwnGoodsList().isEmpty() && leaf->GetExtraGoodsList().isEmpty() && !leaf->GetOffsetLink());
+    const QVector<GoodsInfo> goods{GoodsInfo{QStringLiteral("a"), 1}, GoodsInfo{QStringLiteral("b"), 2}};
+    g->SetGoodsList(goods);
+    QCOMPARE(leaf->OwnGoodsList().size(), 2);
+    QCOMPARE(leaf->OwnGoodsList().at(1).id, QStringLiteral("b"));
+    leaf->SetTopicList({QStringLiteral("t")});
+    QCOMPARE(leaf->OwnTopicList(), QVector<QString>{QStringLiteral("t")});
+    QVERIFY(g->OwnTopicList().isEmpty());
+    leaf->SetParentGoodsList(goods);
+    QCOMPARE(leaf->OwnParentGoodsList().size(), 2);
+    leaf->SetExtraGoodsList(goods.mid(1));
+    QCOMPARE(leaf->GetExtraGoodsList().size(), 1);
+    leaf->SetOffsetLink(other);
+    QCOMPARE(leaf->GetOffsetLink(), other);
+    QCOMPARE(g->GetDescendants().size(), 1);
+    QCOMPARE(g->GetChildrenList().size(), 1);
+    g->SetGoodsList({});
+    leaf->SetTopicList({});
+    leaf->SetExtraGoodsList({});
+    leaf->SetOffsetLink(nullptr);
+    QVERIFY(g->OwnGoodsList().isEmpty() && leaf->OwnGoodsList().isEmpty());
+    QVERIFY(leaf->OwnTopicList().isEmpty() && leaf->GetExtraGoodsList().isEmpty());
+    QCOMPARE(leaf->OwnParentGoodsList().size(), 2);
+    QVERIFY(!leaf->GetOffsetLink());
+    QVERIFY(other->GetChildrenList().isEmpty());
+
+    std::unique_ptr<CSVGElement> title(doc.CreateElement(L"title"));
+    title->SetText(L"words", false);
+    title->SetText(L"", false);
+    QCOMPARE(xml(title.get()), QStringLiteral("<title/>\n"));
+    title->SetText(L"again", false);
+    QCOMPARE(q(title->GetText()), QStringLiteral("again"));
 }
 
 void TestSvgElement::longValueComparesByItsCharacters_data()

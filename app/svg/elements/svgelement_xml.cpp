@@ -139,7 +139,7 @@ bool CSVGElement::IsStyleAttributeName(const std::wstring& name) const
 
 std::wstring CSVGElement::GetText() const
 {
-    return m_strText;
+    return m_pRareTexts ? m_pRareTexts->text : std::wstring();
 }
 
 std::wstring CSVGElement::GetExtraText() const
@@ -149,7 +149,8 @@ std::wstring CSVGElement::GetExtraText() const
 
 void CSVGElement::SetText(const std::wstring& text, bool notify)
 {
-    m_strText = text;
+    if (m_pRareTexts || !text.empty())
+        RareTextsForChange().text = text;
     SetChanged(true);
     ClearStartTag();
     if (notify)
@@ -236,7 +237,7 @@ bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)
     if (m_type != SVG_ELEM_TSPAN && m_type != SVG_ELEM_TEXTCONTENT)
         WriteIndent(out, depth);
     out += m_pRareTexts->startTag;
-    if (m_children.empty() && m_strText.empty()) {
+    if (m_children.empty() && TextRef().empty()) {
         out += L"/>\n";
         return false;
     }
@@ -244,7 +245,7 @@ bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)
     // A text element's lines are its children: its own copy of the text
     // is not written, or reading would give it the text twice.
     if (m_type != SVG_ELEM_TEXT || m_children.empty())
-        out += EscapeXml(m_strText);
+        out += EscapeXml(TextRef());
     return true;
 }
 
@@ -296,7 +297,7 @@ CSVGElement* CSVGElement::Clone(bool deep)
     copy->m_attributes = m_attributes;
     copy->DropRecordAttributes();
     copy->SetAttribute(L"id", L"", true);
-    copy->SetText(m_strText, true);
+    copy->SetText(TextRef(), true);
     return deep ? CloneTree(copy, false) : copy;
 }
 
@@ -312,7 +313,7 @@ CSVGElement* CSVGElement::CloneWithId(bool deep)
         if (!name.empty())
             copy->SetAttribute(name, entry.second, false);
     }
-    copy->SetText(m_strText, false);
+    copy->SetText(TextRef(), false);
     return deep ? CloneTree(copy, true) : copy;
 }
 
