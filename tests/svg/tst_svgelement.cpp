@@ -129,6 +129,12 @@ private slots:
     void attributeValuesStayApartWhenShared_data();
     void attributeValuesStayApartWhenShared();
     void attributeValuesSharedAcrossThreads();
+    void copiedListSharesItsEntriesUntilWritten_data();
+    void copiedListSharesItsEntriesUntilWritten();
+    void listsTextAndLinkReadAsLastWritten();
+    void longValueComparesByItsCharacters_data();
+    void longValueComparesByItsCharacters();
+    void longAsciiValueWidenedOnceAcrossThreads();
     void numbersAreWrittenWholeOrWithTwoDecimals();
     void numberRunIsWrittenAsEachNumberAlone_data();
     void numberRunIsWrittenAsEachNumberAlone();
@@ -152,6 +158,8 @@ private slots:
     void noStyleGivesNoBrushAndInvisiblePen();
     void fillDefaultsToOpaqueBlack();
     void paintIsThatOfTheLastStyleComputation();
+    void shapesOfOneStyleSharePaintThatStaysTheirOwn_data();
+    void shapesOfOneStyleSharePaintThatStaysTheirOwn();
     void fillOpacityTurnsIntoAlpha_data();
     void fillOpacityTurnsIntoAlpha();
     void opacityCapsFillOpacity();
@@ -962,6 +970,9 @@ void TestSvgElement::attributeValuesStayApartWhenShared_data()
     QTest::newRow("just past it") << QString(25, 'x') << QString(25, 'y');
     QTest::newRow("beyond one unit") << QString::fromUcs4(U"\U0001F600ab") << "ab";
     QTest::newRow("equal") << "visible" << "visible";
+    QTest::newRow("long ascii over long wide") << QString(29, 'a') + QChar(0xE9) << QString(30, 'a');
+    QTest::newRow("long wide over long ascii") << QString(30, 'a') << QString(29, 'a') + QChar(0xE9);
+    QTest::newRow("long ascii over its prefix") << QString(40, 'c') << QString(39, 'c');
 }
 
 void TestSvgElement::attributeValuesStayApartWhenShared()
@@ -1044,6 +1055,190 @@ void TestSvgElement::attributeValuesSharedAcrossThreads()
     }
     for (size_t v = 0; v < values.size(); ++v)
         QVERIFY(prototype.value(int(v + 1)) == values[v]);
+}
+
+void TestSvgElement::copiedListSharesItsEntriesUntilWritten_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("stillShared");
+    QTest::newRow("same value again") << 0 << true;
+    QTest::newRow("same shared text again") << 1 << true;
+    QTest::newRow("new value") << 2 << false;
+    QTest::newRow("new id between") << 3 << false;
+    QTest::newRow("new id at the end") << 4 << false;
+    QTest::newRow("erased") << 5 << false;
+    QTest::newRow("erased, not there") << 6 << true;
+    QTest::newRow("cleared") << 7 << false;
+    QTest::newRow("run over the values") << 8 << false;
+    QTest::newRow("room made") << 9 << false;
+}
+
+void TestSvgElement::copiedListSharesItsEntriesUntilWritten()
+{
+    QFETCH(int, change);
+    QFETCH(bool, stillShared);
+    CSVGAttributeList original;
+    original.set(SVG_ATTR_FILL, L"#3779b1");
+    original.set(SVG_ATTR_STROKE, std::wstring(40, L's'));
+    original.set(SVG_ATTR_STROKE_WIDTH, L"0.3");
+    const CSVGAttributeMap before = original.toMap();
+    for (int side = 0; side < 2; ++side) {
+        // The change goes to the copy, then to the original with the copy kept.
+        CSVGAttributeList copy = original;
+        QVERIFY(copy.SharesWith(original));
+        CSVGAttributeList& changed = side == 0 ? copy : original;
+        const CSVGAttributeList& kept = side == 0 ? original : copy;
+        const CSVGAttributeMap keptBefore = kept.toMap();
+        switch (change) {
+        case 0: changed.set(SVG_ATTR_FILL, std::wstring(L"#3779b1")); break;
+        case 1: changed.set(SVG_ATTR_STROKE, *kept.findShared(SVG_ATTR_STROKE)); break;
+        case 2: changed.set(SVG_ATTR_FILL, L"#000000"); break;
+        case 3: changed.set(SVG_ATTR_STROKE + 1, L"between"); break;
+        case 4: changed.set(SVG_ATTR_FIXED_COUNT + 5, L"last"); break;
+        case 5: changed.erase(SVG_ATTR_STROKE); break;
+        case 6: changed.erase(SVG_ATTR_ID); break;
+        case 7: changed.clear(); break;
+        case 8: {
+            CSVGAttributeList::Run run = changed.run(SVG_ATTR_FILL);
+            run.put(L"#ffffff");
+            break;
+        }
+        case 9: changed.reserve(40); break;
+        }
+        QCOMPARE(changed.SharesWith(kept), stillShared);
+        QVERIFY(kept.toMap() == keptBefore);
+        if (side == 0)
+            QVERIFY(original.toMap() == before);
+        // What the changed list holds is what a list of its own would.
+        CSVGAttributeList alone;
+        for (const auto& [id, value] : keptBefore)
+            alone.set(id, value);
+        switch (change) {
+        case 2: alone.set(SVG_ATTR_FILL, L"#000000"); break;
+        case 3: alone.set(SVG_ATTR_STROKE + 1, L"between"); break;
+        case 4: alone.set(SVG_ATTR_FIXED_COUNT + 5, L"last"); break;
+        case 5: alone.erase(SVG_ATTR_STROKE); break;
+        case 7: alone.clear(); break;
+        case 8: alone.set(SVG_ATTR_FILL, L"#ffffff"); break;
+        default: break;
+        }
+        QVERIFY(changed.toMap() == alone.toMap());
+        if (side == 1)
+            original = CSVGAttributeList();
+    }
+    // An element's record keeps the values it was made of.
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    g->SetAttribute(L"name", L"before", false);
+    const CRecordAttributes record = g->RecordAttributes();
+    g->SetAttribute(L"name", L"after", false);
+    QCOMPARE(record.value(QStringLiteral("name")), QStringLiteral("before"));
+    QCOMPARE(g->RecordAttributes().value(QStringLiteral("name")), QStringLiteral("after"));
+}
+
+void TestSvgElement::listsTextAndLinkReadAsLastWritten()
+{
+    // Written, written over and emptied again: each reads its last write,
+    // whether or not the element held any of them before.
+    CSVGDocument doc;
+    CSVGElement* g = addGroup(doc, doc.GetSvgRoot(), L"g");
+    CSVGElement* leaf = addGroup(doc, g, L"leaf");
+    CSVGElement* other = addGroup(doc, doc.GetSvgRoot(), L"other");
+    QVERIFY(g->OwnGoodsList().isEmpty() && leaf->GetExtraGoodsList().isEmpty() && !leaf->GetOffsetLink());
+    const QVector<GoodsInfo> goods{GoodsInfo{QStringLiteral("a"), 1}, GoodsInfo{QStringLiteral("b"), 2}};
+    g->SetGoodsList(goods);
+    QCOMPARE(leaf->OwnGoodsList().size(), 2);
+    QCOMPARE(leaf->OwnGoodsList().at(1).id, QStringLiteral("b"));
+    leaf->SetTopicList({QStringLiteral("t")});
+    QCOMPARE(leaf->OwnTopicList(), QVector<QString>{QStringLiteral("t")});
+    QVERIFY(g->OwnTopicList().isEmpty());
+    leaf->SetParentGoodsList(goods);
+    QCOMPARE(leaf->OwnParentGoodsList().size(), 2);
+    leaf->SetExtraGoodsList(goods.mid(1));
+    QCOMPARE(leaf->GetExtraGoodsList().size(), 1);
+    leaf->SetOffsetLink(other);
+    QCOMPARE(leaf->GetOffsetLink(), other);
+    QCOMPARE(g->GetDescendants().size(), 1);
+    QCOMPARE(g->GetChildrenList().size(), 1);
+    g->SetGoodsList({});
+    leaf->SetTopicList({});
+    leaf->SetExtraGoodsList({});
+    leaf->SetOffsetLink(nullptr);
+    QVERIFY(g->OwnGoodsList().isEmpty() && leaf->OwnGoodsList().isEmpty());
+    QVERIFY(leaf->OwnTopicList().isEmpty() && leaf->GetExtraGoodsList().isEmpty());
+    QCOMPARE(leaf->OwnParentGoodsList().size(), 2);
+    QVERIFY(!leaf->GetOffsetLink());
+    QVERIFY(other->GetChildrenList().isEmpty());
+
+    std::unique_ptr<CSVGElement> title(doc.CreateElement(L"title"));
+    title->SetText(L"words", false);
+    title->SetText(L"", false);
+    QCOMPARE(xml(title.get()), QStringLiteral("<title/>\n"));
+    title->SetText(L"again", false);
+    QCOMPARE(q(title->GetText()), QStringLiteral("again"));
+}
+
+void TestSvgElement::longValueComparesByItsCharacters_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("equal ascii") << QString(30, 'a') << QString(30, 'a');
+    QTest::newRow("last differs") << QString(30, 'a') << QString(29, 'a') + 'b';
+    QTest::newRow("one longer") << QString(30, 'a') << QString(31, 'a');
+    QTest::newRow("one past ascii") << QString(30, 'a') << QString(29, 'a') + QChar(0xE1);
+    QTest::newRow("wide equal") << QString(29, 'a') + QChar(0xE1) << QString(29, 'a') + QChar(0xE1);
+    QTest::newRow("short and long") << QString(3, 'a') << QString(30, 'a');
+}
+
+void TestSvgElement::longValueComparesByItsCharacters()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, other);
+    const std::wstring a = held.toStdWString(), b = other.toStdWString();
+    const CSVGSharedText one = CSVGSharedText::Of(a), two = CSVGSharedText::Of(b);
+    QCOMPARE(one.size(), a.size());
+    QCOMPARE(one == two, a == b);
+    QCOMPARE(two == one, a == b);
+    QCOMPARE(one == b, a == b);
+    QCOMPARE(b == one, a == b);
+    QCOMPARE(one != b, a != b);
+    QCOMPARE(one == b.c_str(), a == b);
+    QVERIFY(one == a);
+    QCOMPARE(q(one.str()), held);
+    QCOMPARE(q(std::wstring(one.data(), one.size())), held);
+    // Compared before and after the wide form was made.
+    QCOMPARE(one == two, a == b);
+}
+
+void TestSvgElement::longAsciiValueWidenedOnceAcrossThreads()
+{
+    // Threads ask at once for the wide form of the same one-byte texts:
+    // each gets the same whole text.
+    constexpr int kThreads = 8, kTexts = 200;
+    std::vector<std::wstring> sources;
+    std::vector<CSVGSharedText> texts;
+    for (int i = 0; i < kTexts; ++i) {
+        sources.push_back(L"M" + std::to_wstring(i) + L" 0 C1 2 3 4 5 6 L7 8 Z " + std::wstring(size_t(i), L'x'));
+        texts.push_back(CSVGSharedText::Of(sources.back()));
+    }
+    std::vector<std::vector<const std::wstring*>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&texts, &seen, t] {
+            for (const CSVGSharedText& text : texts) {
+                CSVGSharedText copy = text;
+                seen[size_t(t)].push_back(&copy.str());
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < kTexts; ++i) {
+        QVERIFY(texts[size_t(i)].AsciiChars());
+        QVERIFY(texts[size_t(i)].str() == sources[size_t(i)]);
+        for (int t = 0; t < kThreads; ++t)
+            QCOMPARE(seen[size_t(t)][size_t(i)], &texts[size_t(i)].str());
+    }
 }
 
 void TestSvgElement::numbersAreWrittenWholeOrWithTwoDecimals()
@@ -1184,6 +1379,14 @@ void TestSvgElement::escapesValuesAndText_data()
     QTest::newRow("ampersand") << "R&D &amp;" << "R&amp;D &amp;amp;";
     QTest::newRow("non-ascii") << QString::fromUtf8("Grüße 中文 \xF0\x9F\x98\x80")
                                << QString::fromUtf8("Grüße 中文 \xF0\x9F\x98\x80");
+    // Long values of ASCII only are held a byte a character.
+    QTest::newRow("long ascii") << "M0 0 C1.5 2 3 4 5 6 L7 8 Z M9 9 L10 10 Z"
+                                << "M0 0 C1.5 2 3 4 5 6 L7 8 Z M9 9 L10 10 Z";
+    QTest::newRow("long ascii with every escape") << "R&D <say \"hi\"> of a name that is long"
+                                                  << "R&amp;D &lt;say &quot;hi&quot;&gt; of a name that is long";
+    QTest::newRow("long, the last character past ascii")
+        << QString(30, 'a') + QChar(0x80) << QString(30, 'a') + QChar(0x80);
+    QTest::newRow("long, delete and tab") << QString(30, 'b') + QChar(0x7F) + '\t' << QString(30, 'b') + QChar(0x7F) + '\t';
 }
 
 void TestSvgElement::escapesValuesAndText()
@@ -1196,6 +1399,8 @@ void TestSvgElement::escapesValuesAndText()
     element->SetText(w(value), false);
     QCOMPARE(xml(element.get()), QStringLiteral("<title name=\"%1\">%1</title>\n").arg(written));
     QCOMPARE(q(element->GetAttribute(L"name")), value);   // stored unescaped
+    QCOMPARE(element->GetRecordAttributes().value(QStringLiteral("name")), value);
+    QCOMPARE(element->RecordAttributes().value(QStringLiteral("name")), value);
 }
 
 void TestSvgElement::splitsCdataEndInsideSection()
@@ -1386,6 +1591,56 @@ void TestSvgElement::paintIsThatOfTheLastStyleComputation()
     QCOMPARE(g->GetFillBrush().color(), QColor(0, 255, 0, 255));
     g->InvalidateStyle(true);
     QCOMPARE(g->GetFillBrush().color(), QColor(255, 0, 0, 255));
+}
+
+void TestSvgElement::shapesOfOneStyleSharePaintThatStaysTheirOwn_data()
+{
+    QTest::addColumn<QString>("stroke");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("dashes");
+    QTest::addColumn<QString>("fill");
+    QTest::newRow("solid") << "#000000" << "0.3" << "" << "#3779b1";
+    QTest::newRow("dashed") << "#ff0000" << "2" << "4 2" << "#000000";
+    QTest::newRow("no stroke width") << "#00ff00" << "" << "" << "#ffffff";
+}
+
+void TestSvgElement::shapesOfOneStyleSharePaintThatStaysTheirOwn()
+{
+    QFETCH(QString, stroke);
+    QFETCH(QString, width);
+    QFETCH(QString, dashes);
+    QFETCH(QString, fill);
+    CSVGDocument doc;
+    const auto paint = [&](const std::wstring& id) {
+        CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), id));
+        g->SetAttribute(L"stroke", w(stroke), true);
+        if (!width.isEmpty())
+            g->SetAttribute(L"stroke-width", w(width), true);
+        if (!dashes.isEmpty())
+            g->SetAttribute(L"stroke-dasharray", w(dashes), true);
+        g->SetAttribute(L"fill", w(fill), true);
+        return g;
+    };
+    CSVGElementStyleable* first = paint(L"first");
+    const QPen pen = first->GetStrokePen();
+    const QBrush brush = first->GetFillBrush();
+    CSVGElementStyleable* second = paint(L"second");
+    QCOMPARE(second->GetStrokePen(), pen);
+    QCOMPARE(second->GetFillBrush(), brush);
+    // One pen and one brush between them.
+    QPen firstPen = first->GetStrokePen(), secondPen = second->GetStrokePen();
+    QBrush firstBrush = first->GetFillBrush(), secondBrush = second->GetFillBrush();
+    QCOMPARE(secondPen.data_ptr(), firstPen.data_ptr());
+    QCOMPARE(secondBrush.data_ptr().data(), firstBrush.data_ptr().data());
+    // Another style on one leaves the other's paint as it was.
+    second->SetAttribute(L"stroke", L"#123456", true);
+    second->SetAttribute(L"fill", L"#654321", true);
+    QCOMPARE(second->GetStrokePen().color(), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(second->GetFillBrush().color(), QColor(0x65, 0x43, 0x21));
+    QCOMPARE(first->GetStrokePen(), pen);
+    QCOMPARE(first->GetFillBrush(), brush);
+    QCOMPARE(first->GetStrokePen().color().name(), stroke);
+    QCOMPARE(first->GetFillBrush().color().name(), fill);
 }
 
 void TestSvgElement::fillOpacityTurnsIntoAlpha_data()

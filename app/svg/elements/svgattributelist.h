@@ -4,15 +4,19 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <utility>
-#include <vector>
 
-// An attribute value: an immutable wide text shared by a reference count,
-// so that equal values (style values repeat across thousands of shapes,
-// and an element's style lists repeat its attributes) and copied lists
-// hold one text. Empty is no text at all. Safe to share across threads:
-// a shared text is never written, only replaced.
+// An attribute value: an immutable text shared by a reference count, so
+// that equal values (style values repeat across thousands of shapes, and an
+// element's style lists repeat its attributes) and copied lists hold one
+// text. Empty is no text at all. A long text of ASCII characters only (path
+// data, names) is held one byte a character; its wide form is made when a
+// reader first asks for it (str, data, the conversion) and kept. Safe to
+// share across threads: a shared text is never written, only replaced, and
+// the wide form is made once whichever thread asks first.
 class CSVGSharedText
 {
 public:
@@ -42,36 +46,103 @@ public:
     static CSVGSharedText Of(const std::wstring& value);
     static CSVGSharedText Of(std::wstring&& value);
 
-    const std::wstring& str() const { return m_block ? m_block->text : EmptyText(); }
+    const std::wstring& str() const
+    {
+        if (!m_block)
+            return EmptyText();
+        return m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->Wide()
+                               : static_cast<const WideBlock*>(m_block)->text;
+    }
     operator const std::wstring&() const { return str(); }
-    size_t size() const { return str().size(); }
+    size_t size() const
+    {
+        if (!m_block)
+            return 0;
+        return m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->size
+                               : static_cast<const WideBlock*>(m_block)->text.size();
+    }
     bool empty() const { return !m_block; }
     const wchar_t* data() const { return str().data(); }
     const wchar_t* c_str() const { return str().c_str(); }
+    // The characters, one byte each, when the text is held so (all of them
+    // ASCII); null otherwise. size() of them, without a wide form made.
+    const char* AsciiChars() const
+    {
+        return m_block && m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->Chars() : nullptr;
+    }
+    // A copy of the text, without the wide form made and kept.
+    std::wstring ToWString() const
+    {
+        if (const char* ascii = AsciiChars())
+            return std::wstring(ascii, ascii + size());
+        return str();
+    }
+    // Where the text lies, for a prefetch; null when empty.
+    const void* Address() const { return m_block; }
     // Whether both hold the very same text object.
     bool SharesWith(const CSVGSharedText& other) const { return m_block && m_block == other.m_block; }
 
     friend bool operator==(const CSVGSharedText& a, const CSVGSharedText& b)
     {
-        return a.m_block == b.m_block || a.str() == b.str();
+        if (a.m_block == b.m_block)
+            return true;
+        if (const char* ascii = b.AsciiChars())
+            return a.Equals(ascii, b.size());
+        return a.Equals(b.str());
     }
     friend bool operator!=(const CSVGSharedText& a, const CSVGSharedText& b) { return !(a == b); }
-    friend bool operator==(const CSVGSharedText& a, const std::wstring& b) { return a.str() == b; }
-    friend bool operator!=(const CSVGSharedText& a, const std::wstring& b) { return a.str() != b; }
-    friend bool operator==(const std::wstring& a, const CSVGSharedText& b) { return a == b.str(); }
-    friend bool operator!=(const std::wstring& a, const CSVGSharedText& b) { return a != b.str(); }
-    friend bool operator==(const CSVGSharedText& a, const wchar_t* b) { return a.str() == b; }
-    friend bool operator!=(const CSVGSharedText& a, const wchar_t* b) { return a.str() != b; }
+    friend bool operator==(const CSVGSharedText& a, const std::wstring& b) { return a.Equals(b); }
+    friend bool operator!=(const CSVGSharedText& a, const std::wstring& b) { return !a.Equals(b); }
+    friend bool operator==(const std::wstring& a, const CSVGSharedText& b) { return b.Equals(a); }
+    friend bool operator!=(const std::wstring& a, const CSVGSharedText& b) { return !b.Equals(a); }
+    friend bool operator==(const CSVGSharedText& a, const wchar_t* b) { return a.Equals(std::wstring(b)); }
+    friend bool operator!=(const CSVGSharedText& a, const wchar_t* b) { return !a.Equals(std::wstring(b)); }
 
 private:
     struct Block
     {
-        explicit Block(std::wstring&& value) : text(std::move(value)) {}
+        explicit Block(bool isNarrow) : narrow(isNarrow) {}
         std::atomic<unsigned> refs{1};
+        const bool narrow;
+    };
+    struct WideBlock : Block
+    {
+        explicit WideBlock(std::wstring&& value) : Block(false), text(std::move(value)) {}
         const std::wstring text;
+    };
+    // Made with its characters right behind it (MakeNarrow).
+    struct NarrowBlock : Block
+    {
+        explicit NarrowBlock(size_t count) : Block(true), size(count) {}
+        ~NarrowBlock() { delete wide.load(std::memory_order_acquire); }
+        const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
+        const std::wstring& Wide() const;
+        const size_t size;
+        mutable std::atomic<const std::wstring*> wide{nullptr};
     };
     explicit CSVGSharedText(Block* block) : m_block(block) {}
     static const std::wstring& EmptyText();
+    // A text of value's characters, one byte each when all are ASCII.
+    static Block* MakeLong(const std::wstring& value);
+    static Block* MakeLong(std::wstring&& value);
+    static void Destroy(Block* block);
+    bool Equals(const std::wstring& other) const
+    {
+        if (const char* ascii = AsciiChars())
+            return other.size() == size() && std::equal(other.begin(), other.end(), ascii, [](wchar_t w, char c) {
+                       return w == wchar_t(static_cast<unsigned char>(c));
+                   });
+        return str() == other;
+    }
+    bool Equals(const char* ascii, size_t count) const
+    {
+        if (const char* own = AsciiChars())
+            return count == size() && std::equal(own, own + count, ascii);
+        const std::wstring& text = str();
+        return text.size() == count && std::equal(text.begin(), text.end(), ascii, [](wchar_t w, char c) {
+                   return w == wchar_t(static_cast<unsigned char>(c));
+               });
+    }
     void retain() const
     {
         if (m_block)
@@ -80,18 +151,21 @@ private:
     void release()
     {
         if (m_block && m_block->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete m_block;
+            Destroy(m_block);
         m_block = nullptr;
     }
 
     Block* m_block = nullptr;
 };
 
-// Values by attribute id in one vector sorted by id: an element's
+// Values by attribute id in one array sorted by id: an element's
 // attributes and its style maps hold a dozen or so, and a node per value
 // cost more in allocation than the lookups it saved. Walked in id order, as
-// CSVGAttributeMap is. The values are shared texts: copying a list, or a
-// value from one list to another, copies no text.
+// CSVGAttributeMap is. The values are shared texts, and a copied list shares
+// its array until one of the two is written (the records made of an
+// element's attributes then hold no second array): copying a list, or a
+// value from one list to another, copies no text. Lists sharing an array
+// may live on different threads; one list is used by one thread at a time.
 class CSVGAttributeList
 {
 public:
@@ -100,59 +174,122 @@ public:
         CSVGAttributeId first;
         CSVGSharedText second;
     };
-    using const_iterator = std::vector<Entry>::const_iterator;
+    using const_iterator = const Entry*;
 
     // firstRoom: the entries made room for at the first write, so the
     // usual number of writes never moves the values again.
     explicit CSVGAttributeList(size_t firstRoom = 16) : m_firstRoom(firstRoom) {}
+    CSVGAttributeList(const CSVGAttributeList& other) noexcept
+        : m_firstRoom(other.m_firstRoom), m_array(other.m_array)
+    {
+        if (m_array)
+            m_array->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    CSVGAttributeList(CSVGAttributeList&& other) noexcept
+        : m_firstRoom(other.m_firstRoom), m_array(std::exchange(other.m_array, nullptr))
+    {
+    }
+    CSVGAttributeList& operator=(const CSVGAttributeList& other) noexcept
+    {
+        m_firstRoom = other.m_firstRoom;
+        if (m_array != other.m_array) {
+            CSVGAttributeList copy(other);
+            std::swap(m_array, copy.m_array);
+        }
+        return *this;
+    }
+    CSVGAttributeList& operator=(CSVGAttributeList&& other) noexcept
+    {
+        if (this != &other) {
+            m_firstRoom = other.m_firstRoom;
+            CSVGAttributeList taken(std::move(other));
+            std::swap(m_array, taken.m_array);
+        }
+        return *this;
+    }
+    ~CSVGAttributeList() { Release(m_array); }
 
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
-    void clear() { m_entries.clear(); }
-    size_t capacity() const { return m_entries.capacity(); }
+    const_iterator begin() const { return m_array ? m_array->entries() : nullptr; }
+    const_iterator end() const { return m_array ? m_array->entries() + m_array->size : nullptr; }
+    size_t size() const { return m_array ? m_array->size : 0; }
+    bool empty() const { return size() == 0; }
+    // Keeps the room of an array of its own, as a vector's clear does.
+    void clear()
+    {
+        if (!m_array)
+            return;
+        if (!Unique()) {
+            Release(std::exchange(m_array, nullptr));
+            return;
+        }
+        Entry* entries = m_array->entries();
+        for (uint32_t i = 0; i < m_array->size; ++i)
+            entries[i].~Entry();
+        m_array->size = 0;
+    }
+    size_t capacity() const { return m_array ? m_array->capacity : 0; }
     // Room for count entries, so that a copy onto this list and the writes
-    // after it allocate once.
-    void reserve(size_t count) { m_entries.reserve(count); }
+    // after it allocate once; a shared array is copied into its own.
+    void reserve(size_t count)
+    {
+        if (count > capacity() || (m_array && !Unique()))
+            Own(count);
+    }
 
     // The value of id, or null when it is not set. Valid until id is set
     // again, erased or the list cleared.
     const std::wstring* find(CSVGAttributeId id) const
     {
-        const auto it = lowerBound(id);
-        return it != m_entries.end() && it->first == id ? &it->second.str() : nullptr;
+        const Entry* entry = findEntry(id);
+        return entry ? &entry->second.str() : nullptr;
+    }
+    // The shared text of id, or null when it is not set; valid as find's.
+    const CSVGSharedText* findShared(CSVGAttributeId id) const
+    {
+        const Entry* entry = findEntry(id);
+        return entry ? &entry->second : nullptr;
     }
 
     // Sets id to value (which may be one of this list's own values).
     void set(CSVGAttributeId id, const std::wstring& value)
     {
-        auto it = lowerBound(id);
-        if (it != m_entries.end() && it->first == id) {
-            if (it->second != value)
-                it->second = CSVGSharedText::Of(value);
+        const size_t at = lowerBound(id);
+        if (at < size() && begin()[at].first == id) {
+            if (begin()[at].second != value) {
+                CSVGSharedText text = CSVGSharedText::Of(value);
+                Own(capacity());
+                m_array->entries()[at].second = std::move(text);
+            }
             return;
         }
-        insert(it, id, CSVGSharedText::Of(value));
+        insert(at, id, CSVGSharedText::Of(value));
     }
     void set(CSVGAttributeId id, std::wstring&& value)
     {
-        auto it = lowerBound(id);
-        if (it != m_entries.end() && it->first == id) {
-            if (it->second != value)
-                it->second = CSVGSharedText::Of(std::move(value));
+        const size_t at = lowerBound(id);
+        if (at < size() && begin()[at].first == id) {
+            if (begin()[at].second != value) {
+                CSVGSharedText text = CSVGSharedText::Of(std::move(value));
+                Own(capacity());
+                m_array->entries()[at].second = std::move(text);
+            }
             return;
         }
-        insert(it, id, CSVGSharedText::Of(std::move(value)));
+        insert(at, id, CSVGSharedText::Of(std::move(value)));
     }
     void set(CSVGAttributeId id, const CSVGSharedText& value)
     {
-        auto it = lowerBound(id);
-        if (it != m_entries.end() && it->first == id) {
-            it->second = value;
+        CSVGSharedText text(value);
+        const size_t at = lowerBound(id);
+        if (at < size() && begin()[at].first == id) {
+            const CSVGSharedText& held = begin()[at].second;
+            if (held.SharesWith(text) || (held.empty() && text.empty()))
+                return;
+            Own(capacity());
+            m_array->entries()[at].second = std::move(text);
             return;
         }
-        insert(it, id, CSVGSharedText(value));
+        insert(at, id, std::move(text));
     }
     void set(CSVGAttributeId id, const wchar_t* value) { set(id, std::wstring(value)); }
 
@@ -164,32 +301,38 @@ public:
         void put(const std::wstring& value)
         {
             const CSVGAttributeId id = CSVGAttributeId(m_id++);
-            if (m_at == m_entries->size() || (*m_entries)[m_at].first != id)
-                m_entries->insert(m_entries->begin() + std::ptrdiff_t(m_at), Entry{id, CSVGSharedText::Of(value)});
-            else if ((*m_entries)[m_at].second != value)
-                (*m_entries)[m_at].second = CSVGSharedText::Of(value);
+            if (m_at == m_list->size() || m_list->begin()[m_at].first != id)
+                m_list->insert(m_at, id, CSVGSharedText::Of(value));
+            else if (m_list->begin()[m_at].second != value)
+                m_list->m_array->entries()[m_at].second = CSVGSharedText::Of(value);
             ++m_at;
         }
 
     private:
         friend class CSVGAttributeList;
-        Run(std::vector<Entry>& entries, size_t at, int id) : m_entries(&entries), m_at(at), m_id(id) {}
-        std::vector<Entry>* m_entries;
+        Run(CSVGAttributeList& list, size_t at, int id) : m_list(&list), m_at(at), m_id(id) {}
+        CSVGAttributeList* m_list;
         size_t m_at;
         int m_id;
     };
     Run run(CSVGAttributeId first)
     {
-        if (m_entries.empty())
-            m_entries.reserve(m_firstRoom);
-        return Run(m_entries, size_t(lowerBound(first) - m_entries.begin()), first);
+        Own(std::max(capacity(), m_array ? size_t(0) : m_firstRoom));
+        return Run(*this, lowerBound(first), first);
     }
 
     void erase(CSVGAttributeId id)
     {
-        const auto it = lowerBound(id);
-        if (it != m_entries.end() && it->first == id)
-            m_entries.erase(it);
+        const size_t at = lowerBound(id);
+        if (at == size() || begin()[at].first != id)
+            return;
+        Own(capacity());
+        Entry* entries = m_array->entries();
+        const size_t count = m_array->size;
+        for (size_t i = at; i + 1 < count; ++i)
+            entries[i] = std::move(entries[i + 1]);
+        entries[count - 1].~Entry();
+        --m_array->size;
     }
 
     // The value of id as a copy, empty when it is not set (value and
@@ -199,37 +342,84 @@ public:
         const std::wstring* found = find(id);
         return found ? *found : std::wstring();
     }
-    bool isEmpty() const { return m_entries.empty(); }
+    bool isEmpty() const { return empty(); }
+    // Whether both lists hold the very same array.
+    bool SharesWith(const CSVGAttributeList& other) const { return m_array && m_array == other.m_array; }
 
     CSVGAttributeMap toMap() const
     {
         CSVGAttributeMap map;
-        for (const Entry& entry : m_entries)
+        for (const Entry& entry : *this)
             map.emplace_hint(map.end(), entry.first, entry.second.str());
         return map;
     }
 
 private:
-    void insert(std::vector<Entry>::iterator at, CSVGAttributeId id, CSVGSharedText&& value)
+    // The entries follow the header in the same allocation.
+    struct alignas(alignof(Entry)) Array
     {
-        if (m_entries.empty()) {
-            m_entries.reserve(m_firstRoom);
-            m_entries.push_back(Entry{id, std::move(value)});
+        std::atomic<unsigned> refs{1};
+        uint32_t size = 0;
+        uint32_t capacity = 0;
+        Entry* entries() { return reinterpret_cast<Entry*>(this + 1); }
+        const Entry* entries() const { return reinterpret_cast<const Entry*>(this + 1); }
+    };
+
+    bool Unique() const { return m_array->refs.load(std::memory_order_acquire) == 1; }
+    const Entry* findEntry(CSVGAttributeId id) const
+    {
+        const size_t at = lowerBound(id);
+        return at < size() && begin()[at].first == id ? begin() + at : nullptr;
+    }
+    size_t lowerBound(CSVGAttributeId id) const
+    {
+        return size_t(std::lower_bound(begin(), end(), id,
+                                       [](const Entry& entry, CSVGAttributeId key) { return entry.first < key; })
+                      - begin());
+    }
+    // An array of this list's own with room for at least count entries
+    // (and the entries it holds); nothing when it has one already.
+    void Own(size_t count)
+    {
+        count = std::max(count, size());
+        if (m_array && Unique() && m_array->capacity >= count)
             return;
+        Array* fresh = Allocate(count);
+        if (m_array) {
+            Entry* from = m_array->entries();
+            Entry* to = fresh->entries();
+            const bool unique = Unique();
+            for (uint32_t i = 0; i < m_array->size; ++i) {
+                if (unique)
+                    new (to + i) Entry{from[i].first, std::move(from[i].second)};
+                else
+                    new (to + i) Entry(from[i]);
+            }
+            fresh->size = m_array->size;
         }
-        m_entries.insert(at, Entry{id, std::move(value)});
+        Release(std::exchange(m_array, fresh));
     }
-    std::vector<Entry>::const_iterator lowerBound(CSVGAttributeId id) const
+    void insert(size_t at, CSVGAttributeId id, CSVGSharedText&& value)
     {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                                [](const Entry& entry, CSVGAttributeId key) { return entry.first < key; });
+        const size_t count = size();
+        if (!m_array || count == capacity() || !Unique()) {
+            const size_t room = count == capacity() ? 2 * count : capacity();
+            Own(count == 0 ? std::max<size_t>(m_firstRoom, 1) : room);
+        }
+        Entry* entries = m_array->entries();
+        if (at == count) {
+            new (entries + count) Entry{id, std::move(value)};
+        } else {
+            new (entries + count) Entry{entries[count - 1].first, std::move(entries[count - 1].second)};
+            for (size_t i = count - 1; i > at; --i)
+                entries[i] = std::move(entries[i - 1]);
+            entries[at] = Entry{id, std::move(value)};
+        }
+        ++m_array->size;
     }
-    std::vector<Entry>::iterator lowerBound(CSVGAttributeId id)
-    {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                                [](const Entry& entry, CSVGAttributeId key) { return entry.first < key; });
-    }
+    static Array* Allocate(size_t count);
+    static void Release(Array* array);
 
     size_t m_firstRoom;
-    std::vector<Entry> m_entries;
+    Array* m_array = nullptr;
 };

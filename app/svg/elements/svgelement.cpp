@@ -111,7 +111,8 @@ CSVGElement::~CSVGElement()
     if (OwnsChildren()) {
         DeleteTrees(TakeChildren());
         m_attributes.clear();
-        m_pOffsetLink = nullptr;
+        if (m_pRareLists)
+            m_pRareLists->offsetLink = nullptr;
     } else {
         // Children of an element without id survive; they must not keep a
         // pointer to this one.
@@ -390,16 +391,24 @@ void CSVGElement::CollectSubtree(std::vector<CSVGElement*>& out, bool withSelf)
     });
 }
 
+const CSVGElement::RareLists& CSVGElement::NoRareLists()
+{
+    static const RareLists none;
+    return none;
+}
+
 QList<CSVGElement*> CSVGElement::GetDescendants()
 {
-    m_descendantsCache.clear();
-    WalkTree(this, false, false, [this](CSVGElement* element) {
+    QList<CSVGElement*> found;
+    WalkTree(this, false, false, [&found](CSVGElement* element) {
         if (!element->IsShape())
             return WalkStep::Skip;
-        m_descendantsCache.append(element);
+        found.append(element);
         return element->m_type != SVG_ELEM_TEXT ? WalkStep::Enter : WalkStep::Skip;
     });
-    return m_descendantsCache;
+    if (!found.isEmpty() || m_pRareLists)
+        RareListsForChange().descendants = found;
+    return found;
 }
 
 // --- tree changes -------------------------------------------------------------

@@ -83,7 +83,7 @@ public:
     short GetType() const { return m_type; }
     std::wstring GetTagName() const { return *m_pTag; }
     const std::wstring& TagNameRef() const { return *m_pTag; }
-    std::wstring GetName() const { return m_name; }
+    std::wstring GetName() const { return m_name.ToWString(); }
     CSVGElement* GetParent() const { return m_pParent; }
     CSVGDocument* GetDocument() const { return m_pDocument; }
     void SetDocument(CSVGDocument* document)
@@ -125,8 +125,12 @@ public:
     void SetEditing(bool editing) { m_bEditing = editing; }
     unsigned int GetSortIndex() const { return m_nSortIndex; }
     void SetSortIndex(unsigned int index) { m_nSortIndex = index; }
-    CSVGElement* GetOffsetLink() const { return m_pOffsetLink; }
-    void SetOffsetLink(CSVGElement* element) { m_pOffsetLink = element; }
+    CSVGElement* GetOffsetLink() const { return m_pRareLists ? m_pRareLists->offsetLink : nullptr; }
+    void SetOffsetLink(CSVGElement* element)
+    {
+        if (element || m_pRareLists)
+            RareListsForChange().offsetLink = element;
+    }
 
     // --- tree queries ----------------------------------------------------------
     CSVGElement* GetPreviousSibling() const;
@@ -145,7 +149,10 @@ public:
     // Shape descendants in pre-order, not entering text elements; the result
     // is kept in this element's descendants cache.
     QList<CSVGElement*> GetDescendants();
-    QList<CSVGElement*> GetChildrenList() const { return m_descendantsCache; }
+    QList<CSVGElement*> GetChildrenList() const
+    {
+        return m_pRareLists ? m_pRareLists->descendants : QList<CSVGElement*>();
+    }
     // False without children or when some shape child is not in the selection.
     bool AreShapeChildrenSelected() const;
 
@@ -257,14 +264,19 @@ public:
     // For g, distort and merge: the union over the leaves, first seen first.
     QVector<GoodsInfo> GetGoodsList();
     // This element's own lists, without the union over its leaves.
-    const QVector<GoodsInfo>& OwnGoodsList() const { return m_goodsList; }
-    const QVector<QString>& OwnTopicList() const { return m_topicList; }
+    const QVector<GoodsInfo>& OwnGoodsList() const { return RareListsToRead().goods; }
+    const QVector<QString>& OwnTopicList() const { return RareListsToRead().topics; }
+    const QVector<GoodsInfo>& OwnParentGoodsList() const { return RareListsToRead().parentGoods; }
     void SetTopicList(const QVector<QString>& list);
     QVector<QString> GetTopicList();
     void SetParentGoodsList(const QVector<GoodsInfo>& list);
     QVector<GoodsInfo> GetParentGoodsList();
-    void SetExtraGoodsList(const QVector<GoodsInfo>& list) { m_extraGoodsList = list; }
-    QVector<GoodsInfo> GetExtraGoodsList() const { return m_extraGoodsList; }
+    void SetExtraGoodsList(const QVector<GoodsInfo>& list)
+    {
+        if (!list.isEmpty() || m_pRareLists)
+            RareListsForChange().extraGoods = list;
+    }
+    QVector<GoodsInfo> GetExtraGoodsList() const { return RareListsToRead().extraGoods; }
     // One map per leaf with the keys "fill" and "ctype".
     QList<QVariantMap> GetLeafFillsAndCutTypes();
     std::vector<std::pair<CSVGElement*, QPainterPath>> CollectOffsetPaths();
@@ -425,18 +437,25 @@ private:
     // m_ownTag (one heap text less per element for the usual tags).
     const std::wstring* m_pTag;
     std::unique_ptr<const std::wstring> m_ownTag;
-    std::wstring m_name;
+    // The last "name" written through StoreAttribute: the attribute's own text.
+    CSVGSharedText m_name;
     CSVGDocument* m_pDocument;
     CSVGElement* m_pParent = nullptr;
     std::vector<CSVGElement*> m_children;   // paint order, first drawn first
-    std::wstring m_strText;
     // Texts most elements never set: made on the first write.
     struct RareTexts
     {
+        std::wstring text;
         std::wstring extraText;
         std::wstring startTag;                // cached, without the closing bracket
     };
     std::unique_ptr<RareTexts> m_pRareTexts;
+    // The element's text without a copy; empty when it has none.
+    const std::wstring& TextRef() const
+    {
+        static const std::wstring none;
+        return m_pRareTexts ? m_pRareTexts->text : none;
+    }
     RareTexts& RareTextsForChange()
     {
         if (!m_pRareTexts)
@@ -448,12 +467,26 @@ private:
     // The count of cleared change marks when SetChanged(true) last marked
     // the whole subtree: while no mark was cleared since, it still is.
     std::uint64_t m_nSubtreeMarkedAt = 0;
-    QVector<GoodsInfo> m_goodsList;
-    QVector<QString> m_topicList;
-    QVector<GoodsInfo> m_parentGoodsList;
-    QList<CSVGElement*> m_descendantsCache;
-    QVector<GoodsInfo> m_extraGoodsList;
-    CSVGElement* m_pOffsetLink = nullptr;
+    // Lists and links most elements never hold: made on the first write of
+    // one that is not empty.
+    struct RareLists
+    {
+        QVector<GoodsInfo> goods;
+        QVector<QString> topics;
+        QVector<GoodsInfo> parentGoods;
+        QVector<GoodsInfo> extraGoods;
+        QList<CSVGElement*> descendants;   // GetDescendants' last answer
+        CSVGElement* offsetLink = nullptr;
+    };
+    std::unique_ptr<RareLists> m_pRareLists;
+    RareLists& RareListsForChange()
+    {
+        if (!m_pRareLists)
+            m_pRareLists = std::make_unique<RareLists>();
+        return *m_pRareLists;
+    }
+    const RareLists& RareListsToRead() const { return m_pRareLists ? *m_pRareLists : NoRareLists(); }
+    static const RareLists& NoRareLists();
     // The document's id epoch (CSVGDocument::IdEpoch) when this element's
     // current id was entered as naming it; while the epoch is the same and
     // the registry has not dropped the stamp, the entry still stands and

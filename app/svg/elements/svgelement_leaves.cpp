@@ -165,14 +165,14 @@ bool unitesLeafLists(const CSVGElement* element)
 // The element's own list, or for a group, distort or merge the lists of its
 // shape leaves united in first-seen order.
 template <typename T>
-QVector<T> unitedList(CSVGElement* element, const QVector<T>& own, QVector<T> CSVGElement::*list,
+QVector<T> unitedList(CSVGElement* element, const QVector<T>& (CSVGElement::*list)() const,
                       bool (*same)(const T&, const T&))
 {
     if (!unitesLeafLists(element))
-        return own;
+        return (element->*list)();
     QVector<T> out;
     for (CSVGElement* leaf : element->GetShapeLeavesAllMerges()) {
-        for (const T& item : leaf->*list) {
+        for (const T& item : (leaf->*list)()) {
             const bool known = std::any_of(out.begin(), out.end(), [&](const T& o) { return same(o, item); });
             if (!known)
                 out.append(item);
@@ -315,32 +315,41 @@ QPointF CSVGElement::GetLeavesTopLeft()
 
 void CSVGElement::SetGoodsList(const QVector<GoodsInfo>& list)
 {
-    propagate(this, [&list](CSVGElement* e) { e->m_goodsList = list; });
+    propagate(this, [&list](CSVGElement* e) {
+        if (!list.isEmpty() || e->m_pRareLists)
+            e->RareListsForChange().goods = list;
+    });
 }
 
 QVector<GoodsInfo> CSVGElement::GetGoodsList()
 {
-    return unitedList(this, m_goodsList, &CSVGElement::m_goodsList, sameGoods);
+    return unitedList(this, &CSVGElement::OwnGoodsList, sameGoods);
 }
 
 void CSVGElement::SetTopicList(const QVector<QString>& list)
 {
-    propagate(this, [&list](CSVGElement* e) { e->m_topicList = list; });
+    propagate(this, [&list](CSVGElement* e) {
+        if (!list.isEmpty() || e->m_pRareLists)
+            e->RareListsForChange().topics = list;
+    });
 }
 
 QVector<QString> CSVGElement::GetTopicList()
 {
-    return unitedList(this, m_topicList, &CSVGElement::m_topicList, sameTopic);
+    return unitedList(this, &CSVGElement::OwnTopicList, sameTopic);
 }
 
 void CSVGElement::SetParentGoodsList(const QVector<GoodsInfo>& list)
 {
-    propagate(this, [&list](CSVGElement* e) { e->m_parentGoodsList = list; });
+    propagate(this, [&list](CSVGElement* e) {
+        if (!list.isEmpty() || e->m_pRareLists)
+            e->RareListsForChange().parentGoods = list;
+    });
 }
 
 QVector<GoodsInfo> CSVGElement::GetParentGoodsList()
 {
-    return unitedList(this, m_parentGoodsList, &CSVGElement::m_parentGoodsList, sameGoods);
+    return unitedList(this, &CSVGElement::OwnParentGoodsList, sameGoods);
 }
 
 // --- snapshots -------------------------------------------------------------------

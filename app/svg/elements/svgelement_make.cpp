@@ -202,6 +202,12 @@ public:
         }
         return slot.value;
     }
+    QString of(const CSVGSharedText& text)
+    {
+        if (const char* ascii = text.AsciiChars())
+            return QString::fromLatin1(ascii, int(text.size()));
+        return of(text.str());
+    }
 
     // wideToQString, the common case narrowed in one pass.
     static QString convert(const std::wstring& text)
@@ -249,7 +255,7 @@ public:
         // were set: their first lines are asked for together, not one miss
         // after another as they are converted.
         for (const auto& entry : attributes)
-            prefetch(entry.second.data());
+            prefetch(entry.second.Address());
         const RecordLayout* layout = m_layouts.find(attributes);
         if (!layout) {
             const bool ranged = std::all_of(attributes.begin(), attributes.end(), [](const auto& entry) {
@@ -277,7 +283,8 @@ private:
             const QString name = slowAttributeName(id);
             if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
                 continue;
-            map.insert(name, wideToQString(value));
+            map.insert(name, value.AsciiChars() ? QString::fromLatin1(value.AsciiChars(), int(value.size()))
+                                                : wideToQString(value));
         }
         return map;
     }

@@ -18,8 +18,6 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     // One name has one id: the names are told apart by their ids.
     if (id == SVG_ATTR_CLIP_PATH)
         return;
-    if (id == SVG_ATTR_NAME)
-        m_name = value;
     // A new id replaces the old one: the old id must not keep naming this element.
     if (id == SVG_ATTR_ID) {
         m_nIdStamp = 0;
@@ -27,6 +25,8 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
             m_pDocument->UnregisterElement(this);
     }
     m_attributes.set(id, value);
+    if (id == SVG_ATTR_NAME)
+        m_name = *m_attributes.findShared(id);
     DropRecordAttributes();
     if (id == SVG_ATTR_ID)
         m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value, &m_nIdStamp);
@@ -139,7 +139,7 @@ bool CSVGElement::IsStyleAttributeName(const std::wstring& name) const
 
 std::wstring CSVGElement::GetText() const
 {
-    return m_strText;
+    return m_pRareTexts ? m_pRareTexts->text : std::wstring();
 }
 
 std::wstring CSVGElement::GetExtraText() const
@@ -149,7 +149,8 @@ std::wstring CSVGElement::GetExtraText() const
 
 void CSVGElement::SetText(const std::wstring& text, bool notify)
 {
-    m_strText = text;
+    if (m_pRareTexts || !text.empty())
+        RareTextsForChange().text = text;
     SetChanged(true);
     ClearStartTag();
     if (notify)
@@ -181,6 +182,25 @@ std::wstring CSVGElement::EscapeXml(const std::wstring& text)
     return out;
 }
 
+namespace {
+
+// Appends count one-byte characters as EscapeXml writes them.
+void AppendEscapedXml(std::wstring& out, const char* text, size_t count)
+{
+    out.reserve(out.size() + count);
+    for (size_t i = 0; i < count; ++i) {
+        switch (text[i]) {
+        case '&': out += L"&amp;"; break;
+        case '<': out += L"&lt;"; break;
+        case '>': out += L"&gt;"; break;
+        case '"': out += L"&quot;"; break;
+        default: out += wchar_t(static_cast<unsigned char>(text[i])); break;
+        }
+    }
+}
+
+} // namespace
+
 std::wstring CSVGElement::BuildStartTag()
 {
     if (!m_pRareTexts || m_pRareTexts->startTag.empty()) {
@@ -194,7 +214,10 @@ std::wstring CSVGElement::BuildStartTag()
             tag += L' ';
             tag += name;
             tag += L"=\"";
-            tag += EscapeXml(entry.second);
+            if (const char* ascii = entry.second.AsciiChars())
+                AppendEscapedXml(tag, ascii, entry.second.size());
+            else
+                tag += EscapeXml(entry.second);
             tag += L'"';
         }
         RareTextsForChange().startTag = std::move(tag);
@@ -214,7 +237,7 @@ bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)
     if (m_type != SVG_ELEM_TSPAN && m_type != SVG_ELEM_TEXTCONTENT)
         WriteIndent(out, depth);
     out += m_pRareTexts->startTag;
-    if (m_children.empty() && m_strText.empty()) {
+    if (m_children.empty() && TextRef().empty()) {
         out += L"/>\n";
         return false;
     }
@@ -222,7 +245,7 @@ bool CSVGElement::WriteXmlOpen(std::wstring& out, int depth)
     // A text element's lines are its children: its own copy of the text
     // is not written, or reading would give it the text twice.
     if (m_type != SVG_ELEM_TEXT || m_children.empty())
-        out += EscapeXml(m_strText);
+        out += EscapeXml(TextRef());
     return true;
 }
 
@@ -274,7 +297,7 @@ CSVGElement* CSVGElement::Clone(bool deep)
     copy->m_attributes = m_attributes;
     copy->DropRecordAttributes();
     copy->SetAttribute(L"id", L"", true);
-    copy->SetText(m_strText, true);
+    copy->SetText(TextRef(), true);
     return deep ? CloneTree(copy, false) : copy;
 }
 
@@ -290,7 +313,7 @@ CSVGElement* CSVGElement::CloneWithId(bool deep)
         if (!name.empty())
             copy->SetAttribute(name, entry.second, false);
     }
-    copy->SetText(m_strText, false);
+    copy->SetText(TextRef(), false);
     return deep ? CloneTree(copy, true) : copy;
 }
 

@@ -214,8 +214,8 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         size_t room = m_specifiedStyle.size() + (source && source != this ? source->m_computedStyle.size() : 0);
         for (const int id : {SVG_ATTR_FILL, SVG_ATTR_FILL_OPACITY, SVG_ATTR_STROKE_OPACITY})
             room += m_specifiedStyle.find(id) ? 0 : 1;
-        m_computedStyle.reserve(room);
         m_computedStyle = m_specifiedStyle;
+        m_computedStyle.reserve(room);
     }
 
     CSVGAttributeList& s = m_computedStyle;
@@ -369,6 +369,21 @@ void CSVGElementStyleable::ApplyClassRules(const std::wstring& classText)
     }
 }
 
+namespace {
+
+// paint, or the equal one made last on this thread: shapes of one style then
+// hold one pen or brush instead of one each.
+template <typename Paint>
+Paint sharedPaint(Paint paint)
+{
+    static thread_local Paint last;
+    if (!(paint == last))
+        last = std::move(paint);
+    return last;
+}
+
+} // namespace
+
 void CSVGElementStyleable::UpdateBrush()
 {
     m_bFillSolid = false;
@@ -381,7 +396,8 @@ void CSVGElementStyleable::UpdateBrush()
         m_fillBrush = QBrush(Qt::NoBrush);
     } else {
         const int alpha = clampAlpha(double(color >> 24) * double(opacity));
-        m_fillBrush = QBrush(QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha));
+        const QColor fillColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha);
+        m_fillBrush = sharedPaint(QBrush(fillColor));
     }
     m_bFillSolid = true;
 }
@@ -414,7 +430,7 @@ void CSVGElementStyleable::UpdatePen()
         if (!dashOffset.empty())
             pen.setDashOffset(number(dashOffset));
     }
-    m_strokePen = pen;
+    m_strokePen = sharedPaint(std::move(pen));
 }
 
 void CSVGElementStyleable::ParseDashArray(const std::wstring& text, float width, QVector<qreal>& out)
