@@ -1117,7 +1117,9 @@ size_t SvgImportNormalizer::TextRunAt(const std::vector<CSVGElement*>& children,
 void SvgImportNormalizer::NormalizeTexts(const std::vector<CSVGElement*>& texts, CSVGElementStyleable* style)
 {
     // The ids in the walk's order; the ancestors' style that every text
-    // reads, computed before the threads start, as the first text would.
+    // reads, computed first, as the first text would. The texts are then
+    // normalised one after another: laid out side by side they share glyph
+    // outlines in ways that are not safe across threads.
     std::vector<TextStart> starts;
     starts.reserve(texts.size());
     for (CSVGElement* text : texts)
@@ -1129,10 +1131,8 @@ void SvgImportNormalizer::NormalizeTexts(const std::vector<CSVGElement*>& texts,
         m_pensRead = true;
     }
     m_document.SetModified(true);
-    SvgParallel::For(int(texts.size()), 12, [this, &texts, &starts](int begin, int end) {
-        for (int i = begin; i < end; ++i)
-            NormalizeTextOwn(static_cast<CSVGElementText*>(texts[size_t(i)]), starts[size_t(i)]);
-    });
+    for (size_t i = 0; i < texts.size(); ++i)
+        NormalizeTextOwn(static_cast<CSVGElementText*>(texts[i]), starts[i]);
 }
 
 void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
