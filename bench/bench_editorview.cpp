@@ -87,6 +87,7 @@ void BM_WheelZoomStep(benchmark::State& state)
             direction = -direction;
     }
     state.counters["elements"] = double(state.range(0));
+    state.counters["view_px"] = double(view->width()) * view->height();
 }
 
 // The same notch over the design window's view, whose tool state and panels
@@ -110,6 +111,7 @@ void BM_DesignWheelZoomStep(benchmark::State& state)
     }
     holdModifiers(view, Qt::NoModifier);
     state.counters["elements"] = double(state.range(0));
+    state.counters["view_px"] = double(view.width()) * view.height();
 }
 
 // One scroll-bar move of 40 pixels (back and forth), then the paint.
