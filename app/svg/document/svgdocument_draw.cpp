@@ -231,10 +231,13 @@ void CSVGDocument::Draw(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->resetTransform();
-    if (!m_layerbottomImage.isNull())
+    // The view shows no other background: without the image, its colour.
+    if (!m_layerbottomImage.isNull()) {
         painter->drawImage(0, 0, m_layerbottomImage);
-    else
+    } else {
         qCDebug(lcSvg) << "m_layerbottomImage is null!";
+        painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+    }
     // Tiles are painted only within the view: nothing beyond it is shown.
     painter->save();
     painter->setClipRect(viewPixels, Qt::IntersectClip);
