@@ -87,6 +87,8 @@ void BM_WheelZoomStep(benchmark::State& state)
             direction = -direction;
     }
     state.counters["elements"] = double(state.range(0));
+    state.counters["view_w"] = double(view->width());
+    state.counters["view_h"] = double(view->height());
 }
 
 // The same notch over the design window's view, whose tool state and panels
@@ -110,6 +112,8 @@ void BM_DesignWheelZoomStep(benchmark::State& state)
     }
     holdModifiers(view, Qt::NoModifier);
     state.counters["elements"] = double(state.range(0));
+    state.counters["view_w"] = double(view.width());
+    state.counters["view_h"] = double(view.height());
 }
 
 // One scroll-bar move of 40 pixels (back and forth), then the paint.

@@ -15,9 +15,11 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegion>
 #include <QStyle>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -49,6 +51,8 @@ EditorView::EditorView(QWidget* parent) : QWidget(parent), m_pMainWindow(parent)
     setMouseTracking(true);
     setFocus();
     setAttribute(Qt::WA_InputMethodEnabled, true);
+    // Every pixel is painted by paintEvent: no background is filled first.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     installEventFilter(this);
 
     InitScaleWidget();
@@ -361,10 +365,16 @@ void EditorView::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
+        // The document's layers cover its canvas rect (at most 8192 pixels a
+        // side); the rest of the view is filled with the window's colour.
+        QRegion uncovered(event->rect());
         if (m_pDocument) {
             m_pDocument->RenumberIfNeeded();
             m_pDocument->Draw(&painter);
+            uncovered -= m_pDocument->GetCanvasRect();
         }
+        for (const QRect& rect : uncovered)
+            painter.fillRect(rect, palette().window());
     }
     QWidget::paintEvent(event);
 }

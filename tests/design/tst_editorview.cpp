@@ -1,5 +1,6 @@
 // The editor view: the zoom widget (steps, limits, the percent text, its
-// place in the corner), the wheel path, scrolling and the caret blink.
+// place in the corner), the wheel path, scrolling, the caret blink and a
+// paint that covers every pixel.
 
 #include "testmain.h"
 
@@ -62,6 +63,8 @@ private slots:
     void menuZoomClamps_data();
     void menuZoomClamps();
     void moveViewShowsGridAndRulers();
+    void paintsEveryPixel_data();
+    void paintsEveryPixel();
     void documentSignalsRelayed();
     void dropsOnlyInDesignToolMode_data();
     void dropsOnlyInDesignToolMode();
@@ -326,6 +329,38 @@ void TestEditorView::moveViewShowsGridAndRulers()
     QVERIFY(doc->IsShowRuler());
     // The view moves the opposite way of the bar.
     QCOMPARE(doc->GetViewOffset(), before - QPointF(30, 40));
+}
+
+void TestEditorView::paintsEveryPixel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("a common view") << QSize(900, 700) << 1.0f;
+    QTest::newRow("zoomed in") << QSize(640, 480) << 3.0f;
+    QTest::newRow("wider than the canvas layers") << QSize(8300, 40) << 1.0f;
+}
+
+void TestEditorView::paintsEveryPixel()
+{
+    QFETCH(QSize, size);
+    QFETCH(float, zoom);
+    EditorView view;
+    view.resize(size);
+    view.ZoomTo(zoom);
+    QVERIFY(view.testAttribute(Qt::WA_OpaquePaintEvent));
+    // No background is filled before the view paints: a pixel it left
+    // would keep the colour the image had.
+    const QColor unpainted(255, 0, 255);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(unpainted);
+    view.render(&image);
+    int left = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            left += row[x] == unpainted.rgba() ? 1 : 0;
+    }
+    QCOMPARE(left, 0);
 }
 
 void TestEditorView::documentSignalsRelayed()

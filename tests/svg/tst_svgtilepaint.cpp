@@ -1,6 +1,7 @@
 // The canvas tiles' painting: a plain leaf's planned painting gives Draw's
-// own pixels, what Draw looks up elsewhere is never planned, the canvas
-// picture is the same painted with one thread or many, over zooms and edits,
+// own pixels, also when leaves are planned in turn, what Draw looks up
+// elsewhere is never planned, the canvas picture is the same painted with
+// one thread or many, over zooms and edits,
 // tiles painted only where the view shows them end as tiles painted whole,
 // and the grid's lines drawn row by row give drawLines' own pixels.
 
@@ -265,6 +266,8 @@ class TestSvgTilePaint : public QObject
 private slots:
     void plannedPaintIsDrawsOwn_data();
     void plannedPaintIsDrawsOwn();
+    void plannedInTurnIsDrawsOwn_data();
+    void plannedInTurnIsDrawsOwn();
     void lookupsAreNotPlanned_data();
     void lookupsAreNotPlanned();
     void canvasSameWithOneThreadOrMany_data();
@@ -352,6 +355,81 @@ void TestSvgTilePaint::plannedPaintIsDrawsOwn()
     // Planning leaves the element as drawing does.
     QCOMPARE(plannedShape->IsChanged(), drawnShape->IsChanged());
     QCOMPARE(plannedShape->GetAuxFlag(), drawnShape->GetAuxFlag());
+}
+
+void TestSvgTilePaint::plannedInTurnIsDrawsOwn_data()
+{
+    // Leaves planned one after another, as a tile plans its elements, each
+    // at its own zoom with its own cut type and pre-cut type.
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QStringList>("cuts");
+    QTest::addColumn<QStringList>("preCuts");
+    QTest::addColumn<QList<float>>("zooms");
+    const auto square = [](const char* stroke, const char* width, const char* dashes) {
+        return QStringLiteral("<path d='M20 20 h80 v60 h-80 z' fill='#3050a0' stroke='%1' stroke-width='%2'%3/>")
+            .arg(QLatin1String(stroke), QLatin1String(width),
+                 *dashes ? QStringLiteral(" stroke-dasharray='%1'").arg(QLatin1String(dashes)) : QString());
+    };
+    const QString same = square("#aa0000", "3", "") + square("#aa0000", "3", "");
+    QTest::newRow("equal pens") << same << QStringList{"_ct_hb", "_ct_hb"} << QStringList{"", ""}
+                                << QList<float>{1.0f, 1.0f};
+    QTest::newRow("equal pens, then a zoom step") << same << QStringList{"_ct_hb", "_ct_hb"} << QStringList{"", ""}
+                                                  << QList<float>{1.0f, 1.1f};
+    QTest::newRow("equal pens, other cut types") << same << QStringList{"_ct_hb", "_ct_ax"} << QStringList{"", ""}
+                                                 << QList<float>{1.21f, 1.21f};
+    QTest::newRow("equal pens, other pre-cut types") << same << QStringList{"_ct_pc", "_ct_pc"}
+                                                     << QStringList{"_ct_hb", ""} << QList<float>{1.0f, 1.0f};
+    QTest::newRow("another stroke colour")
+        << square("#aa0000", "3", "") + square("#00aa00", "3", "") << QStringList{"_ct_hb", "_ct_hb"}
+        << QStringList{"", ""} << QList<float>{1.0f, 1.0f};
+    QTest::newRow("another stroke width")
+        << square("#aa0000", "3", "") + square("#aa0000", "5", "") << QStringList{"_ct_hb", "_ct_hb"}
+        << QStringList{"", ""} << QList<float>{2.0f, 2.0f};
+    QTest::newRow("other dashes")
+        << square("#000000", "2", "6 3") + square("#000000", "2", "2 2") + square("#000000", "2", "")
+        << QStringList{"_ct_hb", "_ct_hb", "_ct_hb"} << QStringList{"", "", ""} << QList<float>{1.0f, 1.0f, 1.0f};
+    QTest::newRow("score dashes over zoom steps")
+        << same + square("#aa0000", "3", "") << QStringList{"_ct_yw", "_ct_yw", "_ct_yw"} << QStringList{"", "", ""}
+        << QList<float>{1.0f, 1.1f, 0.9f};
+}
+
+void TestSvgTilePaint::plannedInTurnIsDrawsOwn()
+{
+    QFETCH(QString, markup);
+    QFETCH(QStringList, cuts);
+    QFETCH(QStringList, preCuts);
+    QFETCH(QList<float>, zooms);
+    CSVGDocument drawn, planned;
+    std::vector<CSVGElementShape*> shapes[2];
+    CSVGDocument* docs[2] = {&drawn, &planned};
+    for (int d = 0; d < 2; ++d) {
+        QVERIFY(docs[d]->NewCanvasRoot4(design(markup), QStringLiteral("T")));
+        std::vector<CSVGElement*> pending{docs[d]->GetSvgRoot()};
+        while (!pending.empty()) {
+            CSVGElement* element = pending.back();
+            pending.pop_back();
+            for (CSVGElement* child : element->GetChildren()) {
+                if (child && child->IsShape() && child->GetShapeChildCount() > 0)
+                    pending.push_back(child);
+                else if (child && child->GetType() == SVG_ELEM_PATH)
+                    shapes[d].push_back(dynamic_cast<CSVGElementShape*>(child));
+            }
+        }
+        QCOMPARE(int(shapes[d].size()), cuts.size());
+        for (int i = 0; i < cuts.size(); ++i) {
+            shapes[d][size_t(i)]->SetAttribute(L"fill-opacity", L"1", true);
+            shapes[d][size_t(i)]->SetAttribute(L"ctype", cuts[i].toStdWString(), true);
+            if (!preCuts[i].isEmpty())
+                shapes[d][size_t(i)]->SetAttribute(L"pre-ctype", preCuts[i].toStdWString(), true);
+        }
+    }
+    for (int i = 0; i < cuts.size(); ++i) {
+        for (CSVGDocument* doc : docs)
+            doc->ZoomTo(QPoint(0, 0), zooms[i]);
+        const QImage expected = pieceOf(drawn, shapes[0][size_t(i)], false);
+        QVERIFY(inkedPixels(expected) > 0);
+        QVERIFY2(pieceOf(planned, shapes[1][size_t(i)], true) == expected, qPrintable(QStringLiteral("leaf %1").arg(i)));
+    }
 }
 
 void TestSvgTilePaint::lookupsAreNotPlanned_data()

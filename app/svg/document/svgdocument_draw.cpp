@@ -231,10 +231,13 @@ void CSVGDocument::Draw(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->resetTransform();
-    if (!m_layerbottomImage.isNull())
+    // The view shows no other background: without the image, its colour.
+    if (!m_layerbottomImage.isNull()) {
         painter->drawImage(0, 0, m_layerbottomImage);
-    else
+    } else {
         qCDebug(lcSvg) << "m_layerbottomImage is null!";
+        painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+    }
     // Tiles are painted only within the view: nothing beyond it is shown.
     painter->save();
     painter->setClipRect(viewPixels, Qt::IntersectClip);
@@ -265,6 +268,7 @@ struct CSVGDocument::TileRepaint
     CSVGMatrix matrix; // canvas to tile image
     QImage piece;
     std::vector<CSVGElement*> elements;
+    std::vector<ElementTiles*> tables; // each element's place in the element table, or null
     std::vector<CSVGElementShape::PlainDraw> plain;
     bool isPlain = false;
 };
@@ -300,71 +304,86 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
         reach = toQTransform(inverse).mapRect(QRectF(area.adjusted(-4, -4, 4, 4)));
     }
 
-    // Each element with its ink (in a partial repaint), null where it is
-    // not known.
-    std::vector<std::pair<CSVGElement*, QRectF>> found;
     // An entry of the tile that is painted: registered, and in the design or
-    // an offset preview.
+    // an offset preview. Asked with the registry held once for the tile.
     const auto painted = [this](const auto& entry) {
         CSVGElement* element = entry.second;
-        return IsIdRegistered(entry.first)
+        const auto id = m_ids.find(entry.first);
+        return id != m_ids.end() && id->second.taken
                && ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element));
     };
+    // The tile's entries in their order with their places in the element
+    // table; in a partial repaint the entries whose ink lies away from the
+    // area are asked whether they are painted only if the whole tile is.
+    enum class Painted : char { No, Yes, NotAsked };
+    struct Entry
+    {
+        std::map<std::wstring, CSVGElement*>::const_iterator at;
+        ElementTiles* table;
+        Painted painted;
+    };
+    std::vector<std::pair<CSVGElement*, ElementTiles*>> found;
+    QRect piece = image;
     {
         QReadLocker locker(&tile->lock);
-        found.reserve(tile->elements.size());
-        for (const auto& entry : tile->elements) {
-            CSVGElement* element = entry.second;
-            if (!element)
+        std::lock_guard<std::mutex> registry(m_registryLock);
+        std::vector<Entry> entries;
+        entries.reserve(tile->elements.size());
+        for (auto at = tile->elements.cbegin(); at != tile->elements.cend(); ++at) {
+            if (!at->second)
                 continue;
-            QRectF ink;
-            if (partial) {
-                const auto where = m_hashElementTiles.find(element);
-                if (where != m_hashElementTiles.end())
-                    ink = where->second.ink;
-                if (!ink.isNull() && !ink.intersects(reach))
+            const auto where = m_hashElementTiles.find(at->second);
+            ElementTiles* table = where != m_hashElementTiles.end() ? &where->second : nullptr;
+            const QRectF ink = table ? table->ink : QRectF();
+            if (partial && !ink.isNull() && !ink.intersects(reach))
+                entries.push_back({at, table, Painted::NotAsked});
+            else
+                entries.push_back({at, table, painted(*at) ? Painted::Yes : Painted::No});
+        }
+        // A partial repaint is painted over the whole ink of its elements (as
+        // far as the tile), so Qt clips their lines where a whole repaint does
+        // and the area gets the same pixels; then only the area is copied.
+        if (partial) {
+            QRectF inks;
+            bool known = true;
+            for (const Entry& entry : entries) {
+                if (entry.painted != Painted::Yes)
                     continue;
+                const QRectF ink = entry.table ? entry.table->ink : QRectF();
+                known = known && !ink.isNull();
+                inks |= ink;
             }
-            if (painted(entry))
-                found.emplace_back(element, ink);
+            if (known)
+                piece = (toQTransform(tileMatrix).mapRect(inks).toAlignedRect().adjusted(-2, -2, 2, 2) | area) & image;
+        }
+        if (piece == image && partial) {
+            // The whole tile after all: every element is painted.
+            partial = false;
+            area = image;
+            tile->stale = QRegion();
+            for (Entry& entry : entries) {
+                if (entry.painted == Painted::NotAsked)
+                    entry.painted = painted(*entry.at) ? Painted::Yes : Painted::No;
+            }
+        }
+        found.reserve(entries.size());
+        for (const Entry& entry : entries) {
+            if (entry.painted == Painted::Yes)
+                found.emplace_back(entry.at->second, entry.table);
         }
     }
-    // A partial repaint is painted over the whole ink of its elements (as far
-    // as the tile), so Qt clips their lines where a whole repaint does and
-    // the area gets the same pixels; then only the area is copied.
-    QRect piece = image;
-    if (partial) {
-        QRectF inks;
-        bool known = true;
-        for (const auto& [element, ink] : found) {
-            known = known && !ink.isNull();
-            inks |= ink;
-        }
-        if (known)
-            piece = (toQTransform(tileMatrix).mapRect(inks).toAlignedRect().adjusted(-2, -2, 2, 2) | area) & image;
-    }
-    if (piece == image && partial) {
-        // The whole tile after all: every element is painted.
-        partial = false;
-        area = image;
-        tile->stale = QRegion();
-        job.elements.clear();
-        QReadLocker locker(&tile->lock);
-        found.clear();
-        for (const auto& entry : tile->elements) {
-            if (entry.second && painted(entry))
-                found.emplace_back(entry.second, QRectF());
-        }
-    }
-    std::vector<CSVGElement*>& elements = job.elements;
-    elements.reserve(found.size());
-    for (const auto& entry : found)
-        elements.push_back(entry.first);
-    std::stable_sort(elements.begin(), elements.end(), [](CSVGElement* a, CSVGElement* b) {
-        if (!a || !b)
-            return a != nullptr && b == nullptr;
-        return a->GetSortIndex() < b->GetSortIndex();
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.first->GetSortIndex() < b.first->GetSortIndex();
     });
+    job.elements.clear();
+    job.tables.clear();
+    job.elements.reserve(found.size());
+    job.tables.reserve(found.size());
+    for (const auto& [element, table] : found) {
+        job.elements.push_back(element);
+        job.tables.push_back(table);
+    }
+    const std::vector<CSVGElement*>& elements = job.elements;
     ++tile->paintCount;
     if (partial)
         ++tile->partialPaintCount;
@@ -489,15 +508,20 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty)
         if (!job.isPlain)
             continue;
         for (size_t k = 0; k < job.elements.size(); ++k) {
-            const auto where = m_hashElementTiles.find(job.elements[k]);
-            const bool alone = where != m_hashElementTiles.end() && where->second.tiles.size() == 1
-                               && where->second.plannedIn != repaint;
-            if (where != m_hashElementTiles.end())
-                where->second.plannedIn = repaint;
+            ElementTiles* table = job.tables[k];
+            const bool alone = table && table->tiles.size() == 1 && table->plannedIn != repaint;
+            if (table)
+                table->plannedIn = repaint;
             if (!alone)
                 job.plain[k].path = detachedCopy(job.plain[k].path);
         }
-        painting.Start([&job] { PaintTileRepaint(job); });
+        // Put into its tile there too: the tile is no other job's, and the
+        // plan's copies are let go on the pool.
+        painting.Start([&job] {
+            PaintTileRepaint(job);
+            FinishTileRepaint(job);
+            job = TileRepaint();
+        });
     }
     painting.Wait();
     // The others read and change their elements as they paint: here, once

@@ -95,6 +95,37 @@ QPen canvasPen(CSVGElementShape* shape, const std::wstring& ctype, const std::ws
     return pen;
 }
 
+// canvasPen for a leaf that is not text, kept for the next call on this
+// thread: neighbours mostly share their stroke and cut type, and then share
+// one pen too, made once.
+const QPen& plainPen(CSVGElementShape* shape, const std::wstring& ctype, const std::wstring& preCtype, float scale,
+                     bool inDocument)
+{
+    struct Made
+    {
+        QPen source;
+        std::wstring ctype;
+        std::wstring preCtype;
+        float scale = 0.0f;
+        bool inDocument = false;
+        bool set = false;
+        QPen pen;
+    };
+    thread_local Made last;
+    const QPen& source = shape->GetStrokePen();
+    if (!last.set || last.scale != scale || last.inDocument != inDocument || last.ctype != ctype
+        || last.preCtype != preCtype || !(last.source == source)) {
+        last.pen = canvasPen(shape, ctype, preCtype, scale, inDocument, nullptr);
+        last.source = source;
+        last.ctype = ctype;
+        last.preCtype = preCtype;
+        last.scale = scale;
+        last.inDocument = inDocument;
+        last.set = true;
+    }
+    return last.pen;
+}
+
 // A fill only these cut types paint with the element's solid brush.
 bool fillsSolid(const std::wstring& ctype)
 {
@@ -290,7 +321,7 @@ bool CSVGElementShape::PlanPlainDraw(PlainDraw& plain)
             plain.brush.setColor(QColor(0x49, 0x49, 0x49));
         plain.fill = plain.brush.style() != Qt::NoBrush && !GetPainterPath().isEmpty();
     }
-    plain.pen = canvasPen(this, ctype, preCtype, GetDocumentScale(), GetDocument() != nullptr, nullptr);
+    plain.pen = plainPen(this, ctype, preCtype, GetDocumentScale(), GetDocument() != nullptr);
     SetAuxFlag(false);
     plain.path = GetPainterPath();
     return true;
@@ -300,10 +331,13 @@ void CSVGElementShape::PaintPlain(QPainter* painter, const PlainDraw& plain)
 {
     if (!painter || !plain.shown)
         return;
-    if (plain.fill)
-        painter->fillPath(plain.path, plain.brush);
-    painter->setBrush(Qt::NoBrush);
+    // One call fills and then strokes, as fillPath and drawPath do in turn,
+    // with the path's outline made once.
     painter->setPen(plain.pen);
+    if (plain.fill)
+        painter->setBrush(plain.brush);
+    else
+        painter->setBrush(Qt::NoBrush);
     painter->drawPath(plain.path);
 }
 
