@@ -4,6 +4,7 @@
 #include "elementadornment.h"
 #include "elementdata.h"
 #include "goodsinfo.h"
+#include "keptnotes.h"
 #include "projectjsoninfo.h"
 #include "svgelement.h"
 #include "svgmatrix.h"
@@ -1076,15 +1077,7 @@ protected:
     // The kept answers (svgdocument_census.cpp): one per question, each with
     // the elements noted since it was made. GUI thread, but the counter.
     enum KeptAnswer { KeptHold, KeptRootShapes, KeptTool };
-    struct KeptNotes
-    {
-        bool kept = false;
-        CSVGElement* root = nullptr;
-        std::uint64_t treeEdits = 0;
-        std::uint32_t stamp = 0;
-        std::vector<CSVGElement*> noted;
-    };
-    KeptNotes m_keptNotes[CSVGElement::kOutlineNoteAnswers];
+    KeptAnswerNotes m_keptNotes[CSVGElement::kOutlineNoteAnswers];
     std::atomic<bool> m_bAnswersKept{false};
     std::atomic<std::uint64_t> m_nTreeEdits{0};
     // Whether the answer is kept and still holds; false makes it ready to

@@ -44,7 +44,7 @@ void CSVGDocument::NoteOutlineEdit(CSVGElement* element)
     }
     bool askedAttached = false;
     for (int answer = 0; answer < CSVGElement::kOutlineNoteAnswers; ++answer) {
-        KeptNotes& notes = m_keptNotes[answer];
+        KeptAnswerNotes& notes = m_keptNotes[answer];
         std::uint32_t& stamp = element->OutlineNoteStamp(answer);
         if (!notes.kept || stamp == notes.stamp)
             continue;
@@ -77,7 +77,7 @@ void CSVGDocument::NoteTreeEditAt(const CSVGElement* element)
 
 void CSVGDocument::DropKeptAnswers()
 {
-    for (KeptNotes& notes : m_keptNotes) {
+    for (KeptAnswerNotes& notes : m_keptNotes) {
         notes.kept = false;
         notes.noted = std::vector<CSVGElement*>();
     }
@@ -85,7 +85,7 @@ void CSVGDocument::DropKeptAnswers()
 
 bool CSVGDocument::KeptAnswerHolds(KeptAnswer answer)
 {
-    KeptNotes& notes = m_keptNotes[answer];
+    KeptAnswerNotes& notes = m_keptNotes[answer];
     const bool holds = notes.kept && m_pSvgRoot && notes.root == m_pSvgRoot
                        && m_pSvgRoot->GetType() == SVG_ELEM_SVG
                        && notes.treeEdits == m_nTreeEdits.load(std::memory_order_relaxed);
@@ -98,7 +98,7 @@ bool CSVGDocument::KeptAnswerHolds(KeptAnswer answer)
 
 void CSVGDocument::KeepAnswer(KeptAnswer answer, std::uint64_t edits)
 {
-    KeptNotes& notes = m_keptNotes[answer];
+    KeptAnswerNotes& notes = m_keptNotes[answer];
     if (!m_pSvgRoot || m_pSvgRoot->GetType() != SVG_ELEM_SVG) {
         notes.kept = false;
         notes.noted = std::vector<CSVGElement*>();
@@ -114,7 +114,7 @@ void CSVGDocument::KeepAnswer(KeptAnswer answer, std::uint64_t edits)
 
 std::vector<CSVGElement*> CSVGDocument::TakeNotes(KeptAnswer answer)
 {
-    KeptNotes& notes = m_keptNotes[answer];
+    KeptAnswerNotes& notes = m_keptNotes[answer];
     std::vector<CSVGElement*> noted;
     noted.swap(notes.noted);
     // A fresh stamp: the taken elements are noted again at their next change.
