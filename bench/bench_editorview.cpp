@@ -340,6 +340,8 @@ void BM_DesignDragOne(benchmark::State& state)
     QPoint at = overSquare(view, 50);
     int steps = 0;
     int selected = 0;
+    double firstMs = 0;
+    double laterMs = 0;
     for (auto _ : state) {
         const int dx = steps++ % 2 == 0 ? 1 : -1;
         const int expected = relays + 2;
@@ -365,7 +367,12 @@ void BM_DesignDragOne(benchmark::State& state)
         const qint64 spent = threadNs() - start - (PaintTimedApp::paintNs - paintBefore);
         QObject::disconnect(relayed);
         state.SetIterationTime(double(spent) / 1e9);
+        (steps == 1 ? firstMs : laterMs) += double(spent) / 1e6;
     }
+    // The first step holds what the fresh design has not held yet; the
+    // later ones are the steady state of a drag.
+    state.counters["first_ms"] = firstMs;
+    state.counters["later_ms"] = steps > 1 ? laterMs / (steps - 1) : 0.0;
     state.counters["relays"] = steps ? double(relays) / steps : 0.0;
     state.counters["questions_ms"] = steps ? double(questionsNs) / steps / 1e6 : 0.0;
     state.counters["answers"] = steps ? double(answers) / steps : 0.0;

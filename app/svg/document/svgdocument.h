@@ -4,6 +4,7 @@
 #include "elementadornment.h"
 #include "elementdata.h"
 #include "goodsinfo.h"
+#include "keptnotes.h"
 #include "projectjsoninfo.h"
 #include "svgelement.h"
 #include "svgmatrix.h"
@@ -609,6 +610,25 @@ public:
     bool HasRootShapes();
     static QStringList PathToCommandList(const QPainterPath& path);
 
+    // --- kept answers of the whole-design questions (svgdocument_census.cpp) -------------
+    // HoldMakeOutlines, HasRootShapes and the tool state's make and select
+    // counts keep what a walk of the whole design found; the elements tell
+    // what may change it. An outline change (its flag or its build) notes the
+    // element, and the next question passes over the noted elements only; a
+    // change of the tree, a merge kind, a visibility or a cut type (any
+    // thread), or too many notes, makes the next question walk the design.
+    void NoteOutlineEdit(CSVGElement* element);
+    void NoteTreeEdit()
+    {
+        // A closing document's elements go without telling it.
+        if (!m_bClosing)
+            m_nTreeEdits.fetch_add(1, std::memory_order_relaxed);
+    }
+    // The same for a change at element: none when it is outside the design.
+    void NoteTreeEditAt(const CSVGElement* element);
+    // Forgets every kept answer: the next questions walk the design.
+    void DropKeptAnswers();
+
     // --- make checks against the machine family, mat and sheet (svgdocument_platefit.cpp)
     // True when no visible leaf uses a process the machine family cannot make.
     bool AreCutTypesSupported();
@@ -1056,6 +1076,36 @@ protected:
     QImage m_layertopImage;
     std::atomic<bool> m_bNeedRenumber{false};
     CSVGElement* m_pSvgRoot = nullptr;
+    // The kept answers (svgdocument_census.cpp): one per question, each with
+    // the elements noted since it was made. GUI thread, but the counter.
+    enum KeptAnswer { KeptHold, KeptRootShapes, KeptTool };
+    KeptAnswerNotes m_keptNotes[CSVGElement::kOutlineNoteAnswers];
+    std::atomic<bool> m_bAnswersKept{false};
+    std::atomic<std::uint64_t> m_nTreeEdits{0};
+    // Whether the answer is kept and still holds; false makes it ready to
+    // be made again by a walk.
+    bool KeptAnswerHolds(KeptAnswer answer);
+    // After the walk that made the answer, whose tree edits counter read edits before it.
+    void KeepAnswer(KeptAnswer answer, std::uint64_t edits);
+    // The noted elements of the answer (each once, attached to the root),
+    // the notes then cleared.
+    std::vector<CSVGElement*> TakeNotes(KeptAnswer answer);
+    // HoldMakeOutlines' kept answer: a made leaf passed over, the leaves held again each time.
+    CSVGElement* m_pHeldWitness = nullptr;
+    std::vector<CSVGElement*> m_heldAgain;
+    // HasRootShapes' kept answer and the root shapes whose records are built each time.
+    bool m_bRootShapes = false;
+    std::vector<CSVGElement*> m_rootsAgain;
+    // The tool state's: the leaves read each time (those up to the first
+    // makeable one, it last, and those whose outline read builds), the
+    // shown root children and the root shapes.
+    std::vector<CSVGElement*> m_toolFirst;
+    std::vector<CSVGElement*> m_toolAgain;
+    int m_nShownRootChildren = 0;
+    int m_nRootShapeChildren = 0;
+    // The tool state's count of makeable leaves (0 or more, only whether
+    // it is 0 is read); the root counts above made with it.
+    int CountMakeableLeaves();
     QList<CSVGElement*> m_listSelected;
     CSVGElement* m_pEditElement = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 20, 20};

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -148,6 +149,35 @@ bool holdMakeOutline(CSVGElementShape* leaf)
     return withPart;
 }
 
+// The leaf of forEachShapeLeafNoMerges over root that holds element
+// (element itself, or the merge or other unopened shape above it); null
+// when the walk meets no leaf on the way (element outside the shapes, or
+// an opened group).
+CSVGElementShape* holdLeafOf(CSVGElement* element, const CSVGElement* root)
+{
+    std::vector<CSVGElement*> chain;
+    for (CSVGElement* at = element; at && at != root; at = at->GetParent())
+        chain.push_back(at);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        CSVGElement* step = *it;
+        if (!step->IsShape())
+            return nullptr;
+        const short type = step->GetType();
+        if (type != SVG_ELEM_G && type != SVG_ELEM_DISTORT && type != SVG_ELEM_SWITCH)
+            return static_cast<CSVGElementShape*>(step);
+    }
+    return nullptr;
+}
+
+// The child of root that holds element.
+CSVGElement* rootChildOf(CSVGElement* element, const CSVGElement* root)
+{
+    CSVGElement* at = element;
+    while (at && at->GetParent() != root)
+        at = at->GetParent();
+    return at;
+}
+
 } // namespace
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::getMakeELementData()
@@ -211,6 +241,32 @@ bool CSVGDocument::HoldMakeOutlines()
 {
     if (!m_pSvgRoot)
         return false;
+    // Kept: a made leaf that holds its outline and is not noted answers
+    // true, and only the leaves held each time and the noted ones are
+    // passed over (a leaf neither holds its outline and is made as before).
+    if (KeptAnswerHolds(KeptHold)) {
+        std::vector<CSVGElement*> noted;
+        for (CSVGElement* element : TakeNotes(KeptHold)) {
+            if (CSVGElementShape* leaf = holdLeafOf(element, m_pSvgRoot))
+                noted.push_back(leaf);
+        }
+        const std::vector<CSVGElement*> passed = svgedit::unitedOnce(m_heldAgain, noted);
+        bool witnessHolds = true;
+        std::vector<CSVGElement*> again;
+        for (CSVGElement* element : passed) {
+            auto* leaf = static_cast<CSVGElementShape*>(element);
+            const bool gives = recordLeavesLeafAsIs(leaf) ? isMade(leaf) : holdMakeOutline(leaf);
+            if (leaf == m_pHeldWitness && !gives)
+                witnessHolds = false;
+            if (!recordLeavesLeafAsIs(leaf))
+                again.push_back(leaf);
+        }
+        if (witnessHolds) {
+            m_heldAgain = std::move(again);
+            return true;
+        }
+    }
+    const std::uint64_t edits = m_nTreeEdits.load(std::memory_order_relaxed);
     bool made = false;
     forEachShapeLeafNoMerges(m_pSvgRoot, [&made](CSVGElementShape* leaf) {
         if (recordLeavesLeafAsIs(leaf)) {
@@ -220,6 +276,20 @@ bool CSVGDocument::HoldMakeOutlines()
         if (holdMakeOutline(leaf))
             made = true;
     });
+    // What the next question passes over: the leaves not holding their
+    // outlines now, and a made one that does.
+    m_heldAgain.clear();
+    m_pHeldWitness = nullptr;
+    forEachShapeLeafNoMerges(m_pSvgRoot, [this](CSVGElementShape* leaf) {
+        if (!recordLeavesLeafAsIs(leaf))
+            m_heldAgain.push_back(leaf);
+        else if (!m_pHeldWitness && isMade(leaf))
+            m_pHeldWitness = leaf;
+    });
+    if (made && m_pHeldWitness)
+        KeepAnswer(KeptHold, edits);
+    else
+        m_keptNotes[KeptHold].kept = false;
     return made;
 }
 
@@ -227,8 +297,30 @@ bool CSVGDocument::HasRootShapes()
 {
     if (!m_pSvgRoot)
         return false;
-    bool shapes = false;
     std::vector<const CSVGElement*> pending;
+    // Kept: the root shapes whose records are built each time and those
+    // holding a noted element are passed over; which root children are
+    // shapes changes only with the tree.
+    if (KeptAnswerHolds(KeptRootShapes)) {
+        std::vector<CSVGElement*> noted;
+        for (CSVGElement* element : TakeNotes(KeptRootShapes)) {
+            CSVGElement* child = rootChildOf(element, m_pSvgRoot);
+            if (child && child->IsShape())
+                noted.push_back(child);
+        }
+        std::vector<CSVGElement*> again;
+        for (CSVGElement* child : svgedit::unitedOnce(m_rootsAgain, noted)) {
+            if (recordsChangeSubtree(child, pending)) {
+                static_cast<CSVGElementShape*>(child)->getElementInfo();
+                if (recordsChangeSubtree(child, pending))
+                    again.push_back(child);
+            }
+        }
+        m_rootsAgain = std::move(again);
+        return m_bRootShapes;
+    }
+    const std::uint64_t edits = m_nTreeEdits.load(std::memory_order_relaxed);
+    bool shapes = false;
     for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
         // Only shape classes answer IsShape.
         if (!child || !child->IsShape())
@@ -237,6 +329,13 @@ bool CSVGDocument::HasRootShapes()
         if (recordsChangeSubtree(child, pending))
             static_cast<CSVGElementShape*>(child)->getElementInfo();
     }
+    m_rootsAgain.clear();
+    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
+        if (child && child->IsShape() && recordsChangeSubtree(child, pending))
+            m_rootsAgain.push_back(child);
+    }
+    m_bRootShapes = shapes;
+    KeepAnswer(KeptRootShapes, edits);
     return shapes;
 }
 

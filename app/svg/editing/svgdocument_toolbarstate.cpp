@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QSet>
 #include <list>
+#include <vector>
 #include <string_view>
 #include <unordered_set>
 #include <cmath>
@@ -201,7 +202,130 @@ void fillInactive(Hash& state)
     state[QStringLiteral("cType")] = QStringList();
 }
 
+// Whether the make count passes over the leaf: not once one is found,
+// unless its outline read builds.
+bool makeCountSkips(int makeable, const CSVGElement* leaf)
+{
+    return makeable > 0 && (!leaf || !leaf->IsShape() || !svgedit::outlineReadMayBuild(leaf));
+}
+
+// A shown, non-guide shape: its outline is read by the make count.
+CSVGElementShape* makeCountReads(CSVGElement* leaf)
+{
+    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
+    CSVGElementShape* shape = asShape(leaf);
+    std::wstring spare;
+    if (!shape || svgedit::attributeRef(leaf, ctypeId, L"ctype", spare) == L"_ct_yd" || isHidden(leaf))
+        return nullptr;
+    return shape;
+}
+
+bool isType(const CSVGElement* element, short type)
+{
+    return element && element->GetType() == type;
+}
+
+bool isAttachMerge(const CSVGElement* element)
+{
+    return isType(element, SVG_ELEM_MERGE) && element->GetMergeType() == 6;
+}
+
+// The leaf of GetShapeLeaves over root that holds element: null when the
+// walk meets no leaf on the way (outside the shapes, or a container the
+// walk opens).
+CSVGElement* toolLeafOf(CSVGElement* element, const CSVGElement* root)
+{
+    std::vector<CSVGElement*> chain;
+    for (CSVGElement* at = element; at && at != root; at = at->GetParent())
+        chain.push_back(at);
+    const CSVGElement* parent = root;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        CSVGElement* step = *it;
+        if (!step->IsShape())
+            return nullptr;
+        const bool entered = isType(step, SVG_ELEM_G) || isType(step, SVG_ELEM_DISTORT) || isAttachMerge(step)
+                             || isType(parent, SVG_ELEM_SYMBOL) || isType(parent, SVG_ELEM_A);
+        if (!entered)
+            return step;
+        const short type = step->GetType();
+        const bool container = type == SVG_ELEM_SVG || type == SVG_ELEM_G || type == SVG_ELEM_DISTORT
+                               || type == SVG_ELEM_SYMBOL || type == SVG_ELEM_A || isAttachMerge(step);
+        if (!container)
+            return step;
+        parent = step;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+int CSVGDocument::CountMakeableLeaves()
+{
+    // Kept: the leaves up to the first makeable one are read again, in
+    // order, then those whose outline read builds and the noted ones; the
+    // first makeable one must still be so.
+    if (KeptAnswerHolds(KeptTool) && !m_toolFirst.empty()) {
+        std::vector<CSVGElement*> noted;
+        for (CSVGElement* element : TakeNotes(KeptTool)) {
+            if (CSVGElement* leaf = toolLeafOf(element, m_pSvgRoot))
+                noted.push_back(leaf);
+        }
+        int makeable = 0;
+        CSVGElement* first = nullptr;
+        std::vector<CSVGElement*> building;
+        for (CSVGElement* leaf : svgedit::unitedOnce(svgedit::unitedOnce(m_toolFirst, m_toolAgain), noted)) {
+            if (makeCountSkips(makeable, leaf))
+                continue;
+            CSVGElementShape* shape = makeCountReads(leaf);
+            if (!shape)
+                continue;
+            if (shape->GetPainterPath().elementCount() > 0 && makeable++ == 0)
+                first = leaf;
+            if (svgedit::outlineReadMayBuild(leaf))
+                building.push_back(leaf);
+        }
+        if (first == m_toolFirst.back()) {
+            m_toolAgain = std::move(building);
+            return makeable;
+        }
+    }
+    const std::uint64_t edits = m_nTreeEdits.load(std::memory_order_relaxed);
+    // Nothing to make: no shown, non-guide leaf with an outline.
+    int makeable = 0;
+    m_toolFirst.clear();
+    const QList<CSVGElement*> leaves = m_pSvgRoot->GetShapeLeaves();
+    for (CSVGElement* leaf : leaves) {
+        // Once one is found, only the outline reads that build are made.
+        if (makeCountSkips(makeable, leaf))
+            continue;
+        CSVGElementShape* shape = makeCountReads(leaf);
+        if (!shape)
+            continue;
+        if (makeable == 0)
+            m_toolFirst.push_back(leaf);
+        if (shape->GetPainterPath().elementCount() > 0)
+            ++makeable;
+    }
+    m_toolAgain.clear();
+    for (CSVGElement* leaf : leaves) {
+        if (leaf && leaf->IsShape() && svgedit::outlineReadMayBuild(leaf) && makeCountReads(leaf))
+            m_toolAgain.push_back(leaf);
+    }
+    m_nShownRootChildren = 0;
+    m_nRootShapeChildren = 0;
+    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
+        if (child && child->IsShape()) {
+            ++m_nRootShapeChildren;
+            if (isShown(child))
+                ++m_nShownRootChildren;
+        }
+    }
+    if (makeable > 0)
+        KeepAnswer(KeptTool, edits);
+    else
+        m_keptNotes[KeptTool].kept = false;
+    return makeable;
+}
 
 void CSVGDocument::UpdateToolBarState(bool emitRoot)
 {
@@ -211,27 +335,10 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
         emit sig_svgRootElement(GetRootElementData(), m_pSvgRoot->GetId(), QList<ELEMENT_DATA>());
 
     Hash state;
-    // Nothing to make: no shown, non-guide leaf with an outline.
-    int makeable = 0;
-    static const int ctypeId = g_svgUtil.GetAttributeId(L"ctype");
-    for (CSVGElement* leaf : m_pSvgRoot->GetShapeLeaves()) {
-        // Once one is found, only the outline reads that build are made.
-        if (makeable > 0 && (!leaf || !leaf->IsShape() || !svgedit::outlineReadMayBuild(leaf)))
-            continue;
-        CSVGElementShape* shape = asShape(leaf);
-        std::wstring spare;
-        if (!shape || svgedit::attributeRef(leaf, ctypeId, L"ctype", spare) == L"_ct_yd" || isHidden(leaf))
-            continue;
-        if (shape->GetPainterPath().elementCount() > 0)
-            ++makeable;
-    }
+    const int makeable = CountMakeableLeaves();
     state[QStringLiteral("make")] = makeable == 0;
-    int shownRootChildren = 0;
-    for (CSVGElement* child : m_pSvgRoot->GetChildren()) {
-        if (child && child->IsShape() && isShown(child))
-            ++shownRootChildren;
-    }
-    state[QStringLiteral("save")] = m_pSvgRoot->GetShapeChildCount() > 0;
+    const int shownRootChildren = m_nShownRootChildren;
+    state[QStringLiteral("save")] = m_nRootShapeChildren > 0;
 
     const bool canUndo = CanUndo();
     const bool canRedo = CanRedo();

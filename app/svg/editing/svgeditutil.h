@@ -8,10 +8,29 @@
 #include <QRectF>
 #include <QTransform>
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 // Small element predicates and geometry shared by the undo commands and the
 // document's editing files.
 namespace svgedit {
+
+// The elements of first, then those of more not in first, each once and
+// none null.
+template <typename T>
+std::vector<T*> unitedOnce(const std::vector<T*>& first, const std::vector<T*>& more)
+{
+    std::vector<T*> out;
+    out.reserve(first.size() + more.size());
+    std::unordered_set<const T*> seen;
+    for (const auto* list : {&first, &more}) {
+        for (T* element : *list) {
+            if (element && seen.insert(element).second)
+                out.push_back(element);
+        }
+    }
+    return out;
+}
 
 inline CSVGElementShape* asShape(CSVGElement* element)
 {

@@ -97,6 +97,13 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tag, short 
 
 CSVGElement::~CSVGElement()
 {
+    // A noted element going: the document's notes no longer hold.
+    for (std::uint32_t stamp : m_outlineNoteStamps) {
+        if (stamp != 0 && m_pDocument) {
+            m_pDocument->NoteTreeEdit();
+            break;
+        }
+    }
     ForgetInDocument();
     // Ids and names may be the user's text or come from imported material:
     // only their lengths are logged.
@@ -142,6 +149,8 @@ bool CSVGElement::OwnsChildren() const
 std::vector<CSVGElement*> CSVGElement::TakeChildren()
 {
     std::vector<CSVGElement*> children;
+    if (!m_children.empty())
+        NoteTreeEdit();
     children.swap(m_children);
     for (CSVGElement* child : children) {
         if (child && child->m_pParent == this)
@@ -207,8 +216,10 @@ bool CSVGElement::LeaveDocument(CSVGElement* element)
 void CSVGElement::EraseChild(CSVGElement* child)
 {
     const auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it != m_children.end())
+    if (it != m_children.end()) {
         m_children.erase(it);
+        NoteTreeEdit();
+    }
 }
 
 CSVGElement* CSVGElement::GetChild(int index) const
@@ -448,6 +459,7 @@ bool CSVGElement::AdoptChildAt(size_t index, CSVGElement* child, bool registerId
 
 bool CSVGElement::LinkChild(CSVGElement* child, bool registerIds, bool notify)
 {
+    NoteTreeEdit();
     child->m_pParent = this;
     if (registerIds)
         child->RegisterIdsRecursive();
@@ -492,6 +504,7 @@ bool CSVGElement::InsertChildAfter(CSVGElement* child, CSVGElement* reference, b
         return AppendChild(child, registerIds, true);
     const auto it = std::find(m_children.begin(), m_children.end(), reference);
     m_children.insert(it + 1, child);
+    NoteTreeEdit();
     child->m_pParent = this;
     child->m_pDocument = m_pDocument;
     NotifyDocumentModified();
@@ -590,6 +603,7 @@ void CSVGElement::ReplaceDescendant(CSVGElement* match, CSVGElement* replacement
     }
     auto& siblings = holder->m_children;
     *std::find(siblings.begin(), siblings.end(), element) = replacement;
+    holder->NoteTreeEdit();
     if (!holder->m_bInherited)
         replacement->m_bInherited = false;
     replacement->m_pParent = holder;
@@ -639,6 +653,25 @@ void CSVGElement::RegisterIdsRecursive()
     });
     if (withoutId > 0 && m_pDocument)
         m_pDocument->ReserveIds(withoutId);
+}
+
+void CSVGElement::NoteOutlineEdit()
+{
+    if (m_pDocument)
+        m_pDocument->NoteOutlineEdit(this);
+}
+
+void CSVGElement::NoteTreeEdit()
+{
+    if (m_pDocument)
+        m_pDocument->NoteTreeEditAt(this);
+}
+
+void CSVGElement::NoteAttributeEdit(int id)
+{
+    static const int cutTypeId = g_svgUtil.GetAttributeId(L"ctype");
+    if (id == SVG_ATTR_VISIBILITY || id == SVG_ATTR_STYLE || id == SVG_ATTR_CLASS || id == cutTypeId)
+        NoteTreeEdit();
 }
 
 void CSVGElement::NotifyDocumentModified()

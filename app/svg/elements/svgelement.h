@@ -106,17 +106,31 @@ public:
     // Every change of the flag also marks the outline for building again.
     void SetAuxFlag(bool live)
     {
+        // A held outline held again changes nothing the document keeps.
+        const bool noted = live || m_bOutlineLive;
         m_bOutlineLive = live;
         m_bOutlineStale = true;
+        if (noted)
+            NoteOutlineEdit();
     }
     // Whether a live outline must be built again before it is read (its
     // geometry changed since the last build, or the outline was handed out).
     bool IsOutlineStale() const { return m_bOutlineStale; }
-    void SetOutlineStale(bool stale) { m_bOutlineStale = stale; }
+    void SetOutlineStale(bool stale)
+    {
+        const bool noted = stale && !m_bOutlineStale && m_bOutlineLive;
+        m_bOutlineStale = stale;
+        if (noted)
+            NoteOutlineEdit();
+    }
     bool IsLocked() const { return m_bLocked; }
     void SetLocked(bool locked) { m_bLocked = locked; }
     int GetMergeType() const { return m_nMergeType; }
-    void SetMergeType(int mergeType) { m_nMergeType = mergeType; }
+    void SetMergeType(int mergeType)
+    {
+        m_nMergeType = mergeType;
+        NoteTreeEdit();
+    }
     bool IsSizeLocked() const { return m_bSizeLock; }
     void SetSizeLock(bool locked) { m_bSizeLock = locked; }
     bool IsTextEditable() const { return m_bTextEditable; }
@@ -182,6 +196,16 @@ public:
     // names it.
     void DropIdStamp() { m_nIdStamp = 0; }
     void NotifyDocumentModified();
+    // Tell the document that its kept answers over the whole design may no
+    // longer hold: this element's outline flag or build changed; the tree, a
+    // merge kind, a visibility or a cut type changed; attribute id changed.
+    void NoteOutlineEdit();
+    void NoteTreeEdit();
+    void NoteAttributeEdit(int id);
+    // The document's note stamps of this element, one per kept answer: the
+    // element waits in that answer's notes while its stamp is the answer's.
+    std::uint32_t& OutlineNoteStamp(int answer) { return m_outlineNoteStamps[answer]; }
+    static constexpr int kOutlineNoteAnswers = 3;
 
     // --- attributes and text -----------------------------------------------------
     CSVGAttributeMap GetAttributes() const { return m_attributes.toMap(); }
@@ -432,6 +456,7 @@ private:
     bool m_bIdRegistered = false;
     mutable bool m_bRecordAttributesCurrent = false;   // see m_recordAttributes
     int m_nMergeType = -1;
+    std::uint32_t m_outlineNoteStamps[kOutlineNoteAnswers] = {0, 0, 0};
     unsigned int m_nSortIndex = 0;
     // The tag text: a shared one for the element classes' own tags, else
     // m_ownTag (one heap text less per element for the usual tags).

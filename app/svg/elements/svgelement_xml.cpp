@@ -27,6 +27,7 @@ void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
     m_attributes.set(id, value);
     if (id == SVG_ATTR_NAME)
         m_name = *m_attributes.findShared(id);
+    NoteAttributeEdit(id);
     DropRecordAttributes();
     if (id == SVG_ATTR_ID)
         m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value, &m_nIdStamp);
@@ -58,7 +59,9 @@ std::wstring CSVGElement::GetAttribute(const std::wstring& name) const
 
 bool CSVGElement::RemoveAttribute(const std::wstring& name)
 {
-    m_attributes.erase(g_svgUtil.GetAttributeId(name));
+    const int id = g_svgUtil.GetAttributeId(name);
+    m_attributes.erase(id);
+    NoteAttributeEdit(id);
     DropRecordAttributes();
     ClearStartTag();
     return true;
@@ -67,6 +70,7 @@ bool CSVGElement::RemoveAttribute(const std::wstring& name)
 bool CSVGElement::RemoveAllAttributes()
 {
     m_attributes.clear();
+    NoteTreeEdit();
     DropRecordAttributes();
     ClearStartTag();
     return true;

@@ -352,6 +352,7 @@ void CSVGElementStyleable::ApplyClassRules(const std::wstring& classText)
     CSVGDocument* document = GetDocument();
     if (!document)
         return;
+    NoteTreeEdit();
     Common* common = Common::Instance(nullptr);
     std::wstring text = common->StrReplace(classText, L" ", L",");
     text = common->StrReplace(text, L";", L",");
@@ -448,6 +449,7 @@ void CSVGElementStyleable::FlattenOwnStyle()
 {
     // The paint stays that of the computation before the flattening.
     SettlePaint();
+    NoteTreeEdit();
     const std::wstring styleText = m_specifiedStyle.value(SVG_ATTR_STYLE);
     if (!styleText.empty()) {
         CSVGAttributeList fresh;
