@@ -51,6 +51,24 @@ QPoint onScreen(CSVGDocument* doc, const QString& id, double fx, double fy)
     return QPointF(box.left() + fx * box.width(), box.top() + fy * box.height()).toPoint();
 }
 
+// Squares of 15 units in rows of 50; with two colours every third is red,
+// the others blue, else none has a fill of its own.
+QByteArray gridOfSquares(int count, bool twoColours)
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">";
+    for (int i = 0; i < count; ++i) {
+        const QString fill = !twoColours    ? QString()
+                             : i % 3 == 0 ? QStringLiteral(" fill=\"#ff0000\"")
+                                          : QStringLiteral(" fill=\"#0000ff\"");
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"15\" height=\"15\"%3/>")
+                   .arg(i % 50 * 20)
+                   .arg(i / 50 * 20)
+                   .arg(fill)
+                   .toUtf8();
+    }
+    return svg + "</svg>";
+}
+
 QStringList selectedIds(CSVGDocument* doc)
 {
     QStringList ids;
@@ -214,14 +232,7 @@ private slots:
     void bigDesignScrollsPicksAndHidesARow()
     {
         constexpr int kShapes = 1500;
-        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">";
-        for (int i = 0; i < kShapes; ++i)
-            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"15\" height=\"15\"/>")
-                       .arg(i % 50 * 20)
-                       .arg(i / 50 * 20)
-                       .toUtf8();
-        svg += "</svg>";
-        QVERIFY(openDesign(svg));
+        QVERIFY(openDesign(gridOfSquares(kShapes, false)));
         window()->showCanvasView();
         LayerCtrlFrame* panel = design()->layerPanel();
         QTRY_VERIFY(panel->isVisible());
@@ -266,15 +277,7 @@ private slots:
     void bigDesignColourPageAndADelete()
     {
         constexpr int kShapes = 1500;
-        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">";
-        for (int i = 0; i < kShapes; ++i)
-            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"15\" height=\"15\" fill=\"%3\"/>")
-                       .arg(i % 50 * 20)
-                       .arg(i / 50 * 20)
-                       .arg(i % 3 == 0 ? QStringLiteral("#ff0000") : QStringLiteral("#0000ff"))
-                       .toUtf8();
-        svg += "</svg>";
-        QVERIFY(openDesign(svg));
+        QVERIFY(openDesign(gridOfSquares(kShapes, true)));
         window()->showCanvasView();
         LayerCtrlFrame* panel = design()->layerPanel();
         QTRY_VERIFY(panel->isVisible());
