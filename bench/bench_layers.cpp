@@ -106,9 +106,8 @@ void BM_UpdateOneElement(benchmark::State& state)
 }
 BENCHMARK(BM_UpdateOneElement)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Fills a shown panel and lets it lay out and paint, as opening a design in
-// the program does; the pictures' drawing on the pool is not waited for.
-void BM_FillShownPanel(benchmark::State& state)
+// The program's style sheet on the application, once; true when it was read.
+bool applyStyleSheet()
 {
     static const bool styled = [] {
         QFile file(QString::fromUtf8(FERROW_STYLE_SHEET));
@@ -116,6 +115,14 @@ void BM_FillShownPanel(benchmark::State& state)
             qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
         return file.isOpen();
     }();
+    return styled;
+}
+
+// Fills a shown panel and lets it lay out and paint, as opening a design in
+// the program does; the pictures' drawing on the pool is not waited for.
+void BM_FillShownPanel(benchmark::State& state)
+{
+    const bool styled = applyStyleSheet();
     const QList<ELEMENT_DATA> records = design(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -136,17 +143,6 @@ void BM_FillShownPanel(benchmark::State& state)
     state.counters["styled"] = styled ? 1 : 0;
 }
 BENCHMARK(BM_FillShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-void applyStyleSheet()
-{
-    static const bool styled = [] {
-        QFile file(QString::fromUtf8(FERROW_STYLE_SHEET));
-        if (file.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-        return file.isOpen();
-    }();
-    Q_UNUSED(styled)
-}
 
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.
