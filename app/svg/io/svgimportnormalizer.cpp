@@ -457,22 +457,13 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     const size_t aheadFrom = m_aheadNext;
     std::vector<CSVGElement*> uses;
     const std::vector<CSVGElement*> children = group->GetChildren();
-    for (size_t i = 0; i < children.size(); ++i) {
-        CSVGElement* child = children[i];
+    for (CSVGElement* child : children) {
         if (!child)
             continue;
-        // Texts next to each other are laid out side by side.
-        CSVGElementStyleable* style = nullptr;
-        const size_t texts = TextRunAt(children, i, depth + 1, style);
-        if (texts >= 2) {
-            NormalizeTexts(std::vector<CSVGElement*>(children.begin() + long(i), children.begin() + long(i + texts)),
-                           style);
-            i += texts - 1;
-        } else if (child->GetType() == SVG_ELEM_USE) {
+        if (child->GetType() == SVG_ELEM_USE)
             uses.push_back(child);
-        } else {
+        else
             NormalizeAt(child, depth + 1);
-        }
     }
     for (CSVGElement* use : uses)
         ExpandUse(use, depth + 1);
@@ -1077,62 +1068,6 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
             style = styled;
     }
     return true;
-}
-
-size_t SvgImportNormalizer::TextRunAt(const std::vector<CSVGElement*>& children, size_t from, int depth,
-                                      CSVGElementStyleable*& style)
-{
-    style = nullptr;
-    if (m_useNesting > 0 || depth > kMaxNormalizeDepth)
-        return 0;
-    // Style text and class rules anywhere in a text may enter new
-    // attribute names, whose ids follow the order they are met in.
-    const auto plain = [](CSVGElement* element) {
-        std::vector<CSVGElement*> all;
-        element->CollectSubtree(all, true);
-        for (CSVGElement* one : all) {
-            if (one != element && one->IsStyleable()) {
-                const auto* styled = static_cast<const CSVGElementStyleable*>(one);
-                if (!styled->SpecifiedValue(SVG_ATTR_STYLE).empty() || !styled->SpecifiedValue(SVG_ATTR_CLASS).empty())
-                    return false;
-            }
-        }
-        return true;
-    };
-    size_t end = from;
-    for (; end < children.size(); ++end) {
-        CSVGElement* child = children[end];
-        auto* text = child && child->GetType() == SVG_ELEM_TEXT ? dynamic_cast<CSVGElementText*>(child) : nullptr;
-        CSVGElementStyleable* above = nullptr;
-        if (!text || (!m_heldBack.empty() && m_heldBack.count(child) != 0) || !CanRunAhead(text, above)
-            || !plain(text))
-            break;
-        // Siblings share the ancestors whose style is still to be computed.
-        if (above)
-            style = above;
-    }
-    return end - from;
-}
-
-void SvgImportNormalizer::NormalizeTexts(const std::vector<CSVGElement*>& texts, CSVGElementStyleable* style)
-{
-    // The ids in the walk's order; the ancestors' style that every text
-    // reads, computed first, as the first text would. The texts are then
-    // normalised one after another: laid out side by side they share glyph
-    // outlines in ways that are not safe across threads.
-    std::vector<TextStart> starts;
-    starts.reserve(texts.size());
-    for (CSVGElement* text : texts)
-        starts.push_back(StartText(static_cast<CSVGElementText*>(text)));
-    if (style)
-        style->GetComputedStyle();
-    if (!m_pensRead) {
-        m_pens = Common::Instance(nullptr)->getBrushData();
-        m_pensRead = true;
-    }
-    m_document.SetModified(true);
-    for (size_t i = 0; i < texts.size(); ++i)
-        NormalizeTextOwn(static_cast<CSVGElementText*>(texts[i]), starts[i]);
 }
 
 void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)

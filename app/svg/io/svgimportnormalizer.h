@@ -100,17 +100,10 @@ private:
         std::wstring cutType;
         bool working = false;
     };
-    // NormalizeText's steps up to the fresh id, made in the walk's order.
+    // NormalizeText's steps up to the fresh id.
     TextStart StartText(CSVGElementText* text);
     // The rest, which reads and writes the text and its children alone.
     void NormalizeTextOwn(CSVGElementText* text, const TextStart& start);
-    // How many children from from on are texts whose own steps may run
-    // side by side (at depth, as NormalizeAt counts); style gets the
-    // ancestor whose style they read that is to be computed first.
-    size_t TextRunAt(const std::vector<CSVGElement*>& children, size_t from, int depth, CSVGElementStyleable*& style);
-    // StartText for each of the texts in turn, then their own steps on the
-    // load's threads.
-    void NormalizeTexts(const std::vector<CSVGElement*>& texts, CSVGElementStyleable* style);
     // Writes the image's outline ("d") moved by transform.
     static void MoveImageOutline(CSVGElementShape* image, const QTransform& transform);
     // The pixel size an image element loads its picture at; empty when
