@@ -15,4 +15,11 @@ struct KeptAnswerNotes
     std::uint64_t treeEdits = 0;
     std::uint32_t stamp = 0;
     std::vector<CSVGElement*> noted;
+
+    // Not kept, and the notes' room given back.
+    void forget()
+    {
+        kept = false;
+        noted = std::vector<CSVGElement*>();
+    }
 };

@@ -56,8 +56,7 @@ void CSVGDocument::NoteOutlineEdit(CSVGElement* element)
             askedAttached = true;
         }
         if (notes.noted.size() >= kMaxNotes) {
-            notes.kept = false;
-            notes.noted = std::vector<CSVGElement*>();
+            notes.forget();
             continue;
         }
         stamp = notes.stamp;
@@ -77,10 +76,8 @@ void CSVGDocument::NoteTreeEditAt(const CSVGElement* element)
 
 void CSVGDocument::DropKeptAnswers()
 {
-    for (KeptAnswerNotes& notes : m_keptNotes) {
-        notes.kept = false;
-        notes.noted = std::vector<CSVGElement*>();
-    }
+    for (KeptAnswerNotes& notes : m_keptNotes)
+        notes.forget();
 }
 
 bool CSVGDocument::KeptAnswerHolds(KeptAnswer answer)
@@ -89,10 +86,8 @@ bool CSVGDocument::KeptAnswerHolds(KeptAnswer answer)
     const bool holds = notes.kept && m_pSvgRoot && notes.root == m_pSvgRoot
                        && m_pSvgRoot->GetType() == SVG_ELEM_SVG
                        && notes.treeEdits == m_nTreeEdits.load(std::memory_order_relaxed);
-    if (!holds) {
-        notes.kept = false;
-        notes.noted = std::vector<CSVGElement*>();
-    }
+    if (!holds)
+        notes.forget();
     return holds;
 }
 
@@ -100,8 +95,7 @@ void CSVGDocument::KeepAnswer(KeptAnswer answer, std::uint64_t edits)
 {
     KeptAnswerNotes& notes = m_keptNotes[answer];
     if (!m_pSvgRoot || m_pSvgRoot->GetType() != SVG_ELEM_SVG) {
-        notes.kept = false;
-        notes.noted = std::vector<CSVGElement*>();
+        notes.forget();
         return;
     }
     notes.kept = true;

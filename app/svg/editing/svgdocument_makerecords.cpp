@@ -155,11 +155,7 @@ bool holdMakeOutline(CSVGElementShape* leaf)
 // an opened group).
 CSVGElementShape* holdLeafOf(CSVGElement* element, const CSVGElement* root)
 {
-    std::vector<CSVGElement*> chain;
-    for (CSVGElement* at = element; at && at != root; at = at->GetParent())
-        chain.push_back(at);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        CSVGElement* step = *it;
+    for (CSVGElement* step : svgedit::chainBelow(root, element)) {
         if (!step->IsShape())
             return nullptr;
         const short type = step->GetType();
@@ -267,20 +263,16 @@ bool CSVGDocument::HoldMakeOutlines()
         }
     }
     const std::uint64_t edits = m_nTreeEdits.load(std::memory_order_relaxed);
+    // Besides the answer, what the next question passes over: the leaves
+    // not holding their outlines once held, and a made one that does.
     bool made = false;
-    forEachShapeLeafNoMerges(m_pSvgRoot, [&made](CSVGElementShape* leaf) {
-        if (recordLeavesLeafAsIs(leaf)) {
-            made = made || isMade(leaf);
-            return;
-        }
-        if (holdMakeOutline(leaf))
-            made = true;
-    });
-    // What the next question passes over: the leaves not holding their
-    // outlines now, and a made one that does.
     m_heldAgain.clear();
     m_pHeldWitness = nullptr;
-    forEachShapeLeafNoMerges(m_pSvgRoot, [this](CSVGElementShape* leaf) {
+    forEachShapeLeafNoMerges(m_pSvgRoot, [this, &made](CSVGElementShape* leaf) {
+        if (recordLeavesLeafAsIs(leaf))
+            made = made || isMade(leaf);
+        else if (holdMakeOutline(leaf))
+            made = true;
         if (!recordLeavesLeafAsIs(leaf))
             m_heldAgain.push_back(leaf);
         else if (!m_pHeldWitness && isMade(leaf))
@@ -289,7 +281,7 @@ bool CSVGDocument::HoldMakeOutlines()
     if (made && m_pHeldWitness)
         KeepAnswer(KeptHold, edits);
     else
-        m_keptNotes[KeptHold].kept = false;
+        m_keptNotes[KeptHold].forget();
     return made;
 }
 

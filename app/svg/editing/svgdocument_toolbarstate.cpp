@@ -235,12 +235,8 @@ bool isAttachMerge(const CSVGElement* element)
 // walk opens).
 CSVGElement* toolLeafOf(CSVGElement* element, const CSVGElement* root)
 {
-    std::vector<CSVGElement*> chain;
-    for (CSVGElement* at = element; at && at != root; at = at->GetParent())
-        chain.push_back(at);
     const CSVGElement* parent = root;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        CSVGElement* step = *it;
+    for (CSVGElement* step : svgedit::chainBelow(root, element)) {
         if (!step->IsShape())
             return nullptr;
         const bool entered = isType(step, SVG_ELEM_G) || isType(step, SVG_ELEM_DISTORT) || isAttachMerge(step)
@@ -323,7 +319,7 @@ int CSVGDocument::CountMakeableLeaves()
     if (makeable > 0)
         KeepAnswer(KeptTool, edits);
     else
-        m_keptNotes[KeptTool].kept = false;
+        m_keptNotes[KeptTool].forget();
     return makeable;
 }
 

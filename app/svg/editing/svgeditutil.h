@@ -32,6 +32,17 @@ std::vector<T*> unitedOnce(const std::vector<T*>& first, const std::vector<T*>& 
     return out;
 }
 
+// The ancestors of element below root, from root's child down to element
+// itself; all of them up to the top when root is not an ancestor.
+inline std::vector<CSVGElement*> chainBelow(const CSVGElement* root, CSVGElement* element)
+{
+    std::vector<CSVGElement*> chain;
+    for (CSVGElement* at = element; at && at != root; at = at->GetParent())
+        chain.push_back(at);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
 inline CSVGElementShape* asShape(CSVGElement* element)
 {
     return element && element->IsShape() ? dynamic_cast<CSVGElementShape*>(element) : nullptr;
