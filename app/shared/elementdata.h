@@ -19,32 +19,35 @@
 // orderIndex, type and mergeType are 0 unless a producer fills them.
 struct STRUCT_ELEMENT_DATA
 {
-    int orderIndex = 0;                // pre-order position, 1 at the root svg
+    // The members that hold a pointer or more come first and the small ones
+    // last, so that a record (one heap block in a QList) is no larger than
+    // its members: a big design holds one per element.
     QPen pen;
     QBrush brush;
     QPainterPath path;                 // displayed outline (distorted / curved)
     QPainterPath outlinePath;          // plain outline
     QPointF rotateCenter;
-    float rotateAngle = 0.0f;          // degrees
     QRectF boundRect;
-    float scale = 1.0f;                // document zoom when the record was made
-    qint16 type = 0;                   // element type code
-    int mergeType = 0;                 // -1 when the element is not a merge
     QString text;
-    int lineKind = 0;                  // 0 closed, 1 vertical, 2 horizontal, 3 other open
     QImage image;
     QImage sourceImage;                // bitmap of an image element
     QString imageHref;
     QString oversizeCutType;           // cut type that does not fit, empty when all fits
-    bool cutTypeSupported = true;
-    bool textEditable = true;
-    bool usesSvgFont = false;
     CRecordAttributes attributes;      // all but "href" / "xlink:href"
     QList<STRUCT_ELEMENT_DATA> children;
     QVector<GoodsInfo> goodsInfo;
     QVector<GoodsInfo> parentInfo;
     QVector<QString> topicInfo;
     QString aiStyleInfo;
+    int orderIndex = 0;                // pre-order position, 1 at the root svg
+    float rotateAngle = 0.0f;          // degrees
+    float scale = 1.0f;                // document zoom when the record was made
+    int mergeType = 0;                 // -1 when the element is not a merge
+    int lineKind = 0;                  // 0 closed, 1 vertical, 2 horizontal, 3 other open
+    qint16 type = 0;                   // element type code
+    bool cutTypeSupported = true;
+    bool textEditable = true;
+    bool usesSvgFont = false;
 
     STRUCT_ELEMENT_DATA() = default;
     STRUCT_ELEMENT_DATA(const STRUCT_ELEMENT_DATA&) = default;

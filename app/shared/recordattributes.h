@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,8 @@ public:
 
     // What a map is made from later. Make runs at most once, on whichever
     // thread reads the map first; Dropped lets go of what Make read.
+    // Held by a count of its own (the records of a big design hold one
+    // each, so no separate control block) and deleted with the last record.
     class Source
     {
     public:
@@ -30,6 +33,7 @@ public:
 
     private:
         friend class CRecordAttributes;
+        std::atomic<unsigned> m_refs{0};
         std::once_flag m_made;
         Map m_map;
     };
@@ -38,10 +42,35 @@ public:
     CRecordAttributes(const Map& map) : m_map(map) {}
     CRecordAttributes(Map&& map) : m_map(std::move(map)) {}
     CRecordAttributes(std::initializer_list<std::pair<QString, QString>> items) : m_map(items) {}
-    static CRecordAttributes Later(std::shared_ptr<Source> source)
+    CRecordAttributes(const CRecordAttributes& other) noexcept : m_later(other.m_later), m_map(other.m_map)
+    {
+        Retain(m_later);
+    }
+    CRecordAttributes(CRecordAttributes&& other) noexcept
+        : m_later(std::exchange(other.m_later, nullptr)), m_map(std::move(other.m_map))
+    {
+    }
+    CRecordAttributes& operator=(const CRecordAttributes& other) noexcept
+    {
+        Retain(other.m_later);
+        Release(std::exchange(m_later, other.m_later));
+        m_map = other.m_map;
+        return *this;
+    }
+    CRecordAttributes& operator=(CRecordAttributes&& other) noexcept
+    {
+        if (this != &other) {
+            Release(std::exchange(m_later, std::exchange(other.m_later, nullptr)));
+            m_map = std::move(other.m_map);
+        }
+        return *this;
+    }
+    ~CRecordAttributes() { Release(m_later); }
+    static CRecordAttributes Later(std::unique_ptr<Source> source)
     {
         CRecordAttributes attributes;
-        attributes.m_later = std::move(source);
+        attributes.m_later = source.release();
+        Retain(attributes.m_later);
         return attributes;
     }
 
@@ -81,7 +110,7 @@ public:
     QString& operator[](const QString& key) { return edit()[key]; }
     void clear()
     {
-        m_later.reset();
+        Release(std::exchange(m_later, nullptr));
         m_map.clear();
     }
 
@@ -100,11 +129,21 @@ private:
     {
         if (m_later) {
             m_map = map();
-            m_later.reset();
+            Release(std::exchange(m_later, nullptr));
         }
         return m_map;
     }
+    static void Retain(Source* source)
+    {
+        if (source)
+            source->m_refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void Release(Source* source)
+    {
+        if (source && source->m_refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete source;
+    }
 
-    std::shared_ptr<Source> m_later;   // null once the map is this record's own
+    Source* m_later = nullptr;   // null once the map is this record's own
     Map m_map;
 };

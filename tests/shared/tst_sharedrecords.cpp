@@ -4,6 +4,9 @@
 #include "frameworkdata.h"
 #include <QMetaType>
 #include <QThread>
+#include <atomic>
+#include <memory>
+#include <vector>
 #include <cstring>
 #include <new>
 
@@ -23,6 +26,33 @@ private slots:
     void metaTypesAreKnownByTheirNames_data();
     void metaTypesAreKnownByTheirNames();
     void elementListCrossesThreadsByName();
+    void laterAttributesLiveWhileARecordHoldsThem_data();
+    void laterAttributesLiveWhileARecordHoldsThem();
+    void laterAttributesReadAndDroppedOnManyThreads();
+};
+
+// A record attribute source that counts how often its map is made and
+// whether it was deleted.
+class CountedSource : public CRecordAttributes::Source
+{
+public:
+    explicit CountedSource(QString value, std::atomic<int>& made, std::atomic<int>& deleted)
+        : m_value(std::move(value)), m_made(made), m_deleted(deleted)
+    {
+    }
+    ~CountedSource() override { ++m_deleted; }
+
+protected:
+    CRecordAttributes::Map Make() const override
+    {
+        ++m_made;
+        return {{QStringLiteral("name"), m_value}};
+    }
+
+private:
+    QString m_value;
+    std::atomic<int>& m_made;
+    std::atomic<int>& m_deleted;
 };
 
 // Emits an element list from a worker thread.
@@ -238,6 +268,91 @@ void TestSharedRecords::elementListCrossesThreadsByName()
     QCOMPARE(receiver.elements.at(1).text, QString("sent"));
     QCOMPARE(receiver.elements.at(1).children.size(), 1);
     QCOMPARE(receiver.info.name, QString("job"));
+}
+
+void TestSharedRecords::laterAttributesLiveWhileARecordHoldsThem_data()
+{
+    // What happens to "held", a copy of the record made from the source, or
+    // to the record itself ("record"); then the record is let go.
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("heldName");   // what held reads afterwards
+    QTest::newRow("copied") << "copy" << "later";
+    QTest::newRow("copy assigned over a record of another source") << "assign" << "later";
+    QTest::newRow("assigned to itself") << "self" << "later";
+    QTest::newRow("moved from the record") << "move" << "later";
+    QTest::newRow("copy written") << "edit" << "written";
+    QTest::newRow("copy cleared") << "clear" << "";
+}
+
+void TestSharedRecords::laterAttributesLiveWhileARecordHoldsThem()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, heldName);
+    std::atomic<int> made{0}, deleted{0}, otherDeleted{0};
+    auto record = std::make_unique<CRecordAttributes>(
+        CRecordAttributes::Later(std::make_unique<CountedSource>("later", made, deleted)));
+    CRecordAttributes held;
+    if (step == "copy") {
+        held = CRecordAttributes(*record);
+    } else if (step == "assign") {
+        held = CRecordAttributes::Later(std::make_unique<CountedSource>("other", made, otherDeleted));
+        held = *record;
+        QCOMPARE(otherDeleted.load(), 1);
+    } else if (step == "self") {
+        CRecordAttributes& same = *record;
+        *record = same;
+        held = *record;
+    } else if (step == "move") {
+        held = std::move(*record);
+        QVERIFY(record->isEmpty());
+    } else if (step == "edit") {
+        held = *record;
+        held[QStringLiteral("name")] = QStringLiteral("written");
+        QCOMPARE(record->value(QStringLiteral("name")), QStringLiteral("later"));
+    } else if (step == "clear") {
+        held = *record;
+        held.clear();
+        QCOMPARE(record->value(QStringLiteral("name")), QStringLiteral("later"));
+    }
+    // The record goes; what held took from it stays readable.
+    record.reset();
+    QCOMPARE(held.value(QStringLiteral("name")), heldName);
+    const bool holdsSource = step != "edit" && step != "clear";
+    QCOMPARE(deleted.load(), holdsSource ? 0 : 1);
+    held = CRecordAttributes();
+    QCOMPARE(deleted.load(), 1);
+    QVERIFY(made.load() <= 1);
+}
+
+void TestSharedRecords::laterAttributesReadAndDroppedOnManyThreads()
+{
+    // Copies made, read and let go on several threads at once: the map is
+    // made once and the source deleted once, after the last copy.
+    std::atomic<int> made{0}, deleted{0};
+    auto record = std::make_unique<CRecordAttributes>(
+        CRecordAttributes::Later(std::make_unique<CountedSource>("shared", made, deleted)));
+    std::atomic<int> wrong{0};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < 6; ++t) {
+        CRecordAttributes copy = *record;
+        threads.emplace_back(QThread::create([copy, &wrong] {
+            for (int i = 0; i < 2000; ++i) {
+                CRecordAttributes again = copy;
+                CRecordAttributes moved = std::move(again);
+                if (moved.value(QStringLiteral("name")) != QStringLiteral("shared"))
+                    ++wrong;
+            }
+        }));
+    }
+    record.reset();
+    for (auto& thread : threads)
+        thread->start();
+    for (auto& thread : threads)
+        QVERIFY(thread->wait(20000));
+    QCOMPARE(wrong.load(), 0);
+    QCOMPARE(made.load(), 1);
+    threads.clear();
+    QCOMPARE(deleted.load(), 1);
 }
 
 FERROW_TEST_MAIN(TestSharedRecords)

@@ -176,6 +176,8 @@ private slots:
     void thinStrokeRewritesStrokeOpacity();
     void recomputedStyleKeepsNothingOfTheLastComputation_data();
     void recomputedStyleKeepsNothingOfTheLastComputation();
+    void specifiedStyleKeepsOnlyItsOwnValues_data();
+    void specifiedStyleKeepsOnlyItsOwnValues();
 
     // style sheets
     void styleSheetIsWrittenBackInNameOrder();
@@ -1865,6 +1867,69 @@ void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation()
     QCOMPARE(q(child->GetComputedStyleValue(id)), computed);
     for (int other = 0; other < SVG_ATTR_FIXED_COUNT; ++other)
         QCOMPARE(q(fresh->GetComputedStyleValue(other)), q(child->GetComputedStyleValue(other)));
+}
+
+void TestSvgElement::specifiedStyleKeepsOnlyItsOwnValues_data()
+{
+    // own: the child's style attributes; inherited: its parent's. The
+    // computed list adds the parent's values and the defaults; the
+    // specified one, whose array the computation may hand over, none.
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("inherited");
+    QTest::addColumn<QString>("added");   // what only the computed list holds
+    QTest::newRow("one value, defaults added")
+        << "stroke=red" << "" << "fill=#000000;fill-opacity=1;stroke-opacity=1";
+    QTest::newRow("all a shape sets") << "fill=#123456;fill-opacity=0.5;stroke=#000000;stroke-opacity=1;stroke-width=2"
+                                      << "" << "";
+    QTest::newRow("parent's values added")
+        << "fill=red;fill-opacity=1;stroke=blue;stroke-opacity=1;stroke-width=0.5"
+        << "fill-rule=evenodd;stroke-linecap=round" << "fill-rule=evenodd;stroke-linecap=round";
+    QTest::newRow("more than the first room")
+        << "fill=red;fill-opacity=1;stroke=blue;stroke-opacity=1;stroke-width=3;stroke-linecap=round;"
+           "stroke-linejoin=bevel;fill-rule=evenodd;stroke-miterlimit=9;font-size=12"
+        << "font-family=serif;font-weight=bold" << "font-family=serif;font-weight=bold";
+}
+
+void TestSvgElement::specifiedStyleKeepsOnlyItsOwnValues()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, inherited);
+    QFETCH(QString, added);
+    const auto mapOf = [](const QString& items) {
+        QMap<QString, QString> map;
+        for (const QString& item : items.split(';', Qt::SkipEmptyParts))
+            map.insert(item.section('=', 0, 0), item.section('=', 1));
+        return map;
+    };
+    const auto read = [](const CSVGAttributeList& list) {
+        QMap<QString, QString> map;
+        for (const auto& [id, value] : list)
+            map.insert(q(g_svgUtil.GetAttributeName(id)), q(value.str()));
+        return map;
+    };
+    CSVGDocument doc;
+    CSVGElementStyleable* parent = styled(addGroup(doc, doc.GetSvgRoot(), L"parent"));
+    const QMap<QString, QString> fromParent = mapOf(inherited);
+    for (auto it = fromParent.cbegin(); it != fromParent.cend(); ++it)
+        parent->SetAttribute(it.key().toStdWString(), it.value().toStdWString(), false);
+    CSVGElementStyleable* child = styled(doc.CreateElement(L"path"));
+    parent->AppendChild(child, true, false);
+    QMap<QString, QString> ownValues = mapOf(own);
+    for (auto it = ownValues.cbegin(); it != ownValues.cend(); ++it)
+        child->SetAttribute(it.key().toStdWString(), it.value().toStdWString(), false);
+    QMap<QString, QString> computed = ownValues;
+    const QMap<QString, QString> extra = mapOf(added);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        computed.insert(it.key(), it.value());
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(read(child->GetComputedStyle()), computed);
+        QCOMPARE(read(child->GetSpecifiedStyle()), ownValues);
+        // A write after a computation goes into both lists, and nothing of
+        // one list reaches the other.
+        child->SetAttribute(L"stroke-dasharray", L"1 2", true);
+        ownValues.insert(QStringLiteral("stroke-dasharray"), QStringLiteral("1 2"));
+        computed.insert(QStringLiteral("stroke-dasharray"), QStringLiteral("1 2"));
+    }
 }
 
 void TestSvgElement::declarationsParse_data()

@@ -351,8 +351,10 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
         element->SetAttributeById(SVG_ATTR_ID, MakeUniqueId(prefix), notify);
         return;
     }
+    // The registry's key keeps this room: "_" and six digits, more only for
+    // a design of a million ids.
     std::wstring candidate;
-    candidate.reserve(prefix.size() + 12);
+    candidate.reserve(prefix.size() + 7);
     candidate = prefix;
     candidate += L'_';
     const bool plainPrefix = prefix.find(L'_') == std::wstring::npos;
@@ -381,8 +383,10 @@ bool CSVGDocument::EnterFreshId(CSVGElement* element, const std::wstring& prefix
 {
     if (!element || element->GetDocument() != this || !m_bRegisterIds || t_detachedIdScopes > 0)
         return false;
+    // The registry's key keeps this room: "_" and six digits, more only for
+    // a design of a million ids.
     std::wstring candidate;
-    candidate.reserve(prefix.size() + 12);
+    candidate.reserve(prefix.size() + 7);
     candidate = prefix;
     candidate += L'_';
     const bool plainPrefix = prefix.find(L'_') == std::wstring::npos;

@@ -702,17 +702,17 @@ void CSVGElement::UpdateCTM(CSVGElement* parent)
 {
     CSVGMatrix ctm;
     if (parent)
-        ctm = parent->m_ctm;
+        ctm = parent->GetCTM();
     else if (m_pParent)
-        ctm = m_pParent->m_ctm;
+        ctm = m_pParent->GetCTM();
     ctm.Multiply(GetTransformMatrix());
-    m_ctm = ctm;
+    m_ctm.Set(ctm);
 
     // Each descendant takes its tree parent's new matrix.
     WalkTree(this, false, false, [](CSVGElement* element) {
-        CSVGMatrix own = element->m_pParent ? element->m_pParent->m_ctm : CSVGMatrix();
+        CSVGMatrix own = element->m_pParent ? element->m_pParent->GetCTM() : CSVGMatrix();
         own.Multiply(element->GetTransformMatrix());
-        element->m_ctm = own;
+        element->m_ctm.Set(own);
         return WalkStep::Enter;
     });
 }

@@ -332,7 +332,7 @@ public:
     STRUCT_ELEMENT_DATA GetElementInfo();
 
     // --- transforms ----------------------------------------------------------------
-    CSVGMatrix GetCTM() const { return m_ctm; }
+    CSVGMatrix GetCTM() const { return m_ctm.Matrix(); }
     CSVGMatrix GetTransformMatrix() const;
     // outer followed by the element's own transform.
     CSVGMatrix GetAccumulatedMatrix(CSVGMatrix outer) const;
@@ -488,7 +488,23 @@ private:
         return *m_pRareTexts;
     }
     CSVGAttributeList m_attributes;
-    CSVGMatrix m_ctm;
+    // The current transform's numbers alone: every element holds one, and a
+    // matrix (with its parse text) is three times the size.
+    struct CtmNumbers
+    {
+        float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, e = 0.0f, f = 0.0f;
+        CSVGMatrix Matrix() const { return CSVGMatrix(a, b, c, d, e, f); }
+        void Set(const CSVGMatrix& m)
+        {
+            a = m.a;
+            b = m.b;
+            c = m.c;
+            d = m.d;
+            e = m.e;
+            f = m.f;
+        }
+    };
+    CtmNumbers m_ctm;
     // The count of cleared change marks when SetChanged(true) last marked
     // the whole subtree: while no mark was cleared since, it still is.
     std::uint64_t m_nSubtreeMarkedAt = 0;

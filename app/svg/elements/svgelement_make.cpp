@@ -827,7 +827,7 @@ CRecordAttributes CSVGElement::RecordAttributes() const
 {
     if (m_bRecordAttributesCurrent)
         return CRecordAttributes(m_recordAttributes);
-    return CRecordAttributes::Later(std::make_shared<AttributesLater>(m_attributes));
+    return CRecordAttributes::Later(std::make_unique<AttributesLater>(m_attributes));
 }
 
 QMap<QString, QString> CSVGElement::GetRecordAttributes() const

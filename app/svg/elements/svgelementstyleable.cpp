@@ -211,10 +211,20 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
     if (!m_specifiedStyle.empty()) {
         // Room for the inherited values and the defaults below that may be
         // missing: the list is then made once instead of growing by doubling.
-        size_t room = m_specifiedStyle.size() + (source && source != this ? source->m_computedStyle.size() : 0);
+        size_t room = m_specifiedStyle.size();
+        if (source && source != this) {
+            for (const auto& entry : source->m_computedStyle)
+                room += m_specifiedStyle.find(entry.first) ? 0 : 1;
+        }
         for (const int id : {SVG_ATTR_FILL, SVG_ATTR_FILL_OPACITY, SVG_ATTR_STROKE_OPACITY})
             room += m_specifiedStyle.find(id) ? 0 : 1;
         m_computedStyle = m_specifiedStyle;
+        // Where the specified list's array has the room, the computed list
+        // keeps it and the specified one takes a copy of its own size: one
+        // array made either way, and no room left unused in the one that
+        // is rarely written.
+        if (room <= m_specifiedStyle.capacity())
+            m_specifiedStyle.reserve(m_specifiedStyle.size());
         m_computedStyle.reserve(room);
     }
 
