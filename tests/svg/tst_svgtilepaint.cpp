@@ -587,6 +587,10 @@ void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn_data()
     QTest::newRow("every wheel step") << view << wheel << QPointF(20.37, 20.81) << false;
     QTest::newRow("every wheel step, another origin") << view << wheel << QPointF(-3.5, 117.25) << false;
     QTest::newRow("whole pixels") << view << QList<double>{300.0, 1000.0} << QPointF(20, 20) << false;
+    QTest::newRow("pixel centres") << view << QList<double>{300.0, 120.0} << QPointF(20.5, 20.5) << false;
+    QTest::newRow("every wheel step, just off pixel edges") << view << wheel << QPointF(20.999, 21.001) << false;
+    QTest::newRow("lines at the far edges") << QSize(400, 300) << QList<double>{3990.0} << QPointF(0.6, -98.8)
+                                            << false;
     QTest::newRow("inches at a far zoom") << view << QList<double>{720.0 * 5.9} << QPointF(-2000.4, -1000.6) << false;
     QTest::newRow("rows of lines two pixels apart") << view << QList<double>{21.0} << QPointF(20.5, 20.5) << false;
     QTest::newRow("a short image") << QSize(300, 30) << QList<double>{100.0} << QPointF(20.2, 21.7) << false;

@@ -79,6 +79,8 @@ private slots:
     void thinRubberBandIsNotDrawn();
     void sizeAngleAndPositionLabels();
     void foregroundIsRebuiltOnlyWhenDirty();
+    void foregroundKeepsNothingOfWhatWent_data();
+    void foregroundKeepsNothingOfWhatWent();
     void emptyViewShrinksLayersToOnePixel();
 };
 
@@ -331,6 +333,67 @@ void TestSvgView::foregroundIsRebuiltOnlyWhenDirty()
     doc.SetShowRuler(true);
     doc.ReDrawForeground();
     QVERIFY(doc.GetForegroundImage().cacheKey() != first);
+}
+
+void TestSvgView::foregroundKeepsNothingOfWhatWent_data()
+{
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<QPoint>("inside"); // a pixel of it on the view
+    QTest::newRow("selection handles") << true << QPoint(220, 220);
+    QTest::newRow("rubber band") << false << QPoint(440, 440);
+}
+
+void TestSvgView::foregroundKeepsNothingOfWhatWent()
+{
+    QFETCH(bool, selection);
+    QFETCH(QPoint, inside);
+    ViewDocument doc;
+    CSVGElement* big = addSquare(doc, doc.GetSvgRoot(), L"big", 200, 200, 300);
+    // The view as a paint event gets it.
+    const auto view = [&doc] {
+        QImage image(1468, 861, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        doc.Draw(&painter);
+        return image;
+    };
+    // The opaque pixels of the foreground the view shows, and those it does not.
+    const auto shown = [&doc](const QImage& image) {
+        const QImage top = doc.GetForegroundImage();
+        QPair<int, int> counts;
+        for (int y = 0; y < top.height(); ++y) {
+            for (int x = 0; x < top.width(); ++x) {
+                if (qAlpha(top.pixel(x, y)) == 255)
+                    ++(top.pixel(x, y) == image.pixel(x, y) ? counts.first : counts.second);
+            }
+        }
+        return counts;
+    };
+    doc.ReDrawForeground();
+    const QImage bare = doc.GetForegroundImage().copy();
+    const QImage bareView = view();
+    // The rulers' pixels on both bands.
+    QVERIFY(shown(bareView).first > (1468 + 861) * 15);
+    QCOMPARE(shown(bareView).second, 0);
+
+    if (selection)
+        doc.AddToSelection(big, Qt::green, true);
+    else
+        doc.setRubberBand(400, 400, 80, 80);
+    doc.markForeground();
+    doc.ReDrawForeground();
+    QVERIFY(doc.GetForegroundImage().pixelColor(inside).alpha() > 0);
+    QVERIFY(view().pixelColor(inside) != bareView.pixelColor(inside));
+    QCOMPARE(shown(view()).second, 0);
+
+    if (selection)
+        doc.ClearSelection();
+    else
+        doc.setRubberBand(0, 0, 0, 0);
+    doc.markForeground();
+    doc.ReDrawForeground();
+    QCOMPARE(doc.GetForegroundImage(), bare);
+    QCOMPARE(view(), bareView);
 }
 
 void TestSvgView::emptyViewShrinksLayersToOnePixel()

@@ -1,18 +1,21 @@
 #include "gridlines.h"
 
-// Grid lines painted only where lines cross or end, and in one plain row and
-// one plain column, which are copied to the rest.
+// Grid lines painted into a compact image that keeps only the rows and
+// columns lines come near (and one for each stretch between them), then
+// spread over the whole image.
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace {
 
-// Pixels painted beyond a needed one, so it lies well inside its line piece.
-constexpr int kSlack = 4;
+// Rows (and columns) at the image's edges kept whole, where lines end.
+constexpr int kEdge = 4;
+// Pixels either side of the one a line lies in that are kept: a line at
+// most a pixel wide covers half a pixel either side of its position.
+constexpr int kReach = 1;
 
 bool isVertical(const QLineF& line, int height)
 {
@@ -24,66 +27,46 @@ bool isHorizontal(const QLineF& line, int width)
     return line.y1() == line.y2() && line.x1() == 0.0 && line.x2() == double(width) && std::isfinite(line.y1());
 }
 
-// The rows (or columns) of one side of the image: those lines across it may
-// touch (and the first and last few, where the lines along it end), one
-// plain one more to copy from, and the runs lines along it are painted over.
+// One side of the image: the compact row (or column) of each one, and the
+// compact length. Rows near a line keep one of their own; each stretch of
+// rows between them shares one, with no line's pixels.
 struct Side
 {
-    std::vector<char> needed;
-    int copied = -1;
-    std::vector<std::pair<int, int>> runs;
+    std::vector<int> compact;
+    int length = 0;
+
+    // The whole-pixel shift of a line at position into the compact image.
+    double shiftOf(double position) const
+    {
+        const int last = int(compact.size()) - 1;
+        const int at = int(std::clamp(std::floor(position), 0.0, double(last)));
+        return double(at - compact[size_t(at)]);
+    }
 };
 
 Side sideOf(int length, const std::vector<double>& across)
 {
-    Side side;
-    side.needed.assign(size_t(length), 0);
-    const auto need = [&side, length](int from, int to) {
+    std::vector<char> needed(size_t(length), 0);
+    const auto need = [&needed, length](int from, int to) {
         for (int at = std::max(from, 0); at < std::min(to, length); ++at)
-            side.needed[size_t(at)] = 1;
+            needed[size_t(at)] = 1;
     };
-    need(0, kSlack);
-    need(length - kSlack, length);
-    // A thin line touches the pixel it lies in and its neighbours; one more
-    // either side is kept.
+    need(0, kEdge);
+    need(length - kEdge, length);
     for (double position : across) {
         const double at = std::floor(position);
         if (at > -8.0 && at < double(length) + 8.0)
-            need(int(at) - 2, int(at) + 3);
+            need(int(at) - kReach, int(at) + kReach + 1);
     }
-    for (int at = 2 * kSlack; at < length - 2 * kSlack && side.copied < 0; ++at) {
-        bool clear = true;
-        for (int near = at - 2 * kSlack; near <= at + 2 * kSlack && clear; ++near)
-            clear = !side.needed[size_t(near)];
-        if (clear)
-            side.copied = at;
-    }
-    // Without a plain one, every one is painted.
-    if (side.copied < 0)
-        side.needed.assign(size_t(length), 1);
-    else
-        side.needed[size_t(side.copied)] = 1;
-    // Runs of needed ones, joined where their pieces would meet.
+    Side side;
+    side.compact.resize(size_t(length));
     for (int at = 0; at < length; ++at) {
-        if (!side.needed[size_t(at)])
-            continue;
-        if (!side.runs.empty() && at - side.runs.back().second <= 2 * kSlack + 2)
-            side.runs.back().second = at + 1;
+        if (!needed[size_t(at)] && at > 0 && !needed[size_t(at - 1)])
+            side.compact[size_t(at)] = side.length - 1;
         else
-            side.runs.emplace_back(at, at + 1);
+            side.compact[size_t(at)] = side.length++;
     }
     return side;
-}
-
-// A line's pieces over the runs, each a few pixels longer than its run (the
-// line's own ends at the first and last pixel).
-void addPieces(QVector<QLineF>& pieces, const QLineF& line, const Side& side, int length, bool vertical)
-{
-    for (const auto& [first, end] : side.runs) {
-        const double from = first == 0 ? 0.0 : double(first - kSlack);
-        const double to = end == length ? double(length) : double(end + kSlack);
-        pieces << (vertical ? QLineF(line.x1(), from, line.x1(), to) : QLineF(from, line.y1(), to, line.y1()));
-    }
 }
 
 } // namespace
@@ -100,7 +83,7 @@ void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLine
     const QPen pen = painter.pen();
     const bool thin = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.widthF() <= 1.0;
     if (!thin || image.depth() != 32 || painter.device() != &image || !image.isDetached() || painter.hasClipping()
-        || !painter.transform().isIdentity() || height < 8 * kSlack || width < 8 * kSlack) {
+        || !painter.transform().isIdentity() || height < 8 * kEdge || width < 8 * kEdge) {
         plain();
         return;
     }
@@ -119,43 +102,69 @@ void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLine
     }
     const Side rows = sideOf(height, ys);
     const Side columns = sideOf(width, xs);
-
-    QVector<QVector<QLineF>> pieces;
-    pieces.reserve(lists.size());
-    for (const QVector<QLineF>& lines : lists) {
-        QVector<QLineF> split;
-        split.reserve(lines.size() * int(std::max(rows.runs.size(), columns.runs.size())));
-        for (const QLineF& line : lines) {
-            if (isVertical(line, height))
-                addPieces(split, line, rows, height, true);
-            else
-                addPieces(split, line, columns, width, false);
-        }
-        pieces << split;
+    // Lines this close paint most of the image anyway.
+    if (qint64(rows.length) * columns.length * 2 > qint64(width) * height) {
+        plain();
+        return;
     }
-    for (const QVector<QLineF>& lines : pieces)
-        painter.drawLines(lines);
 
-    // In a painted row, the columns left take the plain column's pixel; the
-    // rows left then take the plain row's pixels.
-    if (columns.copied >= 0) {
-        for (int row = 0; row < height; ++row) {
-            if (!rows.needed[size_t(row)])
-                continue;
-            auto* line = reinterpret_cast<quint32*>(image.scanLine(row));
-            const quint32 pixel = line[columns.copied];
-            for (int column = 0; column < width; ++column) {
-                if (!columns.needed[size_t(column)])
-                    line[column] = pixel;
+    // The compact image starts from the pixels it stands for, and gets the
+    // lines shifted by whole pixels, so each keeps its pixels' coverage.
+    QImage compact(columns.length, rows.length, image.format());
+    if (compact.isNull()) {
+        plain();
+        return;
+    }
+    {
+        std::vector<int> firstColumn(size_t(columns.length));
+        for (int x = width - 1; x >= 0; --x)
+            firstColumn[size_t(columns.compact[size_t(x)])] = x;
+        int y = 0;
+        for (int row = 0; row < rows.length; ++row) {
+            while (rows.compact[size_t(y)] != row)
+                ++y;
+            const auto* from = reinterpret_cast<const quint32*>(image.constScanLine(y));
+            auto* to = reinterpret_cast<quint32*>(compact.scanLine(row));
+            for (int column = 0; column < columns.length; ++column)
+                to[column] = from[firstColumn[size_t(column)]];
+        }
+    }
+    {
+        QPainter compactPainter(&compact);
+        compactPainter.setRenderHints(painter.renderHints());
+        compactPainter.setCompositionMode(painter.compositionMode());
+        compactPainter.setOpacity(painter.opacity());
+        compactPainter.setPen(pen);
+        for (const QVector<QLineF>& lines : lists) {
+            QVector<QLineF> shifted;
+            shifted.reserve(lines.size());
+            for (const QLineF& line : lines) {
+                if (isVertical(line, height)) {
+                    const double x = line.x1() - columns.shiftOf(line.x1());
+                    shifted << QLineF(x, 0, x, rows.length);
+                } else {
+                    const double y = line.y1() - rows.shiftOf(line.y1());
+                    shifted << QLineF(0, y, columns.length, y);
+                }
             }
+            compactPainter.drawLines(shifted);
         }
     }
-    if (rows.copied >= 0) {
-        const size_t bytes = size_t(width) * 4;
-        const uchar* source = image.constScanLine(rows.copied);
-        for (int row = 0; row < height; ++row) {
-            if (!rows.needed[size_t(row)])
-                std::memcpy(image.scanLine(row), source, bytes);
+
+    // Each compact row spread once over the width, then copied to the rows
+    // that share it.
+    const size_t bytes = size_t(width) * 4;
+    int spread = -1; // the image row the last compact row was spread into
+    for (int y = 0; y < height; ++y) {
+        const int row = rows.compact[size_t(y)];
+        if (spread >= 0 && rows.compact[size_t(spread)] == row) {
+            std::memcpy(image.scanLine(y), image.constScanLine(spread), bytes);
+            continue;
         }
+        const auto* from = reinterpret_cast<const quint32*>(compact.constScanLine(row));
+        auto* to = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = from[columns.compact[size_t(x)]];
+        spread = y;
     }
 }

@@ -13,5 +13,6 @@
 // into image (the painter's own device, 32 bits, without clip or transform).
 // Rows no horizontal line comes near get the same pixels from the vertical
 // lines, and columns no vertical line comes near the same from the
-// horizontal ones: one of each is painted and copied to the others.
+// horizontal ones: the lines are painted into an image with one row (and
+// column) for each stretch of those, which is spread over image.
 void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLineF>>& lists);

@@ -25,6 +25,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QStringList>
 #include <QTransform>
 #include <QVariantHash>
@@ -1074,6 +1075,8 @@ protected:
     int m_nIdCounter = 0;
     QImage m_layerbottomImage;
     QImage m_layertopImage;
+    // Where m_layertopImage may hold pixels; it is transparent elsewhere.
+    QRegion m_layertopInk;
     std::atomic<bool> m_bNeedRenumber{false};
     CSVGElement* m_pSvgRoot = nullptr;
     // The kept answers (svgdocument_census.cpp): one per question, each with

@@ -252,9 +252,16 @@ void CSVGDocument::Draw(QPainter* painter)
     }
     painter->restore();
 
-    if (!m_layertopImage.isNull())
-        painter->drawImage(0, 0, m_layertopImage);
-    else
+    if (!m_layertopImage.isNull()) {
+        // Laid over the rest: its transparent pixels change nothing.
+        if (painter->compositionMode() == QPainter::CompositionMode_SourceOver
+            && m_layertopInk != QRegion(m_layertopImage.rect())) {
+            for (const QRect& rect : m_layertopInk)
+                painter->drawImage(rect.topLeft(), m_layertopImage, rect);
+        } else {
+            painter->drawImage(0, 0, m_layertopImage);
+        }
+    } else
         qCDebug(lcSvg) << "m_layertopImage is null!";
 }
 

@@ -14,12 +14,15 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using svgedit::asShape;
 
 namespace {
 
 constexpr int kRulerBand = 20;
+// The bands the rulers draw in, their ticks and labels well inside.
+constexpr int kRulerInk = kRulerBand + 12;
 const QColor kRulerLine(QStringLiteral("#D4D4D4"));
 const QColor kRulerFill(QStringLiteral("#FAFAFA"));
 const QColor kLabelFill(QStringLiteral("#212121"));
@@ -176,18 +179,42 @@ void CSVGDocument::ReDrawForeground()
         return;
     m_bForegroundDirty = false;
     // Kept from the last redraw while the view keeps its size.
-    if (m_layertopImage.size() != QSize(m_nViewWidth, m_nViewHeight))
+    if (m_layertopImage.size() != QSize(m_nViewWidth, m_nViewHeight)) {
         m_layertopImage = QImage(m_nViewWidth, m_nViewHeight, QImage::Format_ARGB32_Premultiplied);
+        m_layertopInk = QRegion(m_layertopImage.rect());
+    }
     if (m_layertopImage.isNull()) {
         qCWarning(lcSvg) << "m_layertopImage failed to initialize!" << m_nViewWidth << m_nViewHeight;
         return;
     }
-    m_layertopImage.fill(Qt::transparent);
+    // With only the rulers to draw, only their bands are cleared, drawn and
+    // later put on the view; the rest of the image stays transparent.
+    const QRect whole = m_layertopImage.rect();
+    bool rulersOnly = !(std::fabs(m_rcRubberBand.width) >= 1 && std::fabs(m_rcRubberBand.height) >= 1)
+                      && !(m_bCaretVisible && m_adornmentCache.findVisible());
+    for (ElementAdornment* record : qAsConst(m_adornmentCache))
+        rulersOnly = rulersOnly && record->outlines().isEmpty() && record->handles().isEmpty();
+    const QRegion ink = rulersOnly ? (QRegion(0, 0, m_nViewWidth, kRulerInk) | QRegion(0, 0, kRulerInk, m_nViewHeight))
+                                         & QRegion(whole)
+                                   : QRegion(whole);
+    if (m_layertopInk == QRegion(whole)) {
+        m_layertopImage.fill(Qt::transparent);
+    } else {
+        for (const QRect& rect : m_layertopInk) {
+            const QRect inside = rect & whole;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                std::memset(m_layertopImage.scanLine(y) + size_t(inside.left()) * 4, 0, size_t(inside.width()) * 4);
+        }
+    }
+    m_layertopInk = ink;
     QPainter painter(&m_layertopImage);
     if (!painter.isActive()) {
         qCWarning(lcSvg) << "ReDrawForeground(): QPainter failed to initialize!";
+        m_layertopInk = QRegion(whole);
         return;
     }
+    if (rulersOnly)
+        painter.setClipRegion(ink);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
