@@ -338,6 +338,8 @@ private slots:
     void loadIsTheSameOnOneThreadAndOnMany();
     void textGivenAwayLoadsAsTextKeptAndIsFreed();
     void fileWithoutEndIsRefusedPastTheBound();
+    void boxTextsHoldTheLoadedBoxes_data();
+    void boxTextsHoldTheLoadedBoxes();
 };
 
 void TestSvgImport::initTestCase()
@@ -1511,6 +1513,58 @@ void TestSvgImport::fileWithoutEndIsRefusedPastTheBound()
     QVERIFY(!doc.NewCanvasRoot3(L"/dev/zero"));
     QCOMPARE(q(doc.GetSvgText()), before);
     QVERIFY(doc.LoadSvgFile(QStringLiteral("/dev/zero")).isEmpty());
+}
+
+void TestSvgImport::boxTextsHoldTheLoadedBoxes_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("threads");
+    const QString grouped = QStringLiteral(
+        "<g transform='translate(3 4)'><path d='M10 10L20 10L20 30Z'/>"
+        "<g transform='translate(5 0) rotate(30)'><path d='M0 0C10 0 10 10 0 10Z'/><rect x='2' y='2' width='4' height='6'/></g></g>"
+        "<circle cx='50' cy='40' r='7'/>");
+    QTest::newRow("one path") << QStringLiteral("<path d='M10 10L20 10L20 30Z'/>") << 1;
+    QTest::newRow("groups with transforms") << grouped << 1;
+    QTest::newRow("groups with transforms, side by side") << grouped << 8;
+    QString many;
+    for (int i = 0; i < 80; ++i)
+        many += QStringLiteral("<g transform='translate(%1 %2)'><path d='M1 1L9 1L5 8Z'/><path d='M0 0C4 0 4 4 0 4Z'/></g>")
+                    .arg(i % 9 + 1)
+                    .arg(i / 9 + 2);
+    QTest::newRow("many groups, side by side") << many << 8;
+    // Wider than the coordinate limit: the placing move is refused.
+    QTest::newRow("too wide to place") << QStringLiteral(
+        "<g transform='translate(2 2)'><path d='M-900000 5L900000 5L0 20Z'/><path d='M1 1L5 1L5 5Z'/></g>"
+        "<path d='M3 3L8 3L8 9Z'/>") << 1;
+}
+
+// After a load every path's and group's "rect-*" texts are its box's, as
+// the last bake or move of it left the box.
+void TestSvgImport::boxTextsHoldTheLoadedBoxes()
+{
+    QFETCH(QString, body);
+    QFETCH(int, threads);
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(threads);
+    CSVGDocument doc;
+    const bool loaded = doc.NewCanvasRoot4(w(svg(body)), QStringLiteral("boxes"));
+    SvgParallel::SetMaxThreads(before);
+    QVERIFY(loaded);
+    std::vector<CSVGElement*> all;
+    doc.GetSvgRoot()->CollectSubtree(all, true);
+    int checked = 0;
+    for (CSVGElement* element : all) {
+        CSVGElementShape* shape = shapeOf(element);
+        if (!shape || (element->GetType() != SVG_ELEM_PATH && element->GetType() != SVG_ELEM_G))
+            continue;
+        const QRectF box = shape->GetBoundRect();
+        const float numbers[] = {float(box.x()), float(box.y()), float(box.width()), float(box.height())};
+        const wchar_t* names[] = {L"rect-x", L"rect-y", L"rect-width", L"rect-height"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(q(element->GetAttribute(names[i])), q(g_svgUtil.FormatNumber(numbers[i])));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 FERROW_TEST_MAIN(TestSvgImport)

@@ -186,6 +186,15 @@ public:
     void UpdateElementBound(CSVGElement* element, bool updateAncestors, int unused = 0);
     // Maps the element and its descendants by t (moves).
     void UpdateRectAttributes(QTransform t, CSVGElement* element, bool recordUndo);
+    // While a load places its design, paths and groups leave their box
+    // texts ("rect-*") to WriteDeferredBoxTexts: each is written once, not
+    // at every bake and move on the way.
+    void DeferBoxTexts(bool defer) { m_bDeferBoxTexts = defer; }
+    // True when the shape's box text is left waiting (and marked so),
+    // with what writing it would note; false when it is to be written now.
+    bool DeferBoxText(CSVGElementShape* shape, bool notify);
+    // Writes the box texts left waiting, from each element's box.
+    void WriteDeferredBoxTexts();
     // Applies t in the unrotated frame of reference (mirror, resize).
     void BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo);
     // BakeTransform of an open group whose shape children are all paths, in
@@ -1018,6 +1027,8 @@ protected:
     // program's own, read past the bounds put on outside text.
     bool m_bOwnText = false;
     bool m_bClosing = false;
+    // Set by the loading thread only, outside the load's parallel steps.
+    bool m_bDeferBoxTexts = false;
     std::vector<CSVGElement*> m_vcStyleElements;
     std::map<qint64, CanvasTile*> m_mapTiles;
     std::list<CanvasTile*> m_listTiles; // owned, in order of creation

@@ -195,6 +195,14 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
 {
     if (storesBoxPlainly(element)) {
         const bool notify = !t_quietBoxWrites;
+        // A waiting text is written from the box later, which holds r by
+        // then or has been moved and written.
+        CSVGElementShape* shape = asShape(element);
+        CSVGDocument* document = element->GetDocument();
+        if (shape && document && document->DeferBoxText(shape, notify))
+            return;
+        if (shape)
+            shape->SetBoxTextPending(false);
         const float box[] = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
         element->SetAttributeNumbersById(SVG_ATTR_RECT_X, box, 4, notify);
         if (!notify)
@@ -519,6 +527,34 @@ void CSVGDocument::ComputeSelectionBound()
     RefreshElement(group);
     m_adornmentCache.findOrCreateColored(group, Qt::green);
     m_adornmentCache.findOrCreate(group, -1);
+}
+
+bool CSVGDocument::DeferBoxText(CSVGElementShape* shape, bool notify)
+{
+    if (!m_bDeferBoxTexts || !storesBoxPlainly(shape))
+        return false;
+    shape->SetBoxTextPending(true);
+    // What the write would have noted.
+    if (notify)
+        shape->NotifyDocumentModified();
+    shape->SetChanged(true);
+    return true;
+}
+
+void CSVGDocument::WriteDeferredBoxTexts()
+{
+    std::vector<CSVGElement*> pending(GetChildren().begin(), GetChildren().end());
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        if (CSVGElementShape* shape = asShape(element)) {
+            if (shape->IsBoxTextPending())
+                writeRectAttributes(shape, shape->GetBoundRect());
+        }
+        pending.insert(pending.end(), element->GetChildren().begin(), element->GetChildren().end());
+    }
 }
 
 // --- moves ---------------------------------------------------------------------------------------

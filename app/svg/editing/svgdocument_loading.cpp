@@ -553,6 +553,27 @@ bool CSVGDocument::NewCanvasRoot4(const wchar_t* text, size_t length, const std:
     // load; nothing reads them. Waited for when this returns.
     applyRootUnits(m_pSvgRoot);
     SvgParallel::Background retiredFrees;
+    // The bakes and boxes up to the placing below move or grow the boxes
+    // again: their texts are written once, by the placing or after it.
+    struct DeferredBoxTexts
+    {
+        CSVGDocument* document;
+        bool on = true;
+        explicit DeferredBoxTexts(CSVGDocument* d) : document(d) { document->DeferBoxTexts(true); }
+        void End()
+        {
+            if (on)
+                document->DeferBoxTexts(false);
+            on = false;
+        }
+        ~DeferredBoxTexts()
+        {
+            if (on) {
+                End();
+                document->WriteDeferredBoxTexts();
+            }
+        }
+    } deferredBoxTexts(this);
     NormalizeRootChildren(m_pSvgRoot, &retiredFrees);
 
     if (m_pSvgRoot->GetShapeChildCount() > 1) {
@@ -573,6 +594,7 @@ bool CSVGDocument::NewCanvasRoot4(const wchar_t* text, size_t length, const std:
         if (!groupName.isEmpty())
             NumberChildNames(group, groupName);
     }
+    deferredBoxTexts.End();
     const std::vector<CSVGElement*> children = m_pSvgRoot->GetChildren();
     for (CSVGElement* child : children) {
         if (CSVGElementShape* shape = asShape(child)) {
@@ -580,6 +602,8 @@ bool CSVGDocument::NewCanvasRoot4(const wchar_t* text, size_t length, const std:
             UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
         }
     }
+    // Those the placing did not reach (a refused move).
+    WriteDeferredBoxTexts();
     // The records of the root's shapes, both lists alike, are built once
     // and only when someone listens (the writer's scratch documents don't);
     // their attribute maps are made when first read.

@@ -142,6 +142,9 @@ public:
     void StoreMoveOffset(const CSVGPoint& offset) { m_ptMoveOffset = offset; }
     void SetInSelectionRecursive(bool inSelection);
     bool IsInSelection() const { return m_bInSelection; }
+    // The box's "rect-*" texts wait for the written-once pass of a load.
+    void SetBoxTextPending(bool pending) { m_bBoxTextPending = pending; }
+    bool IsBoxTextPending() const { return m_bBoxTextPending; }
 
 protected:
     // Fills a default record with the machine answers when oversize is
@@ -215,4 +218,5 @@ protected:
     int m_nLineKind = 0;
     bool m_bSelected = false;
     bool m_bInSelection = false;
+    bool m_bBoxTextPending = false;
 };

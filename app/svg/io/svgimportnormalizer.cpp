@@ -321,6 +321,8 @@ void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
                                && names.rectHeight.plainOnPath && names.rectY.id == names.rectX.id + 1
                                && names.rectWidth.id == names.rectX.id + 2 && names.rectHeight.id == names.rectX.id + 3;
     if (oneRun && shape->GetType() == SVG_ELEM_PATH) {
+        if (m_document.DeferBoxText(shape, true))
+            return;
         const float box[] = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
         shape->SetAttributeNumbersById(names.rectX.id, box, 4, true);
         return;
