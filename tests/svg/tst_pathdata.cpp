@@ -9,11 +9,13 @@
 #include "svgelementpath.h"
 #include "svgparallel.h"
 #include "svgpathdata.h"
+#include "svgscan.h"
 #include "svgutil.h"
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -117,6 +119,8 @@ private slots:
     void parsesProjectOrderWithEndPointFirst();
     void readsNumbersAsTheNumberReaderDoes_data();
     void readsNumbersAsTheNumberReaderDoes();
+    void dividesByPowersOfTenAsFloatDivisionDoes_data();
+    void dividesByPowersOfTenAsFloatDivisionDoes();
     void readsEveryPathOnItsOwn_data();
     void readsEveryPathOnItsOwn();
     void survivesHostileText_data();
@@ -270,6 +274,47 @@ void TestPathData::readsNumbersAsTheNumberReaderDoes()
 }
 
 // A path reads the same whatever path was read before it.
+void TestPathData::dividesByPowersOfTenAsFloatDivisionDoes_data()
+{
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<float>("divisor");
+    QTest::newRow("tenths") << 1 << 10.0f;
+    QTest::newRow("hundredths") << 2 << 100.0f;
+    QTest::newRow("thousandths") << 3 << 1000.0f;
+}
+
+// The readers divide whole numbers up to 15 digits, made floats, by a
+// power of ten: every whole number a float holds exactly, then a spread of
+// the floats above, up to 1e15, in both signs, bit for bit.
+void TestPathData::dividesByPowersOfTenAsFloatDivisionDoes()
+{
+    QFETCH(int, decimals);
+    QFETCH(float, divisor);
+    int wrong = 0;
+    float firstWrong = 0.0f;
+    const auto check = [&](float v) {
+        for (const float value : {v, -v}) {
+            const float expected = value / divisor;
+            const float got = SvgScan::divideByPowerOfTen(value, decimals);
+            if (std::memcmp(&expected, &got, sizeof got) != 0 && wrong++ == 0)
+                firstWrong = value;
+        }
+    };
+    for (uint32_t n = 1; n <= (1u << 24); ++n)
+        check(float(n));
+    float v = float(1u << 24);
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (; v <= 1e15f; bits += 7) {
+        std::memcpy(&v, &bits, sizeof v);
+        check(v);
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 quotients differ, the first of %2")
+                                        .arg(wrong)
+                                        .arg(double(firstWrong), 0, 'g', 17)));
+    QCOMPARE(SvgScan::divideByPowerOfTen(-1234.5f, 0), -1234.5f);
+}
+
 void TestPathData::readsEveryPathOnItsOwn_data()
 {
     QTest::addColumn<QString>("before");

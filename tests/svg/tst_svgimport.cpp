@@ -1298,6 +1298,24 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
                + "<g transform='scale(2)'><use xlink:href='#nothing'/></g><g id='e2' transform='translate(0 3)'>"
                + manyShapes(30, "e2_") + "</g><g><use xlink:href='#missing'/></g><g id='e3'>" + manyShapes(30, "e3_")
                + "</g>";
+    // Shapes holding box names of a file saved before, in groups whose
+    // transform is folded in, refused or absent, in a group inside a moved
+    // one and outside any group: each gets the box names of its own box.
+    const auto boxed = [](const QString& prefix) {
+        QString shapes;
+        for (int i = 0; i < 12; ++i) {
+            const QString names = QStringLiteral(" id='%1%2' rect-x='999' rect-y='-7' rect-width='1' rect-height='2'")
+                                      .arg(prefix)
+                                      .arg(i);
+            shapes += i % 3 == 0 ? QStringLiteral("<rect x='%1' y='3' width='4' height='2'%2/>").arg(i * 6).arg(names)
+                                 : QStringLiteral("<path d='M%1 1c2 -3 5 3 7 0z'%2/>").arg(i * 6).arg(names);
+        }
+        return shapes;
+    };
+    QTest::newRow("box names the file gave")
+        << "<g id='bt' transform='translate(5 5)'>" + boxed("bt") + "<g id='bn' transform='translate(1 0)'>"
+               + boxed("bn") + "</g>" + boxed("bu") + "</g><g id='bp'>" + boxed("bp")
+               + "</g><g id='bz' transform='scale(0.0000001)'>" + boxed("bz") + "</g>" + boxed("top");
     // Leaves that keep to the walk (a class, style text, style text above
     // them) in groups between groups whose leaves run ahead.
     QTest::newRow("many groups, some with classes and style text")

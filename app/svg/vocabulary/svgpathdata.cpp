@@ -119,13 +119,12 @@ const wchar_t* readNumber(const wchar_t* p, const wchar_t* end, float& value)
         value = g_svgUtil.StrToNumber(start, stop);
         return stop;
     }
-    static const float divisors[] = {1.0f, 10.0f, 100.0f, 1000.0f};
     // Zero keeps no sign.
     const double exact = double(int64_t(mantissa));
     if (mantissa == 0)
         value = 0.0f;
     else
-        value = float(negative ? -exact : exact) / divisors[decimals];
+        value = SvgScan::divideByPowerOfTen(float(negative ? -exact : exact), decimals);
     return p;
 }
 

@@ -49,6 +49,16 @@ inline float saturate(double v)
     return float(v);
 }
 
+// value / 10^decimals (decimals 0 to 3) as the float division rounds it,
+// without the division's wait: the product in double rounds to the same
+// float, as a float over 10, 100 or 1000 is either a float itself or lies
+// farther from a halfway point between floats than the product's error.
+inline float divideByPowerOfTen(float value, int decimals)
+{
+    static constexpr double kReciprocals[] = {1.0, 0.1, 0.01, 0.001};
+    return float(double(value) * kReciprocals[decimals]);
+}
+
 // The text with every numeric character reference replaced by one space.
 inline std::wstring charRefsToSpaces(const std::wstring& text)
 {

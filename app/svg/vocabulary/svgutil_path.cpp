@@ -104,7 +104,7 @@ bool toHundredths(double coordinate, Hundredths& h)
     h.negative = std::signbit(v);
     h.n = roundToNearest(std::fabs(double(v)) * 100.0);
     // Zero keeps no sign, as the reader gives it.
-    h.value = h.n == 0 ? 0.0f : float(h.negative ? -double(h.n) : double(h.n)) / 100.0f;
+    h.value = h.n == 0 ? 0.0f : SvgScan::divideByPowerOfTen(float(h.negative ? -double(h.n) : double(h.n)), 2);
     return true;
 }
 
