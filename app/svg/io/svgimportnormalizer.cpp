@@ -222,8 +222,6 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     m_deferBakes = false;
     m_heldBack.clear();
     FinishBakes();
-    // The leaves outside any group.
-    WriteAheadBoxes(aheadFrom, m_ahead.size());
 }
 
 CSVGElement* SvgImportNormalizer::NormalizeAt(CSVGElement* element, int depth)
@@ -313,27 +311,10 @@ void SvgImportNormalizer::WritePathData(CSVGElementShape* shape, const QPainterP
         Write(shape, Attr().d, g_svgUtil.PainterPathToPathData(outline));
 }
 
-void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r, bool boxNames)
+void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
 {
     shape->SetBoundRect(r);
     shape->SetRotateCenter(r.center());
-    if (boxNames)
-        WriteBoxNames(shape, r);
-}
-
-void SvgImportNormalizer::WriteAheadBoxes(size_t from, size_t to)
-{
-    for (size_t i = from; i < std::min(to, m_ahead.size()); ++i) {
-        Ahead& ahead = m_ahead[i];
-        if (!ahead.boxPending)
-            continue;
-        ahead.boxPending = false;
-        WriteBoxNames(ahead.path, ahead.box);
-    }
-}
-
-void SvgImportNormalizer::WriteBoxNames(CSVGElementShape* shape, const QRectF& r)
-{
     const AttrNames& names = Attr();
     // A path stores the four consecutive box names plainly: one run writes them.
     static const bool oneRun = names.rectX.plainOnPath && names.rectY.plainOnPath && names.rectWidth.plainOnPath
@@ -537,9 +518,8 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
             if (CSVGElementPath* path = asPath(element))
                 paths.push_back(path);
         }
-        deferred = depth == 0 && DeferBake(shape, t, paths, aheadFrom);
+        deferred = depth == 0 && DeferBake(shape, t, paths);
         if (!deferred) {
-            WriteAheadBoxes(aheadFrom, m_aheadNext);
             // Groups around this one read these paths' boxes anew.
             m_piecesStale.insert(paths.begin(), paths.end());
             // Paths keep the outline the transform moves only while it is
@@ -556,8 +536,6 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
                     paths[size_t(i)]->SyncPathDataAndGoLive();
             });
         }
-    } else {
-        WriteAheadBoxes(aheadFrom, m_aheadNext);
     }
     if (!deferred)
         shape->BuildPath();
@@ -575,7 +553,7 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
     return path;
 }
 
-void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path, bool boxNames)
+void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
 {
     const std::wstring cutType = CutTypeOfId(path->StoredAttribute(SVG_ATTR_ID));
     QPainterPath p = path->GetPainterPath();
@@ -596,7 +574,7 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path, bool boxNames
         path->SetLineKind(2);
     else if (!CSVGDocument::CheckElementPolygons(p))
         path->SetLineKind(3);
-    WriteBounds(path, r, boxNames);
+    WriteBounds(path, r);
     Write(path, Attr().ctype, cutType);
     Write(path, Attr().name, m_nameText);
     // The fresh id follows in the walk's order.
@@ -625,7 +603,7 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
     return n;
 }
 
-void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line, bool boxNames)
+void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line)
 {
     // Not the id: setting it would take over the registry entry of
     // whatever element holds that id (the path gets a fresh one below).
@@ -657,7 +635,7 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
         if (r.width() < 1)
             n->SetLineKind(1);
     }
-    WriteBounds(n, r, boxNames);
+    WriteBounds(n, r);
 
     const std::wstring oldId = shape->GetId();
     const std::wstring cutType = CutTypeOfId(oldId);
@@ -1133,11 +1111,9 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
                 Ahead& ahead = m_ahead[i];
                 CSVGElementShape* leafShape = asShape(ahead.leaf);
                 if (leafShape == ahead.path)
-                    NormalizePathOwn(leafShape, false);
+                    NormalizePathOwn(leafShape);
                 else
-                    ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE, false);
-                ahead.boxPending = true;
-                ahead.box = ahead.path->GetBoundRect();
+                    ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
                 ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
                 ahead.idless = ahead.path->StoredAttribute(SVG_ATTR_ID).empty();
             }
@@ -1233,7 +1209,7 @@ CSVGElementShape* SvgImportNormalizer::TakeAhead(CSVGElement* leaf, bool& idless
 }
 
 bool SvgImportNormalizer::DeferBake(CSVGElementShape* group, const QTransform& t,
-                                    const std::vector<CSVGElementPath*>& paths, size_t aheadFrom)
+                                    const std::vector<CSVGElementPath*>& paths)
 {
     // A group that becomes an attach merge is read whole right after, and
     // so is the copy a use expands to.
@@ -1244,16 +1220,6 @@ bool SvgImportNormalizer::DeferBake(CSVGElementShape* group, const QTransform& t
     bake.group = group;
     if (!m_document.PlanPathGroupBake(t, group, group, bake.steps))
         return false;
-    // The bake writes the box names of the group's own paths it moves;
-    // groups inside wrote theirs already.
-    if (bake.steps.empty()) {
-        WriteAheadBoxes(aheadFrom, m_aheadNext);
-    } else {
-        for (size_t i = aheadFrom; i < m_aheadNext; ++i) {
-            if (m_ahead[i].boxPending)
-                bake.boxes.push_back(i);
-        }
-    }
     const int index = int(m_bakes.size());
     m_bakes.push_back(std::move(bake));
     for (CSVGElementPath* path : paths)
@@ -1265,15 +1231,6 @@ void SvgImportNormalizer::FinishBakes()
 {
     if (m_bakes.empty())
         return;
-    // Paths that left their group meanwhile are not moved by its bake.
-    for (const DeferredBake& bake : m_bakes) {
-        for (const size_t i : bake.boxes) {
-            if (m_ahead[i].path->GetParent() != bake.group)
-                WriteAheadBoxes(i, i + 1);
-            else
-                m_ahead[i].boxPending = false;
-        }
-    }
     // As NormalizeGroup does it for one group: each path holds its outline,
     // the group's path children are moved, the group's box follows, then
     // each path writes "d" from its outline.

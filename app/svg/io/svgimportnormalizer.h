@@ -71,8 +71,6 @@ private:
     {
         CSVGElementShape* group = nullptr;
         std::vector<QTransform> steps;
-        // Entries of m_ahead whose box names wait for the bake.
-        std::vector<size_t> boxes;
     };
     struct BakePath
     {
@@ -88,19 +86,13 @@ private:
         bool taken = false;
         // The path held no id when its steps ran.
         bool idless = false;
-        // Its box names ("rect-*") are not written yet: a bake that moves
-        // the path writes them anew, so they wait until it is known whether
-        // one will (WriteAheadBoxes).
-        bool boxPending = false;
         JoinedPathBounds::Piece piece;
-        QRectF box;
     };
     CSVGElement* NormalizeAt(CSVGElement* element, int depth);
     CSVGElement* NormalizeGroup(CSVGElement* group, int depth);
     CSVGElement* NormalizePath(CSVGElementShape* path);
-    // NormalizePath but the fresh id; without boxNames, the box names too
-    // (the box is set).
-    void NormalizePathOwn(CSVGElementShape* path, bool boxNames = true);
+    // NormalizePath but the fresh id.
+    void NormalizePathOwn(CSVGElementShape* path);
     CSVGElement* NormalizeText(CSVGElementShape* text);
     // What a text's first steps read before they write over it.
     struct TextStart
@@ -132,9 +124,8 @@ private:
     CSVGElement* NormalizeImage(CSVGElementShape* image);
     // Lines and the other basic shapes become a path in their place.
     CSVGElement* ConvertToPath(CSVGElementShape* shape, bool line);
-    // ConvertToPath's steps on the new path n but its id and its place;
-    // boxNames as for NormalizePathOwn.
-    void ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line, bool boxNames = true);
+    // ConvertToPath's steps on the new path n but its id and its place.
+    void ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line);
     // ConvertToPathOwn's copy of shape's attributes onto the path n, by
     // ids; false, with nothing written, where only the copy by names will do.
     bool CopyAttributesById(CSVGElementShape* shape, CSVGElementShape* n);
@@ -182,9 +173,7 @@ private:
     void StoreFreshIds();
     // Whether the group's transform may wait for FinishBakes; if so, it is
     // entered with its paths.
-    // The group's leaves that ran ahead start at aheadFrom in m_ahead.
-    bool DeferBake(CSVGElementShape* group, const QTransform& t, const std::vector<CSVGElementPath*>& paths,
-                   size_t aheadFrom);
+    bool DeferBake(CSVGElementShape* group, const QTransform& t, const std::vector<CSVGElementPath*>& paths);
     void FinishBakes();
 
     // Ids of the tree -> element, unless the tree is indexed already.
@@ -198,11 +187,7 @@ private:
     // Empties "transform" on root and every element below it.
     void ClearTransforms(CSVGElement* root);
 
-    // The box, and with boxNames its "rect-*" names.
-    void WriteBounds(CSVGElementShape* shape, const QRectF& r, bool boxNames = true);
-    // Writes the waiting box names of the entries of m_ahead in [from, to).
-    void WriteAheadBoxes(size_t from, size_t to);
-    void WriteBoxNames(CSVGElementShape* shape, const QRectF& r);
+    void WriteBounds(CSVGElementShape* shape, const QRectF& r);
     // Writes outline as the shape's "d"; a path takes its segments from the
     // outline's numbers.
     void WritePathData(CSVGElementShape* shape, const QPainterPath& outline);
