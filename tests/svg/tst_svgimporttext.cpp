@@ -667,6 +667,50 @@ private slots:
         QVERIFY(SvgTightPath::Join({}).isEmpty());
     }
 
+    void glyphsMeetingThroughOthersUniteAsOneSet_data()
+    {
+        // Squares of side 10 at these corners, in this order; the sets
+        // expected, each in the order of its first square.
+        QTest::addColumn<QVector<QPointF>>("corners");
+        QTest::addColumn<QVector<QVector<int>>>("sets");
+        const QPointF a(0, 0), b(8, 2), c(16, 0), far(100, 0), below(8, 30);
+        QTest::newRow("left to right") << QVector<QPointF>{a, b, c, far} << QVector<QVector<int>>{{0, 1, 2}, {3}};
+        QTest::newRow("right to left") << QVector<QPointF>{far, c, b, a} << QVector<QVector<int>>{{0}, {1, 2, 3}};
+        QTest::newRow("the link last") << QVector<QPointF>{far, a, c, b} << QVector<QVector<int>>{{0}, {1, 2, 3}};
+        QTest::newRow("above and below apart")
+            << QVector<QPointF>{a, below, b} << QVector<QVector<int>>{{0, 2}, {1}};
+        QTest::newRow("corners touching") << QVector<QPointF>{QPointF(10, 10), a} << QVector<QVector<int>>{{0, 1}};
+        QTest::newRow("one far beyond any number")
+            << QVector<QPointF>{c, QPointF(std::numeric_limits<double>::infinity(), 0), a, b}
+            << QVector<QVector<int>>{{0, 2, 3}, {1}};
+    }
+
+    // Glyphs whose boxes meet, directly or through others, are united as
+    // one set whatever the order they come in; the others are apart.
+    void glyphsMeetingThroughOthersUniteAsOneSet()
+    {
+        QFETCH(QVector<QPointF>, corners);
+        QFETCH(QVector<QVector<int>>, sets);
+        std::vector<CSVGElementText::GlyphPiece> pieces;
+        for (const QPointF& corner : corners) {
+            QPainterPath square;
+            square.addRect(QRectF(corner, QSizeF(10, 10)));
+            pieces.push_back({square, QPainterPath(), QPointF(), square.boundingRect(), nullptr, 0});
+        }
+        std::vector<QPainterPath> parts;
+        for (const QVector<int>& set : sets) {
+            if (set.size() == 1) {
+                parts.push_back(SvgGlyphUnion::Solid(pieces[size_t(set.front())].path));
+                continue;
+            }
+            std::vector<std::pair<QPainterPath, QPointF>> solids;
+            for (int i : set)
+                solids.emplace_back(SvgGlyphUnion::Solid(pieces[size_t(i)].path), QPointF());
+            parts.push_back(SvgGlyphUnion::Unite(solids));
+        }
+        QVERIFY(samePaths(CSVGElementText::UniteGlyphs(pieces), SvgTightPath::Join(parts)));
+    }
+
     void uniteOfHugeOrBrokenOutlinesAppends()
     {
         QFETCH(double, at);

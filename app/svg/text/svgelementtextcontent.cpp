@@ -328,6 +328,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     // The outline is the glyphs one after another, joined once at the end.
     std::vector<QPainterPath> outline;
     outline.reserve(size_t(m_charMap.size()));
+    m_solidGlyphs.reserve(size_t(m_charMap.size()));
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
@@ -624,12 +625,13 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
     };
     // A text is placed step by step: the boxes of the same characters are
     // written over in place rather than made anew at each step.
-    if (m_charBoxes.size() == m_layoutBoxes.size()
-        && std::equal(m_charBoxes.keyBegin(), m_charBoxes.keyEnd(), m_layoutBoxes.keyBegin())) {
+    if (m_charBoxes.size() == m_layoutBoxes.size()) {
         auto out = m_charBoxes.begin();
-        for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it, ++out)
+        auto it = m_layoutBoxes.constBegin();
+        for (; it != m_layoutBoxes.constEnd() && out.key() == it.key(); ++it, ++out)
             out.value() = place(it.value());
-        return;
+        if (it == m_layoutBoxes.constEnd())
+            return;
     }
     m_charBoxes.clear();
     for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it)
