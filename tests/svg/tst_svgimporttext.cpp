@@ -500,9 +500,12 @@ private slots:
     {
         QTest::addColumn<QString>("characters");
         QTest::addColumn<int>("moves");
-        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go") << 0;
-        QTest::newRow("letters, moved three times") << QStringLiteral("Wavy fit  go") << 3;
-        QTest::newRow("lines, moved more often than moves are kept") << QStringLiteral("ab\ncd") << 20;
+        QTest::addColumn<bool>("readBetween");
+        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go") << 0 << false;
+        QTest::newRow("letters, moved three times") << QStringLiteral("Wavy fit  go") << 3 << false;
+        QTest::newRow("lines, moved more often than moves are kept") << QStringLiteral("ab\ncd") << 20 << false;
+        QTest::newRow("read halfway, then moved on") << QStringLiteral("Wavy fit  go") << 6 << true;
+        QTest::newRow("a box no font draws, moved") << QStringLiteral("a\U0010FFFDb") << 3 << false;
     }
 
     // A line's glyphs, read where the layout and the moves put them, are
@@ -512,18 +515,30 @@ private slots:
     {
         QFETCH(QString, characters);
         QFETCH(int, moves);
+        QFETCH(bool, readBetween);
         CSVGDocument doc;
         CSVGElementTextContent* content = importLine(doc);
         QVERIFY(content);
         content->SetText(characters.toStdWString(), false);
         content->LayoutGlyphs(5.5f, 7.25f);
-        for (int i = 0; i < moves; ++i)
+        for (int i = 0; i < moves; ++i) {
             content->TransformGlyphs(i % 2 ? QTransform::fromTranslate(0.3 * i, -1.7)
                                            : QTransform().translate(4, 1).rotate(3.5 * i));
+            if (readBetween && i == moves / 2)
+                QVERIFY(!content->GetPainterPath().isEmpty());
+        }
         const QMap<int, QPainterPath> glyphs = content->GetGlyphPathMap();
-        QVERIFY(glyphs.size() >= 4);
-        QCOMPARE(exactly(SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()))),
-                 exactly(content->GetPainterPath()));
+        QVERIFY(glyphs.size() >= 3);
+        const QPainterPath joined = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+        // The box, read first, is the outline's (with the stroke around it).
+        const CSVGRect box = content->GetBBox();
+        const QRectF ink = joined.boundingRect();
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(box.x <= ink.left() + 1e-3 && box.x >= ink.left() - 2 && box.x + box.width >= ink.right() - 1e-3
+                     && box.x + box.width <= ink.right() + 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(box.x).arg(box.width)));
+        QCOMPARE(exactly(joined), exactly(content->GetPainterPath()));
+        QCOMPARE(exactly(joined), exactly(content->OutlinePath()));
     }
 
     void unionAboutTheFirstGlyphDrawsTheSame_data()

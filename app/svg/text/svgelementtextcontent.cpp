@@ -222,6 +222,7 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_glyphMoves.clear();
     m_bOutlineJoinsGlyphs = false;
     m_joinedOutline = QPainterPath();
+    m_bJoinPending = false;
     m_layoutBoxes.clear();
     m_origins.clear();
     m_curvedGlyphPaths.clear();
@@ -325,8 +326,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     m_bLayoutAtOrigins = true;
     m_bGlyphsAtOrigins = true;
     QRectF bounds;
-    // The outline is the glyphs one after another, joined once at the end.
-    std::vector<QPainterPath> outline;
+    // The outline is the glyphs one after another at their pen positions,
+    // joined once when first read; with a crossed box it is made here.
+    std::vector<std::pair<QPainterPath, QPointF>> outline;
     outline.reserve(size_t(m_charMap.size()));
     m_solidGlyphs.reserve(size_t(m_charMap.size()));
     bool crossed = false;
@@ -357,7 +359,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         // and is not a space is drawn as one box of its own advance.
         const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
-            outline.push_back(shape.outline.translated(penX, baseline));
+            outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, shape.outline);
             // The font's box of the glyph moved with it, not worked out anew.
@@ -373,7 +375,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             QPainterPath frame;
             frame.addRect(rect);
             crossed = true;
-            outline.push_back(frame);
+            outline.emplace_back(frame, QPointF());
             // Placed already: it has no origin.
             const QPainterPath box = CrossedBox(rect);
             m_layoutGlyphPaths.insert(index, box);
@@ -386,10 +388,20 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             m_layoutBoxes.insert(0, CSVGRect(box.x, box.y, 0, box.height));
         penX += advance;
     }
-    m_outlinePath = SvgTightPath::Join(outline);
     // A crossed box is a rectangle in the outline, not the glyph.
     m_bOutlineJoinsGlyphs = !crossed;
-    m_joinedOutline = m_outlinePath;
+    if (crossed) {
+        std::vector<QPainterPath> placed;
+        placed.reserve(outline.size());
+        for (const auto& [path, pen] : outline)
+            placed.push_back(path.translated(pen));
+        m_outlinePath = SvgTightPath::Join(placed);
+        m_joinedOutline = m_outlinePath;
+    } else {
+        m_outlinePath = QPainterPath();
+        m_joinedOutline = QPainterPath();
+        m_bJoinPending = true;
+    }
     m_charBoxes = m_layoutBoxes;
     m_layoutBounds = bounds;
 }
@@ -572,7 +584,9 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     // so the moved join is the join of the moved glyphs (not so for a
     // perspective, which may split curves). Without one the glyphs are
     // joined anew, once with room for their elements only.
-    if (m_bOutlineJoinsGlyphs && transform.type() < QTransform::TxProject) {
+    if (m_bJoinPending) {
+        // Not made yet: made of the glyphs moved by then.
+    } else if (m_bOutlineJoinsGlyphs && transform.type() < QTransform::TxProject) {
         // The outline and the box's outline share the join: let go of them
         // first, so that a translation moves the join's elements in place.
         m_outlinePath = QPainterPath();
@@ -641,15 +655,34 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
 void CSVGElementTextContent::UpdateOwnBBox()
 {
     // The outline as it is now, shared: a later change of the outline
-    // leaves the box it was to have.
+    // leaves the box it was to have. A join not made yet is the outline
+    // until the glyphs change, which comes with a box of its own.
     m_boxOutline = m_outlinePath;
+    m_bBoxOfJoin = m_bJoinPending;
     m_bBoxPending = true;
+}
+
+void CSVGElementTextContent::SettleOutline()
+{
+    if (!m_bJoinPending)
+        return;
+    m_bJoinPending = false;
+    // What joining the glyphs at the layout and moving the join with them
+    // gives: each move maps every element on its own.
+    const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
+    m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+    m_outlinePath = m_joinedOutline;
+    if (m_bBoxOfJoin)
+        m_boxOutline = m_joinedOutline;
+    m_bBoxOfJoin = false;
 }
 
 void CSVGElementTextContent::SettleOwnBBox()
 {
     if (!m_bBoxPending)
         return;
+    if (m_bBoxOfJoin)
+        SettleOutline();
     m_bBoxPending = false;
     const QRectF bounds = m_boxOutline.boundingRect();
     m_boxOutline = QPainterPath();
@@ -658,12 +691,14 @@ void CSVGElementTextContent::SettleOwnBBox()
 
 void CSVGElementTextContent::BuildPath()
 {
+    SettleOutline();
     CSVGElementShape::BuildPath();
     SettleOwnBBox();
 }
 
 void CSVGElementTextContent::UpdateBBox()
 {
+    SettleOutline();
     SettleOwnBBox();
     CSVGElementShape::UpdateBBox();
 }

@@ -129,6 +129,9 @@ public:
     // (and tspan children when withTspans); an empty rectangle when none.
     static CSVGRect UnitedChildBoxes(const CSVGElement* parent, bool withTspans);
 
+protected:
+    void SettleOutline() override;
+
 private:
     void LayoutSystemFont(const std::wstring& text);
     void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
@@ -176,6 +179,11 @@ private:
     // glyphs moves it as a whole.
     bool m_bOutlineJoinsGlyphs = false;
     QPainterPath m_joinedOutline;
+    // The join is not made yet: it is made of the glyphs when the outline is
+    // first read (an imported text reads its own united outline, seldom its
+    // lines'), and so is the box's outline while m_bBoxOfJoin.
+    bool m_bJoinPending = false;
+    bool m_bBoxOfJoin = false;
     // The layout's glyphs; a system-font layout keeps each placed glyph
     // as its font keeps it, at the origin, to be moved to its pen position
     // in m_origins when read (shared, not one copy per character).
