@@ -496,6 +496,63 @@ private slots:
         QCOMPARE(placed.y, float(first.y - all.y()));
     }
 
+    void charBoxesPlacedThenMovedInTurn_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::newRow("placed, then moved") << 0;
+        QTest::newRow("placed twice, then moved") << 1;
+        QTest::newRow("placed, moved, placed again") << 2;
+    }
+
+    // Character boxes read after a placement and moves are those read
+    // after each step: the last placement places the layout's boxes, a
+    // move moves the boxes placed before it.
+    void charBoxesPlacedThenMovedInTurn()
+    {
+        QFETCH(int, steps);
+        CSVGDocument doc;
+        CSVGElementTextContent* read = importLine(doc);
+        CSVGDocument otherDoc;
+        CSVGElementTextContent* unread = importLine(otherDoc);
+        QVERIFY(read && unread);
+        const QTransform place = QTransform().translate(12.5, -3).rotate(20);
+        const QTransform other = QTransform::fromTranslate(-40, 7.75);
+        const QTransform move = QTransform().translate(3, 4).rotate(-7);
+        const auto same = [](const QMap<int, CSVGRect>& a, const QMap<int, CSVGRect>& b) {
+            if (a.keys() != b.keys())
+                return false;
+            for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
+                if (!it.value().Equals(b.value(it.key())))
+                    return false;
+            }
+            return true;
+        };
+        QMap<int, CSVGRect> seen;
+        for (CSVGElementTextContent* content : {read, unread}) {
+            const bool reads = content == read;
+            content->SetText(L"Wavy fit", false);
+            content->LayoutGlyphs(5.5f, 7.25f);
+            const QMap<int, CSVGRect> laid = content->GetCharBoxes();
+            content->TransformContent(place);
+            if (reads)
+                seen = content->GetCharBoxes();
+            if (steps == 1) {
+                content->TransformContent(other);
+                if (reads)
+                    seen = content->GetCharBoxes();
+            }
+            content->TransformGlyphs(move);
+            if (reads) {
+                const QMap<int, CSVGRect> moved = content->GetCharBoxes();
+                QVERIFY(!same(moved, seen) && !same(moved, laid));
+            }
+            if (steps == 2)
+                content->TransformContent(other);
+        }
+        QVERIFY(same(unread->GetCharBoxes(), read->GetCharBoxes()));
+        QCOMPARE(unread->GetCaretRect(3).x, read->GetCaretRect(3).x);
+    }
+
     void lineGlyphsJoinIntoTheLineOutline_data()
     {
         QTest::addColumn<QString>("characters");

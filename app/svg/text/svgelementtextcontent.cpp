@@ -223,6 +223,10 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_bOutlineJoinsGlyphs = false;
     m_joinedOutline = QPainterPath();
     m_bJoinPending = false;
+    {
+        const std::lock_guard<std::mutex> hold(m_charBoxLock);
+        m_pendingPlacement.reset();
+    }
     m_layoutBoxes.clear();
     m_origins.clear();
     m_curvedGlyphPaths.clear();
@@ -502,6 +506,7 @@ bool CSVGElementTextContent::doesFontSupportChar(const QFont& font, const QChar&
 
 CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
 {
+    SettleCharBoxes();
     const auto it = m_charBoxes.constFind(index);
     if (it == m_charBoxes.constEnd())
         return CSVGRect(0, 0, 0, 0);
@@ -513,6 +518,7 @@ CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
 
 int CSVGElementTextContent::HitTestCharacter(float x, float y) const
 {
+    SettleCharBoxes();
     if (!m_charBoxes.isEmpty()) {
         const CSVGRect& last = m_charBoxes.last();
         if (x > last.x && y > last.y)
@@ -542,6 +548,7 @@ int CSVGElementTextContent::HitTestCharacter(float x, float y) const
 
 QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
 {
+    SettleCharBoxes();
     QTransform unrotate;
     if (CSVGElement* parent = GetParent(); parent && parent->IsShape()) {
         const auto* shape = dynamic_cast<const CSVGElementShape*>(parent);
@@ -567,6 +574,7 @@ QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
 void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
 {
     m_solidGlyphs.clear();
+    SettleCharBoxes();
     for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
         it.value() = moveCentre(it.value(), transform);
 
@@ -631,7 +639,18 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
 {
     // The box of all glyphs together, without putting them together.
     const QRectF bounds = LayoutBounds();
-    const QTransform shift = QTransform::fromTranslate(-bounds.x(), -bounds.y());
+    const std::lock_guard<std::mutex> hold(m_charBoxLock);
+    m_pendingPlacement = Placement{transform, QTransform::fromTranslate(-bounds.x(), -bounds.y())};
+}
+
+void CSVGElementTextContent::SettleCharBoxes() const
+{
+    const std::lock_guard<std::mutex> hold(m_charBoxLock);
+    if (!m_pendingPlacement)
+        return;
+    const QTransform transform = m_pendingPlacement->transform;
+    const QTransform shift = m_pendingPlacement->shift;
+    m_pendingPlacement.reset();
     const auto place = [&transform, &shift](const CSVGRect& box) {
         const CSVGRect moved = moveCentre(box, transform);
         const QRectF mapped = shift.mapRect(QRectF(moved.x, moved.y, moved.width, moved.height));

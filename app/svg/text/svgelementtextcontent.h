@@ -16,6 +16,7 @@
 #include <QTransform>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,11 @@ public:
     // Index (from 1, one per code point) -> the character, one or two
     // UTF-16 units.
     QMap<int, QString> GetCharMap() const { return m_charMap; }
-    QMap<int, CSVGRect> GetCharBoxes() const { return m_charBoxes; }
+    QMap<int, CSVGRect> GetCharBoxes() const
+    {
+        SettleCharBoxes();
+        return m_charBoxes;
+    }
     // The glyphs where the layout put them, moved by every move since.
     QMap<int, QPainterPath> GetGlyphPathMap() const;
     // The same as the glyphs the layout placed, the pen positions to move
@@ -192,7 +197,18 @@ private:
     // The box of the layout's glyphs, once worked out.
     std::optional<QRectF> m_layoutBounds;
     QRectF LayoutBounds();
-    QMap<int, CSVGRect> m_charBoxes;
+    // The character boxes; a placement asked for (TransformContent) is
+    // made on them when they are read or moved, the last one asked for
+    // (each places the layout's boxes anew).
+    mutable QMap<int, CSVGRect> m_charBoxes;
+    struct Placement
+    {
+        QTransform transform;
+        QTransform shift;   // the layout's glyphs' corner to the origin
+    };
+    mutable std::optional<Placement> m_pendingPlacement;
+    mutable std::mutex m_charBoxLock;
+    void SettleCharBoxes() const;
     QMap<int, CSVGRect> m_layoutBoxes;
     QMap<int, int> m_lineWidths;
     QMap<int, int> m_lineOffsets;
