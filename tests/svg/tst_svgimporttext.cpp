@@ -499,9 +499,11 @@ private slots:
     void charBoxesPlacedThenMovedInTurn_data()
     {
         QTest::addColumn<int>("steps");
-        QTest::newRow("placed, then moved") << 0;
-        QTest::newRow("placed twice, then moved") << 1;
-        QTest::newRow("placed, moved, placed again") << 2;
+        QTest::addColumn<int>("moves");
+        QTest::newRow("placed, then moved") << 0 << 1;
+        QTest::newRow("placed twice, then moved") << 1 << 1;
+        QTest::newRow("placed, moved, placed again") << 2 << 1;
+        QTest::newRow("moved more often than moves are kept") << 0 << 37;
     }
 
     // Character boxes read after a placement and moves are those read
@@ -510,6 +512,7 @@ private slots:
     void charBoxesPlacedThenMovedInTurn()
     {
         QFETCH(int, steps);
+        QFETCH(int, moves);
         CSVGDocument doc;
         CSVGElementTextContent* read = importLine(doc);
         CSVGDocument otherDoc;
@@ -541,10 +544,14 @@ private slots:
                 if (reads)
                     seen = content->GetCharBoxes();
             }
-            content->TransformGlyphs(move);
-            if (reads) {
-                const QMap<int, CSVGRect> moved = content->GetCharBoxes();
-                QVERIFY(!same(moved, seen) && !same(moved, laid));
+            for (int i = 0; i < moves; ++i) {
+                content->TransformGlyphs(i % 3 == 2 ? QTransform() : move);
+                if (reads) {
+                    const QMap<int, CSVGRect> moved = content->GetCharBoxes();
+                    QVERIFY(!same(moved, laid));
+                    if (i == 0)
+                        QVERIFY(!same(moved, seen));
+                }
             }
             if (steps == 2)
                 content->TransformContent(other);

@@ -226,6 +226,7 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     {
         const std::lock_guard<std::mutex> hold(m_charBoxLock);
         m_pendingPlacement.reset();
+        m_pendingBoxMoves.clear();
     }
     m_layoutBoxes.clear();
     m_origins.clear();
@@ -574,9 +575,14 @@ QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
 void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
 {
     m_solidGlyphs.clear();
-    SettleCharBoxes();
-    for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
-        it.value() = moveCentre(it.value(), transform);
+    {
+        // The boxes are moved when read, a few moves at a time at most.
+        constexpr size_t kMaxBoxMoves = 16;
+        const std::lock_guard<std::mutex> hold(m_charBoxLock);
+        m_pendingBoxMoves.push_back(transform);
+        if (m_pendingBoxMoves.size() >= kMaxBoxMoves)
+            PlaceCharBoxes();
+    }
 
     // The glyphs are moved when read; the moves kept are made now and then.
     constexpr size_t kMaxGlyphMoves = 16;
@@ -641,11 +647,28 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
     const QRectF bounds = LayoutBounds();
     const std::lock_guard<std::mutex> hold(m_charBoxLock);
     m_pendingPlacement = Placement{transform, QTransform::fromTranslate(-bounds.x(), -bounds.y())};
+    m_pendingBoxMoves.clear();
 }
 
 void CSVGElementTextContent::SettleCharBoxes() const
 {
     const std::lock_guard<std::mutex> hold(m_charBoxLock);
+    PlaceCharBoxes();
+}
+
+void CSVGElementTextContent::PlaceCharBoxes() const
+{
+    if (!m_pendingBoxMoves.empty()) {
+        // The moves in turn, after the placement they follow.
+        std::vector<QTransform> moves;
+        moves.swap(m_pendingBoxMoves);
+        PlaceCharBoxes();
+        for (const QTransform& move : moves) {
+            for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
+                it.value() = moveCentre(it.value(), move);
+        }
+        return;
+    }
     if (!m_pendingPlacement)
         return;
     const QTransform transform = m_pendingPlacement->transform;

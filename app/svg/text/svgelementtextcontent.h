@@ -197,9 +197,9 @@ private:
     // The box of the layout's glyphs, once worked out.
     std::optional<QRectF> m_layoutBounds;
     QRectF LayoutBounds();
-    // The character boxes; a placement asked for (TransformContent) is
-    // made on them when they are read or moved, the last one asked for
-    // (each places the layout's boxes anew).
+    // The character boxes; the placement asked for last (TransformContent,
+    // which places the layout's boxes anew) and the moves since are made
+    // on them when they are read.
     mutable QMap<int, CSVGRect> m_charBoxes;
     struct Placement
     {
@@ -207,8 +207,11 @@ private:
         QTransform shift;   // the layout's glyphs' corner to the origin
     };
     mutable std::optional<Placement> m_pendingPlacement;
+    mutable std::vector<QTransform> m_pendingBoxMoves;
     mutable std::mutex m_charBoxLock;
     void SettleCharBoxes() const;
+    // SettleCharBoxes with the lock held.
+    void PlaceCharBoxes() const;
     QMap<int, CSVGRect> m_layoutBoxes;
     QMap<int, int> m_lineWidths;
     QMap<int, int> m_lineOffsets;
