@@ -686,6 +686,7 @@ private slots:
         QTest::newRow("beyond the surrogates") << QStringLiteral("\ue000\uff21\ufffd");
         QTest::newRow("outside the plane") << QStringLiteral("a\U0001F600b\U00020000");
         QTest::newRow("lines") << QStringLiteral("a\nb\n");
+        QTest::newRow("about the end of ASCII") << QStringLiteral("\t\u007e\u007f\u0080\u00a0");
     }
 
     // A layout's characters are one per code point, each as UCS-4 makes it.

@@ -104,6 +104,15 @@ private:
 QString CSVGElementTextContent::CharacterOf(wchar_t codePoint)
 {
     const uint ucs4 = uint(codePoint);
+    // The ASCII characters are made once and shared by every text.
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> made;
+        for (ushort c = 0; c < 128; ++c)
+            made[c] = QString(QChar(c));
+        return made;
+    }();
+    if (ucs4 < 128u)
+        return ascii[ucs4];
     // Below the surrogates one unit is the character itself.
     if (ucs4 < 0xD800u)
         return QString(QChar(ushort(ucs4)));
