@@ -496,13 +496,80 @@ private slots:
         QCOMPARE(placed.y, float(first.y - all.y()));
     }
 
+    void charBoxesPlacedThenMovedInTurn_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("placed, then moved") << 0 << 1;
+        QTest::newRow("placed twice, then moved") << 1 << 1;
+        QTest::newRow("placed, moved, placed again") << 2 << 1;
+        QTest::newRow("moved more often than moves are kept") << 0 << 37;
+    }
+
+    // Character boxes read after a placement and moves are those read
+    // after each step: the last placement places the layout's boxes, a
+    // move moves the boxes placed before it.
+    void charBoxesPlacedThenMovedInTurn()
+    {
+        QFETCH(int, steps);
+        QFETCH(int, moves);
+        CSVGDocument doc;
+        CSVGElementTextContent* read = importLine(doc);
+        CSVGDocument otherDoc;
+        CSVGElementTextContent* unread = importLine(otherDoc);
+        QVERIFY(read && unread);
+        const QTransform place = QTransform().translate(12.5, -3).rotate(20);
+        const QTransform other = QTransform::fromTranslate(-40, 7.75);
+        const QTransform move = QTransform().translate(3, 4).rotate(-7);
+        const auto same = [](const QMap<int, CSVGRect>& a, const QMap<int, CSVGRect>& b) {
+            if (a.keys() != b.keys())
+                return false;
+            for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
+                if (!it.value().Equals(b.value(it.key())))
+                    return false;
+            }
+            return true;
+        };
+        QMap<int, CSVGRect> seen;
+        for (CSVGElementTextContent* content : {read, unread}) {
+            const bool reads = content == read;
+            content->SetText(L"Wavy fit", false);
+            content->LayoutGlyphs(5.5f, 7.25f);
+            const QMap<int, CSVGRect> laid = content->GetCharBoxes();
+            content->TransformContent(place);
+            if (reads)
+                seen = content->GetCharBoxes();
+            if (steps == 1) {
+                content->TransformContent(other);
+                if (reads)
+                    seen = content->GetCharBoxes();
+            }
+            for (int i = 0; i < moves; ++i) {
+                content->TransformGlyphs(i % 3 == 2 ? QTransform() : move);
+                if (reads) {
+                    const QMap<int, CSVGRect> moved = content->GetCharBoxes();
+                    QVERIFY(!same(moved, laid));
+                    if (i == 0)
+                        QVERIFY(!same(moved, seen));
+                }
+            }
+            if (steps == 2)
+                content->TransformContent(other);
+        }
+        QVERIFY(same(unread->GetCharBoxes(), read->GetCharBoxes()));
+        QCOMPARE(unread->GetCaretRect(3).x, read->GetCaretRect(3).x);
+    }
+
     void lineGlyphsJoinIntoTheLineOutline_data()
     {
         QTest::addColumn<QString>("characters");
         QTest::addColumn<int>("moves");
-        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go") << 0;
-        QTest::newRow("letters, moved three times") << QStringLiteral("Wavy fit  go") << 3;
-        QTest::newRow("lines, moved more often than moves are kept") << QStringLiteral("ab\ncd") << 20;
+        QTest::addColumn<bool>("readBetween");
+        QTest::newRow("letters and spaces") << QStringLiteral("Wavy fit  go") << 0 << false;
+        QTest::newRow("letters, moved three times") << QStringLiteral("Wavy fit  go") << 3 << false;
+        QTest::newRow("lines, moved more often than moves are kept") << QStringLiteral("ab\ncd") << 20 << false;
+        QTest::newRow("read halfway, then moved on") << QStringLiteral("Wavy fit  go") << 6 << true;
+        QTest::newRow("a box no font draws, moved") << QStringLiteral("a\U0010FFFDb") << 3 << false;
     }
 
     // A line's glyphs, read where the layout and the moves put them, are
@@ -512,18 +579,30 @@ private slots:
     {
         QFETCH(QString, characters);
         QFETCH(int, moves);
+        QFETCH(bool, readBetween);
         CSVGDocument doc;
         CSVGElementTextContent* content = importLine(doc);
         QVERIFY(content);
         content->SetText(characters.toStdWString(), false);
         content->LayoutGlyphs(5.5f, 7.25f);
-        for (int i = 0; i < moves; ++i)
+        for (int i = 0; i < moves; ++i) {
             content->TransformGlyphs(i % 2 ? QTransform::fromTranslate(0.3 * i, -1.7)
                                            : QTransform().translate(4, 1).rotate(3.5 * i));
+            if (readBetween && i == moves / 2)
+                QVERIFY(!content->GetPainterPath().isEmpty());
+        }
         const QMap<int, QPainterPath> glyphs = content->GetGlyphPathMap();
-        QVERIFY(glyphs.size() >= 4);
-        QCOMPARE(exactly(SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()))),
-                 exactly(content->GetPainterPath()));
+        QVERIFY(glyphs.size() >= 3);
+        const QPainterPath joined = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+        // The box, read first, is the outline's (with the stroke around it).
+        const CSVGRect box = content->GetBBox();
+        const QRectF ink = joined.boundingRect();
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(box.x <= ink.left() + 1e-3 && box.x >= ink.left() - 2 && box.x + box.width >= ink.right() - 1e-3
+                     && box.x + box.width <= ink.right() + 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(box.x).arg(box.width)));
+        QCOMPARE(exactly(joined), exactly(content->GetPainterPath()));
+        QCOMPARE(exactly(joined), exactly(content->OutlinePath()));
     }
 
     void unionAboutTheFirstGlyphDrawsTheSame_data()
@@ -607,6 +686,7 @@ private slots:
         QTest::newRow("beyond the surrogates") << QStringLiteral("\ue000\uff21\ufffd");
         QTest::newRow("outside the plane") << QStringLiteral("a\U0001F600b\U00020000");
         QTest::newRow("lines") << QStringLiteral("a\nb\n");
+        QTest::newRow("about the end of ASCII") << QStringLiteral("\t\u007e\u007f\u0080\u00a0");
     }
 
     // A layout's characters are one per code point, each as UCS-4 makes it.
@@ -665,6 +745,50 @@ private slots:
         for (const QPainterPath& path : paths)
             QVERIFY(samePaths(SvgTightPath::Copy(path), path));
         QVERIFY(SvgTightPath::Join({}).isEmpty());
+    }
+
+    void glyphsMeetingThroughOthersUniteAsOneSet_data()
+    {
+        // Squares of side 10 at these corners, in this order; the sets
+        // expected, each in the order of its first square.
+        QTest::addColumn<QVector<QPointF>>("corners");
+        QTest::addColumn<QVector<QVector<int>>>("sets");
+        const QPointF a(0, 0), b(8, 2), c(16, 0), far(100, 0), below(8, 30);
+        QTest::newRow("left to right") << QVector<QPointF>{a, b, c, far} << QVector<QVector<int>>{{0, 1, 2}, {3}};
+        QTest::newRow("right to left") << QVector<QPointF>{far, c, b, a} << QVector<QVector<int>>{{0}, {1, 2, 3}};
+        QTest::newRow("the link last") << QVector<QPointF>{far, a, c, b} << QVector<QVector<int>>{{0}, {1, 2, 3}};
+        QTest::newRow("above and below apart")
+            << QVector<QPointF>{a, below, b} << QVector<QVector<int>>{{0, 2}, {1}};
+        QTest::newRow("corners touching") << QVector<QPointF>{QPointF(10, 10), a} << QVector<QVector<int>>{{0, 1}};
+        QTest::newRow("one far beyond any number")
+            << QVector<QPointF>{c, QPointF(std::numeric_limits<double>::infinity(), 0), a, b}
+            << QVector<QVector<int>>{{0, 2, 3}, {1}};
+    }
+
+    // Glyphs whose boxes meet, directly or through others, are united as
+    // one set whatever the order they come in; the others are apart.
+    void glyphsMeetingThroughOthersUniteAsOneSet()
+    {
+        QFETCH(QVector<QPointF>, corners);
+        QFETCH(QVector<QVector<int>>, sets);
+        std::vector<CSVGElementText::GlyphPiece> pieces;
+        for (const QPointF& corner : corners) {
+            QPainterPath square;
+            square.addRect(QRectF(corner, QSizeF(10, 10)));
+            pieces.push_back({square, QPainterPath(), QPointF(), square.boundingRect(), nullptr, 0});
+        }
+        std::vector<QPainterPath> parts;
+        for (const QVector<int>& set : sets) {
+            if (set.size() == 1) {
+                parts.push_back(SvgGlyphUnion::Solid(pieces[size_t(set.front())].path));
+                continue;
+            }
+            std::vector<std::pair<QPainterPath, QPointF>> solids;
+            for (int i : set)
+                solids.emplace_back(SvgGlyphUnion::Solid(pieces[size_t(i)].path), QPointF());
+            parts.push_back(SvgGlyphUnion::Unite(solids));
+        }
+        QVERIFY(samePaths(CSVGElementText::UniteGlyphs(pieces), SvgTightPath::Join(parts)));
     }
 
     void uniteOfHugeOrBrokenOutlinesAppends()

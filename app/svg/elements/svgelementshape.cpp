@@ -157,6 +157,7 @@ void CSVGElementShape::SetCurvedPath(const QPainterPath& path)
 
 void CSVGElementShape::TransformPaths(const QTransform& transform)
 {
+    SettleOutline();
     SetOutlineStale(true);
     if (!m_outlinePath.isEmpty())
         mapInPlace(m_outlinePath, transform);

@@ -85,6 +85,7 @@ public:
     // Handed out for change: a live outline is built again at the next read.
     QPainterPath& OutlinePath()
     {
+        SettleOutline();
         SetOutlineStale(true);
         return m_outlinePath;
     }
@@ -92,6 +93,7 @@ public:
     QPainterPath& CurvedPath() { return m_curvedPath; }
     void SetOutlinePath(const QPainterPath& path)
     {
+        SettleOutline();
         m_outlinePath = path;
         SetOutlineStale(true);
     }
@@ -191,6 +193,9 @@ protected:
         CSVGElementShape::BuildPath();
         SetOutlineStale(false);
     }
+    // Makes the outline of a shape that makes it when first read; every
+    // read of m_outlinePath outside the shape's own code comes after it.
+    virtual void SettleOutline() {}
 
     CSVGRect m_bbox;
     QPainterPath m_outlinePath;

@@ -8,6 +8,20 @@
 #include "svgutil.h"
 #include <QPainter>
 #include <QPolygonF>
+#include <cwchar>
+#include <typeinfo>
+
+namespace {
+
+// name == literal, the lengths compared first (attribute names are read
+// for every write a text forwards).
+template <size_t N>
+bool isName(const std::wstring& name, const wchar_t (&literal)[N])
+{
+    return name.size() == N - 1 && std::wmemcmp(name.data(), literal, N - 1) == 0;
+}
+
+} // namespace
 
 CSVGElementText::CSVGElementText(CSVGDocument* document)
     : CSVGElementShape(document, L"text", SVG_ELEM_TEXT)
@@ -19,17 +33,17 @@ CSVGElementText::~CSVGElementText() = default;
 
 bool CSVGElementText::SetLayoutAttribute(const std::wstring& name, const std::wstring& value)
 {
-    if (name == L"x") {
+    if (isName(name, L"x")) {
         m_fOriginX = g_svgUtil.StrToNumber(value);
         m_ptMoveOffset.x = m_fOriginX;
         return true;
     }
-    if (name == L"y") {
+    if (isName(name, L"y")) {
         m_fOriginY = g_svgUtil.StrToNumber(value);
         m_ptMoveOffset.y = m_fOriginY;
         return true;
     }
-    if (name == L"text-curvature") {
+    if (isName(name, L"text-curvature")) {
         m_fCurvature = float(g_svgUtil.StrToInt(value));
         return true;
     }
@@ -38,16 +52,23 @@ bool CSVGElementText::SetLayoutAttribute(const std::wstring& name, const std::ws
 
 void CSVGElementText::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
+    // The name's id is looked up once for the text and its lines.
+    const int id = g_svgUtil.GetAttributeId(name);
     if (SetLayoutAttribute(name, value))
-        CSVGElement::SetAttribute(name, value, notify);
+        SetAttributeById(id, value, notify);
     else
-        CSVGElementStyleable::SetAttribute(name, value, notify);
+        SetStyledAttributeById(id, value, notify);
     // The id and the name (the text's label, its whole text after an
     // import) stay on the text: a copy on each of thousands of lines would
     // grow with their square.
-    if (name != L"id" && name != L"name") {
+    if (!isName(name, L"id") && !isName(name, L"name")) {
         for (CSVGElement* child : GetChildren()) {
-            if (child)
+            if (!child)
+                continue;
+            // A line's own SetAttribute is the style layer's.
+            if (typeid(*child) == typeid(CSVGElementTextContent))
+                static_cast<CSVGElementTextContent*>(child)->SetStyledAttributeById(id, value, notify);
+            else
                 child->SetAttribute(name, value, notify);
         }
     }

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QVector>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -34,10 +35,13 @@ public:
         for (int i = 0; i < m_parent.size(); ++i)
             m_parent[i] = i;
         if (m_boxes.size() <= kMaxPairwiseBoxes) {
-            // A line's worth: every pair tested, without the grid.
-            for (int i = 0; i < m_boxes.size(); ++i) {
-                for (int j = 0; j < i; ++j)
-                    joinIfMeeting(i, j);
+            // A line's worth, without the grid: by their left edges, each
+            // box is tested against those before it that reach it.
+            if (!sweep()) {
+                for (int i = 0; i < m_boxes.size(); ++i) {
+                    for (int j = 0; j < i; ++j)
+                        joinIfMeeting(i, j);
+                }
             }
             return;
         }
@@ -69,6 +73,42 @@ private:
     // Boxes tested pair by pair (fewer than a cell keeps, so the sets are
     // the same the grid finds).
     static constexpr int kMaxPairwiseBoxes = 64;
+
+    // The boxes in the order of their left edges; a box whose right edge
+    // is left of a box's left edge meets neither it nor any after it. False
+    // (nothing joined) when an edge is not a finite number.
+    bool sweep()
+    {
+        const int count = m_boxes.size();
+        std::array<int, kMaxPairwiseBoxes> order;
+        for (int i = 0; i < count; ++i) {
+            const QRectF& box = m_boxes[i];
+            if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
+                || !std::isfinite(box.bottom()))
+                return false;
+            order[size_t(i)] = i;
+        }
+        std::sort(order.begin(), order.begin() + count,
+                  [this](int a, int b) { return m_boxes[a].left() < m_boxes[b].left(); });
+        // The boxes before the current one whose right edges reach its left.
+        std::array<int, kMaxPairwiseBoxes> reaching;
+        int reached = 0;
+        for (int k = 0; k < count; ++k) {
+            const int i = order[size_t(k)];
+            const double left = m_boxes[i].left();
+            int kept = 0;
+            for (int r = 0; r < reached; ++r) {
+                const int j = reaching[size_t(r)];
+                if (m_boxes[j].right() < left)
+                    continue;
+                reaching[size_t(kept++)] = j;
+                joinIfMeeting(i, j);
+            }
+            reaching[size_t(kept++)] = i;
+            reached = kept;
+        }
+        return true;
+    }
 
     double typicalSide() const
     {
@@ -453,7 +493,10 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     // The outline was put together from the glyphs once, by the layout: the
     // moved glyphs make the moved outline, so it is moved, not put together
     // again (a union per glyph, each time).
-    QPainterPath outline = std::move(m_outlinePath);
+    // Taken by a move assignment (a path has no move constructor): the
+    // outline is the path's only holder, moved in place.
+    QPainterPath outline;
+    outline = std::move(m_outlinePath);
     SvgTightPath::MapInPlace(outline, transform);
     ClearGlyphPaths();
     m_curvePaths.clear();
@@ -468,7 +511,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
         TakeChildArc(line.content);
         TakeChildGlyphs(line.content, curve, nullptr, curved, line.indexOffset);
     }
-    m_outlinePath = outline;
+    m_outlinePath = std::move(outline);
     if (curve)
         m_curvedPath = append ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
 }

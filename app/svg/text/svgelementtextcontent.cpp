@@ -104,6 +104,15 @@ private:
 QString CSVGElementTextContent::CharacterOf(wchar_t codePoint)
 {
     const uint ucs4 = uint(codePoint);
+    // The ASCII characters are made once and shared by every text.
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> made;
+        for (ushort c = 0; c < 128; ++c)
+            made[c] = QString(QChar(c));
+        return made;
+    }();
+    if (ucs4 < 128u)
+        return ascii[ucs4];
     // Below the surrogates one unit is the character itself.
     if (ucs4 < 0xD800u)
         return QString(QChar(ushort(ucs4)));
@@ -222,6 +231,12 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_glyphMoves.clear();
     m_bOutlineJoinsGlyphs = false;
     m_joinedOutline = QPainterPath();
+    m_bJoinPending = false;
+    {
+        const std::lock_guard<std::mutex> hold(m_charBoxLock);
+        m_pendingPlacement.reset();
+        m_pendingBoxMoves.clear();
+    }
     m_layoutBoxes.clear();
     m_origins.clear();
     m_curvedGlyphPaths.clear();
@@ -325,9 +340,11 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     m_bLayoutAtOrigins = true;
     m_bGlyphsAtOrigins = true;
     QRectF bounds;
-    // The outline is the glyphs one after another, joined once at the end.
-    std::vector<QPainterPath> outline;
+    // The outline is the glyphs one after another at their pen positions,
+    // joined once when first read; with a crossed box it is made here.
+    std::vector<std::pair<QPainterPath, QPointF>> outline;
     outline.reserve(size_t(m_charMap.size()));
+    m_solidGlyphs.reserve(size_t(m_charMap.size()));
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
@@ -356,7 +373,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         // and is not a space is drawn as one box of its own advance.
         const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
-            outline.push_back(shape.outline.translated(penX, baseline));
+            outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, shape.outline);
             // The font's box of the glyph moved with it, not worked out anew.
@@ -372,7 +389,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             QPainterPath frame;
             frame.addRect(rect);
             crossed = true;
-            outline.push_back(frame);
+            outline.emplace_back(frame, QPointF());
             // Placed already: it has no origin.
             const QPainterPath box = CrossedBox(rect);
             m_layoutGlyphPaths.insert(index, box);
@@ -385,10 +402,20 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             m_layoutBoxes.insert(0, CSVGRect(box.x, box.y, 0, box.height));
         penX += advance;
     }
-    m_outlinePath = SvgTightPath::Join(outline);
     // A crossed box is a rectangle in the outline, not the glyph.
     m_bOutlineJoinsGlyphs = !crossed;
-    m_joinedOutline = m_outlinePath;
+    if (crossed) {
+        std::vector<QPainterPath> placed;
+        placed.reserve(outline.size());
+        for (const auto& [path, pen] : outline)
+            placed.push_back(path.translated(pen));
+        m_outlinePath = SvgTightPath::Join(placed);
+        m_joinedOutline = m_outlinePath;
+    } else {
+        m_outlinePath = QPainterPath();
+        m_joinedOutline = QPainterPath();
+        m_bJoinPending = true;
+    }
     m_charBoxes = m_layoutBoxes;
     m_layoutBounds = bounds;
 }
@@ -489,6 +516,7 @@ bool CSVGElementTextContent::doesFontSupportChar(const QFont& font, const QChar&
 
 CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
 {
+    SettleCharBoxes();
     const auto it = m_charBoxes.constFind(index);
     if (it == m_charBoxes.constEnd())
         return CSVGRect(0, 0, 0, 0);
@@ -500,6 +528,7 @@ CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
 
 int CSVGElementTextContent::HitTestCharacter(float x, float y) const
 {
+    SettleCharBoxes();
     if (!m_charBoxes.isEmpty()) {
         const CSVGRect& last = m_charBoxes.last();
         if (x > last.x && y > last.y)
@@ -529,6 +558,7 @@ int CSVGElementTextContent::HitTestCharacter(float x, float y) const
 
 QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
 {
+    SettleCharBoxes();
     QTransform unrotate;
     if (CSVGElement* parent = GetParent(); parent && parent->IsShape()) {
         const auto* shape = dynamic_cast<const CSVGElementShape*>(parent);
@@ -554,8 +584,14 @@ QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
 void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
 {
     m_solidGlyphs.clear();
-    for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
-        it.value() = moveCentre(it.value(), transform);
+    {
+        // The boxes are moved when read, a few moves at a time at most.
+        constexpr size_t kMaxBoxMoves = 16;
+        const std::lock_guard<std::mutex> hold(m_charBoxLock);
+        m_pendingBoxMoves.push_back(transform);
+        if (m_pendingBoxMoves.size() >= kMaxBoxMoves)
+            PlaceCharBoxes();
+    }
 
     // The glyphs are moved when read; the moves kept are made now and then.
     constexpr size_t kMaxGlyphMoves = 16;
@@ -571,7 +607,9 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     // so the moved join is the join of the moved glyphs (not so for a
     // perspective, which may split curves). Without one the glyphs are
     // joined anew, once with room for their elements only.
-    if (m_bOutlineJoinsGlyphs && transform.type() < QTransform::TxProject) {
+    if (m_bJoinPending) {
+        // Not made yet: made of the glyphs moved by then.
+    } else if (m_bOutlineJoinsGlyphs && transform.type() < QTransform::TxProject) {
         // The outline and the box's outline share the join: let go of them
         // first, so that a translation moves the join's elements in place.
         m_outlinePath = QPainterPath();
@@ -616,7 +654,35 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
 {
     // The box of all glyphs together, without putting them together.
     const QRectF bounds = LayoutBounds();
-    const QTransform shift = QTransform::fromTranslate(-bounds.x(), -bounds.y());
+    const std::lock_guard<std::mutex> hold(m_charBoxLock);
+    m_pendingPlacement = Placement{transform, QTransform::fromTranslate(-bounds.x(), -bounds.y())};
+    m_pendingBoxMoves.clear();
+}
+
+void CSVGElementTextContent::SettleCharBoxes() const
+{
+    const std::lock_guard<std::mutex> hold(m_charBoxLock);
+    PlaceCharBoxes();
+}
+
+void CSVGElementTextContent::PlaceCharBoxes() const
+{
+    if (!m_pendingBoxMoves.empty()) {
+        // The moves in turn, after the placement they follow.
+        std::vector<QTransform> moves;
+        moves.swap(m_pendingBoxMoves);
+        PlaceCharBoxes();
+        for (const QTransform& move : moves) {
+            for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
+                it.value() = moveCentre(it.value(), move);
+        }
+        return;
+    }
+    if (!m_pendingPlacement)
+        return;
+    const QTransform transform = m_pendingPlacement->transform;
+    const QTransform shift = m_pendingPlacement->shift;
+    m_pendingPlacement.reset();
     const auto place = [&transform, &shift](const CSVGRect& box) {
         const CSVGRect moved = moveCentre(box, transform);
         const QRectF mapped = shift.mapRect(QRectF(moved.x, moved.y, moved.width, moved.height));
@@ -624,12 +690,13 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
     };
     // A text is placed step by step: the boxes of the same characters are
     // written over in place rather than made anew at each step.
-    if (m_charBoxes.size() == m_layoutBoxes.size()
-        && std::equal(m_charBoxes.keyBegin(), m_charBoxes.keyEnd(), m_layoutBoxes.keyBegin())) {
+    if (m_charBoxes.size() == m_layoutBoxes.size()) {
         auto out = m_charBoxes.begin();
-        for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it, ++out)
+        auto it = m_layoutBoxes.constBegin();
+        for (; it != m_layoutBoxes.constEnd() && out.key() == it.key(); ++it, ++out)
             out.value() = place(it.value());
-        return;
+        if (it == m_layoutBoxes.constEnd())
+            return;
     }
     m_charBoxes.clear();
     for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it)
@@ -639,15 +706,34 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
 void CSVGElementTextContent::UpdateOwnBBox()
 {
     // The outline as it is now, shared: a later change of the outline
-    // leaves the box it was to have.
+    // leaves the box it was to have. A join not made yet is the outline
+    // until the glyphs change, which comes with a box of its own.
     m_boxOutline = m_outlinePath;
+    m_bBoxOfJoin = m_bJoinPending;
     m_bBoxPending = true;
+}
+
+void CSVGElementTextContent::SettleOutline()
+{
+    if (!m_bJoinPending)
+        return;
+    m_bJoinPending = false;
+    // What joining the glyphs at the layout and moving the join with them
+    // gives: each move maps every element on its own.
+    const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
+    m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+    m_outlinePath = m_joinedOutline;
+    if (m_bBoxOfJoin)
+        m_boxOutline = m_joinedOutline;
+    m_bBoxOfJoin = false;
 }
 
 void CSVGElementTextContent::SettleOwnBBox()
 {
     if (!m_bBoxPending)
         return;
+    if (m_bBoxOfJoin)
+        SettleOutline();
     m_bBoxPending = false;
     const QRectF bounds = m_boxOutline.boundingRect();
     m_boxOutline = QPainterPath();
@@ -656,12 +742,14 @@ void CSVGElementTextContent::SettleOwnBBox()
 
 void CSVGElementTextContent::BuildPath()
 {
+    SettleOutline();
     CSVGElementShape::BuildPath();
     SettleOwnBBox();
 }
 
 void CSVGElementTextContent::UpdateBBox()
 {
+    SettleOutline();
     SettleOwnBBox();
     CSVGElementShape::UpdateBBox();
 }

@@ -16,6 +16,7 @@
 #include <QTransform>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,11 @@ public:
     // Index (from 1, one per code point) -> the character, one or two
     // UTF-16 units.
     QMap<int, QString> GetCharMap() const { return m_charMap; }
-    QMap<int, CSVGRect> GetCharBoxes() const { return m_charBoxes; }
+    QMap<int, CSVGRect> GetCharBoxes() const
+    {
+        SettleCharBoxes();
+        return m_charBoxes;
+    }
     // The glyphs where the layout put them, moved by every move since.
     QMap<int, QPainterPath> GetGlyphPathMap() const;
     // The same as the glyphs the layout placed, the pen positions to move
@@ -129,6 +134,9 @@ public:
     // (and tspan children when withTspans); an empty rectangle when none.
     static CSVGRect UnitedChildBoxes(const CSVGElement* parent, bool withTspans);
 
+protected:
+    void SettleOutline() override;
+
 private:
     void LayoutSystemFont(const std::wstring& text);
     void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
@@ -176,6 +184,11 @@ private:
     // glyphs moves it as a whole.
     bool m_bOutlineJoinsGlyphs = false;
     QPainterPath m_joinedOutline;
+    // The join is not made yet: it is made of the glyphs when the outline is
+    // first read (an imported text reads its own united outline, seldom its
+    // lines'), and so is the box's outline while m_bBoxOfJoin.
+    bool m_bJoinPending = false;
+    bool m_bBoxOfJoin = false;
     // The layout's glyphs; a system-font layout keeps each placed glyph
     // as its font keeps it, at the origin, to be moved to its pen position
     // in m_origins when read (shared, not one copy per character).
@@ -184,7 +197,21 @@ private:
     // The box of the layout's glyphs, once worked out.
     std::optional<QRectF> m_layoutBounds;
     QRectF LayoutBounds();
-    QMap<int, CSVGRect> m_charBoxes;
+    // The character boxes; the placement asked for last (TransformContent,
+    // which places the layout's boxes anew) and the moves since are made
+    // on them when they are read.
+    mutable QMap<int, CSVGRect> m_charBoxes;
+    struct Placement
+    {
+        QTransform transform;
+        QTransform shift;   // the layout's glyphs' corner to the origin
+    };
+    mutable std::optional<Placement> m_pendingPlacement;
+    mutable std::vector<QTransform> m_pendingBoxMoves;
+    mutable std::mutex m_charBoxLock;
+    void SettleCharBoxes() const;
+    // SettleCharBoxes with the lock held.
+    void PlaceCharBoxes() const;
     QMap<int, CSVGRect> m_layoutBoxes;
     QMap<int, int> m_lineWidths;
     QMap<int, int> m_lineOffsets;

@@ -2,6 +2,19 @@
 
 #include "svgdocument.h"
 #include "svgelementtextcontent.h"
+#include <cwchar>
+
+namespace {
+
+// name == literal, the lengths compared first (attribute names are read
+// for every write a text forwards).
+template <size_t N>
+bool isName(const std::wstring& name, const wchar_t (&literal)[N])
+{
+    return name.size() == N - 1 && std::wmemcmp(name.data(), literal, N - 1) == 0;
+}
+
+} // namespace
 
 CSVGElementTspan::CSVGElementTspan(CSVGDocument* document)
     : CSVGElementShape(document, L"tspan", SVG_ELEM_TSPAN)
@@ -20,7 +33,7 @@ void CSVGElementTspan::SetAttribute(const std::wstring& name, const std::wstring
 
 bool CSVGElementTspan::SetPositionAttribute(const std::wstring& name, const std::wstring&, bool notify)
 {
-    if (name != L"x" && name != L"y" && name != L"dx" && name != L"dy")
+    if (!isName(name, L"x") && !isName(name, L"y") && !isName(name, L"dx") && !isName(name, L"dy"))
         return false;
     if (notify)
         InvalidatePath();
