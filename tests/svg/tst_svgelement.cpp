@@ -134,6 +134,8 @@ private slots:
     void listsTextAndLinkReadAsLastWritten();
     void longValueComparesByItsCharacters_data();
     void longValueComparesByItsCharacters();
+    void longValueHeldOneByteACharacterOnlyWhenAscii_data();
+    void longValueHeldOneByteACharacterOnlyWhenAscii();
     void longAsciiValueWidenedOnceAcrossThreads();
     void numbersAreWrittenWholeOrWithTwoDecimals();
     void numberRunIsWrittenAsEachNumberAlone_data();
@@ -1208,6 +1210,47 @@ void TestSvgElement::longValueComparesByItsCharacters()
     QCOMPARE(q(std::wstring(one.data(), one.size())), held);
     // Compared before and after the wide form was made.
     QCOMPARE(one == two, a == b);
+}
+
+// Long texts are narrowed many characters at a time: one character past
+// ASCII anywhere (whatever its place in a block, or its low byte) keeps the
+// text wide, and either way it reads back as it was.
+void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("unit");
+    for (const int length : {25, 31, 32, 33, 47, 48, 49, 64, 100}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascii").arg(length))) << length << -1 << 0;
+        for (const int at : {0, 15, 16, 31, length - 1}) {
+            if (at >= length)
+                continue;
+            for (const int unit : {0x80, 0xE1, 0x161, 0x4E2D})
+                QTest::newRow(qPrintable(QStringLiteral("%1 with U+%2 at %3").arg(length).arg(unit, 0, 16).arg(at)))
+                    << length << at << unit;
+        }
+    }
+}
+
+void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii()
+{
+    QFETCH(int, length);
+    QFETCH(int, at);
+    QFETCH(int, unit);
+    std::wstring source;
+    for (int i = 0; i < length; ++i)
+        source += wchar_t(L' ' + (i * 7) % 95);
+    if (at >= 0)
+        source[size_t(at)] = wchar_t(unit);
+    const CSVGSharedText text = CSVGSharedText::Of(source);
+    QCOMPARE(text.AsciiChars() != nullptr, at < 0);
+    if (const char* ascii = text.AsciiChars())
+        QVERIFY(std::equal(source.begin(), source.end(), ascii, [](wchar_t w, char c) { return w == wchar_t(c); }));
+    QCOMPARE(text.size(), source.size());
+    QVERIFY(text.ToWString() == source);
+    QVERIFY(text.str() == source);
+    std::wstring moved = source;
+    QVERIFY(CSVGSharedText::Of(std::move(moved)).str() == source);
 }
 
 void TestSvgElement::longAsciiValueWidenedOnceAcrossThreads()

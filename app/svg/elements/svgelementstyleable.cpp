@@ -107,7 +107,8 @@ bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value,
     m_specifiedStyle.set(id, value);
     if (notify)
         InvalidateStyle(true);
-    StoreAttribute(id, value, notify);
+    // The attribute shares the style's text.
+    StoreAttribute(id, *m_specifiedStyle.findShared(id), notify);
     return true;
 }
 
