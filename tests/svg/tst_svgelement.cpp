@@ -20,8 +20,10 @@
 #include <QLoggingCategory>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -126,6 +128,8 @@ private slots:
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
     void attributeListCopiesOwnValueWhileGrowing();
+    void attributeListKeepsIdOrderWhateverTheWriteOrder_data();
+    void attributeListKeepsIdOrderWhateverTheWriteOrder();
     void attributeValuesStayApartWhenShared_data();
     void attributeValuesStayApartWhenShared();
     void attributeValuesSharedAcrossThreads();
@@ -958,6 +962,66 @@ void TestSvgElement::attributeListCopiesOwnValueWhileGrowing()
     QCOMPARE(q(list.value(0)), q(valueOf(count - 1)));
     QVERIFY(!list.find(1));
     QVERIFY(list.value(1).empty());
+}
+
+// Entries written before others move up to make room, and a list that
+// grows moves its entries to a new array: each id keeps its own value, in
+// id order, and a copy taken halfway keeps what it saw.
+void TestSvgElement::attributeListKeepsIdOrderWhateverTheWriteOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("order");
+    for (const int count : {1, 2, 15, 16, 17, 33}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascending").arg(count))) << count << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 descending").arg(count))) << count << 1;
+        QTest::newRow(qPrintable(QStringLiteral("%1 from the middle out").arg(count))) << count << 2;
+    }
+}
+
+void TestSvgElement::attributeListKeepsIdOrderWhateverTheWriteOrder()
+{
+    QFETCH(int, count);
+    QFETCH(int, order);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(3 * i + 1);
+    if (order == 1)
+        std::reverse(ids.begin(), ids.end());
+    if (order == 2)
+        std::stable_sort(ids.begin(), ids.end(), [count](int a, int b) {
+            return std::abs(a - 3 * (count / 2)) < std::abs(b - 3 * (count / 2));
+        });
+    // Long values (their own texts) and short ones (shared through the table).
+    const auto valueOf = [](int id) { return std::to_wstring(id) + std::wstring(size_t(id % 2 ? 30 : 2), L'v'); };
+    CSVGAttributeList list(4);
+    std::map<int, std::wstring> model, halfway;
+    CSVGAttributeList copy;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        list.set(ids[i], valueOf(ids[i]));
+        model[ids[i]] = valueOf(ids[i]);
+        if (i == ids.size() / 2) {
+            copy = list;
+            halfway = model;
+        }
+    }
+    const auto same = [](const CSVGAttributeList& got, const std::map<int, std::wstring>& want) {
+        if (got.size() != want.size())
+            return false;
+        auto w = want.begin();
+        for (const auto& [id, value] : got) {
+            if (id != w->first || value.str() != w->second)
+                return false;
+            ++w;
+        }
+        return true;
+    };
+    QVERIFY(same(list, model));
+    QVERIFY(same(copy, halfway));
+    // Erased from the front, the values behind move down whole.
+    list.erase(CSVGAttributeId(ids.front()));
+    model.erase(ids.front());
+    QVERIFY(same(list, model));
+    QVERIFY(same(copy, halfway));
 }
 
 void TestSvgElement::attributeValuesStayApartWhenShared_data()
@@ -1866,6 +1930,18 @@ void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation_data()
     QTest::newRow("own value over parent's") << "stroke-width=2" << "parent.stroke-width=7" << "stroke-width" << "2";
     QTest::newRow("parent's hidden reaches child") << "fill=red" << "parent.visibility=hidden" << "visibility"
                                                    << "hidden";
+    QTest::newRow("parent's display over own") << "display=inline" << "parent.display=block" << "display"
+                                               << "block";
+    QTest::newRow("own display none kept") << "display=none" << "parent.display=block" << "display" << "none";
+    QTest::newRow("empty display of the parent empties own") << "display=inline" << "parent.display=" << "display"
+                                                             << "";
+    QTest::newRow("own hidden kept") << "visibility=hidden" << "parent.visibility=visible" << "visibility"
+                                     << "hidden";
+    QTest::newRow("no fill over a given fill opacity") << "stroke=red" << "fill=none;fill-opacity=0.5"
+                                                       << "fill-opacity" << "0";
+    QTest::newRow("given fill, opacity defaulted") << "fill=red" << "stroke=blue" << "fill-opacity" << "1";
+    QTest::newRow("given fill opacity, fill inherited") << "fill-opacity=0.5" << "stroke=blue" << "fill"
+                                                        << "#000000";
 }
 
 void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation()
