@@ -374,6 +374,15 @@ private:
     }
     size_t lowerBound(CSVGAttributeId id) const
     {
+        // Most lists hold a dozen or so: a walk from the front costs fewer
+        // steps and guesses than halving.
+        if (size() <= kWalkedSize) {
+            const Entry* entries = begin();
+            size_t at = 0;
+            while (at < size() && entries[at].first < id)
+                ++at;
+            return at;
+        }
         return size_t(std::lower_bound(begin(), end(), id,
                                        [](const Entry& entry, CSVGAttributeId key) { return entry.first < key; })
                       - begin());
@@ -422,6 +431,8 @@ private:
     }
     static Array* Allocate(size_t count);
     static void Release(Array* array);
+
+    static constexpr size_t kWalkedSize = 16;
 
     size_t m_firstRoom;
     Array* m_array = nullptr;
