@@ -20,8 +20,10 @@
 #include <QLoggingCategory>
 #include <QPainterPath>
 #include <QTransform>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -126,6 +128,8 @@ private slots:
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
     void attributeListCopiesOwnValueWhileGrowing();
+    void attributeListKeepsIdOrderWhateverTheWriteOrder_data();
+    void attributeListKeepsIdOrderWhateverTheWriteOrder();
     void attributeValuesStayApartWhenShared_data();
     void attributeValuesStayApartWhenShared();
     void attributeValuesSharedAcrossThreads();
@@ -134,6 +138,8 @@ private slots:
     void listsTextAndLinkReadAsLastWritten();
     void longValueComparesByItsCharacters_data();
     void longValueComparesByItsCharacters();
+    void longValueHeldOneByteACharacterOnlyWhenAscii_data();
+    void longValueHeldOneByteACharacterOnlyWhenAscii();
     void longAsciiValueWidenedOnceAcrossThreads();
     void numbersAreWrittenWholeOrWithTwoDecimals();
     void numberRunIsWrittenAsEachNumberAlone_data();
@@ -960,6 +966,66 @@ void TestSvgElement::attributeListCopiesOwnValueWhileGrowing()
     QVERIFY(list.value(1).empty());
 }
 
+// Entries written before others move up to make room, and a list that
+// grows moves its entries to a new array: each id keeps its own value, in
+// id order, and a copy taken halfway keeps what it saw.
+void TestSvgElement::attributeListKeepsIdOrderWhateverTheWriteOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("order");
+    for (const int count : {1, 2, 15, 16, 17, 33}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascending").arg(count))) << count << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 descending").arg(count))) << count << 1;
+        QTest::newRow(qPrintable(QStringLiteral("%1 from the middle out").arg(count))) << count << 2;
+    }
+}
+
+void TestSvgElement::attributeListKeepsIdOrderWhateverTheWriteOrder()
+{
+    QFETCH(int, count);
+    QFETCH(int, order);
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(3 * i + 1);
+    if (order == 1)
+        std::reverse(ids.begin(), ids.end());
+    if (order == 2)
+        std::stable_sort(ids.begin(), ids.end(), [count](int a, int b) {
+            return std::abs(a - 3 * (count / 2)) < std::abs(b - 3 * (count / 2));
+        });
+    // Long values (their own texts) and short ones (shared through the table).
+    const auto valueOf = [](int id) { return std::to_wstring(id) + std::wstring(size_t(id % 2 ? 30 : 2), L'v'); };
+    CSVGAttributeList list(4);
+    std::map<int, std::wstring> model, halfway;
+    CSVGAttributeList copy;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        list.set(ids[i], valueOf(ids[i]));
+        model[ids[i]] = valueOf(ids[i]);
+        if (i == ids.size() / 2) {
+            copy = list;
+            halfway = model;
+        }
+    }
+    const auto same = [](const CSVGAttributeList& got, const std::map<int, std::wstring>& want) {
+        if (got.size() != want.size())
+            return false;
+        auto w = want.begin();
+        for (const auto& [id, value] : got) {
+            if (id != w->first || value.str() != w->second)
+                return false;
+            ++w;
+        }
+        return true;
+    };
+    QVERIFY(same(list, model));
+    QVERIFY(same(copy, halfway));
+    // Erased from the front, the values behind move down whole.
+    list.erase(CSVGAttributeId(ids.front()));
+    model.erase(ids.front());
+    QVERIFY(same(list, model));
+    QVERIFY(same(copy, halfway));
+}
+
 void TestSvgElement::attributeValuesStayApartWhenShared_data()
 {
     QTest::addColumn<QString>("first");
@@ -1210,6 +1276,47 @@ void TestSvgElement::longValueComparesByItsCharacters()
     QCOMPARE(q(std::wstring(one.data(), one.size())), held);
     // Compared before and after the wide form was made.
     QCOMPARE(one == two, a == b);
+}
+
+// Long texts are narrowed many characters at a time: one character past
+// ASCII anywhere (whatever its place in a block, or its low byte) keeps the
+// text wide, and either way it reads back as it was.
+void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("unit");
+    for (const int length : {25, 31, 32, 33, 47, 48, 49, 64, 100}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascii").arg(length))) << length << -1 << 0;
+        for (const int at : {0, 15, 16, 31, length - 1}) {
+            if (at >= length)
+                continue;
+            for (const int unit : {0x80, 0xE1, 0x161, 0x4E2D})
+                QTest::newRow(qPrintable(QStringLiteral("%1 with U+%2 at %3").arg(length).arg(unit, 0, 16).arg(at)))
+                    << length << at << unit;
+        }
+    }
+}
+
+void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii()
+{
+    QFETCH(int, length);
+    QFETCH(int, at);
+    QFETCH(int, unit);
+    std::wstring source;
+    for (int i = 0; i < length; ++i)
+        source += wchar_t(L' ' + (i * 7) % 95);
+    if (at >= 0)
+        source[size_t(at)] = wchar_t(unit);
+    const CSVGSharedText text = CSVGSharedText::Of(source);
+    QCOMPARE(text.AsciiChars() != nullptr, at < 0);
+    if (const char* ascii = text.AsciiChars())
+        QVERIFY(std::equal(source.begin(), source.end(), ascii, [](wchar_t w, char c) { return w == wchar_t(c); }));
+    QCOMPARE(text.size(), source.size());
+    QVERIFY(text.ToWString() == source);
+    QVERIFY(text.str() == source);
+    std::wstring moved = source;
+    QVERIFY(CSVGSharedText::Of(std::move(moved)).str() == source);
 }
 
 void TestSvgElement::longAsciiValueWidenedOnceAcrossThreads()
@@ -1825,6 +1932,18 @@ void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation_data()
     QTest::newRow("own value over parent's") << "stroke-width=2" << "parent.stroke-width=7" << "stroke-width" << "2";
     QTest::newRow("parent's hidden reaches child") << "fill=red" << "parent.visibility=hidden" << "visibility"
                                                    << "hidden";
+    QTest::newRow("parent's display over own") << "display=inline" << "parent.display=block" << "display"
+                                               << "block";
+    QTest::newRow("own display none kept") << "display=none" << "parent.display=block" << "display" << "none";
+    QTest::newRow("empty display of the parent empties own") << "display=inline" << "parent.display=" << "display"
+                                                             << "";
+    QTest::newRow("own hidden kept") << "visibility=hidden" << "parent.visibility=visible" << "visibility"
+                                     << "hidden";
+    QTest::newRow("no fill over a given fill opacity") << "stroke=red" << "fill=none;fill-opacity=0.5"
+                                                       << "fill-opacity" << "0";
+    QTest::newRow("given fill, opacity defaulted") << "fill=red" << "stroke=blue" << "fill-opacity" << "1";
+    QTest::newRow("given fill opacity, fill inherited") << "fill-opacity=0.5" << "stroke=blue" << "fill"
+                                                        << "#000000";
 }
 
 void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation()

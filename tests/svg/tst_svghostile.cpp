@@ -227,6 +227,35 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild_data()
     QTest::newRow("thousands of paths") << "<svg>" + QString("<path d='M0 0 L1 1 C1 2 3 4 5 6'/>").repeated(5000)
                                                + "<polygon points='0,0 1,1 2,2'/></svg>"
                                         << 5002 << 0 << 15003 << 0 << 0;
+    // The count reads the characters many at a time: each spelling counts the
+    // same wherever it falls, blanks before it putting every character of it
+    // at each place of a block in turn.
+    const struct
+    {
+        const char* name;
+        const char* attribute;
+        QString value;
+        int segments;
+    } spellings[] = {
+        {"exponents", "d", "M1e5-2E-3L3e+2 4", 2},
+        {"command ends a share", "d", "C1 2 3 4 5 6 7H1 2V3", 5},
+        {"dots", "d", "M1.5.5.5 2..3", 1},
+        {"signs", "d", "M1-2+3-4L+5+6", 3},
+        {"closes", "d", "M0 0zZ z", 4},
+        {"past ASCII", "d", QStringLiteral("M0 0\u00A0L1\u4E2D1 2 2"), 3},
+        {"exponent marks", "d", "M1e2 3E-1e 4 5", 2},
+        {"arcs", "d", "m0,0a5 5 0 0 1 10 10 5 5 0 0 1 10 10q1 1 2 2t3 3s1 1 2 2", 6},
+        {"other letters", "d", "M1 2x3 4 L5b6 7 8", 4},
+        {"long numbers", "d", "M12345678901234567890.5 -98765432109876543210e-12345 1 2", 2},
+        {"points", "points", "0,0 L 10,0 e5 z 10,10", 3},
+    };
+    for (const auto& spelling : spellings) {
+        for (int blanks = 0; blanks <= 40; ++blanks)
+            QTest::newRow(qPrintable(QStringLiteral("%1 after %2 blanks").arg(spelling.name).arg(blanks)))
+                << QStringLiteral("<path %1='%2%3'/>")
+                       .arg(QLatin1String(spelling.attribute), QString(blanks, QLatin1Char(' ')), spelling.value)
+                << 1 << 0 << spelling.segments << 0 << 0;
+    }
     QTest::newRow("other attributes count none") << "<rect x='1 2 3 4' data-d='L1 1'/>" << 1 << 0 << 0 << 0 << 0;
     QTest::newRow("lines of a text together") << "<text>ab<tspan>cde</tspan><tspan>f</tspan></text><text>xy</text>"
                                               << 4 << 0 << 0 << 6 << 2;

@@ -2,7 +2,12 @@
 #include "svgattributelist.h"
 
 #include <array>
+#include <cstdint>
 #include <new>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -13,17 +18,54 @@ constexpr size_t kSlots = 1024;
 
 size_t hashOf(const std::wstring& text)
 {
-    size_t hash = text.size();
-    for (const wchar_t c : text)
-        hash = hash * 31 + size_t(std::make_unsigned_t<wchar_t>(c));
-    return hash ^ (hash >> 15);
+    // Two characters a step: the table is small, so a few bits of mixing do.
+    const wchar_t* p = text.data();
+    const size_t n = text.size();
+    uint64_t hash = n;
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2)
+        hash = (hash ^ (uint64_t(uint32_t(p[i])) | (uint64_t(uint32_t(p[i + 1])) << 32))) * 0x9E3779B97F4A7C15ull;
+    if (i < n)
+        hash = (hash ^ uint64_t(uint32_t(p[i]))) * 0x9E3779B97F4A7C15ull;
+    return size_t(hash ^ (hash >> 29));
 }
 
-bool allAscii(const std::wstring& text)
+// Whether the short text holds value, compared in place.
+bool sameShort(const std::wstring& text, const std::wstring& value)
 {
+    if (text.size() != value.size())
+        return false;
+    const wchar_t* a = text.data();
+    const wchar_t* b = value.data();
+    unsigned differs = 0;
+    for (size_t i = 0; i < value.size(); ++i)
+        differs |= unsigned(a[i] ^ b[i]);
+    return differs == 0;
+}
+
+// Writes the characters of text one byte each into out; false (out then
+// part written) when one of them is past ASCII.
+bool narrowAscii(const wchar_t* text, size_t count, char* out)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const __m128i high = _mm_set1_epi32(~0x7F);
+    const auto load = [text](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at)); };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = load(i), b = load(i + 4), c = load(i + 8), d = load(i + 12);
+        const __m128i any = _mm_and_si128(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) != 0xFFFF)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d)));
+    }
+#endif
     wchar_t bits = 0;
-    for (const wchar_t c : text)
-        bits |= c;
+    for (; i < count; ++i) {
+        bits |= text[i];
+        out[i] = char(text[i]);
+    }
     return std::make_unsigned_t<wchar_t>(bits) < 0x80;
 }
 
@@ -44,21 +86,21 @@ const std::wstring& CSVGSharedText::NarrowBlock::Wide() const
 
 CSVGSharedText::Block* CSVGSharedText::MakeLong(const std::wstring& value)
 {
-    if (!allAscii(value))
-        return new WideBlock(std::wstring(value));
+    // Narrowed as it is looked at: a long text past ASCII is rare.
     void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
-    auto* block = new (memory) NarrowBlock(value.size());
-    char* chars = reinterpret_cast<char*>(block + 1);
-    for (size_t i = 0; i < value.size(); ++i)
-        chars[i] = char(value[i]);
-    return block;
+    if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
+        return new (memory) NarrowBlock(value.size());
+    ::operator delete(memory);
+    return new WideBlock(std::wstring(value));
 }
 
 CSVGSharedText::Block* CSVGSharedText::MakeLong(std::wstring&& value)
 {
-    if (!allAscii(value))
-        return new WideBlock(std::move(value));
-    return MakeLong(static_cast<const std::wstring&>(value));
+    void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
+    if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
+        return new (memory) NarrowBlock(value.size());
+    ::operator delete(memory);
+    return new WideBlock(std::move(value));
 }
 
 void CSVGSharedText::Destroy(Block* block)
@@ -88,7 +130,7 @@ CSVGSharedText CSVGSharedText::Of(const std::wstring& value)
     // threads only through the lists that hold it.
     static thread_local std::array<CSVGSharedText, kSlots> table;
     CSVGSharedText& slot = table[hashOf(value) % kSlots];
-    if (slot.str() != value)
+    if (!sameShort(slot.str(), value))
         slot = CSVGSharedText(new WideBlock(std::wstring(value)));
     return slot;
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <utility>
@@ -373,6 +374,15 @@ private:
     }
     size_t lowerBound(CSVGAttributeId id) const
     {
+        // Most lists hold a dozen or so: a walk from the front costs fewer
+        // steps and guesses than halving.
+        if (size() <= kWalkedSize) {
+            const Entry* entries = begin();
+            size_t at = 0;
+            while (at < size() && entries[at].first < id)
+                ++at;
+            return at;
+        }
         return size_t(std::lower_bound(begin(), end(), id,
                                        [](const Entry& entry, CSVGAttributeId key) { return entry.first < key; })
                       - begin());
@@ -388,14 +398,15 @@ private:
         if (m_array) {
             Entry* from = m_array->entries();
             Entry* to = fresh->entries();
-            const bool unique = Unique();
-            for (uint32_t i = 0; i < m_array->size; ++i) {
-                if (unique)
-                    new (to + i) Entry{from[i].first, std::move(from[i].second)};
-                else
+            if (Unique()) {
+                // Moved as bytes: the old array then holds nothing to release.
+                std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), m_array->size * sizeof(Entry));
+                fresh->size = std::exchange(m_array->size, 0);
+            } else {
+                for (uint32_t i = 0; i < m_array->size; ++i)
                     new (to + i) Entry(from[i]);
+                fresh->size = m_array->size;
             }
-            fresh->size = m_array->size;
         }
         Release(std::exchange(m_array, fresh));
     }
@@ -407,18 +418,21 @@ private:
             Own(count == 0 ? std::max<size_t>(m_firstRoom, 1) : room);
         }
         Entry* entries = m_array->entries();
-        if (at == count) {
-            new (entries + count) Entry{id, std::move(value)};
-        } else {
-            new (entries + count) Entry{entries[count - 1].first, std::move(entries[count - 1].second)};
-            for (size_t i = count - 1; i > at; --i)
-                entries[i] = std::move(entries[i - 1]);
-            entries[at] = Entry{id, std::move(value)};
-        }
+        // An entry is an id and a pointer: the ones after at move up as bytes,
+        // and the place left is made anew.
+        static_assert(sizeof(Entry) == sizeof(CSVGAttributeId) + sizeof(void*)
+                          || sizeof(Entry) == 2 * sizeof(void*),
+                      "an entry is an id and a text pointer");
+        if (at < count)
+            std::memmove(static_cast<void*>(entries + at + 1), static_cast<const void*>(entries + at),
+                         (count - at) * sizeof(Entry));
+        new (entries + at) Entry{id, std::move(value)};
         ++m_array->size;
     }
     static Array* Allocate(size_t count);
     static void Release(Array* array);
+
+    static constexpr size_t kWalkedSize = 16;
 
     size_t m_firstRoom;
     Array* m_array = nullptr;

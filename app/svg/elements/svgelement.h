@@ -359,6 +359,8 @@ protected:
     // SetAttribute of this class and GetAttribute's lookup, for a name whose
     // id is known already.
     void StoreAttribute(int id, const std::wstring& value, bool notify);
+    // The same with a text held elsewhere already, shared instead of copied.
+    void StoreAttribute(int id, const CSVGSharedText& value, bool notify);
     std::wstring AttributeById(int id) const { return AttributeRef(id); }
     // The value of id without a copy; empty when it is not set. Valid until
     // the attribute changes.
@@ -422,6 +424,10 @@ protected:
     }
 
 private:
+    // StoreAttribute's steps before the value is set (false: the id is not
+    // stored) and after it.
+    bool BeginStore(int id);
+    void EndStore(int id, bool notify);
     bool OwnsChildren() const;
     // Takes this element out of the selection, the tiles and the registry.
     void ForgetInDocument();

@@ -15,22 +15,42 @@ void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& val
 
 void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
 {
+    if (!BeginStore(id))
+        return;
+    m_attributes.set(id, value);
+    EndStore(id, notify);
+}
+
+void CSVGElement::StoreAttribute(int id, const CSVGSharedText& value, bool notify)
+{
+    if (!BeginStore(id))
+        return;
+    m_attributes.set(id, value);
+    EndStore(id, notify);
+}
+
+bool CSVGElement::BeginStore(int id)
+{
     // One name has one id: the names are told apart by their ids.
     if (id == SVG_ATTR_CLIP_PATH)
-        return;
+        return false;
     // A new id replaces the old one: the old id must not keep naming this element.
     if (id == SVG_ATTR_ID) {
         m_nIdStamp = 0;
         if (m_pDocument)
             m_pDocument->UnregisterElement(this);
     }
-    m_attributes.set(id, value);
+    return true;
+}
+
+void CSVGElement::EndStore(int id, bool notify)
+{
     if (id == SVG_ATTR_NAME)
         m_name = *m_attributes.findShared(id);
     NoteAttributeEdit(id);
     DropRecordAttributes();
     if (id == SVG_ATTR_ID)
-        m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, value, &m_nIdStamp);
+        m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, AttributeRef(id), &m_nIdStamp);
     ClearStartTag();
     if (notify) {
         NotifyDocumentModified();

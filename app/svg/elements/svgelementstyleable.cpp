@@ -107,7 +107,8 @@ bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value,
     m_specifiedStyle.set(id, value);
     if (notify)
         InvalidateStyle(true);
-    StoreAttribute(id, value, notify);
+    // The attribute shares the style's text.
+    StoreAttribute(id, *m_specifiedStyle.findShared(id), notify);
     return true;
 }
 
@@ -229,26 +230,36 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
     }
 
     CSVGAttributeList& s = m_computedStyle;
-    if (source && source != this && !source->GetComputedStyle().empty() && !s.empty()) {
+    const CSVGAttributeList* inheritedStyle = source && source != this ? &source->GetComputedStyle() : nullptr;
+    if (inheritedStyle && !inheritedStyle->empty() && !s.empty()) {
         // The source's style is computed now and stays as it is in this walk.
-        for (const auto& [id, inherited] : source->GetComputedStyle()) {
-            if (id == SVG_ATTR_DISPLAY && valueOf(s, id) != L"none")
-                s.set(id, L"");
-            if (id == SVG_ATTR_VISIBILITY && valueOf(s, id) != L"hidden")
-                s.set(id, L"");
-            if (valueOf(s, id).empty() && !inherited.empty())
+        // Each id is looked up once: the display and visibility of this
+        // element give way to the inherited ones unless they hide it.
+        for (const auto& [id, inherited] : *inheritedStyle) {
+            const std::wstring& own = valueOf(s, id);
+            bool take = own.empty();
+            if ((id == SVG_ATTR_DISPLAY && own != L"none") || (id == SVG_ATTR_VISIBILITY && own != L"hidden")) {
+                take = true;
+                if (inherited.empty())
+                    s.set(id, L"");
+            }
+            if (take && !inherited.empty())
                 s.set(id, inherited);
         }
     }
 
     if (!s.empty()) {
-        if (valueOf(s, SVG_ATTR_FILL).empty() && valueOf(s, SVG_ATTR_FILL_OPACITY).empty()) {
+        const bool noFill = valueOf(s, SVG_ATTR_FILL).empty();
+        bool noFillOpacity = valueOf(s, SVG_ATTR_FILL_OPACITY).empty();
+        if (noFill && noFillOpacity) {
             s.set(SVG_ATTR_FILL, L"#000000");
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
+            noFillOpacity = false;
         }
-        if (valueOf(s, SVG_ATTR_FILL) == L"none" && GetChildCount() == 0)
+        const std::wstring& fill = valueOf(s, SVG_ATTR_FILL);
+        if (fill == L"none" && GetChildCount() == 0)
             s.set(SVG_ATTR_FILL_OPACITY, L"0");
-        else if (!valueOf(s, SVG_ATTR_FILL).empty() && valueOf(s, SVG_ATTR_FILL_OPACITY).empty())
+        else if (!fill.empty() && noFillOpacity)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
         const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
         if (!stroke.empty() && stroke != L"none" && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())

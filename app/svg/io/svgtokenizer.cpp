@@ -10,7 +10,11 @@
 #include <QDebug>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cwchar>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <optional>
 #include <vector>
 
@@ -372,35 +376,140 @@ constexpr unsigned char kStartsNumber[4][Command + 8] = {
 // The row a character's kind leaves for the next one: a command is other.
 constexpr unsigned char kAsPrevious[Command + 8] = {OtherChar, NumberPart, SignChar, ExponentChar};
 
-// The segments the path data (or, with pairs, a points list) in [begin, end)
-// makes: the numbers after each command shared out by the command's
-// parameters, each close one. Numbers are counted at the characters that
-// start them, so an odd spelling ("1.5.5", flags written together) counts
-// fewer, never more. Table lookups without a branch per character: only
-// commands, a few in each path, take one.
-size_t countSegments(const wchar_t* begin, const wchar_t* end, bool pairs)
+// The state of a segment count between characters.
+struct SegmentCount
 {
     size_t segments = 0;
     size_t numbers = 0;
     unsigned parameters = 2;
     unsigned previous = OtherChar;
-    for (const wchar_t* p = begin; p < end; ++p) {
-        const wchar_t ch = *p;
+
+    // A command character of the kind: the numbers since the last one
+    // shared out by its parameters.
+    void command(unsigned kind)
+    {
+        if (parameters > 0)
+            segments += (numbers + parameters - 1) / parameters;
+        numbers = 0;
+        parameters = kind - Command;
+        if (parameters == 0)
+            ++segments;
+    }
+
+    void step(wchar_t ch, bool pairs)
+    {
         const unsigned kind = unsigned(ch) < 128 ? kSegmentChars.kinds[ch] : unsigned(OtherChar);
         numbers += kStartsNumber[previous][kind];
         previous = kAsPrevious[kind];
-        if (kind >= Command && !pairs) {
-            if (parameters > 0)
-                segments += (numbers + parameters - 1) / parameters;
-            numbers = 0;
-            parameters = kind - Command;
-            if (parameters == 0)
-                ++segments;
-        }
+        if (kind >= Command && !pairs)
+            command(kind);
     }
-    if (parameters > 0)
-        segments += (numbers + parameters - 1) / parameters;
-    return segments;
+
+    size_t total() const
+    {
+        return parameters > 0 ? segments + (numbers + parameters - 1) / parameters : segments;
+    }
+};
+
+#if defined(__SSE2__)
+unsigned bitCount(uint32_t bits)
+{
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return (bits * 0x01010101u) >> 24;
+}
+
+// Thirty-two or sixteen characters at a time, narrowed to bytes (a character past 255
+// becomes 255, one below 0 becomes 0: neither is anything to the count): a
+// bit a character for number parts, signs, exponent marks and letters
+// (which may be commands), number starts found from each character and the
+// one before it.
+void countSegmentBlocks(const wchar_t*& p, const wchar_t* end, bool pairs, SegmentCount& count)
+{
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const __m128i zeroBelow = _mm_set1_epi8('0' - 1), nineAbove = _mm_set1_epi8('9' + 1);
+    const __m128i dot = _mm_set1_epi8('.'), plus = _mm_set1_epi8('+'), minus = _mm_set1_epi8('-');
+    const __m128i lowerE = _mm_set1_epi8('e'), caseBit = _mm_set1_epi8(0x20);
+    const __m128i aBelow = _mm_set1_epi8('a' - 1), zAbove = _mm_set1_epi8('z' + 1);
+    const auto load = [](const wchar_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    struct Masks
+    {
+        uint32_t part, sign, exponent, letters;
+    };
+    const auto masksOf = [&](const wchar_t* at) {
+        const __m128i v = _mm_packus_epi16(_mm_packs_epi32(load(at), load(at + 4)),
+                                           _mm_packs_epi32(load(at + 8), load(at + 12)));
+        // Bytes past 127 compare as negative: below every range here.
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, zeroBelow), _mm_cmplt_epi8(v, nineAbove));
+        const __m128i folded = _mm_or_si128(v, caseBit);
+        const __m128i exponentMark = _mm_cmpeq_epi8(folded, lowerE);
+        Masks masks;
+        masks.part = uint32_t(_mm_movemask_epi8(_mm_or_si128(digit, _mm_cmpeq_epi8(v, dot))));
+        masks.sign = uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, plus), _mm_cmpeq_epi8(v, minus))));
+        masks.exponent = uint32_t(_mm_movemask_epi8(exponentMark));
+        masks.letters = pairs ? 0u
+                              : uint32_t(_mm_movemask_epi8(_mm_andnot_si128(
+                                    exponentMark,
+                                    _mm_and_si128(_mm_cmpgt_epi8(folded, aBelow), _mm_cmplt_epi8(folded, zAbove)))));
+        return masks;
+    };
+    // Of the character before the block: a number part, a sign, an exponent mark.
+    uint32_t previousPart = count.previous == NumberPart, previousSign = count.previous == SignChar,
+             previousExponent = count.previous == ExponentChar;
+    // The numbers and commands of the width characters from p on (32 or 16).
+    const auto countBlock = [&](const Masks& masks, unsigned width) {
+        const uint64_t all = (uint64_t(1) << width) - 1;
+        const uint64_t exponentBefore = (uint64_t(masks.exponent) << 1) | previousExponent;
+        const uint64_t numberBefore =
+            (uint64_t(masks.part | masks.sign) << 1) | previousPart | previousSign | exponentBefore;
+        const uint32_t starts = uint32_t(((masks.part & ~numberBefore) | (masks.sign & ~exponentBefore)) & all);
+        uint32_t letters = masks.letters;
+        unsigned from = 0;
+        while (letters) {
+            const unsigned at = unsigned(__builtin_ctz(letters));
+            letters &= letters - 1;
+            const unsigned kind = kSegmentChars.kinds[p[at]];
+            if (kind < Command)
+                continue;
+            count.numbers += bitCount(uint32_t(starts & ((uint64_t(1) << at) - 1) & ~((uint64_t(1) << from) - 1)));
+            count.command(kind);
+            from = at + 1;
+        }
+        count.numbers += bitCount(uint32_t(starts & ~((uint64_t(1) << from) - 1)));
+        previousPart = (masks.part >> (width - 1)) & 1;
+        previousSign = (masks.sign >> (width - 1)) & 1;
+        previousExponent = (masks.exponent >> (width - 1)) & 1;
+    };
+    for (; end - p >= 32; p += 32) {
+        const Masks low = masksOf(p), high = masksOf(p + 16);
+        countBlock({low.part | (high.part << 16), low.sign | (high.sign << 16),
+                    low.exponent | (high.exponent << 16), low.letters | (high.letters << 16)},
+                   32);
+    }
+    if (end - p >= 16) {
+        countBlock(masksOf(p), 16);
+        p += 16;
+    }
+    count.previous = previousPart ? NumberPart : previousSign ? SignChar : previousExponent ? ExponentChar : OtherChar;
+}
+#endif
+
+// The segments the path data (or, with pairs, a points list) in [begin, end)
+// makes: the numbers after each command shared out by the command's
+// parameters, each close one. Numbers are counted at the characters that
+// start them, so an odd spelling ("1.5.5", flags written together) counts
+// fewer, never more.
+size_t countSegments(const wchar_t* begin, const wchar_t* end, bool pairs)
+{
+    SegmentCount count;
+    const wchar_t* p = begin;
+#if defined(__SSE2__)
+    countSegmentBlocks(p, end, pairs, count);
+#endif
+    for (; p < end; ++p)
+        count.step(*p, pairs);
+    return count.total();
 }
 
 // The "d" values and points lists the census meets, counted side by side
