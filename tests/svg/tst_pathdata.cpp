@@ -273,7 +273,6 @@ void TestPathData::readsNumbersAsTheNumberReaderDoes()
     QCOMPARE(list[0]->y, 7.0f);
 }
 
-// A path reads the same whatever path was read before it.
 void TestPathData::dividesByPowersOfTenAsFloatDivisionDoes_data()
 {
     QTest::addColumn<int>("decimals");
@@ -315,6 +314,7 @@ void TestPathData::dividesByPowersOfTenAsFloatDivisionDoes()
     QCOMPARE(SvgScan::divideByPowerOfTen(-1234.5f, 0), -1234.5f);
 }
 
+// A path reads the same whatever path was read before it.
 void TestPathData::readsEveryPathOnItsOwn_data()
 {
     QTest::addColumn<QString>("before");
