@@ -20,9 +20,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -802,6 +804,106 @@ private slots:
         QPainterPath far;
         far.addRect(at, 0, 10, 10);
         QCOMPARE(SvgGlyphUnion::Solid(far).elementCount(), far.elementCount());
+    }
+
+    void importedTextsWriteTheirBoxesAndMoves_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("one line") << QStringLiteral("<text x='10' y='40' font-size='20'>plain</text>");
+        QTest::newRow("tspan lines") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'><tspan x='10' dy='14'>ab</tspan><tspan x='30' dy='14'>ac</tspan></text>");
+        QTest::newRow("turned and scaled") << QStringLiteral(
+            "<text x='5' y='30' font-size='16' transform='matrix(0.8 0.6 -0.6 0.8 40 -3)'>turned</text>");
+        QTest::newRow("curved") << QStringLiteral(
+            "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>");
+        QTest::newRow("working form") << QStringLiteral(
+            "<text x='20' y='50' rect-x='20' rect-y='40' font-size='10'>kept working form</text>");
+    }
+
+    // An imported text's box texts are its box, on the text and its
+    // children alike, and each line keeps its own move; the load marks
+    // them.
+    void importedTextsWriteTheirBoxesAndMoves()
+    {
+        QFETCH(QString, body);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        const QRectF box = text->GetBoundRect();
+        QVERIFY(!box.isEmpty());
+        const std::wstring expected[] = {g_svgUtil.FormatNumber(float(box.x())), g_svgUtil.FormatNumber(float(box.y())),
+                                         g_svgUtil.FormatNumber(float(box.width())),
+                                         g_svgUtil.FormatNumber(float(box.height()))};
+        const wchar_t* const names[] = {L"rect-x", L"rect-y", L"rect-width", L"rect-height"};
+        std::vector<CSVGElement*> all;
+        text->CollectSubtree(all, true);
+        QVERIFY(all.size() > 1);
+        for (CSVGElement* element : all) {
+            // The text passes its box to its own children.
+            if (element == text || element->GetParent() == text) {
+                for (int i = 0; i < 4; ++i)
+                    QCOMPARE(QString::fromStdWString(element->GetAttribute(names[i])),
+                             QString::fromStdWString(expected[i]));
+            }
+            auto* shape = dynamic_cast<CSVGElementShape*>(element);
+            QVERIFY(shape);
+            QCOMPARE(QString::fromStdWString(element->GetAttribute(L"translate-transform")),
+                     QString::fromStdWString(g_svgUtil.QTransformToMatrix(shape->GetTranslateTransform()).ToString()));
+            QVERIFY(element->IsChanged());
+        }
+        QVERIFY(doc.IsModified());
+    }
+
+    void movedTextWritesEachLinesOwnTranslation_data()
+    {
+        QTest::addColumn<QPointF>("textMove");
+        QTest::addColumn<QPointF>("lineMove");
+        QTest::addColumn<QPointF>("step");
+        QTest::newRow("lines apart") << QPointF(2, 3) << QPointF(-7, 11) << QPointF(5, 1);
+        QTest::newRow("lines alike") << QPointF(2, 3) << QPointF(2, 3) << QPointF(5, 1);
+        QTest::newRow("negative zero") << QPointF(0, 0) << QPointF(-0.0, 0) << QPointF(-0.0, 0);
+    }
+
+    // A move writes each line's own translation, and what is not a shape
+    // under the text still takes the text's.
+    void movedTextWritesEachLinesOwnTranslation()
+    {
+        QFETCH(QPointF, textMove);
+        QFETCH(QPointF, lineMove);
+        QFETCH(QPointF, step);
+        CSVGDocument doc;
+        auto* text = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+        QVERIFY(text);
+        std::unique_ptr<CSVGElement> owner(text);
+        text->SetText(L"first", false);
+        CSVGElement* tspan = doc.CreateElement(L"tspan");
+        text->AppendChild(tspan, false, false);
+        tspan->SetText(L"second", false);
+        CSVGElement* note = doc.CreateElement(L"desc");
+        QVERIFY(note && !note->IsShape());
+        text->AppendChild(note, false, false);
+        text->SetTranslateTransform(QTransform::fromTranslate(textMove.x(), textMove.y()));
+        auto* line = dynamic_cast<CSVGElementShape*>(tspan);
+        QVERIFY(line);
+        line->SetTranslateTransform(QTransform::fromTranslate(lineMove.x(), lineMove.y()));
+
+        const QTransform by = QTransform::fromTranslate(step.x(), step.y());
+        text->AddTranslateTransform(by);
+        const auto written = [](const CSVGElement* e) {
+            return QString::fromStdWString(e->GetAttribute(L"translate-transform"));
+        };
+        const auto matrix = [&by](const QPointF& move) {
+            const QTransform moved = QTransform::fromTranslate(move.x(), move.y()) * by;
+            return QString::fromStdWString(g_svgUtil.QTransformToMatrix(moved).ToString());
+        };
+        QCOMPARE(written(text), matrix(textMove));
+        QCOMPARE(written(text->GetChild(0)), matrix(textMove));
+        QCOMPARE(written(tspan), matrix(lineMove));
+        QCOMPARE(tspan->GetChildCount(), 1);
+        QCOMPARE(written(tspan->GetChild(0)), matrix(lineMove));
+        QCOMPARE(written(note), matrix(textMove));
+        QVERIFY(tspan->IsChanged());
+        QVERIFY(note->IsChanged());
     }
 
     // Texts next to each other are laid out side by side (two dozen and

@@ -186,6 +186,9 @@ public:
     void UpdateElementBound(CSVGElement* element, bool updateAncestors, int unused = 0);
     // Maps the element and its descendants by t (moves).
     void UpdateRectAttributes(QTransform t, CSVGElement* element, bool recordUndo);
+    // UpdateRectAttributes(t, text, false), then UpdateElementBound(text,
+    // false): the box text is written once, by the second.
+    void MoveTextAndBound(const QTransform& t, CSVGElementShape* text);
     // While a load places its design, paths and groups leave their box
     // texts ("rect-*") to WriteDeferredBoxTexts: each is written once, not
     // at every bake and move on the way.

@@ -191,6 +191,10 @@ bool storesBoxPlainly(const CSVGElement* element)
 // element, and whoever started the move marks the document modified.
 thread_local bool t_quietBoxWrites = false;
 
+// Set while MoveTextAndBound moves a text: the box works out and writes
+// the text's box right after, so the move leaves it unwritten.
+thread_local bool t_textBoxFollows = false;
+
 void writeRectAttributes(CSVGElement* element, const QRectF& r)
 {
     if (storesBoxPlainly(element)) {
@@ -650,7 +654,8 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
             text->TransformChildren(total);
         }
         mapBox(shape, t);
-        writeRectAttributes(shape, shape->GetBoundRect());
+        if (!t_textBoxFollows)
+            writeRectAttributes(shape, shape->GetBoundRect());
         writeTotalTransform(shape);
         break;
     }
@@ -681,6 +686,20 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
         writeTotalTransform(shape);
         break;
     }
+}
+
+void CSVGDocument::MoveTextAndBound(const QTransform& t, CSVGElementShape* text)
+{
+    if (!text || text->GetType() != SVG_ELEM_TEXT) {
+        UpdateRectAttributes(t, text, false);
+        UpdateElementBound(text, false);
+        return;
+    }
+    const bool outer = t_textBoxFollows;
+    t_textBoxFollows = true;
+    UpdateRectAttributes(t, text, false);
+    t_textBoxFollows = outer;
+    UpdateElementBound(text, false);
 }
 
 // --- folded transforms --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "svgutil.h"
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -192,12 +193,32 @@ CSVGRect CSVGElementShape::GetBBox()
     return m_bbox.Inflate(width, width);
 }
 
+void CSVGElementShape::SetAttributeBesideShapeChildren(const std::wstring& name, const std::wstring& value,
+                                                       bool notify)
+{
+    SetAttribute(name, value, notify);
+}
+
 void CSVGElementShape::AddTranslateTransform(const QTransform& transform)
 {
-    visitShapes(this, [&transform](CSVGElementShape* shape) {
+    // The lines of a text mostly move as the text does: the text of the
+    // numbers met just before serves again (compared bit by bit, so that
+    // -0 and NaN are written as they would be).
+    float lastNumbers[6] = {};
+    std::wstring lastText;
+    bool known = false;
+    visitShapes(this, [&](CSVGElementShape* shape) {
         MoveTransforms& moves = shape->MovesForChange();
         moves.translate = moves.translate * transform;
-        shape->SetAttribute(L"translate-transform", g_svgUtil.QTransformToMatrix(moves.translate).ToString(), true);
+        const CSVGMatrix matrix = g_svgUtil.QTransformToMatrix(moves.translate);
+        const float numbers[6] = {matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f};
+        if (!known || std::memcmp(numbers, lastNumbers, sizeof numbers) != 0) {
+            lastText = matrix.ToString();
+            std::memcpy(lastNumbers, numbers, sizeof numbers);
+            known = true;
+        }
+        // The shape children are written by this walk, not passed on to.
+        shape->SetAttributeBesideShapeChildren(L"translate-transform", lastText, true);
         moves.total = moves.total * transform;
     });
 }

@@ -42,6 +42,10 @@ public:
     virtual void BuildPath();
     // Union of the shape children's boxes in this element's user space.
     virtual void UpdateBBox();
+    // SetAttribute for walks that write each shape of the subtree
+    // themselves: what SetAttribute would pass on to shape children is
+    // left to the walk.
+    virtual void SetAttributeBesideShapeChildren(const std::wstring& name, const std::wstring& value, bool notify);
 
     // --- drawing and the make record (svgelementshape_draw.cpp, _make.cpp) ----
     // Clips the painter by the element's clip path and those of its g ancestors.

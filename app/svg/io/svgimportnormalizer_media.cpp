@@ -109,8 +109,7 @@ void SvgImportNormalizer::NormalizeTextOwn(CSVGElementText* text, const TextStar
     // the corner's place goes through the transform's turn and scale.
     const QTransform total = text->GetTotalTransform();
     const QPointF step = QTransform(total.m11(), total.m12(), total.m21(), total.m22(), 0, 0).map(corner);
-    m_document.UpdateRectAttributes(QTransform::fromTranslate(step.x(), step.y()), text, false);
-    m_document.UpdateElementBound(text, false);
+    m_document.MoveTextAndBound(QTransform::fromTranslate(step.x(), step.y()), text);
 }
 
 // The font size a text element is made with, before the file's attributes.

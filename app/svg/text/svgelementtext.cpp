@@ -52,6 +52,18 @@ bool CSVGElementText::SetLayoutAttribute(const std::wstring& name, const std::ws
 
 void CSVGElementText::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
+    SetAttributeAndLines(name, value, notify, true);
+}
+
+void CSVGElementText::SetAttributeBesideShapeChildren(const std::wstring& name, const std::wstring& value,
+                                                      bool notify)
+{
+    SetAttributeAndLines(name, value, notify, false);
+}
+
+void CSVGElementText::SetAttributeAndLines(const std::wstring& name, const std::wstring& value, bool notify,
+                                           bool shapeChildren)
+{
     // The name's id is looked up once for the text and its lines.
     const int id = g_svgUtil.GetAttributeId(name);
     if (SetLayoutAttribute(name, value))
@@ -64,6 +76,9 @@ void CSVGElementText::SetAttribute(const std::wstring& name, const std::wstring&
     if (!isName(name, L"id") && !isName(name, L"name")) {
         for (CSVGElement* child : GetChildren()) {
             if (!child)
+                continue;
+            // Left to the caller: the children a shape walk reaches.
+            if (!shapeChildren && child->IsShape() && dynamic_cast<CSVGElementShape*>(child))
                 continue;
             // A line's own SetAttribute is the style layer's.
             if (typeid(*child) == typeid(CSVGElementTextContent))
