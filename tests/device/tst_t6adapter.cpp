@@ -320,15 +320,20 @@ void TestT6Adapter::unacknowledgedFrameIsResentThreeTimesThenFails()
 void TestT6Adapter::acknowledgementResetsResendCount()
 {
     m_peer->setAcknowledge(false);
-    m_adapter->setAckTimeout(40);
+    // Room for the reply to arrive before the next resend, however busy
+    // the machine: one resend, then the acknowledgement.
+    m_adapter->setAckTimeout(400);
     QSignalSpy resend(m_adapter.get(), &DeviceAdapterT6::sig_reSendCuttData);
     QSignalSpy status(m_adapter.get(), &DeviceAdapterT6::sig_cuttingStatus);
-    m_adapter->sendCuttingData(m_adapter->buildFileDataFrame("abc", 2));
-    QTRY_COMPARE(resend.count(), 2);
-    m_peer->sendReply(reply("cc02300200000000"));
     QSignalSpy accepted(m_adapter.get(), &DeviceAdapterT6::sig_sendCuttingDataSuccess);
-    QVERIFY(accepted.wait(2000));
+    m_adapter->sendCuttingData(m_adapter->buildFileDataFrame("abc", 2));
+    QVERIFY(resend.wait(3000));
+    m_peer->sendReply(reply("cc02300200000000"));
+    QVERIFY(accepted.wait(3000));
+    QCOMPARE(resend.count(), 1);
+    // Without the reset the next frame would fail after two resends.
     resend.clear();
+    m_adapter->setAckTimeout(40);
     m_adapter->sendCuttingData(m_adapter->buildFileDataFrame("def", 3));
     QVERIFY(status.wait(3000));
     QCOMPARE(resend.count(), 3);
