@@ -874,7 +874,9 @@ private slots:
         CSVGDocument doc;
         auto* text = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
         QVERIFY(text);
-        std::unique_ptr<CSVGElement> owner(text);
+        // The whole tree goes with the text: it has no id, so its own
+        // delete would leave the children.
+        const std::unique_ptr<CSVGElement, void (*)(CSVGElement*)> owner(text, &CSVGElement::DeleteDetachedTree);
         text->SetText(L"first", false);
         CSVGElement* tspan = doc.CreateElement(L"tspan");
         text->AppendChild(tspan, false, false);
