@@ -118,6 +118,8 @@ private slots:
     void censusCountsWhatThePassWouldBuild();
     void boundsHoldUpToTheirLastUnit_data();
     void boundsHoldUpToTheirLastUnit();
+    void textEndsAtItsFirstZero_data();
+    void textEndsAtItsFirstZero();
     void refusalBuildsNothing();
     void ownTextIsWrittenPastTheOutsideBounds();
     void useCopiesShareTheSegmentBound();
@@ -324,6 +326,49 @@ void TestSvgHostile::boundsHoldUpToTheirLastUnit()
     CSVGElement::DeleteDetachedTree(holder);
     QCOMPARE(int(got), status);
     QCOMPARE(children, status == int(SvgParseStatus::Ok) ? 1 : 0);
+    QCOMPARE(g_refusals.size(), status == int(SvgParseStatus::Ok) ? 0 : 1);
+}
+
+// A text handed on with its length ends at its first 0 unit, for the
+// counting before the pass as for the pass: what lies past it is neither
+// built nor refused.
+void TestSvgHostile::textEndsAtItsFirstZero_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("children");
+    const QByteArray rect = "<rect width='5' height='5'/>";
+    const QByteArray stops = gradientOf(int(kMaxSvgGradientStops) + 1);
+    QTest::newRow("no zero") << kHead + rect + "</svg>" << QByteArray() << int(SvgParseStatus::Ok) << 1;
+    QTest::newRow("too many stops past the zero")
+        << kHead + rect + "</svg>" << kHead + stops + "</svg>" << int(SvgParseStatus::Ok) << 1;
+    QTest::newRow("too many stops before the zero")
+        << kHead + stops + "</svg>" << kHead + rect + "</svg>" << int(SvgParseStatus::TooManyStops) << 0;
+    QTest::newRow("shapes past the zero left out")
+        << kHead + rect + "</svg>" << kHead + rect + rect + "</svg>" << int(SvgParseStatus::Ok) << 1;
+    QTest::newRow("zero first") << QByteArray() << kHead + stops + "</svg>" << int(SvgParseStatus::Ok) << 0;
+}
+
+void TestSvgHostile::textEndsAtItsFirstZero()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, status);
+    QFETCH(int, children);
+    std::wstring text = QString::fromLatin1(before).toStdWString();
+    if (!after.isEmpty())
+        text += L'\0' + QString::fromLatin1(after).toStdWString();
+    CSVGDocument doc;
+    const RefusalCatcher catcher;
+    CSVGElement* holder = doc.CreateElement(L"g");
+    const SvgParseStatus got = doc.ParseSvgText(text.c_str(), text.size(), holder);
+    int built = 0;
+    if (holder->GetChildCount() > 0)
+        built = holder->GetChildren().front()->GetChildCount();
+    CSVGElement::DeleteDetachedTree(holder);
+    QCOMPARE(int(got), status);
+    QCOMPARE(built, children);
     QCOMPARE(g_refusals.size(), status == int(SvgParseStatus::Ok) ? 0 : 1);
 }
 

@@ -593,13 +593,13 @@ SvgParseStatus SvgTokenizer::Census::Verdict() const
     return SvgParseStatus::Ok;
 }
 
-SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length)
+namespace {
+
+// The census of [begin, end), which holds no 0 unit: the caller has looked
+// for the first one already.
+SvgTokenizer::Census censusOf(const wchar_t* const begin, const wchar_t* const end)
 {
-    Census census;
-    if (!text)
-        return census;
-    const wchar_t* const begin = text;
-    const wchar_t* const end = findChar(text, text + length, L'\0');
+    SvgTokenizer::Census census;
     // Open elements, and the level at which the text being counted opened.
     size_t depth = 0;
     size_t textDepth = 0;
@@ -717,6 +717,15 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
     return census;
 }
 
+} // namespace
+
+SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length)
+{
+    if (!text)
+        return Census();
+    return censusOf(text, findChar(text, text + length, L'\0'));
+}
+
 SvgTokenizer::SvgTokenizer(CSVGDocument* document) : m_document(document)
 {
 }
@@ -768,8 +777,9 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
         qCWarning(lcSvg) << "SVG text refused:" << (end - begin) << "characters, more than" << kMaxSvgTextLength;
         return SvgParseStatus::TooLarge;
     }
-    // Counted before anything is built: a refused text costs one quick look.
-    const Census census = m_ownText ? Census() : TakeCensus(begin, size_t(end - begin));
+    // Counted before anything is built: a refused text costs one quick look
+    // (and no second look for the 0 unit, found above).
+    const Census census = m_ownText ? Census() : censusOf(begin, end);
     if (const SvgParseStatus verdict = census.Verdict(); verdict != SvgParseStatus::Ok) {
         qCWarning(lcSvg).noquote() << "SVG text refused:" << RefusalReason(verdict);
         return verdict;
