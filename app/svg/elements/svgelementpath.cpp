@@ -282,18 +282,25 @@ bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::
     return true;
 }
 
-int CSVGElementPath::GetSegmentCount() const
-{
-    PathSegList read;
-    return int(CurrentSegments(read).size());
-}
-
-const PathSegList& CSVGElementPath::CurrentSegments(PathSegList& scratch) const
+template <class Reader>
+auto CSVGElementPath::ReadSegments(Reader&& reader) const
 {
     if (m_segmentsHeld != SegmentsHeld::InText)
-        return m_segments;
-    scratch = readSegments(m_segmentsText);
-    return scratch;
+        return reader(m_segments);
+    const PathSegList read = readSegments(m_segmentsText);
+    return reader(read);
+}
+
+int CSVGElementPath::GetSegmentCount() const
+{
+    return ReadSegments([](const PathSegList& segments) { return int(segments.size()); });
+}
+
+void CSVGElementPath::DropSegmentList()
+{
+    // clear() keeps the room of the list's entries.
+    if (m_segments.capacity() != 0)
+        m_segments = PathSegList();
 }
 
 PathSegList& CSVGElementPath::SegmentsForChange()
@@ -310,7 +317,7 @@ void CSVGElementPath::StoreSegmentsText(const std::wstring& text, bool notify, S
     m_segmentsText = CSVGSharedText::Of(text);
     StoreAttribute(SVG_ATTR_D, m_segmentsText, notify);
     if (held == SegmentsHeld::InText)
-        m_segments.clear();
+        DropSegmentList();
     m_segmentsHeld = held;
 }
 
@@ -318,7 +325,7 @@ void CSVGElementPath::LeaveSegmentsInText()
 {
     if (m_segmentsHeld != SegmentsHeld::OfText)
         return;
-    m_segments.clear();
+    DropSegmentList();
     m_segmentsHeld = SegmentsHeld::InText;
 }
 
@@ -396,32 +403,33 @@ void CSVGElementPath::ClearSegments()
 {
     SettlePoints();
     SetOutlineStale(true);
-    m_segments.clear();
+    DropSegmentList();
     m_segmentsHeld = SegmentsHeld::Own;
     m_segmentsText = CSVGSharedText();
 }
 
 std::wstring CSVGElementPath::BuildPathData() const
 {
-    std::wstring text;
-    // A Z is dropped after a written Z, unless that Z was the first segment.
-    bool previousClose = false;
-    size_t written = 0;
-    wchar_t buffer[256];
-    PathSegList read;
-    for (const auto& seg : CurrentSegments(read)) {
-        const bool isClose = seg->GetType() == CSVGPathSeg::ClosePath;
-        if (isClose && previousClose && written > 1)
-            continue;
-        const int length = seg->Format(buffer, 256);
-        if (written > 0)
-            text += L' ';
-        if (length > 0)
-            text.append(buffer, size_t(length));
-        previousClose = isClose;
-        ++written;
-    }
-    return text;
+    return ReadSegments([](const PathSegList& segments) {
+        std::wstring text;
+        // A Z is dropped after a written Z, unless that Z was the first segment.
+        bool previousClose = false;
+        size_t written = 0;
+        wchar_t buffer[256];
+        for (const auto& seg : segments) {
+            const bool isClose = seg->GetType() == CSVGPathSeg::ClosePath;
+            if (isClose && previousClose && written > 1)
+                continue;
+            const int length = seg->Format(buffer, 256);
+            if (written > 0)
+                text += L' ';
+            if (length > 0)
+                text.append(buffer, size_t(length));
+            previousClose = isClose;
+            ++written;
+        }
+        return text;
+    });
 }
 
 void CSVGElementPath::AppendSegments(QPainterPath& path, const PathSegList& segments, float sx, float sy)
@@ -487,17 +495,14 @@ void CSVGElementPath::SettlePoints()
     if (!m_pointsPending)
         return;
     m_pointsPending = false;
-    PathSegList read;
-    ComputePointCache(CurrentSegments(read));
+    ReadSegments([this](const PathSegList& segments) { ComputePointCache(segments); });
 }
 
 std::vector<CSVGPoint> CSVGElementPath::GetOutlinePoints()
 {
     SettlePoints();
-    if (m_pointCache.empty()) {
-        PathSegList read;
-        ComputePointCache(CurrentSegments(read));
-    }
+    if (m_pointCache.empty())
+        ReadSegments([this](const PathSegList& segments) { ComputePointCache(segments); });
     return m_pointCache;
 }
 
@@ -579,8 +584,7 @@ void CSVGElementPath::BuildPath()
     m_outlinePath = QPainterPath();
     m_pointCache.clear();
     m_pointsPending = true;
-    PathSegList read;
-    AppendSegments(m_outlinePath, CurrentSegments(read));
+    ReadSegments([this](const PathSegList& segments) { AppendSegments(m_outlinePath, segments); });
     // Most outlines are built once: segments a text reads to are read
     // again when asked for.
     LeaveSegmentsInText();
@@ -611,15 +615,15 @@ void CSVGElementPath::ScaleToSize(int width, int height)
         return;
     m_pointsPending = false;
     m_pointCache.clear();
-    PathSegList read;
-    const PathSegList& segments = CurrentSegments(read);
-    ComputePointCache(segments);
-    // A box without width or height has no scale factor: the path stays as it is.
-    float sx, sy;
-    if (!BeginScale(width, height, sx, sy))
-        return;
-    ScaleBBox(sx, sy);
-    AppendSegments(m_outlinePath, segments, sx, sy);
+    ReadSegments([this, width, height](const PathSegList& segments) {
+        ComputePointCache(segments);
+        // A box without width or height has no scale factor: the path stays as it is.
+        float sx, sy;
+        if (!BeginScale(width, height, sx, sy))
+            return;
+        ScaleBBox(sx, sy);
+        AppendSegments(m_outlinePath, segments, sx, sy);
+    });
 }
 
 bool CSVGElementPath::HitTest(float x, int y, std::wstring&, std::wstring& id)

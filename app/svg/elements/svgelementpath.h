@@ -66,8 +66,12 @@ private:
     // text reads to, or only that text.
     enum class SegmentsHeld : uint8_t { Own, OfText, InText };
 
-    // The segments: the list held, or those of the text read into scratch.
-    const PathSegList& CurrentSegments(PathSegList& scratch) const;
+    // Calls reader with the segments: the list held, or those of the text
+    // read for the call.
+    template <class Reader>
+    auto ReadSegments(Reader&& reader) const;
+    // Lets the list and the room of its entries go.
+    void DropSegmentList();
     // The list held, read from its text first; then the element's own.
     PathSegList& SegmentsForChange();
     // Stores text as "d", the text of the segments: the list held is what
