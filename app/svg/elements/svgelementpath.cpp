@@ -286,7 +286,7 @@ template <class Reader>
 auto CSVGElementPath::ReadSegments(Reader&& reader) const
 {
     if (m_segmentsHeld != SegmentsHeld::InText)
-        return reader(m_segments);
+        return reader(HeldList());
     const PathSegList read = readSegments(m_segmentsText);
     return reader(read);
 }
@@ -296,20 +296,26 @@ int CSVGElementPath::GetSegmentCount() const
     return ReadSegments([](const PathSegList& segments) { return int(segments.size()); });
 }
 
+const PathSegList& CSVGElementPath::HeldList() const
+{
+    static const PathSegList none;
+    return m_segments ? *m_segments : none;
+}
+
 void CSVGElementPath::DropSegmentList()
 {
-    // clear() keeps the room of the list's entries.
-    if (m_segments.capacity() != 0)
-        m_segments = PathSegList();
+    m_segments.reset();
 }
 
 PathSegList& CSVGElementPath::SegmentsForChange()
 {
     if (m_segmentsHeld == SegmentsHeld::InText)
-        m_segments = readSegments(m_segmentsText);
+        m_segments = std::make_unique<PathSegList>(readSegments(m_segmentsText));
     m_segmentsHeld = SegmentsHeld::Own;
     m_segmentsText = CSVGSharedText();
-    return m_segments;
+    if (!m_segments)
+        m_segments = std::make_unique<PathSegList>();
+    return *m_segments;
 }
 
 void CSVGElementPath::StoreSegmentsText(const std::wstring& text, bool notify, SegmentsHeld held)
@@ -339,10 +345,10 @@ CSVGPathSeg* CSVGElementPath::GetSegmentFromEnd(int index) const
         PathSegList read = readSegments(m_segmentsText);
         if (size_t(index) >= read.size())
             return nullptr;
-        self->m_segments = std::move(read);
+        self->m_segments = std::make_unique<PathSegList>(std::move(read));
         self->m_segmentsHeld = SegmentsHeld::OfText;
     }
-    if (size_t(index) >= m_segments.size())
+    if (size_t(index) >= HeldList().size())
         return nullptr;
     // The segment is handed out for change.
     PathSegList& segments = self->SegmentsForChange();
@@ -393,9 +399,10 @@ void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
     SettlePoints();
     SetOutlineStale(true);
     // No segment handed out lies in segments left in their text.
-    const auto it = std::find_if(m_segments.begin(), m_segments.end(),
+    const PathSegList& held = HeldList();
+    const auto it = std::find_if(held.begin(), held.end(),
                                  [segment](const auto& owned) { return owned.get() == segment; });
-    if (it != m_segments.end())
+    if (it != held.end())
         SegmentsForChange().erase(it);
 }
 
@@ -535,9 +542,9 @@ void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
     size_t count = 0;
     for (int i = 0, elements = outline.elementCount(); i < elements; ++i)
         count += outline.elementAt(i).type != QPainterPath::CurveToDataElement ? 1 : 0;
-    m_segments = PathSegList();
-    m_segments.reserve(count);
-    if (!g_svgUtil.PainterPathToRoundedPathData(outline, d.text, m_segments, nullptr)) {
+    m_segments = std::make_unique<PathSegList>();
+    m_segments->reserve(count);
+    if (!g_svgUtil.PainterPathToRoundedPathData(outline, d.text, *m_segments, nullptr)) {
         d.release();
         SetAttribute(name, g_svgUtil.PainterPathToPathData(outline), notify);
         return;

@@ -3,6 +3,7 @@
 #include "svgelementshape.h"
 #include "svgpathdata.h"
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A path element: reads "d" into absolute segments, builds its outline and a
@@ -70,7 +71,9 @@ private:
     // read for the call.
     template <class Reader>
     auto ReadSegments(Reader&& reader) const;
-    // Lets the list and the room of its entries go.
+    // The list held, an empty one when there is none.
+    const PathSegList& HeldList() const;
+    // Lets the list go.
     void DropSegmentList();
     // The list held, read from its text first; then the element's own.
     PathSegList& SegmentsForChange();
@@ -84,7 +87,9 @@ private:
     // it was built from change or the cache is read.
     void SettlePoints();
 
-    PathSegList m_segments;                 // absolute coordinates, drawing order; empty when InText
+    // Absolute coordinates, drawing order; none when empty, as most paths
+    // are while their segments are InText.
+    std::unique_ptr<PathSegList> m_segments;
     CSVGSharedText m_segmentsText;          // what the segments read of, unless Own
     std::vector<CSVGPoint> m_pointCache;    // empty: not computed yet
     // A build happened and the cache is that of its segments, not computed
