@@ -297,6 +297,8 @@ private slots:
     void groupTransformReachesItsShapes();
     void groupTransformLeavesDataSegmentsAndOutlineAgreeing_data();
     void groupTransformLeavesDataSegmentsAndOutlineAgreeing();
+    void importedPathsHoldTheSegmentsOfTheirText_data();
+    void importedPathsHoldTheSegmentsOfTheirText();
     void styleSheetPaintBecomesAttributes();
     void paintIsReadAsTheStyleComputesIt_data();
     void paintIsReadAsTheStyleComputesIt();
@@ -505,6 +507,59 @@ void TestSvgImport::groupTransformLeavesDataSegmentsAndOutlineAgreeing_data()
     // two-decimal shortcut.
     QTest::newRow("coordinates past the shortcut") << "<g transform='translate(1 1)'>"
                                                       "<path d='M0 0L2e13 0L2e13 3e13Z'/></g>";
+}
+
+// After the load every path holds, field for field, the segments its "d"
+// reads to, whether the reader, a converted shape or a folded group
+// transform wrote the text; asked for once more, and after a build, alike.
+void TestSvgImport::importedPathsHoldTheSegmentsOfTheirText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("paths");
+    QTest::newRow("every command, as read")
+        << "<path d='M10 20L30 40H50V60C70 80 90 100 110 120S130 140 150 160Q170 180 190 200T210 220"
+           "A25 35 30 1 0 230 240Zm3 3l1 1h2v2c1 2 3 4 5 6s1 1 2 2q1 1 2 0t4 0a5 5 0 0 1 10 10z'/>"
+        << 1;
+    QTest::newRow("odd spacing and references")
+        << "<path d='M1,2L3-4.5.5,6 7e1-8E-1c1.5.5.5.5 1 1 M 1&#xA;2 3 L 4&#x9; 5 Z Z'/>" << 1;
+    QTest::newRow("shapes made paths") << "<g><rect x='1' y='2' width='30.5' height='4'/><circle cx='5' cy='5' r='3.3'/>"
+                                          "<ellipse cx='9' cy='9' rx='2' ry='7'/></g>"
+                                       << 3;
+    QTest::newRow("folded group transform")
+        << "<g transform='matrix(0.8 0.6 -1.2 1.6 10 20)'><path d='M0 0Q5 5 10 0T20 0C25 5 30 5 35 0S45 -5 50 0"
+           "A5 8 30 1 0 60 10Z'/><path d='m1 1h10v10h-10zm20 0l5 5z'/></g>"
+        << 2;
+    QTest::newRow("coordinates past the shortcut") << "<g transform='translate(1 1)'><path d='M0 0L2e13 0L2e13 3e13Z'/></g>"
+                                                   << 1;
+}
+
+void TestSvgImport::importedPathsHoldTheSegmentsOfTheirText()
+{
+    QFETCH(QString, body);
+    QFETCH(int, paths);
+    CSVGDocument doc;
+    CSVGElement* imported = importOne(doc, body);
+    QVERIFY(imported);
+    std::vector<CSVGElement*> all;
+    imported->CollectSubtree(all, true);
+    int found = 0;
+    for (CSVGElement* element : all) {
+        auto* path = element->GetType() == SVG_ELEM_PATH ? dynamic_cast<CSVGElementPath*>(element) : nullptr;
+        if (!path)
+            continue;
+        ++found;
+        const PathSegList read = ParsePathData(CSVGElementPath::StripEntities(path->GetAttribute(L"d")));
+        QVERIFY(!read.empty());
+        QCOMPARE(path->GetSegmentCount(), int(read.size()));
+        QPainterPath built;
+        CSVGElementPath::AppendSegments(built, read);
+        QCOMPARE(exactly(path->GetPainterPath()), exactly(built));
+        QCOMPARE(heldSegmentFields(*path), segmentFields(read));
+        path->SetOutlinePath(QPainterPath());
+        QCOMPARE(exactly(path->GetPainterPath()), exactly(built));
+        QCOMPARE(heldSegmentFields(*path), segmentFields(read));
+    }
+    QCOMPARE(found, paths);
 }
 
 void TestSvgImport::groupTransformLeavesDataSegmentsAndOutlineAgreeing()

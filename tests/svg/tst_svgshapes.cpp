@@ -5,6 +5,7 @@
 
 #include "testmain.h"
 
+#include "pathbits.h"
 #include "svgdocument.h"
 #include "svgelementcircle.h"
 #include "svgelementellipse.h"
@@ -18,6 +19,7 @@
 #include "svgelementradialgradient.h"
 #include "svgelementrect.h"
 #include "svgutil.h"
+#include "undocommandtransform.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -25,9 +27,12 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -57,6 +62,23 @@ QString points(const std::vector<CSVGPoint>& list)
     for (const CSVGPoint& p : list)
         parts << QStringLiteral("%1,%2").arg(double(p.x)).arg(double(p.y));
     return parts.join(QLatin1Char(' '));
+}
+
+// What a path holds once "d" is read: its text's segments, references removed.
+PathSegList segmentsOfText(const std::wstring& d)
+{
+    return ParsePathData(CSVGElementPath::StripEntities(d));
+}
+
+// The segments the outline writer gives an outline, as a path written from
+// it holds them, and the outline it builds of them.
+PathSegList segmentsWrittenOf(const QPainterPath& outline, QPainterPath& rebuilt)
+{
+    PathSegList written;
+    std::wstring text;
+    if (!g_svgUtil.PainterPathToRoundedPathData(outline, text, written, &rebuilt))
+        written = ParsePathData(g_svgUtil.PainterPathToPathData(outline));
+    return written;
 }
 
 bool near(double a, double b, double tolerance = 0.01)
@@ -281,6 +303,9 @@ private slots:
     void outlineFollowsEditAfterRead();
     void movedOutlineWritesItsPathData_data();
     void movedOutlineWritesItsPathData();
+    void segmentsAreThoseOfTheirText_data();
+    void segmentsAreThoseOfTheirText();
+    void segmentsReadAlikeOnManyThreads();
 
     // rect, circle, ellipse, line
     void rectTakesMissingRadiusFromOther();
@@ -534,6 +559,147 @@ void TestSvgShapes::movedOutlineWritesItsPathData()
             QCOMPARE(path->GetAuxFlag(), goLive);
         }
     }
+}
+
+// A path's segments are those of the text they came from after each step
+// that reads or writes "d": read and built, an edited segment, a move that
+// writes the outline back (held or live again), and a moved path undone and
+// redone. Read through the counting and writing readers first, then the
+// editing accessors.
+void TestSvgShapes::segmentsAreThoseOfTheirText_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<int>("step");
+    QString many = QStringLiteral("M0.5 -0.25");
+    for (int i = 1; i <= 150; ++i)
+        many += QStringLiteral(" C%1 %2 %3 %4 %5 %6").arg(i * 1.25).arg(-i * 0.75).arg(i * 2.5).arg(i * 0.5).arg(i * 3.125).arg(i % 7 - 3.3);
+    const QList<QPair<const char*, QString>> texts{
+        {"absolute commands",
+         QStringLiteral("M10 20 L30 40 H50 V60 C70 80 90 100 110 120 S130 140 150 160 Q170 180 190 200 T210 220 "
+                        "A25 35 30 1 0 230 240 Z")},
+        {"relative commands",
+         QStringLiteral("m10 20 l5 5 h10 v-10 c1 2 3 4 5 6 s7 8 9 10 q1 1 2 0 t4 0 a5 5 0 0 1 10 10 z m3 3 l1 1")},
+        {"odd spacing", QStringLiteral("M1,2L3-4.5.5,6 7e1-8E-1c1.5.5.5.5 1 1,,  \t\nZ")},
+        {"arcs with packed flags", QStringLiteral("M0 0a10 20 45 1 1 10 10A5 5 0 0 0 20 0a0 3 0 1 0 4 4")},
+        {"implicit repeats", QStringLiteral("M0 0 10 10 20 0 L5 5 6 6 7 7 h1 2 3")},
+        {"character references", QStringLiteral("M 1&#xA;2 3 L 4&#x9; 5&#xD;Z")},
+        {"repeated close", QStringLiteral("M1 2 Z Z L5 5 z")},
+        {"not all ASCII", QString::fromUtf8("M1\u00a02 L3\u30004 C5 6 7 8 9 10")},
+        {"a long text", many},
+        {"empty", QString()},
+    };
+    const QList<QPair<const char*, int>> steps{{"read", 0},        {"segment edited", 1}, {"moved", 2},
+                                               {"moved live", 3},  {"move undone", 4},    {"move redone", 5}};
+    for (const auto& text : texts) {
+        for (const auto& step : steps)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(text.first, step.first))) << text.second
+                                                                                          << step.second;
+    }
+}
+
+void TestSvgShapes::segmentsAreThoseOfTheirText()
+{
+    QFETCH(QString, d);
+    QFETCH(int, step);
+    CSVGDocument doc;
+    auto* path = dynamic_cast<CSVGElementPath*>(doc.CreateElement(L"path"));
+    QVERIFY(path);
+    path->SetAttribute(L"id", L"p", false);
+    path->SetAttribute(L"d", w(d), true);
+    doc.GetSvgRoot()->AppendChild(path, true, true);
+    doc.UpdateElementBound(path, true);
+    doc.RefreshElement(path);
+    path->BuildPath();
+
+    PathSegList expected = segmentsOfText(w(d));
+    QPainterPath outline;
+    CSVGElementPath::AppendSegments(outline, expected);
+    QCOMPARE(exactly(path->GetPainterPath()), exactly(outline));
+
+    std::unique_ptr<UndoCommandTransform> undo;
+    if (step >= 4)
+        undo = std::make_unique<UndoCommandTransform>(&doc, path);
+    if (step == 1 && !expected.empty()) {
+        path->GetSegmentFromEnd(0)->x += 0.5f;
+        expected[expected.size() - 1]->x += 0.5f;
+        outline = QPainterPath();
+        CSVGElementPath::AppendSegments(outline, expected);
+    } else if (step >= 2) {
+        path->SetAuxFlag(false);
+        path->TransformPaths(QTransform::fromTranslate(3.25, -7.5));
+        const QPainterPath moved = path->GetPainterPath();
+        if (step == 3)
+            path->SyncPathDataAndGoLive();
+        else
+            path->SyncPathDataFromOutline();
+        outline = moved;
+        if (!moved.isEmpty()) {
+            QPainterPath rebuilt;
+            expected = segmentsWrittenOf(moved, rebuilt);
+            QCOMPARE(q(path->GetAttribute(L"d")), q(g_svgUtil.PainterPathToPathData(moved)));
+            // Live again, the outline is the one built of the written segments.
+            if (step == 3)
+                outline = rebuilt;
+        }
+        if (undo) {
+            undo->saveAfterState();
+            undo->undo();
+            if (step == 4) {
+                expected = segmentsOfText(w(d));
+                QVERIFY(path->GetAuxFlag());
+                outline = QPainterPath();
+                CSVGElementPath::AppendSegments(outline, expected);
+            } else {
+                undo->redo();
+                QVERIFY(!path->GetAuxFlag());
+            }
+        }
+    }
+    QCOMPARE(exactly(path->GetPainterPath()), exactly(outline));
+    QCOMPARE(path->GetSegmentCount(), int(expected.size()));
+    const QString written = q(path->BuildPathData());
+    QCOMPARE(heldSegmentFields(*path), segmentFields(expected));
+    // Handed out, the segments are the path's own: written as before.
+    QCOMPARE(q(path->BuildPathData()), written);
+}
+
+// Paths whose segments stay in their texts, read by the readers that
+// change nothing on several threads at once, each thread going from one
+// path to the other: every read gives what one thread alone reads.
+void TestSvgShapes::segmentsReadAlikeOnManyThreads()
+{
+    CSVGDocument doc;
+    QString lines = QStringLiteral("M0 0");
+    for (int i = 1; i <= 400; ++i)
+        lines += QStringLiteral(" L%1 %2").arg(i * 1.5).arg(i % 9 - 4.25);
+    auto first = make<CSVGElementPath>(doc, L"path");
+    auto second = make<CSVGElementPath>(doc, L"path");
+    first->SetAttribute(L"d", w(lines), true);
+    second->SetAttribute(L"d", L"m5 5 c1 2 3 4 5 6 s7 8 9 10 a4 4 0 0 1 8 8 z", true);
+    first->BuildPath();
+    second->BuildPath();
+    const std::vector<CSVGElementPath*> paths{first.get(), second.get()};
+    std::vector<std::pair<int, std::wstring>> alone;
+    for (CSVGElementPath* path : paths)
+        alone.emplace_back(path->GetSegmentCount(), path->BuildPathData());
+    QCOMPARE(alone[0].first, 401);
+    QCOMPARE(alone[1].first, 5);
+
+    std::atomic<int> differing{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&paths, &alone, &differing, t] {
+            for (int i = 0; i < 300; ++i) {
+                const size_t which = size_t(i + t) % 2;
+                const CSVGElementPath* path = paths[which];
+                if (path->GetSegmentCount() != alone[which].first || path->BuildPathData() != alone[which].second)
+                    ++differing;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(differing.load(), 0);
 }
 
 void TestSvgShapes::smoothQuadraticReflectsControlPoint()

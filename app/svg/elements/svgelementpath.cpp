@@ -5,6 +5,9 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -123,6 +126,79 @@ private:
     }
 };
 
+// The segments the outline writer hands on with its text, kept on each
+// thread from one path to the next for their slots: the path itself keeps
+// the text only. A list grown past kKeptSegments is let go.
+class SegmentScratch
+{
+public:
+    static constexpr size_t kKeptSegments = 4096;
+
+    SegmentScratch() : list(buffer()) {}
+    ~SegmentScratch()
+    {
+        if (list.size() > kKeptSegments)
+            list.clear();
+    }
+    SegmentScratch(const SegmentScratch&) = delete;
+    SegmentScratch& operator=(const SegmentScratch&) = delete;
+
+    PathSegList& list;
+
+private:
+    static PathSegList& buffer()
+    {
+        thread_local PathSegList kept;
+        return kept;
+    }
+};
+
+// The segments of "d", its references removed first.
+PathSegList readSegments(const std::wstring& value)
+{
+    // Most path data holds no reference at all: read it without a copy.
+    if (value.find(L'&') == std::wstring::npos)
+        return ParsePathData(value);
+    return ParsePathData(CSVGElementPath::StripEntities(value));
+}
+
+// The same of a stored text, without making its wide form to keep: a text
+// held one byte a character is widened into room kept on each thread, let
+// go after a text longer than kKeptCharacters.
+PathSegList readSegments(const CSVGSharedText& text)
+{
+    constexpr size_t kKeptCharacters = 16384;
+    const char* ascii = text.AsciiChars();
+    if (!ascii)
+        return readSegments(text.str());
+    thread_local std::wstring wide;
+    const size_t size = text.size();
+    wide.resize(size);
+    wchar_t* out = &wide[0];
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const __m128i zero = _mm_setzero_si128();
+    const auto store = [out](size_t at, __m128i value) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), value);
+    };
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ascii + i));
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
+        store(i, _mm_unpacklo_epi16(low, zero));
+        store(i + 4, _mm_unpackhi_epi16(low, zero));
+        store(i + 8, _mm_unpacklo_epi16(high, zero));
+        store(i + 12, _mm_unpackhi_epi16(high, zero));
+    }
+#endif
+    for (; i < size; ++i)
+        out[i] = wchar_t(static_cast<unsigned char>(ascii[i]));
+    PathSegList segments = readSegments(wide);
+    if (wide.capacity() > kKeptCharacters)
+        std::wstring().swap(wide);
+    return segments;
+}
+
 // How many painter path elements walkSegments hands on for segments, at
 // most: a curve takes three, an arc four curves at most, a close may add a
 // line back to the start.
@@ -177,7 +253,15 @@ std::wstring CSVGElementPath::StripEntities(const std::wstring& text)
 
 void CSVGElementPath::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
+    // A live outline takes "d" as the text of its segments: the text
+    // stored is that one.
+    const bool reads = GetAuxFlag();
+    if (!SetGeometryAttribute(name, value, notify))
+        CSVGElementStyleable::SetAttribute(name, value, notify);
+    else if (reads)
+        StoreAttribute(SVG_ATTR_D, m_segmentsText, notify);
+    else
+        CSVGElement::SetAttribute(name, value, notify);
 }
 
 bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -188,11 +272,9 @@ bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::
     if (GetAuxFlag()) {
         SettlePoints();
         ClearSegments();
-        // Most path data holds no reference at all: read it without a copy.
-        if (value.find(L'&') == std::wstring::npos)
-            m_segments = ParsePathData(value);
-        else
-            m_segments = ParsePathData(StripEntities(value));
+        // Read when first asked for: most paths are read once, for the outline.
+        m_segmentsText = CSVGSharedText::Of(value);
+        m_segmentsHeld = SegmentsHeld::InText;
     }
     SetOutlineStale(true);
     if (notify)
@@ -200,22 +282,87 @@ bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::
     return true;
 }
 
+template <class Reader>
+auto CSVGElementPath::ReadSegments(Reader&& reader) const
+{
+    if (m_segmentsHeld != SegmentsHeld::InText)
+        return reader(HeldList());
+    const PathSegList read = readSegments(m_segmentsText);
+    return reader(read);
+}
+
+int CSVGElementPath::GetSegmentCount() const
+{
+    return ReadSegments([](const PathSegList& segments) { return int(segments.size()); });
+}
+
+const PathSegList& CSVGElementPath::HeldList() const
+{
+    static const PathSegList none;
+    return m_segments ? *m_segments : none;
+}
+
+void CSVGElementPath::DropSegmentList()
+{
+    m_segments.reset();
+}
+
+PathSegList& CSVGElementPath::SegmentsForChange()
+{
+    if (m_segmentsHeld == SegmentsHeld::InText)
+        m_segments = std::make_unique<PathSegList>(readSegments(m_segmentsText));
+    m_segmentsHeld = SegmentsHeld::Own;
+    m_segmentsText = CSVGSharedText();
+    if (!m_segments)
+        m_segments = std::make_unique<PathSegList>();
+    return *m_segments;
+}
+
+void CSVGElementPath::StoreSegmentsText(const std::wstring& text, bool notify, SegmentsHeld held)
+{
+    m_segmentsText = CSVGSharedText::Of(text);
+    StoreAttribute(SVG_ATTR_D, m_segmentsText, notify);
+    if (held == SegmentsHeld::InText)
+        DropSegmentList();
+    m_segmentsHeld = held;
+}
+
+void CSVGElementPath::LeaveSegmentsInText()
+{
+    if (m_segmentsHeld != SegmentsHeld::OfText)
+        return;
+    DropSegmentList();
+    m_segmentsHeld = SegmentsHeld::InText;
+}
+
 CSVGPathSeg* CSVGElementPath::GetSegmentFromEnd(int index) const
 {
-    if (index < 0 || index >= int(m_segments.size()))
+    if (index < 0)
+        return nullptr;
+    auto* self = const_cast<CSVGElementPath*>(this);
+    // Read from the text only to be kept: a miss changes nothing.
+    if (m_segmentsHeld == SegmentsHeld::InText) {
+        PathSegList read = readSegments(m_segmentsText);
+        if (size_t(index) >= read.size())
+            return nullptr;
+        self->m_segments = std::make_unique<PathSegList>(std::move(read));
+        self->m_segmentsHeld = SegmentsHeld::OfText;
+    }
+    if (size_t(index) >= HeldList().size())
         return nullptr;
     // The segment is handed out for change.
-    auto* self = const_cast<CSVGElementPath*>(this);
+    PathSegList& segments = self->SegmentsForChange();
     self->SettlePoints();
     self->SetOutlineStale(true);
-    return m_segments[m_segments.size() - 1 - size_t(index)].get();
+    return segments[segments.size() - 1 - size_t(index)].get();
 }
 
 CSVGPathSeg* CSVGElementPath::AddMoveTo(float x, float y)
 {
+    PathSegList& segments = SegmentsForChange();
     SettlePoints();
     SetOutlineStale(true);
-    CSVGPathSeg* seg = m_segments.emplace_back<CSVGPathSegMoveto>();
+    CSVGPathSeg* seg = segments.emplace_back<CSVGPathSegMoveto>();
     seg->x = x;
     seg->y = y;
     return seg;
@@ -223,9 +370,10 @@ CSVGPathSeg* CSVGElementPath::AddMoveTo(float x, float y)
 
 CSVGPathSeg* CSVGElementPath::AddLineTo(float x, float y)
 {
+    PathSegList& segments = SegmentsForChange();
     SettlePoints();
     SetOutlineStale(true);
-    CSVGPathSeg* seg = m_segments.emplace_back<CSVGPathSegLineto>();
+    CSVGPathSeg* seg = segments.emplace_back<CSVGPathSegLineto>();
     seg->x = x;
     seg->y = y;
     return seg;
@@ -233,9 +381,10 @@ CSVGPathSeg* CSVGElementPath::AddLineTo(float x, float y)
 
 CSVGPathSeg* CSVGElementPath::AddCurveTo(float c1x, float c1y, float c2x, float c2y, float x, float y)
 {
+    PathSegList& segments = SegmentsForChange();
     SettlePoints();
     SetOutlineStale(true);
-    auto* seg = m_segments.emplace_back<CSVGPathSegCurvetoCubic>();
+    auto* seg = segments.emplace_back<CSVGPathSegCurvetoCubic>();
     seg->c1x = c1x;
     seg->c1y = c1y;
     seg->c2x = c2x;
@@ -249,39 +398,45 @@ void CSVGElementPath::DeleteSegments(CSVGPathSeg* segment)
 {
     SettlePoints();
     SetOutlineStale(true);
-    const auto it = std::find_if(m_segments.begin(), m_segments.end(),
+    // No segment handed out lies in segments left in their text.
+    const PathSegList& held = HeldList();
+    const auto it = std::find_if(held.begin(), held.end(),
                                  [segment](const auto& owned) { return owned.get() == segment; });
-    if (it != m_segments.end())
-        m_segments.erase(it);
+    if (it != held.end())
+        SegmentsForChange().erase(it);
 }
 
 void CSVGElementPath::ClearSegments()
 {
     SettlePoints();
     SetOutlineStale(true);
-    m_segments.clear();
+    DropSegmentList();
+    m_segmentsHeld = SegmentsHeld::Own;
+    m_segmentsText = CSVGSharedText();
 }
 
 std::wstring CSVGElementPath::BuildPathData() const
 {
-    std::wstring text;
-    // A Z is dropped after a written Z, unless that Z was the first segment.
-    bool previousClose = false;
-    size_t written = 0;
-    wchar_t buffer[256];
-    for (const auto& seg : m_segments) {
-        const bool isClose = seg->GetType() == CSVGPathSeg::ClosePath;
-        if (isClose && previousClose && written > 1)
-            continue;
-        const int length = seg->Format(buffer, 256);
-        if (written > 0)
-            text += L' ';
-        if (length > 0)
-            text.append(buffer, size_t(length));
-        previousClose = isClose;
-        ++written;
-    }
-    return text;
+    return ReadSegments([](const PathSegList& segments) {
+        std::wstring text;
+        // A Z is dropped after a written Z, unless that Z was the first segment.
+        bool previousClose = false;
+        size_t written = 0;
+        wchar_t buffer[256];
+        for (const auto& seg : segments) {
+            const bool isClose = seg->GetType() == CSVGPathSeg::ClosePath;
+            if (isClose && previousClose && written > 1)
+                continue;
+            const int length = seg->Format(buffer, 256);
+            if (written > 0)
+                text += L' ';
+            if (length > 0)
+                text.append(buffer, size_t(length));
+            previousClose = isClose;
+            ++written;
+        }
+        return text;
+    });
 }
 
 void CSVGElementPath::AppendSegments(QPainterPath& path, const PathSegList& segments, float sx, float sy)
@@ -315,13 +470,13 @@ void CSVGElementPath::SampleCubic(std::vector<CSVGPoint>& out, const CSVGPoint& 
     }
 }
 
-void CSVGElementPath::ComputePointCache()
+void CSVGElementPath::ComputePointCache(const PathSegList& segments)
 {
     m_pointCache.clear();
     CSVGPoint start;
     bool started = false;
     walkSegments(
-        m_segments,
+        segments,
         [&](const CSVGPoint& p) {
             if (!started) {
                 start = p;
@@ -347,14 +502,14 @@ void CSVGElementPath::SettlePoints()
     if (!m_pointsPending)
         return;
     m_pointsPending = false;
-    ComputePointCache();
+    ReadSegments([this](const PathSegList& segments) { ComputePointCache(segments); });
 }
 
 std::vector<CSVGPoint> CSVGElementPath::GetOutlinePoints()
 {
     SettlePoints();
     if (m_pointCache.empty())
-        ComputePointCache();
+        ReadSegments([this](const PathSegList& segments) { ComputePointCache(segments); });
     return m_pointCache;
 }
 
@@ -366,12 +521,11 @@ void CSVGElementPath::SyncPathDataFromOutline()
     m_pointCache.clear();
     SetOutlineStale(true);
     TextScratch d;
-    // The segments of the text written, without reading it back.
-    if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d.text, m_segments, nullptr)) {
+    SegmentScratch written;
+    if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d.text, written.list, nullptr))
         d.text = g_svgUtil.PainterPathToPathData(m_outlinePath);
-        m_segments = ParsePathData(d.text);
-    }
-    SetAttributeById(SVG_ATTR_D, d.text, false);
+    // Either way the segments are those the text reads to.
+    StoreSegmentsText(d.text, false, SegmentsHeld::InText);
 }
 
 void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
@@ -388,16 +542,17 @@ void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
     size_t count = 0;
     for (int i = 0, elements = outline.elementCount(); i < elements; ++i)
         count += outline.elementAt(i).type != QPainterPath::CurveToDataElement ? 1 : 0;
-    m_segments = PathSegList();
-    m_segments.reserve(count);
-    if (!g_svgUtil.PainterPathToRoundedPathData(outline, d.text, m_segments, nullptr)) {
+    m_segments = std::make_unique<PathSegList>();
+    m_segments->reserve(count);
+    if (!g_svgUtil.PainterPathToRoundedPathData(outline, d.text, *m_segments, nullptr)) {
         d.release();
         SetAttribute(name, g_svgUtil.PainterPathToPathData(outline), notify);
         return;
     }
     if (notify)
         InvalidatePath();
-    CSVGElement::SetAttribute(name, d.text, notify);
+    // Kept until the outline is built of them.
+    StoreSegmentsText(d.text, notify, SegmentsHeld::OfText);
 }
 
 void CSVGElementPath::SyncPathDataAndGoLive()
@@ -410,14 +565,16 @@ void CSVGElementPath::SyncPathDataAndGoLive()
     QPainterPath rebuilt;
     {
         TextScratch d;
-        if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d.text, m_segments, &rebuilt)) {
+        SegmentScratch written;
+        if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d.text, written.list, &rebuilt)) {
             d.release();
             SyncPathDataFromOutline();
             SetAuxFlag(true);
             BuildPath();
             return;
         }
-        SetAttributeById(SVG_ATTR_D, d.text, false);
+        // The outline is built already: the segments stay in the text.
+        StoreSegmentsText(d.text, false, SegmentsHeld::InText);
     }
     // What BuildPath leaves: the outline of the new segments, their points
     // not flattened yet.
@@ -434,7 +591,10 @@ void CSVGElementPath::BuildPath()
     m_outlinePath = QPainterPath();
     m_pointCache.clear();
     m_pointsPending = true;
-    AppendSegments(m_outlinePath, m_segments);
+    ReadSegments([this](const PathSegList& segments) { AppendSegments(m_outlinePath, segments); });
+    // Most outlines are built once: segments a text reads to are read
+    // again when asked for.
+    LeaveSegmentsInText();
     FinishBuild();
 }
 
@@ -462,13 +622,15 @@ void CSVGElementPath::ScaleToSize(int width, int height)
         return;
     m_pointsPending = false;
     m_pointCache.clear();
-    ComputePointCache();
-    // A box without width or height has no scale factor: the path stays as it is.
-    float sx, sy;
-    if (!BeginScale(width, height, sx, sy))
-        return;
-    ScaleBBox(sx, sy);
-    AppendSegments(m_outlinePath, m_segments, sx, sy);
+    ReadSegments([this, width, height](const PathSegList& segments) {
+        ComputePointCache(segments);
+        // A box without width or height has no scale factor: the path stays as it is.
+        float sx, sy;
+        if (!BeginScale(width, height, sx, sy))
+            return;
+        ScaleBBox(sx, sy);
+        AppendSegments(m_outlinePath, segments, sx, sy);
+    });
 }
 
 bool CSVGElementPath::HitTest(float x, int y, std::wstring&, std::wstring& id)

@@ -2,11 +2,15 @@
 
 #include "svgelementshape.h"
 #include "svgpathdata.h"
+#include <cstdint>
+#include <memory>
 #include <vector>
 
-// A path element: keeps "d" as absolute segments, builds its outline and a
-// flattened point list from them, and answers hit tests. Also lends its
-// segment walk to the image element, whose outline is path data as well.
+// A path element: reads "d" into absolute segments, builds its outline and a
+// flattened point list from them, and answers hit tests. Segments that are
+// those of a text are let go once the outline is built and read from that
+// text again when asked for. Also lends its segment walk to the image
+// element, whose outline is path data as well.
 class CSVGElementPath : public CSVGElementShape
 {
 public:
@@ -22,7 +26,7 @@ public:
     // Handles "d" only; false for every other name.
     bool SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify);
 
-    int GetSegmentCount() const { return int(m_segments.size()); }
+    int GetSegmentCount() const;
     // Index 0 is the last segment; null past the front.
     CSVGPathSeg* GetSegmentFromEnd(int index) const;
     CSVGPathSeg* AddMoveTo(float x, float y);
@@ -59,14 +63,37 @@ public:
     static std::wstring StripEntities(const std::wstring& text);
 
 private:
-    void ComputePointCache();
+    // Where the segments are: the element's own list, a list that is what a
+    // text reads to, or only that text.
+    enum class SegmentsHeld : uint8_t { Own, OfText, InText };
+
+    // Calls reader with the segments: the list held, or those of the text
+    // read for the call.
+    template <class Reader>
+    auto ReadSegments(Reader&& reader) const;
+    // The list held, an empty one when there is none.
+    const PathSegList& HeldList() const;
+    // Lets the list go.
+    void DropSegmentList();
+    // The list held, read from its text first; then the element's own.
+    PathSegList& SegmentsForChange();
+    // Stores text as "d", the text of the segments: the list held is what
+    // it reads to (OfText), or is let go (InText).
+    void StoreSegmentsText(const std::wstring& text, bool notify, SegmentsHeld held);
+    // Lets a list that its text reads to go.
+    void LeaveSegmentsInText();
+    void ComputePointCache(const PathSegList& segments);
     // Computes the point cache a build left for later, before the segments
     // it was built from change or the cache is read.
     void SettlePoints();
 
-    PathSegList m_segments;                 // absolute coordinates, drawing order
+    // Absolute coordinates, drawing order; none when empty, as most paths
+    // are while their segments are InText.
+    std::unique_ptr<PathSegList> m_segments;
+    CSVGSharedText m_segmentsText;          // what the segments read of, unless Own
     std::vector<CSVGPoint> m_pointCache;    // empty: not computed yet
     // A build happened and the cache is that of its segments, not computed
     // yet: most outlines are never flattened.
     bool m_pointsPending = false;
+    SegmentsHeld m_segmentsHeld = SegmentsHeld::Own;
 };
