@@ -19,12 +19,14 @@
 #include "svgtightpath.h"
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -804,6 +806,89 @@ private slots:
         QPainterPath far;
         far.addRect(at, 0, 10, 10);
         QCOMPARE(SvgGlyphUnion::Solid(far).elementCount(), far.elementCount());
+    }
+
+    void outlineIsItsGlyphsPutTogether_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QTransform>("move");
+        QTest::newRow("plain line") << QStringLiteral("<text x='10' y='40' font-size='20'>plain line</text>")
+                                    << QTransform();
+        QTest::newRow("spaces and a box no font draws")
+            << QStringLiteral("<text x='3' y='9' font-family='DejaVu Sans' font-size='12'>a  \U0010FFFD b </text>")
+            << QTransform();
+        QTest::newRow("tspan lines") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'><tspan x='10' dy='14'>a b</tspan><tspan x='30' dy='14' "
+            "font-weight='bold'>ac </tspan></text>") << QTransform();
+        QTest::newRow("turned and scaled") << QStringLiteral(
+            "<text x='5' y='30' font-size='16' transform='matrix(0.8 0.6 -0.6 0.8 40 -3)'>turned</text>")
+                                           << QTransform();
+        QTest::newRow("curved") << QStringLiteral(
+            "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>") << QTransform();
+        QTest::newRow("moved") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'>moved <tspan dy='5'>on</tspan></text>")
+                               << QTransform().translate(7.25, -3.5).rotate(12);
+    }
+
+    // A text laid out without uniting its glyphs (and moved) reads its
+    // glyphs, each placed and moved, as the pieces its outline holds in
+    // turn; an empty glyph adds nothing.
+    void outlineIsItsGlyphsPutTogether()
+    {
+        QFETCH(QString, body);
+        QFETCH(QTransform, move);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        text->UpdateLayoutTransform(false, false);
+        if (!move.isIdentity())
+            doc.MoveTextAndBound(move, text);
+        QPainterPath joined;
+        for (const QPainterPath& glyph : text->GetGlyphPaths())
+            joined.addPath(glyph);
+        QVERIFY(!joined.isEmpty());
+        QCOMPARE(exactly(text->OutlinePath()), exactly(joined));
+    }
+
+    void layoutKeepsItsFontsAscent_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("plain line") << QStringLiteral("<text x='10' y='40' font-size='20'>plain</text>");
+        QTest::newRow("tspan lines") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'><tspan x='10' dy='14'>ab</tspan><tspan font-weight='bold' "
+            "font-size='31'>ac</tspan></text>");
+        QTest::newRow("points, italic") << QStringLiteral(
+            "<text x='5' y='30' font-size='9pt' font-style='italic' font-family='serif'>slanted</text>");
+        QTest::newRow("turned and scaled") << QStringLiteral(
+            "<text x='5' y='30' font-size='16' transform='matrix(0.8 0.6 -0.6 0.8 40 -3)'>turned</text>");
+        QTest::newRow("curved") << QStringLiteral(
+            "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>");
+    }
+
+    // Each line's layout keeps the ascent its font has, until its style is
+    // read again.
+    void layoutKeepsItsFontsAscent()
+    {
+        QFETCH(QString, body);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        doc.MoveTextAndBound(QTransform::fromTranslate(4.5, -2), text);
+        std::vector<CSVGElement*> all;
+        text->CollectSubtree(all, false);
+        int lines = 0;
+        for (CSVGElement* element : all) {
+            auto* content = dynamic_cast<CSVGElementTextContent*>(element);
+            if (!content)
+                continue;
+            ++lines;
+            const std::optional<double> ascent = content->GetLayoutAscent();
+            QVERIFY(ascent);
+            QCOMPARE(*ascent, QFontMetricsF(content->MakeFont()).ascent());
+            content->ReadFontStyle();
+            QVERIFY(!content->GetLayoutAscent());
+        }
+        QVERIFY(lines > 0);
     }
 
     void importedTextsWriteTheirBoxesAndMoves_data()
