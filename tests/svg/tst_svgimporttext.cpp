@@ -939,6 +939,59 @@ private slots:
         QVERIFY(doc.IsModified());
     }
 
+    void loadedTextsAndTheirUsesWriteTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("in a moved group")
+            << QStringLiteral("<g transform='translate(2 3)'><text id='a' x='10' y='20' font-size='12'>used text</text>"
+                              "</g><use xlink:href='#a' x='30' y='50'/>")
+            << QPointF(30, 50);
+        QTest::newRow("tspan lines, used from a later group")
+            << QStringLiteral("<g transform='translate(1 1)'><text id='a' x='10' y='20' font-size='9'><tspan>ab</tspan>"
+                              "<tspan dy='4' font-weight='bold'>cd</tspan></text></g>"
+                              "<g transform='translate(5 0)'><use xlink:href='#a' x='-7' y='60'/></g>")
+            << QPointF(-2, 60);
+        QTest::newRow("turned") << QStringLiteral(
+            "<text id='a' x='10' y='20' font-size='12' transform='rotate(20)'>turned</text><use xlink:href='#a' y='80'/>")
+                                << QPointF(0, 80);
+    }
+
+    // A use of a text, copied from the text while the load places the
+    // design, lays out as the text does and stands where the use puts it;
+    // each text and its lines end with its box's texts.
+    void loadedTextsAndTheirUsesWriteTheirBoxes()
+    {
+        QFETCH(QString, body);
+        QFETCH(QPointF, offset);
+        CSVGDocument doc;
+        const QString text = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>")
+                             + body + QStringLiteral("</svg>");
+        QVERIFY(doc.NewCanvasRoot4(w(text), QStringLiteral("texts")));
+        std::vector<CSVGElement*> all;
+        doc.GetSvgRoot()->CollectSubtree(all, true);
+        QList<CSVGElementText*> texts;
+        for (CSVGElement* element : all) {
+            if (auto* found = dynamic_cast<CSVGElementText*>(element))
+                texts.append(found);
+        }
+        QCOMPARE(texts.size(), 2);
+        const QRectF original = texts.at(0)->GetBoundRect();
+        const QRectF copy = texts.at(1)->GetBoundRect();
+        QVERIFY(!original.isEmpty());
+        QVERIFY2(std::fabs(copy.width() - original.width()) < 1e-3 && std::fabs(copy.height() - original.height()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(copy.width()).arg(copy.height()).arg(original.width()).arg(original.height())));
+        const QPointF moved = copy.topLeft() - original.topLeft();
+        QVERIFY2(std::fabs(moved.x() - offset.x()) < 1e-3 && std::fabs(moved.y() - offset.y()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2").arg(moved.x()).arg(moved.y())));
+        for (CSVGElementText* each : texts) {
+            const QString width = QString::fromStdWString(g_svgUtil.FormatNumber(float(each->GetBoundRect().width())));
+            QCOMPARE(QString::fromStdWString(each->GetAttribute(L"rect-width")), width);
+            for (CSVGElement* line : each->GetChildren())
+                QCOMPARE(QString::fromStdWString(line->GetAttribute(L"rect-width")), width);
+        }
+    }
+
     void movedTextWritesEachLinesOwnTranslation_data()
     {
         QTest::addColumn<QPointF>("textMove");
