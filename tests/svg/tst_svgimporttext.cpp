@@ -19,12 +19,14 @@
 #include "svgtightpath.h"
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -806,6 +808,89 @@ private slots:
         QCOMPARE(SvgGlyphUnion::Solid(far).elementCount(), far.elementCount());
     }
 
+    void outlineIsItsGlyphsPutTogether_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QTransform>("move");
+        QTest::newRow("plain line") << QStringLiteral("<text x='10' y='40' font-size='20'>plain line</text>")
+                                    << QTransform();
+        QTest::newRow("spaces and a box no font draws")
+            << QStringLiteral("<text x='3' y='9' font-family='DejaVu Sans' font-size='12'>a  \U0010FFFD b </text>")
+            << QTransform();
+        QTest::newRow("tspan lines") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'><tspan x='10' dy='14'>a b</tspan><tspan x='30' dy='14' "
+            "font-weight='bold'>ac </tspan></text>") << QTransform();
+        QTest::newRow("turned and scaled") << QStringLiteral(
+            "<text x='5' y='30' font-size='16' transform='matrix(0.8 0.6 -0.6 0.8 40 -3)'>turned</text>")
+                                           << QTransform();
+        QTest::newRow("curved") << QStringLiteral(
+            "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>") << QTransform();
+        QTest::newRow("moved") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'>moved <tspan dy='5'>on</tspan></text>")
+                               << QTransform().translate(7.25, -3.5).rotate(12);
+    }
+
+    // A text laid out without uniting its glyphs (and moved) reads its
+    // glyphs, each placed and moved, as the pieces its outline holds in
+    // turn; an empty glyph adds nothing.
+    void outlineIsItsGlyphsPutTogether()
+    {
+        QFETCH(QString, body);
+        QFETCH(QTransform, move);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        text->UpdateLayoutTransform(false, false);
+        if (!move.isIdentity())
+            doc.MoveTextAndBound(move, text);
+        QPainterPath joined;
+        for (const QPainterPath& glyph : text->GetGlyphPaths())
+            joined.addPath(glyph);
+        QVERIFY(!joined.isEmpty());
+        QCOMPARE(exactly(text->OutlinePath()), exactly(joined));
+    }
+
+    void layoutKeepsItsFontsAscent_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("plain line") << QStringLiteral("<text x='10' y='40' font-size='20'>plain</text>");
+        QTest::newRow("tspan lines") << QStringLiteral(
+            "<text x='10' y='20' font-size='12'><tspan x='10' dy='14'>ab</tspan><tspan font-weight='bold' "
+            "font-size='31'>ac</tspan></text>");
+        QTest::newRow("points, italic") << QStringLiteral(
+            "<text x='5' y='30' font-size='9pt' font-style='italic' font-family='serif'>slanted</text>");
+        QTest::newRow("turned and scaled") << QStringLiteral(
+            "<text x='5' y='30' font-size='16' transform='matrix(0.8 0.6 -0.6 0.8 40 -3)'>turned</text>");
+        QTest::newRow("curved") << QStringLiteral(
+            "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>");
+    }
+
+    // Each line's layout keeps the ascent its font has, until its style is
+    // read again.
+    void layoutKeepsItsFontsAscent()
+    {
+        QFETCH(QString, body);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        doc.MoveTextAndBound(QTransform::fromTranslate(4.5, -2), text);
+        std::vector<CSVGElement*> all;
+        text->CollectSubtree(all, false);
+        int lines = 0;
+        for (CSVGElement* element : all) {
+            auto* content = dynamic_cast<CSVGElementTextContent*>(element);
+            if (!content)
+                continue;
+            ++lines;
+            const std::optional<double> ascent = content->GetLayoutAscent();
+            QVERIFY(ascent);
+            QCOMPARE(*ascent, QFontMetricsF(content->MakeFont()).ascent());
+            content->ReadFontStyle();
+            QVERIFY(!content->GetLayoutAscent());
+        }
+        QVERIFY(lines > 0);
+    }
+
     void importedTextsWriteTheirBoxesAndMoves_data()
     {
         QTest::addColumn<QString>("body");
@@ -852,6 +937,59 @@ private slots:
             QVERIFY(element->IsChanged());
         }
         QVERIFY(doc.IsModified());
+    }
+
+    void loadedTextsAndTheirUsesWriteTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("in a moved group")
+            << QStringLiteral("<g transform='translate(2 3)'><text id='a' x='10' y='20' font-size='12'>used text</text>"
+                              "</g><use xlink:href='#a' x='30' y='50'/>")
+            << QPointF(30, 50);
+        QTest::newRow("tspan lines, used from a later group")
+            << QStringLiteral("<g transform='translate(1 1)'><text id='a' x='10' y='20' font-size='9'><tspan>ab</tspan>"
+                              "<tspan dy='4' font-weight='bold'>cd</tspan></text></g>"
+                              "<g transform='translate(5 0)'><use xlink:href='#a' x='-7' y='60'/></g>")
+            << QPointF(-2, 60);
+        QTest::newRow("turned") << QStringLiteral(
+            "<text id='a' x='10' y='20' font-size='12' transform='rotate(20)'>turned</text><use xlink:href='#a' y='80'/>")
+                                << QPointF(0, 80);
+    }
+
+    // A use of a text, copied from the text while the load places the
+    // design, lays out as the text does and stands where the use puts it;
+    // each text and its lines end with its box's texts.
+    void loadedTextsAndTheirUsesWriteTheirBoxes()
+    {
+        QFETCH(QString, body);
+        QFETCH(QPointF, offset);
+        CSVGDocument doc;
+        const QString text = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>")
+                             + body + QStringLiteral("</svg>");
+        QVERIFY(doc.NewCanvasRoot4(w(text), QStringLiteral("texts")));
+        std::vector<CSVGElement*> all;
+        doc.GetSvgRoot()->CollectSubtree(all, true);
+        QList<CSVGElementText*> texts;
+        for (CSVGElement* element : all) {
+            if (auto* found = dynamic_cast<CSVGElementText*>(element))
+                texts.append(found);
+        }
+        QCOMPARE(texts.size(), 2);
+        const QRectF original = texts.at(0)->GetBoundRect();
+        const QRectF copy = texts.at(1)->GetBoundRect();
+        QVERIFY(!original.isEmpty());
+        QVERIFY2(std::fabs(copy.width() - original.width()) < 1e-3 && std::fabs(copy.height() - original.height()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(copy.width()).arg(copy.height()).arg(original.width()).arg(original.height())));
+        const QPointF moved = copy.topLeft() - original.topLeft();
+        QVERIFY2(std::fabs(moved.x() - offset.x()) < 1e-3 && std::fabs(moved.y() - offset.y()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2").arg(moved.x()).arg(moved.y())));
+        for (CSVGElementText* each : texts) {
+            const QString width = QString::fromStdWString(g_svgUtil.FormatNumber(float(each->GetBoundRect().width())));
+            QCOMPARE(QString::fromStdWString(each->GetAttribute(L"rect-width")), width);
+            for (CSVGElement* line : each->GetChildren())
+                QCOMPARE(QString::fromStdWString(line->GetAttribute(L"rect-width")), width);
+        }
     }
 
     void movedTextWritesEachLinesOwnTranslation_data()

@@ -189,15 +189,18 @@ public:
     // UpdateRectAttributes(t, text, false), then UpdateElementBound(text,
     // false): the box text is written once, by the second.
     void MoveTextAndBound(const QTransform& t, CSVGElementShape* text);
-    // While a load places its design, paths and groups leave their box
-    // texts ("rect-*") to WriteDeferredBoxTexts: each is written once, not
-    // at every bake and move on the way.
+    // While a load places its design, paths, groups and texts leave their
+    // box texts ("rect-*") to WriteDeferredBoxTexts: each is written once,
+    // not at every bake and move on the way.
     void DeferBoxTexts(bool defer) { m_bDeferBoxTexts = defer; }
     // True when the shape's box text is left waiting (and marked so),
     // with what writing it would note; false when it is to be written now.
     bool DeferBoxText(CSVGElementShape* shape, bool notify);
     // Writes the box texts left waiting, from each element's box.
     void WriteDeferredBoxTexts();
+    // Writes those of the texts in the element's subtree (a text's box
+    // text tells a copy read from its text how it is laid out).
+    void WriteDeferredTextBoxTexts(CSVGElement* element);
     // Applies t in the unrotated frame of reference (mirror, resize).
     void BakeTransform(QTransform t, CSVGElement* element, CSVGElement* reference, bool recordUndo);
     // BakeTransform of an open group whose shape children are all paths, in

@@ -213,6 +213,16 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
             element->SetChanged(true);
         return;
     }
+    if (element->GetType() == SVG_ELEM_TEXT) {
+        // A text waits as a path does; it hands the texts on to its lines
+        // when written.
+        CSVGElementShape* shape = asShape(element);
+        CSVGDocument* document = element->GetDocument();
+        if (shape && document && document->DeferBoxText(shape, true))
+            return;
+        if (shape)
+            shape->SetBoxTextPending(false);
+    }
     static const std::wstring x(L"rect-x"), y(L"rect-y"), width(L"rect-width"), height(L"rect-height");
     element->SetAttributeNumber(x, float(r.x()), true);
     element->SetAttributeNumber(y, float(r.y()), true);
@@ -535,7 +545,7 @@ void CSVGDocument::ComputeSelectionBound()
 
 bool CSVGDocument::DeferBoxText(CSVGElementShape* shape, bool notify)
 {
-    if (!m_bDeferBoxTexts || !storesBoxPlainly(shape))
+    if (!m_bDeferBoxTexts || !(storesBoxPlainly(shape) || shape->GetType() == SVG_ELEM_TEXT))
         return false;
     shape->SetBoxTextPending(true);
     // What the write would have noted.
@@ -558,6 +568,23 @@ void CSVGDocument::WriteDeferredBoxTexts()
                 writeRectAttributes(shape, shape->GetBoundRect());
         }
         pending.insert(pending.end(), element->GetChildren().begin(), element->GetChildren().end());
+    }
+}
+
+void CSVGDocument::WriteDeferredTextBoxTexts(CSVGElement* element)
+{
+    if (!m_bDeferBoxTexts || !element)
+        return;
+    std::vector<CSVGElement*> subtree;
+    element->CollectSubtree(subtree, true);
+    for (CSVGElement* below : subtree) {
+        CSVGElementShape* shape = asShape(below);
+        if (shape && shape->GetType() == SVG_ELEM_TEXT && shape->IsBoxTextPending()) {
+            // Written now, as it would have been when it was deferred.
+            m_bDeferBoxTexts = false;
+            writeRectAttributes(shape, shape->GetBoundRect());
+            m_bDeferBoxTexts = true;
+        }
     }
 }
 

@@ -823,8 +823,10 @@ CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
     }
     m_copied += subtree.size();
     // The copy is read back from the target's own text, so it is exact for
-    // every kind; paths first write the geometry their outline has now.
+    // every kind; paths first write the geometry their outline has now,
+    // texts the box that tells how they are laid out.
     SvgWriter::SyncPathData(target);
+    m_document.WriteDeferredTextBoxTexts(target);
     std::wstring text;
     target->WriteXml(text, 0);
     // The copies together stay within what one text may hold.

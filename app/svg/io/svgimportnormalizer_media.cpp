@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -234,7 +235,9 @@ QPointF SvgImportNormalizer::InkCorner(CSVGElementText* text, QPointF shift, QPo
     auto* content = first == below.end() ? nullptr : dynamic_cast<CSVGElementTextContent*>(*first);
     if (ink.isEmpty() || !content)
         return fallback;
-    const double ascent = QFontMetricsF(content->MakeFont()).ascent();
+    // The layout has just found the font's ascent.
+    const std::optional<double> laid = content->GetLayoutAscent();
+    const double ascent = laid ? *laid : QFontMetricsF(content->MakeFont()).ascent();
     if (!std::isfinite(ascent) || !std::isfinite(ink.x()) || !std::isfinite(ink.y()))
         return fallback;
     return QPointF(ink.x(), ink.y() - ascent);

@@ -214,11 +214,22 @@ std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& pat
 // Glyphs in a set whose union a font keeps, at most.
 constexpr size_t kMaxKeptUnionGlyphs = 64;
 
+// The indices of a set's glyphs, in order: a run of the sets' list.
+struct GlyphSet
+{
+    const int* first;
+    const int* last;
+    const int* begin() const { return first; }
+    const int* end() const { return last; }
+    size_t size() const { return size_t(last - first); }
+    int front() const { return *first; }
+};
+
 // Every glyph of the set kept solid and standing on the grid: moved to
 // the first one's pen position and back exactly.
-bool onGrid(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::vector<int>& set)
+bool onGrid(const std::vector<CSVGElementText::GlyphPiece>& pieces, const GlyphSet& set)
 {
-    return std::all_of(set.cbegin(), set.cend(), [&pieces](int i) {
+    return std::all_of(set.begin(), set.end(), [&pieces](int i) {
         const CSVGElementText::GlyphPiece& piece = pieces[size_t(i)];
         return !piece.solid.isEmpty() && SvgGlyphUnion::OnGrid(piece.at);
     });
@@ -228,7 +239,7 @@ bool onGrid(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::v
 // first one's code point, then each other one's with its distance from
 // the first in grid units. Empty when the set's glyphs are not all of one
 // font's store.
-std::vector<qint64> unionKey(const std::vector<CSVGElementText::GlyphPiece>& pieces, const std::vector<int>& set)
+std::vector<qint64> unionKey(const std::vector<CSVGElementText::GlyphPiece>& pieces, const GlyphSet& set)
 {
     if (set.size() > kMaxKeptUnionGlyphs)
         return {};
@@ -289,19 +300,45 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
         boxes[i] = pieces[size_t(i)].path.isEmpty() ? QRectF() : pieces[size_t(i)].box;
     MeetingBoxes meeting(boxes);
 
-    // The sets in the order of their first glyph; empty glyphs are left out.
-    std::vector<int> setOf(size_t(count), -1);
-    std::vector<std::vector<int>> sets;
+    // The sets in the order of their first glyph, each one's glyphs in
+    // order and the sets one after another in one list; empty glyphs are
+    // left out.
+    std::vector<int> setOfRoot(size_t(count), -1);
+    std::vector<int> setOfGlyph(size_t(count), -1);
+    std::vector<int> starts;
+    starts.reserve(size_t(count) + 1);
     for (int i = 0; i < count; ++i) {
         if (pieces[size_t(i)].path.isEmpty())
             continue;
-        int& set = setOf[size_t(meeting.root(i))];
+        int& set = setOfRoot[size_t(meeting.root(i))];
         if (set < 0) {
-            set = int(sets.size());
-            sets.emplace_back();
+            set = int(starts.size());
+            starts.push_back(0);
         }
-        sets[size_t(set)].push_back(i);
+        setOfGlyph[size_t(i)] = set;
+        ++starts[size_t(set)];
     }
+    // Counts to the start of each set's run, and the end of the last.
+    int listed = 0;
+    for (int& start : starts) {
+        const int size = start;
+        start = listed;
+        listed += size;
+    }
+    starts.push_back(listed);
+    std::vector<int> members(static_cast<size_t>(listed));
+    {
+        std::vector<int> next(starts.begin(), starts.end() - 1);
+        for (int i = 0; i < count; ++i) {
+            const int set = setOfGlyph[size_t(i)];
+            if (set >= 0)
+                members[size_t(next[size_t(set)]++)] = i;
+        }
+    }
+    std::vector<GlyphSet> sets;
+    sets.reserve(starts.size() - 1);
+    for (size_t k = 0; k + 1 < starts.size(); ++k)
+        sets.push_back({members.data() + starts[k], members.data() + starts[k + 1]});
     const auto solidOf = [&pieces](int i) {
         const GlyphPiece& piece = pieces[size_t(i)];
         return piece.solid.isEmpty() ? std::make_pair(SvgGlyphUnion::Solid(piece.Placed()), QPointF())
@@ -311,7 +348,7 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
     // for its elements only.
     std::vector<QPainterPath> parts;
     parts.reserve(sets.size());
-    for (const std::vector<int>& set : sets) {
+    for (const GlyphSet& set : sets) {
         if (set.size() == 1) {
             const auto [solid, at] = solidOf(set.front());
             parts.push_back(at.isNull() ? solid : solid.translated(at));
@@ -394,6 +431,13 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
     const QMap<int, QPainterPath> map = !glyphs  ? QMap<int, QPainterPath>()
                                         : unplaced ? content->GetUnmovedGlyphPaths()
                                                    : content->GetGlyphPathMap();
+    if (glyphs && !map.isEmpty()) {
+        // Room for this line at least, growing as push_back would: a piece
+        // holds paths, which are copied, not moved, when the vector grows.
+        const size_t needed = glyphs->size() + size_t(map.size());
+        if (needed > glyphs->capacity())
+            glyphs->reserve(std::max(needed, 2 * glyphs->capacity()));
+    }
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         while (solid != solids.cend() && solid->index < it.key())
             ++solid;
@@ -401,7 +445,13 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
             glyphs->push_back(
                 {it.value(), solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced});
         } else {
+            // An empty glyph (a space) is left out of the outline and its
+            // box is never read: it is taken as it is.
             QPainterPath path = it.value();
+            if (path.isEmpty()) {
+                glyphs->push_back({path, QPainterPath(), QPointF(), QRectF(), nullptr, 0});
+                continue;
+            }
             const auto origin = unplaced ? origins.constFind(it.key()) : origins.constEnd();
             if (origin != origins.constEnd())
                 path = path.translated(origin->x(), origin->y());

@@ -142,6 +142,7 @@ bool CSVGElementTextContent::IntersectsRect(const CSVGRect&)
 
 void CSVGElementTextContent::ReadFontStyle()
 {
+    m_layoutAscent.reset();
     auto style = [this](int id) { return QString::fromStdWString(GetComputedStyleValue(id)); };
 
     QString size = style(SVG_ATTR_FONT_SIZE);
@@ -331,6 +332,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     const double ascent = glyphs.Font().Ascent();
     const double descent = glyphs.Font().Descent();
     const double averageWidth = glyphs.Font().AverageCharWidth();
+    m_layoutAscent = ascent;
     const double spacing = font.letterSpacing();
     if (!glyphs.Font().PrimaryValid())
         qCWarning(lcSvg) << "cannot load font:" << QString::fromStdWString(m_strFontFamily);
@@ -357,7 +359,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
         const int index = it.key();
         const QString& ch = it.value();
-        if (ch == QLatin1String("\n")) {
+        if (ch.size() == 1 && ch.at(0) == QLatin1Char('\n')) {
             ++line;
             penX = m_lineOffsets.value(line) + m_fStartX;
             baseline = m_fStartY + line * ascent + (m_fLeading + descent) * (line - 1);

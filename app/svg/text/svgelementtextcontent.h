@@ -116,6 +116,9 @@ public:
     bool IsUnderline() const { return m_bUnderline; }
     bool IsBold() const { return m_bBold; }
     bool IsItalic() const { return m_bItalic; }
+    // The ascent of MakeFont() as the last system-font layout found it,
+    // while the style fields are the ones it read; none otherwise.
+    std::optional<double> GetLayoutAscent() const { return m_layoutAscent; }
 
     // The system font of the current style fields: the named family, or a
     // CJK-capable default when it is not installed.
@@ -171,6 +174,7 @@ private:
     float m_fLeading = 0.0f;
     float m_fStartX = 0.0f;
     float m_fStartY = 0.0f;
+    std::optional<double> m_layoutAscent;
     QMap<int, QString> m_charMap;
     // The current glyphs; while m_bGlyphsAtOrigins they are not kept but
     // are the layout's moved to their origins (one copy per character
