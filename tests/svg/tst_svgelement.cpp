@@ -166,6 +166,8 @@ private slots:
     void paintIsThatOfTheLastStyleComputation();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn_data();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn();
+    void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data();
+    void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore();
     void fillOpacityTurnsIntoAlpha_data();
     void fillOpacityTurnsIntoAlpha();
     void opacityCapsFillOpacity();
@@ -1750,6 +1752,68 @@ void TestSvgElement::shapesOfOneStyleSharePaintThatStaysTheirOwn()
     QCOMPARE(first->GetFillBrush(), brush);
     QCOMPARE(first->GetStrokePen().color().name(), stroke);
     QCOMPARE(first->GetFillBrush().color().name(), fill);
+}
+
+void TestSvgElement::paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data()
+{
+    // name=value pairs: the style of a shape painted just before, and the
+    // style of the shape whose paint is read.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("style");
+    const QString base = QStringLiteral("stroke=#000000;stroke-width=0.3;fill=#3779b1;fill-opacity=1");
+    QTest::newRow("same style") << base << base;
+    QTest::newRow("stroke") << base << "stroke=#ff0000;stroke-width=0.3;fill=#3779b1;fill-opacity=1";
+    QTest::newRow("stroke opacity") << base << base + ";stroke-opacity=0.5";
+    QTest::newRow("stroke width") << base << "stroke=#000000;stroke-width=2;fill=#3779b1;fill-opacity=1";
+    QTest::newRow("no stroke width") << base << "stroke=#000000;fill=#3779b1;fill-opacity=1";
+    QTest::newRow("width below the limit") << base << "stroke=#000000;stroke-width=0.001;fill=#3779b1";
+    QTest::newRow("dash array") << base + ";stroke-dasharray=4 2" << base + ";stroke-dasharray=8 1";
+    QTest::newRow("dash array none") << base + ";stroke-dasharray=4 2" << base + ";stroke-dasharray=none";
+    QTest::newRow("dash offset") << base + ";stroke-dasharray=4 2;stroke-dashoffset=1"
+                                 << base + ";stroke-dasharray=4 2;stroke-dashoffset=3";
+    QTest::newRow("fill") << base << "stroke=#000000;stroke-width=0.3;fill=#ff00ff;fill-opacity=1";
+    QTest::newRow("fill opacity") << base << "stroke=#000000;stroke-width=0.3;fill=#3779b1;fill-opacity=0.5";
+    QTest::newRow("no brush before") << "stroke=#000000;fill=#3779b1;fill-opacity=0" << base;
+    QTest::newRow("no brush after") << base << "stroke=#000000;fill=#3779b1;fill-opacity=0";
+    QTest::newRow("paint server fill") << base << "stroke=#000000;fill=url(#grad);fill-opacity=1";
+}
+
+void TestSvgElement::paintIsThatOfTheOwnStyleWhateverWasPaintedBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, style);
+    CSVGDocument doc;
+    const auto paint = [&doc](const std::wstring& id, const QString& pairs) {
+        CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), id));
+        for (const QString& pair : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int at = pair.indexOf(QLatin1Char('='));
+            g->SetAttribute(w(pair.left(at)), w(pair.mid(at + 1)), true);
+        }
+        return g;
+    };
+    CSVGElementStyleable* first = paint(L"first", before);
+    first->GetStrokePen();
+    first->GetFillBrush();
+    CSVGElementStyleable* read = paint(L"read", style);
+    const QPen pen = read->GetStrokePen();
+    const QBrush brush = read->GetFillBrush();
+    const bool solid = read->IsFillSolid();
+    // The same style read first on a thread of its own, where nothing was
+    // painted before it.
+    CSVGElementStyleable* alone = paint(L"alone", style);
+    QPen alonePen;
+    QBrush aloneBrush;
+    bool aloneSolid = false;
+    std::thread([&] {
+        alonePen = alone->GetStrokePen();
+        aloneBrush = alone->GetFillBrush();
+        aloneSolid = alone->IsFillSolid();
+    }).join();
+    QCOMPARE(pen, alonePen);
+    QCOMPARE(pen.dashOffset(), alonePen.dashOffset());
+    QCOMPARE(pen.dashPattern(), alonePen.dashPattern());
+    QCOMPARE(brush, aloneBrush);
+    QCOMPARE(solid, aloneSolid);
 }
 
 void TestSvgElement::fillOpacityTurnsIntoAlpha_data()

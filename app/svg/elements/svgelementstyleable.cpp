@@ -404,6 +404,32 @@ Paint sharedPaint(Paint paint)
     return last;
 }
 
+// A value of a style map as its shared text; empty when the map has none.
+const CSVGSharedText& sharedValueOf(const CSVGAttributeList& map, int id)
+{
+    static const CSVGSharedText none;
+    const CSVGSharedText* value = map.findShared(id);
+    return value ? *value : none;
+}
+
+// The style values a pen is made of, and the pen made of them last on this
+// thread: shapes of one style then parse none of them again. The texts are
+// held, so equal ones compare by their shared text at once.
+struct PenMade
+{
+    CSVGSharedText stroke, opacity, width, dashArray, dashOffset;
+    QPen pen;
+    bool made = false;
+};
+
+// The fill opacity read last on this thread, as a number.
+struct OpacityRead
+{
+    CSVGSharedText text;
+    float opacity = 0.0f;
+    bool read = false;
+};
+
 } // namespace
 
 void CSVGElementStyleable::UpdateBrush()
@@ -412,11 +438,18 @@ void CSVGElementStyleable::UpdateBrush()
     const std::wstring& fill = valueOf(m_computedStyle, SVG_ATTR_FILL);
     if (fill.compare(0, 5, L"url(#") == 0)
         return;
-    const uint32_t color = g_svgUtil.ParseColor(fill);
-    const float opacity = number(valueOf(m_computedStyle, SVG_ATTR_FILL_OPACITY));
+    static thread_local OpacityRead last;
+    const CSVGSharedText& opacityText = sharedValueOf(m_computedStyle, SVG_ATTR_FILL_OPACITY);
+    if (!last.read || !(last.text == opacityText)) {
+        last.opacity = number(opacityText);
+        last.text = opacityText;
+        last.read = true;
+    }
+    const float opacity = last.opacity;
     if (opacity <= 0.01f) {
         m_fillBrush = QBrush(Qt::NoBrush);
     } else {
+        const uint32_t color = g_svgUtil.ParseColor(fill);
         const int alpha = clampAlpha(double(color >> 24) * double(opacity));
         const QColor fillColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha);
         m_fillBrush = sharedPaint(QBrush(fillColor));
@@ -426,10 +459,32 @@ void CSVGElementStyleable::UpdateBrush()
 
 void CSVGElementStyleable::UpdatePen()
 {
-    const std::wstring& stroke = valueOf(m_computedStyle, SVG_ATTR_STROKE);
-    const std::wstring& strokeOpacity = valueOf(m_computedStyle, SVG_ATTR_STROKE_OPACITY);
-    const std::wstring& strokeWidth = valueOf(m_computedStyle, SVG_ATTR_STROKE_WIDTH);
-    std::wstring dashArray = valueOf(m_computedStyle, SVG_ATTR_STROKE_DASHARRAY);
+    static thread_local PenMade last;
+    const CSVGSharedText& stroke = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE);
+    const CSVGSharedText& strokeOpacity = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_OPACITY);
+    const CSVGSharedText& strokeWidth = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_WIDTH);
+    const CSVGSharedText& dashText = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHARRAY);
+    const CSVGSharedText& dashOffset = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHOFFSET);
+    if (last.made && last.stroke == stroke && last.opacity == strokeOpacity && last.width == strokeWidth
+        && last.dashArray == dashText && last.dashOffset == dashOffset) {
+        m_strokePen = last.pen;
+        return;
+    }
+    m_strokePen = MakePen(stroke, strokeOpacity, strokeWidth, dashText, dashOffset);
+    last.stroke = stroke;
+    last.opacity = strokeOpacity;
+    last.width = strokeWidth;
+    last.dashArray = dashText;
+    last.dashOffset = dashOffset;
+    last.pen = m_strokePen;
+    last.made = true;
+}
+
+QPen CSVGElementStyleable::MakePen(const std::wstring& stroke, const std::wstring& strokeOpacity,
+                                   const std::wstring& strokeWidth, const std::wstring& dashText,
+                                   const std::wstring& dashOffset)
+{
+    std::wstring dashArray = dashText;
     if (dashArray == L"none")
         dashArray.clear();
 
@@ -437,10 +492,8 @@ void CSVGElementStyleable::UpdatePen()
     const QColor color(int(packed & 0xFF), int((packed >> 8) & 0xFF), int((packed >> 16) & 0xFF),
                        clampAlpha(double(number(strokeOpacity)) * 255.0));
     const float width = strokeWidth.empty() ? 0.0f : number(strokeWidth);
-    if (!strokeWidth.empty() && width < 0.01f) {
-        m_strokePen = QPen(Qt::NoPen);
-        return;
-    }
+    if (!strokeWidth.empty() && width < 0.01f)
+        return QPen(Qt::NoPen);
     QPen pen(color);
     pen.setWidthF(width);
     if (!dashArray.empty()) {
@@ -448,11 +501,10 @@ void CSVGElementStyleable::UpdatePen()
         ParseDashArray(dashArray, width, pattern);
         if (!pattern.isEmpty())
             pen.setDashPattern(pattern);
-        const std::wstring& dashOffset = valueOf(m_computedStyle, SVG_ATTR_STROKE_DASHOFFSET);
         if (!dashOffset.empty())
             pen.setDashOffset(number(dashOffset));
     }
-    m_strokePen = sharedPaint(std::move(pen));
+    return sharedPaint(std::move(pen));
 }
 
 void CSVGElementStyleable::ParseDashArray(const std::wstring& text, float width, QVector<qreal>& out)

@@ -58,6 +58,9 @@ public:
     void ApplyClassRules(const std::wstring& classText);
     void UpdateBrush();
     void UpdatePen();
+    // The pen of these computed values (the dash offset read only with a dash array).
+    static QPen MakePen(const std::wstring& stroke, const std::wstring& strokeOpacity, const std::wstring& strokeWidth,
+                        const std::wstring& dashArray, const std::wstring& dashOffset);
     // Dash lengths in pen widths.
     static void ParseDashArray(const std::wstring& text, float width, QVector<qreal>& out);
     // Moves the style text and class rules into the element's own
