@@ -124,6 +124,10 @@ private slots:
     void attributeNamesAreThoseSetAndThoseOfTheKind();
     void styledWriteByIdIsTheWriteByName_data();
     void styledWriteByIdIsTheWriteByName();
+    void sharedTextWriteIsTheWriteOfItsCharacters_data();
+    void sharedTextWriteIsTheWriteOfItsCharacters();
+    void sharedValueIsTheValueReadByName_data();
+    void sharedValueIsTheValueReadByName();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -881,6 +885,82 @@ void TestSvgElement::styledWriteByIdIsTheWriteByName()
     QVERIFY(styled(byId.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
     QCOMPARE(q(byId->GetName()), q(byName->GetName()));
     QCOMPARE(xml(byId.get()), xml(byName.get()));
+}
+
+void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters_data()
+{
+    styledWriteByIdIsTheWriteByName_data();
+    QTest::newRow("inherit") << "" << "stroke" << "inherit";
+    QTest::newRow("over the own value") << "" << "stroke-width" << "5";
+    QTest::newRow("the own value again") << "" << "stroke-width" << "2";
+    QTest::newRow("long ascii property") << "fill:red" << "fill" << "url(#a-gradient-with-a-long-name)";
+    QTest::newRow("long wide attribute") << "" << "name" << QString::fromUtf8("\xc3\xa9tiquette d'un trac\xc3\xa9 assez longue");
+    QTest::newRow("geometry") << "" << "x" << "12.5";
+}
+
+void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters()
+{
+    QFETCH(QString, styleText);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> byName(doc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> shared(doc.CreateElement(L"path"));
+    for (CSVGElement* element : {byName.get(), shared.get()}) {
+        element->SetAttribute(L"stroke-width", L"2", true);
+        if (!styleText.isEmpty())
+            element->SetAttribute(L"style", w(styleText), true);
+    }
+    byName->SetAttribute(w(name), w(value), true);
+    const CSVGSharedText text = CSVGSharedText::Of(w(value));
+    styled(shared.get())->SetStyledAttributeById(g_svgUtil.GetAttributeId(w(name)), text, true);
+    QVERIFY(shared->GetAttributes() == byName->GetAttributes());
+    QVERIFY(styled(shared.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
+    QVERIFY(styled(shared.get())->GetComputedStyle().toMap() == styled(byName.get())->GetComputedStyle().toMap());
+    QCOMPARE(q(shared->GetName()), q(byName->GetName()));
+    QCOMPARE(xml(shared.get()), xml(byName.get()));
+}
+
+void TestSvgElement::sharedValueIsTheValueReadByName_data()
+{
+    // writes: name=value items, in order; "-name" removes the attribute.
+    QTest::addColumn<QString>("writes");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("own property") << "fill=#112233" << "fill";
+    QTest::newRow("presentation attribute") << "ctype=_ct_jc" << "ctype";
+    QTest::newRow("from the style text") << "fill=#112233;style=fill:#445566" << "fill";
+    QTest::newRow("style text only") << "style=stroke:#445566" << "stroke";
+    QTest::newRow("inherit") << "stroke=inherit" << "stroke";
+    QTest::newRow("empty") << "fill=" << "fill";
+    QTest::newRow("removed") << "ctype=_ct_jc;-ctype" << "ctype";
+    QTest::newRow("removed property") << "stroke=#000000;fill=red;-fill" << "fill";
+    QTest::newRow("never set") << "fill=red" << "stroke";
+    QTest::newRow("id") << "id=p1" << "id";
+}
+
+void TestSvgElement::sharedValueIsTheValueReadByName()
+{
+    QFETCH(QString, writes);
+    QFETCH(QString, name);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
+    for (const QString& item : writes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (item.startsWith(QLatin1Char('-'))) {
+            element->RemoveAttribute(w(item.mid(1)));
+            continue;
+        }
+        const int at = item.indexOf(QLatin1Char('='));
+        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
+    }
+    CSVGElementStyleable* shape = styled(element.get());
+    const int id = g_svgUtil.GetAttributeId(w(name));
+    // Before and after the style text is applied to the own properties.
+    for (int round = 0; round < 2; ++round) {
+        const CSVGSharedText* value = shape->SharedAttributeValue(id);
+        QCOMPARE(q(value ? value->str() : std::wstring()), q(shape->AttributeValueRef(id)));
+        QCOMPARE(q(value ? value->str() : std::wstring()), q(element->GetAttribute(w(name))));
+        shape->GetComputedStyle();
+    }
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()

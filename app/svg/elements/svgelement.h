@@ -219,6 +219,8 @@ public:
     // The element base's SetAttribute for a name whose id is known, for
     // callers that know the element's own SetAttribute adds nothing for it.
     void SetAttributeById(int id, const std::wstring& value, bool notify) { StoreAttribute(id, value, notify); }
+    // The same with a text held elsewhere already, shared instead of copied.
+    void SetAttributeById(int id, const CSVGSharedText& value, bool notify) { StoreAttribute(id, value, notify); }
     // StoreAttribute for "id" with a value the document registered for this
     // element already, under epoch (CSVGDocument::SetFreshId).
     void StoreRegisteredId(std::wstring id, std::uint64_t epoch, bool notify);

@@ -112,6 +112,17 @@ bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value,
     return true;
 }
 
+bool CSVGElementStyleable::StoreStyleProperty(int id, const CSVGSharedText& value, bool notify)
+{
+    if (!g_svgUtil.IsStyleAttribute(id))
+        return false;
+    m_specifiedStyle.set(id, value);
+    if (notify)
+        InvalidateStyle(true);
+    StoreAttribute(id, value, notify);
+    return true;
+}
+
 void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     SetStyledAttributeById(g_svgUtil.GetAttributeId(name), value, notify);
@@ -123,6 +134,22 @@ void CSVGElementStyleable::SetStyledAttributeById(int id, const std::wstring& va
         StoreAttribute(id, value, notify);
         return;
     }
+    KeepStyleTextInStep(id, value, notify);
+}
+
+void CSVGElementStyleable::SetStyledAttributeById(int id, const CSVGSharedText& value, bool notify)
+{
+    if (!StoreStyleProperty(id, value, notify)) {
+        StoreAttribute(id, value, notify);
+        return;
+    }
+    // The wide text only when a style text is to be kept in step.
+    if (notify && !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+        KeepStyleTextInStep(id, value.ToWString(), notify);
+}
+
+void CSVGElementStyleable::KeepStyleTextInStep(int id, const std::wstring& value, bool notify)
+{
     // Keep a style text that mentions the property in step with it.
     const std::wstring& styleText = valueOf(m_specifiedStyle, SVG_ATTR_STYLE);
     if (notify && !styleText.empty()) {
@@ -152,6 +179,13 @@ const std::wstring& CSVGElementStyleable::AttributeValueRef(int id) const
     if (!m_specifiedStyle.empty() && g_svgUtil.IsStyleAttribute(id))
         return valueOf(m_specifiedStyle, id);
     return AttributeRef(id);
+}
+
+const CSVGSharedText* CSVGElementStyleable::SharedAttributeValue(int id) const
+{
+    if (!m_specifiedStyle.empty() && g_svgUtil.IsStyleAttribute(id))
+        return m_specifiedStyle.findShared(id);
+    return AttributeMap().findShared(id);
 }
 
 void CSVGElementStyleable::CollectAttributeNameIds(std::vector<int>& ids) const
