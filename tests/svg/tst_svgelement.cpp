@@ -128,6 +128,8 @@ private slots:
     void sharedTextWriteIsTheWriteOfItsCharacters();
     void sharedValueIsTheValueReadByName_data();
     void sharedValueIsTheValueReadByName();
+    void writeOfAKnownIdIsTheWriteByName_data();
+    void writeOfAKnownIdIsTheWriteByName();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -961,6 +963,62 @@ void TestSvgElement::sharedValueIsTheValueReadByName()
         QCOMPARE(q(value ? value->str() : std::wstring()), q(element->GetAttribute(w(name))));
         shape->GetComputedStyle();
     }
+}
+
+void TestSvgElement::writeOfAKnownIdIsTheWriteByName_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("path data") << "path" << "d" << "M1 2 L30 4 C5 6 7 8 9 10 Z";
+    QTest::newRow("path fill") << "path" << "fill" << "#3779b1";
+    QTest::newRow("path style text") << "path" << "style" << "stroke:#ff0000;stroke-width:2";
+    QTest::newRow("path clip path") << "path" << "clip-path" << "url(#c)";
+    QTest::newRow("path name") << "path" << "name" << "drawn";
+    QTest::newRow("path inherit") << "path" << "stroke" << "inherit";
+    QTest::newRow("path empty value") << "path" << "fill" << "";
+    QTest::newRow("path name never met") << "path" << "data-kind" << "dot";
+    QTest::newRow("rect x") << "rect" << "x" << "12.5";
+    QTest::newRow("rect width") << "rect" << "width" << "40";
+    QTest::newRow("rect stroke width") << "rect" << "stroke-width" << "0.3";
+    QTest::newRow("circle radius") << "circle" << "r" << "7";
+    QTest::newRow("circle opacity") << "circle" << "opacity" << "0.5";
+    QTest::newRow("ellipse radius") << "ellipse" << "rx" << "9";
+    QTest::newRow("line end") << "line" << "x2" << "30";
+    QTest::newRow("polyline points") << "polyline" << "points" << "0,0 6,2 3,4";
+    QTest::newRow("polygon points") << "polygon" << "points" << "0,0 6,0 3,4";
+    QTest::newRow("polygon transform") << "polygon" << "transform" << "rotate(30)";
+    QTest::newRow("group fill") << "g" << "fill" << "#123456";
+    QTest::newRow("group transform") << "g" << "transform" << "translate(3 4)";
+}
+
+void TestSvgElement::writeOfAKnownIdIsTheWriteByName()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> byName(doc.CreateElement(w(tag)));
+    std::unique_ptr<CSVGElement> byId(doc.CreateElement(w(tag)));
+    // Geometry and paint to start from, written by name on both.
+    for (CSVGElement* element : {byName.get(), byId.get()}) {
+        for (const wchar_t* base : {L"x", L"y", L"width", L"height", L"cx", L"cy", L"r", L"rx", L"ry", L"x1", L"y1"})
+            element->SetAttribute(base, L"2", false);
+        element->SetAttribute(L"d", L"M0 0 L5 5", false);
+        element->SetAttribute(L"points", L"0,0 2,2", false);
+        element->SetAttribute(L"stroke-width", L"2", false);
+    }
+    byName->SetAttribute(w(name), w(value), false);
+    byId->SetAttributeOfId(w(name), g_svgUtil.GetAttributeId(w(name)), w(value), false);
+    QVERIFY(byId->GetAttributes() == byName->GetAttributes());
+    QVERIFY(styled(byId.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
+    QCOMPARE(q(byId->GetName()), q(byName->GetName()));
+    QCOMPARE(xml(byId.get()), xml(byName.get()));
+    auto* shapeByName = static_cast<CSVGElementShape*>(byName.get());
+    auto* shapeById = static_cast<CSVGElementShape*>(byId.get());
+    shapeByName->BuildPath();
+    shapeById->BuildPath();
+    QCOMPARE(shapeById->GetPainterPath(), shapeByName->GetPainterPath());
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()

@@ -54,6 +54,8 @@ public:
     // so the copy keeps (and registers) the id.
     virtual CSVGElement* CloneWithId(bool deep);
     virtual void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    // SetAttribute for a name whose id (GetAttributeId(name)) is known already.
+    virtual void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify);
     virtual std::wstring GetAttribute(const std::wstring& name) const;
     virtual bool RemoveAttribute(const std::wstring& name);
     virtual bool RemoveAllAttributes();
