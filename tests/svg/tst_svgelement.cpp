@@ -188,6 +188,10 @@ private slots:
     void styleTextNamesAreCutAt32Characters();
     void thinStrokeRewritesStrokeOpacity_data();
     void thinStrokeRewritesStrokeOpacity();
+    void computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore_data();
+    void computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore();
+    void onlyTheWordNoneTakesPaintAway_data();
+    void onlyTheWordNoneTakesPaintAway();
     void recomputedStyleKeepsNothingOfTheLastComputation_data();
     void recomputedStyleKeepsNothingOfTheLastComputation();
     void specifiedStyleKeepsOnlyItsOwnValues_data();
@@ -2113,6 +2117,76 @@ void TestSvgElement::thinStrokeRewritesStrokeOpacity()
     g->SetAttribute(L"stroke-opacity", L"0.3333", true);
     g->SetAttribute(L"stroke-width", w(width), true);
     QCOMPARE(q(styled(g)->GetComputedStyleValue(SVG_ATTR_STROKE_OPACITY)), opacity);
+}
+
+void TestSvgElement::computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore_data()
+{
+    // name=value pairs: the style of a shape computed just before, and the
+    // style of the shape whose computed style is read.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("style");
+    const QString thin = QStringLiteral("stroke=#000000;stroke-width=0.3");
+    QTest::newRow("thin, same opacity") << thin + ";stroke-opacity=0.3333" << thin + ";stroke-opacity=0.3333";
+    QTest::newRow("thin, other opacity") << thin + ";stroke-opacity=0.3333" << thin + ";stroke-opacity=0.6666";
+    QTest::newRow("thin, opacity dropped") << thin + ";stroke-opacity=0.3333" << thin;
+    QTest::newRow("thin, opacity added") << thin << thin + ";stroke-opacity=0.125";
+    QTest::newRow("thin, empty opacity") << thin + ";stroke-opacity=0.5" << thin + ";stroke-opacity=";
+    QTest::newRow("fill none") << thin << "fill=none";
+    QTest::newRow("fill almost none") << thin << "fill=nonf";
+    QTest::newRow("fill longer than none") << thin << "fill=nonee";
+    QTest::newRow("stroke none") << thin << "stroke=none";
+    QTest::newRow("stroke shorter than none") << thin << "stroke=non";
+}
+
+void TestSvgElement::computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, style);
+    CSVGDocument doc;
+    const auto shape = [&doc](const std::wstring& id, const QString& pairs) {
+        CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), id));
+        for (const QString& pair : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int at = pair.indexOf(QLatin1Char('='));
+            g->SetAttribute(w(pair.left(at)), w(pair.mid(at + 1)), true);
+        }
+        return g;
+    };
+    shape(L"first", before)->GetComputedStyle();
+    const CSVGAttributeMap computed = shape(L"read", style)->GetComputedStyle().toMap();
+    // The same style computed first on a thread of its own.
+    CSVGElementStyleable* alone = shape(L"alone", style);
+    CSVGAttributeMap computedAlone;
+    std::thread([&] { computedAlone = alone->GetComputedStyle().toMap(); }).join();
+    QVERIFY(computed == computedAlone);
+}
+
+void TestSvgElement::onlyTheWordNoneTakesPaintAway_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("opacityName");
+    QTest::addColumn<QString>("opacity");
+    QTest::newRow("fill none") << "fill" << "none" << "fill-opacity" << "0";
+    QTest::newRow("fill non") << "fill" << "non" << "fill-opacity" << "1";
+    QTest::newRow("fill nonf") << "fill" << "nonf" << "fill-opacity" << "1";
+    QTest::newRow("fill nonee") << "fill" << "nonee" << "fill-opacity" << "1";
+    QTest::newRow("fill None") << "fill" << "None" << "fill-opacity" << "1";
+    QTest::newRow("stroke none") << "stroke" << "none" << "stroke-opacity" << "";
+    QTest::newRow("stroke non") << "stroke" << "non" << "stroke-opacity" << "1";
+    QTest::newRow("stroke nones") << "stroke" << "nones" << "stroke-opacity" << "1";
+    QTest::newRow("stroke mone") << "stroke" << "mone" << "stroke-opacity" << "1";
+}
+
+void TestSvgElement::onlyTheWordNoneTakesPaintAway()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, opacityName);
+    QFETCH(QString, opacity);
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(w(name), w(value), true);
+    QCOMPARE(q(g->GetComputedStyleValue(g_svgUtil.GetAttributeId(w(opacityName)))), opacity);
 }
 
 void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation_data()

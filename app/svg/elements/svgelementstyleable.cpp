@@ -29,6 +29,14 @@ const std::wstring& valueOf(const CSVGAttributeList& map, int id)
     return value ? *value : none;
 }
 
+// A value of a style map as its shared text; empty when the map has none.
+const CSVGSharedText& sharedValueOf(const CSVGAttributeList& map, int id)
+{
+    static const CSVGSharedText none;
+    const CSVGSharedText* value = map.findShared(id);
+    return value ? *value : none;
+}
+
 // name:value items; the first non-empty value of a name wins.
 void parseStyle(CSVGAttributeList& map, const std::wstring& text)
 {
@@ -63,6 +71,27 @@ void parseStyle(CSVGAttributeList& map, const std::wstring& text)
         while (pos < n && s[pos] == L';')
             ++pos;
     }
+}
+
+// Whether text is "none", without measuring the literal first.
+bool isNone(const std::wstring& text)
+{
+    return text.size() == 4 && text[0] == L'n' && text[1] == L'o' && text[2] == L'n' && text[3] == L'e';
+}
+
+// FormatNumber(StrToNumber(text)), kept for the text met last on this
+// thread: shapes of one style rewrite the same text.
+const std::wstring& numberRewritten(const CSVGSharedText& text)
+{
+    static thread_local CSVGSharedText lastText;
+    static thread_local std::wstring lastRewrite;
+    static thread_local bool rewritten = false;
+    if (!rewritten || !(lastText == text)) {
+        lastRewrite = g_svgUtil.FormatNumber(number(text));
+        lastText = text;
+        rewritten = true;
+    }
+    return lastRewrite;
 }
 
 int clampAlpha(double alpha)
@@ -134,7 +163,8 @@ void CSVGElementStyleable::SetStyledAttributeById(int id, const std::wstring& va
         StoreAttribute(id, value, notify);
         return;
     }
-    KeepStyleTextInStep(id, value, notify);
+    if (notify && !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+        KeepStyleTextInStep(id, value, notify);
 }
 
 void CSVGElementStyleable::SetStyledAttributeById(int id, const CSVGSharedText& value, bool notify)
@@ -291,12 +321,12 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
             noFillOpacity = false;
         }
         const std::wstring& fill = valueOf(s, SVG_ATTR_FILL);
-        if (fill == L"none" && GetChildCount() == 0)
+        if (isNone(fill) && GetChildCount() == 0)
             s.set(SVG_ATTR_FILL_OPACITY, L"0");
         else if (!fill.empty() && noFillOpacity)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
         const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
-        if (!stroke.empty() && stroke != L"none" && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
+        if (!stroke.empty() && !isNone(stroke) && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
             s.set(SVG_ATTR_STROKE_OPACITY, L"1");
         const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
@@ -310,7 +340,7 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         if (!strokeWidth.empty()) {
             const float width = number(strokeWidth);
             if (width > 0.001f && width < 1.0f)
-                s.set(SVG_ATTR_STROKE_OPACITY, g_svgUtil.FormatNumber(number(valueOf(s, SVG_ATTR_STROKE_OPACITY))));
+                s.set(SVG_ATTR_STROKE_OPACITY, numberRewritten(sharedValueOf(s, SVG_ATTR_STROKE_OPACITY)));
         }
     }
     m_bPaintPending = true;
@@ -436,14 +466,6 @@ Paint sharedPaint(Paint paint)
     if (!(paint == last))
         last = std::move(paint);
     return last;
-}
-
-// A value of a style map as its shared text; empty when the map has none.
-const CSVGSharedText& sharedValueOf(const CSVGAttributeList& map, int id)
-{
-    static const CSVGSharedText none;
-    const CSVGSharedText* value = map.findShared(id);
-    return value ? *value : none;
 }
 
 // The style values a pen is made of, and the pen made of them last on this
