@@ -124,6 +124,12 @@ private slots:
     void attributeNamesAreThoseSetAndThoseOfTheKind();
     void styledWriteByIdIsTheWriteByName_data();
     void styledWriteByIdIsTheWriteByName();
+    void sharedTextWriteIsTheWriteOfItsCharacters_data();
+    void sharedTextWriteIsTheWriteOfItsCharacters();
+    void sharedValueIsTheValueReadByName_data();
+    void sharedValueIsTheValueReadByName();
+    void writeOfAKnownIdIsTheWriteByName_data();
+    void writeOfAKnownIdIsTheWriteByName();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -166,6 +172,8 @@ private slots:
     void paintIsThatOfTheLastStyleComputation();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn_data();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn();
+    void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data();
+    void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore();
     void fillOpacityTurnsIntoAlpha_data();
     void fillOpacityTurnsIntoAlpha();
     void opacityCapsFillOpacity();
@@ -180,6 +188,10 @@ private slots:
     void styleTextNamesAreCutAt32Characters();
     void thinStrokeRewritesStrokeOpacity_data();
     void thinStrokeRewritesStrokeOpacity();
+    void computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore_data();
+    void computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore();
+    void onlyTheWordNoneTakesPaintAway_data();
+    void onlyTheWordNoneTakesPaintAway();
     void recomputedStyleKeepsNothingOfTheLastComputation_data();
     void recomputedStyleKeepsNothingOfTheLastComputation();
     void specifiedStyleKeepsOnlyItsOwnValues_data();
@@ -879,6 +891,138 @@ void TestSvgElement::styledWriteByIdIsTheWriteByName()
     QVERIFY(styled(byId.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
     QCOMPARE(q(byId->GetName()), q(byName->GetName()));
     QCOMPARE(xml(byId.get()), xml(byName.get()));
+}
+
+void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters_data()
+{
+    styledWriteByIdIsTheWriteByName_data();
+    QTest::newRow("inherit") << "" << "stroke" << "inherit";
+    QTest::newRow("over the own value") << "" << "stroke-width" << "5";
+    QTest::newRow("the own value again") << "" << "stroke-width" << "2";
+    QTest::newRow("long ascii property") << "fill:red" << "fill" << "url(#a-gradient-with-a-long-name)";
+    QTest::newRow("long wide attribute") << "" << "name" << QString::fromUtf8("\xc3\xa9tiquette d'un trac\xc3\xa9 assez longue");
+    QTest::newRow("geometry") << "" << "x" << "12.5";
+}
+
+void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters()
+{
+    QFETCH(QString, styleText);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> byName(doc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> shared(doc.CreateElement(L"path"));
+    for (CSVGElement* element : {byName.get(), shared.get()}) {
+        element->SetAttribute(L"stroke-width", L"2", true);
+        if (!styleText.isEmpty())
+            element->SetAttribute(L"style", w(styleText), true);
+    }
+    byName->SetAttribute(w(name), w(value), true);
+    const CSVGSharedText text = CSVGSharedText::Of(w(value));
+    styled(shared.get())->SetStyledAttributeById(g_svgUtil.GetAttributeId(w(name)), text, true);
+    QVERIFY(shared->GetAttributes() == byName->GetAttributes());
+    QVERIFY(styled(shared.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
+    QVERIFY(styled(shared.get())->GetComputedStyle().toMap() == styled(byName.get())->GetComputedStyle().toMap());
+    QCOMPARE(q(shared->GetName()), q(byName->GetName()));
+    QCOMPARE(xml(shared.get()), xml(byName.get()));
+}
+
+void TestSvgElement::sharedValueIsTheValueReadByName_data()
+{
+    // writes: name=value items, in order; "-name" removes the attribute.
+    QTest::addColumn<QString>("writes");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("own property") << "fill=#112233" << "fill";
+    QTest::newRow("presentation attribute") << "ctype=_ct_jc" << "ctype";
+    QTest::newRow("from the style text") << "fill=#112233;style=fill:#445566" << "fill";
+    QTest::newRow("style text only") << "style=stroke:#445566" << "stroke";
+    QTest::newRow("inherit") << "stroke=inherit" << "stroke";
+    QTest::newRow("empty") << "fill=" << "fill";
+    QTest::newRow("removed") << "ctype=_ct_jc;-ctype" << "ctype";
+    QTest::newRow("removed property") << "stroke=#000000;fill=red;-fill" << "fill";
+    QTest::newRow("never set") << "fill=red" << "stroke";
+    QTest::newRow("id") << "id=p1" << "id";
+}
+
+void TestSvgElement::sharedValueIsTheValueReadByName()
+{
+    QFETCH(QString, writes);
+    QFETCH(QString, name);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
+    for (const QString& item : writes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (item.startsWith(QLatin1Char('-'))) {
+            element->RemoveAttribute(w(item.mid(1)));
+            continue;
+        }
+        const int at = item.indexOf(QLatin1Char('='));
+        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
+    }
+    CSVGElementStyleable* shape = styled(element.get());
+    const int id = g_svgUtil.GetAttributeId(w(name));
+    // Before and after the style text is applied to the own properties.
+    for (int round = 0; round < 2; ++round) {
+        const CSVGSharedText* value = shape->SharedAttributeValue(id);
+        QCOMPARE(q(value ? value->str() : std::wstring()), q(shape->AttributeValueRef(id)));
+        QCOMPARE(q(value ? value->str() : std::wstring()), q(element->GetAttribute(w(name))));
+        shape->GetComputedStyle();
+    }
+}
+
+void TestSvgElement::writeOfAKnownIdIsTheWriteByName_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("path data") << "path" << "d" << "M1 2 L30 4 C5 6 7 8 9 10 Z";
+    QTest::newRow("path fill") << "path" << "fill" << "#3779b1";
+    QTest::newRow("path style text") << "path" << "style" << "stroke:#ff0000;stroke-width:2";
+    QTest::newRow("path clip path") << "path" << "clip-path" << "url(#c)";
+    QTest::newRow("path name") << "path" << "name" << "drawn";
+    QTest::newRow("path inherit") << "path" << "stroke" << "inherit";
+    QTest::newRow("path empty value") << "path" << "fill" << "";
+    QTest::newRow("path name never met") << "path" << "data-kind" << "dot";
+    QTest::newRow("rect x") << "rect" << "x" << "12.5";
+    QTest::newRow("rect width") << "rect" << "width" << "40";
+    QTest::newRow("rect stroke width") << "rect" << "stroke-width" << "0.3";
+    QTest::newRow("circle radius") << "circle" << "r" << "7";
+    QTest::newRow("circle opacity") << "circle" << "opacity" << "0.5";
+    QTest::newRow("ellipse radius") << "ellipse" << "rx" << "9";
+    QTest::newRow("line end") << "line" << "x2" << "30";
+    QTest::newRow("polyline points") << "polyline" << "points" << "0,0 6,2 3,4";
+    QTest::newRow("polygon points") << "polygon" << "points" << "0,0 6,0 3,4";
+    QTest::newRow("polygon transform") << "polygon" << "transform" << "rotate(30)";
+    QTest::newRow("group fill") << "g" << "fill" << "#123456";
+    QTest::newRow("group transform") << "g" << "transform" << "translate(3 4)";
+}
+
+void TestSvgElement::writeOfAKnownIdIsTheWriteByName()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> byName(doc.CreateElement(w(tag)));
+    std::unique_ptr<CSVGElement> byId(doc.CreateElement(w(tag)));
+    // Geometry and paint to start from, written by name on both.
+    for (CSVGElement* element : {byName.get(), byId.get()}) {
+        for (const wchar_t* base : {L"x", L"y", L"width", L"height", L"cx", L"cy", L"r", L"rx", L"ry", L"x1", L"y1"})
+            element->SetAttribute(base, L"2", false);
+        element->SetAttribute(L"d", L"M0 0 L5 5", false);
+        element->SetAttribute(L"points", L"0,0 2,2", false);
+        element->SetAttribute(L"stroke-width", L"2", false);
+    }
+    byName->SetAttribute(w(name), w(value), false);
+    byId->SetAttributeOfId(w(name), g_svgUtil.GetAttributeId(w(name)), w(value), false);
+    QVERIFY(byId->GetAttributes() == byName->GetAttributes());
+    QVERIFY(styled(byId.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
+    QCOMPARE(q(byId->GetName()), q(byName->GetName()));
+    QCOMPARE(xml(byId.get()), xml(byName.get()));
+    auto* shapeByName = static_cast<CSVGElementShape*>(byName.get());
+    auto* shapeById = static_cast<CSVGElementShape*>(byId.get());
+    shapeByName->BuildPath();
+    shapeById->BuildPath();
+    QCOMPARE(shapeById->GetPainterPath(), shapeByName->GetPainterPath());
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()
@@ -1752,6 +1896,68 @@ void TestSvgElement::shapesOfOneStyleSharePaintThatStaysTheirOwn()
     QCOMPARE(first->GetFillBrush().color().name(), fill);
 }
 
+void TestSvgElement::paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data()
+{
+    // name=value pairs: the style of a shape painted just before, and the
+    // style of the shape whose paint is read.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("style");
+    const QString base = QStringLiteral("stroke=#000000;stroke-width=0.3;fill=#3779b1;fill-opacity=1");
+    QTest::newRow("same style") << base << base;
+    QTest::newRow("stroke") << base << "stroke=#ff0000;stroke-width=0.3;fill=#3779b1;fill-opacity=1";
+    QTest::newRow("stroke opacity") << base << base + ";stroke-opacity=0.5";
+    QTest::newRow("stroke width") << base << "stroke=#000000;stroke-width=2;fill=#3779b1;fill-opacity=1";
+    QTest::newRow("no stroke width") << base << "stroke=#000000;fill=#3779b1;fill-opacity=1";
+    QTest::newRow("width below the limit") << base << "stroke=#000000;stroke-width=0.001;fill=#3779b1";
+    QTest::newRow("dash array") << base + ";stroke-dasharray=4 2" << base + ";stroke-dasharray=8 1";
+    QTest::newRow("dash array none") << base + ";stroke-dasharray=4 2" << base + ";stroke-dasharray=none";
+    QTest::newRow("dash offset") << base + ";stroke-dasharray=4 2;stroke-dashoffset=1"
+                                 << base + ";stroke-dasharray=4 2;stroke-dashoffset=3";
+    QTest::newRow("fill") << base << "stroke=#000000;stroke-width=0.3;fill=#ff00ff;fill-opacity=1";
+    QTest::newRow("fill opacity") << base << "stroke=#000000;stroke-width=0.3;fill=#3779b1;fill-opacity=0.5";
+    QTest::newRow("no brush before") << "stroke=#000000;fill=#3779b1;fill-opacity=0" << base;
+    QTest::newRow("no brush after") << base << "stroke=#000000;fill=#3779b1;fill-opacity=0";
+    QTest::newRow("paint server fill") << base << "stroke=#000000;fill=url(#grad);fill-opacity=1";
+}
+
+void TestSvgElement::paintIsThatOfTheOwnStyleWhateverWasPaintedBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, style);
+    CSVGDocument doc;
+    const auto paint = [&doc](const std::wstring& id, const QString& pairs) {
+        CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), id));
+        for (const QString& pair : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int at = pair.indexOf(QLatin1Char('='));
+            g->SetAttribute(w(pair.left(at)), w(pair.mid(at + 1)), true);
+        }
+        return g;
+    };
+    CSVGElementStyleable* first = paint(L"first", before);
+    first->GetStrokePen();
+    first->GetFillBrush();
+    CSVGElementStyleable* read = paint(L"read", style);
+    const QPen pen = read->GetStrokePen();
+    const QBrush brush = read->GetFillBrush();
+    const bool solid = read->IsFillSolid();
+    // The same style read first on a thread of its own, where nothing was
+    // painted before it.
+    CSVGElementStyleable* alone = paint(L"alone", style);
+    QPen alonePen;
+    QBrush aloneBrush;
+    bool aloneSolid = false;
+    std::thread([&] {
+        alonePen = alone->GetStrokePen();
+        aloneBrush = alone->GetFillBrush();
+        aloneSolid = alone->IsFillSolid();
+    }).join();
+    QCOMPARE(pen, alonePen);
+    QCOMPARE(pen.dashOffset(), alonePen.dashOffset());
+    QCOMPARE(pen.dashPattern(), alonePen.dashPattern());
+    QCOMPARE(brush, aloneBrush);
+    QCOMPARE(solid, aloneSolid);
+}
+
 void TestSvgElement::fillOpacityTurnsIntoAlpha_data()
 {
     QTest::addColumn<QString>("opacity");
@@ -1911,6 +2117,76 @@ void TestSvgElement::thinStrokeRewritesStrokeOpacity()
     g->SetAttribute(L"stroke-opacity", L"0.3333", true);
     g->SetAttribute(L"stroke-width", w(width), true);
     QCOMPARE(q(styled(g)->GetComputedStyleValue(SVG_ATTR_STROKE_OPACITY)), opacity);
+}
+
+void TestSvgElement::computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore_data()
+{
+    // name=value pairs: the style of a shape computed just before, and the
+    // style of the shape whose computed style is read.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("style");
+    const QString thin = QStringLiteral("stroke=#000000;stroke-width=0.3");
+    QTest::newRow("thin, same opacity") << thin + ";stroke-opacity=0.3333" << thin + ";stroke-opacity=0.3333";
+    QTest::newRow("thin, other opacity") << thin + ";stroke-opacity=0.3333" << thin + ";stroke-opacity=0.6666";
+    QTest::newRow("thin, opacity dropped") << thin + ";stroke-opacity=0.3333" << thin;
+    QTest::newRow("thin, opacity added") << thin << thin + ";stroke-opacity=0.125";
+    QTest::newRow("thin, empty opacity") << thin + ";stroke-opacity=0.5" << thin + ";stroke-opacity=";
+    QTest::newRow("fill none") << thin << "fill=none";
+    QTest::newRow("fill almost none") << thin << "fill=nonf";
+    QTest::newRow("fill longer than none") << thin << "fill=nonee";
+    QTest::newRow("stroke none") << thin << "stroke=none";
+    QTest::newRow("stroke shorter than none") << thin << "stroke=non";
+}
+
+void TestSvgElement::computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, style);
+    CSVGDocument doc;
+    const auto shape = [&doc](const std::wstring& id, const QString& pairs) {
+        CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), id));
+        for (const QString& pair : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int at = pair.indexOf(QLatin1Char('='));
+            g->SetAttribute(w(pair.left(at)), w(pair.mid(at + 1)), true);
+        }
+        return g;
+    };
+    shape(L"first", before)->GetComputedStyle();
+    const CSVGAttributeMap computed = shape(L"read", style)->GetComputedStyle().toMap();
+    // The same style computed first on a thread of its own.
+    CSVGElementStyleable* alone = shape(L"alone", style);
+    CSVGAttributeMap computedAlone;
+    std::thread([&] { computedAlone = alone->GetComputedStyle().toMap(); }).join();
+    QVERIFY(computed == computedAlone);
+}
+
+void TestSvgElement::onlyTheWordNoneTakesPaintAway_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("opacityName");
+    QTest::addColumn<QString>("opacity");
+    QTest::newRow("fill none") << "fill" << "none" << "fill-opacity" << "0";
+    QTest::newRow("fill non") << "fill" << "non" << "fill-opacity" << "1";
+    QTest::newRow("fill nonf") << "fill" << "nonf" << "fill-opacity" << "1";
+    QTest::newRow("fill nonee") << "fill" << "nonee" << "fill-opacity" << "1";
+    QTest::newRow("fill None") << "fill" << "None" << "fill-opacity" << "1";
+    QTest::newRow("stroke none") << "stroke" << "none" << "stroke-opacity" << "";
+    QTest::newRow("stroke non") << "stroke" << "non" << "stroke-opacity" << "1";
+    QTest::newRow("stroke nones") << "stroke" << "nones" << "stroke-opacity" << "1";
+    QTest::newRow("stroke mone") << "stroke" << "mone" << "stroke-opacity" << "1";
+}
+
+void TestSvgElement::onlyTheWordNoneTakesPaintAway()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, opacityName);
+    QFETCH(QString, opacity);
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(w(name), w(value), true);
+    QCOMPARE(q(g->GetComputedStyleValue(g_svgUtil.GetAttributeId(w(opacityName)))), opacity);
 }
 
 void TestSvgElement::recomputedStyleKeepsNothingOfTheLastComputation_data()

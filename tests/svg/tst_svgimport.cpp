@@ -1421,6 +1421,10 @@ void TestSvgImport::shapeBecomesThePathItsNamesCopiedOneByOneMake_data()
     QTest::newRow("in a painted group") << "<g fill='#123456' stroke-width='3'><rect%1 width='3' height='4'/>"
                                            "<circle%1 r='2' ctype='x'/></g>";
     QTest::newRow("with a class") << "<rect%1 class='k' width='3' height='4'/>";
+    QTest::newRow("inherited stroke and a long name")
+        << "<g stroke='#00ff00'><rect%1 width='3' height='4' stroke='inherit' "
+           "name='a name long enough to be held one byte a character'/></g>";
+    QTest::newRow("empty paint") << "<circle%1 r='2' fill='' stroke=''/>";
 }
 
 void TestSvgImport::shapeBecomesThePathItsNamesCopiedOneByOneMake()

@@ -54,6 +54,8 @@ public:
     // so the copy keeps (and registers) the id.
     virtual CSVGElement* CloneWithId(bool deep);
     virtual void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    // SetAttribute for a name whose id (GetAttributeId(name)) is known already.
+    virtual void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify);
     virtual std::wstring GetAttribute(const std::wstring& name) const;
     virtual bool RemoveAttribute(const std::wstring& name);
     virtual bool RemoveAllAttributes();
@@ -219,6 +221,8 @@ public:
     // The element base's SetAttribute for a name whose id is known, for
     // callers that know the element's own SetAttribute adds nothing for it.
     void SetAttributeById(int id, const std::wstring& value, bool notify) { StoreAttribute(id, value, notify); }
+    // The same with a text held elsewhere already, shared instead of copied.
+    void SetAttributeById(int id, const CSVGSharedText& value, bool notify) { StoreAttribute(id, value, notify); }
     // StoreAttribute for "id" with a value the document registered for this
     // element already, under epoch (CSVGDocument::SetFreshId).
     void StoreRegisteredId(std::wstring id, std::uint64_t epoch, bool notify);

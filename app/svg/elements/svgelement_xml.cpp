@@ -13,6 +13,11 @@ void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& val
     StoreAttribute(g_svgUtil.GetAttributeId(name), value, notify);
 }
 
+void CSVGElement::SetAttributeOfId(const std::wstring& name, int, const std::wstring& value, bool notify)
+{
+    SetAttribute(name, value, notify);
+}
+
 void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
 {
     if (!BeginStore(id))

@@ -25,6 +25,11 @@ void CSVGElementCircle::SetAttribute(const std::wstring& name, const std::wstrin
     svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
+void CSVGElementCircle::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    svgshape::RecordOrStyleById(*this, SetGeometryAttribute(name, value, notify), id, value, notify);
+}
+
 bool CSVGElementCircle::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     return SetNumberMember(name, value, notify, {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"r", &m_r}});

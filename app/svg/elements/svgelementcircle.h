@@ -10,6 +10,7 @@ public:
     ~CSVGElementCircle() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
     void CollectAttributeNameIds(std::vector<int>& ids) const override;
     // The whole disc, grown by the stroke width, is sensitive.
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;

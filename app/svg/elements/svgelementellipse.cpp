@@ -14,6 +14,11 @@ void CSVGElementEllipse::SetAttribute(const std::wstring& name, const std::wstri
     svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
+void CSVGElementEllipse::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    svgshape::RecordOrStyleById(*this, SetGeometryAttribute(name, value, notify), id, value, notify);
+}
+
 bool CSVGElementEllipse::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     return SetNumberMember(name, value, notify, {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"rx", &m_rx}, {L"ry", &m_ry}});

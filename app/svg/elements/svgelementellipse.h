@@ -11,6 +11,7 @@ public:
     ~CSVGElementEllipse() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     void BuildPath() override;
 

@@ -15,6 +15,11 @@ void CSVGElementLine::SetAttribute(const std::wstring& name, const std::wstring&
     svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
+void CSVGElementLine::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    svgshape::RecordOrStyleById(*this, SetGeometryAttribute(name, value, notify), id, value, notify);
+}
+
 bool CSVGElementLine::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     return SetNumberMember(name, value, notify, {{L"x1", &m_x1}, {L"y1", &m_y1}, {L"x2", &m_x2}, {L"y2", &m_y2}});

@@ -264,6 +264,11 @@ void CSVGElementPath::SetAttribute(const std::wstring& name, const std::wstring&
         CSVGElement::SetAttribute(name, value, notify);
 }
 
+void CSVGElementPath::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    svgshape::RecordOrStyleById(*this, SetGeometryAttribute(name, value, notify), id, value, notify);
+}
+
 bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     // Called for every attribute a path is given: one character tells.

@@ -18,6 +18,7 @@ public:
     ~CSVGElementPath() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
     void ScaleToSize(int width, int height) override;
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     void BuildPath() override;

@@ -23,6 +23,11 @@ void CSVGElementPolyline::SetAttribute(const std::wstring& name, const std::wstr
     svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
+void CSVGElementPolyline::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    svgshape::RecordOrStyleById(*this, SetGeometryAttribute(name, value, notify), id, value, notify);
+}
+
 bool CSVGElementPolyline::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     if (name != L"points")

@@ -12,6 +12,7 @@ public:
     ~CSVGElementPolyline() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     // Whether a vertex, mapped by the CTM, lies in the rectangle.
     bool IntersectsRect(const CSVGRect& rect) override;

@@ -27,6 +27,11 @@ void CSVGElementRect::SetAttribute(const std::wstring& name, const std::wstring&
     svgshape::RecordOrStyle(*this, SetGeometryAttribute(name, value, notify), name, value, notify);
 }
 
+void CSVGElementRect::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    svgshape::RecordOrStyleById(*this, SetGeometryAttribute(name, value, notify), id, value, notify);
+}
+
 bool CSVGElementRect::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     return SetNumberMember(name, value, notify,

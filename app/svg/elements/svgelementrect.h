@@ -11,6 +11,7 @@ public:
     ~CSVGElementRect() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
     void CollectAttributeNameIds(std::vector<int>& ids) const override;
     void ScaleToSize(int width, int height) override;
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;

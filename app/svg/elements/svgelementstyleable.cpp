@@ -29,6 +29,14 @@ const std::wstring& valueOf(const CSVGAttributeList& map, int id)
     return value ? *value : none;
 }
 
+// A value of a style map as its shared text; empty when the map has none.
+const CSVGSharedText& sharedValueOf(const CSVGAttributeList& map, int id)
+{
+    static const CSVGSharedText none;
+    const CSVGSharedText* value = map.findShared(id);
+    return value ? *value : none;
+}
+
 // name:value items; the first non-empty value of a name wins.
 void parseStyle(CSVGAttributeList& map, const std::wstring& text)
 {
@@ -63,6 +71,27 @@ void parseStyle(CSVGAttributeList& map, const std::wstring& text)
         while (pos < n && s[pos] == L';')
             ++pos;
     }
+}
+
+// Whether text is "none", without measuring the literal first.
+bool isNone(const std::wstring& text)
+{
+    return text.size() == 4 && text[0] == L'n' && text[1] == L'o' && text[2] == L'n' && text[3] == L'e';
+}
+
+// FormatNumber(StrToNumber(text)), kept for the text met last on this
+// thread: shapes of one style rewrite the same text.
+const std::wstring& numberRewritten(const CSVGSharedText& text)
+{
+    static thread_local CSVGSharedText lastText;
+    static thread_local std::wstring lastRewrite;
+    static thread_local bool rewritten = false;
+    if (!rewritten || !(lastText == text)) {
+        lastRewrite = g_svgUtil.FormatNumber(number(text));
+        lastText = text;
+        rewritten = true;
+    }
+    return lastRewrite;
 }
 
 int clampAlpha(double alpha)
@@ -112,6 +141,17 @@ bool CSVGElementStyleable::StoreStyleProperty(int id, const std::wstring& value,
     return true;
 }
 
+bool CSVGElementStyleable::StoreStyleProperty(int id, const CSVGSharedText& value, bool notify)
+{
+    if (!g_svgUtil.IsStyleAttribute(id))
+        return false;
+    m_specifiedStyle.set(id, value);
+    if (notify)
+        InvalidateStyle(true);
+    StoreAttribute(id, value, notify);
+    return true;
+}
+
 void CSVGElementStyleable::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     SetStyledAttributeById(g_svgUtil.GetAttributeId(name), value, notify);
@@ -123,6 +163,23 @@ void CSVGElementStyleable::SetStyledAttributeById(int id, const std::wstring& va
         StoreAttribute(id, value, notify);
         return;
     }
+    if (notify && !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+        KeepStyleTextInStep(id, value, notify);
+}
+
+void CSVGElementStyleable::SetStyledAttributeById(int id, const CSVGSharedText& value, bool notify)
+{
+    if (!StoreStyleProperty(id, value, notify)) {
+        StoreAttribute(id, value, notify);
+        return;
+    }
+    // The wide text only when a style text is to be kept in step.
+    if (notify && !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+        KeepStyleTextInStep(id, value.ToWString(), notify);
+}
+
+void CSVGElementStyleable::KeepStyleTextInStep(int id, const std::wstring& value, bool notify)
+{
     // Keep a style text that mentions the property in step with it.
     const std::wstring& styleText = valueOf(m_specifiedStyle, SVG_ATTR_STYLE);
     if (notify && !styleText.empty()) {
@@ -152,6 +209,13 @@ const std::wstring& CSVGElementStyleable::AttributeValueRef(int id) const
     if (!m_specifiedStyle.empty() && g_svgUtil.IsStyleAttribute(id))
         return valueOf(m_specifiedStyle, id);
     return AttributeRef(id);
+}
+
+const CSVGSharedText* CSVGElementStyleable::SharedAttributeValue(int id) const
+{
+    if (!m_specifiedStyle.empty() && g_svgUtil.IsStyleAttribute(id))
+        return m_specifiedStyle.findShared(id);
+    return AttributeMap().findShared(id);
 }
 
 void CSVGElementStyleable::CollectAttributeNameIds(std::vector<int>& ids) const
@@ -257,12 +321,12 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
             noFillOpacity = false;
         }
         const std::wstring& fill = valueOf(s, SVG_ATTR_FILL);
-        if (fill == L"none" && GetChildCount() == 0)
+        if (isNone(fill) && GetChildCount() == 0)
             s.set(SVG_ATTR_FILL_OPACITY, L"0");
         else if (!fill.empty() && noFillOpacity)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
         const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
-        if (!stroke.empty() && stroke != L"none" && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
+        if (!stroke.empty() && !isNone(stroke) && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
             s.set(SVG_ATTR_STROKE_OPACITY, L"1");
         const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
@@ -276,7 +340,7 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         if (!strokeWidth.empty()) {
             const float width = number(strokeWidth);
             if (width > 0.001f && width < 1.0f)
-                s.set(SVG_ATTR_STROKE_OPACITY, g_svgUtil.FormatNumber(number(valueOf(s, SVG_ATTR_STROKE_OPACITY))));
+                s.set(SVG_ATTR_STROKE_OPACITY, numberRewritten(sharedValueOf(s, SVG_ATTR_STROKE_OPACITY)));
         }
     }
     m_bPaintPending = true;
@@ -404,6 +468,24 @@ Paint sharedPaint(Paint paint)
     return last;
 }
 
+// The style values a pen is made of, and the pen made of them last on this
+// thread: shapes of one style then parse none of them again. The texts are
+// held, so equal ones compare by their shared text at once.
+struct PenMade
+{
+    CSVGSharedText stroke, opacity, width, dashArray, dashOffset;
+    QPen pen;
+    bool made = false;
+};
+
+// The fill opacity read last on this thread, as a number.
+struct OpacityRead
+{
+    CSVGSharedText text;
+    float opacity = 0.0f;
+    bool read = false;
+};
+
 } // namespace
 
 void CSVGElementStyleable::UpdateBrush()
@@ -412,11 +494,18 @@ void CSVGElementStyleable::UpdateBrush()
     const std::wstring& fill = valueOf(m_computedStyle, SVG_ATTR_FILL);
     if (fill.compare(0, 5, L"url(#") == 0)
         return;
-    const uint32_t color = g_svgUtil.ParseColor(fill);
-    const float opacity = number(valueOf(m_computedStyle, SVG_ATTR_FILL_OPACITY));
+    static thread_local OpacityRead last;
+    const CSVGSharedText& opacityText = sharedValueOf(m_computedStyle, SVG_ATTR_FILL_OPACITY);
+    if (!last.read || !(last.text == opacityText)) {
+        last.opacity = number(opacityText);
+        last.text = opacityText;
+        last.read = true;
+    }
+    const float opacity = last.opacity;
     if (opacity <= 0.01f) {
         m_fillBrush = QBrush(Qt::NoBrush);
     } else {
+        const uint32_t color = g_svgUtil.ParseColor(fill);
         const int alpha = clampAlpha(double(color >> 24) * double(opacity));
         const QColor fillColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha);
         m_fillBrush = sharedPaint(QBrush(fillColor));
@@ -426,10 +515,32 @@ void CSVGElementStyleable::UpdateBrush()
 
 void CSVGElementStyleable::UpdatePen()
 {
-    const std::wstring& stroke = valueOf(m_computedStyle, SVG_ATTR_STROKE);
-    const std::wstring& strokeOpacity = valueOf(m_computedStyle, SVG_ATTR_STROKE_OPACITY);
-    const std::wstring& strokeWidth = valueOf(m_computedStyle, SVG_ATTR_STROKE_WIDTH);
-    std::wstring dashArray = valueOf(m_computedStyle, SVG_ATTR_STROKE_DASHARRAY);
+    static thread_local PenMade last;
+    const CSVGSharedText& stroke = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE);
+    const CSVGSharedText& strokeOpacity = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_OPACITY);
+    const CSVGSharedText& strokeWidth = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_WIDTH);
+    const CSVGSharedText& dashText = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHARRAY);
+    const CSVGSharedText& dashOffset = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHOFFSET);
+    if (last.made && last.stroke == stroke && last.opacity == strokeOpacity && last.width == strokeWidth
+        && last.dashArray == dashText && last.dashOffset == dashOffset) {
+        m_strokePen = last.pen;
+        return;
+    }
+    m_strokePen = MakePen(stroke, strokeOpacity, strokeWidth, dashText, dashOffset);
+    last.stroke = stroke;
+    last.opacity = strokeOpacity;
+    last.width = strokeWidth;
+    last.dashArray = dashText;
+    last.dashOffset = dashOffset;
+    last.pen = m_strokePen;
+    last.made = true;
+}
+
+QPen CSVGElementStyleable::MakePen(const std::wstring& stroke, const std::wstring& strokeOpacity,
+                                   const std::wstring& strokeWidth, const std::wstring& dashText,
+                                   const std::wstring& dashOffset)
+{
+    std::wstring dashArray = dashText;
     if (dashArray == L"none")
         dashArray.clear();
 
@@ -437,10 +548,8 @@ void CSVGElementStyleable::UpdatePen()
     const QColor color(int(packed & 0xFF), int((packed >> 8) & 0xFF), int((packed >> 16) & 0xFF),
                        clampAlpha(double(number(strokeOpacity)) * 255.0));
     const float width = strokeWidth.empty() ? 0.0f : number(strokeWidth);
-    if (!strokeWidth.empty() && width < 0.01f) {
-        m_strokePen = QPen(Qt::NoPen);
-        return;
-    }
+    if (!strokeWidth.empty() && width < 0.01f)
+        return QPen(Qt::NoPen);
     QPen pen(color);
     pen.setWidthF(width);
     if (!dashArray.empty()) {
@@ -448,11 +557,10 @@ void CSVGElementStyleable::UpdatePen()
         ParseDashArray(dashArray, width, pattern);
         if (!pattern.isEmpty())
             pen.setDashPattern(pattern);
-        const std::wstring& dashOffset = valueOf(m_computedStyle, SVG_ATTR_STROKE_DASHOFFSET);
         if (!dashOffset.empty())
             pen.setDashOffset(number(dashOffset));
     }
-    m_strokePen = sharedPaint(std::move(pen));
+    return sharedPaint(std::move(pen));
 }
 
 void CSVGElementStyleable::ParseDashArray(const std::wstring& text, float width, QVector<qreal>& out)

@@ -24,6 +24,8 @@ public:
 
     // SetAttribute of this class for a name whose id is known.
     void SetStyledAttributeById(int id, const std::wstring& value, bool notify);
+    // The same with a text held elsewhere already, shared instead of copied.
+    void SetStyledAttributeById(int id, const CSVGSharedText& value, bool notify);
     // False (nothing changes) when the name is not a style property.
     bool SetStyleProperty(const std::wstring& name, const std::wstring& value, bool notify);
     // True also marks the shape descendants dirty.
@@ -58,6 +60,9 @@ public:
     void ApplyClassRules(const std::wstring& classText);
     void UpdateBrush();
     void UpdatePen();
+    // The pen of these computed values (the dash offset read only with a dash array).
+    static QPen MakePen(const std::wstring& stroke, const std::wstring& strokeOpacity, const std::wstring& strokeWidth,
+                        const std::wstring& dashArray, const std::wstring& dashOffset);
     // Dash lengths in pen widths.
     static void ParseDashArray(const std::wstring& text, float width, QVector<qreal>& out);
     // Moves the style text and class rules into the element's own
@@ -69,12 +74,17 @@ public:
     // GetAttribute for a name whose id is known, without a copy; valid until
     // the attribute or the own properties change.
     const std::wstring& AttributeValueRef(int id) const;
+    // The shared text AttributeValueRef reads; null when it reads none.
+    const CSVGSharedText* SharedAttributeValue(int id) const;
 
 protected:
 
 private:
     // SetStyleProperty for a name whose id is known already.
     bool StoreStyleProperty(int id, const std::wstring& value, bool notify);
+    bool StoreStyleProperty(int id, const CSVGSharedText& value, bool notify);
+    // SetStyledAttributeById's step after a style property is stored.
+    void KeepStyleTextInStep(int id, const std::wstring& value, bool notify);
     void FlattenOwnStyle();
     // Makes the brush and pen of the last style computation, which leaves
     // them for the first reader: the import reads its paint as text only.

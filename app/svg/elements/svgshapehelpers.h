@@ -42,4 +42,13 @@ inline void RecordOrStyle(CSVGElementStyleable& element, bool own, const std::ws
         element.CSVGElementStyleable::SetAttribute(name, value, notify);
 }
 
+// RecordOrStyle for a name whose id is known already.
+inline void RecordOrStyleById(CSVGElementStyleable& element, bool own, int id, const std::wstring& value, bool notify)
+{
+    if (own)
+        element.SetAttributeById(id, value, notify);
+    else
+        element.SetStyledAttributeById(id, value, notify);
+}
+
 } // namespace svgshape

@@ -86,6 +86,27 @@ float numberOf(const std::wstring& text)
     return text.empty() ? 0.0f : g_svgUtil.StrToNumber(text);
 }
 
+// "0" and "1", which the steps write on almost every element: one text each
+// for them all.
+const CSVGSharedText& zeroText()
+{
+    static const CSVGSharedText text = CSVGSharedText::Of(std::wstring(L"0"));
+    return text;
+}
+
+const CSVGSharedText& oneText()
+{
+    static const CSVGSharedText text = CSVGSharedText::Of(std::wstring(L"1"));
+    return text;
+}
+
+// The shape's "id" as its shared text (empty when it has none).
+CSVGSharedText idText(const CSVGElementShape* shape)
+{
+    const CSVGSharedText* id = shape->SharedAttributeValue(SVG_ATTR_ID);
+    return id ? *id : CSVGSharedText();
+}
+
 } // namespace
 
 SvgImportNormalizer::SvgImportNormalizer(CSVGDocument& document) : m_document(document)
@@ -156,6 +177,7 @@ void SvgImportNormalizer::SetName(const QString& name)
     if (!m_nameSet || name != m_name) {
         m_name = name;
         m_nameText = name.toStdWString();
+        m_nameShared = CSVGSharedText::Of(m_nameText);
         m_nameSet = true;
     }
 }
@@ -290,6 +312,21 @@ void SvgImportNormalizer::Write(CSVGElement* element, const AttrName& name, cons
         static_cast<CSVGElementPath*>(element)->SetStyledAttributeById(name.id, value, notify);
 }
 
+void SvgImportNormalizer::Write(CSVGElement* element, const AttrName& name, const CSVGSharedText& value, bool notify)
+{
+    if (element->GetType() == SVG_ELEM_PATH && name.id != SVG_ATTR_D) {
+        if (name.plainOnPath)
+            element->SetAttributeById(name.id, value, notify);
+        else
+            static_cast<CSVGElementPath*>(element)->SetStyledAttributeById(name.id, value, notify);
+    } else if (value.AsciiChars()) {
+        // A copy rather than a wide form made and kept in the shared text.
+        Write(element, name, value.ToWString(), notify);
+    } else {
+        Write(element, name, value.str(), notify);
+    }
+}
+
 void SvgImportNormalizer::Write(CSVGElement* element, const std::wstring& name, const std::wstring& value, bool notify)
 {
     element->SetAttribute(name, value, notify);
@@ -383,8 +420,8 @@ void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
     WritePaint(shape, names.fill, fill.find(L"none") != std::wstring::npos ? white : fill);
     WritePaint(shape, names.stroke, stroke);
     if (width == 0.0f)
-        Write(shape, names.strokeWidth, L"1");
-    Write(shape, names.strokeOpacity, L"1");
+        Write(shape, names.strokeWidth, oneText());
+    Write(shape, names.strokeOpacity, oneText());
     float penWidth = width == 0.0f ? 1.0f : width;
     if (!ownStyle) {
         penWidth = numberOf(shape->GetStyleValue(names.strokeWidth.id));
@@ -421,23 +458,23 @@ void SvgImportNormalizer::CutTypePaint(CSVGElement* element, const std::wstring&
 {
     // Most elements have none.
     if (cutType.empty()) {
-        Write(element, Attr().fillOpacity, L"0");
+        Write(element, Attr().fillOpacity, zeroText());
         return;
     }
     if (cutType == L"_ct_jc" || cutType == L"_ct_bw") {
-        Write(element, Attr().fillOpacity, L"1");
-        Write(element, Attr().strokeOpacity, L"1");
+        Write(element, Attr().fillOpacity, oneText());
+        Write(element, Attr().strokeOpacity, oneText());
     } else if (cutType == L"_ct_pc") {
-        Write(element, Attr().fillOpacity, L"1");
-        Write(element, Attr().strokeOpacity, L"0");
+        Write(element, Attr().fillOpacity, oneText());
+        Write(element, Attr().strokeOpacity, zeroText());
     } else if (cutType == L"_ct_vav") {
         m_document.ApplyBrushStyle(element);
     } else if (cutType == L"_ct_yw") {
-        Write(element, Attr().strokeWidth, L"1");
-        Write(element, Attr().fillOpacity, L"0");
+        Write(element, Attr().strokeWidth, oneText());
+        Write(element, Attr().fillOpacity, zeroText());
         Write(element, Attr().strokeDasharray, L"20 10");
     } else {
-        Write(element, Attr().fillOpacity, L"0");
+        Write(element, Attr().fillOpacity, zeroText());
     }
 }
 
@@ -576,9 +613,9 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
         path->SetLineKind(3);
     WriteBounds(path, r);
     Write(path, Attr().ctype, cutType);
-    Write(path, Attr().name, m_nameText);
+    Write(path, Attr().name, m_nameShared);
     // The fresh id follows in the walk's order.
-    Write(path, Attr().layerId, path->GetId());
+    Write(path, Attr().layerId, idText(path));
     PaintDefaultsAndPen(path);
     CutTypePaint(path, cutType);
     path->BuildPath();
@@ -648,12 +685,12 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
     WritePaint(n, Attr().fill, fill);
     WritePaint(n, Attr().stroke, stroke);
     if (strokeWidth == 0.0f)
-        Write(n, Attr().strokeWidth, L"1");
+        Write(n, Attr().strokeWidth, oneText());
     PenLookup(n, strokeWidth, stroke);
     if (fill.find(L"none") != std::wstring::npos)
         Write(n, Attr().fill, L"#FFFFFF");
     Write(n, Attr().ctype, cutType);
-    Write(n, Attr().name, m_nameText);
+    Write(n, Attr().name, m_nameShared);
     Write(n, Attr().layerId, oldId);
     // The outline from the new "d" and its box, which the group's box
     // reads next, made while the path is at hand.
@@ -683,7 +720,9 @@ bool SvgImportNormalizer::CopyAttributesById(CSVGElementShape* shape, CSVGElemen
         // Names read at run time may hold an empty one, which has no copy.
         if (id == SVG_ATTR_ID || id < 0 || (id >= SVG_ATTR_FIXED_COUNT && g_svgUtil.GetAttributeName(id).empty()))
             continue;
-        path->SetStyledAttributeById(id, shape->AttributeValueRef(id), true);
+        // The shape's own text, shared: the copy makes none.
+        const CSVGSharedText* value = shape->SharedAttributeValue(id);
+        path->SetStyledAttributeById(id, value ? *value : CSVGSharedText(), true);
     }
     return true;
 }

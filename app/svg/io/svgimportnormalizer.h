@@ -207,6 +207,8 @@ private:
     struct AttrNames;
     static const AttrNames& Attr();
     void Write(CSVGElement* element, const AttrName& name, const std::wstring& value, bool notify = true);
+    // The same with a text held already, shared instead of copied.
+    void Write(CSVGElement* element, const AttrName& name, const CSVGSharedText& value, bool notify = true);
     // A number written as FormatNumber writes it.
     void WriteNumber(CSVGElement* element, const AttrName& name, float number);
     // Names the table below does not hold (copied attributes, merge styles).
@@ -221,6 +223,7 @@ private:
     CSVGDocument& m_document;
     QString m_name;
     std::wstring m_nameText;
+    CSVGSharedText m_nameShared;   // m_nameText as one text for every element named
     bool m_nameSet = false;
     QList<STRUCT_BRUSH_DATA> m_pens;
     bool m_pensRead = false;

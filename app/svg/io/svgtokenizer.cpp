@@ -207,6 +207,7 @@ struct LaterAttribute
     size_t nameLength;
     const wchar_t* value;
     size_t valueLength;
+    int id;   // the name's attribute id
 };
 
 // Characters of text from which the pass makes its elements in an arena.
@@ -302,7 +303,7 @@ void setLaterAttributes(const LaterElements& later)
                 const LaterAttribute& attribute = attributes[k];
                 name.assign(attribute.name, attribute.nameLength);
                 decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
-                elements[size_t(i)].element->SetAttribute(name, value, false);
+                elements[size_t(i)].element->SetAttributeOfId(name, attribute.id, value, false);
             }
         }
     });
@@ -1011,7 +1012,8 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
                 const int knownId = later && !nameTooLong ? knownNames.find(p, nameStop) : -1;
                 if (knownId >= 0 && knownId != SVG_ATTR_ID) {
-                    batch.attributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin)});
+                    batch.attributes.push_back(
+                        {p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin), knownId});
                 } else if (element) {
                     if (!nameTooLong)
                         name.assign(p, nameStop);
@@ -1040,7 +1042,8 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                         // The name has its id now, in the order names come;
                         // the value is decoded with the others apart from the pass.
                         knownNames.keep(name, id);
-                        batch.attributes.push_back({p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin)});
+                        batch.attributes.push_back(
+                            {p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin), id});
                     }
                 }
                 if (!complete) {
