@@ -1257,8 +1257,10 @@ private:
     static void PaintTileRepaint(TileRepaint& job);
     static void FinishTileRepaint(TileRepaint& job);
     // Repaints the dirty tiles, the plain ones side by side, and the
-    // background when it is dirty.
-    void RepaintTiles(const std::vector<TileArea>& dirty);
+    // background when it is dirty. Calls shown once, when every plain tile
+    // is planned and the background painted, while the pool may still paint
+    // tiles.
+    void RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown);
     // ReDrawBackground's painting, whether dirty or not.
     void PaintBackground();
 

@@ -228,19 +228,20 @@ void CSVGDocument::Draw(QPainter* painter)
         tile->stale -= area;
         dirty.push_back({tile, tile->imageMatrix, area, fresh});
     }
-    // The background is drawn beside the tiles.
-    RepaintTiles(dirty);
-
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->resetTransform();
-    // The view shows no other background: without the image, its colour.
-    if (!m_layerbottomImage.isNull()) {
-        painter->drawImage(0, 0, m_layerbottomImage);
-    } else {
-        qCDebug(lcSvg) << "m_layerbottomImage is null!";
-        painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
-    }
+    // The background is painted beside the tiles, and put on the view while
+    // the last tiles are painted.
+    RepaintTiles(dirty, [this, painter, &viewPixels] {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
+        painter->resetTransform();
+        // The view shows no other background: without the image, its colour.
+        if (!m_layerbottomImage.isNull()) {
+            painter->drawImage(0, 0, m_layerbottomImage);
+        } else {
+            qCDebug(lcSvg) << "m_layerbottomImage is null!";
+            painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+        }
+    });
     // Tiles are painted only within the view: nothing beyond it is shown.
     painter->save();
     painter->setClipRect(viewPixels, Qt::IntersectClip);
@@ -559,17 +560,18 @@ void CSVGDocument::FinishTileRepaint(TileRepaint& job)
     copier.drawImage(job.copy.topLeft(), job.piece, job.copy.translated(-job.area.topLeft()));
 }
 
-void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty)
+void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown)
 {
     std::vector<TileRepaint> jobs(dirty.size());
     // Plain tiles are painted on the pool while the next ones are planned
     // here, and the background beside them: it reads only the view and
     // writes only its own image.
-    SvgParallel::Background painting;
+    SvgParallel::Background background;
     if (m_bBackgroundDirty) {
         m_bBackgroundDirty = false;
-        painting.Start([this] { PaintBackground(); });
+        background.Start([this] { PaintBackground(); });
     }
+    SvgParallel::Background painting;
     // A path painted in two pieces at once would have its drawing caches
     // filled from two threads: a leaf in more than one tile, or planned twice
     // in this repaint, is painted from copies of its own.
@@ -598,6 +600,9 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty)
             job = TileRepaint();
         });
     }
+    background.Wait();
+    if (shown)
+        shown();
     painting.Wait();
     // The others read and change their elements as they paint: here, once
     // the plain ones are done.
