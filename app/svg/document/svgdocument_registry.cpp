@@ -256,6 +256,8 @@ void CSVGDocument::UnregisterElement(CSVGElement* element)
 
 void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
 {
+    // A kept tile walk may name it.
+    NoteTileWalkEdit();
     // A deleted element must not stay in a tile as a dangling pointer.
     DropElementTiles(element);
     // Nor in the element clipboard.
