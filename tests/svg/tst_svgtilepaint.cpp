@@ -3,6 +3,7 @@
 // elsewhere is never planned, the canvas picture is the same painted with
 // one thread or many, over zooms and edits,
 // tiles painted only where the view shows them end as tiles painted whole,
+// a zoom after an edit paints what a fresh draw of the edited design does,
 // and the grid's lines drawn row by row give drawLines' own pixels.
 
 #include "testmain.h"
@@ -16,6 +17,7 @@
 #include "svgparallel.h"
 #include <QImage>
 #include <QPainter>
+#include <memory>
 
 namespace {
 
@@ -205,6 +207,90 @@ CSVGElement* filledPathNear(CSVGDocument& doc, const QPointF& point)
     return leaf;
 }
 
+// The element of that type whose box lies nearest the canvas point, or the
+// nearest with the attribute when a name is given.
+CSVGElement* elementNear(CSVGDocument& doc, const QPointF& point, short type, const wchar_t* attribute = nullptr)
+{
+    CSVGElement* leaf = nullptr;
+    qreal nearest = 1e18;
+    std::vector<CSVGElement*> pending{doc.GetSvgRoot()};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        const QRectF box = dynamic_cast<CSVGElementShape*>(element)->GetBoundRect();
+        const QPointF offset = box.center() - point;
+        const qreal distance = QPointF::dotProduct(offset, offset);
+        const bool fits = attribute ? !element->GetAttribute(attribute).empty() : element->GetType() == type;
+        if (element != doc.GetSvgRoot() && fits && distance < nearest) {
+            leaf = element;
+            nearest = distance;
+        }
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child && child->IsShape())
+                pending.push_back(child);
+        }
+    }
+    return leaf;
+}
+
+// Changes the design as the named edit does; a leaf it takes out of the
+// design goes to taken.
+bool editDesign(CSVGDocument& doc, const QString& edit, std::unique_ptr<CSVGElement>& taken)
+{
+    const QPointF middle(150, 90);
+    if (edit == QLatin1String("none"))
+        return true;
+    if (edit == QLatin1String("brought to front") || edit == QLatin1String("sent to back")) {
+        // The clipped rectangle lies over a group and under two squares.
+        CSVGElement* element = elementNear(doc, QPointF(280, 20), 0, L"clip-path");
+        if (!element)
+            return false;
+        doc.ClearSelection();
+        doc.AddToSelection(element, Qt::green, false);
+        if (edit == QLatin1String("brought to front"))
+            doc.LayerTop();
+        else
+            doc.LayerBottom();
+        // The handles are drawn where the view was when they were placed.
+        doc.ClearSelection();
+        return true;
+    }
+    if (edit == QLatin1String("added")) {
+        CSVGElement* path = doc.CreateElement(L"path");
+        path->SetAttribute(L"id", L"added_1", false);
+        path->SetAttribute(L"d", L"M100 60 h90 v50 h-90 z", true);
+        path->SetAttribute(L"fill", L"#c03030", true);
+        path->SetAttribute(L"fill-opacity", L"1", true);
+        path->SetAttribute(L"ctype", L"_ct_jc", true);
+        doc.GetSvgRoot()->AppendChild(path, true, true);
+        doc.UpdateElementBound(path, false);
+        doc.RefreshElement(path);
+        doc.RenumberElements();
+        return true;
+    }
+    CSVGElement* leaf = elementNear(doc, middle, SVG_ELEM_PATH);
+    if (!leaf)
+        return false;
+    if (edit == QLatin1String("taken out of the canvas")) {
+        doc.TakeOutOfCanvas(leaf);
+        taken.reset(leaf);
+        return !leaf->GetParent();
+    }
+    if (edit == QLatin1String("taken out of the tree")) {
+        // Out of the design while its tiles still name it.
+        taken.reset(leaf);
+        return leaf->Detach(true);
+    }
+    if (edit == QLatin1String("recoloured"))
+        leaf->SetAttribute(L"fill", L"#10e010", true);
+    else if (edit == QLatin1String("hidden"))
+        leaf->SetAttribute(L"visibility", L"hidden", true);
+    else
+        return false;
+    doc.RefreshElement(leaf);
+    return true;
+}
+
 // Tiles under the shapes with pixels left to paint.
 int tilesWithStalePixels(CSVGDocument& doc)
 {
@@ -274,6 +360,8 @@ private slots:
     void canvasSameWithOneThreadOrMany();
     void shownPartEndsAsWholeTiles_data();
     void shownPartEndsAsWholeTiles();
+    void zoomAfterEditIsFreshDraw_data();
+    void zoomAfterEditIsFreshDraw();
     void gridRowByRowIsDrawLinesOwn_data();
     void gridRowByRowIsDrawLinesOwn();
 };
@@ -572,6 +660,53 @@ void TestSvgTilePaint::shownPartEndsAsWholeTiles()
     QVERIFY(colouredPixels(pictures[Fresh]) > 200);
     QVERIFY(pictures[Shown] == pictures[Whole]);
     QVERIFY(pictures[Fresh] == pictures[Whole]);
+}
+
+void TestSvgTilePaint::zoomAfterEditIsFreshDraw_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QList<float>>("zooms");
+    const QList<float> steps{1.1f, 1.21f};
+    QTest::newRow("no edit") << "none" << steps;
+    QTest::newRow("no edit, back to the first zoom") << "none" << QList<float>{1.1f, 1.0f};
+    QTest::newRow("brought to front") << "brought to front" << steps;
+    QTest::newRow("sent to back") << "sent to back" << QList<float>{0.9f, 0.81f};
+    QTest::newRow("added") << "added" << steps;
+    QTest::newRow("taken out of the canvas") << "taken out of the canvas" << steps;
+    QTest::newRow("taken out of the tree") << "taken out of the tree" << steps;
+    QTest::newRow("recoloured") << "recoloured" << steps;
+    QTest::newRow("hidden") << "hidden" << QList<float>{2.0f, 2.2f};
+}
+
+void TestSvgTilePaint::zoomAfterEditIsFreshDraw()
+{
+    QFETCH(QString, edit);
+    QFETCH(QList<float>, zooms);
+    const std::wstring text = design(mixedBody());
+    // Painted at the first zoom, edited, painted at the last; edited, then
+    // first painted at the last zoom; not edited, at the last zoom.
+    enum Run { Zoomed, Fresh, Unedited };
+    QImage pictures[3];
+    for (int run = Zoomed; run <= Unedited; ++run) {
+        CSVGDocument doc;
+        std::unique_ptr<CSVGElement> taken;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        doc.SetViewRect(900, 700);
+        setCutTypes(doc.GetSvgRoot());
+        if (run == Zoomed) {
+            drawnCanvas(doc);
+            doc.ZoomTo(QPoint(20, 20), zooms.first());
+            drawnCanvas(doc);
+        }
+        if (run != Unedited)
+            QVERIFY(editDesign(doc, edit, taken));
+        doc.ZoomTo(QPoint(20, 20), zooms.last());
+        pictures[run] = drawnCanvas(doc);
+    }
+    QVERIFY(colouredPixels(pictures[Fresh]) > 200);
+    QVERIFY(pictures[Zoomed] == pictures[Fresh]);
+    if (edit != QLatin1String("none"))
+        QVERIFY(pictures[Fresh] != pictures[Unedited]);
 }
 
 void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn_data()

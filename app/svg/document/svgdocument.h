@@ -1246,6 +1246,7 @@ private:
         CanvasTile* tile = nullptr;
         CSVGMatrix matrix;
         QRect area;
+        bool fresh = false; // the image was made for this draw
     };
     // Turns a dirty tile's damage (or all of it) into stale image pixels
     // and marks it clean.
@@ -1259,8 +1260,10 @@ private:
     static void PaintTileRepaint(TileRepaint& job);
     static void FinishTileRepaint(TileRepaint& job);
     // Repaints the dirty tiles, the plain ones side by side, and the
-    // background when it is dirty.
-    void RepaintTiles(const std::vector<TileArea>& dirty);
+    // background when it is dirty. Calls shown once, when every plain tile
+    // is planned and the background painted, while the pool may still paint
+    // tiles.
+    void RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown);
     // ReDrawBackground's painting, whether dirty or not.
     void PaintBackground();
 
@@ -1350,6 +1353,18 @@ private:
     // Element -> where it is entered (GUI thread only).
     ElementTileTable m_hashElementTiles;
     quint64 m_nTileRepaints = 0;
+    // A walk of all of a tile's entries: the painted ones in paint order,
+    // all in the design when walked. Kept while no tile entry, element table
+    // entry, id or tree order changes (m_nTileWalkEdits), so a zoom walks
+    // only this list; GUI thread only.
+    struct WalkedTile
+    {
+        std::uint64_t edits = 0;
+        std::vector<std::pair<CSVGElement*, ElementTiles*>> found;
+    };
+    std::unordered_map<const CanvasTile*, WalkedTile> m_walkedTiles;
+    std::atomic<std::uint64_t> m_nTileWalkEdits{1};
+    void NoteTileWalkEdit() { m_nTileWalkEdits.fetch_add(1, std::memory_order_relaxed); }
     // A leaf's entry made ready away from the tables, side by side with
     // other leaves': its node for m_hashElementTiles (its id and ink) and
     // the range of tiles its bounds meet.

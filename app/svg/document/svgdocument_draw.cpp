@@ -177,6 +177,8 @@ void CSVGDocument::ClearTiles()
     m_listTiles.clear();
     m_mapTiles.clear();
     m_hashElementTiles.clear();
+    m_walkedTiles.clear();
+    NoteTileWalkEdit();
 }
 
 // --- drawing ---------------------------------------------------------------------------------
@@ -204,7 +206,8 @@ void CSVGDocument::Draw(QPainter* painter)
     std::vector<TileArea> dirty;
     for (CanvasTile* tile : tiles) {
         const CSVGRect device = tile->rect.Transform(m_viewMatrix);
-        if (tile->image.isNull()) {
+        const bool fresh = tile->image.isNull();
+        if (fresh) {
             // Left unfilled: no pixel is shown before it is painted. Later
             // repaints keep the matrix the image was made at (a move by whole
             // pixels keeps the image).
@@ -223,21 +226,22 @@ void CSVGDocument::Draw(QPainter* painter)
         if (area.isEmpty())
             continue;
         tile->stale -= area;
-        dirty.push_back({tile, tile->imageMatrix, area});
+        dirty.push_back({tile, tile->imageMatrix, area, fresh});
     }
-    // The background is drawn beside the tiles.
-    RepaintTiles(dirty);
-
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->resetTransform();
-    // The view shows no other background: without the image, its colour.
-    if (!m_layerbottomImage.isNull()) {
-        painter->drawImage(0, 0, m_layerbottomImage);
-    } else {
-        qCDebug(lcSvg) << "m_layerbottomImage is null!";
-        painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
-    }
+    // The background is painted beside the tiles, and put on the view while
+    // the last tiles are painted.
+    RepaintTiles(dirty, [this, painter, &viewPixels] {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setRenderHint(QPainter::TextAntialiasing, true);
+        painter->resetTransform();
+        // The view shows no other background: without the image, its colour.
+        if (!m_layerbottomImage.isNull()) {
+            painter->drawImage(0, 0, m_layerbottomImage);
+        } else {
+            qCDebug(lcSvg) << "m_layerbottomImage is null!";
+            painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+        }
+    });
     // Tiles are painted only within the view: nothing beyond it is shown.
     painter->save();
     painter->setClipRect(viewPixels, Qt::IntersectClip);
@@ -313,11 +317,17 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
 
     // An entry of the tile that is painted: registered, and in the design or
     // an offset preview. Asked with the registry held once for the tile.
-    const auto painted = [this](const auto& entry) {
+    bool previewPainted = false;
+    const auto painted = [this, &previewPainted](const auto& entry) {
         CSVGElement* element = entry.second;
         const auto id = m_ids.find(entry.first);
-        return id != m_ids.end() && id->second.taken
-               && ((m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element)) || isOffsetPreview(element));
+        if (id == m_ids.end() || !id->second.taken)
+            return false;
+        if (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element))
+            return true;
+        const bool preview = isOffsetPreview(element);
+        previewPainted = previewPainted || preview;
+        return preview;
     };
     // The tile's entries in their order with their places in the element
     // table; in a partial repaint the entries whose ink lies away from the
@@ -331,7 +341,66 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     };
     std::vector<std::pair<CSVGElement*, ElementTiles*>> found;
     QRect piece = image;
+    // The tile's painted entries in paint order, all of them asked: the
+    // tile's last walk while it holds (nothing it read changed and its
+    // elements are still in the design), else walked now for a whole repaint
+    // or a new image (a zoom), and kept.
+    const std::vector<std::pair<CSVGElement*, ElementTiles*>>* walk = nullptr;
+    std::vector<std::pair<CSVGElement*, ElementTiles*>> walkedNow;
     {
+        QReadLocker locker(&tile->lock);
+        std::lock_guard<std::mutex> registry(m_registryLock);
+        const std::uint64_t edits = m_nTileWalkEdits.load(std::memory_order_relaxed);
+        const auto kept = m_walkedTiles.find(tile);
+        if (kept != m_walkedTiles.end() && kept->second.edits == edits && m_pSvgRoot
+            && std::all_of(kept->second.found.begin(), kept->second.found.end(),
+                           [this](const auto& entry) { return m_pSvgRoot->ContainsDescendant(entry.first); })) {
+            walk = &kept->second.found;
+        } else if (!partial || dirty.fresh) {
+            walkedNow.reserve(tile->elements.size());
+            for (auto at = tile->elements.cbegin(); at != tile->elements.cend(); ++at) {
+                if (!at->second || !painted(*at))
+                    continue;
+                const auto where = m_hashElementTiles.find(at->second);
+                walkedNow.emplace_back(at->second, where != m_hashElementTiles.end() ? &where->second : nullptr);
+            }
+            std::stable_sort(walkedNow.begin(), walkedNow.end(), [](const auto& a, const auto& b) {
+                return a.first->GetSortIndex() < b.first->GetSortIndex();
+            });
+            if (previewPainted) {
+                walk = &walkedNow;
+            } else {
+                WalkedTile& keep = m_walkedTiles[tile];
+                keep.edits = edits;
+                keep.found = std::move(walkedNow);
+                walk = &keep.found;
+            }
+        }
+    }
+    if (walk && !partial) {
+        found = *walk;
+    } else if (walk) {
+        // The entries whose ink meets the area, and the piece their ink covers
+        // (see below); the whole tile when that is all of it.
+        QRectF inks;
+        bool known = true;
+        for (const auto& entry : *walk) {
+            const QRectF ink = entry.second ? entry.second->ink : QRectF();
+            if (!ink.isNull() && !ink.intersects(reach))
+                continue;
+            found.push_back(entry);
+            known = known && !ink.isNull();
+            inks |= ink;
+        }
+        if (known)
+            piece = (toQTransform(tileMatrix).mapRect(inks).toAlignedRect().adjusted(-2, -2, 2, 2) | area) & image;
+        if (piece == image) {
+            partial = false;
+            area = image;
+            tile->stale = QRegion();
+            found = *walk;
+        }
+    } else {
         QReadLocker locker(&tile->lock);
         std::lock_guard<std::mutex> registry(m_registryLock);
         std::vector<Entry> entries;
@@ -378,10 +447,10 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
             if (entry.painted == Painted::Yes)
                 found.emplace_back(entry.at->second, entry.table);
         }
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+            return a.first->GetSortIndex() < b.first->GetSortIndex();
+        });
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.first->GetSortIndex() < b.first->GetSortIndex();
-    });
     job.elements.clear();
     job.tables.clear();
     job.elements.reserve(found.size());
@@ -491,17 +560,18 @@ void CSVGDocument::FinishTileRepaint(TileRepaint& job)
     copier.drawImage(job.copy.topLeft(), job.piece, job.copy.translated(-job.area.topLeft()));
 }
 
-void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty)
+void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown)
 {
     std::vector<TileRepaint> jobs(dirty.size());
     // Plain tiles are painted on the pool while the next ones are planned
     // here, and the background beside them: it reads only the view and
     // writes only its own image.
-    SvgParallel::Background painting;
+    SvgParallel::Background background;
     if (m_bBackgroundDirty) {
         m_bBackgroundDirty = false;
-        painting.Start([this] { PaintBackground(); });
+        background.Start([this] { PaintBackground(); });
     }
+    SvgParallel::Background painting;
     // A path painted in two pieces at once would have its drawing caches
     // filled from two threads: a leaf in more than one tile, or planned twice
     // in this repaint, is painted from copies of its own.
@@ -530,6 +600,9 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty)
             job = TileRepaint();
         });
     }
+    background.Wait();
+    if (shown)
+        shown();
     painting.Wait();
     // The others read and change their elements as they paint: here, once
     // the plain ones are done.
@@ -729,6 +802,7 @@ void CSVGDocument::AddElementToTile(CanvasTile* tile, CSVGElement* element)
     if (!tile || !element || !element->GetInheritedFlag())
         return;
     const auto where = m_hashElementTiles.find(element);
+    NoteTileWalkEdit();
     enterTile(*tile, element, element->GetId(), where != m_hashElementTiles.end() ? where->second.ink : QRectF());
 }
 
@@ -784,6 +858,7 @@ void CSVGDocument::EnterPreparedTiles(CSVGElementShape* shape, PreparedTileEntry
 
 void CSVGDocument::FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry& prepared, LastTileRange* last)
 {
+    NoteTileWalkEdit();
     ElementTiles& entry = prepared.node.mapped();
     const TileRange& range = prepared.range;
     if (last && last->set && last->range == range) {
@@ -812,6 +887,7 @@ void CSVGDocument::FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry&
 
 void CSVGDocument::LinkPreparedTiles(PreparedTileEntry& prepared)
 {
+    NoteTileWalkEdit();
     auto placed = m_hashElementTiles.insert(std::move(prepared.node));
     if (placed.inserted)
         return;
@@ -825,6 +901,7 @@ void CSVGDocument::ApplyPendingTileEntries()
 {
     if (!m_pPendingTileEntries || m_pPendingTileEntries->empty())
         return;
+    NoteTileWalkEdit();
     std::vector<PendingTileEntry>& pending = *m_pPendingTileEntries;
     // Grouped by tile, each tile's entries kept in their order: a tile then
     // ends as entering them one by one leaves it. Neighbouring entries
@@ -884,6 +961,7 @@ void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
     const auto it = m_hashElementTiles.find(element);
     if (it == m_hashElementTiles.end())
         return;
+    NoteTileWalkEdit();
     const QRectF ink = it->second.ink;
     for (CanvasTile* tile : it->second.tiles) {
         if (!tile || tile->live == 0)

@@ -187,6 +187,7 @@ void CSVGDocument::RenewIdEpoch()
 
 void CSVGDocument::UnnameEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator it)
 {
+    NoteTileWalkEdit();
     if (it->second.element)
         it->second.element->DropIdStamp();
     if (it->second.taken) {
@@ -208,6 +209,7 @@ bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& i
     std::lock_guard<std::mutex> lock(m_registryLock);
     if (number >= m_nIdCounter)
         m_nIdCounter = int(number + 1);
+    NoteTileWalkEdit();
     IdEntry& entry = m_ids[id];
     if (entry.named && entry.element != element)
         RenewIdEpoch();
@@ -233,6 +235,7 @@ void CSVGDocument::ClearIds()
 {
     std::lock_guard<std::mutex> lock(m_registryLock);
     m_ids.clear();
+    NoteTileWalkEdit();
     RenewIdEpoch();
 }
 
@@ -253,6 +256,8 @@ void CSVGDocument::UnregisterElement(CSVGElement* element)
 
 void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
 {
+    // A kept tile walk may name it.
+    NoteTileWalkEdit();
     // A deleted element must not stay in a tile as a dangling pointer.
     DropElementTiles(element);
     // Nor in the element clipboard.
@@ -302,6 +307,7 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
         appendDecimal(candidate, m_nIdCounter);
         IdEntry& entry = m_ids[candidate];
         if (!entry.taken) {
+            NoteTileWalkEdit();
             entry.taken = true;
             return candidate;
         }
@@ -318,6 +324,7 @@ CSVGDocument::TakeFreshEntry(std::wstring& candidate)
         appendDecimal(candidate, m_nIdCounter);
         const auto [it, made] = m_ids.try_emplace(std::move(candidate));
         if (made || !it->second.taken) {
+            NoteTileWalkEdit();
             it->second.taken = true;
             return it;
         }
@@ -334,6 +341,7 @@ std::uint64_t CSVGDocument::NameFreshEntry(std::unordered_map<std::wstring, IdEn
                                          : leadingCounter(id, id.find(L'_') + 1);
     if (number >= m_nIdCounter)
         m_nIdCounter = int(number + 1);
+    NoteTileWalkEdit();
     IdEntry& entry = taken->second;
     if (entry.named && entry.element != element)
         RenewIdEpoch();
@@ -419,6 +427,7 @@ void CSVGDocument::ReleaseId(std::wstring id)
     const auto it = m_ids.find(id);
     if (it == m_ids.end())
         return;
+    NoteTileWalkEdit();
     if (it->second.named) {
         // The element it names is no longer fully registered; it may be
         // one this document does not hold any more, so it is not touched.
@@ -508,6 +517,7 @@ bool CSVGDocument::CopyCssRuleProperties(const CSVGElement* element, const std::
 void CSVGDocument::RenumberElements()
 {
     int counter = 0;
+    NoteTileWalkEdit();
     RenumberElementTree(m_pSvgRoot, counter);
 }
 
