@@ -362,6 +362,8 @@ private slots:
     void shownPartEndsAsWholeTiles();
     void zoomAfterEditIsFreshDraw_data();
     void zoomAfterEditIsFreshDraw();
+    void orderChangeShowsAtOnce_data();
+    void orderChangeShowsAtOnce();
     void gridRowByRowIsDrawLinesOwn_data();
     void gridRowByRowIsDrawLinesOwn();
 };
@@ -707,6 +709,37 @@ void TestSvgTilePaint::zoomAfterEditIsFreshDraw()
     QVERIFY(pictures[Zoomed] == pictures[Fresh]);
     if (edit != QLatin1String("none"))
         QVERIFY(pictures[Fresh] != pictures[Unedited]);
+}
+
+void TestSvgTilePaint::orderChangeShowsAtOnce_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("brought to front") << "brought to front";
+    QTest::newRow("sent to back") << "sent to back";
+}
+
+void TestSvgTilePaint::orderChangeShowsAtOnce()
+{
+    // Painted, reordered and painted again at the same zoom: the picture of
+    // a design reordered before its first paint.
+    QFETCH(QString, edit);
+    const std::wstring text = design(mixedBody());
+    QImage before;
+    QImage pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        CSVGDocument doc;
+        std::unique_ptr<CSVGElement> taken;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        doc.SetViewRect(900, 700);
+        setCutTypes(doc.GetSvgRoot());
+        doc.ZoomTo(QPoint(20, 20), 1.1f);
+        if (run == 0)
+            before = drawnCanvas(doc);
+        QVERIFY(editDesign(doc, edit, taken));
+        pictures[run] = drawnCanvas(doc);
+    }
+    QVERIFY(pictures[0] != before);
+    QVERIFY(pictures[0] == pictures[1]);
 }
 
 void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn_data()
