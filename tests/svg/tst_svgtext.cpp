@@ -146,6 +146,8 @@ private slots:
     void hitTestPicksCaretBesideCharacter();
     void selectionCoversTheRangeBetweenEnds();
     void caretRectOfLineFeedHasNoWidth();
+    void lineFeedCaretHasNoWidthInEitherFont_data();
+    void lineFeedCaretHasNoWidthInEitherFont();
     void svgFontPlacesGlyphsInLayoutUnits();
     void svgFontKeepsFrontCaretBox();
     void svgFontWithoutUnitsPerEmFallsBackToSystemFont();
@@ -534,6 +536,46 @@ void TestSvgText::caretRectOfLineFeedHasNoWidth()
     QVERIFY(text->GetCaretRect(2).width > 0.0f);
     const CSVGRect none = text->GetCaretRect(99);
     QCOMPARE(rectOf(none), QRectF(0, 0, 0, 0));
+}
+
+void TestSvgText::lineFeedCaretHasNoWidthInEitherFont_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("fontId");
+    QTest::newRow("system font") << QStringLiteral("ab\ncd\n") << QString();
+    QTest::newRow("SVG font") << QStringLiteral("A\nB") << QStringLiteral("hand");
+    QTest::newRow("SVG font, feeds only") << QStringLiteral("\n\n") << QStringLiteral("hand");
+    QTest::newRow("SVG font, after a pair") << QStringLiteral("A\U0001F600\nB\u0301\n") << QStringLiteral("hand");
+}
+
+// A line feed's caret has no width, whatever the box the font gives it
+// (an SVG font's is two units wide); every other caret is its box.
+void TestSvgText::lineFeedCaretHasNoWidthInEitherFont()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, fontId);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes;
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    TextPtr text = makeText(doc, characters, attributes);
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    const QVector<uint> points = characters.toUcs4();
+    QCOMPARE(line->GetCharCount(), points.size());
+    const QMap<int, CSVGRect> boxes = line->GetCharBoxes();
+    for (int index = 0; index <= points.size() + 1; ++index) {
+        const bool feed = index >= 1 && index <= points.size() && points[index - 1] == '\n';
+        const CSVGRect caret = line->GetCaretRect(index);
+        if (!boxes.contains(index)) {
+            QCOMPARE(rectOf(caret), QRectF(0, 0, 0, 0));
+            continue;
+        }
+        QCOMPARE(rectOf(caret), rectOf(boxes.value(index)).adjusted(0, 0, feed ? -boxes.value(index).width : 0, 0));
+        if (feed && !fontId.isEmpty())
+            QVERIFY(boxes.value(index).width > 0.0f);
+    }
 }
 
 void TestSvgText::svgFontWithAbsurdAdvanceSaturatesLineWidth()

@@ -85,17 +85,13 @@ void CSVGElementText::CurveChildGlyphs(CSVGElementTextContent* child, float curv
     const double s = c > 0 ? 1.0 : -1.0;
     const double phi = curveAngle * M_PI / 180.0;
 
-    const QMap<int, QString> characters = child->GetCharMap();
-    for (const QString& ch : characters) {
-        if (ch == QLatin1String("\n"))
-            return ResetChildCurve(child);   // curved text is single-line only
-    }
+    if (child->GetLayoutText().find(L'\n') != std::wstring::npos)
+        return ResetChildCurve(child);   // curved text is single-line only
     const QMap<int, QPainterPath> glyphs = child->GetLayoutGlyphPathMap();
     const QMap<int, CSVGRect>& boxes = child->GetLayoutBoxes();
     const QMap<int, QPointF>& origins = child->GetOriginMap();
     QList<int> candidates;
-    for (auto it = characters.constBegin(); it != characters.constEnd(); ++it) {
-        const int index = it.key();
+    for (int index = 1; index <= child->GetCharCount(); ++index) {
         if (glyphs.contains(index) && boxes.contains(index) && origins.contains(index)
             && !glyphs.value(index).isEmpty())
             candidates.append(index);

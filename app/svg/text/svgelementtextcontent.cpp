@@ -119,6 +119,21 @@ QString CSVGElementTextContent::CharacterOf(wchar_t codePoint)
     return QString::fromUcs4(&ucs4, 1);
 }
 
+QMap<int, QString> CSVGElementTextContent::GetCharMap() const
+{
+    QMap<int, QString> map;
+    for (size_t i = 0; i < m_layoutText.size(); ++i)
+        map.insert(map.cend(), int(i + 1), CharacterOf(m_layoutText[i]));
+    return map;
+}
+
+QString CSVGElementTextContent::GetCharAt(int index) const
+{
+    if (index < 1 || index > GetCharCount())
+        return QString();
+    return CharacterOf(m_layoutText[size_t(index - 1)]);
+}
+
 CSVGElementTextContent::CSVGElementTextContent(CSVGDocument* document)
     : CSVGElementShape(document, L"textcontent", SVG_ELEM_TEXTCONTENT)
 {
@@ -223,7 +238,6 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     ReadFontStyle();
 
     m_outlinePath = QPainterPath();
-    m_charMap.clear();
     m_layoutGlyphPaths.clear();
     m_bLayoutAtOrigins = false;
     m_layoutBounds.reset();
@@ -245,9 +259,8 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_solidGlyphs.clear();
 
     // One index per code point, as the element's text counts them.
-    const std::wstring text = GetText();
-    for (size_t i = 0; i < text.size(); ++i)
-        m_charMap.insert(int(i + 1), CharacterOf(text[i]));
+    m_layoutText = GetText();
+    const std::wstring& text = m_layoutText;
 
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont))
@@ -345,21 +358,20 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     // The outline is the glyphs one after another at their pen positions,
     // joined once when first read; with a crossed box it is made here.
     std::vector<std::pair<QPainterPath, QPointF>> outline;
-    outline.reserve(size_t(m_charMap.size()));
-    m_solidGlyphs.reserve(size_t(m_charMap.size()));
+    outline.reserve(m_layoutText.size());
+    m_solidGlyphs.reserve(m_layoutText.size());
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
     double baseline = m_fStartY + ascent;
-    if (m_charMap.isEmpty())
+    if (m_layoutText.empty())
         m_layoutBoxes.insert(0, CSVGRect(0, 0, 0, float(ascent + descent)));
-    const int lastIndex = m_charMap.isEmpty() ? 0 : m_charMap.lastKey();
+    const int lastIndex = GetCharCount();
 
-    for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
-        const int index = it.key();
-        const QString& ch = it.value();
-        if (ch.size() == 1 && ch.at(0) == QLatin1Char('\n')) {
+    for (size_t i = 0; i < m_layoutText.size(); ++i) {
+        const int index = int(i + 1);
+        if (m_layoutText[i] == L'\n') {
             ++line;
             penX = m_lineOffsets.value(line) + m_fStartX;
             baseline = m_fStartY + line * ascent + (m_fLeading + descent) * (line - 1);
@@ -369,6 +381,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             m_origins.insert(index, QPointF(penX, baseline));
             continue;
         }
+        const QString ch = CharacterOf(m_layoutText[i]);
         double advance = 0.0;
         const SvgGlyph& shape = glyphs.Get(ch);
         // A character that has a font but no outline there (a colour emoji)
@@ -523,7 +536,7 @@ CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
     if (it == m_charBoxes.constEnd())
         return CSVGRect(0, 0, 0, 0);
     CSVGRect box = it.value();
-    if (m_charMap.value(index) == QLatin1String("\n"))
+    if (index >= 1 && index <= GetCharCount() && m_layoutText[size_t(index - 1)] == L'\n')
         box.width = 0;
     return box;
 }

@@ -57,8 +57,13 @@ public:
     void TransformContent(const QTransform& transform);
 
     // Index (from 1, one per code point) -> the character, one or two
-    // UTF-16 units.
-    QMap<int, QString> GetCharMap() const { return m_charMap; }
+    // UTF-16 units; made when asked for.
+    QMap<int, QString> GetCharMap() const;
+    // The characters of the last layout, one code point each (index i + 1).
+    const std::wstring& GetLayoutText() const { return m_layoutText; }
+    int GetCharCount() const { return int(m_layoutText.size()); }
+    // The character at an index of GetCharMap(); empty when there is none.
+    QString GetCharAt(int index) const;
     QMap<int, CSVGRect> GetCharBoxes() const
     {
         SettleCharBoxes();
@@ -175,7 +180,7 @@ private:
     float m_fStartX = 0.0f;
     float m_fStartY = 0.0f;
     std::optional<double> m_layoutAscent;
-    QMap<int, QString> m_charMap;
+    std::wstring m_layoutText;
     // The current glyphs; while m_bGlyphsAtOrigins they are not kept but
     // are the layout's moved to their origins (one copy per character
     // made only when read).

@@ -137,9 +137,9 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
     QHash<QString, QPainterPath> upright;
     const QTransform flip(1, 0, 0, -1, 0, U);
 
-    for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
-        const int index = it.key();
-        const QString& ch = it.value();
+    for (size_t i = 0; i < m_layoutText.size(); ++i) {
+        const int index = int(i + 1);
+        const QString ch = CharacterOf(m_layoutText[i]);
         if (ch == QLatin1String("\n")) {
             ++line;
             penX = m_lineOffsets.value(line) + m_fStartX;
