@@ -67,7 +67,7 @@ public:
     QMap<int, CSVGRect> GetCharBoxes() const
     {
         SettleCharBoxes();
-        return m_charBoxes;
+        return m_charBoxes.ToMap();
     }
     // The glyphs where the layout put them, moved by every move since.
     QMap<int, QPainterPath> GetGlyphPathMap() const;
@@ -86,7 +86,9 @@ public:
     static QMap<int, QPainterPath> PlaceGlyphs(QMap<int, QPainterPath> glyphs, const QMap<int, QPointF>& origins);
     // The glyphs where the last layout put them.
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
-    const QMap<int, CSVGRect>& GetLayoutBoxes() const { return m_layoutBoxes; }
+    QMap<int, CSVGRect> GetLayoutBoxes() const { return m_layoutBoxes.ToMap(); }
+    // The layout's box of an index; none when it has no box.
+    const CSVGRect* FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
     const QMap<int, QPointF>& GetOriginMap() const { return m_origins; }
     const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
     const QMap<int, int>& GetLineOffsets() const { return m_lineOffsets; }
@@ -146,6 +148,38 @@ protected:
     void SettleOutline() override;
 
 private:
+    // Boxes by character index, the indices one after another from First()
+    // (0, the caret box, or 1 when a leading line feed left none).
+    class BoxList
+    {
+    public:
+        bool IsEmpty() const { return m_boxes.empty(); }
+        int Size() const { return int(m_boxes.size()); }
+        int First() const { return m_first; }
+        int Last() const { return m_first + Size() - 1; }
+        void Clear() { m_boxes.clear(); m_first = 0; }
+        void Reserve(size_t count) { m_boxes.reserve(count); }
+        const CSVGRect* Find(int index) const
+        {
+            return index >= m_first && index <= Last() ? &m_boxes[size_t(index - m_first)] : nullptr;
+        }
+        CSVGRect Value(int index) const
+        {
+            const CSVGRect* box = Find(index);
+            return box ? *box : CSVGRect();
+        }
+        CSVGRect& At(int position) { return m_boxes[size_t(position)]; }
+        const CSVGRect& At(int position) const { return m_boxes[size_t(position)]; }
+        // Sets the box of an index that has one, or of the index just
+        // before or after those.
+        void Insert(int index, const CSVGRect& box);
+        QMap<int, CSVGRect> ToMap() const;
+
+    private:
+        std::vector<CSVGRect> m_boxes;
+        int m_first = 0;
+    };
+
     void LayoutSystemFont(const std::wstring& text);
     void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
     // The SVG-font rule of MeasureLineWidths.
@@ -155,7 +189,7 @@ private:
     void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
     // A rectangle with both diagonals: the glyph of a character no font draws.
     static QPainterPath CrossedBox(const QRectF& rect);
-    QMap<int, CSVGRect> AlignWordBoxes(QMap<int, CSVGRect> boxes);
+    BoxList AlignWordBoxes(const BoxList& boxes);
     void ComputeLineOffsets(const QString& anchor);
     // The box of the outline, so the text element's bound sees the glyphs:
     // worked out when first read (an imported layout is moved before that).
@@ -209,7 +243,7 @@ private:
     // The character boxes; the placement asked for last (TransformContent,
     // which places the layout's boxes anew) and the moves since are made
     // on them when they are read.
-    mutable QMap<int, CSVGRect> m_charBoxes;
+    mutable BoxList m_charBoxes;
     struct Placement
     {
         QTransform transform;
@@ -221,7 +255,7 @@ private:
     void SettleCharBoxes() const;
     // SettleCharBoxes with the lock held.
     void PlaceCharBoxes() const;
-    QMap<int, CSVGRect> m_layoutBoxes;
+    BoxList m_layoutBoxes;
     QMap<int, int> m_lineWidths;
     QMap<int, int> m_lineOffsets;
     CurveArc m_curveArc;
