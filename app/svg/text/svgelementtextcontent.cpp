@@ -275,6 +275,7 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
         const std::lock_guard<std::mutex> hold(m_charBoxLock);
         m_pendingPlacement.reset();
         m_pendingBoxMoves.clear();
+        m_bCharBoxesOfLayout = false;
     }
     m_layoutBoxes.Clear();
     m_origins.clear();
@@ -456,7 +457,8 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         m_joinedOutline = QPainterPath();
         m_bJoinPending = true;
     }
-    m_charBoxes = m_layoutBoxes;
+    m_charBoxes.Clear();
+    m_bCharBoxesOfLayout = true;
     m_layoutBounds = bounds;
 }
 
@@ -718,8 +720,13 @@ void CSVGElementTextContent::PlaceCharBoxes() const
         }
         return;
     }
-    if (!m_pendingPlacement)
+    if (!m_pendingPlacement) {
+        if (m_bCharBoxesOfLayout)
+            m_charBoxes = m_layoutBoxes;
+        m_bCharBoxesOfLayout = false;
         return;
+    }
+    m_bCharBoxesOfLayout = false;
     const QTransform transform = m_pendingPlacement->transform;
     const QTransform shift = m_pendingPlacement->shift;
     m_pendingPlacement.reset();

@@ -157,7 +157,7 @@ private:
         int Size() const { return int(m_boxes.size()); }
         int First() const { return m_first; }
         int Last() const { return m_first + Size() - 1; }
-        void Clear() { m_boxes.clear(); m_first = 0; }
+        void Clear() { std::vector<CSVGRect>().swap(m_boxes); m_first = 0; }
         void Reserve(size_t count) { m_boxes.reserve(count); }
         const CSVGRect* Find(int index) const
         {
@@ -244,6 +244,8 @@ private:
     // which places the layout's boxes anew) and the moves since are made
     // on them when they are read.
     mutable BoxList m_charBoxes;
+    // The character boxes are the layout's, not copied until read.
+    mutable bool m_bCharBoxesOfLayout = false;
     struct Placement
     {
         QTransform transform;
