@@ -710,6 +710,108 @@ private slots:
         QCOMPARE(content->GetLayoutBoxes().size(), points.size() + 1);
     }
 
+    void eachLinesCharactersReadAlike_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("edits");     // the first line's text set anew and laid out again
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<double>("curvature");
+        QTest::addColumn<bool>("moves");
+        const auto text = [](const QString& inner) {
+            return QStringLiteral("<text x='10' y='40' font-family='DejaVu Sans' font-size='20'>%1</text>").arg(inner);
+        };
+        const QString tspans = text(QStringLiteral(
+            "<tspan x='10' dy='24'>ab c</tspan><tspan x='10' dy='24'>d\U0001F600e</tspan><tspan x='10' dy='24'>fg</tspan>"));
+        QTest::newRow("plain") << text(QStringLiteral("Hello world")) << false << QString() << 0.0 << false;
+        QTest::newRow("tspans") << tspans << false << QString() << 0.0 << false;
+        QTest::newRow("beyond the plane") << text(QStringLiteral("a\U0001F600b\U00020000c")) << false << QString() << 0.0
+                                          << false;
+        QTest::newRow("combining marks") << text(QStringLiteral("e\u0301a\u0308o\u0302\u0323")) << false << QString()
+                                         << 0.0 << false;
+        QTest::newRow("empty") << text(QString()) << false << QString() << 0.0 << false;
+        QTest::newRow("emptied") << text(QStringLiteral("abc")) << true << QString() << 0.0 << false;
+        QTest::newRow("spaces") << text(QStringLiteral("a b")) << true << QStringLiteral("  a \u00a0 b  ") << 0.0
+                                << false;
+        QTest::newRow("curved") << text(QStringLiteral("Curved line")) << false << QString() << 40.0 << false;
+        QTest::newRow("curved tspans") << tspans << false << QString() << -30.0 << false;
+        QTest::newRow("curved lines") << text(QStringLiteral("ab")) << true << QStringLiteral("a\nb\n") << 40.0 << false;
+        QTest::newRow("moved") << tspans << false << QString() << 0.0 << true;
+        QTest::newRow("moved lines") << text(QStringLiteral("ab")) << true << QStringLiteral("a\nb\nc") << 0.0 << true;
+        QTest::newRow("inserted and deleted") << text(QStringLiteral("abcdef")) << true
+                                              << QStringLiteral("aXb\U0001F600ef") << 0.0 << true;
+        QTest::newRow("curved after an edit") << text(QStringLiteral("abcdef")) << true
+                                              << QStringLiteral("a\u0301bX\U00020000f") << 25.0 << true;
+    }
+
+    // What a line answers of its characters, one at a time or as a map,
+    // is the code points of its laid-out text; a line feed is a caret of
+    // no width and keeps a line from curving.
+    void eachLinesCharactersReadAlike()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, edits);
+        QFETCH(QString, edited);
+        QFETCH(double, curvature);
+        QFETCH(bool, moves);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        QList<CSVGElementTextContent*> lines;
+        for (CSVGElement* child : text->GetChildren()) {
+            if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
+                lines.append(content);
+        }
+        if (edits) {
+            QVERIFY(!lines.isEmpty());
+            lines.first()->SetText(edited.toStdWString(), false);
+            lines.first()->LayoutGlyphs(10, 40);
+        }
+        if (curvature != 0.0)
+            text->SetCurvature(float(curvature));
+        if (moves) {
+            for (CSVGElementTextContent* content : qAsConst(lines))
+                content->TransformContent(QTransform().translate(7, -3).rotate(15));
+        }
+
+        QMap<int, QString> all;
+        for (CSVGElementTextContent* content : qAsConst(lines)) {
+            const QVector<uint> points = QString::fromStdWString(content->GetText()).toUcs4();
+            QCOMPARE(content->GetCharCount(), points.size());
+            QCOMPARE(content->GetLayoutText(), content->GetText());
+            QMap<int, QString> expected;
+            for (int i = 0; i < points.size(); ++i)
+                expected.insert(i + 1, QString::fromUcs4(&points[i], 1));
+            QCOMPARE(content->GetCharMap(), expected);
+            for (int index = -1; index <= points.size() + 1; ++index)
+                QCOMPARE(content->GetCharAt(index), expected.value(index));
+            for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+                all.insert(it.key(), it.value());
+
+            const QMap<int, CSVGRect> boxes = content->GetCharBoxes();
+            for (auto it = boxes.constBegin(); it != boxes.constEnd(); ++it) {
+                const bool feed = expected.value(it.key()) == QLatin1String("\n");
+                QCOMPARE(content->GetCaretRect(it.key()).width, feed ? 0.0f : it.value().width);
+            }
+
+            // The curved glyphs: every empty glyph as it is, and each other
+            // character with a glyph, box and origin; none on several lines.
+            QList<int> curvedKeys;
+            const bool curves = curvature != 0.0 && !expected.values().contains(QStringLiteral("\n"));
+            if (curves) {
+                const QMap<int, QPainterPath> glyphs = content->GetLayoutGlyphPathMap();
+                for (auto it = glyphs.constBegin(); it != glyphs.constEnd(); ++it) {
+                    const int index = it.key();
+                    if (it.value().isEmpty() || (expected.contains(index) && content->GetLayoutBoxes().contains(index)
+                                                 && content->GetOriginMap().contains(index)))
+                        curvedKeys.append(index);
+                }
+            }
+            QCOMPARE(content->GetCurvedGlyphPathMap().keys(), curvedKeys);
+            QCOMPARE(content->GetCurveArc().valid, curves && !curvedKeys.isEmpty());
+        }
+        QCOMPARE(text->CollectCharData(), all);
+    }
+
     // Outlines beyond the grid are put together, not united, and nothing
     // breaks on numbers that are none.
     void uniteOfHugeOrBrokenOutlinesAppends_data()

@@ -146,6 +146,10 @@ private slots:
     void hitTestPicksCaretBesideCharacter();
     void selectionCoversTheRangeBetweenEnds();
     void caretRectOfLineFeedHasNoWidth();
+    void lineFeedCaretHasNoWidthInEitherFont_data();
+    void lineFeedCaretHasNoWidthInEitherFont();
+    void charBoxesAnswerAlikeAsMapOrOneByOne_data();
+    void charBoxesAnswerAlikeAsMapOrOneByOne();
     void svgFontPlacesGlyphsInLayoutUnits();
     void svgFontKeepsFrontCaretBox();
     void svgFontWithoutUnitsPerEmFallsBackToSystemFont();
@@ -534,6 +538,137 @@ void TestSvgText::caretRectOfLineFeedHasNoWidth()
     QVERIFY(text->GetCaretRect(2).width > 0.0f);
     const CSVGRect none = text->GetCaretRect(99);
     QCOMPARE(rectOf(none), QRectF(0, 0, 0, 0));
+}
+
+void TestSvgText::lineFeedCaretHasNoWidthInEitherFont_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("fontId");
+    QTest::newRow("system font") << QStringLiteral("ab\ncd\n") << QString();
+    QTest::newRow("SVG font") << QStringLiteral("A\nB") << QStringLiteral("hand");
+    QTest::newRow("SVG font, feeds only") << QStringLiteral("\n\n") << QStringLiteral("hand");
+    QTest::newRow("SVG font, after a pair") << QStringLiteral("A\U0001F600\nB\u0301\n") << QStringLiteral("hand");
+}
+
+// A line feed's caret has no width, whatever the box the font gives it
+// (an SVG font's is two units wide); every other caret is its box.
+void TestSvgText::lineFeedCaretHasNoWidthInEitherFont()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, fontId);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes;
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    TextPtr text = makeText(doc, characters, attributes);
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    const QVector<uint> points = characters.toUcs4();
+    QCOMPARE(line->GetCharCount(), points.size());
+    const QMap<int, CSVGRect> boxes = line->GetCharBoxes();
+    for (int index = 0; index <= points.size() + 1; ++index) {
+        const bool feed = index >= 1 && index <= points.size() && points[index - 1] == '\n';
+        const CSVGRect caret = line->GetCaretRect(index);
+        if (!boxes.contains(index)) {
+            QCOMPARE(rectOf(caret), QRectF(0, 0, 0, 0));
+            continue;
+        }
+        QCOMPARE(rectOf(caret), rectOf(boxes.value(index)).adjusted(0, 0, feed ? -boxes.value(index).width : 0, 0));
+        if (feed && !fontId.isEmpty())
+            QVERIFY(boxes.value(index).width > 0.0f);
+    }
+}
+
+void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("fontId");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<int>("firstIndex");   // the first index with a box
+    QTest::newRow("plain") << QStringLiteral("abc de") << QString() << false << 0;
+    QTest::newRow("empty") << QString() << QString() << false << 0;
+    QTest::newRow("leading line feed") << QStringLiteral("\nab\nc") << QString() << false << 1;
+    QTest::newRow("leading line feed, moved") << QStringLiteral("\n\nab") << QString() << true << 1;
+    QTest::newRow("pairs and marks") << QStringLiteral("a\U0001F600e\u0301\U00020000") << QString() << true << 0;
+    QTest::newRow("spaces") << QStringLiteral("  a  ") << QString() << false << 0;
+    QTest::newRow("SVG font") << QStringLiteral("AB A\nBA") << QStringLiteral("hand") << false << 0;
+    QTest::newRow("SVG font, leading line feed") << QStringLiteral("\nAB") << QStringLiteral("hand") << true << 0;
+    QTest::newRow("SVG font, empty") << QString() << QStringLiteral("hand") << false << 0;
+}
+
+// The boxes of a line, whole or one index at a time, hold every index from
+// the first on; a click right of a box's middle puts the caret after its
+// character, left of it before, and a rectangle over all selects them all.
+void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, fontId);
+    QFETCH(bool, moves);
+    QFETCH(int, firstIndex);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes;
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    TextPtr text = makeText(doc, characters, attributes);
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    if (moves) {
+        line->TransformContent(QTransform().translate(20, 10));
+        line->TransformGlyphs(QTransform::fromTranslate(3, -2));
+    }
+    const int count = characters.toUcs4().size();
+    QList<int> indices;
+    for (int index = firstIndex; index <= count; ++index)
+        indices.append(index);
+
+    const QMap<int, CSVGRect> layout = line->GetLayoutBoxes();
+    QCOMPARE(layout.keys(), indices);
+    for (int index = -1; index <= count + 1; ++index) {
+        const CSVGRect* box = line->FindLayoutBox(index);
+        QCOMPARE(box != nullptr, layout.contains(index));
+        if (box)
+            QVERIFY(box->Equals(layout.value(index)));
+    }
+    const QMap<int, CSVGRect> boxes = line->GetCharBoxes();
+    QCOMPARE(boxes.keys(), indices);
+
+    // The caret a click puts, worked out on the map: past the last box's
+    // corner it is the last; in a box (the earliest of the same boxes)
+    // before or after its character by the half.
+    const auto caretAt = [&boxes](float x, float y) {
+        if (!boxes.isEmpty() && x > boxes.last().x && y > boxes.last().y)
+            return boxes.lastKey();
+        for (auto it = boxes.constBegin(); it != boxes.constEnd(); ++it) {
+            const CSVGRect& box = it.value();
+            if (!(x >= box.x && x <= box.x + box.width && y >= box.y && y <= box.y + box.height))
+                continue;
+            int owner = it.key();
+            for (auto earlier = boxes.constBegin(); earlier != it; ++earlier) {
+                if (earlier.value().Equals(box)) {
+                    owner = earlier.key();
+                    break;
+                }
+            }
+            const float half = box.width / 2;
+            return x <= box.x + half ? owner - 1 : owner;
+        }
+        return -1;
+    };
+    int inside = 0;
+    for (const CSVGRect& box : boxes) {
+        const float y = box.y + box.height / 2;
+        for (const float part : {0.25f, 0.75f}) {
+            const float x = box.x + box.width * part;
+            QCOMPARE(line->HitTestCharacter(x, y), caretAt(x, y));
+            inside += caretAt(x, y) >= 0 ? 1 : 0;
+        }
+    }
+    QCOMPARE(line->HitTestCharacter(-1e5f, -1e5f), -1);
+    QVERIFY(boxes.size() <= 1 || inside >= boxes.size());
+    QCOMPARE(line->SelectCharsInRect(CSVGRect(-1e5f, -1e5f, 2e5f, 2e5f)), indices);
+    QCOMPARE(line->SelectCharsInRect(CSVGRect(-2e5f, -2e5f, 1e3f, 1e3f)), QList<int>());
 }
 
 void TestSvgText::svgFontWithAbsurdAdvanceSaturatesLineWidth()

@@ -57,9 +57,8 @@ QMap<int, QString> CSVGElementText::CollectCharData() const
 {
     QMap<int, QString> characters;
     for (CSVGElementTextContent* content : ContentChildren()) {
-        const QMap<int, QString> own = content->GetCharMap();
-        for (auto it = own.constBegin(); it != own.constEnd(); ++it)
-            characters.insert(it.key(), it.value());
+        for (int index = 1; index <= content->GetCharCount(); ++index)
+            characters.insert(index, content->GetCharAt(index));
     }
     return characters;
 }

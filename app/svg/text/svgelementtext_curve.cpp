@@ -85,18 +85,13 @@ void CSVGElementText::CurveChildGlyphs(CSVGElementTextContent* child, float curv
     const double s = c > 0 ? 1.0 : -1.0;
     const double phi = curveAngle * M_PI / 180.0;
 
-    const QMap<int, QString> characters = child->GetCharMap();
-    for (const QString& ch : characters) {
-        if (ch == QLatin1String("\n"))
-            return ResetChildCurve(child);   // curved text is single-line only
-    }
+    if (child->GetLayoutText().find(L'\n') != std::wstring::npos)
+        return ResetChildCurve(child);   // curved text is single-line only
     const QMap<int, QPainterPath> glyphs = child->GetLayoutGlyphPathMap();
-    const QMap<int, CSVGRect>& boxes = child->GetLayoutBoxes();
     const QMap<int, QPointF>& origins = child->GetOriginMap();
     QList<int> candidates;
-    for (auto it = characters.constBegin(); it != characters.constEnd(); ++it) {
-        const int index = it.key();
-        if (glyphs.contains(index) && boxes.contains(index) && origins.contains(index)
+    for (int index = 1; index <= child->GetCharCount(); ++index) {
+        if (glyphs.contains(index) && child->FindLayoutBox(index) && origins.contains(index)
             && !glyphs.value(index).isEmpty())
             candidates.append(index);
     }
@@ -107,7 +102,7 @@ void CSVGElementText::CurveChildGlyphs(CSVGElementTextContent* child, float curv
     bool first = true;
     for (int index : qAsConst(candidates)) {
         const double x = origins.value(index).x();
-        const double advance = std::fabs(boxes.value(index).width);
+        const double advance = std::fabs(child->FindLayoutBox(index)->width);
         const QRectF ink = glyphs.value(index).boundingRect();
         left = first ? x : std::min(left, x);
         right = first ? x + advance : std::max(right, x + advance);
@@ -134,7 +129,7 @@ void CSVGElementText::CurveChildGlyphs(CSVGElementTextContent* child, float curv
     for (int index : qAsConst(candidates)) {
         const QPainterPath& glyph = glyphs.value(index);
         const QPointF origin = origins.value(index);
-        const double advance = std::fabs(boxes.value(index).width);
+        const double advance = std::fabs(child->FindLayoutBox(index)->width);
         const double t = std::clamp((origin.x() - left + advance / 2.0) / width, 0.0, 1.0);
         const double theta = (t - 0.5) * sweep + phi;
         const QPointF onArc(centre.x() + radius * std::sin(theta), centre.y() - s * radius * std::cos(theta));

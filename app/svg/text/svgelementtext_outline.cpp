@@ -518,7 +518,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
             lineY += dy;
             const double lineX = (hasX ? x : double(m_fOriginX)) + dx;
             content->LayoutGlyphs(float(lineX), float(lineY));
-            lineHeight = double(content->GetLayoutBoxes().value(0).height) + double(content->GetLeading());
+            lineHeight = double(content->FindLayoutBox(0) ? content->FindLayoutBox(0)->height : 0.0f) + double(content->GetLeading());
             firstLine = false;
         }
         const bool curve = withCurve && m_fCurvature != 0.0f;

@@ -119,6 +119,45 @@ QString CSVGElementTextContent::CharacterOf(wchar_t codePoint)
     return QString::fromUcs4(&ucs4, 1);
 }
 
+void CSVGElementTextContent::BoxList::Insert(int index, const CSVGRect& box)
+{
+    if (m_boxes.empty()) {
+        m_first = index;
+        m_boxes.push_back(box);
+    } else if (index >= m_first && index <= Last()) {
+        m_boxes[size_t(index - m_first)] = box;
+    } else if (index == Last() + 1) {
+        m_boxes.push_back(box);
+    } else {
+        Q_ASSERT(index == m_first - 1);
+        m_boxes.insert(m_boxes.begin(), box);
+        m_first = index;
+    }
+}
+
+QMap<int, CSVGRect> CSVGElementTextContent::BoxList::ToMap() const
+{
+    QMap<int, CSVGRect> map;
+    for (int i = 0; i < Size(); ++i)
+        map.insert(map.cend(), m_first + i, m_boxes[size_t(i)]);
+    return map;
+}
+
+QMap<int, QString> CSVGElementTextContent::GetCharMap() const
+{
+    QMap<int, QString> map;
+    for (size_t i = 0; i < m_layoutText.size(); ++i)
+        map.insert(map.cend(), int(i + 1), CharacterOf(m_layoutText[i]));
+    return map;
+}
+
+QString CSVGElementTextContent::GetCharAt(int index) const
+{
+    if (index < 1 || index > GetCharCount())
+        return QString();
+    return CharacterOf(m_layoutText[size_t(index - 1)]);
+}
+
 CSVGElementTextContent::CSVGElementTextContent(CSVGDocument* document)
     : CSVGElementShape(document, L"textcontent", SVG_ELEM_TEXTCONTENT)
 {
@@ -223,7 +262,6 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     ReadFontStyle();
 
     m_outlinePath = QPainterPath();
-    m_charMap.clear();
     m_layoutGlyphPaths.clear();
     m_bLayoutAtOrigins = false;
     m_layoutBounds.reset();
@@ -237,17 +275,17 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
         const std::lock_guard<std::mutex> hold(m_charBoxLock);
         m_pendingPlacement.reset();
         m_pendingBoxMoves.clear();
+        m_bCharBoxesOfLayout = false;
     }
-    m_layoutBoxes.clear();
+    m_layoutBoxes.Clear();
     m_origins.clear();
     m_curvedGlyphPaths.clear();
     m_curveArc = CurveArc();
     m_solidGlyphs.clear();
 
     // One index per code point, as the element's text counts them.
-    const std::wstring text = GetText();
-    for (size_t i = 0; i < text.size(); ++i)
-        m_charMap.insert(int(i + 1), CharacterOf(text[i]));
+    m_layoutText = GetText();
+    const std::wstring& text = m_layoutText;
 
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont))
@@ -345,30 +383,31 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     // The outline is the glyphs one after another at their pen positions,
     // joined once when first read; with a crossed box it is made here.
     std::vector<std::pair<QPainterPath, QPointF>> outline;
-    outline.reserve(size_t(m_charMap.size()));
-    m_solidGlyphs.reserve(size_t(m_charMap.size()));
+    outline.reserve(m_layoutText.size());
+    m_solidGlyphs.reserve(m_layoutText.size());
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
     double penX = m_lineOffsets.value(1) + m_fStartX;
     double baseline = m_fStartY + ascent;
-    if (m_charMap.isEmpty())
-        m_layoutBoxes.insert(0, CSVGRect(0, 0, 0, float(ascent + descent)));
-    const int lastIndex = m_charMap.isEmpty() ? 0 : m_charMap.lastKey();
+    if (m_layoutText.empty())
+        m_layoutBoxes.Insert(0, CSVGRect(0, 0, 0, float(ascent + descent)));
+    const int lastIndex = GetCharCount();
+    m_layoutBoxes.Reserve(m_layoutText.size() + 1);
 
-    for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
-        const int index = it.key();
-        const QString& ch = it.value();
-        if (ch.size() == 1 && ch.at(0) == QLatin1Char('\n')) {
+    for (size_t i = 0; i < m_layoutText.size(); ++i) {
+        const int index = int(i + 1);
+        if (m_layoutText[i] == L'\n') {
             ++line;
             penX = m_lineOffsets.value(line) + m_fStartX;
             baseline = m_fStartY + line * ascent + (m_fLeading + descent) * (line - 1);
             const double boxX = index == lastIndex ? double(widest / 2) + m_fStartX : penX;
-            m_layoutBoxes.insert(index, CSVGRect(float(boxX), float(baseline - ascent), 0,
+            m_layoutBoxes.Insert(index, CSVGRect(float(boxX), float(baseline - ascent), 0,
                                                  float(ascent + descent)));
             m_origins.insert(index, QPointF(penX, baseline));
             continue;
         }
+        const QString ch = CharacterOf(m_layoutText[i]);
         double advance = 0.0;
         const SvgGlyph& shape = glyphs.Get(ch);
         // A character that has a font but no outline there (a colour emoji)
@@ -399,9 +438,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             advance = width + spacing;
         }
         const CSVGRect box(float(penX), float(baseline - ascent), float(advance), float(ascent + descent));
-        m_layoutBoxes.insert(index, box);
+        m_layoutBoxes.Insert(index, box);
         if (index == 1)
-            m_layoutBoxes.insert(0, CSVGRect(box.x, box.y, 0, box.height));
+            m_layoutBoxes.Insert(0, CSVGRect(box.x, box.y, 0, box.height));
         penX += advance;
     }
     // A crossed box is a rectangle in the outline, not the glyph.
@@ -418,7 +457,8 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         m_joinedOutline = QPainterPath();
         m_bJoinPending = true;
     }
-    m_charBoxes = m_layoutBoxes;
+    m_charBoxes.Clear();
+    m_bCharBoxesOfLayout = true;
     m_layoutBounds = bounds;
 }
 
@@ -519,11 +559,11 @@ bool CSVGElementTextContent::doesFontSupportChar(const QFont& font, const QChar&
 CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
 {
     SettleCharBoxes();
-    const auto it = m_charBoxes.constFind(index);
-    if (it == m_charBoxes.constEnd())
+    const CSVGRect* found = m_charBoxes.Find(index);
+    if (!found)
         return CSVGRect(0, 0, 0, 0);
-    CSVGRect box = it.value();
-    if (m_charMap.value(index) == QLatin1String("\n"))
+    CSVGRect box = *found;
+    if (index >= 1 && index <= GetCharCount() && m_layoutText[size_t(index - 1)] == L'\n')
         box.width = 0;
     return box;
 }
@@ -531,20 +571,20 @@ CSVGRect CSVGElementTextContent::GetCaretRect(int index) const
 int CSVGElementTextContent::HitTestCharacter(float x, float y) const
 {
     SettleCharBoxes();
-    if (!m_charBoxes.isEmpty()) {
-        const CSVGRect& last = m_charBoxes.last();
+    if (!m_charBoxes.IsEmpty()) {
+        const CSVGRect& last = m_charBoxes.At(m_charBoxes.Size() - 1);
         if (x > last.x && y > last.y)
-            return m_charBoxes.lastKey();
+            return m_charBoxes.Last();
     }
     const CSVGPoint point(x, y);
-    for (auto it = m_charBoxes.constBegin(); it != m_charBoxes.constEnd(); ++it) {
-        const CSVGRect& box = it.value();
+    for (int i = 0; i < m_charBoxes.Size(); ++i) {
+        const CSVGRect& box = m_charBoxes.At(i);
         if (!box.Contains(point))
             continue;
-        int k = it.key();
-        for (auto first = m_charBoxes.constBegin(); first != it; ++first) {
-            if (first.value().Equals(box)) {
-                k = first.key();
+        int k = m_charBoxes.First() + i;
+        for (int first = 0; first < i; ++first) {
+            if (m_charBoxes.At(first).Equals(box)) {
+                k = m_charBoxes.First() + first;
                 break;
             }
         }
@@ -573,12 +613,12 @@ QList<int> CSVGElementTextContent::SelectCharsInRect(const CSVGRect& rect) const
     }
     const QRectF area(rect.x, rect.y, rect.width, rect.height);
     QList<int> indices;
-    for (auto it = m_charBoxes.constBegin(); it != m_charBoxes.constEnd(); ++it) {
-        CSVGRect box = moveCentre(it.value(), unrotate);
+    for (int i = 0; i < m_charBoxes.Size(); ++i) {
+        CSVGRect box = moveCentre(m_charBoxes.At(i), unrotate);
         if (box.width == 0.0f)
             box.width = 1.0f;
         if (area.intersects(QRectF(box.x, box.y, box.width, box.height)))
-            indices.append(it.key());
+            indices.append(m_charBoxes.First() + i);
     }
     return indices;
 }
@@ -675,13 +715,18 @@ void CSVGElementTextContent::PlaceCharBoxes() const
         moves.swap(m_pendingBoxMoves);
         PlaceCharBoxes();
         for (const QTransform& move : moves) {
-            for (auto it = m_charBoxes.begin(); it != m_charBoxes.end(); ++it)
-                it.value() = moveCentre(it.value(), move);
+            for (int i = 0; i < m_charBoxes.Size(); ++i)
+                m_charBoxes.At(i) = moveCentre(m_charBoxes.At(i), move);
         }
         return;
     }
-    if (!m_pendingPlacement)
+    if (!m_pendingPlacement) {
+        if (m_bCharBoxesOfLayout)
+            m_charBoxes = m_layoutBoxes;
+        m_bCharBoxesOfLayout = false;
         return;
+    }
+    m_bCharBoxesOfLayout = false;
     const QTransform transform = m_pendingPlacement->transform;
     const QTransform shift = m_pendingPlacement->shift;
     m_pendingPlacement.reset();
@@ -692,17 +737,10 @@ void CSVGElementTextContent::PlaceCharBoxes() const
     };
     // A text is placed step by step: the boxes of the same characters are
     // written over in place rather than made anew at each step.
-    if (m_charBoxes.size() == m_layoutBoxes.size()) {
-        auto out = m_charBoxes.begin();
-        auto it = m_layoutBoxes.constBegin();
-        for (; it != m_layoutBoxes.constEnd() && out.key() == it.key(); ++it, ++out)
-            out.value() = place(it.value());
-        if (it == m_layoutBoxes.constEnd())
-            return;
-    }
-    m_charBoxes.clear();
-    for (auto it = m_layoutBoxes.constBegin(); it != m_layoutBoxes.constEnd(); ++it)
-        m_charBoxes.insert(it.key(), place(it.value()));
+    if (m_charBoxes.Size() != m_layoutBoxes.Size() || m_charBoxes.First() != m_layoutBoxes.First())
+        m_charBoxes = m_layoutBoxes;
+    for (int i = 0; i < m_layoutBoxes.Size(); ++i)
+        m_charBoxes.At(i) = place(m_layoutBoxes.At(i));
 }
 
 void CSVGElementTextContent::UpdateOwnBBox()

@@ -57,12 +57,17 @@ public:
     void TransformContent(const QTransform& transform);
 
     // Index (from 1, one per code point) -> the character, one or two
-    // UTF-16 units.
-    QMap<int, QString> GetCharMap() const { return m_charMap; }
+    // UTF-16 units; made when asked for.
+    QMap<int, QString> GetCharMap() const;
+    // The characters of the last layout, one code point each (index i + 1).
+    const std::wstring& GetLayoutText() const { return m_layoutText; }
+    int GetCharCount() const { return int(m_layoutText.size()); }
+    // The character at an index of GetCharMap(); empty when there is none.
+    QString GetCharAt(int index) const;
     QMap<int, CSVGRect> GetCharBoxes() const
     {
         SettleCharBoxes();
-        return m_charBoxes;
+        return m_charBoxes.ToMap();
     }
     // The glyphs where the layout put them, moved by every move since.
     QMap<int, QPainterPath> GetGlyphPathMap() const;
@@ -81,7 +86,9 @@ public:
     static QMap<int, QPainterPath> PlaceGlyphs(QMap<int, QPainterPath> glyphs, const QMap<int, QPointF>& origins);
     // The glyphs where the last layout put them.
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
-    const QMap<int, CSVGRect>& GetLayoutBoxes() const { return m_layoutBoxes; }
+    QMap<int, CSVGRect> GetLayoutBoxes() const { return m_layoutBoxes.ToMap(); }
+    // The layout's box of an index; none when it has no box.
+    const CSVGRect* FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
     const QMap<int, QPointF>& GetOriginMap() const { return m_origins; }
     const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
     const QMap<int, int>& GetLineOffsets() const { return m_lineOffsets; }
@@ -141,6 +148,38 @@ protected:
     void SettleOutline() override;
 
 private:
+    // Boxes by character index, the indices one after another from First()
+    // (0, the caret box, or 1 when a leading line feed left none).
+    class BoxList
+    {
+    public:
+        bool IsEmpty() const { return m_boxes.empty(); }
+        int Size() const { return int(m_boxes.size()); }
+        int First() const { return m_first; }
+        int Last() const { return m_first + Size() - 1; }
+        void Clear() { std::vector<CSVGRect>().swap(m_boxes); m_first = 0; }
+        void Reserve(size_t count) { m_boxes.reserve(count); }
+        const CSVGRect* Find(int index) const
+        {
+            return index >= m_first && index <= Last() ? &m_boxes[size_t(index - m_first)] : nullptr;
+        }
+        CSVGRect Value(int index) const
+        {
+            const CSVGRect* box = Find(index);
+            return box ? *box : CSVGRect();
+        }
+        CSVGRect& At(int position) { return m_boxes[size_t(position)]; }
+        const CSVGRect& At(int position) const { return m_boxes[size_t(position)]; }
+        // Sets the box of an index that has one, or of the index just
+        // before or after those.
+        void Insert(int index, const CSVGRect& box);
+        QMap<int, CSVGRect> ToMap() const;
+
+    private:
+        std::vector<CSVGRect> m_boxes;
+        int m_first = 0;
+    };
+
     void LayoutSystemFont(const std::wstring& text);
     void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
     // The SVG-font rule of MeasureLineWidths.
@@ -150,7 +189,7 @@ private:
     void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
     // A rectangle with both diagonals: the glyph of a character no font draws.
     static QPainterPath CrossedBox(const QRectF& rect);
-    QMap<int, CSVGRect> AlignWordBoxes(QMap<int, CSVGRect> boxes);
+    BoxList AlignWordBoxes(const BoxList& boxes);
     void ComputeLineOffsets(const QString& anchor);
     // The box of the outline, so the text element's bound sees the glyphs:
     // worked out when first read (an imported layout is moved before that).
@@ -175,7 +214,7 @@ private:
     float m_fStartX = 0.0f;
     float m_fStartY = 0.0f;
     std::optional<double> m_layoutAscent;
-    QMap<int, QString> m_charMap;
+    std::wstring m_layoutText;
     // The current glyphs; while m_bGlyphsAtOrigins they are not kept but
     // are the layout's moved to their origins (one copy per character
     // made only when read).
@@ -204,7 +243,9 @@ private:
     // The character boxes; the placement asked for last (TransformContent,
     // which places the layout's boxes anew) and the moves since are made
     // on them when they are read.
-    mutable QMap<int, CSVGRect> m_charBoxes;
+    mutable BoxList m_charBoxes;
+    // The character boxes are the layout's, not copied until read.
+    mutable bool m_bCharBoxesOfLayout = false;
     struct Placement
     {
         QTransform transform;
@@ -216,7 +257,7 @@ private:
     void SettleCharBoxes() const;
     // SettleCharBoxes with the lock held.
     void PlaceCharBoxes() const;
-    QMap<int, CSVGRect> m_layoutBoxes;
+    BoxList m_layoutBoxes;
     QMap<int, int> m_lineWidths;
     QMap<int, int> m_lineOffsets;
     CurveArc m_curveArc;

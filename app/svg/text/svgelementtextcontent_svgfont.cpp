@@ -131,20 +131,20 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
     double penX = m_lineOffsets.value(1) + m_fStartX;
     double baseline = m_fStartY + A;
     const CSVGRect caretBox = mapBox(penX, baseline + D, 0, H);
-    m_layoutBoxes.insert(0, caretBox);
+    m_layoutBoxes.Insert(0, caretBox);
 
     // Glyph outlines turned upright (y -> U - y), made once per character.
     QHash<QString, QPainterPath> upright;
     const QTransform flip(1, 0, 0, -1, 0, U);
 
-    for (auto it = m_charMap.constBegin(); it != m_charMap.constEnd(); ++it) {
-        const int index = it.key();
-        const QString& ch = it.value();
+    for (size_t i = 0; i < m_layoutText.size(); ++i) {
+        const int index = int(i + 1);
+        const QString ch = CharacterOf(m_layoutText[i]);
         if (ch == QLatin1String("\n")) {
             ++line;
             penX = m_lineOffsets.value(line) + m_fStartX;
             baseline = m_fStartY + line * A + (D + m_fLeading / k) * (line - 1);
-            m_layoutBoxes.insert(index, mapBox(penX, baseline - A, 2, H));
+            m_layoutBoxes.Insert(index, mapBox(penX, baseline - A, 2, H));
             m_layoutGlyphPaths.insert(index, QPainterPath());
             continue;
         }
@@ -164,7 +164,7 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
         const double advance = boundedMetric(number(advanceText), U) + spacing;
         outline = toLayout.map(outline);
         m_origins.insert(index, toLayout.map(QPointF(penX, baseline)));
-        m_layoutBoxes.insert(index, mapBox(penX, baseline + D, advance, H));
+        m_layoutBoxes.Insert(index, mapBox(penX, baseline + D, advance, H));
         m_layoutGlyphPaths.insert(index, outline);
         m_outlinePath.addPath(outline);
         penX += advance;
@@ -174,13 +174,12 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
     // The caret box in front of the first character stays, as tall as the
     // first character's box when there is one.
     CSVGRect front = caretBox;
-    const auto first = m_charBoxes.constFind(1);
-    if (first != m_charBoxes.constEnd()) {
-        front.y = first.value().y;
-        front.height = first.value().height;
+    if (const CSVGRect* first = m_charBoxes.Find(1)) {
+        front.y = first->y;
+        front.height = first->height;
     }
-    m_layoutBoxes.insert(0, front);
-    m_charBoxes.insert(0, front);
+    m_layoutBoxes.Insert(0, front);
+    m_charBoxes.Insert(0, front);
 }
 
 void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const SvgFont& font)
@@ -194,7 +193,7 @@ void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const
     });
 }
 
-QMap<int, CSVGRect> CSVGElementTextContent::AlignWordBoxes(QMap<int, CSVGRect> boxes)
+CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const BoxList& laid)
 {
     // A word is a run of glyphs with ink; a glyph without ink (a space, a
     // line feed) is a word of its own.
@@ -214,20 +213,21 @@ QMap<int, CSVGRect> CSVGElementTextContent::AlignWordBoxes(QMap<int, CSVGRect> b
     if (!current.isEmpty())
         words.append(current);
 
-    m_layoutBoxes.clear();
+    const BoxList boxes = laid;
+    m_layoutBoxes.Clear();
     bool havePrevious = false;
     float previousTop = 0.0f;
     float previousHeight = 0.0f;
     for (const QList<int>& word : qAsConst(words)) {
         if (word.size() == 1 && m_layoutGlyphPaths.value(word.first()).isEmpty()) {
             const int index = word.first();
-            const CSVGRect box = boxes.value(index);
+            const CSVGRect box = boxes.Value(index);
             // Before any inked word the box keeps its own extent.
             if (havePrevious)
-                m_layoutBoxes.insert(index, CSVGRect(box.x, previousTop + float(kLayoutEm), box.width,
+                m_layoutBoxes.Insert(index, CSVGRect(box.x, previousTop + float(kLayoutEm), box.width,
                                                      previousHeight));
             else
-                m_layoutBoxes.insert(index, box);
+                m_layoutBoxes.Insert(index, box);
             continue;
         }
         double top = 0.0;
@@ -240,8 +240,8 @@ QMap<int, CSVGRect> CSVGElementTextContent::AlignWordBoxes(QMap<int, CSVGRect> b
             first = false;
         }
         for (int index : word) {
-            const CSVGRect box = boxes.value(index);
-            m_layoutBoxes.insert(index, CSVGRect(box.x, float(top), box.width, float(bottom - top)));
+            const CSVGRect box = boxes.Value(index);
+            m_layoutBoxes.Insert(index, CSVGRect(box.x, float(top), box.width, float(bottom - top)));
         }
         previousTop = float(top);
         previousHeight = float(bottom - top);
