@@ -169,7 +169,12 @@ bool isHidden(const CSVGElementShape* shape)
 // Whether the element's own SetAttribute stores the box names as the
 // element base does: a path adds to it for "d" and the style properties
 // only, a g for the style properties only, and the box names are neither.
-bool storesBoxPlainly(const CSVGElement* element)
+// Whether the box names have their own ids and are no style properties:
+// 1 or 0 once asked, -1 before. Read on every box write, where a guarded
+// static made the common case build a stack frame.
+std::atomic<int> g_plainBoxNames{-1};
+
+Q_NEVER_INLINE bool askPlainBoxNames()
 {
     // The four ids follow one another: they are written as one run.
     static_assert(SVG_ATTR_RECT_Y == SVG_ATTR_RECT_X + 1 && SVG_ATTR_RECT_WIDTH == SVG_ATTR_RECT_X + 2
@@ -183,6 +188,14 @@ bool storesBoxPlainly(const CSVGElement* element)
                                    && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_Y)
                                    && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_WIDTH)
                                    && !g_svgUtil.IsStyleAttribute(SVG_ATTR_RECT_HEIGHT);
+    g_plainBoxNames.store(plainNames ? 1 : 0, std::memory_order_relaxed);
+    return plainNames;
+}
+
+bool storesBoxPlainly(const CSVGElement* element)
+{
+    const int known = g_plainBoxNames.load(std::memory_order_relaxed);
+    const bool plainNames = known >= 0 ? known == 1 : askPlainBoxNames();
     const short type = element->GetType();
     return plainNames && (type == SVG_ELEM_PATH || type == SVG_ELEM_G);
 }

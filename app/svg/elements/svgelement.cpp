@@ -667,9 +667,30 @@ void CSVGElement::NoteTreeEdit()
         m_pDocument->NoteTreeEditAt(this);
 }
 
+namespace {
+
+// The id of "ctype" once registered, else -1: read on every attribute
+// write, where a guarded static made the common case build a stack frame.
+std::atomic<int> g_cutTypeId{-1};
+
+Q_NEVER_INLINE int registerCutTypeId()
+{
+    static const int id = g_svgUtil.GetAttributeId(L"ctype");
+    g_cutTypeId.store(id, std::memory_order_relaxed);
+    return id;
+}
+
+int cutTypeAttributeId()
+{
+    const int known = g_cutTypeId.load(std::memory_order_relaxed);
+    return known >= 0 ? known : registerCutTypeId();
+}
+
+} // namespace
+
 void CSVGElement::NoteAttributeEdit(int id)
 {
-    static const int cutTypeId = g_svgUtil.GetAttributeId(L"ctype");
+    const int cutTypeId = cutTypeAttributeId();
     if (id == SVG_ATTR_VISIBILITY || id == SVG_ATTR_STYLE || id == SVG_ATTR_CLASS || id == cutTypeId)
         NoteTreeEdit();
 }

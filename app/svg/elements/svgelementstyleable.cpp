@@ -22,7 +22,7 @@ float number(const std::wstring& text)
 }
 
 // A value of a style map without copying it; empty when the map has none.
-const std::wstring& valueOf(const CSVGAttributeList& map, int id)
+inline const std::wstring& valueOf(const CSVGAttributeList& map, int id)
 {
     static const std::wstring none;
     const std::wstring* value = map.find(id);
@@ -30,7 +30,7 @@ const std::wstring& valueOf(const CSVGAttributeList& map, int id)
 }
 
 // A value of a style map as its shared text; empty when the map has none.
-const CSVGSharedText& sharedValueOf(const CSVGAttributeList& map, int id)
+inline const CSVGSharedText& sharedValueOf(const CSVGAttributeList& map, int id)
 {
     static const CSVGSharedText none;
     const CSVGSharedText* value = map.findShared(id);
