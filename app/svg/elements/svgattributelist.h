@@ -129,10 +129,16 @@ private:
     static void Destroy(Block* block);
     bool Equals(const std::wstring& other) const
     {
-        if (const char* ascii = AsciiChars())
-            return other.size() == size() && std::equal(other.begin(), other.end(), ascii, [](wchar_t w, char c) {
-                       return w == wchar_t(static_cast<unsigned char>(c));
-                   });
+        if (const char* ascii = AsciiChars()) {
+            if (other.size() != size())
+                return false;
+            // Without an early exit: the texts compared are mostly short.
+            const wchar_t* wide = other.data();
+            uint32_t differs = 0;
+            for (size_t i = 0; i < other.size(); ++i)
+                differs |= uint32_t(wide[i]) ^ static_cast<unsigned char>(ascii[i]);
+            return differs == 0;
+        }
         return str() == other;
     }
     bool Equals(const char* ascii, size_t count) const

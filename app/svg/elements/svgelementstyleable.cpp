@@ -388,9 +388,9 @@ const std::wstring& CSVGElementStyleable::ComputedStyleRef(int id)
 bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
 {
     if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()
-        || valueOf(m_specifiedStyle, id) != value)
+        || sharedValueOf(m_specifiedStyle, id) != value)
         return false;
-    const std::wstring* stored = AttributeMap().find(id);
+    const CSVGSharedText* stored = AttributeMap().findShared(id);
     return stored && *stored == value;
 }
 
