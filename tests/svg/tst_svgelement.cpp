@@ -147,6 +147,9 @@ private slots:
     void longValueHeldOneByteACharacterOnlyWhenAscii_data();
     void longValueHeldOneByteACharacterOnlyWhenAscii();
     void longAsciiValueWidenedOnceAcrossThreads();
+    void shortValueReadsBackAsWritten_data();
+    void shortValueReadsBackAsWritten();
+    void shortValuesSharedAcrossThreadsReadBack();
     void numbersAreWrittenWholeOrWithTwoDecimals();
     void numberRunIsWrittenAsEachNumberAlone_data();
     void numberRunIsWrittenAsEachNumberAlone();
@@ -1492,6 +1495,116 @@ void TestSvgElement::longAsciiValueWidenedOnceAcrossThreads()
         for (int t = 0; t < kThreads; ++t)
             QCOMPARE(seen[size_t(t)][size_t(i)], &texts[size_t(i)].str());
     }
+}
+
+// Short texts are shared through the table and held one byte a character
+// when all of them are ASCII, up to the table's limit and past it.
+void TestSvgElement::shortValueReadsBackAsWritten_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("ascii");
+    QTest::newRow("empty") << QString() << QStringLiteral("0") << true;
+    QTest::newRow("one") << QStringLiteral("0") << QStringLiteral("1") << true;
+    QTest::newRow("three") << QStringLiteral("1.5") << QStringLiteral("1.6") << true;
+    QTest::newRow("four") << QStringLiteral("none") << QStringLiteral("nonf") << true;
+    QTest::newRow("id") << QStringLiteral("path_123") << QStringLiteral("path_124") << true;
+    QTest::newRow("23") << QString(23, 'a') << QString(22, 'a') + 'b' << true;
+    QTest::newRow("24") << QString(24, 'a') << QString(23, 'a') + 'b' << true;
+    QTest::newRow("25") << QString(25, 'a') << QString(24, 'a') + 'b' << true;
+    QTest::newRow("last past ascii") << QStringLiteral("ab") + QChar(0xE1) << QStringLiteral("aba") << false;
+    QTest::newRow("first past ascii") << QChar(0x80) + QStringLiteral("0") << QStringLiteral("00") << false;
+    QTest::newRow("24 past ascii") << QString(23, 'a') + QChar(0x4E2D) << QString(24, 'a') << false;
+    QTest::newRow("low byte ascii") << QStringLiteral("a") + QChar(0x161) << QStringLiteral("aa") << false;
+    QTest::newRow("delete") << QStringLiteral("a") + QChar(0x7F) << QStringLiteral("a") + QChar(0x7E) << true;
+    QTest::newRow("embedded zero") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << QStringLiteral("a")
+                                   << true;
+}
+
+void TestSvgElement::shortValueReadsBackAsWritten()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, other);
+    QFETCH(bool, ascii);
+    const std::wstring source = value.toStdWString(), changed = other.toStdWString();
+    const CSVGSharedText text = CSVGSharedText::Of(source);
+    QCOMPARE(text.size(), source.size());
+    QCOMPARE(text.empty(), source.empty());
+    QCOMPARE(text.AsciiChars() != nullptr, ascii && !source.empty());
+    if (const char* chars = text.AsciiChars())
+        QVERIFY(std::equal(source.begin(), source.end(), chars,
+                           [](wchar_t w, char c) { return w == wchar_t(static_cast<unsigned char>(c)); }));
+    QVERIFY(text.ToWString() == source);
+    QVERIFY(text == source);
+    QCOMPARE(text == changed, source == changed);
+    // The same value met again shares the text; a different one does not.
+    const CSVGSharedText again = CSVGSharedText::Of(source);
+    QVERIFY(again == text);
+    if (!source.empty() && source.size() <= 24)
+        QVERIFY(again.SharesWith(text));
+    const CSVGSharedText second = CSVGSharedText::Of(changed);
+    QVERIFY(!second.SharesWith(text));
+    QVERIFY(second.ToWString() == changed);
+    QCOMPARE(second == text, source == changed);
+    // Read through a list, copied, then written over in the copy only.
+    CSVGAttributeList list;
+    list.set(SVG_ATTR_ID, source);
+    list.set(SVG_ATTR_FILL, text);
+    CSVGAttributeList copy = list;
+    copy.set(SVG_ATTR_ID, changed);
+    std::wstring moved = source;
+    copy.set(SVG_ATTR_STROKE, std::move(moved));
+    QVERIFY(list.value(SVG_ATTR_ID) == source);
+    QVERIFY(list.findShared(SVG_ATTR_FILL)->ToWString() == source);
+    QVERIFY(copy.value(SVG_ATTR_ID) == changed);
+    QVERIFY(copy.value(SVG_ATTR_FILL) == source);
+    QVERIFY(copy.value(SVG_ATTR_STROKE) == source);
+    // The wide form, once made, reads the same and leaves the one-byte form.
+    QVERIFY(text.str() == source);
+    QVERIFY(std::wstring(text.data(), text.size()) == source);
+    QCOMPARE(text.AsciiChars() != nullptr, ascii && !source.empty());
+    QVERIFY(text.ToWString() == source);
+}
+
+void TestSvgElement::shortValuesSharedAcrossThreadsReadBack()
+{
+    // Threads meet the same short values in their own tables and read the
+    // ones of a list made on this thread, its wide forms made at once.
+    constexpr int kThreads = 8, kValues = 300;
+    std::vector<std::wstring> sources;
+    CSVGAttributeList list(kValues);
+    for (int i = 0; i < kValues; ++i) {
+        sources.push_back(L"id_" + std::to_wstring(i % 150) + (i % 3 ? L"" : L"\u00e1"));
+        if (i % 5 == 0)
+            sources.back()[1] = wchar_t(0xE1);
+        list.set(CSVGAttributeId(i), sources.back());
+    }
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 100; ++round) {
+            CSVGAttributeList own = list;
+            for (int i = 0; i < kValues; ++i) {
+                const int at = (i + 37 * t) % kValues;
+                const std::wstring& source = sources[size_t(at)];
+                const CSVGSharedText mine = CSVGSharedText::Of(source);
+                const CSVGSharedText* held = own.findShared(CSVGAttributeId(at));
+                if (!held || !(mine == *held) || held->str() != source || mine.ToWString() != source)
+                    ++wrong[size_t(t)];
+                own.set(CSVGAttributeId(at), mine);
+                if (own.value(CSVGAttributeId(at)) != source)
+                    ++wrong[size_t(t)];
+            }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t)
+        QCOMPARE(wrong[size_t(t)], 0);
+    for (int i = 0; i < kValues; ++i)
+        QVERIFY(list.value(CSVGAttributeId(i)) == sources[size_t(i)]);
 }
 
 void TestSvgElement::numbersAreWrittenWholeOrWithTwoDecimals()

@@ -45,6 +45,20 @@ bool paintsWithinInk(const CSVGElementShape* shape)
     return shape->GetType() == SVG_ELEM_TEXT && !shape->IsEditing();
 }
 
+// The number of a stroke-width value (0 when unset), read without keeping
+// a wide form of a short text held one byte a character.
+float strokeWidthOf(const CSVGSharedText* width)
+{
+    if (!width)
+        return g_svgUtil.StrToNumber(nullptr, nullptr);
+    const char* ascii = width->AsciiChars();
+    if (!ascii || width->size() > 32)
+        return g_svgUtil.StrToNumber(width->str());
+    wchar_t wide[32];
+    std::copy(ascii, ascii + width->size(), wide);
+    return g_svgUtil.StrToNumber(wide, wide + width->size());
+}
+
 // Marks the tile for repainting where ink lies, or whole for a null ink.
 void damageTile(CanvasTile& tile, const QRectF& ink)
 {
@@ -818,9 +832,8 @@ CSVGDocument::TileEntryPlan CSVGDocument::PlanElementTiles(CSVGElementShape* sha
     if (paintsWithinInk(shape)) {
         // The stroke (half its width, in canvas units or in view pixels by
         // cut type) and the antialiased edge around the outline's box.
-        static const std::wstring noWidth;
-        const std::wstring* width = shape->GetComputedStyle().find(SVG_ATTR_STROKE_WIDTH);
-        const double stroke = g_svgUtil.StrToNumber(width ? *width : noWidth);
+        const CSVGSharedText* width = shape->GetComputedStyle().findShared(SVG_ATTR_STROKE_WIDTH);
+        const double stroke = strokeWidthOf(width);
         const double scale = std::max(m_dScale, 0.01);
         const double extent = std::isfinite(stroke) ? std::fabs(stroke) : 0.0;
         plan.inkMargin = extent * 0.5 * (1.0 + 1.0 / scale) + 1.0 + 3.0 / scale;

@@ -12,7 +12,8 @@
 namespace {
 
 // Texts up to this long are looked up in the table; longer ones (outlines,
-// names) rarely repeat and are copied.
+// names) rarely repeat and are copied. Either is held one byte a character
+// when it can be.
 constexpr size_t kShortText = 24;
 constexpr size_t kSlots = 1024;
 
@@ -28,19 +29,6 @@ size_t hashOf(const std::wstring& text)
     if (i < n)
         hash = (hash ^ uint64_t(uint32_t(p[i]))) * 0x9E3779B97F4A7C15ull;
     return size_t(hash ^ (hash >> 29));
-}
-
-// Whether the short text holds value, compared in place.
-bool sameShort(const std::wstring& text, const std::wstring& value)
-{
-    if (text.size() != value.size())
-        return false;
-    const wchar_t* a = text.data();
-    const wchar_t* b = value.data();
-    unsigned differs = 0;
-    for (size_t i = 0; i < value.size(); ++i)
-        differs |= unsigned(a[i] ^ b[i]);
-    return differs == 0;
 }
 
 // Writes the characters of text one byte each into out; false (out then
@@ -84,9 +72,9 @@ const std::wstring& CSVGSharedText::NarrowBlock::Wide() const
     return *made;
 }
 
-CSVGSharedText::Block* CSVGSharedText::MakeLong(const std::wstring& value)
+CSVGSharedText::Block* CSVGSharedText::Make(const std::wstring& value)
 {
-    // Narrowed as it is looked at: a long text past ASCII is rare.
+    // Narrowed as it is looked at: a text past ASCII is rare.
     void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
     if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
         return new (memory) NarrowBlock(value.size());
@@ -94,7 +82,7 @@ CSVGSharedText::Block* CSVGSharedText::MakeLong(const std::wstring& value)
     return new WideBlock(std::wstring(value));
 }
 
-CSVGSharedText::Block* CSVGSharedText::MakeLong(std::wstring&& value)
+CSVGSharedText::Block* CSVGSharedText::Make(std::wstring&& value)
 {
     void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
     if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
@@ -125,13 +113,13 @@ CSVGSharedText CSVGSharedText::Of(const std::wstring& value)
     if (value.empty())
         return CSVGSharedText();
     if (value.size() > kShortText)
-        return CSVGSharedText(MakeLong(value));
+        return CSVGSharedText(Make(value));
     // One table per thread: no lock, and a text in it is shared with other
     // threads only through the lists that hold it.
     static thread_local std::array<CSVGSharedText, kSlots> table;
     CSVGSharedText& slot = table[hashOf(value) % kSlots];
-    if (!sameShort(slot.str(), value))
-        slot = CSVGSharedText(new WideBlock(std::wstring(value)));
+    if (!slot.Equals(value))
+        slot = CSVGSharedText(Make(value));
     return slot;
 }
 
@@ -157,6 +145,6 @@ void CSVGAttributeList::Release(Array* array)
 CSVGSharedText CSVGSharedText::Of(std::wstring&& value)
 {
     if (value.size() > kShortText)
-        return CSVGSharedText(MakeLong(std::move(value)));
+        return CSVGSharedText(Make(std::move(value)));
     return Of(static_cast<const std::wstring&>(value));
 }

@@ -13,9 +13,9 @@
 // An attribute value: an immutable text shared by a reference count, so
 // that equal values (style values repeat across thousands of shapes, and an
 // element's style lists repeat its attributes) and copied lists hold one
-// text. Empty is no text at all. A long text of ASCII characters only (path
-// data, names) is held one byte a character; its wide form is made when a
-// reader first asks for it (str, data, the conversion) and kept. Safe to
+// text. Empty is no text at all. A text of ASCII characters only (path
+// data, names, ids, numbers) is held one byte a character; its wide form is
+// made when a reader first asks for it (str, data, the conversion) and kept. Safe to
 // share across threads: a shared text is never written, only replaced, and
 // the wide form is made once whichever thread asks first.
 class CSVGSharedText
@@ -124,15 +124,21 @@ private:
     explicit CSVGSharedText(Block* block) : m_block(block) {}
     static const std::wstring& EmptyText();
     // A text of value's characters, one byte each when all are ASCII.
-    static Block* MakeLong(const std::wstring& value);
-    static Block* MakeLong(std::wstring&& value);
+    static Block* Make(const std::wstring& value);
+    static Block* Make(std::wstring&& value);
     static void Destroy(Block* block);
     bool Equals(const std::wstring& other) const
     {
-        if (const char* ascii = AsciiChars())
-            return other.size() == size() && std::equal(other.begin(), other.end(), ascii, [](wchar_t w, char c) {
-                       return w == wchar_t(static_cast<unsigned char>(c));
-                   });
+        if (const char* ascii = AsciiChars()) {
+            if (other.size() != size())
+                return false;
+            // Without an early exit: the texts compared are mostly short.
+            const wchar_t* wide = other.data();
+            uint32_t differs = 0;
+            for (size_t i = 0; i < other.size(); ++i)
+                differs |= uint32_t(wide[i]) ^ static_cast<unsigned char>(ascii[i]);
+            return differs == 0;
+        }
         return str() == other;
     }
     bool Equals(const char* ascii, size_t count) const
@@ -337,11 +343,12 @@ public:
     }
 
     // The value of id as a copy, empty when it is not set (value and
-    // isEmpty read as the QMap the style maps once were).
+    // isEmpty read as the QMap the style maps once were). A text held one
+    // byte a character keeps no wide form for it.
     std::wstring value(CSVGAttributeId id) const
     {
-        const std::wstring* found = find(id);
-        return found ? *found : std::wstring();
+        const Entry* entry = findEntry(id);
+        return entry ? entry->second.ToWString() : std::wstring();
     }
     bool isEmpty() const { return empty(); }
     // Whether both lists hold the very same array.

@@ -142,7 +142,7 @@ void CSVGElement::ForgetInDocument()
 
 bool CSVGElement::OwnsChildren() const
 {
-    const std::wstring* id = m_attributes.find(SVG_ATTR_ID);
+    const CSVGSharedText* id = m_attributes.findShared(SVG_ATTR_ID);
     return id && !id->empty() && !m_pTag->empty();
 }
 

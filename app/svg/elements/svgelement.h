@@ -365,7 +365,12 @@ protected:
     void StoreAttribute(int id, const std::wstring& value, bool notify);
     // The same with a text held elsewhere already, shared instead of copied.
     void StoreAttribute(int id, const CSVGSharedText& value, bool notify);
-    std::wstring AttributeById(int id) const { return AttributeRef(id); }
+    // A copy, made without keeping a wide form of a text held narrow.
+    std::wstring AttributeById(int id) const
+    {
+        const CSVGSharedText* value = m_attributes.findShared(id);
+        return value ? value->ToWString() : std::wstring();
+    }
     // The value of id without a copy; empty when it is not set. Valid until
     // the attribute changes.
     const std::wstring& AttributeRef(int id) const

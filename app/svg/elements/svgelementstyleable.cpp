@@ -65,7 +65,7 @@ void parseStyle(CSVGAttributeList& map, const std::wstring& text)
         // table of names has room, as the reader does for attributes.
         if (!name.empty() && g_svgUtil.CanRegisterAttribute(name, kMaxSvgAttributeNames)) {
             const int id = g_svgUtil.GetAttributeId(name);
-            if (valueOf(map, id).empty())
+            if (sharedValueOf(map, id).empty())
                 map.set(id, value);
         }
         while (pos < n && s[pos] == L';')
@@ -163,7 +163,7 @@ void CSVGElementStyleable::SetStyledAttributeById(int id, const std::wstring& va
         StoreAttribute(id, value, notify);
         return;
     }
-    if (notify && !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+    if (notify && !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
         KeepStyleTextInStep(id, value, notify);
 }
 
@@ -174,7 +174,7 @@ void CSVGElementStyleable::SetStyledAttributeById(int id, const CSVGSharedText& 
         return;
     }
     // The wide text only when a style text is to be kept in step.
-    if (notify && !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+    if (notify && !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
         KeepStyleTextInStep(id, value.ToWString(), notify);
 }
 
@@ -185,7 +185,7 @@ void CSVGElementStyleable::KeepStyleTextInStep(int id, const std::wstring& value
     if (notify && !styleText.empty()) {
         CSVGAttributeList fresh;
         ParseStyleText(fresh, styleText);
-        if (!valueOf(fresh, id).empty()) {
+        if (!sharedValueOf(fresh, id).empty()) {
             fresh.set(id, value);
             const std::wstring rebuilt = BuildStyleText(fresh);
             m_specifiedStyle.set(SVG_ATTR_STYLE, rebuilt);
@@ -313,8 +313,8 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
     }
 
     if (!s.empty()) {
-        const bool noFill = valueOf(s, SVG_ATTR_FILL).empty();
-        bool noFillOpacity = valueOf(s, SVG_ATTR_FILL_OPACITY).empty();
+        const bool noFill = sharedValueOf(s, SVG_ATTR_FILL).empty();
+        bool noFillOpacity = sharedValueOf(s, SVG_ATTR_FILL_OPACITY).empty();
         if (noFill && noFillOpacity) {
             s.set(SVG_ATTR_FILL, L"#000000");
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
@@ -326,7 +326,7 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         else if (!fill.empty() && noFillOpacity)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
         const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
-        if (!stroke.empty() && !isNone(stroke) && valueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
+        if (!stroke.empty() && !isNone(stroke) && sharedValueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
             s.set(SVG_ATTR_STROKE_OPACITY, L"1");
         const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
@@ -387,10 +387,10 @@ const std::wstring& CSVGElementStyleable::ComputedStyleRef(int id)
 
 bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
 {
-    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !valueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()
-        || valueOf(m_specifiedStyle, id) != value)
+    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()
+        || sharedValueOf(m_specifiedStyle, id) != value)
         return false;
-    const std::wstring* stored = AttributeMap().find(id);
+    const CSVGSharedText* stored = AttributeMap().findShared(id);
     return stored && *stored == value;
 }
 
@@ -449,7 +449,7 @@ void CSVGElementStyleable::ApplyClassRules(const std::wstring& classText)
             if (!g_svgUtil.CanRegisterAttribute(property.first, kMaxSvgAttributeNames))
                 continue;
             const int id = g_svgUtil.GetAttributeId(property.first);
-            if (valueOf(m_specifiedStyle, id).empty())
+            if (sharedValueOf(m_specifiedStyle, id).empty())
                 m_specifiedStyle.set(id, property.second);
         }
     }
@@ -595,7 +595,7 @@ void CSVGElementStyleable::FlattenOwnStyle()
         if (GetDocument() && GetDocument()->CopyCssRuleProperties(this, classText, properties)) {
             for (const auto& property : properties) {
                 const int id = g_svgUtil.GetAttributeId(property.first);
-                if (valueOf(m_specifiedStyle, id).empty()) {
+                if (sharedValueOf(m_specifiedStyle, id).empty()) {
                     m_specifiedStyle.set(id, property.second);
                     m_computedStyle.set(id, property.second);
                 }
