@@ -77,6 +77,18 @@ TextPtr makeText(CSVGDocument& doc, const QString& text, const QList<QPair<QStri
     return TextPtr(element);
 }
 
+// A text of the characters in the SVG font of that id (the system's
+// default font without one), laid out.
+TextPtr laidOutText(CSVGDocument& doc, const QString& characters, const QString& fontId)
+{
+    QList<QPair<QString, QString>> attributes;
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    TextPtr text = makeText(doc, characters, attributes);
+    text->UpdateLayoutTransform(false);
+    return text;
+}
+
 CSVGElementTextContent* content(CSVGElementText* text, int index = 0)
 {
     return dynamic_cast<CSVGElementTextContent*>(text->GetChild(index));
@@ -557,11 +569,7 @@ void TestSvgText::lineFeedCaretHasNoWidthInEitherFont()
     QFETCH(QString, characters);
     QFETCH(QString, fontId);
     CSVGDocument doc;
-    QList<QPair<QString, QString>> attributes;
-    if (!fontId.isEmpty())
-        attributes.append({QStringLiteral("json-font-id"), fontId});
-    TextPtr text = makeText(doc, characters, attributes);
-    text->UpdateLayoutTransform(false);
+    TextPtr text = laidOutText(doc, characters, fontId);
     CSVGElementTextContent* line = content(text.get());
     QVERIFY(line);
     const QVector<uint> points = characters.toUcs4();
@@ -607,11 +615,7 @@ void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne()
     QFETCH(bool, moves);
     QFETCH(int, firstIndex);
     CSVGDocument doc;
-    QList<QPair<QString, QString>> attributes;
-    if (!fontId.isEmpty())
-        attributes.append({QStringLiteral("json-font-id"), fontId});
-    TextPtr text = makeText(doc, characters, attributes);
-    text->UpdateLayoutTransform(false);
+    TextPtr text = laidOutText(doc, characters, fontId);
     CSVGElementTextContent* line = content(text.get());
     QVERIFY(line);
     if (moves) {

@@ -17,6 +17,7 @@
 #include "svgparallel.h"
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -183,8 +184,9 @@ QString mixedBody()
     return body;
 }
 
-// The filled path whose box lies nearest the canvas point.
-CSVGElement* filledPathNear(CSVGDocument& doc, const QPointF& point)
+// The element other than the root that fits whose box lies nearest the
+// canvas point.
+CSVGElement* nearestWhere(CSVGDocument& doc, const QPointF& point, const std::function<bool(CSVGElement*)>& fits)
 {
     CSVGElement* leaf = nullptr;
     qreal nearest = 1e18;
@@ -195,7 +197,7 @@ CSVGElement* filledPathNear(CSVGDocument& doc, const QPointF& point)
         const QRectF box = dynamic_cast<CSVGElementShape*>(element)->GetBoundRect();
         const QPointF offset = box.center() - point;
         const qreal distance = QPointF::dotProduct(offset, offset);
-        if (element->GetType() == SVG_ELEM_PATH && element->GetAttribute(L"ctype") == L"_ct_jc" && distance < nearest) {
+        if (element != doc.GetSvgRoot() && fits(element) && distance < nearest) {
             leaf = element;
             nearest = distance;
         }
@@ -207,30 +209,21 @@ CSVGElement* filledPathNear(CSVGDocument& doc, const QPointF& point)
     return leaf;
 }
 
+// The filled path whose box lies nearest the canvas point.
+CSVGElement* filledPathNear(CSVGDocument& doc, const QPointF& point)
+{
+    return nearestWhere(doc, point, [](CSVGElement* element) {
+        return element->GetType() == SVG_ELEM_PATH && element->GetAttribute(L"ctype") == L"_ct_jc";
+    });
+}
+
 // The element of that type whose box lies nearest the canvas point, or the
 // nearest with the attribute when a name is given.
 CSVGElement* elementNear(CSVGDocument& doc, const QPointF& point, short type, const wchar_t* attribute = nullptr)
 {
-    CSVGElement* leaf = nullptr;
-    qreal nearest = 1e18;
-    std::vector<CSVGElement*> pending{doc.GetSvgRoot()};
-    while (!pending.empty()) {
-        CSVGElement* element = pending.back();
-        pending.pop_back();
-        const QRectF box = dynamic_cast<CSVGElementShape*>(element)->GetBoundRect();
-        const QPointF offset = box.center() - point;
-        const qreal distance = QPointF::dotProduct(offset, offset);
-        const bool fits = attribute ? !element->GetAttribute(attribute).empty() : element->GetType() == type;
-        if (element != doc.GetSvgRoot() && fits && distance < nearest) {
-            leaf = element;
-            nearest = distance;
-        }
-        for (CSVGElement* child : element->GetChildren()) {
-            if (child && child->IsShape())
-                pending.push_back(child);
-        }
-    }
-    return leaf;
+    return nearestWhere(doc, point, [type, attribute](CSVGElement* element) {
+        return attribute ? !element->GetAttribute(attribute).empty() : element->GetType() == type;
+    });
 }
 
 // Changes the design as the named edit does; a leaf it takes out of the
