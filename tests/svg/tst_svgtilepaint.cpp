@@ -4,6 +4,8 @@
 // one thread or many, over zooms and edits,
 // tiles painted only where the view shows them end as tiles painted whole,
 // a zoom after an edit paints what a fresh draw of the edited design does,
+// what only defines others (defs, clip paths, patterns, symbols) is
+// never painted, also once its shapes are named,
 // and the grid's lines drawn row by row give drawLines' own pixels.
 
 #include "testmain.h"
@@ -274,6 +276,14 @@ bool editDesign(CSVGDocument& doc, const QString& edit, std::unique_ptr<CSVGElem
         taken.reset(leaf);
         return leaf->Detach(true);
     }
+    if (edit == QLatin1String("deleted")) {
+        // Deleting names the design's unnamed elements.
+        doc.ClearSelection();
+        doc.AddToSelection(leaf, Qt::green, false);
+        doc.Delete();
+        doc.ClearSelection();
+        return true;
+    }
     if (edit == QLatin1String("recoloured"))
         leaf->SetAttribute(L"fill", L"#10e010", true);
     else if (edit == QLatin1String("hidden"))
@@ -282,6 +292,23 @@ bool editDesign(CSVGDocument& doc, const QString& edit, std::unique_ptr<CSVGElem
         return false;
     doc.RefreshElement(leaf);
     return true;
+}
+
+// The shapes of the design that lie inside an element of that type.
+int shapesInside(CSVGDocument& doc, short type)
+{
+    int count = 0;
+    std::vector<std::pair<CSVGElement*, bool>> pending{{doc.GetSvgRoot(), false}};
+    while (!pending.empty()) {
+        const auto [element, inside] = pending.back();
+        pending.pop_back();
+        count += inside && element->IsShape() ? 1 : 0;
+        for (CSVGElement* child : element->GetChildren()) {
+            if (child)
+                pending.push_back({child, inside || child->GetType() == type});
+        }
+    }
+    return count;
 }
 
 // Tiles under the shapes with pixels left to paint.
@@ -355,6 +382,8 @@ private slots:
     void shownPartEndsAsWholeTiles();
     void zoomAfterEditIsFreshDraw_data();
     void zoomAfterEditIsFreshDraw();
+    void definitionsAreNeverPainted_data();
+    void definitionsAreNeverPainted();
     void orderChangeShowsAtOnce_data();
     void orderChangeShowsAtOnce();
     void gridRowByRowIsDrawLinesOwn_data();
@@ -669,6 +698,7 @@ void TestSvgTilePaint::zoomAfterEditIsFreshDraw_data()
     QTest::newRow("added") << "added" << steps;
     QTest::newRow("taken out of the canvas") << "taken out of the canvas" << steps;
     QTest::newRow("taken out of the tree") << "taken out of the tree" << steps;
+    QTest::newRow("deleted") << "deleted" << steps;
     QTest::newRow("recoloured") << "recoloured" << steps;
     QTest::newRow("hidden") << "hidden" << QList<float>{2.0f, 2.2f};
 }
@@ -702,6 +732,70 @@ void TestSvgTilePaint::zoomAfterEditIsFreshDraw()
     QVERIFY(pictures[Zoomed] == pictures[Fresh]);
     if (edit != QLatin1String("none"))
         QVERIFY(pictures[Fresh] != pictures[Unedited]);
+}
+
+void TestSvgTilePaint::definitionsAreNeverPainted_data()
+{
+    // A red band where nothing else is drawn: inside what only defines
+    // others, and once as a shape of its own, which is painted.
+    QTest::addColumn<QString>("definitions");
+    QTest::addColumn<int>("inside");
+    const QString band = QStringLiteral("<rect %1 x='0' y='0' width='400' height='150' fill='#ff0000' "
+                                        "stroke='#000000' ctype='_ct_jc'/>");
+    const QString named = band.arg(QStringLiteral("id='band'"));
+    const QString unnamed = band.arg(QString());
+    QTest::newRow("defs") << "<defs>" + named + "</defs>" << int(SVG_ELEM_DEFS);
+    QTest::newRow("defs, unnamed") << "<defs>" + unnamed + "</defs>" << int(SVG_ELEM_DEFS);
+    QTest::newRow("clip path") << "<defs><clipPath id='c'>" + named + "</clipPath></defs>" << int(SVG_ELEM_CLIP_PATH);
+    QTest::newRow("clip path, unnamed") << "<defs><clipPath id='c'>" + unnamed + "</clipPath></defs>"
+                                        << int(SVG_ELEM_CLIP_PATH);
+    QTest::newRow("clip path outside defs") << "<clipPath id='c'>" + named + "</clipPath>" << int(SVG_ELEM_CLIP_PATH);
+    QTest::newRow("pattern") << "<defs><pattern id='p' width='500' height='500' patternUnits='userSpaceOnUse'>"
+                                    + named + "</pattern></defs>"
+                             << int(SVG_ELEM_PATTERN);
+    QTest::newRow("symbol") << "<defs><symbol id='s'>" + named + "</symbol></defs>" << int(SVG_ELEM_SYMBOL);
+    QTest::newRow("a shape of its own") << "<g>" + named + "</g>" << int(SVG_ELEM_UNKNOWN);
+}
+
+void TestSvgTilePaint::definitionsAreNeverPainted()
+{
+    // Painted, then a square deleted (which names every shape) and painted
+    // again at another zoom: each time the picture of the design without
+    // the definitions.
+    QFETCH(QString, definitions);
+    QFETCH(int, inside);
+    const QString squares = QStringLiteral("<path d='M300 200 h40 v40 h-40 z' fill='#3050a0' ctype='_ct_jc'/>"
+                                           "<path d='M150 80 h20 v20 h-20 z' fill='#30a050' ctype='_ct_jc'/>");
+    QImage pictures[2][2];
+    for (int run = 0; run < 2; ++run) {
+        CSVGDocument doc;
+        std::unique_ptr<CSVGElement> taken;
+        QVERIFY(doc.NewCanvasRoot4(design(run == 0 ? definitions + squares : squares), QStringLiteral("T")));
+        doc.SetViewRect(900, 700);
+        setCutTypes(doc.GetSvgRoot());
+        if (run == 0 && inside != SVG_ELEM_UNKNOWN)
+            QVERIFY(shapesInside(doc, short(inside)) > 0);
+        pictures[run][0] = drawnCanvas(doc);
+        CSVGElement* square = nearestWhere(doc, QPointF(160, 90), [](CSVGElement* element) {
+            return element->GetType() == SVG_ELEM_PATH
+                   && dynamic_cast<CSVGElementShape*>(element)->GetBoundRect().width() < 100;
+        });
+        QVERIFY(square);
+        doc.ClearSelection();
+        doc.AddToSelection(square, Qt::green, false);
+        doc.Delete();
+        doc.ClearSelection();
+        doc.ZoomTo(QPoint(20, 20), 1.21f);
+        pictures[run][1] = drawnCanvas(doc);
+    }
+    QVERIFY(pictures[1][0] != pictures[1][1]);
+    if (inside == SVG_ELEM_UNKNOWN) {
+        QVERIFY(pictures[0][0] != pictures[1][0]);
+        QVERIFY(pictures[0][1] != pictures[1][1]);
+        return;
+    }
+    QVERIFY(pictures[0][0] == pictures[1][0]);
+    QVERIFY(pictures[0][1] == pictures[1][1]);
 }
 
 void TestSvgTilePaint::orderChangeShowsAtOnce_data()

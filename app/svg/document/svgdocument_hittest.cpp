@@ -148,6 +148,31 @@ bool isRefreshContainer(const CSVGElement* element)
     }
 }
 
+// Elements that only define others (what clips, fills or marks them):
+// nothing inside them is painted on the canvas or entered in its tiles.
+bool definesOnly(const CSVGElement* element)
+{
+    switch (element->GetType()) {
+    case SVG_ELEM_DEFS:
+    case SVG_ELEM_CLIP_PATH:
+    case SVG_ELEM_MASK:
+    case SVG_ELEM_PATTERN:
+    case SVG_ELEM_MARKER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool insideDefinition(const CSVGElement* element)
+{
+    for (const CSVGElement* up = element; up; up = up->GetParent()) {
+        if (definesOnly(up))
+            return true;
+    }
+    return false;
+}
+
 // A path's or picture's bounds for its tiles. Reading an outline's box
 // caches it in the outline's data, which copies of the outline share: with
 // claims (side by side), a path whose outline data another path claimed
@@ -229,6 +254,10 @@ void CSVGDocument::RefreshElement(CSVGElement* element)
 {
     if (!element)
         return;
+    if (insideDefinition(element)) {
+        DetachElementImages(element);
+        return;
+    }
     const auto refreshLeaf = [this](CSVGElement* leaf) {
         DetachElementImages(leaf);
         if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(leaf))
@@ -253,7 +282,7 @@ void CSVGDocument::RefreshElement(CSVGElement* element)
 
 void CSVGDocument::RefreshElementTree(CSVGElement* element)
 {
-    if (!element)
+    if (!element || insideDefinition(element))
         return;
     // Pre-order on an explicit stack. The children of an unselected merge
     // (other than attach and flatten) leave their tiles once their own
@@ -284,6 +313,8 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
     std::vector<Frame> stack;
     const auto enter = [&steps, &paths, &clearsAhead, &stack](CSVGElement* current, bool leaveTilesWhenDone,
                                                                bool belowRefreshed) {
+        if (definesOnly(current))
+            return;
         // A container's shapes are refreshed as the walk reaches them.
         const bool refreshed = current->IsShape() && !isRefreshContainer(current);
         if (current->IsShape()) {
