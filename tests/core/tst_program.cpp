@@ -78,7 +78,14 @@ qint64 TestProgram::guardOwner() const
 bool TestProgram::quit(QProcess& copy)
 {
     ::kill(pid_t(copy.processId()), SIGTERM);
-    return copy.waitForFinished(60000) && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
+    const bool ended = copy.waitForFinished(60000);
+    if (ended && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0)
+        return true;
+    // What the copy said, for the failure's report.
+    qWarning().noquote() << "copy" << (ended ? "ended" : "still running") << "status" << copy.exitStatus() << "code"
+                         << copy.exitCode() << "error" << copy.error() << "said:\n"
+                         << QString::fromLocal8Bit(copy.readAllStandardError().right(4000));
+    return false;
 }
 
 void TestProgram::secondStartIsRefusedWhileTheFirstRuns()
