@@ -8,6 +8,8 @@
 #include "svgelementtext.h"
 #include "svgelementtextcontent.h"
 #include "svgelementtspan.h"
+#include "svgmatrix.h"
+#include "svgtightpath.h"
 #include "svgutil.h"
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -188,6 +190,10 @@ private slots:
     void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
     void eachLayoutReadsItsOwnTransform();
+    void eachPlacementReadsItsOwnTransform_data();
+    void eachPlacementReadsItsOwnTransform();
+    void textWritesReachTspansAsTheirOwnWrites_data();
+    void textWritesReachTspansAsTheirOwnWrites();
     void movedGlyphsAndOutlineAreEachGlyphMoved_data();
     void movedGlyphsAndOutlineAreEachGlyphMoved();
     void identityTransformMovesOutlineToOrigin();
@@ -954,6 +960,105 @@ void TestSvgText::eachLayoutReadsItsOwnTransform()
             changing->SetAttribute(L"transform", attribute.toStdWString(), false);
             changing->UpdateLayoutTransform(false);
             QCOMPARE(content(changing.get())->GetTotalTransform(), expected);
+        }
+    }
+}
+
+void TestSvgText::eachPlacementReadsItsOwnTransform_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("transforms");
+    const QString padding(300, QLatin1Char(' '));
+    QTest::newRow("plain") << "Place me" << QStringList{"translate(5 7)", "translate(-3 0.5)", "translate(5 7)"};
+    QTest::newRow("scaled and turned")
+        << "Quirk" << QStringList{"scale(2)", "rotate(30 4 5)", "matrix(0.5 0.2 -0.2 0.5 9 -4)", "scale(2)"};
+    QTest::newRow("none, identity and empty") << "ab cd" << QStringList{"", "matrix(1 0 0 1 0 0)", "", "translate(1 1)"};
+    QTest::newRow("more than are kept")
+        << "W y" << QStringList{"translate(1 2)", "translate(3 4)", "scale(3 1)", "translate(5 6)", "skewX(10)",
+                                "translate(1 2)"};
+    QTest::newRow("too long to keep") << "xy" << QStringList{"translate(2 3)" + padding, "translate(2 3)"};
+    QTest::newRow("beyond the BMP") << QStringLiteral("a") + QString::fromUcs4(U"\U0001D400") + QStringLiteral("b")
+                                    << QStringList{"translate(0.25 8)", "scale(1.5)"};
+}
+
+// A text is placed by the transform its own "transform" text reads now, to
+// the last bit, whatever texts other texts on the thread read before.
+void TestSvgText::eachPlacementReadsItsOwnTransform()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, transforms);
+    CSVGDocument doc;
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& attribute : qAsConst(transforms)) {
+            TextPtr element = makeText(doc, text, {{QStringLiteral("transform"), attribute}});
+            element->UpdateLayoutTransform(false);
+            QPainterPath expected = element->OutlinePath();
+            const QRectF laid = expected.boundingRect();
+            CSVGMatrix matrix;
+            matrix.Parse(attribute.toStdWString());
+            const QTransform step =
+                QTransform::fromTranslate(-laid.x(), -laid.y()) * g_svgUtil.MatrixToQTransform(matrix);
+            SvgTightPath::MapInPlace(expected, step);
+            element->UpdateTextTransform(false);
+            QVERIFY2(samePaths(element->OutlinePath(), expected), qPrintable(attribute));
+        }
+    }
+}
+
+void TestSvgText::textWritesReachTspansAsTheirOwnWrites_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("x") << "x" << "12.5";
+    QTest::newRow("y") << "y" << "-3";
+    QTest::newRow("dx") << "dx" << "4";
+    QTest::newRow("dy") << "dy" << "1e2";
+    QTest::newRow("font size") << "font-size" << "20px";
+    QTest::newRow("fill") << "fill" << "#ff0000";
+    QTest::newRow("style text") << "style" << "font-weight:bold;fill:blue";
+    QTest::newRow("transform") << "transform" << "translate(3 4)";
+    QTest::newRow("box") << "rect-width" << "17.25";
+    QTest::newRow("a name of its own") << "data-kind" << "label";
+    QTest::newRow("emptied") << "font-family" << "";
+}
+
+// A write on a text reaches each tspan line as that write made on the
+// line itself: the same attributes and the same specified style.
+void TestSvgText::textWritesReachTspansAsTheirOwnWrites()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    auto* multi = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+    TextPtr owner(multi);
+    multi->SetAttribute(L"id", L"multi", false);
+    const auto makeLine = [&doc](CSVGElement* parent) {
+        CSVGElement* tspan = doc.CreateElement(L"tspan");
+        tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
+        tspan->SetAttribute(L"dy", L"1", false);
+        tspan->SetAttribute(L"font-size", L"9px", false);
+        if (parent)
+            parent->AppendChild(tspan, false, false);
+        tspan->SetText(L"Hx", false);
+        return tspan;
+    };
+    QList<CSVGElement*> lines{makeLine(multi), makeLine(multi)};
+    std::unique_ptr<CSVGElement, TextDeleter> alone(makeLine(nullptr));
+    for (bool notify : {false, true}) {
+        multi->SetAttribute(name.toStdWString(), value.toStdWString(), notify);
+        alone->SetAttribute(name.toStdWString(), value.toStdWString(), notify);
+        const auto* expected = dynamic_cast<CSVGElementStyleable*>(alone.get());
+        // Each line has an id of its own.
+        const auto withoutId = [](const CSVGElement* element) {
+            CSVGAttributeMap attributes = element->GetAttributes();
+            attributes.erase(g_svgUtil.GetAttributeId(L"id"));
+            return attributes;
+        };
+        for (CSVGElement* line : qAsConst(lines)) {
+            QVERIFY(withoutId(line) == withoutId(alone.get()));
+            QCOMPARE(line->GetAttribute(name.toStdWString()), alone->GetAttribute(name.toStdWString()));
+            const int id = g_svgUtil.GetAttributeId(name.toStdWString());
+            QCOMPARE(dynamic_cast<CSVGElementStyleable*>(line)->SpecifiedValue(id), expected->SpecifiedValue(id));
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "svgdocument.h"
 #include "svgelementtextcontent.h"
+#include "svgelementtspan.h"
 #include "svgutil.h"
 #include <QPainter>
 #include <QPolygonF>
@@ -83,6 +84,8 @@ void CSVGElementText::SetAttributeAndLines(const std::wstring& name, const std::
             // A line's own SetAttribute is the style layer's.
             if (typeid(*child) == typeid(CSVGElementTextContent))
                 static_cast<CSVGElementTextContent*>(child)->SetStyledAttributeById(id, value, notify);
+            else if (typeid(*child) == typeid(CSVGElementTspan))
+                static_cast<CSVGElementTspan*>(child)->SetAttributeOfId(name, id, value, notify);
             else
                 child->SetAttribute(name, value, notify);
         }

@@ -568,7 +568,9 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
 
 void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply)
 {
-    const QTransform matrix = g_svgUtil.MatrixToQTransform(GetTransformMatrix());
+    // The transform text read as GetTransformMatrix reads it, through the
+    // texts kept (a load places each text after reading its transform).
+    const QTransform matrix = GetTransformAttribute(L"transform");
     const double angle = m_fRotateAngle;
 
     const QTransform toOrigin = QTransform::fromTranslate(-bounds.x(), -bounds.y());
