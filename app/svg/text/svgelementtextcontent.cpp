@@ -410,17 +410,18 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         const QString ch = CharacterOf(m_layoutText[i]);
         double advance = 0.0;
         const SvgGlyph& shape = glyphs.Get(ch);
+        const bool noOutline = shape.outline.isEmpty();
         // A character that has a font but no outline there (a colour emoji)
         // and is not a space is drawn as one box of its own advance.
-        const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
+        const bool boxed = shape.found && noOutline && !ch.at(0).isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
             outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, shape.outline);
             // The font's box of the glyph moved with it, not worked out anew.
-            uniteBox(bounds, shape.bounds.translated(penX, baseline), shape.outline.isEmpty());
+            uniteBox(bounds, shape.bounds.translated(penX, baseline), noOutline);
             m_origins.insert(index, QPointF(penX, baseline));
-            if (!shape.outline.isEmpty())
+            if (!noOutline)
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
                                          shape.bounds.translated(penX, baseline), glyphs.Shared(),
                                          codePointOf(ch)});
