@@ -194,6 +194,8 @@ private slots:
     void eachPlacementReadsItsOwnTransform();
     void textWritesReachTspansAsTheirOwnWrites_data();
     void textWritesReachTspansAsTheirOwnWrites();
+    void textWriteByIdIsTheWriteByName_data();
+    void textWriteByIdIsTheWriteByName();
     void movedGlyphsAndOutlineAreEachGlyphMoved_data();
     void movedGlyphsAndOutlineAreEachGlyphMoved();
     void identityTransformMovesOutlineToOrigin();
@@ -1059,6 +1061,65 @@ void TestSvgText::textWritesReachTspansAsTheirOwnWrites()
             QCOMPARE(line->GetAttribute(name.toStdWString()), alone->GetAttribute(name.toStdWString()));
             const int id = g_svgUtil.GetAttributeId(name.toStdWString());
             QCOMPARE(dynamic_cast<CSVGElementStyleable*>(line)->SpecifiedValue(id), expected->SpecifiedValue(id));
+        }
+    }
+}
+
+void TestSvgText::textWriteByIdIsTheWriteByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("x") << "x" << "12.5";
+    QTest::newRow("y") << "y" << "-3";
+    QTest::newRow("curvature") << "text-curvature" << "120";
+    QTest::newRow("font size") << "font-size" << "20px";
+    QTest::newRow("fill") << "fill" << "#00ff00";
+    QTest::newRow("box") << "rect-x" << "7.75";
+    QTest::newRow("transform") << "transform" << "matrix(1 0 0 1 3 4)";
+    QTest::newRow("name stays on the text") << "name" << "a label";
+    QTest::newRow("a name of its own") << "data-kind" << "label";
+    QTest::newRow("beyond the BMP") << "data-kind" << QString::fromUcs4(U"\U0001F600 x");
+    QTest::newRow("emptied") << "font-family" << "";
+}
+
+// A write on a text by a name's id, as the import and the box writes make
+// it, leaves the text and each of its lines as the write by the name does.
+void TestSvgText::textWriteByIdIsTheWriteByName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    const auto makeMulti = [&doc](const wchar_t* id) {
+        auto* text = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+        text->SetAttribute(L"id", id, false);
+        text->SetText(L"ab", false);
+        CSVGElement* tspan = doc.CreateElement(L"tspan");
+        tspan->SetAttribute(L"dy", L"1", false);
+        text->AppendChild(tspan, false, false);
+        tspan->SetText(L"cd", false);
+        return TextPtr(text);
+    };
+    TextPtr byName = makeMulti(L"byName");
+    TextPtr byId = makeMulti(L"byId");
+    const std::wstring wideName = name.toStdWString();
+    for (bool notify : {false, true}) {
+        byName->SetAttribute(wideName, value.toStdWString(), notify);
+        byId->SetAttributeOfId(wideName, g_svgUtil.GetAttributeId(wideName), value.toStdWString(), notify);
+        const auto withoutId = [](const CSVGElement* element) {
+            CSVGAttributeMap attributes = element->GetAttributes();
+            attributes.erase(g_svgUtil.GetAttributeId(L"id"));
+            return attributes;
+        };
+        QVERIFY(withoutId(byId.get()) == withoutId(byName.get()));
+        QCOMPARE(byId->GetOriginX(), byName->GetOriginX());
+        QCOMPARE(byId->GetOriginY(), byName->GetOriginY());
+        QCOMPARE(byId->GetCurvature(), byName->GetCurvature());
+        QCOMPARE(byId->GetChildCount(), byName->GetChildCount());
+        for (int i = 0; i < byName->GetChildCount(); ++i) {
+            QVERIFY2(withoutId(byId->GetChild(i)) == withoutId(byName->GetChild(i)), qPrintable(QString::number(i)));
+            const int id = g_svgUtil.GetAttributeId(wideName);
+            QCOMPARE(dynamic_cast<CSVGElementStyleable*>(byId->GetChild(i))->SpecifiedValue(id),
+                     dynamic_cast<CSVGElementStyleable*>(byName->GetChild(i))->SpecifiedValue(id));
         }
     }
 }
