@@ -235,7 +235,7 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
             return;
         if (shape)
             shape->SetBoxTextPending(false);
-        // The names' ids known, as the text hands each write on.
+        // Written by the names' ids, which the text hands on to its lines.
         static const std::wstring names[] = {L"rect-x", L"rect-y", L"rect-width", L"rect-height"};
         const float box[] = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
         for (int i = 0; i < 4; ++i)
