@@ -8,6 +8,7 @@
 #include "svgelementtext.h"
 #include "svgelementtextcontent.h"
 #include "svgelementtspan.h"
+#include "svgglyphstore.h"
 #include "svgmatrix.h"
 #include "svgtightpath.h"
 #include "svgutil.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QRawFont>
 #include <QtMath>
 #include <cmath>
 #include <functional>
@@ -152,6 +154,8 @@ private slots:
     void absentFamiliesFallBackPerCharacter_data();
     void absentFamiliesFallBackPerCharacter();
     void characterOutsideBmpIsOneIndexAndOneGlyph();
+    void layoutTakesEachCharactersGlyphAsItsTextMakesIt_data();
+    void layoutTakesEachCharactersGlyphAsItsTextMakesIt();
     void hugeFontSizeIsClamped_data();
     void hugeFontSizeIsClamped();
     void svgFontMetricsMustBeFiniteAndPositive_data();
@@ -416,6 +420,52 @@ void TestSvgText::characterOutsideBmpIsOneIndexAndOneGlyph()
     QCOMPARE(text->HitTestCharacter(boxes.value(3).x + boxes.value(3).width * 0.25f,
                                     boxes.value(3).y + boxes.value(3).height / 2),
              2);
+}
+
+void TestSvgText::layoutTakesEachCharactersGlyphAsItsTextMakesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters and marks") << "Quick, brown!";
+    QTest::newRow("accents") << QString::fromUcs4(U"\u00E9\u00F1\u00FC\u0127");
+    QTest::newRow("spaces of other widths") << QString::fromUcs4(U"a\u00A0b\u3000c\u2003d e");
+    QTest::newRow("han") << QString::fromUcs4(U"\u4E00\u4E8C\u4E09");
+    QTest::newRow("just below the surrogates") << QString::fromUcs4(U"\uD7A3\uD7FBx");
+    QTest::newRow("above the surrogates") << QString::fromUcs4(U"\uE000\uFB01\uFFFD");
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"a\U0001D400\U0001F600b");
+    QTest::newRow("line feeds") << "ab\n\ncd";
+}
+
+// Each character of a system-font layout is drawn by the glyph the store
+// makes from the character's own text: its outline at its origin, or the
+// crossed box of a character without one that is no space.
+void TestSvgText::layoutTakesEachCharactersGlyphAsItsTextMakesIt()
+{
+    QFETCH(QString, text);
+    CSVGDocument doc;
+    TextPtr element = makeText(doc, text);
+    element->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(element.get());
+    const QFont font = line->MakeFont();
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QMap<int, QPainterPath> glyphs = line->GetLayoutGlyphPathMap();
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    const QMap<int, QString> characters = element->CollectCharData();
+    QVERIFY(!characters.isEmpty());
+    for (auto it = characters.constBegin(); it != characters.constEnd(); ++it) {
+        if (it.value() == QStringLiteral("\n"))
+            continue;
+        const QVector<uint> units = it.value().toUcs4();
+        QCOMPARE(units.size(), 1);
+        const SvgGlyph made = SvgGlyphStore::Make(font, raw, units.first(), it.value());
+        const QString where = QStringLiteral("%1 at %2").arg(it.value()).arg(it.key());
+        QVERIFY2(glyphs.contains(it.key()), qPrintable(where));
+        if (made.found && (!made.outline.isEmpty() || it.value().at(0).isSpace())) {
+            const QPointF at = origins.value(it.key());
+            QVERIFY2(samePaths(glyphs.value(it.key()), made.outline.translated(at)), qPrintable(where));
+        } else {
+            QVERIFY2(isCrossedBox(glyphs.value(it.key())), qPrintable(where));
+        }
+    }
 }
 
 void TestSvgText::hugeFontSizeIsClamped_data()

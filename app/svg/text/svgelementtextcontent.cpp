@@ -407,13 +407,19 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             m_origins.insert(index, QPointF(penX, baseline));
             continue;
         }
-        const QString ch = CharacterOf(m_layoutText[i]);
+        // Below the surrogates a unit is its own character, looked up by its
+        // code point without a string made for it.
+        const wchar_t unit = m_layoutText[i];
+        const bool oneUnit = uint(unit) < 0xD800u;
+        const QString ch = oneUnit ? QString() : CharacterOf(unit);
+        const uint codePoint = oneUnit ? uint(unit) : codePointOf(ch);
         double advance = 0.0;
-        const SvgGlyph& shape = glyphs.Get(ch);
+        const SvgGlyph& shape = oneUnit ? glyphs.Get(codePoint) : glyphs.Get(ch);
         const bool noOutline = shape.outline.isEmpty();
+        const auto isSpace = [&]() { return oneUnit ? QChar(ushort(unit)).isSpace() : ch.at(0).isSpace(); };
         // A character that has a font but no outline there (a colour emoji)
         // and is not a space is drawn as one box of its own advance.
-        const bool boxed = shape.found && noOutline && !ch.at(0).isSpace() && shape.advance > 0;
+        const bool boxed = shape.found && noOutline && !isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
             outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
@@ -424,7 +430,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             if (!noOutline)
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
                                          shape.bounds.translated(penX, baseline), glyphs.Shared(),
-                                         codePointOf(ch)});
+                                         codePoint});
         } else {
             const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
