@@ -145,6 +145,8 @@ private slots:
     void readsFontSizeUnits_data();
     void readsFontSizeUnits();
     void readsStyleNamesWithoutRegardToCase();
+    void styleNamesReadAsTheirLowerCaseText_data();
+    void styleNamesReadAsTheirLowerCaseText();
     void middleAnchorShiftsOnlyTheShorterLine();
     void lineFeedBoxes();
     void leadingAndLetterSpacingWidenTheLayout();
@@ -272,6 +274,43 @@ void TestSvgText::readsStyleNamesWithoutRegardToCase()
     QVERIFY(content(text.get())->IsBold());
     QVERIFY(!content(text.get())->IsUnderline());
     QCOMPARE(content(text.get())->MakeFont().weight(), 75);
+}
+
+void TestSvgText::styleNamesReadAsTheirLowerCaseText_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("decoration");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    const int normal = QFont().weight();
+    QTest::newRow("none") << "" << "" << normal << false << false;
+    QTest::newRow("plain") << "italic" << "underline" << normal << true << true;
+    QTest::newRow("upper case") << "BOLD" << "UNDERLINE" << 75 << false << false;
+    QTest::newRow("mixed case") << "MediumItalic" << "underline " << 57 << true << false;
+    QTest::newRow("around the letters") << "@BlackItalic[" << "" << normal << false << false;
+    QTest::newRow("kelvin sign lowers to k") << QString::fromUcs4(U"blac\u212A") << "" << 87 << false << false;
+    QTest::newRow("dotted capital I lowers to i and a dot") << QString::fromUcs4(U"\u0130talic") << "" << normal << false
+                                                           << false;
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"bold\U0001D400") << "" << normal << false << false;
+}
+
+// A style name is read as its text in lower case (Unicode's mapping, an
+// ASCII name's letters as they are lowered), the decoration as it stands.
+void TestSvgText::styleNamesReadAsTheirLowerCaseText()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, decoration);
+    QFETCH(int, weight);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("a"), {{"font-style", style}, {"text-decoration", decoration}});
+    text->UpdateLayoutTransform(false);
+    const QFont font = content(text.get())->MakeFont();
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(content(text.get())->IsUnderline(), underline);
 }
 
 void TestSvgText::middleAnchorShiftsOnlyTheShorterLine()

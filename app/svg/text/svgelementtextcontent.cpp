@@ -54,6 +54,20 @@ uint codePointOf(const QString& character)
     return ucs4.isEmpty() ? 0 : ucs4.first();
 }
 
+// QString::fromStdWString(value).toLower(), without the wide conversion for
+// an ASCII value (most style names are).
+QString lowerStyleName(const std::wstring& value)
+{
+    if (!std::all_of(value.begin(), value.end(), [](wchar_t c) { return uint(c) < 128u; }))
+        return QString::fromStdWString(value).toLower();
+    QString lower(int(value.size()), Qt::Uninitialized);
+    for (size_t i = 0; i < value.size(); ++i) {
+        const wchar_t c = value[i];
+        lower[int(i)] = QLatin1Char(char(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c));
+    }
+    return lower;
+}
+
 // The glyphs of one font in a layout: the store's table of the font, and
 // the raw font that makes a glyph the table lacks (made on the first).
 class GlyphCache
@@ -202,9 +216,9 @@ void CSVGElementTextContent::ReadFontStyle()
 
     m_bUnderline = m_bBold = m_bItalic = m_bRegular = m_bMedium = m_bBlack = false;
     m_bMediumItalic = m_bBoldItalic = m_bBlackItalic = false;
-    const QString s = style(SVG_ATTR_FONT_STYLE).toLower();
+    const QString s = lowerStyleName(GetComputedStyleValue(SVG_ATTR_FONT_STYLE));
     m_bItalic = s == QLatin1String("italic");
-    m_bUnderline = style(SVG_ATTR_TEXT_DECORATION) == QLatin1String("underline");
+    m_bUnderline = GetComputedStyleValue(SVG_ATTR_TEXT_DECORATION) == L"underline";
     m_bBold = s == QLatin1String("bold");
     m_bRegular = s == QLatin1String("regular");
     m_bMedium = s == QLatin1String("medium");
