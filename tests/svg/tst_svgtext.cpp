@@ -8,12 +8,16 @@
 #include "svgelementtext.h"
 #include "svgelementtextcontent.h"
 #include "svgelementtspan.h"
+#include "svgglyphstore.h"
+#include "svgmatrix.h"
+#include "svgtightpath.h"
 #include "svgutil.h"
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QRawFont>
 #include <QtMath>
 #include <cmath>
 #include <functional>
@@ -141,6 +145,8 @@ private slots:
     void readsFontSizeUnits_data();
     void readsFontSizeUnits();
     void readsStyleNamesWithoutRegardToCase();
+    void styleNamesReadAsTheirLowerCaseText_data();
+    void styleNamesReadAsTheirLowerCaseText();
     void middleAnchorShiftsOnlyTheShorterLine();
     void lineFeedBoxes();
     void leadingAndLetterSpacingWidenTheLayout();
@@ -150,6 +156,8 @@ private slots:
     void absentFamiliesFallBackPerCharacter_data();
     void absentFamiliesFallBackPerCharacter();
     void characterOutsideBmpIsOneIndexAndOneGlyph();
+    void layoutTakesEachCharactersGlyphAsItsTextMakesIt_data();
+    void layoutTakesEachCharactersGlyphAsItsTextMakesIt();
     void hugeFontSizeIsClamped_data();
     void hugeFontSizeIsClamped();
     void svgFontMetricsMustBeFiniteAndPositive_data();
@@ -188,6 +196,12 @@ private slots:
     void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
     void eachLayoutReadsItsOwnTransform();
+    void eachPlacementReadsItsOwnTransform_data();
+    void eachPlacementReadsItsOwnTransform();
+    void textWritesReachTspansAsTheirOwnWrites_data();
+    void textWritesReachTspansAsTheirOwnWrites();
+    void textWriteByIdIsTheWriteByName_data();
+    void textWriteByIdIsTheWriteByName();
     void movedGlyphsAndOutlineAreEachGlyphMoved_data();
     void movedGlyphsAndOutlineAreEachGlyphMoved();
     void identityTransformMovesOutlineToOrigin();
@@ -260,6 +274,43 @@ void TestSvgText::readsStyleNamesWithoutRegardToCase()
     QVERIFY(content(text.get())->IsBold());
     QVERIFY(!content(text.get())->IsUnderline());
     QCOMPARE(content(text.get())->MakeFont().weight(), 75);
+}
+
+void TestSvgText::styleNamesReadAsTheirLowerCaseText_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("decoration");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    const int normal = QFont().weight();
+    QTest::newRow("none") << "" << "" << normal << false << false;
+    QTest::newRow("plain") << "italic" << "underline" << normal << true << true;
+    QTest::newRow("upper case") << "BOLD" << "UNDERLINE" << 75 << false << false;
+    QTest::newRow("mixed case") << "MediumItalic" << "underline " << 57 << true << false;
+    QTest::newRow("around the letters") << "@BlackItalic[" << "" << normal << false << false;
+    QTest::newRow("kelvin sign lowers to k") << QString::fromUcs4(U"blac\u212A") << "" << 87 << false << false;
+    QTest::newRow("dotted capital I lowers to i and a dot") << QString::fromUcs4(U"\u0130talic") << "" << normal << false
+                                                           << false;
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"bold\U0001D400") << "" << normal << false << false;
+}
+
+// A style name is read as its text in lower case (Unicode's mapping, an
+// ASCII name's letters as they are lowered), the decoration as it stands.
+void TestSvgText::styleNamesReadAsTheirLowerCaseText()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, decoration);
+    QFETCH(int, weight);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("a"), {{"font-style", style}, {"text-decoration", decoration}});
+    text->UpdateLayoutTransform(false);
+    const QFont font = content(text.get())->MakeFont();
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(content(text.get())->IsUnderline(), underline);
 }
 
 void TestSvgText::middleAnchorShiftsOnlyTheShorterLine()
@@ -408,6 +459,52 @@ void TestSvgText::characterOutsideBmpIsOneIndexAndOneGlyph()
     QCOMPARE(text->HitTestCharacter(boxes.value(3).x + boxes.value(3).width * 0.25f,
                                     boxes.value(3).y + boxes.value(3).height / 2),
              2);
+}
+
+void TestSvgText::layoutTakesEachCharactersGlyphAsItsTextMakesIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters and marks") << "Quick, brown!";
+    QTest::newRow("accents") << QString::fromUcs4(U"\u00E9\u00F1\u00FC\u0127");
+    QTest::newRow("spaces of other widths") << QString::fromUcs4(U"a\u00A0b\u3000c\u2003d e");
+    QTest::newRow("han") << QString::fromUcs4(U"\u4E00\u4E8C\u4E09");
+    QTest::newRow("just below the surrogates") << QString::fromUcs4(U"\uD7A3\uD7FBx");
+    QTest::newRow("above the surrogates") << QString::fromUcs4(U"\uE000\uFB01\uFFFD");
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"a\U0001D400\U0001F600b");
+    QTest::newRow("line feeds") << "ab\n\ncd";
+}
+
+// Each character of a system-font layout is drawn by the glyph the store
+// makes from the character's own text: its outline at its origin, or the
+// crossed box of a character without one that is no space.
+void TestSvgText::layoutTakesEachCharactersGlyphAsItsTextMakesIt()
+{
+    QFETCH(QString, text);
+    CSVGDocument doc;
+    TextPtr element = makeText(doc, text);
+    element->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(element.get());
+    const QFont font = line->MakeFont();
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QMap<int, QPainterPath> glyphs = line->GetLayoutGlyphPathMap();
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    const QMap<int, QString> characters = element->CollectCharData();
+    QVERIFY(!characters.isEmpty());
+    for (auto it = characters.constBegin(); it != characters.constEnd(); ++it) {
+        if (it.value() == QStringLiteral("\n"))
+            continue;
+        const QVector<uint> units = it.value().toUcs4();
+        QCOMPARE(units.size(), 1);
+        const SvgGlyph made = SvgGlyphStore::Make(font, raw, units.first(), it.value());
+        const QString where = QStringLiteral("%1 at %2").arg(it.value()).arg(it.key());
+        QVERIFY2(glyphs.contains(it.key()), qPrintable(where));
+        if (made.found && (!made.outline.isEmpty() || it.value().at(0).isSpace())) {
+            const QPointF at = origins.value(it.key());
+            QVERIFY2(samePaths(glyphs.value(it.key()), made.outline.translated(at)), qPrintable(where));
+        } else {
+            QVERIFY2(isCrossedBox(glyphs.value(it.key())), qPrintable(where));
+        }
+    }
 }
 
 void TestSvgText::hugeFontSizeIsClamped_data()
@@ -954,6 +1051,164 @@ void TestSvgText::eachLayoutReadsItsOwnTransform()
             changing->SetAttribute(L"transform", attribute.toStdWString(), false);
             changing->UpdateLayoutTransform(false);
             QCOMPARE(content(changing.get())->GetTotalTransform(), expected);
+        }
+    }
+}
+
+void TestSvgText::eachPlacementReadsItsOwnTransform_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("transforms");
+    const QString padding(300, QLatin1Char(' '));
+    QTest::newRow("plain") << "Place me" << QStringList{"translate(5 7)", "translate(-3 0.5)", "translate(5 7)"};
+    QTest::newRow("scaled and turned")
+        << "Quirk" << QStringList{"scale(2)", "rotate(30 4 5)", "matrix(0.5 0.2 -0.2 0.5 9 -4)", "scale(2)"};
+    QTest::newRow("none, identity and empty") << "ab cd" << QStringList{"", "matrix(1 0 0 1 0 0)", "", "translate(1 1)"};
+    QTest::newRow("more than are kept")
+        << "W y" << QStringList{"translate(1 2)", "translate(3 4)", "scale(3 1)", "translate(5 6)", "skewX(10)",
+                                "translate(1 2)"};
+    QTest::newRow("too long to keep") << "xy" << QStringList{"translate(2 3)" + padding, "translate(2 3)"};
+    QTest::newRow("beyond the BMP") << QStringLiteral("a") + QString::fromUcs4(U"\U0001D400") + QStringLiteral("b")
+                                    << QStringList{"translate(0.25 8)", "scale(1.5)"};
+}
+
+// A text is placed by the transform its own "transform" text reads now, to
+// the last bit, whatever texts other texts on the thread read before.
+void TestSvgText::eachPlacementReadsItsOwnTransform()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, transforms);
+    CSVGDocument doc;
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& attribute : qAsConst(transforms)) {
+            TextPtr element = makeText(doc, text, {{QStringLiteral("transform"), attribute}});
+            element->UpdateLayoutTransform(false);
+            QPainterPath expected = element->OutlinePath();
+            const QRectF laid = expected.boundingRect();
+            CSVGMatrix matrix;
+            matrix.Parse(attribute.toStdWString());
+            const QTransform step =
+                QTransform::fromTranslate(-laid.x(), -laid.y()) * g_svgUtil.MatrixToQTransform(matrix);
+            SvgTightPath::MapInPlace(expected, step);
+            element->UpdateTextTransform(false);
+            QVERIFY2(samePaths(element->OutlinePath(), expected), qPrintable(attribute));
+        }
+    }
+}
+
+void TestSvgText::textWritesReachTspansAsTheirOwnWrites_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("x") << "x" << "12.5";
+    QTest::newRow("y") << "y" << "-3";
+    QTest::newRow("dx") << "dx" << "4";
+    QTest::newRow("dy") << "dy" << "1e2";
+    QTest::newRow("font size") << "font-size" << "20px";
+    QTest::newRow("fill") << "fill" << "#ff0000";
+    QTest::newRow("style text") << "style" << "font-weight:bold;fill:blue";
+    QTest::newRow("transform") << "transform" << "translate(3 4)";
+    QTest::newRow("box") << "rect-width" << "17.25";
+    QTest::newRow("a name of its own") << "data-kind" << "label";
+    QTest::newRow("emptied") << "font-family" << "";
+}
+
+// A write on a text reaches each tspan line as that write made on the
+// line itself: the same attributes and the same specified style.
+void TestSvgText::textWritesReachTspansAsTheirOwnWrites()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    auto* multi = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+    TextPtr owner(multi);
+    multi->SetAttribute(L"id", L"multi", false);
+    const auto makeLine = [&doc](CSVGElement* parent) {
+        CSVGElement* tspan = doc.CreateElement(L"tspan");
+        tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
+        tspan->SetAttribute(L"dy", L"1", false);
+        tspan->SetAttribute(L"font-size", L"9px", false);
+        if (parent)
+            parent->AppendChild(tspan, false, false);
+        tspan->SetText(L"Hx", false);
+        return tspan;
+    };
+    QList<CSVGElement*> lines{makeLine(multi), makeLine(multi)};
+    std::unique_ptr<CSVGElement, TextDeleter> alone(makeLine(nullptr));
+    for (bool notify : {false, true}) {
+        multi->SetAttribute(name.toStdWString(), value.toStdWString(), notify);
+        alone->SetAttribute(name.toStdWString(), value.toStdWString(), notify);
+        const auto* expected = dynamic_cast<CSVGElementStyleable*>(alone.get());
+        // Each line has an id of its own.
+        const auto withoutId = [](const CSVGElement* element) {
+            CSVGAttributeMap attributes = element->GetAttributes();
+            attributes.erase(g_svgUtil.GetAttributeId(L"id"));
+            return attributes;
+        };
+        for (CSVGElement* line : qAsConst(lines)) {
+            QVERIFY(withoutId(line) == withoutId(alone.get()));
+            QCOMPARE(line->GetAttribute(name.toStdWString()), alone->GetAttribute(name.toStdWString()));
+            const int id = g_svgUtil.GetAttributeId(name.toStdWString());
+            QCOMPARE(dynamic_cast<CSVGElementStyleable*>(line)->SpecifiedValue(id), expected->SpecifiedValue(id));
+        }
+    }
+}
+
+void TestSvgText::textWriteByIdIsTheWriteByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("x") << "x" << "12.5";
+    QTest::newRow("y") << "y" << "-3";
+    QTest::newRow("curvature") << "text-curvature" << "120";
+    QTest::newRow("font size") << "font-size" << "20px";
+    QTest::newRow("fill") << "fill" << "#00ff00";
+    QTest::newRow("box") << "rect-x" << "7.75";
+    QTest::newRow("transform") << "transform" << "matrix(1 0 0 1 3 4)";
+    QTest::newRow("name stays on the text") << "name" << "a label";
+    QTest::newRow("a name of its own") << "data-kind" << "label";
+    QTest::newRow("beyond the BMP") << "data-kind" << QString::fromUcs4(U"\U0001F600 x");
+    QTest::newRow("emptied") << "font-family" << "";
+}
+
+// A write on a text by a name's id, as the import and the box writes make
+// it, leaves the text and each of its lines as the write by the name does.
+void TestSvgText::textWriteByIdIsTheWriteByName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    const auto makeMulti = [&doc](const wchar_t* id) {
+        auto* text = dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text"));
+        text->SetAttribute(L"id", id, false);
+        text->SetText(L"ab", false);
+        CSVGElement* tspan = doc.CreateElement(L"tspan");
+        tspan->SetAttribute(L"dy", L"1", false);
+        text->AppendChild(tspan, false, false);
+        tspan->SetText(L"cd", false);
+        return TextPtr(text);
+    };
+    TextPtr byName = makeMulti(L"byName");
+    TextPtr byId = makeMulti(L"byId");
+    const std::wstring wideName = name.toStdWString();
+    for (bool notify : {false, true}) {
+        byName->SetAttribute(wideName, value.toStdWString(), notify);
+        byId->SetAttributeOfId(wideName, g_svgUtil.GetAttributeId(wideName), value.toStdWString(), notify);
+        const auto withoutId = [](const CSVGElement* element) {
+            CSVGAttributeMap attributes = element->GetAttributes();
+            attributes.erase(g_svgUtil.GetAttributeId(L"id"));
+            return attributes;
+        };
+        QVERIFY(withoutId(byId.get()) == withoutId(byName.get()));
+        QCOMPARE(byId->GetOriginX(), byName->GetOriginX());
+        QCOMPARE(byId->GetOriginY(), byName->GetOriginY());
+        QCOMPARE(byId->GetCurvature(), byName->GetCurvature());
+        QCOMPARE(byId->GetChildCount(), byName->GetChildCount());
+        for (int i = 0; i < byName->GetChildCount(); ++i) {
+            QVERIFY2(withoutId(byId->GetChild(i)) == withoutId(byName->GetChild(i)), qPrintable(QString::number(i)));
+            const int id = g_svgUtil.GetAttributeId(wideName);
+            QCOMPARE(dynamic_cast<CSVGElementStyleable*>(byId->GetChild(i))->SpecifiedValue(id),
+                     dynamic_cast<CSVGElementStyleable*>(byName->GetChild(i))->SpecifiedValue(id));
         }
     }
 }

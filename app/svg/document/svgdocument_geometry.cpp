@@ -235,6 +235,12 @@ void writeRectAttributes(CSVGElement* element, const QRectF& r)
             return;
         if (shape)
             shape->SetBoxTextPending(false);
+        // Written by the names' ids, which the text hands on to its lines.
+        static const std::wstring names[] = {L"rect-x", L"rect-y", L"rect-width", L"rect-height"};
+        const float box[] = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+        for (int i = 0; i < 4; ++i)
+            element->SetAttributeOfId(names[i], SVG_ATTR_RECT_X + i, g_svgUtil.FormatNumber(box[i]), true);
+        return;
     }
     static const std::wstring x(L"rect-x"), y(L"rect-y"), width(L"rect-width"), height(L"rect-height");
     element->SetAttributeNumber(x, float(r.x()), true);

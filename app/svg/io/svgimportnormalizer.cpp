@@ -304,7 +304,9 @@ void SvgImportNormalizer::Write(CSVGElement* element, const AttrName& name, cons
 {
     // A path's own SetAttribute takes "d" apart; every other name goes the
     // style layer's way, whose lookup the id spares.
-    if (element->GetType() != SVG_ELEM_PATH || name.id == SVG_ATTR_D)
+    if (element->GetType() == SVG_ELEM_TEXT)
+        element->SetAttributeOfId(name.text, name.id, value, notify);
+    else if (element->GetType() != SVG_ELEM_PATH || name.id == SVG_ATTR_D)
         element->SetAttribute(name.text, value, notify);
     else if (name.plainOnPath)
         element->SetAttributeById(name.id, value, notify);

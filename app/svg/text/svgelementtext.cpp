@@ -5,6 +5,7 @@
 
 #include "svgdocument.h"
 #include "svgelementtextcontent.h"
+#include "svgelementtspan.h"
 #include "svgutil.h"
 #include <QPainter>
 #include <QPolygonF>
@@ -52,20 +53,24 @@ bool CSVGElementText::SetLayoutAttribute(const std::wstring& name, const std::ws
 
 void CSVGElementText::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    SetAttributeAndLines(name, value, notify, true);
+    // The name's id is looked up once for the text and its lines.
+    SetAttributeAndLines(name, g_svgUtil.GetAttributeId(name), value, notify, true);
+}
+
+void CSVGElementText::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    SetAttributeAndLines(name, id, value, notify, true);
 }
 
 void CSVGElementText::SetAttributeBesideShapeChildren(const std::wstring& name, const std::wstring& value,
                                                       bool notify)
 {
-    SetAttributeAndLines(name, value, notify, false);
+    SetAttributeAndLines(name, g_svgUtil.GetAttributeId(name), value, notify, false);
 }
 
-void CSVGElementText::SetAttributeAndLines(const std::wstring& name, const std::wstring& value, bool notify,
+void CSVGElementText::SetAttributeAndLines(const std::wstring& name, int id, const std::wstring& value, bool notify,
                                            bool shapeChildren)
 {
-    // The name's id is looked up once for the text and its lines.
-    const int id = g_svgUtil.GetAttributeId(name);
     if (SetLayoutAttribute(name, value))
         SetAttributeById(id, value, notify);
     else
@@ -83,6 +88,8 @@ void CSVGElementText::SetAttributeAndLines(const std::wstring& name, const std::
             // A line's own SetAttribute is the style layer's.
             if (typeid(*child) == typeid(CSVGElementTextContent))
                 static_cast<CSVGElementTextContent*>(child)->SetStyledAttributeById(id, value, notify);
+            else if (typeid(*child) == typeid(CSVGElementTspan))
+                static_cast<CSVGElementTspan*>(child)->SetAttributeOfId(name, id, value, notify);
             else
                 child->SetAttribute(name, value, notify);
         }

@@ -34,6 +34,7 @@ public:
 
     // --- element slots -------------------------------------------------------
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
     void SetAttributeBesideShapeChildren(const std::wstring& name, const std::wstring& value, bool notify) override;
     // The children's text; each tspan line starts with a carriage return.
     std::wstring GetText() const override;
@@ -135,8 +136,10 @@ public:
     static QPen CurveGuidePen(double zoom);
 
 private:
-    // SetAttribute; the shape children are skipped unless shapeChildren.
-    void SetAttributeAndLines(const std::wstring& name, const std::wstring& value, bool notify, bool shapeChildren);
+    // SetAttribute of a name whose id is known; the shape children are
+    // skipped unless shapeChildren.
+    void SetAttributeAndLines(const std::wstring& name, int id, const std::wstring& value, bool notify,
+                              bool shapeChildren);
     // A laid-out line: a textcontent child, or the textcontent of a tspan
     // line, with the text index of its first character minus one.
     struct ContentLine

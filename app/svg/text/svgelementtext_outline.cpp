@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,10 +31,9 @@ namespace {
 class MeetingBoxes
 {
 public:
-    explicit MeetingBoxes(const QVector<QRectF>& boxes) : m_boxes(boxes), m_parent(boxes.size())
+    explicit MeetingBoxes(const QVector<QRectF>& boxes) : m_boxes(boxes), m_parent(size_t(boxes.size()))
     {
-        for (int i = 0; i < m_parent.size(); ++i)
-            m_parent[i] = i;
+        std::iota(m_parent.begin(), m_parent.end(), 0);
         if (m_boxes.size() <= kMaxPairwiseBoxes) {
             // A line's worth, without the grid: by their left edges, each
             // box is tested against those before it that reach it.
@@ -59,8 +59,8 @@ public:
 
     int root(int i)
     {
-        while (m_parent[i] != i)
-            i = m_parent[i] = m_parent[m_parent[i]];
+        while (m_parent[size_t(i)] != i)
+            i = m_parent[size_t(i)] = m_parent[size_t(m_parent[size_t(i)])];
         return i;
     }
 
@@ -175,11 +175,13 @@ private:
     {
         const int a = root(i), b = root(j);
         if (a != b)
-            m_parent[a] = b;
+            m_parent[size_t(a)] = b;
     }
 
     const QVector<QRectF>& m_boxes;
-    QVector<int> m_parent;
+    // Each box's parent in its set, its own index at a root (a plain vector:
+    // a set is looked up a few times per box).
+    std::vector<int> m_parent;
     QVector<int> m_large;
     std::unordered_map<quint64, std::vector<int>> m_cells;
     double m_cell = 1.0;
@@ -568,7 +570,9 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
 
 void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply)
 {
-    const QTransform matrix = g_svgUtil.MatrixToQTransform(GetTransformMatrix());
+    // The transform text read as GetTransformMatrix reads it, through the
+    // texts kept (a load places each text after reading its transform).
+    const QTransform matrix = GetTransformAttribute(L"transform");
     const double angle = m_fRotateAngle;
 
     const QTransform toOrigin = QTransform::fromTranslate(-bounds.x(), -bounds.y());

@@ -54,6 +54,20 @@ uint codePointOf(const QString& character)
     return ucs4.isEmpty() ? 0 : ucs4.first();
 }
 
+// QString::fromStdWString(value).toLower(), without the wide conversion for
+// an ASCII value (most style names are).
+QString lowerStyleName(const std::wstring& value)
+{
+    if (!std::all_of(value.begin(), value.end(), [](wchar_t c) { return uint(c) < 128u; }))
+        return QString::fromStdWString(value).toLower();
+    QString lower(int(value.size()), Qt::Uninitialized);
+    for (size_t i = 0; i < value.size(); ++i) {
+        const wchar_t c = value[i];
+        lower[int(i)] = QLatin1Char(char(c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c));
+    }
+    return lower;
+}
+
 // The glyphs of one font in a layout: the store's table of the font, and
 // the raw font that makes a glyph the table lacks (made on the first).
 class GlyphCache
@@ -202,9 +216,9 @@ void CSVGElementTextContent::ReadFontStyle()
 
     m_bUnderline = m_bBold = m_bItalic = m_bRegular = m_bMedium = m_bBlack = false;
     m_bMediumItalic = m_bBoldItalic = m_bBlackItalic = false;
-    const QString s = style(SVG_ATTR_FONT_STYLE).toLower();
+    const QString s = lowerStyleName(GetComputedStyleValue(SVG_ATTR_FONT_STYLE));
     m_bItalic = s == QLatin1String("italic");
-    m_bUnderline = style(SVG_ATTR_TEXT_DECORATION) == QLatin1String("underline");
+    m_bUnderline = GetComputedStyleValue(SVG_ATTR_TEXT_DECORATION) == L"underline";
     m_bBold = s == QLatin1String("bold");
     m_bRegular = s == QLatin1String("regular");
     m_bMedium = s == QLatin1String("medium");
@@ -407,23 +421,30 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             m_origins.insert(index, QPointF(penX, baseline));
             continue;
         }
-        const QString ch = CharacterOf(m_layoutText[i]);
+        // Below the surrogates a unit is its own character, looked up by its
+        // code point without a string made for it.
+        const wchar_t unit = m_layoutText[i];
+        const bool oneUnit = uint(unit) < 0xD800u;
+        const QString ch = oneUnit ? QString() : CharacterOf(unit);
+        const uint codePoint = oneUnit ? uint(unit) : codePointOf(ch);
         double advance = 0.0;
-        const SvgGlyph& shape = glyphs.Get(ch);
+        const SvgGlyph& shape = oneUnit ? glyphs.Get(codePoint) : glyphs.Get(ch);
+        const bool noOutline = shape.outline.isEmpty();
+        const auto isSpace = [&]() { return oneUnit ? QChar(ushort(unit)).isSpace() : ch.at(0).isSpace(); };
         // A character that has a font but no outline there (a colour emoji)
         // and is not a space is drawn as one box of its own advance.
-        const bool boxed = shape.found && shape.outline.isEmpty() && !ch.at(0).isSpace() && shape.advance > 0;
+        const bool boxed = shape.found && noOutline && !isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
             outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
             m_layoutGlyphPaths.insert(index, shape.outline);
             // The font's box of the glyph moved with it, not worked out anew.
-            uniteBox(bounds, shape.bounds.translated(penX, baseline), shape.outline.isEmpty());
+            uniteBox(bounds, shape.bounds.translated(penX, baseline), noOutline);
             m_origins.insert(index, QPointF(penX, baseline));
-            if (!shape.outline.isEmpty())
+            if (!noOutline)
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
                                          shape.bounds.translated(penX, baseline), glyphs.Shared(),
-                                         codePointOf(ch)});
+                                         codePoint});
         } else {
             const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);

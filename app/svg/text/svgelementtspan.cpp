@@ -31,6 +31,14 @@ void CSVGElementTspan::SetAttribute(const std::wstring& name, const std::wstring
         CSVGElementStyleable::SetAttribute(name, value, notify);
 }
 
+void CSVGElementTspan::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
+{
+    if (SetPositionAttribute(name, value, notify))
+        StoreAttribute(id, value, notify);
+    else
+        SetStyledAttributeById(id, value, notify);
+}
+
 bool CSVGElementTspan::SetPositionAttribute(const std::wstring& name, const std::wstring&, bool notify)
 {
     if (!isName(name, L"x") && !isName(name, L"y") && !isName(name, L"dx") && !isName(name, L"dy"))

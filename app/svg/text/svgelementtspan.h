@@ -11,6 +11,7 @@ public:
     ~CSVGElementTspan() override;
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
     // True for "x", "y", "dx" and "dy"; notify then marks the path for rebuild.
     bool SetPositionAttribute(const std::wstring& name, const std::wstring& value, bool notify);
     // Replaces the children with one textcontent holding the text.
