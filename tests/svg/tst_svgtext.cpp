@@ -162,6 +162,8 @@ private slots:
     void lineFeedCaretHasNoWidthInEitherFont();
     void charBoxesAnswerAlikeAsMapOrOneByOne_data();
     void charBoxesAnswerAlikeAsMapOrOneByOne();
+    void glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne_data();
+    void glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne();
     void svgFontPlacesGlyphsInLayoutUnits();
     void svgFontKeepsFrontCaretBox();
     void svgFontWithoutUnitsPerEmFallsBackToSystemFont();
@@ -673,6 +675,189 @@ void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne()
     QVERIFY(boxes.size() <= 1 || inside >= boxes.size());
     QCOMPARE(line->SelectCharsInRect(CSVGRect(-1e5f, -1e5f, 2e5f, 2e5f)), indices);
     QCOMPARE(line->SelectCharsInRect(CSVGRect(-2e5f, -2e5f, 1e3f, 1e3f)), QList<int>());
+}
+
+void TestSvgText::glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne_data()
+{
+    QTest::addColumn<QString>("characters");   // with tspans, each line feed starts a tspan line
+    QTest::addColumn<QString>("fontId");
+    QTest::addColumn<bool>("tspans");
+    QTest::addColumn<int>("curvature");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<QString>("before");   // the text edited into the characters, if any
+    const QString none;
+    QTest::newRow("plain") << QStringLiteral("abc de") << none << false << 0 << 0 << none;
+    QTest::newRow("empty") << QString() << none << false << 0 << 0 << none;
+    QTest::newRow("line feeds") << QStringLiteral("\nab\n\ncd\n") << none << false << 0 << 0 << none;
+    QTest::newRow("spaces") << QStringLiteral("  a  ") << none << false << 0 << 0 << none;
+    QTest::newRow("beyond the BMP") << QStringLiteral("a\U0001F600b\U00020000") << none << false << 0 << 0 << none;
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301a\u0308") << none << false << 0 << 0 << none;
+    QTest::newRow("no font has it") << QStringLiteral("a\u0D05b") << none << false << 0 << 0 << none;
+    QTest::newRow("tspans") << QStringLiteral("Hx\nab c\n\nq") << none << true << 0 << 0 << none;
+    QTest::newRow("tspans, moved") << QStringLiteral("Hx\nab c") << none << true << 0 << 3 << none;
+    QTest::newRow("curved") << QStringLiteral("bend it") << none << false << 50 << 0 << none;
+    QTest::newRow("moved") << QStringLiteral("ab\ncd") << none << false << 0 << 3 << none;
+    QTest::newRow("moved more than kept") << QStringLiteral("ab c") << none << false << 0 << 20 << none;
+    QTest::newRow("edited") << QStringLiteral("abQcd\U0001F600") << none << false << 0 << 2
+                            << QStringLiteral("abXYZcd");
+    QTest::newRow("SVG font") << QStringLiteral("AB A\nBA") << QStringLiteral("hand") << false << 0 << 0 << none;
+    QTest::newRow("SVG font, moved more than kept")
+        << QStringLiteral("AB\nA") << QStringLiteral("hand") << false << 0 << 20 << none;
+    QTest::newRow("SVG font, edited") << QStringLiteral("BA A") << QStringLiteral("hand") << false << 0 << 1
+                                      << QStringLiteral("A\nBBB");
+}
+
+// Each line keeps a glyph per character index (not a system-font line
+// feed) and a pen position per index with a glyph drawn from a font (and
+// per system-font line feed); each glyph is the glyph of its character
+// alone moved to its pen position, and the moves since are made on it in
+// turn. The text's glyphs are its lines', at the lines' places in its text.
+void TestSvgText::glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, fontId);
+    QFETCH(bool, tspans);
+    QFETCH(int, curvature);
+    QFETCH(int, moves);
+    QFETCH(QString, before);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes;
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    const bool svgFont = !fontId.isEmpty();
+
+    TextPtr text;
+    QStringList lineTexts;
+    if (tspans) {
+        text.reset(dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text")));
+        text->SetAttribute(L"id", doc.MakeUniqueId(L"text"), false);
+        lineTexts = characters.split(QLatin1Char('\n'));
+        for (const QString& lineText : qAsConst(lineTexts)) {
+            CSVGElement* tspan = doc.CreateElement(L"tspan");
+            tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
+            text->AppendChild(tspan, false, false);
+            tspan->SetText(lineText.toStdWString(), false);
+        }
+    } else {
+        text = makeText(doc, before.isEmpty() ? characters : before, attributes);
+        lineTexts = QStringList{characters};
+    }
+    text->UpdateLayoutTransform(false);
+    if (!before.isEmpty()) {
+        text->RebuildOutline(QTransform::fromTranslate(4, 5), false);
+        text->SetText(characters.toStdWString(), false);
+        text->UpdateLayoutTransform(false);
+    }
+    if (curvature != 0)
+        text->SetCurvature(float(curvature));
+
+    // The lines and where each one's indices start in the text's.
+    QList<CSVGElementTextContent*> lines;
+    QList<int> offsets;
+    int offset = 0;
+    for (int i = 0; i < lineTexts.size(); ++i) {
+        if (tspans) {
+            lines.append(dynamic_cast<CSVGElementTextContent*>(text->GetChild(i)->GetChild(0)));
+            offsets.append(offset + 1);
+            offset += lineTexts[i].toUcs4().size() + 1;
+        } else {
+            lines.append(content(text.get()));
+            offsets.append(0);
+        }
+        QVERIFY(lines.last());
+    }
+
+    // The moves are made on the laid glyphs in turn.
+    QList<QMap<int, QPainterPath>> laid;
+    for (CSVGElementTextContent* line : qAsConst(lines))
+        laid.append(line->GetLayoutGlyphPathMap());
+    std::vector<QTransform> made;
+    for (int k = 1; k <= moves; ++k) {
+        made.push_back(QTransform().translate(k, -2 * k).rotate(k % 3 == 0 ? 7.5 * k : 0.0));
+        text->RebuildOutline(made.back(), false);
+    }
+
+    QMap<int, QPainterPath> expectedOfText;
+    for (int n = 0; n < lines.size(); ++n) {
+        CSVGElementTextContent* line = lines[n];
+        const QVector<uint> codePoints = lineTexts[n].toUcs4();
+        const QMap<int, QPainterPath> glyphs = laid[n];
+        const QMap<int, QPointF> origins = line->GetOriginMap();
+        QList<int> glyphKeys, originKeys;
+        for (int index = 1; index <= codePoints.size(); ++index) {
+            const bool lineFeed = codePoints[index - 1] == '\n';
+            if (!lineFeed || svgFont)
+                glyphKeys.append(index);
+            // A crossed box stands where it was drawn; an SVG font's line
+            // feed has no pen position.
+            if (lineFeed ? !svgFont : (svgFont || !isCrossedBox(glyphs.value(index))))
+                originKeys.append(index);
+        }
+        QCOMPARE(glyphs.keys(), glyphKeys);
+        QCOMPARE(origins.keys(), originKeys);
+
+        // The glyph of each character alone, moved to the pen position.
+        for (auto it = glyphs.constBegin(); it != glyphs.constEnd(); ++it) {
+            if (it.value().isEmpty() || !origins.contains(it.key()))
+                continue;
+            TextPtr alone = laidOutText(doc, QString::fromUcs4(&codePoints[it.key() - 1], 1), fontId);
+            CSVGElementTextContent* single = content(alone.get());
+            const QPointF shift = origins.value(it.key()) - single->GetOriginMap().value(1);
+            const QPainterPath expected = single->GetLayoutGlyphPathMap().value(1).translated(shift);
+            QCOMPARE(it.value().elementCount(), expected.elementCount());
+            for (int e = 0; e < expected.elementCount(); ++e) {
+                QVERIFY2(near(it.value().elementAt(e).x, expected.elementAt(e).x, 1e-6)
+                             && near(it.value().elementAt(e).y, expected.elementAt(e).y, 1e-6),
+                         qPrintable(QStringLiteral("index %1 element %2").arg(it.key()).arg(e)));
+            }
+        }
+
+        // Moved, as a map or one index at a time.
+        const QMap<int, QPainterPath> moved = line->GetGlyphPathMap();
+        QCOMPARE(moved.keys(), glyphKeys);
+        const std::shared_ptr<const CSVGElementTextContent::GlyphList> list = line->GetMovedGlyphs();
+        QCOMPARE(list->GlyphCount(), glyphKeys.size());
+        for (int index = -1; index <= codePoints.size() + 1; ++index) {
+            const QPainterPath* glyph = list->Find(index);
+            QCOMPARE(glyph != nullptr, moved.contains(index));
+            if (!glyph)
+                continue;
+            QVERIFY(samePaths(*glyph, moved.value(index)));
+            QPainterPath expected = glyphs.value(index);
+            for (const QTransform& move : made)
+                expected = move.map(expected);
+            QVERIFY2(samePaths(moved.value(index), expected), qPrintable(QString::number(index)));
+            expectedOfText.insert(index + offsets[n], expected);
+        }
+
+        if (curvature != 0) {
+            // Along the arc in the order of the characters.
+            const QMap<int, QPainterPath> curved = line->GetCurvedGlyphPathMap();
+            QCOMPARE(curved.keys(), glyphKeys);
+            double lastX = -1e9;
+            for (auto it = curved.constBegin(); it != curved.constEnd(); ++it) {
+                if (it.value().isEmpty())
+                    continue;
+                QVERIFY(it.value().boundingRect().center().x() > lastX);
+                lastX = it.value().boundingRect().center().x();
+            }
+        }
+    }
+
+    const QMap<int, QPainterPath> ofText = text->GetGlyphPathMap();
+    QCOMPARE(ofText.keys(), expectedOfText.keys());
+    for (auto it = ofText.constBegin(); it != ofText.constEnd(); ++it)
+        QVERIFY2(samePaths(it.value(), expectedOfText.value(it.key())), qPrintable(QString::number(it.key())));
+
+    if (!before.isEmpty()) {
+        // The edited text lays out as a new one of the same characters.
+        TextPtr fresh = laidOutText(doc, characters, fontId);
+        QCOMPARE(content(fresh.get())->GetOriginMap(), lines.first()->GetOriginMap());
+        const QMap<int, QPainterPath> freshGlyphs = content(fresh.get())->GetLayoutGlyphPathMap();
+        QCOMPARE(freshGlyphs.keys(), laid.first().keys());
+        for (auto it = freshGlyphs.constBegin(); it != freshGlyphs.constEnd(); ++it)
+            QVERIFY(samePaths(it.value(), laid.first().value(it.key())));
+    }
 }
 
 void TestSvgText::svgFontWithAbsurdAdvanceSaturatesLineWidth()
@@ -1274,7 +1459,8 @@ void TestSvgText::curvatureReadsTheCurveAngleAttribute()
     QCOMPARE(text->GetCurveAngle(), 90.0f);
     CSVGElementTextContent* line = content(text.get());
     double left = 1e9, right = -1e9;
-    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
         left = std::min(left, it.value().x());
         right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
     }
@@ -1343,7 +1529,8 @@ void TestSvgText::curvatureClampsAndWrapsFullCircle()
 
     CSVGElementTextContent* line = content(text.get());
     double left = 1e9, right = -1e9;
-    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
         left = std::min(left, it.value().x());
         right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
     }
@@ -1380,7 +1567,8 @@ void TestSvgText::curvatureBendsOverTheTop()
     // Turned by 90 degrees the centre lies one radius left of the middle.
     text->CurveChildGlyphs(line, 50, 90);
     double left = 1e9, right = -1e9;
-    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
         left = std::min(left, it.value().x());
         right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "svgelementshape.h"
+#include "svgelementtextcontent.h"
 #include "curvearc.h"
 #include "curveguide.h"
 #include "svgglyphstore.h"
@@ -13,7 +14,6 @@
 #include <mutex>
 #include <vector>
 
-class CSVGElementTextContent;
 class QPainter;
 
 // A text on the canvas: a container of textcontent children (one for a
@@ -178,8 +178,8 @@ private:
     // its indices (added in turn, a later one over an earlier one).
     struct GlyphSource
     {
-        QMap<int, QPainterPath> glyphs;
-        QMap<int, QPointF> origins;   // where each glyph is moved to before the moves, if anywhere
+        std::shared_ptr<const CSVGElementTextContent::GlyphList> glyphs;
+        bool atOrigins = false;   // each glyph is moved to its pen position before the moves, if it has one
         std::vector<QTransform> moves;
         int indexOffset = 0;
     };

@@ -143,6 +143,113 @@ QMap<int, CSVGRect> CSVGElementTextContent::BoxList::ToMap() const
     return map;
 }
 
+size_t CSVGElementTextContent::GlyphList::Slot(int index)
+{
+    Q_ASSERT(index >= 1);
+    const size_t slot = size_t(index - 1);
+    if (slot >= m_flags.size()) {
+        m_glyphs.resize(slot + 1);
+        m_flags.resize(slot + 1, 0);
+    }
+    // A moved list keeps no pen positions.
+    if (slot >= m_origins.size())
+        m_origins.resize(m_flags.size());
+    return slot;
+}
+
+void CSVGElementTextContent::GlyphList::Reserve(size_t count)
+{
+    m_glyphs.reserve(count);
+    m_origins.reserve(count);
+    m_flags.reserve(count);
+}
+
+void CSVGElementTextContent::GlyphList::SetGlyph(int index, const QPainterPath& glyph)
+{
+    const size_t slot = Slot(index);
+    if (!(m_flags[slot] & kGlyph))
+        ++m_glyphCount;
+    m_flags[slot] |= kGlyph;
+    m_glyphs[slot] = glyph;
+}
+
+void CSVGElementTextContent::GlyphList::SetGlyph(int index, const QPainterPath& glyph, const QPointF& origin)
+{
+    SetGlyph(index, glyph);
+    SetOrigin(index, origin);
+}
+
+void CSVGElementTextContent::GlyphList::SetOrigin(int index, const QPointF& origin)
+{
+    const size_t slot = Slot(index);
+    m_flags[slot] |= kOrigin;
+    m_origins[slot] = origin;
+    m_bHasOrigins = true;
+}
+
+std::vector<QPainterPath> CSVGElementTextContent::GlyphList::Glyphs() const
+{
+    std::vector<QPainterPath> glyphs;
+    glyphs.reserve(size_t(m_glyphCount));
+    for (size_t i = 0; i < m_flags.size(); ++i) {
+        if (m_flags[i] & kGlyph)
+            glyphs.push_back(m_glyphs[i]);
+    }
+    return glyphs;
+}
+
+CSVGElementTextContent::GlyphList CSVGElementTextContent::GlyphList::Moved(bool toOrigins,
+                                                                           const std::vector<QTransform>& moves) const
+{
+    GlyphList moved;
+    moved.m_glyphs = m_glyphs;
+    moved.m_flags.reserve(m_flags.size());
+    for (unsigned char flags : m_flags)
+        moved.m_flags.push_back(flags & kGlyph);
+    moved.m_glyphCount = m_glyphCount;
+    for (size_t i = 0; i < m_flags.size(); ++i) {
+        if (!(m_flags[i] & kGlyph))
+            continue;
+        QPainterPath& glyph = moved.m_glyphs[i];
+        if (toOrigins && (m_flags[i] & kOrigin))
+            glyph = glyph.translated(m_origins[i].x(), m_origins[i].y());
+        for (const QTransform& move : moves)
+            glyph = move.map(glyph);
+    }
+    return moved;
+}
+
+QMap<int, QPainterPath> CSVGElementTextContent::GlyphList::ToMap() const
+{
+    QMap<int, QPainterPath> map;
+    for (size_t i = 0; i < m_flags.size(); ++i) {
+        if (m_flags[i] & kGlyph)
+            map.insert(map.cend(), int(i + 1), m_glyphs[i]);
+    }
+    return map;
+}
+
+QMap<int, QPointF> CSVGElementTextContent::GlyphList::OriginMap() const
+{
+    QMap<int, QPointF> map;
+    for (size_t i = 0; i < m_flags.size(); ++i) {
+        if (m_flags[i] & kOrigin)
+            map.insert(map.cend(), int(i + 1), m_origins[i]);
+    }
+    return map;
+}
+
+const CSVGElementTextContent::GlyphList& CSVGElementTextContent::LayoutGlyphs() const
+{
+    static const GlyphList none;
+    return m_layoutGlyphs ? *m_layoutGlyphs : none;
+}
+
+QMap<int, QPointF> CSVGElementTextContent::GetOriginMap() const
+{
+    return LayoutGlyphs().OriginMap();
+}
+
 QMap<int, QString> CSVGElementTextContent::GetCharMap() const
 {
     QMap<int, QString> map;
@@ -262,10 +369,10 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     ReadFontStyle();
 
     m_outlinePath = QPainterPath();
-    m_layoutGlyphPaths.clear();
+    m_layoutGlyphs = std::make_shared<GlyphList>();
     m_bLayoutAtOrigins = false;
     m_layoutBounds.reset();
-    m_glyphPaths.clear();
+    m_glyphs.reset();
     m_bGlyphsAtOrigins = false;
     m_glyphMoves.clear();
     m_bOutlineJoinsGlyphs = false;
@@ -278,7 +385,6 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
         m_bCharBoxesOfLayout = false;
     }
     m_layoutBoxes.Clear();
-    m_origins.clear();
     m_curvedGlyphPaths.clear();
     m_curveArc = CurveArc();
     m_solidGlyphs.clear();
@@ -294,46 +400,37 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
         LayoutSystemFont(text);
 
     if (!m_bLayoutAtOrigins)
-        m_glyphPaths = m_layoutGlyphPaths;
+        m_glyphs = m_layoutGlyphs;
     UpdateOwnBBox();
 }
 
 QMap<int, QPainterPath> CSVGElementTextContent::GetLayoutGlyphPathMap() const
 {
     if (!m_bLayoutAtOrigins)
-        return m_layoutGlyphPaths;
-    return PlaceGlyphs(m_layoutGlyphPaths, m_origins);
+        return LayoutGlyphs().ToMap();
+    return LayoutGlyphs().Moved(true, {}).ToMap();
 }
 
-QMap<int, QPainterPath> CSVGElementTextContent::PlaceGlyphs(QMap<int, QPainterPath> glyphs,
-                                                            const QMap<int, QPointF>& origins)
+std::shared_ptr<const CSVGElementTextContent::GlyphList> CSVGElementTextContent::GetMovedGlyphs() const
 {
-    if (origins.isEmpty())
-        return glyphs;
-    for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
-        const auto origin = origins.constFind(it.key());
-        if (origin != origins.constEnd())
-            it.value() = it.value().translated(origin->x(), origin->y());
-    }
-    return glyphs;
+    const std::shared_ptr<const GlyphList> unmoved = GetUnmovedGlyphs();
+    if (!unmoved)
+        return std::make_shared<GlyphList>();
+    if (!m_bGlyphsAtOrigins && m_glyphMoves.empty())
+        return unmoved;
+    return std::make_shared<GlyphList>(unmoved->Moved(m_bGlyphsAtOrigins, m_glyphMoves));
 }
 
 QMap<int, QPainterPath> CSVGElementTextContent::GetGlyphPathMap() const
 {
-    return MoveGlyphs(m_bGlyphsAtOrigins ? GetLayoutGlyphPathMap() : m_glyphPaths, m_glyphMoves);
-}
-
-const QMap<int, QPointF>& CSVGElementTextContent::GetUnmovedGlyphOrigins() const
-{
-    static const QMap<int, QPointF> none;
-    return m_bGlyphsAtOrigins ? m_origins : none;
+    return GetMovedGlyphs()->ToMap();
 }
 
 QRectF CSVGElementTextContent::LayoutBounds()
 {
     if (!m_layoutBounds) {
         QRectF bounds;
-        for (const QPainterPath& path : GetLayoutGlyphPathMap())
+        for (const QPainterPath& path : LayoutGlyphs().Moved(m_bLayoutAtOrigins, {}).Glyphs())
             uniteBox(bounds, path);
         m_layoutBounds = bounds;
     }
@@ -394,6 +491,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         m_layoutBoxes.Insert(0, CSVGRect(0, 0, 0, float(ascent + descent)));
     const int lastIndex = GetCharCount();
     m_layoutBoxes.Reserve(m_layoutText.size() + 1);
+    m_layoutGlyphs->Reserve(m_layoutText.size());
 
     for (size_t i = 0; i < m_layoutText.size(); ++i) {
         const int index = int(i + 1);
@@ -404,7 +502,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             const double boxX = index == lastIndex ? double(widest / 2) + m_fStartX : penX;
             m_layoutBoxes.Insert(index, CSVGRect(float(boxX), float(baseline - ascent), 0,
                                                  float(ascent + descent)));
-            m_origins.insert(index, QPointF(penX, baseline));
+            m_layoutGlyphs->SetOrigin(index, QPointF(penX, baseline));
             continue;
         }
         const QString ch = CharacterOf(m_layoutText[i]);
@@ -416,10 +514,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         if (shape.found && !boxed) {
             outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
-            m_layoutGlyphPaths.insert(index, shape.outline);
+            m_layoutGlyphs->SetGlyph(index, shape.outline, QPointF(penX, baseline));
             // The font's box of the glyph moved with it, not worked out anew.
             uniteBox(bounds, shape.bounds.translated(penX, baseline), shape.outline.isEmpty());
-            m_origins.insert(index, QPointF(penX, baseline));
             if (!shape.outline.isEmpty())
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
                                          shape.bounds.translated(penX, baseline), glyphs.Shared(),
@@ -433,7 +530,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             outline.emplace_back(frame, QPointF());
             // Placed already: it has no origin.
             const QPainterPath box = CrossedBox(rect);
-            m_layoutGlyphPaths.insert(index, box);
+            m_layoutGlyphs->SetGlyph(index, box);
             addBounds(box);
             advance = width + spacing;
         }
@@ -640,7 +737,7 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     if (!transform.isIdentity())
         m_glyphMoves.push_back(transform);
     if (m_glyphMoves.size() >= kMaxGlyphMoves) {
-        m_glyphPaths = GetGlyphPathMap();
+        m_glyphs = GetMovedGlyphs();
         m_bGlyphsAtOrigins = false;
         m_glyphMoves.clear();
     }
@@ -658,8 +755,7 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
         m_boxOutline = QPainterPath();
         SvgTightPath::MapInPlace(m_joinedOutline, transform);
     } else {
-        const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
-        m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+        m_joinedOutline = SvgTightPath::Join(GetMovedGlyphs()->Glyphs());
     }
     m_bOutlineJoinsGlyphs = true;
     m_outlinePath = m_joinedOutline;
@@ -678,18 +774,6 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
         m_curveArc.radius = QLineF(centre, rim).length();
     }
     UpdateOwnBBox();
-}
-
-QMap<int, QPainterPath> CSVGElementTextContent::MoveGlyphs(QMap<int, QPainterPath> glyphs,
-                                                           const std::vector<QTransform>& moves)
-{
-    if (moves.empty())
-        return glyphs;
-    for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
-        for (const QTransform& move : moves)
-            it.value() = move.map(it.value());
-    }
-    return glyphs;
 }
 
 void CSVGElementTextContent::TransformContent(const QTransform& transform)
@@ -760,8 +844,7 @@ void CSVGElementTextContent::SettleOutline()
     m_bJoinPending = false;
     // What joining the glyphs at the layout and moving the join with them
     // gives: each move maps every element on its own.
-    const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
-    m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+    m_joinedOutline = SvgTightPath::Join(GetMovedGlyphs()->Glyphs());
     m_outlinePath = m_joinedOutline;
     if (m_bBoxOfJoin)
         m_boxOutline = m_joinedOutline;

@@ -69,27 +69,76 @@ public:
         SettleCharBoxes();
         return m_charBoxes.ToMap();
     }
+    // Glyphs by character index, the indices one after another from 1,
+    // each with the pen position it is moved to when it has one. An index
+    // may have a pen position and no glyph (a line feed of a system-font
+    // layout) or neither.
+    class GlyphList
+    {
+    public:
+        // No index has a glyph.
+        bool IsEmpty() const { return m_glyphCount == 0; }
+        int GlyphCount() const { return m_glyphCount; }
+        bool HasOrigins() const { return m_bHasOrigins; }
+        // The last index that has a glyph or a pen position.
+        int Size() const { return int(m_flags.size()); }
+        void Reserve(size_t count);
+        // Sets the glyph, and the pen position, of an index.
+        void SetGlyph(int index, const QPainterPath& glyph);
+        void SetGlyph(int index, const QPainterPath& glyph, const QPointF& origin);
+        void SetOrigin(int index, const QPointF& origin);
+        const QPainterPath* Find(int index) const
+        {
+            return index >= 1 && index <= Size() && (m_flags[size_t(index - 1)] & kGlyph) ? &m_glyphs[size_t(index - 1)]
+                                                                                       : nullptr;
+        }
+        const QPointF* FindOrigin(int index) const
+        {
+            return index >= 1 && index <= Size() && (m_flags[size_t(index - 1)] & kOrigin)
+                       ? &m_origins[size_t(index - 1)]
+                       : nullptr;
+        }
+        // The glyphs in index order.
+        std::vector<QPainterPath> Glyphs() const;
+        // Each glyph moved to its pen position first when toOrigins, then
+        // by each move in turn; without pen positions.
+        GlyphList Moved(bool toOrigins, const std::vector<QTransform>& moves) const;
+        QMap<int, QPainterPath> ToMap() const;
+        QMap<int, QPointF> OriginMap() const;
+
+    private:
+        enum : unsigned char { kGlyph = 1, kOrigin = 2 };
+        // The slot of an index, the ones before it made when missing.
+        size_t Slot(int index);
+
+        std::vector<QPainterPath> m_glyphs;
+        std::vector<QPointF> m_origins;
+        std::vector<unsigned char> m_flags;
+        int m_glyphCount = 0;
+        bool m_bHasOrigins = false;
+    };
+
     // The glyphs where the layout put them, moved by every move since.
     QMap<int, QPainterPath> GetGlyphPathMap() const;
-    // The same as the glyphs the layout placed, the pen positions to move
-    // them to first (empty when they stand where placed) and the moves not
-    // yet made on them (the placed and moved glyphs are made when read).
-    const QMap<int, QPainterPath>& GetUnmovedGlyphPaths() const
+    // The same as a list.
+    std::shared_ptr<const GlyphList> GetMovedGlyphs() const;
+    // The same as the glyphs the layout placed, whether they are moved to
+    // their pen positions first, and the moves not yet made on them (the
+    // placed and moved glyphs are made when read). Shared, not copied;
+    // null before a layout.
+    std::shared_ptr<const GlyphList> GetUnmovedGlyphs() const
     {
-        return m_bGlyphsAtOrigins ? m_layoutGlyphPaths : m_glyphPaths;
+        return m_bGlyphsAtOrigins ? m_layoutGlyphs : m_glyphs;
     }
-    const QMap<int, QPointF>& GetUnmovedGlyphOrigins() const;
+    bool UnmovedGlyphsAtOrigins() const { return m_bGlyphsAtOrigins; }
     const std::vector<QTransform>& GetGlyphMoves() const { return m_glyphMoves; }
-    // Each glyph moved by each move in turn.
-    static QMap<int, QPainterPath> MoveGlyphs(QMap<int, QPainterPath> glyphs, const std::vector<QTransform>& moves);
-    // Each glyph that has an origin moved to it.
-    static QMap<int, QPainterPath> PlaceGlyphs(QMap<int, QPainterPath> glyphs, const QMap<int, QPointF>& origins);
     // The glyphs where the last layout put them.
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
     QMap<int, CSVGRect> GetLayoutBoxes() const { return m_layoutBoxes.ToMap(); }
     // The layout's box of an index; none when it has no box.
     const CSVGRect* FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
-    const QMap<int, QPointF>& GetOriginMap() const { return m_origins; }
+    // Index -> pen position of the last layout; made when asked for.
+    QMap<int, QPointF> GetOriginMap() const;
     const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
     const QMap<int, int>& GetLineOffsets() const { return m_lineOffsets; }
 
@@ -218,7 +267,7 @@ private:
     // The current glyphs; while m_bGlyphsAtOrigins they are not kept but
     // are the layout's moved to their origins (one copy per character
     // made only when read).
-    QMap<int, QPainterPath> m_glyphPaths;
+    std::shared_ptr<const GlyphList> m_glyphs;
     bool m_bGlyphsAtOrigins = false;
     // Moves of the glyphs since the layout, made on them when read.
     std::vector<QTransform> m_glyphMoves;
@@ -232,10 +281,11 @@ private:
     // lines'), and so is the box's outline while m_bBoxOfJoin.
     bool m_bJoinPending = false;
     bool m_bBoxOfJoin = false;
-    // The layout's glyphs; a system-font layout keeps each placed glyph
-    // as its font keeps it, at the origin, to be moved to its pen position
-    // in m_origins when read (shared, not one copy per character).
-    QMap<int, QPainterPath> m_layoutGlyphPaths;
+    // The layout's glyphs and pen positions; a system-font layout keeps
+    // each placed glyph as its font keeps it, at the origin, to be moved to
+    // its pen position when read (shared, not one copy per character).
+    std::shared_ptr<GlyphList> m_layoutGlyphs;
+    const GlyphList& LayoutGlyphs() const;
     bool m_bLayoutAtOrigins = false;
     // The box of the layout's glyphs, once worked out.
     std::optional<QRectF> m_layoutBounds;
@@ -261,7 +311,6 @@ private:
     QMap<int, int> m_lineWidths;
     QMap<int, int> m_lineOffsets;
     CurveArc m_curveArc;
-    QMap<int, QPointF> m_origins;
     QMap<int, QPainterPath> m_curvedGlyphPaths;
     std::vector<SolidGlyph> m_solidGlyphs;
     QPainterPath m_boxOutline;   // the outline whose box the box is to be, until it is read
