@@ -8,6 +8,7 @@
 #include "svgelementtext.h"
 #include "svgelementtextcontent.h"
 #include "svgelementtspan.h"
+#include "svgmovelist.h"
 #include "svgutil.h"
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -190,6 +191,8 @@ private slots:
     void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
     void eachLayoutReadsItsOwnTransform();
+    void movesReadBackMapAsAdded_data();
+    void movesReadBackMapAsAdded();
     void movedGlyphsAndOutlineAreEachGlyphMoved_data();
     void movedGlyphsAndOutlineAreEachGlyphMoved();
     void identityTransformMovesOutlineToOrigin();
@@ -1141,6 +1144,64 @@ void TestSvgText::eachLayoutReadsItsOwnTransform()
             QCOMPARE(content(changing.get())->GetTotalTransform(), expected);
         }
     }
+}
+
+void TestSvgText::movesReadBackMapAsAdded_data()
+{
+    QTest::addColumn<QTransform>("move");
+    QTransform turnedBack;
+    turnedBack.rotate(30);
+    turnedBack.rotate(-30);
+    QTest::newRow("translation") << QTransform::fromTranslate(12.25, -3.5);
+    QTest::newRow("translation along y") << QTransform::fromTranslate(0, 7);
+    QTest::newRow("identity") << QTransform();
+    QTest::newRow("offset too small to move") << QTransform(1, 0, 0, 1, 1e-14, 0);
+    QTest::newRow("scale near one, translated") << QTransform(1 + 1e-13, 0, 0, 1, 5, 6);
+    QTest::newRow("scale") << QTransform::fromScale(2, 0.5) * QTransform::fromTranslate(1, 1);
+    QTest::newRow("rotation") << QTransform().translate(3, 4).rotate(33);
+    QTest::newRow("turned and back") << turnedBack;
+    QTest::newRow("perspective") << QTransform(1, 0, 0.001, 0, 1, 0.002, 5, 5, 1);
+}
+
+// Each move read back maps points and paths to the last bit as the one
+// added did, in the order added, in every copy of the list.
+void TestSvgText::movesReadBackMapAsAdded()
+{
+    QFETCH(QTransform, move);
+    QPainterPath path;
+    path.moveTo(1, 1);
+    path.cubicTo(2.5, 7, 9, -3, 10.125, 4);
+    path.lineTo(0.3, 0.7);
+    path.closeSubpath();
+    const QPointF point(1, 1.5);
+
+    SvgMoveList moves;
+    const QTransform before = QTransform::fromTranslate(0.5, 0.25);
+    moves.push_back(before);
+    moves.push_back(move);
+    moves.push_back(move);
+    const SvgMoveList copy = moves;
+    moves.clear();
+    QVERIFY(moves.empty());
+    QCOMPARE(copy.size(), size_t(3));
+
+    QPainterPath expected = path;
+    QPointF expectedPoint = point;
+    for (const QTransform& each : {before, move, move}) {
+        expected = each.map(expected);
+        expectedPoint = each.map(expectedPoint);
+    }
+    QPainterPath got = path;
+    QPointF gotPoint = point;
+    size_t count = 0;
+    for (const QTransform& each : copy) {
+        got = each.map(got);
+        gotPoint = each.map(gotPoint);
+        ++count;
+    }
+    QCOMPARE(count, size_t(3));
+    QVERIFY(samePaths(got, expected));
+    QVERIFY(gotPoint.x() == expectedPoint.x() && gotPoint.y() == expectedPoint.y());
 }
 
 void TestSvgText::movedGlyphsAndOutlineAreEachGlyphMoved_data()

@@ -171,7 +171,7 @@ private:
     // they are moved when first read (a load moves a text several times
     // and reads its glyphs seldom).
     mutable QMap<int, QPainterPath> m_glyphPaths;
-    mutable std::vector<QTransform> m_glyphMoves;
+    mutable SvgMoveList m_glyphMoves;
     mutable std::mutex m_glyphLock;
     // Lines' glyphs taken and not yet added to m_glyphPaths: each line's
     // glyphs and their moves as they were when taken, and the offset of
@@ -180,7 +180,7 @@ private:
     {
         std::shared_ptr<const CSVGElementTextContent::GlyphList> glyphs;
         bool atOrigins = false;   // each glyph is moved to its pen position before the moves, if it has one
-        std::vector<QTransform> moves;
+        SvgMoveList moves;
         int indexOffset = 0;
     };
     mutable std::vector<GlyphSource> m_glyphSources;

@@ -199,7 +199,7 @@ std::vector<QPainterPath> CSVGElementTextContent::GlyphList::Glyphs() const
 }
 
 CSVGElementTextContent::GlyphList CSVGElementTextContent::GlyphList::Moved(bool toOrigins,
-                                                                           const std::vector<QTransform>& moves) const
+                                                                           const SvgMoveList& moves) const
 {
     GlyphList moved;
     moved.m_glyphs = m_glyphs;
@@ -795,7 +795,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
 {
     if (!m_pendingBoxMoves.empty()) {
         // The moves in turn, after the placement they follow.
-        std::vector<QTransform> moves;
+        SvgMoveList moves;
         moves.swap(m_pendingBoxMoves);
         PlaceCharBoxes();
         for (const QTransform& move : moves) {

@@ -4,6 +4,7 @@
 #include "svgrect.h"
 #include "curvearc.h"
 #include "svgglyphstore.h"
+#include "svgmovelist.h"
 #include <QChar>
 #include <QFont>
 #include <QHash>
@@ -102,7 +103,7 @@ public:
         std::vector<QPainterPath> Glyphs() const;
         // Each glyph moved to its pen position first when toOrigins, then
         // by each move in turn; without pen positions.
-        GlyphList Moved(bool toOrigins, const std::vector<QTransform>& moves) const;
+        GlyphList Moved(bool toOrigins, const SvgMoveList& moves) const;
         QMap<int, QPainterPath> ToMap() const;
         QMap<int, QPointF> OriginMap() const;
 
@@ -131,7 +132,7 @@ public:
         return m_bGlyphsAtOrigins ? m_layoutGlyphs : m_glyphs;
     }
     bool UnmovedGlyphsAtOrigins() const { return m_bGlyphsAtOrigins; }
-    const std::vector<QTransform>& GetGlyphMoves() const { return m_glyphMoves; }
+    const SvgMoveList& GetGlyphMoves() const { return m_glyphMoves; }
     // The glyphs where the last layout put them.
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
     QMap<int, CSVGRect> GetLayoutBoxes() const { return m_layoutBoxes.ToMap(); }
@@ -270,7 +271,7 @@ private:
     std::shared_ptr<const GlyphList> m_glyphs;
     bool m_bGlyphsAtOrigins = false;
     // Moves of the glyphs since the layout, made on them when read.
-    std::vector<QTransform> m_glyphMoves;
+    SvgMoveList m_glyphMoves;
     // The glyphs joined in order, when m_bOutlineJoinsGlyphs (the outline
     // shares it until something else changes the outline): a move of the
     // glyphs moves it as a whole.
@@ -302,7 +303,7 @@ private:
         QTransform shift;   // the layout's glyphs' corner to the origin
     };
     mutable std::optional<Placement> m_pendingPlacement;
-    mutable std::vector<QTransform> m_pendingBoxMoves;
+    mutable SvgMoveList m_pendingBoxMoves;
     mutable std::mutex m_charBoxLock;
     void SettleCharBoxes() const;
     // SettleCharBoxes with the lock held.
