@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -798,6 +799,21 @@ void TestSvgText::glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne()
         }
         QCOMPARE(glyphs.keys(), glyphKeys);
         QCOMPARE(origins.keys(), originKeys);
+
+        // A pen position stands at its box's left edge (a line feed's box
+        // may not) and, in a system font, one ascent below its top.
+        std::optional<double> ascent;
+        for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
+            const CSVGRect* box = line->FindLayoutBox(it.key());
+            QVERIFY(box);
+            if (codePoints[it.key() - 1] != '\n')
+                QVERIFY2(near(it.value().x(), box->x, 1e-3), qPrintable(QString::number(it.key())));
+            if (svgFont)
+                continue;
+            if (!ascent)
+                ascent = it.value().y() - box->y;
+            QVERIFY2(near(it.value().y() - box->y, *ascent, 1e-3), qPrintable(QString::number(it.key())));
+        }
 
         // The glyph of each character alone, moved to the pen position.
         for (auto it = glyphs.constBegin(); it != glyphs.constEnd(); ++it) {

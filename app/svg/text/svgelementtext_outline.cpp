@@ -456,7 +456,7 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
                 glyphs->push_back({path, QPainterPath(), QPointF(), QRectF(), nullptr, 0});
                 continue;
             }
-            const QPointF* origin = unplaced ? map->FindOrigin(index) : nullptr;
+            const std::optional<QPointF> origin = unplaced ? map->FindOrigin(index) : std::nullopt;
             if (origin)
                 path = path.translated(origin->x(), origin->y());
             glyphs->push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -152,15 +154,15 @@ size_t CSVGElementTextContent::GlyphList::Slot(int index)
         m_flags.resize(slot + 1, 0);
     }
     // A moved list keeps no pen positions.
-    if (slot >= m_origins.size())
-        m_origins.resize(m_flags.size());
+    if (slot >= m_originXs.size())
+        m_originXs.resize(m_flags.size());
     return slot;
 }
 
 void CSVGElementTextContent::GlyphList::Reserve(size_t count)
 {
     m_glyphs.reserve(count);
-    m_origins.reserve(count);
+    m_originXs.reserve(count);
     m_flags.reserve(count);
 }
 
@@ -182,9 +184,28 @@ void CSVGElementTextContent::GlyphList::SetGlyph(int index, const QPainterPath& 
 void CSVGElementTextContent::GlyphList::SetOrigin(int index, const QPointF& origin)
 {
     const size_t slot = Slot(index);
+    Q_ASSERT(m_originYs.empty() || index > m_originYs.back().first);
     m_flags[slot] |= kOrigin;
-    m_origins[slot] = origin;
+    m_originXs[slot] = origin.x();
+    // A new run where the height differs in any bit.
+    const double y = origin.y();
+    if (m_originYs.empty() || std::memcmp(&m_originYs.back().y, &y, sizeof y) != 0)
+        m_originYs.push_back({index, y});
     m_bHasOrigins = true;
+}
+
+double CSVGElementTextContent::GlyphList::OriginY(int index) const
+{
+    const auto after = std::upper_bound(m_originYs.cbegin(), m_originYs.cend(), index,
+                                        [](int at, const HeightRun& run) { return at < run.first; });
+    return after == m_originYs.cbegin() ? 0.0 : std::prev(after)->y;
+}
+
+std::optional<QPointF> CSVGElementTextContent::GlyphList::FindOrigin(int index) const
+{
+    if (index < 1 || index > Size() || !(m_flags[size_t(index - 1)] & kOrigin))
+        return std::nullopt;
+    return QPointF(m_originXs[size_t(index - 1)], OriginY(index));
 }
 
 std::vector<QPainterPath> CSVGElementTextContent::GlyphList::Glyphs() const
@@ -212,7 +233,7 @@ CSVGElementTextContent::GlyphList CSVGElementTextContent::GlyphList::Moved(bool 
             continue;
         QPainterPath& glyph = moved.m_glyphs[i];
         if (toOrigins && (m_flags[i] & kOrigin))
-            glyph = glyph.translated(m_origins[i].x(), m_origins[i].y());
+            glyph = glyph.translated(m_originXs[i], OriginY(int(i + 1)));
         for (const QTransform& move : moves)
             glyph = move.map(glyph);
     }
@@ -234,7 +255,7 @@ QMap<int, QPointF> CSVGElementTextContent::GlyphList::OriginMap() const
     QMap<int, QPointF> map;
     for (size_t i = 0; i < m_flags.size(); ++i) {
         if (m_flags[i] & kOrigin)
-            map.insert(map.cend(), int(i + 1), m_origins[i]);
+            map.insert(map.cend(), int(i + 1), QPointF(m_originXs[i], OriginY(int(i + 1))));
     }
     return map;
 }

@@ -73,7 +73,8 @@ public:
     // Glyphs by character index, the indices one after another from 1,
     // each with the pen position it is moved to when it has one. An index
     // may have a pen position and no glyph (a line feed of a system-font
-    // layout) or neither.
+    // layout) or neither. Pen positions are set in index order; the
+    // characters of a line share the height of theirs.
     class GlyphList
     {
     public:
@@ -84,7 +85,8 @@ public:
         // The last index that has a glyph or a pen position.
         int Size() const { return int(m_flags.size()); }
         void Reserve(size_t count);
-        // Sets the glyph, and the pen position, of an index.
+        // Sets the glyph, and the pen position, of an index (after those
+        // of the indices before it).
         void SetGlyph(int index, const QPainterPath& glyph);
         void SetGlyph(int index, const QPainterPath& glyph, const QPointF& origin);
         void SetOrigin(int index, const QPointF& origin);
@@ -93,12 +95,7 @@ public:
             return index >= 1 && index <= Size() && (m_flags[size_t(index - 1)] & kGlyph) ? &m_glyphs[size_t(index - 1)]
                                                                                        : nullptr;
         }
-        const QPointF* FindOrigin(int index) const
-        {
-            return index >= 1 && index <= Size() && (m_flags[size_t(index - 1)] & kOrigin)
-                       ? &m_origins[size_t(index - 1)]
-                       : nullptr;
-        }
+        std::optional<QPointF> FindOrigin(int index) const;
         // The glyphs in index order.
         std::vector<QPainterPath> Glyphs() const;
         // Each glyph moved to its pen position first when toOrigins, then
@@ -112,8 +109,18 @@ public:
         // The slot of an index, the ones before it made when missing.
         size_t Slot(int index);
 
+        // The height of the pen position of the index at and after a
+        // run's first index, up to the next run's.
+        struct HeightRun
+        {
+            int first;
+            double y;
+        };
+        double OriginY(int index) const;
+
         std::vector<QPainterPath> m_glyphs;
-        std::vector<QPointF> m_origins;
+        std::vector<double> m_originXs;
+        std::vector<HeightRun> m_originYs;
         std::vector<unsigned char> m_flags;
         int m_glyphCount = 0;
         bool m_bHasOrigins = false;
