@@ -144,6 +144,8 @@ private slots:
     void readsFontSizeUnits();
     void readsStyleNamesWithoutRegardToCase();
     void middleAnchorShiftsOnlyTheShorterLine();
+    void lineOffsetsFollowTheAnchor_data();
+    void lineOffsetsFollowTheAnchor();
     void lineFeedBoxes();
     void leadingAndLetterSpacingWidenTheLayout();
     void characterWithoutGlyphGetsCrossedBox();
@@ -282,6 +284,83 @@ void TestSvgText::middleAnchorShiftsOnlyTheShorterLine()
     QCOMPARE(origins[3].x(), 7.0);
     QVERIFY(origins[3].y() > origins[1].y());
     QVERIFY(origins[4].x() > origins[3].x());
+}
+
+void TestSvgText::lineOffsetsFollowTheAnchor_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("fontId");
+    QTest::addColumn<QString>("before");   // the text laid out first, if any
+    const QString none;
+    QTest::newRow("start") << QStringLiteral("ab\n\ncdef\n") << QStringLiteral("start") << none << none;
+    QTest::newRow("middle") << QStringLiteral("ab\n\ncdef\n") << QStringLiteral("middle") << none << none;
+    QTest::newRow("end") << QStringLiteral("\nab\n\ncdef\nx") << QStringLiteral("end") << none << none;
+    QTest::newRow("one line") << QStringLiteral("abc") << QStringLiteral("end") << none << none;
+    QTest::newRow("empty") << QString() << QStringLiteral("middle") << none << none;
+    QTest::newRow("SVG font") << QStringLiteral("AB\n\nA\n") << QStringLiteral("end") << QStringLiteral("hand")
+                              << none;
+    QTest::newRow("fewer lines than before")
+        << QStringLiteral("ab\n\nc") << QStringLiteral("end") << none << QStringLiteral("x\nyy\nzzzzzzzz\nwwwwwwwwwwww");
+}
+
+// A line with characters is moved by the anchor, the widest one not at
+// all; a line without characters is not moved, and its line feed's pen
+// position stands at the text's x.
+void TestSvgText::lineOffsetsFollowTheAnchor()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, anchor);
+    QFETCH(QString, fontId);
+    QFETCH(QString, before);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes{{QStringLiteral("text-anchor"), anchor}, {QStringLiteral("x"), "7"}};
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    TextPtr text = makeText(doc, before.isEmpty() ? characters : before, attributes);
+    text->UpdateLayoutTransform(false);
+    if (!before.isEmpty()) {
+        text->SetText(characters.toStdWString(), false);
+        text->UpdateLayoutTransform(false);
+    }
+    CSVGElementTextContent* line = content(text.get());
+    const QMap<int, int> widths = line->GetLineWidths();
+    const QMap<int, int> offsets = line->GetLineOffsets();
+    QList<int> measured;
+    const QStringList lineTexts = characters.split(QLatin1Char('\n'));
+    for (int i = 0; i < lineTexts.size(); ++i) {
+        if (!lineTexts[i].isEmpty())
+            measured.append(i + 1);
+    }
+    QCOMPARE(widths.keys(), measured);
+    QCOMPARE(offsets.keys(), measured);
+    int widest = 0;
+    for (int width : widths)
+        widest = std::max(widest, width);
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it) {
+        const int expected = anchor == QLatin1String("end")      ? widest - it.value()
+                             : anchor == QLatin1String("middle") ? (widest - it.value()) / 2
+                                                                 : 0;
+        QCOMPARE(offsets.value(it.key()), expected);
+    }
+
+    if (!fontId.isEmpty())
+        return;
+    // The pen position of each line's first character, and of each line
+    // feed, which starts the line after it.
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    const QVector<uint> codePoints = characters.toUcs4();
+    int lineNumber = 1;
+    bool starts = true;
+    for (int index = 1; index <= codePoints.size(); ++index) {
+        const bool lineFeed = codePoints[index - 1] == '\n';
+        if (lineFeed)
+            ++lineNumber;
+        if (lineFeed || starts)
+            QVERIFY2(near(origins.value(index).x(), 7.0 + offsets.value(lineNumber), 1e-3),
+                     qPrintable(QString::number(index)));
+        starts = lineFeed;
+    }
 }
 
 void TestSvgText::lineFeedBoxes()

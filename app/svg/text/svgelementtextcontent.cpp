@@ -462,17 +462,52 @@ void CSVGElementTextContent::ComputeLineOffsets(const QString& anchor)
 {
     m_strAnchor = anchor.toStdWString();
     int widest = 0;
-    for (int width : qAsConst(m_lineWidths))
-        widest = std::max(widest, width);
-    m_lineOffsets.clear();
-    for (auto it = m_lineWidths.constBegin(); it != m_lineWidths.constEnd(); ++it) {
-        int offset = 0;
-        if (anchor == QLatin1String("end"))
-            offset = widest - it.value();
-        else if (anchor == QLatin1String("middle"))
-            offset = (widest - it.value()) / 2;
-        m_lineOffsets.insert(it.key(), offset);
+    for (const LineMeasure& line : m_lines) {
+        if (line.measured)
+            widest = std::max(widest, line.width);
     }
+    for (LineMeasure& line : m_lines) {
+        line.offset = 0;
+        if (!line.measured)
+            continue;
+        if (anchor == QLatin1String("end"))
+            line.offset = widest - line.width;
+        else if (anchor == QLatin1String("middle"))
+            line.offset = (widest - line.width) / 2;
+    }
+}
+
+void CSVGElementTextContent::SetLineWidth(int line, int width)
+{
+    if (size_t(line) > m_lines.size())
+        m_lines.resize(size_t(line));
+    m_lines[size_t(line - 1)].width = width;
+    m_lines[size_t(line - 1)].measured = true;
+}
+
+int CSVGElementTextContent::LineOffset(int line) const
+{
+    return line >= 1 && size_t(line) <= m_lines.size() ? m_lines[size_t(line - 1)].offset : 0;
+}
+
+QMap<int, int> CSVGElementTextContent::GetLineWidths() const
+{
+    QMap<int, int> widths;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].measured)
+            widths.insert(widths.cend(), int(i + 1), m_lines[i].width);
+    }
+    return widths;
+}
+
+QMap<int, int> CSVGElementTextContent::GetLineOffsets() const
+{
+    QMap<int, int> offsets;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].measured)
+            offsets.insert(offsets.cend(), int(i + 1), m_lines[i].offset);
+    }
+    return offsets;
 }
 
 void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
@@ -480,8 +515,10 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     const QFont font = MakeFont();
     MeasureLineWidths(text, font);
     int widest = 0;
-    for (int width : qAsConst(m_lineWidths))
-        widest = std::max(widest, width);
+    for (const LineMeasure& measure : m_lines) {
+        if (measure.measured)
+            widest = std::max(widest, measure.width);
+    }
     ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
 
     GlyphCache glyphs(font);
@@ -506,7 +543,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
-    double penX = m_lineOffsets.value(1) + m_fStartX;
+    double penX = LineOffset(1) + m_fStartX;
     double baseline = m_fStartY + ascent;
     if (m_layoutText.empty())
         m_layoutBoxes.Insert(0, CSVGRect(0, 0, 0, float(ascent + descent)));
@@ -518,7 +555,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         const int index = int(i + 1);
         if (m_layoutText[i] == L'\n') {
             ++line;
-            penX = m_lineOffsets.value(line) + m_fStartX;
+            penX = LineOffset(line) + m_fStartX;
             baseline = m_fStartY + line * ascent + (m_fLeading + descent) * (line - 1);
             const double boxX = index == lastIndex ? double(widest / 2) + m_fStartX : penX;
             m_layoutBoxes.Insert(index, CSVGRect(float(boxX), float(baseline - ascent), 0,
@@ -582,7 +619,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
 
 void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const QFont& font)
 {
-    m_lineWidths.clear();
+    m_lines.clear();
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont)) {
         MeasureSvgFontLines(text, svgFont);
@@ -606,7 +643,7 @@ void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
     for (const wchar_t codePoint : text) {
         if (codePoint == L'\n') {
             if (counted)
-                m_lineWidths.insert(line, running);
+                SetLineWidth(line, running);
             ++line;
             running = 0;
             counted = false;
@@ -620,7 +657,7 @@ void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
         counted = true;
     }
     if (counted)
-        m_lineWidths.insert(line, running);
+        SetLineWidth(line, running);
 }
 
 QPainterPath CSVGElementTextContent::CrossedBox(const QRectF& rect)

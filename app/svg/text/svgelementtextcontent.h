@@ -147,8 +147,10 @@ public:
     const CSVGRect* FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
     // Index -> pen position of the last layout; made when asked for.
     QMap<int, QPointF> GetOriginMap() const;
-    const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
-    const QMap<int, int>& GetLineOffsets() const { return m_lineOffsets; }
+    // Line (from 1) -> width, and line -> offset by the anchor, of each
+    // line that has characters; made when asked for.
+    QMap<int, int> GetLineWidths() const;
+    QMap<int, int> GetLineOffsets() const;
 
     // A glyph of the last system-font layout as its font's store keeps it
     // made solid (its own overlaps removed), at its pen position, with its
@@ -316,8 +318,18 @@ private:
     // SettleCharBoxes with the lock held.
     void PlaceCharBoxes() const;
     BoxList m_layoutBoxes;
-    QMap<int, int> m_lineWidths;
-    QMap<int, int> m_lineOffsets;
+    // Per line, from 1: the width of a line that has characters (the
+    // running sum of MeasureLineWidths) and its offset by the anchor.
+    struct LineMeasure
+    {
+        int width = 0;
+        int offset = 0;
+        bool measured = false;   // the line has characters
+    };
+    std::vector<LineMeasure> m_lines;
+    void SetLineWidth(int line, int width);
+    // 0 for a line without characters, or past the last.
+    int LineOffset(int line) const;
     CurveArc m_curveArc;
     QMap<int, QPainterPath> m_curvedGlyphPaths;
     std::vector<SolidGlyph> m_solidGlyphs;

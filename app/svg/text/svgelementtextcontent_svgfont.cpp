@@ -128,7 +128,7 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
 
     const double spacing = m_fLetterSpacing / k;
     int line = 1;
-    double penX = m_lineOffsets.value(1) + m_fStartX;
+    double penX = LineOffset(1) + m_fStartX;
     double baseline = m_fStartY + A;
     const CSVGRect caretBox = mapBox(penX, baseline + D, 0, H);
     m_layoutBoxes.Insert(0, caretBox);
@@ -142,7 +142,7 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
         const QString ch = CharacterOf(m_layoutText[i]);
         if (ch == QLatin1String("\n")) {
             ++line;
-            penX = m_lineOffsets.value(line) + m_fStartX;
+            penX = LineOffset(line) + m_fStartX;
             baseline = m_fStartY + line * A + (D + m_fLeading / k) * (line - 1);
             m_layoutBoxes.Insert(index, mapBox(penX, baseline - A, 2, H));
             m_layoutGlyphs->SetGlyph(index, QPainterPath());
