@@ -715,8 +715,8 @@ void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne()
     const QMap<int, CSVGRect> layout = line->GetLayoutBoxes();
     QCOMPARE(layout.keys(), indices);
     for (int index = -1; index <= count + 1; ++index) {
-        const CSVGRect* box = line->FindLayoutBox(index);
-        QCOMPARE(box != nullptr, layout.contains(index));
+        const std::optional<CSVGRect> box = line->FindLayoutBox(index);
+        QCOMPARE(box.has_value(), layout.contains(index));
         if (box)
             QVERIFY(box->Equals(layout.value(index)));
     }
@@ -879,11 +879,16 @@ void TestSvgText::glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne()
         QCOMPARE(glyphs.keys(), glyphKeys);
         QCOMPARE(origins.keys(), originKeys);
 
+        // In a system font every box is one line high.
+        const QMap<int, CSVGRect> boxes = line->GetLayoutBoxes();
+        for (auto it = boxes.constBegin(); !svgFont && it != boxes.constEnd(); ++it)
+            QVERIFY2(it.value().height == boxes.first().height, qPrintable(QString::number(it.key())));
+
         // A pen position stands at its box's left edge (a line feed's box
         // may not) and, in a system font, one ascent below its top.
         std::optional<double> ascent;
         for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
-            const CSVGRect* box = line->FindLayoutBox(it.key());
+            const std::optional<CSVGRect> box = line->FindLayoutBox(it.key());
             QVERIFY(box);
             if (codePoints[it.key() - 1] != '\n')
                 QVERIFY2(near(it.value().x(), box->x, 1e-3), qPrintable(QString::number(it.key())));

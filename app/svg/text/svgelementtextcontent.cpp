@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -142,121 +140,6 @@ QMap<int, CSVGRect> CSVGElementTextContent::BoxList::ToMap() const
     QMap<int, CSVGRect> map;
     for (int i = 0; i < Size(); ++i)
         map.insert(map.cend(), m_first + i, m_boxes[size_t(i)]);
-    return map;
-}
-
-size_t CSVGElementTextContent::GlyphList::Slot(int index)
-{
-    Q_ASSERT(index >= 1);
-    const size_t slot = size_t(index - 1);
-    if (slot >= m_flags.size()) {
-        m_glyphs.resize(slot + 1);
-        m_flags.resize(slot + 1, 0);
-    }
-    // A moved list keeps no pen positions.
-    if (slot >= m_originXs.size())
-        m_originXs.resize(m_flags.size());
-    return slot;
-}
-
-void CSVGElementTextContent::GlyphList::Reserve(size_t count)
-{
-    m_glyphs.reserve(count);
-    m_originXs.reserve(count);
-    m_flags.reserve(count);
-}
-
-void CSVGElementTextContent::GlyphList::SetGlyph(int index, const QPainterPath& glyph)
-{
-    const size_t slot = Slot(index);
-    if (!(m_flags[slot] & kGlyph))
-        ++m_glyphCount;
-    m_flags[slot] |= kGlyph;
-    m_glyphs[slot] = glyph;
-}
-
-void CSVGElementTextContent::GlyphList::SetGlyph(int index, const QPainterPath& glyph, const QPointF& origin)
-{
-    SetGlyph(index, glyph);
-    SetOrigin(index, origin);
-}
-
-void CSVGElementTextContent::GlyphList::SetOrigin(int index, const QPointF& origin)
-{
-    const size_t slot = Slot(index);
-    Q_ASSERT(m_originYs.empty() || index > m_originYs.back().first);
-    m_flags[slot] |= kOrigin;
-    m_originXs[slot] = origin.x();
-    // A new run where the height differs in any bit.
-    const double y = origin.y();
-    if (m_originYs.empty() || std::memcmp(&m_originYs.back().y, &y, sizeof y) != 0)
-        m_originYs.push_back({index, y});
-    m_bHasOrigins = true;
-}
-
-double CSVGElementTextContent::GlyphList::OriginY(int index) const
-{
-    const auto after = std::upper_bound(m_originYs.cbegin(), m_originYs.cend(), index,
-                                        [](int at, const HeightRun& run) { return at < run.first; });
-    return after == m_originYs.cbegin() ? 0.0 : std::prev(after)->y;
-}
-
-std::optional<QPointF> CSVGElementTextContent::GlyphList::FindOrigin(int index) const
-{
-    if (index < 1 || index > Size() || !(m_flags[size_t(index - 1)] & kOrigin))
-        return std::nullopt;
-    return QPointF(m_originXs[size_t(index - 1)], OriginY(index));
-}
-
-std::vector<QPainterPath> CSVGElementTextContent::GlyphList::Glyphs() const
-{
-    std::vector<QPainterPath> glyphs;
-    glyphs.reserve(size_t(m_glyphCount));
-    for (size_t i = 0; i < m_flags.size(); ++i) {
-        if (m_flags[i] & kGlyph)
-            glyphs.push_back(m_glyphs[i]);
-    }
-    return glyphs;
-}
-
-CSVGElementTextContent::GlyphList CSVGElementTextContent::GlyphList::Moved(bool toOrigins,
-                                                                           const SvgMoveList& moves) const
-{
-    GlyphList moved;
-    moved.m_glyphs = m_glyphs;
-    moved.m_flags.reserve(m_flags.size());
-    for (unsigned char flags : m_flags)
-        moved.m_flags.push_back(flags & kGlyph);
-    moved.m_glyphCount = m_glyphCount;
-    for (size_t i = 0; i < m_flags.size(); ++i) {
-        if (!(m_flags[i] & kGlyph))
-            continue;
-        QPainterPath& glyph = moved.m_glyphs[i];
-        if (toOrigins && (m_flags[i] & kOrigin))
-            glyph = glyph.translated(m_originXs[i], OriginY(int(i + 1)));
-        for (const QTransform& move : moves)
-            glyph = move.map(glyph);
-    }
-    return moved;
-}
-
-QMap<int, QPainterPath> CSVGElementTextContent::GlyphList::ToMap() const
-{
-    QMap<int, QPainterPath> map;
-    for (size_t i = 0; i < m_flags.size(); ++i) {
-        if (m_flags[i] & kGlyph)
-            map.insert(map.cend(), int(i + 1), m_glyphs[i]);
-    }
-    return map;
-}
-
-QMap<int, QPointF> CSVGElementTextContent::GlyphList::OriginMap() const
-{
-    QMap<int, QPointF> map;
-    for (size_t i = 0; i < m_flags.size(); ++i) {
-        if (m_flags[i] & kOrigin)
-            map.insert(map.cend(), int(i + 1), QPointF(m_originXs[i], OriginY(int(i + 1))));
-    }
     return map;
 }
 
@@ -864,7 +747,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
     }
     if (!m_pendingPlacement) {
         if (m_bCharBoxesOfLayout)
-            m_charBoxes = m_layoutBoxes;
+            m_charBoxes = m_layoutBoxes.ToBoxList();
         m_bCharBoxesOfLayout = false;
         return;
     }
@@ -880,7 +763,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
     // A text is placed step by step: the boxes of the same characters are
     // written over in place rather than made anew at each step.
     if (m_charBoxes.Size() != m_layoutBoxes.Size() || m_charBoxes.First() != m_layoutBoxes.First())
-        m_charBoxes = m_layoutBoxes;
+        m_charBoxes = m_layoutBoxes.ToBoxList();
     for (int i = 0; i < m_layoutBoxes.Size(); ++i)
         m_charBoxes.At(i) = place(m_layoutBoxes.At(i));
 }

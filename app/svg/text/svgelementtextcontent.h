@@ -15,6 +15,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QTransform>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -144,7 +145,7 @@ public:
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
     QMap<int, CSVGRect> GetLayoutBoxes() const { return m_layoutBoxes.ToMap(); }
     // The layout's box of an index; none when it has no box.
-    const CSVGRect* FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
+    std::optional<CSVGRect> FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
     // Index -> pen position of the last layout; made when asked for.
     QMap<int, QPointF> GetOriginMap() const;
     // Line (from 1) -> width, and line -> offset by the anchor, of each
@@ -248,7 +249,52 @@ private:
     void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
     // A rectangle with both diagonals: the glyph of a character no font draws.
     static QPainterPath CrossedBox(const QRectF& rect);
-    BoxList AlignWordBoxes(const BoxList& boxes);
+    // The layout's boxes: as a BoxList, with the top and the height of
+    // a run of indices that share them (a line's, mostly) kept once.
+    class LayoutBoxList
+    {
+    public:
+        bool IsEmpty() const { return m_spans.empty(); }
+        int Size() const { return int(m_spans.size()); }
+        int First() const { return m_first; }
+        int Last() const { return m_first + Size() - 1; }
+        void Clear();
+        void Reserve(size_t count) { m_spans.reserve(count); }
+        std::optional<CSVGRect> Find(int index) const;
+        CSVGRect Value(int index) const;
+        // The box at a position from First().
+        CSVGRect At(int position) const;
+        // As BoxList::Insert.
+        void Insert(int index, const CSVGRect& box);
+        QMap<int, CSVGRect> ToMap() const;
+        BoxList ToBoxList() const;
+
+    private:
+        struct Span
+        {
+            float x;
+            float width;
+        };
+        // The top and height of the boxes from first to the next run's.
+        struct Run
+        {
+            int first;
+            float y;
+            float height;
+        };
+        const Run& RunOf(int index) const;
+        // Alike in every bit, so that each box reads back as it was set.
+        static bool SameRun(const Run& run, float y, float height)
+        {
+            return std::memcmp(&run.y, &y, sizeof y) == 0 && std::memcmp(&run.height, &height, sizeof height) == 0;
+        }
+
+        std::vector<Span> m_spans;
+        std::vector<Run> m_runs;
+        int m_first = 0;
+    };
+
+    BoxList AlignWordBoxes(const LayoutBoxList& boxes);
     void ComputeLineOffsets(const QString& anchor);
     // The box of the outline, so the text element's bound sees the glyphs:
     // worked out when first read (an imported layout is moved before that).
@@ -317,7 +363,7 @@ private:
     void SettleCharBoxes() const;
     // SettleCharBoxes with the lock held.
     void PlaceCharBoxes() const;
-    BoxList m_layoutBoxes;
+    LayoutBoxList m_layoutBoxes;
     // Per line, from 1: the width of a line that has characters (the
     // running sum of MeasureLineWidths) and its offset by the anchor.
     struct LineMeasure

@@ -192,7 +192,7 @@ void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const
     });
 }
 
-CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const BoxList& laid)
+CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const LayoutBoxList& laid)
 {
     // A word is a run of glyphs with ink; a glyph without ink (a space, a
     // line feed) is a word of its own.
@@ -216,7 +216,7 @@ CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const Box
     if (!current.isEmpty())
         words.append(current);
 
-    const BoxList boxes = laid;
+    const LayoutBoxList boxes = laid;
     m_layoutBoxes.Clear();
     bool havePrevious = false;
     float previousTop = 0.0f;
@@ -250,5 +250,5 @@ CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const Box
         previousHeight = float(bottom - top);
         havePrevious = true;
     }
-    return m_layoutBoxes;
+    return m_layoutBoxes.ToBoxList();
 }
