@@ -164,6 +164,8 @@ private slots:
     void caretRectOfLineFeedHasNoWidth();
     void lineFeedCaretHasNoWidthInEitherFont_data();
     void lineFeedCaretHasNoWidthInEitherFont();
+    void layoutTextStaysUntilLaidOutAgain_data();
+    void layoutTextStaysUntilLaidOutAgain();
     void charBoxesAnswerAlikeAsMapOrOneByOne_data();
     void charBoxesAnswerAlikeAsMapOrOneByOne();
     void glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne_data();
@@ -671,6 +673,50 @@ void TestSvgText::lineFeedCaretHasNoWidthInEitherFont()
         if (feed && !fontId.isEmpty())
             QVERIFY(boxes.value(index).width > 0.0f);
     }
+}
+
+void TestSvgText::layoutTextStaysUntilLaidOutAgain_data()
+{
+    QTest::addColumn<QString>("laid");
+    QTest::addColumn<QString>("set");
+    QTest::newRow("longer") << QStringLiteral("ab\ncd") << QStringLiteral("abXcd\nef");
+    QTest::newRow("emptied") << QStringLiteral("abc") << QString();
+    QTest::newRow("from empty") << QString() << QStringLiteral("abc");
+    QTest::newRow("beyond the BMP") << QStringLiteral("a\U0001F600b") << QStringLiteral("\U00020000");
+    QTest::newRow("the same") << QStringLiteral("same") << QStringLiteral("same");
+}
+
+// A line answers of its characters as its last layout had them, whatever
+// text was set since, until it is laid out again.
+void TestSvgText::layoutTextStaysUntilLaidOutAgain()
+{
+    QFETCH(QString, laid);
+    QFETCH(QString, set);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, laid);
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    const auto answers = [line](const QString& characters) {
+        const QVector<uint> points = characters.toUcs4();
+        QCOMPARE(line->GetLayoutText(), characters.toStdWString());
+        QCOMPARE(line->GetCharCount(), points.size());
+        QMap<int, QString> expected;
+        for (int i = 0; i < points.size(); ++i)
+            expected.insert(i + 1, QString::fromUcs4(&points[i], 1));
+        QCOMPARE(line->GetCharMap(), expected);
+        for (int index = 0; index <= points.size() + 1; ++index)
+            QCOMPARE(line->GetCharAt(index), expected.value(index));
+    };
+    answers(laid);
+    text->SetText(set.toStdWString(), false);
+    QCOMPARE(line->GetText(), set.toStdWString());
+    answers(laid);
+    line->SetText(laid.toStdWString(), false);
+    answers(laid);
+    text->SetText(set.toStdWString(), false);
+    text->UpdateLayoutTransform(false);
+    answers(set);
 }
 
 void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne_data()

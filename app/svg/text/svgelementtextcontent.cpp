@@ -179,6 +179,7 @@ CSVGElementTextContent::~CSVGElementTextContent() = default;
 
 void CSVGElementTextContent::SetText(const std::wstring& text, bool notify)
 {
+    m_layoutText.Keep();
     CSVGElement::SetText(text, notify);
     ClearStartTag();
     if (notify)
@@ -294,8 +295,8 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     m_solidGlyphs.clear();
 
     // One index per code point, as the element's text counts them.
-    m_layoutText = GetText();
-    const std::wstring& text = m_layoutText;
+    m_layoutText.Share(TextRef());
+    const std::wstring& text = m_layoutText.Text();
 
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont))

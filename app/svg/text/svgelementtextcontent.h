@@ -62,7 +62,7 @@ public:
     // UTF-16 units; made when asked for.
     QMap<int, QString> GetCharMap() const;
     // The characters of the last layout, one code point each (index i + 1).
-    const std::wstring& GetLayoutText() const { return m_layoutText; }
+    const std::wstring& GetLayoutText() const { return m_layoutText.Text(); }
     int GetCharCount() const { return int(m_layoutText.size()); }
     // The character at an index of GetCharMap(); empty when there is none.
     QString GetCharAt(int index) const;
@@ -319,7 +319,36 @@ private:
     float m_fStartX = 0.0f;
     float m_fStartY = 0.0f;
     std::optional<double> m_layoutAscent;
-    std::wstring m_layoutText;
+    // The characters of the last layout: the element's own text, not
+    // copied, until that is set anew.
+    class LayoutText
+    {
+    public:
+        LayoutText() = default;
+        LayoutText(const LayoutText&) = delete;
+        LayoutText& operator=(const LayoutText&) = delete;
+        void Share(const std::wstring& text)
+        {
+            m_shared = &text;
+            std::wstring().swap(m_own);
+        }
+        // Keeps a copy of the text shared.
+        void Keep()
+        {
+            if (m_shared)
+                m_own = *m_shared;
+            m_shared = nullptr;
+        }
+        const std::wstring& Text() const { return m_shared ? *m_shared : m_own; }
+        size_t size() const { return Text().size(); }
+        bool empty() const { return Text().empty(); }
+        wchar_t operator[](size_t i) const { return Text()[i]; }
+
+    private:
+        const std::wstring* m_shared = nullptr;
+        std::wstring m_own;
+    };
+    LayoutText m_layoutText;
     // The current glyphs; while m_bGlyphsAtOrigins they are not kept but
     // are the layout's moved to their origins (one copy per character
     // made only when read).
