@@ -10,6 +10,7 @@
 #include "svgelementtspan.h"
 #include "svgglyphstore.h"
 #include "svgmatrix.h"
+#include "svgmovelist.h"
 #include "svgtightpath.h"
 #include "svgutil.h"
 #include <QFontInfo>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -148,6 +150,8 @@ private slots:
     void styleNamesReadAsTheirLowerCaseText_data();
     void styleNamesReadAsTheirLowerCaseText();
     void middleAnchorShiftsOnlyTheShorterLine();
+    void lineOffsetsFollowTheAnchor_data();
+    void lineOffsetsFollowTheAnchor();
     void lineFeedBoxes();
     void leadingAndLetterSpacingWidenTheLayout();
     void characterWithoutGlyphGetsCrossedBox();
@@ -168,8 +172,12 @@ private slots:
     void caretRectOfLineFeedHasNoWidth();
     void lineFeedCaretHasNoWidthInEitherFont_data();
     void lineFeedCaretHasNoWidthInEitherFont();
+    void layoutTextStaysUntilLaidOutAgain_data();
+    void layoutTextStaysUntilLaidOutAgain();
     void charBoxesAnswerAlikeAsMapOrOneByOne_data();
     void charBoxesAnswerAlikeAsMapOrOneByOne();
+    void glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne_data();
+    void glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne();
     void svgFontPlacesGlyphsInLayoutUnits();
     void svgFontKeepsFrontCaretBox();
     void svgFontWithoutUnitsPerEmFallsBackToSystemFont();
@@ -202,6 +210,8 @@ private slots:
     void textWritesReachTspansAsTheirOwnWrites();
     void textWriteByIdIsTheWriteByName_data();
     void textWriteByIdIsTheWriteByName();
+    void movesReadBackMapAsAdded_data();
+    void movesReadBackMapAsAdded();
     void movedGlyphsAndOutlineAreEachGlyphMoved_data();
     void movedGlyphsAndOutlineAreEachGlyphMoved();
     void identityTransformMovesOutlineToOrigin();
@@ -327,6 +337,83 @@ void TestSvgText::middleAnchorShiftsOnlyTheShorterLine()
     QCOMPARE(origins[3].x(), 7.0);
     QVERIFY(origins[3].y() > origins[1].y());
     QVERIFY(origins[4].x() > origins[3].x());
+}
+
+void TestSvgText::lineOffsetsFollowTheAnchor_data()
+{
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("fontId");
+    QTest::addColumn<QString>("before");   // the text laid out first, if any
+    const QString none;
+    QTest::newRow("start") << QStringLiteral("ab\n\ncdef\n") << QStringLiteral("start") << none << none;
+    QTest::newRow("middle") << QStringLiteral("ab\n\ncdef\n") << QStringLiteral("middle") << none << none;
+    QTest::newRow("end") << QStringLiteral("\nab\n\ncdef\nx") << QStringLiteral("end") << none << none;
+    QTest::newRow("one line") << QStringLiteral("abc") << QStringLiteral("end") << none << none;
+    QTest::newRow("empty") << QString() << QStringLiteral("middle") << none << none;
+    QTest::newRow("SVG font") << QStringLiteral("AB\n\nA\n") << QStringLiteral("end") << QStringLiteral("hand")
+                              << none;
+    QTest::newRow("fewer lines than before")
+        << QStringLiteral("ab\n\nc") << QStringLiteral("end") << none << QStringLiteral("x\nyy\nzzzzzzzz\nwwwwwwwwwwww");
+}
+
+// A line with characters is moved by the anchor, the widest one not at
+// all; a line without characters is not moved, and its line feed's pen
+// position stands at the text's x.
+void TestSvgText::lineOffsetsFollowTheAnchor()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, anchor);
+    QFETCH(QString, fontId);
+    QFETCH(QString, before);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes{{QStringLiteral("text-anchor"), anchor}, {QStringLiteral("x"), "7"}};
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    TextPtr text = makeText(doc, before.isEmpty() ? characters : before, attributes);
+    text->UpdateLayoutTransform(false);
+    if (!before.isEmpty()) {
+        text->SetText(characters.toStdWString(), false);
+        text->UpdateLayoutTransform(false);
+    }
+    CSVGElementTextContent* line = content(text.get());
+    const QMap<int, int> widths = line->GetLineWidths();
+    const QMap<int, int> offsets = line->GetLineOffsets();
+    QList<int> measured;
+    const QStringList lineTexts = characters.split(QLatin1Char('\n'));
+    for (int i = 0; i < lineTexts.size(); ++i) {
+        if (!lineTexts[i].isEmpty())
+            measured.append(i + 1);
+    }
+    QCOMPARE(widths.keys(), measured);
+    QCOMPARE(offsets.keys(), measured);
+    int widest = 0;
+    for (int width : widths)
+        widest = std::max(widest, width);
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it) {
+        const int expected = anchor == QLatin1String("end")      ? widest - it.value()
+                             : anchor == QLatin1String("middle") ? (widest - it.value()) / 2
+                                                                 : 0;
+        QCOMPARE(offsets.value(it.key()), expected);
+    }
+
+    if (!fontId.isEmpty())
+        return;
+    // The pen position of each line's first character, and of each line
+    // feed, which starts the line after it.
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    const QVector<uint> codePoints = characters.toUcs4();
+    int lineNumber = 1;
+    bool starts = true;
+    for (int index = 1; index <= codePoints.size(); ++index) {
+        const bool lineFeed = codePoints[index - 1] == '\n';
+        if (lineFeed)
+            ++lineNumber;
+        if (lineFeed || starts)
+            QVERIFY2(near(origins.value(index).x(), 7.0 + offsets.value(lineNumber), 1e-3),
+                     qPrintable(QString::number(index)));
+        starts = lineFeed;
+    }
 }
 
 void TestSvgText::lineFeedBoxes()
@@ -685,6 +772,50 @@ void TestSvgText::lineFeedCaretHasNoWidthInEitherFont()
     }
 }
 
+void TestSvgText::layoutTextStaysUntilLaidOutAgain_data()
+{
+    QTest::addColumn<QString>("laid");
+    QTest::addColumn<QString>("set");
+    QTest::newRow("longer") << QStringLiteral("ab\ncd") << QStringLiteral("abXcd\nef");
+    QTest::newRow("emptied") << QStringLiteral("abc") << QString();
+    QTest::newRow("from empty") << QString() << QStringLiteral("abc");
+    QTest::newRow("beyond the BMP") << QStringLiteral("a\U0001F600b") << QStringLiteral("\U00020000");
+    QTest::newRow("the same") << QStringLiteral("same") << QStringLiteral("same");
+}
+
+// A line answers of its characters as its last layout had them, whatever
+// text was set since, until it is laid out again.
+void TestSvgText::layoutTextStaysUntilLaidOutAgain()
+{
+    QFETCH(QString, laid);
+    QFETCH(QString, set);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, laid);
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    const auto answers = [line](const QString& characters) {
+        const QVector<uint> points = characters.toUcs4();
+        QCOMPARE(line->GetLayoutText(), characters.toStdWString());
+        QCOMPARE(line->GetCharCount(), points.size());
+        QMap<int, QString> expected;
+        for (int i = 0; i < points.size(); ++i)
+            expected.insert(i + 1, QString::fromUcs4(&points[i], 1));
+        QCOMPARE(line->GetCharMap(), expected);
+        for (int index = 0; index <= points.size() + 1; ++index)
+            QCOMPARE(line->GetCharAt(index), expected.value(index));
+    };
+    answers(laid);
+    text->SetText(set.toStdWString(), false);
+    QCOMPARE(line->GetText(), set.toStdWString());
+    answers(laid);
+    line->SetText(laid.toStdWString(), false);
+    answers(laid);
+    text->SetText(set.toStdWString(), false);
+    text->UpdateLayoutTransform(false);
+    answers(set);
+}
+
 void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne_data()
 {
     QTest::addColumn<QString>("characters");
@@ -727,8 +858,8 @@ void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne()
     const QMap<int, CSVGRect> layout = line->GetLayoutBoxes();
     QCOMPARE(layout.keys(), indices);
     for (int index = -1; index <= count + 1; ++index) {
-        const CSVGRect* box = line->FindLayoutBox(index);
-        QCOMPARE(box != nullptr, layout.contains(index));
+        const std::optional<CSVGRect> box = line->FindLayoutBox(index);
+        QCOMPARE(box.has_value(), layout.contains(index));
         if (box)
             QVERIFY(box->Equals(layout.value(index)));
     }
@@ -770,6 +901,209 @@ void TestSvgText::charBoxesAnswerAlikeAsMapOrOneByOne()
     QVERIFY(boxes.size() <= 1 || inside >= boxes.size());
     QCOMPARE(line->SelectCharsInRect(CSVGRect(-1e5f, -1e5f, 2e5f, 2e5f)), indices);
     QCOMPARE(line->SelectCharsInRect(CSVGRect(-2e5f, -2e5f, 1e3f, 1e3f)), QList<int>());
+}
+
+void TestSvgText::glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne_data()
+{
+    QTest::addColumn<QString>("characters");   // with tspans, each line feed starts a tspan line
+    QTest::addColumn<QString>("fontId");
+    QTest::addColumn<bool>("tspans");
+    QTest::addColumn<int>("curvature");
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<QString>("before");   // the text edited into the characters, if any
+    const QString none;
+    QTest::newRow("plain") << QStringLiteral("abc de") << none << false << 0 << 0 << none;
+    QTest::newRow("empty") << QString() << none << false << 0 << 0 << none;
+    QTest::newRow("line feeds") << QStringLiteral("\nab\n\ncd\n") << none << false << 0 << 0 << none;
+    QTest::newRow("spaces") << QStringLiteral("  a  ") << none << false << 0 << 0 << none;
+    QTest::newRow("beyond the BMP") << QStringLiteral("a\U0001F600b\U00020000") << none << false << 0 << 0 << none;
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301a\u0308") << none << false << 0 << 0 << none;
+    QTest::newRow("no font has it") << QStringLiteral("a\u0D05b") << none << false << 0 << 0 << none;
+    QTest::newRow("tspans") << QStringLiteral("Hx\nab c\n\nq") << none << true << 0 << 0 << none;
+    QTest::newRow("tspans, moved") << QStringLiteral("Hx\nab c") << none << true << 0 << 3 << none;
+    QTest::newRow("curved") << QStringLiteral("bend it") << none << false << 50 << 0 << none;
+    QTest::newRow("moved") << QStringLiteral("ab\ncd") << none << false << 0 << 3 << none;
+    QTest::newRow("moved more than kept") << QStringLiteral("ab c") << none << false << 0 << 20 << none;
+    QTest::newRow("edited") << QStringLiteral("abQcd\U0001F600") << none << false << 0 << 2
+                            << QStringLiteral("abXYZcd");
+    QTest::newRow("SVG font") << QStringLiteral("AB A\nBA") << QStringLiteral("hand") << false << 0 << 0 << none;
+    QTest::newRow("SVG font, moved more than kept")
+        << QStringLiteral("AB\nA") << QStringLiteral("hand") << false << 0 << 20 << none;
+    QTest::newRow("SVG font, edited") << QStringLiteral("BA A") << QStringLiteral("hand") << false << 0 << 1
+                                      << QStringLiteral("A\nBBB");
+}
+
+// Each line keeps a glyph per character index (not a system-font line
+// feed) and a pen position per index with a glyph drawn from a font (and
+// per system-font line feed); each glyph is the glyph of its character
+// alone moved to its pen position, and the moves since are made on it in
+// turn. The text's glyphs are its lines', at the lines' places in its text.
+void TestSvgText::glyphsAndPenPositionsAnswerAlikeAsMapOrOneByOne()
+{
+    QFETCH(QString, characters);
+    QFETCH(QString, fontId);
+    QFETCH(bool, tspans);
+    QFETCH(int, curvature);
+    QFETCH(int, moves);
+    QFETCH(QString, before);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> attributes;
+    if (!fontId.isEmpty())
+        attributes.append({QStringLiteral("json-font-id"), fontId});
+    const bool svgFont = !fontId.isEmpty();
+
+    TextPtr text;
+    QStringList lineTexts;
+    if (tspans) {
+        text.reset(dynamic_cast<CSVGElementText*>(doc.CreateElement(L"text")));
+        text->SetAttribute(L"id", doc.MakeUniqueId(L"text"), false);
+        lineTexts = characters.split(QLatin1Char('\n'));
+        for (const QString& lineText : qAsConst(lineTexts)) {
+            CSVGElement* tspan = doc.CreateElement(L"tspan");
+            tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
+            text->AppendChild(tspan, false, false);
+            tspan->SetText(lineText.toStdWString(), false);
+        }
+    } else {
+        text = makeText(doc, before.isEmpty() ? characters : before, attributes);
+        lineTexts = QStringList{characters};
+    }
+    text->UpdateLayoutTransform(false);
+    if (!before.isEmpty()) {
+        text->RebuildOutline(QTransform::fromTranslate(4, 5), false);
+        text->SetText(characters.toStdWString(), false);
+        text->UpdateLayoutTransform(false);
+    }
+    if (curvature != 0)
+        text->SetCurvature(float(curvature));
+
+    // The lines and where each one's indices start in the text's.
+    QList<CSVGElementTextContent*> lines;
+    QList<int> offsets;
+    int offset = 0;
+    for (int i = 0; i < lineTexts.size(); ++i) {
+        if (tspans) {
+            lines.append(dynamic_cast<CSVGElementTextContent*>(text->GetChild(i)->GetChild(0)));
+            offsets.append(offset + 1);
+            offset += lineTexts[i].toUcs4().size() + 1;
+        } else {
+            lines.append(content(text.get()));
+            offsets.append(0);
+        }
+        QVERIFY(lines.last());
+    }
+
+    // The moves are made on the laid glyphs in turn.
+    QList<QMap<int, QPainterPath>> laid;
+    for (CSVGElementTextContent* line : qAsConst(lines))
+        laid.append(line->GetLayoutGlyphPathMap());
+    std::vector<QTransform> made;
+    for (int k = 1; k <= moves; ++k) {
+        made.push_back(QTransform().translate(k, -2 * k).rotate(k % 3 == 0 ? 7.5 * k : 0.0));
+        text->RebuildOutline(made.back(), false);
+    }
+
+    QMap<int, QPainterPath> expectedOfText;
+    for (int n = 0; n < lines.size(); ++n) {
+        CSVGElementTextContent* line = lines[n];
+        const QVector<uint> codePoints = lineTexts[n].toUcs4();
+        const QMap<int, QPainterPath> glyphs = laid[n];
+        const QMap<int, QPointF> origins = line->GetOriginMap();
+        QList<int> glyphKeys, originKeys;
+        for (int index = 1; index <= codePoints.size(); ++index) {
+            const bool lineFeed = codePoints[index - 1] == '\n';
+            if (!lineFeed || svgFont)
+                glyphKeys.append(index);
+            // A crossed box stands where it was drawn; an SVG font's line
+            // feed has no pen position.
+            if (lineFeed ? !svgFont : (svgFont || !isCrossedBox(glyphs.value(index))))
+                originKeys.append(index);
+        }
+        QCOMPARE(glyphs.keys(), glyphKeys);
+        QCOMPARE(origins.keys(), originKeys);
+
+        // In a system font every box is one line high.
+        const QMap<int, CSVGRect> boxes = line->GetLayoutBoxes();
+        for (auto it = boxes.constBegin(); !svgFont && it != boxes.constEnd(); ++it)
+            QVERIFY2(it.value().height == boxes.first().height, qPrintable(QString::number(it.key())));
+
+        // A pen position stands at its box's left edge (a line feed's box
+        // may not) and, in a system font, one ascent below its top.
+        std::optional<double> ascent;
+        for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
+            const std::optional<CSVGRect> box = line->FindLayoutBox(it.key());
+            QVERIFY(box);
+            if (codePoints[it.key() - 1] != '\n')
+                QVERIFY2(near(it.value().x(), box->x, 1e-3), qPrintable(QString::number(it.key())));
+            if (svgFont)
+                continue;
+            if (!ascent)
+                ascent = it.value().y() - box->y;
+            QVERIFY2(near(it.value().y() - box->y, *ascent, 1e-3), qPrintable(QString::number(it.key())));
+        }
+
+        // The glyph of each character alone, moved to the pen position.
+        for (auto it = glyphs.constBegin(); it != glyphs.constEnd(); ++it) {
+            if (it.value().isEmpty() || !origins.contains(it.key()))
+                continue;
+            TextPtr alone = laidOutText(doc, QString::fromUcs4(&codePoints[it.key() - 1], 1), fontId);
+            CSVGElementTextContent* single = content(alone.get());
+            const QPointF shift = origins.value(it.key()) - single->GetOriginMap().value(1);
+            const QPainterPath expected = single->GetLayoutGlyphPathMap().value(1).translated(shift);
+            QCOMPARE(it.value().elementCount(), expected.elementCount());
+            for (int e = 0; e < expected.elementCount(); ++e) {
+                QVERIFY2(near(it.value().elementAt(e).x, expected.elementAt(e).x, 1e-6)
+                             && near(it.value().elementAt(e).y, expected.elementAt(e).y, 1e-6),
+                         qPrintable(QStringLiteral("index %1 element %2").arg(it.key()).arg(e)));
+            }
+        }
+
+        // Moved, as a map or one index at a time.
+        const QMap<int, QPainterPath> moved = line->GetGlyphPathMap();
+        QCOMPARE(moved.keys(), glyphKeys);
+        const std::shared_ptr<const CSVGElementTextContent::GlyphList> list = line->GetMovedGlyphs();
+        QCOMPARE(list->GlyphCount(), glyphKeys.size());
+        for (int index = -1; index <= codePoints.size() + 1; ++index) {
+            const QPainterPath* glyph = list->Find(index);
+            QCOMPARE(glyph != nullptr, moved.contains(index));
+            if (!glyph)
+                continue;
+            QVERIFY(samePaths(*glyph, moved.value(index)));
+            QPainterPath expected = glyphs.value(index);
+            for (const QTransform& move : made)
+                expected = move.map(expected);
+            QVERIFY2(samePaths(moved.value(index), expected), qPrintable(QString::number(index)));
+            expectedOfText.insert(index + offsets[n], expected);
+        }
+
+        if (curvature != 0) {
+            // Along the arc in the order of the characters.
+            const QMap<int, QPainterPath> curved = line->GetCurvedGlyphPathMap();
+            QCOMPARE(curved.keys(), glyphKeys);
+            double lastX = -1e9;
+            for (auto it = curved.constBegin(); it != curved.constEnd(); ++it) {
+                if (it.value().isEmpty())
+                    continue;
+                QVERIFY(it.value().boundingRect().center().x() > lastX);
+                lastX = it.value().boundingRect().center().x();
+            }
+        }
+    }
+
+    const QMap<int, QPainterPath> ofText = text->GetGlyphPathMap();
+    QCOMPARE(ofText.keys(), expectedOfText.keys());
+    for (auto it = ofText.constBegin(); it != ofText.constEnd(); ++it)
+        QVERIFY2(samePaths(it.value(), expectedOfText.value(it.key())), qPrintable(QString::number(it.key())));
+
+    if (!before.isEmpty()) {
+        // The edited text lays out as a new one of the same characters.
+        TextPtr fresh = laidOutText(doc, characters, fontId);
+        QCOMPARE(content(fresh.get())->GetOriginMap(), lines.first()->GetOriginMap());
+        const QMap<int, QPainterPath> freshGlyphs = content(fresh.get())->GetLayoutGlyphPathMap();
+        QCOMPARE(freshGlyphs.keys(), laid.first().keys());
+        for (auto it = freshGlyphs.constBegin(); it != freshGlyphs.constEnd(); ++it)
+            QVERIFY(samePaths(it.value(), laid.first().value(it.key())));
+    }
 }
 
 void TestSvgText::svgFontWithAbsurdAdvanceSaturatesLineWidth()
@@ -1213,6 +1547,64 @@ void TestSvgText::textWriteByIdIsTheWriteByName()
     }
 }
 
+void TestSvgText::movesReadBackMapAsAdded_data()
+{
+    QTest::addColumn<QTransform>("move");
+    QTransform turnedBack;
+    turnedBack.rotate(30);
+    turnedBack.rotate(-30);
+    QTest::newRow("translation") << QTransform::fromTranslate(12.25, -3.5);
+    QTest::newRow("translation along y") << QTransform::fromTranslate(0, 7);
+    QTest::newRow("identity") << QTransform();
+    QTest::newRow("offset too small to move") << QTransform(1, 0, 0, 1, 1e-14, 0);
+    QTest::newRow("scale near one, translated") << QTransform(1 + 1e-13, 0, 0, 1, 5, 6);
+    QTest::newRow("scale") << QTransform::fromScale(2, 0.5) * QTransform::fromTranslate(1, 1);
+    QTest::newRow("rotation") << QTransform().translate(3, 4).rotate(33);
+    QTest::newRow("turned and back") << turnedBack;
+    QTest::newRow("perspective") << QTransform(1, 0, 0.001, 0, 1, 0.002, 5, 5, 1);
+}
+
+// Each move read back maps points and paths to the last bit as the one
+// added did, in the order added, in every copy of the list.
+void TestSvgText::movesReadBackMapAsAdded()
+{
+    QFETCH(QTransform, move);
+    QPainterPath path;
+    path.moveTo(1, 1);
+    path.cubicTo(2.5, 7, 9, -3, 10.125, 4);
+    path.lineTo(0.3, 0.7);
+    path.closeSubpath();
+    const QPointF point(1, 1.5);
+
+    SvgMoveList moves;
+    const QTransform before = QTransform::fromTranslate(0.5, 0.25);
+    moves.push_back(before);
+    moves.push_back(move);
+    moves.push_back(move);
+    const SvgMoveList copy = moves;
+    moves.clear();
+    QVERIFY(moves.empty());
+    QCOMPARE(copy.size(), size_t(3));
+
+    QPainterPath expected = path;
+    QPointF expectedPoint = point;
+    for (const QTransform& each : {before, move, move}) {
+        expected = each.map(expected);
+        expectedPoint = each.map(expectedPoint);
+    }
+    QPainterPath got = path;
+    QPointF gotPoint = point;
+    size_t count = 0;
+    for (const QTransform& each : copy) {
+        got = each.map(got);
+        gotPoint = each.map(gotPoint);
+        ++count;
+    }
+    QCOMPARE(count, size_t(3));
+    QVERIFY(samePaths(got, expected));
+    QVERIFY(gotPoint.x() == expectedPoint.x() && gotPoint.y() == expectedPoint.y());
+}
+
 void TestSvgText::movedGlyphsAndOutlineAreEachGlyphMoved_data()
 {
     QTest::addColumn<QString>("text");
@@ -1529,7 +1921,8 @@ void TestSvgText::curvatureReadsTheCurveAngleAttribute()
     QCOMPARE(text->GetCurveAngle(), 90.0f);
     CSVGElementTextContent* line = content(text.get());
     double left = 1e9, right = -1e9;
-    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
         left = std::min(left, it.value().x());
         right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
     }
@@ -1598,7 +1991,8 @@ void TestSvgText::curvatureClampsAndWrapsFullCircle()
 
     CSVGElementTextContent* line = content(text.get());
     double left = 1e9, right = -1e9;
-    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
         left = std::min(left, it.value().x());
         right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
     }
@@ -1635,7 +2029,8 @@ void TestSvgText::curvatureBendsOverTheTop()
     // Turned by 90 degrees the centre lies one radius left of the middle.
     text->CurveChildGlyphs(line, 50, 90);
     double left = 1e9, right = -1e9;
-    for (auto it = line->GetOriginMap().constBegin(); it != line->GetOriginMap().constEnd(); ++it) {
+    const QMap<int, QPointF> origins = line->GetOriginMap();
+    for (auto it = origins.constBegin(); it != origins.constEnd(); ++it) {
         left = std::min(left, it.value().x());
         right = std::max(right, it.value().x() + std::fabs(line->GetLayoutBoxes().value(it.key()).width));
     }

@@ -432,6 +432,13 @@ protected:
         return nullptr;
     }
 
+    // The element's text without a copy; empty when it has none.
+    const std::wstring& TextRef() const
+    {
+        static const std::wstring none;
+        return m_pRareTexts ? m_pRareTexts->text : none;
+    }
+
 private:
     // StoreAttribute's steps before the value is set (false: the id is not
     // stored) and after it.
@@ -490,12 +497,6 @@ private:
         std::wstring startTag;                // cached, without the closing bracket
     };
     std::unique_ptr<RareTexts> m_pRareTexts;
-    // The element's text without a copy; empty when it has none.
-    const std::wstring& TextRef() const
-    {
-        static const std::wstring none;
-        return m_pRareTexts ? m_pRareTexts->text : none;
-    }
     RareTexts& RareTextsForChange()
     {
         if (!m_pRareTexts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "svgelementshape.h"
+#include "svgelementtextcontent.h"
 #include "curvearc.h"
 #include "curveguide.h"
 #include "svgglyphstore.h"
@@ -13,7 +14,6 @@
 #include <mutex>
 #include <vector>
 
-class CSVGElementTextContent;
 class QPainter;
 
 // A text on the canvas: a container of textcontent children (one for a
@@ -174,16 +174,16 @@ private:
     // they are moved when first read (a load moves a text several times
     // and reads its glyphs seldom).
     mutable QMap<int, QPainterPath> m_glyphPaths;
-    mutable std::vector<QTransform> m_glyphMoves;
+    mutable SvgMoveList m_glyphMoves;
     mutable std::mutex m_glyphLock;
     // Lines' glyphs taken and not yet added to m_glyphPaths: each line's
     // glyphs and their moves as they were when taken, and the offset of
     // its indices (added in turn, a later one over an earlier one).
     struct GlyphSource
     {
-        QMap<int, QPainterPath> glyphs;
-        QMap<int, QPointF> origins;   // where each glyph is moved to before the moves, if anywhere
-        std::vector<QTransform> moves;
+        std::shared_ptr<const CSVGElementTextContent::GlyphList> glyphs;
+        bool atOrigins = false;   // each glyph is moved to its pen position before the moves, if it has one
+        SvgMoveList moves;
         int indexOffset = 0;
     };
     mutable std::vector<GlyphSource> m_glyphSources;

@@ -419,7 +419,7 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
         const std::lock_guard<std::mutex> hold(m_glyphLock);
         if (!m_glyphMoves.empty())
             SettleGlyphPaths();
-        m_glyphSources.push_back({content->GetUnmovedGlyphPaths(), content->GetUnmovedGlyphOrigins(),
+        m_glyphSources.push_back({content->GetUnmovedGlyphs(), content->UnmovedGlyphsAtOrigins(),
                                   content->GetGlyphMoves(), indexOffset});
     }
     // The solid forms come in the order of the glyphs, for some of them.
@@ -428,34 +428,38 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
     // stands at the solid's, and is placed only if read.
     const std::vector<CSVGElementTextContent::SolidGlyph>& solids = content->GetSolidGlyphs();
     auto solid = solids.cbegin();
-    const QMap<int, QPointF>& origins = content->GetUnmovedGlyphOrigins();
-    const bool unplaced = !origins.isEmpty() && content->GetGlyphMoves().empty();
-    const QMap<int, QPainterPath> map = !glyphs  ? QMap<int, QPainterPath>()
-                                        : unplaced ? content->GetUnmovedGlyphPaths()
-                                                   : content->GetGlyphPathMap();
-    if (glyphs && !map.isEmpty()) {
+    const std::shared_ptr<const CSVGElementTextContent::GlyphList> unmoved = content->GetUnmovedGlyphs();
+    const bool unplaced = content->UnmovedGlyphsAtOrigins() && unmoved && unmoved->HasOrigins()
+                          && content->GetGlyphMoves().empty();
+    const std::shared_ptr<const CSVGElementTextContent::GlyphList> map = !glyphs  ? nullptr
+                                                                         : unplaced ? unmoved
+                                                                                    : content->GetMovedGlyphs();
+    if (glyphs && !map->IsEmpty()) {
         // Room for this line at least, growing as push_back would: a piece
         // holds paths, which are copied, not moved, when the vector grows.
-        const size_t needed = glyphs->size() + size_t(map.size());
+        const size_t needed = glyphs->size() + size_t(map->GlyphCount());
         if (needed > glyphs->capacity())
             glyphs->reserve(std::max(needed, 2 * glyphs->capacity()));
     }
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        while (solid != solids.cend() && solid->index < it.key())
+    for (int index = 1; map && index <= map->Size(); ++index) {
+        const QPainterPath* glyph = map->Find(index);
+        if (!glyph)
+            continue;
+        while (solid != solids.cend() && solid->index < index)
             ++solid;
-        if (solid != solids.cend() && solid->index == it.key()) {
+        if (solid != solids.cend() && solid->index == index) {
             glyphs->push_back(
-                {it.value(), solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced});
+                {*glyph, solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced});
         } else {
             // An empty glyph (a space) is left out of the outline and its
             // box is never read: it is taken as it is.
-            QPainterPath path = it.value();
+            QPainterPath path = *glyph;
             if (path.isEmpty()) {
                 glyphs->push_back({path, QPainterPath(), QPointF(), QRectF(), nullptr, 0});
                 continue;
             }
-            const auto origin = unplaced ? origins.constFind(it.key()) : origins.constEnd();
-            if (origin != origins.constEnd())
+            const std::optional<QPointF> origin = unplaced ? map->FindOrigin(index) : std::nullopt;
+            if (origin)
                 path = path.translated(origin->x(), origin->y());
             glyphs->push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
         }
@@ -652,7 +656,7 @@ bool CSVGElementText::HoldsGlyphs() const
 {
     return !m_glyphPaths.isEmpty()
            || std::any_of(m_glyphSources.cbegin(), m_glyphSources.cend(),
-                          [](const GlyphSource& source) { return !source.glyphs.isEmpty(); });
+                          [](const GlyphSource& source) { return source.glyphs && !source.glyphs->IsEmpty(); });
 }
 
 void CSVGElementText::SettleGlyphPaths() const
@@ -660,10 +664,13 @@ void CSVGElementText::SettleGlyphPaths() const
     // Lines are taken only with no move pending: their glyphs come first,
     // then every move since.
     for (const GlyphSource& source : m_glyphSources) {
-        const QMap<int, QPainterPath> moved = CSVGElementTextContent::MoveGlyphs(
-            CSVGElementTextContent::PlaceGlyphs(source.glyphs, source.origins), source.moves);
-        for (auto it = moved.constBegin(); it != moved.constEnd(); ++it)
-            m_glyphPaths.insert(it.key() + source.indexOffset, it.value());
+        if (!source.glyphs)
+            continue;
+        const CSVGElementTextContent::GlyphList moved = source.glyphs->Moved(source.atOrigins, source.moves);
+        for (int index = 1; index <= moved.Size(); ++index) {
+            if (const QPainterPath* glyph = moved.Find(index))
+                m_glyphPaths.insert(index + source.indexOffset, *glyph);
+        }
     }
     m_glyphSources.clear();
     if (m_glyphMoves.empty())

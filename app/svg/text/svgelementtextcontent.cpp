@@ -157,6 +157,17 @@ QMap<int, CSVGRect> CSVGElementTextContent::BoxList::ToMap() const
     return map;
 }
 
+const CSVGElementTextContent::GlyphList& CSVGElementTextContent::LayoutGlyphs() const
+{
+    static const GlyphList none;
+    return m_layoutGlyphs ? *m_layoutGlyphs : none;
+}
+
+QMap<int, QPointF> CSVGElementTextContent::GetOriginMap() const
+{
+    return LayoutGlyphs().OriginMap();
+}
+
 QMap<int, QString> CSVGElementTextContent::GetCharMap() const
 {
     QMap<int, QString> map;
@@ -182,6 +193,7 @@ CSVGElementTextContent::~CSVGElementTextContent() = default;
 
 void CSVGElementTextContent::SetText(const std::wstring& text, bool notify)
 {
+    m_layoutText.Keep();
     CSVGElement::SetText(text, notify);
     ClearStartTag();
     if (notify)
@@ -276,10 +288,10 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
     ReadFontStyle();
 
     m_outlinePath = QPainterPath();
-    m_layoutGlyphPaths.clear();
+    m_layoutGlyphs = std::make_shared<GlyphList>();
     m_bLayoutAtOrigins = false;
     m_layoutBounds.reset();
-    m_glyphPaths.clear();
+    m_glyphs.reset();
     m_bGlyphsAtOrigins = false;
     m_glyphMoves.clear();
     m_bOutlineJoinsGlyphs = false;
@@ -292,14 +304,13 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
         m_bCharBoxesOfLayout = false;
     }
     m_layoutBoxes.Clear();
-    m_origins.clear();
     m_curvedGlyphPaths.clear();
     m_curveArc = CurveArc();
     m_solidGlyphs.clear();
 
     // One index per code point, as the element's text counts them.
-    m_layoutText = GetText();
-    const std::wstring& text = m_layoutText;
+    m_layoutText.Share(TextRef());
+    const std::wstring& text = m_layoutText.Text();
 
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont))
@@ -308,46 +319,37 @@ void CSVGElementTextContent::LayoutGlyphs(float x, float y)
         LayoutSystemFont(text);
 
     if (!m_bLayoutAtOrigins)
-        m_glyphPaths = m_layoutGlyphPaths;
+        m_glyphs = m_layoutGlyphs;
     UpdateOwnBBox();
 }
 
 QMap<int, QPainterPath> CSVGElementTextContent::GetLayoutGlyphPathMap() const
 {
     if (!m_bLayoutAtOrigins)
-        return m_layoutGlyphPaths;
-    return PlaceGlyphs(m_layoutGlyphPaths, m_origins);
+        return LayoutGlyphs().ToMap();
+    return LayoutGlyphs().Moved(true, {}).ToMap();
 }
 
-QMap<int, QPainterPath> CSVGElementTextContent::PlaceGlyphs(QMap<int, QPainterPath> glyphs,
-                                                            const QMap<int, QPointF>& origins)
+std::shared_ptr<const CSVGElementTextContent::GlyphList> CSVGElementTextContent::GetMovedGlyphs() const
 {
-    if (origins.isEmpty())
-        return glyphs;
-    for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
-        const auto origin = origins.constFind(it.key());
-        if (origin != origins.constEnd())
-            it.value() = it.value().translated(origin->x(), origin->y());
-    }
-    return glyphs;
+    const std::shared_ptr<const GlyphList> unmoved = GetUnmovedGlyphs();
+    if (!unmoved)
+        return std::make_shared<GlyphList>();
+    if (!m_bGlyphsAtOrigins && m_glyphMoves.empty())
+        return unmoved;
+    return std::make_shared<GlyphList>(unmoved->Moved(m_bGlyphsAtOrigins, m_glyphMoves));
 }
 
 QMap<int, QPainterPath> CSVGElementTextContent::GetGlyphPathMap() const
 {
-    return MoveGlyphs(m_bGlyphsAtOrigins ? GetLayoutGlyphPathMap() : m_glyphPaths, m_glyphMoves);
-}
-
-const QMap<int, QPointF>& CSVGElementTextContent::GetUnmovedGlyphOrigins() const
-{
-    static const QMap<int, QPointF> none;
-    return m_bGlyphsAtOrigins ? m_origins : none;
+    return GetMovedGlyphs()->ToMap();
 }
 
 QRectF CSVGElementTextContent::LayoutBounds()
 {
     if (!m_layoutBounds) {
         QRectF bounds;
-        for (const QPainterPath& path : GetLayoutGlyphPathMap())
+        for (const QPainterPath& path : LayoutGlyphs().Moved(m_bLayoutAtOrigins, {}).Glyphs())
             uniteBox(bounds, path);
         m_layoutBounds = bounds;
     }
@@ -358,17 +360,52 @@ void CSVGElementTextContent::ComputeLineOffsets(const QString& anchor)
 {
     m_strAnchor = anchor.toStdWString();
     int widest = 0;
-    for (int width : qAsConst(m_lineWidths))
-        widest = std::max(widest, width);
-    m_lineOffsets.clear();
-    for (auto it = m_lineWidths.constBegin(); it != m_lineWidths.constEnd(); ++it) {
-        int offset = 0;
-        if (anchor == QLatin1String("end"))
-            offset = widest - it.value();
-        else if (anchor == QLatin1String("middle"))
-            offset = (widest - it.value()) / 2;
-        m_lineOffsets.insert(it.key(), offset);
+    for (const LineMeasure& line : m_lines) {
+        if (line.measured)
+            widest = std::max(widest, line.width);
     }
+    for (LineMeasure& line : m_lines) {
+        line.offset = 0;
+        if (!line.measured)
+            continue;
+        if (anchor == QLatin1String("end"))
+            line.offset = widest - line.width;
+        else if (anchor == QLatin1String("middle"))
+            line.offset = (widest - line.width) / 2;
+    }
+}
+
+void CSVGElementTextContent::SetLineWidth(int line, int width)
+{
+    if (size_t(line) > m_lines.size())
+        m_lines.resize(size_t(line));
+    m_lines[size_t(line - 1)].width = width;
+    m_lines[size_t(line - 1)].measured = true;
+}
+
+int CSVGElementTextContent::LineOffset(int line) const
+{
+    return line >= 1 && size_t(line) <= m_lines.size() ? m_lines[size_t(line - 1)].offset : 0;
+}
+
+QMap<int, int> CSVGElementTextContent::GetLineWidths() const
+{
+    QMap<int, int> widths;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].measured)
+            widths.insert(widths.cend(), int(i + 1), m_lines[i].width);
+    }
+    return widths;
+}
+
+QMap<int, int> CSVGElementTextContent::GetLineOffsets() const
+{
+    QMap<int, int> offsets;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].measured)
+            offsets.insert(offsets.cend(), int(i + 1), m_lines[i].offset);
+    }
+    return offsets;
 }
 
 void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
@@ -376,8 +413,10 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     const QFont font = MakeFont();
     MeasureLineWidths(text, font);
     int widest = 0;
-    for (int width : qAsConst(m_lineWidths))
-        widest = std::max(widest, width);
+    for (const LineMeasure& measure : m_lines) {
+        if (measure.measured)
+            widest = std::max(widest, measure.width);
+    }
     ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
 
     GlyphCache glyphs(font);
@@ -402,23 +441,24 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
     int line = 1;
-    double penX = m_lineOffsets.value(1) + m_fStartX;
+    double penX = LineOffset(1) + m_fStartX;
     double baseline = m_fStartY + ascent;
     if (m_layoutText.empty())
         m_layoutBoxes.Insert(0, CSVGRect(0, 0, 0, float(ascent + descent)));
     const int lastIndex = GetCharCount();
     m_layoutBoxes.Reserve(m_layoutText.size() + 1);
+    m_layoutGlyphs->Reserve(m_layoutText.size());
 
     for (size_t i = 0; i < m_layoutText.size(); ++i) {
         const int index = int(i + 1);
         if (m_layoutText[i] == L'\n') {
             ++line;
-            penX = m_lineOffsets.value(line) + m_fStartX;
+            penX = LineOffset(line) + m_fStartX;
             baseline = m_fStartY + line * ascent + (m_fLeading + descent) * (line - 1);
             const double boxX = index == lastIndex ? double(widest / 2) + m_fStartX : penX;
             m_layoutBoxes.Insert(index, CSVGRect(float(boxX), float(baseline - ascent), 0,
                                                  float(ascent + descent)));
-            m_origins.insert(index, QPointF(penX, baseline));
+            m_layoutGlyphs->SetOrigin(index, QPointF(penX, baseline));
             continue;
         }
         // Below the surrogates a unit is its own character, looked up by its
@@ -437,10 +477,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         if (shape.found && !boxed) {
             outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
-            m_layoutGlyphPaths.insert(index, shape.outline);
+            m_layoutGlyphs->SetGlyph(index, shape.outline, QPointF(penX, baseline));
             // The font's box of the glyph moved with it, not worked out anew.
             uniteBox(bounds, shape.bounds.translated(penX, baseline), noOutline);
-            m_origins.insert(index, QPointF(penX, baseline));
             if (!noOutline)
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
                                          shape.bounds.translated(penX, baseline), glyphs.Shared(),
@@ -454,7 +493,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             outline.emplace_back(frame, QPointF());
             // Placed already: it has no origin.
             const QPainterPath box = CrossedBox(rect);
-            m_layoutGlyphPaths.insert(index, box);
+            m_layoutGlyphs->SetGlyph(index, box);
             addBounds(box);
             advance = width + spacing;
         }
@@ -485,7 +524,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
 
 void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const QFont& font)
 {
-    m_lineWidths.clear();
+    m_lines.clear();
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont)) {
         MeasureSvgFontLines(text, svgFont);
@@ -509,7 +548,7 @@ void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
     for (const wchar_t codePoint : text) {
         if (codePoint == L'\n') {
             if (counted)
-                m_lineWidths.insert(line, running);
+                SetLineWidth(line, running);
             ++line;
             running = 0;
             counted = false;
@@ -523,7 +562,7 @@ void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
         counted = true;
     }
     if (counted)
-        m_lineWidths.insert(line, running);
+        SetLineWidth(line, running);
 }
 
 QPainterPath CSVGElementTextContent::CrossedBox(const QRectF& rect)
@@ -661,7 +700,7 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
     if (!transform.isIdentity())
         m_glyphMoves.push_back(transform);
     if (m_glyphMoves.size() >= kMaxGlyphMoves) {
-        m_glyphPaths = GetGlyphPathMap();
+        m_glyphs = GetMovedGlyphs();
         m_bGlyphsAtOrigins = false;
         m_glyphMoves.clear();
     }
@@ -679,8 +718,7 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
         m_boxOutline = QPainterPath();
         SvgTightPath::MapInPlace(m_joinedOutline, transform);
     } else {
-        const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
-        m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+        m_joinedOutline = SvgTightPath::Join(GetMovedGlyphs()->Glyphs());
     }
     m_bOutlineJoinsGlyphs = true;
     m_outlinePath = m_joinedOutline;
@@ -699,18 +737,6 @@ void CSVGElementTextContent::TransformGlyphs(const QTransform& transform)
         m_curveArc.radius = QLineF(centre, rim).length();
     }
     UpdateOwnBBox();
-}
-
-QMap<int, QPainterPath> CSVGElementTextContent::MoveGlyphs(QMap<int, QPainterPath> glyphs,
-                                                           const std::vector<QTransform>& moves)
-{
-    if (moves.empty())
-        return glyphs;
-    for (auto it = glyphs.begin(); it != glyphs.end(); ++it) {
-        for (const QTransform& move : moves)
-            it.value() = move.map(it.value());
-    }
-    return glyphs;
 }
 
 void CSVGElementTextContent::TransformContent(const QTransform& transform)
@@ -732,7 +758,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
 {
     if (!m_pendingBoxMoves.empty()) {
         // The moves in turn, after the placement they follow.
-        std::vector<QTransform> moves;
+        SvgMoveList moves;
         moves.swap(m_pendingBoxMoves);
         PlaceCharBoxes();
         for (const QTransform& move : moves) {
@@ -743,7 +769,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
     }
     if (!m_pendingPlacement) {
         if (m_bCharBoxesOfLayout)
-            m_charBoxes = m_layoutBoxes;
+            m_charBoxes = m_layoutBoxes.ToBoxList();
         m_bCharBoxesOfLayout = false;
         return;
     }
@@ -759,7 +785,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
     // A text is placed step by step: the boxes of the same characters are
     // written over in place rather than made anew at each step.
     if (m_charBoxes.Size() != m_layoutBoxes.Size() || m_charBoxes.First() != m_layoutBoxes.First())
-        m_charBoxes = m_layoutBoxes;
+        m_charBoxes = m_layoutBoxes.ToBoxList();
     for (int i = 0; i < m_layoutBoxes.Size(); ++i)
         m_charBoxes.At(i) = place(m_layoutBoxes.At(i));
 }
@@ -781,8 +807,7 @@ void CSVGElementTextContent::SettleOutline()
     m_bJoinPending = false;
     // What joining the glyphs at the layout and moving the join with them
     // gives: each move maps every element on its own.
-    const QMap<int, QPainterPath> glyphs = GetGlyphPathMap();
-    m_joinedOutline = SvgTightPath::Join(std::vector<QPainterPath>(glyphs.cbegin(), glyphs.cend()));
+    m_joinedOutline = SvgTightPath::Join(GetMovedGlyphs()->Glyphs());
     m_outlinePath = m_joinedOutline;
     if (m_bBoxOfJoin)
         m_boxOutline = m_joinedOutline;

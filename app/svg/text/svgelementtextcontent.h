@@ -4,6 +4,7 @@
 #include "svgrect.h"
 #include "curvearc.h"
 #include "svgglyphstore.h"
+#include "svgmovelist.h"
 #include <QChar>
 #include <QFont>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QRawFont>
 #include <QString>
 #include <QTransform>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -60,7 +62,7 @@ public:
     // UTF-16 units; made when asked for.
     QMap<int, QString> GetCharMap() const;
     // The characters of the last layout, one code point each (index i + 1).
-    const std::wstring& GetLayoutText() const { return m_layoutText; }
+    const std::wstring& GetLayoutText() const { return m_layoutText.Text(); }
     int GetCharCount() const { return int(m_layoutText.size()); }
     // The character at an index of GetCharMap(); empty when there is none.
     QString GetCharAt(int index) const;
@@ -69,29 +71,87 @@ public:
         SettleCharBoxes();
         return m_charBoxes.ToMap();
     }
+    // Glyphs by character index, the indices one after another from 1,
+    // each with the pen position it is moved to when it has one. An index
+    // may have a pen position and no glyph (a line feed of a system-font
+    // layout) or neither. Pen positions are set in index order; the
+    // characters of a line share the height of theirs.
+    class GlyphList
+    {
+    public:
+        // No index has a glyph.
+        bool IsEmpty() const { return m_glyphCount == 0; }
+        int GlyphCount() const { return m_glyphCount; }
+        bool HasOrigins() const { return m_bHasOrigins; }
+        // The last index that has a glyph or a pen position.
+        int Size() const { return int(m_flags.size()); }
+        void Reserve(size_t count);
+        // Sets the glyph, and the pen position, of an index (after those
+        // of the indices before it).
+        void SetGlyph(int index, const QPainterPath& glyph);
+        void SetGlyph(int index, const QPainterPath& glyph, const QPointF& origin);
+        void SetOrigin(int index, const QPointF& origin);
+        const QPainterPath* Find(int index) const
+        {
+            return index >= 1 && index <= Size() && (m_flags[size_t(index - 1)] & kGlyph) ? &m_glyphs[size_t(index - 1)]
+                                                                                       : nullptr;
+        }
+        std::optional<QPointF> FindOrigin(int index) const;
+        // The glyphs in index order.
+        std::vector<QPainterPath> Glyphs() const;
+        // Each glyph moved to its pen position first when toOrigins, then
+        // by each move in turn; without pen positions.
+        GlyphList Moved(bool toOrigins, const SvgMoveList& moves) const;
+        QMap<int, QPainterPath> ToMap() const;
+        QMap<int, QPointF> OriginMap() const;
+
+    private:
+        enum : unsigned char { kGlyph = 1, kOrigin = 2 };
+        // The slot of an index, the ones before it made when missing.
+        size_t Slot(int index);
+
+        // The height of the pen position of the index at and after a
+        // run's first index, up to the next run's.
+        struct HeightRun
+        {
+            int first;
+            double y;
+        };
+        double OriginY(int index) const;
+
+        std::vector<QPainterPath> m_glyphs;
+        std::vector<double> m_originXs;
+        std::vector<HeightRun> m_originYs;
+        std::vector<unsigned char> m_flags;
+        int m_glyphCount = 0;
+        bool m_bHasOrigins = false;
+    };
+
     // The glyphs where the layout put them, moved by every move since.
     QMap<int, QPainterPath> GetGlyphPathMap() const;
-    // The same as the glyphs the layout placed, the pen positions to move
-    // them to first (empty when they stand where placed) and the moves not
-    // yet made on them (the placed and moved glyphs are made when read).
-    const QMap<int, QPainterPath>& GetUnmovedGlyphPaths() const
+    // The same as a list.
+    std::shared_ptr<const GlyphList> GetMovedGlyphs() const;
+    // The same as the glyphs the layout placed, whether they are moved to
+    // their pen positions first, and the moves not yet made on them (the
+    // placed and moved glyphs are made when read). Shared, not copied;
+    // null before a layout.
+    std::shared_ptr<const GlyphList> GetUnmovedGlyphs() const
     {
-        return m_bGlyphsAtOrigins ? m_layoutGlyphPaths : m_glyphPaths;
+        return m_bGlyphsAtOrigins ? m_layoutGlyphs : m_glyphs;
     }
-    const QMap<int, QPointF>& GetUnmovedGlyphOrigins() const;
-    const std::vector<QTransform>& GetGlyphMoves() const { return m_glyphMoves; }
-    // Each glyph moved by each move in turn.
-    static QMap<int, QPainterPath> MoveGlyphs(QMap<int, QPainterPath> glyphs, const std::vector<QTransform>& moves);
-    // Each glyph that has an origin moved to it.
-    static QMap<int, QPainterPath> PlaceGlyphs(QMap<int, QPainterPath> glyphs, const QMap<int, QPointF>& origins);
+    bool UnmovedGlyphsAtOrigins() const { return m_bGlyphsAtOrigins; }
+    const SvgMoveList& GetGlyphMoves() const { return m_glyphMoves; }
     // The glyphs where the last layout put them.
     QMap<int, QPainterPath> GetLayoutGlyphPathMap() const;
     QMap<int, CSVGRect> GetLayoutBoxes() const { return m_layoutBoxes.ToMap(); }
     // The layout's box of an index; none when it has no box.
-    const CSVGRect* FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
-    const QMap<int, QPointF>& GetOriginMap() const { return m_origins; }
-    const QMap<int, int>& GetLineWidths() const { return m_lineWidths; }
-    const QMap<int, int>& GetLineOffsets() const { return m_lineOffsets; }
+    std::optional<CSVGRect> FindLayoutBox(int index) const { return m_layoutBoxes.Find(index); }
+    // Index -> pen position of the last layout; made when asked for.
+    QMap<int, QPointF> GetOriginMap() const;
+    // Line (from 1) -> width, and line -> offset by the anchor, of each
+    // line that has characters; made when asked for.
+    QMap<int, int> GetLineWidths() const;
+    QMap<int, int> GetLineOffsets() const;
 
     // A glyph of the last system-font layout as its font's store keeps it
     // made solid (its own overlaps removed), at its pen position, with its
@@ -189,7 +249,52 @@ private:
     void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
     // A rectangle with both diagonals: the glyph of a character no font draws.
     static QPainterPath CrossedBox(const QRectF& rect);
-    BoxList AlignWordBoxes(const BoxList& boxes);
+    // The layout's boxes: as a BoxList, with the top and the height of
+    // a run of indices that share them (a line's, mostly) kept once.
+    class LayoutBoxList
+    {
+    public:
+        bool IsEmpty() const { return m_spans.empty(); }
+        int Size() const { return int(m_spans.size()); }
+        int First() const { return m_first; }
+        int Last() const { return m_first + Size() - 1; }
+        void Clear();
+        void Reserve(size_t count) { m_spans.reserve(count); }
+        std::optional<CSVGRect> Find(int index) const;
+        CSVGRect Value(int index) const;
+        // The box at a position from First().
+        CSVGRect At(int position) const;
+        // As BoxList::Insert.
+        void Insert(int index, const CSVGRect& box);
+        QMap<int, CSVGRect> ToMap() const;
+        BoxList ToBoxList() const;
+
+    private:
+        struct Span
+        {
+            float x;
+            float width;
+        };
+        // The top and height of the boxes from first to the next run's.
+        struct Run
+        {
+            int first;
+            float y;
+            float height;
+        };
+        const Run& RunOf(int index) const;
+        // Alike in every bit, so that each box reads back as it was set.
+        static bool SameRun(const Run& run, float y, float height)
+        {
+            return std::memcmp(&run.y, &y, sizeof y) == 0 && std::memcmp(&run.height, &height, sizeof height) == 0;
+        }
+
+        std::vector<Span> m_spans;
+        std::vector<Run> m_runs;
+        int m_first = 0;
+    };
+
+    BoxList AlignWordBoxes(const LayoutBoxList& boxes);
     void ComputeLineOffsets(const QString& anchor);
     // The box of the outline, so the text element's bound sees the glyphs:
     // worked out when first read (an imported layout is moved before that).
@@ -214,14 +319,43 @@ private:
     float m_fStartX = 0.0f;
     float m_fStartY = 0.0f;
     std::optional<double> m_layoutAscent;
-    std::wstring m_layoutText;
+    // The characters of the last layout: the element's own text, not
+    // copied, until that is set anew.
+    class LayoutText
+    {
+    public:
+        LayoutText() = default;
+        LayoutText(const LayoutText&) = delete;
+        LayoutText& operator=(const LayoutText&) = delete;
+        void Share(const std::wstring& text)
+        {
+            m_shared = &text;
+            std::wstring().swap(m_own);
+        }
+        // Keeps a copy of the text shared.
+        void Keep()
+        {
+            if (m_shared)
+                m_own = *m_shared;
+            m_shared = nullptr;
+        }
+        const std::wstring& Text() const { return m_shared ? *m_shared : m_own; }
+        size_t size() const { return Text().size(); }
+        bool empty() const { return Text().empty(); }
+        wchar_t operator[](size_t i) const { return Text()[i]; }
+
+    private:
+        const std::wstring* m_shared = nullptr;
+        std::wstring m_own;
+    };
+    LayoutText m_layoutText;
     // The current glyphs; while m_bGlyphsAtOrigins they are not kept but
     // are the layout's moved to their origins (one copy per character
     // made only when read).
-    QMap<int, QPainterPath> m_glyphPaths;
+    std::shared_ptr<const GlyphList> m_glyphs;
     bool m_bGlyphsAtOrigins = false;
     // Moves of the glyphs since the layout, made on them when read.
-    std::vector<QTransform> m_glyphMoves;
+    SvgMoveList m_glyphMoves;
     // The glyphs joined in order, when m_bOutlineJoinsGlyphs (the outline
     // shares it until something else changes the outline): a move of the
     // glyphs moves it as a whole.
@@ -232,10 +366,11 @@ private:
     // lines'), and so is the box's outline while m_bBoxOfJoin.
     bool m_bJoinPending = false;
     bool m_bBoxOfJoin = false;
-    // The layout's glyphs; a system-font layout keeps each placed glyph
-    // as its font keeps it, at the origin, to be moved to its pen position
-    // in m_origins when read (shared, not one copy per character).
-    QMap<int, QPainterPath> m_layoutGlyphPaths;
+    // The layout's glyphs and pen positions; a system-font layout keeps
+    // each placed glyph as its font keeps it, at the origin, to be moved to
+    // its pen position when read (shared, not one copy per character).
+    std::shared_ptr<GlyphList> m_layoutGlyphs;
+    const GlyphList& LayoutGlyphs() const;
     bool m_bLayoutAtOrigins = false;
     // The box of the layout's glyphs, once worked out.
     std::optional<QRectF> m_layoutBounds;
@@ -252,16 +387,25 @@ private:
         QTransform shift;   // the layout's glyphs' corner to the origin
     };
     mutable std::optional<Placement> m_pendingPlacement;
-    mutable std::vector<QTransform> m_pendingBoxMoves;
+    mutable SvgMoveList m_pendingBoxMoves;
     mutable std::mutex m_charBoxLock;
     void SettleCharBoxes() const;
     // SettleCharBoxes with the lock held.
     void PlaceCharBoxes() const;
-    BoxList m_layoutBoxes;
-    QMap<int, int> m_lineWidths;
-    QMap<int, int> m_lineOffsets;
+    LayoutBoxList m_layoutBoxes;
+    // Per line, from 1: the width of a line that has characters (the
+    // running sum of MeasureLineWidths) and its offset by the anchor.
+    struct LineMeasure
+    {
+        int width = 0;
+        int offset = 0;
+        bool measured = false;   // the line has characters
+    };
+    std::vector<LineMeasure> m_lines;
+    void SetLineWidth(int line, int width);
+    // 0 for a line without characters, or past the last.
+    int LineOffset(int line) const;
     CurveArc m_curveArc;
-    QMap<int, QPointF> m_origins;
     QMap<int, QPainterPath> m_curvedGlyphPaths;
     std::vector<SolidGlyph> m_solidGlyphs;
     QPainterPath m_boxOutline;   // the outline whose box the box is to be, until it is read

@@ -128,7 +128,7 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
 
     const double spacing = m_fLetterSpacing / k;
     int line = 1;
-    double penX = m_lineOffsets.value(1) + m_fStartX;
+    double penX = LineOffset(1) + m_fStartX;
     double baseline = m_fStartY + A;
     const CSVGRect caretBox = mapBox(penX, baseline + D, 0, H);
     m_layoutBoxes.Insert(0, caretBox);
@@ -142,10 +142,10 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
         const QString ch = CharacterOf(m_layoutText[i]);
         if (ch == QLatin1String("\n")) {
             ++line;
-            penX = m_lineOffsets.value(line) + m_fStartX;
+            penX = LineOffset(line) + m_fStartX;
             baseline = m_fStartY + line * A + (D + m_fLeading / k) * (line - 1);
             m_layoutBoxes.Insert(index, mapBox(penX, baseline - A, 2, H));
-            m_layoutGlyphPaths.insert(index, QPainterPath());
+            m_layoutGlyphs->SetGlyph(index, QPainterPath());
             continue;
         }
         QPainterPath outline;
@@ -163,9 +163,8 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
         }
         const double advance = boundedMetric(number(advanceText), U) + spacing;
         outline = toLayout.map(outline);
-        m_origins.insert(index, toLayout.map(QPointF(penX, baseline)));
         m_layoutBoxes.Insert(index, mapBox(penX, baseline + D, advance, H));
-        m_layoutGlyphPaths.insert(index, outline);
+        m_layoutGlyphs->SetGlyph(index, outline, toLayout.map(QPointF(penX, baseline)));
         m_outlinePath.addPath(outline);
         penX += advance;
     }
@@ -193,33 +192,37 @@ void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const
     });
 }
 
-CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const BoxList& laid)
+CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const LayoutBoxList& laid)
 {
     // A word is a run of glyphs with ink; a glyph without ink (a space, a
     // line feed) is a word of its own.
     QList<QList<int>> words;
     QList<int> current;
-    for (auto it = m_layoutGlyphPaths.constBegin(); it != m_layoutGlyphPaths.constEnd(); ++it) {
-        if (!it.value().isEmpty()) {
-            current.append(it.key());
+    const GlyphList& glyphs = LayoutGlyphs();
+    for (int index = 1; index <= glyphs.Size(); ++index) {
+        const QPainterPath* glyph = glyphs.Find(index);
+        if (!glyph)
+            continue;
+        if (!glyph->isEmpty()) {
+            current.append(index);
             continue;
         }
         if (!current.isEmpty()) {
             words.append(current);
             current.clear();
         }
-        words.append(QList<int>{it.key()});
+        words.append(QList<int>{index});
     }
     if (!current.isEmpty())
         words.append(current);
 
-    const BoxList boxes = laid;
+    const LayoutBoxList boxes = laid;
     m_layoutBoxes.Clear();
     bool havePrevious = false;
     float previousTop = 0.0f;
     float previousHeight = 0.0f;
     for (const QList<int>& word : qAsConst(words)) {
-        if (word.size() == 1 && m_layoutGlyphPaths.value(word.first()).isEmpty()) {
+        if (word.size() == 1 && glyphs.Find(word.first())->isEmpty()) {
             const int index = word.first();
             const CSVGRect box = boxes.Value(index);
             // Before any inked word the box keeps its own extent.
@@ -234,7 +237,7 @@ CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const Box
         double bottom = 0.0;
         bool first = true;
         for (int index : word) {
-            const QRectF ink = m_layoutGlyphPaths.value(index).boundingRect();
+            const QRectF ink = glyphs.Find(index)->boundingRect();
             top = first ? ink.top() : std::min(top, ink.top());
             bottom = first ? ink.bottom() : std::max(bottom, ink.bottom());
             first = false;
@@ -247,5 +250,5 @@ CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const Box
         previousHeight = float(bottom - top);
         havePrevious = true;
     }
-    return m_layoutBoxes;
+    return m_layoutBoxes.ToBoxList();
 }
