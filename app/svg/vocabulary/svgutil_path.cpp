@@ -99,12 +99,17 @@ long long roundToNearest(double v)
 bool toHundredths(double coordinate, Hundredths& h)
 {
     const float v = float(coordinate);
-    if (!std::isfinite(v) || std::fabs(double(v)) >= 1e13)
+    const double magnitude = std::fabs(double(v));
+    // Not a number and the infinities fail the compare too.
+    if (!(magnitude < 1e13))
         return false;
     h.negative = std::signbit(v);
-    h.n = roundToNearest(std::fabs(double(v)) * 100.0);
-    // Zero keeps no sign, as the reader gives it.
-    h.value = h.n == 0 ? 0.0f : SvgScan::divideByPowerOfTen(float(h.negative ? -double(h.n) : double(h.n)), 2);
+    h.n = roundToNearest(magnitude * 100.0);
+    // Rounding to nearest is the same on both sides of zero: the signed
+    // quotient is that of the magnitude with the sign put back. Zero keeps
+    // no sign, as the reader gives it.
+    const float quotient = SvgScan::divideByPowerOfTen(float(double(h.n)), 2);
+    h.value = h.negative && h.n != 0 ? -quotient : quotient;
     return true;
 }
 
@@ -284,9 +289,9 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
                 || !toHundredths(c2.y, h[3]) || !toHundredths(to.x, h[4]) || !toHundredths(to.y, h[5]))
                 return false;
             *out++ = L'C';
-            for (int k = 0; k < 6; ++k) {
-                if (k > 0)
-                    *out++ = L' ';
+            out = writeHundredths(out, h[0]);
+            for (int k = 1; k < 6; ++k) {
+                *out++ = L' ';
                 out = writeHundredths(out, h[k]);
             }
             auto* seg = segmentAt<CSVGPathSegCurvetoCubic>(segments, used, CSVGPathSeg::CurvetoCubic);
