@@ -343,11 +343,16 @@ void TestPathData::readsRandomNumbersAsTheNumberReaderDoes()
             const float got = k == 0 ? list[i]->x : list[i]->y;
             // A coordinate is the number plus 0: a negative zero reads as 0.
             const float expected = float(double(g_svgUtil.StrToNumber(runs[2 * i + size_t(k)])) + 0.0);
-            if (std::memcmp(&got, &expected, sizeof got) != 0)
-                QFAIL(qPrintable(QStringLiteral("\"%1\" read as %2, not %3")
+            quint32 gotBits, expectedBits;
+            std::memcpy(&gotBits, &got, sizeof got);
+            std::memcpy(&expectedBits, &expected, sizeof expected);
+            if (gotBits != expectedBits)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" read as %2 (bits %3), not %4 (bits %5)")
                                      .arg(QString::fromStdWString(runs[2 * i + size_t(k)]))
                                      .arg(double(got), 0, 'g', 9)
-                                     .arg(double(expected), 0, 'g', 9)));
+                                     .arg(gotBits, 8, 16, QChar('0'))
+                                     .arg(double(expected), 0, 'g', 9)
+                                     .arg(expectedBits, 8, 16, QChar('0'))));
         }
     }
 }

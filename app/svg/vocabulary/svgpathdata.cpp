@@ -340,8 +340,13 @@ public:
     }
 
 private:
-    // A relative coordinate; sums saturate at the float range.
-    static float add(float v, float offset) { return SvgScan::saturate(double(v) + offset); }
+    // A relative coordinate; sums saturate at the float range. The numbers
+    // read are finite and the current point is never -0, so with no offset
+    // the sum is v itself, a -0 made 0.
+    static float add(float v, float offset)
+    {
+        return offset == 0.0f ? v + 0.0f : SvgScan::saturate(double(v) + offset);
+    }
 
     void moveto(float x, float y)
     {

@@ -79,9 +79,9 @@ std::wstring writePainterPath(const QPainterPath& path, bool endPointFirst)
 // round(|v| * 100), and the float the number reader makes of that text.
 struct Hundredths
 {
-    bool negative = false;
-    long long n = 0;
-    float value = 0.0f;
+    bool negative;
+    long long n;
+    float value;
 };
 
 // std::llrint in the default rounding mode (to nearest, ties to even),
