@@ -719,6 +719,14 @@ void compareWithText(const QPainterPath& path)
         QCOMPARE(QString::fromStdWString(g_svgUtil.SegmentsToPathData(segments)),
                  QString::fromStdWString(g_svgUtil.SegmentsToPathData(read)));
         QCOMPARE(exactly(outline), exactly(built));
+        // The same in bytes.
+        PathSegList byteSegments = held ? heldSegments() : PathSegList();
+        std::string bytes;
+        QPainterPath byteOutline;
+        QVERIFY(g_svgUtil.PainterPathToRoundedPathData(path, bytes, byteSegments, &byteOutline));
+        QCOMPARE(QString::fromStdString(bytes), QString::fromStdWString(text));
+        QCOMPARE(exactly(byteSegments), exactly(read));
+        QCOMPARE(exactly(byteOutline), exactly(built));
     }
 }
 
