@@ -119,6 +119,7 @@ private slots:
     void parsesProjectOrderWithEndPointFirst();
     void readsNumbersAsTheNumberReaderDoes_data();
     void readsNumbersAsTheNumberReaderDoes();
+    void readsRandomNumbersAsTheNumberReaderDoes();
     void dividesByPowersOfTenAsFloatDivisionDoes_data();
     void dividesByPowersOfTenAsFloatDivisionDoes();
     void readsEveryPathOnItsOwn_data();
@@ -255,22 +256,105 @@ void TestPathData::readsNumbersAsTheNumberReaderDoes_data()
     QTest::newRow("exponent past the float range") << "1e39";
     QTest::newRow("zero with exponent") << "0e5";
     QTest::newRow("exponent after a dot") << "2.e1";
+    QTest::newRow("seven digits") << "1234567";
+    QTest::newRow("eight digits") << "12345678";
+    QTest::newRow("seven digits around a dot") << "123456.7";
+    QTest::newRow("six decimals") << "1.234567";
+    QTest::newRow("seven decimals") << "0.1234567";
+    QTest::newRow("zeros before a dot") << "0000000.5";
+    QTest::newRow("signed leading dot") << "-.5";
+    QTest::newRow("half thousandth") << "0.0005";
+    QTest::newRow("negative two decimals") << "-9999.99";
+    QTest::newRow("exponent after seven digits") << "1234567e-3";
+    QTest::newRow("exponent after a leading dot") << ".5E2";
+    QTest::newRow("dot before an exponent") << ".e1";
+    QTest::newRow("denormal") << "1e-45";
+    QTest::newRow("below the denormals") << "1e-50";
+    QTest::newRow("huge exponent") << "1e99999999999";
+    QTest::newRow("wide character after") << "12.5" + QString(QChar(0x0135));
+    QTest::newRow("wide digit after") << "3.25" + QString(QChar(0x0663));
 }
 
 void TestPathData::readsNumbersAsTheNumberReaderDoes()
 {
     QFETCH(QString, number);
     const std::wstring text = number.toStdWString();
-    const PathSegList list = ParsePathData(L"M" + text + L" 7");
-    QCOMPARE(list.size(), size_t(1));
     const float expected = g_svgUtil.StrToNumber(text);
     const auto bits = [](float v) {
         quint32 b;
         std::memcpy(&b, &v, sizeof b);
         return b;
     };
-    QCOMPARE(bits(list[0]->x), bits(expected));
-    QCOMPARE(list[0]->y, 7.0f);
+    // At the end of the text and with more text after it.
+    for (const std::wstring& tail : {std::wstring(), std::wstring(16, L' ')}) {
+        const PathSegList list = ParsePathData(L"M" + text + L" 7" + tail);
+        QCOMPARE(list.size(), size_t(1));
+        QCOMPARE(bits(list[0]->x), bits(expected));
+        QCOMPARE(list[0]->y, 7.0f);
+    }
+}
+
+// Random number texts of every shape the reader takes, between random
+// separators, read as the general number reader reads each one.
+void TestPathData::readsRandomNumbersAsTheNumberReaderDoes()
+{
+    QRandomGenerator rng(7);
+    const auto digits = [&rng](std::wstring& out, int most) {
+        for (int n = int(rng.bounded(most + 1)); n > 0; --n)
+            out += wchar_t(L'0' + rng.bounded(10));
+    };
+    const wchar_t separators[] = {L' ', L',', L'\n', wchar_t(0x0130), wchar_t(0x0663), wchar_t(0x7FFFFF2E)};
+    std::vector<std::wstring> runs;
+    std::wstring d = L"M";
+    for (int i = 0; i < 200000; ++i) {
+        std::wstring run;
+        switch (rng.bounded(4)) {
+        case 0: run += L'-'; break;
+        case 1: run += L'+'; break;
+        default: break;
+        }
+        digits(run, rng.bounded(4) == 0 ? 16 : 5);
+        if (rng.bounded(4) != 0) {
+            run += L'.';
+            digits(run, rng.bounded(4) == 0 ? 12 : 4);
+        }
+        // A run without a digit or a dot before it starts no number.
+        if (run.find_first_of(L"0123456789.") == std::wstring::npos)
+            run += L'0';
+        if (rng.bounded(16) == 0) {
+            run += rng.bounded(2) ? L'e' : L'E';
+            if (rng.bounded(2))
+                run += rng.bounded(2) ? L'-' : L'+';
+            digits(run, 3);
+        }
+        runs.push_back(run);
+        d += run;
+        d += separators[rng.bounded(int(std::size(separators)))];
+        if (rng.bounded(2))
+            d += L' ';
+    }
+    // An even count, so that every number is one of the moveto's pairs.
+    if (runs.size() % 2)
+        runs.pop_back();
+    const PathSegList list = ParsePathData(d);
+    QCOMPARE(list.size(), runs.size() / 2);
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (int k = 0; k < 2; ++k) {
+            const float got = k == 0 ? list[i]->x : list[i]->y;
+            // A coordinate is the number plus 0: a negative zero reads as 0.
+            const float expected = float(double(g_svgUtil.StrToNumber(runs[2 * i + size_t(k)])) + 0.0);
+            quint32 gotBits, expectedBits;
+            std::memcpy(&gotBits, &got, sizeof got);
+            std::memcpy(&expectedBits, &expected, sizeof expected);
+            if (gotBits != expectedBits)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" read as %2 (bits %3), not %4 (bits %5)")
+                                     .arg(QString::fromStdWString(runs[2 * i + size_t(k)]))
+                                     .arg(double(got), 0, 'g', 9)
+                                     .arg(gotBits, 8, 16, QChar('0'))
+                                     .arg(double(expected), 0, 'g', 9)
+                                     .arg(expectedBits, 8, 16, QChar('0'))));
+        }
+    }
 }
 
 void TestPathData::dividesByPowersOfTenAsFloatDivisionDoes_data()
@@ -635,6 +719,14 @@ void compareWithText(const QPainterPath& path)
         QCOMPARE(QString::fromStdWString(g_svgUtil.SegmentsToPathData(segments)),
                  QString::fromStdWString(g_svgUtil.SegmentsToPathData(read)));
         QCOMPARE(exactly(outline), exactly(built));
+        // The same in bytes.
+        PathSegList byteSegments = held ? heldSegments() : PathSegList();
+        std::string bytes;
+        QPainterPath byteOutline;
+        QVERIFY(g_svgUtil.PainterPathToRoundedPathData(path, bytes, byteSegments, &byteOutline));
+        QCOMPARE(QString::fromStdString(bytes), QString::fromStdWString(text));
+        QCOMPARE(exactly(byteSegments), exactly(read));
+        QCOMPARE(exactly(byteOutline), exactly(built));
     }
 }
 

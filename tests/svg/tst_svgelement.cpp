@@ -1464,6 +1464,17 @@ void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii()
     QVERIFY(text.str() == source);
     std::wstring moved = source;
     QVERIFY(CSVGSharedText::Of(std::move(moved)).str() == source);
+    // The same text written as bytes, where each unit is one.
+    if (unit < 0x100) {
+        std::string bytes;
+        for (const wchar_t ch : source)
+            bytes += char(ch);
+        const CSVGSharedText fromBytes = CSVGSharedText::OfAscii(bytes);
+        QCOMPARE(fromBytes.AsciiChars() != nullptr, at < 0);
+        QCOMPARE(fromBytes.size(), source.size());
+        QVERIFY(fromBytes.ToWString() == source);
+        QVERIFY(fromBytes.str() == source);
+    }
 }
 
 void TestSvgElement::longAsciiValueWidenedOnceAcrossThreads()
@@ -1542,6 +1553,17 @@ void TestSvgElement::shortValueReadsBackAsWritten()
     QVERIFY(again == text);
     if (!source.empty() && source.size() <= 24)
         QVERIFY(again.SharesWith(text));
+    // Written as bytes, the same, shared alike.
+    if (std::all_of(source.begin(), source.end(), [](wchar_t ch) { return ch >= 0 && ch < 0x100; })) {
+        std::string bytes;
+        for (const wchar_t ch : source)
+            bytes += char(ch);
+        const CSVGSharedText fromBytes = CSVGSharedText::OfAscii(bytes);
+        QVERIFY(fromBytes.ToWString() == source);
+        QCOMPARE(fromBytes.AsciiChars() != nullptr, ascii && !source.empty());
+        if (!source.empty() && source.size() <= 24)
+            QVERIFY(fromBytes.SharesWith(text));
+    }
     const CSVGSharedText second = CSVGSharedText::Of(changed);
     QVERIFY(!second.SharesWith(text));
     QVERIFY(second.ToWString() == changed);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 #if defined(__SSE2__)
@@ -140,6 +141,25 @@ void CSVGAttributeList::Release(Array* array)
         entries[i].~Entry();
     array->~Array();
     ::operator delete(array);
+}
+
+CSVGSharedText CSVGSharedText::OfAscii(const std::string& text)
+{
+    unsigned char bits = 0;
+    for (const char ch : text)
+        bits |= static_cast<unsigned char>(ch);
+    // Short ones go through the table, as their wide form would; bytes
+    // past ASCII are characters of their own.
+    if (text.size() <= kShortText || bits >= 0x80) {
+        std::wstring wide;
+        wide.reserve(text.size());
+        for (const char ch : text)
+            wide += wchar_t(static_cast<unsigned char>(ch));
+        return Of(wide);
+    }
+    void* memory = ::operator new(sizeof(NarrowBlock) + text.size());
+    std::memcpy(static_cast<char*>(memory) + sizeof(NarrowBlock), text.data(), text.size());
+    return CSVGSharedText(new (memory) NarrowBlock(text.size()));
 }
 
 CSVGSharedText CSVGSharedText::Of(std::wstring&& value)

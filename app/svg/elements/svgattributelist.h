@@ -46,6 +46,9 @@ public:
     // instead of copied.
     static CSVGSharedText Of(const std::wstring& value);
     static CSVGSharedText Of(std::wstring&& value);
+    // The same of text in bytes, each a character; held as they are when
+    // all are ASCII.
+    static CSVGSharedText OfAscii(const std::string& text);
 
     const std::wstring& str() const
     {

@@ -273,23 +273,26 @@ void CSVGElement::SetChanged(bool changed)
     if (m_nSubtreeMarkedAt == cleared)
         return;
     // Every descendant is marked, in no particular order: only elements
-    // with children of their own wait on the stack.
-    std::vector<CSVGElement*> containers;
-    CSVGElement* element = this;
-    for (;;) {
-        element->m_nSubtreeMarkedAt = cleared;
-        for (CSVGElement* child : element->m_children) {
-            if (!child)
-                continue;
-            child->m_bChanged = true;
-            if (!child->m_children.empty())
-                containers.push_back(child);
+    // with children of their own wait on the stack. Out of line, so that
+    // the common returns above build no stack frame for it.
+    const auto markSubtree = [](CSVGElement* element, std::uint64_t mark) Q_NEVER_INLINE {
+        std::vector<CSVGElement*> containers;
+        for (;;) {
+            element->m_nSubtreeMarkedAt = mark;
+            for (CSVGElement* child : element->m_children) {
+                if (!child)
+                    continue;
+                child->m_bChanged = true;
+                if (!child->m_children.empty())
+                    containers.push_back(child);
+            }
+            if (containers.empty())
+                break;
+            element = containers.back();
+            containers.pop_back();
         }
-        if (containers.empty())
-            break;
-        element = containers.back();
-        containers.pop_back();
-    }
+    };
+    markSubtree(this, cleared);
 }
 
 // --- tree queries -------------------------------------------------------------

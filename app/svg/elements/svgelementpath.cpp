@@ -98,33 +98,38 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
 
 // The d text written of an outline before it is stored, kept on each thread
 // from one path to the next; a text grown past kKeptCharacters is let go.
-class TextScratch
+template <class Text>
+class TextScratchOf
 {
 public:
     static constexpr size_t kKeptCharacters = 16384;
 
-    TextScratch() : text(buffer()) { text.clear(); }
-    ~TextScratch() { release(); }
-    TextScratch(const TextScratch&) = delete;
-    TextScratch& operator=(const TextScratch&) = delete;
+    TextScratchOf() : text(buffer()) { text.clear(); }
+    ~TextScratchOf() { release(); }
+    TextScratchOf(const TextScratchOf&) = delete;
+    TextScratchOf& operator=(const TextScratchOf&) = delete;
 
     // Lets the text go now if it grew past the kept size.
     void release()
     {
         text.clear();
         if (text.capacity() > kKeptCharacters)
-            std::wstring().swap(text);
+            Text().swap(text);
     }
 
-    std::wstring& text;
+    Text& text;
 
 private:
-    static std::wstring& buffer()
+    static Text& buffer()
     {
-        thread_local std::wstring kept;
+        thread_local Text kept;
         return kept;
     }
 };
+
+using TextScratch = TextScratchOf<std::wstring>;
+// The rounded writer's text, ASCII, stored without a wide form.
+using AsciiScratch = TextScratchOf<std::string>;
 
 // The segments the outline writer hands on with its text, kept on each
 // thread from one path to the next for their slots: the path itself keeps
@@ -325,7 +330,12 @@ PathSegList& CSVGElementPath::SegmentsForChange()
 
 void CSVGElementPath::StoreSegmentsText(const std::wstring& text, bool notify, SegmentsHeld held)
 {
-    m_segmentsText = CSVGSharedText::Of(text);
+    StoreSegmentsText(CSVGSharedText::Of(text), notify, held);
+}
+
+void CSVGElementPath::StoreSegmentsText(const CSVGSharedText& text, bool notify, SegmentsHeld held)
+{
+    m_segmentsText = text;
     StoreAttribute(SVG_ATTR_D, m_segmentsText, notify);
     if (held == SegmentsHeld::InText)
         DropSegmentList();
@@ -541,7 +551,7 @@ void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
         return;
     }
     static const std::wstring name(L"d");
-    TextScratch d;
+    AsciiScratch d;
     ClearSegments();
     // A fresh list sized once, as reading the text makes it.
     size_t count = 0;
@@ -557,7 +567,7 @@ void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
     if (notify)
         InvalidatePath();
     // Kept until the outline is built of them.
-    StoreSegmentsText(d.text, notify, SegmentsHeld::OfText);
+    StoreSegmentsText(CSVGSharedText::OfAscii(d.text), notify, SegmentsHeld::OfText);
 }
 
 void CSVGElementPath::SyncPathDataAndGoLive()
@@ -569,7 +579,7 @@ void CSVGElementPath::SyncPathDataAndGoLive()
     }
     QPainterPath rebuilt;
     {
-        TextScratch d;
+        AsciiScratch d;
         SegmentScratch written;
         if (!g_svgUtil.PainterPathToRoundedPathData(m_outlinePath, d.text, written.list, &rebuilt)) {
             d.release();
@@ -579,7 +589,7 @@ void CSVGElementPath::SyncPathDataAndGoLive()
             return;
         }
         // The outline is built already: the segments stay in the text.
-        StoreSegmentsText(d.text, false, SegmentsHeld::InText);
+        StoreSegmentsText(CSVGSharedText::OfAscii(d.text), false, SegmentsHeld::InText);
     }
     // What BuildPath leaves: the outline of the new segments, their points
     // not flattened yet.

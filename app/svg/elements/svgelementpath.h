@@ -81,6 +81,7 @@ private:
     // Stores text as "d", the text of the segments: the list held is what
     // it reads to (OfText), or is let go (InText).
     void StoreSegmentsText(const std::wstring& text, bool notify, SegmentsHeld held);
+    void StoreSegmentsText(const CSVGSharedText& text, bool notify, SegmentsHeld held);
     // Lets a list that its text reads to go.
     void LeaveSegmentsInText();
     void ComputePointCache(const PathSegList& segments);

@@ -96,25 +96,51 @@ const wchar_t* readNumber(const wchar_t* p, const wchar_t* end, float& value)
 {
     const wchar_t* const start = p;
     const bool negative = *p == L'-';
-    if (*p == L'-' || *p == L'+')
+    if (negative || *p == L'+')
         ++p;
     // Up to 15 digits the integer is exact, as StrToNumber's double sum is.
     const wchar_t* const digits = p;
     uint64_t mantissa = 0;
-    for (unsigned d; (d = digitValue(*p)) <= 9; ++p)
-        mantissa = mantissa * 10 + d;
-    ptrdiff_t counted = p - digits;
+    // Most coordinates have up to three whole digits: those go unrolled.
+    unsigned d;
+    if ((d = digitValue(p[0])) <= 9) {
+        mantissa = d;
+        if ((d = digitValue(p[1])) <= 9) {
+            mantissa = mantissa * 10 + d;
+            if ((d = digitValue(p[2])) <= 9) {
+                mantissa = mantissa * 10 + d;
+                for (p += 3; (d = digitValue(*p)) <= 9; ++p)
+                    mantissa = mantissa * 10 + d;
+            } else {
+                p += 2;
+            }
+        } else {
+            p += 1;
+        }
+    }
+    const ptrdiff_t whole = p - digits;
     int decimals = 0;
     if (*p == L'.') {
-        ++p;
-        // Three decimals count; the rest of the digits are passed over.
-        for (unsigned d; decimals < 3 && (d = digitValue(*p)) <= 9; ++p, ++decimals)
+        // Three decimals count; the rest of the digits are passed over. A
+        // digit is never the string's end, so the one after it is there.
+        if ((d = digitValue(p[1])) <= 9) {
             mantissa = mantissa * 10 + d;
+            decimals = 1;
+            if ((d = digitValue(p[2])) <= 9) {
+                mantissa = mantissa * 10 + d;
+                decimals = 2;
+                if ((d = digitValue(p[3])) <= 9) {
+                    mantissa = mantissa * 10 + d;
+                    decimals = 3;
+                }
+            }
+        }
+        p += 1 + decimals;
         while (digitValue(*p) <= 9)
             ++p;
-        counted += decimals;
     }
-    if (counted > 15 || *p == L'e' || *p == L'E') {
+    // "e" or "E".
+    if (whole + decimals > 15 || (*p | 0x20) == L'e') {
         const wchar_t* stop = numberEnd(start, end);
         value = g_svgUtil.StrToNumber(start, stop);
         return stop;
@@ -314,8 +340,13 @@ public:
     }
 
 private:
-    // A relative coordinate; sums saturate at the float range.
-    static float add(float v, float offset) { return SvgScan::saturate(double(v) + offset); }
+    // A relative coordinate; sums saturate at the float range. The numbers
+    // read are finite and the current point is never -0, so with no offset
+    // the sum is v itself, a -0 made 0.
+    static float add(float v, float offset)
+    {
+        return offset == 0.0f ? v + 0.0f : SvgScan::saturate(double(v) + offset);
+    }
 
     void moveto(float x, float y)
     {
@@ -409,7 +440,11 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
                 float value;
                 p = readNumber(p, end, value);
                 numbers.push_back(value);
-                p = skipSeparators(p, end);
+                // Mostly one space before the next number or letter.
+                if (*p == L' ' && kindOf(p[1]) != Separator)
+                    ++p;
+                else
+                    p = skipSeparators(p, end);
             } while (kindOf(*p) == NumberStart);
         }
         completeNumbers(letter, numbers, first);

@@ -126,6 +126,9 @@ public:
     // two-decimal text.
     bool PainterPathToRoundedPathData(const QPainterPath& path, std::wstring& text, PathSegList& segments,
                                       QPainterPath* outline) const;
+    // The same text in bytes.
+    bool PainterPathToRoundedPathData(const QPainterPath& path, std::string& text, PathSegList& segments,
+                                      QPainterPath* outline) const;
     std::wstring SegmentsToPathData(const PathSegList& segments) const;
     // SVG path data as PainterPathToPathData writes it -> project path data.
     std::wstring PathDataToPainterPathData(std::wstring text) const;

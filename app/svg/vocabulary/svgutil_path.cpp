@@ -79,9 +79,9 @@ std::wstring writePainterPath(const QPainterPath& path, bool endPointFirst)
 // round(|v| * 100), and the float the number reader makes of that text.
 struct Hundredths
 {
-    bool negative = false;
-    long long n = 0;
-    float value = 0.0f;
+    bool negative;
+    long long n;
+    float value;
 };
 
 // std::llrint in the default rounding mode (to nearest, ties to even),
@@ -99,14 +99,37 @@ long long roundToNearest(double v)
 bool toHundredths(double coordinate, Hundredths& h)
 {
     const float v = float(coordinate);
-    if (!std::isfinite(v) || std::fabs(double(v)) >= 1e13)
+    const double magnitude = std::fabs(double(v));
+    // Not a number and the infinities fail the compare too.
+    if (!(magnitude < 1e13))
         return false;
     h.negative = std::signbit(v);
-    h.n = roundToNearest(std::fabs(double(v)) * 100.0);
-    // Zero keeps no sign, as the reader gives it.
-    h.value = h.n == 0 ? 0.0f : SvgScan::divideByPowerOfTen(float(h.negative ? -double(h.n) : double(h.n)), 2);
+    h.n = roundToNearest(magnitude * 100.0);
+    // Rounding to nearest is the same on both sides of zero: the signed
+    // quotient is that of the magnitude with the sign put back. Zero keeps
+    // no sign, as the reader gives it.
+    const float quotient = SvgScan::divideByPowerOfTen(float(double(h.n)), 2);
+    h.value = h.negative && h.n != 0 ? -quotient : quotient;
     return true;
 }
+
+// "00" to "99" as pairs of bytes.
+struct DigitPairs
+{
+    char chars[200];
+};
+
+constexpr DigitPairs makeDigitPairs()
+{
+    DigitPairs table{};
+    for (int v = 0; v < 100; ++v) {
+        table.chars[2 * v] = char('0' + v / 10);
+        table.chars[2 * v + 1] = char('0' + v % 10);
+    }
+    return table;
+}
+
+constexpr DigitPairs kDigitPairs = makeDigitPairs();
 
 // Writes the two digits of v (under 100) in one copy.
 wchar_t* writePair(wchar_t* out, unsigned v)
@@ -115,10 +138,17 @@ wchar_t* writePair(wchar_t* out, unsigned v)
     return out + 2;
 }
 
-inline wchar_t* writeHundredths(wchar_t* out, const Hundredths& h)
+char* writePair(char* out, unsigned v)
+{
+    std::memcpy(out, kDigitPairs.chars + 2 * v, 2);
+    return out + 2;
+}
+
+template <class Char>
+inline Char* writeHundredths(Char* out, const Hundredths& h)
 {
     if (h.negative)
-        *out++ = L'-';
+        *out++ = '-';
     const unsigned long long n = static_cast<unsigned long long>(h.n);
     // Coordinates of a design have at most four whole digits.
     if (n < 1000000) {
@@ -126,29 +156,29 @@ inline wchar_t* writeHundredths(wchar_t* out, const Hundredths& h)
         const unsigned whole = small / 100;
         const unsigned fraction = small - whole * 100;
         if (whole < 10) {
-            *out++ = wchar_t(L'0' + whole);
+            *out++ = Char('0' + whole);
         } else if (whole < 100) {
             out = writePair(out, whole);
         } else if (whole < 1000) {
-            *out++ = wchar_t(L'0' + whole / 100);
+            *out++ = Char('0' + whole / 100);
             out = writePair(out, whole % 100);
         } else {
             out = writePair(out, whole / 100);
             out = writePair(out, whole % 100);
         }
-        *out++ = L'.';
+        *out++ = '.';
         return writePair(out, fraction);
     }
     unsigned long long whole = n / 100;
-    wchar_t digits[24];
-    wchar_t* first = digits + 24;
+    Char digits[24];
+    Char* first = digits + 24;
     do {
-        *--first = wchar_t(L'0' + whole % 10);
+        *--first = Char('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
     while (first != digits + 24)
         *out++ = *first++;
-    *out++ = L'.';
+    *out++ = '.';
     return writePair(out, unsigned(n % 100));
 }
 
@@ -239,11 +269,11 @@ void buildOutline(QPainterPath& outline, const PathSegList& segments)
     }
 }
 
-} // namespace
-
-bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstring& text, PathSegList& segments,
-                                            QPainterPath* outline) const
+// CSVGUtil::PainterPathToRoundedPathData into wide or ASCII text.
+template <class Text>
+bool writeRounded(const QPainterPath& path, Text& text, PathSegList& segments, QPainterPath* outline)
 {
+    using Char = typename Text::value_type;
     // Room for one element's text: letter, separator and six numbers of up to
     // 17 characters with their spaces.
     constexpr size_t kElementRoom = 128;
@@ -258,16 +288,16 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
         const QPainterPath::Element el = path.elementAt(i);
         if (text.size() < length + kElementRoom)
             text.resize(2 * text.size() + kElementRoom);
-        wchar_t* const start = &text[length];
-        wchar_t* out = start;
+        Char* const start = &text[length];
+        Char* out = start;
         if (length > 0)
-            *out++ = L';';
+            *out++ = ';';
         if (el.isMoveTo() || el.isLineTo()) {
             if (!toHundredths(el.x, h[0]) || !toHundredths(el.y, h[1]))
                 return false;
-            *out++ = el.isMoveTo() ? L'M' : L'L';
+            *out++ = el.isMoveTo() ? 'M' : 'L';
             out = writeHundredths(out, h[0]);
-            *out++ = L' ';
+            *out++ = ' ';
             out = writeHundredths(out, h[1]);
             CSVGPathSeg* seg = nullptr;
             if (el.isMoveTo())
@@ -283,10 +313,10 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
             if (!toHundredths(el.x, h[0]) || !toHundredths(el.y, h[1]) || !toHundredths(c2.x, h[2])
                 || !toHundredths(c2.y, h[3]) || !toHundredths(to.x, h[4]) || !toHundredths(to.y, h[5]))
                 return false;
-            *out++ = L'C';
-            for (int k = 0; k < 6; ++k) {
-                if (k > 0)
-                    *out++ = L' ';
+            *out++ = 'C';
+            out = writeHundredths(out, h[0]);
+            for (int k = 1; k < 6; ++k) {
+                *out++ = ' ';
                 out = writeHundredths(out, h[k]);
             }
             auto* seg = segmentAt<CSVGPathSegCurvetoCubic>(segments, used, CSVGPathSeg::CurvetoCubic);
@@ -314,6 +344,20 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstri
             buildOutline(*outline, segments);
     }
     return true;
+}
+
+} // namespace
+
+bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::wstring& text, PathSegList& segments,
+                                            QPainterPath* outline) const
+{
+    return writeRounded(path, text, segments, outline);
+}
+
+bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::string& text, PathSegList& segments,
+                                            QPainterPath* outline) const
+{
+    return writeRounded(path, text, segments, outline);
 }
 
 QPainterPath CSVGUtil::PathDataToPainterPath(const std::wstring& text, CubicPointOrder order) const
