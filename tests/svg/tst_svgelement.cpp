@@ -144,6 +144,8 @@ private slots:
     void listsTextAndLinkReadAsLastWritten();
     void longValueComparesByItsCharacters_data();
     void longValueComparesByItsCharacters();
+    void valuesOrderAsTheirWideTexts_data();
+    void valuesOrderAsTheirWideTexts();
     void longValueHeldOneByteACharacterOnlyWhenAscii_data();
     void longValueHeldOneByteACharacterOnlyWhenAscii();
     void longAsciiValueWidenedOnceAcrossThreads();
@@ -1391,6 +1393,46 @@ void TestSvgElement::listsTextAndLinkReadAsLastWritten()
     QCOMPARE(xml(title.get()), QStringLiteral("<title/>\n"));
     title->SetText(L"again", false);
     QCOMPARE(q(title->GetText()), QStringLiteral("again"));
+}
+
+void TestSvgElement::valuesOrderAsTheirWideTexts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString acute(QChar(0xE1));
+    QTest::newRow("ascii equal") << "path_12" << "path_12";
+    QTest::newRow("ascii by character") << "path_12" << "path_9";
+    QTest::newRow("ascii prefix") << "path_1" << "path_12";
+    QTest::newRow("ascii shorter but later") << "z" << "aaaa";
+    QTest::newRow("empty and ascii") << "" << "a";
+    QTest::newRow("empty and wide") << "" << acute;
+    QTest::newRow("ascii before wide") << "az" << "a" + acute;
+    QTest::newRow("wide before ascii") << QString(QChar(0x41)) + acute << "B";
+    QTest::newRow("ascii prefix of wide") << "ab" << "ab" + acute;
+    QTest::newRow("wide prefix of ascii") << acute << acute + "b";
+    QTest::newRow("wide by character") << acute + "a" << acute + "b";
+    QTest::newRow("wide equal") << "x" + acute << "x" + acute;
+    QTest::newRow("long ascii by last") << QString(40, 'a') + 'b' << QString(41, 'a');
+}
+
+void TestSvgElement::valuesOrderAsTheirWideTexts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const std::wstring a = first.toStdWString(), b = second.toStdWString();
+    const int expected = (a.compare(b) > 0) - (a.compare(b) < 0);
+    // The second made on another thread, so that equal texts are two texts.
+    const CSVGSharedText one = CSVGSharedText::Of(a), two = CSVGSharedText::Of(b + L"!");
+    CSVGSharedText other;
+    std::thread([&other, &b] { other = CSVGSharedText::Of(b); }).join();
+    QVERIFY(!other.SharesWith(one));
+    QCOMPARE(CSVGSharedText::Compare(one, other), expected);
+    QCOMPARE(CSVGSharedText::Compare(other, one), -expected);
+    QCOMPARE(one.CompareTo(b), expected);
+    QCOMPARE(other.CompareTo(a), -expected);
+    QCOMPARE(CSVGSharedText::Compare(one, one), 0);
+    const int withMark = (a.compare(b + L"!") > 0) - (a.compare(b + L"!") < 0);
+    QCOMPARE(CSVGSharedText::Compare(one, two), withMark);
 }
 
 void TestSvgElement::longValueComparesByItsCharacters_data()

@@ -96,6 +96,40 @@ public:
     friend bool operator!=(const CSVGSharedText& a, const std::wstring& b) { return !a.Equals(b); }
     friend bool operator==(const std::wstring& a, const CSVGSharedText& b) { return b.Equals(a); }
     friend bool operator!=(const std::wstring& a, const CSVGSharedText& b) { return !b.Equals(a); }
+    // -1, 0 or 1 as a's wide text orders before, as or after b's, found
+    // without a wide form made of a text held narrow.
+    static int Compare(const CSVGSharedText& a, const CSVGSharedText& b)
+    {
+        if (a.m_block == b.m_block)
+            return 0;
+        const char* x = a.AsciiChars();
+        const char* y = b.AsciiChars();
+        if (x && y) {
+            const size_t n = a.size(), m = b.size();
+            if (const int order = std::memcmp(x, y, std::min(n, m)))
+                return order < 0 ? -1 : 1;
+            return n < m ? -1 : n > m ? 1 : 0;
+        }
+        if (!y)
+            return a.CompareTo(b.str());
+        return -b.CompareTo(a.str());
+    }
+    // The same against a wide text.
+    int CompareTo(const std::wstring& wide) const
+    {
+        const char* ascii = AsciiChars();
+        if (!ascii) {
+            const int order = str().compare(wide);
+            return (order > 0) - (order < 0);
+        }
+        const size_t n = size(), m = wide.size();
+        for (size_t i = 0, common = std::min(n, m); i < common; ++i) {
+            const wchar_t c = wchar_t(static_cast<unsigned char>(ascii[i]));
+            if (c != wide[i])
+                return c < wide[i] ? -1 : 1;
+        }
+        return n < m ? -1 : n > m ? 1 : 0;
+    }
     friend bool operator==(const CSVGSharedText& a, const wchar_t* b) { return a.Equals(std::wstring(b)); }
     friend bool operator!=(const CSVGSharedText& a, const wchar_t* b) { return !a.Equals(std::wstring(b)); }
 
