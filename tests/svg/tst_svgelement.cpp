@@ -1485,6 +1485,10 @@ void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii_data()
                     << length << at << unit;
         }
     }
+    // Lengths past what a narrower count than 32 bits holds.
+    for (const int length : {255, 256, 65535, 65536, 70001, (1 << 24) + 3})
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascii").arg(length))) << length << -1 << 0;
+    QTest::newRow("70001 with U+e1 at its end") << 70001 << 70000 << 0xE1;
 }
 
 void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii()

@@ -51,7 +51,7 @@ public:
     {
         if (!m_block)
             return EmptyText();
-        return m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->Wide()
+        return m_block->narrow() ? static_cast<const NarrowBlock*>(m_block)->Wide()
                                : static_cast<const WideBlock*>(m_block)->text;
     }
     operator const std::wstring&() const { return str(); }
@@ -59,7 +59,7 @@ public:
     {
         if (!m_block)
             return 0;
-        return m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->size
+        return m_block->narrow() ? static_cast<const NarrowBlock*>(m_block)->size
                                : static_cast<const WideBlock*>(m_block)->text.size();
     }
     bool empty() const { return !m_block; }
@@ -69,7 +69,7 @@ public:
     // ASCII); null otherwise. size() of them, without a wide form made.
     const char* AsciiChars() const
     {
-        return m_block && m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->Chars() : nullptr;
+        return m_block && m_block->narrow() ? static_cast<const NarrowBlock*>(m_block)->Chars() : nullptr;
     }
     // A copy of the text, without the wide form made and kept.
     std::wstring ToWString() const
@@ -134,25 +134,28 @@ public:
     friend bool operator!=(const CSVGSharedText& a, const wchar_t* b) { return !a.Equals(std::wstring(b)); }
 
 private:
+    // A narrow text's length lies beside the reference count (its header is
+    // 16 bytes); a wide text's is kWide.
+    static constexpr uint32_t kWide = UINT32_MAX;
     struct Block
     {
-        explicit Block(bool isNarrow) : narrow(isNarrow) {}
+        explicit Block(uint32_t count) : size(count) {}
+        bool narrow() const { return size != kWide; }
         std::atomic<unsigned> refs{1};
-        const bool narrow;
+        const uint32_t size;
     };
     struct WideBlock : Block
     {
-        explicit WideBlock(std::wstring&& value) : Block(false), text(std::move(value)) {}
+        explicit WideBlock(std::wstring&& value) : Block(kWide), text(std::move(value)) {}
         const std::wstring text;
     };
-    // Made with its characters right behind it (MakeNarrow).
+    // Made with its characters right behind it (Make), fewer than kWide.
     struct NarrowBlock : Block
     {
-        explicit NarrowBlock(size_t count) : Block(true), size(count) {}
+        explicit NarrowBlock(size_t count) : Block(uint32_t(count)) {}
         ~NarrowBlock() { delete wide.load(std::memory_order_acquire); }
         const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
         const std::wstring& Wide() const;
-        const size_t size;
         mutable std::atomic<const std::wstring*> wide{nullptr};
     };
     explicit CSVGSharedText(Block* block) : m_block(block) {}

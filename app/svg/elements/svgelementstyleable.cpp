@@ -5,6 +5,7 @@
 #include "svglimits.h"
 #include "svgutil.h"
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -74,9 +75,17 @@ void parseStyle(CSVGAttributeList& map, const std::wstring& text)
 }
 
 // Whether text is "none", without measuring the literal first.
-bool isNone(const std::wstring& text)
+// Whether a value is the ASCII word, read without keeping a wide form of a
+// text held one byte a character.
+template <size_t N>
+bool isWord(const CSVGSharedText& text, const char (&word)[N])
 {
-    return text.size() == 4 && text[0] == L'n' && text[1] == L'o' && text[2] == L'n' && text[3] == L'e';
+    if (text.size() != N - 1)
+        return false;
+    if (const char* ascii = text.AsciiChars())
+        return std::memcmp(ascii, word, N - 1) == 0;
+    const std::wstring& wide = text.str();
+    return std::equal(wide.begin(), wide.end(), word, [](wchar_t w, char c) { return w == wchar_t(c); });
 }
 
 // FormatNumber(StrToNumber(text)), kept for the text met last on this
@@ -279,10 +288,10 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         size_t room = m_specifiedStyle.size();
         if (source && source != this) {
             for (const auto& entry : source->m_computedStyle)
-                room += m_specifiedStyle.find(entry.first) ? 0 : 1;
+                room += m_specifiedStyle.findShared(entry.first) ? 0 : 1;
         }
         for (const int id : {SVG_ATTR_FILL, SVG_ATTR_FILL_OPACITY, SVG_ATTR_STROKE_OPACITY})
-            room += m_specifiedStyle.find(id) ? 0 : 1;
+            room += m_specifiedStyle.findShared(id) ? 0 : 1;
         m_computedStyle = m_specifiedStyle;
         // Where the specified list's array has the room, the computed list
         // keeps it and the specified one takes a copy of its own size: one
@@ -300,9 +309,9 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         // Each id is looked up once: the display and visibility of this
         // element give way to the inherited ones unless they hide it.
         for (const auto& [id, inherited] : *inheritedStyle) {
-            const std::wstring& own = valueOf(s, id);
+            const CSVGSharedText& own = sharedValueOf(s, id);
             bool take = own.empty();
-            if ((id == SVG_ATTR_DISPLAY && own != L"none") || (id == SVG_ATTR_VISIBILITY && own != L"hidden")) {
+            if ((id == SVG_ATTR_DISPLAY && !isWord(own, "none")) || (id == SVG_ATTR_VISIBILITY && !isWord(own, "hidden"))) {
                 take = true;
                 if (inherited.empty())
                     s.set(id, L"");
@@ -320,13 +329,13 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
             noFillOpacity = false;
         }
-        const std::wstring& fill = valueOf(s, SVG_ATTR_FILL);
-        if (isNone(fill) && GetChildCount() == 0)
+        const bool fillIsNone = isWord(sharedValueOf(s, SVG_ATTR_FILL), "none");
+        if (fillIsNone && GetChildCount() == 0)
             s.set(SVG_ATTR_FILL_OPACITY, L"0");
-        else if (!fill.empty() && noFillOpacity)
+        else if (!sharedValueOf(s, SVG_ATTR_FILL).empty() && noFillOpacity)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
-        const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
-        if (!stroke.empty() && !isNone(stroke) && sharedValueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
+        const CSVGSharedText& stroke = sharedValueOf(s, SVG_ATTR_STROKE);
+        if (!stroke.empty() && !isWord(stroke, "none") && sharedValueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
             s.set(SVG_ATTR_STROKE_OPACITY, L"1");
         const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
