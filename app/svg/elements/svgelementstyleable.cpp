@@ -500,7 +500,14 @@ struct OpacityRead
 void CSVGElementStyleable::UpdateBrush()
 {
     m_bFillSolid = false;
-    const std::wstring& fill = valueOf(m_computedStyle, SVG_ATTR_FILL);
+    // Read through a wide text of this thread's: a fill held one byte a
+    // character keeps no wide form of its own.
+    static thread_local std::wstring wideFill;
+    const CSVGSharedText& fillText = sharedValueOf(m_computedStyle, SVG_ATTR_FILL);
+    const char* asciiFill = fillText.AsciiChars();
+    if (asciiFill)
+        wideFill.assign(asciiFill, asciiFill + fillText.size());
+    const std::wstring& fill = asciiFill ? wideFill : fillText.str();
     if (fill.compare(0, 5, L"url(#") == 0)
         return;
     static thread_local OpacityRead last;
