@@ -177,6 +177,8 @@ private slots:
     void paintIsThatOfTheLastStyleComputation();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn_data();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn();
+    void stylesTakingTurnsKeepTheirOwnSharedPens_data();
+    void stylesTakingTurnsKeepTheirOwnSharedPens();
     void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data();
     void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore();
     void fillOpacityTurnsIntoAlpha_data();
@@ -2053,6 +2055,45 @@ void TestSvgElement::shapesOfOneStyleSharePaintThatStaysTheirOwn()
     QCOMPARE(first->GetFillBrush(), brush);
     QCOMPARE(first->GetStrokePen().color().name(), stroke);
     QCOMPARE(first->GetFillBrush().color().name(), fill);
+}
+
+void TestSvgElement::stylesTakingTurnsKeepTheirOwnSharedPens_data()
+{
+    // Styles as "stroke width", up to eight taking turns.
+    QTest::addColumn<QStringList>("styles");
+    QTest::newRow("two colours") << QStringList{"#ff0000 1", "#00ff00 1"};
+    QTest::newRow("three widths") << QStringList{"#000000 1", "#000000 2", "#000000 3"};
+    QStringList eight;
+    for (int i = 0; i < 8; ++i)
+        eight << QStringLiteral("#%1 %2").arg(0x102030 * (i + 1), 6, 16, QLatin1Char('0')).arg(i % 3 + 1);
+    QTest::newRow("eight") << eight;
+}
+
+void TestSvgElement::stylesTakingTurnsKeepTheirOwnSharedPens()
+{
+    QFETCH(QStringList, styles);
+    CSVGDocument doc;
+    std::vector<QPen> firsts;
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < styles.size(); ++k) {
+            const QStringList parts = styles[k].split(QLatin1Char(' '));
+            CSVGElementStyleable* g =
+                styled(addGroup(doc, doc.GetSvgRoot(), QStringLiteral("g%1_%2").arg(round).arg(k).toStdWString()));
+            g->SetAttribute(L"stroke", w(parts[0]), true);
+            g->SetAttribute(L"stroke-width", w(parts[1]), true);
+            QPen pen = g->GetStrokePen();
+            QCOMPARE(pen.color().name(), parts[0]);
+            QCOMPARE(pen.widthF(), parts[1].toDouble());
+            if (round == 0) {
+                firsts.push_back(pen);
+                continue;
+            }
+            // The pen made for the first shape of the style, not one of its own.
+            QPen first = firsts[size_t(k)];
+            QCOMPARE(pen, first);
+            QCOMPARE(pen.data_ptr(), first.data_ptr());
+        }
+    }
 }
 
 void TestSvgElement::paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data()

@@ -477,14 +477,23 @@ Paint sharedPaint(Paint paint)
     return last;
 }
 
-// The style values a pen is made of, and the pen made of them last on this
-// thread: shapes of one style then parse none of them again. The texts are
-// held, so equal ones compare by their shared text at once.
+// The style values a pen is made of, and a pen made of them on this
+// thread: shapes of one style then parse none of them again, and hold one
+// pen. The texts are held, so equal ones compare by their shared text at
+// once.
 struct PenMade
 {
     CSVGSharedText stroke, opacity, width, dashArray, dashOffset;
     QPen pen;
     bool made = false;
+};
+// The pens made last on a thread, of as many styles: shapes of a few
+// styles that take turns share their pens too. The oldest gives way.
+struct PensMade
+{
+    static constexpr size_t kKept = 8;
+    PenMade kept[kKept];
+    size_t next = 0;
 };
 
 // The fill opacity read last on this thread, as a number.
@@ -531,18 +540,26 @@ void CSVGElementStyleable::UpdateBrush()
 
 void CSVGElementStyleable::UpdatePen()
 {
-    static thread_local PenMade last;
+    static thread_local PensMade pens;
     const CSVGSharedText& stroke = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE);
     const CSVGSharedText& strokeOpacity = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_OPACITY);
     const CSVGSharedText& strokeWidth = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_WIDTH);
     const CSVGSharedText& dashText = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHARRAY);
     const CSVGSharedText& dashOffset = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHOFFSET);
-    if (last.made && last.stroke == stroke && last.opacity == strokeOpacity && last.width == strokeWidth
-        && last.dashArray == dashText && last.dashOffset == dashOffset) {
-        m_strokePen = last.pen;
-        return;
+    // The newest first: neighbours mostly share a style.
+    for (size_t k = 1; k <= PensMade::kKept; ++k) {
+        const PenMade& made = pens.kept[(pens.next + PensMade::kKept - k) % PensMade::kKept];
+        if (!made.made)
+            break;
+        if (made.stroke == stroke && made.opacity == strokeOpacity && made.width == strokeWidth
+            && made.dashArray == dashText && made.dashOffset == dashOffset) {
+            m_strokePen = made.pen;
+            return;
+        }
     }
     m_strokePen = MakePen(stroke, strokeOpacity, strokeWidth, dashText, dashOffset);
+    PenMade& last = pens.kept[pens.next];
+    pens.next = (pens.next + 1) % PensMade::kKept;
     last.stroke = stroke;
     last.opacity = strokeOpacity;
     last.width = strokeWidth;
