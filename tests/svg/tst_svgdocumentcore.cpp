@@ -449,6 +449,10 @@ private slots:
     void viewMoveKeepsTilesOnlyForWholePixels();
     void deletedElementLeavesItsTiles();
     void renamedElementLeavesOldIdAndItsTiles();
+    void tileEntriesAreInIdOrder_data();
+    void tileEntriesAreInIdOrder();
+    void idTakenAgainReplacesTheEntryLeftUnderIt_data();
+    void idTakenAgainReplacesTheEntryLeftUnderIt();
     void freshIdInOneStepMatchesMakeAndSet_data();
     void freshIdInOneStepMatchesMakeAndSet();
     void treeThatLeftTheDocumentIsFreedOnAnyThread_data();
@@ -932,6 +936,72 @@ void TestSvgDocumentCore::renamedElementLeavesOldIdAndItsTiles()
     delete rect;
     QVERIFY(!doc.GetElementById(L"before"));
     QVERIFY(!doc.PickElementAt(20, 20));
+}
+
+void TestSvgDocumentCore::tileEntriesAreInIdOrder_data()
+{
+    QTest::addColumn<QStringList>("ids");
+    const QString acute(QChar(0xE1));
+    QTest::newRow("counters") << QStringList{"rect_9", "rect_10", "rect_1", "rect_100"};
+    QTest::newRow("short after long") << QStringList{"aaaa", "z", "b", "aa"};
+    QTest::newRow("wide among ascii") << QStringList{"a" + acute, "az", acute, "b", "A" + acute, "ab" + acute};
+}
+
+void TestSvgDocumentCore::tileEntriesAreInIdOrder()
+{
+    QFETCH(QStringList, ids);
+    CSVGDocument doc;
+    std::map<std::wstring, CSVGElement*> expected;
+    for (const QString& id : ids)
+        expected[id.toStdWString()] = addRect(doc, doc.GetSvgRoot(), id.toStdWString(), 10, 10, 20, 20);
+    CanvasTile* tile = doc.TileAt(20, 20);
+    QVERIFY(tile);
+    QCOMPARE(tile->elements.size(), expected.size());
+    auto want = expected.begin();
+    for (const auto& [id, element] : tile->elements) {
+        QCOMPARE(q(id.ToWString()), q(want->first));
+        QCOMPARE(element, want->second);
+        QCOMPARE(tile->elements.count(want->first), size_t(1));
+        ++want;
+    }
+}
+
+void TestSvgDocumentCore::idTakenAgainReplacesTheEntryLeftUnderIt_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("later");
+    const QString acute(QChar(0xE1));
+    QTest::newRow("ascii") << "rect_1" << "rect_2";
+    QTest::newRow("wide") << "r" + acute << "s" + acute;
+    QTest::newRow("wide to ascii") << acute << "a";
+    // Past the texts shared on a thread: each write holds a text of its own.
+    QTest::newRow("long ascii") << QString(30, 'r') << QString(30, 's');
+    QTest::newRow("long wide") << QString(30, 'r') + acute << QString(30, 's') + acute;
+}
+
+void TestSvgDocumentCore::idTakenAgainReplacesTheEntryLeftUnderIt()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    CSVGDocument doc;
+    doc.SetViewRect(200, 200);
+    CSVGElementShape* renamed = addRect(doc, doc.GetSvgRoot(), first.toStdWString(), 10, 10, 20, 20, L"#0000ff");
+    CanvasTile* tile = tileOf(doc, renamed);
+    QVERIFY(tile);
+    // Renamed, it stays in the tile under the id it was entered under; an
+    // element given that id then takes the entry.
+    renamed->SetAttribute(L"id", later.toStdWString(), true);
+    CSVGElementShape* taker = addRect(doc, doc.GetSvgRoot(), first.toStdWString(), 10, 10, 20, 20);
+    QCOMPARE(tileOf(doc, taker), tile);
+    QCOMPARE(tile->elements.size(), size_t(1));
+    QCOMPARE(q(tile->elements.begin()->first.ToWString()), first);
+    QCOMPARE(tile->elements.begin()->second, static_cast<CSVGElement*>(taker));
+    // The renamed element leaves nothing of the taker's behind.
+    QVERIFY(doc.GetSvgRoot()->RemoveChild(renamed, true));
+    delete renamed;
+    QCOMPARE(tile->elements.size(), size_t(1));
+    QCOMPARE(doc.PickElementAt(20, 20), static_cast<CSVGElement*>(taker));
+    QCOMPARE(drawnCanvas(doc).pixelColor(40, 40), QColor(255, 0, 0));
 }
 
 namespace {

@@ -144,6 +144,8 @@ private slots:
     void listsTextAndLinkReadAsLastWritten();
     void longValueComparesByItsCharacters_data();
     void longValueComparesByItsCharacters();
+    void valuesOrderAsTheirWideTexts_data();
+    void valuesOrderAsTheirWideTexts();
     void longValueHeldOneByteACharacterOnlyWhenAscii_data();
     void longValueHeldOneByteACharacterOnlyWhenAscii();
     void longAsciiValueWidenedOnceAcrossThreads();
@@ -175,6 +177,8 @@ private slots:
     void paintIsThatOfTheLastStyleComputation();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn_data();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn();
+    void stylesTakingTurnsKeepTheirOwnSharedPens_data();
+    void stylesTakingTurnsKeepTheirOwnSharedPens();
     void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data();
     void paintIsThatOfTheOwnStyleWhateverWasPaintedBefore();
     void fillOpacityTurnsIntoAlpha_data();
@@ -1393,6 +1397,46 @@ void TestSvgElement::listsTextAndLinkReadAsLastWritten()
     QCOMPARE(q(title->GetText()), QStringLiteral("again"));
 }
 
+void TestSvgElement::valuesOrderAsTheirWideTexts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString acute(QChar(0xE1));
+    QTest::newRow("ascii equal") << "path_12" << "path_12";
+    QTest::newRow("ascii by character") << "path_12" << "path_9";
+    QTest::newRow("ascii prefix") << "path_1" << "path_12";
+    QTest::newRow("ascii shorter but later") << "z" << "aaaa";
+    QTest::newRow("empty and ascii") << "" << "a";
+    QTest::newRow("empty and wide") << "" << acute;
+    QTest::newRow("ascii before wide") << "az" << "a" + acute;
+    QTest::newRow("wide before ascii") << QString(QChar(0x41)) + acute << "B";
+    QTest::newRow("ascii prefix of wide") << "ab" << "ab" + acute;
+    QTest::newRow("wide prefix of ascii") << acute << acute + "b";
+    QTest::newRow("wide by character") << acute + "a" << acute + "b";
+    QTest::newRow("wide equal") << "x" + acute << "x" + acute;
+    QTest::newRow("long ascii by last") << QString(40, 'a') + 'b' << QString(41, 'a');
+}
+
+void TestSvgElement::valuesOrderAsTheirWideTexts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const std::wstring a = first.toStdWString(), b = second.toStdWString();
+    const int expected = (a.compare(b) > 0) - (a.compare(b) < 0);
+    // The second made on another thread, so that equal texts are two texts.
+    const CSVGSharedText one = CSVGSharedText::Of(a), two = CSVGSharedText::Of(b + L"!");
+    CSVGSharedText other;
+    std::thread([&other, &b] { other = CSVGSharedText::Of(b); }).join();
+    QVERIFY(!other.SharesWith(one));
+    QCOMPARE(CSVGSharedText::Compare(one, other), expected);
+    QCOMPARE(CSVGSharedText::Compare(other, one), -expected);
+    QCOMPARE(one.CompareTo(b), expected);
+    QCOMPARE(other.CompareTo(a), -expected);
+    QCOMPARE(CSVGSharedText::Compare(one, one), 0);
+    const int withMark = (a.compare(b + L"!") > 0) - (a.compare(b + L"!") < 0);
+    QCOMPARE(CSVGSharedText::Compare(one, two), withMark);
+}
+
 void TestSvgElement::longValueComparesByItsCharacters_data()
 {
     QTest::addColumn<QString>("held");
@@ -1443,6 +1487,10 @@ void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii_data()
                     << length << at << unit;
         }
     }
+    // Lengths past what a narrower count than 32 bits holds.
+    for (const int length : {255, 256, 65535, 65536, 70001, (1 << 24) + 3})
+        QTest::newRow(qPrintable(QStringLiteral("%1 ascii").arg(length))) << length << -1 << 0;
+    QTest::newRow("70001 with U+e1 at its end") << 70001 << 70000 << 0xE1;
 }
 
 void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii()
@@ -2029,6 +2077,45 @@ void TestSvgElement::shapesOfOneStyleSharePaintThatStaysTheirOwn()
     QCOMPARE(first->GetFillBrush(), brush);
     QCOMPARE(first->GetStrokePen().color().name(), stroke);
     QCOMPARE(first->GetFillBrush().color().name(), fill);
+}
+
+void TestSvgElement::stylesTakingTurnsKeepTheirOwnSharedPens_data()
+{
+    // Styles as "stroke width", up to eight taking turns.
+    QTest::addColumn<QStringList>("styles");
+    QTest::newRow("two colours") << QStringList{"#ff0000 1", "#00ff00 1"};
+    QTest::newRow("three widths") << QStringList{"#000000 1", "#000000 2", "#000000 3"};
+    QStringList eight;
+    for (int i = 0; i < 8; ++i)
+        eight << QStringLiteral("#%1 %2").arg(0x102030 * (i + 1), 6, 16, QLatin1Char('0')).arg(i % 3 + 1);
+    QTest::newRow("eight") << eight;
+}
+
+void TestSvgElement::stylesTakingTurnsKeepTheirOwnSharedPens()
+{
+    QFETCH(QStringList, styles);
+    CSVGDocument doc;
+    std::vector<QPen> firsts;
+    for (int round = 0; round < 3; ++round) {
+        for (int k = 0; k < styles.size(); ++k) {
+            const QStringList parts = styles[k].split(QLatin1Char(' '));
+            CSVGElementStyleable* g =
+                styled(addGroup(doc, doc.GetSvgRoot(), QStringLiteral("g%1_%2").arg(round).arg(k).toStdWString()));
+            g->SetAttribute(L"stroke", w(parts[0]), true);
+            g->SetAttribute(L"stroke-width", w(parts[1]), true);
+            QPen pen = g->GetStrokePen();
+            QCOMPARE(pen.color().name(), parts[0]);
+            QCOMPARE(pen.widthF(), parts[1].toDouble());
+            if (round == 0) {
+                firsts.push_back(pen);
+                continue;
+            }
+            // The pen made for the first shape of the style, not one of its own.
+            QPen first = firsts[size_t(k)];
+            QCOMPARE(pen, first);
+            QCOMPARE(pen.data_ptr(), first.data_ptr());
+        }
+    }
 }
 
 void TestSvgElement::paintIsThatOfTheOwnStyleWhateverWasPaintedBefore_data()

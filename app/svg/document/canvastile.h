@@ -1,5 +1,6 @@
 #pragma once
 
+#include "svgattributelist.h"
 #include "svgmatrix.h"
 #include "svgrect.h"
 #include <QImage>
@@ -13,10 +14,11 @@
 class CSVGElement;
 
 // One 284 x 284 cell of the element-layer cache: the elements whose bounds
-// touch it (by id) and its own rendering at the current view matrix. A
-// dirty tile is repainted whole, or only in its damaged area when every
-// change since its last paint named one; only the part the view shows is
-// painted, the rest is kept as stale until it is shown.
+// touch it (by id, each id's text shared with the element's entry) and its
+// own rendering at the current view matrix. A dirty tile is repainted
+// whole, or only in its damaged area when every change since its last
+// paint named one; only the part the view shows is painted, the rest is
+// kept as stale until it is shown.
 struct CanvasTile
 {
     CanvasTile() = default;
@@ -34,6 +36,18 @@ struct CanvasTile
     CanvasTile& operator=(const CanvasTile&) = delete;
 
     static constexpr int kEdge = 284; // canvas units
+
+    // Orders the entries as their ids' wide texts; found by either form.
+    struct IdOrder
+    {
+        using is_transparent = void;
+        bool operator()(const CSVGSharedText& a, const CSVGSharedText& b) const
+        {
+            return CSVGSharedText::Compare(a, b) < 0;
+        }
+        bool operator()(const CSVGSharedText& a, const std::wstring& b) const { return a.CompareTo(b) < 0; }
+        bool operator()(const std::wstring& a, const CSVGSharedText& b) const { return b.CompareTo(a) > 0; }
+    };
 
     // Marks the whole tile for repainting.
     void Invalidate()
@@ -61,7 +75,7 @@ struct CanvasTile
     qint64 key = 0;
     CSVGRect rect;
     QReadWriteLock lock; // guards elements
-    std::map<std::wstring, CSVGElement*> elements;
+    std::map<CSVGSharedText, CSVGElement*, IdOrder> elements;
     QImage image;
     CSVGMatrix imageMatrix; // canvas to image pixels, set with the image
     int live = 65535;

@@ -1225,7 +1225,7 @@ private:
     // What entering a leaf reads of it besides its bounds.
     struct TileEntryPlan
     {
-        std::wstring id;
+        CSVGSharedText id; // the leaf's own text
         double inkMargin = -1.0; // around the bounds; none when negative
         bool inherited = false;
     };
@@ -1346,7 +1346,7 @@ private:
     {
         TileList tiles;
         QRectF ink;
-        std::wstring id; // the key it was entered under in each tile
+        CSVGSharedText id; // the key it was entered under in each tile
         quint64 plannedIn = 0; // the last tile repaint that planned it
     };
     using ElementTileTable = std::unordered_map<const CSVGElement*, ElementTiles>;
@@ -1395,7 +1395,7 @@ private:
     {
         CanvasTile* tile;
         CSVGElement* element;
-        const std::wstring* id;
+        const CSVGSharedText* id;
         QRectF ink;
     };
     // While a tree refresh walks: the entries of its leaves, in order.

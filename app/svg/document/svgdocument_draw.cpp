@@ -69,7 +69,7 @@ void damageTile(CanvasTile& tile, const QRectF& ink)
 }
 
 // Puts element in the tile under id and marks the tile for repainting.
-void enterTile(CanvasTile& tile, CSVGElement* element, const std::wstring& id, const QRectF& ink)
+void enterTile(CanvasTile& tile, CSVGElement* element, const CSVGSharedText& id, const QRectF& ink)
 {
     damageTile(tile, ink);
     QWriteLocker locker(&tile.lock);
@@ -332,9 +332,14 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     // An entry of the tile that is painted: registered, and in the design or
     // an offset preview. Asked with the registry held once for the tile.
     bool previewPainted = false;
-    const auto painted = [this, &previewPainted](const auto& entry) {
+    std::wstring wideId; // reused: the registry is keyed by wide texts
+    const auto painted = [this, &previewPainted, &wideId](const auto& entry) {
         CSVGElement* element = entry.second;
-        const auto id = m_ids.find(entry.first);
+        if (const char* ascii = entry.first.AsciiChars())
+            wideId.assign(ascii, ascii + entry.first.size());
+        else
+            wideId = entry.first.str();
+        const auto id = m_ids.find(wideId);
         if (id == m_ids.end() || !id->second.taken)
             return false;
         if (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element))
@@ -349,7 +354,7 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     enum class Painted : char { No, Yes, NotAsked };
     struct Entry
     {
-        std::map<std::wstring, CSVGElement*>::const_iterator at;
+        decltype(CanvasTile::elements)::const_iterator at;
         ElementTiles* table;
         Painted painted;
     };
@@ -817,7 +822,7 @@ void CSVGDocument::AddElementToTile(CanvasTile* tile, CSVGElement* element)
         return;
     const auto where = m_hashElementTiles.find(element);
     NoteTileWalkEdit();
-    enterTile(*tile, element, element->GetId(), where != m_hashElementTiles.end() ? where->second.ink : QRectF());
+    enterTile(*tile, element, element->GetSharedId(), where != m_hashElementTiles.end() ? where->second.ink : QRectF());
 }
 
 void CSVGDocument::EnterElementTiles(CSVGElementShape* shape, const QRectF& bounds)
@@ -828,7 +833,7 @@ void CSVGDocument::EnterElementTiles(CSVGElementShape* shape, const QRectF& boun
 CSVGDocument::TileEntryPlan CSVGDocument::PlanElementTiles(CSVGElementShape* shape) const
 {
     TileEntryPlan plan;
-    plan.id = shape->GetId();
+    plan.id = shape->GetSharedId();
     if (paintsWithinInk(shape)) {
         // The stroke (half its width, in canvas units or in view pixels by
         // cut type) and the antialiased edge around the outline's box.

@@ -524,8 +524,11 @@ CSVGElement* CSVGDocument::PickElementAt(int x, int y)
     {
         QReadLocker locker(&tile->lock);
         for (const auto& entry : tile->elements) {
-            if (entry.second && IsIdRegistered(entry.first))
-                entries.push_back(entry);
+            if (!entry.second)
+                continue;
+            std::wstring id = entry.first.ToWString();
+            if (IsIdRegistered(id))
+                entries.emplace_back(std::move(id), entry.second);
         }
     }
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {

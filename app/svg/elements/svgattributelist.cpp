@@ -62,6 +62,7 @@ bool narrowAscii(const wchar_t* text, size_t count, char* out)
 
 const std::wstring& CSVGSharedText::NarrowBlock::Wide() const
 {
+    static_assert(sizeof(NarrowBlock) == 16, "a narrow text's header is 16 bytes");
     const std::wstring* made = wide.load(std::memory_order_acquire);
     if (made)
         return *made;
@@ -76,6 +77,8 @@ const std::wstring& CSVGSharedText::NarrowBlock::Wide() const
 CSVGSharedText::Block* CSVGSharedText::Make(const std::wstring& value)
 {
     // Narrowed as it is looked at: a text past ASCII is rare.
+    if (value.size() >= kWide)
+        return new WideBlock(std::wstring(value));
     void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
     if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
         return new (memory) NarrowBlock(value.size());
@@ -85,6 +88,8 @@ CSVGSharedText::Block* CSVGSharedText::Make(const std::wstring& value)
 
 CSVGSharedText::Block* CSVGSharedText::Make(std::wstring&& value)
 {
+    if (value.size() >= kWide)
+        return new WideBlock(std::move(value));
     void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
     if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
         return new (memory) NarrowBlock(value.size());
@@ -94,7 +99,7 @@ CSVGSharedText::Block* CSVGSharedText::Make(std::wstring&& value)
 
 void CSVGSharedText::Destroy(Block* block)
 {
-    if (!block->narrow) {
+    if (!block->narrow()) {
         delete static_cast<WideBlock*>(block);
         return;
     }

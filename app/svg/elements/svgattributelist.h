@@ -54,7 +54,7 @@ public:
     {
         if (!m_block)
             return EmptyText();
-        return m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->Wide()
+        return m_block->narrow() ? static_cast<const NarrowBlock*>(m_block)->Wide()
                                : static_cast<const WideBlock*>(m_block)->text;
     }
     operator const std::wstring&() const { return str(); }
@@ -62,7 +62,7 @@ public:
     {
         if (!m_block)
             return 0;
-        return m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->size
+        return m_block->narrow() ? static_cast<const NarrowBlock*>(m_block)->size
                                : static_cast<const WideBlock*>(m_block)->text.size();
     }
     bool empty() const { return !m_block; }
@@ -72,7 +72,7 @@ public:
     // ASCII); null otherwise. size() of them, without a wide form made.
     const char* AsciiChars() const
     {
-        return m_block && m_block->narrow ? static_cast<const NarrowBlock*>(m_block)->Chars() : nullptr;
+        return m_block && m_block->narrow() ? static_cast<const NarrowBlock*>(m_block)->Chars() : nullptr;
     }
     // A copy of the text, without the wide form made and kept.
     std::wstring ToWString() const
@@ -99,29 +99,66 @@ public:
     friend bool operator!=(const CSVGSharedText& a, const std::wstring& b) { return !a.Equals(b); }
     friend bool operator==(const std::wstring& a, const CSVGSharedText& b) { return b.Equals(a); }
     friend bool operator!=(const std::wstring& a, const CSVGSharedText& b) { return !b.Equals(a); }
+    // -1, 0 or 1 as a's wide text orders before, as or after b's, found
+    // without a wide form made of a text held narrow.
+    static int Compare(const CSVGSharedText& a, const CSVGSharedText& b)
+    {
+        if (a.m_block == b.m_block)
+            return 0;
+        const char* x = a.AsciiChars();
+        const char* y = b.AsciiChars();
+        if (x && y) {
+            const size_t n = a.size(), m = b.size();
+            if (const int order = std::memcmp(x, y, std::min(n, m)))
+                return order < 0 ? -1 : 1;
+            return n < m ? -1 : n > m ? 1 : 0;
+        }
+        if (!y)
+            return a.CompareTo(b.str());
+        return -b.CompareTo(a.str());
+    }
+    // The same against a wide text.
+    int CompareTo(const std::wstring& wide) const
+    {
+        const char* ascii = AsciiChars();
+        if (!ascii) {
+            const int order = str().compare(wide);
+            return (order > 0) - (order < 0);
+        }
+        const size_t n = size(), m = wide.size();
+        for (size_t i = 0, common = std::min(n, m); i < common; ++i) {
+            const wchar_t c = wchar_t(static_cast<unsigned char>(ascii[i]));
+            if (c != wide[i])
+                return c < wide[i] ? -1 : 1;
+        }
+        return n < m ? -1 : n > m ? 1 : 0;
+    }
     friend bool operator==(const CSVGSharedText& a, const wchar_t* b) { return a.Equals(std::wstring(b)); }
     friend bool operator!=(const CSVGSharedText& a, const wchar_t* b) { return !a.Equals(std::wstring(b)); }
 
 private:
+    // A narrow text's length lies beside the reference count (its header is
+    // 16 bytes); a wide text's is kWide.
+    static constexpr uint32_t kWide = UINT32_MAX;
     struct Block
     {
-        explicit Block(bool isNarrow) : narrow(isNarrow) {}
+        explicit Block(uint32_t count) : size(count) {}
+        bool narrow() const { return size != kWide; }
         std::atomic<unsigned> refs{1};
-        const bool narrow;
+        const uint32_t size;
     };
     struct WideBlock : Block
     {
-        explicit WideBlock(std::wstring&& value) : Block(false), text(std::move(value)) {}
+        explicit WideBlock(std::wstring&& value) : Block(kWide), text(std::move(value)) {}
         const std::wstring text;
     };
-    // Made with its characters right behind it (MakeNarrow).
+    // Made with its characters right behind it (Make), fewer than kWide.
     struct NarrowBlock : Block
     {
-        explicit NarrowBlock(size_t count) : Block(true), size(count) {}
+        explicit NarrowBlock(size_t count) : Block(uint32_t(count)) {}
         ~NarrowBlock() { delete wide.load(std::memory_order_acquire); }
         const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
         const std::wstring& Wide() const;
-        const size_t size;
         mutable std::atomic<const std::wstring*> wide{nullptr};
     };
     explicit CSVGSharedText(Block* block) : m_block(block) {}

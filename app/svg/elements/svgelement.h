@@ -217,6 +217,12 @@ public:
     void ReserveAttributes(size_t count) { m_attributes.reserve(count); }
     // No subclass reads "id" differently: straight from the attributes.
     std::wstring GetId() const { return AttributeById(SVG_ATTR_ID); }
+    // The id's own text, shared rather than copied (empty when unset).
+    CSVGSharedText GetSharedId() const
+    {
+        const CSVGSharedText* id = m_attributes.findShared(SVG_ATTR_ID);
+        return id ? *id : CSVGSharedText();
+    }
     void SetAttributeNumber(const std::wstring& name, float number, bool notify);
     // The element base's SetAttribute for a name whose id is known, for
     // callers that know the element's own SetAttribute adds nothing for it.

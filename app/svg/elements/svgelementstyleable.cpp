@@ -5,6 +5,7 @@
 #include "svglimits.h"
 #include "svgutil.h"
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -74,9 +75,17 @@ void parseStyle(CSVGAttributeList& map, const std::wstring& text)
 }
 
 // Whether text is "none", without measuring the literal first.
-bool isNone(const std::wstring& text)
+// Whether a value is the ASCII word, read without keeping a wide form of a
+// text held one byte a character.
+template <size_t N>
+bool isWord(const CSVGSharedText& text, const char (&word)[N])
 {
-    return text.size() == 4 && text[0] == L'n' && text[1] == L'o' && text[2] == L'n' && text[3] == L'e';
+    if (text.size() != N - 1)
+        return false;
+    if (const char* ascii = text.AsciiChars())
+        return std::memcmp(ascii, word, N - 1) == 0;
+    const std::wstring& wide = text.str();
+    return std::equal(wide.begin(), wide.end(), word, [](wchar_t w, char c) { return w == wchar_t(c); });
 }
 
 // FormatNumber(StrToNumber(text)), kept for the text met last on this
@@ -279,10 +288,10 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         size_t room = m_specifiedStyle.size();
         if (source && source != this) {
             for (const auto& entry : source->m_computedStyle)
-                room += m_specifiedStyle.find(entry.first) ? 0 : 1;
+                room += m_specifiedStyle.findShared(entry.first) ? 0 : 1;
         }
         for (const int id : {SVG_ATTR_FILL, SVG_ATTR_FILL_OPACITY, SVG_ATTR_STROKE_OPACITY})
-            room += m_specifiedStyle.find(id) ? 0 : 1;
+            room += m_specifiedStyle.findShared(id) ? 0 : 1;
         m_computedStyle = m_specifiedStyle;
         // Where the specified list's array has the room, the computed list
         // keeps it and the specified one takes a copy of its own size: one
@@ -300,9 +309,9 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         // Each id is looked up once: the display and visibility of this
         // element give way to the inherited ones unless they hide it.
         for (const auto& [id, inherited] : *inheritedStyle) {
-            const std::wstring& own = valueOf(s, id);
+            const CSVGSharedText& own = sharedValueOf(s, id);
             bool take = own.empty();
-            if ((id == SVG_ATTR_DISPLAY && own != L"none") || (id == SVG_ATTR_VISIBILITY && own != L"hidden")) {
+            if ((id == SVG_ATTR_DISPLAY && !isWord(own, "none")) || (id == SVG_ATTR_VISIBILITY && !isWord(own, "hidden"))) {
                 take = true;
                 if (inherited.empty())
                     s.set(id, L"");
@@ -320,13 +329,13 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
             noFillOpacity = false;
         }
-        const std::wstring& fill = valueOf(s, SVG_ATTR_FILL);
-        if (isNone(fill) && GetChildCount() == 0)
+        const bool fillIsNone = isWord(sharedValueOf(s, SVG_ATTR_FILL), "none");
+        if (fillIsNone && GetChildCount() == 0)
             s.set(SVG_ATTR_FILL_OPACITY, L"0");
-        else if (!fill.empty() && noFillOpacity)
+        else if (!sharedValueOf(s, SVG_ATTR_FILL).empty() && noFillOpacity)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
-        const std::wstring& stroke = valueOf(s, SVG_ATTR_STROKE);
-        if (!stroke.empty() && !isNone(stroke) && sharedValueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
+        const CSVGSharedText& stroke = sharedValueOf(s, SVG_ATTR_STROKE);
+        if (!stroke.empty() && !isWord(stroke, "none") && sharedValueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
             s.set(SVG_ATTR_STROKE_OPACITY, L"1");
         const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
@@ -468,14 +477,23 @@ Paint sharedPaint(Paint paint)
     return last;
 }
 
-// The style values a pen is made of, and the pen made of them last on this
-// thread: shapes of one style then parse none of them again. The texts are
-// held, so equal ones compare by their shared text at once.
+// The style values a pen is made of, and a pen made of them on this
+// thread: shapes of one style then parse none of them again, and hold one
+// pen. The texts are held, so equal ones compare by their shared text at
+// once.
 struct PenMade
 {
     CSVGSharedText stroke, opacity, width, dashArray, dashOffset;
     QPen pen;
     bool made = false;
+};
+// The pens made last on a thread, of as many styles: shapes of a few
+// styles that take turns share their pens too. The oldest gives way.
+struct PensMade
+{
+    static constexpr size_t kKept = 8;
+    PenMade kept[kKept];
+    size_t next = 0;
 };
 
 // The fill opacity read last on this thread, as a number.
@@ -491,7 +509,14 @@ struct OpacityRead
 void CSVGElementStyleable::UpdateBrush()
 {
     m_bFillSolid = false;
-    const std::wstring& fill = valueOf(m_computedStyle, SVG_ATTR_FILL);
+    // Read through a wide text of this thread's: a fill held one byte a
+    // character keeps no wide form of its own.
+    static thread_local std::wstring wideFill;
+    const CSVGSharedText& fillText = sharedValueOf(m_computedStyle, SVG_ATTR_FILL);
+    const char* asciiFill = fillText.AsciiChars();
+    if (asciiFill)
+        wideFill.assign(asciiFill, asciiFill + fillText.size());
+    const std::wstring& fill = asciiFill ? wideFill : fillText.str();
     if (fill.compare(0, 5, L"url(#") == 0)
         return;
     static thread_local OpacityRead last;
@@ -515,18 +540,26 @@ void CSVGElementStyleable::UpdateBrush()
 
 void CSVGElementStyleable::UpdatePen()
 {
-    static thread_local PenMade last;
+    static thread_local PensMade pens;
     const CSVGSharedText& stroke = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE);
     const CSVGSharedText& strokeOpacity = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_OPACITY);
     const CSVGSharedText& strokeWidth = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_WIDTH);
     const CSVGSharedText& dashText = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHARRAY);
     const CSVGSharedText& dashOffset = sharedValueOf(m_computedStyle, SVG_ATTR_STROKE_DASHOFFSET);
-    if (last.made && last.stroke == stroke && last.opacity == strokeOpacity && last.width == strokeWidth
-        && last.dashArray == dashText && last.dashOffset == dashOffset) {
-        m_strokePen = last.pen;
-        return;
+    // The newest first: neighbours mostly share a style.
+    for (size_t k = 1; k <= PensMade::kKept; ++k) {
+        const PenMade& made = pens.kept[(pens.next + PensMade::kKept - k) % PensMade::kKept];
+        if (!made.made)
+            break;
+        if (made.stroke == stroke && made.opacity == strokeOpacity && made.width == strokeWidth
+            && made.dashArray == dashText && made.dashOffset == dashOffset) {
+            m_strokePen = made.pen;
+            return;
+        }
     }
     m_strokePen = MakePen(stroke, strokeOpacity, strokeWidth, dashText, dashOffset);
+    PenMade& last = pens.kept[pens.next];
+    pens.next = (pens.next + 1) % PensMade::kKept;
     last.stroke = stroke;
     last.opacity = strokeOpacity;
     last.width = strokeWidth;
