@@ -3,6 +3,7 @@
 // The kept answers of the questions over the whole design: the notes the
 // elements leave when their outlines change, and when an answer holds.
 
+#include "svglimits.h"
 #include <QThread>
 #include <atomic>
 
@@ -21,10 +22,14 @@ std::uint32_t nextNoteStamp()
     return stamp;
 }
 
+// Whether the element lies under root. Past the levels a loaded design can
+// have, it is taken to: an edit noted for nothing only costs a walk again,
+// and building a deeper tree one child at a time stays linear.
 bool attachedUnder(const CSVGElement* element, const CSVGElement* root)
 {
+    int levels = 0;
     for (const CSVGElement* at = element; at; at = at->GetParent()) {
-        if (at == root)
+        if (at == root || ++levels > 4 * kMaxSvgNesting)
             return true;
     }
     return false;
