@@ -1517,6 +1517,8 @@ void TestSvgText::textWriteByIdIsTheWriteByName()
         text->SetAttribute(L"id", id, false);
         text->SetText(L"ab", false);
         CSVGElement* tspan = doc.CreateElement(L"tspan");
+        // Named, so that it owns its line.
+        tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
         tspan->SetAttribute(L"dy", L"1", false);
         text->AppendChild(tspan, false, false);
         tspan->SetText(L"cd", false);
