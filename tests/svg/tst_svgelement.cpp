@@ -1594,6 +1594,9 @@ void TestSvgElement::shortValueReadsBackAsWritten()
         QVERIFY(std::equal(source.begin(), source.end(), chars,
                            [](wchar_t w, char c) { return w == wchar_t(static_cast<unsigned char>(c)); }));
     QVERIFY(text.ToWString() == source);
+    // Read through a room that held other characters before.
+    std::wstring room = L"left over from before, longer than most";
+    QVERIFY(text.WideIn(room) == source);
     QVERIFY(text == source);
     QCOMPARE(text == changed, source == changed);
     // The same value met again shares the text; a different one does not.

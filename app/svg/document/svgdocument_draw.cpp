@@ -46,17 +46,13 @@ bool paintsWithinInk(const CSVGElementShape* shape)
 }
 
 // The number of a stroke-width value (0 when unset), read without keeping
-// a wide form of a short text held one byte a character.
+// a wide form of a text held one byte a character.
 float strokeWidthOf(const CSVGSharedText* width)
 {
     if (!width)
         return g_svgUtil.StrToNumber(nullptr, nullptr);
-    const char* ascii = width->AsciiChars();
-    if (!ascii || width->size() > 32)
-        return g_svgUtil.StrToNumber(width->str());
-    wchar_t wide[32];
-    std::copy(ascii, ascii + width->size(), wide);
-    return g_svgUtil.StrToNumber(wide, wide + width->size());
+    thread_local std::wstring room;
+    return g_svgUtil.StrToNumber(width->WideIn(room));
 }
 
 // Marks the tile for repainting where ink lies, or whole for a null ink.
@@ -335,11 +331,7 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     std::wstring wideId; // reused: the registry is keyed by wide texts
     const auto painted = [this, &previewPainted, &wideId](const auto& entry) {
         CSVGElement* element = entry.second;
-        if (const char* ascii = entry.first.AsciiChars())
-            wideId.assign(ascii, ascii + entry.first.size());
-        else
-            wideId = entry.first.str();
-        const auto id = m_ids.find(wideId);
+        const auto id = m_ids.find(entry.first.WideIn(wideId));
         if (id == m_ids.end() || !id->second.taken)
             return false;
         if (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element))

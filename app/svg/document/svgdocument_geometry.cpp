@@ -166,9 +166,6 @@ bool isHidden(const CSVGElementShape* shape)
            || (length == 4 && visibility.compare(0, 4, L"none") == 0);
 }
 
-// Whether the element's own SetAttribute stores the box names as the
-// element base does: a path adds to it for "d" and the style properties
-// only, a g for the style properties only, and the box names are neither.
 // Whether the box names have their own ids and are no style properties:
 // 1 or 0 once asked, -1 before. Read on every box write, where a guarded
 // static made the common case build a stack frame.
@@ -192,6 +189,9 @@ Q_NEVER_INLINE bool askPlainBoxNames()
     return plainNames;
 }
 
+// Whether the element's own SetAttribute stores the box names as the
+// element base does: a path adds to it for "d" and the style properties
+// only, a g for the style properties only, and the box names are neither.
 bool storesBoxPlainly(const CSVGElement* element)
 {
     const int known = g_plainBoxNames.load(std::memory_order_relaxed);

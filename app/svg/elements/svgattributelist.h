@@ -14,10 +14,10 @@
 // that equal values (style values repeat across thousands of shapes, and an
 // element's style lists repeat its attributes) and copied lists hold one
 // text. Empty is no text at all. A text of ASCII characters only (path
-// data, names, ids, numbers) is held one byte a character; its wide form is
-// made when a reader first asks for it (str, data, the conversion) and kept. Safe to
-// share across threads: a shared text is never written, only replaced, and
-// the wide form is made once whichever thread asks first.
+// data, names, ids, numbers) is held one byte a character; its wide form
+// is made when a reader first asks for it (str, data, the conversion) and
+// kept. Safe to share across threads: a shared text is never written, only
+// replaced, and the wide form is made once whichever thread asks first.
 class CSVGSharedText
 {
 public:
@@ -80,6 +80,16 @@ public:
         if (const char* ascii = AsciiChars())
             return std::wstring(ascii, ascii + size());
         return str();
+    }
+    // The wide text: its own when it is held wide, else written into room
+    // (a buffer the caller reuses), so that no wide form is made to keep.
+    const std::wstring& WideIn(std::wstring& room) const
+    {
+        const char* ascii = AsciiChars();
+        if (!ascii)
+            return str();
+        room.assign(ascii, ascii + size());
+        return room;
     }
     // Where the text lies, for a prefetch; null when empty.
     const void* Address() const { return m_block; }

@@ -74,7 +74,6 @@ void parseStyle(CSVGAttributeList& map, const std::wstring& text)
     }
 }
 
-// Whether text is "none", without measuring the literal first.
 // Whether a value is the ASCII word, read without keeping a wide form of a
 // text held one byte a character.
 template <size_t N>
@@ -512,11 +511,7 @@ void CSVGElementStyleable::UpdateBrush()
     // Read through a wide text of this thread's: a fill held one byte a
     // character keeps no wide form of its own.
     static thread_local std::wstring wideFill;
-    const CSVGSharedText& fillText = sharedValueOf(m_computedStyle, SVG_ATTR_FILL);
-    const char* asciiFill = fillText.AsciiChars();
-    if (asciiFill)
-        wideFill.assign(asciiFill, asciiFill + fillText.size());
-    const std::wstring& fill = asciiFill ? wideFill : fillText.str();
+    const std::wstring& fill = sharedValueOf(m_computedStyle, SVG_ATTR_FILL).WideIn(wideFill);
     if (fill.compare(0, 5, L"url(#") == 0)
         return;
     static thread_local OpacityRead last;
