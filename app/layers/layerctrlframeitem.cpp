@@ -182,7 +182,9 @@ void LayerCtrlFrameItem::initUi()
 
     m_pOptFrame = new QFrame(this);
     m_pOptFrame->setFrameShape(QFrame::NoFrame);
-    m_pOptFrame->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
+    // The frame's own class only: a rule without a selector would reach the
+    // tooltips of its buttons too and paint them transparent.
+    m_pOptFrame->setStyleSheet(QStringLiteral(".QFrame { background: transparent; border: none; }"));
     auto* optLayout = new QHBoxLayout(m_pOptFrame);
     optLayout->setSpacing(10);
     optLayout->setContentsMargins(0, 0, 10, 0);

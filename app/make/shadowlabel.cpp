@@ -61,7 +61,9 @@ ShadowLabel::ShadowLabel(QWidget* parent)
 OptButton* ShadowLabel::makeButton(const char* tip, const QString& normal, const QString& hover)
 {
     auto* button = new OptButton(this);
-    button->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
+    // Buttons only: a rule without a selector would paint the tooltip
+    // transparent too.
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     button->setFixedSize(kButtonSide, kButtonSide);
     button->setIconSize(button->size());
     button->setCursor(Qt::PointingHandCursor);

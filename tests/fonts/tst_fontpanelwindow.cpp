@@ -3,6 +3,7 @@
 // font window and the text drawn in that font as one undo step.
 #include "canvasfixture.h"
 #include "testmain.h"
+#include "tooltipcheck.h"
 #include "webtest.h"
 
 #include "canvastoolbar.h"
@@ -137,6 +138,18 @@ private slots:
         QCOMPARE(panel->currentFontId(), QStringLiteral("13"));
         design()->slot_textToolbarChange(attrs, true);
         QCOMPARE(panel->currentFontId(), QStringLiteral("77"));
+        QTest::keyClick(panel, Qt::Key_Escape);
+    }
+
+    void everyTooltipOfTheFontPanelReads()
+    {
+        design()->showFontWidget(QStringLiteral("12"), QString(), QPoint(300, 200));
+        auto* panel = window()->findChild<KLFontWidget*>();
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(!TooltipCheck::widgetsWithTips().isEmpty());
+        const QStringList unreadable = TooltipCheck::unreadableTips();
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
         QTest::keyClick(panel, Qt::Key_Escape);
     }
 

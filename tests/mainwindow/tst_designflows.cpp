@@ -15,6 +15,7 @@
 #include "localprojectdb.h"
 #include "svgdocument.h"
 #include "testmain.h"
+#include "tooltipcheck.h"
 #include "view_mainwindow.h"
 #include "webtest.h"
 #include "windowtabbutton.h"
@@ -38,6 +39,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -216,6 +218,8 @@ private slots:
     void signedOutCloudSaveSaysWhy();
     void savedDesignReopensOnTheCanvasPage();
     void restoredDesignKeepsItsNameAndPrompts();
+
+    void everyTooltipOfTheDesignPageReads();
 
 private:
     // A design of one square with a change not saved (a duplicate).
@@ -612,6 +616,32 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
     QTest::keyClick(design()->editorView(), Qt::Key_D, Qt::ControlModifier);
     QTRY_VERIFY(window()->tabButton(1)->isDirty());
     QVERIFY(design()->isDesignModified());
+}
+
+// --- tooltips ---------------------------------------------------------------------------------
+
+void TestDesignFlows::everyTooltipOfTheDesignPageReads()
+{
+    // In the program's style sheet, as it starts.
+    QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromLatin1(sheet.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    // A design with rows in the layer panel, whose buttons have tooltips;
+    // the rows make their buttons once they are in view.
+    QVERIFY(openDesign(kOtherSvg));
+    QTRY_COMPARE(shownShapes(), 3);
+    const auto rowButtons = [] {
+        int buttons = 0;
+        for (QWidget* widget : TooltipCheck::widgetsWithTips()) {
+            if (widget->objectName() == QLatin1String("TRANSPARENT_BTN"))
+                ++buttons;
+        }
+        return buttons;
+    };
+    QTRY_VERIFY(rowButtons() >= 3);
+    const QStringList unreadable = TooltipCheck::unreadableTips();
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
 }
 
 FERROW_TEST_MAIN(TestDesignFlows)

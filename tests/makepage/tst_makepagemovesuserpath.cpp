@@ -1,4 +1,5 @@
 #include "testmain.h"
+#include "tooltipcheck.h"
 #include "userpathtesthelpers.h"
 
 #include "canvasview.h"
@@ -47,6 +48,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void elementMovesToAnotherMatAndANewOne();
+    void everyTooltipOfTheMakePageReads();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -155,6 +157,22 @@ void TestMakePageMovesUserPath::elementMovesToAnotherMatAndANewOne()
     QCOMPARE(page->hiddenButton()->text(), QStringLiteral("Hidden 1"));
     QVERIFY(!page->materSetMap().value(2)->getElementDatas().value(1).isVisible);
     QVERIFY(page->nextButton()->isEnabled());
+}
+
+// Run after the path above, on the make page it leaves: the floating panel
+// of a selected shape has buttons with tooltips.
+void TestMakePageMovesUserPath::everyTooltipOfTheMakePageReads()
+{
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page);
+    CanvasView* canvas = page->canvasView();
+    QTRY_VERIFY(canvas->isVisible());
+    QTRY_VERIFY(!canvas->getElementDatas().isEmpty());
+    clickElement(canvas, canvas->getElementDatas().firstKey());
+    QTRY_VERIFY(canvas->shadowLabel()->isVisible());
+    QVERIFY(!canvas->shadowLabel()->moveButton()->toolTip().isEmpty());
+    const QStringList unreadable = TooltipCheck::unreadableTips();
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
 }
 
 FERROW_TEST_MAIN(TestMakePageMovesUserPath)
