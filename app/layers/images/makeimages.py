@@ -31,6 +31,15 @@ def eye(crossed):
     return mark
 
 
+def cross(lo, hi):
+    # Two diagonal strokes, two pixels thick, from (lo, lo) to (hi, hi).
+    def mark(img, c):
+        for i in range(hi - lo - 1):
+            fill_rect(img, lo + i, lo + i, lo + i + 2, lo + i + 2, c)
+            fill_rect(img, hi - i - 2, lo + i, hi - i, lo + i + 2, c)
+    return mark
+
+
 def arrow(right):
     def mark(img, c):
         for i in range(6):
@@ -60,7 +69,7 @@ PICTURES = {
     "open": (arrow(False), False),
     "right": (arrow(True), False),
     "drag": (bars([(4, 5, 16, 7), (4, 9, 16, 11), (4, 13, 16, 15)]), False),
-    "close10x10": (bars([(6, 9, 14, 11), (9, 6, 11, 14)]), False),
+    "close10x10": (cross(6, 14), False),
     # The merge menu's rows.
     "weld": (lambda img, c: (disc(img, 7, 10, 5, c), disc(img, 13, 10, 5, c), fill_rect(img, 7, 8, 13, 12, c)),
              False),
@@ -70,7 +79,7 @@ PICTURES = {
     "difference": (boxes([(2, 5, 12, 15), (8, 5, 18, 15)]), False),
     "merge_merge": (boxes([(3, 3, 17, 17)]), False),
     # The warning card's close button.
-    "close": (bars([(4, 9, 16, 11), (9, 4, 11, 16)]), False),
+    "close": (cross(4, 16), False),
 }
 
 # The kind picture of a distortion row.
