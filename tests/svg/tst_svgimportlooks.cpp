@@ -475,6 +475,18 @@ private slots:
                                                    QStringLiteral("style='clip-path:url(#c)'")))
             << 1.0 << QPointF(20, 10) << QStringLiteral("25,15 70,20 75,25") << QStringLiteral("35,15 90,20 70,40")
             << true;
+        // The picture at 40..88 x 20..44, its clip at 50..70 x 30..60.
+        const QString picture = QStringLiteral("<image x='10' y='10' width='48' height='24' xlink:href='")
+                                + pictureUri() + QStringLiteral("'%1/>");
+        QTest::newRow("picture in a moved group, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip
+                               + QStringLiteral("</defs><g clip-path='url(#c)' transform='translate(30 10)'>")
+                               + picture.arg(QString()) + QStringLiteral("</g>"))
+            << mmScale << QPointF(40, 20) << QStringLiteral("60,40 55,35") << QStringLiteral("45,40 80,40") << true;
+        QTest::newRow("picture, translated, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>")
+                               + picture.arg(QStringLiteral(" clip-path='url(#c)' transform='translate(30 10)'")))
+            << mmScale << QPointF(40, 20) << QStringLiteral("60,40 55,35") << QStringLiteral("45,40 80,40") << true;
         QTest::newRow("clip naming nothing")
             << drawing(mm, QStringLiteral("<rect id='s_ct_jc' x='10' y='10' width='30' height='30' "
                                           "transform='translate(10 0)' clip-path='url(#none)' fill='#000'/>"))
