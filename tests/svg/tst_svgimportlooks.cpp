@@ -487,6 +487,21 @@ private slots:
             << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>")
                                + picture.arg(QStringLiteral(" clip-path='url(#c)' transform='translate(30 10)'")))
             << mmScale << QPointF(40, 20) << QStringLiteral("60,40 55,35") << QStringLiteral("45,40 80,40") << true;
+        // An anchor at the origin holds the drawing's corner there. The
+        // first H's right stem and bar lie in the clip, its left stem and
+        // the second H left of it and right of it.
+        const QString anchor = QStringLiteral("<rect id='a_ct_jc' x='0' y='0' width='4' height='4' fill='#000'/>");
+        const QString text = QStringLiteral("<text id='t_ct_jc' x='10' y='50' font-size='40' "
+                                            "font-family='Noto Sans CJK SC' fill='#000'%1>HHH</text>");
+        QTest::newRow("text, translated, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>") + anchor
+                               + text.arg(QStringLiteral(" clip-path='url(#c)' transform='translate(30 10)'")))
+            << mmScale << QPointF(0, 0) << QStringLiteral("63,50 55,44 2,2") << QStringLiteral("46,50 76,50") << true;
+        QTest::newRow("text in a moved group, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>") + anchor
+                               + QStringLiteral("<g clip-path='url(#c)' transform='translate(30 10)'>")
+                               + text.arg(QString()) + QStringLiteral("</g>"))
+            << mmScale << QPointF(0, 0) << QStringLiteral("63,50 55,44 2,2") << QStringLiteral("46,50 76,50") << true;
         QTest::newRow("clip naming nothing")
             << drawing(mm, QStringLiteral("<rect id='s_ct_jc' x='10' y='10' width='30' height='30' "
                                           "transform='translate(10 0)' clip-path='url(#none)' fill='#000'/>"))
