@@ -423,7 +423,6 @@ void applyRootUnits(CSVGElement* root)
         root->SetAttribute(L"viewBox", std::wstring(), true);
 }
 
-
 bool holdsClipPath(CSVGElement* root)
 {
     std::vector<CSVGElement*> pending{root};
@@ -449,8 +448,9 @@ bool isWithin(CSVGElement* element, CSVGElement* root)
     return false;
 }
 
-// The element's own clip as read: the attribute, else its style text.
-// Class rules are not read (that would compute the style before the import).
+// The element's own clip as the drawing reads it: the attribute, else its
+// style text. Class rules are not read (that would compute the style before
+// the import).
 std::wstring clipReference(CSVGElementShape* shape)
 {
     const std::wstring reference = shape->GetAttribute(L"clip-path");
