@@ -226,6 +226,8 @@ private slots:
     void leafShapesOpenNestedGroupsOnly();
     void emptyGroupMeetsNoBox();
     void clipPathKeepsFirstOutline();
+    void clipPathOutlineTakesItsTransforms_data();
+    void clipPathOutlineTakesItsTransforms();
 
     // elements made in an arena
     void arenaElementsAreFreedOneByOne_data();
@@ -2895,6 +2897,45 @@ void TestSvgElement::clipPathKeepsFirstOutline()
     QCOMPARE(clip->OutlinePath().boundingRect(), first);
     std::wstring text, id;
     QVERIFY(!clip->HitTest(5.0f, 5, text, id));
+}
+
+// The clip's content is moved by each child's transform, then by the clip
+// path's own.
+void TestSvgElement::clipPathOutlineTakesItsTransforms_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<QRectF>("outline");
+    QTest::newRow("none") << QString() << QString() << QRectF(0, 0, 10, 20);
+    QTest::newRow("own translate") << QStringLiteral("translate(5 7)") << QString() << QRectF(5, 7, 10, 20);
+    QTest::newRow("child scale") << QString() << QStringLiteral("scale(2)") << QRectF(0, 0, 20, 40);
+    QTest::newRow("child first, then own") << QStringLiteral("translate(5 7)") << QStringLiteral("scale(2)")
+                                           << QRectF(5, 7, 20, 40);
+    QTest::newRow("own matrix") << QStringLiteral("matrix(0,1,-1,0,0,0)") << QStringLiteral("translate(1 0)")
+                                << QRectF(-20, 1, 20, 10);
+}
+
+void TestSvgElement::clipPathOutlineTakesItsTransforms()
+{
+    QFETCH(QString, own);
+    QFETCH(QString, child);
+    QFETCH(QRectF, outline);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"clipPath"));
+    element->SetAttribute(L"id", L"clip", false);
+    element->SetAttribute(L"transform", own.toStdWString(), false);
+    CSVGElement* rect = doc.CreateElement(L"rect");
+    rect->SetAttribute(L"width", L"10", false);
+    rect->SetAttribute(L"height", L"20", false);
+    rect->SetAttribute(L"transform", child.toStdWString(), false);
+    element->AppendChild(rect, true, false);
+    auto* clip = static_cast<CSVGElementClipPath*>(element.get());
+    clip->BuildPath();
+    const QRectF box = clip->OutlinePath().boundingRect();
+    const bool close = qAbs(box.x() - outline.x()) < 1e-4 && qAbs(box.y() - outline.y()) < 1e-4
+                       && qAbs(box.width() - outline.width()) < 1e-4 && qAbs(box.height() - outline.height()) < 1e-4;
+    QVERIFY2(close,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
 }
 
 // --- deep trees -------------------------------------------------------------------------

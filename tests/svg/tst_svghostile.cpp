@@ -123,6 +123,7 @@ private slots:
     void refusalBuildsNothing();
     void ownTextIsWrittenPastTheOutsideBounds();
     void useCopiesShareTheSegmentBound();
+    void clipCopiesShareOneBound();
 
 private:
     QTemporaryDir m_dir;
@@ -429,6 +430,30 @@ void TestSvgHostile::useCopiesShareTheSegmentBound()
         paths += element->GetType() == SVG_ELEM_PATH ? 1 : 0;
     const int copies = int(kMaxSvgPathSegments) / perPath;
     QVERIFY2(paths > 1 && paths <= 1 + copies, qPrintable(QString::number(paths)));
+}
+
+// A clip named by many elements, each under its own transform, is copied
+// for them only up to one bound for the load.
+void TestSvgHostile::clipCopiesShareOneBound()
+{
+    const int perClip = 1000;
+    QByteArray text = kHead + "<defs><clipPath id=\"c\">"
+                      + QByteArray("<rect width=\"1\" height=\"1\"/>").repeated(perClip) + "</clipPath></defs>";
+    for (int i = 0; i < 1000; ++i)
+        text += "<rect width=\"2\" height=\"2\" clip-path=\"url(#c)\" transform=\"translate(" + QByteArray::number(i)
+                + ")\"/>";
+    text += "</svg>";
+    CSVGDocument doc;
+    QVERIFY(doc.NewCanvasRoot4(QString::fromUtf8(text).toStdWString(), QString()));
+    int clips = 0;
+    int content = 0;
+    for (CSVGElement* element : doc.CollectAllElements()) {
+        clips += element->GetType() == SVG_ELEM_CLIP_PATH ? 1 : 0;
+        content += element->GetParent() && element->GetParent()->GetType() == SVG_ELEM_CLIP_PATH ? 1 : 0;
+    }
+    const int copies = int(kMaxSvgClipCopyElements) / (perClip + 1);
+    QVERIFY2(clips > 1 && clips <= 1 + copies, qPrintable(QString::number(clips)));
+    QVERIFY2(content <= perClip * (1 + copies), qPrintable(QString::number(content)));
 }
 
 FERROW_TEST_MAIN(TestSvgHostile)

@@ -3,13 +3,15 @@
 // rsvg-convert draws of the same file at the same scale (72 dots an inch,
 // so a user unit is a point, the design's unit). The program draws cut
 // types its own way (outlines for cut lines); what is compared is where the
-// shapes are and how big, not their paint.
+// shapes are and how big, not their paint. Clipped shapes are checked at
+// points the reference paints and points it leaves.
 
 #include "testmain.h"
 
 #include "svgdocument.h"
 #include "svgelement.h"
 #include "svgelementshape.h"
+#include "svgelementundomanager.h"
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -130,6 +133,52 @@ QString drawing(const QString& rootAttributes, const QString& body)
 {
     return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' ")
            + rootAttributes + QStringLiteral(">") + body + QStringLiteral("</svg>");
+}
+
+
+// Points "x,y x,y ..." in the file's user units.
+QList<QPointF> pointsOf(const QString& text)
+{
+    QList<QPointF> points;
+    for (const QString& pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = pair.split(QLatin1Char(','));
+        points.append(QPointF(xy.value(0).toDouble(), xy.value(1).toDouble()));
+    }
+    return points;
+}
+
+// Where the picture, drawn at scale pixels a user unit, is and is not
+// painted: empty when it agrees with both lists, else the first point that
+// disagrees.
+QString disagreement(const QImage& picture, double scale, const QString& shown, const QString& hidden)
+{
+    for (const bool on : {true, false}) {
+        for (const QPointF& point : pointsOf(on ? shown : hidden)) {
+            const QPoint pixel(int(std::floor(point.x() * scale)), int(std::floor(point.y() * scale)));
+            const bool painted = picture.valid(pixel) && qAlpha(picture.pixel(pixel)) >= 128;
+            if (painted != on)
+                return QStringLiteral("%1,%2 %3").arg(point.x()).arg(point.y()).arg(on ? "not painted" : "painted");
+        }
+    }
+    return QString();
+}
+
+// The design as the canvas paints it, one pixel a design unit.
+QImage paintedDesign(CSVGDocument& doc, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    CSVGMatrix view;
+    dynamic_cast<CSVGElementShape*>(doc.GetSvgRoot())->Draw(&painter, &view);
+    painter.end();
+    return image;
+}
+
+bool writeFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
 } // namespace
@@ -317,6 +366,208 @@ private slots:
                                 .arg(before.height())
                                 .arg(after.width())
                                 .arg(after.height())));
+    }
+
+    // A clipped shape shows where the file shows it: its clip moves and
+    // scales with the transforms folded into it and with the placing of
+    // the design, after saving and reading the design again too. Points
+    // are in the file's user units; corner is where the drawing starts
+    // unclipped, which the design is moved to.
+    void clipsShowWhereTheFileShowsThem_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("corner");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        // Whether the reference agrees: it draws no clip through a cycle.
+        QTest::addColumn<bool>("checkReference");
+
+        const QString px = QStringLiteral("width='200' height='120'");
+        const QString mm = QStringLiteral("width='200mm' height='120mm' viewBox='0 0 200 120'");
+        const double mmScale = 72.0 / 25.4;
+        const QString clip = QStringLiteral("<clipPath id='c'><rect x='20' y='20' width='20' height='30'/></clipPath>");
+        const QString circle = QStringLiteral("<circle id='s_ct_jc' cx='40' cy='40' r='18' fill='#000'/>");
+        const QString moved = QStringLiteral("<g clip-path='url(#c)' transform='translate(30 10)'>") + circle
+                              + QStringLiteral("</g>");
+        // The circle lies at 52..88 x 32..68, its clip at 50..70 x 30..60.
+        const QString movedShown = QStringLiteral("60,50 62,45");
+        const QString movedHidden = QStringLiteral("80,50 65,65");
+        QTest::newRow("group, translated, clip in defs, px")
+            << drawing(px, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>") + moved) << 1.0
+            << QPointF(52, 32) << movedShown << movedHidden << true;
+        QTest::newRow("group, translated, clip in defs, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>") + moved) << mmScale
+            << QPointF(52, 32) << movedShown << movedHidden << true;
+        QTest::newRow("group, translated, clip outside defs, mm")
+            << drawing(mm, clip + moved) << mmScale << QPointF(52, 32) << movedShown << movedHidden << true;
+        QTest::newRow("clip content moved by its own transform, mm")
+            << drawing(mm, QStringLiteral("<defs><clipPath id='c'><rect x='0' y='0' width='20' height='30' "
+                                          "transform='translate(20 20)'/></clipPath></defs>")
+                               + moved)
+            << mmScale << QPointF(52, 32) << movedShown << movedHidden << true;
+        QTest::newRow("clip path with its own transform, mm")
+            << drawing(mm, QStringLiteral("<defs><clipPath id='c' transform='translate(20 20)'><rect x='0' y='0' "
+                                          "width='20' height='30'/></clipPath></defs>")
+                               + moved)
+            << mmScale << QPointF(52, 32) << movedShown << movedHidden << true;
+        QTest::newRow("large file in mm")
+            << drawing(QStringLiteral("width='300mm' height='300mm' viewBox='0 0 300 300'"),
+                       QStringLiteral("<defs>") + clip
+                           + QStringLiteral("</defs><g clip-path='url(#c)' transform='translate(230 210)'>") + circle
+                           + QStringLiteral("</g>"))
+            << mmScale << QPointF(252, 232) << QStringLiteral("260,250 262,245")
+            << QStringLiteral("280,250 265,265") << true;
+
+        // The shape at 10..70 x 10..70, its clip at 20..40 x 20..60.
+        const QString scaledShape =
+            QStringLiteral("<clipPath id='c'><rect x='10' y='10' width='10' height='20'/></clipPath>"
+                           "<rect id='s_ct_jc' x='5' y='5' width='30' height='30' transform='scale(2)' "
+                           "clip-path='url(#c)' fill='#000'/>");
+        QTest::newRow("shape, scaled, px") << drawing(px, scaledShape) << 1.0 << QPointF(10, 10)
+                                           << QStringLiteral("30,40 25,25") << QStringLiteral("50,40 30,65") << true;
+        QTest::newRow("shape, scaled, mm") << drawing(mm, scaledShape) << mmScale << QPointF(10, 10)
+                                           << QStringLiteral("30,40 25,25") << QStringLiteral("50,40 30,65") << true;
+
+        // Turned about (50, 50): the shape at 40..60 x 20..80, its clip at
+        // 40..60 x 20..50.
+        const QString turnClip = QStringLiteral("<defs><clipPath id='c'><rect x='20' y='40' width='30' height='20'/>"
+                                                "</clipPath></defs>");
+        const QString turnShape = QStringLiteral("<rect id='s_ct_jc' x='20' y='40' width='60' height='20' "
+                                                 "clip-path='url(#c)' fill='#000'%1/>");
+        QTest::newRow("shape in a rotated group, mm")
+            << drawing(mm, turnClip + QStringLiteral("<g transform='rotate(90 50 50)'>") + turnShape.arg(QString())
+                               + QStringLiteral("</g>"))
+            << mmScale << QPointF(40, 20) << QStringLiteral("50,35 45,25") << QStringLiteral("50,65 55,75") << true;
+        QTest::newRow("shape, rotated, px")
+            << drawing(px, turnClip + turnShape.arg(QStringLiteral(" transform='rotate(90 50 50)'"))) << 1.0
+            << QPointF(40, 20) << QStringLiteral("50,35 45,25") << QStringLiteral("50,65 55,75") << true;
+
+        // The shape at 40..100 x 40..80, its clip at 40..70 x 40..80.
+        QTest::newRow("group in a scaled group, px")
+            << drawing(px, QStringLiteral("<defs><clipPath id='c'><rect x='20' y='20' width='15' height='20'/>"
+                                          "</clipPath></defs><g transform='scale(2)'><g clip-path='url(#c)'>"
+                                          "<rect id='s_ct_jc' x='20' y='20' width='30' height='20' fill='#000'/>"
+                                          "</g></g>"))
+            << 1.0 << QPointF(40, 40) << QStringLiteral("55,60") << QStringLiteral("85,60 72,60") << true;
+
+        // One clip for two shapes: shown at 20..30 x 10..20 and at
+        // 60..80 x 10..30.
+        const QString shared = QStringLiteral(
+            "<defs><clipPath id='c'><rect x='0' y='0' width='10' height='10'/></clipPath></defs>"
+            "<rect id='a_ct_jc' width='20' height='20' transform='translate(20 10)' clip-path='url(#c)' fill='#000'/>"
+            "<rect id='b_ct_jc' width='20' height='20' transform='translate(60 10) scale(2)' clip-path='url(#c)' "
+            "fill='#000'/>");
+        QTest::newRow("one clip, two transforms, px")
+            << drawing(px, shared) << 1.0 << QPointF(20, 10) << QStringLiteral("25,15 70,20 75,25")
+            << QStringLiteral("35,15 90,20 70,40") << true;
+        QTest::newRow("one clip, two transforms, mm")
+            << drawing(mm, shared) << mmScale << QPointF(20, 10) << QStringLiteral("25,15 70,20 75,25")
+            << QStringLiteral("35,15 90,20 70,40") << true;
+
+        QTest::newRow("clip in a style, group, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>")
+                               + QString(moved).replace(QStringLiteral("clip-path='url(#c)'"),
+                                                        QStringLiteral("style='clip-path:url(#c)'")))
+            << mmScale << QPointF(52, 32) << movedShown << movedHidden << true;
+        QTest::newRow("clip in a style, two shapes, px")
+            << drawing(px, QString(shared).replace(QStringLiteral("clip-path='url(#c)'"),
+                                                   QStringLiteral("style='clip-path:url(#c)'")))
+            << 1.0 << QPointF(20, 10) << QStringLiteral("25,15 70,20 75,25") << QStringLiteral("35,15 90,20 70,40")
+            << true;
+        // The picture at 40..88 x 20..44, its clip at 50..70 x 30..60.
+        const QString picture = QStringLiteral("<image x='10' y='10' width='48' height='24' xlink:href='")
+                                + pictureUri() + QStringLiteral("'%1/>");
+        QTest::newRow("picture in a moved group, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip
+                               + QStringLiteral("</defs><g clip-path='url(#c)' transform='translate(30 10)'>")
+                               + picture.arg(QString()) + QStringLiteral("</g>"))
+            << mmScale << QPointF(40, 20) << QStringLiteral("60,40 55,35") << QStringLiteral("45,40 80,40") << true;
+        QTest::newRow("picture, translated, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>")
+                               + picture.arg(QStringLiteral(" clip-path='url(#c)' transform='translate(30 10)'")))
+            << mmScale << QPointF(40, 20) << QStringLiteral("60,40 55,35") << QStringLiteral("45,40 80,40") << true;
+        // An anchor at the origin holds the drawing's corner there. The
+        // first H's right stem and bar lie in the clip, its left stem and
+        // the second H left of it and right of it.
+        const QString anchor = QStringLiteral("<rect id='a_ct_jc' x='0' y='0' width='4' height='4' fill='#000'/>");
+        const QString text = QStringLiteral("<text id='t_ct_jc' x='10' y='50' font-size='40' "
+                                            "font-family='Noto Sans CJK SC' fill='#000'%1>HHH</text>");
+        QTest::newRow("text, translated, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>") + anchor
+                               + text.arg(QStringLiteral(" clip-path='url(#c)' transform='translate(30 10)'")))
+            << mmScale << QPointF(0, 0) << QStringLiteral("63,50 55,44 2,2") << QStringLiteral("46,50 76,50") << true;
+        QTest::newRow("text in a moved group, mm")
+            << drawing(mm, QStringLiteral("<defs>") + clip + QStringLiteral("</defs>") + anchor
+                               + QStringLiteral("<g clip-path='url(#c)' transform='translate(30 10)'>")
+                               + text.arg(QString()) + QStringLiteral("</g>"))
+            << mmScale << QPointF(0, 0) << QStringLiteral("63,50 55,44 2,2") << QStringLiteral("46,50 76,50") << true;
+        QTest::newRow("clip naming nothing")
+            << drawing(mm, QStringLiteral("<rect id='s_ct_jc' x='10' y='10' width='30' height='30' "
+                                          "transform='translate(10 0)' clip-path='url(#none)' fill='#000'/>"))
+            << mmScale << QPointF(20, 10) << QStringLiteral("30,25 45,25") << QStringLiteral("60,25 30,45") << true;
+        QTest::newRow("clip naming itself through a use")
+            << drawing(mm, QStringLiteral("<defs><clipPath id='c'><rect x='20' y='20' width='20' height='30'/>"
+                                          "<use xlink:href='#c'/></clipPath></defs>")
+                               + moved)
+            << mmScale << QPointF(52, 32) << movedShown << movedHidden << false;
+    }
+
+    void clipsShowWhereTheFileShowsThem()
+    {
+        QFETCH(QString, svg);
+        QFETCH(double, scale);
+        QFETCH(QPointF, corner);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        QFETCH(bool, checkReference);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("drawing.svg"));
+        QVERIFY(writeFile(path, svg));
+        const QImage reference = referenceRender(path);
+        QVERIFY2(!reference.isNull(), "rsvg-convert drew nothing");
+        if (checkReference) {
+            const QString wrong = disagreement(reference, scale, shown, hidden);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("reference: ") + wrong));
+        }
+        // The design starts at the drawing's corner.
+        QString designShown, designHidden;
+        for (const bool on : {true, false}) {
+            QString& out = on ? designShown : designHidden;
+            for (const QPointF& point : pointsOf(on ? shown : hidden))
+                out += QStringLiteral("%1,%2 ").arg(point.x() - corner.x()).arg(point.y() - corner.y());
+        }
+        const QSize size = reference.size();
+
+        CSVGDocument doc;
+        QVERIFY(doc.NewCanvasRoot3(path.toStdWString()));
+        QString wrong = disagreement(paintedDesign(doc, size), scale, designShown, designHidden);
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("opened: ") + wrong));
+        // Putting the clips in place is part of the import: no step to undo.
+        QCOMPARE(doc.GetUndoManager()->count(), 0);
+
+        // The design written and read again keeps its clips where they were
+        // (a clip named in a style text is written; the attribute is not).
+        const QString saved = QString::fromStdWString(doc.GetSvgText());
+        const QString savedPath = dir.filePath(QStringLiteral("saved.svg"));
+        QVERIFY(writeFile(savedPath, saved));
+        CSVGDocument reopened;
+        QVERIFY(reopened.NewCanvasRoot3(savedPath.toStdWString()));
+        if (svg.contains(QLatin1String("style='clip-path"))) {
+            // Written without its cut type, a shape reads back as a line:
+            // filled again to be seen.
+            for (CSVGElement* leaf : reopened.GetSvgRoot()->GetShapeLeaves()) {
+                leaf->SetAttribute(L"ctype", L"_ct_jc", true);
+                leaf->SetAttribute(L"fill-opacity", L"1", true);
+            }
+            wrong = disagreement(paintedDesign(reopened, size), scale, designShown, designHidden);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("reopened: ") + wrong));
+        }
+        // Saved again, the design holds no more clip paths than before.
+        QCOMPARE(QString::fromStdWString(reopened.GetSvgText()).count(QStringLiteral("<clipPath")),
+                 saved.count(QStringLiteral("<clipPath")));
     }
 
     // Root sizes that are no sane length leave the drawing at one point a

@@ -4,6 +4,7 @@
 // canvases and the loaders that give the records of SVG material.
 
 #include "canvastile.h"
+#include "svgelementclippath.h"
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
 #include "svgimportnormalizer.h"
@@ -21,9 +22,11 @@
 #include <QRegularExpression>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -420,6 +423,203 @@ void applyRootUnits(CSVGElement* root)
         root->SetAttribute(L"viewBox", std::wstring(), true);
 }
 
+bool holdsClipPath(CSVGElement* root)
+{
+    std::vector<CSVGElement*> pending{root};
+    while (!pending.empty()) {
+        CSVGElement* element = pending.back();
+        pending.pop_back();
+        if (!element)
+            continue;
+        if (element->GetType() == SVG_ELEM_CLIP_PATH)
+            return true;
+        const std::vector<CSVGElement*>& children = element->GetChildren();
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return false;
+}
+
+bool isWithin(CSVGElement* element, CSVGElement* root)
+{
+    for (; element; element = element->GetParent()) {
+        if (element == root)
+            return true;
+    }
+    return false;
+}
+
+// The element's own clip as the drawing reads it: the attribute, else its
+// style text. Class rules are not read (that would compute the style before
+// the import).
+std::wstring clipReference(CSVGElementShape* shape)
+{
+    const std::wstring reference = shape->GetAttribute(L"clip-path");
+    if (!reference.empty())
+        return reference;
+    const std::wstring style = shape->GetAttribute(L"style");
+    if (style.find(L"clip-path") == std::wstring::npos)
+        return reference;
+    CSVGAttributeList properties;
+    CSVGElementStyleable::ParseStyleText(properties, style);
+    return properties.value(SVG_ATTR_CLIP_PATH);
+}
+
+// Names the clip quietly, in the style text too when that names one.
+void nameClip(CSVGElementShape* shape, const std::wstring& id)
+{
+    const std::wstring reference = L"url(#" + id + L")";
+    const std::wstring style = shape->GetAttribute(L"style");
+    if (style.find(L"clip-path") != std::wstring::npos) {
+        CSVGAttributeList properties;
+        CSVGElementStyleable::ParseStyleText(properties, style);
+        properties.set(SVG_ATTR_CLIP_PATH, reference);
+        shape->SetAttribute(L"style", CSVGElementStyleable::BuildStyleText(properties), false);
+    }
+    shape->SetAttribute(L"clip-path", reference, false);
+}
+
+// A copy of the subtree without ids, each attribute set by its name so
+// that the shapes read their geometry from it.
+CSVGElement* copyContent(CSVGDocument& document, CSVGElement* source)
+{
+    const auto copyOne = [&document](CSVGElement* from) {
+        CSVGElement* to = document.CreateElement(from->GetTagName());
+        if (!to)
+            return to;
+        for (const std::wstring& name : from->GetAttributeNames()) {
+            if (name != L"id")
+                to->SetAttribute(name, from->GetAttribute(name), true);
+        }
+        to->SetText(from->GetText(), true);
+        return to;
+    };
+    CSVGElement* top = copyOne(source);
+    std::vector<std::pair<CSVGElement*, CSVGElement*>> pending{{source, top}};
+    while (top && !pending.empty()) {
+        auto [from, to] = pending.back();
+        pending.pop_back();
+        for (CSVGElement* child : from->GetChildren()) {
+            if (CSVGElement* made = child ? copyOne(child) : nullptr) {
+                to->AppendChild(made, false, false);
+                pending.emplace_back(child, made);
+            }
+        }
+    }
+    return top;
+}
+
+// The clip paths of a file as its clipped elements see them. The import
+// folds every transform into the shapes and then moves the design, but a
+// clip's content lies in the user space of the element it clips: each clip
+// path takes, as its own transform, the mapping from that space to the
+// design. A clip seen under two mappings gets a copy with a fresh id for
+// each further one.
+class ImportedClips
+{
+public:
+    // Before the import: the mapping of each clipped element's user space
+    // onto the root's, its own transform included.
+    void Collect(CSVGDocument& document, CSVGElement* root)
+    {
+        if (!root || !holdsClipPath(root))
+            return;
+        // In document order: the first element a clip serves keeps it.
+        std::vector<std::pair<CSVGElement*, QTransform>> pending;
+        const std::vector<CSVGElement*>& top = root->GetChildren();
+        for (auto it = top.rbegin(); it != top.rend(); ++it)
+            pending.emplace_back(*it, QTransform());
+        while (!pending.empty()) {
+            auto [element, outer] = pending.back();
+            pending.pop_back();
+            CSVGElementShape* shape = asShape(element);
+            if (!shape)
+                continue;
+            const QTransform space = g_svgUtil.MatrixToQTransform(shape->GetTransformMatrix()) * outer;
+            const std::wstring reference = clipReference(shape);
+            if (!reference.empty())
+                Note(document, shape, reference, space);
+            const std::vector<CSVGElement*>& children = shape->GetChildren();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                pending.emplace_back(*it, space);
+        }
+    }
+
+    // After the import and the placing move: each clip path still in the
+    // design is put where its elements now are.
+    void Place(CSVGDocument& document, CSVGElement* root, const QTransform& placing)
+    {
+        for (const Clip& clip : m_clips) {
+            CSVGElement* path = document.GetElementById(clip.id);
+            if (!path || path->GetType() != SVG_ELEM_CLIP_PATH || !isWithin(path, root))
+                continue;
+            const QTransform moved = clip.space * placing;
+            if (!moved.isIdentity())
+                path->SetAttribute(L"transform", g_svgUtil.QTransformToMatrix(moved).ToString(), true);
+            else if (!path->GetAttribute(L"transform").empty())
+                path->SetAttribute(L"transform", std::wstring(), true);
+        }
+    }
+
+private:
+    struct Clip
+    {
+        std::wstring id;
+        QTransform space;
+    };
+
+    void Note(CSVGDocument& document, CSVGElementShape* element, const std::wstring& reference,
+              const QTransform& space)
+    {
+        CSVGElement* source = document.GetElementById(g_svgUtil.GetUrlRefId(reference));
+        if (!source || source->GetType() != SVG_ELEM_CLIP_PATH)
+            return;
+        // The clip's own transform goes before the element's space; it is
+        // read here, as the import clears transforms inside moved groups.
+        const QTransform full = g_svgUtil.MatrixToQTransform(source->GetTransformMatrix()) * space;
+        const auto key = std::make_pair(source, std::array<qreal, 6>{full.m11(), full.m12(), full.m21(), full.m22(),
+                                                                     full.dx(), full.dy()});
+        if (const auto it = m_named.find(key); it != m_named.end()) {
+            if (it->second != source->GetId())
+                nameClip(element, it->second);
+            return;
+        }
+        // The first space a clip is seen in is its own; each further one
+        // takes a copy while the budget lasts.
+        const auto [entry, first] = m_sizes.emplace(source, 0);
+        CSVGElement* parent = source->GetParent();
+        CSVGElement* copy = nullptr;
+        if (!first) {
+            if (entry->second == 0) {
+                std::vector<CSVGElement*> all;
+                source->CollectSubtree(all, true);
+                entry->second = all.size();
+            }
+            if (!parent || entry->second > m_budget)
+                return;
+            m_budget -= entry->second;
+            copy = copyContent(document, source);
+            if (!copy)
+                return;
+        }
+        if (copy) {
+            copy->SetAttribute(L"id", document.MakeUniqueId(copy->GetTagName()), true);
+            parent->AppendChild(copy, true, false);
+            nameClip(element, copy->GetId());
+        }
+        const std::wstring id = (copy ? copy : source)->GetId();
+        m_named.emplace(key, id);
+        m_clips.push_back({id, full});
+    }
+
+    std::vector<Clip> m_clips;
+    // The clip each clip path and space are named by; the clip paths seen,
+    // with their element counts once a copy is asked for.
+    std::map<std::pair<CSVGElement*, std::array<qreal, 6>>, std::wstring> m_named;
+    std::map<CSVGElement*, size_t> m_sizes;
+    // Past it an element keeps the clip it names, as it was read.
+    size_t m_budget = kMaxSvgClipCopyElements;
+};
+
 } // namespace
 
 void CSVGDocument::NewCanvas()
@@ -552,6 +752,8 @@ bool CSVGDocument::NewCanvasRoot4(const wchar_t* text, size_t length, const std:
     // The shapes the normaliser replaced are freed beside the rest of the
     // load; nothing reads them. Waited for when this returns.
     applyRootUnits(m_pSvgRoot);
+    ImportedClips clips;
+    clips.Collect(*this, m_pSvgRoot);
     SvgParallel::Background retiredFrees;
     // The bakes and boxes up to the placing below move or grow the boxes
     // again: their texts are written once, by the placing or after it.
@@ -595,13 +797,17 @@ bool CSVGDocument::NewCanvasRoot4(const wchar_t* text, size_t length, const std:
             NumberChildNames(group, groupName);
     }
     deferredBoxTexts.End();
+    // The root holds one shape at most by now.
+    QTransform placing;
     const std::vector<CSVGElement*> children = m_pSvgRoot->GetChildren();
     for (CSVGElement* child : children) {
         if (CSVGElementShape* shape = asShape(child)) {
             const QPointF corner = shape->GetBoundRect().topLeft();
-            UpdateRectAttributes(QTransform::fromTranslate(-corner.x(), -corner.y()), shape, false);
+            placing = QTransform::fromTranslate(-corner.x(), -corner.y());
+            UpdateRectAttributes(placing, shape, false);
         }
     }
+    clips.Place(*this, m_pSvgRoot, placing);
     // Those the placing did not reach (a refused move).
     WriteDeferredBoxTexts();
     // The records of the root's shapes, both lists alike, are built once

@@ -1,5 +1,8 @@
 #include "svgelementclippath.h"
 
+#include "svgutil.h"
+#include <QTransform>
+
 CSVGElementClipPath::CSVGElementClipPath(CSVGDocument* document)
     : CSVGElementShape(document, L"clipPath", SVG_ELEM_CLIP_PATH)
 {
@@ -33,8 +36,13 @@ void CSVGElementClipPath::BuildPath()
             continue;
         if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(child)) {
             shape->BuildPath();
-            m_outlinePath.addPath(shape->OutlinePath());
+            const QTransform moved = g_svgUtil.MatrixToQTransform(shape->GetTransformMatrix());
+            m_outlinePath.addPath(moved.isIdentity() ? shape->OutlinePath() : moved.map(shape->OutlinePath()));
         }
     }
+    // The content's transforms, then the clip path's own.
+    const QTransform own = g_svgUtil.MatrixToQTransform(GetTransformMatrix());
+    if (!own.isIdentity())
+        m_outlinePath = own.map(m_outlinePath);
     CSVGElementShape::BuildPath();
 }

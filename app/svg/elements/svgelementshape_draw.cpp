@@ -132,6 +132,19 @@ bool fillsSolid(const std::wstring& ctype)
     return ctype == L"_ct_jc" || ctype == L"_ct_pc" || ctype == L"_ct_bw";
 }
 
+// Whether a g ancestor names a clip path. A picture holds no style of its
+// own, so its computed style does not take the group's clip-path.
+bool clippedByGroup(const CSVGElement* element)
+{
+    for (CSVGElement* parent = element->GetParent(); parent && parent->GetType() == SVG_ELEM_G;
+         parent = parent->GetParent()) {
+        CSVGElementShape* group = asShape(parent);
+        if (group && !group->GetSpecifiedStyle().value(SVG_ATTR_CLIP_PATH).empty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
@@ -186,7 +199,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* view)
         return;
     }
 
-    if (!ComputedStyleRef(SVG_ATTR_CLIP_PATH).empty())
+    if (!ComputedStyleRef(SVG_ATTR_CLIP_PATH).empty() || (type == SVG_ELEM_IMAGE && clippedByGroup(this)))
         ApplyClipPath(painter, view);
 
     if (type == SVG_ELEM_IMAGE) {

@@ -29,6 +29,9 @@ constexpr size_t kMaxSvgTextLength = 64u * 1024u * 1024u;    // characters of on
 constexpr size_t kMaxSvgElements = 1000000;                  // elements one parse builds
 constexpr size_t kMaxSvgGradientStops = 100000;              // stop elements of one parse
 constexpr size_t kMaxSvgPathSegments = 1000000;              // segments of the "d" and "points" of one parse
+// Elements that the copies of clip paths one load makes hold together (a
+// clip named under several transforms is copied for each of them).
+constexpr size_t kMaxSvgClipCopyElements = 100000;
 // Characters of one text element that is typed, built from a project or
 // read from SVG text (its lines together).
 constexpr size_t kMaxSvgTypedTextLength = 100000;
