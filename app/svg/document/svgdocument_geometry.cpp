@@ -333,10 +333,13 @@ void addLeafOutline(JoinedPathBounds& bounds, CSVGElementShape* leaf, const QTra
 {
     if (!leaf || isHidden(leaf))
         return;
-    if (turned)
+    if (turned) {
         bounds.add(unturn.map(leaf->GetPainterPath()));
-    else
+    } else if (const std::optional<QRectF> known = leaf->KnownPainterPathBound()) {
+        bounds.addBox(*known);
+    } else {
         bounds.add(leaf->GetPainterPath());
+    }
 }
 
 // The bounds of the leaves added in turn, as addLeafOutline adds each,

@@ -521,6 +521,8 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
             && (m_piecesStale.empty() || m_piecesStale.count(leaf) == 0)) {
             sum.add(m_ahead[ahead].piece);
             ++ahead;
+        } else if (const std::optional<QRectF> known = leafShape->KnownPainterPathBound()) {
+            sum.addBox(*known);
         } else {
             sum.add(leafShape->GetPainterPath());
         }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -47,6 +48,10 @@ public:
     // The point lies in the rotated bound rectangle.
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     void UpdateBBox() override;
+    void TransformPaths(const QTransform& transform) override;
+    // The outline's box, kept from the layout through its translations
+    // while the outline holds lines only.
+    std::optional<QRectF> KnownPainterPathBound() const override;
     // Full relayout of the children from the text and the attributes. The
     // outline is the glyphs' union; without uniteGlyphs they are only put
     // together (the same extent, for a layout whose box alone is read).
@@ -135,6 +140,10 @@ public:
     // Dashed pink, at least 0.6 wide, thinner as the canvas zooms in.
     static QPen CurveGuidePen(double zoom);
 
+protected:
+    // The outline is handed out for change: its extent is no longer known.
+    void SettleOutline() override { m_outlineExtent.reset(); }
+
 private:
     // SetAttribute of a name whose id is known; the shape children are
     // skipped unless shapeChildren.
@@ -193,6 +202,33 @@ private:
     // Some glyph is kept (taken or added); the lock held.
     bool HoldsGlyphs() const;
     void ClearGlyphPaths();
+    // The outline's least and greatest coordinates while it holds lines
+    // only, and what tells the outline they were read from (its count of
+    // elements, its first and last). A translation rounds every coordinate
+    // alike and rounding keeps their order, so the moved extremes are the
+    // extremes moved: the box of the moved outline follows without reading it.
+    struct OutlineExtent
+    {
+        double left = 0.0;
+        double top = 0.0;
+        double right = 0.0;
+        double bottom = 0.0;
+        int count = 0;
+        QPainterPath::Element first{};
+        QPainterPath::Element last{};
+    };
+    // Kept apart, null while not known: most elements never need it.
+    std::unique_ptr<OutlineExtent> m_outlineExtent;
+    void KeepOutlineExtent(const OutlineExtent& extent);
+    // Reads the extent off the outline as the layout made it.
+    void MeasureOutlineExtent();
+    // m_outlinePath.boundingRect(), from the extent when it is known.
+    QRectF OutlineBound() const;
+    // The extent kept, when it is still the outline's.
+    std::optional<OutlineExtent> CurrentOutlineExtent() const;
+    // Keeps extent, moved as the outline was moved by transform, for the
+    // outline as it now is.
+    void FollowOutlineMove(std::optional<OutlineExtent> extent, const QTransform& transform);
     QList<QPainterPath> m_distortPaths;
     QList<QPainterPath> m_curvePaths;
     CurveGuide m_curveGuide;

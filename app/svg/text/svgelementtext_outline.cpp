@@ -534,6 +534,7 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
         content->DropSolidGlyphs();
     }
     m_outlinePath = append || !uniteGlyphs ? appendAll(glyphs) : UniteGlyphs(glyphs);
+    MeasureOutlineExtent();
 
     if (withCurve && m_fCurvature != 0.0f) {
         const QPainterPath curvedSum = appendAll(curved);
@@ -551,6 +552,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     // again (a union per glyph, each time).
     // Taken by a move assignment (a path has no move constructor): the
     // outline is the path's only holder, moved in place.
+    const std::optional<OutlineExtent> extent = CurrentOutlineExtent();
     QPainterPath outline;
     outline = std::move(m_outlinePath);
     SvgTightPath::MapInPlace(outline, transform);
@@ -568,8 +570,121 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
         TakeChildGlyphs(line.content, curve, nullptr, curved, line.indexOffset);
     }
     m_outlinePath = std::move(outline);
+    FollowOutlineMove(extent, transform);
     if (curve)
         m_curvedPath = append ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
+}
+
+void CSVGElementText::TransformPaths(const QTransform& transform)
+{
+    // The base settles the outline before it moves it, which forgets the
+    // extent: it is taken first.
+    const std::optional<OutlineExtent> extent = CurrentOutlineExtent();
+    CSVGElementShape::TransformPaths(transform);
+    FollowOutlineMove(extent, transform);
+}
+
+void CSVGElementText::MeasureOutlineExtent()
+{
+    m_outlineExtent.reset();
+    const int count = m_outlinePath.elementCount();
+    if (count < 2 || m_outlinePath.elementAt(count - 1).isMoveTo())
+        return;
+    // The minima and maxima QPainterPath::boundingRect finds on lines: the
+    // first element's, then each later one's when beyond them.
+    const QPainterPath::Element first = m_outlinePath.elementAt(0);
+    const QPainterPath::Element last = m_outlinePath.elementAt(count - 1);
+    OutlineExtent extent{first.x, first.y, first.x, first.y, count, first, last};
+    for (int i = 1; i < count; ++i) {
+        const QPainterPath::Element e = m_outlinePath.elementAt(i);
+        if (e.type != QPainterPath::MoveToElement && e.type != QPainterPath::LineToElement)
+            return;
+        if (e.x > extent.right)
+            extent.right = e.x;
+        else if (e.x < extent.left)
+            extent.left = e.x;
+        if (e.y > extent.bottom)
+            extent.bottom = e.y;
+        else if (e.y < extent.top)
+            extent.top = e.y;
+    }
+    if (std::isfinite(extent.left) && std::isfinite(extent.right) && std::isfinite(extent.top)
+        && std::isfinite(extent.bottom))
+        KeepOutlineExtent(extent);
+}
+
+void CSVGElementText::KeepOutlineExtent(const OutlineExtent& extent)
+{
+    if (m_outlineExtent)
+        *m_outlineExtent = extent;
+    else
+        m_outlineExtent = std::make_unique<OutlineExtent>(extent);
+}
+
+std::optional<CSVGElementText::OutlineExtent> CSVGElementText::CurrentOutlineExtent() const
+{
+    if (!m_outlineExtent || m_outlinePath.elementCount() != m_outlineExtent->count)
+        return std::nullopt;
+    const auto same = [](const QPainterPath::Element& a, const QPainterPath::Element& b) {
+        return a.x == b.x && a.y == b.y && a.type == b.type;
+    };
+    if (!same(m_outlinePath.elementAt(0), m_outlineExtent->first)
+        || !same(m_outlinePath.elementAt(m_outlineExtent->count - 1), m_outlineExtent->last))
+        return std::nullopt;
+    return *m_outlineExtent;
+}
+
+void CSVGElementText::FollowOutlineMove(std::optional<OutlineExtent> extent, const QTransform& transform)
+{
+    if (!extent || m_outlinePath.elementCount() != extent->count) {
+        m_outlineExtent.reset();
+        return;
+    }
+    // As the outline was moved: nothing for no move, every coordinate
+    // plus the offset for a translation.
+    switch (transform.type()) {
+    case QTransform::TxNone:
+        break;
+    case QTransform::TxTranslate: {
+        const double dx = transform.dx();
+        const double dy = transform.dy();
+        extent->left += dx;
+        extent->right += dx;
+        extent->top += dy;
+        extent->bottom += dy;
+        extent->first.x += dx;
+        extent->first.y += dy;
+        extent->last.x += dx;
+        extent->last.y += dy;
+        if (!std::isfinite(extent->left) || !std::isfinite(extent->right) || !std::isfinite(extent->top)
+            || !std::isfinite(extent->bottom)) {
+            m_outlineExtent.reset();
+            return;
+        }
+        break;
+    }
+    default:
+        m_outlineExtent.reset();
+        return;
+    }
+    KeepOutlineExtent(*extent);
+}
+
+std::optional<QRectF> CSVGElementText::KnownPainterPathBound() const
+{
+    if (!m_distortPath.isEmpty() || !m_curvedPath.isEmpty())
+        return std::nullopt;
+    const std::optional<OutlineExtent> extent = CurrentOutlineExtent();
+    if (!extent)
+        return std::nullopt;
+    return QRectF(extent->left, extent->top, extent->right - extent->left, extent->bottom - extent->top);
+}
+
+QRectF CSVGElementText::OutlineBound() const
+{
+    if (const std::optional<OutlineExtent> extent = CurrentOutlineExtent())
+        return QRectF(extent->left, extent->top, extent->right - extent->left, extent->bottom - extent->top);
+    return m_outlinePath.boundingRect();
 }
 
 void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply)
@@ -618,7 +733,7 @@ void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(c
 
 void CSVGElementText::UpdateTextTransform(bool withCurve)
 {
-    PlaceByTransform(m_outlinePath.boundingRect(),
+    PlaceByTransform(OutlineBound(),
                      [this, withCurve](const QTransform& step) { RebuildOutline(step, withCurve); });
 }
 
@@ -702,7 +817,7 @@ void CSVGElementText::TransformGlyphPaths(const QTransform& transform)
 
 QRectF CSVGElementText::GetUnrotatedBound() const
 {
-    QRectF bounds = m_outlinePath.boundingRect();
+    QRectF bounds = OutlineBound();
     if (m_fRotateAngle != 0.0f) {
         QTransform unturn;
         unturn.translate(bounds.center().x(), bounds.center().y());
