@@ -5,6 +5,7 @@
 #include "curvearc.h"
 #include "curveguide.h"
 #include "svgglyphstore.h"
+#include "svgpathextent.h"
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
@@ -91,13 +92,16 @@ public:
         std::shared_ptr<SvgGlyphStore::Table> font = nullptr;
         uint codePoint = 0;
         bool pathAtOrigin = false;
+        std::optional<SvgPathExtent::Extent> solidExtent;   // the solid's, when it is all lines
 
         // The path where the glyph stands.
         QPainterPath Placed() const { return pathAtOrigin ? path.translated(at.x(), at.y()) : path; }
     };
     // The union of the pieces: only glyphs that overlap or touch are united
     // with each other; every other one is its solid form, appended.
-    static QPainterPath UniteGlyphs(const std::vector<GlyphPiece>& pieces);
+    // With extent, that receives the union's extent when it is all lines.
+    static QPainterPath UniteGlyphs(const std::vector<GlyphPiece>& pieces,
+                                    std::optional<SvgPathExtent::Extent>* extent = nullptr);
     void RebuildOutline(const QTransform& transform, bool withCurve);
     void UpdateTextTransform(bool withCurve);
     void TransformGlyphPaths(const QTransform& transform);
@@ -202,26 +206,19 @@ private:
     // Some glyph is kept (taken or added); the lock held.
     bool HoldsGlyphs() const;
     void ClearGlyphPaths();
-    // The outline's least and greatest coordinates while it holds lines
-    // only, and what tells the outline they were read from (its count of
-    // elements, its first and last). A translation rounds every coordinate
-    // alike and rounding keeps their order, so the moved extremes are the
-    // extremes moved: the box of the moved outline follows without reading it.
+    // The outline's extent while it holds lines only, moved along with it,
+    // and what tells the outline it is of (its count of elements, its
+    // first and last point).
     struct OutlineExtent
     {
-        double left = 0.0;
-        double top = 0.0;
-        double right = 0.0;
-        double bottom = 0.0;
+        SvgPathExtent::Extent extent;
         int count = 0;
-        QPainterPath::Element first{};
-        QPainterPath::Element last{};
+        QPointF first;
+        QPointF last;
     };
-    // Kept apart, null while not known: most elements never need it.
-    std::unique_ptr<OutlineExtent> m_outlineExtent;
-    void KeepOutlineExtent(const OutlineExtent& extent);
-    // Reads the extent off the outline as the layout made it.
-    void MeasureOutlineExtent();
+    std::optional<OutlineExtent> m_outlineExtent;
+    // Keeps extent for the outline as it is, or forgets it without one.
+    void KeepOutlineExtent(const std::optional<SvgPathExtent::Extent>& extent);
     // m_outlinePath.boundingRect(), from the extent when it is known.
     QRectF OutlineBound() const;
     // The extent kept, when it is still the outline's.

@@ -209,7 +209,7 @@ std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& pat
     std::vector<CSVGElementText::GlyphPiece> pieces;
     pieces.reserve(size_t(paths.size()));
     for (const QPainterPath& path : paths)
-        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
+        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0, false, std::nullopt});
     return pieces;
 }
 
@@ -229,6 +229,36 @@ struct GlyphSet
 
 // Every glyph of the set kept solid and standing on the grid: moved to
 // the first one's pen position and back exactly.
+// The extent of SvgTightPath::Join(parts) from the parts' own, when every
+// part that is not empty has one. The parts follow each other whole (none
+// ends in a lone move), and a coordinate tied with an earlier one leaves
+// the earlier, as boundingRect's reading of the joined path does.
+std::optional<SvgPathExtent::Extent> joinedExtent(const std::vector<QPainterPath>& parts,
+                                                  const std::vector<std::optional<SvgPathExtent::Extent>>& extents)
+{
+    std::optional<SvgPathExtent::Extent> sum;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].isEmpty())
+            continue;
+        if (!extents[k])
+            return std::nullopt;
+        const SvgPathExtent::Extent& e = *extents[k];
+        if (!sum) {
+            sum = e;
+            continue;
+        }
+        if (e.left < sum->left)
+            sum->left = e.left;
+        if (e.right > sum->right)
+            sum->right = e.right;
+        if (e.top < sum->top)
+            sum->top = e.top;
+        if (e.bottom > sum->bottom)
+            sum->bottom = e.bottom;
+    }
+    return sum;
+}
+
 bool onGrid(const std::vector<CSVGElementText::GlyphPiece>& pieces, const GlyphSet& set)
 {
     return std::all_of(set.begin(), set.end(), [&pieces](int i) {
@@ -292,7 +322,8 @@ QTransform transformOfText(const std::wstring& text)
 // glyph alone is its solid form, made once for its font and character. A
 // set of more glyphs than a text's could meet in a real design is appended
 // as it is.
-QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
+QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces,
+                                          std::optional<SvgPathExtent::Extent>* extent)
 {
     const int count = int(pieces.size());
     if (count == 0)
@@ -350,10 +381,23 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
     // for its elements only.
     std::vector<QPainterPath> parts;
     parts.reserve(sets.size());
+    // Each part's extent, when known without reading it: a solid or a
+    // union kept with its own, moved as the part is.
+    std::vector<std::optional<SvgPathExtent::Extent>> extents;
+    if (extent)
+        extents.reserve(sets.size());
+    const auto movedExtent = [](const std::optional<SvgPathExtent::Extent>& of, const QPointF& at) {
+        return of ? SvgPathExtent::Moved(*of, at.x(), at.y()) : std::nullopt;
+    };
     for (const GlyphSet& set : sets) {
+        const size_t before = parts.size();
+        std::optional<SvgPathExtent::Extent> known;
         if (set.size() == 1) {
+            const GlyphPiece& piece = pieces[size_t(set.front())];
             const auto [solid, at] = solidOf(set.front());
             parts.push_back(at.isNull() ? solid : solid.translated(at));
+            if (!piece.solid.isEmpty())
+                known = at.isNull() ? piece.solidExtent : movedExtent(piece.solidExtent, at);
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 parts.push_back(pieces[size_t(i)].Placed());
@@ -363,7 +407,7 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
             // they stand, and a font keeps the union of its own glyphs.
             const GlyphPiece& first = pieces[size_t(set.front())];
             std::vector<qint64> key = unionKey(pieces, set);
-            std::optional<QPainterPath> united;
+            std::optional<SvgGlyphStore::Table::Union> united;
             if (!key.empty())
                 united = first.font->FindUnion(key);
             if (!united) {
@@ -373,11 +417,12 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
                     const auto [solid, at] = solidOf(i);
                     solids.emplace_back(solid, at - first.at);
                 }
-                united = SvgGlyphUnion::Unite(solids);
-                if (!key.empty())
-                    first.font->AddUnion(std::move(key), *united);
+                const QPainterPath made = SvgGlyphUnion::Unite(solids);
+                united = key.empty() ? SvgGlyphStore::Table::Union{made, std::nullopt}
+                                     : first.font->AddUnion(std::move(key), made);
             }
-            parts.push_back(united->translated(first.at));
+            parts.push_back(united->path.translated(first.at));
+            known = movedExtent(united->extent, first.at);
         } else {
             std::vector<std::pair<QPainterPath, QPointF>> solids;
             solids.reserve(set.size());
@@ -385,7 +430,14 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
                 solids.push_back(solidOf(i));
             parts.push_back(SvgGlyphUnion::Unite(solids));
         }
+        if (extent) {
+            // A part of one path whose extent is not kept is read.
+            for (size_t k = before; k < parts.size(); ++k)
+                extents.push_back(parts.size() == before + 1 && known ? known : SvgPathExtent::Of(parts[k]));
+        }
     }
+    if (extent)
+        *extent = joinedExtent(parts, extents);
     return SvgTightPath::Join(parts);
 }
 
@@ -449,19 +501,19 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
             ++solid;
         if (solid != solids.cend() && solid->index == index) {
             glyphs->push_back(
-                {*glyph, solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced});
+                {*glyph, solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced, solid->extent});
         } else {
             // An empty glyph (a space) is left out of the outline and its
             // box is never read: it is taken as it is.
             QPainterPath path = *glyph;
             if (path.isEmpty()) {
-                glyphs->push_back({path, QPainterPath(), QPointF(), QRectF(), nullptr, 0});
+                glyphs->push_back({path, QPainterPath(), QPointF(), QRectF(), nullptr, 0, false, std::nullopt});
                 continue;
             }
             const std::optional<QPointF> origin = unplaced ? map->FindOrigin(index) : std::nullopt;
             if (origin)
                 path = path.translated(origin->x(), origin->y());
-            glyphs->push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
+            glyphs->push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0, false, std::nullopt});
         }
     }
     if (!curve)
@@ -533,8 +585,14 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
         TakeChildGlyphs(content, curve, &glyphs, curved, line.indexOffset);
         content->DropSolidGlyphs();
     }
-    m_outlinePath = append || !uniteGlyphs ? appendAll(glyphs) : UniteGlyphs(glyphs);
-    MeasureOutlineExtent();
+    std::optional<SvgPathExtent::Extent> extent;
+    if (append || !uniteGlyphs) {
+        m_outlinePath = appendAll(glyphs);
+        extent = SvgPathExtent::Of(m_outlinePath);
+    } else {
+        m_outlinePath = UniteGlyphs(glyphs, &extent);
+    }
+    KeepOutlineExtent(extent);
 
     if (withCurve && m_fCurvature != 0.0f) {
         const QPainterPath curvedSum = appendAll(curved);
@@ -584,62 +642,33 @@ void CSVGElementText::TransformPaths(const QTransform& transform)
     FollowOutlineMove(extent, transform);
 }
 
-void CSVGElementText::MeasureOutlineExtent()
+void CSVGElementText::KeepOutlineExtent(const std::optional<SvgPathExtent::Extent>& extent)
 {
     m_outlineExtent.reset();
     const int count = m_outlinePath.elementCount();
-    if (count < 2 || m_outlinePath.elementAt(count - 1).isMoveTo())
+    if (!extent || count < 2)
         return;
-    // The minima and maxima QPainterPath::boundingRect finds on lines: the
-    // first element's, then each later one's when beyond them.
     const QPainterPath::Element first = m_outlinePath.elementAt(0);
     const QPainterPath::Element last = m_outlinePath.elementAt(count - 1);
-    OutlineExtent extent{first.x, first.y, first.x, first.y, count, first, last};
-    for (int i = 1; i < count; ++i) {
-        const QPainterPath::Element e = m_outlinePath.elementAt(i);
-        if (e.type != QPainterPath::MoveToElement && e.type != QPainterPath::LineToElement)
-            return;
-        if (e.x > extent.right)
-            extent.right = e.x;
-        else if (e.x < extent.left)
-            extent.left = e.x;
-        if (e.y > extent.bottom)
-            extent.bottom = e.y;
-        else if (e.y < extent.top)
-            extent.top = e.y;
-    }
-    if (std::isfinite(extent.left) && std::isfinite(extent.right) && std::isfinite(extent.top)
-        && std::isfinite(extent.bottom))
-        KeepOutlineExtent(extent);
-}
-
-void CSVGElementText::KeepOutlineExtent(const OutlineExtent& extent)
-{
-    if (m_outlineExtent)
-        *m_outlineExtent = extent;
-    else
-        m_outlineExtent = std::make_unique<OutlineExtent>(extent);
+    m_outlineExtent = OutlineExtent{*extent, count, QPointF(first.x, first.y), QPointF(last.x, last.y)};
 }
 
 std::optional<CSVGElementText::OutlineExtent> CSVGElementText::CurrentOutlineExtent() const
 {
     if (!m_outlineExtent || m_outlinePath.elementCount() != m_outlineExtent->count)
         return std::nullopt;
-    const auto same = [](const QPainterPath::Element& a, const QPainterPath::Element& b) {
-        return a.x == b.x && a.y == b.y && a.type == b.type;
-    };
+    const auto same = [](const QPainterPath::Element& a, const QPointF& b) { return a.x == b.x() && a.y == b.y(); };
     if (!same(m_outlinePath.elementAt(0), m_outlineExtent->first)
         || !same(m_outlinePath.elementAt(m_outlineExtent->count - 1), m_outlineExtent->last))
         return std::nullopt;
-    return *m_outlineExtent;
+    return m_outlineExtent;
 }
 
 void CSVGElementText::FollowOutlineMove(std::optional<OutlineExtent> extent, const QTransform& transform)
 {
-    if (!extent || m_outlinePath.elementCount() != extent->count) {
-        m_outlineExtent.reset();
+    m_outlineExtent.reset();
+    if (!extent || m_outlinePath.elementCount() != extent->count)
         return;
-    }
     // As the outline was moved: nothing for no move, every coordinate
     // plus the offset for a translation.
     switch (transform.type()) {
@@ -648,26 +677,20 @@ void CSVGElementText::FollowOutlineMove(std::optional<OutlineExtent> extent, con
     case QTransform::TxTranslate: {
         const double dx = transform.dx();
         const double dy = transform.dy();
-        extent->left += dx;
-        extent->right += dx;
-        extent->top += dy;
-        extent->bottom += dy;
-        extent->first.x += dx;
-        extent->first.y += dy;
-        extent->last.x += dx;
-        extent->last.y += dy;
-        if (!std::isfinite(extent->left) || !std::isfinite(extent->right) || !std::isfinite(extent->top)
-            || !std::isfinite(extent->bottom)) {
-            m_outlineExtent.reset();
+        const std::optional<SvgPathExtent::Extent> moved = SvgPathExtent::Moved(extent->extent, dx, dy);
+        if (!moved)
             return;
+        extent->extent = *moved;
+        if (dx != 0.0 || dy != 0.0) {
+            extent->first += QPointF(dx, dy);
+            extent->last += QPointF(dx, dy);
         }
         break;
     }
     default:
-        m_outlineExtent.reset();
         return;
     }
-    KeepOutlineExtent(*extent);
+    m_outlineExtent = extent;
 }
 
 std::optional<QRectF> CSVGElementText::KnownPainterPathBound() const
@@ -677,13 +700,13 @@ std::optional<QRectF> CSVGElementText::KnownPainterPathBound() const
     const std::optional<OutlineExtent> extent = CurrentOutlineExtent();
     if (!extent)
         return std::nullopt;
-    return QRectF(extent->left, extent->top, extent->right - extent->left, extent->bottom - extent->top);
+    return SvgPathExtent::Box(extent->extent);
 }
 
 QRectF CSVGElementText::OutlineBound() const
 {
     if (const std::optional<OutlineExtent> extent = CurrentOutlineExtent())
-        return QRectF(extent->left, extent->top, extent->right - extent->left, extent->bottom - extent->top);
+        return SvgPathExtent::Box(extent->extent);
     return m_outlinePath.boundingRect();
 }
 

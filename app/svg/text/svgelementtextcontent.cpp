@@ -483,7 +483,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             if (!noOutline)
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
                                          shape.bounds.translated(penX, baseline), glyphs.Shared(),
-                                         codePoint});
+                                         codePoint, shape.solidExtent});
         } else {
             const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
@@ -744,7 +744,7 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
     // The box of all glyphs together, without putting them together.
     const QRectF bounds = LayoutBounds();
     const std::lock_guard<std::mutex> hold(m_charBoxLock);
-    m_pendingPlacement = Placement{transform, QTransform::fromTranslate(-bounds.x(), -bounds.y())};
+    m_pendingPlacement = Placement{transform, QPointF(-bounds.x(), -bounds.y())};
     m_pendingBoxMoves.clear();
 }
 
@@ -775,7 +775,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
     }
     m_bCharBoxesOfLayout = false;
     const QTransform transform = m_pendingPlacement->transform;
-    const QTransform shift = m_pendingPlacement->shift;
+    const QTransform shift = QTransform::fromTranslate(m_pendingPlacement->shift.x(), m_pendingPlacement->shift.y());
     m_pendingPlacement.reset();
     const auto place = [&transform, &shift](const CSVGRect& box) {
         const CSVGRect moved = moveCentre(box, transform);
