@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -202,6 +203,8 @@ private slots:
     void lineWidthsAreOnePerLineWithCharacters();
     void laterContentWinsSharedCharacterIndex();
     void glyphRecordsTakeEachLineThenTheTextsMoves();
+    void glyphListAnswersWhatWasSet_data();
+    void glyphListAnswersWhatWasSet();
     void knownOutlineBoxIsTheOutlinesOwnBox_data();
     void knownOutlineBoxIsTheOutlinesOwnBox();
     void curvatureReadsTheCurveAngleAttribute();
@@ -2094,6 +2097,68 @@ void TestSvgText::curveGuidePenFollowsZoom()
     QVERIFY(near(text->GetCurveGuide().radius, 20.0));
     text->TransformCurveGuide(QTransform::fromScale(1, 2));
     QVERIFY(near(text->GetCurveGuide().radius, 20.0));
+}
+
+// Steps, " " apart: "g3" the glyph of index 3 alone, "p3" with its pen
+// position, "o3" the pen position alone; index i's glyph is a square
+// of side i, its pen position (i, 2i).
+void TestSvgText::glyphListAnswersWhatWasSet_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("in order") << "p1 p2 p3 p4";
+    QTest::newRow("in order, glyphs alone") << "g1 g2 g3";
+    QTest::newRow("a gap") << "p1 p2 p5 p6";
+    QTest::newRow("starting late") << "p4 p5";
+    QTest::newRow("glyphs, then positions") << "g1 g2 g3 o1 o2 o3";
+    QTest::newRow("glyphs beyond the positions") << "p1 g2 g3 p4";
+    QTest::newRow("positions past the glyphs") << "g1 o2 o3";
+    QTest::newRow("back to an earlier slot") << "p1 p2 p3 g2";
+    QTest::newRow("one far") << "g40";
+}
+
+void TestSvgText::glyphListAnswersWhatWasSet()
+{
+    QFETCH(QString, steps);
+    const auto glyphOf = [](int i) {
+        QPainterPath path;
+        path.addRect(0, 0, i, i);
+        return path;
+    };
+    CSVGElementTextContent::GlyphList list;
+    std::map<int, bool> glyphs;
+    std::map<int, QPointF> origins;
+    int last = 0;
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int i = step.mid(1).toInt();
+        const QPointF origin(i, 2 * i);
+        if (step.startsWith(QLatin1Char('g'))) {
+            list.SetGlyph(i, glyphOf(i));
+            glyphs[i] = true;
+        } else if (step.startsWith(QLatin1Char('p'))) {
+            list.SetGlyph(i, glyphOf(i), origin);
+            glyphs[i] = true;
+            origins[i] = origin;
+        } else {
+            list.SetOrigin(i, origin);
+            origins[i] = origin;
+        }
+        last = std::max(last, i);
+    }
+    QCOMPARE(list.Size(), last);
+    QCOMPARE(list.GlyphCount(), int(glyphs.size()));
+    QCOMPARE(list.HasOrigins(), !origins.empty());
+    for (int i = 0; i <= last + 1; ++i) {
+        const QPainterPath* glyph = list.Find(i);
+        QCOMPARE(glyph != nullptr, glyphs.count(i) == 1);
+        if (glyph)
+            QVERIFY(samePaths(*glyph, glyphOf(i)));
+        const std::optional<QPointF> origin = list.FindOrigin(i);
+        QCOMPARE(origin.has_value(), origins.count(i) == 1);
+        if (origin)
+            QCOMPARE(*origin, origins[i]);
+    }
+    QCOMPARE(list.ToMap().size(), int(glyphs.size()));
+    QCOMPARE(list.OriginMap().size(), int(origins.size()));
 }
 
 // Steps, ";" apart: "t dx dy" a translation, "m a b c d dx dy" any
