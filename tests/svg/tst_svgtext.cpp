@@ -203,6 +203,8 @@ private slots:
     void lineWidthsAreOnePerLineWithCharacters();
     void laterContentWinsSharedCharacterIndex();
     void glyphRecordsTakeEachLineThenTheTextsMoves();
+    void layoutLineWidthsAreTheTextMeasuredAlone_data();
+    void layoutLineWidthsAreTheTextMeasuredAlone();
     void glyphListAnswersWhatWasSet_data();
     void glyphListAnswersWhatWasSet();
     void knownOutlineBoxIsTheOutlinesOwnBox_data();
@@ -2097,6 +2099,38 @@ void TestSvgText::curveGuidePenFollowsZoom()
     QVERIFY(near(text->GetCurveGuide().radius, 20.0));
     text->TransformCurveGuide(QTransform::fromScale(1, 2));
     QVERIFY(near(text->GetCurveGuide().radius, 20.0));
+}
+
+void TestSvgText::layoutLineWidthsAreTheTextMeasuredAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("attributes");
+    QTest::newRow("plain") << "Hello world" << "";
+    QTest::newRow("spaces") << "  a  b  " << "";
+    QTest::newRow("lines") << "ab\n\ncd e\n" << "";
+    QTest::newRow("spaced") << "Wide apart" << "letter-spacing=2.5";
+    QTest::newRow("bold italic") << "Slanted" << "font-weight=bold font-style=italic";
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"a\U0001D400b\U0001F600") << "";
+    QTest::newRow("no font has it") << QString::fromUcs4(U"a\u0D05b\u4E2D") << "font-size=30px";
+}
+
+// The layout measures its lines with the glyphs it lays out: the widths
+// are those the text measured on its own gets.
+void TestSvgText::layoutLineWidthsAreTheTextMeasuredAlone()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, attributes);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> given{{QStringLiteral("font-size"), QStringLiteral("20px")}};
+    for (const QString& attribute : attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        given.append({attribute.section(QLatin1Char('='), 0, 0), attribute.section(QLatin1Char('='), 1)});
+    TextPtr element = makeText(doc, text, given);
+    element->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(element.get());
+    const QMap<int, int> laidOut = line->GetLineWidths();
+    QVERIFY(!laidOut.isEmpty());
+    line->MeasureLineWidths(text.toStdWString(), line->MakeFont());
+    QCOMPARE(line->GetLineWidths(), laidOut);
 }
 
 // Steps, " " apart: "g3" the glyph of index 3 alone, "p3" with its pen

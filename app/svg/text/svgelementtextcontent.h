@@ -245,6 +245,10 @@ private:
     void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
     // The SVG-font rule of MeasureLineWidths.
     void MeasureSvgFontLines(const std::wstring& text, const SvgFont& font);
+    // The glyphs of one font in a layout.
+    class GlyphCache;
+    // MeasureLineWidths with the layout's glyphs of the font, when given.
+    void MeasureLineWidths(const std::wstring& text, const QFont& font, GlyphCache* glyphs);
     // Fills the line widths: the running sum per line (from 1) of the
     // whole part of width(code point), restarted at each line feed.
     void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
