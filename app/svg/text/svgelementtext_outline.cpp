@@ -227,8 +227,6 @@ struct GlyphSet
     int front() const { return *first; }
 };
 
-// Every glyph of the set kept solid and standing on the grid: moved to
-// the first one's pen position and back exactly.
 // The extent of SvgTightPath::Join(parts) from the parts' own, when every
 // part that is not empty has one. The parts follow each other whole (none
 // ends in a lone move), and a coordinate tied with an earlier one leaves
@@ -259,6 +257,8 @@ std::optional<SvgPathExtent::Extent> joinedExtent(const std::vector<QPainterPath
     return sum;
 }
 
+// Every glyph of the set kept solid and standing on the grid: moved to
+// the first one's pen position and back exactly.
 bool onGrid(const std::vector<CSVGElementText::GlyphPiece>& pieces, const GlyphSet& set)
 {
     return std::all_of(set.begin(), set.end(), [&pieces](int i) {
@@ -431,7 +431,7 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces,
             parts.push_back(SvgGlyphUnion::Unite(solids));
         }
         if (extent) {
-            // A part of one path whose extent is not kept is read.
+            // A part whose extent is not kept is read.
             for (size_t k = before; k < parts.size(); ++k)
                 extents.push_back(parts.size() == before + 1 && known ? known : SvgPathExtent::Of(parts[k]));
         }
