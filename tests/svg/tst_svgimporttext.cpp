@@ -17,6 +17,7 @@
 #include "pathbits.h"
 #include "poolthreads.h"
 #include "svgtightpath.h"
+#include "svgpathextent.h"
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -24,6 +25,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -143,7 +145,7 @@ std::vector<CSVGElementText::GlyphPiece> pieces(const QFont& font, const QString
         if (!glyph)
             glyph = &table->Add(code, SvgGlyphStore::Make(font, raw, code, QString(ch)));
         out.push_back({glyph->outline.translated(pen), glyph->solid, pen, glyph->bounds.translated(pen),
-                       keep ? table : nullptr, code});
+                       keep ? table : nullptr, code, false, glyph->solidExtent});
         pen += QPointF(std::round(glyph->advance * step * 1024.0) / 1024.0, rise);
     }
     return out;
@@ -351,6 +353,66 @@ private slots:
         QCOMPARE(sum.toSubpathPolygons().size(), outlines);
         QVERIFY2(std::fabs(filledArea(sum) - area) < 0.01, qPrintable(QString::number(filledArea(sum))));
         QVERIFY(sum.contains(QPointF(101, 51)));
+    }
+
+    void unionExtentIsTheUnionsOwn_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<double>("rise");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("apart") << "Wide" << QPointF(10.5, 20.25) << 1.2 << 0.0 << true << true;
+        QTest::newRow("meeting, kept") << "ffi" << QPointF(100, 50) << 0.6 << 0.0 << true << true;
+        QTest::newRow("meeting, kept again") << "ffi" << QPointF(-3.75, 812.5) << 0.6 << 0.0 << true << true;
+        QTest::newRow("meeting, not kept") << "rtf" << QPointF(0, 0) << 0.5 << 1.5 << false << true;
+        QTest::newRow("off the grid") << "ff" << QPointF(100.3, 50.1) << 0.6 << 0.0 << true << true;
+        QTest::newRow("spaces") << "a  b c" << QPointF(7.1, -3.3) << 1.0 << 0.0 << true << true;
+        QTest::newRow("at the origin") << "o" << QPointF(0, 0) << 1.0 << 0.0 << true << true;
+        QTest::newRow("below zero") << "ab" << QPointF(-0.0, -1e-7) << 1.0 << -0.25 << true << true;
+        QTest::newRow("far") << "xo" << QPointF(9e8, -9e8) << 1.0 << 0.0 << true << true;
+        // Glyphs past the union's bound are joined as they are: lines
+        // (W) are read, curves (o) give no extent.
+        QTest::newRow("past the union's bound, lines") << QString(kMaxSvgUnitedGlyphs + 3, QLatin1Char('W'))
+                                                       << QPointF(1, 1) << 0.3 << 0.0 << true << true;
+        QTest::newRow("past the union's bound, curves") << QString(kMaxSvgUnitedGlyphs + 3, QLatin1Char('o'))
+                                                        << QPointF(1, 1) << 0.3 << 0.0 << true << false;
+        QTest::newRow("curves beside lines") << QStringLiteral("W") + QString(kMaxSvgUnitedGlyphs + 3, QLatin1Char('o'))
+                                             << QPointF(1, 1) << 0.3 << 0.0 << true << false;
+    }
+
+    // The extent the union hands out with it is what reading the union
+    // gives, and so is its box, to the bit.
+    void unionExtentIsTheUnionsOwn()
+    {
+        QFETCH(QString, word);
+        QFETCH(QPointF, start);
+        QFETCH(double, step);
+        QFETCH(double, rise);
+        QFETCH(bool, keep);
+        QFETCH(bool, known);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(37);
+        // Twice: the second finds the unions kept.
+        for (int round = 0; round < 2; ++round) {
+            std::optional<SvgPathExtent::Extent> extent;
+            const QPainterPath united = CSVGElementText::UniteGlyphs(pieces(font, word, start, step, rise, keep), &extent);
+            QCOMPARE(extent.has_value(), known);
+            QVERIFY(samePaths(united, CSVGElementText::UniteGlyphs(pieces(font, word, start, step, rise, keep))));
+            if (!extent)
+                continue;
+            const std::optional<SvgPathExtent::Extent> read = SvgPathExtent::Of(united);
+            QVERIFY(read);
+            const QRectF box = united.boundingRect(), made = SvgPathExtent::Box(*extent);
+            const double got[] = {extent->left, extent->top, extent->right, extent->bottom,
+                                  made.x(), made.y(), made.width(), made.height()};
+            const double want[] = {read->left, read->top, read->right, read->bottom,
+                                   box.x(), box.y(), box.width(), box.height()};
+            for (int i = 0; i < 8; ++i)
+                QVERIFY2(std::memcmp(&got[i], &want[i], sizeof(double)) == 0,
+                         qPrintable(QStringLiteral("%1: %2 for %3").arg(i).arg(got[i], 0, 'g', 17).arg(want[i], 0, 'g', 17)));
+        }
     }
 
     void unionsOfNeighboursAreKeptPerFont_data()
@@ -881,7 +943,7 @@ private slots:
         for (const QPointF& corner : corners) {
             QPainterPath square;
             square.addRect(QRectF(corner, QSizeF(10, 10)));
-            pieces.push_back({square, QPainterPath(), QPointF(), square.boundingRect(), nullptr, 0});
+            pieces.push_back({square, QPainterPath(), QPointF(), square.boundingRect(), nullptr, 0, false, std::nullopt});
         }
         std::vector<QPainterPath> parts;
         for (const QVector<int>& set : sets) {

@@ -21,7 +21,9 @@
 #include <QRawFont>
 #include <QtMath>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -201,6 +203,12 @@ private slots:
     void lineWidthsAreOnePerLineWithCharacters();
     void laterContentWinsSharedCharacterIndex();
     void glyphRecordsTakeEachLineThenTheTextsMoves();
+    void layoutLineWidthsAreTheTextMeasuredAlone_data();
+    void layoutLineWidthsAreTheTextMeasuredAlone();
+    void glyphListAnswersWhatWasSet_data();
+    void glyphListAnswersWhatWasSet();
+    void knownOutlineBoxIsTheOutlinesOwnBox_data();
+    void knownOutlineBoxIsTheOutlinesOwnBox();
     void curvatureReadsTheCurveAngleAttribute();
     void textTransformAgreesWithRotationAndTranslation();
     void eachLayoutReadsItsOwnTransform();
@@ -2091,6 +2099,202 @@ void TestSvgText::curveGuidePenFollowsZoom()
     QVERIFY(near(text->GetCurveGuide().radius, 20.0));
     text->TransformCurveGuide(QTransform::fromScale(1, 2));
     QVERIFY(near(text->GetCurveGuide().radius, 20.0));
+}
+
+void TestSvgText::layoutLineWidthsAreTheTextMeasuredAlone_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("attributes");
+    QTest::newRow("plain") << "Hello world" << "";
+    QTest::newRow("spaces") << "  a  b  " << "";
+    QTest::newRow("lines") << "ab\n\ncd e\n" << "";
+    QTest::newRow("spaced") << "Wide apart" << "letter-spacing=2.5";
+    QTest::newRow("bold italic") << "Slanted" << "font-weight=bold font-style=italic";
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"a\U0001D400b\U0001F600") << "";
+    QTest::newRow("no font has it") << QString::fromUcs4(U"a\u0D05b\u4E2D") << "font-size=30px";
+}
+
+// The layout measures its lines with the glyphs it lays out: the widths
+// are those the text measured on its own gets.
+void TestSvgText::layoutLineWidthsAreTheTextMeasuredAlone()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, attributes);
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> given{{QStringLiteral("font-size"), QStringLiteral("20px")}};
+    for (const QString& attribute : attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        given.append({attribute.section(QLatin1Char('='), 0, 0), attribute.section(QLatin1Char('='), 1)});
+    TextPtr element = makeText(doc, text, given);
+    element->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(element.get());
+    const QMap<int, int> laidOut = line->GetLineWidths();
+    QVERIFY(!laidOut.isEmpty());
+    line->MeasureLineWidths(text.toStdWString(), line->MakeFont());
+    QCOMPARE(line->GetLineWidths(), laidOut);
+}
+
+// Steps, " " apart: "g3" the glyph of index 3 alone, "p3" with its pen
+// position, "o3" the pen position alone; index i's glyph is a square
+// of side i, its pen position (i, 2i).
+void TestSvgText::glyphListAnswersWhatWasSet_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("in order") << "p1 p2 p3 p4";
+    QTest::newRow("in order, glyphs alone") << "g1 g2 g3";
+    QTest::newRow("a gap") << "p1 p2 p5 p6";
+    QTest::newRow("starting late") << "p4 p5";
+    QTest::newRow("glyphs, then positions") << "g1 g2 g3 o1 o2 o3";
+    QTest::newRow("glyphs beyond the positions") << "p1 g2 g3 p4";
+    QTest::newRow("positions past the glyphs") << "g1 o2 o3";
+    QTest::newRow("back to an earlier slot") << "p1 p2 p3 g2";
+    QTest::newRow("one far") << "g40";
+}
+
+void TestSvgText::glyphListAnswersWhatWasSet()
+{
+    QFETCH(QString, steps);
+    const auto glyphOf = [](int i) {
+        QPainterPath path;
+        path.addRect(0, 0, i, i);
+        return path;
+    };
+    CSVGElementTextContent::GlyphList list;
+    std::map<int, bool> glyphs;
+    std::map<int, QPointF> origins;
+    int last = 0;
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int i = step.mid(1).toInt();
+        const QPointF origin(i, 2 * i);
+        if (step.startsWith(QLatin1Char('g'))) {
+            list.SetGlyph(i, glyphOf(i));
+            glyphs[i] = true;
+        } else if (step.startsWith(QLatin1Char('p'))) {
+            list.SetGlyph(i, glyphOf(i), origin);
+            glyphs[i] = true;
+            origins[i] = origin;
+        } else {
+            list.SetOrigin(i, origin);
+            origins[i] = origin;
+        }
+        last = std::max(last, i);
+    }
+    QCOMPARE(list.Size(), last);
+    QCOMPARE(list.GlyphCount(), int(glyphs.size()));
+    QCOMPARE(list.HasOrigins(), !origins.empty());
+    for (int i = 0; i <= last + 1; ++i) {
+        const QPainterPath* glyph = list.Find(i);
+        QCOMPARE(glyph != nullptr, glyphs.count(i) == 1);
+        if (glyph)
+            QVERIFY(samePaths(*glyph, glyphOf(i)));
+        const std::optional<QPointF> origin = list.FindOrigin(i);
+        QCOMPARE(origin.has_value(), origins.count(i) == 1);
+        if (origin)
+            QCOMPARE(*origin, origins[i]);
+    }
+    QCOMPARE(list.ToMap().size(), int(glyphs.size()));
+    QCOMPARE(list.OriginMap().size(), int(origins.size()));
+}
+
+// Steps, ";" apart: "t dx dy" a translation, "m a b c d dx dy" any
+// matrix, by TransformPaths; "p" the placement by the transform
+// attribute; "e" a new text laid out; "o" the outline changed in place.
+void TestSvgText::knownOutlineBoxIsTheOutlinesOwnBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tspans");
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("knownAtEnd");
+
+    QTest::newRow("plain") << "Hello world" << false << "" << "t 10.3 -2.7;t 0.001 0;t 1e-13 7" << true;
+    QTest::newRow("far") << "Far away" << false << "" << "t 1e8 0.3;t 0.7 1e-9;t -1e8 -0.3;t 0.1 0.1" << true;
+    QTest::newRow("many moves") << "Many small moves" << false << "" << "n 300" << true;
+    QTest::newRow("tspans") << "ab|cd|e" << true << "" << "t 0.1 0.2;t -1e6 3e5" << true;
+    QTest::newRow("spaces") << "a  b   c " << false << "" << "t 2.5 0;t 0 -2.5" << true;
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"a\U0001D400b\U0001F600") << false << ""
+                                    << "t 3.25 1.125" << true;
+    QTest::newRow("no move") << "Hello" << false << "" << "m 1 0 0 1 0 0;t 0 0;t -0 -0" << true;
+    QTest::newRow("turned") << "Turn" << false << "" << "t 1 1;m 0.8 0.6 -0.6 0.8 0 0;t 5 5" << false;
+    QTest::newRow("scaled") << "Scale" << false << "" << "m 2 0 0 0.5 0 0;t 1 1" << false;
+    QTest::newRow("mirrored") << "Mirror" << false << "" << "m -1 0 0 1 0 0" << false;
+    QTest::newRow("curved") << "Curved text" << false << "text-curvature=120" << "t 1 2" << false;
+    QTest::newRow("placed") << "Placed" << false << "transform=matrix(1,0,0,1,3.3,-4.4)" << "p;t 0.5 0.5" << true;
+    QTest::newRow("placed turned") << "Placed" << false << "transform=matrix(0.8,0.6,-0.6,0.8,3,4)" << "p" << false;
+    QTest::newRow("after an edit") << "before" << false << "" << "m 2 0 0 2 0 0;e;t 4 4" << true;
+    QTest::newRow("changed in place") << "Hello" << false << "" << "t 1 1;o;t 1 1" << false;
+}
+
+void TestSvgText::knownOutlineBoxIsTheOutlinesOwnBox()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, tspans);
+    QFETCH(QString, attributes);
+    QFETCH(QString, steps);
+    QFETCH(bool, knownAtEnd);
+
+    CSVGDocument doc;
+    QList<QPair<QString, QString>> given{{QStringLiteral("font-size"), QStringLiteral("20px")}};
+    for (const QString& attribute : attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        given.append({attribute.section(QLatin1Char('='), 0, 0), attribute.section(QLatin1Char('='), 1)});
+    TextPtr element = makeText(doc, tspans ? QString() : text, given);
+    if (tspans) {
+        for (const QString& line : text.split(QLatin1Char('|'))) {
+            CSVGElement* tspan = doc.CreateElement(L"tspan");
+            tspan->SetAttribute(L"id", doc.MakeUniqueId(L"tspan"), false);
+            element->AppendChild(tspan, false, false);
+            tspan->SetText(line.toStdWString(), false);
+        }
+    }
+    element->UpdateLayoutTransform(true);
+    if (!attributes.contains(QLatin1String("curvature")))
+        QVERIFY(element->KnownPainterPathBound().has_value());
+
+    // The same to the last bit as the path's own box, whenever known.
+    const auto check = [&element](const QString& when) {
+        const std::optional<QRectF> known = element->KnownPainterPathBound();
+        if (!known)
+            return true;
+        const QRectF box = element->GetPainterPath().boundingRect();
+        const double got[] = {known->x(), known->y(), known->width(), known->height()};
+        const double want[] = {box.x(), box.y(), box.width(), box.height()};
+        for (int i = 0; i < 4; ++i) {
+            if (std::memcmp(&got[i], &want[i], sizeof(double)) != 0) {
+                qWarning("after %s: %.17g for %.17g", qPrintable(when), got[i], want[i]);
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(check(QStringLiteral("the layout")));
+    for (const QString& step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList words = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.first() == QLatin1String("t")) {
+            element->TransformPaths(QTransform::fromTranslate(words[1].toDouble(), words[2].toDouble()));
+        } else if (words.first() == QLatin1String("m")) {
+            element->TransformPaths(QTransform(words[1].toDouble(), words[2].toDouble(), words[3].toDouble(),
+                                               words[4].toDouble(), words[5].toDouble(), words[6].toDouble()));
+        } else if (words.first() == QLatin1String("p")) {
+            element->UpdateTextTransform(true);
+        } else if (words.first() == QLatin1String("e")) {
+            element->SetText(L"after the edit", false);
+            element->UpdateLayoutTransform(true);
+        } else if (words.first() == QLatin1String("o")) {
+            element->OutlinePath().translate(0.25, 0.25);
+        } else if (words.first() == QLatin1String("n")) {
+            // Translations by odd fractions, each checked.
+            quint32 seed = 12345;
+            for (int i = 0; i < words[1].toInt(); ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const double dx = double(seed % 20011) / 997.0 - 10.0;
+                seed = seed * 1103515245u + 12345u;
+                const double dy = double(seed % 30011) / 1999.0 - 7.5;
+                element->TransformPaths(QTransform::fromTranslate(dx, dy));
+                QVERIFY(check(step));
+            }
+        }
+        QVERIFY(check(step));
+    }
+    QCOMPARE(element->KnownPainterPathBound().has_value(), knownAtEnd);
 }
 
 FERROW_TEST_MAIN(TestSvgText)

@@ -56,6 +56,14 @@ public:
         return piece;
     }
     void add(const QPainterPath& path) { add(pieceOf(path)); }
+    // A path neither empty nor ending in a lone move, by its box.
+    void addBox(const QRectF& box)
+    {
+        Piece piece;
+        piece.empty = false;
+        piece.rect = box;
+        add(piece);
+    }
     void add(const Piece& piece)
     {
         if (piece.empty)

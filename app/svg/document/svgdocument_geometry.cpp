@@ -329,12 +329,24 @@ constexpr int kSideBySideBoundLeaves = 1024;
 
 // What a leaf adds to a box: nothing when hidden, else its outline turned
 // back by unturn (when turned).
-void addLeafOutline(JoinedPathBounds& bounds, CSVGElementShape* leaf, const QTransform& unturn, bool turned)
+// A text adds the box it keeps of its outline, when it keeps one.
+void addTextOutline(JoinedPathBounds& bounds, CSVGElementShape* text)
+{
+    if (const std::optional<QRectF> known = text->KnownPainterPathBound())
+        bounds.addBox(*known);
+    else
+        bounds.add(text->GetPainterPath());
+}
+
+// Inline: it is called per leaf of every box walk.
+inline void addLeafOutline(JoinedPathBounds& bounds, CSVGElementShape* leaf, const QTransform& unturn, bool turned)
 {
     if (!leaf || isHidden(leaf))
         return;
     if (turned)
         bounds.add(unturn.map(leaf->GetPainterPath()));
+    else if (leaf->GetType() == SVG_ELEM_TEXT)
+        addTextOutline(bounds, leaf);
     else
         bounds.add(leaf->GetPainterPath());
 }

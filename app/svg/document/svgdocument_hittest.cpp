@@ -201,14 +201,18 @@ QRectF refreshBounds(CSVGElementShape* shape)
         return bounds;
     }
     case SVG_ELEM_TEXT: {
+        CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
+        const bool guide = text && text->GetCurvature() != 0.0f && text->HasCurveGuidePath()
+                           && g_svgUtil.StrToNumber(text->GetAttribute(L"text-curvature-circle")) != 0.0f;
+        if (!shape->IsEditing() && !guide) {
+            if (const std::optional<QRectF> known = shape->KnownPainterPathBound())
+                return *known;
+        }
         QPainterPath sum = shape->GetPainterPath();
         if (shape->IsEditing())
             sum.addPath(shape->RotationTransform(-shape->GetRotateAngle()).map(shape->OutlinePath()));
-        if (CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape)) {
-            const float circle = g_svgUtil.StrToNumber(text->GetAttribute(L"text-curvature-circle"));
-            if (circle != 0.0f && text->GetCurvature() != 0.0f && text->HasCurveGuidePath())
-                sum.addPath(text->GetCurveGuidePath());
-        }
+        if (guide)
+            sum.addPath(text->GetCurveGuidePath());
         return sum.boundingRect();
     }
     default:

@@ -742,7 +742,11 @@ std::optional<QString> CSVGElement::OversizeOfShape(CSVGElementShape* shape, con
     if (!made)
         return std::nullopt;
     const QPainterPath& outline = *made;
-    QRectF bound = outline.boundingRect();
+    // An unturned text's make outline is its painter path.
+    const std::optional<QRectF> known = shape->GetType() == SVG_ELEM_TEXT && shape->GetRotateAngle() == 0
+                                            ? shape->KnownPainterPathBound()
+                                            : std::nullopt;
+    QRectF bound = known ? *known : outline.boundingRect();
 
     // A leaf that no walk opens is its only leaf, and it is visible.
     const bool printCut = opensForShapeLeaves(leaf) || isMergeOf(leaf, 7, 7) ? HasPrintCutLeaf(leaf)

@@ -103,7 +103,11 @@ public:
     }
     void SetDistortPath(const QPainterPath& path) { m_distortPath = path; }
     void SetCurvedPath(const QPainterPath& path);
-    void TransformPaths(const QTransform& transform);
+    virtual void TransformPaths(const QTransform& transform);
+    // GetPainterPath().boundingRect(), when the element keeps that box
+    // without reading the path; only for a path neither empty nor ending
+    // in a lone move.
+    virtual std::optional<QRectF> KnownPainterPathBound() const { return std::nullopt; }
     void InvalidatePath() { SetAuxFlag(true); }
 
     // --- rotation and frame --------------------------------------------------------

@@ -521,6 +521,10 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
             && (m_piecesStale.empty() || m_piecesStale.count(leaf) == 0)) {
             sum.add(m_ahead[ahead].piece);
             ++ahead;
+        } else if (const std::optional<QRectF> known = leaf->GetType() == SVG_ELEM_TEXT
+                                                           ? leafShape->KnownPainterPathBound()
+                                                           : std::nullopt) {
+            sum.addBox(*known);
         } else {
             sum.add(leafShape->GetPainterPath());
         }

@@ -227,7 +227,8 @@ QPointF SvgImportNormalizer::InkCorner(CSVGElementText* text, QPointF shift, QPo
 {
     // Each line's top stands at its y; in SVG that y is the line's
     // baseline, one ascent lower.
-    const QRectF ink = text->GetPainterPath().boundingRect().translated(shift);
+    const std::optional<QRectF> known = text->KnownPainterPathBound();
+    const QRectF ink = (known ? *known : text->GetPainterPath().boundingRect()).translated(shift);
     std::vector<CSVGElement*> below;
     text->CollectSubtree(below, false);
     const auto first = std::find_if(below.begin(), below.end(),

@@ -5,6 +5,7 @@
 #include "curvearc.h"
 #include "curveguide.h"
 #include "svgglyphstore.h"
+#include "svgpathextent.h"
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -47,6 +49,10 @@ public:
     // The point lies in the rotated bound rectangle.
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     void UpdateBBox() override;
+    void TransformPaths(const QTransform& transform) override;
+    // The outline's box, kept from the layout through its translations
+    // while the outline holds lines only.
+    std::optional<QRectF> KnownPainterPathBound() const override;
     // Full relayout of the children from the text and the attributes. The
     // outline is the glyphs' union; without uniteGlyphs they are only put
     // together (the same extent, for a layout whose box alone is read).
@@ -86,13 +92,16 @@ public:
         std::shared_ptr<SvgGlyphStore::Table> font = nullptr;
         uint codePoint = 0;
         bool pathAtOrigin = false;
+        std::optional<SvgPathExtent::Extent> solidExtent;   // the solid's, when it is all lines
 
         // The path where the glyph stands.
         QPainterPath Placed() const { return pathAtOrigin ? path.translated(at.x(), at.y()) : path; }
     };
     // The union of the pieces: only glyphs that overlap or touch are united
     // with each other; every other one is its solid form, appended.
-    static QPainterPath UniteGlyphs(const std::vector<GlyphPiece>& pieces);
+    // With extent, that receives the union's extent when it is all lines.
+    static QPainterPath UniteGlyphs(const std::vector<GlyphPiece>& pieces,
+                                    std::optional<SvgPathExtent::Extent>* extent = nullptr);
     void RebuildOutline(const QTransform& transform, bool withCurve);
     void UpdateTextTransform(bool withCurve);
     void TransformGlyphPaths(const QTransform& transform);
@@ -134,6 +143,10 @@ public:
     void DrawCurveGuide(QPainter* painter, double zoom);
     // Dashed pink, at least 0.6 wide, thinner as the canvas zooms in.
     static QPen CurveGuidePen(double zoom);
+
+protected:
+    // The outline is handed out for change: its extent is no longer known.
+    void SettleOutline() override { m_outlineExtent.reset(); }
 
 private:
     // SetAttribute of a name whose id is known; the shape children are
@@ -193,6 +206,26 @@ private:
     // Some glyph is kept (taken or added); the lock held.
     bool HoldsGlyphs() const;
     void ClearGlyphPaths();
+    // The outline's extent while it holds lines only, moved along with it,
+    // and what tells the outline it is of (its count of elements, its
+    // first and last point).
+    struct OutlineExtent
+    {
+        SvgPathExtent::Extent extent;
+        int count = 0;
+        QPointF first;
+        QPointF last;
+    };
+    std::optional<OutlineExtent> m_outlineExtent;
+    // Keeps extent for the outline as it is, or forgets it without one.
+    void KeepOutlineExtent(const std::optional<SvgPathExtent::Extent>& extent);
+    // m_outlinePath.boundingRect(), from the extent when it is known.
+    QRectF OutlineBound() const;
+    // The extent kept, when it is still the outline's.
+    std::optional<OutlineExtent> CurrentOutlineExtent() const;
+    // Keeps extent, moved as the outline was moved by transform, for the
+    // outline as it now is.
+    void FollowOutlineMove(std::optional<OutlineExtent> extent, const QTransform& transform);
     QList<QPainterPath> m_distortPaths;
     QList<QPainterPath> m_curvePaths;
     CurveGuide m_curveGuide;

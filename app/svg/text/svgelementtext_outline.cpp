@@ -209,7 +209,7 @@ std::vector<CSVGElementText::GlyphPiece> piecesOf(const QList<QPainterPath>& pat
     std::vector<CSVGElementText::GlyphPiece> pieces;
     pieces.reserve(size_t(paths.size()));
     for (const QPainterPath& path : paths)
-        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
+        pieces.push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0, false, std::nullopt});
     return pieces;
 }
 
@@ -226,6 +226,36 @@ struct GlyphSet
     size_t size() const { return size_t(last - first); }
     int front() const { return *first; }
 };
+
+// The extent of SvgTightPath::Join(parts) from the parts' own, when every
+// part that is not empty has one. The parts follow each other whole (none
+// ends in a lone move), and a coordinate tied with an earlier one leaves
+// the earlier, as boundingRect's reading of the joined path does.
+std::optional<SvgPathExtent::Extent> joinedExtent(const std::vector<QPainterPath>& parts,
+                                                  const std::vector<std::optional<SvgPathExtent::Extent>>& extents)
+{
+    std::optional<SvgPathExtent::Extent> sum;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (parts[k].isEmpty())
+            continue;
+        if (!extents[k])
+            return std::nullopt;
+        const SvgPathExtent::Extent& e = *extents[k];
+        if (!sum) {
+            sum = e;
+            continue;
+        }
+        if (e.left < sum->left)
+            sum->left = e.left;
+        if (e.right > sum->right)
+            sum->right = e.right;
+        if (e.top < sum->top)
+            sum->top = e.top;
+        if (e.bottom > sum->bottom)
+            sum->bottom = e.bottom;
+    }
+    return sum;
+}
 
 // Every glyph of the set kept solid and standing on the grid: moved to
 // the first one's pen position and back exactly.
@@ -292,7 +322,8 @@ QTransform transformOfText(const std::wstring& text)
 // glyph alone is its solid form, made once for its font and character. A
 // set of more glyphs than a text's could meet in a real design is appended
 // as it is.
-QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
+QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces,
+                                          std::optional<SvgPathExtent::Extent>* extent)
 {
     const int count = int(pieces.size());
     if (count == 0)
@@ -350,10 +381,23 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
     // for its elements only.
     std::vector<QPainterPath> parts;
     parts.reserve(sets.size());
+    // Each part's extent, when known without reading it: a solid or a
+    // union kept with its own, moved as the part is.
+    std::vector<std::optional<SvgPathExtent::Extent>> extents;
+    if (extent)
+        extents.reserve(sets.size());
+    const auto movedExtent = [](const std::optional<SvgPathExtent::Extent>& of, const QPointF& at) {
+        return of ? SvgPathExtent::Moved(*of, at.x(), at.y()) : std::nullopt;
+    };
     for (const GlyphSet& set : sets) {
+        const size_t before = parts.size();
+        std::optional<SvgPathExtent::Extent> known;
         if (set.size() == 1) {
+            const GlyphPiece& piece = pieces[size_t(set.front())];
             const auto [solid, at] = solidOf(set.front());
             parts.push_back(at.isNull() ? solid : solid.translated(at));
+            if (!piece.solid.isEmpty())
+                known = at.isNull() ? piece.solidExtent : movedExtent(piece.solidExtent, at);
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 parts.push_back(pieces[size_t(i)].Placed());
@@ -363,7 +407,7 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
             // they stand, and a font keeps the union of its own glyphs.
             const GlyphPiece& first = pieces[size_t(set.front())];
             std::vector<qint64> key = unionKey(pieces, set);
-            std::optional<QPainterPath> united;
+            std::optional<SvgGlyphStore::Table::Union> united;
             if (!key.empty())
                 united = first.font->FindUnion(key);
             if (!united) {
@@ -373,11 +417,12 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
                     const auto [solid, at] = solidOf(i);
                     solids.emplace_back(solid, at - first.at);
                 }
-                united = SvgGlyphUnion::Unite(solids);
-                if (!key.empty())
-                    first.font->AddUnion(std::move(key), *united);
+                const QPainterPath made = SvgGlyphUnion::Unite(solids);
+                united = key.empty() ? SvgGlyphStore::Table::Union{made, std::nullopt}
+                                     : first.font->AddUnion(std::move(key), made);
             }
-            parts.push_back(united->translated(first.at));
+            parts.push_back(united->path.translated(first.at));
+            known = movedExtent(united->extent, first.at);
         } else {
             std::vector<std::pair<QPainterPath, QPointF>> solids;
             solids.reserve(set.size());
@@ -385,7 +430,14 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces)
                 solids.push_back(solidOf(i));
             parts.push_back(SvgGlyphUnion::Unite(solids));
         }
+        if (extent) {
+            // A part whose extent is not kept is read.
+            for (size_t k = before; k < parts.size(); ++k)
+                extents.push_back(parts.size() == before + 1 && known ? known : SvgPathExtent::Of(parts[k]));
+        }
     }
+    if (extent)
+        *extent = joinedExtent(parts, extents);
     return SvgTightPath::Join(parts);
 }
 
@@ -449,19 +501,19 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
             ++solid;
         if (solid != solids.cend() && solid->index == index) {
             glyphs->push_back(
-                {*glyph, solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced});
+                {*glyph, solid->solid, solid->at, solid->box, solid->font, solid->codePoint, unplaced, solid->extent});
         } else {
             // An empty glyph (a space) is left out of the outline and its
             // box is never read: it is taken as it is.
             QPainterPath path = *glyph;
             if (path.isEmpty()) {
-                glyphs->push_back({path, QPainterPath(), QPointF(), QRectF(), nullptr, 0});
+                glyphs->push_back({path, QPainterPath(), QPointF(), QRectF(), nullptr, 0, false, std::nullopt});
                 continue;
             }
             const std::optional<QPointF> origin = unplaced ? map->FindOrigin(index) : std::nullopt;
             if (origin)
                 path = path.translated(origin->x(), origin->y());
-            glyphs->push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0});
+            glyphs->push_back({path, QPainterPath(), QPointF(), path.boundingRect(), nullptr, 0, false, std::nullopt});
         }
     }
     if (!curve)
@@ -533,7 +585,14 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
         TakeChildGlyphs(content, curve, &glyphs, curved, line.indexOffset);
         content->DropSolidGlyphs();
     }
-    m_outlinePath = append || !uniteGlyphs ? appendAll(glyphs) : UniteGlyphs(glyphs);
+    std::optional<SvgPathExtent::Extent> extent;
+    if (append || !uniteGlyphs) {
+        m_outlinePath = appendAll(glyphs);
+        extent = SvgPathExtent::Of(m_outlinePath);
+    } else {
+        m_outlinePath = UniteGlyphs(glyphs, &extent);
+    }
+    KeepOutlineExtent(extent);
 
     if (withCurve && m_fCurvature != 0.0f) {
         const QPainterPath curvedSum = appendAll(curved);
@@ -551,6 +610,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     // again (a union per glyph, each time).
     // Taken by a move assignment (a path has no move constructor): the
     // outline is the path's only holder, moved in place.
+    const std::optional<OutlineExtent> extent = CurrentOutlineExtent();
     QPainterPath outline;
     outline = std::move(m_outlinePath);
     SvgTightPath::MapInPlace(outline, transform);
@@ -568,8 +628,86 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
         TakeChildGlyphs(line.content, curve, nullptr, curved, line.indexOffset);
     }
     m_outlinePath = std::move(outline);
+    FollowOutlineMove(extent, transform);
     if (curve)
         m_curvedPath = append ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
+}
+
+void CSVGElementText::TransformPaths(const QTransform& transform)
+{
+    // The base settles the outline before it moves it, which forgets the
+    // extent: it is taken first.
+    const std::optional<OutlineExtent> extent = CurrentOutlineExtent();
+    CSVGElementShape::TransformPaths(transform);
+    FollowOutlineMove(extent, transform);
+}
+
+void CSVGElementText::KeepOutlineExtent(const std::optional<SvgPathExtent::Extent>& extent)
+{
+    m_outlineExtent.reset();
+    const int count = m_outlinePath.elementCount();
+    if (!extent || count < 2)
+        return;
+    const QPainterPath::Element first = m_outlinePath.elementAt(0);
+    const QPainterPath::Element last = m_outlinePath.elementAt(count - 1);
+    m_outlineExtent = OutlineExtent{*extent, count, QPointF(first.x, first.y), QPointF(last.x, last.y)};
+}
+
+std::optional<CSVGElementText::OutlineExtent> CSVGElementText::CurrentOutlineExtent() const
+{
+    if (!m_outlineExtent || m_outlinePath.elementCount() != m_outlineExtent->count)
+        return std::nullopt;
+    const auto same = [](const QPainterPath::Element& a, const QPointF& b) { return a.x == b.x() && a.y == b.y(); };
+    if (!same(m_outlinePath.elementAt(0), m_outlineExtent->first)
+        || !same(m_outlinePath.elementAt(m_outlineExtent->count - 1), m_outlineExtent->last))
+        return std::nullopt;
+    return m_outlineExtent;
+}
+
+void CSVGElementText::FollowOutlineMove(std::optional<OutlineExtent> extent, const QTransform& transform)
+{
+    m_outlineExtent.reset();
+    if (!extent || m_outlinePath.elementCount() != extent->count)
+        return;
+    // As the outline was moved: nothing for no move, every coordinate
+    // plus the offset for a translation.
+    switch (transform.type()) {
+    case QTransform::TxNone:
+        break;
+    case QTransform::TxTranslate: {
+        const double dx = transform.dx();
+        const double dy = transform.dy();
+        const std::optional<SvgPathExtent::Extent> moved = SvgPathExtent::Moved(extent->extent, dx, dy);
+        if (!moved)
+            return;
+        extent->extent = *moved;
+        if (dx != 0.0 || dy != 0.0) {
+            extent->first += QPointF(dx, dy);
+            extent->last += QPointF(dx, dy);
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    m_outlineExtent = extent;
+}
+
+std::optional<QRectF> CSVGElementText::KnownPainterPathBound() const
+{
+    if (!m_distortPath.isEmpty() || !m_curvedPath.isEmpty())
+        return std::nullopt;
+    const std::optional<OutlineExtent> extent = CurrentOutlineExtent();
+    if (!extent)
+        return std::nullopt;
+    return SvgPathExtent::Box(extent->extent);
+}
+
+QRectF CSVGElementText::OutlineBound() const
+{
+    if (const std::optional<OutlineExtent> extent = CurrentOutlineExtent())
+        return SvgPathExtent::Box(extent->extent);
+    return m_outlinePath.boundingRect();
 }
 
 void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(const QTransform&)>& apply)
@@ -618,7 +756,7 @@ void CSVGElementText::PlaceByTransform(QRectF bounds, const std::function<void(c
 
 void CSVGElementText::UpdateTextTransform(bool withCurve)
 {
-    PlaceByTransform(m_outlinePath.boundingRect(),
+    PlaceByTransform(OutlineBound(),
                      [this, withCurve](const QTransform& step) { RebuildOutline(step, withCurve); });
 }
 
@@ -702,7 +840,7 @@ void CSVGElementText::TransformGlyphPaths(const QTransform& transform)
 
 QRectF CSVGElementText::GetUnrotatedBound() const
 {
-    QRectF bounds = m_outlinePath.boundingRect();
+    QRectF bounds = OutlineBound();
     if (m_fRotateAngle != 0.0f) {
         QTransform unturn;
         unturn.translate(bounds.center().x(), bounds.center().y());

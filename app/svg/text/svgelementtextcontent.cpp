@@ -68,9 +68,11 @@ QString lowerStyleName(const std::wstring& value)
     return lower;
 }
 
-// The glyphs of one font in a layout: the store's table of the font, and
-// the raw font that makes a glyph the table lacks (made on the first).
-class GlyphCache
+} // namespace
+
+// The store's table of the font, and the raw font that makes a glyph the
+// table lacks (made on the first).
+class CSVGElementTextContent::GlyphCache
 {
 public:
     explicit GlyphCache(const QFont& font) : m_table(SvgGlyphStore::TableOf(font)) {}
@@ -112,8 +114,6 @@ private:
     QRawFont m_raw;
     bool m_rawMade = false;
 };
-
-} // namespace
 
 QString CSVGElementTextContent::CharacterOf(wchar_t codePoint)
 {
@@ -411,7 +411,9 @@ QMap<int, int> CSVGElementTextContent::GetLineOffsets() const
 void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
 {
     const QFont font = MakeFont();
-    MeasureLineWidths(text, font);
+    // The widths and the layout read the same glyphs.
+    GlyphCache glyphs(font);
+    MeasureLineWidths(text, font, &glyphs);
     int widest = 0;
     for (const LineMeasure& measure : m_lines) {
         if (measure.measured)
@@ -419,7 +421,6 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     }
     ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
 
-    GlyphCache glyphs(font);
     const double ascent = glyphs.Font().Ascent();
     const double descent = glyphs.Font().Descent();
     const double averageWidth = glyphs.Font().AverageCharWidth();
@@ -483,7 +484,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             if (!noOutline)
                 m_solidGlyphs.push_back({index, shape.solid, QPointF(penX, baseline),
                                          shape.bounds.translated(penX, baseline), glyphs.Shared(),
-                                         codePoint});
+                                         codePoint, shape.solidExtent});
         } else {
             const double width = boxed ? shape.advance : averageWidth;
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
@@ -524,13 +525,19 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
 
 void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const QFont& font)
 {
+    MeasureLineWidths(text, font, nullptr);
+}
+
+void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const QFont& font, GlyphCache* given)
+{
     m_lines.clear();
     SvgFont svgFont;
     if (FindSvgFont(m_strSvgFontId, svgFont)) {
         MeasureSvgFontLines(text, svgFont);
         return;
     }
-    GlyphCache glyphs(font);
+    std::optional<GlyphCache> own;
+    GlyphCache& glyphs = given ? *given : own.emplace(font);
     const double spacing = font.letterSpacing();
     AddUpLineWidths(text, [&glyphs, spacing](wchar_t codePoint) {
         const SvgGlyph& glyph = glyphs.Get(uint(codePoint));
@@ -744,7 +751,7 @@ void CSVGElementTextContent::TransformContent(const QTransform& transform)
     // The box of all glyphs together, without putting them together.
     const QRectF bounds = LayoutBounds();
     const std::lock_guard<std::mutex> hold(m_charBoxLock);
-    m_pendingPlacement = Placement{transform, QTransform::fromTranslate(-bounds.x(), -bounds.y())};
+    m_pendingPlacement = Placement{transform, QPointF(-bounds.x(), -bounds.y())};
     m_pendingBoxMoves.clear();
 }
 
@@ -775,7 +782,7 @@ void CSVGElementTextContent::PlaceCharBoxes() const
     }
     m_bCharBoxesOfLayout = false;
     const QTransform transform = m_pendingPlacement->transform;
-    const QTransform shift = m_pendingPlacement->shift;
+    const QTransform shift = QTransform::fromTranslate(m_pendingPlacement->shift.x(), m_pendingPlacement->shift.y());
     m_pendingPlacement.reset();
     const auto place = [&transform, &shift](const CSVGRect& box) {
         const CSVGRect moved = moveCentre(box, transform);

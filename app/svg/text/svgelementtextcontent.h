@@ -164,6 +164,7 @@ public:
         QRectF box;
         std::shared_ptr<SvgGlyphStore::Table> font;   // the table that keeps the glyph
         uint codePoint = 0;
+        std::optional<SvgPathExtent::Extent> extent;   // the solid's, when it is all lines
     };
     const std::vector<SolidGlyph>& GetSolidGlyphs() const { return m_solidGlyphs; }
     void DropSolidGlyphs() { std::vector<SolidGlyph>().swap(m_solidGlyphs); }
@@ -244,6 +245,10 @@ private:
     void LayoutSvgFont(const std::wstring& text, const SvgFont& font);
     // The SVG-font rule of MeasureLineWidths.
     void MeasureSvgFontLines(const std::wstring& text, const SvgFont& font);
+    // The glyphs of one font in a layout.
+    class GlyphCache;
+    // MeasureLineWidths with the layout's glyphs of the font, when given.
+    void MeasureLineWidths(const std::wstring& text, const QFont& font, GlyphCache* glyphs);
     // Fills the line widths: the running sum per line (from 1) of the
     // whole part of width(code point), restarted at each line feed.
     void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
@@ -313,6 +318,23 @@ private:
     bool m_bMediumItalic = false;
     bool m_bBoldItalic = false;
     bool m_bBlackItalic = false;
+    // The flags of the state below, side by side (each alone between wider
+    // members would take their width).
+    // m_glyphs are the layout's, not kept, moved to their origins when read.
+    bool m_bGlyphsAtOrigins = false;
+    // The outline is m_joinedOutline.
+    bool m_bOutlineJoinsGlyphs = false;
+    // The join is not made yet: it is made of the glyphs when the outline is
+    // first read (an imported text reads its own united outline, seldom its
+    // lines'), and so is the box's outline while m_bBoxOfJoin.
+    bool m_bJoinPending = false;
+    bool m_bBoxOfJoin = false;
+    // m_layoutGlyphs stand at the origin, each to be moved to its pen position.
+    bool m_bLayoutAtOrigins = false;
+    // The character boxes are the layout's, not copied until read.
+    mutable bool m_bCharBoxesOfLayout = false;
+    // The box is to be m_boxOutline's.
+    bool m_bBoxPending = false;
     float m_fFontSize = 12.0f;
     float m_fLetterSpacing = 0.0f;
     float m_fLeading = 0.0f;
@@ -353,25 +375,17 @@ private:
     // are the layout's moved to their origins (one copy per character
     // made only when read).
     std::shared_ptr<const GlyphList> m_glyphs;
-    bool m_bGlyphsAtOrigins = false;
     // Moves of the glyphs since the layout, made on them when read.
     SvgMoveList m_glyphMoves;
     // The glyphs joined in order, when m_bOutlineJoinsGlyphs (the outline
     // shares it until something else changes the outline): a move of the
     // glyphs moves it as a whole.
-    bool m_bOutlineJoinsGlyphs = false;
     QPainterPath m_joinedOutline;
-    // The join is not made yet: it is made of the glyphs when the outline is
-    // first read (an imported text reads its own united outline, seldom its
-    // lines'), and so is the box's outline while m_bBoxOfJoin.
-    bool m_bJoinPending = false;
-    bool m_bBoxOfJoin = false;
     // The layout's glyphs and pen positions; a system-font layout keeps
     // each placed glyph as its font keeps it, at the origin, to be moved to
     // its pen position when read (shared, not one copy per character).
     std::shared_ptr<GlyphList> m_layoutGlyphs;
     const GlyphList& LayoutGlyphs() const;
-    bool m_bLayoutAtOrigins = false;
     // The box of the layout's glyphs, once worked out.
     std::optional<QRectF> m_layoutBounds;
     QRectF LayoutBounds();
@@ -379,12 +393,10 @@ private:
     // which places the layout's boxes anew) and the moves since are made
     // on them when they are read.
     mutable BoxList m_charBoxes;
-    // The character boxes are the layout's, not copied until read.
-    mutable bool m_bCharBoxesOfLayout = false;
     struct Placement
     {
         QTransform transform;
-        QTransform shift;   // the layout's glyphs' corner to the origin
+        QPointF shift;   // the layout's glyphs' corner to the origin, a translation
     };
     mutable std::optional<Placement> m_pendingPlacement;
     mutable SvgMoveList m_pendingBoxMoves;
@@ -408,6 +420,5 @@ private:
     CurveArc m_curveArc;
     QMap<int, QPainterPath> m_curvedGlyphPaths;
     std::vector<SolidGlyph> m_solidGlyphs;
-    QPainterPath m_boxOutline;   // the outline whose box the box is to be, until it is read
-    bool m_bBoxPending = false;
+    QPainterPath m_boxOutline;   // the outline whose box the box is to be, until m_bBoxPending is read
 };

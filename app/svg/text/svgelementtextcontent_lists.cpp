@@ -94,13 +94,21 @@ size_t CSVGElementTextContent::GlyphList::Slot(int index)
 {
     Q_ASSERT(index >= 1);
     const size_t slot = size_t(index - 1);
-    if (slot >= m_flags.size()) {
+    // A layout sets its characters in order: the next slot is appended.
+    if (slot == m_flags.size()) {
+        m_glyphs.emplace_back();
+        m_flags.push_back(0);
+    } else if (slot > m_flags.size()) {
         m_glyphs.resize(slot + 1);
         m_flags.resize(slot + 1, 0);
     }
     // A moved list keeps no pen positions.
-    if (slot >= m_originXs.size())
-        m_originXs.resize(m_flags.size());
+    if (slot >= m_originXs.size()) {
+        if (m_originXs.size() + 1 == m_flags.size())
+            m_originXs.push_back(0.0);
+        else
+            m_originXs.resize(m_flags.size());
+    }
     return slot;
 }
 

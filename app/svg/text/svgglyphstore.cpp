@@ -93,7 +93,7 @@ size_t SvgGlyphStore::Table::KeyHash::operator()(const std::vector<qint64>& key)
     return size_t(hash);
 }
 
-std::optional<QPainterPath> SvgGlyphStore::Table::FindUnion(const std::vector<qint64>& key)
+std::optional<SvgGlyphStore::Table::Union> SvgGlyphStore::Table::FindUnion(const std::vector<qint64>& key)
 {
     const std::lock_guard<std::mutex> hold(m_lock);
     const auto it = m_unions.find(key);
@@ -102,17 +102,22 @@ std::optional<QPainterPath> SvgGlyphStore::Table::FindUnion(const std::vector<qi
     return it->second;
 }
 
-void SvgGlyphStore::Table::AddUnion(std::vector<qint64> key, const QPainterPath& united)
+SvgGlyphStore::Table::Union SvgGlyphStore::Table::AddUnion(std::vector<qint64> key, const QPainterPath& united)
 {
     settleBoxes(united);
     const size_t bytes = size_t(united.elementCount()) * sizeof(QPainterPath::Element) + key.size() * sizeof(qint64) + 256;
     bool added = false;
+    Union kept;
     {
+        Union made{united, SvgPathExtent::Of(united)};
         const std::lock_guard<std::mutex> hold(m_lock);
-        added = m_unions.emplace(std::move(key), united).second;
+        const auto [it, inserted] = m_unions.emplace(std::move(key), std::move(made));
+        added = inserted;
+        kept = it->second;
     }
     if (added && keptBytes().fetch_add(bytes) + bytes > kMaxBytes)
         Forget();
+    return kept;
 }
 
 std::shared_ptr<SvgGlyphStore::Table> SvgGlyphStore::TableOf(const QFont& font)
@@ -178,8 +183,10 @@ SvgGlyph SvgGlyphStore::Make(const QFont& primaryFont, const QRawFont& primary, 
     glyph.outline.addText(0, 0, font, character);
     glyph.outline = SvgTightPath::Copy(glyph.outline);
     glyph.bounds = glyph.outline.boundingRect();
-    if (!glyph.outline.isEmpty())
+    if (!glyph.outline.isEmpty()) {
         glyph.solid = SvgTightPath::Copy(SvgGlyphUnion::Solid(glyph.outline));
+        glyph.solidExtent = SvgPathExtent::Of(glyph.solid);
+    }
     const double ink = glyph.bounds.width();
     if (character.size() == 1) {
         const QChar ch = character.at(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "svgpathextent.h"
 #include <QFont>
 #include <QPainterPath>
 #include <QRawFont>
@@ -17,6 +18,7 @@ struct SvgGlyph
     bool found = false;       // some installed font has the character
     QPainterPath outline;     // at the pen position (0, 0)
     QPainterPath solid;       // the outline with its own overlaps removed (its union)
+    std::optional<SvgPathExtent::Extent> solidExtent;   // the solid's, when it is all lines
     QRectF bounds;            // the outline's box
     double advance = 0.0;     // pen advance, from the bearings and the ink
     double intAdvance = 0.0;  // the same with whole-pixel bearings (line widths)
@@ -48,11 +50,18 @@ public:
         // Keeps glyph for the code point, unless one is kept already; the
         // one kept.
         const SvgGlyph& Add(uint codePoint, SvgGlyph glyph);
+        // A union of glyphs and its extent, when it is all lines.
+        struct Union
+        {
+            QPainterPath path;
+            std::optional<SvgPathExtent::Extent> extent;
+        };
         // A union of glyphs of this font kept by its key (code points and
         // distances, as UniteGlyphs makes it); null when none is kept.
-        std::optional<QPainterPath> FindUnion(const std::vector<qint64>& key);
-        // Keeps the union under its key, unless one is kept already.
-        void AddUnion(std::vector<qint64> key, const QPainterPath& united);
+        std::optional<Union> FindUnion(const std::vector<qint64>& key);
+        // Keeps the union under its key, unless one is kept already; the
+        // one kept.
+        Union AddUnion(std::vector<qint64> key, const QPainterPath& united);
         const QFont& Font() const { return m_font; }
         // The font itself loads.
         bool PrimaryValid() const { return m_primaryValid; }
@@ -73,7 +82,7 @@ public:
         {
             size_t operator()(const std::vector<qint64>& key) const;
         };
-        std::unordered_map<std::vector<qint64>, QPainterPath, KeyHash> m_unions;
+        std::unordered_map<std::vector<qint64>, Union, KeyHash> m_unions;
     };
 
     // The size of the paths the store keeps (glyphs and the unions of
