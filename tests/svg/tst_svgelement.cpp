@@ -9,6 +9,7 @@
 #include "svgelementarena.h"
 #include "svgelementclippath.h"
 #include "svgelementg.h"
+#include "svgelementpath.h"
 #include "svgelementshape.h"
 #include "svgelementstop.h"
 #include "svgelementstyle.h"
@@ -130,6 +131,8 @@ private slots:
     void sharedValueIsTheValueReadByName();
     void writeOfAKnownIdIsTheWriteByName_data();
     void writeOfAKnownIdIsTheWriteByName();
+    void pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState_data();
+    void pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -1030,6 +1033,67 @@ void TestSvgElement::writeOfAKnownIdIsTheWriteByName()
     shapeByName->BuildPath();
     shapeById->BuildPath();
     QCOMPARE(shapeById->GetPainterPath(), shapeByName->GetPainterPath());
+}
+
+void TestSvgElement::pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState_data()
+{
+    // state: "fresh" as made, "built" with a live outline built from "d",
+    // "moved" with an outline moved as a whole (no longer read from "d").
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("notify");
+    QTest::addColumn<QString>("value");
+    const QString longData = "M10 10 C12.5 4 17.5 4 20 10 C22.5 16 27.5 16 30 10 L30 30 Z";
+    const QString held = "M0 0 L5 5 L9 1";
+    for (const QString state : {"fresh", "built", "moved"}) {
+        for (const bool notify : {false, true}) {
+            const QByteArray row = state.toLatin1() + (notify ? ", notified" : ", quiet");
+            QTest::newRow(row + ", long data") << state << notify << longData;
+            QTest::newRow(row + ", short data") << state << notify << "M1 2 L3 4";
+            QTest::newRow(row + ", the held data") << state << notify << held;
+            QTest::newRow(row + ", a reference") << state << notify << "M1 2&#xA;L30 4 L7 9";
+            QTest::newRow(row + ", empty") << state << notify << "";
+        }
+    }
+}
+
+void TestSvgElement::pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, notify);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> byName(doc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> byId(doc.CreateElement(L"path"));
+    for (CSVGElement* element : {byName.get(), byId.get()}) {
+        element->SetAttribute(L"d", L"M0 0 L5 5 L9 1", false);
+        auto* path = static_cast<CSVGElementPath*>(element);
+        if (state != "fresh")
+            path->BuildPath();
+        if (state == "moved") {
+            path->GetPainterPath();
+            path->SetAuxFlag(false);
+            path->TransformPaths(QTransform::fromTranslate(3, 4));
+        }
+    }
+    byName->SetAttribute(L"d", w(value), notify);
+    byId->SetAttributeOfId(L"d", g_svgUtil.GetAttributeId(L"d"), w(value), notify);
+    auto* pathByName = static_cast<CSVGElementPath*>(byName.get());
+    auto* pathById = static_cast<CSVGElementPath*>(byId.get());
+    QCOMPARE(q(byId->GetAttribute(L"d")), q(byName->GetAttribute(L"d")));
+    QVERIFY(byId->GetAttributes() == byName->GetAttributes());
+    QCOMPARE(xml(byId.get()), xml(byName.get()));
+    QCOMPARE(pathById->GetAuxFlag(), pathByName->GetAuxFlag());
+    QCOMPARE(pathById->GetSegmentCount(), pathByName->GetSegmentCount());
+    QCOMPARE(q(pathById->BuildPathData()), q(pathByName->BuildPathData()));
+    pathByName->BuildPath();
+    pathById->BuildPath();
+    QCOMPARE(pathById->GetPainterPath(), pathByName->GetPainterPath());
+    QCOMPARE(pathById->GetOutlinePoints().size(), pathByName->GetOutlinePoints().size());
+    // The stored text is what the path reads from then on.
+    pathByName->SyncPathDataFromOutline();
+    pathById->SyncPathDataFromOutline();
+    QCOMPARE(q(byId->GetAttribute(L"d")), q(byName->GetAttribute(L"d")));
+    QCOMPARE(q(pathById->BuildPathData()), q(pathByName->BuildPathData()));
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()
