@@ -577,6 +577,32 @@ void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
     StoreSegmentsText(CSVGSharedText::OfAscii(d.text), notify, SegmentsHeld::OfText);
 }
 
+void CSVGElementPath::SetPathDataAndOutlineOf(const QPainterPath& outline, bool notify)
+{
+    QPainterPath built;
+    bool written = false;
+    if (GetAuxFlag()) {
+        AsciiScratch d;
+        SegmentScratch segments;
+        written = g_svgUtil.PainterPathToRoundedPathData(outline, d.text, segments.list, &built);
+        if (written) {
+            if (notify)
+                InvalidatePath();
+            StoreSegmentsText(CSVGSharedText::OfAscii(d.text), notify, SegmentsHeld::InText);
+        }
+    }
+    if (written) {
+        m_outlinePath = std::move(built);
+        m_pointCache.clear();
+        m_pointsPending = true;
+        FinishBuild();
+        return;
+    }
+    // Built when first read.
+    SetPathDataOf(outline, notify);
+    SetOutlinePath(outline);
+}
+
 void CSVGElementPath::SyncPathDataAndGoLive()
 {
     if (GetAuxFlag() || m_outlinePath.isEmpty()) {
