@@ -133,6 +133,8 @@ private slots:
     void writeOfAKnownIdIsTheWriteByName();
     void pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState_data();
     void pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState();
+    void paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline_data();
+    void paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -1094,6 +1096,51 @@ void TestSvgElement::pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState()
     pathById->SyncPathDataFromOutline();
     QCOMPARE(q(byId->GetAttribute(L"d")), q(byName->GetAttribute(L"d")));
     QCOMPARE(q(pathById->BuildPathData()), q(pathByName->BuildPathData()));
+}
+
+void TestSvgElement::paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline_data()
+{
+    // distort, curved: "none" never set, "cleared" set to an empty path,
+    // "lone move" a path of one move (empty, yet holding data), "drawn" a line.
+    QTest::addColumn<QString>("distort");
+    QTest::addColumn<QString>("curved");
+    QTest::addColumn<QString>("painted");
+    const QStringList states = {"none", "cleared", "lone move", "drawn"};
+    for (const QString& distort : states) {
+        for (const QString& curved : states) {
+            const QString painted = distort == "drawn" ? "distort" : curved == "drawn" ? "curved" : "own";
+            QTest::newRow(qPrintable("distort " + distort + ", curved " + curved)) << distort << curved << painted;
+        }
+    }
+}
+
+void TestSvgElement::paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline()
+{
+    QFETCH(QString, distort);
+    QFETCH(QString, curved);
+    QFETCH(QString, painted);
+    const auto pathOf = [](const QString& state, double y) {
+        QPainterPath path;
+        if (state == "lone move") {
+            path.moveTo(5, y);
+        } else if (state == "drawn") {
+            path.moveTo(0, y);
+            path.lineTo(10, y);
+        }
+        return path;
+    };
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
+    element->SetAttribute(L"d", L"M0 0 L4 4", false);
+    auto* path = shape(element.get());
+    path->BuildPath();
+    const QPainterPath own = path->GetPainterPath();
+    if (distort != "none")
+        path->SetDistortPath(pathOf(distort, 1));
+    if (curved != "none")
+        path->SetCurvedPath(pathOf(curved, 2));
+    const QPainterPath expected = painted == "distort" ? pathOf("drawn", 1) : painted == "curved" ? pathOf("drawn", 2) : own;
+    QCOMPARE(path->GetPainterPath(), expected);
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()
