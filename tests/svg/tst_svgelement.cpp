@@ -179,6 +179,8 @@ private slots:
     // style cascade
     void noStyleGivesNoBrushAndInvisiblePen();
     void fillDefaultsToOpaqueBlack();
+    void fillBrushFollowsTheFillUnlessItIsAReference_data();
+    void fillBrushFollowsTheFillUnlessItIsAReference();
     void paintIsThatOfTheLastStyleComputation();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn_data();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn();
@@ -2125,6 +2127,56 @@ void TestSvgElement::fillDefaultsToOpaqueBlack()
     url->SetAttribute(L"fill", L"url(#grad)", true);
     url->GetFillBrush();
     QVERIFY(!url->IsFillSolid());
+}
+
+void TestSvgElement::fillBrushFollowsTheFillUnlessItIsAReference_data()
+{
+    // kind: "reference" keeps the brush there was and is not solid, "none"
+    // gives no brush, "colour" the fill's colour; either is solid.
+    QTest::addColumn<QString>("fill");
+    QTest::addColumn<QString>("opacity");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("reference") << "url(#grad)" << "1" << "reference";
+    QTest::newRow("reference, transparent") << "url(#grad)" << "0" << "reference";
+    QTest::newRow("reference, its start only") << "url(#" << "1" << "reference";
+    QTest::newRow("reference past ASCII") << QString::fromUtf8("url(#d\u00e9grad\u00e9)") << "1" << "reference";
+    QTest::newRow("four of its five characters") << "url(" << "1" << "colour";
+    QTest::newRow("without the hash") << "url(grad)" << "1" << "colour";
+    QTest::newRow("upper case") << "URL(#grad)" << "1" << "colour";
+    QTest::newRow("colour") << "#ff0000" << "1" << "colour";
+    QTest::newRow("colour, a little opaque") << "#00ff00" << "0.02" << "colour";
+    QTest::newRow("colour, at the transparent edge") << "#00ff00" << "0.01" << "none";
+    QTest::newRow("colour, transparent") << "#ff0000" << "0" << "none";
+    QTest::newRow("colour past ASCII") << QString::fromUtf8("#\u00e9") << "1" << "colour";
+    QTest::newRow("a named colour") << "blue" << "1" << "colour";
+}
+
+void TestSvgElement::fillBrushFollowsTheFillUnlessItIsAReference()
+{
+    QFETCH(QString, fill);
+    QFETCH(QString, opacity);
+    QFETCH(QString, kind);
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"fill", L"#0000FF", true);
+    g->SetAttribute(L"fill-opacity", L"1", true);
+    const QBrush before = g->GetFillBrush();
+    QCOMPARE(before.color(), QColor(0, 0, 255, 255));
+    g->SetAttribute(L"fill", w(fill), true);
+    g->SetAttribute(L"fill-opacity", w(opacity), true);
+    const QBrush brush = g->GetFillBrush();
+    QCOMPARE(g->IsFillSolid(), kind != "reference");
+    if (kind == "reference") {
+        QCOMPARE(brush, before);
+    } else if (kind == "none") {
+        QCOMPARE(brush, QBrush(Qt::NoBrush));
+    } else {
+        const uint32_t packed = g_svgUtil.ParseColor(w(fill));
+        QCOMPARE(brush.style(), Qt::SolidPattern);
+        QCOMPARE(brush.color().red(), int(packed & 0xFF));
+        QCOMPARE(brush.color().green(), int((packed >> 8) & 0xFF));
+        QCOMPARE(brush.color().blue(), int((packed >> 16) & 0xFF));
+    }
 }
 
 void TestSvgElement::paintIsThatOfTheLastStyleComputation()
