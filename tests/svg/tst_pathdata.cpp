@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include "joinedpathbounds.h"
+#include "outlineclaims.h"
 #include "pathbits.h"
 #include "svgelementpath.h"
 #include "svgparallel.h"
@@ -145,6 +146,8 @@ private slots:
     void segmentsOfHugeCoordinatesAreLeftToTheText();
     void pathElementWritesAnOutlineAsItsText_data();
     void pathElementWritesAnOutlineAsItsText();
+    void pathElementGivenAnOutlineWithItsTextHoldsWhatBuildingGives_data();
+    void pathElementGivenAnOutlineWithItsTextHoldsWhatBuildingGives();
     void outlineOfTheWrittenDataIsTheOneBuiltOfIt_data();
     void outlineOfTheWrittenDataIsTheOneBuiltOfIt();
     void writesCommandStrings_data();
@@ -860,6 +863,100 @@ void TestPathData::pathElementWritesAnOutlineAsItsText()
             QCOMPARE(written.GetAuxFlag(), read.GetAuxFlag());
             QCOMPARE(written.IsOutlineStale(), read.IsOutlineStale());
             QCOMPARE(exactly(written.GetPainterPath()), exactly(read.GetPainterPath()));
+        }
+    }
+}
+
+namespace {
+
+// The flattened points of a path element, x and y in turn.
+std::vector<float> pointsOf(CSVGElementPath& path)
+{
+    std::vector<float> out;
+    for (const CSVGPoint& p : path.GetOutlinePoints()) {
+        out.push_back(p.x);
+        out.push_back(p.y);
+    }
+    return out;
+}
+
+} // namespace
+
+// Written with the outline it builds, a path element holds what writing
+// the outline's text and building it give; the outline is the one given
+// (its box already known) where rounding leaves every element as it is.
+void TestPathData::pathElementGivenAnOutlineWithItsTextHoldsWhatBuildingGives_data()
+{
+    QTest::addColumn<QPainterPath>("path");
+    QTest::addColumn<bool>("kept");
+    QPainterPath square;
+    square.addRect(98, 2, 8, 8);
+    // Lines to the third and fourth elements: built again.
+    QTest::newRow("a rectangle on whole units") << square << false;
+    QPainterPath circle;
+    circle.addEllipse(QPointF(114, 6), 4, 4);
+    QTest::newRow("a circle") << circle << false;
+    QPainterPath built;
+    CSVGElementPath::AppendSegments(built, ParsePathData(L"M6.00 6.00 C10.84 4.76 10.84 7.24 6.00 6.00 Z"));
+    QTest::newRow("curves read from two-decimal text") << built << true;
+    QTest::newRow("the same curves moved off the hundredths")
+        << QTransform::fromTranslate(0.001, 0).map(built) << false;
+    QPainterPath winding = square;
+    winding.setFillRule(Qt::WindingFill);
+    QTest::newRow("winding fill") << winding << false;
+    QPainterPath repeated;
+    repeated.moveTo(1, 1);
+    repeated.lineTo(1.001, 1.002);
+    repeated.lineTo(5, 5);
+    QTest::newRow("a line that rounds onto the last point") << repeated << false;
+    QPainterPath lone;
+    lone.moveTo(3, 4);
+    lone.lineTo(5, 6);
+    lone.moveTo(-12, 0.5);
+    QTest::newRow("trailing lone move") << lone << true;
+    QPainterPath huge;
+    huge.moveTo(1, 2);
+    huge.lineTo(2e13, 3);
+    QTest::newRow("a coordinate past the two-decimal text") << huge << false;
+    QTest::newRow("empty") << QPainterPath() << false;
+}
+
+void TestPathData::pathElementGivenAnOutlineWithItsTextHoldsWhatBuildingGives()
+{
+    QFETCH(QPainterPath, path);
+    QFETCH(bool, kept);
+    path.boundingRect();
+    for (bool live : {true, false}) {
+        for (bool held : {false, true}) {
+            for (bool notify : {false, true}) {
+                CSVGElementPath given(nullptr), twin(nullptr);
+                for (CSVGElementPath* element : {&given, &twin}) {
+                    if (held) {
+                        element->SetAttribute(L"d", L"M9 9Z C1 2 3 4 5 6 L7 8 M1 1", true);
+                        element->GetOutlinePoints();
+                    }
+                    element->SetAuxFlag(live);
+                }
+                given.SetPathDataAndOutlineOf(path, notify);
+                twin.SetPathDataOf(path, notify);
+                twin.SetOutlinePath(path);
+                const QString row = QString("live %1, held %2, notify %3").arg(live).arg(held).arg(notify);
+                QVERIFY2(given.GetAttribute(L"d") == twin.GetAttribute(L"d"), qPrintable(row));
+                QVERIFY2(given.GetAuxFlag() == twin.GetAuxFlag(), qPrintable(row));
+                QVERIFY2(given.IsChanged() == twin.IsChanged(), qPrintable(row));
+                const QPainterPath& outline = given.GetPainterPath();
+                QVERIFY2(exactly(outline) == exactly(twin.GetPainterPath()), qPrintable(row));
+                QVERIFY2(outline.fillRule() == twin.GetPainterPath().fillRule(), qPrintable(row));
+                QVERIFY2(outline.boundingRect() == twin.GetPainterPath().boundingRect(), qPrintable(row));
+                QVERIFY2(given.IsOutlineStale() == twin.IsOutlineStale(), qPrintable(row));
+                QVERIFY2(given.GetSegmentCount() == twin.GetSegmentCount(), qPrintable(row));
+                QVERIFY2(given.BuildPathData() == twin.BuildPathData(), qPrintable(row));
+                QVERIFY2(pointsOf(given) == pointsOf(twin), qPrintable(row));
+                // A live outline is the one given only where it is kept.
+                const bool shared = sharedDataOf(outline) && sharedDataOf(outline) == sharedDataOf(path);
+                if (live)
+                    QVERIFY2(shared == kept, qPrintable(row));
+            }
         }
     }
 }

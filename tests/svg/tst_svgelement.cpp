@@ -9,6 +9,7 @@
 #include "svgelementarena.h"
 #include "svgelementclippath.h"
 #include "svgelementg.h"
+#include "svgelementpath.h"
 #include "svgelementshape.h"
 #include "svgelementstop.h"
 #include "svgelementstyle.h"
@@ -130,6 +131,10 @@ private slots:
     void sharedValueIsTheValueReadByName();
     void writeOfAKnownIdIsTheWriteByName_data();
     void writeOfAKnownIdIsTheWriteByName();
+    void pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState_data();
+    void pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState();
+    void paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline_data();
+    void paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder_data();
     void attributesAreWrittenInIdOrderWhateverTheWriteOrder();
     void attributeListCopiesOwnValueWhileGrowing_data();
@@ -174,6 +179,8 @@ private slots:
     // style cascade
     void noStyleGivesNoBrushAndInvisiblePen();
     void fillDefaultsToOpaqueBlack();
+    void fillBrushFollowsTheFillUnlessItIsAReference_data();
+    void fillBrushFollowsTheFillUnlessItIsAReference();
     void paintIsThatOfTheLastStyleComputation();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn_data();
     void shapesOfOneStyleSharePaintThatStaysTheirOwn();
@@ -1032,6 +1039,112 @@ void TestSvgElement::writeOfAKnownIdIsTheWriteByName()
     shapeByName->BuildPath();
     shapeById->BuildPath();
     QCOMPARE(shapeById->GetPainterPath(), shapeByName->GetPainterPath());
+}
+
+void TestSvgElement::pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState_data()
+{
+    // state: "fresh" as made, "built" with a live outline built from "d",
+    // "moved" with an outline moved as a whole (no longer read from "d").
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("notify");
+    QTest::addColumn<QString>("value");
+    const QString longData = "M10 10 C12.5 4 17.5 4 20 10 C22.5 16 27.5 16 30 10 L30 30 Z";
+    const QString held = "M0 0 L5 5 L9 1";
+    for (const QString state : {"fresh", "built", "moved"}) {
+        for (const bool notify : {false, true}) {
+            const QByteArray row = state.toLatin1() + (notify ? ", notified" : ", quiet");
+            QTest::newRow(row + ", long data") << state << notify << longData;
+            QTest::newRow(row + ", short data") << state << notify << "M1 2 L3 4";
+            QTest::newRow(row + ", the held data") << state << notify << held;
+            QTest::newRow(row + ", a reference") << state << notify << "M1 2&#xA;L30 4 L7 9";
+            QTest::newRow(row + ", empty") << state << notify << "";
+        }
+    }
+}
+
+void TestSvgElement::pathDataOfAKnownIdIsTheWriteByNameInEveryOutlineState()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, notify);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> byName(doc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> byId(doc.CreateElement(L"path"));
+    for (CSVGElement* element : {byName.get(), byId.get()}) {
+        element->SetAttribute(L"d", L"M0 0 L5 5 L9 1", false);
+        auto* path = static_cast<CSVGElementPath*>(element);
+        if (state != "fresh")
+            path->BuildPath();
+        if (state == "moved") {
+            path->GetPainterPath();
+            path->SetAuxFlag(false);
+            path->TransformPaths(QTransform::fromTranslate(3, 4));
+        }
+    }
+    byName->SetAttribute(L"d", w(value), notify);
+    byId->SetAttributeOfId(L"d", g_svgUtil.GetAttributeId(L"d"), w(value), notify);
+    auto* pathByName = static_cast<CSVGElementPath*>(byName.get());
+    auto* pathById = static_cast<CSVGElementPath*>(byId.get());
+    QCOMPARE(q(byId->GetAttribute(L"d")), q(byName->GetAttribute(L"d")));
+    QVERIFY(byId->GetAttributes() == byName->GetAttributes());
+    QCOMPARE(xml(byId.get()), xml(byName.get()));
+    QCOMPARE(pathById->GetAuxFlag(), pathByName->GetAuxFlag());
+    QCOMPARE(pathById->GetSegmentCount(), pathByName->GetSegmentCount());
+    QCOMPARE(q(pathById->BuildPathData()), q(pathByName->BuildPathData()));
+    pathByName->BuildPath();
+    pathById->BuildPath();
+    QCOMPARE(pathById->GetPainterPath(), pathByName->GetPainterPath());
+    QCOMPARE(pathById->GetOutlinePoints().size(), pathByName->GetOutlinePoints().size());
+    // The stored text is what the path reads from then on.
+    pathByName->SyncPathDataFromOutline();
+    pathById->SyncPathDataFromOutline();
+    QCOMPARE(q(byId->GetAttribute(L"d")), q(byName->GetAttribute(L"d")));
+    QCOMPARE(q(pathById->BuildPathData()), q(pathByName->BuildPathData()));
+}
+
+void TestSvgElement::paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline_data()
+{
+    // distort, curved: "none" never set, "cleared" set to an empty path,
+    // "lone move" a path of one move (empty, yet holding data), "drawn" a line.
+    QTest::addColumn<QString>("distort");
+    QTest::addColumn<QString>("curved");
+    QTest::addColumn<QString>("painted");
+    const QStringList states = {"none", "cleared", "lone move", "drawn"};
+    for (const QString& distort : states) {
+        for (const QString& curved : states) {
+            const QString painted = distort == "drawn" ? "distort" : curved == "drawn" ? "curved" : "own";
+            QTest::newRow(qPrintable("distort " + distort + ", curved " + curved)) << distort << curved << painted;
+        }
+    }
+}
+
+void TestSvgElement::paintedPathIsTheDistortedElseTheCurvedElseTheOwnOutline()
+{
+    QFETCH(QString, distort);
+    QFETCH(QString, curved);
+    QFETCH(QString, painted);
+    const auto pathOf = [](const QString& state, double y) {
+        QPainterPath path;
+        if (state == "lone move") {
+            path.moveTo(5, y);
+        } else if (state == "drawn") {
+            path.moveTo(0, y);
+            path.lineTo(10, y);
+        }
+        return path;
+    };
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
+    element->SetAttribute(L"d", L"M0 0 L4 4", false);
+    auto* path = shape(element.get());
+    path->BuildPath();
+    const QPainterPath own = path->GetPainterPath();
+    if (distort != "none")
+        path->SetDistortPath(pathOf(distort, 1));
+    if (curved != "none")
+        path->SetCurvedPath(pathOf(curved, 2));
+    const QPainterPath expected = painted == "distort" ? pathOf("drawn", 1) : painted == "curved" ? pathOf("drawn", 2) : own;
+    QCOMPARE(path->GetPainterPath(), expected);
 }
 
 void TestSvgElement::attributesAreWrittenInIdOrderWhateverTheWriteOrder_data()
@@ -2016,6 +2129,56 @@ void TestSvgElement::fillDefaultsToOpaqueBlack()
     url->SetAttribute(L"fill", L"url(#grad)", true);
     url->GetFillBrush();
     QVERIFY(!url->IsFillSolid());
+}
+
+void TestSvgElement::fillBrushFollowsTheFillUnlessItIsAReference_data()
+{
+    // kind: "reference" keeps the brush there was and is not solid, "none"
+    // gives no brush, "colour" the fill's colour; either is solid.
+    QTest::addColumn<QString>("fill");
+    QTest::addColumn<QString>("opacity");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("reference") << "url(#grad)" << "1" << "reference";
+    QTest::newRow("reference, transparent") << "url(#grad)" << "0" << "reference";
+    QTest::newRow("reference, its start only") << "url(#" << "1" << "reference";
+    QTest::newRow("reference past ASCII") << QString::fromUtf8("url(#d\u00e9grad\u00e9)") << "1" << "reference";
+    QTest::newRow("four of its five characters") << "url(" << "1" << "colour";
+    QTest::newRow("without the hash") << "url(grad)" << "1" << "colour";
+    QTest::newRow("upper case") << "URL(#grad)" << "1" << "colour";
+    QTest::newRow("colour") << "#ff0000" << "1" << "colour";
+    QTest::newRow("colour, a little opaque") << "#00ff00" << "0.02" << "colour";
+    QTest::newRow("colour, at the transparent edge") << "#00ff00" << "0.01" << "none";
+    QTest::newRow("colour, transparent") << "#ff0000" << "0" << "none";
+    QTest::newRow("colour past ASCII") << QString::fromUtf8("#\u00e9") << "1" << "colour";
+    QTest::newRow("a named colour") << "blue" << "1" << "colour";
+}
+
+void TestSvgElement::fillBrushFollowsTheFillUnlessItIsAReference()
+{
+    QFETCH(QString, fill);
+    QFETCH(QString, opacity);
+    QFETCH(QString, kind);
+    CSVGDocument doc;
+    CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), L"g"));
+    g->SetAttribute(L"fill", L"#0000FF", true);
+    g->SetAttribute(L"fill-opacity", L"1", true);
+    const QBrush before = g->GetFillBrush();
+    QCOMPARE(before.color(), QColor(0, 0, 255, 255));
+    g->SetAttribute(L"fill", w(fill), true);
+    g->SetAttribute(L"fill-opacity", w(opacity), true);
+    const QBrush brush = g->GetFillBrush();
+    QCOMPARE(g->IsFillSolid(), kind != "reference");
+    if (kind == "reference") {
+        QCOMPARE(brush, before);
+    } else if (kind == "none") {
+        QCOMPARE(brush, QBrush(Qt::NoBrush));
+    } else {
+        const uint32_t packed = g_svgUtil.ParseColor(w(fill));
+        QCOMPARE(brush.style(), Qt::SolidPattern);
+        QCOMPARE(brush.color().red(), int(packed & 0xFF));
+        QCOMPARE(brush.color().green(), int((packed >> 8) & 0xFF));
+        QCOMPARE(brush.color().blue(), int((packed >> 16) & 0xFF));
+    }
 }
 
 void TestSvgElement::paintIsThatOfTheLastStyleComputation()

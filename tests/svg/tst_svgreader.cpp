@@ -5,6 +5,7 @@
 #include "testmain.h"
 
 #include "svgdocument.h"
+#include "svgelementshape.h"
 #include "svgelementarena.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
@@ -156,6 +157,8 @@ private slots:
     void shapesKeepTheirAttributesWhereverTheBatchesBreak();
     void lookAlikeNamesOnShapesKeepTheirOwnMeaning_data();
     void lookAlikeNamesOnShapesKeepTheirOwnMeaning();
+    void shapesReadTheirGeometryByNameWhileNewNamesKeepComing_data();
+    void shapesReadTheirGeometryByNameWhileNewNamesKeepComing();
     void refusedTextLeavesNoShapeBehind_data();
     void refusedTextLeavesNoShapeBehind();
     void longTextsMakeTheirElementsInAnArena_data();
@@ -813,6 +816,54 @@ void TestSvgReader::lookAlikeNamesOnShapesKeepTheirOwnMeaning()
 
 // The shapes a refused text made are deleted before their attributes would
 // be set: nothing of them stays, and nothing touches them after.
+// Shapes take their geometry from the names of their attributes, which
+// the reader keeps for the attributes it sets after the pass; new names
+// keep coming meanwhile, many of them sharing a slot of its name table.
+void TestSvgReader::shapesReadTheirGeometryByNameWhileNewNamesKeepComing_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("newNames");
+    QTest::newRow("one thread, no new names") << 1 << 0;
+    QTest::newRow("one thread, new names") << 1 << 3;
+    QTest::newRow("pool, no new names") << 8 << 0;
+    QTest::newRow("pool, a new name a shape") << 8 << 1;
+    QTest::newRow("pool, new names") << 8 << 3;
+}
+
+void TestSvgReader::shapesReadTheirGeometryByNameWhileNewNamesKeepComing()
+{
+    QFETCH(int, threads);
+    QFETCH(int, newNames);
+    // New names each run, as the name table lives as long as the process.
+    static int run = 0;
+    ++run;
+    constexpr int kShapes = 400;
+    QString text;
+    for (int i = 0; i < kShapes; ++i) {
+        QString extra;
+        for (int k = 0; k < newNames; ++k)
+            extra += QStringLiteral(" g%1-%2-%3='%2'").arg(run).arg(i).arg(k);
+        const QString n = QString::number(i);
+        if (i % 2 == 0)
+            text += QStringLiteral("<rect%1 x='%2' y='1' width='2' height='3'/>").arg(extra, n);
+        else
+            text += QStringLiteral("<circle%1 cx='%2' cy='5' r='1'/>").arg(extra, n);
+    }
+    CSVGDocument doc;
+    const PoolThreads pool(threads);
+    const Parsed p = parse(doc, text);
+    QCOMPARE(p.status, SvgParseStatus::Ok);
+    QCOMPARE(p.count(), kShapes);
+    for (int i = 0; i < kShapes; ++i) {
+        auto* shape = static_cast<CSVGElementShape*>(p.child(i));
+        const QRectF expected = i % 2 == 0 ? QRectF(i, 1, 2, 3) : QRectF(i - 1, 4, 2, 2);
+        shape->BuildPath();
+        QCOMPARE(shape->GetPainterPath().boundingRect(), expected);
+        for (int k = 0; k < newNames; ++k)
+            QCOMPARE(q(shape->GetAttribute(w(QStringLiteral("g%1-%2-%3").arg(run).arg(i).arg(k)))), QString::number(i));
+    }
+}
+
 void TestSvgReader::refusedTextLeavesNoShapeBehind_data()
 {
     QTest::addColumn<QString>("text");

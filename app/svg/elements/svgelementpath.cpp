@@ -271,7 +271,14 @@ void CSVGElementPath::SetAttribute(const std::wstring& name, const std::wstring&
 
 void CSVGElementPath::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
 {
-    svgshape::RecordOrStyleById(*this, SetGeometryAttribute(name, value, notify), id, value, notify);
+    // As SetAttribute: a live outline's "d" is stored as the text its
+    // segments read, not made a second time.
+    const bool reads = GetAuxFlag() && id == SVG_ATTR_D;
+    const bool own = SetGeometryAttribute(name, value, notify);
+    if (own && reads)
+        StoreAttribute(SVG_ATTR_D, m_segmentsText, notify);
+    else
+        svgshape::RecordOrStyleById(*this, own, id, value, notify);
 }
 
 bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -568,6 +575,32 @@ void CSVGElementPath::SetPathDataOf(const QPainterPath& outline, bool notify)
         InvalidatePath();
     // Kept until the outline is built of them.
     StoreSegmentsText(CSVGSharedText::OfAscii(d.text), notify, SegmentsHeld::OfText);
+}
+
+void CSVGElementPath::SetPathDataAndOutlineOf(const QPainterPath& outline, bool notify)
+{
+    QPainterPath built;
+    bool written = false;
+    if (GetAuxFlag()) {
+        AsciiScratch d;
+        SegmentScratch segments;
+        written = g_svgUtil.PainterPathToRoundedPathData(outline, d.text, segments.list, &built);
+        if (written) {
+            if (notify)
+                InvalidatePath();
+            StoreSegmentsText(CSVGSharedText::OfAscii(d.text), notify, SegmentsHeld::InText);
+        }
+    }
+    if (written) {
+        m_outlinePath = std::move(built);
+        m_pointCache.clear();
+        m_pointsPending = true;
+        FinishBuild();
+        return;
+    }
+    // Built when first read.
+    SetPathDataOf(outline, notify);
+    SetOutlinePath(outline);
 }
 
 void CSVGElementPath::SyncPathDataAndGoLive()

@@ -46,6 +46,10 @@ public:
     // SetAttribute does, with the segments taken from the outline's numbers
     // instead of reading the text back.
     void SetPathDataOf(const QPainterPath& outline, bool notify);
+    // SetPathDataOf and the outline as BuildPath then builds it from the new
+    // segments, made with the text: outline itself where rounding leaves
+    // every element as it is, so that its box is not worked out again.
+    void SetPathDataAndOutlineOf(const QPainterPath& outline, bool notify);
     // SyncPathDataFromOutline, then the outline live again and built from
     // the new segments, as raising the flag and BuildPath would leave it.
     void SyncPathDataAndGoLive();

@@ -32,6 +32,17 @@ void visitShapes(CSVGElementShape* shape, Visit visit)
     }
 }
 
+// Whether the path holds no data at all, as a path never given any does
+// (it is then empty): a QPainterPath is one pointer to its shared data.
+// Told without a call into the library.
+bool holdsNoData(const QPainterPath& path)
+{
+    static_assert(sizeof(QPainterPath) == sizeof(void*), "a painter path is one pointer");
+    const void* data = nullptr;
+    std::memcpy(&data, &path, sizeof data);
+    return data == nullptr;
+}
+
 // transform.map(path), moved in place when it is a translation: no copy
 // of the elements.
 void mapInPlace(QPainterPath& path, const QTransform& transform)
@@ -141,9 +152,10 @@ void CSVGElementShape::UpdateBBox()
 
 const QPainterPath& CSVGElementShape::GetPainterPath()
 {
-    if (!m_distortPath.isEmpty())
+    // Most shapes never get a distorted or a curved outline.
+    if (!holdsNoData(m_distortPath) && !m_distortPath.isEmpty())
         return m_distortPath;
-    if (!m_curvedPath.isEmpty())
+    if (!holdsNoData(m_curvedPath) && !m_curvedPath.isEmpty())
         return m_curvedPath;
     if (GetType() != SVG_ELEM_TEXT)
         BuildPath();

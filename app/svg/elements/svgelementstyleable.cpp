@@ -480,6 +480,16 @@ Paint sharedPaint(Paint paint)
 // thread: shapes of one style then parse none of them again, and hold one
 // pen. The texts are held, so equal ones compare by their shared text at
 // once.
+// Whether the text starts with "url(#", read without a wide form.
+bool startsWithUrl(const CSVGSharedText& text)
+{
+    static constexpr char kUrl[] = "url(#";
+    constexpr size_t kLength = sizeof kUrl - 1;
+    if (const char* ascii = text.AsciiChars())
+        return text.size() >= kLength && std::memcmp(ascii, kUrl, kLength) == 0;
+    return text.str().compare(0, kLength, L"url(#") == 0;
+}
+
 struct PenMade
 {
     CSVGSharedText stroke, opacity, width, dashArray, dashOffset;
@@ -508,11 +518,8 @@ struct OpacityRead
 void CSVGElementStyleable::UpdateBrush()
 {
     m_bFillSolid = false;
-    // Read through a wide text of this thread's: a fill held one byte a
-    // character keeps no wide form of its own.
-    static thread_local std::wstring wideFill;
-    const std::wstring& fill = sharedValueOf(m_computedStyle, SVG_ATTR_FILL).WideIn(wideFill);
-    if (fill.compare(0, 5, L"url(#") == 0)
+    const CSVGSharedText& fillText = sharedValueOf(m_computedStyle, SVG_ATTR_FILL);
+    if (startsWithUrl(fillText))
         return;
     static thread_local OpacityRead last;
     const CSVGSharedText& opacityText = sharedValueOf(m_computedStyle, SVG_ATTR_FILL_OPACITY);
@@ -523,9 +530,13 @@ void CSVGElementStyleable::UpdateBrush()
     }
     const float opacity = last.opacity;
     if (opacity <= 0.01f) {
-        m_fillBrush = QBrush(Qt::NoBrush);
+        static const QBrush none(Qt::NoBrush);
+        m_fillBrush = none;
     } else {
-        const uint32_t color = g_svgUtil.ParseColor(fill);
+        // Read through a wide text of this thread's: a fill held one byte a
+        // character keeps no wide form of its own.
+        static thread_local std::wstring wideFill;
+        const uint32_t color = g_svgUtil.ParseColor(fillText.WideIn(wideFill));
         const int alpha = clampAlpha(double(color >> 24) * double(opacity));
         const QColor fillColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF), alpha);
         m_fillBrush = sharedPaint(QBrush(fillColor));

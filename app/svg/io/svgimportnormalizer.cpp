@@ -669,8 +669,14 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
         if (element->GetChildCount() > 0 || !element->AttributeValueRef(SVG_ATTR_TRANSFORM).empty())
             element->ClearAttributesInSubtree({L"transform"});
     }
-    WritePathData(n, p);
-    n->SetOutlinePath(p);
+    if (n->GetType() == SVG_ELEM_PATH) {
+        // The outline of the new "d" made with it: where it is p's, its
+        // box is the one worked out here.
+        static_cast<CSVGElementPath*>(n)->SetPathDataAndOutlineOf(p, true);
+    } else {
+        WritePathData(n, p);
+        n->SetOutlinePath(p);
+    }
     const QRectF r = p.boundingRect();
     if (line) {
         if (r.height() < 1)

@@ -16,6 +16,7 @@
 #include <emmintrin.h>
 #endif
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -199,12 +200,11 @@ void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
     out.append(p, end);
 }
 
-// An attribute kept for after the pass: its name and its value, not yet
-// decoded, in the text.
+// An attribute kept for after the pass: its name, as the parse keeps it,
+// and its value, not yet decoded, in the text.
 struct LaterAttribute
 {
-    const wchar_t* name;
-    size_t nameLength;
+    const std::wstring* name;
     const wchar_t* value;
     size_t valueLength;
     int id;   // the name's attribute id
@@ -250,32 +250,40 @@ struct LaterElements
 
 // The ids of attribute names of shapes met in one parse, found by their
 // text: shapes repeat a few names, and the table lookup wants a copy of the
-// name. Only names that have an id are kept, and an id never changes.
+// name. Only names that have an id are kept, and an id never changes. Each
+// name is also kept once for the whole parse, at a fixed place: the later
+// attributes name it there instead of copying it again.
 class KnownNames
 {
 public:
-    // The id of the name in [begin, end), or -1 when it is not kept.
-    int find(const wchar_t* begin, const wchar_t* end) const
+    // The kept name equal to [begin, end), or null; its id in id.
+    const std::wstring* find(const wchar_t* begin, const wchar_t* end, int& id) const
     {
         if (begin == end)
-            return -1;
+            return nullptr;
         const Entry& entry = m_entries[slot(begin, end)];
-        return entry.name.size() == size_t(end - begin) && std::equal(begin, end, entry.name.data()) ? entry.id : -1;
+        if (!entry.name || entry.name->size() != size_t(end - begin) || !std::equal(begin, end, entry.name->data()))
+            return nullptr;
+        id = entry.id;
+        return entry.name;
     }
 
-    void keep(const std::wstring& name, int id)
+    // Keeps name with its id; returns the name kept.
+    const std::wstring* keep(const std::wstring& name, int id)
     {
-        if (name.empty())
-            return;
-        Entry& entry = m_entries[slot(name.data(), name.data() + name.size())];
-        entry.name = name;
-        entry.id = id;
+        const std::wstring* kept = &*m_names.insert(name).first;
+        if (!name.empty()) {
+            Entry& entry = m_entries[slot(name.data(), name.data() + name.size())];
+            entry.name = kept;
+            entry.id = id;
+        }
+        return kept;
     }
 
 private:
     struct Entry
     {
-        std::wstring name;
+        const std::wstring* name = nullptr;
         int id = -1;
     };
 
@@ -286,6 +294,8 @@ private:
 
     static constexpr size_t kSlots = 64;
     std::array<Entry, kSlots> m_entries;
+    // One node a name: its text stays where it is as others are added.
+    std::unordered_set<std::wstring> m_names;
 };
 
 // Sets the kept attributes, each element's in the order they were written.
@@ -295,15 +305,13 @@ void setLaterAttributes(const LaterElements& later)
     const std::vector<LaterElement>& elements = later.elements;
     const std::vector<LaterAttribute>& attributes = later.attributes;
     SvgParallel::For(int(elements.size()), 32, [&elements, &attributes](int begin, int end) {
-        std::wstring name;
         std::wstring value;
         for (int i = begin; i < end; ++i) {
             const size_t last = size_t(i) + 1 < elements.size() ? elements[size_t(i) + 1].first : attributes.size();
             for (size_t k = elements[size_t(i)].first; k < last; ++k) {
                 const LaterAttribute& attribute = attributes[k];
-                name.assign(attribute.name, attribute.nameLength);
                 decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
-                elements[size_t(i)].element->SetAttributeOfId(name, attribute.id, value, false);
+                elements[size_t(i)].element->SetAttributeOfId(*attribute.name, attribute.id, value, false);
             }
         }
     });
@@ -812,12 +820,13 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     // element closed in its start tag is done with once the tag is read:
     // such elements are set on the pool in batches while the pass goes on.
     // One that holds content is set after the pass, since the pass still
-    // appends to it and may give it text.
+    // appends to it and may give it text. The names outlive the batches
+    // that name them.
+    KnownNames knownNames;
     SvgParallel::Background background;
     LaterElements batch;
     batch.reserve();
     LaterElements withContent;
-    KnownNames knownNames;
 
     const auto appendOfKind = [&](const std::wstring& tag, CSVGElementType kind) -> CSVGElement* {
         if (++made > kMaxSvgElements && !m_ownText) {
@@ -1010,10 +1019,10 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
                 const bool complete = closeQuote < end;
                 const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
-                const int knownId = later && !nameTooLong ? knownNames.find(p, nameStop) : -1;
-                if (knownId >= 0 && knownId != SVG_ATTR_ID) {
-                    batch.attributes.push_back(
-                        {p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin), knownId});
+                int knownId = -1;
+                const std::wstring* knownName = later && !nameTooLong ? knownNames.find(p, nameStop, knownId) : nullptr;
+                if (knownName && knownId != SVG_ATTR_ID) {
+                    batch.attributes.push_back({knownName, valueBegin, size_t(closeQuote - valueBegin), knownId});
                 } else if (element) {
                     if (!nameTooLong)
                         name.assign(p, nameStop);
@@ -1041,9 +1050,8 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                     } else {
                         // The name has its id now, in the order names come;
                         // the value is decoded with the others apart from the pass.
-                        knownNames.keep(name, id);
                         batch.attributes.push_back(
-                            {p, size_t(nameStop - p), valueBegin, size_t(closeQuote - valueBegin), id});
+                            {knownNames.keep(name, id), valueBegin, size_t(closeQuote - valueBegin), id});
                     }
                 }
                 if (!complete) {
