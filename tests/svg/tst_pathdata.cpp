@@ -150,6 +150,8 @@ private slots:
     void pathElementGivenAnOutlineWithItsTextHoldsWhatBuildingGives();
     void outlineOfTheWrittenDataIsTheOneBuiltOfIt_data();
     void outlineOfTheWrittenDataIsTheOneBuiltOfIt();
+    void pathWithRoomMadeHoldsWhatItIsGiven_data();
+    void pathWithRoomMadeHoldsWhatItIsGiven();
     void writesCommandStrings_data();
     void writesCommandStrings();
     void commandStringNumbersMatchQtArgumentForm();
@@ -1014,6 +1016,76 @@ void TestPathData::outlineOfTheWrittenDataIsTheOneBuiltOfIt()
         p->cubicTo(1, 2, 3, 4, 5, 6);
     }
     QCOMPARE(exactly(outline), exactly(built));
+}
+
+// A path given room for its elements holds what one given room by
+// QPainterPath::reserve holds, before and after elements are added: an
+// empty path gets its first move, a path that holds some keeps them.
+void TestPathData::pathWithRoomMadeHoldsWhatItIsGiven_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("lineFirst");
+    QTest::newRow("empty, no room, nothing added") << 0 << 0 << 0 << false;
+    QTest::newRow("empty, room for one, nothing added") << 0 << 1 << 0 << false;
+    QTest::newRow("empty, room for five, five added") << 0 << 5 << 5 << false;
+    QTest::newRow("empty, room for five, a line first") << 0 << 5 << 5 << true;
+    QTest::newRow("empty, room for 16, 16 added") << 0 << 16 << 16 << false;
+    QTest::newRow("empty, room for 17, 17 added") << 0 << 17 << 17 << false;
+    QTest::newRow("empty, room for four, 40 added") << 0 << 4 << 40 << false;
+    QTest::newRow("empty, room for 3000, 3000 added") << 0 << 3000 << 3000 << true;
+    QTest::newRow("three held, room for more, six added") << 3 << 9 << 6 << false;
+    QTest::newRow("three held, room for fewer, a line first") << 3 << 2 << 6 << true;
+    QTest::newRow("20 held, room for 40, 20 added") << 20 << 40 << 20 << false;
+}
+
+void TestPathData::pathWithRoomMadeHoldsWhatItIsGiven()
+{
+    QFETCH(int, held);
+    QFETCH(int, room);
+    QFETCH(int, added);
+    QFETCH(bool, lineFirst);
+    // Element k: a move first (unless a line comes first), then lines and
+    // curves by turns, a close every seventh.
+    const auto add = [lineFirst](QPainterPath& path, int from, int count) {
+        for (int k = from; k < from + count; ++k) {
+            const double x = 3.5 * k, y = 100 - 2.25 * k;
+            if (k == 0 && !lineFirst)
+                path.moveTo(x, y);
+            else if (k % 7 == 6)
+                path.closeSubpath();
+            else if (k % 2)
+                path.lineTo(x, y);
+            else
+                path.cubicTo(x - 1, y + 1, x + 1, y - 1, x, y);
+        }
+    };
+    QPainterPath plain;
+    QPainterPath roomy;
+    add(plain, 0, held);
+    add(roomy, 0, held);
+    plain.reserve(room);
+    g_svgUtil.ReservePathElements(roomy, room);
+    QCOMPARE(exactly(roomy), exactly(plain));
+    QCOMPARE(roomy.elementCount(), plain.elementCount());
+    QCOMPARE(roomy.isEmpty(), plain.isEmpty());
+    add(plain, held, added);
+    add(roomy, held, added);
+    QCOMPARE(roomy.elementCount(), plain.elementCount());
+    QCOMPARE(exactly(roomy), exactly(plain));
+    QCOMPARE(roomy.isEmpty(), plain.isEmpty());
+    QCOMPARE(roomy.fillRule(), plain.fillRule());
+    QCOMPARE(roomy.boundingRect(), plain.boundingRect());
+    QCOMPARE(roomy.currentPosition(), plain.currentPosition());
+    // Both go on alike, a copy of one as well.
+    QPainterPath copy = roomy;
+    for (QPainterPath* p : {&plain, &roomy, &copy}) {
+        p->lineTo(7, 9);
+        p->closeSubpath();
+    }
+    QCOMPARE(exactly(roomy), exactly(plain));
+    QCOMPARE(exactly(copy), exactly(plain));
 }
 
 void TestPathData::writesCommandStrings_data()

@@ -141,6 +141,8 @@ private slots:
     void attributeListCopiesOwnValueWhileGrowing();
     void attributeListKeepsIdOrderWhateverTheWriteOrder_data();
     void attributeListKeepsIdOrderWhateverTheWriteOrder();
+    void attributeListKeepsEachIdWithItsValue_data();
+    void attributeListKeepsEachIdWithItsValue();
     void attributeValuesStayApartWhenShared_data();
     void attributeValuesStayApartWhenShared();
     void attributeValuesSharedAcrossThreads();
@@ -1290,6 +1292,110 @@ void TestSvgElement::attributeListKeepsIdOrderWhateverTheWriteOrder()
     model.erase(ids.front());
     QVERIFY(same(list, model));
     QVERIFY(same(copy, halfway));
+}
+
+// Each id reads its own value, and the walk and its steps give them in id
+// order, whatever room the list started with, however far it grew, and
+// after an entry left, a copy was written or the room was made larger.
+void TestSvgElement::attributeListKeepsEachIdWithItsValue_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("edit");
+    const char* const edits[] = {"as written", "front erased", "middle erased", "back erased",
+                                 "copy written", "room made", "cleared and written"};
+    for (const int room : {4, 16}) {
+        for (const int count : {0, 1, room - 1, room, room + 1, 2 * room + 1, 3000}) {
+            for (int edit = 0; edit < 7; ++edit) {
+                if (count == 0 && edit >= 1 && edit <= 3)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1 in room for %2, %3").arg(count).arg(room).arg(edits[edit])))
+                    << count << room << edit;
+            }
+        }
+    }
+}
+
+void TestSvgElement::attributeListKeepsEachIdWithItsValue()
+{
+    QFETCH(int, count);
+    QFETCH(int, room);
+    QFETCH(int, edit);
+    // Ids far apart, some past 16 bits; written from the last down, so that
+    // every write moves the entries already there.
+    const auto idOf = [](int i) { return 40000 * i + 7; };
+    const auto valueOf = [](int id, int round) {
+        return std::to_wstring(id) + L'/' + std::to_wstring(round) + std::wstring(size_t(id % 3 ? 30 : 1), L'v');
+    };
+    CSVGAttributeList list{size_t(room)};
+    std::map<int, std::wstring> model;
+    for (int i = count - 1; i >= 0; --i) {
+        list.set(idOf(i), valueOf(idOf(i), 0));
+        model[idOf(i)] = valueOf(idOf(i), 0);
+    }
+    CSVGAttributeList copy;
+    std::map<int, std::wstring> copyModel;
+    switch (edit) {
+    case 1:
+    case 2:
+    case 3: {
+        const int id = idOf(edit == 1 ? 0 : edit == 2 ? count / 2 : count - 1);
+        list.erase(id);
+        model.erase(id);
+        break;
+    }
+    case 4:
+        // The copy gets an array of its own; the list keeps the shared one.
+        copy = list;
+        copyModel = model;
+        copy.set(idOf(count / 2) + 1, valueOf(idOf(count / 2) + 1, 1));
+        copyModel[idOf(count / 2) + 1] = valueOf(idOf(count / 2) + 1, 1);
+        if (count > 0) {
+            copy.set(idOf(0), valueOf(idOf(0), 2));
+            copyModel[idOf(0)] = valueOf(idOf(0), 2);
+        }
+        break;
+    case 5:
+        list.reserve(size_t(2 * count + room));
+        QVERIFY(list.capacity() >= size_t(2 * count + room));
+        list.set(3, valueOf(3, 1));
+        model[3] = valueOf(3, 1);
+        break;
+    case 6:
+        list.clear();
+        model.clear();
+        for (int i = 0; i < count; i += 2) {
+            list.set(idOf(i), valueOf(idOf(i), 3));
+            model[idOf(i)] = valueOf(idOf(i), 3);
+        }
+        break;
+    }
+    const auto check = [&idOf](const CSVGAttributeList& got, const std::map<int, std::wstring>& want) {
+        if (got.size() != want.size() || size_t(got.end() - got.begin()) != want.size())
+            return false;
+        auto w = want.begin();
+        auto step = got.begin();
+        for (const auto& [id, value] : got) {
+            if (id != w->first || value.str() != w->second)
+                return false;
+            // The same entry reached by a step from the front.
+            const auto at = got.begin() + std::distance(want.begin(), w);
+            if (at->first != id || !at->second.SharesWith(value) || (*step).first != id)
+                return false;
+            const CSVGSharedText* found = got.findShared(id);
+            if (!found || found->str() != w->second || got.value(id) != w->second)
+                return false;
+            // Ids beside a held one are not held.
+            if ((got.find(id + 1) != nullptr) != (want.count(id + 1) > 0))
+                return false;
+            ++w;
+            ++step;
+        }
+        return step == got.end() && !got.find(idOf(-1)) && got.toMap() == CSVGAttributeMap(want.begin(), want.end());
+    };
+    QVERIFY(check(list, model));
+    if (edit == 4)
+        QVERIFY(check(copy, copyModel));
 }
 
 void TestSvgElement::attributeValuesStayApartWhenShared_data()

@@ -131,7 +131,7 @@ CSVGSharedText CSVGSharedText::Of(const std::wstring& value)
 
 CSVGAttributeList::Array* CSVGAttributeList::Allocate(size_t count)
 {
-    void* memory = ::operator new(sizeof(Array) + count * sizeof(Entry));
+    void* memory = ::operator new(sizeof(Array) + count * (sizeof(CSVGSharedText) + sizeof(CSVGAttributeId)));
     auto* array = new (memory) Array;
     array->capacity = uint32_t(count);
     return array;
@@ -141,9 +141,9 @@ void CSVGAttributeList::Release(Array* array)
 {
     if (!array || array->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
-    Entry* entries = array->entries();
+    CSVGSharedText* texts = array->texts();
     for (uint32_t i = 0; i < array->size; ++i)
-        entries[i].~Entry();
+        texts[i].~CSVGSharedText();
     array->~Array();
     ::operator delete(array);
 }

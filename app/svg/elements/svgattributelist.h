@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 #include <utility>
@@ -215,7 +216,7 @@ private:
     Block* m_block = nullptr;
 };
 
-// Values by attribute id in one array sorted by id: an element's
+// Values by attribute id, sorted by id, in one array: an element's
 // attributes and its style maps hold a dozen or so, and a node per value
 // cost more in allocation than the lookups it saved. Walked in id order, as
 // CSVGAttributeMap is. The values are shared texts, and a copied list shares
@@ -223,15 +224,78 @@ private:
 // element's attributes then hold no second array): copying a list, or a
 // value from one list to another, copies no text. Lists sharing an array
 // may live on different threads; one list is used by one thread at a time.
+// The array keeps the texts in one run and the ids in another after it: an
+// id beside each text pointer would pad every entry to 16 bytes.
 class CSVGAttributeList
 {
 public:
+    // An entry as the walk gives it; its text is valid as find's.
     struct Entry
     {
         CSVGAttributeId first;
-        CSVGSharedText second;
+        const CSVGSharedText& second;
     };
-    using const_iterator = const Entry*;
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using reference = Entry;
+        using pointer = void;
+        struct Arrow
+        {
+            Entry entry;
+            const Entry* operator->() const { return &entry; }
+        };
+
+        const_iterator() = default;
+        Entry operator*() const { return Entry{*m_id, *m_text}; }
+        Arrow operator->() const { return Arrow{**this}; }
+        const_iterator& operator++()
+        {
+            ++m_id;
+            ++m_text;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++*this;
+            return was;
+        }
+        const_iterator& operator--() { return *this += -1; }
+        const_iterator operator--(int)
+        {
+            const_iterator was = *this;
+            --*this;
+            return was;
+        }
+        const_iterator& operator+=(difference_type n)
+        {
+            m_id += n;
+            m_text += n;
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n) { return *this += -n; }
+        Entry operator[](difference_type n) const { return Entry{m_id[n], m_text[n]}; }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.m_id - b.m_id; }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_id == b.m_id; }
+        friend bool operator!=(const const_iterator& a, const const_iterator& b) { return a.m_id != b.m_id; }
+        friend bool operator<(const const_iterator& a, const const_iterator& b) { return a.m_id < b.m_id; }
+        friend bool operator>(const const_iterator& a, const const_iterator& b) { return b < a; }
+        friend bool operator<=(const const_iterator& a, const const_iterator& b) { return !(b < a); }
+        friend bool operator>=(const const_iterator& a, const const_iterator& b) { return !(a < b); }
+
+    private:
+        friend class CSVGAttributeList;
+        const_iterator(const CSVGAttributeId* id, const CSVGSharedText* text) : m_id(id), m_text(text) {}
+        const CSVGAttributeId* m_id = nullptr;
+        const CSVGSharedText* m_text = nullptr;
+    };
 
     // firstRoom: the entries made room for at the first write, so the
     // usual number of writes never moves the values again.
@@ -266,8 +330,15 @@ public:
     }
     ~CSVGAttributeList() { Release(m_array); }
 
-    const_iterator begin() const { return m_array ? m_array->entries() : nullptr; }
-    const_iterator end() const { return m_array ? m_array->entries() + m_array->size : nullptr; }
+    const_iterator begin() const
+    {
+        return m_array ? const_iterator(m_array->ids(), m_array->texts()) : const_iterator();
+    }
+    const_iterator end() const
+    {
+        return m_array ? const_iterator(m_array->ids() + m_array->size, m_array->texts() + m_array->size)
+                       : const_iterator();
+    }
     size_t size() const { return m_array ? m_array->size : 0; }
     bool empty() const { return size() == 0; }
     // Keeps the room of an array of its own, as a vector's clear does.
@@ -279,9 +350,9 @@ public:
             Release(std::exchange(m_array, nullptr));
             return;
         }
-        Entry* entries = m_array->entries();
+        CSVGSharedText* texts = m_array->texts();
         for (uint32_t i = 0; i < m_array->size; ++i)
-            entries[i].~Entry();
+            texts[i].~CSVGSharedText();
         m_array->size = 0;
     }
     size_t capacity() const { return m_array ? m_array->capacity : 0; }
@@ -297,25 +368,25 @@ public:
     // again, erased or the list cleared.
     const std::wstring* find(CSVGAttributeId id) const
     {
-        const Entry* entry = findEntry(id);
-        return entry ? &entry->second.str() : nullptr;
+        const CSVGSharedText* text = findShared(id);
+        return text ? &text->str() : nullptr;
     }
     // The shared text of id, or null when it is not set; valid as find's.
     const CSVGSharedText* findShared(CSVGAttributeId id) const
     {
-        const Entry* entry = findEntry(id);
-        return entry ? &entry->second : nullptr;
+        const size_t at = lowerBound(id);
+        return at < size() && IdAt(at) == id ? &TextAt(at) : nullptr;
     }
 
     // Sets id to value (which may be one of this list's own values).
     void set(CSVGAttributeId id, const std::wstring& value)
     {
         const size_t at = lowerBound(id);
-        if (at < size() && begin()[at].first == id) {
-            if (begin()[at].second != value) {
+        if (at < size() && IdAt(at) == id) {
+            if (TextAt(at) != value) {
                 CSVGSharedText text = CSVGSharedText::Of(value);
                 Own(capacity());
-                m_array->entries()[at].second = std::move(text);
+                m_array->texts()[at] = std::move(text);
             }
             return;
         }
@@ -324,11 +395,11 @@ public:
     void set(CSVGAttributeId id, std::wstring&& value)
     {
         const size_t at = lowerBound(id);
-        if (at < size() && begin()[at].first == id) {
-            if (begin()[at].second != value) {
+        if (at < size() && IdAt(at) == id) {
+            if (TextAt(at) != value) {
                 CSVGSharedText text = CSVGSharedText::Of(std::move(value));
                 Own(capacity());
-                m_array->entries()[at].second = std::move(text);
+                m_array->texts()[at] = std::move(text);
             }
             return;
         }
@@ -338,12 +409,12 @@ public:
     {
         CSVGSharedText text(value);
         const size_t at = lowerBound(id);
-        if (at < size() && begin()[at].first == id) {
-            const CSVGSharedText& held = begin()[at].second;
+        if (at < size() && IdAt(at) == id) {
+            const CSVGSharedText& held = TextAt(at);
             if (held.SharesWith(text) || (held.empty() && text.empty()))
                 return;
             Own(capacity());
-            m_array->entries()[at].second = std::move(text);
+            m_array->texts()[at] = std::move(text);
             return;
         }
         insert(at, id, std::move(text));
@@ -358,10 +429,10 @@ public:
         void put(const std::wstring& value)
         {
             const CSVGAttributeId id = CSVGAttributeId(m_id++);
-            if (m_at == m_list->size() || m_list->begin()[m_at].first != id)
+            if (m_at == m_list->size() || m_list->IdAt(m_at) != id)
                 m_list->insert(m_at, id, CSVGSharedText::Of(value));
-            else if (m_list->begin()[m_at].second != value)
-                m_list->m_array->entries()[m_at].second = CSVGSharedText::Of(value);
+            else if (m_list->TextAt(m_at) != value)
+                m_list->m_array->texts()[m_at] = CSVGSharedText::Of(value);
             ++m_at;
         }
 
@@ -381,14 +452,17 @@ public:
     void erase(CSVGAttributeId id)
     {
         const size_t at = lowerBound(id);
-        if (at == size() || begin()[at].first != id)
+        if (at == size() || IdAt(at) != id)
             return;
         Own(capacity());
-        Entry* entries = m_array->entries();
-        const size_t count = m_array->size;
-        for (size_t i = at; i + 1 < count; ++i)
-            entries[i] = std::move(entries[i + 1]);
-        entries[count - 1].~Entry();
+        CSVGSharedText* texts = m_array->texts();
+        CSVGAttributeId* ids = m_array->ids();
+        const size_t after = m_array->size - at - 1;
+        // The ones after at move down as bytes over the released one.
+        texts[at].~CSVGSharedText();
+        std::memmove(static_cast<void*>(texts + at), static_cast<const void*>(texts + at + 1),
+                     after * sizeof(CSVGSharedText));
+        std::memmove(ids + at, ids + at + 1, after * sizeof(CSVGAttributeId));
         --m_array->size;
     }
 
@@ -397,8 +471,8 @@ public:
     // byte a character keeps no wide form for it.
     std::wstring value(CSVGAttributeId id) const
     {
-        const Entry* entry = findEntry(id);
-        return entry ? entry->second.ToWString() : std::wstring();
+        const CSVGSharedText* text = findShared(id);
+        return text ? text->ToWString() : std::wstring();
     }
     bool isEmpty() const { return empty(); }
     // Whether both lists hold the very same array.
@@ -407,42 +481,45 @@ public:
     CSVGAttributeMap toMap() const
     {
         CSVGAttributeMap map;
-        for (const Entry& entry : *this)
-            map.emplace_hint(map.end(), entry.first, entry.second.str());
+        for (const auto& [id, text] : *this)
+            map.emplace_hint(map.end(), id, text.str());
         return map;
     }
 
 private:
-    // The entries follow the header in the same allocation.
-    struct alignas(alignof(Entry)) Array
+    // A text is one pointer, moved as bytes.
+    static_assert(sizeof(CSVGSharedText) == sizeof(void*), "a shared text is a pointer");
+    // capacity texts follow the header, then capacity ids, in the same
+    // allocation.
+    struct alignas(alignof(CSVGSharedText)) Array
     {
         std::atomic<unsigned> refs{1};
         uint32_t size = 0;
         uint32_t capacity = 0;
-        Entry* entries() { return reinterpret_cast<Entry*>(this + 1); }
-        const Entry* entries() const { return reinterpret_cast<const Entry*>(this + 1); }
+        CSVGSharedText* texts() { return reinterpret_cast<CSVGSharedText*>(this + 1); }
+        const CSVGSharedText* texts() const { return reinterpret_cast<const CSVGSharedText*>(this + 1); }
+        CSVGAttributeId* ids() { return reinterpret_cast<CSVGAttributeId*>(texts() + capacity); }
+        const CSVGAttributeId* ids() const { return reinterpret_cast<const CSVGAttributeId*>(texts() + capacity); }
     };
 
     bool Unique() const { return m_array->refs.load(std::memory_order_acquire) == 1; }
-    const Entry* findEntry(CSVGAttributeId id) const
-    {
-        const size_t at = lowerBound(id);
-        return at < size() && begin()[at].first == id ? begin() + at : nullptr;
-    }
+    CSVGAttributeId IdAt(size_t at) const { return m_array->ids()[at]; }
+    const CSVGSharedText& TextAt(size_t at) const { return m_array->texts()[at]; }
     size_t lowerBound(CSVGAttributeId id) const
     {
+        if (!m_array)
+            return 0;
+        const CSVGAttributeId* ids = m_array->ids();
+        const size_t count = m_array->size;
         // Most lists hold a dozen or so: a walk from the front costs fewer
         // steps and guesses than halving.
-        if (size() <= kWalkedSize) {
-            const Entry* entries = begin();
+        if (count <= kWalkedSize) {
             size_t at = 0;
-            while (at < size() && entries[at].first < id)
+            while (at < count && ids[at] < id)
                 ++at;
             return at;
         }
-        return size_t(std::lower_bound(begin(), end(), id,
-                                       [](const Entry& entry, CSVGAttributeId key) { return entry.first < key; })
-                      - begin());
+        return size_t(std::lower_bound(ids, ids + count, id) - ids);
     }
     // An array of this list's own with room for at least count entries
     // (and the entries it holds); nothing when it has one already.
@@ -453,17 +530,19 @@ private:
             return;
         Array* fresh = Allocate(count);
         if (m_array) {
-            Entry* from = m_array->entries();
-            Entry* to = fresh->entries();
+            const size_t held = m_array->size;
+            CSVGSharedText* from = m_array->texts();
+            CSVGSharedText* to = fresh->texts();
             if (Unique()) {
                 // Moved as bytes: the old array then holds nothing to release.
-                std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), m_array->size * sizeof(Entry));
-                fresh->size = std::exchange(m_array->size, 0);
+                std::memcpy(static_cast<void*>(to), static_cast<const void*>(from), held * sizeof(CSVGSharedText));
+                m_array->size = 0;
             } else {
-                for (uint32_t i = 0; i < m_array->size; ++i)
-                    new (to + i) Entry(from[i]);
-                fresh->size = m_array->size;
+                for (size_t i = 0; i < held; ++i)
+                    new (to + i) CSVGSharedText(from[i]);
             }
+            std::memcpy(fresh->ids(), m_array->ids(), held * sizeof(CSVGAttributeId));
+            fresh->size = uint32_t(held);
         }
         Release(std::exchange(m_array, fresh));
     }
@@ -474,16 +553,17 @@ private:
             const size_t room = count == capacity() ? 2 * count : capacity();
             Own(count == 0 ? std::max<size_t>(m_firstRoom, 1) : room);
         }
-        Entry* entries = m_array->entries();
-        // An entry is an id and a pointer: the ones after at move up as bytes,
+        CSVGSharedText* texts = m_array->texts();
+        CSVGAttributeId* ids = m_array->ids();
+        // The ones after at move up as bytes (a few: one pass, no calls),
         // and the place left is made anew.
-        static_assert(sizeof(Entry) == sizeof(CSVGAttributeId) + sizeof(void*)
-                          || sizeof(Entry) == 2 * sizeof(void*),
-                      "an entry is an id and a text pointer");
-        if (at < count)
-            std::memmove(static_cast<void*>(entries + at + 1), static_cast<const void*>(entries + at),
-                         (count - at) * sizeof(Entry));
-        new (entries + at) Entry{id, std::move(value)};
+        for (size_t i = count; i > at; --i) {
+            std::memcpy(static_cast<void*>(texts + i), static_cast<const void*>(texts + i - 1),
+                        sizeof(CSVGSharedText));
+            ids[i] = ids[i - 1];
+        }
+        new (texts + at) CSVGSharedText(std::move(value));
+        ids[at] = id;
         ++m_array->size;
     }
     static Array* Allocate(size_t count);

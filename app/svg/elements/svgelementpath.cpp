@@ -463,7 +463,7 @@ std::wstring CSVGElementPath::BuildPathData() const
 
 void CSVGElementPath::AppendSegments(QPainterPath& path, const PathSegList& segments, float sx, float sy)
 {
-    path.reserve(path.elementCount() + elementsOf(segments));
+    g_svgUtil.ReservePathElements(path, path.elementCount() + elementsOf(segments));
     const auto map = [sx, sy](const CSVGPoint& p) { return QPointF(double(p.x * sx), double(p.y * sy)); };
     walkSegments(
         segments, [&](const CSVGPoint& p) { path.moveTo(map(p)); },

@@ -206,6 +206,8 @@ protected:
     virtual void SettleOutline() {}
 
     CSVGRect m_bbox;
+    // Beside the box, where the paths' alignment would leave a hole.
+    float m_fRotateAngle = 0.0f;
     QPainterPath m_outlinePath;
     QPainterPath m_distortPath;
     QPainterPath m_curvedPath;
@@ -227,7 +229,6 @@ protected:
             m_pMoves = std::make_unique<MoveTransforms>();
         return *m_pMoves;
     }
-    float m_fRotateAngle = 0.0f;
     int m_nLineKind = 0;
     bool m_bSelected = false;
     bool m_bInSelection = false;

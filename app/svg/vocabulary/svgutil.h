@@ -130,6 +130,10 @@ public:
     bool PainterPathToRoundedPathData(const QPainterPath& path, std::string& text, PathSegList& segments,
                                       QPainterPath* outline) const;
     std::wstring SegmentsToPathData(const PathSegList& segments) const;
+    // Room for count elements in path, as QPainterPath::reserve makes it,
+    // except that a path with no elements yet gets room for just count
+    // (reserve alone starts every path with room for 16).
+    void ReservePathElements(QPainterPath& path, int count) const;
     // SVG path data as PainterPathToPathData writes it -> project path data.
     std::wstring PathDataToPainterPathData(std::wstring text) const;
     QPainterPath PolygonsToPainterPath(const std::vector<CNCPath>& paths) const;

@@ -248,7 +248,7 @@ void buildOutline(QPainterPath& outline, const PathSegList& segments)
     size_t count = 0;
     for (const auto& seg : segments)
         count += seg->GetType() == CSVGPathSeg::CurvetoCubic ? 3 : 1;
-    outline.reserve(int(std::min<size_t>(count, 1u << 24)));
+    g_svgUtil.ReservePathElements(outline, int(std::min<size_t>(count, 1u << 24)));
     for (const auto& seg : segments) {
         const QPointF end(double(seg->x), double(seg->y));
         switch (seg->GetType()) {
@@ -358,6 +358,15 @@ bool CSVGUtil::PainterPathToRoundedPathData(const QPainterPath& path, std::strin
                                             QPainterPath* outline) const
 {
     return writeRounded(path, text, segments, outline);
+}
+
+void CSVGUtil::ReservePathElements(QPainterPath& path, int count) const
+{
+    // A path made of its first point holds an array of one element, which
+    // reserve then replaces with one of count.
+    if (count > 0 && path.elementCount() == 0)
+        path = QPainterPath(QPointF());
+    path.reserve(count);
 }
 
 QPainterPath CSVGUtil::PathDataToPainterPath(const std::wstring& text, CubicPointOrder order) const
