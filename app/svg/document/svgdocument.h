@@ -319,8 +319,7 @@ public:
     struct FreshId
     {
         CSVGElement* element = nullptr;
-        const std::wstring* prefix = nullptr; // outlives the store
-        int number = 0;
+        CSVGSharedText id; // the registry's key text
         std::uint64_t epoch = 0;
     };
     bool EnterFreshId(CSVGElement* element, const std::wstring& prefix, FreshId& fresh);
@@ -1040,36 +1039,69 @@ protected:
     std::list<CanvasTile*> m_listTiles; // owned, in order of creation
     // What the registry holds for one id: the element it names, if any, and
     // whether the id is taken (MakeUniqueId passes a taken id over). An id
-    // that does neither has no entry.
-    struct IdEntry
+    // that does neither has no entry. One word: the element's address with
+    // the two marks in its low bits.
+    class IdEntry
     {
-        CSVGElement* element = nullptr;
-        bool named = false;
-        bool taken = false;
+    public:
+        CSVGElement* element() const { return reinterpret_cast<CSVGElement*>(m_bits & ~kMarks); }
+        bool named() const { return (m_bits & kNamed) != 0; }
+        bool taken() const { return (m_bits & kTaken) != 0; }
+        // Names element (none when null) and takes the id.
+        void Name(CSVGElement* element) { m_bits = reinterpret_cast<std::uintptr_t>(element) | kNamed | kTaken; }
+        // Names no element; the id stays taken when it was.
+        void Unname() { m_bits &= kTaken; }
+        void MarkNamed() { m_bits |= kNamed; }
+        void Take() { m_bits |= kTaken; }
+        void Release() { m_bits &= ~kTaken; }
+
+    private:
+        static constexpr std::uintptr_t kNamed = 1;
+        static constexpr std::uintptr_t kTaken = 2;
+        static constexpr std::uintptr_t kMarks = kNamed | kTaken;
+        std::uintptr_t m_bits = 0;
     };
+    // An entry's id: its text, shared with the element it was entered for
+    // where that element holds it. A look-up's key holds no text and points
+    // at the one sought instead, so that no text is made to look one up.
+    struct IdKey
+    {
+        CSVGSharedText text;
+        const std::wstring* sought = nullptr;
+    };
+    static IdKey Sought(const std::wstring& id)
+    {
+        IdKey key;
+        key.sought = &id;
+        return key;
+    }
     // Ids are short texts, mostly a tag, "_" and a counter.
     struct IdHash
     {
         // Not noexcept on purpose: the table then keeps each key's hash, and
         // a lookup or a rehash never reads a key's text to tell keys apart.
-        size_t operator()(const std::wstring& id) const;
+        size_t operator()(const IdKey& id) const;
     };
+    struct IdSame
+    {
+        bool operator()(const IdKey& a, const IdKey& b) const;
+    };
+    using IdTable = std::unordered_map<IdKey, IdEntry, IdHash, IdSame>;
     // Looked up by id only, never walked in order.
-    std::unordered_map<std::wstring, IdEntry, IdHash> m_ids;
+    IdTable m_ids;
     std::atomic<std::uint64_t> m_nIdEpoch{0};
     void ClearIds();
     void RenewIdEpoch();
     // Takes the naming out of an entry; the element it names is alive or
     // being deleted. The lock is held.
-    void UnnameEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator it);
+    void UnnameEntry(IdTable::iterator it);
     // The lock is held. MakeUniqueId's step: the entry of the first free
     // candidate (prefix, "_" and the counter; candidate holds prefix and "_"
     // on entry), taken. A new entry's key takes the candidate's text.
-    std::unordered_map<std::wstring, IdEntry, IdHash>::iterator TakeFreshEntry(std::wstring& candidate);
+    IdTable::iterator TakeFreshEntry(std::wstring& candidate);
     // The lock is held. RegisterElementId's step for that entry, whose key
     // ends in the counter; the epoch the element is named under.
-    std::uint64_t NameFreshEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator taken,
-                                 CSVGElement* element, bool plainPrefix);
+    std::uint64_t NameFreshEntry(IdTable::iterator taken, CSVGElement* element, bool plainPrefix);
     std::wstring m_strBaseDir;
     std::wstring m_strFontFamily = L"SIMSUN";
     std::wstring m_strFontId = L"SIMSUN";

@@ -328,11 +328,10 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     // An entry of the tile that is painted: registered, and in the design or
     // an offset preview. Asked with the registry held once for the tile.
     bool previewPainted = false;
-    std::wstring wideId; // reused: the registry is keyed by wide texts
-    const auto painted = [this, &previewPainted, &wideId](const auto& entry) {
+    const auto painted = [this, &previewPainted](const auto& entry) {
         CSVGElement* element = entry.second;
-        const auto id = m_ids.find(entry.first.WideIn(wideId));
-        if (id == m_ids.end() || !id->second.taken)
+        const auto id = m_ids.find(IdKey{entry.first});
+        if (id == m_ids.end() || !id->second.taken())
             return false;
         if (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element))
             return true;
