@@ -888,7 +888,7 @@ void CSVGDocument::FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry&
         if (!tile)
             continue;
         if (m_pPendingTileEntries)
-            m_pPendingTileEntries->push_back({tile, shape, &entry.id, entry.ink});
+            m_pPendingTileEntries->push_back({tile, shape, &entry});
         else
             enterTile(*tile, shape, entry.id, entry.ink);
     }
@@ -953,12 +953,12 @@ void CSVGDocument::ApplyPendingTileEntries()
             const size_t first = starts[size_t(run)], last = starts[size_t(run) + 1];
             CanvasTile& tile = *pending[order[first]].tile;
             for (size_t k = first; k < last; ++k)
-                damageTile(tile, pending[order[k]].ink);
+                damageTile(tile, pending[order[k]].entered->ink);
             QWriteLocker locker(&tile.lock);
             auto hint = tile.elements.end();
             for (size_t k = first; k < last; ++k) {
                 const PendingTileEntry& entry = pending[order[k]];
-                hint = std::next(tile.elements.insert_or_assign(hint, *entry.id, entry.element));
+                hint = std::next(tile.elements.insert_or_assign(hint, entry.entered->id, entry.element));
             }
         }
     });

@@ -417,7 +417,21 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         }
     } const scope{this, !m_pPendingTileEntries};
     if (scope.outer) {
-        pending.reserve(leaves);
+        // Room for the tiles of each prepared leaf that enters them and one
+        // for each other leaf: most leaves meet one tile, some a few.
+        size_t entries = leaves;
+        for (const PreparedTileEntry& entry : prepared) {
+            if (!entry.node)
+                continue;
+            --entries;
+            const TileRange& range = entry.range;
+            if (entry.inherited && range.right > range.left && range.bottom > range.top) {
+                const qint64 edge = CanvasTile::kEdge;
+                entries += size_t((qint64(range.right) - range.left + edge - 1) / edge)
+                           * size_t((qint64(range.bottom) - range.top + edge - 1) / edge);
+            }
+        }
+        pending.reserve(entries);
         m_pPendingTileEntries = &pending;
     }
     // With no step that leaves tiles, nothing in the walk reads the entries
