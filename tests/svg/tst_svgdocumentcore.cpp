@@ -2455,6 +2455,26 @@ void TestSvgDocumentCore::treeRefreshGivesEachLeafTheTilesOfItsOwnRange()
         got << corners.join(QLatin1Char(' '));
     }
     QCOMPARE(got, tiles);
+    // Deleted, each leaves every tile it was in and no other leaf's.
+    size_t entries = 0;
+    for (CanvasTile* tile : doc.GetTilesInRect(CSVGRect(-1000, -1000, 3000, 3000)))
+        entries += tile->elements.size();
+    for (CSVGElementShape* leaf : made) {
+        const std::vector<CanvasTile*> were = doc.GetElementTiles(leaf);
+        const std::wstring id = leaf->GetId();
+        QVERIFY(root->RemoveChild(leaf, true));
+        delete leaf;
+        for (CanvasTile* tile : were) {
+            QReadLocker locker(&tile->lock);
+            QCOMPARE(int(tile->elements.count(id)), 0);
+        }
+        size_t left = 0;
+        for (CanvasTile* tile : doc.GetTilesInRect(CSVGRect(-1000, -1000, 3000, 3000)))
+            left += tile->elements.size();
+        QCOMPARE(left, entries - were.size());
+        entries = left;
+    }
+    QCOMPARE(entries, size_t(0));
 }
 
 void TestSvgDocumentCore::treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndOnEight_data()

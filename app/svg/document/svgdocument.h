@@ -1386,9 +1386,14 @@ private:
         }
     };
     static TileRange TileRangeOf(const CSVGRect& rect);
+    // How many tiles the range holds.
+    static size_t TileCountOf(const TileRange& range);
     // The range's tiles, column by column, made where missing.
     template <typename Tiles>
     void CollectTiles(const TileRange& range, Tiles& tiles);
+    // The range's tiles that exist, in CollectTiles' order.
+    template <typename Visit>
+    void VisitTiles(const TileRange& range, Visit&& visit) const;
     // The last range a tree refresh entered and its tiles: neighbouring
     // leaves mostly meet the same ones.
     struct LastTileRange
@@ -1397,11 +1402,13 @@ private:
         TileList tiles;
         bool set = false;
     };
-    // Where an element is entered: its tiles and the area its ink covers
-    // (canvas units; null when entered from outside the refresh).
+    // Where an element is entered: the range of its tiles and the area its
+    // ink covers (canvas units; null when entered from outside the refresh).
+    // Tiles go only all together, with this table: the range's tiles, made
+    // when it was entered, are the ones it is in.
     struct ElementTiles
     {
-        TileList tiles;
+        TileRange range;
         QRectF ink;
         CSVGSharedText id; // the key it was entered under in each tile
         quint64 plannedIn = 0; // the last tile repaint that planned it

@@ -424,12 +424,8 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
             if (!entry.node)
                 continue;
             --entries;
-            const TileRange& range = entry.range;
-            if (entry.inherited && range.right > range.left && range.bottom > range.top) {
-                const qint64 edge = CanvasTile::kEdge;
-                entries += size_t((qint64(range.right) - range.left + edge - 1) / edge)
-                           * size_t((qint64(range.bottom) - range.top + edge - 1) / edge);
-            }
+            if (entry.inherited)
+                entries += TileCountOf(entry.range);
         }
         pending.reserve(entries);
         m_pPendingTileEntries = &pending;
