@@ -453,6 +453,8 @@ private slots:
     void tileEntriesAreInIdOrder();
     void idTakenAgainReplacesTheEntryLeftUnderIt_data();
     void idTakenAgainReplacesTheEntryLeftUnderIt();
+    void registryFollowsRenameDeleteAndRetake_data();
+    void registryFollowsRenameDeleteAndRetake();
     void freshIdInOneStepMatchesMakeAndSet_data();
     void freshIdInOneStepMatchesMakeAndSet();
     void treeThatLeftTheDocumentIsFreedOnAnyThread_data();
@@ -1002,6 +1004,74 @@ void TestSvgDocumentCore::idTakenAgainReplacesTheEntryLeftUnderIt()
     QCOMPARE(tile->elements.size(), size_t(1));
     QCOMPARE(doc.PickElementAt(20, 20), static_cast<CSVGElement*>(taker));
     QCOMPARE(drawnCanvas(doc).pixelColor(40, 40), QColor(255, 0, 0));
+}
+
+void TestSvgDocumentCore::registryFollowsRenameDeleteAndRetake_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("renamed");
+    QTest::addColumn<QString>("next"); // MakeUniqueId("rect") at the end
+    const QString acute(QChar(0xE1));
+    const QString han = QString::fromUtf8("\xE5\xBD\xA2");
+    QTest::newRow("ascii") << "rect_3" << "rect_8" << "rect_9";
+    QTest::newRow("wide") << "r" + acute << han + "_2" << "rect_3";
+    QTest::newRow("wide to ascii") << han << "plain" << "rect_0";
+    QTest::newRow("ascii to wide") << "plain_4" << acute + "_6" << "rect_7";
+    // Past the texts shared on a thread, and longer than any fresh id.
+    QTest::newRow("long ascii") << QString(300, 'r') << QString(300, 's') + "_5" << "rect_6";
+    QTest::newRow("long wide") << QString(300, 'r') + acute << acute + QString(300, 's') << "rect_0";
+}
+
+void TestSvgDocumentCore::registryFollowsRenameDeleteAndRetake()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, renamed);
+    QFETCH(QString, next);
+    const std::wstring firstId = first.toStdWString();
+    const std::wstring renamedId = renamed.toStdWString();
+    CSVGDocument doc;
+    doc.SetViewRect(200, 200);
+    const size_t takenBefore = doc.CountTakenIds();
+    CSVGElementShape* mover = addRect(doc, doc.GetSvgRoot(), firstId, 10, 10, 20, 20, L"#0000ff");
+    QCOMPARE(doc.GetElementById(firstId), static_cast<CSVGElement*>(mover));
+    QVERIFY(!doc.IsIdRegistered(renamedId));
+
+    // Renamed: found by the new id only; the old one stays taken.
+    mover->SetAttribute(L"id", renamedId, true);
+    QCOMPARE(doc.GetElementById(renamedId), static_cast<CSVGElement*>(mover));
+    QVERIFY(!doc.GetElementById(firstId));
+    QVERIFY(doc.IsIdRegistered(firstId));
+    QCOMPARE(doc.CountTakenIds(), takenBefore + 2);
+
+    // The old id taken again by another element, which is then drawn.
+    CSVGElementShape* taker = addRect(doc, doc.GetSvgRoot(), firstId, 60, 60, 20, 20, L"#00ff00");
+    QCOMPARE(doc.GetElementById(firstId), static_cast<CSVGElement*>(taker));
+    QCOMPARE(doc.GetElementById(renamedId), static_cast<CSVGElement*>(mover));
+    QCOMPARE(doc.CountTakenIds(), takenBefore + 2);
+
+    // Deleted: its id is free, the taker keeps the other.
+    QVERIFY(doc.GetSvgRoot()->RemoveChild(mover, true));
+    delete mover;
+    QVERIFY(!doc.GetElementById(renamedId));
+    QVERIFY(!doc.IsIdRegistered(renamedId));
+    QCOMPARE(doc.GetElementById(firstId), static_cast<CSVGElement*>(taker));
+    QCOMPARE(doc.CountTakenIds(), takenBefore + 1);
+    const QImage canvas = drawnCanvas(doc);
+    QCOMPARE(canvas.pixelColor(90, 90), QColor(0, 255, 0));
+    QCOMPARE(canvas.pixelColor(40, 40), canvas.pixelColor(150, 40)); // the background
+
+    // A freed id can be taken again under the same text.
+    CSVGElementShape* again = addRect(doc, doc.GetSvgRoot(), renamedId, 10, 10, 20, 20);
+    QCOMPARE(doc.GetElementById(renamedId), static_cast<CSVGElement*>(again));
+    QCOMPARE(drawnCanvas(doc).pixelColor(40, 40), QColor(255, 0, 0));
+    QCOMPARE(q(doc.MakeUniqueId(L"rect")), next);
+
+    // An id made first and set after: a long one is then held twice, by the
+    // registry and by the element.
+    const std::wstring made = doc.MakeUniqueId(firstId);
+    CSVGElementShape* late = addRect(doc, doc.GetSvgRoot(), made, 110, 110, 20, 20, L"#0000ff");
+    QCOMPARE(doc.GetElementById(made), static_cast<CSVGElement*>(late));
+    QCOMPARE(drawnCanvas(doc).pixelColor(140, 140), QColor(0, 0, 255));
 }
 
 namespace {
@@ -2385,6 +2455,26 @@ void TestSvgDocumentCore::treeRefreshGivesEachLeafTheTilesOfItsOwnRange()
         got << corners.join(QLatin1Char(' '));
     }
     QCOMPARE(got, tiles);
+    // Deleted, each leaves every tile it was in and no other leaf's.
+    size_t entries = 0;
+    for (CanvasTile* tile : doc.GetTilesInRect(CSVGRect(-1000, -1000, 3000, 3000)))
+        entries += tile->elements.size();
+    for (CSVGElementShape* leaf : made) {
+        const std::vector<CanvasTile*> were = doc.GetElementTiles(leaf);
+        const std::wstring id = leaf->GetId();
+        QVERIFY(root->RemoveChild(leaf, true));
+        delete leaf;
+        for (CanvasTile* tile : were) {
+            QReadLocker locker(&tile->lock);
+            QCOMPARE(int(tile->elements.count(id)), 0);
+        }
+        size_t left = 0;
+        for (CanvasTile* tile : doc.GetTilesInRect(CSVGRect(-1000, -1000, 3000, 3000)))
+            left += tile->elements.size();
+        QCOMPARE(left, entries - were.size());
+        entries = left;
+    }
+    QCOMPARE(entries, size_t(0));
 }
 
 void TestSvgDocumentCore::treeRefreshOfLeavesNotBoxedYetIsTheSameOnOneThreadAndOnEight_data()

@@ -1107,6 +1107,16 @@ void TestSvgImport::fileBytesAreReadAsText_data()
         << padded(3 * 256 * 1024 + 7) + "<desc>\xc3\xa9</desc>" + wide + "</svg>" << 1 << 17.0;
     QTest::newRow("byte-order mark, shape across a piece border")
         << "\xef\xbb\xbf" + padded(256 * 1024 - 19) + wide + "</svg>" << 1 << 17.0;
+    // A text of a MiB or more (four bytes a character, with its 0) is held
+    // in pages of its own: just below, at and past that size.
+    const auto sized = [&padded, &wide](int total) { return padded(total - wide.size() - 6) + wide + "</svg>"; };
+    QTest::newRow("ascii, one character short of its own pages") << sized(256 * 1024 - 2) << 1 << 17.0;
+    QTest::newRow("ascii, its own pages") << sized(256 * 1024 - 1) << 1 << 17.0;
+    QTest::newRow("ascii, a whole number of pages without the 0") << sized(256 * 1024) << 1 << 17.0;
+    QTest::newRow("ascii, carriage returns in its own pages")
+        << padded(300 * 1024) + "\r\n" + rect + "</svg>\r\n" << 1 << 17.0;
+    QTest::newRow("utf-8, a pair of surrogates in its own pages")
+        << padded(300 * 1024) + "<desc>\xf0\x9f\x98\x80</desc>" + wide + "</svg>" << 1 << 17.0;
 }
 
 void TestSvgImport::fileBytesAreReadAsText()

@@ -18,7 +18,7 @@ CSVGDocument::CSVGDocument(QObject* parent)
     : QObject(parent), CSVGElement(this, L"document", SVG_ELEM_DOCUMENT_NODE)
 {
     RenewIdEpoch();
-    m_ids[L"idnoused"].named = true;
+    m_ids[IdKey{CSVGSharedText::Of(std::wstring(L"idnoused"))}].MarkNamed();
     m_bModified = false;
     NewCanvasRoot2();
 

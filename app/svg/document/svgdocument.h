@@ -30,6 +30,7 @@
 #include <QTransform>
 #include <QVariantHash>
 #include <QVector>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -319,8 +320,7 @@ public:
     struct FreshId
     {
         CSVGElement* element = nullptr;
-        const std::wstring* prefix = nullptr; // outlives the store
-        int number = 0;
+        CSVGSharedText id; // the registry's key text
         std::uint64_t epoch = 0;
     };
     bool EnterFreshId(CSVGElement* element, const std::wstring& prefix, FreshId& fresh);
@@ -1040,36 +1040,69 @@ protected:
     std::list<CanvasTile*> m_listTiles; // owned, in order of creation
     // What the registry holds for one id: the element it names, if any, and
     // whether the id is taken (MakeUniqueId passes a taken id over). An id
-    // that does neither has no entry.
-    struct IdEntry
+    // that does neither has no entry. One word: the element's address with
+    // the two marks in its low bits.
+    class IdEntry
     {
-        CSVGElement* element = nullptr;
-        bool named = false;
-        bool taken = false;
+    public:
+        CSVGElement* element() const { return reinterpret_cast<CSVGElement*>(m_bits & ~kMarks); }
+        bool named() const { return (m_bits & kNamed) != 0; }
+        bool taken() const { return (m_bits & kTaken) != 0; }
+        // Names element (none when null) and takes the id.
+        void Name(CSVGElement* element) { m_bits = reinterpret_cast<std::uintptr_t>(element) | kNamed | kTaken; }
+        // Names no element; the id stays taken when it was.
+        void Unname() { m_bits &= kTaken; }
+        void MarkNamed() { m_bits |= kNamed; }
+        void Take() { m_bits |= kTaken; }
+        void Release() { m_bits &= ~kTaken; }
+
+    private:
+        static constexpr std::uintptr_t kNamed = 1;
+        static constexpr std::uintptr_t kTaken = 2;
+        static constexpr std::uintptr_t kMarks = kNamed | kTaken;
+        std::uintptr_t m_bits = 0;
     };
+    // An entry's id: its text, shared with the element it was entered for
+    // where that element holds it. A look-up's key holds no text and points
+    // at the one sought instead, so that no text is made to look one up.
+    struct IdKey
+    {
+        CSVGSharedText text;
+        const std::wstring* sought = nullptr;
+    };
+    static IdKey Sought(const std::wstring& id)
+    {
+        IdKey key;
+        key.sought = &id;
+        return key;
+    }
     // Ids are short texts, mostly a tag, "_" and a counter.
     struct IdHash
     {
         // Not noexcept on purpose: the table then keeps each key's hash, and
         // a lookup or a rehash never reads a key's text to tell keys apart.
-        size_t operator()(const std::wstring& id) const;
+        size_t operator()(const IdKey& id) const;
     };
+    struct IdSame
+    {
+        bool operator()(const IdKey& a, const IdKey& b) const;
+    };
+    using IdTable = std::unordered_map<IdKey, IdEntry, IdHash, IdSame>;
     // Looked up by id only, never walked in order.
-    std::unordered_map<std::wstring, IdEntry, IdHash> m_ids;
+    IdTable m_ids;
     std::atomic<std::uint64_t> m_nIdEpoch{0};
     void ClearIds();
     void RenewIdEpoch();
     // Takes the naming out of an entry; the element it names is alive or
     // being deleted. The lock is held.
-    void UnnameEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator it);
+    void UnnameEntry(IdTable::iterator it);
     // The lock is held. MakeUniqueId's step: the entry of the first free
     // candidate (prefix, "_" and the counter; candidate holds prefix and "_"
     // on entry), taken. A new entry's key takes the candidate's text.
-    std::unordered_map<std::wstring, IdEntry, IdHash>::iterator TakeFreshEntry(std::wstring& candidate);
+    IdTable::iterator TakeFreshEntry(std::wstring& candidate);
     // The lock is held. RegisterElementId's step for that entry, whose key
     // ends in the counter; the epoch the element is named under.
-    std::uint64_t NameFreshEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator taken,
-                                 CSVGElement* element, bool plainPrefix);
+    std::uint64_t NameFreshEntry(IdTable::iterator taken, CSVGElement* element, bool plainPrefix);
     std::wstring m_strBaseDir;
     std::wstring m_strFontFamily = L"SIMSUN";
     std::wstring m_strFontId = L"SIMSUN";
@@ -1287,14 +1320,35 @@ private:
     std::wstring SelectionSizeText(bool width) const;
 
     // The tiles an element is entered in: up to four (a leaf across a
-    // corner) held without an allocation, more in a vector.
+    // corner) held without an allocation, more in a vector of their own
+    // (one pointer here: a big design holds a list per leaf).
     class TileList
     {
     public:
+        TileList() = default;
+        TileList(const TileList& other) { *this = other; }
+        TileList(TileList&&) noexcept = default;
+        TileList& operator=(TileList&&) noexcept = default;
+        TileList& operator=(const TileList& other)
+        {
+            if (this == &other)
+                return *this;
+            std::copy(other.m_inline, other.m_inline + kInline, m_inline);
+            m_size = other.m_size;
+            if (other.m_size > kInline) {
+                if (!m_more)
+                    m_more = std::make_unique<std::vector<CanvasTile*>>();
+                *m_more = *other.m_more;
+            } else if (m_more) {
+                m_more->clear();
+            }
+            return *this;
+        }
         void clear()
         {
             m_size = 0;
-            m_more.clear();
+            if (m_more)
+                m_more->clear();
         }
         void push_back(CanvasTile* tile)
         {
@@ -1302,21 +1356,24 @@ private:
                 m_inline[m_size++] = tile;
                 return;
             }
-            if (m_size == kInline)
-                m_more.assign(m_inline, m_inline + kInline);
-            m_more.push_back(tile);
+            if (m_size == kInline) {
+                if (!m_more)
+                    m_more = std::make_unique<std::vector<CanvasTile*>>();
+                m_more->assign(m_inline, m_inline + kInline);
+            }
+            m_more->push_back(tile);
             ++m_size;
         }
         size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
-        CanvasTile* const* begin() const { return m_size <= kInline ? m_inline : m_more.data(); }
+        CanvasTile* const* begin() const { return m_size <= kInline ? m_inline : m_more->data(); }
         CanvasTile* const* end() const { return begin() + m_size; }
 
     private:
         static constexpr size_t kInline = 4;
         CanvasTile* m_inline[kInline] = {};
         size_t m_size = 0;
-        std::vector<CanvasTile*> m_more; // all of them once past kInline
+        std::unique_ptr<std::vector<CanvasTile*>> m_more; // all of them once past kInline
     };
     // A rect's tiles as AlignToTiles bounds them within the tile area:
     // columns left..right, rows top..bottom (right and bottom excluded).
@@ -1329,9 +1386,14 @@ private:
         }
     };
     static TileRange TileRangeOf(const CSVGRect& rect);
+    // How many tiles the range holds.
+    static size_t TileCountOf(const TileRange& range);
     // The range's tiles, column by column, made where missing.
     template <typename Tiles>
     void CollectTiles(const TileRange& range, Tiles& tiles);
+    // The range's tiles that exist, in CollectTiles' order.
+    template <typename Visit>
+    void VisitTiles(const TileRange& range, Visit&& visit) const;
     // The last range a tree refresh entered and its tiles: neighbouring
     // leaves mostly meet the same ones.
     struct LastTileRange
@@ -1340,11 +1402,13 @@ private:
         TileList tiles;
         bool set = false;
     };
-    // Where an element is entered: its tiles and the area its ink covers
-    // (canvas units; null when entered from outside the refresh).
+    // Where an element is entered: the range of its tiles and the area its
+    // ink covers (canvas units; null when entered from outside the refresh).
+    // Tiles go only all together, with this table: the range's tiles, made
+    // when it was entered, are the ones it is in.
     struct ElementTiles
     {
-        TileList tiles;
+        TileRange range;
         QRectF ink;
         CSVGSharedText id; // the key it was entered under in each tile
         quint64 plannedIn = 0; // the last tile repaint that planned it
@@ -1389,14 +1453,14 @@ private:
     void LinkPreparedTiles(PreparedTileEntry& prepared);
     // Allocates the nodes of the leaves EnterPlannedTiles enters.
     ElementTileTable m_elementTileMaker;
-    // A tile entry EnterElementTiles leaves for later; id is the key held
-    // in the element's ElementTiles.
+    // A tile entry EnterElementTiles leaves for later: the element enters
+    // under the id and with the ink of its ElementTiles (in its node, which
+    // stays where it is in memory).
     struct PendingTileEntry
     {
         CanvasTile* tile;
         CSVGElement* element;
-        const CSVGSharedText* id;
-        QRectF ink;
+        const ElementTiles* entered;
     };
     // While a tree refresh walks: the entries of its leaves, in order.
     std::vector<PendingTileEntry>* m_pPendingTileEntries = nullptr;

@@ -328,11 +328,10 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
     // An entry of the tile that is painted: registered, and in the design or
     // an offset preview. Asked with the registry held once for the tile.
     bool previewPainted = false;
-    std::wstring wideId; // reused: the registry is keyed by wide texts
-    const auto painted = [this, &previewPainted, &wideId](const auto& entry) {
+    const auto painted = [this, &previewPainted](const auto& entry) {
         CSVGElement* element = entry.second;
-        const auto id = m_ids.find(entry.first.WideIn(wideId));
-        if (id == m_ids.end() || !id->second.taken)
+        const auto id = m_ids.find(IdKey{entry.first});
+        if (id == m_ids.end() || !id->second.taken())
             return false;
         if (m_pSvgRoot && m_pSvgRoot->ContainsDescendant(element))
             return true;
@@ -597,7 +596,7 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
             continue;
         for (size_t k = 0; k < job.elements.size(); ++k) {
             ElementTiles* table = job.tables[k];
-            const bool alone = table && table->tiles.size() == 1 && table->plannedIn != repaint;
+            const bool alone = table && TileCountOf(table->range) == 1 && table->plannedIn != repaint;
             if (table)
                 table->plannedIn = repaint;
             if (!alone)
@@ -801,6 +800,27 @@ void CSVGDocument::CollectTiles(const TileRange& range, Tiles& tiles)
     }
 }
 
+size_t CSVGDocument::TileCountOf(const TileRange& range)
+{
+    if (range.right <= range.left || range.bottom <= range.top)
+        return 0;
+    const qint64 edge = kTileEdge;
+    return size_t((qint64(range.right) - range.left + edge - 1) / edge)
+           * size_t((qint64(range.bottom) - range.top + edge - 1) / edge);
+}
+
+template <typename Visit>
+void CSVGDocument::VisitTiles(const TileRange& range, Visit&& visit) const
+{
+    for (qint64 x = range.left; x < range.right; x += kTileEdge) {
+        for (qint64 y = range.top; y < range.bottom; y += kTileEdge) {
+            const auto found = m_mapTiles.find(MakeTileKey(int(x), int(y)));
+            if (found != m_mapTiles.end())
+                visit(found->second);
+        }
+    }
+}
+
 std::vector<CanvasTile*> CSVGDocument::GetTilesInRect(const CSVGRect& rect)
 {
     std::vector<CanvasTile*> tiles;
@@ -871,25 +891,28 @@ void CSVGDocument::FillPreparedTiles(CSVGElementShape* shape, PreparedTileEntry&
     NoteTileWalkEdit();
     ElementTiles& entry = prepared.node.mapped();
     const TileRange& range = prepared.range;
+    entry.range = range;
+    TileList own;
+    const TileList* tiles = &own;
     if (last && last->set && last->range == range) {
-        entry.tiles = last->tiles;
+        tiles = &last->tiles;
+    } else if (last) {
+        last->tiles.clear();
+        CollectTiles(range, last->tiles);
+        last->range = range;
+        last->set = true;
+        tiles = &last->tiles;
     } else {
-        entry.tiles.clear();
-        CollectTiles(range, entry.tiles);
-        if (last) {
-            last->range = range;
-            last->tiles = entry.tiles;
-            last->set = true;
-        }
+        CollectTiles(range, own);
     }
     // Only inheriting elements are entered (as AddElementToTile does).
     if (!prepared.inherited)
         return;
-    for (CanvasTile* tile : entry.tiles) {
+    for (CanvasTile* tile : *tiles) {
         if (!tile)
             continue;
         if (m_pPendingTileEntries)
-            m_pPendingTileEntries->push_back({tile, shape, &entry.id, entry.ink});
+            m_pPendingTileEntries->push_back({tile, shape, &entry});
         else
             enterTile(*tile, shape, entry.id, entry.ink);
     }
@@ -954,12 +977,12 @@ void CSVGDocument::ApplyPendingTileEntries()
             const size_t first = starts[size_t(run)], last = starts[size_t(run) + 1];
             CanvasTile& tile = *pending[order[first]].tile;
             for (size_t k = first; k < last; ++k)
-                damageTile(tile, pending[order[k]].ink);
+                damageTile(tile, pending[order[k]].entered->ink);
             QWriteLocker locker(&tile.lock);
             auto hint = tile.elements.end();
             for (size_t k = first; k < last; ++k) {
                 const PendingTileEntry& entry = pending[order[k]];
-                hint = std::next(tile.elements.insert_or_assign(hint, *entry.id, entry.element));
+                hint = std::next(tile.elements.insert_or_assign(hint, entry.entered->id, entry.element));
             }
         }
     });
@@ -973,9 +996,9 @@ void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
         return;
     NoteTileWalkEdit();
     const QRectF ink = it->second.ink;
-    for (CanvasTile* tile : it->second.tiles) {
+    VisitTiles(it->second.range, [&](CanvasTile* tile) {
         if (!tile || tile->live == 0)
-            continue;
+            return;
         QWriteLocker locker(&tile->lock);
         // By the id it was entered under, not its current one (the id may
         // have changed since), and only while that entry is still its own.
@@ -987,7 +1010,7 @@ void CSVGDocument::LeaveElementTiles(const CSVGElement* element)
             else
                 tile->Damage(ink);
         }
-    }
+    });
     m_hashElementTiles.erase(it);
 }
 
@@ -1043,5 +1066,8 @@ std::vector<CanvasTile*> CSVGDocument::GetElementTiles(const CSVGElement* elemen
     const auto it = m_hashElementTiles.find(element);
     if (it == m_hashElementTiles.end())
         return {};
-    return std::vector<CanvasTile*>(it->second.tiles.begin(), it->second.tiles.end());
+    std::vector<CanvasTile*> tiles;
+    tiles.reserve(TileCountOf(it->second.range));
+    VisitTiles(it->second.range, [&tiles](CanvasTile* tile) { tiles.push_back(tile); });
+    return tiles;
 }

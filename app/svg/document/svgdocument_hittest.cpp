@@ -421,7 +421,17 @@ void CSVGDocument::RefreshElementTree(CSVGElement* element)
         }
     } const scope{this, !m_pPendingTileEntries};
     if (scope.outer) {
-        pending.reserve(leaves);
+        // Room for the tiles of each prepared leaf that enters them and one
+        // for each other leaf: most leaves meet one tile, some a few.
+        size_t entries = leaves;
+        for (const PreparedTileEntry& entry : prepared) {
+            if (!entry.node)
+                continue;
+            --entries;
+            if (entry.inherited)
+                entries += TileCountOf(entry.range);
+        }
+        pending.reserve(entries);
         m_pPendingTileEntries = &pending;
     }
     // With no step that leaves tiles, nothing in the walk reads the entries

@@ -160,15 +160,33 @@ CSVGElement* CSVGDocument::CreateElementOfKind(const std::wstring& tag, CSVGElem
 
 // --- ids ------------------------------------------------------------------------
 
-size_t CSVGDocument::IdHash::operator()(const std::wstring& id) const
+size_t CSVGDocument::IdHash::operator()(const IdKey& id) const
 {
-    // 64-bit FNV-1a over the characters.
+    // 64-bit FNV-1a over the characters: the same of a text held narrow
+    // and of its wide form.
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const wchar_t c : id) {
-        hash ^= std::uint64_t(std::uint32_t(c));
+    const auto mix = [&hash](std::uint32_t c) {
+        hash ^= std::uint64_t(c);
         hash *= 1099511628211ULL;
+    };
+    if (id.sought) {
+        for (const wchar_t c : *id.sought)
+            mix(std::uint32_t(c));
+    } else if (const char* ascii = id.text.AsciiChars()) {
+        for (size_t i = 0, n = id.text.size(); i < n; ++i)
+            mix(static_cast<unsigned char>(ascii[i]));
+    } else {
+        for (const wchar_t c : id.text.str())
+            mix(std::uint32_t(c));
     }
     return size_t(hash);
+}
+
+bool CSVGDocument::IdSame::operator()(const IdKey& a, const IdKey& b) const
+{
+    if (a.sought)
+        return b.sought ? *a.sought == *b.sought : b.text == *a.sought;
+    return b.sought ? a.text == *b.sought : a.text == b.text;
 }
 
 CSVGElement* CSVGDocument::GetElementById(const std::wstring& id) const
@@ -176,8 +194,8 @@ CSVGElement* CSVGDocument::GetElementById(const std::wstring& id) const
     if (id.empty())
         return nullptr;
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_ids.find(id);
-    return it == m_ids.end() || !it->second.named ? nullptr : it->second.element;
+    const auto it = m_ids.find(Sought(id));
+    return it == m_ids.end() || !it->second.named() ? nullptr : it->second.element();
 }
 
 void CSVGDocument::RenewIdEpoch()
@@ -185,14 +203,13 @@ void CSVGDocument::RenewIdEpoch()
     m_nIdEpoch.store(g_idEpochs.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
-void CSVGDocument::UnnameEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator it)
+void CSVGDocument::UnnameEntry(IdTable::iterator it)
 {
     NoteTileWalkEdit();
-    if (it->second.element)
-        it->second.element->DropIdStamp();
-    if (it->second.taken) {
-        it->second.named = false;
-        it->second.element = nullptr;
+    if (CSVGElement* element = it->second.element())
+        element->DropIdStamp();
+    if (it->second.taken()) {
+        it->second.Unname();
     } else {
         m_ids.erase(it);
     }
@@ -210,12 +227,18 @@ bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& i
     if (number >= m_nIdCounter)
         m_nIdCounter = int(number + 1);
     NoteTileWalkEdit();
-    IdEntry& entry = m_ids[id];
-    if (entry.named && entry.element != element)
+    auto it = m_ids.find(Sought(id));
+    if (it == m_ids.end()) {
+        // The key shares the element's own text when it holds this id.
+        CSVGSharedText text = element ? element->GetSharedId() : CSVGSharedText();
+        if (text != id)
+            text = CSVGSharedText::Of(id);
+        it = m_ids.emplace(IdKey{std::move(text)}, IdEntry()).first;
+    }
+    IdEntry& entry = it->second;
+    if (entry.named() && entry.element() != element)
         RenewIdEpoch();
-    entry.element = element;
-    entry.named = true;
-    entry.taken = true;
+    entry.Name(element);
     if (epoch)
         *epoch = IdEpoch();
     return true;
@@ -244,13 +267,13 @@ void CSVGDocument::UnregisterElement(CSVGElement* element)
     if (!element)
         return;
     // An empty id is never entered.
-    const std::wstring& id = element->StoredAttribute(SVG_ATTR_ID);
-    if (id.empty())
+    IdKey id{element->GetSharedId()};
+    if (id.text.empty())
         return;
     std::lock_guard<std::mutex> lock(m_registryLock);
     const auto it = m_ids.find(id);
     // With duplicate ids the entry may name another element; leave it then.
-    if (it != m_ids.end() && it->second.named && it->second.element == element)
+    if (it != m_ids.end() && it->second.named() && it->second.element() == element)
         UnnameEntry(it);
 }
 
@@ -274,22 +297,22 @@ void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
         }
     }
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_ids.find(id);
-    if (it != m_ids.end() && it->second.named && it->second.element == element)
+    const auto it = m_ids.find(Sought(id));
+    if (it != m_ids.end() && it->second.named() && it->second.element() == element)
         UnnameEntry(it);
 }
 
 bool CSVGDocument::IsIdRegistered(const std::wstring& id) const
 {
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_ids.find(id);
-    return it != m_ids.end() && it->second.taken;
+    const auto it = m_ids.find(Sought(id));
+    return it != m_ids.end() && it->second.taken();
 }
 
 size_t CSVGDocument::CountTakenIds() const
 {
     std::lock_guard<std::mutex> lock(m_registryLock);
-    return size_t(std::count_if(m_ids.begin(), m_ids.end(), [](const auto& entry) { return entry.second.taken; }));
+    return size_t(std::count_if(m_ids.begin(), m_ids.end(), [](const auto& entry) { return entry.second.taken(); }));
 }
 
 std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
@@ -305,49 +328,52 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
     for (;;) {
         candidate.resize(digits);
         appendDecimal(candidate, m_nIdCounter);
-        IdEntry& entry = m_ids[candidate];
-        if (!entry.taken) {
+        auto it = m_ids.find(Sought(candidate));
+        if (it == m_ids.end())
+            it = m_ids.emplace(IdKey{CSVGSharedText::Of(candidate)}, IdEntry()).first;
+        if (!it->second.taken()) {
             NoteTileWalkEdit();
-            entry.taken = true;
+            it->second.Take();
             return candidate;
         }
         ++m_nIdCounter;
     }
 }
 
-std::unordered_map<std::wstring, CSVGDocument::IdEntry, CSVGDocument::IdHash>::iterator
-CSVGDocument::TakeFreshEntry(std::wstring& candidate)
+CSVGDocument::IdTable::iterator CSVGDocument::TakeFreshEntry(std::wstring& candidate)
 {
     const size_t digits = candidate.size();
     for (;;) {
         candidate.resize(digits);
         appendDecimal(candidate, m_nIdCounter);
-        const auto [it, made] = m_ids.try_emplace(std::move(candidate));
-        if (made || !it->second.taken) {
+        auto it = m_ids.find(Sought(candidate));
+        if (it == m_ids.end())
+            it = m_ids.emplace(IdKey{CSVGSharedText::Of(std::move(candidate))}, IdEntry()).first;
+        if (!it->second.taken()) {
             NoteTileWalkEdit();
-            it->second.taken = true;
+            it->second.Take();
             return it;
         }
         ++m_nIdCounter;
     }
 }
 
-std::uint64_t CSVGDocument::NameFreshEntry(std::unordered_map<std::wstring, IdEntry, IdHash>::iterator taken,
-                                           CSVGElement* element, bool plainPrefix)
+std::uint64_t CSVGDocument::NameFreshEntry(IdTable::iterator taken, CSVGElement* element, bool plainPrefix)
 {
     // Without a "_" of its own the prefix leaves the number to the counter.
-    const std::wstring& id = taken->first;
-    const long long number = plainPrefix ? (m_nIdCounter <= kMaxIdCounter ? m_nIdCounter : -1)
-                                         : leadingCounter(id, id.find(L'_') + 1);
+    long long number = m_nIdCounter <= kMaxIdCounter ? m_nIdCounter : -1;
+    if (!plainPrefix) {
+        std::wstring room;
+        const std::wstring& id = taken->first.text.WideIn(room);
+        number = leadingCounter(id, id.find(L'_') + 1);
+    }
     if (number >= m_nIdCounter)
         m_nIdCounter = int(number + 1);
     NoteTileWalkEdit();
     IdEntry& entry = taken->second;
-    if (entry.named && entry.element != element)
+    if (entry.named() && entry.element() != element)
         RenewIdEpoch();
-    entry.element = element;
-    entry.named = true;
-    entry.taken = true;
+    entry.Name(element);
     return IdEpoch();
 }
 
@@ -366,20 +392,20 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
     candidate = prefix;
     candidate += L'_';
     const bool plainPrefix = prefix.find(L'_') == std::wstring::npos;
-    std::wstring id;
+    CSVGSharedText id;
     std::uint64_t epoch = 0;
     {
         std::lock_guard<std::mutex> lock(m_registryLock);
         const auto taken = TakeFreshEntry(candidate);
-        // The element's copy, made while no other thread can drop the entry.
-        id = taken->first;
+        // The element's share, taken while no other thread can drop the entry.
+        id = taken->first.text;
         // UnregisterElement's step for the old id; it cannot drop the
         // entry just taken (a taken entry is kept).
         element->DropIdStamp();
-        const std::wstring& oldId = element->StoredAttribute(SVG_ATTR_ID);
-        if (!oldId.empty()) {
+        const IdKey oldId{element->GetSharedId()};
+        if (!oldId.text.empty()) {
             const auto it = m_ids.find(oldId);
-            if (it != m_ids.end() && it->second.named && it->second.element == element)
+            if (it != m_ids.end() && it->second.named() && it->second.element() == element)
                 UnnameEntry(it);
         }
         epoch = NameFreshEntry(taken, element, plainPrefix);
@@ -403,20 +429,14 @@ bool CSVGDocument::EnterFreshId(CSVGElement* element, const std::wstring& prefix
     // and the element's stamp is written by the store.
     const auto taken = TakeFreshEntry(candidate);
     fresh.element = element;
-    fresh.prefix = &prefix;
-    fresh.number = m_nIdCounter;
+    fresh.id = taken->first.text;
     fresh.epoch = NameFreshEntry(taken, element, plainPrefix);
     return true;
 }
 
 void CSVGDocument::StoreFreshId(const FreshId& fresh, bool notify)
 {
-    std::wstring id;
-    id.reserve(fresh.prefix->size() + 12);
-    id = *fresh.prefix;
-    id += L'_';
-    appendDecimal(id, fresh.number);
-    fresh.element->StoreRegisteredId(std::move(id), fresh.epoch, notify);
+    fresh.element->StoreRegisteredId(fresh.id, fresh.epoch, notify);
 }
 
 void CSVGDocument::ReleaseId(std::wstring id)
@@ -424,16 +444,16 @@ void CSVGDocument::ReleaseId(std::wstring id)
     if (id.empty())
         return;
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_ids.find(id);
+    const auto it = m_ids.find(Sought(id));
     if (it == m_ids.end())
         return;
     NoteTileWalkEdit();
-    if (it->second.named) {
+    if (it->second.named()) {
         // The element it names is no longer fully registered; it may be
         // one this document does not hold any more, so it is not touched.
-        if (it->second.taken)
+        if (it->second.taken())
             RenewIdEpoch();
-        it->second.taken = false;
+        it->second.Release();
     } else {
         m_ids.erase(it);
     }

@@ -34,6 +34,9 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#ifdef __unix__
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -62,19 +65,43 @@ constexpr size_t kTrimAfterIds = 1000;
 // Characters widened at a time by one of the load's threads.
 constexpr size_t kWidenPiece = 256 * 1024;
 
+// A wide text of at least this many bytes is held in pages of its own.
+constexpr size_t kMappedTextBytes = 1 << 20;
+
 // A file's text as wide characters, 0-terminated. Its room is not filled
 // beforehand: four bytes a character, its pages are first touched by the
-// threads that widen the file into it, side by side, not by one fill.
+// threads that widen the file into it, side by side, not by one fill. A
+// big text's room is mapped from the system rather than taken from the
+// heap, so that it is given back whole once spent: the heap keeps freed
+// room for the thread that took it, and the rest of the load allocates on
+// its other threads too.
 class WideText
 {
 public:
+    WideText() = default;
+    WideText(const WideText&) = delete;
+    WideText& operator=(const WideText&) = delete;
+    ~WideText() { Release(); }
+
     // Room for size characters (and the 0 after them).
     wchar_t* Allocate(size_t size)
     {
-        m_chars.reset(new wchar_t[size + 1]);
+        Release();
+        const size_t bytes = (size + 1) * sizeof(wchar_t);
+#ifdef __unix__
+        if (bytes >= kMappedTextBytes) {
+            void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (pages != MAP_FAILED) {
+                m_chars = static_cast<wchar_t*>(pages);
+                m_mappedBytes = bytes;
+            }
+        }
+#endif
+        if (!m_chars)
+            m_chars = new wchar_t[size + 1];
         m_chars[size] = L'\0';
         m_size = size;
-        return m_chars.get();
+        return m_chars;
     }
     // Keeps the first size characters.
     void Truncate(size_t size)
@@ -87,14 +114,22 @@ public:
     void Assign(const std::wstring& text) { std::copy(text.begin(), text.end(), Allocate(text.size())); }
     void Release()
     {
-        m_chars.reset();
+#ifdef __unix__
+        if (m_mappedBytes)
+            munmap(m_chars, m_mappedBytes);
+        else
+#endif
+            delete[] m_chars;
+        m_chars = nullptr;
+        m_mappedBytes = 0;
         m_size = 0;
     }
-    const wchar_t* Chars() const { return m_chars ? m_chars.get() : L""; }
+    const wchar_t* Chars() const { return m_chars ? m_chars : L""; }
     size_t Size() const { return m_size; }
 
 private:
-    std::unique_ptr<wchar_t[]> m_chars;
+    wchar_t* m_chars = nullptr;
+    size_t m_mappedBytes = 0; // 0 when m_chars is the heap's
     size_t m_size = 0;
 };
 

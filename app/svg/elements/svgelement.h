@@ -231,7 +231,7 @@ public:
     void SetAttributeById(int id, const CSVGSharedText& value, bool notify) { StoreAttribute(id, value, notify); }
     // StoreAttribute for "id" with a value the document registered for this
     // element already, under epoch (CSVGDocument::SetFreshId).
-    void StoreRegisteredId(std::wstring id, std::uint64_t epoch, bool notify);
+    void StoreRegisteredId(const CSVGSharedText& id, std::uint64_t epoch, bool notify);
     // SetAttributeNumber by the same rule, without a text made per call.
     void SetAttributeNumberById(int id, float number, bool notify);
     // SetAttributeNumberById for the count ids from firstId on, each with its

@@ -63,9 +63,9 @@ void CSVGElement::EndStore(int id, bool notify)
     }
 }
 
-void CSVGElement::StoreRegisteredId(std::wstring id, std::uint64_t epoch, bool notify)
+void CSVGElement::StoreRegisteredId(const CSVGSharedText& id, std::uint64_t epoch, bool notify)
 {
-    m_attributes.set(SVG_ATTR_ID, std::move(id));
+    m_attributes.set(SVG_ATTR_ID, id);
     DropRecordAttributes();
     m_nIdStamp = epoch;
     m_bIdRegistered = true;
