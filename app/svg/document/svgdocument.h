@@ -1262,8 +1262,11 @@ private:
     // Repaints the dirty tiles, the plain ones side by side, and the
     // background when it is dirty. Calls shown once, when every plain tile
     // is planned and the background painted, while the pool may still paint
-    // tiles.
-    void RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown);
+    // tiles; then done, on this thread, with the number of leading dirty
+    // tiles put into their images each time it grows, the last time with
+    // all of them.
+    void RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown,
+                      const std::function<void(size_t)>& done);
     // ReDrawBackground's painting, whether dirty or not.
     void PaintBackground();
 

@@ -17,11 +17,13 @@
 #include <QThread>
 #include <QWriteLocker>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -239,31 +241,40 @@ void CSVGDocument::Draw(QPainter* painter)
         dirty.push_back({tile, tile->imageMatrix, area, fresh});
     }
     // The background is painted beside the tiles, and put on the view while
-    // the last tiles are painted.
-    RepaintTiles(dirty, [this, painter, &viewPixels] {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setRenderHint(QPainter::TextAntialiasing, true);
-        painter->resetTransform();
-        // The view shows no other background: without the image, its colour.
-        if (!m_layerbottomImage.isNull()) {
-            painter->drawImage(0, 0, m_layerbottomImage);
-        } else {
-            qCDebug(lcSvg) << "m_layerbottomImage is null!";
-            painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+    // the last tiles are painted; each tile follows it, in order, once it
+    // and those before it are done.
+    size_t tilesShown = 0;
+    const auto showTiles = [this, painter, &tiles, &dirty, &tilesShown](size_t done) {
+        const CanvasTile* waiting = done < dirty.size() ? dirty[done].tile : nullptr;
+        for (; tilesShown < tiles.size() && tiles[tilesShown] != waiting; ++tilesShown) {
+            // The tile lies over the background drawn above: the same picture
+            // as the background's piece with the tile drawn onto it.
+            const CanvasTile* tile = tiles[tilesShown];
+            if (m_layerbottomImage.isNull() || tile->image.isNull())
+                continue;
+            const CSVGRect device = tile->rect.Transform(m_viewMatrix);
+            const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
+            painter->drawImage(at, tile->image);
         }
-    });
-    // Tiles are painted only within the view: nothing beyond it is shown.
-    painter->save();
-    painter->setClipRect(viewPixels, Qt::IntersectClip);
-    for (CanvasTile* tile : tiles) {
-        // The tile lies over the background drawn above: the same picture
-        // as the background's piece with the tile drawn onto it.
-        if (m_layerbottomImage.isNull() || tile->image.isNull())
-            continue;
-        const CSVGRect device = tile->rect.Transform(m_viewMatrix);
-        const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
-        painter->drawImage(at, tile->image);
-    }
+    };
+    RepaintTiles(
+        dirty,
+        [this, painter, &viewPixels] {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setRenderHint(QPainter::TextAntialiasing, true);
+            painter->resetTransform();
+            // The view shows no other background: without the image, its colour.
+            if (!m_layerbottomImage.isNull()) {
+                painter->drawImage(0, 0, m_layerbottomImage);
+            } else {
+                qCDebug(lcSvg) << "m_layerbottomImage is null!";
+                painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+            }
+            // Tiles are painted only within the view: nothing beyond it is shown.
+            painter->save();
+            painter->setClipRect(viewPixels, Qt::IntersectClip);
+        },
+        showTiles);
     painter->restore();
 
     if (!m_layertopImage.isNull()) {
@@ -571,9 +582,24 @@ void CSVGDocument::FinishTileRepaint(TileRepaint& job)
     copier.drawImage(job.copy.topLeft(), job.piece, job.copy.translated(-job.area.topLeft()));
 }
 
-void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown)
+void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown,
+                                const std::function<void(size_t)>& done)
 {
     std::vector<TileRepaint> jobs(dirty.size());
+    // A plain job is painted by the first thread to take it: a pool thread,
+    // or this one once everything is planned. Taken jobs are let go.
+    enum : char { kHere, kOpen, kTaken, kDone };
+    const std::unique_ptr<std::atomic<char>[]> states(new std::atomic<char>[dirty.size()]);
+    const auto paintIfOpen = [&jobs, &states](size_t i) {
+        char open = kOpen;
+        if (!states[i].compare_exchange_strong(open, kTaken, std::memory_order_relaxed))
+            return;
+        TileRepaint& job = jobs[i];
+        PaintTileRepaint(job);
+        FinishTileRepaint(job);
+        job = TileRepaint();
+        states[i].store(kDone, std::memory_order_release);
+    };
     // Plain tiles are painted on the pool while the next ones are planned
     // here, and the background beside them: it reads only the view and
     // writes only its own image.
@@ -589,6 +615,7 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
     const quint64 repaint = ++m_nTileRepaints;
     for (size_t i = 0; i < dirty.size(); ++i) {
         TileRepaint& job = jobs[i];
+        states[i].store(kHere, std::memory_order_relaxed);
         if (!PrepareTileRepaint(dirty[i], job)) {
             job.tile = nullptr;
             continue;
@@ -603,17 +630,35 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
             if (!alone)
                 job.plain[k].path = detachedCopy(job.plain[k].path);
         }
-        // Put into its tile there too: the tile is no other job's, and the
-        // plan's copies are let go on the pool.
-        painting.Start([&job] {
-            PaintTileRepaint(job);
-            FinishTileRepaint(job);
-            job = TileRepaint();
-        });
+        // Put into its tile there too: the tile is no other job's.
+        states[i].store(kOpen, std::memory_order_relaxed);
+        painting.Start([&paintIfOpen, i] { paintIfOpen(i); });
     }
     background.Wait();
     if (shown)
         shown();
+    // The tiles done so far are shown while the rest are painted, here too.
+    size_t leading = 0;
+    const auto showDone = [&] {
+        const size_t before = leading;
+        while (leading < jobs.size()) {
+            const char state = states[leading].load(std::memory_order_acquire);
+            if (state == kDone || (state == kHere && !jobs[leading].tile))
+                ++leading;
+            else
+                break;
+        }
+        if (leading != before && leading < jobs.size() && done)
+            done(leading);
+    };
+    for (size_t open = 0;; ++open) {
+        showDone();
+        while (open < jobs.size() && states[open].load(std::memory_order_relaxed) != kOpen)
+            ++open;
+        if (open == jobs.size())
+            break;
+        paintIfOpen(open);
+    }
     painting.Wait();
     // The others read and change their elements as they paint: here, once
     // the plain ones are done.
@@ -623,6 +668,8 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
     }
     for (TileRepaint& job : jobs)
         FinishTileRepaint(job);
+    if (done)
+        done(jobs.size());
 }
 
 void CSVGDocument::ReDrawBackground()
