@@ -299,6 +299,7 @@ struct CSVGDocument::TileRepaint
     QRect copy; // within area, put into the tile
     CSVGMatrix matrix; // canvas to tile image
     QImage piece;
+    bool inPlace = false; // the piece is the tile's own image, painted in area
     std::vector<CSVGElement*> elements;
     std::vector<ElementTiles*> tables; // each element's place in the element table, or null
     std::vector<CSVGElementShape::PlainDraw> plain;
@@ -488,8 +489,10 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
 
     // Rendered into a piece and copied over the area, so what elements do
     // with the painter's clip stays within the piece. A whole repaint paints
-    // the tile's own image, taken out until it is done.
-    if (!partial && tile->image.isDetached())
+    // the tile's own image, taken out until it is done, and so does the
+    // first one of a new image: its pixels beyond the area are stale.
+    job.inPlace = (!partial || dirty.fresh) && tile->image.isDetached();
+    if (job.inPlace)
         job.piece = std::move(tile->image);
     else
         job.piece = QImage(piece.size(), QImage::Format_ARGB32_Premultiplied);
@@ -527,7 +530,10 @@ void CSVGDocument::PaintTileRepaint(TileRepaint& job)
         if (plain.brush == before.brush)
             plain.brush = before.brush;
     }
-    job.piece.fill(Qt::transparent);
+    if (job.inPlace && job.area != job.piece.rect())
+        clearPixels(job.piece, job.area);
+    else
+        job.piece.fill(Qt::transparent);
     QPainter areaPainter(&job.piece);
     if (!areaPainter.isActive()) {
         qCWarning(lcSvg) << "CSVGDocument::areapainter: QPainter failed to initialize!";
@@ -540,7 +546,7 @@ void CSVGDocument::PaintTileRepaint(TileRepaint& job)
     // piece gets the pixels the whole tile would.
     const QSize size = job.piece.size();
     areaPainter.setWindow(QRect(QPoint(0, 0), size));
-    areaPainter.setViewport(QRect(-job.area.topLeft(), size));
+    areaPainter.setViewport(QRect(job.inPlace ? QPoint(0, 0) : -job.area.topLeft(), size));
     areaPainter.setTransform(toQTransform(job.matrix));
     for (size_t i = 0; i < job.elements.size(); ++i) {
         CSVGElementShape* shape = job.isPlain ? nullptr : dynamic_cast<CSVGElementShape*>(job.elements[i]);
