@@ -200,13 +200,20 @@ void CSVGDocument::Draw(QPainter* painter)
     m_bElementsDirty = false;
     const CSVGRect viewRect(0, 0, float(m_nViewWidth), float(m_nViewHeight));
 
-    ReDrawForeground();
-
     if (!painter || !painter->isActive()) {
+        ReDrawForeground();
         ReDrawBackground();
         qCWarning(lcSvg) << "CSVGDocument::Draw: QPainter failed to initialize!";
         return;
     }
+    // The background is painted on the pool beside the rest: it reads only
+    // the view and writes only its own image.
+    SvgParallel::Background background;
+    if (m_bBackgroundDirty) {
+        m_bBackgroundDirty = false;
+        background.Start([this] { PaintBackground(); });
+    }
+    ReDrawForeground();
 
     CSVGMatrix inverse = m_viewMatrix;
     inverse.Invert();
@@ -258,7 +265,7 @@ void CSVGDocument::Draw(QPainter* painter)
         }
     };
     RepaintTiles(
-        dirty,
+        dirty, background,
         [this, painter, &viewPixels] {
             painter->setRenderHint(QPainter::Antialiasing, true);
             painter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -588,8 +595,8 @@ void CSVGDocument::FinishTileRepaint(TileRepaint& job)
     copier.drawImage(job.copy.topLeft(), job.piece, job.copy.translated(-job.area.topLeft()));
 }
 
-void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown,
-                                const std::function<void(size_t)>& done)
+void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, SvgParallel::Background& background,
+                                const std::function<void()>& shown, const std::function<void(size_t)>& done)
 {
     std::vector<TileRepaint> jobs(dirty.size());
     // A plain job is painted by the first thread to take it: a pool thread,
@@ -607,13 +614,7 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
         states[i].store(kDone, std::memory_order_release);
     };
     // Plain tiles are painted on the pool while the next ones are planned
-    // here, and the background beside them: it reads only the view and
-    // writes only its own image.
-    SvgParallel::Background background;
-    if (m_bBackgroundDirty) {
-        m_bBackgroundDirty = false;
-        background.Start([this] { PaintBackground(); });
-    }
+    // here.
     SvgParallel::Background painting;
     // A path painted in two pieces at once would have its drawing caches
     // filled from two threads: a leaf in more than one tile, or planned twice
