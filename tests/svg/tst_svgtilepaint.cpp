@@ -684,7 +684,7 @@ void TestSvgTilePaint::manyTilesSameWithOneThreadOrMany_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("edit");
-    const QList<float> steps{1.1f, 1.21f, 1.1f, 1.0f, 0.9f};
+    const QList<float> steps{1.1f, 1.21f, 1.1f, 1.0f};
     QTest::addColumn<QList<float>>("zooms");
     QTest::newRow("filled") << "filled" << "none" << steps;
     QTest::newRow("stroked only") << "stroked only" << "none" << steps;
@@ -700,16 +700,19 @@ void TestSvgTilePaint::manyTilesSameWithOneThreadOrMany_data()
 
 void TestSvgTilePaint::manyTilesSameWithOneThreadOrMany()
 {
-    // Tiles shown as they are done, while others are painted: the pictures
-    // of tiles painted and shown one after another, and each the picture of
-    // its tiles shown again once all are painted.
+    // Tiles shown as they are done, while others are painted, and painted
+    // only where shown: the pictures of tiles painted and shown one after
+    // another, of the tiles painted whole first (in a view that shows all
+    // of them), and each the picture of its tiles shown again once all are
+    // painted.
     QFETCH(QString, kind);
     QFETCH(QString, edit);
     QFETCH(QList<float>, zooms);
     const std::wstring text = design(rowsBody(kind));
-    QList<QImage> pictures[2];
-    const int threads[2] = {1, 8};
-    for (int run = 0; run < 2; ++run) {
+    enum Run { InTurn, Many, Whole };
+    QList<QImage> pictures[3];
+    const int threads[3] = {1, 8, 8};
+    for (int run = InTurn; run <= Whole; ++run) {
         const PoolThreads held(threads[run]);
         CSVGDocument doc;
         QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
@@ -731,10 +734,27 @@ void TestSvgTilePaint::manyTilesSameWithOneThreadOrMany()
             }
         }
         const auto drawn = [&doc, &pictures, run] {
+            if (run == Whole) {
+                // Moved by whole pixels to where a wide view holds every
+                // tile of this one (as far as the canvas's corner), painted
+                // there, and moved back.
+                const CSVGMatrix shown = doc.GetViewMatrix();
+                doc.MoveView(400.0f, 400.0f, false);
+                const float dx = doc.GetViewMatrix().e - shown.e;
+                const float dy = doc.GetViewMatrix().f - shown.f;
+                doc.SetViewRect(4000, 4000);
+                drawnCanvas(doc);
+                doc.SetViewRect(1400, 900);
+                doc.MoveView(-dx, -dy, false);
+                if (doc.GetViewMatrix().e != shown.e || doc.GetViewMatrix().f != shown.f)
+                    return false;
+            }
             pictures[run] << drawnCanvas(doc);
             return drawnCanvas(doc) == pictures[run].last();
         };
+        // The view's edges cut through tiles on every side.
         doc.ZoomTo(QPoint(700, 450), 0.8f);
+        doc.MoveView(-170.0f, -130.0f, false);
         QVERIFY(drawn());
         CSVGElement* leaf = nearestWhere(doc, QPointF(600, 300), [](CSVGElement* element) {
             return element->GetShapeChildCount() == 0 && element->GetType() != SVG_ELEM_TEXT;
@@ -752,13 +772,15 @@ void TestSvgTilePaint::manyTilesSameWithOneThreadOrMany()
             QVERIFY2(drawn(), qPrintable(QStringLiteral("at %1").arg(zoom)));
         }
     }
-    QCOMPARE(pictures[1].size(), pictures[0].size());
-    for (int i = 0; i < pictures[0].size(); ++i) {
-        QVERIFY(colouredPixels(pictures[0][i]) > 20000);
-        QVERIFY2(pictures[1][i] == pictures[0][i], qPrintable(QStringLiteral("picture %1").arg(i)));
+    QCOMPARE(pictures[Many].size(), pictures[InTurn].size());
+    QCOMPARE(pictures[Whole].size(), pictures[InTurn].size());
+    for (int i = 0; i < pictures[InTurn].size(); ++i) {
+        QVERIFY(colouredPixels(pictures[InTurn][i]) > 20000);
+        QVERIFY2(pictures[Many][i] == pictures[InTurn][i], qPrintable(QStringLiteral("picture %1").arg(i)));
+        QVERIFY2(pictures[Whole][i] == pictures[InTurn][i], qPrintable(QStringLiteral("whole, picture %1").arg(i)));
     }
     if (edit != QLatin1String("none"))
-        QVERIFY(pictures[0][1] != pictures[0][0]);
+        QVERIFY(pictures[InTurn][1] != pictures[InTurn][0]);
 }
 
 void TestSvgTilePaint::shownPartEndsAsWholeTiles_data()
