@@ -391,17 +391,19 @@ QVector<QVector<QLineF>> gridLines(const QSize& size, double step, const QPointF
 }
 
 // The lists drawn over the background grey, by drawLines or row by row, in
-// an image with an alpha channel or in an opaque one (as the canvas has it).
+// an image with an alpha channel or in an opaque one (as the canvas has it);
+// row by row on the grey as its ground, into an image of another colour.
 QImage drawnGrid(const QSize& size, const QVector<QVector<QLineF>>& lists, bool rowByRow,
-                 QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+                 QImage::Format format = QImage::Format_ARGB32_Premultiplied, bool onGround = false)
 {
+    const QColor grey(250, 250, 250);
     QImage image(size, format);
-    image.fill(QColor(250, 250, 250));
+    image.fill(onGround ? QColor(Qt::magenta) : grey);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(236, 236, 236), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     if (rowByRow) {
-        DrawGridLines(painter, image, lists);
+        DrawGridLines(painter, image, lists, onGround ? &grey : nullptr);
     } else {
         for (const QVector<QLineF>& lines : lists)
             painter.drawLines(lines);
@@ -1019,6 +1021,10 @@ void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn()
         QVERIFY2(drawnGrid(size, lists, true) == expected, qPrintable(QStringLiteral("step %1").arg(step)));
         QVERIFY2(drawnGrid(size, lists, true, QImage::Format_RGB32) == expected,
                  qPrintable(QStringLiteral("opaque, step %1").arg(step)));
+        QVERIFY2(drawnGrid(size, lists, true, QImage::Format_RGB32, true) == expected,
+                 qPrintable(QStringLiteral("opaque, on the ground, step %1").arg(step)));
+        QVERIFY2(drawnGrid(size, lists, true, QImage::Format_ARGB32_Premultiplied, true) == expected,
+                 qPrintable(QStringLiteral("on the ground, step %1").arg(step)));
         QVERIFY(expected != drawnGrid(size, {}, false));
     }
 }

@@ -221,7 +221,8 @@ public:
     void Draw(QPainter* painter);
     void ReDrawBackground();
     void ReDrawForeground();
-    void DrawGrid(QPainter* painter);
+    // With ground, the view is filled with it first.
+    void DrawGrid(QPainter* painter, const QColor* ground = nullptr);
     void DrawRootShapes(QPainter* painter, CSVGMatrix* matrix);
     bool IsShowGrid() const { return m_bShowGrid; }
     bool IsShowRuler() const { return m_bShowRuler; }

@@ -703,12 +703,15 @@ void CSVGDocument::PaintBackground()
         return;
     }
     setHints(painter);
-    painter.fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), QColor(250, 250, 250, 255));
+    // The grid's own painting fills the image as it spreads its lines.
+    const QColor ground(250, 250, 250, 255);
     if (m_bShowGrid)
-        DrawGrid(&painter);
+        DrawGrid(&painter, &ground);
+    else
+        painter.fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), ground);
 }
 
-void CSVGDocument::DrawGrid(QPainter* painter)
+void CSVGDocument::DrawGrid(QPainter* painter, const QColor* ground)
 {
     if (!painter)
         return;
@@ -716,8 +719,11 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     const double major = Common::Instance()->getMetric() ? 283.5 / 0.39375 : 283.5;
     const double step = major * m_dScale;
     const double minor = step / 10.0;
-    if (step <= 0)
+    if (step <= 0) {
+        if (ground)
+            painter->fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), *ground);
         return;
+    }
     const CSVGPoint origin = CSVGPoint(0, 0).Transform(m_viewMatrix);
     const double width = m_nViewWidth;
     const double height = m_nViewHeight;
@@ -756,8 +762,10 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     if (painter->device() == &m_layerbottomImage) {
-        DrawGridLines(*painter, m_layerbottomImage, {minorLines, majorLines});
+        DrawGridLines(*painter, m_layerbottomImage, {minorLines, majorLines}, ground);
     } else {
+        if (ground)
+            painter->fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), *ground);
         painter->drawLines(minorLines);
         painter->drawLines(majorLines);
     }
