@@ -1,7 +1,8 @@
 // The canvas tiles' painting: a plain leaf's planned painting gives Draw's
 // own pixels, also when leaves are planned in turn, what Draw looks up
 // elsewhere is never planned, the canvas picture is the same painted with
-// one thread or many, over zooms and edits,
+// one thread or many, over zooms and edits, also over many tiles of plain
+// leaves shown as they are done,
 // tiles painted only where the view shows them end as tiles painted whole,
 // a zoom after an edit paints what a fresh draw of the edited design does,
 // what only defines others (defs, clip paths, patterns, symbols) is
@@ -186,6 +187,52 @@ QString mixedBody()
     return body;
 }
 
+// Rows of small leaves over many tiles, of one kind: filled squares, stroked
+// outlines, rotated squares, wide bands across tile edges, or filled
+// squares with a clipped one or a text in the middle, or every seventh hidden.
+QString rowsBody(const QString& kind)
+{
+    QString body = QStringLiteral("<defs><clipPath id='half'><rect x='0' y='0' width='900' height='480'/></clipPath></defs>");
+    for (int i = 0; i < 2400; ++i) {
+        const int x = 5 + (i % 60) * 24, y = 5 + (i / 60) * 24;
+        const bool middle = i == 1230;
+        if (kind == QLatin1String("stroked only")) {
+            body += QStringLiteral("<path d='M%1 %2 h16 v16 h-16 z' stroke='#aa0000' stroke-width='2'/>")
+                        .arg(x)
+                        .arg(y);
+        } else if (kind == QLatin1String("rotated")) {
+            body += QStringLiteral("<rect x='%1' y='%2' width='16' height='16' fill='#3050a0' ctype='_ct_jc' "
+                                   "transform='rotate(%3 %4 %5)'/>")
+                        .arg(x)
+                        .arg(y)
+                        .arg(i % 40)
+                        .arg(x + 8)
+                        .arg(y + 8);
+        } else if (kind == QLatin1String("across tile edges") && i % 9 == 0) {
+            body += QStringLiteral("<rect x='%1' y='%2' width='310' height='6' fill='#30a050' ctype='_ct_jc'/>")
+                        .arg(x)
+                        .arg(y);
+        } else if (kind == QLatin1String("clipped in the middle") && middle) {
+            body += QStringLiteral("<rect x='%1' y='%2' width='60' height='60' fill='#990099' clip-path='url(#half)' "
+                                   "ctype='_ct_jc'/>")
+                        .arg(x)
+                        .arg(y);
+        } else if (kind == QLatin1String("text in the middle") && middle) {
+            body += QStringLiteral("<text x='%1' y='%2' font-size='14' fill='#222222' ctype='_ct_jc'>T</text>")
+                        .arg(x)
+                        .arg(y + 12);
+        } else {
+            const bool hidden = kind == QLatin1String("hidden") && i % 7 == 3;
+            body += QStringLiteral("<path d='M%1 %2 h16 v16 h-16 z' fill='#%3' ctype='_ct_jc'%4/>")
+                        .arg(x)
+                        .arg(y)
+                        .arg(i * 7919 % 0xffffff, 6, 16, QLatin1Char('0'))
+                        .arg(hidden ? QStringLiteral(" visibility='hidden'") : QString());
+        }
+    }
+    return body;
+}
+
 // The element other than the root that fits whose box lies nearest the
 // canvas point.
 CSVGElement* nearestWhere(CSVGDocument& doc, const QPointF& point, const std::function<bool(CSVGElement*)>& fits)
@@ -344,17 +391,19 @@ QVector<QVector<QLineF>> gridLines(const QSize& size, double step, const QPointF
 }
 
 // The lists drawn over the background grey, by drawLines or row by row, in
-// an image with an alpha channel or in an opaque one (as the canvas has it).
+// an image with an alpha channel or in an opaque one (as the canvas has it);
+// row by row on the grey as its ground, into an image of another colour.
 QImage drawnGrid(const QSize& size, const QVector<QVector<QLineF>>& lists, bool rowByRow,
-                 QImage::Format format = QImage::Format_ARGB32_Premultiplied)
+                 QImage::Format format = QImage::Format_ARGB32_Premultiplied, bool onGround = false)
 {
+    const QColor grey(250, 250, 250);
     QImage image(size, format);
-    image.fill(QColor(250, 250, 250));
+    image.fill(onGround ? QColor(Qt::magenta) : grey);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(QColor(236, 236, 236), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     if (rowByRow) {
-        DrawGridLines(painter, image, lists);
+        DrawGridLines(painter, image, lists, onGround ? &grey : nullptr);
     } else {
         for (const QVector<QLineF>& lines : lists)
             painter.drawLines(lines);
@@ -378,6 +427,8 @@ private slots:
     void lookupsAreNotPlanned();
     void canvasSameWithOneThreadOrMany_data();
     void canvasSameWithOneThreadOrMany();
+    void manyTilesSameWithOneThreadOrMany_data();
+    void manyTilesSameWithOneThreadOrMany();
     void shownPartEndsAsWholeTiles_data();
     void shownPartEndsAsWholeTiles();
     void zoomAfterEditIsFreshDraw_data();
@@ -631,6 +682,109 @@ void TestSvgTilePaint::canvasSameWithOneThreadOrMany()
         QVERIFY(pictures[0].last() != pictures[0][pictures[0].size() - 2]);
 }
 
+void TestSvgTilePaint::manyTilesSameWithOneThreadOrMany_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("edit");
+    const QList<float> steps{1.1f, 1.21f, 1.1f, 1.0f};
+    QTest::addColumn<QList<float>>("zooms");
+    QTest::newRow("filled") << "filled" << "none" << steps;
+    QTest::newRow("stroked only") << "stroked only" << "none" << steps;
+    QTest::newRow("rotated") << "rotated" << "none" << steps;
+    QTest::newRow("across tile edges") << "across tile edges" << "none" << steps;
+    QTest::newRow("clipped in the middle") << "clipped in the middle" << "none" << steps;
+    QTest::newRow("text in the middle") << "text in the middle" << "none" << steps;
+    QTest::newRow("hidden") << "hidden" << "none" << steps;
+    QTest::newRow("selected") << "filled" << "selected" << steps;
+    QTest::newRow("moved, then zoomed") << "filled" << "moved" << steps;
+    QTest::newRow("moved, zoomed in far") << "across tile edges" << "moved" << QList<float>{2.0f, 3.0f};
+}
+
+void TestSvgTilePaint::manyTilesSameWithOneThreadOrMany()
+{
+    // Tiles shown as they are done, while others are painted, and painted
+    // only where shown: the pictures of tiles painted and shown one after
+    // another, of the tiles painted whole first (in a view that shows all
+    // of them), and each the picture of its tiles shown again once all are
+    // painted.
+    QFETCH(QString, kind);
+    QFETCH(QString, edit);
+    QFETCH(QList<float>, zooms);
+    const std::wstring text = design(rowsBody(kind));
+    enum Run { InTurn, Many, Whole };
+    QList<QImage> pictures[3];
+    const int threads[3] = {1, 8, 8};
+    for (int run = InTurn; run <= Whole; ++run) {
+        const PoolThreads held(threads[run]);
+        CSVGDocument doc;
+        QVERIFY(doc.NewCanvasRoot4(text, QStringLiteral("T")));
+        doc.SetViewRect(1400, 900);
+        setCutTypes(doc.GetSvgRoot());
+        if (kind == QLatin1String("stroked only")) {
+            std::vector<CSVGElement*> pending{doc.GetSvgRoot()};
+            while (!pending.empty()) {
+                CSVGElement* element = pending.back();
+                pending.pop_back();
+                for (CSVGElement* child : element->GetChildren()) {
+                    if (child && child->IsShape())
+                        pending.push_back(child);
+                }
+                if (element->GetShapeChildCount() == 0 && element != doc.GetSvgRoot()) {
+                    element->SetAttribute(L"fill", L"none", true);
+                    doc.RefreshElement(element);
+                }
+            }
+        }
+        const auto drawn = [&doc, &pictures, run] {
+            if (run == Whole) {
+                // Moved by whole pixels to where a wide view holds every
+                // tile of this one (as far as the canvas's corner), painted
+                // there, and moved back.
+                const CSVGMatrix shown = doc.GetViewMatrix();
+                doc.MoveView(400.0f, 400.0f, false);
+                const float dx = doc.GetViewMatrix().e - shown.e;
+                const float dy = doc.GetViewMatrix().f - shown.f;
+                doc.SetViewRect(4000, 4000);
+                drawnCanvas(doc);
+                doc.SetViewRect(1400, 900);
+                doc.MoveView(-dx, -dy, false);
+                if (doc.GetViewMatrix().e != shown.e || doc.GetViewMatrix().f != shown.f)
+                    return false;
+            }
+            pictures[run] << drawnCanvas(doc);
+            return drawnCanvas(doc) == pictures[run].last();
+        };
+        // The view's edges cut through tiles on every side.
+        doc.ZoomTo(QPoint(700, 450), 0.8f);
+        doc.MoveView(-170.0f, -130.0f, false);
+        QVERIFY(drawn());
+        CSVGElement* leaf = nearestWhere(doc, QPointF(600, 300), [](CSVGElement* element) {
+            return element->GetShapeChildCount() == 0 && element->GetType() != SVG_ELEM_TEXT;
+        });
+        QVERIFY(leaf);
+        if (edit == QLatin1String("selected")) {
+            doc.AddToSelection(leaf, Qt::green, false);
+        } else if (edit == QLatin1String("moved")) {
+            doc.UpdateRectAttributes(QTransform::fromTranslate(9, 4), leaf, false);
+            doc.RefreshElement(leaf);
+        }
+        QVERIFY(drawn());
+        for (float zoom : zooms) {
+            doc.ZoomTo(QPoint(700, 450), zoom);
+            QVERIFY2(drawn(), qPrintable(QStringLiteral("at %1").arg(zoom)));
+        }
+    }
+    QCOMPARE(pictures[Many].size(), pictures[InTurn].size());
+    QCOMPARE(pictures[Whole].size(), pictures[InTurn].size());
+    for (int i = 0; i < pictures[InTurn].size(); ++i) {
+        QVERIFY(colouredPixels(pictures[InTurn][i]) > 20000);
+        QVERIFY2(pictures[Many][i] == pictures[InTurn][i], qPrintable(QStringLiteral("picture %1").arg(i)));
+        QVERIFY2(pictures[Whole][i] == pictures[InTurn][i], qPrintable(QStringLiteral("whole, picture %1").arg(i)));
+    }
+    if (edit != QLatin1String("none"))
+        QVERIFY(pictures[InTurn][1] != pictures[InTurn][0]);
+}
+
 void TestSvgTilePaint::shownPartEndsAsWholeTiles_data()
 {
     QTest::addColumn<float>("zoom");
@@ -867,6 +1021,10 @@ void TestSvgTilePaint::gridRowByRowIsDrawLinesOwn()
         QVERIFY2(drawnGrid(size, lists, true) == expected, qPrintable(QStringLiteral("step %1").arg(step)));
         QVERIFY2(drawnGrid(size, lists, true, QImage::Format_RGB32) == expected,
                  qPrintable(QStringLiteral("opaque, step %1").arg(step)));
+        QVERIFY2(drawnGrid(size, lists, true, QImage::Format_RGB32, true) == expected,
+                 qPrintable(QStringLiteral("opaque, on the ground, step %1").arg(step)));
+        QVERIFY2(drawnGrid(size, lists, true, QImage::Format_ARGB32_Premultiplied, true) == expected,
+                 qPrintable(QStringLiteral("on the ground, step %1").arg(step)));
         QVERIFY(expected != drawnGrid(size, {}, false));
     }
 }

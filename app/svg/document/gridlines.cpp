@@ -71,18 +71,20 @@ Side sideOf(int length, const std::vector<double>& across)
 
 } // namespace
 
-void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLineF>>& lists)
+void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLineF>>& lists, const QColor* ground)
 {
     const int width = image.width();
     const int height = image.height();
     const auto plain = [&] {
+        if (ground)
+            painter.fillRect(QRect(0, 0, width, height), *ground);
         for (const QVector<QLineF>& lines : lists)
             painter.drawLines(lines);
     };
     // A thin solid pen of one colour paints each row (and column) alike.
     const QPen pen = painter.pen();
     const bool thin = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.widthF() <= 1.0;
-    if (!thin || image.depth() != 32 || painter.device() != &image || !image.isDetached() || painter.hasClipping()
+    if (!thin || image.depth() != 32 || (ground && ground->alpha() != 255) || painter.device() != &image || !image.isDetached() || painter.hasClipping()
         || !painter.transform().isIdentity() || height < 8 * kEdge || width < 8 * kEdge) {
         plain();
         return;
@@ -115,7 +117,9 @@ void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLine
         plain();
         return;
     }
-    {
+    if (ground) {
+        compact.fill(*ground);
+    } else {
         std::vector<int> firstColumn(size_t(columns.length));
         for (int x = width - 1; x >= 0; --x)
             firstColumn[size_t(columns.compact[size_t(x)])] = x;

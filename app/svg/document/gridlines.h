@@ -14,5 +14,9 @@
 // Rows no horizontal line comes near get the same pixels from the vertical
 // lines, and columns no vertical line comes near the same from the
 // horizontal ones: the lines are painted into an image with one row (and
-// column) for each stretch of those, which is spread over image.
-void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLineF>>& lists);
+// column) for each stretch of those, which is spread over image. With ground
+// (an opaque colour), image is first filled with it, as painter.fillRect
+// over the whole image does; when the lines are spread, only the compact
+// image is.
+void DrawGridLines(QPainter& painter, QImage& image, const QVector<QVector<QLineF>>& lists,
+                   const QColor* ground = nullptr);

@@ -222,7 +222,8 @@ public:
     void Draw(QPainter* painter);
     void ReDrawBackground();
     void ReDrawForeground();
-    void DrawGrid(QPainter* painter);
+    // With ground, the view is filled with it first.
+    void DrawGrid(QPainter* painter, const QColor* ground = nullptr);
     void DrawRootShapes(QPainter* painter, CSVGMatrix* matrix);
     bool IsShowGrid() const { return m_bShowGrid; }
     bool IsShowRuler() const { return m_bShowRuler; }
@@ -1292,11 +1293,14 @@ private:
     bool PrepareTileRepaint(const TileArea& dirty, TileRepaint& job);
     static void PaintTileRepaint(TileRepaint& job);
     static void FinishTileRepaint(TileRepaint& job);
-    // Repaints the dirty tiles, the plain ones side by side, and the
-    // background when it is dirty. Calls shown once, when every plain tile
-    // is planned and the background painted, while the pool may still paint
-    // tiles.
-    void RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown);
+    // Repaints the dirty tiles, the plain ones side by side, beside the
+    // batches of background (the background's redraw). Calls shown once,
+    // when every plain tile is planned and background is done, while the
+    // pool may still paint tiles; then done, on this thread, with the number
+    // of leading dirty tiles put into their images each time it grows, the
+    // last time with all of them.
+    void RepaintTiles(const std::vector<TileArea>& dirty, SvgParallel::Background& background,
+                      const std::function<void()>& shown, const std::function<void(size_t)>& done);
     // ReDrawBackground's painting, whether dirty or not.
     void PaintBackground();
 

@@ -17,11 +17,13 @@
 #include <QThread>
 #include <QWriteLocker>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <exception>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -198,13 +200,20 @@ void CSVGDocument::Draw(QPainter* painter)
     m_bElementsDirty = false;
     const CSVGRect viewRect(0, 0, float(m_nViewWidth), float(m_nViewHeight));
 
-    ReDrawForeground();
-
     if (!painter || !painter->isActive()) {
+        ReDrawForeground();
         ReDrawBackground();
         qCWarning(lcSvg) << "CSVGDocument::Draw: QPainter failed to initialize!";
         return;
     }
+    // The background is painted on the pool beside the rest: it reads only
+    // the view and writes only its own image.
+    SvgParallel::Background background;
+    if (m_bBackgroundDirty) {
+        m_bBackgroundDirty = false;
+        background.Start([this] { PaintBackground(); });
+    }
+    ReDrawForeground();
 
     CSVGMatrix inverse = m_viewMatrix;
     inverse.Invert();
@@ -239,31 +248,40 @@ void CSVGDocument::Draw(QPainter* painter)
         dirty.push_back({tile, tile->imageMatrix, area, fresh});
     }
     // The background is painted beside the tiles, and put on the view while
-    // the last tiles are painted.
-    RepaintTiles(dirty, [this, painter, &viewPixels] {
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setRenderHint(QPainter::TextAntialiasing, true);
-        painter->resetTransform();
-        // The view shows no other background: without the image, its colour.
-        if (!m_layerbottomImage.isNull()) {
-            painter->drawImage(0, 0, m_layerbottomImage);
-        } else {
-            qCDebug(lcSvg) << "m_layerbottomImage is null!";
-            painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+    // the last tiles are painted; each tile follows it, in order, once it
+    // and those before it are done.
+    size_t tilesShown = 0;
+    const auto showTiles = [this, painter, &tiles, &dirty, &tilesShown](size_t done) {
+        const CanvasTile* waiting = done < dirty.size() ? dirty[done].tile : nullptr;
+        for (; tilesShown < tiles.size() && tiles[tilesShown] != waiting; ++tilesShown) {
+            // The tile lies over the background drawn above: the same picture
+            // as the background's piece with the tile drawn onto it.
+            const CanvasTile* tile = tiles[tilesShown];
+            if (m_layerbottomImage.isNull() || tile->image.isNull())
+                continue;
+            const CSVGRect device = tile->rect.Transform(m_viewMatrix);
+            const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
+            painter->drawImage(at, tile->image);
         }
-    });
-    // Tiles are painted only within the view: nothing beyond it is shown.
-    painter->save();
-    painter->setClipRect(viewPixels, Qt::IntersectClip);
-    for (CanvasTile* tile : tiles) {
-        // The tile lies over the background drawn above: the same picture
-        // as the background's piece with the tile drawn onto it.
-        if (m_layerbottomImage.isNull() || tile->image.isNull())
-            continue;
-        const CSVGRect device = tile->rect.Transform(m_viewMatrix);
-        const QPoint at(int(device.x + 0.5f), int(device.y + 0.5f));
-        painter->drawImage(at, tile->image);
-    }
+    };
+    RepaintTiles(
+        dirty, background,
+        [this, painter, &viewPixels] {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setRenderHint(QPainter::TextAntialiasing, true);
+            painter->resetTransform();
+            // The view shows no other background: without the image, its colour.
+            if (!m_layerbottomImage.isNull()) {
+                painter->drawImage(0, 0, m_layerbottomImage);
+            } else {
+                qCDebug(lcSvg) << "m_layerbottomImage is null!";
+                painter->fillRect(viewPixels, QColor(250, 250, 250, 255));
+            }
+            // Tiles are painted only within the view: nothing beyond it is shown.
+            painter->save();
+            painter->setClipRect(viewPixels, Qt::IntersectClip);
+        },
+        showTiles);
     painter->restore();
 
     if (!m_layertopImage.isNull()) {
@@ -288,6 +306,7 @@ struct CSVGDocument::TileRepaint
     QRect copy; // within area, put into the tile
     CSVGMatrix matrix; // canvas to tile image
     QImage piece;
+    bool inPlace = false; // the piece is the tile's own image, painted in area
     std::vector<CSVGElement*> elements;
     std::vector<ElementTiles*> tables; // each element's place in the element table, or null
     std::vector<CSVGElementShape::PlainDraw> plain;
@@ -476,8 +495,10 @@ bool CSVGDocument::PrepareTileRepaint(const TileArea& dirty, TileRepaint& job)
 
     // Rendered into a piece and copied over the area, so what elements do
     // with the painter's clip stays within the piece. A whole repaint paints
-    // the tile's own image, taken out until it is done.
-    if (!partial && tile->image.isDetached())
+    // the tile's own image, taken out until it is done, and so does the
+    // first one of a new image: its pixels beyond the area are stale.
+    job.inPlace = (!partial || dirty.fresh) && tile->image.isDetached();
+    if (job.inPlace)
         job.piece = std::move(tile->image);
     else
         job.piece = QImage(piece.size(), QImage::Format_ARGB32_Premultiplied);
@@ -515,7 +536,10 @@ void CSVGDocument::PaintTileRepaint(TileRepaint& job)
         if (plain.brush == before.brush)
             plain.brush = before.brush;
     }
-    job.piece.fill(Qt::transparent);
+    if (job.inPlace && job.area != job.piece.rect())
+        clearPixels(job.piece, job.area);
+    else
+        job.piece.fill(Qt::transparent);
     QPainter areaPainter(&job.piece);
     if (!areaPainter.isActive()) {
         qCWarning(lcSvg) << "CSVGDocument::areapainter: QPainter failed to initialize!";
@@ -528,7 +552,7 @@ void CSVGDocument::PaintTileRepaint(TileRepaint& job)
     // piece gets the pixels the whole tile would.
     const QSize size = job.piece.size();
     areaPainter.setWindow(QRect(QPoint(0, 0), size));
-    areaPainter.setViewport(QRect(-job.area.topLeft(), size));
+    areaPainter.setViewport(QRect(job.inPlace ? QPoint(0, 0) : -job.area.topLeft(), size));
     areaPainter.setTransform(toQTransform(job.matrix));
     for (size_t i = 0; i < job.elements.size(); ++i) {
         CSVGElementShape* shape = job.isPlain ? nullptr : dynamic_cast<CSVGElementShape*>(job.elements[i]);
@@ -570,17 +594,26 @@ void CSVGDocument::FinishTileRepaint(TileRepaint& job)
     copier.drawImage(job.copy.topLeft(), job.piece, job.copy.translated(-job.area.topLeft()));
 }
 
-void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::function<void()>& shown)
+void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, SvgParallel::Background& background,
+                                const std::function<void()>& shown, const std::function<void(size_t)>& done)
 {
     std::vector<TileRepaint> jobs(dirty.size());
+    // A plain job is painted by the first thread to take it: a pool thread,
+    // or this one once everything is planned. Taken jobs are let go.
+    enum : char { kHere, kOpen, kTaken, kDone };
+    const std::unique_ptr<std::atomic<char>[]> states(new std::atomic<char>[dirty.size()]);
+    const auto paintIfOpen = [&jobs, &states](size_t i) {
+        char open = kOpen;
+        if (!states[i].compare_exchange_strong(open, kTaken, std::memory_order_relaxed))
+            return;
+        TileRepaint& job = jobs[i];
+        PaintTileRepaint(job);
+        FinishTileRepaint(job);
+        job = TileRepaint();
+        states[i].store(kDone, std::memory_order_release);
+    };
     // Plain tiles are painted on the pool while the next ones are planned
-    // here, and the background beside them: it reads only the view and
-    // writes only its own image.
-    SvgParallel::Background background;
-    if (m_bBackgroundDirty) {
-        m_bBackgroundDirty = false;
-        background.Start([this] { PaintBackground(); });
-    }
+    // here.
     SvgParallel::Background painting;
     // A path painted in two pieces at once would have its drawing caches
     // filled from two threads: a leaf in more than one tile, or planned twice
@@ -588,6 +621,7 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
     const quint64 repaint = ++m_nTileRepaints;
     for (size_t i = 0; i < dirty.size(); ++i) {
         TileRepaint& job = jobs[i];
+        states[i].store(kHere, std::memory_order_relaxed);
         if (!PrepareTileRepaint(dirty[i], job)) {
             job.tile = nullptr;
             continue;
@@ -602,17 +636,35 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
             if (!alone)
                 job.plain[k].path = detachedCopy(job.plain[k].path);
         }
-        // Put into its tile there too: the tile is no other job's, and the
-        // plan's copies are let go on the pool.
-        painting.Start([&job] {
-            PaintTileRepaint(job);
-            FinishTileRepaint(job);
-            job = TileRepaint();
-        });
+        // Put into its tile there too: the tile is no other job's.
+        states[i].store(kOpen, std::memory_order_relaxed);
+        painting.Start([&paintIfOpen, i] { paintIfOpen(i); });
     }
     background.Wait();
     if (shown)
         shown();
+    // The tiles done so far are shown while the rest are painted, here too.
+    size_t leading = 0;
+    const auto showDone = [&] {
+        const size_t before = leading;
+        while (leading < jobs.size()) {
+            const char state = states[leading].load(std::memory_order_acquire);
+            if (state == kDone || (state == kHere && !jobs[leading].tile))
+                ++leading;
+            else
+                break;
+        }
+        if (leading != before && leading < jobs.size() && done)
+            done(leading);
+    };
+    for (size_t open = 0;; ++open) {
+        showDone();
+        while (open < jobs.size() && states[open].load(std::memory_order_relaxed) != kOpen)
+            ++open;
+        if (open == jobs.size())
+            break;
+        paintIfOpen(open);
+    }
     painting.Wait();
     // The others read and change their elements as they paint: here, once
     // the plain ones are done.
@@ -622,6 +674,8 @@ void CSVGDocument::RepaintTiles(const std::vector<TileArea>& dirty, const std::f
     }
     for (TileRepaint& job : jobs)
         FinishTileRepaint(job);
+    if (done)
+        done(jobs.size());
 }
 
 void CSVGDocument::ReDrawBackground()
@@ -648,12 +702,15 @@ void CSVGDocument::PaintBackground()
         return;
     }
     setHints(painter);
-    painter.fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), QColor(250, 250, 250, 255));
+    // The grid's own painting fills the image as it spreads its lines.
+    const QColor ground(250, 250, 250, 255);
     if (m_bShowGrid)
-        DrawGrid(&painter);
+        DrawGrid(&painter, &ground);
+    else
+        painter.fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), ground);
 }
 
-void CSVGDocument::DrawGrid(QPainter* painter)
+void CSVGDocument::DrawGrid(QPainter* painter, const QColor* ground)
 {
     if (!painter)
         return;
@@ -661,8 +718,11 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     const double major = Common::Instance()->getMetric() ? 283.5 / 0.39375 : 283.5;
     const double step = major * m_dScale;
     const double minor = step / 10.0;
-    if (step <= 0)
+    if (step <= 0) {
+        if (ground)
+            painter->fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), *ground);
         return;
+    }
     const CSVGPoint origin = CSVGPoint(0, 0).Transform(m_viewMatrix);
     const double width = m_nViewWidth;
     const double height = m_nViewHeight;
@@ -701,8 +761,10 @@ void CSVGDocument::DrawGrid(QPainter* painter)
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     if (painter->device() == &m_layerbottomImage) {
-        DrawGridLines(*painter, m_layerbottomImage, {minorLines, majorLines});
+        DrawGridLines(*painter, m_layerbottomImage, {minorLines, majorLines}, ground);
     } else {
+        if (ground)
+            painter->fillRect(QRect(0, 0, m_nViewWidth, m_nViewHeight), *ground);
         painter->drawLines(minorLines);
         painter->drawLines(majorLines);
     }
