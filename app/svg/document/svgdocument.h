@@ -1324,35 +1324,14 @@ private:
     std::wstring SelectionSizeText(bool width) const;
 
     // The tiles an element is entered in: up to four (a leaf across a
-    // corner) held without an allocation, more in a vector of their own
-    // (one pointer here: a big design holds a list per leaf).
+    // corner) held without an allocation, more in a vector.
     class TileList
     {
     public:
-        TileList() = default;
-        TileList(const TileList& other) { *this = other; }
-        TileList(TileList&&) noexcept = default;
-        TileList& operator=(TileList&&) noexcept = default;
-        TileList& operator=(const TileList& other)
-        {
-            if (this == &other)
-                return *this;
-            std::copy(other.m_inline, other.m_inline + kInline, m_inline);
-            m_size = other.m_size;
-            if (other.m_size > kInline) {
-                if (!m_more)
-                    m_more = std::make_unique<std::vector<CanvasTile*>>();
-                *m_more = *other.m_more;
-            } else if (m_more) {
-                m_more->clear();
-            }
-            return *this;
-        }
         void clear()
         {
             m_size = 0;
-            if (m_more)
-                m_more->clear();
+            m_more.clear();
         }
         void push_back(CanvasTile* tile)
         {
@@ -1360,24 +1339,21 @@ private:
                 m_inline[m_size++] = tile;
                 return;
             }
-            if (m_size == kInline) {
-                if (!m_more)
-                    m_more = std::make_unique<std::vector<CanvasTile*>>();
-                m_more->assign(m_inline, m_inline + kInline);
-            }
-            m_more->push_back(tile);
+            if (m_size == kInline)
+                m_more.assign(m_inline, m_inline + kInline);
+            m_more.push_back(tile);
             ++m_size;
         }
         size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
-        CanvasTile* const* begin() const { return m_size <= kInline ? m_inline : m_more->data(); }
+        CanvasTile* const* begin() const { return m_size <= kInline ? m_inline : m_more.data(); }
         CanvasTile* const* end() const { return begin() + m_size; }
 
     private:
         static constexpr size_t kInline = 4;
         CanvasTile* m_inline[kInline] = {};
         size_t m_size = 0;
-        std::unique_ptr<std::vector<CanvasTile*>> m_more; // all of them once past kInline
+        std::vector<CanvasTile*> m_more; // all of them once past kInline
     };
     // A rect's tiles as AlignToTiles bounds them within the tile area:
     // columns left..right, rows top..bottom (right and bottom excluded).

@@ -324,20 +324,7 @@ std::wstring CSVGDocument::MakeUniqueId(const std::wstring& prefix)
     candidate.reserve(prefix.size() + 12);
     candidate = prefix;
     candidate += L'_';
-    const size_t digits = candidate.size();
-    for (;;) {
-        candidate.resize(digits);
-        appendDecimal(candidate, m_nIdCounter);
-        auto it = m_ids.find(Sought(candidate));
-        if (it == m_ids.end())
-            it = m_ids.emplace(IdKey{CSVGSharedText::Of(candidate)}, IdEntry()).first;
-        if (!it->second.taken()) {
-            NoteTileWalkEdit();
-            it->second.Take();
-            return candidate;
-        }
-        ++m_nIdCounter;
-    }
+    return TakeFreshEntry(candidate)->first.text.ToWString();
 }
 
 CSVGDocument::IdTable::iterator CSVGDocument::TakeFreshEntry(std::wstring& candidate)

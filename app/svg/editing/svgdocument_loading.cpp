@@ -474,15 +474,6 @@ bool holdsClipPath(CSVGElement* root)
     return false;
 }
 
-bool isWithin(CSVGElement* element, CSVGElement* root)
-{
-    for (; element; element = element->GetParent()) {
-        if (element == root)
-            return true;
-    }
-    return false;
-}
-
 // The element's own clip as the drawing reads it: the attribute, else its
 // style text. Class rules are not read (that would compute the style before
 // the import).
@@ -585,7 +576,7 @@ public:
     {
         for (const Clip& clip : m_clips) {
             CSVGElement* path = document.GetElementById(clip.id);
-            if (!path || path->GetType() != SVG_ELEM_CLIP_PATH || !isWithin(path, root))
+            if (!path || path->GetType() != SVG_ELEM_CLIP_PATH || !root->ContainsDescendant(path))
                 continue;
             const QTransform moved = clip.space * placing;
             if (!moved.isIdentity())

@@ -154,8 +154,9 @@ CSVGSharedText CSVGSharedText::OfAscii(const std::string& text)
     for (const char ch : text)
         bits |= static_cast<unsigned char>(ch);
     // Short ones go through the table, as their wide form would; bytes
-    // past ASCII are characters of their own.
-    if (text.size() <= kShortText || bits >= 0x80) {
+    // past ASCII are characters of their own; a length a narrow block cannot
+    // hold is held wide.
+    if (text.size() <= kShortText || text.size() >= kWide || bits >= 0x80) {
         std::wstring wide;
         wide.reserve(text.size());
         for (const char ch : text)

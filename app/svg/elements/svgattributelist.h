@@ -147,6 +147,17 @@ public:
     friend bool operator==(const CSVGSharedText& a, const wchar_t* b) { return a.Equals(std::wstring(b)); }
     friend bool operator!=(const CSVGSharedText& a, const wchar_t* b) { return !a.Equals(std::wstring(b)); }
 
+    // Whether the text is these ASCII characters, without a wide form of
+    // a text held one byte a character.
+    bool Equals(const char* ascii, size_t count) const
+    {
+        if (const char* own = AsciiChars())
+            return count == size() && std::equal(own, own + count, ascii);
+        const std::wstring& text = str();
+        return text.size() == count && std::equal(text.begin(), text.end(), ascii, [](wchar_t w, char c) {
+                   return w == wchar_t(static_cast<unsigned char>(c));
+               });
+    }
 private:
     // A narrow text's length lies beside the reference count (its header is
     // 16 bytes); a wide text's is kWide.
@@ -191,15 +202,6 @@ private:
             return differs == 0;
         }
         return str() == other;
-    }
-    bool Equals(const char* ascii, size_t count) const
-    {
-        if (const char* own = AsciiChars())
-            return count == size() && std::equal(own, own + count, ascii);
-        const std::wstring& text = str();
-        return text.size() == count && std::equal(text.begin(), text.end(), ascii, [](wchar_t w, char c) {
-                   return w == wchar_t(static_cast<unsigned char>(c));
-               });
     }
     void retain() const
     {

@@ -74,19 +74,6 @@ void parseStyle(CSVGAttributeList& map, const std::wstring& text)
     }
 }
 
-// Whether a value is the ASCII word, read without keeping a wide form of a
-// text held one byte a character.
-template <size_t N>
-bool isWord(const CSVGSharedText& text, const char (&word)[N])
-{
-    if (text.size() != N - 1)
-        return false;
-    if (const char* ascii = text.AsciiChars())
-        return std::memcmp(ascii, word, N - 1) == 0;
-    const std::wstring& wide = text.str();
-    return std::equal(wide.begin(), wide.end(), word, [](wchar_t w, char c) { return w == wchar_t(c); });
-}
-
 // FormatNumber(StrToNumber(text)), kept for the text met last on this
 // thread: shapes of one style rewrite the same text.
 const std::wstring& numberRewritten(const CSVGSharedText& text)
@@ -310,7 +297,7 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
         for (const auto& [id, inherited] : *inheritedStyle) {
             const CSVGSharedText& own = sharedValueOf(s, id);
             bool take = own.empty();
-            if ((id == SVG_ATTR_DISPLAY && !isWord(own, "none")) || (id == SVG_ATTR_VISIBILITY && !isWord(own, "hidden"))) {
+            if ((id == SVG_ATTR_DISPLAY && !own.Equals("none", 4)) || (id == SVG_ATTR_VISIBILITY && !own.Equals("hidden", 6))) {
                 take = true;
                 if (inherited.empty())
                     s.set(id, L"");
@@ -328,13 +315,13 @@ void CSVGElementStyleable::ComputeStyle(CSVGElementStyleable* parentSource)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
             noFillOpacity = false;
         }
-        const bool fillIsNone = isWord(sharedValueOf(s, SVG_ATTR_FILL), "none");
+        const bool fillIsNone = sharedValueOf(s, SVG_ATTR_FILL).Equals("none", 4);
         if (fillIsNone && GetChildCount() == 0)
             s.set(SVG_ATTR_FILL_OPACITY, L"0");
         else if (!sharedValueOf(s, SVG_ATTR_FILL).empty() && noFillOpacity)
             s.set(SVG_ATTR_FILL_OPACITY, L"1");
         const CSVGSharedText& stroke = sharedValueOf(s, SVG_ATTR_STROKE);
-        if (!stroke.empty() && !isWord(stroke, "none") && sharedValueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
+        if (!stroke.empty() && !stroke.Equals("none", 4) && sharedValueOf(s, SVG_ATTR_STROKE_OPACITY).empty())
             s.set(SVG_ATTR_STROKE_OPACITY, L"1");
         const std::wstring opacity = valueOf(s, SVG_ATTR_OPACITY);
         if (!opacity.empty()) {
@@ -476,10 +463,6 @@ Paint sharedPaint(Paint paint)
     return last;
 }
 
-// The style values a pen is made of, and a pen made of them on this
-// thread: shapes of one style then parse none of them again, and hold one
-// pen. The texts are held, so equal ones compare by their shared text at
-// once.
 // Whether the text starts with "url(#", read without a wide form.
 bool startsWithUrl(const CSVGSharedText& text)
 {
@@ -490,6 +473,10 @@ bool startsWithUrl(const CSVGSharedText& text)
     return text.str().compare(0, kLength, L"url(#") == 0;
 }
 
+// The style values a pen is made of, and a pen made of them on this
+// thread: shapes of one style then parse none of them again, and hold one
+// pen. The texts are held, so equal ones compare by their shared text at
+// once.
 struct PenMade
 {
     CSVGSharedText stroke, opacity, width, dashArray, dashOffset;
