@@ -34,6 +34,7 @@
 #include "svgparallel.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QSvgRenderer>
@@ -348,6 +349,14 @@ Result loadQtSvg(const QString& path)
     return result;
 }
 
+// The program has drawn its window's text before a design is opened: the
+// font database is read and the application font's engine is loaded. Done
+// before either side's load, so neither counts that start-up.
+void startedAsTheProgram()
+{
+    QFontMetricsF(QGuiApplication::font()).height();
+}
+
 // Runs one loader in a child process with its own application.
 bool measure(const QString& path, bool ours, Result& result, bool andWrite = false)
 {
@@ -365,6 +374,7 @@ bool measure(const QString& path, bool ours, Result& result, bool andWrite = fal
         char name[] = "bench_svgload";
         char* argv[] = {name, nullptr};
         QGuiApplication app(argc, argv);
+        startedAsTheProgram();
         const Result r = ours ? loadOurs(path, andWrite) : loadQtSvg(path);
         const ssize_t written = write(channel[1], &r, sizeof r);
         close(channel[1]);
@@ -444,6 +454,7 @@ int main(int argc, char** argv)
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
         int appArgc = 1;
         QGuiApplication app(appArgc, argv);
+        startedAsTheProgram();
         for (const QString& path : files)
             report(path, "design", loadOurs(path, qEnvironmentVariable("BENCH_SVGLOAD_WRITE") != QLatin1String("0")));
         return 0;
