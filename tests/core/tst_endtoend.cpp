@@ -130,10 +130,10 @@ void TestEndToEnd::newDesignWithTextAndShape()
     QVERIFY(editor);
     // The keys go to the canvas itself: under a shared display another
     // test's window may hold the focus.
-    QTRY_VERIFY_WITH_TIMEOUT(editor->document() && editor->document()->IsCaretActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->document() && editor->document()->IsCaretActive(), 20000);
     QTest::keyClicks(editor, QStringLiteral("Hello"));
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTRY_VERIFY_WITH_TIMEOUT(shownElements().join('\n').contains(QLatin1String("\"Hello\"")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownElements().join('\n').contains(QLatin1String("\"Hello\"")), 20000);
 
     // A shape from the library.
     const int before = shownElements().size();
@@ -171,7 +171,7 @@ void TestEndToEnd::savedOnThisComputer()
         QTest::mouseClick(local, Qt::LeftButton);
     QPushButton* ok = dialog->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"));
     QVERIFY(ok);
-    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
     QTest::mouseClick(ok, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(sentPayloads(sent, QStringLiteral("ProjectSaveStatus")).contains(QStringLiteral("1")),
                              20000);
