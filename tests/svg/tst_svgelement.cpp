@@ -127,6 +127,8 @@ private slots:
     void styledWriteByIdIsTheWriteByName();
     void sharedTextWriteIsTheWriteOfItsCharacters_data();
     void sharedTextWriteIsTheWriteOfItsCharacters();
+    void heldPropertyIsTheOwnValueAndTheAttribute_data();
+    void heldPropertyIsTheOwnValueAndTheAttribute();
     void sharedValueIsTheValueReadByName_data();
     void sharedValueIsTheValueReadByName();
     void writeOfAKnownIdIsTheWriteByName_data();
@@ -909,6 +911,49 @@ void TestSvgElement::styledWriteByIdIsTheWriteByName()
     QVERIFY(styled(byId.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
     QCOMPARE(q(byId->GetName()), q(byName->GetName()));
     QCOMPARE(xml(byId.get()), xml(byName.get()));
+}
+
+// A property is held when the own value and the attribute both read as
+// the value, shared or each with its own text, and no style text is set.
+void TestSvgElement::heldPropertyIsTheOwnValueAndTheAttribute_data()
+{
+    QTest::addColumn<QString>("styleText");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("held");
+    const QString longValue = "url(#a-gradient-with-a-long-name)";
+    const QString otherLong = "url(#a-gradient-with-a-long-nama)";
+    QTest::newRow("one shared text") << "" << "#123456" << "" << "#123456" << true;
+    QTest::newRow("another value") << "" << "#123456" << "" << "#654321" << false;
+    // Away and back: the attribute's text is made anew, not the property's.
+    QTest::newRow("attribute of its own, same characters")
+        << "" << longValue << otherLong + "|" + longValue << longValue << true;
+    QTest::newRow("attribute of its own, other characters") << "" << longValue << otherLong << longValue << false;
+    QTest::newRow("asked for the attribute's") << "" << longValue << otherLong << otherLong << false;
+    QTest::newRow("short attribute of its own") << "" << "#123456" << "#123457" << "#123456" << false;
+    QTest::newRow("style text") << "stroke:blue" << "#123456" << "" << "#123456" << false;
+    QTest::newRow("empty value") << "" << "" << "" << "" << false;
+}
+
+void TestSvgElement::heldPropertyIsTheOwnValueAndTheAttribute()
+{
+    QFETCH(QString, styleText);
+    QFETCH(QString, property);
+    QFETCH(QString, attribute);
+    QFETCH(QString, asked);
+    QFETCH(bool, held);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> path(doc.CreateElement(L"path"));
+    if (!styleText.isEmpty())
+        path->SetAttribute(L"style", w(styleText), true);
+    path->SetAttribute(L"fill", w(property), true);
+    // The attribute alone, written in turn, its text made apart from the property's.
+    if (!attribute.isEmpty()) {
+        for (const QString& value : attribute.split('|'))
+            path->SetAttributeById(SVG_ATTR_FILL, w(value), true);
+    }
+    QCOMPARE(styled(path.get())->HoldsStyleProperty(SVG_ATTR_FILL, w(asked)), held);
 }
 
 void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters_data()

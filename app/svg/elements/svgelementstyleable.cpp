@@ -382,11 +382,14 @@ const std::wstring& CSVGElementStyleable::ComputedStyleRef(int id)
 
 bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
 {
-    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()
-        || sharedValueOf(m_specifiedStyle, id) != value)
+    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
         return false;
+    const CSVGSharedText& own = sharedValueOf(m_specifiedStyle, id);
+    if (own != value)
+        return false;
+    // The attribute mostly shares the property's text, just compared.
     const CSVGSharedText* stored = AttributeMap().findShared(id);
-    return stored && *stored == value;
+    return stored && (stored->SharesWith(own) || *stored == value);
 }
 
 const QBrush& CSVGElementStyleable::GetFillBrush()

@@ -599,23 +599,27 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
 void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
 {
     const std::wstring cutType = CutTypeOfId(path->StoredAttribute(SVG_ATTR_ID));
-    QPainterPath p = path->GetPainterPath();
+    // Most paths have no transform: their outline is read where it is.
+    QPainterPath moved;
+    const QPainterPath* outline = &path->GetPainterPath();
     if (!path->AttributeValueRef(SVG_ATTR_TRANSFORM).empty()) {
         CSVGMatrix matrix;
         matrix.Parse(path->AttributeValueRef(SVG_ATTR_TRANSFORM));
+        moved = g_svgUtil.MatrixToQTransform(matrix).map(*outline);
+        outline = &moved;
         path->ClearAttributesInSubtree({L"transform"});
-        p = g_svgUtil.MatrixToQTransform(matrix).map(p);
         // A live outline is rebuilt from "d"; one the geometry services
         // moved follows the painter path.
         path->SetAuxFlag(true);
-        WritePathData(path, p);
+        WritePathData(path, moved);
     }
-    const QRectF r = p.boundingRect();
+    // Read before the writes below, which leave the outline alone.
+    const QRectF r = outline->boundingRect();
     if (r.width() == 0 && r.height() != 0)
         path->SetLineKind(1);
     else if (r.width() != 0 && r.height() == 0)
         path->SetLineKind(2);
-    else if (!CSVGDocument::CheckElementPolygons(p))
+    else if (!CSVGDocument::CheckElementPolygons(*outline))
         path->SetLineKind(3);
     WriteBounds(path, r);
     Write(path, Attr().ctype, cutType);
