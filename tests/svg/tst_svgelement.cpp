@@ -953,7 +953,14 @@ void TestSvgElement::heldPropertyIsTheOwnValueAndTheAttribute()
         for (const QString& value : attribute.split('|'))
             path->SetAttributeById(SVG_ATTR_FILL, w(value), true);
     }
-    QCOMPARE(styled(path.get())->HoldsStyleProperty(SVG_ATTR_FILL, w(asked)), held);
+    CSVGElementStyleable* element = styled(path.get());
+    QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, w(asked)), held);
+    // A text of its own with the characters asked for, and the very text
+    // the property holds when those are its characters.
+    QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, CSVGSharedText::Of(w(asked))), held);
+    const CSVGSharedText* own = element->SpecifiedText(SVG_ATTR_FILL);
+    if (own && *own == w(asked))
+        QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, *own), held);
 }
 
 void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters_data()

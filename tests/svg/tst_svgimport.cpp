@@ -655,6 +655,32 @@ void TestSvgImport::paintIsReadAsTheStyleComputesIt_data()
                                                    << "<g stroke='#00ff00'><circle fill='#112233' "
                                                       "stroke-width='2' r='3'/></g>"
                                                    << "#112233" << "#00ff00" << "2" << "" << "" << "";
+    // Own paint at the edges of its texts: a width of zero, "none" inside
+    // a longer fill, texts too long to be shared, texts past ASCII. Each
+    // path follows a sibling whose paint has had the group's style computed.
+    const QString paint = "<g><path" + own + d + "/><path fill='%1' stroke='%2' stroke-width='%3'" + d + "/></g>";
+    const QString longWidth = QString(31, '0') + "2.5";
+    QTest::newRow("own width of zero") << "" << paint.arg("#112233", "#445566", "0") << "#112233" << "#445566"
+                                       << "1" << "" << "" << "";
+    QTest::newRow("own fill naming none inside") << "" << paint.arg("url(#nonesuch)", "#445566", "2") << "#FFFFFF"
+                                                 << "#445566" << "2" << "" << "" << "";
+    QTest::newRow("own long texts") << "" << paint.arg("url(#a-gradient-with-a-long-name)", "#445566", longWidth)
+                                    << "url(#a-gradient-with-a-long-name)" << "#445566" << longWidth << "" << ""
+                                    << "";
+    QTest::newRow("own texts past ascii")
+        << "" << paint.arg(QString::fromUtf8("url(#d\xc3\xa9grad\xc3\xa9)"), QString::fromUtf8("#44556\xc3\xa9"), "2")
+        << QString::fromUtf8("url(#d\xc3\xa9grad\xc3\xa9)") << QString::fromUtf8("#44556\xc3\xa9") << "2" << ""
+        << "" << "";
+    const QString after = "<g><path" + own + d + "/>";
+    QTest::newRow("own paint and style text after a sibling")
+        << "" << after + "<path" + own + " style='stroke-dasharray:4 2'" + d + "/></g>" << "#112233" << "#445566"
+        << "2" << "4 2" << "stroke-dasharray:4 2" << "";
+    QTest::newRow("own paint and class rule after a sibling")
+        << "<style>.d{stroke-dasharray:4 2}</style>" << after + "<path class='d'" + own + d + "/></g>" << "#112233"
+        << "#445566" << "2" << "4 2" << "" << "";
+    QTest::newRow("own fill past ascii naming none")
+        << "" << paint.arg(QString::fromUtf8("url(#\xc3\xa9-none)"), "#445566", "2") << "#FFFFFF" << "#445566"
+        << "2" << "" << "" << "";
 }
 
 // Own fill, stroke and width are read without computing the style only
@@ -722,10 +748,16 @@ void TestSvgImport::penIdsComeFromPenOfEqualWidth_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("match") << "#112233" << "0.5" << "7" << "72";
-    QTest::newRow("other width") << "#112233" << "0.6" << "" << "";
-    QTest::newRow("other colour") << "#445566" << "0.5" << "" << "";
-    QTest::newRow("second pen") << "#445566" << "2" << "8" << "81";
+    QTest::addColumn<QString>("fill");
+    QTest::newRow("match") << "#112233" << "0.5" << "7" << "72" << "";
+    QTest::newRow("other width") << "#112233" << "0.6" << "" << "" << "";
+    QTest::newRow("other colour") << "#445566" << "0.5" << "" << "" << "";
+    QTest::newRow("second pen") << "#445566" << "2" << "8" << "81" << "";
+    // With a fill of its own the path holds all its paint itself.
+    QTest::newRow("match, own fill") << "#112233" << "0.5" << "7" << "72" << "#000000";
+    QTest::newRow("other width, own fill") << "#112233" << "0.6" << "" << "" << "#000000";
+    QTest::newRow("second pen, own fill") << "#445566" << "2" << "8" << "81" << "#000000";
+    QTest::newRow("no width, own fill") << "#445566" << "0" << "" << "" << "#000000";
 }
 
 void TestSvgImport::penIdsComeFromPenOfEqualWidth()
@@ -734,6 +766,7 @@ void TestSvgImport::penIdsComeFromPenOfEqualWidth()
     QFETCH(QString, width);
     QFETCH(QString, group);
     QFETCH(QString, colour);
+    QFETCH(QString, fill);
     STRUCT_BRUSH_DATA fine;
     fine.brushId = 7;
     fine.thickness = 0.5f;
@@ -745,8 +778,16 @@ void TestSvgImport::penIdsComeFromPenOfEqualWidth()
     thick.colorList = {{QStringLiteral("#445566"), 81, QStringLiteral("grey")}};
     Common::Instance(nullptr)->setBrushData({fine, thick});
     CSVGDocument doc;
-    CSVGElement* path =
-        importOne(doc, QStringLiteral("<path d='M0 0L9 9' stroke='%1' stroke-width='%2'/>").arg(stroke, width));
+    // A path with a fill of its own follows a sibling whose paint has had
+    // the group's style computed.
+    const QString pathText = QStringLiteral("<path d='M0 0L9 9' stroke='%1' stroke-width='%2'%3/>")
+                                 .arg(stroke, width, fill.isEmpty() ? QString() : " fill='" + fill + "'");
+    const QString body = fill.isEmpty() ? pathText
+                                        : "<g><path d='M0 0L9 9' fill='#000000' stroke='#000000' "
+                                          "stroke-width='9'/>" + pathText + "</g>";
+    CSVGElement* result = importOne(doc, body);
+    CSVGElement* path = result->GetType() == SVG_ELEM_G ? result->GetChild(result->GetChildCount() - 1) : result;
+    QCOMPARE(path->GetType(), short(SVG_ELEM_PATH));
     QCOMPARE(q(path->GetAttribute(L"pen-group-id")), group);
     QCOMPARE(q(path->GetAttribute(L"pen-color-id")), colour);
     Common::Instance(nullptr)->setBrushData({});

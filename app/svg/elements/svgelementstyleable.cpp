@@ -392,6 +392,18 @@ bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value)
     return stored && (stored->SharesWith(own) || *stored == value);
 }
 
+bool CSVGElementStyleable::HoldsStyleProperty(int id, const CSVGSharedText& value) const
+{
+    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+        return false;
+    // Texts that are one object compare without reading their characters.
+    const CSVGSharedText& own = sharedValueOf(m_specifiedStyle, id);
+    if (own != value)
+        return false;
+    const CSVGSharedText* stored = AttributeMap().findShared(id);
+    return stored && *stored == own;
+}
+
 const QBrush& CSVGElementStyleable::GetFillBrush()
 {
     if (m_bStyleDirty)

@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -84,6 +85,34 @@ CSVGElement* topOfTree(CSVGElement* element)
 float numberOf(const std::wstring& text)
 {
     return text.empty() ? 0.0f : g_svgUtil.StrToNumber(text);
+}
+
+// The same of a held text; a short one held one byte a character is read
+// without a wide copy made on the heap.
+float numberOf(const CSVGSharedText& text)
+{
+    constexpr size_t kRoom = 32;
+    const char* ascii = text.AsciiChars();
+    if (!ascii || text.size() > kRoom)
+        return numberOf(text.str());
+    wchar_t wide[kRoom];
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i)
+        wide[i] = wchar_t(static_cast<unsigned char>(ascii[i]));
+    return g_svgUtil.StrToNumber(wide, wide + size);
+}
+
+// Whether a paint text names "none" anywhere, as a search of its wide text finds it.
+bool namesNone(const CSVGSharedText& paint)
+{
+    if (const char* ascii = paint.AsciiChars())
+        return std::string_view(ascii, paint.size()).find("none") != std::string_view::npos;
+    return paint.str().find(L"none") != std::wstring::npos;
+}
+
+bool isSet(const CSVGSharedText* text)
+{
+    return text && !text->empty();
 }
 
 // "0" and "1", which the steps write on almost every element: one text each
@@ -350,6 +379,13 @@ void SvgImportNormalizer::WritePathData(CSVGElementShape* shape, const QPainterP
         Write(shape, Attr().d, g_svgUtil.PainterPathToPathData(outline));
 }
 
+void SvgImportNormalizer::WritePaint(CSVGElementShape* shape, const AttrName& name, const CSVGSharedText& value)
+{
+    if (shape->GetType() == SVG_ELEM_PATH && shape->HoldsStyleProperty(name.id, value))
+        return;
+    Write(shape, name, value);
+}
+
 void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
 {
     shape->SetBoundRect(r);
@@ -407,8 +443,44 @@ bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill,
     return false;
 }
 
+bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape)
+{
+    // The conditions under which ReadPaint takes the own values.
+    if (shape->GetType() != SVG_ELEM_PATH || !shape->IsStyleDirty() || isSet(shape->SpecifiedText(SVG_ATTR_STYLE))
+        || isSet(shape->SpecifiedText(SVG_ATTR_CLASS)))
+        return false;
+    CSVGElement* parent = shape->GetParent();
+    auto* parentStyle = parent && parent->IsStyleable() ? static_cast<CSVGElementStyleable*>(parent) : nullptr;
+    if (parentStyle && parentStyle->IsStyleDirty())
+        return false;
+    const AttrNames& names = Attr();
+    const CSVGSharedText* fillText = shape->SpecifiedText(SVG_ATTR_FILL);
+    const CSVGSharedText* strokeText = shape->SpecifiedText(SVG_ATTR_STROKE);
+    const CSVGSharedText* widthText = shape->SpecifiedText(names.strokeWidth.id);
+    if (!isSet(fillText) || !isSet(strokeText) || !isSet(widthText))
+        return false;
+    // Held by value: the writes below may replace what the path holds.
+    const CSVGSharedText fill = *fillText;
+    const CSVGSharedText stroke = *strokeText;
+    const float width = numberOf(*widthText);
+    static const std::wstring white(L"#FFFFFF");
+    if (namesNone(fill))
+        WritePaint(shape, names.fill, white);
+    else
+        WritePaint(shape, names.fill, fill);
+    WritePaint(shape, names.stroke, stroke);
+    if (width == 0.0f)
+        Write(shape, names.strokeWidth, oneText());
+    Write(shape, names.strokeOpacity, oneText());
+    PenLookup(shape, width == 0.0f ? 1.0f : width, stroke);
+    return true;
+}
+
 void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
 {
+    // Most paths carry their own paint.
+    if (PaintOwnDefaultsAndPen(shape))
+        return;
     const AttrNames& names = Attr();
     std::wstring stroke, fill, widthText;
     const bool own = ReadPaint(shape, fill, stroke, widthText);
@@ -432,17 +504,30 @@ void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
     PenLookup(shape, penWidth, stroke);
 }
 
-void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke)
+const QList<STRUCT_BRUSH_DATA>& SvgImportNormalizer::Pens()
 {
-    if (stroke.empty())
-        return;
     if (!m_pensRead) {
         m_pens = Common::Instance(nullptr)->getBrushData();
         m_pensRead = true;
     }
+    return m_pens;
+}
+
+void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const CSVGSharedText& stroke)
+{
+    // The wide text only where there are pens to search.
+    if (stroke.empty() || Pens().isEmpty())
+        return;
+    PenLookup(target, strokeWidth, stroke.ToWString());
+}
+
+void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke)
+{
+    if (stroke.empty())
+        return;
     // Read through a const list: a non-const walk would detach the list
     // from the table it was copied from, on every thread at once.
-    const QList<STRUCT_BRUSH_DATA>& pens = m_pens;
+    const QList<STRUCT_BRUSH_DATA>& pens = Pens();
     for (const STRUCT_BRUSH_DATA& pen : pens) {
         if (pen.thickness != strokeWidth)
             continue;
