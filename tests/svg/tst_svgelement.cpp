@@ -129,6 +129,8 @@ private slots:
     void sharedTextWriteIsTheWriteOfItsCharacters();
     void heldPropertyIsTheOwnValueAndTheAttribute_data();
     void heldPropertyIsTheOwnValueAndTheAttribute();
+    void styledWritesAtOnceAreTheWritesInTurn_data();
+    void styledWritesAtOnceAreTheWritesInTurn();
     void sharedValueIsTheValueReadByName_data();
     void sharedValueIsTheValueReadByName();
     void writeOfAKnownIdIsTheWriteByName_data();
@@ -961,6 +963,62 @@ void TestSvgElement::heldPropertyIsTheOwnValueAndTheAttribute()
     const CSVGSharedText* own = element->SpecifiedText(SVG_ATTR_FILL);
     if (own && *own == w(asked))
         QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, *own), held);
+}
+
+// Styled writes of many names at once leave the element, its document and
+// their marks as the same writes made one by one leave them.
+void TestSvgElement::styledWritesAtOnceAreTheWritesInTurn_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("paint and geometry") << QStringList{"x", "width", "fill", "stroke"}
+                                        << QStringList{"1", "8", "#112233", "#445566"};
+    QTest::newRow("plain names only") << QStringList{"x", "rx", "data-kind"} << QStringList{"1", "2", "dot"};
+    QTest::newRow("empty values") << QStringList{"fill", "stroke", "data-empty"} << QStringList{"", "", ""};
+    QTest::newRow("name, visibility and opacity") << QStringList{"name", "visibility", "opacity"}
+                                                  << QStringList{"mine", "hidden", "0.5"};
+    QTest::newRow("clip path, cut type and dashes") << QStringList{"clip-path", "ctype", "stroke-dasharray"}
+                                                    << QStringList{"url(#c)", "_ct_jc", "2 1"};
+    QTest::newRow("only a clip path") << QStringList{"clip-path"} << QStringList{"url(#c)"};
+    QTest::newRow("class and long texts")
+        << QStringList{"class", "name", "fill"}
+        << QStringList{"k", QString::fromUtf8("un nom assez long pour \xc3\xaatre tenu large"),
+                       "url(#a-gradient-with-a-long-name)"};
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+}
+
+void TestSvgElement::styledWritesAtOnceAreTheWritesInTurn()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    QCOMPARE(names.size(), values.size());
+    CSVGDocument inTurnDoc;
+    CSVGDocument atOnceDoc;
+    std::unique_ptr<CSVGElement> inTurn(inTurnDoc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> atOnce(atOnceDoc.CreateElement(L"path"));
+    std::vector<CSVGSharedText> texts;
+    std::vector<std::pair<int, const CSVGSharedText*>> pairs;
+    for (int i = 0; i < names.size(); ++i)
+        texts.push_back(CSVGSharedText::Of(w(values[i])));
+    for (int i = 0; i < names.size(); ++i)
+        pairs.emplace_back(g_svgUtil.GetAttributeId(w(names[i])), values[i].isEmpty() ? nullptr : &texts[size_t(i)]);
+    for (CSVGElement* element : {inTurn.get(), atOnce.get()}) {
+        element->SetAttribute(L"stroke-width", L"2", true);
+        styled(element)->GetFillBrush();
+        element->SetChanged(false);
+        element->GetDocument()->SetModified(false);
+    }
+    for (const auto& [id, text] : pairs)
+        styled(inTurn.get())->SetStyledAttributeById(id, text ? *text : CSVGSharedText(), true);
+    styled(atOnce.get())->SetStyledAttributesById(pairs);
+    // Read first: reading the own properties computes a dirty style.
+    QCOMPARE(styled(atOnce.get())->IsStyleDirty(), styled(inTurn.get())->IsStyleDirty());
+    QVERIFY(atOnce->GetAttributes() == inTurn->GetAttributes());
+    QVERIFY(styled(atOnce.get())->GetSpecifiedStyle().toMap() == styled(inTurn.get())->GetSpecifiedStyle().toMap());
+    QCOMPARE(q(atOnce->GetName()), q(inTurn->GetName()));
+    QCOMPARE(atOnce->IsChanged(), inTurn->IsChanged());
+    QCOMPARE(atOnceDoc.IsModified(), inTurnDoc.IsModified());
+    QCOMPARE(xml(atOnce.get()), xml(inTurn.get()));
 }
 
 void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters_data()

@@ -371,6 +371,9 @@ protected:
     void StoreAttribute(int id, const std::wstring& value, bool notify);
     // The same with a text held elsewhere already, shared instead of copied.
     void StoreAttribute(int id, const CSVGSharedText& value, bool notify);
+    // StoreAttribute of each text (null: none) under its id, in turn; what
+    // every store notes of the element as a whole is noted once.
+    void StoreAttributes(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify);
     // A copy, made without keeping a wide form of a text held narrow.
     std::wstring AttributeById(int id) const
     {

@@ -173,6 +173,22 @@ void CSVGElementStyleable::SetStyledAttributeById(int id, const CSVGSharedText& 
         KeepStyleTextInStep(id, value.ToWString(), notify);
 }
 
+void CSVGElementStyleable::SetStyledAttributesById(const std::vector<std::pair<int, const CSVGSharedText*>>& values)
+{
+    static const CSVGSharedText none;
+    bool styled = false;
+    for (const auto& [id, value] : values) {
+        if (g_svgUtil.IsStyleAttribute(id)) {
+            m_specifiedStyle.set(id, value ? *value : none);
+            styled = true;
+        }
+    }
+    if (styled)
+        InvalidateStyle(true);
+    // Without a style text there is none to keep in step.
+    StoreAttributes(values, true);
+}
+
 void CSVGElementStyleable::KeepStyleTextInStep(int id, const std::wstring& value, bool notify)
 {
     // Keep a style text that mentions the property in step with it.

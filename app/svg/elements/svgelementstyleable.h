@@ -81,6 +81,10 @@ public:
     const std::wstring& AttributeValueRef(int id) const;
     // The shared text AttributeValueRef reads; null when it reads none.
     const CSVGSharedText* SharedAttributeValue(int id) const;
+    // SetStyledAttributeById of each text (null: none) under its id with
+    // notice, in turn, on an element without a style text and for ids other
+    // than "style": the notices of the element as a whole are given once.
+    void SetStyledAttributesById(const std::vector<std::pair<int, const CSVGSharedText*>>& values);
 
 protected:
 

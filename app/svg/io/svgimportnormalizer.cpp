@@ -817,14 +817,16 @@ bool SvgImportNormalizer::CopyAttributesById(CSVGElementShape* shape, CSVGElemen
     auto* path = static_cast<CSVGElementPath*>(n);
     // The copy and the dozen names ConvertToPathOwn and the walk write after it.
     path->ReserveAttributes(ids.size() + 12);
+    static thread_local std::vector<std::pair<int, const CSVGSharedText*>> values;
+    values.clear();
     for (const int id : ids) {
         // Names read at run time may hold an empty one, which has no copy.
         if (id == SVG_ATTR_ID || id < 0 || (id >= SVG_ATTR_FIXED_COUNT && g_svgUtil.GetAttributeName(id).empty()))
             continue;
         // The shape's own text, shared: the copy makes none.
-        const CSVGSharedText* value = shape->SharedAttributeValue(id);
-        path->SetStyledAttributeById(id, value ? *value : CSVGSharedText(), true);
+        values.emplace_back(id, shape->SharedAttributeValue(id));
     }
+    path->SetStyledAttributesById(values);
     return true;
 }
 
