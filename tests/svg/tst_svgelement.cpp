@@ -129,8 +129,8 @@ private slots:
     void sharedTextWriteIsTheWriteOfItsCharacters();
     void heldPropertyIsTheOwnValueAndTheAttribute_data();
     void heldPropertyIsTheOwnValueAndTheAttribute();
-    void styledWritesAtOnceAreTheWritesInTurn_data();
-    void styledWritesAtOnceAreTheWritesInTurn();
+    void writesAtOnceAreTheWritesInTurn_data();
+    void writesAtOnceAreTheWritesInTurn();
     void sharedValueIsTheValueReadByName_data();
     void sharedValueIsTheValueReadByName();
     void writeOfAKnownIdIsTheWriteByName_data();
@@ -965,9 +965,9 @@ void TestSvgElement::heldPropertyIsTheOwnValueAndTheAttribute()
         QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, *own), held);
 }
 
-// Styled writes of many names at once leave the element, its document and
+// Writes of many names at once leave the element, its document and
 // their marks as the same writes made one by one leave them.
-void TestSvgElement::styledWritesAtOnceAreTheWritesInTurn_data()
+void TestSvgElement::writesAtOnceAreTheWritesInTurn_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("values");
@@ -984,10 +984,11 @@ void TestSvgElement::styledWritesAtOnceAreTheWritesInTurn_data()
         << QStringList{"class", "name", "fill"}
         << QStringList{"k", QString::fromUtf8("un nom assez long pour \xc3\xaatre tenu large"),
                        "url(#a-gradient-with-a-long-name)"};
+    QTest::newRow("id and name") << QStringList{"id", "name"} << QStringList{"p1", "mine"};
     QTest::newRow("nothing") << QStringList{} << QStringList{};
 }
 
-void TestSvgElement::styledWritesAtOnceAreTheWritesInTurn()
+void TestSvgElement::writesAtOnceAreTheWritesInTurn()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, values);
@@ -1002,23 +1003,37 @@ void TestSvgElement::styledWritesAtOnceAreTheWritesInTurn()
         texts.push_back(CSVGSharedText::Of(w(values[i])));
     for (int i = 0; i < names.size(); ++i)
         pairs.emplace_back(g_svgUtil.GetAttributeId(w(names[i])), values[i].isEmpty() ? nullptr : &texts[size_t(i)]);
-    for (CSVGElement* element : {inTurn.get(), atOnce.get()}) {
+    // The same for the element base's writes, which leave the style alone.
+    CSVGDocument plainInTurnDoc;
+    CSVGDocument plainAtOnceDoc;
+    std::unique_ptr<CSVGElement> plainInTurn(plainInTurnDoc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> plainAtOnce(plainAtOnceDoc.CreateElement(L"path"));
+    for (CSVGElement* element : {inTurn.get(), atOnce.get(), plainInTurn.get(), plainAtOnce.get()}) {
         element->SetAttribute(L"stroke-width", L"2", true);
         styled(element)->GetFillBrush();
         element->SetChanged(false);
         element->GetDocument()->SetModified(false);
     }
-    for (const auto& [id, text] : pairs)
+    for (const auto& [id, text] : pairs) {
         styled(inTurn.get())->SetStyledAttributeById(id, text ? *text : CSVGSharedText(), true);
+        plainInTurn->SetAttributeById(id, text ? *text : CSVGSharedText(), true);
+    }
     styled(atOnce.get())->SetStyledAttributesById(pairs);
-    // Read first: reading the own properties computes a dirty style.
-    QCOMPARE(styled(atOnce.get())->IsStyleDirty(), styled(inTurn.get())->IsStyleDirty());
-    QVERIFY(atOnce->GetAttributes() == inTurn->GetAttributes());
-    QVERIFY(styled(atOnce.get())->GetSpecifiedStyle().toMap() == styled(inTurn.get())->GetSpecifiedStyle().toMap());
-    QCOMPARE(q(atOnce->GetName()), q(inTurn->GetName()));
-    QCOMPARE(atOnce->IsChanged(), inTurn->IsChanged());
-    QCOMPARE(atOnceDoc.IsModified(), inTurnDoc.IsModified());
-    QCOMPARE(xml(atOnce.get()), xml(inTurn.get()));
+    plainAtOnce->SetAttributesById(pairs, true);
+    const std::pair<CSVGElement*, CSVGElement*> alike[] = {{atOnce.get(), inTurn.get()},
+                                                           {plainAtOnce.get(), plainInTurn.get()}};
+    for (const auto& [once, turn] : alike) {
+        // Read first: reading the own properties computes a dirty style.
+        QCOMPARE(styled(once)->IsStyleDirty(), styled(turn)->IsStyleDirty());
+        QVERIFY(once->GetAttributes() == turn->GetAttributes());
+        QVERIFY(styled(once)->GetSpecifiedStyle().toMap() == styled(turn)->GetSpecifiedStyle().toMap());
+        QCOMPARE(q(once->GetName()), q(turn->GetName()));
+        QCOMPARE(once->IsChanged(), turn->IsChanged());
+        QCOMPARE(once->GetDocument()->IsModified(), turn->GetDocument()->IsModified());
+        QCOMPARE(once->GetDocument()->GetElementById(L"p1") == once,
+                 turn->GetDocument()->GetElementById(L"p1") == turn);
+        QCOMPARE(xml(once), xml(turn));
+    }
 }
 
 void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters_data()

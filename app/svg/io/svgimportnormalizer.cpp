@@ -371,6 +371,23 @@ void SvgImportNormalizer::WritePaint(CSVGElementShape* shape, const AttrName& na
     Write(shape, name, value);
 }
 
+void SvgImportNormalizer::WriteMarks(CSVGElementShape* path, const std::wstring& cutType)
+{
+    const AttrNames& names = Attr();
+    static const bool plain = names.ctype.plainOnPath && names.name.plainOnPath && names.layerId.plainOnPath;
+    if (!plain || path->GetType() != SVG_ELEM_PATH) {
+        Write(path, names.ctype, cutType);
+        Write(path, names.name, m_nameShared);
+        Write(path, names.layerId, idText(path));
+        return;
+    }
+    // The three writes at once: the path stores each plainly.
+    const CSVGSharedText cutTypeText = CSVGSharedText::Of(cutType);
+    const CSVGSharedText layerId = idText(path);
+    path->SetAttributesById({{names.ctype.id, &cutTypeText}, {names.name.id, &m_nameShared}, {names.layerId.id, &layerId}},
+                            true);
+}
+
 void SvgImportNormalizer::WritePathData(CSVGElementShape* shape, const QPainterPath& outline)
 {
     if (shape->GetType() == SVG_ELEM_PATH)
@@ -707,10 +724,8 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
     else if (!CSVGDocument::CheckElementPolygons(*outline))
         path->SetLineKind(3);
     WriteBounds(path, r);
-    Write(path, Attr().ctype, cutType);
-    Write(path, Attr().name, m_nameShared);
     // The fresh id follows in the walk's order.
-    Write(path, Attr().layerId, idText(path));
+    WriteMarks(path, cutType);
     PaintDefaultsAndPen(path);
     CutTypePaint(path, cutType);
     path->BuildPath();

@@ -188,6 +188,8 @@ private:
     void ClearTransforms(CSVGElement* root);
 
     void WriteBounds(CSVGElementShape* shape, const QRectF& r);
+    // The cut type, the name and the loaded id as "layer-id" of a path.
+    void WriteMarks(CSVGElementShape* path, const std::wstring& cutType);
     // Writes outline as the shape's "d"; a path takes its segments from the
     // outline's numbers.
     void WritePathData(CSVGElementShape* shape, const QPainterPath& outline);
