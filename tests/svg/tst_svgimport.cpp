@@ -285,6 +285,8 @@ class TestSvgImport : public QObject
 private slots:
     void initTestCase();
     void cutTypeComesFromFirstMarkerInTableOrder_data();
+    void cutTypeOpacitiesGoOverOwnPaint_data();
+    void cutTypeOpacitiesGoOverOwnPaint();
     void cutTypeComesFromFirstMarkerInTableOrder();
     void foilGroupPaintsItselfAndEveryDescendant();
     void groupWithoutIdGetsTwoFreshIds();
@@ -375,6 +377,42 @@ void TestSvgImport::cutTypeComesFromFirstMarkerInTableOrder()
     QCOMPARE(q(path->GetAttribute(L"ctype")), cutType);
     QCOMPARE(q(path->GetAttribute(L"layer-id")), id);
     QVERIFY(path->GetId() != w(id));
+}
+
+// A path holding its own paint takes the opacities, width and dashes of
+// its cut type as any other path does.
+void TestSvgImport::cutTypeOpacitiesGoOverOwnPaint_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("fillOpacity");
+    QTest::addColumn<QString>("strokeOpacity");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("dashes");
+    QTest::newRow("none") << "plain" << "0" << "1" << "2" << "";
+    QTest::newRow("bold cut") << "a_ct_jc" << "1" << "1" << "2" << "";
+    QTest::newRow("print then cut") << "a_ct_pc" << "1" << "0" << "2" << "";
+    QTest::newRow("scored") << "a_ct_yw" << "0" << "1" << "1" << "20 10";
+    QTest::newRow("another cut type") << "a_ct_yd" << "0" << "1" << "2" << "";
+}
+
+void TestSvgImport::cutTypeOpacitiesGoOverOwnPaint()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, fillOpacity);
+    QFETCH(QString, strokeOpacity);
+    QFETCH(QString, width);
+    QFETCH(QString, dashes);
+    // After a sibling whose paint has had the group's style computed.
+    const QString own = QStringLiteral(" fill='#112233' stroke='#445566' stroke-width='2' d='M0 0L9 9L0 9Z'");
+    CSVGDocument doc;
+    CSVGElement* group = importOne(doc, "<g><path" + own + "/><path id='" + id + "'" + own + "/></g>");
+    QVERIFY(group && group->GetChildCount() == 2);
+    CSVGElement* path = group->GetChild(1);
+    QCOMPARE(q(path->GetAttribute(L"fill-opacity")), fillOpacity);
+    QCOMPARE(q(path->GetAttribute(L"stroke-opacity")), strokeOpacity);
+    QCOMPARE(q(path->GetAttribute(L"stroke-width")), width);
+    QCOMPARE(q(path->GetAttribute(L"stroke-dasharray")), dashes);
+    QCOMPARE(q(path->GetAttribute(L"fill")), QStringLiteral("#112233"));
 }
 
 void TestSvgImport::foilGroupPaintsItselfAndEveryDescendant()
@@ -708,6 +746,11 @@ void TestSvgImport::paintIsReadAsTheStyleComputesIt()
     QCOMPARE(q(shape->GetAttribute(L"stroke-width")), width);
     QCOMPARE(q(shape->GetAttribute(L"stroke-dasharray")), dashes);
     QCOMPARE(q(shape->GetAttribute(L"style")), style);
+    // No cut type: not filled on the canvas; a loaded path is stroked in
+    // full, a shape made a path keeps the stroke opacity it had.
+    const bool madePath = body.contains(QLatin1String("<rect")) || body.contains(QLatin1String("<circle"));
+    QCOMPARE(q(shape->GetAttribute(L"stroke-opacity")), madePath ? QString() : QStringLiteral("1"));
+    QCOMPARE(q(shape->GetAttribute(L"fill-opacity")), QStringLiteral("0"));
     QCOMPARE(doc.GetElementById(shape->GetId()), shape);
     if (result != shape)
         QCOMPARE(q(result->GetAttribute(L"stroke-dasharray")), groupDashes);

@@ -460,7 +460,7 @@ bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill,
     return false;
 }
 
-bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape)
+bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity)
 {
     // The conditions under which ReadPaint takes the own values.
     if (shape->GetType() != SVG_ELEM_PATH || !shape->IsStyleDirty() || isSet(shape->SpecifiedText(SVG_ATTR_STYLE))
@@ -486,9 +486,16 @@ bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape)
     else
         WritePaint(shape, names.fill, fill);
     WritePaint(shape, names.stroke, stroke);
+    // The width, the stroke opacity and the fill opacity asked for stored
+    // at once; the pen follows as it would.
+    static thread_local std::vector<std::pair<int, const CSVGSharedText*>> writes;
+    writes.clear();
     if (width == 0.0f)
-        Write(shape, names.strokeWidth, oneText());
-    Write(shape, names.strokeOpacity, oneText());
+        writes.emplace_back(names.strokeWidth.id, &oneText());
+    writes.emplace_back(names.strokeOpacity.id, &oneText());
+    if (fillOpacity)
+        writes.emplace_back(names.fillOpacity.id, fillOpacity);
+    shape->SetStyledAttributesById(writes);
     PenLookup(shape, width == 0.0f ? 1.0f : width, stroke);
     return true;
 }
@@ -496,7 +503,7 @@ bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape)
 void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
 {
     // Most paths carry their own paint.
-    if (PaintOwnDefaultsAndPen(shape))
+    if (PaintOwnDefaultsAndPen(shape, nullptr))
         return;
     const AttrNames& names = Attr();
     std::wstring stroke, fill, widthText;
@@ -726,8 +733,11 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
     WriteBounds(path, r);
     // The fresh id follows in the walk's order.
     WriteMarks(path, cutType);
-    PaintDefaultsAndPen(path);
-    CutTypePaint(path, cutType);
+    // Without a cut type the fill opacity goes with the path's own paint.
+    if (!cutType.empty() || !PaintOwnDefaultsAndPen(path, &zeroText())) {
+        PaintDefaultsAndPen(path);
+        CutTypePaint(path, cutType);
+    }
     path->BuildPath();
     // The box the group's box reads next, made while the path is at hand.
     path->GetPainterPath().boundingRect();

@@ -198,9 +198,10 @@ private:
     // the resulting stroke and width.
     void PaintDefaultsAndPen(CSVGElementShape* shape);
     // PaintDefaultsAndPen for a path whose own fill, stroke and width are
-    // what ReadPaint gives, read as the texts the path holds; false, with
-    // nothing written, for every other element.
-    bool PaintOwnDefaultsAndPen(CSVGElementShape* shape);
+    // what ReadPaint gives, read as the texts the path holds, with
+    // fillOpacity (when given) written as CutTypePaint writes it for no cut
+    // type; false, with nothing written, for every other element.
+    bool PaintOwnDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity);
     // The computed fill, stroke and stroke width; true when the element's
     // own properties gave them without computing its style.
     bool ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke, std::wstring& width);
