@@ -127,6 +127,10 @@ private slots:
     void styledWriteByIdIsTheWriteByName();
     void sharedTextWriteIsTheWriteOfItsCharacters_data();
     void sharedTextWriteIsTheWriteOfItsCharacters();
+    void heldPropertyIsTheOwnValueAndTheAttribute_data();
+    void heldPropertyIsTheOwnValueAndTheAttribute();
+    void writesAtOnceAreTheWritesInTurn_data();
+    void writesAtOnceAreTheWritesInTurn();
     void sharedValueIsTheValueReadByName_data();
     void sharedValueIsTheValueReadByName();
     void writeOfAKnownIdIsTheWriteByName_data();
@@ -909,6 +913,127 @@ void TestSvgElement::styledWriteByIdIsTheWriteByName()
     QVERIFY(styled(byId.get())->GetSpecifiedStyle().toMap() == styled(byName.get())->GetSpecifiedStyle().toMap());
     QCOMPARE(q(byId->GetName()), q(byName->GetName()));
     QCOMPARE(xml(byId.get()), xml(byName.get()));
+}
+
+// A property is held when the own value and the attribute both read as
+// the value, shared or each with its own text, and no style text is set.
+void TestSvgElement::heldPropertyIsTheOwnValueAndTheAttribute_data()
+{
+    QTest::addColumn<QString>("styleText");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("held");
+    const QString longValue = "url(#a-gradient-with-a-long-name)";
+    const QString otherLong = "url(#a-gradient-with-a-long-nama)";
+    QTest::newRow("one shared text") << "" << "#123456" << "" << "#123456" << true;
+    QTest::newRow("another value") << "" << "#123456" << "" << "#654321" << false;
+    // Away and back: the attribute's text is made anew, not the property's.
+    QTest::newRow("attribute of its own, same characters")
+        << "" << longValue << otherLong + "|" + longValue << longValue << true;
+    QTest::newRow("attribute of its own, other characters") << "" << longValue << otherLong << longValue << false;
+    QTest::newRow("asked for the attribute's") << "" << longValue << otherLong << otherLong << false;
+    QTest::newRow("short attribute of its own") << "" << "#123456" << "#123457" << "#123456" << false;
+    QTest::newRow("style text") << "stroke:blue" << "#123456" << "" << "#123456" << false;
+    QTest::newRow("empty value") << "" << "" << "" << "" << false;
+}
+
+void TestSvgElement::heldPropertyIsTheOwnValueAndTheAttribute()
+{
+    QFETCH(QString, styleText);
+    QFETCH(QString, property);
+    QFETCH(QString, attribute);
+    QFETCH(QString, asked);
+    QFETCH(bool, held);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> path(doc.CreateElement(L"path"));
+    if (!styleText.isEmpty())
+        path->SetAttribute(L"style", w(styleText), true);
+    path->SetAttribute(L"fill", w(property), true);
+    // The attribute alone, written in turn, its text made apart from the property's.
+    if (!attribute.isEmpty()) {
+        for (const QString& value : attribute.split('|'))
+            path->SetAttributeById(SVG_ATTR_FILL, w(value), true);
+    }
+    CSVGElementStyleable* element = styled(path.get());
+    QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, w(asked)), held);
+    // A text of its own with the characters asked for, and the very text
+    // the property holds when those are its characters.
+    QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, CSVGSharedText::Of(w(asked))), held);
+    const CSVGSharedText* own = element->SpecifiedText(SVG_ATTR_FILL);
+    if (own && *own == w(asked))
+        QCOMPARE(element->HoldsStyleProperty(SVG_ATTR_FILL, *own), held);
+}
+
+// Writes of many names at once leave the element, its document and
+// their marks as the same writes made one by one leave them.
+void TestSvgElement::writesAtOnceAreTheWritesInTurn_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("paint and geometry") << QStringList{"x", "width", "fill", "stroke"}
+                                        << QStringList{"1", "8", "#112233", "#445566"};
+    QTest::newRow("plain names only") << QStringList{"x", "rx", "data-kind"} << QStringList{"1", "2", "dot"};
+    QTest::newRow("empty values") << QStringList{"fill", "stroke", "data-empty"} << QStringList{"", "", ""};
+    QTest::newRow("name, visibility and opacity") << QStringList{"name", "visibility", "opacity"}
+                                                  << QStringList{"mine", "hidden", "0.5"};
+    QTest::newRow("clip path, cut type and dashes") << QStringList{"clip-path", "ctype", "stroke-dasharray"}
+                                                    << QStringList{"url(#c)", "_ct_jc", "2 1"};
+    QTest::newRow("only a clip path") << QStringList{"clip-path"} << QStringList{"url(#c)"};
+    QTest::newRow("class and long texts")
+        << QStringList{"class", "name", "fill"}
+        << QStringList{"k", QString::fromUtf8("un nom assez long pour \xc3\xaatre tenu large"),
+                       "url(#a-gradient-with-a-long-name)"};
+    QTest::newRow("id and name") << QStringList{"id", "name"} << QStringList{"p1", "mine"};
+    QTest::newRow("nothing") << QStringList{} << QStringList{};
+}
+
+void TestSvgElement::writesAtOnceAreTheWritesInTurn()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, values);
+    QCOMPARE(names.size(), values.size());
+    CSVGDocument inTurnDoc;
+    CSVGDocument atOnceDoc;
+    std::unique_ptr<CSVGElement> inTurn(inTurnDoc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> atOnce(atOnceDoc.CreateElement(L"path"));
+    std::vector<CSVGSharedText> texts;
+    std::vector<std::pair<int, const CSVGSharedText*>> pairs;
+    for (int i = 0; i < names.size(); ++i)
+        texts.push_back(CSVGSharedText::Of(w(values[i])));
+    for (int i = 0; i < names.size(); ++i)
+        pairs.emplace_back(g_svgUtil.GetAttributeId(w(names[i])), values[i].isEmpty() ? nullptr : &texts[size_t(i)]);
+    // The same for the element base's writes, which leave the style alone.
+    CSVGDocument plainInTurnDoc;
+    CSVGDocument plainAtOnceDoc;
+    std::unique_ptr<CSVGElement> plainInTurn(plainInTurnDoc.CreateElement(L"path"));
+    std::unique_ptr<CSVGElement> plainAtOnce(plainAtOnceDoc.CreateElement(L"path"));
+    for (CSVGElement* element : {inTurn.get(), atOnce.get(), plainInTurn.get(), plainAtOnce.get()}) {
+        element->SetAttribute(L"stroke-width", L"2", true);
+        styled(element)->GetFillBrush();
+        element->SetChanged(false);
+        element->GetDocument()->SetModified(false);
+    }
+    for (const auto& [id, text] : pairs) {
+        styled(inTurn.get())->SetStyledAttributeById(id, text ? *text : CSVGSharedText(), true);
+        plainInTurn->SetAttributeById(id, text ? *text : CSVGSharedText(), true);
+    }
+    styled(atOnce.get())->SetStyledAttributesById(pairs);
+    plainAtOnce->SetAttributesById(pairs, true);
+    const std::pair<CSVGElement*, CSVGElement*> alike[] = {{atOnce.get(), inTurn.get()},
+                                                           {plainAtOnce.get(), plainInTurn.get()}};
+    for (const auto& [once, turn] : alike) {
+        // Read first: reading the own properties computes a dirty style.
+        QCOMPARE(styled(once)->IsStyleDirty(), styled(turn)->IsStyleDirty());
+        QVERIFY(once->GetAttributes() == turn->GetAttributes());
+        QVERIFY(styled(once)->GetSpecifiedStyle().toMap() == styled(turn)->GetSpecifiedStyle().toMap());
+        QCOMPARE(q(once->GetName()), q(turn->GetName()));
+        QCOMPARE(once->IsChanged(), turn->IsChanged());
+        QCOMPARE(once->GetDocument()->IsModified(), turn->GetDocument()->IsModified());
+        QCOMPARE(once->GetDocument()->GetElementById(L"p1") == once,
+                 turn->GetDocument()->GetElementById(L"p1") == turn);
+        QCOMPARE(xml(once), xml(turn));
+    }
 }
 
 void TestSvgElement::sharedTextWriteIsTheWriteOfItsCharacters_data()

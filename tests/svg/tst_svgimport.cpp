@@ -285,6 +285,8 @@ class TestSvgImport : public QObject
 private slots:
     void initTestCase();
     void cutTypeComesFromFirstMarkerInTableOrder_data();
+    void cutTypeOpacitiesGoOverOwnPaint_data();
+    void cutTypeOpacitiesGoOverOwnPaint();
     void cutTypeComesFromFirstMarkerInTableOrder();
     void foilGroupPaintsItselfAndEveryDescendant();
     void groupWithoutIdGetsTwoFreshIds();
@@ -375,6 +377,42 @@ void TestSvgImport::cutTypeComesFromFirstMarkerInTableOrder()
     QCOMPARE(q(path->GetAttribute(L"ctype")), cutType);
     QCOMPARE(q(path->GetAttribute(L"layer-id")), id);
     QVERIFY(path->GetId() != w(id));
+}
+
+// A path holding its own paint takes the opacities, width and dashes of
+// its cut type as any other path does.
+void TestSvgImport::cutTypeOpacitiesGoOverOwnPaint_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("fillOpacity");
+    QTest::addColumn<QString>("strokeOpacity");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("dashes");
+    QTest::newRow("none") << "plain" << "0" << "1" << "2" << "";
+    QTest::newRow("bold cut") << "a_ct_jc" << "1" << "1" << "2" << "";
+    QTest::newRow("print then cut") << "a_ct_pc" << "1" << "0" << "2" << "";
+    QTest::newRow("scored") << "a_ct_yw" << "0" << "1" << "1" << "20 10";
+    QTest::newRow("another cut type") << "a_ct_yd" << "0" << "1" << "2" << "";
+}
+
+void TestSvgImport::cutTypeOpacitiesGoOverOwnPaint()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, fillOpacity);
+    QFETCH(QString, strokeOpacity);
+    QFETCH(QString, width);
+    QFETCH(QString, dashes);
+    // After a sibling whose paint has had the group's style computed.
+    const QString own = QStringLiteral(" fill='#112233' stroke='#445566' stroke-width='2' d='M0 0L9 9L0 9Z'");
+    CSVGDocument doc;
+    CSVGElement* group = importOne(doc, "<g><path" + own + "/><path id='" + id + "'" + own + "/></g>");
+    QVERIFY(group && group->GetChildCount() == 2);
+    CSVGElement* path = group->GetChild(1);
+    QCOMPARE(q(path->GetAttribute(L"fill-opacity")), fillOpacity);
+    QCOMPARE(q(path->GetAttribute(L"stroke-opacity")), strokeOpacity);
+    QCOMPARE(q(path->GetAttribute(L"stroke-width")), width);
+    QCOMPARE(q(path->GetAttribute(L"stroke-dasharray")), dashes);
+    QCOMPARE(q(path->GetAttribute(L"fill")), QStringLiteral("#112233"));
 }
 
 void TestSvgImport::foilGroupPaintsItselfAndEveryDescendant()
@@ -655,6 +693,32 @@ void TestSvgImport::paintIsReadAsTheStyleComputesIt_data()
                                                    << "<g stroke='#00ff00'><circle fill='#112233' "
                                                       "stroke-width='2' r='3'/></g>"
                                                    << "#112233" << "#00ff00" << "2" << "" << "" << "";
+    // Own paint at the edges of its texts: a width of zero, "none" inside
+    // a longer fill, texts too long to be shared, texts past ASCII. Each
+    // path follows a sibling whose paint has had the group's style computed.
+    const QString paint = "<g><path" + own + d + "/><path fill='%1' stroke='%2' stroke-width='%3'" + d + "/></g>";
+    const QString longWidth = QString(31, '0') + "2.5";
+    QTest::newRow("own width of zero") << "" << paint.arg("#112233", "#445566", "0") << "#112233" << "#445566"
+                                       << "1" << "" << "" << "";
+    QTest::newRow("own fill naming none inside") << "" << paint.arg("url(#nonesuch)", "#445566", "2") << "#FFFFFF"
+                                                 << "#445566" << "2" << "" << "" << "";
+    QTest::newRow("own long texts") << "" << paint.arg("url(#a-gradient-with-a-long-name)", "#445566", longWidth)
+                                    << "url(#a-gradient-with-a-long-name)" << "#445566" << longWidth << "" << ""
+                                    << "";
+    QTest::newRow("own texts past ascii")
+        << "" << paint.arg(QString::fromUtf8("url(#d\xc3\xa9grad\xc3\xa9)"), QString::fromUtf8("#44556\xc3\xa9"), "2")
+        << QString::fromUtf8("url(#d\xc3\xa9grad\xc3\xa9)") << QString::fromUtf8("#44556\xc3\xa9") << "2" << ""
+        << "" << "";
+    const QString after = "<g><path" + own + d + "/>";
+    QTest::newRow("own paint and style text after a sibling")
+        << "" << after + "<path" + own + " style='stroke-dasharray:4 2'" + d + "/></g>" << "#112233" << "#445566"
+        << "2" << "4 2" << "stroke-dasharray:4 2" << "";
+    QTest::newRow("own paint and class rule after a sibling")
+        << "<style>.d{stroke-dasharray:4 2}</style>" << after + "<path class='d'" + own + d + "/></g>" << "#112233"
+        << "#445566" << "2" << "4 2" << "" << "";
+    QTest::newRow("own fill past ascii naming none")
+        << "" << paint.arg(QString::fromUtf8("url(#\xc3\xa9-none)"), "#445566", "2") << "#FFFFFF" << "#445566"
+        << "2" << "" << "" << "";
 }
 
 // Own fill, stroke and width are read without computing the style only
@@ -682,6 +746,11 @@ void TestSvgImport::paintIsReadAsTheStyleComputesIt()
     QCOMPARE(q(shape->GetAttribute(L"stroke-width")), width);
     QCOMPARE(q(shape->GetAttribute(L"stroke-dasharray")), dashes);
     QCOMPARE(q(shape->GetAttribute(L"style")), style);
+    // No cut type: not filled on the canvas; a loaded path is stroked in
+    // full, a shape made a path keeps the stroke opacity it had.
+    const bool madePath = body.contains(QLatin1String("<rect")) || body.contains(QLatin1String("<circle"));
+    QCOMPARE(q(shape->GetAttribute(L"stroke-opacity")), madePath ? QString() : QStringLiteral("1"));
+    QCOMPARE(q(shape->GetAttribute(L"fill-opacity")), QStringLiteral("0"));
     QCOMPARE(doc.GetElementById(shape->GetId()), shape);
     if (result != shape)
         QCOMPARE(q(result->GetAttribute(L"stroke-dasharray")), groupDashes);
@@ -722,10 +791,16 @@ void TestSvgImport::penIdsComeFromPenOfEqualWidth_data()
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("match") << "#112233" << "0.5" << "7" << "72";
-    QTest::newRow("other width") << "#112233" << "0.6" << "" << "";
-    QTest::newRow("other colour") << "#445566" << "0.5" << "" << "";
-    QTest::newRow("second pen") << "#445566" << "2" << "8" << "81";
+    QTest::addColumn<QString>("fill");
+    QTest::newRow("match") << "#112233" << "0.5" << "7" << "72" << "";
+    QTest::newRow("other width") << "#112233" << "0.6" << "" << "" << "";
+    QTest::newRow("other colour") << "#445566" << "0.5" << "" << "" << "";
+    QTest::newRow("second pen") << "#445566" << "2" << "8" << "81" << "";
+    // With a fill of its own the path holds all its paint itself.
+    QTest::newRow("match, own fill") << "#112233" << "0.5" << "7" << "72" << "#000000";
+    QTest::newRow("other width, own fill") << "#112233" << "0.6" << "" << "" << "#000000";
+    QTest::newRow("second pen, own fill") << "#445566" << "2" << "8" << "81" << "#000000";
+    QTest::newRow("no width, own fill") << "#445566" << "0" << "" << "" << "#000000";
 }
 
 void TestSvgImport::penIdsComeFromPenOfEqualWidth()
@@ -734,6 +809,7 @@ void TestSvgImport::penIdsComeFromPenOfEqualWidth()
     QFETCH(QString, width);
     QFETCH(QString, group);
     QFETCH(QString, colour);
+    QFETCH(QString, fill);
     STRUCT_BRUSH_DATA fine;
     fine.brushId = 7;
     fine.thickness = 0.5f;
@@ -745,8 +821,16 @@ void TestSvgImport::penIdsComeFromPenOfEqualWidth()
     thick.colorList = {{QStringLiteral("#445566"), 81, QStringLiteral("grey")}};
     Common::Instance(nullptr)->setBrushData({fine, thick});
     CSVGDocument doc;
-    CSVGElement* path =
-        importOne(doc, QStringLiteral("<path d='M0 0L9 9' stroke='%1' stroke-width='%2'/>").arg(stroke, width));
+    // A path with a fill of its own follows a sibling whose paint has had
+    // the group's style computed.
+    const QString pathText = QStringLiteral("<path d='M0 0L9 9' stroke='%1' stroke-width='%2'%3/>")
+                                 .arg(stroke, width, fill.isEmpty() ? QString() : " fill='" + fill + "'");
+    const QString body = fill.isEmpty() ? pathText
+                                        : "<g><path d='M0 0L9 9' fill='#000000' stroke='#000000' "
+                                          "stroke-width='9'/>" + pathText + "</g>";
+    CSVGElement* result = importOne(doc, body);
+    CSVGElement* path = result->GetType() == SVG_ELEM_G ? result->GetChild(result->GetChildCount() - 1) : result;
+    QCOMPARE(path->GetType(), short(SVG_ELEM_PATH));
     QCOMPARE(q(path->GetAttribute(L"pen-group-id")), group);
     QCOMPARE(q(path->GetAttribute(L"pen-color-id")), colour);
     Common::Instance(nullptr)->setBrushData({});

@@ -602,7 +602,7 @@ public:
     void ClampSelectionToCanvas(QVector<CSVGElement*> elements);
     void PlaceElementInCanvas(CSVGElement* element);
     void ScrollIntoView(CSVGElement* element);
-    static bool CheckElementPolygons(QPainterPath path);
+    static bool CheckElementPolygons(const QPainterPath& path);
     static bool IsInFlattenGroup(CSVGElement* element);
     static bool IsInMergeResult(CSVGElement* element);
     static bool HasCutTypeInTree(CSVGElement* element);

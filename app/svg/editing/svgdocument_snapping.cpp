@@ -157,7 +157,7 @@ void CSVGDocument::ScrollIntoView(CSVGElement* element)
         emit sig_canvasMove(hMove, vMove);
 }
 
-bool CSVGDocument::CheckElementPolygons(QPainterPath path)
+bool CSVGDocument::CheckElementPolygons(const QPainterPath& path)
 {
     // Each subpath with more than its start point must end where it starts.
     // Flattened, a subpath starts at its move point and ends at the end

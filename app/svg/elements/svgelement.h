@@ -229,6 +229,12 @@ public:
     void SetAttributeById(int id, const std::wstring& value, bool notify) { StoreAttribute(id, value, notify); }
     // The same with a text held elsewhere already, shared instead of copied.
     void SetAttributeById(int id, const CSVGSharedText& value, bool notify) { StoreAttribute(id, value, notify); }
+    // SetAttributeById of each text (null: none) in turn, with what each
+    // write notes of the element as a whole noted once.
+    void SetAttributesById(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify)
+    {
+        StoreAttributes(values, notify);
+    }
     // StoreAttribute for "id" with a value the document registered for this
     // element already, under epoch (CSVGDocument::SetFreshId).
     void StoreRegisteredId(const CSVGSharedText& id, std::uint64_t epoch, bool notify);
@@ -371,6 +377,9 @@ protected:
     void StoreAttribute(int id, const std::wstring& value, bool notify);
     // The same with a text held elsewhere already, shared instead of copied.
     void StoreAttribute(int id, const CSVGSharedText& value, bool notify);
+    // StoreAttribute of each text (null: none) under its id, in turn; what
+    // every store notes of the element as a whole is noted once.
+    void StoreAttributes(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify);
     // A copy, made without keeping a wide form of a text held narrow.
     std::wstring AttributeById(int id) const
     {

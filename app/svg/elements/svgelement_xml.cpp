@@ -34,6 +34,32 @@ void CSVGElement::StoreAttribute(int id, const CSVGSharedText& value, bool notif
     EndStore(id, notify);
 }
 
+void CSVGElement::StoreAttributes(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify)
+{
+    static const CSVGSharedText none;
+    bool stored = false;
+    for (const auto& [id, value] : values) {
+        if (!BeginStore(id))
+            continue;
+        m_attributes.set(id, value ? *value : none);
+        // EndStore's steps of this one id.
+        if (id == SVG_ATTR_NAME)
+            m_name = *m_attributes.findShared(id);
+        NoteAttributeEdit(id);
+        if (id == SVG_ATTR_ID)
+            m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, AttributeRef(id), &m_nIdStamp);
+        stored = true;
+    }
+    if (!stored)
+        return;
+    DropRecordAttributes();
+    ClearStartTag();
+    if (notify) {
+        NotifyDocumentModified();
+        SetChanged(true);
+    }
+}
+
 bool CSVGElement::BeginStore(int id)
 {
     // One name has one id: the names are told apart by their ids.

@@ -173,6 +173,22 @@ void CSVGElementStyleable::SetStyledAttributeById(int id, const CSVGSharedText& 
         KeepStyleTextInStep(id, value.ToWString(), notify);
 }
 
+void CSVGElementStyleable::SetStyledAttributesById(const std::vector<std::pair<int, const CSVGSharedText*>>& values)
+{
+    static const CSVGSharedText none;
+    bool styled = false;
+    for (const auto& [id, value] : values) {
+        if (g_svgUtil.IsStyleAttribute(id)) {
+            m_specifiedStyle.set(id, value ? *value : none);
+            styled = true;
+        }
+    }
+    if (styled)
+        InvalidateStyle(true);
+    // Without a style text there is none to keep in step.
+    StoreAttributes(values, true);
+}
+
 void CSVGElementStyleable::KeepStyleTextInStep(int id, const std::wstring& value, bool notify)
 {
     // Keep a style text that mentions the property in step with it.
@@ -382,11 +398,26 @@ const std::wstring& CSVGElementStyleable::ComputedStyleRef(int id)
 
 bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
 {
-    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty()
-        || sharedValueOf(m_specifiedStyle, id) != value)
+    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+        return false;
+    const CSVGSharedText& own = sharedValueOf(m_specifiedStyle, id);
+    if (own != value)
+        return false;
+    // The attribute mostly shares the property's text, just compared.
+    const CSVGSharedText* stored = AttributeMap().findShared(id);
+    return stored && (stored->SharesWith(own) || *stored == value);
+}
+
+bool CSVGElementStyleable::HoldsStyleProperty(int id, const CSVGSharedText& value) const
+{
+    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
+        return false;
+    // Texts that are one object compare without reading their characters.
+    const CSVGSharedText& own = sharedValueOf(m_specifiedStyle, id);
+    if (own != value)
         return false;
     const CSVGSharedText* stored = AttributeMap().findShared(id);
-    return stored && *stored == value;
+    return stored && *stored == own;
 }
 
 const QBrush& CSVGElementStyleable::GetFillBrush()

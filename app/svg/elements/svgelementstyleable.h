@@ -43,6 +43,9 @@ public:
     // property and as an attribute, without any style text: SetAttribute
     // with it would change no value then.
     bool HoldsStyleProperty(int id, const std::wstring& value) const;
+    // The same for a text held already: no characters are compared where
+    // the property and the attribute share it.
+    bool HoldsStyleProperty(int id, const CSVGSharedText& value) const;
     const QBrush& GetFillBrush();
     const QPen& GetStrokePen();
     // As of the last style computation.
@@ -71,11 +74,17 @@ public:
 
     // An own property as it stands, without computing the style.
     std::wstring SpecifiedValue(int id) const { return m_specifiedStyle.value(id); }
+    // Its shared text, without a copy; null when it is not set.
+    const CSVGSharedText* SpecifiedText(int id) const { return m_specifiedStyle.findShared(id); }
     // GetAttribute for a name whose id is known, without a copy; valid until
     // the attribute or the own properties change.
     const std::wstring& AttributeValueRef(int id) const;
     // The shared text AttributeValueRef reads; null when it reads none.
     const CSVGSharedText* SharedAttributeValue(int id) const;
+    // SetStyledAttributeById of each text (null: none) under its id with
+    // notice, in turn, on an element without a style text and for ids other
+    // than "style": the notices of the element as a whole are given once.
+    void SetStyledAttributesById(const std::vector<std::pair<int, const CSVGSharedText*>>& values);
 
 protected:
 

@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -84,6 +85,34 @@ CSVGElement* topOfTree(CSVGElement* element)
 float numberOf(const std::wstring& text)
 {
     return text.empty() ? 0.0f : g_svgUtil.StrToNumber(text);
+}
+
+// The same of a held text; a short one held one byte a character is read
+// without a wide copy made on the heap.
+float numberOf(const CSVGSharedText& text)
+{
+    constexpr size_t kRoom = 32;
+    const char* ascii = text.AsciiChars();
+    if (!ascii || text.size() > kRoom)
+        return numberOf(text.str());
+    wchar_t wide[kRoom];
+    const size_t size = text.size();
+    for (size_t i = 0; i < size; ++i)
+        wide[i] = wchar_t(static_cast<unsigned char>(ascii[i]));
+    return g_svgUtil.StrToNumber(wide, wide + size);
+}
+
+// Whether a paint text names "none" anywhere, as a search of its wide text finds it.
+bool namesNone(const CSVGSharedText& paint)
+{
+    if (const char* ascii = paint.AsciiChars())
+        return std::string_view(ascii, paint.size()).find("none") != std::string_view::npos;
+    return paint.str().find(L"none") != std::wstring::npos;
+}
+
+bool isSet(const CSVGSharedText* text)
+{
+    return text && !text->empty();
 }
 
 // "0" and "1", which the steps write on almost every element: one text each
@@ -342,12 +371,36 @@ void SvgImportNormalizer::WritePaint(CSVGElementShape* shape, const AttrName& na
     Write(shape, name, value);
 }
 
+void SvgImportNormalizer::WriteMarks(CSVGElementShape* path, const std::wstring& cutType)
+{
+    const AttrNames& names = Attr();
+    static const bool plain = names.ctype.plainOnPath && names.name.plainOnPath && names.layerId.plainOnPath;
+    if (!plain || path->GetType() != SVG_ELEM_PATH) {
+        Write(path, names.ctype, cutType);
+        Write(path, names.name, m_nameShared);
+        Write(path, names.layerId, idText(path));
+        return;
+    }
+    // The three writes at once: the path stores each plainly.
+    const CSVGSharedText cutTypeText = CSVGSharedText::Of(cutType);
+    const CSVGSharedText layerId = idText(path);
+    path->SetAttributesById({{names.ctype.id, &cutTypeText}, {names.name.id, &m_nameShared}, {names.layerId.id, &layerId}},
+                            true);
+}
+
 void SvgImportNormalizer::WritePathData(CSVGElementShape* shape, const QPainterPath& outline)
 {
     if (shape->GetType() == SVG_ELEM_PATH)
         static_cast<CSVGElementPath*>(shape)->SetPathDataOf(outline, true);
     else
         Write(shape, Attr().d, g_svgUtil.PainterPathToPathData(outline));
+}
+
+void SvgImportNormalizer::WritePaint(CSVGElementShape* shape, const AttrName& name, const CSVGSharedText& value)
+{
+    if (shape->GetType() == SVG_ELEM_PATH && shape->HoldsStyleProperty(name.id, value))
+        return;
+    Write(shape, name, value);
 }
 
 void SvgImportNormalizer::WriteBounds(CSVGElementShape* shape, const QRectF& r)
@@ -407,8 +460,51 @@ bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill,
     return false;
 }
 
+bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity)
+{
+    // The conditions under which ReadPaint takes the own values.
+    if (shape->GetType() != SVG_ELEM_PATH || !shape->IsStyleDirty() || isSet(shape->SpecifiedText(SVG_ATTR_STYLE))
+        || isSet(shape->SpecifiedText(SVG_ATTR_CLASS)))
+        return false;
+    CSVGElement* parent = shape->GetParent();
+    auto* parentStyle = parent && parent->IsStyleable() ? static_cast<CSVGElementStyleable*>(parent) : nullptr;
+    if (parentStyle && parentStyle->IsStyleDirty())
+        return false;
+    const AttrNames& names = Attr();
+    const CSVGSharedText* fillText = shape->SpecifiedText(SVG_ATTR_FILL);
+    const CSVGSharedText* strokeText = shape->SpecifiedText(SVG_ATTR_STROKE);
+    const CSVGSharedText* widthText = shape->SpecifiedText(names.strokeWidth.id);
+    if (!isSet(fillText) || !isSet(strokeText) || !isSet(widthText))
+        return false;
+    // Held by value: the writes below may replace what the path holds.
+    const CSVGSharedText fill = *fillText;
+    const CSVGSharedText stroke = *strokeText;
+    const float width = numberOf(*widthText);
+    static const std::wstring white(L"#FFFFFF");
+    if (namesNone(fill))
+        WritePaint(shape, names.fill, white);
+    else
+        WritePaint(shape, names.fill, fill);
+    WritePaint(shape, names.stroke, stroke);
+    // The width, the stroke opacity and the fill opacity asked for stored
+    // at once; the pen follows as it would.
+    static thread_local std::vector<std::pair<int, const CSVGSharedText*>> writes;
+    writes.clear();
+    if (width == 0.0f)
+        writes.emplace_back(names.strokeWidth.id, &oneText());
+    writes.emplace_back(names.strokeOpacity.id, &oneText());
+    if (fillOpacity)
+        writes.emplace_back(names.fillOpacity.id, fillOpacity);
+    shape->SetStyledAttributesById(writes);
+    PenLookup(shape, width == 0.0f ? 1.0f : width, stroke);
+    return true;
+}
+
 void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
 {
+    // Most paths carry their own paint.
+    if (PaintOwnDefaultsAndPen(shape, nullptr))
+        return;
     const AttrNames& names = Attr();
     std::wstring stroke, fill, widthText;
     const bool own = ReadPaint(shape, fill, stroke, widthText);
@@ -432,17 +528,30 @@ void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
     PenLookup(shape, penWidth, stroke);
 }
 
-void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke)
+const QList<STRUCT_BRUSH_DATA>& SvgImportNormalizer::Pens()
 {
-    if (stroke.empty())
-        return;
     if (!m_pensRead) {
         m_pens = Common::Instance(nullptr)->getBrushData();
         m_pensRead = true;
     }
+    return m_pens;
+}
+
+void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const CSVGSharedText& stroke)
+{
+    // The wide text only where there are pens to search.
+    if (stroke.empty() || Pens().isEmpty())
+        return;
+    PenLookup(target, strokeWidth, stroke.ToWString());
+}
+
+void SvgImportNormalizer::PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke)
+{
+    if (stroke.empty())
+        return;
     // Read through a const list: a non-const walk would detach the list
     // from the table it was copied from, on every thread at once.
-    const QList<STRUCT_BRUSH_DATA>& pens = m_pens;
+    const QList<STRUCT_BRUSH_DATA>& pens = Pens();
     for (const STRUCT_BRUSH_DATA& pen : pens) {
         if (pen.thickness != strokeWidth)
             continue;
@@ -599,31 +708,36 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
 void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
 {
     const std::wstring cutType = CutTypeOfId(path->StoredAttribute(SVG_ATTR_ID));
-    QPainterPath p = path->GetPainterPath();
+    // Most paths have no transform: their outline is read where it is.
+    QPainterPath moved;
+    const QPainterPath* outline = &path->GetPainterPath();
     if (!path->AttributeValueRef(SVG_ATTR_TRANSFORM).empty()) {
         CSVGMatrix matrix;
         matrix.Parse(path->AttributeValueRef(SVG_ATTR_TRANSFORM));
+        moved = g_svgUtil.MatrixToQTransform(matrix).map(*outline);
+        outline = &moved;
         path->ClearAttributesInSubtree({L"transform"});
-        p = g_svgUtil.MatrixToQTransform(matrix).map(p);
         // A live outline is rebuilt from "d"; one the geometry services
         // moved follows the painter path.
         path->SetAuxFlag(true);
-        WritePathData(path, p);
+        WritePathData(path, moved);
     }
-    const QRectF r = p.boundingRect();
+    // Read before the writes below, which leave the outline alone.
+    const QRectF r = outline->boundingRect();
     if (r.width() == 0 && r.height() != 0)
         path->SetLineKind(1);
     else if (r.width() != 0 && r.height() == 0)
         path->SetLineKind(2);
-    else if (!CSVGDocument::CheckElementPolygons(p))
+    else if (!CSVGDocument::CheckElementPolygons(*outline))
         path->SetLineKind(3);
     WriteBounds(path, r);
-    Write(path, Attr().ctype, cutType);
-    Write(path, Attr().name, m_nameShared);
     // The fresh id follows in the walk's order.
-    Write(path, Attr().layerId, idText(path));
-    PaintDefaultsAndPen(path);
-    CutTypePaint(path, cutType);
+    WriteMarks(path, cutType);
+    // Without a cut type the fill opacity goes with the path's own paint.
+    if (!cutType.empty() || !PaintOwnDefaultsAndPen(path, &zeroText())) {
+        PaintDefaultsAndPen(path);
+        CutTypePaint(path, cutType);
+    }
     path->BuildPath();
     // The box the group's box reads next, made while the path is at hand.
     path->GetPainterPath().boundingRect();
@@ -728,14 +842,16 @@ bool SvgImportNormalizer::CopyAttributesById(CSVGElementShape* shape, CSVGElemen
     auto* path = static_cast<CSVGElementPath*>(n);
     // The copy and the dozen names ConvertToPathOwn and the walk write after it.
     path->ReserveAttributes(ids.size() + 12);
+    static thread_local std::vector<std::pair<int, const CSVGSharedText*>> values;
+    values.clear();
     for (const int id : ids) {
         // Names read at run time may hold an empty one, which has no copy.
         if (id == SVG_ATTR_ID || id < 0 || (id >= SVG_ATTR_FIXED_COUNT && g_svgUtil.GetAttributeName(id).empty()))
             continue;
         // The shape's own text, shared: the copy makes none.
-        const CSVGSharedText* value = shape->SharedAttributeValue(id);
-        path->SetStyledAttributeById(id, value ? *value : CSVGSharedText(), true);
+        values.emplace_back(id, shape->SharedAttributeValue(id));
     }
+    path->SetStyledAttributesById(values);
     return true;
 }
 

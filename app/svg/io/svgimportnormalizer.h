@@ -188,6 +188,8 @@ private:
     void ClearTransforms(CSVGElement* root);
 
     void WriteBounds(CSVGElementShape* shape, const QRectF& r);
+    // The cut type, the name and the loaded id as "layer-id" of a path.
+    void WriteMarks(CSVGElementShape* path, const std::wstring& cutType);
     // Writes outline as the shape's "d"; a path takes its segments from the
     // outline's numbers.
     void WritePathData(CSVGElementShape* shape, const QPainterPath& outline);
@@ -195,10 +197,18 @@ private:
     // the default stroke width and full stroke opacity; then the pen of
     // the resulting stroke and width.
     void PaintDefaultsAndPen(CSVGElementShape* shape);
+    // PaintDefaultsAndPen for a path whose own fill, stroke and width are
+    // what ReadPaint gives, read as the texts the path holds, with
+    // fillOpacity (when given) written as CutTypePaint writes it for no cut
+    // type; false, with nothing written, for every other element.
+    bool PaintOwnDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity);
     // The computed fill, stroke and stroke width; true when the element's
     // own properties gave them without computing its style.
     bool ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke, std::wstring& width);
     void PenLookup(CSVGElement* target, float strokeWidth, const std::wstring& stroke);
+    void PenLookup(CSVGElement* target, float strokeWidth, const CSVGSharedText& stroke);
+    // The pen table, read when first asked for.
+    const QList<STRUCT_BRUSH_DATA>& Pens();
     void CutTypePaint(CSVGElement* element, const std::wstring& cutType);
     void NewIdentity(CSVGElement* element);
     // An attribute name the normaliser writes, with its id; the table of
@@ -216,6 +226,7 @@ private:
     // A fill or stroke write that a later style write of the same step
     // makes redundant when the element holds the value already.
     void WritePaint(CSVGElementShape* shape, const AttrName& name, const std::wstring& value);
+    void WritePaint(CSVGElementShape* shape, const AttrName& name, const CSVGSharedText& value);
 
     // m_name and its text, made once for every element named.
     void SetName(const QString& name);
