@@ -218,6 +218,8 @@ private slots:
     void textWritesReachTspansAsTheirOwnWrites();
     void textWriteByIdIsTheWriteByName_data();
     void textWriteByIdIsTheWriteByName();
+    void textWritesReachItsLineAsTheLinesOwnWrite_data();
+    void textWritesReachItsLineAsTheLinesOwnWrite();
     void movesReadBackMapAsAdded_data();
     void movesReadBackMapAsAdded();
     void movedGlyphsAndOutlineAreEachGlyphMoved_data();
@@ -1453,6 +1455,11 @@ void TestSvgText::textWritesReachTspansAsTheirOwnWrites_data()
     QTest::newRow("box") << "rect-width" << "17.25";
     QTest::newRow("a name of its own") << "data-kind" << "label";
     QTest::newRow("emptied") << "font-family" << "";
+    // Values past the short ones a thread keeps, and not held as ASCII.
+    QTest::newRow("a long value") << "data-kind" << QString(60, QLatin1Char('k'));
+    QTest::newRow("a long style value") << "font-family" << "DejaVu Sans, Liberation Serif, Noto Sans, sans-serif";
+    QTest::newRow("past ASCII") << "font-name" << QString::fromUtf8("\xe6\x80\x9d\xe6\xba\x90\xe9\xbb\x91\xe4\xbd\x93");
+    QTest::newRow("beyond the BMP") << "fill" << QString::fromUcs4(U"\U0001F600");
 }
 
 // A write on a text reaches each tspan line as that write made on the
@@ -1554,6 +1561,56 @@ void TestSvgText::textWriteByIdIsTheWriteByName()
             QCOMPARE(dynamic_cast<CSVGElementStyleable*>(byId->GetChild(i))->SpecifiedValue(id),
                      dynamic_cast<CSVGElementStyleable*>(byName->GetChild(i))->SpecifiedValue(id));
         }
+    }
+}
+
+void TestSvgText::textWritesReachItsLineAsTheLinesOwnWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("x") << "x" << "12.5";
+    QTest::newRow("font size") << "font-size" << "20px";
+    QTest::newRow("fill") << "fill" << "#ff0000";
+    QTest::newRow("style text") << "style" << "font-weight:bold;fill:blue";
+    QTest::newRow("transform") << "transform" << "matrix(1 0 0 1 3 4)";
+    QTest::newRow("a name of its own") << "data-kind" << "label";
+    QTest::newRow("emptied") << "font-family" << "";
+    QTest::newRow("a long value") << "data-kind" << QString(60, QLatin1Char('k'));
+    QTest::newRow("a long style value") << "font-family" << "DejaVu Sans, Liberation Serif, Noto Sans, sans-serif";
+    QTest::newRow("past ASCII") << "font-name" << QString::fromUtf8("\xe6\x80\x9d\xe6\xba\x90\xe9\xbb\x91\xe4\xbd\x93");
+    QTest::newRow("beyond the BMP") << "fill" << QString::fromUcs4(U"\U0001F600");
+}
+
+// A write on a one-line text reaches its line as that write made on the
+// line itself, written once and again: the same attributes, the same
+// specified style and the same style read from it.
+void TestSvgText::textWritesReachItsLineAsTheLinesOwnWrite()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("Hx"));
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    std::unique_ptr<CSVGElement, TextDeleter> alone(doc.CreateElement(L"textcontent"));
+    auto* own = dynamic_cast<CSVGElementTextContent*>(alone.get());
+    QVERIFY(own);
+    // What the line took from the text when it was made.
+    own->SetAttribute(L"font-size", L"12pt", false);
+    const std::wstring wideName = name.toStdWString();
+    const int id = g_svgUtil.GetAttributeId(wideName);
+    const auto withoutId = [](const CSVGElement* element) {
+        CSVGAttributeMap attributes = element->GetAttributes();
+        attributes.erase(g_svgUtil.GetAttributeId(L"id"));
+        return attributes;
+    };
+    for (bool notify : {false, true, true}) {
+        text->SetAttribute(wideName, value.toStdWString(), notify);
+        own->SetAttribute(wideName, value.toStdWString(), notify);
+        QVERIFY(withoutId(line) == withoutId(own));
+        QCOMPARE(line->GetAttribute(wideName), value.toStdWString());
+        QCOMPARE(line->SpecifiedValue(id), own->SpecifiedValue(id));
+        QCOMPARE(line->GetComputedStyleValue(id), own->GetComputedStyleValue(id));
     }
 }
 

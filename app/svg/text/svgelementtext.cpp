@@ -71,10 +71,12 @@ void CSVGElementText::SetAttributeBesideShapeChildren(const std::wstring& name, 
 void CSVGElementText::SetAttributeAndLines(const std::wstring& name, int id, const std::wstring& value, bool notify,
                                            bool shapeChildren)
 {
+    // The text and its lines share one copy of the value.
+    const CSVGSharedText shared = CSVGSharedText::Of(value);
     if (SetLayoutAttribute(name, value))
-        SetAttributeById(id, value, notify);
+        SetAttributeById(id, shared, notify);
     else
-        SetStyledAttributeById(id, value, notify);
+        SetStyledAttributeById(id, shared, notify);
     // The id and the name (the text's label, its whole text after an
     // import) stay on the text: a copy on each of thousands of lines would
     // grow with their square.
@@ -87,9 +89,9 @@ void CSVGElementText::SetAttributeAndLines(const std::wstring& name, int id, con
                 continue;
             // A line's own SetAttribute is the style layer's.
             if (typeid(*child) == typeid(CSVGElementTextContent))
-                static_cast<CSVGElementTextContent*>(child)->SetStyledAttributeById(id, value, notify);
+                static_cast<CSVGElementTextContent*>(child)->SetStyledAttributeById(id, shared, notify);
             else if (typeid(*child) == typeid(CSVGElementTspan))
-                static_cast<CSVGElementTspan*>(child)->SetAttributeOfId(name, id, value, notify);
+                static_cast<CSVGElementTspan*>(child)->SetAttributeOfId(name, id, shared, notify);
             else
                 child->SetAttribute(name, value, notify);
         }
