@@ -207,6 +207,8 @@ private slots:
     void layoutLineWidthsAreTheTextMeasuredAlone();
     void glyphListAnswersWhatWasSet_data();
     void glyphListAnswersWhatWasSet();
+    void glyphWithItsPositionIsTheGlyphThenThePosition_data();
+    void glyphWithItsPositionIsTheGlyphThenThePosition();
     void knownOutlineBoxIsTheOutlinesOwnBox_data();
     void knownOutlineBoxIsTheOutlinesOwnBox();
     void curvatureReadsTheCurveAngleAttribute();
@@ -2250,6 +2252,74 @@ void TestSvgText::glyphListAnswersWhatWasSet()
     }
     QCOMPARE(list.ToMap().size(), int(glyphs.size()));
     QCOMPARE(list.OriginMap().size(), int(origins.size()));
+}
+
+// Steps: "p<i>@<y>" a glyph with its pen position at height y, "g<i>" a
+// glyph alone, "o<i>@<y>" a pen position alone.
+void TestSvgText::glyphWithItsPositionIsTheGlyphThenThePosition_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("one line") << "p1@5 p2@5 p3@5";
+    QTest::newRow("heights apart") << "p1@5 p2@6 p3@5";
+    QTest::newRow("a height below zero, and zero") << "p1@-0 p2@0 p3@0 p4@-0";
+    QTest::newRow("a gap") << "p1@1 p4@1 p5@2";
+    QTest::newRow("starting late") << "p3@1 p4@1";
+    QTest::newRow("after glyphs alone") << "g1 g2 p3@1";
+    QTest::newRow("after positions alone") << "o1@2 o2@2 p3@2";
+    QTest::newRow("again on a glyph alone") << "p1@1 g2 p2@1 p3@1";
+    QTest::newRow("again on the last") << "p1@1 p2@1 p2@1";
+}
+
+// A glyph set with its pen position leaves the list as the glyph set
+// and then its pen position do.
+void TestSvgText::glyphWithItsPositionIsTheGlyphThenThePosition()
+{
+    QFETCH(QString, steps);
+    const auto glyphOf = [](int i) {
+        QPainterPath path;
+        path.addEllipse(0, 0, i, 2 * i);
+        return path;
+    };
+    CSVGElementTextContent::GlyphList together, apart;
+    int last = 0;
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = step.mid(1).split(QLatin1Char('@'));
+        const int i = parts.at(0).toInt();
+        const double y = parts.size() > 1 ? (parts.at(1) == QLatin1String("-0") ? -0.0 : parts.at(1).toDouble()) : 0.0;
+        const QPointF origin(0.5 * i, y);
+        if (step.startsWith(QLatin1Char('p'))) {
+            together.SetGlyph(i, glyphOf(i), origin);
+            apart.SetGlyph(i, glyphOf(i));
+            apart.SetOrigin(i, origin);
+        } else if (step.startsWith(QLatin1Char('g'))) {
+            together.SetGlyph(i, glyphOf(i));
+            apart.SetGlyph(i, glyphOf(i));
+        } else {
+            together.SetOrigin(i, origin);
+            apart.SetOrigin(i, origin);
+        }
+        last = std::max(last, i);
+    }
+    QCOMPARE(together.Size(), apart.Size());
+    QCOMPARE(together.GlyphCount(), apart.GlyphCount());
+    QCOMPARE(together.HasOrigins(), apart.HasOrigins());
+    QCOMPARE(together.IsEmpty(), apart.IsEmpty());
+    for (int i = 0; i <= last + 1; ++i) {
+        const QPainterPath* a = together.Find(i);
+        const QPainterPath* b = apart.Find(i);
+        QCOMPARE(a != nullptr, b != nullptr);
+        if (a)
+            QVERIFY(samePaths(*a, *b));
+        const std::optional<QPointF> p = together.FindOrigin(i), q = apart.FindOrigin(i);
+        QCOMPARE(p.has_value(), q.has_value());
+        if (!p)
+            continue;
+        // To the bit: a height of -0 stays one.
+        const double got[] = {p->x(), p->y()}, want[] = {q->x(), q->y()};
+        QVERIFY2(std::memcmp(got, want, sizeof got) == 0, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(together.ToMap().keys(), apart.ToMap().keys());
+    QCOMPARE(together.OriginMap(), apart.OriginMap());
 }
 
 // Steps, ";" apart: "t dx dy" a translation, "m a b c d dx dy" any

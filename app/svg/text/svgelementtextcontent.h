@@ -109,6 +109,8 @@ public:
         enum : unsigned char { kGlyph = 1, kOrigin = 2 };
         // The slot of an index, the ones before it made when missing.
         size_t Slot(int index);
+        // SetOrigin on the slot of the index.
+        void PlaceOrigin(size_t slot, int index, const QPointF& origin);
 
         // The height of the pen position of the index at and after a
         // run's first index, up to the next run's.
