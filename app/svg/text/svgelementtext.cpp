@@ -212,17 +212,18 @@ QList<CSVGElementTextContent*> CSVGElementText::ContentChildren() const
     return contents;
 }
 
-QList<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
+std::vector<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
 {
-    QList<ContentLine> lines;
+    std::vector<ContentLine> lines;
     int before = 0;
     for (CSVGElement* child : GetChildren()) {
         if (!child)
             continue;
         if (child->GetType() == SVG_ELEM_TEXTCONTENT) {
-            if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
-                lines.append({content, nullptr, 0});
-            before += int(child->GetText().size());
+            auto* content = dynamic_cast<CSVGElementTextContent*>(child);
+            if (content)
+                lines.push_back({content, nullptr, 0});
+            before += int(content ? content->TextLength() : child->GetText().size());
         } else if (child->GetType() == SVG_ELEM_TSPAN) {
             for (CSVGElement* line : child->GetChildren()) {
                 auto* content = line && line->GetType() == SVG_ELEM_TEXTCONTENT
@@ -231,8 +232,8 @@ QList<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
                 if (!content)
                     continue;
                 ++before;   // the carriage return that starts the line
-                lines.append({content, child, before});
-                before += int(content->GetText().size());
+                lines.push_back({content, child, before});
+                before += int(content->TextLength());
             }
         }
     }

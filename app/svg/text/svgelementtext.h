@@ -165,7 +165,7 @@ private:
     // Every direct textcontent and every tspan line, in order. A tspan
     // line's indices follow GetText: after the text before it and its
     // carriage return.
-    QList<ContentLine> ContentLines() const;
+    std::vector<ContentLine> ContentLines() const;
     // Appends (SVG font) or unites (system font) a glyph into a sum.
     void AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const;
     void ResetChildCurve(CSVGElementTextContent* child);

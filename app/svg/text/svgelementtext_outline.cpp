@@ -640,7 +640,6 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     if (curve)
         m_curvedPath = QPainterPath();
 
-    const bool append = UsesSvgFont();
     QList<QPainterPath> curved;
     for (const ContentLine& line : ContentLines()) {
         line.content->TransformGlyphs(transform);
@@ -650,7 +649,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     m_outlinePath = std::move(outline);
     FollowOutlineMove(extent, transform);
     if (curve)
-        m_curvedPath = append ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
+        m_curvedPath = UsesSvgFont() ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
 }
 
 void CSVGElementText::TransformPaths(const QTransform& transform)

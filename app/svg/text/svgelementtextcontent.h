@@ -64,6 +64,8 @@ public:
     // The characters of the last layout, one code point each (index i + 1).
     const std::wstring& GetLayoutText() const { return m_layoutText.Text(); }
     int GetCharCount() const { return int(m_layoutText.size()); }
+    // GetText().size(), without a copy of the text.
+    size_t TextLength() const { return TextRef().size(); }
     // The character at an index of GetCharMap(); empty when there is none.
     QString GetCharAt(int index) const;
     QMap<int, CSVGRect> GetCharBoxes() const
