@@ -157,6 +157,8 @@ private slots:
     void lineFeedBoxes();
     void leadingAndLetterSpacingWidenTheLayout();
     void characterWithoutGlyphGetsCrossedBox();
+    void outlineWithCrossedBoxesIsEachGlyphAndFrame_data();
+    void outlineWithCrossedBoxesIsEachGlyphAndFrame();
     void missingDesignFamiliesDrawChineseAndLatin_data();
     void missingDesignFamiliesDrawChineseAndLatin();
     void absentFamiliesFallBackPerCharacter_data();
@@ -474,6 +476,49 @@ void TestSvgText::characterWithoutGlyphGetsCrossedBox()
     // A rectangle and two diagonals.
     QVERIFY(crossed.elementCount() >= 9);
     QVERIFY(crossed.contains(crossed.boundingRect().center()));
+}
+
+void TestSvgText::outlineWithCrossedBoxesIsEachGlyphAndFrame_data()
+{
+    QTest::addColumn<QString>("characters");
+    const QString none(QChar(0x0D05));
+    QTest::newRow("first") << none + QStringLiteral("ab");
+    QTest::newRow("between") << QStringLiteral("a") + none + QStringLiteral("b");
+    QTest::newRow("last") << QStringLiteral("abc") + none;
+    QTest::newRow("two") << QStringLiteral("a") + none + QStringLiteral("bc") + none + QStringLiteral("d");
+    QTest::newRow("after a line feed") << QStringLiteral("ab\nc") + none + QStringLiteral("d");
+    QTest::newRow("after spaces") << QStringLiteral("a  ") + none;
+    QTest::newRow("alone") << none;
+}
+
+// A line with crossed boxes has the outline its layout made: each glyph
+// where it stands and each crossed box's rectangle, joined in order.
+void TestSvgText::outlineWithCrossedBoxesIsEachGlyphAndFrame()
+{
+    QFETCH(QString, characters);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, characters);
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    std::vector<QPainterPath> parts;
+    int frames = 0;
+    for (const QPainterPath& glyph : line->GetGlyphPathMap()) {
+        if (!isCrossedBox(glyph)) {
+            parts.push_back(glyph);
+            continue;
+        }
+        // The box's rectangle: its first subpath.
+        QPainterPath frame;
+        frame.moveTo(glyph.elementAt(0).x, glyph.elementAt(0).y);
+        for (int i = 1; i < 4; ++i)
+            frame.lineTo(glyph.elementAt(i).x, glyph.elementAt(i).y);
+        frame.closeSubpath();
+        parts.push_back(frame);
+        ++frames;
+    }
+    QCOMPARE(frames, characters.count(QChar(0x0D05)));
+    QVERIFY(samePaths(line->OutlinePath(), SvgTightPath::Join(parts)));
 }
 
 void TestSvgText::missingDesignFamiliesDrawChineseAndLatin_data()

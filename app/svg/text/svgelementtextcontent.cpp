@@ -465,9 +465,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     m_bGlyphsAtOrigins = true;
     QRectF bounds;
     // The outline is the glyphs one after another at their pen positions,
-    // joined once when first read; with a crossed box it is made here.
+    // joined once when first read; with a crossed box it is made here, of
+    // the glyphs kept before the first one and each glyph from it on.
     std::vector<std::pair<QPainterPath, QPointF>> outline;
-    outline.reserve(m_layoutText.size());
     m_solidGlyphs.reserve(m_layoutText.size());
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
@@ -506,7 +506,8 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         // and is not a space is drawn as one box of its own advance.
         const bool boxed = shape.found && noOutline && !isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
-            outline.emplace_back(shape.outline, QPointF(penX, baseline));
+            if (crossed)
+                outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
             m_layoutGlyphs->SetGlyph(index, shape.outline, QPointF(penX, baseline));
             // The font's box of the glyph moved with it, not worked out anew.
@@ -520,6 +521,17 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
             QPainterPath frame;
             frame.addRect(rect);
+            if (!crossed) {
+                // Every index before has a glyph and its pen position as
+                // set, or none (a line feed).
+                outline.reserve(m_layoutText.size());
+                for (int before = 1; before < index; ++before) {
+                    const QPainterPath* glyph = m_layoutGlyphs->Find(before);
+                    const std::optional<QPointF> pen = m_layoutGlyphs->FindOrigin(before);
+                    if (glyph && pen)
+                        outline.emplace_back(*glyph, *pen);
+                }
+            }
             crossed = true;
             outline.emplace_back(frame, QPointF());
             // Placed already: it has no origin.
