@@ -414,10 +414,14 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces,
         std::optional<SvgPathExtent::Extent> known;
         if (set.size() == 1) {
             const GlyphPiece& piece = pieces[size_t(set.front())];
-            const auto [solid, at] = solidOf(set.front());
-            parts.push_back(at.isNull() ? solid : solid.translated(at));
-            if (!piece.solid.isEmpty())
+            if (!piece.solid.isEmpty()) {
+                // The solid form, moved to the glyph's pen position.
+                const QPointF& at = piece.at;
+                parts.push_back(at.isNull() ? piece.solid : piece.solid.translated(at));
                 known = at.isNull() ? piece.solidExtent : movedExtent(piece.solidExtent, at);
+            } else {
+                parts.push_back(SvgGlyphUnion::Solid(piece.Placed()));
+            }
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 parts.push_back(pieces[size_t(i)].Placed());
@@ -572,7 +576,18 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
     double lineY = m_fOriginY;
     double lineHeight = 0.0;
     bool firstLine = true;
-    for (const ContentLine& line : ContentLines()) {
+    const std::vector<ContentLine> lines = ContentLines();
+    {
+        // Room for a glyph per character of every line, up to a bound (a
+        // piece holds paths, which are copied, not moved, when the list
+        // grows line by line).
+        constexpr size_t kMaxGlyphsAhead = 4096;
+        size_t characters = 0;
+        for (const ContentLine& line : lines)
+            characters += line.content->TextLength();
+        glyphs.reserve(std::min(characters, kMaxGlyphsAhead));
+    }
+    for (const ContentLine& line : lines) {
         CSVGElementTextContent* content = line.content;
         if (!line.tspan) {
             content->LayoutGlyphs(m_fOriginX, m_fOriginY);
