@@ -187,8 +187,15 @@ bool CSVGElementText::UsesSvgFont() const
 {
     // A font that the layout cannot use (no units per em) counts as absent,
     // so the outline follows the system-font glyphs the layout made.
+    static const int fontId = g_svgUtil.GetAttributeId(L"json-font-id");
     CSVGElementTextContent::SvgFont font;
-    return CSVGElementTextContent::FindSvgFont(GetAttribute(L"json-font-id"), font);
+    return CSVGElementTextContent::FindSvgFont(AttributeOfId(fontId), font);
+}
+
+std::wstring CSVGElementText::AttributeOfId(int id) const
+{
+    const CSVGSharedText* value = SharedAttributeValue(id);
+    return value ? value->ToWString() : std::wstring();
 }
 
 bool CSVGElementText::HasTspanChild() const

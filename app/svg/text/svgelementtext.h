@@ -107,6 +107,9 @@ public:
     void TransformGlyphPaths(const QTransform& transform);
     QRectF GetUnrotatedBound() const;
     QTransform GetTransformAttribute(const std::wstring& name) const;
+    // GetAttribute of the name of id: a copy, without the name looked up
+    // (nor a wide form of the text kept).
+    std::wstring AttributeOfId(int id) const;
     QTransform GetRotateTransform() const;
 
     // --- caret, character boxes and selection ----------------------------------------

@@ -550,7 +550,8 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
 
 void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
 {
-    const QTransform total = transformOfText(GetAttribute(L"transform"));
+    static const int transformId = g_svgUtil.GetAttributeId(L"transform");
+    const QTransform total = transformOfText(AttributeOfId(transformId));
     ComputeStyle(nullptr);
     const QTransform rotate = GetRotateTransform();
 
