@@ -931,6 +931,31 @@ private slots:
         QTest::newRow("one far beyond any number")
             << QVector<QPointF>{c, QPointF(std::numeric_limits<double>::infinity(), 0), a, b}
             << QVector<QVector<int>>{{0, 2, 3}, {1}};
+        QTest::newRow("equal left edges")
+            << QVector<QPointF>{a, QPointF(0, 30), QPointF(0, 10), QPointF(0, 40)}
+            << QVector<QVector<int>>{{0, 2}, {1, 3}};
+        // As many as are tested pair by pair, each one left of the one before.
+        QVector<QPointF> leftwards;
+        QVector<int> all;
+        for (int k = 0; k < 64; ++k) {
+            leftwards.append(QPointF(8.0 * (63 - k), k % 2 ? 3.0 : 0.0));
+            all.append(k);
+        }
+        QTest::newRow("a full line, right to left") << leftwards << QVector<QVector<int>>{all};
+        // Two lines, the second from the left again, meeting the first at its end.
+        QVector<QPointF> twoLines;
+        for (int k = 0; k < 20; ++k)
+            twoLines.append(QPointF(8.0 * k, 0));
+        for (int k = 0; k < 20; ++k)
+            twoLines.append(k == 19 ? QPointF(150, 9) : QPointF(9.0 * k, 40));
+        QVector<int> firstLine, secondLine;
+        for (int k = 0; k < 20; ++k)
+            firstLine.append(k);
+        firstLine.append(39);
+        for (int k = 20; k < 39; ++k)
+            secondLine.append(k);
+        QTest::newRow("two lines, the second's last reaching the first")
+            << twoLines << QVector<QVector<int>>{firstLine, secondLine};
     }
 
     // Glyphs whose boxes meet, directly or through others, are united as

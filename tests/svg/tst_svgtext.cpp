@@ -157,6 +157,8 @@ private slots:
     void lineFeedBoxes();
     void leadingAndLetterSpacingWidenTheLayout();
     void characterWithoutGlyphGetsCrossedBox();
+    void outlineWithCrossedBoxesIsEachGlyphAndFrame_data();
+    void outlineWithCrossedBoxesIsEachGlyphAndFrame();
     void missingDesignFamiliesDrawChineseAndLatin_data();
     void missingDesignFamiliesDrawChineseAndLatin();
     void absentFamiliesFallBackPerCharacter_data();
@@ -207,6 +209,8 @@ private slots:
     void layoutLineWidthsAreTheTextMeasuredAlone();
     void glyphListAnswersWhatWasSet_data();
     void glyphListAnswersWhatWasSet();
+    void glyphWithItsPositionIsTheGlyphThenThePosition_data();
+    void glyphWithItsPositionIsTheGlyphThenThePosition();
     void knownOutlineBoxIsTheOutlinesOwnBox_data();
     void knownOutlineBoxIsTheOutlinesOwnBox();
     void curvatureReadsTheCurveAngleAttribute();
@@ -218,6 +222,8 @@ private slots:
     void textWritesReachTspansAsTheirOwnWrites();
     void textWriteByIdIsTheWriteByName_data();
     void textWriteByIdIsTheWriteByName();
+    void textWritesReachItsLineAsTheLinesOwnWrite_data();
+    void textWritesReachItsLineAsTheLinesOwnWrite();
     void movesReadBackMapAsAdded_data();
     void movesReadBackMapAsAdded();
     void movedGlyphsAndOutlineAreEachGlyphMoved_data();
@@ -470,6 +476,49 @@ void TestSvgText::characterWithoutGlyphGetsCrossedBox()
     // A rectangle and two diagonals.
     QVERIFY(crossed.elementCount() >= 9);
     QVERIFY(crossed.contains(crossed.boundingRect().center()));
+}
+
+void TestSvgText::outlineWithCrossedBoxesIsEachGlyphAndFrame_data()
+{
+    QTest::addColumn<QString>("characters");
+    const QString none(QChar(0x0D05));
+    QTest::newRow("first") << none + QStringLiteral("ab");
+    QTest::newRow("between") << QStringLiteral("a") + none + QStringLiteral("b");
+    QTest::newRow("last") << QStringLiteral("abc") + none;
+    QTest::newRow("two") << QStringLiteral("a") + none + QStringLiteral("bc") + none + QStringLiteral("d");
+    QTest::newRow("after a line feed") << QStringLiteral("ab\nc") + none + QStringLiteral("d");
+    QTest::newRow("after spaces") << QStringLiteral("a  ") + none;
+    QTest::newRow("alone") << none;
+}
+
+// A line with crossed boxes has the outline its layout made: each glyph
+// where it stands and each crossed box's rectangle, joined in order.
+void TestSvgText::outlineWithCrossedBoxesIsEachGlyphAndFrame()
+{
+    QFETCH(QString, characters);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, characters);
+    text->UpdateLayoutTransform(false);
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    std::vector<QPainterPath> parts;
+    int frames = 0;
+    for (const QPainterPath& glyph : line->GetGlyphPathMap()) {
+        if (!isCrossedBox(glyph)) {
+            parts.push_back(glyph);
+            continue;
+        }
+        // The box's rectangle: its first subpath.
+        QPainterPath frame;
+        frame.moveTo(glyph.elementAt(0).x, glyph.elementAt(0).y);
+        for (int i = 1; i < 4; ++i)
+            frame.lineTo(glyph.elementAt(i).x, glyph.elementAt(i).y);
+        frame.closeSubpath();
+        parts.push_back(frame);
+        ++frames;
+    }
+    QCOMPARE(frames, characters.count(QChar(0x0D05)));
+    QVERIFY(samePaths(line->OutlinePath(), SvgTightPath::Join(parts)));
 }
 
 void TestSvgText::missingDesignFamiliesDrawChineseAndLatin_data()
@@ -1453,6 +1502,11 @@ void TestSvgText::textWritesReachTspansAsTheirOwnWrites_data()
     QTest::newRow("box") << "rect-width" << "17.25";
     QTest::newRow("a name of its own") << "data-kind" << "label";
     QTest::newRow("emptied") << "font-family" << "";
+    // Values past the short ones a thread keeps, and not held as ASCII.
+    QTest::newRow("a long value") << "data-kind" << QString(60, QLatin1Char('k'));
+    QTest::newRow("a long style value") << "font-family" << "DejaVu Sans, Liberation Serif, Noto Sans, sans-serif";
+    QTest::newRow("past ASCII") << "font-name" << QString::fromUtf8("\xe6\x80\x9d\xe6\xba\x90\xe9\xbb\x91\xe4\xbd\x93");
+    QTest::newRow("beyond the BMP") << "fill" << QString::fromUcs4(U"\U0001F600");
 }
 
 // A write on a text reaches each tspan line as that write made on the
@@ -1554,6 +1608,56 @@ void TestSvgText::textWriteByIdIsTheWriteByName()
             QCOMPARE(dynamic_cast<CSVGElementStyleable*>(byId->GetChild(i))->SpecifiedValue(id),
                      dynamic_cast<CSVGElementStyleable*>(byName->GetChild(i))->SpecifiedValue(id));
         }
+    }
+}
+
+void TestSvgText::textWritesReachItsLineAsTheLinesOwnWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("x") << "x" << "12.5";
+    QTest::newRow("font size") << "font-size" << "20px";
+    QTest::newRow("fill") << "fill" << "#ff0000";
+    QTest::newRow("style text") << "style" << "font-weight:bold;fill:blue";
+    QTest::newRow("transform") << "transform" << "matrix(1 0 0 1 3 4)";
+    QTest::newRow("a name of its own") << "data-kind" << "label";
+    QTest::newRow("emptied") << "font-family" << "";
+    QTest::newRow("a long value") << "data-kind" << QString(60, QLatin1Char('k'));
+    QTest::newRow("a long style value") << "font-family" << "DejaVu Sans, Liberation Serif, Noto Sans, sans-serif";
+    QTest::newRow("past ASCII") << "font-name" << QString::fromUtf8("\xe6\x80\x9d\xe6\xba\x90\xe9\xbb\x91\xe4\xbd\x93");
+    QTest::newRow("beyond the BMP") << "fill" << QString::fromUcs4(U"\U0001F600");
+}
+
+// A write on a one-line text reaches its line as that write made on the
+// line itself, written once and again: the same attributes, the same
+// specified style and the same style read from it.
+void TestSvgText::textWritesReachItsLineAsTheLinesOwnWrite()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    CSVGDocument doc;
+    TextPtr text = makeText(doc, QStringLiteral("Hx"));
+    CSVGElementTextContent* line = content(text.get());
+    QVERIFY(line);
+    std::unique_ptr<CSVGElement, TextDeleter> alone(doc.CreateElement(L"textcontent"));
+    auto* own = dynamic_cast<CSVGElementTextContent*>(alone.get());
+    QVERIFY(own);
+    // What the line took from the text when it was made.
+    own->SetAttribute(L"font-size", L"12pt", false);
+    const std::wstring wideName = name.toStdWString();
+    const int id = g_svgUtil.GetAttributeId(wideName);
+    const auto withoutId = [](const CSVGElement* element) {
+        CSVGAttributeMap attributes = element->GetAttributes();
+        attributes.erase(g_svgUtil.GetAttributeId(L"id"));
+        return attributes;
+    };
+    for (bool notify : {false, true, true}) {
+        text->SetAttribute(wideName, value.toStdWString(), notify);
+        own->SetAttribute(wideName, value.toStdWString(), notify);
+        QVERIFY(withoutId(line) == withoutId(own));
+        QCOMPARE(line->GetAttribute(wideName), value.toStdWString());
+        QCOMPARE(line->SpecifiedValue(id), own->SpecifiedValue(id));
+        QCOMPARE(line->GetComputedStyleValue(id), own->GetComputedStyleValue(id));
     }
 }
 
@@ -2193,6 +2297,74 @@ void TestSvgText::glyphListAnswersWhatWasSet()
     }
     QCOMPARE(list.ToMap().size(), int(glyphs.size()));
     QCOMPARE(list.OriginMap().size(), int(origins.size()));
+}
+
+// Steps: "p<i>@<y>" a glyph with its pen position at height y, "g<i>" a
+// glyph alone, "o<i>@<y>" a pen position alone.
+void TestSvgText::glyphWithItsPositionIsTheGlyphThenThePosition_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("one line") << "p1@5 p2@5 p3@5";
+    QTest::newRow("heights apart") << "p1@5 p2@6 p3@5";
+    QTest::newRow("a height below zero, and zero") << "p1@-0 p2@0 p3@0 p4@-0";
+    QTest::newRow("a gap") << "p1@1 p4@1 p5@2";
+    QTest::newRow("starting late") << "p3@1 p4@1";
+    QTest::newRow("after glyphs alone") << "g1 g2 p3@1";
+    QTest::newRow("after positions alone") << "o1@2 o2@2 p3@2";
+    QTest::newRow("again on a glyph alone") << "p1@1 g2 p2@1 p3@1";
+    QTest::newRow("again on the last") << "p1@1 p2@1 p2@1";
+}
+
+// A glyph set with its pen position leaves the list as the glyph set
+// and then its pen position do.
+void TestSvgText::glyphWithItsPositionIsTheGlyphThenThePosition()
+{
+    QFETCH(QString, steps);
+    const auto glyphOf = [](int i) {
+        QPainterPath path;
+        path.addEllipse(0, 0, i, 2 * i);
+        return path;
+    };
+    CSVGElementTextContent::GlyphList together, apart;
+    int last = 0;
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = step.mid(1).split(QLatin1Char('@'));
+        const int i = parts.at(0).toInt();
+        const double y = parts.size() > 1 ? (parts.at(1) == QLatin1String("-0") ? -0.0 : parts.at(1).toDouble()) : 0.0;
+        const QPointF origin(0.5 * i, y);
+        if (step.startsWith(QLatin1Char('p'))) {
+            together.SetGlyph(i, glyphOf(i), origin);
+            apart.SetGlyph(i, glyphOf(i));
+            apart.SetOrigin(i, origin);
+        } else if (step.startsWith(QLatin1Char('g'))) {
+            together.SetGlyph(i, glyphOf(i));
+            apart.SetGlyph(i, glyphOf(i));
+        } else {
+            together.SetOrigin(i, origin);
+            apart.SetOrigin(i, origin);
+        }
+        last = std::max(last, i);
+    }
+    QCOMPARE(together.Size(), apart.Size());
+    QCOMPARE(together.GlyphCount(), apart.GlyphCount());
+    QCOMPARE(together.HasOrigins(), apart.HasOrigins());
+    QCOMPARE(together.IsEmpty(), apart.IsEmpty());
+    for (int i = 0; i <= last + 1; ++i) {
+        const QPainterPath* a = together.Find(i);
+        const QPainterPath* b = apart.Find(i);
+        QCOMPARE(a != nullptr, b != nullptr);
+        if (a)
+            QVERIFY(samePaths(*a, *b));
+        const std::optional<QPointF> p = together.FindOrigin(i), q = apart.FindOrigin(i);
+        QCOMPARE(p.has_value(), q.has_value());
+        if (!p)
+            continue;
+        // To the bit: a height of -0 stays one.
+        const double got[] = {p->x(), p->y()}, want[] = {q->x(), q->y()};
+        QVERIFY2(std::memcmp(got, want, sizeof got) == 0, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(together.ToMap().keys(), apart.ToMap().keys());
+    QCOMPARE(together.OriginMap(), apart.OriginMap());
 }
 
 // Steps, ";" apart: "t dx dy" a translation, "m a b c d dx dy" any

@@ -71,10 +71,12 @@ void CSVGElementText::SetAttributeBesideShapeChildren(const std::wstring& name, 
 void CSVGElementText::SetAttributeAndLines(const std::wstring& name, int id, const std::wstring& value, bool notify,
                                            bool shapeChildren)
 {
+    // The text and its lines share one copy of the value.
+    const CSVGSharedText shared = CSVGSharedText::Of(value);
     if (SetLayoutAttribute(name, value))
-        SetAttributeById(id, value, notify);
+        SetAttributeById(id, shared, notify);
     else
-        SetStyledAttributeById(id, value, notify);
+        SetStyledAttributeById(id, shared, notify);
     // The id and the name (the text's label, its whole text after an
     // import) stay on the text: a copy on each of thousands of lines would
     // grow with their square.
@@ -87,9 +89,9 @@ void CSVGElementText::SetAttributeAndLines(const std::wstring& name, int id, con
                 continue;
             // A line's own SetAttribute is the style layer's.
             if (typeid(*child) == typeid(CSVGElementTextContent))
-                static_cast<CSVGElementTextContent*>(child)->SetStyledAttributeById(id, value, notify);
+                static_cast<CSVGElementTextContent*>(child)->SetStyledAttributeById(id, shared, notify);
             else if (typeid(*child) == typeid(CSVGElementTspan))
-                static_cast<CSVGElementTspan*>(child)->SetAttributeOfId(name, id, value, notify);
+                static_cast<CSVGElementTspan*>(child)->SetAttributeOfId(name, id, shared, notify);
             else
                 child->SetAttribute(name, value, notify);
         }
@@ -185,8 +187,15 @@ bool CSVGElementText::UsesSvgFont() const
 {
     // A font that the layout cannot use (no units per em) counts as absent,
     // so the outline follows the system-font glyphs the layout made.
+    static const int fontId = g_svgUtil.GetAttributeId(L"json-font-id");
     CSVGElementTextContent::SvgFont font;
-    return CSVGElementTextContent::FindSvgFont(GetAttribute(L"json-font-id"), font);
+    return CSVGElementTextContent::FindSvgFont(AttributeOfId(fontId), font);
+}
+
+std::wstring CSVGElementText::AttributeOfId(int id) const
+{
+    const CSVGSharedText* value = SharedAttributeValue(id);
+    return value ? value->ToWString() : std::wstring();
 }
 
 bool CSVGElementText::HasTspanChild() const
@@ -210,17 +219,18 @@ QList<CSVGElementTextContent*> CSVGElementText::ContentChildren() const
     return contents;
 }
 
-QList<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
+std::vector<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
 {
-    QList<ContentLine> lines;
+    std::vector<ContentLine> lines;
     int before = 0;
     for (CSVGElement* child : GetChildren()) {
         if (!child)
             continue;
         if (child->GetType() == SVG_ELEM_TEXTCONTENT) {
-            if (auto* content = dynamic_cast<CSVGElementTextContent*>(child))
-                lines.append({content, nullptr, 0});
-            before += int(child->GetText().size());
+            auto* content = dynamic_cast<CSVGElementTextContent*>(child);
+            if (content)
+                lines.push_back({content, nullptr, 0});
+            before += int(content ? content->TextLength() : child->GetText().size());
         } else if (child->GetType() == SVG_ELEM_TSPAN) {
             for (CSVGElement* line : child->GetChildren()) {
                 auto* content = line && line->GetType() == SVG_ELEM_TEXTCONTENT
@@ -229,8 +239,8 @@ QList<CSVGElementText::ContentLine> CSVGElementText::ContentLines() const
                 if (!content)
                     continue;
                 ++before;   // the carriage return that starts the line
-                lines.append({content, child, before});
-                before += int(content->GetText().size());
+                lines.push_back({content, child, before});
+                before += int(content->TextLength());
             }
         }
     }

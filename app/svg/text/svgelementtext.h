@@ -107,6 +107,9 @@ public:
     void TransformGlyphPaths(const QTransform& transform);
     QRectF GetUnrotatedBound() const;
     QTransform GetTransformAttribute(const std::wstring& name) const;
+    // GetAttribute of the name of id: a copy, without the name looked up
+    // (nor a wide form of the text kept).
+    std::wstring AttributeOfId(int id) const;
     QTransform GetRotateTransform() const;
 
     // --- caret, character boxes and selection ----------------------------------------
@@ -165,7 +168,7 @@ private:
     // Every direct textcontent and every tspan line, in order. A tspan
     // line's indices follow GetText: after the text before it and its
     // carriage return.
-    QList<ContentLine> ContentLines() const;
+    std::vector<ContentLine> ContentLines() const;
     // Appends (SVG font) or unites (system font) a glyph into a sum.
     void AddGlyph(QPainterPath& sum, const QPainterPath& glyph, bool append) const;
     void ResetChildCurve(CSVGElementTextContent* child);

@@ -76,33 +76,48 @@ private:
 
     // The boxes in the order of their left edges; a box whose right edge
     // is left of a box's left edge meets neither it nor any after it. False
-    // (nothing joined) when an edge is not a finite number.
+    // (nothing joined) when an edge is not a finite number. Any order of
+    // equal left edges finds the same sets.
     bool sweep()
     {
+        struct Edges
+        {
+            double left, right, top, bottom;
+        };
         const int count = m_boxes.size();
+        // The edges as QRectF gives them, read once.
+        std::array<Edges, kMaxPairwiseBoxes> edges;
         std::array<int, kMaxPairwiseBoxes> order;
         for (int i = 0; i < count; ++i) {
             const QRectF& box = m_boxes[i];
-            if (!std::isfinite(box.left()) || !std::isfinite(box.right()) || !std::isfinite(box.top())
-                || !std::isfinite(box.bottom()))
+            const Edges e{box.left(), box.right(), box.top(), box.bottom()};
+            if (!std::isfinite(e.left) || !std::isfinite(e.right) || !std::isfinite(e.top) || !std::isfinite(e.bottom))
                 return false;
-            order[size_t(i)] = i;
+            edges[size_t(i)] = e;
+            // By insertion: a line's glyphs come nearly in order.
+            int k = i;
+            while (k > 0 && e.left < edges[size_t(order[size_t(k - 1)])].left) {
+                order[size_t(k)] = order[size_t(k - 1)];
+                --k;
+            }
+            order[size_t(k)] = i;
         }
-        std::sort(order.begin(), order.begin() + count,
-                  [this](int a, int b) { return m_boxes[a].left() < m_boxes[b].left(); });
         // The boxes before the current one whose right edges reach its left.
         std::array<int, kMaxPairwiseBoxes> reaching;
         int reached = 0;
         for (int k = 0; k < count; ++k) {
             const int i = order[size_t(k)];
-            const double left = m_boxes[i].left();
+            const Edges& a = edges[size_t(i)];
             int kept = 0;
             for (int r = 0; r < reached; ++r) {
                 const int j = reaching[size_t(r)];
-                if (m_boxes[j].right() < left)
+                const Edges& b = edges[size_t(j)];
+                if (b.right < a.left)
                     continue;
                 reaching[size_t(kept++)] = j;
-                joinIfMeeting(i, j);
+                // As meet(i, j) reads them.
+                if (a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom)
+                    join(i, j);
             }
             reaching[size_t(kept++)] = i;
             reached = kept;
@@ -328,9 +343,14 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces,
     const int count = int(pieces.size());
     if (count == 0)
         return QPainterPath();
+    // Which glyphs are empty, read once.
+    std::vector<char> blank(static_cast<size_t>(count));
     QVector<QRectF> boxes(count);
-    for (int i = 0; i < count; ++i)
-        boxes[i] = pieces[size_t(i)].path.isEmpty() ? QRectF() : pieces[size_t(i)].box;
+    QRectF* box = boxes.data();
+    for (int i = 0; i < count; ++i) {
+        blank[size_t(i)] = pieces[size_t(i)].path.isEmpty();
+        box[i] = blank[size_t(i)] ? QRectF() : pieces[size_t(i)].box;
+    }
     MeetingBoxes meeting(boxes);
 
     // The sets in the order of their first glyph, each one's glyphs in
@@ -341,7 +361,7 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces,
     std::vector<int> starts;
     starts.reserve(size_t(count) + 1);
     for (int i = 0; i < count; ++i) {
-        if (pieces[size_t(i)].path.isEmpty())
+        if (blank[size_t(i)])
             continue;
         int& set = setOfRoot[size_t(meeting.root(i))];
         if (set < 0) {
@@ -394,10 +414,14 @@ QPainterPath CSVGElementText::UniteGlyphs(const std::vector<GlyphPiece>& pieces,
         std::optional<SvgPathExtent::Extent> known;
         if (set.size() == 1) {
             const GlyphPiece& piece = pieces[size_t(set.front())];
-            const auto [solid, at] = solidOf(set.front());
-            parts.push_back(at.isNull() ? solid : solid.translated(at));
-            if (!piece.solid.isEmpty())
+            if (!piece.solid.isEmpty()) {
+                // The solid form, moved to the glyph's pen position.
+                const QPointF& at = piece.at;
+                parts.push_back(at.isNull() ? piece.solid : piece.solid.translated(at));
                 known = at.isNull() ? piece.solidExtent : movedExtent(piece.solidExtent, at);
+            } else {
+                parts.push_back(SvgGlyphUnion::Solid(piece.Placed()));
+            }
         } else if (set.size() > size_t(kMaxSvgUnitedGlyphs)) {
             for (int i : set)
                 parts.push_back(pieces[size_t(i)].Placed());
@@ -526,7 +550,8 @@ void CSVGElementText::TakeChildGlyphs(const CSVGElementTextContent* content, boo
 
 void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
 {
-    const QTransform total = transformOfText(GetAttribute(L"transform"));
+    static const int transformId = g_svgUtil.GetAttributeId(L"transform");
+    const QTransform total = transformOfText(AttributeOfId(transformId));
     ComputeStyle(nullptr);
     const QTransform rotate = GetRotateTransform();
 
@@ -552,7 +577,18 @@ void CSVGElementText::UpdateLayoutTransform(bool withCurve, bool uniteGlyphs)
     double lineY = m_fOriginY;
     double lineHeight = 0.0;
     bool firstLine = true;
-    for (const ContentLine& line : ContentLines()) {
+    const std::vector<ContentLine> lines = ContentLines();
+    {
+        // Room for a glyph per character of every line, up to a bound (a
+        // piece holds paths, which are copied, not moved, when the list
+        // grows line by line).
+        constexpr size_t kMaxGlyphsAhead = 4096;
+        size_t characters = 0;
+        for (const ContentLine& line : lines)
+            characters += line.content->TextLength();
+        glyphs.reserve(std::min(characters, kMaxGlyphsAhead));
+    }
+    for (const ContentLine& line : lines) {
         CSVGElementTextContent* content = line.content;
         if (!line.tspan) {
             content->LayoutGlyphs(m_fOriginX, m_fOriginY);
@@ -620,7 +656,6 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     if (curve)
         m_curvedPath = QPainterPath();
 
-    const bool append = UsesSvgFont();
     QList<QPainterPath> curved;
     for (const ContentLine& line : ContentLines()) {
         line.content->TransformGlyphs(transform);
@@ -630,7 +665,7 @@ void CSVGElementText::RebuildOutline(const QTransform& transform, bool withCurve
     m_outlinePath = std::move(outline);
     FollowOutlineMove(extent, transform);
     if (curve)
-        m_curvedPath = append ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
+        m_curvedPath = UsesSvgFont() ? appendAll(curved) : UniteGlyphs(piecesOf(curved));
 }
 
 void CSVGElementText::TransformPaths(const QTransform& transform)

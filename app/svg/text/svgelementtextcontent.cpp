@@ -24,6 +24,36 @@ namespace {
 // differences are ints.
 constexpr double kMaxLineWidth = 1e9;
 
+// The rule of AddUpLineWidths: the running sum per line (from 1) of the
+// whole part of width(code point), restarted at each line feed, handed to
+// set for each line with characters.
+template <typename Width, typename Set>
+void addUpLines(const std::wstring& text, const Width& width, const Set& set)
+{
+    int line = 1;
+    int running = 0;
+    // A line without characters has no width; one with gets its sum once.
+    bool counted = false;
+    for (const wchar_t codePoint : text) {
+        if (codePoint == L'\n') {
+            if (counted)
+                set(line, running);
+            ++line;
+            running = 0;
+            counted = false;
+            continue;
+        }
+        // an absurd advance (a font's "3e38") saturates; the difference of
+        // two widths still fits an int
+        const double advance = width(codePoint);
+        const double next = double(running) + (std::isfinite(advance) ? std::trunc(advance) : 0.0);
+        running = int(qBound(-kMaxLineWidth, next, kMaxLineWidth));
+        counted = true;
+    }
+    if (counted)
+        set(line, running);
+}
+
 // The box moved so that its centre is the transform applied to its centre.
 CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
 {
@@ -435,9 +465,9 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
     m_bGlyphsAtOrigins = true;
     QRectF bounds;
     // The outline is the glyphs one after another at their pen positions,
-    // joined once when first read; with a crossed box it is made here.
+    // joined once when first read; with a crossed box it is made here, of
+    // the glyphs kept before the first one and each glyph from it on.
     std::vector<std::pair<QPainterPath, QPointF>> outline;
-    outline.reserve(m_layoutText.size());
     m_solidGlyphs.reserve(m_layoutText.size());
     bool crossed = false;
     const auto addBounds = [&bounds](const QPainterPath& path) { uniteBox(bounds, path); };
@@ -476,7 +506,8 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         // and is not a space is drawn as one box of its own advance.
         const bool boxed = shape.found && noOutline && !isSpace() && shape.advance > 0;
         if (shape.found && !boxed) {
-            outline.emplace_back(shape.outline, QPointF(penX, baseline));
+            if (crossed)
+                outline.emplace_back(shape.outline, QPointF(penX, baseline));
             advance = shape.advance + spacing;
             m_layoutGlyphs->SetGlyph(index, shape.outline, QPointF(penX, baseline));
             // The font's box of the glyph moved with it, not worked out anew.
@@ -490,6 +521,17 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
             const QRectF rect(penX, baseline - ascent, width, ascent + descent);
             QPainterPath frame;
             frame.addRect(rect);
+            if (!crossed) {
+                // Every index before has a glyph and its pen position as
+                // set, or none (a line feed).
+                outline.reserve(m_layoutText.size());
+                for (int before = 1; before < index; ++before) {
+                    const QPainterPath* glyph = m_layoutGlyphs->Find(before);
+                    const std::optional<QPointF> pen = m_layoutGlyphs->FindOrigin(before);
+                    if (glyph && pen)
+                        outline.emplace_back(*glyph, *pen);
+                }
+            }
             crossed = true;
             outline.emplace_back(frame, QPointF());
             // Placed already: it has no origin.
@@ -539,37 +581,20 @@ void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const Q
     std::optional<GlyphCache> own;
     GlyphCache& glyphs = given ? *given : own.emplace(font);
     const double spacing = font.letterSpacing();
-    AddUpLineWidths(text, [&glyphs, spacing](wchar_t codePoint) {
-        const SvgGlyph& glyph = glyphs.Get(uint(codePoint));
-        return glyph.intAdvance + spacing;
-    });
+    // The widths read inline: one call per character otherwise.
+    addUpLines(
+        text,
+        [&glyphs, spacing](wchar_t codePoint) {
+            const SvgGlyph& glyph = glyphs.Get(uint(codePoint));
+            return glyph.intAdvance + spacing;
+        },
+        [this](int line, int sum) { SetLineWidth(line, sum); });
 }
 
 void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
                                              const std::function<double(wchar_t)>& width)
 {
-    int line = 1;
-    int running = 0;
-    // A line without characters has no width; one with gets its sum once.
-    bool counted = false;
-    for (const wchar_t codePoint : text) {
-        if (codePoint == L'\n') {
-            if (counted)
-                SetLineWidth(line, running);
-            ++line;
-            running = 0;
-            counted = false;
-            continue;
-        }
-        // an absurd advance (a font's "3e38") saturates; the difference of
-        // two widths still fits an int
-        const double advance = width(codePoint);
-        const double next = double(running) + (std::isfinite(advance) ? std::trunc(advance) : 0.0);
-        running = int(qBound(-kMaxLineWidth, next, kMaxLineWidth));
-        counted = true;
-    }
-    if (counted)
-        SetLineWidth(line, running);
+    addUpLines(text, width, [this](int line, int sum) { SetLineWidth(line, sum); });
 }
 
 QPainterPath CSVGElementTextContent::CrossedBox(const QRectF& rect)

@@ -64,6 +64,8 @@ public:
     // The characters of the last layout, one code point each (index i + 1).
     const std::wstring& GetLayoutText() const { return m_layoutText.Text(); }
     int GetCharCount() const { return int(m_layoutText.size()); }
+    // GetText().size(), without a copy of the text.
+    size_t TextLength() const { return TextRef().size(); }
     // The character at an index of GetCharMap(); empty when there is none.
     QString GetCharAt(int index) const;
     QMap<int, CSVGRect> GetCharBoxes() const
@@ -109,6 +111,8 @@ public:
         enum : unsigned char { kGlyph = 1, kOrigin = 2 };
         // The slot of an index, the ones before it made when missing.
         size_t Slot(int index);
+        // SetOrigin on the slot of the index.
+        void PlaceOrigin(size_t slot, int index, const QPointF& origin);
 
         // The height of the pen position of the index at and after a
         // run's first index, up to the next run's.

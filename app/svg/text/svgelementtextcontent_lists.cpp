@@ -130,13 +130,28 @@ void CSVGElementTextContent::GlyphList::SetGlyph(int index, const QPainterPath& 
 
 void CSVGElementTextContent::GlyphList::SetGlyph(int index, const QPainterPath& glyph, const QPointF& origin)
 {
+    const size_t slot = size_t(index - 1);
+    // The next slot, as a layout sets them: made with its glyph, then
+    // given its pen position.
+    if (index >= 1 && slot == m_flags.size() && slot == m_originXs.size()) {
+        m_glyphs.push_back(glyph);
+        m_flags.push_back(kGlyph);
+        m_originXs.push_back(0.0);
+        ++m_glyphCount;
+        PlaceOrigin(slot, index, origin);
+        return;
+    }
     SetGlyph(index, glyph);
     SetOrigin(index, origin);
 }
 
 void CSVGElementTextContent::GlyphList::SetOrigin(int index, const QPointF& origin)
 {
-    const size_t slot = Slot(index);
+    PlaceOrigin(Slot(index), index, origin);
+}
+
+void CSVGElementTextContent::GlyphList::PlaceOrigin(size_t slot, int index, const QPointF& origin)
+{
     Q_ASSERT(m_originYs.empty() || index > m_originYs.back().first);
     m_flags[slot] |= kOrigin;
     m_originXs[slot] = origin.x();

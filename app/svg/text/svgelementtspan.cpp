@@ -39,6 +39,16 @@ void CSVGElementTspan::SetAttributeOfId(const std::wstring& name, int id, const 
         SetStyledAttributeById(id, value, notify);
 }
 
+void CSVGElementTspan::SetAttributeOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify)
+{
+    // The position test reads the name only.
+    static const std::wstring unread;
+    if (SetPositionAttribute(name, unread, notify))
+        StoreAttribute(id, value, notify);
+    else
+        SetStyledAttributeById(id, value, notify);
+}
+
 bool CSVGElementTspan::SetPositionAttribute(const std::wstring& name, const std::wstring&, bool notify)
 {
     if (!isName(name, L"x") && !isName(name, L"y") && !isName(name, L"dx") && !isName(name, L"dy"))

@@ -12,6 +12,8 @@ public:
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
+    // The same with a text held elsewhere already, shared instead of copied.
+    void SetAttributeOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify);
     // True for "x", "y", "dx" and "dy"; notify then marks the path for rebuild.
     bool SetPositionAttribute(const std::wstring& name, const std::wstring& value, bool notify);
     // Replaces the children with one textcontent holding the text.
