@@ -216,15 +216,15 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     // Not into a group whose box the walk updates after each child.
     // The walk of a child meets only its own leaves and changes nothing
     // the leaves after it read, unless it changes the parent (group boxes
-    // read every child): then all leaves are done first. A path stays; so
-    // does a group that holds a leaf run ahead (it is never emptied) unless
-    // its id marks an attach merge, which replaces it.
+    // read every child): then all leaves are done first. A path or a text
+    // stays; so does a group that holds a leaf run ahead (it is never
+    // emptied) unless its id marks an attach merge, which replaces it.
     const bool apart = !isGroupType(parent->GetType());
     m_deferBakes = apart;
     m_deferIds = true;
     const auto parentStays = [apart, &children, &ends, aheadFrom](size_t i) {
         CSVGElement* child = children[i];
-        if (!apart || !child || child->GetType() == SVG_ELEM_PATH)
+        if (!apart || !child || child->GetType() == SVG_ELEM_PATH || child->GetType() == SVG_ELEM_TEXT)
             return apart;
         const bool holdsAhead = ends[i] > (i > 0 ? ends[i - 1] : aheadFrom);
         return holdsAhead && isGroupType(child->GetType()) && child->GetId().find(L"_ct_fs") == std::wstring::npos;
@@ -517,11 +517,16 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
         CSVGElementShape* leafShape = asShape(leaf);
         if (!leafShape)
             continue;
-        if (ahead < m_ahead.size() && m_ahead[ahead].path == leaf && m_ahead[ahead].taken
-            && (m_piecesStale.empty() || m_piecesStale.count(leaf) == 0)) {
+        const bool takenAhead = ahead < m_ahead.size() && m_ahead[ahead].path == leaf && m_ahead[ahead].taken;
+        // A text's box is read as the walk leaves it (a group inside may
+        // have moved it since).
+        const bool text = leaf->GetType() == SVG_ELEM_TEXT;
+        if (takenAhead && text)
+            ++ahead;
+        if (takenAhead && !text && (m_piecesStale.empty() || m_piecesStale.count(leaf) == 0)) {
             sum.add(m_ahead[ahead].piece);
             ++ahead;
-        } else if (const std::optional<QRectF> known = leaf->GetType() == SVG_ELEM_TEXT
+        } else if (const std::optional<QRectF> known = text
                                                            ? leafShape->KnownPainterPathBound()
                                                            : std::nullopt) {
             sum.addBox(*known);
@@ -862,7 +867,9 @@ void SvgImportNormalizer::IndexTree(CSVGElement* tree)
 
 CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
 {
-    // The copy is read from text that holds the ids.
+    // The copy is read from text that holds the ids, and the box texts
+    // written for it are no longer deferred meanwhile: no step may run.
+    AwaitAhead(m_ahead.size());
     StoreFreshIds();
     std::vector<CSVGElement*> subtree;
     target->CollectSubtree(subtree, true);
@@ -1092,6 +1099,13 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::
                 leaves.push_back(entry);
         }
         break;
+    case SVG_ELEM_TEXT:
+        if (auto* text = dynamic_cast<CSVGElementText*>(element)) {
+            RunAheadLeaf entry{text, nullptr};
+            if (CanTextRunAhead(text, entry.style))
+                leaves.push_back(entry);
+        }
+        break;
     default:
         break;
     }
@@ -1121,6 +1135,28 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
             return false;
         if (!style)
             style = styled;
+    }
+    return true;
+}
+
+bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style)
+{
+    if (!CanRunAhead(text, style))
+        return false;
+    // A curve reads names the table may not hold yet, which take ids in
+    // the order they are met; an SVG font's glyphs keep to the walk.
+    CSVGElementTextContent::SvgFont font;
+    if (text->GetCurvature() != 0.0f || text->UsesSvgFont() || CSVGElementTextContent::FindSvgFont(L"-1", font))
+        return false;
+    // The lines take the text's writes and lay out with their own style.
+    std::vector<CSVGElement*> below;
+    text->CollectSubtree(below, false);
+    for (CSVGElement* element : below) {
+        if (!element->IsStyleable())
+            continue;
+        const auto* styled = static_cast<const CSVGElementStyleable*>(element);
+        if (!styled->SpecifiedValue(SVG_ATTR_STYLE).empty() || !styled->SpecifiedValue(SVG_ATTR_CLASS).empty())
+            return false;
     }
     return true;
 }
@@ -1163,6 +1199,12 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
             for (size_t i = from + size_t(begin); i < from + size_t(end); ++i) {
                 Ahead& ahead = m_ahead[i];
                 CSVGElementShape* leafShape = asShape(ahead.leaf);
+                if (leafShape->GetType() == SVG_ELEM_TEXT) {
+                    // All its steps but the fresh id; the group reads its box later.
+                    auto* text = static_cast<CSVGElementText*>(leafShape);
+                    NormalizeTextOwn(text, StartText(text));
+                    continue;
+                }
                 if (leafShape == ahead.path)
                     NormalizePathOwn(leafShape);
                 else
