@@ -103,10 +103,12 @@ private:
     {
         if (path.elementCount() != 1)
             return path;
-        QPainterPath own;
-        own.setFillRule(path.fillRule());
+        // Made with room for its one element; the position set again marks
+        // its boxes for working out, which is done here.
         const QPainterPath::Element move = path.elementAt(0);
-        own.moveTo(move.x, move.y);
+        QPainterPath own(QPointF(move.x, move.y));
+        own.setElementPositionAt(0, move.x, move.y);
+        own.setFillRule(path.fillRule());
         own.boundingRect();
         own.controlPointRect();
         return own;
