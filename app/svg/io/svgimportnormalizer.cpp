@@ -42,6 +42,10 @@ constexpr int kBakeGroupsPerThread = 4;
 // Fresh ids written into their paths by one batch beside the walk: a few
 // hundred microseconds of work, worth waking a thread for.
 constexpr size_t kFreshIdBatch = 512;
+// Texts are laid out ahead on this many threads at most: each thread loads
+// again every font it meets (Qt keeps font engines per thread), which past
+// two costs more CPU time and memory than it saves in wall time.
+constexpr int kMostTextThreads = 2;
 
 struct CutMarker
 {
@@ -118,6 +122,7 @@ SvgImportNormalizer::~SvgImportNormalizer()
     // Own steps still running when the walk threw end first; then no
     // batch may write into what is freed below.
     m_aheadRun.reset();
+    m_aheadTextRun.reset();
     if (m_idStores)
         m_idStores->Wait();
     // Paths made ahead for leaves the walk never reached.
@@ -1164,6 +1169,9 @@ bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyl
 void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
 {
     m_aheadRun.reset();
+    m_aheadTextRun.reset();
+    m_aheadShapesAt.clear();
+    m_aheadTextsAt.clear();
     m_aheadDone = m_ahead.size();
     if (leaves.empty())
         return;
@@ -1181,9 +1189,14 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
     for (size_t& end : ends) {
         for (; leaf < end; ++leaf) {
             CSVGElementShape* one = leaves[leaf];
-            CSVGElementShape* path = one->GetType() == SVG_ELEM_PATH ? one : asShape(m_document.CreateElement(L"path"));
-            if (path)
-                m_ahead.push_back({one, path, false, false, {}});
+            const short type = one->GetType();
+            CSVGElementShape* path = type == SVG_ELEM_PATH || type == SVG_ELEM_TEXT
+                                         ? one
+                                         : asShape(m_document.CreateElement(L"path"));
+            if (!path)
+                continue;
+            (type == SVG_ELEM_TEXT ? m_aheadTextsAt : m_aheadShapesAt).push_back(m_ahead.size());
+            m_ahead.push_back({one, path, false, false, {}});
         }
         end = m_ahead.size();
     }
@@ -1192,38 +1205,54 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
         return;
     // m_ahead keeps its size until the steps are done: each range writes
     // the pieces of its own entries alone.
-    m_aheadRunFrom = from;
     m_aheadDone = from;
-    m_aheadRun = std::make_unique<SvgParallel::Stream>(
-        int(m_ahead.size() - from), 16, [this, from](int begin, int end) {
-            for (size_t i = from + size_t(begin); i < from + size_t(end); ++i) {
-                Ahead& ahead = m_ahead[i];
-                CSVGElementShape* leafShape = asShape(ahead.leaf);
-                if (leafShape->GetType() == SVG_ELEM_TEXT) {
-                    // All its steps but the fresh id; the group reads its box later.
-                    auto* text = static_cast<CSVGElementText*>(leafShape);
-                    NormalizeTextOwn(text, StartText(text));
-                    continue;
+    if (!m_aheadShapesAt.empty()) {
+        m_aheadRun = std::make_unique<SvgParallel::Stream>(
+            int(m_aheadShapesAt.size()), 16, [this](int begin, int end) {
+                for (int k = begin; k < end; ++k) {
+                    Ahead& ahead = m_ahead[m_aheadShapesAt[size_t(k)]];
+                    CSVGElementShape* leafShape = asShape(ahead.leaf);
+                    if (leafShape == ahead.path)
+                        NormalizePathOwn(leafShape);
+                    else
+                        ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
+                    ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
+                    ahead.idless = ahead.path->StoredAttribute(SVG_ATTR_ID).empty();
                 }
-                if (leafShape == ahead.path)
-                    NormalizePathOwn(leafShape);
-                else
-                    ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
-                ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
-                ahead.idless = ahead.path->StoredAttribute(SVG_ATTR_ID).empty();
-            }
-        });
+            });
+    }
+    if (!m_aheadTextsAt.empty()) {
+        // All a text's steps but the fresh id; its box is read by the walk.
+        m_aheadTextRun = std::make_unique<SvgParallel::Stream>(
+            int(m_aheadTextsAt.size()), 2,
+            [this](int begin, int end) {
+                for (int k = begin; k < end; ++k) {
+                    auto* text = static_cast<CSVGElementText*>(m_ahead[m_aheadTextsAt[size_t(k)]].leaf);
+                    NormalizeTextOwn(text, StartText(text));
+                }
+            },
+            kMostTextThreads);
+    }
 }
 
 void SvgImportNormalizer::AwaitAhead(size_t end)
 {
-    if (!m_aheadRun || end <= m_aheadDone)
+    if ((!m_aheadRun && !m_aheadTextRun) || end <= m_aheadDone)
         return;
     end = std::min(end, m_ahead.size());
-    m_aheadRun->WaitFor(int(end - m_aheadRunFrom));
+    // The steps of either kind below end.
+    const auto below = [end](const std::vector<size_t>& at) {
+        return int(std::lower_bound(at.begin(), at.end(), end) - at.begin());
+    };
+    if (m_aheadRun)
+        m_aheadRun->WaitFor(below(m_aheadShapesAt));
+    if (m_aheadTextRun)
+        m_aheadTextRun->WaitFor(below(m_aheadTextsAt));
     m_aheadDone = std::max(m_aheadDone, end);
-    if (m_aheadDone == m_ahead.size())
+    if (m_aheadDone == m_ahead.size()) {
         m_aheadRun.reset();
+        m_aheadTextRun.reset();
+    }
 }
 
 void SvgImportNormalizer::GiveFreshId(CSVGElementShape* path, const std::wstring& prefix, bool idless)

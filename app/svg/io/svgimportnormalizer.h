@@ -245,10 +245,13 @@ private:
     std::vector<Ahead> m_ahead;
     size_t m_aheadNext = 0;
     std::vector<std::pair<CSVGElement*, size_t>> m_aheadIndex;
-    // The own steps still running: the leaves of m_ahead from m_aheadRunFrom
-    // on; those below m_aheadDone are done.
+    // The own steps still running: the leaves of m_ahead at the positions
+    // m_aheadShapesAt holds (paths and basic shapes) and at those of
+    // m_aheadTextsAt, one stream each; those below m_aheadDone are done.
     std::unique_ptr<SvgParallel::Stream> m_aheadRun;
-    size_t m_aheadRunFrom = 0;
+    std::unique_ptr<SvgParallel::Stream> m_aheadTextRun;
+    std::vector<size_t> m_aheadShapesAt;
+    std::vector<size_t> m_aheadTextsAt;
     size_t m_aheadDone = 0;
     // Paths whose outline moved after their piece was made.
     std::unordered_set<CSVGElement*> m_piecesStale;

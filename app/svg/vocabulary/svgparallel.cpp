@@ -99,12 +99,14 @@ struct Split
     int ranges = 0;
 };
 
-Split splitOf(int count, int minPerRange)
+Split splitOf(int count, int minPerRange, int mostThreads = 0)
 {
     minPerRange = std::max(1, minPerRange);
     Split split;
     // On a single core everything runs in the calling thread.
     split.threads = t_inParallelWork || coresHere() < 2 ? 0 : std::min(maxThreads().load(), count / minPerRange);
+    if (mostThreads > 0)
+        split.threads = std::min(split.threads, mostThreads);
     if (split.threads >= 2) {
         split.rangeLength = std::max(minPerRange, count / (split.threads * kRangesPerThread));
         split.ranges = (count + split.rangeLength - 1) / split.rangeLength;
@@ -310,12 +312,12 @@ struct SvgParallel::Stream::State
 
 namespace SvgParallel {
 
-Stream::Stream(int count, int minPerRange, std::function<void(int, int)> body)
+Stream::Stream(int count, int minPerRange, std::function<void(int, int)> body, int mostThreads)
     : m_state(std::make_unique<State>())
 {
     if (count <= 0)
         return;
-    const Split split = splitOf(count, minPerRange);
+    const Split split = splitOf(count, minPerRange, mostThreads);
     if (split.threads < 2) {
         body(0, count);
         return;
