@@ -1149,7 +1149,8 @@ bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyl
     if (!CanRunAhead(text, style))
         return false;
     // A curve reads names the table may not hold yet, which take ids in
-    // the order they are met; an SVG font's glyphs keep to the walk.
+    // the order they are met. A text in an SVG font keeps to the walk: its
+    // own, or the one of the font id the steps write before the layout.
     CSVGElementTextContent::SvgFont font;
     if (text->GetCurvature() != 0.0f || text->UsesSvgFont() || CSVGElementTextContent::FindSvgFont(L"-1", font))
         return false;

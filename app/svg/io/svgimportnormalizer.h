@@ -78,7 +78,8 @@ private:
         int bake = 0;
     };
     // A leaf whose own steps ran ahead, the path that stands for it and
-    // what that path adds to the box of the groups around it.
+    // what that path adds to the box of the groups around it (a text
+    // stands for itself and its box is read when the group is made).
     struct Ahead
     {
         CSVGElement* leaf = nullptr;
