@@ -7,6 +7,7 @@
 
 #include "testmain.h"
 
+#include "common.h"
 #include "svgdocument.h"
 #include "svgelementtext.h"
 #include "svgelementtextcontent.h"
@@ -193,6 +194,38 @@ QString manyTexts(int count, const QString& prefix)
                     + QStringLiteral("</tspan></text>");
         else
             body += open + words + QStringLiteral("</text>");
+    }
+    return body;
+}
+
+// count texts with spaces of several kinds, accents, CJK, bold and
+// italic lines, and (every fifth) a text in the SVG font "stencil".
+QString mixedTexts(int count, const QString& prefix)
+{
+    static const char* const families[] = {"DejaVu Sans", "serif", "DejaVu Serif", "sans-serif"};
+    static const QString words[] = {QStringLiteral("Gr\u00FC\u00DFe  vinyl\u00A0cut"), QStringLiteral("AB BA  A"),
+                                    QStringLiteral("\u6F22\u5B57 \u304B\u306A plot"), QStringLiteral(" lead and trail ")};
+    QString body;
+    for (int i = 0; i < count; ++i) {
+        QString open = QStringLiteral("<text id='%1%2' x='%3' y='%4' font-family='%5' font-size='%6'")
+                           .arg(prefix)
+                           .arg(i)
+                           .arg(i % 3 * 60 + 2)
+                           .arg(i / 3 * 9 + 8)
+                           .arg(QLatin1String(families[i % 4]))
+                           .arg(9 + i % 5 * 2);
+        if (i % 4 == 1)
+            open += QStringLiteral(" font-weight='bold'");
+        if (i % 4 == 2)
+            open += QStringLiteral(" font-style='italic'");
+        if (i % 5 == 4)
+            open += QStringLiteral(" json-font-id='stencil'");
+        const QString line = words[i % 4] + QString::number(i);
+        if (i % 3 == 0)
+            body += open + QStringLiteral("><tspan>") + line + QStringLiteral("</tspan><tspan dy='3' font-weight='bold'>")
+                    + line + QStringLiteral("</tspan></text>");
+        else
+            body += open + QLatin1Char('>') + line + QStringLiteral("</text>");
     }
     return body;
 }
@@ -1258,6 +1291,42 @@ private slots:
                    + "<text x='20' y='30' text-curvature='40' font-size='12'>curved line of text</text>"
                    + "<text x='20' y='50' rect-x='20' rect-y='40' font-size='10'>kept working form</text>"
                    + manyTexts(26, "n") + "</g>" + manyTexts(5, "top");
+    }
+
+    // With the glyph store emptied before each load the threads make the
+    // same glyphs and unions at once; texts drawn over each other meet the
+    // same glyphs. The drawing comes out as on one thread, load after load.
+    void textsMakingTheirGlyphsAtOnceLoadAlike_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("texts over each other")
+            << "<g>" + manyTexts(48, "p") + "</g><g transform='translate(0.5 0)'>" + manyTexts(48, "q") + "</g>"
+                   + manyTexts(32, "p");
+        QTest::newRow("spaces, accents, CJK, bold, italic and SVG-font texts")
+            << "<g>" + mixedTexts(60, "r") + "</g><g fill='#203040'>" + mixedTexts(60, "s") + "</g>" + mixedTexts(20, "t");
+    }
+
+    void textsMakingTheirGlyphsAtOnceLoadAlike()
+    {
+        QFETCH(QString, body);
+        Common::Instance(nullptr)->loadSVGFontFamily(
+            QStringLiteral("stencil"),
+            QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"stencil\" horiz-adv-x=\"400\">"
+                              "<font-face font-family=\"Stencil\" units-per-em=\"1000\" ascent=\"800\" descent=\"200\"/>"
+                              "<glyph unicode=\"A\" horiz-adv-x=\"500\" d=\"M0 0 L250 700 L500 0 Z\"/>"
+                              "<glyph unicode=\"B\" d=\"M0 0 L0 700 L400 700 L400 0 Z\"/>"
+                              "<glyph unicode=\" \" horiz-adv-x=\"250\"/></font></defs></svg>"));
+        SvgGlyphStore::Forget();
+        const QStringList serial = loadedWithThreads(body, 1);
+        QVERIFY(serial.size() > 200);
+        QCOMPARE(serial.last(), QStringLiteral("ids in order 1"));
+        for (int round = 0; round < 6; ++round) {
+            SvgGlyphStore::Forget();
+            const QStringList parallel = loadedWithThreads(body, 8);
+            QCOMPARE(parallel.size(), serial.size());
+            for (int i = 0; i < serial.size(); ++i)
+                QCOMPARE(parallel.at(i), serial.at(i));
+        }
     }
 
     void textsLoadAlikeOnOneThreadOrMany()

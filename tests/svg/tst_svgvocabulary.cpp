@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTransform>
 #include <algorithm>
 #include <atomic>
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -114,6 +117,8 @@ private slots:
     void parallelForFromAnotherThreadDoesNotWaitOnABusyCall();
     void streamItemsBelowTheWaitedEndAreDone_data();
     void streamItemsBelowTheWaitedEndAreDone();
+    void streamRunsOnNoMoreThreadsThanAskedFor_data();
+    void streamRunsOnNoMoreThreadsThanAskedFor();
     void streamRethrowsARangesExceptionInTheWait_data();
     void streamRethrowsARangesExceptionInTheWait();
 };
@@ -1306,6 +1311,48 @@ void TestSvgVocabulary::streamItemsBelowTheWaitedEndAreDone()
     } else {
         QCOMPARE(outsideParallelWork.load(), 0);
     }
+}
+
+void TestSvgVocabulary::streamRunsOnNoMoreThreadsThanAskedFor_data()
+{
+    QTest::addColumn<int>("mostThreads");
+    QTest::newRow("two") << 2;
+    QTest::newRow("three") << 3;
+}
+
+void TestSvgVocabulary::streamRunsOnNoMoreThreadsThanAskedFor()
+{
+    QFETCH(int, mostThreads);
+    if (QThread::idealThreadCount() <= mostThreads)
+        QSKIP("needs more cores than the threads asked for");
+    const int before = SvgParallel::MaxThreads();
+    SvgParallel::SetMaxThreads(8);
+    std::mutex lock;
+    std::set<std::thread::id> threads;
+    std::vector<std::atomic<int>> hits(4000);
+    {
+        SvgParallel::Stream stream(
+            int(hits.size()), 1,
+            [&](int begin, int end) {
+                {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    threads.insert(std::this_thread::get_id());
+                }
+                for (int i = begin; i < end; ++i) {
+                    volatile long long sum = 0;
+                    for (int k = 0; k < 3000; ++k)
+                        sum = sum + k;
+                    ++hits[size_t(i)];
+                }
+            },
+            mostThreads);
+        stream.WaitFor(int(hits.size()));
+    }
+    SvgParallel::SetMaxThreads(before);
+    for (const std::atomic<int>& hit : hits)
+        QCOMPARE(hit.load(), 1);
+    QVERIFY(threads.size() >= 1);
+    QVERIFY(int(threads.size()) <= mostThreads);
 }
 
 void TestSvgVocabulary::streamRethrowsARangesExceptionInTheWait_data()

@@ -43,6 +43,10 @@ constexpr int kBakeGroupsPerThread = 4;
 // Fresh ids written into their paths by one batch beside the walk: a few
 // hundred microseconds of work, worth waking a thread for.
 constexpr size_t kFreshIdBatch = 512;
+// Texts are laid out ahead on this many threads at most: each thread loads
+// again every font it meets (Qt keeps font engines per thread), which past
+// two costs more CPU time and memory than it saves in wall time.
+constexpr int kMostTextThreads = 2;
 
 struct CutMarker
 {
@@ -147,6 +151,7 @@ SvgImportNormalizer::~SvgImportNormalizer()
     // Own steps still running when the walk threw end first; then no
     // batch may write into what is freed below.
     m_aheadRun.reset();
+    m_aheadTextRun.reset();
     if (m_idStores)
         m_idStores->Wait();
     // Paths made ahead for leaves the walk never reached.
@@ -245,15 +250,15 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     // Not into a group whose box the walk updates after each child.
     // The walk of a child meets only its own leaves and changes nothing
     // the leaves after it read, unless it changes the parent (group boxes
-    // read every child): then all leaves are done first. A path stays; so
-    // does a group that holds a leaf run ahead (it is never emptied) unless
-    // its id marks an attach merge, which replaces it.
+    // read every child): then all leaves are done first. A path or a text
+    // stays; so does a group that holds a leaf run ahead (it is never
+    // emptied) unless its id marks an attach merge, which replaces it.
     const bool apart = !isGroupType(parent->GetType());
     m_deferBakes = apart;
     m_deferIds = true;
     const auto parentStays = [apart, &children, &ends, aheadFrom](size_t i) {
         CSVGElement* child = children[i];
-        if (!apart || !child || child->GetType() == SVG_ELEM_PATH)
+        if (!apart || !child || child->GetType() == SVG_ELEM_PATH || child->GetType() == SVG_ELEM_TEXT)
             return apart;
         const bool holdsAhead = ends[i] > (i > 0 ? ends[i - 1] : aheadFrom);
         return holdsAhead && isGroupType(child->GetType()) && child->GetId().find(L"_ct_fs") == std::wstring::npos;
@@ -626,11 +631,16 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
         CSVGElementShape* leafShape = asShape(leaf);
         if (!leafShape)
             continue;
-        if (ahead < m_ahead.size() && m_ahead[ahead].path == leaf && m_ahead[ahead].taken
-            && (m_piecesStale.empty() || m_piecesStale.count(leaf) == 0)) {
+        const bool takenAhead = ahead < m_ahead.size() && m_ahead[ahead].path == leaf && m_ahead[ahead].taken;
+        // A text's box is read as the walk leaves it (a group inside may
+        // have moved it since).
+        const bool text = leaf->GetType() == SVG_ELEM_TEXT;
+        if (takenAhead && text)
+            ++ahead;
+        if (takenAhead && !text && (m_piecesStale.empty() || m_piecesStale.count(leaf) == 0)) {
             sum.add(m_ahead[ahead].piece);
             ++ahead;
-        } else if (const std::optional<QRectF> known = leaf->GetType() == SVG_ELEM_TEXT
+        } else if (const std::optional<QRectF> known = text
                                                            ? leafShape->KnownPainterPathBound()
                                                            : std::nullopt) {
             sum.addBox(*known);
@@ -978,7 +988,9 @@ void SvgImportNormalizer::IndexTree(CSVGElement* tree)
 
 CSVGElement* SvgImportNormalizer::CopyForUse(CSVGElement* target)
 {
-    // The copy is read from text that holds the ids.
+    // The copy is read from text that holds the ids, and the box texts
+    // written for it are no longer deferred meanwhile: no step may run.
+    AwaitAhead(m_ahead.size());
     StoreFreshIds();
     std::vector<CSVGElement*> subtree;
     target->CollectSubtree(subtree, true);
@@ -1208,6 +1220,13 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::
                 leaves.push_back(entry);
         }
         break;
+    case SVG_ELEM_TEXT:
+        if (auto* text = dynamic_cast<CSVGElementText*>(element)) {
+            RunAheadLeaf entry{text, nullptr};
+            if (CanTextRunAhead(text, entry.style))
+                leaves.push_back(entry);
+        }
+        break;
     default:
         break;
     }
@@ -1241,9 +1260,35 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
     return true;
 }
 
+bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style)
+{
+    if (!CanRunAhead(text, style))
+        return false;
+    // A curve reads names the table may not hold yet, which take ids in
+    // the order they are met. A text in an SVG font keeps to the walk: its
+    // own, or the one of the font id the steps write before the layout.
+    CSVGElementTextContent::SvgFont font;
+    if (text->GetCurvature() != 0.0f || text->UsesSvgFont() || CSVGElementTextContent::FindSvgFont(L"-1", font))
+        return false;
+    // The lines take the text's writes and lay out with their own style.
+    std::vector<CSVGElement*> below;
+    text->CollectSubtree(below, false);
+    for (CSVGElement* element : below) {
+        if (!element->IsStyleable())
+            continue;
+        const auto* styled = static_cast<const CSVGElementStyleable*>(element);
+        if (!styled->SpecifiedValue(SVG_ATTR_STYLE).empty() || !styled->SpecifiedValue(SVG_ATTR_CLASS).empty())
+            return false;
+    }
+    return true;
+}
+
 void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
 {
     m_aheadRun.reset();
+    m_aheadTextRun.reset();
+    m_aheadShapesAt.clear();
+    m_aheadTextsAt.clear();
     m_aheadDone = m_ahead.size();
     if (leaves.empty())
         return;
@@ -1261,9 +1306,14 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
     for (size_t& end : ends) {
         for (; leaf < end; ++leaf) {
             CSVGElementShape* one = leaves[leaf];
-            CSVGElementShape* path = one->GetType() == SVG_ELEM_PATH ? one : asShape(m_document.CreateElement(L"path"));
-            if (path)
-                m_ahead.push_back({one, path, false, false, {}});
+            const short type = one->GetType();
+            CSVGElementShape* path = type == SVG_ELEM_PATH || type == SVG_ELEM_TEXT
+                                         ? one
+                                         : asShape(m_document.CreateElement(L"path"));
+            if (!path)
+                continue;
+            (type == SVG_ELEM_TEXT ? m_aheadTextsAt : m_aheadShapesAt).push_back(m_ahead.size());
+            m_ahead.push_back({one, path, false, false, {}});
         }
         end = m_ahead.size();
     }
@@ -1272,32 +1322,54 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
         return;
     // m_ahead keeps its size until the steps are done: each range writes
     // the pieces of its own entries alone.
-    m_aheadRunFrom = from;
     m_aheadDone = from;
-    m_aheadRun = std::make_unique<SvgParallel::Stream>(
-        int(m_ahead.size() - from), 16, [this, from](int begin, int end) {
-            for (size_t i = from + size_t(begin); i < from + size_t(end); ++i) {
-                Ahead& ahead = m_ahead[i];
-                CSVGElementShape* leafShape = asShape(ahead.leaf);
-                if (leafShape == ahead.path)
-                    NormalizePathOwn(leafShape);
-                else
-                    ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
-                ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
-                ahead.idless = ahead.path->StoredAttribute(SVG_ATTR_ID).empty();
-            }
-        });
+    if (!m_aheadShapesAt.empty()) {
+        m_aheadRun = std::make_unique<SvgParallel::Stream>(
+            int(m_aheadShapesAt.size()), 16, [this](int begin, int end) {
+                for (int k = begin; k < end; ++k) {
+                    Ahead& ahead = m_ahead[m_aheadShapesAt[size_t(k)]];
+                    CSVGElementShape* leafShape = asShape(ahead.leaf);
+                    if (leafShape == ahead.path)
+                        NormalizePathOwn(leafShape);
+                    else
+                        ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
+                    ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
+                    ahead.idless = ahead.path->StoredAttribute(SVG_ATTR_ID).empty();
+                }
+            });
+    }
+    if (!m_aheadTextsAt.empty()) {
+        // All a text's steps but the fresh id; its box is read by the walk.
+        m_aheadTextRun = std::make_unique<SvgParallel::Stream>(
+            int(m_aheadTextsAt.size()), 2,
+            [this](int begin, int end) {
+                for (int k = begin; k < end; ++k) {
+                    auto* text = static_cast<CSVGElementText*>(m_ahead[m_aheadTextsAt[size_t(k)]].leaf);
+                    NormalizeTextOwn(text, StartText(text));
+                }
+            },
+            kMostTextThreads);
+    }
 }
 
 void SvgImportNormalizer::AwaitAhead(size_t end)
 {
-    if (!m_aheadRun || end <= m_aheadDone)
+    if ((!m_aheadRun && !m_aheadTextRun) || end <= m_aheadDone)
         return;
     end = std::min(end, m_ahead.size());
-    m_aheadRun->WaitFor(int(end - m_aheadRunFrom));
+    // The steps of either kind below end.
+    const auto below = [end](const std::vector<size_t>& at) {
+        return int(std::lower_bound(at.begin(), at.end(), end) - at.begin());
+    };
+    if (m_aheadRun)
+        m_aheadRun->WaitFor(below(m_aheadShapesAt));
+    if (m_aheadTextRun)
+        m_aheadTextRun->WaitFor(below(m_aheadTextsAt));
     m_aheadDone = std::max(m_aheadDone, end);
-    if (m_aheadDone == m_ahead.size())
+    if (m_aheadDone == m_ahead.size()) {
         m_aheadRun.reset();
+        m_aheadTextRun.reset();
+    }
 }
 
 void SvgImportNormalizer::GiveFreshId(CSVGElementShape* path, const std::wstring& prefix, bool idless)

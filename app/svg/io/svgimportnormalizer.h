@@ -54,8 +54,8 @@ public:
     CSVGElement* Normalize(CSVGElement* element, const QString& name);
 
     // Normalize for each child of parent in turn. The own steps of plain
-    // paths and basic shapes (all but the fresh id and the place in the
-    // tree) run first, for all of them at once on the load's threads, and
+    // paths, basic shapes and texts (all but the fresh id and the place in
+    // the tree) run first, for all of them at once on the load's threads, and
     // the transforms of the top groups are folded into their paths after
     // the walk, again all at once; but not for what use elements copy. The
     // result is the one the children's Normalize calls give.
@@ -78,7 +78,8 @@ private:
         int bake = 0;
     };
     // A leaf whose own steps ran ahead, the path that stands for it and
-    // what that path adds to the box of the groups around it.
+    // what that path adds to the box of the groups around it (a text
+    // stands for itself and its box is read when the group is made).
     struct Ahead
     {
         CSVGElement* leaf = nullptr;
@@ -100,8 +101,10 @@ private:
         std::wstring cutType;
         bool working = false;
     };
-    // NormalizeText's steps up to the fresh id.
+    // NormalizeText's steps before the fresh id.
     TextStart StartText(CSVGElementText* text);
+    // The fresh id, in the walk's order, before or after the own steps.
+    void GiveTextId(CSVGElementText* text);
     // The rest, which reads and writes the text and its children alone.
     void NormalizeTextOwn(CSVGElementText* text, const TextStart& start);
     // Writes the image's outline ("d") moved by transform.
@@ -153,6 +156,8 @@ private:
     void CollectRunAhead(CSVGElement* element, int depth, std::vector<RunAheadLeaf>& leaves);
     void HoldBackUseTargets();
     bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style);
+    // CanRunAhead for a text, whose steps read and write its whole subtree.
+    bool CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style);
     // Enters the leaves in m_ahead and starts their own steps on the load's
     // threads, beside the walk; ends (as CollectRunAhead gives them) become
     // positions in m_ahead.
@@ -252,10 +257,13 @@ private:
     std::vector<Ahead> m_ahead;
     size_t m_aheadNext = 0;
     std::vector<std::pair<CSVGElement*, size_t>> m_aheadIndex;
-    // The own steps still running: the leaves of m_ahead from m_aheadRunFrom
-    // on; those below m_aheadDone are done.
+    // The own steps still running: the leaves of m_ahead at the positions
+    // m_aheadShapesAt holds (paths and basic shapes) and at those of
+    // m_aheadTextsAt, one stream each; those below m_aheadDone are done.
     std::unique_ptr<SvgParallel::Stream> m_aheadRun;
-    size_t m_aheadRunFrom = 0;
+    std::unique_ptr<SvgParallel::Stream> m_aheadTextRun;
+    std::vector<size_t> m_aheadShapesAt;
+    std::vector<size_t> m_aheadTextsAt;
     size_t m_aheadDone = 0;
     // Paths whose outline moved after their piece was made.
     std::unordered_set<CSVGElement*> m_piecesStale;

@@ -29,7 +29,14 @@ CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
     CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
     if (!text)
         return nullptr;
-    NormalizeTextOwn(text, StartText(text));
+    bool idless = false;
+    if (TakeAhead(text, idless)) {
+        GiveTextId(text);
+        return text;
+    }
+    const TextStart start = StartText(text);
+    GiveTextId(text);
+    NormalizeTextOwn(text, start);
     return text;
 }
 
@@ -44,8 +51,15 @@ SvgImportNormalizer::TextStart SvgImportNormalizer::StartText(CSVGElementText* t
     Write(text, Attr().ctype, start.cutType);
     Write(text, Attr().layerId, text->GetId());
     Write(text, Attr().name, text->GetText(), false);
-    Write(text, Attr().id, m_document.MakeUniqueId(text->GetTagName()));
     return start;
+}
+
+void SvgImportNormalizer::GiveTextId(CSVGElementText* text)
+{
+    // Written before or after the own steps alike: it is no layout
+    // attribute, and their last writes leave the outline to be built
+    // again, as this write does.
+    Write(text, Attr().id, m_document.MakeUniqueId(text->GetTagName()));
 }
 
 void SvgImportNormalizer::NormalizeTextOwn(CSVGElementText* text, const TextStart& start)

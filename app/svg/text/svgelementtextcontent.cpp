@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -101,11 +102,12 @@ QString lowerStyleName(const std::wstring& value)
 } // namespace
 
 // The store's table of the font, and the raw font that makes a glyph the
-// table lacks (made on the first).
+// table lacks (made on the first). Glyphs are made with the layout's own
+// font, not the table's, which other threads' layouts read.
 class CSVGElementTextContent::GlyphCache
 {
 public:
-    explicit GlyphCache(const QFont& font) : m_table(SvgGlyphStore::TableOf(font)) {}
+    explicit GlyphCache(const QFont& font) : m_font(font), m_table(SvgGlyphStore::TableOf(font)) {}
 
     const SvgGlyph& Get(const QString& character) { return Get(codePointOf(character), &character); }
 
@@ -118,29 +120,65 @@ public:
         const bool ascii = codePoint < m_ascii.size();
         if (ascii && m_ascii[codePoint])
             return *m_ascii[codePoint];
-        if (const SvgGlyph* glyph = m_table->Find(codePoint)) {
-            if (ascii)
-                m_ascii[codePoint] = glyph;
-            return *glyph;
-        }
-        const QString character = given ? *given : CSVGElementTextContent::CharacterOf(wchar_t(codePoint));
-        if (!m_rawMade) {
-            m_raw = QRawFont::fromFont(m_table->Font());
-            m_rawMade = true;
-        }
-        const SvgGlyph& made = m_table->Add(codePoint, SvgGlyphStore::Make(m_table->Font(), m_raw, codePoint, character));
-        if (ascii)
-            m_ascii[codePoint] = &made;
-        return made;
+        return Look(codePoint, given);
     }
     const SvgGlyphStore::Table& Font() const { return *m_table; }
     const std::shared_ptr<SvgGlyphStore::Table>& Shared() const { return m_table; }
 
 private:
+    // A path of one lone move (a space's outline) writes its shared
+    // elements when asked whether it is empty while a copy of it is being
+    // changed: the layout takes such glyphs as copies of its own.
+    static QPainterPath OwnPath(const QPainterPath& path)
+    {
+        if (path.elementCount() != 1)
+            return path;
+        // Made with room for its one element; the position set again marks
+        // its boxes for working out, which is done here.
+        const QPainterPath::Element move = path.elementAt(0);
+        QPainterPath own(QPointF(move.x, move.y));
+        own.setElementPositionAt(0, move.x, move.y);
+        own.setFillRule(path.fillRule());
+        own.boundingRect();
+        own.controlPointRect();
+        return own;
+    }
+    // Get's way past the code points found so far.
+    Q_NEVER_INLINE const SvgGlyph& Look(uint codePoint, const QString* given)
+    {
+        const SvgGlyph* glyph = m_table->Find(codePoint);
+        if (!glyph) {
+            const QString character = given ? *given : CSVGElementTextContent::CharacterOf(wchar_t(codePoint));
+            if (!m_rawMade) {
+                m_raw = QRawFont::fromFont(m_font);
+                m_rawMade = true;
+            }
+            glyph = &m_table->Add(codePoint, SvgGlyphStore::Make(m_font, m_raw, codePoint, character));
+        }
+        glyph = &Own(codePoint, *glyph);
+        if (codePoint < m_ascii.size())
+            m_ascii[codePoint] = glyph;
+        return *glyph;
+    }
+    const SvgGlyph& Own(uint codePoint, const SvgGlyph& glyph)
+    {
+        if (glyph.outline.elementCount() != 1 && glyph.solid.elementCount() != 1)
+            return glyph;
+        const auto [it, added] = m_own.try_emplace(codePoint, glyph);
+        if (added) {
+            it->second.outline = OwnPath(glyph.outline);
+            it->second.solid = OwnPath(glyph.solid);
+        }
+        return it->second;
+    }
+
+    const QFont m_font;
     std::shared_ptr<SvgGlyphStore::Table> m_table;
     // The table's glyphs of the code points below 128 found so far (a
-    // glyph stays where it is as long as its table).
+    // glyph stays where it is as long as its table, an own copy as long
+    // as the layout).
     std::array<const SvgGlyph*, 128> m_ascii{};
+    std::unordered_map<uint, SvgGlyph> m_own;
     QRawFont m_raw;
     bool m_rawMade = false;
 };

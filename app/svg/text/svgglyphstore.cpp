@@ -105,6 +105,10 @@ std::optional<SvgGlyphStore::Table::Union> SvgGlyphStore::Table::FindUnion(const
 SvgGlyphStore::Table::Union SvgGlyphStore::Table::AddUnion(std::vector<qint64> key, const QPainterPath& united)
 {
     settleBoxes(united);
+    // A lone move is not kept: asked whether it is empty, a path of one
+    // element writes its elements, which other threads may be copying.
+    if (united.elementCount() == 1)
+        return Union{united, SvgPathExtent::Of(united)};
     const size_t bytes = size_t(united.elementCount()) * sizeof(QPainterPath::Element) + key.size() * sizeof(qint64) + 256;
     bool added = false;
     Union kept;

@@ -3,12 +3,14 @@
 
 // Before Qt's headers: their emit macro clashes with oneTBB's.
 #include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_for.h>
 #include <oneapi/tbb/partitioner.h>
 #include <oneapi/tbb/task_arena.h>
 #include <oneapi/tbb/task_group.h>
 
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -62,15 +64,29 @@ private:
     bool m_outer;
 };
 
+thread_local std::shared_ptr<tbb::task_arena> t_arena;
+
+// The pool's threads end as the application object goes, before the
+// program's end frees what Qt keeps for them (the font engines of the
+// texts laid out there), which their ending would read afterwards.
+void endPool()
+{
+    t_arena.reset();
+    tbb::task_scheduler_handle pool(tbb::attach{});
+    tbb::finalize(pool, std::nothrow);
+}
+
 // The calling thread's arena of the given width. Each thread that starts
 // work has one of its own: a call from another thread never waits for
 // threads a busy call holds, and the width caps that call alone.
 std::shared_ptr<tbb::task_arena> arenaHere(int threads)
 {
     threads = std::min(threads, coresHere());
-    thread_local std::shared_ptr<tbb::task_arena> t_arena;
-    if (!t_arena || t_arena->max_concurrency() != threads)
+    if (!t_arena || t_arena->max_concurrency() != threads) {
+        static std::once_flag ending;
+        std::call_once(ending, [] { qAddPostRoutine(endPool); });
         t_arena = std::make_shared<tbb::task_arena>(threads, 1);
+    }
     return t_arena;
 }
 
@@ -83,12 +99,14 @@ struct Split
     int ranges = 0;
 };
 
-Split splitOf(int count, int minPerRange)
+Split splitOf(int count, int minPerRange, int mostThreads = 0)
 {
     minPerRange = std::max(1, minPerRange);
     Split split;
     // On a single core everything runs in the calling thread.
     split.threads = t_inParallelWork || coresHere() < 2 ? 0 : std::min(maxThreads().load(), count / minPerRange);
+    if (mostThreads > 0)
+        split.threads = std::min(split.threads, mostThreads);
     if (split.threads >= 2) {
         split.rangeLength = std::max(minPerRange, count / (split.threads * kRangesPerThread));
         split.ranges = (count + split.rangeLength - 1) / split.rangeLength;
@@ -294,12 +312,12 @@ struct SvgParallel::Stream::State
 
 namespace SvgParallel {
 
-Stream::Stream(int count, int minPerRange, std::function<void(int, int)> body)
+Stream::Stream(int count, int minPerRange, std::function<void(int, int)> body, int mostThreads)
     : m_state(std::make_unique<State>())
 {
     if (count <= 0)
         return;
-    const Split split = splitOf(count, minPerRange);
+    const Split split = splitOf(count, minPerRange, mostThreads);
     if (split.threads < 2) {
         body(0, count);
         return;

@@ -55,11 +55,12 @@ private:
 // end theirs) and waits only when none is left. The destructor waits for
 // all. Without threads, or inside parallel work, the constructor
 // runs them all at once. A range that throws ends the handing out; WaitFor
-// then throws it on in the calling thread.
+// then throws it on in the calling thread. mostThreads, when above 0, caps
+// the threads that run them (the calling thread counted).
 class Stream
 {
 public:
-    Stream(int count, int minPerRange, std::function<void(int begin, int end)> body);
+    Stream(int count, int minPerRange, std::function<void(int begin, int end)> body, int mostThreads = 0);
     ~Stream();
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
