@@ -85,6 +85,8 @@ private slots:
     void writesNumbers();
     void writesNumbersIntoAReusedText_data();
     void writesNumbersIntoAReusedText();
+    void writesMatrixTextAsTheCLibrary_data();
+    void writesMatrixTextAsTheCLibrary();
     void writesNumbersWithADotWhateverTheLocale();
     void splitsReplacesAndResolvesReferences();
     void timeIdsAreUniqueAcrossThreads();
@@ -603,6 +605,69 @@ void TestSvgVocabulary::writesNumbersIntoAReusedText()
         // Whatever decimal mark the locale has.
         const QString expected = whole ? QString::number(int(value)) : QString(printed).replace(',', '.');
         QCOMPARE(q(text), expected);
+    }
+}
+
+void TestSvgVocabulary::writesMatrixTextAsTheCLibrary_data()
+{
+    QTest::addColumn<float>("value");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("whole") << 7.0f;
+    QTest::newRow("negative zero") << -0.0f;
+    QTest::newRow("negative, inside the whole tolerance") << -0.00004f;
+    QTest::newRow("just past the whole tolerance") << 3.00011f;
+    QTest::newRow("negative, one ten-thousandth") << -0.00015f;
+    QTest::newRow("half, to even downward") << 0.03125f;
+    QTest::newRow("half, to even upward") << 0.09375f;
+    QTest::newRow("just under a half") << 1.00005f;
+    QTest::newRow("rounds up to the next whole") << 9.99996f;
+    QTest::newRow("every decimal place") << -12.3456f;
+    QTest::newRow("one leading zero decimal") << 0.0625f;
+    QTest::newRow("int top") << 2147483520.0f;
+    QTest::newRow("beyond int") << 2147483648.0f;
+    QTest::newRow("below int") << -2147483904.0f;
+    QTest::newRow("beyond int with a fraction bit") << 8388607.5f;
+    QTest::newRow("largest below the short-way bound") << 9999999827968.0f;
+    QTest::newRow("smallest from the short-way bound") << 10000000876544.0f;
+    QTest::newRow("negative below the short-way bound") << -9999999827968.0f;
+    QTest::newRow("largest float") << std::numeric_limits<float>::max();
+    QTest::newRow("lowest float") << std::numeric_limits<float>::lowest();
+    QTest::newRow("smallest subnormal") << std::numeric_limits<float>::denorm_min();
+    QTest::newRow("infinity") << inf;
+    QTest::newRow("minus infinity") << -inf;
+    QTest::newRow("not a number") << nan;
+}
+
+void TestSvgVocabulary::writesMatrixTextAsTheCLibrary()
+{
+    QFETCH(float, value);
+    // Whole numbers of the int range as integers, the rest as "%.4f" does.
+    const auto printed = [](float v) {
+        const double wide = v;
+        if (wide >= -2147483648.0 && wide < 2147483648.0 && std::fabs(double(v - float(int(v)))) <= 0.0001)
+            return QString::number(int(v));
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.4f", wide);
+        return QString(buf).replace(',', '.');
+    };
+    const QString expected = printed(value);
+    if (std::isfinite(value))
+        QCOMPARE(q(g_svgUtil.FormatMatrixNumber(value)), expected);
+    std::wstring appended = L"x";
+    g_svgUtil.AppendMatrixNumber(value, appended);
+    QCOMPARE(q(appended), QString("x") + q(g_svgUtil.FormatMatrixNumber(value)));
+    // In each place of a matrix, beside short numbers.
+    for (int place = 0; place < 6; ++place) {
+        float numbers[6] = {1, 0, 0, 1, 0.5f, -2};
+        numbers[place] = value;
+        const CSVGMatrix m(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+        QStringList parts;
+        for (float n : numbers)
+            parts << q(g_svgUtil.FormatMatrixNumber(n));
+        QCOMPARE(q(m.ToString()), "matrix(" + parts.join(',') + ")");
+        if (std::isfinite(value))
+            QVERIFY(q(m.ToString()).contains(expected));
     }
 }
 

@@ -75,6 +75,8 @@ public:
     void FormatNumber(float x, std::wstring& out) const;
     // As FormatNumber with four decimals (matrix values).
     std::wstring FormatMatrixNumber(float x) const;
+    // FormatMatrixNumber's text added at the end of out.
+    void AppendMatrixNumber(float x, std::wstring& out) const;
     std::wstring IntToStr(int value) const;
     bool IsSpace(wchar_t ch) const;
     bool IsDigit(wchar_t ch) const;

@@ -92,16 +92,18 @@ wchar_t* digitsEndingAt(wchar_t* end, unsigned long long v)
     return end;
 }
 
-// Room for formatTwoDecimals' text: a sign, thirteen whole digits, a
-// point and two decimals.
-constexpr int kTwoDecimalsRoom = 24;
+// Room for formatDecimals' text: a sign, thirteen whole digits, a point
+// and up to four decimals.
+constexpr int kDecimalsRoom = 24;
 
-// formatAt's text with two decimals, written wide so that it ends at end,
-// for the values it writes without the library's general path: whole
-// numbers of the int range and others under 1e13. Returns where the text
-// starts; null for the other values.
-wchar_t* formatTwoDecimals(wchar_t* end, float x)
+// formatAt's text with two or four decimals, written wide so that it ends
+// at end, for the values it writes without the library's general path:
+// whole numbers of the int range and others under 1e13. Returns where the
+// text starts; null for the other values.
+template <int Decimals>
+wchar_t* formatDecimals(wchar_t* end, float x)
 {
+    static_assert(Decimals == 2 || Decimals == 4, "decimals are written in pairs");
     const double wide = x;
     wchar_t* first = nullptr;
     if (wide >= -2147483648.0 && wide < 2147483648.0) {
@@ -117,13 +119,19 @@ wchar_t* formatTwoDecimals(wchar_t* end, float x)
     }
     if (!(std::fabs(wide) < 1e13))
         return nullptr;
-    // As SvgFormat::fixed rounds: the float's value times 100 is exact in
-    // double, rounded half to even.
-    const unsigned long long n = static_cast<unsigned long long>(std::llrint(std::fabs(wide) * 100.0));
-    end -= 2;
-    std::memcpy(end, SvgFormat::kWideDigitPairs.chars + 2 * (n % 100), 2 * sizeof(wchar_t));
+    // As SvgFormat::fixed rounds: the float's value times 10^Decimals is
+    // exact in double, rounded half to even.
+    const double scale = Decimals == 2 ? 100.0 : 10000.0;
+    const unsigned long long divisor = Decimals == 2 ? 100 : 10000;
+    const unsigned long long n = static_cast<unsigned long long>(std::llrint(std::fabs(wide) * scale));
+    unsigned long long fraction = n % divisor;
+    for (int pair = 0; pair < Decimals / 2; ++pair) {
+        end -= 2;
+        std::memcpy(end, SvgFormat::kWideDigitPairs.chars + 2 * (fraction % 100), 2 * sizeof(wchar_t));
+        fraction /= 100;
+    }
     *--end = L'.';
-    first = digitsEndingAt(end, n / 100);
+    first = digitsEndingAt(end, n / divisor);
     if (std::signbit(wide))
         *--first = L'-';
     return first;
@@ -208,18 +216,18 @@ int CSVGUtil::StrToInt(const std::wstring& text) const
 
 std::wstring CSVGUtil::FormatNumber(float x) const
 {
-    wchar_t wide[kTwoDecimalsRoom];
-    wchar_t* const end = wide + kTwoDecimalsRoom;
-    if (const wchar_t* first = formatTwoDecimals(end, x))
+    wchar_t wide[kDecimalsRoom];
+    wchar_t* const end = wide + kDecimalsRoom;
+    if (const wchar_t* first = formatDecimals<2>(end, x))
         return std::wstring(first, size_t(end - first));
     return formatWith(x, 2);
 }
 
 void CSVGUtil::FormatNumber(float x, std::wstring& out) const
 {
-    wchar_t wide[kTwoDecimalsRoom];
-    wchar_t* const end = wide + kTwoDecimalsRoom;
-    if (const wchar_t* first = formatTwoDecimals(end, x)) {
+    wchar_t wide[kDecimalsRoom];
+    wchar_t* const end = wide + kDecimalsRoom;
+    if (const wchar_t* first = formatDecimals<2>(end, x)) {
         const size_t length = size_t(end - first);
         out.resize(length);
         std::memcpy(&out[0], first, length * sizeof(wchar_t));
@@ -236,6 +244,20 @@ void CSVGUtil::FormatNumber(float x, std::wstring& out) const
 std::wstring CSVGUtil::FormatMatrixNumber(float x) const
 {
     return formatWith(x, 4);
+}
+
+void CSVGUtil::AppendMatrixNumber(float x, std::wstring& out) const
+{
+    wchar_t wide[kDecimalsRoom];
+    wchar_t* const end = wide + kDecimalsRoom;
+    if (const wchar_t* first = formatDecimals<4>(end, x)) {
+        out.append(first, size_t(end - first));
+        return;
+    }
+    char buf[SvgFormat::kNumberRoom];
+    const char* const last = formatAt(buf, x, 4);
+    for (const char* p = buf; p < last; ++p)
+        out += wchar_t(*p);
 }
 
 std::wstring CSVGUtil::IntToStr(int value) const
