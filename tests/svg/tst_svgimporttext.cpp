@@ -1072,6 +1072,47 @@ private slots:
         QCOMPARE(exactly(text->OutlinePath()), exactly(joined));
     }
 
+    void movedTextWritesItsTotalTransform_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QTransform>("move");
+        QTest::newRow("moved, the total is the move")
+            << QStringLiteral("<text x='10' y='20' font-size='12'>moved</text>") << QTransform::fromTranslate(4.5, -2);
+        QTest::newRow("moved by a fraction past four decimals")
+            << QStringLiteral("<text x='10' y='20' font-size='12'>moved <tspan dy='5'>on</tspan></text>")
+            << QTransform::fromTranslate(0.123456, -7.00004);
+        QTest::newRow("turned and scaled, the total is not the move") << QStringLiteral(
+            "<text x='5' y='30' font-size='16' transform='matrix(0.8 0.6 -0.6 0.8 40 -3)'>turned</text>")
+                                                                     << QTransform::fromTranslate(3, 1);
+        QTest::newRow("turned by the move") << QStringLiteral("<text x='10' y='20' font-size='12'>moved</text>")
+                                            << QTransform().translate(7.25, -3.5).rotate(12);
+        QTest::newRow("moved by nothing, negative zero")
+            << QStringLiteral("<text x='10' y='20' font-size='12'>still</text>") << QTransform::fromTranslate(-0.0, -0.0);
+    }
+
+    // A moved text writes the matrix text of its total transform, and of
+    // its move, on itself and on its lines, whether the two are the same
+    // or not.
+    void movedTextWritesItsTotalTransform()
+    {
+        QFETCH(QString, body);
+        QFETCH(QTransform, move);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        doc.MoveTextAndBound(move, text);
+        const auto written = [](const CSVGElement* e, const wchar_t* name) {
+            return QString::fromStdWString(e->GetAttribute(name));
+        };
+        const QString total = QString::fromStdWString(text->GetTotalMatrix().ToString());
+        const QString translate =
+            QString::fromStdWString(g_svgUtil.QTransformToMatrix(text->GetTranslateTransform()).ToString());
+        QCOMPARE(written(text, L"transform"), total);
+        QCOMPARE(written(text, L"translate-transform"), translate);
+        for (CSVGElement* child : text->GetChildren())
+            QCOMPARE(written(child, L"transform"), total);
+    }
+
     void layoutKeepsItsFontsAscent_data()
     {
         QTest::addColumn<QString>("body");

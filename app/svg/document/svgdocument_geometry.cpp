@@ -278,9 +278,17 @@ void mapBox(CSVGElementShape* shape, const QTransform& t)
     shape->SetBoundRect(t.mapRect(shape->GetBoundRect()));
 }
 
-void writeTotalTransform(CSVGElementShape* shape)
+// known: a matrix already written out; its text serves when its numbers
+// are the total's, bit for bit (so that -0 and NaN are written as they
+// would be).
+void writeTotalTransform(CSVGElementShape* shape, const CSVGElementShape::MatrixText* known = nullptr)
 {
-    shape->SetAttribute(L"transform", shape->GetTotalMatrix().ToString(), true);
+    const CSVGMatrix matrix = shape->GetTotalMatrix();
+    const float numbers[6] = {matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f};
+    if (known && std::memcmp(numbers, known->numbers, sizeof numbers) == 0)
+        shape->SetAttribute(L"transform", known->text, true);
+    else
+        shape->SetAttribute(L"transform", matrix.ToString(), true);
 }
 
 QLineF readLine(const CSVGElement* element)
@@ -704,7 +712,8 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
         if (shape->IsEditing())
             return;
         CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
-        shape->AddTranslateTransform(t);
+        CSVGElementShape::MatrixText translate;
+        shape->AddTranslateTransform(t, &translate);
         const QTransform total = shape->GetTotalTransform();
         shape->TransformPaths(t);
         if (text) {
@@ -714,7 +723,7 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
         mapBox(shape, t);
         if (!t_textBoxFollows)
             writeRectAttributes(shape, shape->GetBoundRect());
-        writeTotalTransform(shape);
+        writeTotalTransform(shape, &translate);
         break;
     }
     case SVG_ELEM_IMAGE: {
@@ -740,8 +749,9 @@ void CSVGDocument::UpdateRectAttributes(QTransform t, CSVGElement* element, bool
     default:
         mapBox(shape, t);
         writeRectAttributes(shape, shape->GetBoundRect());
-        shape->AddTranslateTransform(t);
-        writeTotalTransform(shape);
+        CSVGElementShape::MatrixText translate;
+        shape->AddTranslateTransform(t, &translate);
+        writeTotalTransform(shape, &translate);
         break;
     }
 }

@@ -211,7 +211,7 @@ void CSVGElementShape::SetAttributeBesideShapeChildren(const std::wstring& name,
     SetAttribute(name, value, notify);
 }
 
-void CSVGElementShape::AddTranslateTransform(const QTransform& transform)
+void CSVGElementShape::AddTranslateTransform(const QTransform& transform, MatrixText* own)
 {
     // The lines of a text mostly move as the text does: the text of the
     // numbers met just before serves again (compared bit by bit, so that
@@ -228,6 +228,10 @@ void CSVGElementShape::AddTranslateTransform(const QTransform& transform)
             lastText = matrix.ToString();
             std::memcpy(lastNumbers, numbers, sizeof numbers);
             known = true;
+        }
+        if (own && shape == this) {
+            std::memcpy(own->numbers, numbers, sizeof numbers);
+            own->text = lastText;
         }
         // The shape children are written by this walk, not passed on to.
         shape->SetAttributeBesideShapeChildren(L"translate-transform", lastText, true);

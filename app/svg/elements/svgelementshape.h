@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -128,7 +129,15 @@ public:
     CSVGRect GetOwnBBox() const { return m_bbox; }
 
     // --- transforms --------------------------------------------------------------------
-    void AddTranslateTransform(const QTransform& transform);
+    // The numbers of a matrix and the text CSVGMatrix::ToString gives them.
+    struct MatrixText
+    {
+        float numbers[6] = {};
+        std::wstring text;
+    };
+    // Moves the element and its shape descendants; own, when given, gets
+    // the translate transform written on the element itself.
+    void AddTranslateTransform(const QTransform& transform, MatrixText* own = nullptr);
     void SetTotalTransform(const QTransform& transform);
     // Sets the translate transform of the element and of its shape
     // descendants (undo puts back what AddTranslateTransform changed).
