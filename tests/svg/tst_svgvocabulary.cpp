@@ -87,6 +87,8 @@ private slots:
     void writesNumbersIntoAReusedText();
     void writesMatrixTextAsTheCLibrary_data();
     void writesMatrixTextAsTheCLibrary();
+    void widensTextAsQtDoes_data();
+    void widensTextAsQtDoes();
     void writesNumbersWithADotWhateverTheLocale();
     void splitsReplacesAndResolvesReferences();
     void timeIdsAreUniqueAcrossThreads();
@@ -669,6 +671,44 @@ void TestSvgVocabulary::writesMatrixTextAsTheCLibrary()
         if (std::isfinite(value))
             QVERIFY(q(m.ToString()).contains(expected));
     }
+}
+
+void TestSvgVocabulary::widensTextAsQtDoes_data()
+{
+    QTest::addColumn<QVector<uint>>("codes");
+    using Codes = QVector<uint>;
+    QTest::newRow("empty") << Codes{};
+    QTest::newRow("one letter") << Codes{'a'};
+    QTest::newRow("ascii") << Codes{'S', 'a', 'n', 's', ' ', '1', '2'};
+    QTest::newRow("accents and ideographs") << Codes{0xE9, 0x601D, 0x6E90, 0x9ED1, 0x4F53};
+    QTest::newRow("a nul inside") << Codes{'a', 0, 'b'};
+    QTest::newRow("last unit before the surrogates") << Codes{'x', 0xD7FF};
+    QTest::newRow("first unit after the surrogates") << Codes{0xE000, 'x'};
+    QTest::newRow("last unit of the plane") << Codes{'x', 0xFFFF};
+    QTest::newRow("swapped byte order mark") << Codes{0xFFFE, 'x'};
+    QTest::newRow("leading byte order mark") << Codes{0xFEFF, 'x'};
+    QTest::newRow("byte order mark inside") << Codes{'x', 0xFEFF, 'y'};
+    QTest::newRow("lone high surrogate") << Codes{'x', 0xD800};
+    QTest::newRow("lone low surrogate") << Codes{0xDFFF, 'x'};
+    QTest::newRow("surrogate pair as two characters") << Codes{0xD83D, 0xDE00};
+    QTest::newRow("beyond the plane") << Codes{'x', 0x1F600, 'y'};
+    QTest::newRow("first beyond the plane") << Codes{0x10000};
+    QTest::newRow("beyond unicode") << Codes{'x', 0x110000};
+    QTest::newRow("all bits") << Codes{0xFFFFFFFFu, 'x'};
+}
+
+void TestSvgVocabulary::widensTextAsQtDoes()
+{
+    QFETCH(QVector<uint>, codes);
+    std::wstring text;
+    for (uint code : codes)
+        text += wchar_t(code);
+    const QString expected = QString::fromStdWString(text);
+    const QString converted = g_svgUtil.ToQString(text);
+    QCOMPARE(converted, expected);
+    QCOMPARE(converted.size(), expected.size());
+    QCOMPARE(converted.isNull(), expected.isNull());
+    QCOMPARE(converted.toUcs4(), expected.toUcs4());
 }
 
 void TestSvgVocabulary::writesNumbersWithADotWhateverTheLocale()

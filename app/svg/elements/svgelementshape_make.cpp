@@ -58,7 +58,7 @@ const std::wstring& visibilityOf(const CSVGElementShape* shape, std::wstring& ow
 // QString::fromStdWString, an empty text shared rather than allocated.
 QString recordText(const std::wstring& text)
 {
-    return text.empty() ? QStringLiteral("") : QString::fromStdWString(text);
+    return text.empty() ? QStringLiteral("") : g_svgUtil.ToQString(text);
 }
 
 // Records nested on this thread, for the depth cap. A pool thread building

@@ -276,7 +276,7 @@ bool CSVGElementTextContent::IntersectsRect(const CSVGRect&)
 void CSVGElementTextContent::ReadFontStyle()
 {
     m_layoutAscent.reset();
-    auto style = [this](int id) { return QString::fromStdWString(GetComputedStyleValue(id)); };
+    auto style = [this](int id) { return g_svgUtil.ToQString(GetComputedStyleValue(id)); };
 
     QString size = style(SVG_ATTR_FONT_SIZE);
     if (!size.isEmpty()) {
@@ -318,7 +318,7 @@ float CSVGElementTextContent::ClampFontSize(float size)
 QFont CSVGElementTextContent::MakeFont() const
 {
     QFont font;
-    font.setFamily(ResolveSvgFontFamily(QString::fromStdWString(m_strFontFamily)));
+    font.setFamily(ResolveSvgFontFamily(g_svgUtil.ToQString(m_strFontFamily)));
     const int pixels = int(ClampFontSize(m_fFontSize));
     if (pixels > 0)
         font.setPixelSize(pixels);
@@ -487,7 +487,7 @@ void CSVGElementTextContent::LayoutSystemFont(const std::wstring& text)
         if (measure.measured)
             widest = std::max(widest, measure.width);
     }
-    ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
+    ComputeLineOffsets(g_svgUtil.ToQString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
 
     const double ascent = glyphs.Font().Ascent();
     const double descent = glyphs.Font().Descent();

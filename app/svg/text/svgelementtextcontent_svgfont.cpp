@@ -95,7 +95,7 @@ bool CSVGElementTextContent::FindSvgFont(const std::wstring& id, SvgFont& font)
     if (id.empty())
         return false;
     const SVG_FONT_TABLE table = Common::Instance(nullptr)->getSVGFontFamilyData();
-    const auto it = table.constFind(QString::fromStdWString(id));
+    const auto it = table.constFind(g_svgUtil.ToQString(id));
     if (it == table.constEnd())
         return false;
     const float unitsPerEm = metric(it.value(), "units-per-em");
@@ -124,7 +124,7 @@ void CSVGElementTextContent::LayoutSvgFont(const std::wstring& text, const SvgFo
     QFont measureFont;
     measureFont.setFamily(attribute(font, QStringLiteral("font-face"), QStringLiteral("font-family")));
     MeasureLineWidths(text, measureFont);
-    ComputeLineOffsets(QString::fromStdWString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
+    ComputeLineOffsets(g_svgUtil.ToQString(GetComputedStyleValue(SVG_ATTR_TEXT_ANCHOR)));
 
     const double spacing = m_fLetterSpacing / k;
     int line = 1;

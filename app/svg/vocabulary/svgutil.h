@@ -78,6 +78,10 @@ public:
     // FormatMatrixNumber's text added at the end of out.
     void AppendMatrixNumber(float x, std::wstring& out) const;
     std::wstring IntToStr(int value) const;
+    // QString::fromStdWString's text, copied unit for unit when every
+    // character is one UTF-16 unit (none beyond the basic plane, no byte
+    // order mark).
+    QString ToQString(const std::wstring& text) const;
     bool IsSpace(wchar_t ch) const;
     bool IsDigit(wchar_t ch) const;
     std::wstring ReplaceAll(std::wstring text, const std::wstring& search,

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -258,6 +259,24 @@ void CSVGUtil::AppendMatrixNumber(float x, std::wstring& out) const
     const char* const last = formatAt(buf, x, 4);
     for (const char* p = buf; p < last; ++p)
         out += wchar_t(*p);
+}
+
+QString CSVGUtil::ToQString(const std::wstring& text) const
+{
+    // Qt's UTF-32 decoder drops a leading byte order mark and writes a code
+    // point beyond the basic plane as two units: those texts go its way.
+    const size_t length = text.size();
+    if (length > size_t(INT_MAX))
+        return QString::fromStdWString(text);
+    QString out(int(length), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (size_t i = 0; i < length; ++i) {
+        const uint32_t code = uint32_t(text[i]);
+        if (code > 0xFFFF || code == 0xFEFF)
+            return QString::fromStdWString(text);
+        to[i] = QChar(ushort(code));
+    }
+    return out;
 }
 
 std::wstring CSVGUtil::IntToStr(int value) const
