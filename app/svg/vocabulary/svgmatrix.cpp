@@ -193,16 +193,6 @@ void CSVGMatrix::ParseTransformItem(const std::wstring& item)
 
 std::wstring CSVGMatrix::ToString() const
 {
-    // Room for six short numbers, so that one allocation mostly serves.
-    std::wstring s;
-    s.reserve(64);
-    s += L"matrix(";
     const float values[6] = {a, b, c, d, e, f};
-    for (int i = 0; i < 6; ++i) {
-        if (i)
-            s += L',';
-        g_svgUtil.AppendMatrixNumber(values[i], s);
-    }
-    s += L')';
-    return s;
+    return g_svgUtil.FormatMatrixText(values);
 }

@@ -77,6 +77,8 @@ public:
     std::wstring FormatMatrixNumber(float x) const;
     // FormatMatrixNumber's text added at the end of out.
     void AppendMatrixNumber(float x, std::wstring& out) const;
+    // "matrix(a,b,c,d,e,f)" with each number as FormatMatrixNumber writes it.
+    std::wstring FormatMatrixText(const float (&numbers)[6]) const;
     std::wstring IntToStr(int value) const;
     // QString::fromStdWString's text, copied unit for unit when every
     // character is one UTF-16 unit (none beyond the basic plane, no byte

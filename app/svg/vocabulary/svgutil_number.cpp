@@ -279,6 +279,38 @@ QString CSVGUtil::ToQString(const std::wstring& text) const
     return out;
 }
 
+std::wstring CSVGUtil::FormatMatrixText(const float (&numbers)[6]) const
+{
+    static constexpr wchar_t kOpen[] = L"matrix(";
+    constexpr size_t kOpenLength = sizeof kOpen / sizeof(wchar_t) - 1;
+    wchar_t text[kOpenLength + 6 * (kDecimalsRoom + 1)];
+    std::memcpy(text, kOpen, kOpenLength * sizeof(wchar_t));
+    wchar_t* out = text + kOpenLength;
+    for (int i = 0; i < 6; ++i) {
+        if (i)
+            *out++ = L',';
+        wchar_t wide[kDecimalsRoom];
+        wchar_t* const end = wide + kDecimalsRoom;
+        const wchar_t* first = formatDecimals<4>(end, numbers[i]);
+        if (!first) {
+            // The rest one by one, the long way where it must.
+            std::wstring s(text, size_t(out - text));
+            for (int k = i; k < 6; ++k) {
+                if (k > i)
+                    s += L',';
+                AppendMatrixNumber(numbers[k], s);
+            }
+            s += L')';
+            return s;
+        }
+        const size_t length = size_t(end - first);
+        std::memcpy(out, first, length * sizeof(wchar_t));
+        out += length;
+    }
+    *out++ = L')';
+    return std::wstring(text, size_t(out - text));
+}
+
 std::wstring CSVGUtil::IntToStr(int value) const
 {
     char buf[24];
