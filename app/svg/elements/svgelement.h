@@ -278,6 +278,12 @@ public:
     // thread. False, with nothing done, when the tree holds a style sheet
     // (whose deletion leaves the document's list of them).
     static bool LeaveDocument(CSVGElement* element);
+    // The same for a run of detached trees, the document's part done for
+    // all at once: GatherLeaving adds a tree's elements to leaving (false,
+    // with none added, as LeaveDocument), LeaveDocuments then does for
+    // them in order what LeaveDocument does for each.
+    static bool GatherLeaving(CSVGElement* element, std::vector<CSVGElement*>& leaving);
+    static void LeaveDocuments(const std::vector<CSVGElement*>& leaving);
     // Sets the attribute on every descendant (not inside texts; nothing on a
     // text itself). With a composite each change is an attribute command,
     // added to it and run at once.

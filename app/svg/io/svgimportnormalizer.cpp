@@ -178,14 +178,22 @@ SvgImportNormalizer::~SvgImportNormalizer()
     }
     // The document forgets them here, in order; the caller's batch frees
     // their memory beside its own work, as nothing reads them any more.
+    // Those that leave in a row are forgotten together, before any other
+    // is deleted.
     std::vector<CSVGElement*> detached;
     detached.reserve(m_retired.size());
+    std::vector<CSVGElement*> leaving;
+    leaving.reserve(m_retired.size());
     for (CSVGElement* element : m_retired) {
-        if (!element->GetParent() && CSVGElement::LeaveDocument(element))
+        if (!element->GetParent() && CSVGElement::GatherLeaving(element, leaving)) {
             detached.push_back(element);
-        else
+        } else {
+            CSVGElement::LeaveDocuments(leaving);
+            leaving.clear();
             CSVGElement::DeleteDetachedTree(element);
+        }
     }
+    CSVGElement::LeaveDocuments(leaving);
     if (detached.empty())
         return;
     m_frees->Start([detached = std::move(detached)] {
