@@ -74,6 +74,13 @@ CSVGElementPath* asPath(CSVGElement* element)
     return element && element->GetType() == SVG_ELEM_PATH ? static_cast<CSVGElementPath*>(element) : nullptr;
 }
 
+// A fresh path of the document, made without looking its tag up.
+CSVGElementShape* newPath(CSVGDocument& document)
+{
+    static const std::wstring tag = L"path";
+    return asShape(document.CreateElementOfKind(tag, SVG_ELEM_PATH));
+}
+
 bool isGroupType(short type)
 {
     return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_MERGE;
@@ -768,7 +775,7 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
     bool idless = false;
     CSVGElementShape* n = TakeAhead(shape, idless);
     if (!n) {
-        n = asShape(m_document.CreateElement(L"path"));
+        n = newPath(m_document);
         if (!n)
             return nullptr;
         ConvertToPathOwn(shape, n, line);
@@ -1317,7 +1324,7 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
             const short type = one->GetType();
             CSVGElementShape* path = type == SVG_ELEM_PATH || type == SVG_ELEM_TEXT
                                          ? one
-                                         : asShape(m_document.CreateElement(L"path"));
+                                         : newPath(m_document);
             if (!path)
                 continue;
             (type == SVG_ELEM_TEXT ? m_aheadTextsAt : m_aheadShapesAt).push_back(m_ahead.size());
