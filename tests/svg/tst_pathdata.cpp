@@ -251,6 +251,11 @@ void TestPathData::readsNumbersAsTheNumberReaderDoes_data()
     QTest::newRow("plus sign") << "+12.5";
     QTest::newRow("leading zeros") << "00012.50";
     QTest::newRow("long integer") << "123456789012345";
+    QTest::newRow("sixteen digits") << "1234567890123456";
+    QTest::newRow("sixteen digits around a dot") << "123456789012.3456";
+    QTest::newRow("64 characters") << "1" + QString(63, '3');
+    QTest::newRow("65 characters") << "-" + QString(64, '3');
+    QTest::newRow("64 characters with an exponent") << "1." + QString(58, '5') + "e-12";
     QTest::newRow("past the float range") << QString(60, '9');
     QTest::newRow("negative past the float range") << "-" + QString(60, '9') + ".5";
     QTest::newRow("past the double range") << QString(400, '9');
@@ -290,12 +295,22 @@ void TestPathData::readsNumbersAsTheNumberReaderDoes()
         std::memcpy(&b, &v, sizeof b);
         return b;
     };
-    // At the end of the text and with more text after it.
+    // At the end of the text and with more text after it; from bytes too,
+    // as a text stored one byte a character is read.
+    const bool ascii = std::all_of(text.begin(), text.end(), [](wchar_t ch) { return ch < 0x80; });
     for (const std::wstring& tail : {std::wstring(), std::wstring(16, L' ')}) {
-        const PathSegList list = ParsePathData(L"M" + text + L" 7" + tail);
-        QCOMPARE(list.size(), size_t(1));
-        QCOMPARE(bits(list[0]->x), bits(expected));
-        QCOMPARE(list[0]->y, 7.0f);
+        const std::wstring d = L"M" + text + L" 7" + tail;
+        std::vector<PathSegList> lists;
+        lists.push_back(ParsePathData(d));
+        if (ascii) {
+            const std::string bytes(d.begin(), d.end());
+            lists.push_back(ParsePathDataAscii(bytes.c_str(), bytes.size()));
+        }
+        for (const PathSegList& list : lists) {
+            QCOMPARE(list.size(), size_t(1));
+            QCOMPARE(bits(list[0]->x), bits(expected));
+            QCOMPARE(list[0]->y, 7.0f);
+        }
     }
 }
 

@@ -459,6 +459,8 @@ private slots:
     void freshIdInOneStepMatchesMakeAndSet();
     void treeThatLeftTheDocumentIsFreedOnAnyThread_data();
     void treeThatLeftTheDocumentIsFreedOnAnyThread();
+    void treesLeavingTogetherLeaveAsEachAlone_data();
+    void treesLeavingTogetherLeaveAsEachAlone();
     void hitSearchPicksTopmostAndSkipsHidden();
     void lockedGroupIsNeverHitButItsChildrenAre();
     void rectAdornmentHasTwelveHandles();
@@ -1311,6 +1313,132 @@ void TestSvgDocumentCore::treeThatLeftTheDocumentIsFreedOnAnyThread()
     QVERIFY(doc.IsIdRegistered(L"left_0"));
     QCOMPARE(doc.GetElementById(L"left_0"), static_cast<CSVGElement*>(again));
     QCOMPARE(tileOf(doc, again), tile);
+}
+
+void TestSvgDocumentCore::treesLeavingTogetherLeaveAsEachAlone_data()
+{
+    // One letter a detached tree: r a rect whose id is registered, u one
+    // whose id is not, n one whose id is not but names it in the registry,
+    // d one taking the id of the rect before it, S a selected rect whose id
+    // is not registered, g a group of two rects, s a group holding a style
+    // sheet (refused, so deleted in between).
+    QTest::addColumn<QString>("trees");
+    QTest::newRow("one rect") << "r";
+    QTest::newRow("ids not registered") << "uuu";
+    QTest::newRow("registered among unregistered") << "uru";
+    QTest::newRow("named, not registered") << "nun";
+    QTest::newRow("duplicate ids") << "udrd";
+    QTest::newRow("selected") << "SuS";
+    QTest::newRow("groups") << "gug";
+    QTest::newRow("style sheet in between") << "usu";
+    QTest::newRow("style sheet first and last") << "sus";
+    QTest::newRow("all kinds") << "rudSgsun";
+}
+
+// Trees forgotten as one run leave the document (selection, tiles, ids) as
+// they leave it one by one, and every element of them without it.
+void TestSvgDocumentCore::treesLeavingTogetherLeaveAsEachAlone()
+{
+    QFETCH(QString, trees);
+    struct Built
+    {
+        std::vector<CSVGElement*> tops;
+        std::vector<std::vector<CSVGElement*>> members;
+        std::vector<bool> refused;
+        std::vector<std::wstring> ids;
+        int named = 0;
+    };
+    const auto build = [&trees](CSVGDocument& doc) {
+        Built built;
+        CSVGElement* root = doc.GetSvgRoot();
+        std::wstring last;
+        for (int i = 0; i < trees.size(); ++i) {
+            const QChar kind = trees[i];
+            const std::wstring id = L"t_" + std::to_wstring(i);
+            CSVGElement* top = nullptr;
+            if (kind == 'u' || kind == 'n' || kind == 'S') {
+                doc.SetRegisterIds(false);
+                top = addRect(doc, root, id, 10 * i, 0, 5, 5);
+                doc.SetRegisterIds(true);
+                if (kind == 'n')
+                    built.named += doc.RegisterElementId(top, id, nullptr);
+            } else if (kind == 'd') {
+                top = addRect(doc, root, last, 10 * i, 0, 5, 5);
+            } else if (kind == 'g' || kind == 's') {
+                top = doc.CreateElement(L"g");
+                top->SetAttribute(L"id", id, false);
+                root->AppendChild(top, true, true);
+                addRect(doc, top, id + L"_a", 10 * i, 10, 5, 5);
+                addRect(doc, top, id + L"_b", 10 * i, 20, 5, 5);
+                if (kind == 's')
+                    top->AppendChild(doc.CreateElement(L"style"), true, true);
+            } else {
+                top = addRect(doc, root, id, 10 * i, 0, 5, 5);
+            }
+            if (kind == 'S')
+                doc.AddToSelection(top, Qt::red, false);
+            last = kind == 'd' ? last : id;
+            std::vector<CSVGElement*> members{top};
+            for (CSVGElement* child : top->GetChildren())
+                members.push_back(child);
+            for (CSVGElement* member : members)
+                built.ids.push_back(member->GetId());
+            built.tops.push_back(top);
+            built.members.push_back(members);
+            built.refused.push_back(kind == 's');
+        }
+        for (CSVGElement* top : built.tops)
+            root->RemoveChildNoDelete(top);
+        return built;
+    };
+    CSVGDocument alone, together;
+    Built one = build(alone), run = build(together);
+    QCOMPARE(alone.GetSelectedElements().size(), together.GetSelectedElements().size());
+    QCOMPARE(together.GetSelectedElements().size(), int(trees.count('S')));
+    QCOMPARE(run.named, int(trees.count('n')));
+    for (const std::wstring& id : run.ids)
+        QCOMPARE(together.GetElementById(id) != nullptr, alone.GetElementById(id) != nullptr);
+
+    std::vector<CSVGElement*> freed;
+    for (size_t i = 0; i < one.tops.size(); ++i) {
+        if (CSVGElement::LeaveDocument(one.tops[i]))
+            freed.push_back(one.tops[i]);
+        else
+            CSVGElement::DeleteDetachedTree(one.tops[i]);
+    }
+    std::vector<CSVGElement*> leaving, freedToo;
+    for (size_t i = 0; i < run.tops.size(); ++i) {
+        if (CSVGElement::GatherLeaving(run.tops[i], leaving)) {
+            freedToo.push_back(run.tops[i]);
+        } else {
+            CSVGElement::LeaveDocuments(leaving);
+            leaving.clear();
+            CSVGElement::DeleteDetachedTree(run.tops[i]);
+        }
+    }
+    CSVGElement::LeaveDocuments(leaving);
+
+    QCOMPARE(freedToo.size(), freed.size());
+    for (size_t i = 0; i < run.tops.size(); ++i) {
+        if (run.refused[i])
+            continue;
+        for (CSVGElement* member : run.members[i])
+            QVERIFY(!member->GetDocument());
+    }
+    QVERIFY(together.GetSelectedElements().isEmpty());
+    QVERIFY(alone.GetSelectedElements().isEmpty());
+    QCOMPARE(together.CountTakenIds(), alone.CountTakenIds());
+    for (const std::wstring& id : run.ids) {
+        QCOMPARE(together.IsIdRegistered(id), alone.IsIdRegistered(id));
+        QCOMPARE(together.GetElementById(id) != nullptr, alone.GetElementById(id) != nullptr);
+    }
+    for (CSVGElement* top : freed)
+        CSVGElement::DeleteDetachedTree(top);
+    for (CSVGElement* top : freedToo)
+        CSVGElement::DeleteDetachedTree(top);
+    QCOMPARE(together.CountTakenIds(), alone.CountTakenIds());
+    for (const std::wstring& id : run.ids)
+        QCOMPARE(together.IsIdRegistered(id), alone.IsIdRegistered(id));
 }
 
 void TestSvgDocumentCore::hitSearchPicksTopmostAndSkipsHidden()

@@ -1851,8 +1851,11 @@ void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii()
         source[size_t(at)] = wchar_t(unit);
     const CSVGSharedText text = CSVGSharedText::Of(source);
     QCOMPARE(text.AsciiChars() != nullptr, at < 0);
-    if (const char* ascii = text.AsciiChars())
+    if (const char* ascii = text.AsciiChars()) {
         QVERIFY(std::equal(source.begin(), source.end(), ascii, [](wchar_t w, char c) { return w == wchar_t(c); }));
+        // Readers that stop at a 0 find one after the characters.
+        QCOMPARE(ascii[source.size()], '\0');
+    }
     QCOMPARE(text.size(), source.size());
     QVERIFY(text.ToWString() == source);
     QVERIFY(text.str() == source);
@@ -1865,6 +1868,8 @@ void TestSvgElement::longValueHeldOneByteACharacterOnlyWhenAscii()
             bytes += char(ch);
         const CSVGSharedText fromBytes = CSVGSharedText::OfAscii(bytes);
         QCOMPARE(fromBytes.AsciiChars() != nullptr, at < 0);
+        if (const char* ascii = fromBytes.AsciiChars())
+            QCOMPARE(ascii[source.size()], '\0');
         QCOMPARE(fromBytes.size(), source.size());
         QVERIFY(fromBytes.ToWString() == source);
         QVERIFY(fromBytes.str() == source);
@@ -1936,9 +1941,11 @@ void TestSvgElement::shortValueReadsBackAsWritten()
     QCOMPARE(text.size(), source.size());
     QCOMPARE(text.empty(), source.empty());
     QCOMPARE(text.AsciiChars() != nullptr, ascii && !source.empty());
-    if (const char* chars = text.AsciiChars())
+    if (const char* chars = text.AsciiChars()) {
         QVERIFY(std::equal(source.begin(), source.end(), chars,
                            [](wchar_t w, char c) { return w == wchar_t(static_cast<unsigned char>(c)); }));
+        QCOMPARE(chars[source.size()], '\0');
+    }
     QVERIFY(text.ToWString() == source);
     // Read through a room that held other characters before.
     std::wstring room = L"left over from before, longer than most";

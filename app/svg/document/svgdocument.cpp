@@ -107,6 +107,11 @@ void CSVGDocument::RemoveFromSelection(CSVGElement* element)
     // its thread must not touch the document.
     if (!element || QThread::currentThread() != thread())
         return;
+    UnselectGone(element);
+}
+
+void CSVGDocument::UnselectGone(CSVGElement* element)
+{
     m_bForegroundDirty = true;
     m_adornmentCache.remove(element);
     const int index = m_listSelected.indexOf(element);

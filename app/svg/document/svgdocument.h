@@ -330,6 +330,10 @@ public:
     // Called by an element's destructor: forgets the id-to-element entry
     // when it still names that element.
     void ForgetElement(CSVGElement* element, const std::wstring& id);
+    // What RemoveFromSelection and ForgetElement do for each element, by
+    // its own id, with the thread looked at and each lock taken once; none
+    // of them holds a registered id (whose release must come in turn).
+    void ForgetElements(const std::vector<CSVGElement*>& elements);
     void SetRegisterIds(bool on) { m_bRegisterIds = on; }
     // While one lives, ids set on elements on this thread are not entered
     // in any document's registry: material parsed into a detached holder
@@ -546,6 +550,7 @@ public:
     void ClearCopyList();
     // Called as an element is destroyed: its clipboard entry becomes empty.
     void ForgetCopyEntry(const CSVGElement* element);
+    void ForgetCopyEntries(const std::vector<CSVGElement*>& elements);
 
     // --- layer re-parenting and tree walks (svgdocument_reparent.cpp) ---------------------
     // The layer panel's drag as one undo step: fromId moves into toParentId
@@ -1270,6 +1275,10 @@ private:
     // With last, a leaf whose range is last's takes its tiles.
     void EnterPlannedTiles(CSVGElementShape* shape, const QRectF& bounds, TileEntryPlan&& plan,
                            LastTileRange* last = nullptr);
+    // RemoveFromSelection's work past its thread check.
+    void UnselectGone(CSVGElement* element);
+    // The edit batch's and the layer requests' hold on a going element.
+    void ForgetEditsOf(CSVGElement* element);
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);

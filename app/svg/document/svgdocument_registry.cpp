@@ -285,21 +285,51 @@ void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
     DropElementTiles(element);
     // Nor in the element clipboard.
     ForgetCopyEntry(element);
-    if (QThread::currentThread() == thread()) {
-        if (m_editBatch.depth > 0) {
-            m_editBatch.bounds.erase(element);
-            m_editBatch.refresh.erase(element);
-        }
-        // A layer request whose source goes is answered in vain.
-        for (LayerRequest& request : m_layerRequests) {
-            if (request.sources.count(element) != 0)
-                request.gone = true;
-        }
-    }
+    if (QThread::currentThread() == thread())
+        ForgetEditsOf(element);
     std::lock_guard<std::mutex> lock(m_registryLock);
     const auto it = m_ids.find(Sought(id));
     if (it != m_ids.end() && it->second.named() && it->second.element() == element)
         UnnameEntry(it);
+}
+
+void CSVGDocument::ForgetEditsOf(CSVGElement* element)
+{
+    if (m_editBatch.depth > 0) {
+        m_editBatch.bounds.erase(element);
+        m_editBatch.refresh.erase(element);
+    }
+    // A layer request whose source goes is answered in vain.
+    for (LayerRequest& request : m_layerRequests) {
+        if (request.sources.count(element) != 0)
+            request.gone = true;
+    }
+}
+
+void CSVGDocument::ForgetElements(const std::vector<CSVGElement*>& elements)
+{
+    if (elements.empty())
+        return;
+    // Each element's steps touch its own entries alone: taken a step at a
+    // time for all, they leave what taking all steps in turn leaves.
+    if (QThread::currentThread() == thread()) {
+        for (CSVGElement* element : elements) {
+            UnselectGone(element);
+            NoteTileWalkEdit();
+            LeaveElementTiles(element);
+            ForgetEditsOf(element);
+        }
+    } else {
+        for (size_t i = 0; i < elements.size(); ++i)
+            NoteTileWalkEdit();
+    }
+    ForgetCopyEntries(elements);
+    std::lock_guard<std::mutex> lock(m_registryLock);
+    for (CSVGElement* element : elements) {
+        const auto it = m_ids.find(IdKey{element->GetSharedId()});
+        if (it != m_ids.end() && it->second.named() && it->second.element() == element)
+            UnnameEntry(it);
+    }
 }
 
 bool CSVGDocument::IsIdRegistered(const std::wstring& id) const

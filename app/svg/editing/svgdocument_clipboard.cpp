@@ -66,6 +66,20 @@ void CSVGDocument::ForgetCopyEntry(const CSVGElement* element)
     m_copyIndex.erase(it);
 }
 
+void CSVGDocument::ForgetCopyEntries(const std::vector<CSVGElement*>& elements)
+{
+    std::lock_guard<std::mutex> lock(m_copyLock);
+    if (m_copyIndex.empty())
+        return;
+    for (const CSVGElement* element : elements) {
+        const auto it = m_copyIndex.find(element);
+        if (it == m_copyIndex.end())
+            continue;
+        m_copyList[it->second] = nullptr;
+        m_copyIndex.erase(it);
+    }
+}
+
 QVector<CSVGElement*> CSVGDocument::GetCopyList() const
 {
     QVector<CSVGElement*> live;

@@ -58,11 +58,23 @@ bool narrowAscii(const wchar_t* text, size_t count, char* out)
     return std::make_unsigned_t<wchar_t>(bits) < 0x80;
 }
 
+// A narrow text's header; its characters follow it.
+constexpr size_t kNarrowHeader = 16;
+
+// The characters' room of a narrow block of count characters at memory,
+// with the 0 after them written.
+char* terminated(void* memory, size_t count)
+{
+    char* chars = static_cast<char*>(memory) + kNarrowHeader;
+    chars[count] = 0;
+    return chars;
+}
+
 } // namespace
 
 const std::wstring& CSVGSharedText::NarrowBlock::Wide() const
 {
-    static_assert(sizeof(NarrowBlock) == 16, "a narrow text's header is 16 bytes");
+    static_assert(sizeof(NarrowBlock) == kNarrowHeader, "a narrow text's header is 16 bytes");
     const std::wstring* made = wide.load(std::memory_order_acquire);
     if (made)
         return *made;
@@ -79,8 +91,8 @@ CSVGSharedText::Block* CSVGSharedText::Make(const std::wstring& value)
     // Narrowed as it is looked at: a text past ASCII is rare.
     if (value.size() >= kWide)
         return new WideBlock(std::wstring(value));
-    void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
-    if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
+    void* memory = ::operator new(sizeof(NarrowBlock) + value.size() + 1);
+    if (narrowAscii(value.data(), value.size(), terminated(memory, value.size())))
         return new (memory) NarrowBlock(value.size());
     ::operator delete(memory);
     return new WideBlock(std::wstring(value));
@@ -90,8 +102,8 @@ CSVGSharedText::Block* CSVGSharedText::Make(std::wstring&& value)
 {
     if (value.size() >= kWide)
         return new WideBlock(std::move(value));
-    void* memory = ::operator new(sizeof(NarrowBlock) + value.size());
-    if (narrowAscii(value.data(), value.size(), static_cast<char*>(memory) + sizeof(NarrowBlock)))
+    void* memory = ::operator new(sizeof(NarrowBlock) + value.size() + 1);
+    if (narrowAscii(value.data(), value.size(), terminated(memory, value.size())))
         return new (memory) NarrowBlock(value.size());
     ::operator delete(memory);
     return new WideBlock(std::move(value));
@@ -163,8 +175,8 @@ CSVGSharedText CSVGSharedText::OfAscii(const std::string& text)
             wide += wchar_t(static_cast<unsigned char>(ch));
         return Of(wide);
     }
-    void* memory = ::operator new(sizeof(NarrowBlock) + text.size());
-    std::memcpy(static_cast<char*>(memory) + sizeof(NarrowBlock), text.data(), text.size());
+    void* memory = ::operator new(sizeof(NarrowBlock) + text.size() + 1);
+    std::memcpy(terminated(memory, text.size()), text.data(), text.size());
     return CSVGSharedText(new (memory) NarrowBlock(text.size()));
 }
 

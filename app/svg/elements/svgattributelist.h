@@ -70,7 +70,8 @@ public:
     const wchar_t* data() const { return str().data(); }
     const wchar_t* c_str() const { return str().c_str(); }
     // The characters, one byte each, when the text is held so (all of them
-    // ASCII); null otherwise. size() of them, without a wide form made.
+    // ASCII); null otherwise. size() of them, then a 0, without a wide
+    // form made.
     const char* AsciiChars() const
     {
         return m_block && m_block->narrow() ? static_cast<const NarrowBlock*>(m_block)->Chars() : nullptr;

@@ -213,6 +213,56 @@ bool CSVGElement::LeaveDocument(CSVGElement* element)
     return true;
 }
 
+bool CSVGElement::GatherLeaving(CSVGElement* element, std::vector<CSVGElement*>& leaving)
+{
+    if (!element)
+        return true;
+    const size_t first = leaving.size();
+    leaving.push_back(element);
+    for (size_t i = first; i < leaving.size(); ++i) {
+        if (leaving[i]->m_type == SVG_ELEM_STYLE) {
+            leaving.resize(first);
+            return false;
+        }
+        for (CSVGElement* child : leaving[i]->m_children) {
+            if (child)
+                leaving.push_back(child);
+        }
+    }
+    return true;
+}
+
+void CSVGElement::LeaveDocuments(const std::vector<CSVGElement*>& leaving)
+{
+    // Runs of one document's elements without a registered id go at once;
+    // one with such an id releases it in turn.
+    std::vector<CSVGElement*> run;
+    CSVGDocument* runDocument = nullptr;
+    const auto flush = [&] {
+        if (runDocument)
+            runDocument->ForgetElements(run);
+        run.clear();
+        runDocument = nullptr;
+    };
+    for (CSVGElement* element : leaving) {
+        CSVGDocument* document = element->m_pDocument;
+        if (!document || document->IsClosing())
+            continue;
+        if (element->m_bIdRegistered || document != runDocument) {
+            flush();
+            if (element->m_bIdRegistered) {
+                element->ForgetInDocument();
+                continue;
+            }
+            runDocument = document;
+        }
+        run.push_back(element);
+    }
+    flush();
+    for (CSVGElement* element : leaving)
+        element->m_pDocument = nullptr;
+}
+
 void CSVGElement::EraseChild(CSVGElement* child)
 {
     const auto it = std::find(m_children.begin(), m_children.end(), child);

@@ -233,7 +233,12 @@ public:
     // write notes of the element as a whole noted once.
     void SetAttributesById(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify)
     {
-        StoreAttributes(values, notify);
+        StoreAttributes(values.data(), values.size(), notify);
+    }
+    // The same of a few written out, without a list made of them.
+    void SetAttributesById(std::initializer_list<std::pair<int, const CSVGSharedText*>> values, bool notify)
+    {
+        StoreAttributes(values.begin(), values.size(), notify);
     }
     // StoreAttribute for "id" with a value the document registered for this
     // element already, under epoch (CSVGDocument::SetFreshId).
@@ -278,6 +283,12 @@ public:
     // thread. False, with nothing done, when the tree holds a style sheet
     // (whose deletion leaves the document's list of them).
     static bool LeaveDocument(CSVGElement* element);
+    // The same for a run of detached trees, the document's part done for
+    // all at once: GatherLeaving adds a tree's elements to leaving (false,
+    // with none added, as LeaveDocument), LeaveDocuments then does for
+    // them in order what LeaveDocument does for each.
+    static bool GatherLeaving(CSVGElement* element, std::vector<CSVGElement*>& leaving);
+    static void LeaveDocuments(const std::vector<CSVGElement*>& leaving);
     // Sets the attribute on every descendant (not inside texts; nothing on a
     // text itself). With a composite each change is an attribute command,
     // added to it and run at once.
@@ -379,7 +390,11 @@ protected:
     void StoreAttribute(int id, const CSVGSharedText& value, bool notify);
     // StoreAttribute of each text (null: none) under its id, in turn; what
     // every store notes of the element as a whole is noted once.
-    void StoreAttributes(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify);
+    void StoreAttributes(const std::pair<int, const CSVGSharedText*>* values, size_t count, bool notify);
+    void StoreAttributes(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify)
+    {
+        StoreAttributes(values.data(), values.size(), notify);
+    }
     // A copy, made without keeping a wide form of a text held narrow.
     std::wstring AttributeById(int id) const
     {

@@ -34,11 +34,12 @@ void CSVGElement::StoreAttribute(int id, const CSVGSharedText& value, bool notif
     EndStore(id, notify);
 }
 
-void CSVGElement::StoreAttributes(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify)
+void CSVGElement::StoreAttributes(const std::pair<int, const CSVGSharedText*>* values, size_t count, bool notify)
 {
     static const CSVGSharedText none;
     bool stored = false;
-    for (const auto& [id, value] : values) {
+    for (size_t i = 0; i < count; ++i) {
+        const auto& [id, value] = values[i];
         if (!BeginStore(id))
             continue;
         m_attributes.set(id, value ? *value : none);

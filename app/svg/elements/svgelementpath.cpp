@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -168,16 +169,19 @@ PathSegList readSegments(const std::wstring& value)
 }
 
 // The same of a stored text, without making its wide form to keep: a text
-// held one byte a character is widened into room kept on each thread, let
-// go after a text longer than kKeptCharacters.
+// held one byte a character is read as it is; one with a reference in it is
+// widened into room kept on each thread, let go after a text longer than
+// kKeptCharacters.
 PathSegList readSegments(const CSVGSharedText& text)
 {
     constexpr size_t kKeptCharacters = 16384;
     const char* ascii = text.AsciiChars();
     if (!ascii)
         return readSegments(text.str());
-    thread_local std::wstring wide;
     const size_t size = text.size();
+    if (!std::memchr(ascii, '&', size))
+        return ParsePathDataAscii(ascii, size);
+    thread_local std::wstring wide;
     wide.resize(size);
     wchar_t* out = &wide[0];
     size_t i = 0;

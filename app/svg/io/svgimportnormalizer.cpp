@@ -74,6 +74,13 @@ CSVGElementPath* asPath(CSVGElement* element)
     return element && element->GetType() == SVG_ELEM_PATH ? static_cast<CSVGElementPath*>(element) : nullptr;
 }
 
+// A fresh path of the document, made without looking its tag up.
+CSVGElementShape* newPath(CSVGDocument& document)
+{
+    static const std::wstring tag = L"path";
+    return asShape(document.CreateElementOfKind(tag, SVG_ELEM_PATH));
+}
+
 bool isGroupType(short type)
 {
     return type == SVG_ELEM_G || type == SVG_ELEM_DISTORT || type == SVG_ELEM_MERGE;
@@ -178,14 +185,22 @@ SvgImportNormalizer::~SvgImportNormalizer()
     }
     // The document forgets them here, in order; the caller's batch frees
     // their memory beside its own work, as nothing reads them any more.
+    // Those that leave in a row are forgotten together, before any other
+    // is deleted.
     std::vector<CSVGElement*> detached;
     detached.reserve(m_retired.size());
+    std::vector<CSVGElement*> leaving;
+    leaving.reserve(m_retired.size());
     for (CSVGElement* element : m_retired) {
-        if (!element->GetParent() && CSVGElement::LeaveDocument(element))
+        if (!element->GetParent() && CSVGElement::GatherLeaving(element, leaving)) {
             detached.push_back(element);
-        else
+        } else {
+            CSVGElement::LeaveDocuments(leaving);
+            leaving.clear();
             CSVGElement::DeleteDetachedTree(element);
+        }
     }
+    CSVGElement::LeaveDocuments(leaving);
     if (detached.empty())
         return;
     m_frees->Start([detached = std::move(detached)] {
@@ -760,7 +775,7 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
     bool idless = false;
     CSVGElementShape* n = TakeAhead(shape, idless);
     if (!n) {
-        n = asShape(m_document.CreateElement(L"path"));
+        n = newPath(m_document);
         if (!n)
             return nullptr;
         ConvertToPathOwn(shape, n, line);
@@ -1309,7 +1324,7 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
             const short type = one->GetType();
             CSVGElementShape* path = type == SVG_ELEM_PATH || type == SVG_ELEM_TEXT
                                          ? one
-                                         : asShape(m_document.CreateElement(L"path"));
+                                         : newPath(m_document);
             if (!path)
                 continue;
             (type == SVG_ELEM_TEXT ? m_aheadTextsAt : m_aheadShapesAt).push_back(m_ahead.size());

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 using SvgScan::isAsciiLetter;
 using SvgScan::isDigit;
@@ -40,17 +41,18 @@ constexpr CharKindTable makeCharKindTable()
 
 constexpr CharKindTable kCharKinds = makeCharKindTable();
 
-CharKind kindOf(wchar_t ch)
+CharKind kindOf(char ch)
 {
-    return unsigned(ch) < 128 ? CharKind(kCharKinds.kinds[ch]) : Separator;
+    const auto code = static_cast<unsigned char>(ch);
+    return code < 128 ? CharKind(kCharKinds.kinds[code]) : Separator;
 }
 
 // Skips separators: everything up to the end, a digit, a letter, ".", "-" or
 // "+"; a numeric character reference counts as one separator.
-const wchar_t* skipSeparators(const wchar_t* p, const wchar_t* end)
+const char* skipSeparators(const char* p, const char* end)
 {
     while (p < end && kindOf(*p) == Separator) {
-        const wchar_t* q = *p == L'&' ? SvgScan::skipCharRef(p, end) : p;
+        const char* q = *p == '&' ? SvgScan::skipCharRef(p, end) : p;
         p = q != p ? q : p + 1;
     }
     return p;
@@ -58,21 +60,21 @@ const wchar_t* skipSeparators(const wchar_t* p, const wchar_t* end)
 
 // The end of the number starting at p: digits, one ".", "e"/"E", a sign first
 // or directly after "e"/"E".
-const wchar_t* numberEnd(const wchar_t* p, const wchar_t* end)
+const char* numberEnd(const char* p, const char* end)
 {
-    if (p < end && (*p == L'-' || *p == L'+'))
+    if (p < end && (*p == '-' || *p == '+'))
         ++p;
     bool dot = false;
     while (p < end) {
-        const wchar_t ch = *p;
+        const char ch = *p;
         if (isDigit(ch)) {
             ++p;
-        } else if (ch == L'.' && !dot) {
+        } else if (ch == '.' && !dot) {
             dot = true;
             ++p;
-        } else if (ch == L'e' || ch == L'E') {
+        } else if (ch == 'e' || ch == 'E') {
             ++p;
-            if (p < end && (*p == L'-' || *p == L'+'))
+            if (p < end && (*p == '-' || *p == '+'))
                 ++p;
         } else {
             break;
@@ -82,9 +84,22 @@ const wchar_t* numberEnd(const wchar_t* p, const wchar_t* end)
 }
 
 // A digit's value, or more than 9.
-unsigned digitValue(wchar_t ch)
+unsigned digitValue(char ch)
 {
-    return unsigned(ch) - unsigned(L'0');
+    return unsigned(static_cast<unsigned char>(ch)) - unsigned('0');
+}
+
+// StrToNumber of [p, end), widened first, on the stack when it is short.
+float longNumber(const char* p, const char* end)
+{
+    constexpr ptrdiff_t kRoom = 64;
+    if (end - p <= kRoom) {
+        wchar_t wide[kRoom];
+        std::copy(p, end, wide);
+        return g_svgUtil.StrToNumber(wide, wide + (end - p));
+    }
+    const std::wstring wide(p, end);
+    return g_svgUtil.StrToNumber(wide.data(), wide.data() + wide.size());
 }
 
 // Reads the number starting at p, as far as numberEnd reaches, the way
@@ -92,14 +107,14 @@ unsigned digitValue(wchar_t ch)
 // with an exponent or with more digits than a double holds exactly go to
 // StrToNumber itself. *end is read: it must be a 0, as a string's end is
 // (no digit, sign or dot, so the scans stop there).
-const wchar_t* readNumber(const wchar_t* p, const wchar_t* end, float& value)
+const char* readNumber(const char* p, const char* end, float& value)
 {
-    const wchar_t* const start = p;
-    const bool negative = *p == L'-';
-    if (negative || *p == L'+')
+    const char* const start = p;
+    const bool negative = *p == '-';
+    if (negative || *p == '+')
         ++p;
     // Up to 15 digits the integer is exact, as StrToNumber's double sum is.
-    const wchar_t* const digits = p;
+    const char* const digits = p;
     uint64_t mantissa = 0;
     // Most coordinates have up to three whole digits: those go unrolled.
     unsigned d;
@@ -120,7 +135,7 @@ const wchar_t* readNumber(const wchar_t* p, const wchar_t* end, float& value)
     }
     const ptrdiff_t whole = p - digits;
     int decimals = 0;
-    if (*p == L'.') {
+    if (*p == '.') {
         // Three decimals count; the rest of the digits are passed over. A
         // digit is never the string's end, so the one after it is there.
         if ((d = digitValue(p[1])) <= 9) {
@@ -140,9 +155,9 @@ const wchar_t* readNumber(const wchar_t* p, const wchar_t* end, float& value)
             ++p;
     }
     // "e" or "E".
-    if (whole + decimals > 15 || (*p | 0x20) == L'e') {
-        const wchar_t* stop = numberEnd(start, end);
-        value = g_svgUtil.StrToNumber(start, stop);
+    if (whole + decimals > 15 || (*p | 0x20) == 'e') {
+        const char* stop = numberEnd(start, end);
+        value = longNumber(start, stop);
         return stop;
     }
     // Zero keeps no sign.
@@ -405,7 +420,10 @@ struct PathScratch
 
 } // namespace
 
-PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
+namespace {
+
+// The reader of ParsePathData over [p, end); *end is a 0.
+PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder order)
 {
     // Read in two steps: the commands with their completed numbers first,
     // then the segments into a list sized once for them.
@@ -417,18 +435,16 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
     // A number with its separator takes three characters or more in most
     // path data; denser text grows the list, and so does a long text, which
     // may hold no number at all.
-    numbers.reserve(std::min(text.size() / 3 + 1, PathScratch::kKeptEntries));
+    numbers.reserve(std::min(size_t(end - p) / 3 + 1, PathScratch::kKeptEntries));
     size_t segmentCount = 0;
-    const wchar_t* p = text.data();
-    const wchar_t* const end = p + text.size();
     while (true) {
         while (p < end && !isAsciiLetter(*p)) {
-            const wchar_t* q = SvgScan::skipCharRef(p, end);
+            const char* q = SvgScan::skipCharRef(p, end);
             p = q != p ? q : p + 1;
         }
         if (p >= end)
             break;
-        const wchar_t letter = *p++;
+        const wchar_t letter = wchar_t(*p++);
         const size_t first = numbers.size();
         // Anything but a letter after the command starts a number, even
         // when only separators follow (an empty run reads 0).
@@ -441,7 +457,7 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
                 p = readNumber(p, end, value);
                 numbers.push_back(value);
                 // Mostly one space before the next number or letter.
-                if (*p == L' ' && kindOf(p[1]) != Separator)
+                if (*p == ' ' && kindOf(p[1]) != Separator)
                     ++p;
                 else
                     p = skipSeparators(p, end);
@@ -459,6 +475,31 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
         builder.apply(command.letter, numbers.data() + command.first, command.count);
     scratch.release();
     return out;
+}
+
+} // namespace
+
+PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
+{
+    // The reader looks at ASCII only: any other character is a separator,
+    // and so is the byte 0x80 it is written as. Room kept on each thread,
+    // let go after a long text.
+    constexpr size_t kKeptCharacters = 16384;
+    thread_local std::string narrow;
+    narrow.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto code = std::make_unsigned_t<wchar_t>(text[i]);
+        narrow[i] = code < 0x80 ? char(code) : char(0x80);
+    }
+    PathSegList segments = parsePathData(narrow.data(), narrow.data() + narrow.size(), order);
+    if (narrow.capacity() > kKeptCharacters)
+        std::string().swap(narrow);
+    return segments;
+}
+
+PathSegList ParsePathDataAscii(const char* text, size_t size, CubicPointOrder order)
+{
+    return parsePathData(text, text + size, order);
 }
 
 namespace {

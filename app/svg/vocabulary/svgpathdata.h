@@ -29,6 +29,9 @@ struct CubicBezierPoints
 // missing numbers read as 0.
 PathSegList ParsePathData(const std::wstring& text,
                           CubicPointOrder order = CubicPointOrder::ControlPointsFirst);
+// The same of size ASCII bytes, one a character; text[size] must be a 0.
+PathSegList ParsePathDataAscii(const char* text, size_t size,
+                               CubicPointOrder order = CubicPointOrder::ControlPointsFirst);
 
 // The segments ParsePathData gives for the "d" text that
 // CSVGUtil::PainterPathToPathData writes of path (two decimals), made from

@@ -21,19 +21,20 @@ inline bool isDigit(wchar_t ch)
 // When p starts a numeric character reference ("&#xA;", "&#13;"), the
 // position just after its ";"; otherwise p itself. Imported files carry
 // such references for line breaks inside number lists.
-inline const wchar_t* skipCharRef(const wchar_t* p, const wchar_t* end)
+template <class Char>
+const Char* skipCharRef(const Char* p, const Char* end)
 {
-    if (end - p < 4 || p[0] != L'&' || p[1] != L'#')
+    if (end - p < 4 || p[0] != '&' || p[1] != '#')
         return p;
-    const wchar_t* q = p + 2;
-    const bool hex = *q == L'x' || *q == L'X';
+    const Char* q = p + 2;
+    const bool hex = *q == 'x' || *q == 'X';
     if (hex)
         ++q;
-    const wchar_t* digits = q;
+    const Char* digits = q;
     while (q < end && q - digits < 8
-           && (isDigit(*q) || (hex && ((*q >= L'a' && *q <= L'f') || (*q >= L'A' && *q <= L'F')))))
+           && (isDigit(*q) || (hex && ((*q >= 'a' && *q <= 'f') || (*q >= 'A' && *q <= 'F')))))
         ++q;
-    if (q == digits || q >= end || *q != L';')
+    if (q == digits || q >= end || *q != ';')
         return p;
     return q + 1;
 }
