@@ -396,19 +396,8 @@ const std::wstring& CSVGElementStyleable::ComputedStyleRef(int id)
     return value ? *value : none;
 }
 
-bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
-{
-    if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
-        return false;
-    const CSVGSharedText& own = sharedValueOf(m_specifiedStyle, id);
-    if (own != value)
-        return false;
-    // The attribute mostly shares the property's text, just compared.
-    const CSVGSharedText* stored = AttributeMap().findShared(id);
-    return stored && (stored->SharesWith(own) || *stored == value);
-}
-
-bool CSVGElementStyleable::HoldsStyleProperty(int id, const CSVGSharedText& value) const
+template <typename Text>
+bool CSVGElementStyleable::HoldsStylePropertyOf(int id, const Text& value) const
 {
     if (value.empty() || !g_svgUtil.IsStyleAttribute(id) || !sharedValueOf(m_specifiedStyle, SVG_ATTR_STYLE).empty())
         return false;
@@ -416,8 +405,19 @@ bool CSVGElementStyleable::HoldsStyleProperty(int id, const CSVGSharedText& valu
     const CSVGSharedText& own = sharedValueOf(m_specifiedStyle, id);
     if (own != value)
         return false;
+    // The attribute mostly shares the property's text, just compared.
     const CSVGSharedText* stored = AttributeMap().findShared(id);
-    return stored && *stored == own;
+    return stored && (stored->SharesWith(own) || *stored == own);
+}
+
+bool CSVGElementStyleable::HoldsStyleProperty(int id, const std::wstring& value) const
+{
+    return HoldsStylePropertyOf(id, value);
+}
+
+bool CSVGElementStyleable::HoldsStyleProperty(int id, const CSVGSharedText& value) const
+{
+    return HoldsStylePropertyOf(id, value);
 }
 
 const QBrush& CSVGElementStyleable::GetFillBrush()

@@ -89,6 +89,9 @@ public:
 protected:
 
 private:
+    // HoldsStyleProperty for either kind of text.
+    template <typename Text>
+    bool HoldsStylePropertyOf(int id, const Text& value) const;
     // SetStyleProperty for a name whose id is known already.
     bool StoreStyleProperty(int id, const std::wstring& value, bool notify);
     bool StoreStyleProperty(int id, const CSVGSharedText& value, bool notify);
