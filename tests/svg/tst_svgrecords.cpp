@@ -675,6 +675,9 @@ void TestSvgRecords::recordValuesKeepEveryCharacter_data()
     QTest::newRow("units at the middle of the range") << text(16, {{0, 0x7FFF}, {5, 0x8000}, {9, 0x8001}});
     QTest::newRow("a zero unit, short") << text(4, {{3, 0}});
     QTest::newRow("the highest unit, short") << text(8, {{7, 0xFFFF}});
+    QTest::newRow("leading byte order mark, short") << text(3, {{0, 0xFEFF}});
+    QTest::newRow("leading byte order mark, long") << text(20, {{0, 0xFEFF}});
+    QTest::newRow("byte order mark inside") << text(12, {{5, 0xFEFF}});
 }
 
 void TestSvgRecords::recordValuesKeepEveryCharacter()

@@ -695,6 +695,23 @@ void TestSvgVocabulary::widensTextAsQtDoes_data()
     QTest::newRow("first beyond the plane") << Codes{0x10000};
     QTest::newRow("beyond unicode") << Codes{'x', 0x110000};
     QTest::newRow("all bits") << Codes{0xFFFFFFFFu, 'x'};
+    // Texts long enough to be copied eight characters a step.
+    const auto run = [](int size, QVector<QPair<int, uint>> special) {
+        Codes out;
+        for (int i = 0; i < size; ++i)
+            out.append(uint('a' + i % 26));
+        for (const auto& [at, c] : special)
+            out[at] = c;
+        return out;
+    };
+    QTest::newRow("long ascii") << run(21, {});
+    QTest::newRow("beyond the plane among the first eight") << run(20, {{3, 0x1F600}});
+    QTest::newRow("beyond the plane in the last few") << run(19, {{17, 0x10000}});
+    QTest::newRow("all bits among the first eight") << run(16, {{7, 0xFFFFFFFFu}});
+    QTest::newRow("leading byte order mark, long") << run(17, {{0, 0xFEFF}});
+    QTest::newRow("byte order mark inside, long") << run(17, {{9, 0xFEFF}});
+    QTest::newRow("lone surrogates, long") << run(24, {{2, 0xD800}, {12, 0xDFFF}});
+    QTest::newRow("units at the ends of the range, long") << run(16, {{0, 0}, {5, 0x7FFF}, {6, 0x8000}, {15, 0xFFFF}});
 }
 
 void TestSvgVocabulary::widensTextAsQtDoes()

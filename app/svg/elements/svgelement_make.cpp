@@ -7,11 +7,7 @@
 #include "platearea.h"
 #include "svgelementshape.h"
 #include "svgutil.h"
-#include "widetext.h"
 #include <QTransform>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -133,39 +129,6 @@ private:
     size_t m_next = 0;
 };
 
-// Copies wide characters as UTF-16 units; false (out then holds no
-// meaning) when one lies beyond a single unit. A lone surrogate is copied
-// as the unit it is, as QString::fromStdWString does.
-bool narrowToUnits(const wchar_t* in, size_t size, ushort* out)
-{
-    static_assert(sizeof(wchar_t) == 4, "wide characters are UTF-32 here");
-    size_t i = 0;
-    uint32_t bits = 0;   // a bit above the low 16 marks a character beyond one unit
-#if defined(__SSE2__)
-    // Eight characters a step: biased by 0x8000, every value that fits a
-    // unit fits the signed saturating pack exactly.
-    const __m128i bias32 = _mm_set1_epi32(0x8000);
-    const __m128i bias16 = _mm_set1_epi16(short(-0x8000));
-    __m128i wideBits = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 4));
-        wideBits = _mm_or_si128(wideBits, _mm_or_si128(a, b));
-        const __m128i units = _mm_packs_epi32(_mm_sub_epi32(a, bias32), _mm_sub_epi32(b, bias32));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi16(units, bias16));
-    }
-    const __m128i oneUnit = _mm_cmpeq_epi32(_mm_srli_epi32(wideBits, 16), _mm_setzero_si128());
-    if (_mm_movemask_epi8(oneUnit) != 0xFFFF)
-        return false;
-#endif
-    for (; i < size; ++i) {
-        const uint32_t c = uint32_t(in[i]);
-        bits |= c;
-        out[i] = ushort(c);
-    }
-    return (bits >> 16) == 0;
-}
-
 // Attribute values as QStrings. Short values repeat across elements
 // ("0", "1", "#000000", ...): the last one converted into each slot is
 // shared instead of converting and allocating again.
@@ -178,9 +141,10 @@ public:
         if (size == 0)
             return m_empty;
         if (size > kShort)
-            return convert(text);
+            return g_svgUtil.ToQString(text);
         // The units of a short text, read once for the key and the value; a
-        // character beyond one unit is converted apart, without a slot.
+        // character beyond one unit or a leading byte order mark is
+        // converted apart, without a slot.
         Units units{};
         uint32_t bits = 0;
         size_t hash = size;
@@ -190,8 +154,8 @@ public:
             units[i] = ushort(c);
             hash = hash * 31 + c;
         }
-        if (bits >> 16)
-            return QString::fromStdWString(text);
+        if ((bits >> 16) || units[0] == 0xFEFF)
+            return g_svgUtil.ToQString(text);
         Slot& slot = m_slots[hash % m_slots.size()];
         if (slot.size != size || slot.units != units) {
             QString value(int(size), Qt::Uninitialized);
@@ -207,15 +171,6 @@ public:
         if (const char* ascii = text.AsciiChars())
             return QString::fromLatin1(ascii, int(text.size()));
         return of(text.str());
-    }
-
-    // wideToQString, the common case narrowed in one pass.
-    static QString convert(const std::wstring& text)
-    {
-        QString result(int(text.size()), Qt::Uninitialized);
-        if (!narrowToUnits(text.data(), text.size(), reinterpret_cast<ushort*>(result.data())))
-            return QString::fromStdWString(text);
-        return result;
     }
 
 private:
@@ -284,7 +239,7 @@ private:
             if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
                 continue;
             map.insert(name, value.AsciiChars() ? QString::fromLatin1(value.AsciiChars(), int(value.size()))
-                                                : wideToQString(value));
+                                                : g_svgUtil.ToQString(value));
         }
         return map;
     }
@@ -429,7 +384,7 @@ std::optional<QPainterPath> visibleMakeOutline(CSVGElementShape* shape, const st
 QString processOf(CSVGElement* leaf, const std::wstring& ctype)
 {
     if (!isMergeOf(leaf, 6, 6))
-        return ctype.empty() ? QStringLiteral("") : wideToQString(ctype);
+        return ctype.empty() ? QStringLiteral("") : g_svgUtil.ToQString(ctype);
     const QStringList types = leaf->CollectLeafCutTypes();
     if (types.contains(QStringLiteral("_ct_pc")))
         return QStringLiteral("_ct_pc");

@@ -4,7 +4,6 @@
 #include "svgelementpath.h"
 #include "svgshapehelpers.h"
 #include "svgutil.h"
-#include "widetext.h"
 #include "logcategories.h"
 #include <QBuffer>
 #include <QDebug>
@@ -165,7 +164,7 @@ void CSVGElementImage::SetAttribute(const std::wstring& name, const std::wstring
 QString CSVGElementImage::GetHrefText() const
 {
     if (!m_bHrefTextCurrent) {
-        m_hrefText = wideToQString(m_strHref);
+        m_hrefText = g_svgUtil.ToQString(m_strHref);
         m_bHrefTextCurrent = true;
     }
     return m_hrefText;

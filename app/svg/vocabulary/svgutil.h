@@ -81,8 +81,8 @@ public:
     std::wstring FormatMatrixText(const float (&numbers)[6]) const;
     std::wstring IntToStr(int value) const;
     // QString::fromStdWString's text, copied unit for unit when every
-    // character is one UTF-16 unit (none beyond the basic plane, no byte
-    // order mark).
+    // character is one UTF-16 unit (none beyond the basic plane, no leading
+    // byte order mark).
     QString ToQString(const std::wstring& text) const;
     bool IsSpace(wchar_t ch) const;
     bool IsDigit(wchar_t ch) const;

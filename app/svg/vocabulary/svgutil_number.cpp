@@ -3,6 +3,9 @@
 // The number reader and writers, text helpers and time-based ids.
 
 #include "svgformat.h"
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -264,18 +267,41 @@ void CSVGUtil::AppendMatrixNumber(float x, std::wstring& out) const
 QString CSVGUtil::ToQString(const std::wstring& text) const
 {
     // Qt's UTF-32 decoder drops a leading byte order mark and writes a code
-    // point beyond the basic plane as two units: those texts go its way.
-    const size_t length = text.size();
-    if (length > size_t(INT_MAX))
+    // point beyond the basic plane as two units: those texts go its way. A
+    // lone surrogate it copies as the unit it is, as this does.
+    static_assert(sizeof(wchar_t) == 4, "wide characters are UTF-32 here");
+    const size_t size = text.size();
+    if (size > size_t(INT_MAX) || (size && text[0] == wchar_t(0xFEFF)))
         return QString::fromStdWString(text);
-    QString out(int(length), Qt::Uninitialized);
-    QChar* to = out.data();
-    for (size_t i = 0; i < length; ++i) {
-        const uint32_t code = uint32_t(text[i]);
-        if (code > 0xFFFF || code == 0xFEFF)
-            return QString::fromStdWString(text);
-        to[i] = QChar(ushort(code));
+    QString out(int(size), Qt::Uninitialized);
+    const wchar_t* const in = text.data();
+    ushort* const to = reinterpret_cast<ushort*>(out.data());
+    size_t i = 0;
+    uint32_t bits = 0;   // a bit above the low 16 marks a character beyond one unit
+#if defined(__SSE2__)
+    // Eight characters a step: biased by 0x8000, every value that fits a
+    // unit fits the signed saturating pack exactly.
+    const __m128i bias32 = _mm_set1_epi32(0x8000);
+    const __m128i bias16 = _mm_set1_epi16(short(-0x8000));
+    __m128i wideBits = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 4));
+        wideBits = _mm_or_si128(wideBits, _mm_or_si128(a, b));
+        const __m128i units = _mm_packs_epi32(_mm_sub_epi32(a, bias32), _mm_sub_epi32(b, bias32));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_add_epi16(units, bias16));
     }
+    const __m128i oneUnit = _mm_cmpeq_epi32(_mm_srli_epi32(wideBits, 16), _mm_setzero_si128());
+    if (_mm_movemask_epi8(oneUnit) != 0xFFFF)
+        return QString::fromStdWString(text);
+#endif
+    for (; i < size; ++i) {
+        const uint32_t c = uint32_t(in[i]);
+        bits |= c;
+        to[i] = ushort(c);
+    }
+    if (bits >> 16)
+        return QString::fromStdWString(text);
     return out;
 }
 
