@@ -136,6 +136,8 @@ private slots:
     void smoothCurvesReflectOnlyTheirOwnKind();
     void closePathReturnsToTheSubpathStart();
     void characterReferencesSeparateNumbers();
+    void pathTextDropsItsLineBreakReferences_data();
+    void pathTextDropsItsLineBreakReferences();
 
     void formatsSegments();
     void writesPathDataAndProjectPathData();
@@ -567,6 +569,47 @@ void TestPathData::characterReferencesSeparateNumbers()
     QCOMPARE(describe(ParsePathData(L"&#xA;M1 2&#xa;&#13;L3 4")), QString("M1,2 L3,4"));
     // Not a reference: its letters are commands as before.
     QCOMPARE(describe(ParsePathData(L"M1 2&#xZ")), QString("M1,2 Z"));
+}
+
+void TestPathData::pathTextDropsItsLineBreakReferences_data()
+{
+    // "d" as stored, and as read once the four references are taken out,
+    // each from the whole text in turn: a removal may join the next one.
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("each of the four") << "M1 2&#xA;3 4L5&#20;6 7&#x9;8&#xD;L9 1&#xA;"
+                                      << "M1 23 4L56 78L9 1";
+    QTest::newRow("joined by a removal") << "M1 2L3&#x&#xD;A;4 5&#&#x9;20;6L7&#xD&#xD;;8 9"
+                                         << "M1 2L34 56L7&#xD;8 9";
+    QTest::newRow("joined against the order") << "M1 2L3&#x&#xA;D;4 5 L6 7 L8 9 L10 11"
+                                              << "M1 2L3&#xD;4 5 L6 7 L8 9 L10 11";
+    QTest::newRow("only those four") << "M1 2L3&#xa;4&#x20;5&#xA 6&&#xA;7 8& L9 9"
+                                     << "M1 2L3&#xa;4&#x20;5&#xA 6&7 8& L9 9";
+    QTest::newRow("at both ends") << "&#xD;&#xA;M1 2 L3 4 L5 6 L7 8&#x9;" << "M1 2 L3 4 L5 6 L7 8";
+    QTest::newRow("nothing but references") << "&#xA;&#xA;&#x9;&#20;&#xD;&#xD;" << "";
+}
+
+void TestPathData::pathTextDropsItsLineBreakReferences()
+{
+    QFETCH(QString, d);
+    QFETCH(QString, read);
+    QCOMPARE(QString::fromStdWString(CSVGElementPath::StripEntities(d.toStdWString())), read);
+    // The segments the text without them reads to, the reader only.
+    const PathSegList expected = ParsePathData(read.toStdWString());
+    QPainterPath outline;
+    CSVGElementPath::AppendSegments(outline, expected);
+    // Held a byte a character, and held wide (a last character past ASCII
+    // separates nothing more); read before the outline is built and after.
+    for (const QString& tail : {QString(), QString(QChar(0xE9))}) {
+        CSVGElementPath stored(nullptr);
+        stored.SetAuxFlag(true);
+        stored.SetAttribute(L"d", (d + tail).toStdWString(), true);
+        QCOMPARE(QString::fromStdWString(stored.GetAttribute(L"d")), d + tail);
+        QCOMPARE(stored.GetSegmentCount(), int(expected.size()));
+        stored.BuildPath();
+        QCOMPARE(exactly(stored.GetPainterPath()), exactly(outline));
+        QCOMPARE(stored.GetSegmentCount(), int(expected.size()));
+    }
 }
 
 void TestPathData::formatsSegments()

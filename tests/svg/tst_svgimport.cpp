@@ -560,6 +560,15 @@ void TestSvgImport::importedPathsHoldTheSegmentsOfTheirText_data()
         << 1;
     QTest::newRow("odd spacing and references")
         << "<path d='M1,2L3-4.5.5,6 7e1-8E-1c1.5.5.5.5 1 1 M 1&#xA;2 3 L 4&#x9; 5 Z Z'/>" << 1;
+    // Escaped, the references stay in the stored text for the path to drop.
+    QTest::newRow("references kept in the text")
+        << "<path d='M1 2&amp;#xA;3 4L5&amp;#20;6 7&amp;#x9;8&amp;#xD;L9 1&amp;#xA;'/>" << 1;
+    QTest::newRow("references joined by a removal")
+        << "<path d='M1 2L3&amp;#x&amp;#xD;A;4 5&amp;#&amp;#x9;20;6L7&amp;#xD&amp;#xD;;8 9'/>" << 1;
+    QTest::newRow("references left unremoved")
+        << "<path d='M1 2L3&amp;#xa;4&amp;#x20;5&amp;#xA 6&amp;&amp;#xA;7 8&amp;'/>" << 1;
+    QTest::newRow("references in a text past ASCII")
+        << QString::fromUtf8("<path d='M1 2L3&amp;#xA;4\xc3\xa9 5&amp;#20;6 7'/>") << 1;
     QTest::newRow("shapes made paths") << "<g><rect x='1' y='2' width='30.5' height='4'/><circle cx='5' cy='5' r='3.3'/>"
                                           "<ellipse cx='9' cy='9' rx='2' ry='7'/></g>"
                                        << 3;

@@ -6,9 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -159,6 +156,32 @@ private:
     }
 };
 
+// The references that "d" drops, each removed from the whole text in turn
+// (a removal can join the characters around it into the next one).
+constexpr const char* kDroppedReferences[] = {"&#xD;", "&#xA;", "&#x9;", "&#20;"};
+
+// Removes kDroppedReferences from the size characters at text; the size left.
+template <typename Char>
+size_t dropReferences(Char* text, size_t size)
+{
+    for (const char* reference : kDroppedReferences) {
+        const size_t length = std::strlen(reference);
+        size_t to = 0;
+        for (size_t from = 0; from < size;) {
+            size_t k = 0;
+            while (k < length && from + k < size && text[from + k] == Char(reference[k]))
+                ++k;
+            if (k == length) {
+                from += length;
+                continue;
+            }
+            text[to++] = text[from++];
+        }
+        size = to;
+    }
+    return size;
+}
+
 // The segments of "d", its references removed first.
 PathSegList readSegments(const std::wstring& value)
 {
@@ -169,8 +192,8 @@ PathSegList readSegments(const std::wstring& value)
 }
 
 // The same of a stored text, without making its wide form to keep: a text
-// held one byte a character is read as it is; one with a reference in it is
-// widened into room kept on each thread, let go after a text longer than
+// held one byte a character is read as it is, or once its references are
+// removed in room kept on each thread, let go after a text longer than
 // kKeptCharacters.
 PathSegList readSegments(const CSVGSharedText& text)
 {
@@ -181,30 +204,12 @@ PathSegList readSegments(const CSVGSharedText& text)
     const size_t size = text.size();
     if (!std::memchr(ascii, '&', size))
         return ParsePathDataAscii(ascii, size);
-    thread_local std::wstring wide;
-    wide.resize(size);
-    wchar_t* out = &wide[0];
-    size_t i = 0;
-#if defined(__SSE2__)
-    static_assert(sizeof(wchar_t) == 4, "four bytes a character");
-    const __m128i zero = _mm_setzero_si128();
-    const auto store = [out](size_t at, __m128i value) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), value);
-    };
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ascii + i));
-        const __m128i low = _mm_unpacklo_epi8(bytes, zero), high = _mm_unpackhi_epi8(bytes, zero);
-        store(i, _mm_unpacklo_epi16(low, zero));
-        store(i + 4, _mm_unpackhi_epi16(low, zero));
-        store(i + 8, _mm_unpacklo_epi16(high, zero));
-        store(i + 12, _mm_unpackhi_epi16(high, zero));
-    }
-#endif
-    for (; i < size; ++i)
-        out[i] = wchar_t(static_cast<unsigned char>(ascii[i]));
-    PathSegList segments = readSegments(wide);
-    if (wide.capacity() > kKeptCharacters)
-        std::wstring().swap(wide);
+    thread_local std::string clean;
+    clean.assign(ascii, size);
+    clean.resize(dropReferences(&clean[0], size));
+    PathSegList segments = ParsePathDataAscii(clean.data(), clean.size());
+    if (clean.capacity() > kKeptCharacters)
+        std::string().swap(clean);
     return segments;
 }
 
@@ -255,8 +260,7 @@ std::wstring CSVGElementPath::StripEntities(const std::wstring& text)
     if (text.find(L'&') == std::wstring::npos)
         return text;
     std::wstring clean = text;
-    for (const wchar_t* entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;"})
-        clean = g_svgUtil.ReplaceAll(clean, entity, L"");
+    clean.resize(dropReferences(&clean[0], clean.size()));
     return clean;
 }
 
