@@ -141,6 +141,26 @@ wchar_t* formatDecimals(wchar_t* end, float x)
     return first;
 }
 
+// Room for a matrix number however it is written.
+constexpr int kMatrixNumberRoom = SvgFormat::kNumberRoom > kDecimalsRoom ? SvgFormat::kNumberRoom : kDecimalsRoom;
+
+// x with four decimals at out (kMatrixNumberRoom room): the end of the text.
+wchar_t* writeMatrixNumber(wchar_t* out, float x)
+{
+    wchar_t wide[kDecimalsRoom];
+    wchar_t* const end = wide + kDecimalsRoom;
+    if (const wchar_t* first = formatDecimals<4>(end, x)) {
+        const size_t length = size_t(end - first);
+        std::memcpy(out, first, length * sizeof(wchar_t));
+        return out + length;
+    }
+    char buf[SvgFormat::kNumberRoom];
+    const char* const last = formatAt(buf, x, 4);
+    for (const char* p = buf; p < last; ++p)
+        *out++ = wchar_t(*p);
+    return out;
+}
+
 std::wstring formatWith(float x, int decimals)
 {
     char buf[SvgFormat::kNumberRoom];
@@ -247,21 +267,14 @@ void CSVGUtil::FormatNumber(float x, std::wstring& out) const
 
 std::wstring CSVGUtil::FormatMatrixNumber(float x) const
 {
-    return formatWith(x, 4);
+    wchar_t text[kMatrixNumberRoom];
+    return std::wstring(text, writeMatrixNumber(text, x));
 }
 
 void CSVGUtil::AppendMatrixNumber(float x, std::wstring& out) const
 {
-    wchar_t wide[kDecimalsRoom];
-    wchar_t* const end = wide + kDecimalsRoom;
-    if (const wchar_t* first = formatDecimals<4>(end, x)) {
-        out.append(first, size_t(end - first));
-        return;
-    }
-    char buf[SvgFormat::kNumberRoom];
-    const char* const last = formatAt(buf, x, 4);
-    for (const char* p = buf; p < last; ++p)
-        out += wchar_t(*p);
+    wchar_t text[kMatrixNumberRoom];
+    out.append(text, writeMatrixNumber(text, x));
 }
 
 QString CSVGUtil::ToQString(const std::wstring& text) const
@@ -309,29 +322,13 @@ std::wstring CSVGUtil::FormatMatrixText(const float (&numbers)[6]) const
 {
     static constexpr wchar_t kOpen[] = L"matrix(";
     constexpr size_t kOpenLength = sizeof kOpen / sizeof(wchar_t) - 1;
-    wchar_t text[kOpenLength + 6 * (kDecimalsRoom + 1)];
+    wchar_t text[kOpenLength + 6 * (kMatrixNumberRoom + 1)];
     std::memcpy(text, kOpen, kOpenLength * sizeof(wchar_t));
     wchar_t* out = text + kOpenLength;
     for (int i = 0; i < 6; ++i) {
         if (i)
             *out++ = L',';
-        wchar_t wide[kDecimalsRoom];
-        wchar_t* const end = wide + kDecimalsRoom;
-        const wchar_t* first = formatDecimals<4>(end, numbers[i]);
-        if (!first) {
-            // The rest one by one, the long way where it must.
-            std::wstring s(text, size_t(out - text));
-            for (int k = i; k < 6; ++k) {
-                if (k > i)
-                    s += L',';
-                AppendMatrixNumber(numbers[k], s);
-            }
-            s += L')';
-            return s;
-        }
-        const size_t length = size_t(end - first);
-        std::memcpy(out, first, length * sizeof(wchar_t));
-        out += length;
+        out = writeMatrixNumber(out, numbers[i]);
     }
     *out++ = L')';
     return std::wstring(text, size_t(out - text));
