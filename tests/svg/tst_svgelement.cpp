@@ -1019,7 +1019,7 @@ void TestSvgElement::writesAtOnceAreTheWritesInTurn()
         plainInTurn->SetAttributeById(id, text ? *text : CSVGSharedText(), true);
     }
     styled(atOnce.get())->SetStyledAttributesById(pairs);
-    plainAtOnce->SetAttributesById(pairs, true);
+    plainAtOnce->SetAttributesById(pairs.data(), pairs.size(), true);
     const std::pair<CSVGElement*, CSVGElement*> alike[] = {{atOnce.get(), inTurn.get()},
                                                            {plainAtOnce.get(), plainInTurn.get()}};
     for (const auto& [once, turn] : alike) {

@@ -231,9 +231,9 @@ public:
     void SetAttributeById(int id, const CSVGSharedText& value, bool notify) { StoreAttribute(id, value, notify); }
     // SetAttributeById of each text (null: none) in turn, with what each
     // write notes of the element as a whole noted once.
-    void SetAttributesById(const std::vector<std::pair<int, const CSVGSharedText*>>& values, bool notify)
+    void SetAttributesById(const std::pair<int, const CSVGSharedText*>* values, size_t count, bool notify)
     {
-        StoreAttributes(values.data(), values.size(), notify);
+        StoreAttributes(values, count, notify);
     }
     // The same of a few written out, without a list made of them.
     void SetAttributesById(std::initializer_list<std::pair<int, const CSVGSharedText*>> values, bool notify)
@@ -471,9 +471,12 @@ protected:
 
 private:
     // StoreAttribute's steps before the value is set (false: the id is not
-    // stored) and after it.
+    // stored) and after it: those of the id, then those of the element as a
+    // whole, which a batch of stores takes once.
     bool BeginStore(int id);
     void EndStore(int id, bool notify);
+    void NoteStored(int id);
+    void NoteStoresDone(bool notify);
     bool OwnsChildren() const;
     // Takes this element out of the selection, the tiles and the registry.
     void ForgetInDocument();

@@ -8,6 +8,26 @@
 #include <algorithm>
 #include <utility>
 
+// EndStore's steps, inline: every attribute written goes through them.
+inline void CSVGElement::NoteStored(int id)
+{
+    if (id == SVG_ATTR_NAME)
+        m_name = *m_attributes.findShared(id);
+    NoteAttributeEdit(id);
+    if (id == SVG_ATTR_ID)
+        m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, AttributeRef(id), &m_nIdStamp);
+}
+
+inline void CSVGElement::NoteStoresDone(bool notify)
+{
+    DropRecordAttributes();
+    ClearStartTag();
+    if (notify) {
+        NotifyDocumentModified();
+        SetChanged(true);
+    }
+}
+
 void CSVGElement::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     StoreAttribute(g_svgUtil.GetAttributeId(name), value, notify);
@@ -43,22 +63,11 @@ void CSVGElement::StoreAttributes(const std::pair<int, const CSVGSharedText*>* v
         if (!BeginStore(id))
             continue;
         m_attributes.set(id, value ? *value : none);
-        // EndStore's steps of this one id.
-        if (id == SVG_ATTR_NAME)
-            m_name = *m_attributes.findShared(id);
-        NoteAttributeEdit(id);
-        if (id == SVG_ATTR_ID)
-            m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, AttributeRef(id), &m_nIdStamp);
+        NoteStored(id);
         stored = true;
     }
-    if (!stored)
-        return;
-    DropRecordAttributes();
-    ClearStartTag();
-    if (notify) {
-        NotifyDocumentModified();
-        SetChanged(true);
-    }
+    if (stored)
+        NoteStoresDone(notify);
 }
 
 bool CSVGElement::BeginStore(int id)
@@ -77,17 +86,8 @@ bool CSVGElement::BeginStore(int id)
 
 void CSVGElement::EndStore(int id, bool notify)
 {
-    if (id == SVG_ATTR_NAME)
-        m_name = *m_attributes.findShared(id);
-    NoteAttributeEdit(id);
-    DropRecordAttributes();
-    if (id == SVG_ATTR_ID)
-        m_bIdRegistered = m_pDocument && m_pDocument->RegisterElementId(this, AttributeRef(id), &m_nIdStamp);
-    ClearStartTag();
-    if (notify) {
-        NotifyDocumentModified();
-        SetChanged(true);
-    }
+    NoteStored(id);
+    NoteStoresDone(notify);
 }
 
 void CSVGElement::StoreRegisteredId(const CSVGSharedText& id, std::uint64_t epoch, bool notify)
