@@ -1102,6 +1102,8 @@ protected:
     // Takes the naming out of an entry; the element it names is alive or
     // being deleted. The lock is held.
     void UnnameEntry(IdTable::iterator it);
+    // The lock is held. UnnameEntry of id's entry while it names element.
+    void UnnameEntryOf(const IdKey& id, const CSVGElement* element);
     // The lock is held. MakeUniqueId's step: the entry of the first free
     // candidate (prefix, "_" and the counter; candidate holds prefix and "_"
     // on entry), taken. A new entry's key takes the candidate's text.
@@ -1279,6 +1281,9 @@ private:
     void UnselectGone(CSVGElement* element);
     // The edit batch's and the layer requests' hold on a going element.
     void ForgetEditsOf(CSVGElement* element);
+    // ForgetElement's steps on the document's own thread: the tiles, the
+    // edit batch and the layer requests.
+    void ForgetHere(CSVGElement* element);
     // Takes the element out of the tiles it was entered in, damaging them
     // where its ink lay; reads nothing of the element.
     void LeaveElementTiles(const CSVGElement* element);
@@ -1537,6 +1542,8 @@ private:
     QVector<CSVGElement*> m_copyList;
     std::unordered_map<const CSVGElement*, int> m_copyIndex;
     mutable std::mutex m_copyLock; // guards m_copyList and m_copyIndex
+    // The lock is held. The element's clipboard entry, if it has one, made empty.
+    void EmptyCopyEntry(const CSVGElement* element);
     // A drop without a text under edit places the paste it started at
     // m_ptDropAt: the paste with that sequence number.
     quint64 m_nPastesSent = 0;

@@ -215,6 +215,14 @@ void CSVGDocument::UnnameEntry(IdTable::iterator it)
     }
 }
 
+void CSVGDocument::UnnameEntryOf(const IdKey& id, const CSVGElement* element)
+{
+    // With duplicate ids the entry may name another element; leave it then.
+    const auto it = m_ids.find(id);
+    if (it != m_ids.end() && it->second.named() && it->second.element() == element)
+        UnnameEntry(it);
+}
+
 bool CSVGDocument::RegisterElementId(CSVGElement* element, const std::wstring& id, std::uint64_t* epoch)
 {
     if (!m_bRegisterIds || id.empty() || t_detachedIdScopes > 0)
@@ -271,26 +279,26 @@ void CSVGDocument::UnregisterElement(CSVGElement* element)
     if (id.text.empty())
         return;
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_ids.find(id);
-    // With duplicate ids the entry may name another element; leave it then.
-    if (it != m_ids.end() && it->second.named() && it->second.element() == element)
-        UnnameEntry(it);
+    UnnameEntryOf(id, element);
 }
 
 void CSVGDocument::ForgetElement(CSVGElement* element, const std::wstring& id)
 {
     // A kept tile walk may name it.
     NoteTileWalkEdit();
-    // A deleted element must not stay in a tile as a dangling pointer.
-    DropElementTiles(element);
-    // Nor in the element clipboard.
-    ForgetCopyEntry(element);
     if (QThread::currentThread() == thread())
-        ForgetEditsOf(element);
+        ForgetHere(element);
+    // A deleted element must not stay in the element clipboard.
+    ForgetCopyEntry(element);
     std::lock_guard<std::mutex> lock(m_registryLock);
-    const auto it = m_ids.find(Sought(id));
-    if (it != m_ids.end() && it->second.named() && it->second.element() == element)
-        UnnameEntry(it);
+    UnnameEntryOf(Sought(id), element);
+}
+
+void CSVGDocument::ForgetHere(CSVGElement* element)
+{
+    // Elements of the parse worker never enter tiles, edits or requests.
+    LeaveElementTiles(element);
+    ForgetEditsOf(element);
 }
 
 void CSVGDocument::ForgetEditsOf(CSVGElement* element)
@@ -311,25 +319,19 @@ void CSVGDocument::ForgetElements(const std::vector<CSVGElement*>& elements)
     if (elements.empty())
         return;
     // Each element's steps touch its own entries alone: taken a step at a
-    // time for all, they leave what taking all steps in turn leaves.
+    // time for all, they leave what taking all steps in turn leaves. One
+    // edit note tells a kept tile walk of them all.
+    NoteTileWalkEdit();
     if (QThread::currentThread() == thread()) {
         for (CSVGElement* element : elements) {
             UnselectGone(element);
-            NoteTileWalkEdit();
-            LeaveElementTiles(element);
-            ForgetEditsOf(element);
+            ForgetHere(element);
         }
-    } else {
-        for (size_t i = 0; i < elements.size(); ++i)
-            NoteTileWalkEdit();
     }
     ForgetCopyEntries(elements);
     std::lock_guard<std::mutex> lock(m_registryLock);
-    for (CSVGElement* element : elements) {
-        const auto it = m_ids.find(IdKey{element->GetSharedId()});
-        if (it != m_ids.end() && it->second.named() && it->second.element() == element)
-            UnnameEntry(it);
-    }
+    for (CSVGElement* element : elements)
+        UnnameEntryOf(IdKey{element->GetSharedId()}, element);
 }
 
 bool CSVGDocument::IsIdRegistered(const std::wstring& id) const
@@ -420,11 +422,8 @@ void CSVGDocument::SetFreshId(CSVGElement* element, const std::wstring& prefix, 
         // entry just taken (a taken entry is kept).
         element->DropIdStamp();
         const IdKey oldId{element->GetSharedId()};
-        if (!oldId.text.empty()) {
-            const auto it = m_ids.find(oldId);
-            if (it != m_ids.end() && it->second.named() && it->second.element() == element)
-                UnnameEntry(it);
-        }
+        if (!oldId.text.empty())
+            UnnameEntryOf(oldId, element);
         epoch = NameFreshEntry(taken, element, plainPrefix);
     }
     element->StoreRegisteredId(std::move(id), epoch, notify);

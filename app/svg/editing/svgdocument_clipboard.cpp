@@ -59,11 +59,7 @@ void CSVGDocument::ClearCopyList()
 void CSVGDocument::ForgetCopyEntry(const CSVGElement* element)
 {
     std::lock_guard<std::mutex> lock(m_copyLock);
-    const auto it = m_copyIndex.find(element);
-    if (it == m_copyIndex.end())
-        return;
-    m_copyList[it->second] = nullptr;
-    m_copyIndex.erase(it);
+    EmptyCopyEntry(element);
 }
 
 void CSVGDocument::ForgetCopyEntries(const std::vector<CSVGElement*>& elements)
@@ -71,13 +67,17 @@ void CSVGDocument::ForgetCopyEntries(const std::vector<CSVGElement*>& elements)
     std::lock_guard<std::mutex> lock(m_copyLock);
     if (m_copyIndex.empty())
         return;
-    for (const CSVGElement* element : elements) {
-        const auto it = m_copyIndex.find(element);
-        if (it == m_copyIndex.end())
-            continue;
-        m_copyList[it->second] = nullptr;
-        m_copyIndex.erase(it);
-    }
+    for (const CSVGElement* element : elements)
+        EmptyCopyEntry(element);
+}
+
+void CSVGDocument::EmptyCopyEntry(const CSVGElement* element)
+{
+    const auto it = m_copyIndex.find(element);
+    if (it == m_copyIndex.end())
+        return;
+    m_copyList[it->second] = nullptr;
+    m_copyIndex.erase(it);
 }
 
 QVector<CSVGElement*> CSVGDocument::GetCopyList() const

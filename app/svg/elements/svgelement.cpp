@@ -196,16 +196,9 @@ bool CSVGElement::LeaveDocument(CSVGElement* element)
         element->m_pDocument = nullptr;
         return true;
     }
-    // The same elements DeleteDetachedTree deletes: every one below.
-    std::vector<CSVGElement*> tree{element};
-    for (size_t i = 0; i < tree.size(); ++i) {
-        if (tree[i]->m_type == SVG_ELEM_STYLE)
-            return false;
-        for (CSVGElement* child : tree[i]->m_children) {
-            if (child)
-                tree.push_back(child);
-        }
-    }
+    std::vector<CSVGElement*> tree;
+    if (!GatherLeaving(element, tree))
+        return false;
     for (CSVGElement* member : tree) {
         member->ForgetInDocument();
         member->m_pDocument = nullptr;
@@ -217,6 +210,7 @@ bool CSVGElement::GatherLeaving(CSVGElement* element, std::vector<CSVGElement*>&
 {
     if (!element)
         return true;
+    // The same elements DeleteDetachedTree deletes: every one below.
     const size_t first = leaving.size();
     leaving.push_back(element);
     for (size_t i = first; i < leaving.size(); ++i) {
