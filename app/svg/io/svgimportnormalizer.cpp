@@ -453,26 +453,31 @@ void SvgImportNormalizer::WriteNumber(CSVGElement* element, const AttrName& name
         Write(element, name, g_svgUtil.FormatNumber(number));
 }
 
-bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke,
-                                    std::wstring& width)
+bool SvgImportNormalizer::OwnPaintReadable(CSVGElementShape* shape)
 {
     // The cascade keeps a set own fill, stroke and stroke width as they are;
     // only style text and class rules could add to the own properties, and
     // computing the style computes a parent whose style waits for it first.
     // With none of these the own values are read, and the style is not
     // computed just before the writes that follow make it stale again.
+    if (!shape->IsStyleDirty() || isSet(shape->SpecifiedText(SVG_ATTR_STYLE))
+        || isSet(shape->SpecifiedText(SVG_ATTR_CLASS)))
+        return false;
+    CSVGElement* parent = shape->GetParent();
+    auto* parentStyle = parent && parent->IsStyleable() ? static_cast<CSVGElementStyleable*>(parent) : nullptr;
+    return !parentStyle || !parentStyle->IsStyleDirty();
+}
+
+bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke,
+                                    std::wstring& width)
+{
     const int widthId = Attr().strokeWidth.id;
-    if (shape->IsStyleDirty() && shape->SpecifiedValue(SVG_ATTR_STYLE).empty()
-        && shape->SpecifiedValue(SVG_ATTR_CLASS).empty()) {
-        CSVGElement* parent = shape->GetParent();
-        auto* parentStyle = parent && parent->IsStyleable() ? static_cast<CSVGElementStyleable*>(parent) : nullptr;
-        if (!parentStyle || !parentStyle->IsStyleDirty()) {
-            fill = shape->SpecifiedValue(SVG_ATTR_FILL);
-            stroke = shape->SpecifiedValue(SVG_ATTR_STROKE);
-            width = shape->SpecifiedValue(widthId);
-            if (!fill.empty() && !stroke.empty() && !width.empty())
-                return true;
-        }
+    if (OwnPaintReadable(shape)) {
+        fill = shape->SpecifiedValue(SVG_ATTR_FILL);
+        stroke = shape->SpecifiedValue(SVG_ATTR_STROKE);
+        width = shape->SpecifiedValue(widthId);
+        if (!fill.empty() && !stroke.empty() && !width.empty())
+            return true;
     }
     stroke = shape->GetStyleValue(SVG_ATTR_STROKE);
     fill = shape->GetStyleValue(SVG_ATTR_FILL);
@@ -482,13 +487,7 @@ bool SvgImportNormalizer::ReadPaint(CSVGElementShape* shape, std::wstring& fill,
 
 bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity)
 {
-    // The conditions under which ReadPaint takes the own values.
-    if (shape->GetType() != SVG_ELEM_PATH || !shape->IsStyleDirty() || isSet(shape->SpecifiedText(SVG_ATTR_STYLE))
-        || isSet(shape->SpecifiedText(SVG_ATTR_CLASS)))
-        return false;
-    CSVGElement* parent = shape->GetParent();
-    auto* parentStyle = parent && parent->IsStyleable() ? static_cast<CSVGElementStyleable*>(parent) : nullptr;
-    if (parentStyle && parentStyle->IsStyleDirty())
+    if (shape->GetType() != SVG_ELEM_PATH || !OwnPaintReadable(shape))
         return false;
     const AttrNames& names = Attr();
     const CSVGSharedText* fillText = shape->SpecifiedText(SVG_ATTR_FILL);
@@ -523,8 +522,12 @@ bool SvgImportNormalizer::PaintOwnDefaultsAndPen(CSVGElementShape* shape, const 
 void SvgImportNormalizer::PaintDefaultsAndPen(CSVGElementShape* shape)
 {
     // Most paths carry their own paint.
-    if (PaintOwnDefaultsAndPen(shape, nullptr))
-        return;
+    if (!PaintOwnDefaultsAndPen(shape, nullptr))
+        PaintResolvedDefaultsAndPen(shape);
+}
+
+void SvgImportNormalizer::PaintResolvedDefaultsAndPen(CSVGElementShape* shape)
+{
     const AttrNames& names = Attr();
     std::wstring stroke, fill, widthText;
     const bool own = ReadPaint(shape, fill, stroke, widthText);
@@ -759,8 +762,11 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
     // The fresh id follows in the walk's order.
     WriteMarks(path, cutType);
     // Without a cut type the fill opacity goes with the path's own paint.
-    if (!cutType.empty() || !PaintOwnDefaultsAndPen(path, &zeroText())) {
+    if (!cutType.empty()) {
         PaintDefaultsAndPen(path);
+        CutTypePaint(path, cutType);
+    } else if (!PaintOwnDefaultsAndPen(path, &zeroText())) {
+        PaintResolvedDefaultsAndPen(path);
         CutTypePaint(path, cutType);
     }
     path->BuildPath();

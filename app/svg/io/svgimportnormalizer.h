@@ -202,11 +202,17 @@ private:
     // the default stroke width and full stroke opacity; then the pen of
     // the resulting stroke and width.
     void PaintDefaultsAndPen(CSVGElementShape* shape);
+    // PaintDefaultsAndPen once the path's own paint was found not to serve.
+    void PaintResolvedDefaultsAndPen(CSVGElementShape* shape);
     // PaintDefaultsAndPen for a path whose own fill, stroke and width are
     // what ReadPaint gives, read as the texts the path holds, with
     // fillOpacity (when given) written as CutTypePaint writes it for no cut
     // type; false, with nothing written, for every other element.
     bool PaintOwnDefaultsAndPen(CSVGElementShape* shape, const CSVGSharedText* fillOpacity);
+    // Whether the element's own fill, stroke and width are its computed
+    // ones where it sets them: no style text or class, its style and its
+    // parent's not computed yet.
+    bool OwnPaintReadable(CSVGElementShape* shape);
     // The computed fill, stroke and stroke width; true when the element's
     // own properties gave them without computing its style.
     bool ReadPaint(CSVGElementShape* shape, std::wstring& fill, std::wstring& stroke, std::wstring& width);
