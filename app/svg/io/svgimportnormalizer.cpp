@@ -1288,8 +1288,7 @@ bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyl
     // A curve reads names the table may not hold yet, which take ids in
     // the order they are met. A text in an SVG font keeps to the walk: its
     // own, or the one of the font id the steps write before the layout.
-    CSVGElementTextContent::SvgFont font;
-    if (text->GetCurvature() != 0.0f || text->UsesSvgFont() || CSVGElementTextContent::FindSvgFont(L"-1", font))
+    if (text->GetCurvature() != 0.0f || text->UsesSvgFont() || DefaultIdNamesSvgFont())
         return false;
     // The lines take the text's writes and lay out with their own style.
     std::vector<CSVGElement*> below;
@@ -1302,6 +1301,15 @@ bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyl
             return false;
     }
     return true;
+}
+
+bool SvgImportNormalizer::DefaultIdNamesSvgFont()
+{
+    if (!m_defaultIdSvgFont) {
+        CSVGElementTextContent::SvgFont font;
+        m_defaultIdSvgFont = CSVGElementTextContent::FindSvgFont(L"-1", font);
+    }
+    return *m_defaultIdSvgFont;
 }
 
 void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTransform>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -158,6 +159,9 @@ private:
     bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style);
     // CanRunAhead for a text, whose steps read and write its whole subtree.
     bool CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style);
+    // Whether the font id the steps write before a layout names an SVG
+    // font; asked once a load.
+    bool DefaultIdNamesSvgFont();
     // Enters the leaves in m_ahead and starts their own steps on the load's
     // threads, beside the walk; ends (as CollectRunAhead gives them) become
     // positions in m_ahead.
@@ -249,6 +253,7 @@ private:
     bool m_nameSet = false;
     QList<STRUCT_BRUSH_DATA> m_pens;
     bool m_pensRead = false;
+    std::optional<bool> m_defaultIdSvgFont;   // DefaultIdNamesSvgFont's answer, once asked
     // Ids as read in the tree being normalised -> element (built before
     // the first change); entries follow the replacements.
     std::unordered_map<std::wstring, CSVGElement*> m_ids;
