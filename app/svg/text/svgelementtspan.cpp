@@ -25,7 +25,7 @@ CSVGElementTspan::~CSVGElementTspan() = default;
 
 void CSVGElementTspan::SetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (SetPositionAttribute(name, value, notify))
+    if (SetPositionAttribute(name, notify))
         CSVGElement::SetAttribute(name, value, notify);
     else
         CSVGElementStyleable::SetAttribute(name, value, notify);
@@ -33,7 +33,7 @@ void CSVGElementTspan::SetAttribute(const std::wstring& name, const std::wstring
 
 void CSVGElementTspan::SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify)
 {
-    if (SetPositionAttribute(name, value, notify))
+    if (SetPositionAttribute(name, notify))
         StoreAttribute(id, value, notify);
     else
         SetStyledAttributeById(id, value, notify);
@@ -41,15 +41,13 @@ void CSVGElementTspan::SetAttributeOfId(const std::wstring& name, int id, const 
 
 void CSVGElementTspan::SetAttributeOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify)
 {
-    // The position test reads the name only.
-    static const std::wstring unread;
-    if (SetPositionAttribute(name, unread, notify))
+    if (SetPositionAttribute(name, notify))
         StoreAttribute(id, value, notify);
     else
         SetStyledAttributeById(id, value, notify);
 }
 
-bool CSVGElementTspan::SetPositionAttribute(const std::wstring& name, const std::wstring&, bool notify)
+bool CSVGElementTspan::SetPositionAttribute(const std::wstring& name, bool notify)
 {
     if (!isName(name, L"x") && !isName(name, L"y") && !isName(name, L"dx") && !isName(name, L"dy"))
         return false;

@@ -15,7 +15,7 @@ public:
     // The same with a text held elsewhere already, shared instead of copied.
     void SetAttributeOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify);
     // True for "x", "y", "dx" and "dy"; notify then marks the path for rebuild.
-    bool SetPositionAttribute(const std::wstring& name, const std::wstring& value, bool notify);
+    bool SetPositionAttribute(const std::wstring& name, bool notify);
     // Replaces the children with one textcontent holding the text.
     void SetText(const std::wstring& text, bool notify) override;
     // The text of the only textcontent child; empty otherwise.
