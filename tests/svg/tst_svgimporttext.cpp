@@ -989,6 +989,18 @@ private slots:
             secondLine.append(k);
         QTest::newRow("two lines, the second's last reaching the first")
             << twoLines << QVector<QVector<int>>{firstLine, secondLine};
+        // More than are tested pair by pair, apart but for two pairs whose
+        // corners touch.
+        QVector<QPointF> spread;
+        QVector<QVector<int>> spreadSets;
+        for (int k = 0; k < 64; ++k) {
+            spread.append(QPointF(20.0 * k, 0));
+            spreadSets.append(QVector<int>{k});
+        }
+        spread << QPointF(10, 10) << QPointF(20.0 * 63 + 10, -10);
+        spreadSets.first().append(64);
+        spreadSets.last().append(65);
+        QTest::newRow("corners touching among many") << spread << spreadSets;
     }
 
     // Glyphs whose boxes meet, directly or through others, are united as

@@ -24,6 +24,19 @@
 
 namespace {
 
+// A box's edges as QRectF gives them.
+struct BoxEdges
+{
+    double left, right, top, bottom;
+
+    static BoxEdges of(const QRectF& box) { return {box.left(), box.right(), box.top(), box.bottom()}; }
+    // Boxes that only touch meet too.
+    bool meets(const BoxEdges& b) const
+    {
+        return left <= b.right && b.left <= right && top <= b.bottom && b.top <= bottom;
+    }
+};
+
 // Sets of paths whose boxes meet, directly or through others: each
 // set's root by union-find. The boxes go into a grid of cells the size of a
 // typical box, and each is tested only against those that share a cell, so
@@ -80,17 +93,13 @@ private:
     // equal left edges finds the same sets.
     bool sweep()
     {
-        struct Edges
-        {
-            double left, right, top, bottom;
-        };
         const int count = m_boxes.size();
         // The edges as QRectF gives them, read once.
-        std::array<Edges, kMaxPairwiseBoxes> edges;
+        std::array<BoxEdges, kMaxPairwiseBoxes> edges;
         std::array<int, kMaxPairwiseBoxes> order;
         for (int i = 0; i < count; ++i) {
             const QRectF& box = m_boxes[i];
-            const Edges e{box.left(), box.right(), box.top(), box.bottom()};
+            const BoxEdges e{box.left(), box.right(), box.top(), box.bottom()};
             if (!std::isfinite(e.left) || !std::isfinite(e.right) || !std::isfinite(e.top) || !std::isfinite(e.bottom))
                 return false;
             edges[size_t(i)] = e;
@@ -107,16 +116,15 @@ private:
         int reached = 0;
         for (int k = 0; k < count; ++k) {
             const int i = order[size_t(k)];
-            const Edges& a = edges[size_t(i)];
+            const BoxEdges& a = edges[size_t(i)];
             int kept = 0;
             for (int r = 0; r < reached; ++r) {
                 const int j = reaching[size_t(r)];
-                const Edges& b = edges[size_t(j)];
+                const BoxEdges& b = edges[size_t(j)];
                 if (b.right < a.left)
                     continue;
                 reaching[size_t(kept++)] = j;
-                // As meet(i, j) reads them.
-                if (a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom)
+                if (a.meets(b))
                     join(i, j);
             }
             reaching[size_t(kept++)] = i;
@@ -173,16 +181,9 @@ private:
 
     static quint64 key(qint64 x, qint64 y) { return quint64(x) * 0x9E3779B97F4A7C15ull ^ quint64(y); }
 
-    bool meet(int i, int j) const
-    {
-        const QRectF& a = m_boxes[i];
-        const QRectF& b = m_boxes[j];
-        return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
-    }
-
     void joinIfMeeting(int i, int j)
     {
-        if (meet(i, j))
+        if (BoxEdges::of(m_boxes[i]).meets(BoxEdges::of(m_boxes[j])))
             join(i, j);
     }
 
