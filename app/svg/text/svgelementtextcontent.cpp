@@ -7,6 +7,7 @@
 #include "svgfontsubstitutes.h"
 #include "svgglyphstore.h"
 #include "svglimits.h"
+#include "svglinewidths.h"
 #include "svgtightpath.h"
 #include "svgutil.h"
 #include "logcategories.h"
@@ -20,40 +21,6 @@
 #include <unordered_map>
 
 namespace {
-
-// Line widths in layout units stay within this, so widths and their
-// differences are ints.
-constexpr double kMaxLineWidth = 1e9;
-
-// The rule of AddUpLineWidths: the running sum per line (from 1) of the
-// whole part of width(code point), restarted at each line feed, handed to
-// set for each line with characters.
-template <typename Width, typename Set>
-void addUpLines(const std::wstring& text, const Width& width, const Set& set)
-{
-    int line = 1;
-    int running = 0;
-    // A line without characters has no width; one with gets its sum once.
-    bool counted = false;
-    for (const wchar_t codePoint : text) {
-        if (codePoint == L'\n') {
-            if (counted)
-                set(line, running);
-            ++line;
-            running = 0;
-            counted = false;
-            continue;
-        }
-        // an absurd advance (a font's "3e38") saturates; the difference of
-        // two widths still fits an int
-        const double advance = width(codePoint);
-        const double next = double(running) + (std::isfinite(advance) ? std::trunc(advance) : 0.0);
-        running = int(qBound(-kMaxLineWidth, next, kMaxLineWidth));
-        counted = true;
-    }
-    if (counted)
-        set(line, running);
-}
 
 // The box moved so that its centre is the transform applied to its centre.
 CSVGRect moveCentre(const CSVGRect& box, const QTransform& transform)
@@ -620,19 +587,13 @@ void CSVGElementTextContent::MeasureLineWidths(const std::wstring& text, const Q
     GlyphCache& glyphs = given ? *given : own.emplace(font);
     const double spacing = font.letterSpacing();
     // The widths read inline: one call per character otherwise.
-    addUpLines(
+    svglinewidths::addUp(
         text,
         [&glyphs, spacing](wchar_t codePoint) {
             const SvgGlyph& glyph = glyphs.Get(uint(codePoint));
             return glyph.intAdvance + spacing;
         },
         [this](int line, int sum) { SetLineWidth(line, sum); });
-}
-
-void CSVGElementTextContent::AddUpLineWidths(const std::wstring& text,
-                                             const std::function<double(wchar_t)>& width)
-{
-    addUpLines(text, width, [this](int line, int sum) { SetLineWidth(line, sum); });
 }
 
 QPainterPath CSVGElementTextContent::CrossedBox(const QRectF& rect)

@@ -16,7 +16,6 @@
 #include <QString>
 #include <QTransform>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -253,9 +252,6 @@ private:
     class GlyphCache;
     // MeasureLineWidths with the layout's glyphs of the font, when given.
     void MeasureLineWidths(const std::wstring& text, const QFont& font, GlyphCache* glyphs);
-    // Fills the line widths: the running sum per line (from 1) of the
-    // whole part of width(code point), restarted at each line feed.
-    void AddUpLineWidths(const std::wstring& text, const std::function<double(wchar_t)>& width);
     // A rectangle with both diagonals: the glyph of a character no font draws.
     static QPainterPath CrossedBox(const QRectF& rect);
     // The layout's boxes: as a BoxList, with the top and the height of

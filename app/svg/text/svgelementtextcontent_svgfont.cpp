@@ -5,6 +5,7 @@
 // word alignment of their character boxes.
 
 #include "common.h"
+#include "svglinewidths.h"
 #include "svgutil.h"
 #include <QtMath>
 #include <algorithm>
@@ -187,9 +188,12 @@ void CSVGElementTextContent::MeasureSvgFontLines(const std::wstring& text, const
     const double k = kLayoutEm / U;
     const double spacing = m_fLetterSpacing / k;
     const GlyphTable glyphs(font);
-    AddUpLineWidths(text, [&glyphs, spacing, U](wchar_t codePoint) {
-        return boundedMetric(number(glyphs.AdvanceText(CharacterOf(codePoint))), U) + spacing;
-    });
+    svglinewidths::addUp(
+        text,
+        [&glyphs, spacing, U](wchar_t codePoint) {
+            return boundedMetric(number(glyphs.AdvanceText(CharacterOf(codePoint))), U) + spacing;
+        },
+        [this](int line, int sum) { SetLineWidth(line, sum); });
 }
 
 CSVGElementTextContent::BoxList CSVGElementTextContent::AlignWordBoxes(const LayoutBoxList& laid)
