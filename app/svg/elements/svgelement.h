@@ -472,7 +472,8 @@ protected:
 private:
     // StoreAttribute's steps before the value is set (false: the id is not
     // stored) and after it: those of the id, then those of the element as a
-    // whole, which a batch of stores takes once.
+    // whole, which a batch of stores (and any write past StoreAttribute)
+    // takes once.
     bool BeginStore(int id);
     void EndStore(int id, bool notify);
     void NoteStored(int id);

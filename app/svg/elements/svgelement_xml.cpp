@@ -93,14 +93,9 @@ void CSVGElement::EndStore(int id, bool notify)
 void CSVGElement::StoreRegisteredId(const CSVGSharedText& id, std::uint64_t epoch, bool notify)
 {
     m_attributes.set(SVG_ATTR_ID, id);
-    DropRecordAttributes();
     m_nIdStamp = epoch;
     m_bIdRegistered = true;
-    ClearStartTag();
-    if (notify) {
-        NotifyDocumentModified();
-        SetChanged(true);
-    }
+    NoteStoresDone(notify);
 }
 
 std::wstring CSVGElement::GetAttribute(const std::wstring& name) const
@@ -174,12 +169,7 @@ void CSVGElement::SetAttributeNumbersById(int firstId, const float* numbers, int
         g_svgUtil.FormatNumber(numbers[i], text);
         run.put(text);
     }
-    DropRecordAttributes();
-    ClearStartTag();
-    if (notify) {
-        NotifyDocumentModified();
-        SetChanged(true);
-    }
+    NoteStoresDone(notify);
 }
 
 float CSVGElement::GetAttributeNumber(const std::wstring& name) const
