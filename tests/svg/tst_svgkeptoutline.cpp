@@ -173,10 +173,15 @@ private slots:
         CSVGElementPath* path = kind == Change::ConvertToPath ? openConvertedRect(doc, folder.path())
                                                               : addCurvedPath(doc, L"a");
         QVERIFY(path);
+        const QStringList drawn = described(path->GetPainterPath());
         change(doc, path, kind);
 
         // A copy only reads the path: what it reads stays as it was.
         const QStringList before = described(path->GetPainterPath());
+        if (kind == Change::UndoMove)
+            QCOMPARE(before, drawn);
+        else if (kind != Change::None && kind != Change::SetTransform && kind != Change::ConvertToPath)
+            QVERIFY(before != drawn);
         selectOnly(doc, {path});
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
         doc.Duplicate();
