@@ -24,6 +24,7 @@ enum class Change {
     NodeEdit,
     UndoMove,
     RedoMove,
+    UndoMoveAfterNodeEdit,
     SetData,
     SetTransform,
     ScaleToSize,
@@ -127,6 +128,12 @@ void change(CSVGDocument& doc, CSVGElementPath* path, Change kind)
         path->GetSegmentFromEnd(1)->x += 7;
         doc.UpdateElementBound(path, true);
         break;
+    case Change::UndoMoveAfterNodeEdit:
+        // The edited segments are not what the stored "d" reads to.
+        path->GetSegmentFromEnd(1)->x += 7;
+        doc.UpdateElementBound(path, true);
+        change(doc, path, Change::UndoMove);
+        break;
     case Change::SetData:
         path->SetAttribute(L"d", L"M0 0 C5 9 12 -3 20 20 L0 20 Z", true);
         break;
@@ -158,6 +165,7 @@ private slots:
         QTest::newRow("node edit") << Change::NodeEdit;
         QTest::newRow("undo of a move") << Change::UndoMove;
         QTest::newRow("redo of a move") << Change::RedoMove;
+        QTest::newRow("undo of a move after a node edit") << Change::UndoMoveAfterNodeEdit;
         QTest::newRow("set d") << Change::SetData;
         QTest::newRow("set transform") << Change::SetTransform;
         QTest::newRow("scale to size") << Change::ScaleToSize;
@@ -180,7 +188,8 @@ private slots:
         const QStringList before = described(path->GetPainterPath());
         if (kind == Change::UndoMove)
             QCOMPARE(before, drawn);
-        else if (kind != Change::None && kind != Change::SetTransform && kind != Change::ConvertToPath)
+        else if (kind != Change::None && kind != Change::SetTransform && kind != Change::ConvertToPath
+                 && kind != Change::UndoMoveAfterNodeEdit)
             QVERIFY(before != drawn);
         selectOnly(doc, {path});
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
