@@ -1,5 +1,6 @@
 // Editing a design of many elements: select all, a twenty-step drag of the
-// whole selection with its undo and redo, and a layer-panel drag of a big
+// whole selection with its undo and redo, a duplicate of the whole
+// selection with its undo, and a layer-panel drag of a big
 // group into a hidden group with its undo. 500 elements is a busy design,
 // 5,000 ten times that (a traced picture).
 
@@ -8,9 +9,11 @@
 #include "svgelementshape.h"
 #include "svgelementundomanager.h"
 #include "qtbenchmain.h"
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QString>
+#include <QTimer>
 #include <QTransform>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -61,6 +64,37 @@ void BM_DragUndoRedo(benchmark::State& state)
     state.counters["elements"] = double(state.range(0));
 }
 
+// Duplicates the selection and waits until the worker's copies are in.
+void duplicateAndWait(EditDocument& doc)
+{
+    bool added = false;
+    QEventLoop loop;
+    const QMetaObject::Connection done = QObject::connect(&doc, &CSVGDocument::sig_addElement, &loop, [&] {
+        added = true;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    doc.Duplicate();
+    if (!added)
+        loop.exec();
+    QObject::disconnect(done);
+}
+
+// A copy of the whole selection pasted beside it, the design boxed again
+// (every outline read, the copied ones too) and the paste undone.
+void BM_DuplicateBoxUndo(benchmark::State& state)
+{
+    std::unique_ptr<EditDocument> doc = flatDesign(int(state.range(0)));
+    doc->SelectAll();
+    for (auto _ : state) {
+        duplicateAndWait(*doc);
+        doc->SelectAll();
+        doc->GetUndoManager()->undo();
+        doc->SelectAll();
+    }
+    state.counters["elements"] = double(state.range(0));
+}
+
 void BM_GroupIntoHiddenGroup(benchmark::State& state)
 {
     auto doc = std::make_unique<EditDocument>();
@@ -89,6 +123,7 @@ void BM_GroupIntoHiddenGroup(benchmark::State& state)
 
 BENCHMARK(BM_SelectAll)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragUndoRedo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DuplicateBoxUndo)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupIntoHiddenGroup)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 FERROW_QT_BENCH_MAIN(QGuiApplication)

@@ -579,7 +579,8 @@ void CSVGDocument::CopyShapeState(CSVGElement* sourceElement, CSVGElement* copyE
     CSVGElementShape* copy = asShape(copyElement);
     if (!source || !copy)
         return;
-    const QPainterPath outline = top ? source->GetPainterPath() : source->OutlinePath();
+    // The source's outline is only read: a copy leaves it as it was.
+    const QPainterPath outline = top ? source->GetPainterPath() : source->ReadOutlinePath();
     switch (source->GetType()) {
     case SVG_ELEM_MERGE:
         copy->SetMergeType(source->GetMergeType());
@@ -640,8 +641,8 @@ void CSVGDocument::CopyShapeState(CSVGElement* sourceElement, CSVGElement* copyE
     default:
         copyAttributes(source, copy, false);
         copy->SetAuxFlag(true);
-        copy->SetAttribute(L"d", g_svgUtil.PainterPathToPathData(source->OutlinePath()), false);
-        copy->SetOutlinePath(source->OutlinePath());
+        copy->SetAttribute(L"d", g_svgUtil.PainterPathToPathData(source->ReadOutlinePath()), false);
+        copy->SetOutlinePath(source->ReadOutlinePath());
         copy->SetDistortPath(source->DistortPath());
         copyLists(source, copy);
         copy->SetLineKind(source->GetLineKind());

@@ -640,6 +640,24 @@ void CSVGElementPath::SyncPathDataAndGoLive()
     FinishBuild();
 }
 
+bool CSVGElementPath::OutlineOfStoredData() const
+{
+    if (!OutlineCurrent() || m_segmentsHeld == SegmentsHeld::Own)
+        return false;
+    const CSVGSharedText* stored = SharedAttributeValue(SVG_ATTR_D);
+    return stored && *stored == m_segmentsText;
+}
+
+void CSVGElementPath::AdoptBuiltOutline(const QPainterPath& outline)
+{
+    // As BuildPath leaves it.
+    m_outlinePath = outline;
+    m_pointCache.clear();
+    m_pointsPending = true;
+    LeaveSegmentsInText();
+    FinishBuild();
+}
+
 void CSVGElementPath::BuildPath()
 {
     if (!GetAuxFlag() || OutlineCurrent())

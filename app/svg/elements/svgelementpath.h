@@ -53,6 +53,13 @@ public:
     // SyncPathDataFromOutline, then the outline live again and built from
     // the new segments, as raising the flag and BuildPath would leave it.
     void SyncPathDataAndGoLive();
+    // Whether the outline is live, built from the current segments, and
+    // those are what the stored "d" reads to: then an outline kept from now
+    // is what building again from that "d" makes.
+    bool OutlineOfStoredData() const;
+    // Takes outline, one that OutlineOfStoredData held for with the "d" now
+    // stored, as what BuildPath would build from it.
+    void AdoptBuiltOutline(const QPainterPath& outline);
     // The flattened geometry, computed when the cache is empty.
     std::vector<CSVGPoint> GetOutlinePoints();
 

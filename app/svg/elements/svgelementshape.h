@@ -94,6 +94,13 @@ public:
         SetOutlineStale(true);
         return m_outlinePath;
     }
+    // For reading only: a live outline stays built (an outline that is not
+    // live is stale already).
+    const QPainterPath& ReadOutlinePath()
+    {
+        SettleOutline();
+        return m_outlinePath;
+    }
     QPainterPath& DistortPath() { return m_distortPath; }
     QPainterPath& CurvedPath() { return m_curvedPath; }
     void SetOutlinePath(const QPainterPath& path)

@@ -17,7 +17,8 @@ void ShapeOutlines::capture(CSVGElementShape* shape)
 {
     if (!shape)
         return;
-    outline = shape->OutlinePath();
+    // Only read: a live outline stays built.
+    outline = shape->ReadOutlinePath();
     distorted = shape->DistortPath();
     curved = shape->CurvedPath();
     if (CSVGElementText* text = asText(shape)) {

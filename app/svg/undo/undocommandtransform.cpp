@@ -3,6 +3,7 @@
 // Restoring the geometry of one element before or after a transform.
 
 #include "svgdocument.h"
+#include "svgelementpath.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svgutil.h"
@@ -27,6 +28,8 @@ void UndoCommandTransform::Capture(State& state) const
     state.centre = shape->GetRotateCenter();
     state.bound = shape->GetBoundRect();
     state.angle = shape->GetRotateAngle();
+    const auto* path = shape->GetType() == SVG_ELEM_PATH ? static_cast<const CSVGElementPath*>(shape) : nullptr;
+    state.outlineOfData = path && path->OutlineOfStoredData();
     state.outlines.capture(shape);
     state.total = shape->GetTotalTransform();
     state.translate = shape->GetTranslateTransform();
@@ -93,8 +96,12 @@ void UndoCommandTransform::Apply(const State& state, const State& other, bool is
         shape->SetAuxFlag(state.outlineLive);
         // A path data written back while the outline was held (the writer
         // does so) was not read then: read it now that it counts again.
-        if (state.outlineLive && m_pElement->GetType() == SVG_ELEM_PATH)
+        if (state.outlineLive && m_pElement->GetType() == SVG_ELEM_PATH) {
             m_pElement->SetAttribute(L"d", m_pElement->GetAttribute(L"d"), false);
+            // The outline put back is the one that "d" builds: not built again.
+            if (state.outlineOfData)
+                static_cast<CSVGElementPath*>(shape)->AdoptBuiltOutline(state.outlines.outline);
+        }
     }
     if (!m_pDocument)
         return;

@@ -33,6 +33,9 @@ private:
         QTransform total;
         QTransform translate;
         bool outlineLive = true;
+        // A path's outline was built from its stored "d" (and so is what
+        // building from that "d" again makes).
+        bool outlineOfData = false;
         CSVGAttributeMap attributes;
     };
     void Capture(State& state) const;
