@@ -162,6 +162,8 @@ void TestSvgAsciiReader::bytesReadAsTheirWideText_data()
                + "<text x='1'>a &amp; b &lt;c&gt; &quot;&apos; &#65;&#x42;&#x6a; &#0; &#xD800; &#x110000; &#233;"
                  " &unknown; &amp &ampx; &#x;&#;</text><g name='&#x41;&amp;lt;&#x1F600;' id='&lt;i&gt;'/></svg>"
         << ok;
+    QTest::newRow("references in path data")
+        << kHead + "<path d='M0 0&#32;L10 10&#x20;L20 0 L30 10 L40 0 z'/><path d='M1 1&amp;2 2'/></svg>" << ok;
     QTest::newRow("a reference far from its semicolon") << kHead + "<desc>&amp         ; &#65          ;</desc></svg>"
                                                          << ok;
     QTest::newRow("CDATA") << QByteArray("<style><![CDATA[ .a{fill:red} <g/> ]]></style><![CDATA[x]]><g id='after'/>")

@@ -356,6 +356,29 @@ private:
     std::unordered_set<std::wstring> m_names;
 };
 
+// Sets a kept attribute, its value decoded into value.
+void setLaterAttribute(CSVGElement* element, const LaterAttribute<wchar_t>& attribute, std::wstring& value)
+{
+    decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
+    element->SetAttributeOfId(*attribute.name, attribute.id, value, false);
+}
+
+// The same of bytes: a "d" without references goes to a path as the
+// one-byte text the store keeps of it anyway, with no wide copy between.
+void setLaterAttribute(CSVGElement* element, const LaterAttribute<unsigned char>& attribute, std::wstring& value)
+{
+    const unsigned char* const begin = attribute.value;
+    const unsigned char* const end = begin + attribute.valueLength;
+    if (attribute.id == SVG_ATTR_D && findChar(begin, end, L'&') == end) {
+        element->SetAttributeTextOfId(
+            *attribute.name, attribute.id,
+            CSVGSharedText::OfAscii(reinterpret_cast<const char*>(begin), attribute.valueLength), false);
+        return;
+    }
+    decodeEntities(begin, end, value);
+    element->SetAttributeOfId(*attribute.name, attribute.id, value, false);
+}
+
 // Sets the kept attributes, each element's in the order they were written.
 // The elements are independent: ranges of them go to the load's threads.
 template <typename Char>
@@ -367,11 +390,8 @@ void setLaterAttributes(const LaterElements<Char>& later)
         std::wstring value;
         for (int i = begin; i < end; ++i) {
             const size_t last = size_t(i) + 1 < elements.size() ? elements[size_t(i) + 1].first : attributes.size();
-            for (size_t k = elements[size_t(i)].first; k < last; ++k) {
-                const LaterAttribute<Char>& attribute = attributes[k];
-                decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
-                elements[size_t(i)].element->SetAttributeOfId(*attribute.name, attribute.id, value, false);
-            }
+            for (size_t k = elements[size_t(i)].first; k < last; ++k)
+                setLaterAttribute(elements[size_t(i)].element, attributes[k], value);
         }
     });
 }
