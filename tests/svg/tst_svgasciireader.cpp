@@ -12,8 +12,13 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -132,12 +137,16 @@ private slots:
     void bytesReadAsTheirWideText();
     void filesReadAsTheirDecodedText_data();
     void filesReadAsTheirDecodedText();
+    void fileLongerThanItsSizeIsReadWhole_data();
+    void fileLongerThanItsSizeIsReadWhole();
 };
 
 void TestSvgAsciiReader::initTestCase()
 {
     // The refusals and left-out kinds are logged on purpose here.
     QLoggingCategory::setFilterRules(QStringLiteral("ferrow.svg.warning=false\nferrow.svg.info=false"));
+    // A pipe whose reader stopped early fails the write instead of ending the test.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void TestSvgAsciiReader::bytesReadAsTheirWideText_data()
@@ -298,6 +307,58 @@ void TestSvgAsciiReader::filesReadAsTheirDecodedText()
     const QList<STRUCT_ELEMENT_DATA> records = fromFile.LoadSvgFile(path);
     QCOMPARE(records.size(), fromText.LoadDefaultBuff(text.toStdWString()).size());
     QVERIFY(!records.isEmpty());
+}
+
+// A pipe tells no size: all it holds comes past the size the file gave.
+void TestSvgAsciiReader::fileLongerThanItsSizeIsReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    QByteArray shapes = "<svg width='100' height='50'>";
+    for (int i = 0; i < 8000; ++i)
+        shapes += QByteArray("<rect x='%1' y='1' width='2' height='3'/>").replace("%1", QByteArray::number(i % 90));
+    shapes += "</svg>";
+    QTest::newRow("ASCII") << shapes << QString::fromLatin1(shapes);
+    QByteArray crlf = shapes;
+    crlf.replace("/>", "/>\r\n");
+    QTest::newRow("ASCII with CR LF") << crlf << QString::fromLatin1(QByteArray(crlf).replace("\r", ""));
+    const QByteArray utf8 = "\xEF\xBB\xBF" + QByteArray(shapes).replace("<svg ", "<svg name='\xC3\xA9' ");
+    QTest::newRow("UTF-8 with a byte order mark") << utf8 << QString::fromUtf8(utf8.mid(3));
+}
+
+void TestSvgAsciiReader::fileLongerThanItsSizeIsReadWhole()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("drawing.svg")));
+    QCOMPARE(mkfifo(path.constData(), 0600), 0);
+    std::thread writer([&path, &file] {
+        // Blocks until the reader opens its end.
+        const int fd = open(path.constData(), O_WRONLY);
+        for (qint64 at = 0; fd >= 0 && at < file.size();) {
+            const ssize_t wrote = write(fd, file.constData() + at, size_t(file.size() - at));
+            if (wrote <= 0)
+                break;
+            at += wrote;
+        }
+        if (fd >= 0)
+            close(fd);
+    });
+    CSVGDocument fromFile;
+    const bool loaded = fromFile.NewCanvasRoot3(QFile::decodeName(path).toStdWString());
+    // Lets a writer still waiting for a reader go; it then finds the pipe closed.
+    const int release = open(path.constData(), O_RDONLY | O_NONBLOCK);
+    if (release >= 0)
+        close(release);
+    writer.join();
+    QVERIFY(loaded);
+    const QString groupName =
+        QFile::decodeName(path).split(QStringLiteral("】")).last().split(QLatin1Char('-')).first().trimmed();
+    CSVGDocument fromText;
+    QVERIFY(fromText.NewCanvasRoot4(text.toStdWString(), groupName));
+    QCOMPARE(q(fromFile.GetSvgText()), q(fromText.GetSvgText()));
 }
 
 FERROW_TEST_MAIN(TestSvgAsciiReader)
