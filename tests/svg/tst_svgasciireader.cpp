@@ -171,6 +171,14 @@ void TestSvgAsciiReader::bytesReadAsTheirWideText_data()
                + "<text x='1'>a &amp; b &lt;c&gt; &quot;&apos; &#65;&#x42;&#x6a; &#0; &#xD800; &#x110000; &#233;"
                  " &unknown; &amp &ampx; &#x;&#;</text><g name='&#x41;&amp;lt;&#x1F600;' id='&lt;i&gt;'/></svg>"
         << ok;
+    // What is looked for at every distance, past the first blocks looked at too.
+    QByteArray lengths = kHead;
+    for (size_t i = 0; i <= 70; ++i) {
+        lengths += "<g name='" + letters(i) + "' " + letters(i + 1) + "=\"1\"/><desc>" + letters(i) + "&amp;"
+                   + letters(70 - i) + "</desc>";
+        lengths += "<path d='M0 0" + QByteArray(int(i), ' ') + "L1 1' fill='" + letters(i) + "'/>";
+    }
+    QTest::newRow("every distance") << lengths + "</svg>" << ok;
     QTest::newRow("references in path data")
         << kHead + "<path d='M0 0&#32;L10 10&#x20;L20 0 L30 10 L40 0 z'/><path d='M1 1&amp;2 2'/></svg>" << ok;
     QTest::newRow("a reference far from its semicolon") << kHead + "<desc>&amp         ; &#65          ;</desc></svg>"

@@ -133,6 +133,22 @@ const Char* findChar(const Char* from, const Char* end, wchar_t ch)
     return findUnit(from, end, ch);
 }
 
+#if defined(__SSE2__)
+// The same of bytes: the first sixteen in one compare.
+const unsigned char* findChar(const unsigned char* from, const unsigned char* end, wchar_t ch)
+{
+    if (end - from < 16)
+        return findChar<unsigned char>(from, end, ch);
+    if (ch < 0 || ch > 0xFF)
+        return end;
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(char(ch)))));
+    if (found)
+        return from + __builtin_ctz(found);
+    return from + 16 == end ? end : findUnit(from + 16, end, ch);
+}
+#endif
+
 // The first occurrence of the marker in [from, end), or end.
 template <typename Char>
 const Char* findText(const Char* from, const Char* end, const wchar_t* marker, size_t length)
