@@ -65,54 +65,45 @@ constexpr size_t kTrimAfterIds = 1000;
 // Characters widened at a time by one of the load's threads.
 constexpr size_t kWidenPiece = 256 * 1024;
 
-// A text of at least this many bytes is held in pages of its own.
+// A wide text of at least this many bytes is held in pages of its own.
 constexpr size_t kMappedTextBytes = 1 << 20;
 
-// A file's text, 0-terminated: its bytes, or its wide characters. Its room
-// is not filled beforehand: the file's read, or the threads that widen it
-// (four bytes a character) side by side, first touch its pages. A big
-// text's room is mapped from the system rather than taken from the heap,
-// so that it is given back whole once spent: the heap keeps freed room for
-// the thread that took it, and the rest of the load allocates on its other
-// threads too.
-template <typename Unit>
-class TextRoom
+// A file's text as wide characters, 0-terminated. Its room is not filled
+// beforehand: four bytes a character, its pages are first touched by the
+// threads that widen the file into it, side by side, not by one fill. A
+// big text's room is mapped from the system rather than taken from the
+// heap, so that it is given back whole once spent: the heap keeps freed
+// room for the thread that took it, and the rest of the load allocates on
+// its other threads too.
+class WideText
 {
 public:
-    TextRoom() = default;
-    TextRoom(const TextRoom&) = delete;
-    TextRoom& operator=(const TextRoom&) = delete;
-    ~TextRoom() { Release(); }
+    WideText() = default;
+    WideText(const WideText&) = delete;
+    WideText& operator=(const WideText&) = delete;
+    ~WideText() { Release(); }
 
-    // Room for size units (and the 0 after them).
-    Unit* Allocate(size_t size)
+    // Room for size characters (and the 0 after them).
+    wchar_t* Allocate(size_t size)
     {
         Release();
-        const size_t bytes = (size + 1) * sizeof(Unit);
+        const size_t bytes = (size + 1) * sizeof(wchar_t);
 #ifdef __unix__
         if (bytes >= kMappedTextBytes) {
             void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (pages != MAP_FAILED) {
-                m_chars = static_cast<Unit*>(pages);
+                m_chars = static_cast<wchar_t*>(pages);
                 m_mappedBytes = bytes;
             }
         }
 #endif
         if (!m_chars)
-            m_chars = new Unit[size + 1];
-        m_chars[size] = Unit(0);
+            m_chars = new wchar_t[size + 1];
+        m_chars[size] = L'\0';
         m_size = size;
         return m_chars;
     }
-    // Keeps the first size units.
-    void Truncate(size_t size)
-    {
-        if (size < m_size) {
-            m_chars[size] = Unit(0);
-            m_size = size;
-        }
-    }
-    void Assign(const std::basic_string<Unit>& text) { std::copy(text.begin(), text.end(), Allocate(text.size())); }
+    void Assign(const std::wstring& text) { std::copy(text.begin(), text.end(), Allocate(text.size())); }
     void Release()
     {
 #ifdef __unix__
@@ -125,21 +116,14 @@ public:
         m_mappedBytes = 0;
         m_size = 0;
     }
-    Unit* Data() { return m_chars; }
-    const Unit* Chars() const
-    {
-        static const Unit none = Unit(0);
-        return m_chars ? m_chars : &none;
-    }
+    const wchar_t* Chars() const { return m_chars ? m_chars : L""; }
     size_t Size() const { return m_size; }
 
 private:
-    Unit* m_chars = nullptr;
+    wchar_t* m_chars = nullptr;
     size_t m_mappedBytes = 0; // 0 when m_chars is the heap's
     size_t m_size = 0;
 };
-
-using WideText = TextRoom<wchar_t>;
 
 // out[i] = in[i] for the size units, a piece at a time on the load's threads.
 template <typename Unit>
@@ -152,27 +136,31 @@ void widen(const Unit* in, size_t size, wchar_t* out)
     });
 }
 
-// A file's text: its own bytes while they are all ASCII (the reader takes
+// A file's text: its own bytes when they are all ASCII (the reader takes
 // them one byte a character), else its characters widened.
 class FileText
 {
 public:
-    // The room the file is read into.
-    TextRoom<char>& Bytes() { return m_bytes; }
-    // Its characters widened instead, once its bytes are spent.
+    // Takes bytes that are all ASCII, 0-terminated.
+    void SetAscii(QByteArray&& bytes)
+    {
+        m_wide.Release();
+        m_ascii = std::move(bytes);
+        m_isAscii = true;
+    }
     WideText& Wide()
     {
-        m_bytes.Release();
+        m_ascii = QByteArray();
         m_isAscii = false;
         return m_wide;
     }
     bool IsAscii() const { return m_isAscii; }
-    const char* AsciiChars() const { return m_bytes.Chars(); }
-    size_t AsciiSize() const { return m_bytes.Size(); }
+    const char* AsciiChars() const { return m_ascii.constData(); }
+    size_t AsciiSize() const { return size_t(m_ascii.size()); }
     const WideText& WideChars() const { return m_wide; }
     void Release()
     {
-        m_bytes.Release();
+        m_ascii = QByteArray();
         m_wide.Release();
     }
     // The text as a wide string, of either form.
@@ -180,23 +168,23 @@ public:
     {
         if (!m_isAscii)
             return std::wstring(m_wide.Chars(), m_wide.Size());
-        const auto* in = reinterpret_cast<const unsigned char*>(m_bytes.Chars());
-        return std::wstring(in, in + m_bytes.Size());
+        const auto* in = reinterpret_cast<const unsigned char*>(m_ascii.constData());
+        return std::wstring(in, in + m_ascii.size());
     }
 
 private:
-    TextRoom<char> m_bytes;
-    bool m_isAscii = true;
+    QByteArray m_ascii;
+    bool m_isAscii = false;
     WideText m_wide;
 };
 
 // Cuts bytes that are all ASCII to the text the UTF-8 decoder reads: up to
 // the first 0 byte, without carriage returns; false, with bytes untouched,
 // when any byte before that 0 is not ASCII.
-bool keepAscii(TextRoom<char>& bytes)
+bool keepAscii(QByteArray& bytes)
 {
-    char* const data = bytes.Data();
-    size_t size = bytes.Size();
+    const char* data = bytes.constData();
+    size_t size = size_t(bytes.size());
     if (const void* nul = std::memchr(data, 0, size))
         size = size_t(static_cast<const char*>(nul) - data);
     const auto* in = reinterpret_cast<const unsigned char*>(data);
@@ -205,9 +193,9 @@ bool keepAscii(TextRoom<char>& bytes)
         any |= in[i];
     if (any & 0x80)
         return false;
-    if (std::memchr(data, '\r', size))
-        size = size_t(std::remove(data, data + size, '\r') - data);
-    bytes.Truncate(size);
+    bytes.truncate(int(size));
+    if (std::memchr(bytes.constData(), '\r', size))
+        bytes.remove(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()), bytes.size());
     return true;
 }
 
@@ -228,27 +216,21 @@ bool readSvgFile(const QString& path, FileText& fileText)
     // Read as much as the file holds: a read of the whole bound at once
     // would allocate the bound. A file that grew since is read on in
     // pieces, up to one byte past the bound.
-    const qint64 expected = std::min<qint64>(file.size(), kMaxSvgFileBytes);
-    TextRoom<char>& room = fileText.Bytes();
-    const qint64 got = std::max<qint64>(file.read(room.Allocate(size_t(expected) + 1), expected + 1), 0);
-    room.Truncate(size_t(got));
-    if (got > expected) {
-        QByteArray grown(room.Chars(), int(got));
-        while (grown.size() <= kMaxSvgFileBytes) {
-            const QByteArray more = file.read(std::min<qint64>(kReadPiece, kMaxSvgFileBytes + 1 - grown.size()));
-            if (more.isEmpty())
-                break;
-            grown += more;
-        }
-        if (grown.size() > kMaxSvgFileBytes)
-            return false;
-        std::copy(grown.cbegin(), grown.cend(), room.Allocate(size_t(grown.size())));
+    QByteArray bytes(int(std::min<qint64>(file.size(), kMaxSvgFileBytes) + 1), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    bytes.resize(int(std::max<qint64>(got, 0)));
+    while (bytes.size() <= kMaxSvgFileBytes) {
+        const QByteArray more = file.read(std::min<qint64>(kReadPiece, kMaxSvgFileBytes + 1 - bytes.size()));
+        if (more.isEmpty())
+            break;
+        bytes += more;
     }
-    if (keepAscii(room))
+    if (bytes.size() > kMaxSvgFileBytes)
+        return false;
+    if (keepAscii(bytes)) {
+        fileText.SetAscii(std::move(bytes));
         return true;
-    // The room stays until the text is decoded (a copy is made only to drop
-    // carriage returns).
-    QByteArray bytes = QByteArray::fromRawData(room.Chars(), int(room.Size()));
+    }
     // Every carriage return goes, as a text-mode read would drop it.
     if (bytes.contains('\r'))
         bytes.remove(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin(), bytes.size());
