@@ -809,8 +809,8 @@ bool CSVGDocument::NewCanvasRoot4(const std::function<SvgParseStatus(CSVGElement
     // Read into a holder first, so a refused text leaves the design as it was.
     CSVGElement* holder = CreateElement(L"g");
     const SvgParseStatus status = parse(holder);
-    // A file's wide text is four bytes a character: it must not stay for
-    // the rest of the load.
+    // A file's text must not stay for the rest of the load (a wide one is
+    // four bytes a character).
     if (spend)
         spend();
     if (status != SvgParseStatus::Ok) {

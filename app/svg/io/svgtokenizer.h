@@ -21,10 +21,11 @@ enum class SvgParseStatus {
 };
 
 // The SVG reader of the document and of its parse worker: one pass from
-// left to right over wide text (or an ASCII text's bytes), building elements through the document's
-// factory under a root while it goes. It accepts any text and reads bad
-// markup by fixed rules (end tags close the innermost open element whatever
-// their name, a cut-off token ends the parse and keeps what was made).
+// left to right over wide text (or an ASCII text's bytes), building
+// elements through the document's factory under a root while it goes. It
+// accepts any text and reads bad markup by fixed rules (end tags close the
+// innermost open element whatever their name, a cut-off token ends the
+// parse and keeps what was made).
 //
 // Every start tag, comment, processing instruction, declaration and CDATA
 // section becomes an element: comments, instructions and declarations keep
