@@ -726,6 +726,9 @@ public:
     SvgParseStatus ParseSvgText(const std::wstring& text, CSVGElement* root);
     // The length characters at text, which must be followed by a 0.
     SvgParseStatus ParseSvgText(const wchar_t* text, size_t length, CSVGElement* root);
+    // The same of the length bytes at text (a 0 after them), each the
+    // character of its value: an ASCII text read without a wide copy.
+    SvgParseStatus ParseSvgAscii(const char* text, size_t length, CSVGElement* root);
     bool IsParsing() const { return m_bParsing; }
     // The element now standing for the one given, in working form; null for
     // null and for elements that are no shapes.
@@ -1237,10 +1240,12 @@ protected:
                            QList<CSVGElement*>* changed, QVector<ELEMENT_DATA>* records);
 
 private:
-    // NewCanvasRoot4 of the length characters at text (a 0 after them);
+    // NewCanvasRoot4 of what parse reads into the holder it is given;
     // spend, when given, frees the text once it is parsed.
-    bool NewCanvasRoot4(const wchar_t* text, size_t length, const std::function<void()>& spend,
+    bool NewCanvasRoot4(const std::function<SvgParseStatus(CSVGElement*)>& parse, const std::function<void()>& spend,
                         const QString& groupName);
+    // ParseSvgText's steps around the tokenizer's parse of root.
+    SvgParseStatus ParseInto(CSVGElement* root, const std::function<SvgParseStatus(SvgTokenizer&, CSVGElement*)>& parse);
     void ComputeSelectionBound();
     // Keeps the canvas square covering area (view pixels): one correction
     // of the view, which is returned.

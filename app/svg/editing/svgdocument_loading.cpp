@@ -103,14 +103,6 @@ public:
         m_size = size;
         return m_chars;
     }
-    // Keeps the first size characters.
-    void Truncate(size_t size)
-    {
-        if (size < m_size) {
-            m_chars[size] = L'\0';
-            m_size = size;
-        }
-    }
     void Assign(const std::wstring& text) { std::copy(text.begin(), text.end(), Allocate(text.size())); }
     void Release()
     {
@@ -144,10 +136,52 @@ void widen(const Unit* in, size_t size, wchar_t* out)
     });
 }
 
-// Bytes that are all ASCII as wide text, up to the first 0 byte (where the
-// UTF-8 decoder stops) and without carriage returns; false, with text
-// untouched, when any byte before that 0 is not ASCII.
-bool asciiToWide(const QByteArray& bytes, WideText& text)
+// A file's text: its own bytes when they are all ASCII (the reader takes
+// them one byte a character), else its characters widened.
+class FileText
+{
+public:
+    // Takes bytes that are all ASCII, 0-terminated.
+    void SetAscii(QByteArray&& bytes)
+    {
+        m_wide.Release();
+        m_ascii = std::move(bytes);
+        m_isAscii = true;
+    }
+    WideText& Wide()
+    {
+        m_ascii = QByteArray();
+        m_isAscii = false;
+        return m_wide;
+    }
+    bool IsAscii() const { return m_isAscii; }
+    const char* AsciiChars() const { return m_ascii.constData(); }
+    size_t AsciiSize() const { return size_t(m_ascii.size()); }
+    const WideText& WideChars() const { return m_wide; }
+    void Release()
+    {
+        m_ascii = QByteArray();
+        m_wide.Release();
+    }
+    // The text as a wide string, of either form.
+    std::wstring ToWString() const
+    {
+        if (!m_isAscii)
+            return std::wstring(m_wide.Chars(), m_wide.Size());
+        const auto* in = reinterpret_cast<const unsigned char*>(m_ascii.constData());
+        return std::wstring(in, in + m_ascii.size());
+    }
+
+private:
+    QByteArray m_ascii;
+    bool m_isAscii = false;
+    WideText m_wide;
+};
+
+// Cuts bytes that are all ASCII to the text the UTF-8 decoder reads: up to
+// the first 0 byte, without carriage returns; false, with bytes untouched,
+// when any byte before that 0 is not ASCII.
+bool keepAscii(QByteArray& bytes)
 {
     const char* data = bytes.constData();
     size_t size = size_t(bytes.size());
@@ -159,17 +193,9 @@ bool asciiToWide(const QByteArray& bytes, WideText& text)
         any |= in[i];
     if (any & 0x80)
         return false;
-    wchar_t* out = text.Allocate(size);
-    if (!std::memchr(data, '\r', size)) {
-        widen(in, size, out);
-        return true;
-    }
-    size_t kept = 0;
-    for (size_t i = 0; i < size; ++i) {
-        out[kept] = wchar_t(in[i]);
-        kept += in[i] != '\r';
-    }
-    text.Truncate(kept);
+    bytes.truncate(int(size));
+    if (std::memchr(bytes.constData(), '\r', size))
+        bytes.remove(int(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin()), bytes.size());
     return true;
 }
 
@@ -178,7 +204,7 @@ constexpr qint64 kReadPiece = 1 << 20;
 
 // The file's text decoded as UTF-8 (a byte-order mark dropped); false when
 // it cannot be read or is larger than an SVG file may be.
-bool readSvgFile(const QString& path, WideText& text)
+bool readSvgFile(const QString& path, FileText& fileText)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -201,13 +227,16 @@ bool readSvgFile(const QString& path, WideText& text)
     }
     if (bytes.size() > kMaxSvgFileBytes)
         return false;
-    if (asciiToWide(bytes, text))
+    if (keepAscii(bytes)) {
+        fileText.SetAscii(std::move(bytes));
         return true;
+    }
     // Every carriage return goes, as a text-mode read would drop it.
     if (bytes.contains('\r'))
         bytes.remove(std::remove(bytes.begin(), bytes.end(), '\r') - bytes.begin(), bytes.size());
     const QString decoded = QString::fromUtf8(bytes);
     bytes.clear();
+    WideText& text = fileText.Wide();
     const ushort* begin = decoded.utf16();
     const ushort* end = begin + decoded.size();
     if (begin != end && *begin == 0xFEFF)
@@ -297,7 +326,26 @@ SvgParseStatus CSVGDocument::ParseSvgText(const std::wstring& text, CSVGElement*
 
 SvgParseStatus CSVGDocument::ParseSvgText(const wchar_t* text, size_t length, CSVGElement* root)
 {
-    if (!root || !text)
+    if (!text)
+        return SvgParseStatus::Ok;
+    return ParseInto(root, [text, length](SvgTokenizer& tokenizer, CSVGElement* into) {
+        return tokenizer.Parse(text, length, into);
+    });
+}
+
+SvgParseStatus CSVGDocument::ParseSvgAscii(const char* text, size_t length, CSVGElement* root)
+{
+    if (!text)
+        return SvgParseStatus::Ok;
+    return ParseInto(root, [text, length](SvgTokenizer& tokenizer, CSVGElement* into) {
+        return tokenizer.ParseAscii(text, length, into);
+    });
+}
+
+SvgParseStatus CSVGDocument::ParseInto(CSVGElement* root,
+                                       const std::function<SvgParseStatus(SvgTokenizer&, CSVGElement*)>& parse)
+{
+    if (!root)
         return SvgParseStatus::Ok;
     CSVGElement* top = root;
     while (top->GetParent())
@@ -308,14 +356,14 @@ SvgParseStatus CSVGDocument::ParseSvgText(const wchar_t* text, size_t length, CS
     tokenizer.SetOwnText(m_bOwnText);
     SvgParseStatus status;
     if (ownTree) {
-        status = tokenizer.Parse(text, length, root);
+        status = parse(tokenizer, root);
         // Appended without registration: the design's ids are entered once,
         // in one walk.
         if (status == SvgParseStatus::Ok)
             root->RegisterIdsRecursive();
     } else {
         const DetachedIdScope detached;
-        status = tokenizer.Parse(text, length, root);
+        status = parse(tokenizer, root);
     }
     m_bParsing = false;
     return status;
@@ -730,8 +778,13 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
     if (separator != std::wstring::npos)
         m_strFileDir.erase(separator);
 
-    WideText text;
-    if (readSvgFile(qpath, text) && NewCanvasRoot4(text.Chars(), text.Size(), [&text] { text.Release(); }, groupName))
+    FileText text;
+    const auto parse = [this, &text](CSVGElement* holder) {
+        if (text.IsAscii())
+            return ParseSvgAscii(text.AsciiChars(), text.AsciiSize(), holder);
+        return ParseSvgText(text.WideChars().Chars(), text.WideChars().Size(), holder);
+    };
+    if (readSvgFile(qpath, text) && NewCanvasRoot4(parse, [&text] { text.Release(); }, groupName))
         return true;
     if (!m_pSvgRoot)
         m_pSvgRoot = makeRoot(this, L"svg_root3", m_nDocWidth, m_nDocHeight);
@@ -740,22 +793,24 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
 
 bool CSVGDocument::NewCanvasRoot4(const std::wstring& text, const QString& groupName)
 {
-    return NewCanvasRoot4(text.c_str(), text.size(), nullptr, groupName);
+    return NewCanvasRoot4([this, &text](CSVGElement* holder) { return ParseSvgText(text.c_str(), text.size(), holder); },
+                          nullptr, groupName);
 }
 
 bool CSVGDocument::NewCanvasRoot4(std::wstring&& text, const QString& groupName)
 {
-    return NewCanvasRoot4(text.c_str(), text.size(), [&text] { std::wstring().swap(text); }, groupName);
+    return NewCanvasRoot4([this, &text](CSVGElement* holder) { return ParseSvgText(text.c_str(), text.size(), holder); },
+                          [&text] { std::wstring().swap(text); }, groupName);
 }
 
-bool CSVGDocument::NewCanvasRoot4(const wchar_t* text, size_t length, const std::function<void()>& spend,
-                                  const QString& groupName)
+bool CSVGDocument::NewCanvasRoot4(const std::function<SvgParseStatus(CSVGElement*)>& parse,
+                                  const std::function<void()>& spend, const QString& groupName)
 {
     // Read into a holder first, so a refused text leaves the design as it was.
     CSVGElement* holder = CreateElement(L"g");
-    const SvgParseStatus status = ParseSvgText(text, length, holder);
-    // A file's wide text is four bytes a character: it must not stay for
-    // the rest of the load.
+    const SvgParseStatus status = parse(holder);
+    // A file's text must not stay for the rest of the load (a wide one is
+    // four bytes a character).
     if (spend)
         spend();
     if (status != SvgParseStatus::Ok) {
@@ -861,10 +916,10 @@ bool CSVGDocument::LoadSVGBuff(const std::wstring& text, QString name, QVector<G
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadSvgFile(QString path)
 {
-    WideText text;
+    FileText text;
     if (path.isEmpty() || !readSvgFile(path, text))
         return {};
-    return LoadDefaultBuff(std::wstring(text.Chars(), text.Size()));
+    return LoadDefaultBuff(text.ToWString());
 }
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadDefaultBuff(const std::wstring& text)

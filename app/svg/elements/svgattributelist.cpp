@@ -160,24 +160,20 @@ void CSVGAttributeList::Release(Array* array)
     ::operator delete(array);
 }
 
-CSVGSharedText CSVGSharedText::OfAscii(const std::string& text)
+CSVGSharedText CSVGSharedText::OfAscii(const char* text, size_t count)
 {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
     unsigned char bits = 0;
-    for (const char ch : text)
-        bits |= static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < count; ++i)
+        bits |= bytes[i];
     // Short ones go through the table, as their wide form would; bytes
     // past ASCII are characters of their own; a length a narrow block cannot
     // hold is held wide.
-    if (text.size() <= kShortText || text.size() >= kWide || bits >= 0x80) {
-        std::wstring wide;
-        wide.reserve(text.size());
-        for (const char ch : text)
-            wide += wchar_t(static_cast<unsigned char>(ch));
-        return Of(wide);
-    }
-    void* memory = ::operator new(sizeof(NarrowBlock) + text.size() + 1);
-    std::memcpy(terminated(memory, text.size()), text.data(), text.size());
-    return CSVGSharedText(new (memory) NarrowBlock(text.size()));
+    if (count <= kShortText || count >= kWide || bits >= 0x80)
+        return Of(std::wstring(bytes, bytes + count));
+    void* memory = ::operator new(sizeof(NarrowBlock) + count + 1);
+    std::memcpy(terminated(memory, count), text, count);
+    return CSVGSharedText(new (memory) NarrowBlock(count));
 }
 
 CSVGSharedText CSVGSharedText::Of(std::wstring&& value)

@@ -49,7 +49,8 @@ public:
     static CSVGSharedText Of(std::wstring&& value);
     // The same of text in bytes, each a character; held as they are when
     // all are ASCII.
-    static CSVGSharedText OfAscii(const std::string& text);
+    static CSVGSharedText OfAscii(const std::string& text) { return OfAscii(text.data(), text.size()); }
+    static CSVGSharedText OfAscii(const char* text, size_t count);
 
     const std::wstring& str() const
     {

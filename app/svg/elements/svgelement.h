@@ -56,6 +56,10 @@ public:
     virtual void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
     // SetAttribute for a name whose id (GetAttributeId(name)) is known already.
     virtual void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify);
+    // The same of a value made into a text already (the reader's one-byte
+    // texts): an element that keeps it as it is shares it; the others take
+    // its wide copy through SetAttributeOfId.
+    virtual void SetAttributeTextOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify);
     virtual std::wstring GetAttribute(const std::wstring& name) const;
     virtual bool RemoveAttribute(const std::wstring& name);
     virtual bool RemoveAllAttributes();

@@ -38,6 +38,11 @@ void CSVGElement::SetAttributeOfId(const std::wstring& name, int, const std::wst
     SetAttribute(name, value, notify);
 }
 
+void CSVGElement::SetAttributeTextOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify)
+{
+    SetAttributeOfId(name, id, value.ToWString(), notify);
+}
+
 void CSVGElement::StoreAttribute(int id, const std::wstring& value, bool notify)
 {
     if (!BeginStore(id))

@@ -289,22 +289,37 @@ void CSVGElementPath::SetAttributeOfId(const std::wstring& name, int id, const s
         svgshape::RecordOrStyleById(*this, own, id, value, notify);
 }
 
+void CSVGElementPath::SetAttributeTextOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify)
+{
+    if (id != SVG_ATTR_D) {
+        CSVGElementShape::SetAttributeTextOfId(name, id, value, notify);
+        return;
+    }
+    TakePathData(value, notify);
+    SetAttributeById(SVG_ATTR_D, value, notify);
+}
+
 bool CSVGElementPath::SetGeometryAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     // Called for every attribute a path is given: one character tells.
     if (name.size() != 1 || name[0] != L'd')
         return false;
+    TakePathData(GetAuxFlag() ? CSVGSharedText::Of(value) : CSVGSharedText(), notify);
+    return true;
+}
+
+void CSVGElementPath::TakePathData(const CSVGSharedText& text, bool notify)
+{
     if (GetAuxFlag()) {
         SettlePoints();
         ClearSegments();
         // Read when first asked for: most paths are read once, for the outline.
-        m_segmentsText = CSVGSharedText::Of(value);
+        m_segmentsText = text;
         m_segmentsHeld = SegmentsHeld::InText;
     }
     SetOutlineStale(true);
     if (notify)
         InvalidatePath();
-    return true;
 }
 
 template <class Reader>

@@ -19,6 +19,8 @@ public:
 
     void SetAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     void SetAttributeOfId(const std::wstring& name, int id, const std::wstring& value, bool notify) override;
+    // "d" is kept as the text given, shared by the store and the segments.
+    void SetAttributeTextOfId(const std::wstring& name, int id, const CSVGSharedText& value, bool notify) override;
     void ScaleToSize(int width, int height) override;
     bool HitTest(float x, int y, std::wstring& text, std::wstring& id) override;
     void BuildPath() override;
@@ -87,6 +89,9 @@ private:
     const PathSegList& HeldList() const;
     // Lets the list go.
     void DropSegmentList();
+    // A new "d": a live outline's segments are read from text (its own
+    // "d", made of the value) when next asked for.
+    void TakePathData(const CSVGSharedText& text, bool notify);
     // The list held, read from its text first; then the element's own.
     PathSegList& SegmentsForChange();
     // Stores text as "d", the text of the segments: the list held is what

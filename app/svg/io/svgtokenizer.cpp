@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,7 +24,8 @@ namespace {
 
 // True when [begin, end) holds exactly the 0-terminated text; most calls
 // differ in the first character and cost one compare.
-bool sameText(const wchar_t* begin, const wchar_t* end, const wchar_t* text)
+template <typename Char>
+bool sameText(const Char* begin, const Char* end, const wchar_t* text)
 {
     for (; begin < end; ++begin, ++text) {
         if (*text == L'\0' || *text != *begin)
@@ -67,34 +69,91 @@ bool isBlank(wchar_t ch)
     return g_svgUtil.CharClass(ch) == 1;
 }
 
-const wchar_t* skipBlanks(const wchar_t* p, const wchar_t* end)
+template <typename Char>
+const Char* skipBlanks(const Char* p, const Char* end)
 {
     while (p < end && isBlank(*p))
         ++p;
     return p;
 }
 
-const wchar_t* findChar(const wchar_t* from, const wchar_t* end, wchar_t ch)
+// The text is read either as wide characters or as bytes, each byte the
+// character of its value (an ASCII file's own bytes): the same reading of
+// both, unit by unit.
+const wchar_t* findUnit(const wchar_t* from, const wchar_t* end, wchar_t ch)
+{
+    const wchar_t* at = std::wmemchr(from, ch, size_t(end - from));
+    return at ? at : end;
+}
+
+const unsigned char* findUnit(const unsigned char* from, const unsigned char* end, wchar_t ch)
+{
+    if (ch < 0 || ch > 0xFF)
+        return end;
+    const void* at = std::memchr(from, int(ch), size_t(end - from));
+    return at ? static_cast<const unsigned char*>(at) : end;
+}
+
+// out += [begin, end), a unit a character. The bytes are widened in
+// place: the library's assign and append from another character type go
+// through a temporary string.
+void appendUnits(std::wstring& out, const wchar_t* begin, const wchar_t* end)
+{
+    out.append(begin, end);
+}
+
+void appendUnits(std::wstring& out, const unsigned char* begin, const unsigned char* end)
+{
+    const size_t at = out.size();
+    out.resize(at + size_t(end - begin));
+    std::copy(begin, end, out.begin() + std::ptrdiff_t(at));
+}
+
+template <typename Char>
+void assignUnits(std::wstring& out, const Char* begin, const Char* end)
+{
+    out.clear();
+    appendUnits(out, begin, end);
+}
+
+template <typename Char>
+const Char* findChar(const Char* from, const Char* end, wchar_t ch)
 {
     if (from >= end)
         return end;
     // Most of what is looked for (an "=", a closing quote) is a few
     // characters on: a look by hand saves the library call.
-    const wchar_t* const near = end - from > 16 ? from + 16 : end;
+    const Char* const near = end - from > 16 ? from + 16 : end;
     for (; from < near; ++from) {
         if (*from == ch)
             return from;
     }
     if (from == end)
         return end;
-    const wchar_t* at = std::wmemchr(from, ch, size_t(end - from));
-    return at ? at : end;
+    return findUnit(from, end, ch);
 }
 
-// The first occurrence of the marker in [from, end), or end.
-const wchar_t* findText(const wchar_t* from, const wchar_t* end, const wchar_t* marker, size_t length)
+#if defined(__SSE2__)
+// The same of bytes: the first sixteen in one compare.
+const unsigned char* findChar(const unsigned char* from, const unsigned char* end, wchar_t ch)
 {
-    for (const wchar_t* at = findChar(from, end, marker[0]); at < end; at = findChar(at + 1, end, marker[0])) {
+    if (end - from < 16)
+        return findChar<unsigned char>(from, end, ch);
+    if (ch < 0 || ch > 0xFF)
+        return end;
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(char(ch)))));
+    if (found)
+        return from + __builtin_ctz(found);
+    return from + 16 == end ? end : findUnit(from + 16, end, ch);
+}
+#endif
+
+// The first occurrence of the marker in [from, end), or end.
+template <typename Char>
+const Char* findText(const Char* from, const Char* end, const wchar_t* marker, size_t length)
+{
+    for (const Char* at = findChar(from, end, marker[0]); at < end; at = findChar(at + 1, end, marker[0])) {
         if (size_t(end - at) < length)
             return end;
         if (std::equal(marker + 1, marker + length, at + 1))
@@ -103,20 +162,21 @@ const wchar_t* findText(const wchar_t* from, const wchar_t* end, const wchar_t* 
     return end;
 }
 
-template <size_t N>
-const wchar_t* findText(const wchar_t* from, const wchar_t* end, const wchar_t (&marker)[N])
+template <typename Char, size_t N>
+const Char* findText(const Char* from, const Char* end, const wchar_t (&marker)[N])
 {
     return findText(from, end, marker, N - 1);
 }
 
-template <size_t N>
-bool startsWith(const wchar_t* p, const wchar_t* end, const wchar_t (&marker)[N])
+template <typename Char, size_t N>
+bool startsWith(const Char* p, const Char* end, const wchar_t (&marker)[N])
 {
     return size_t(end - p) >= N - 1 && std::equal(marker, marker + N - 1, p);
 }
 
 // A numeric character reference "#N" or "#xH" between '&' and ';', or 0.
-char32_t characterReference(const wchar_t* begin, const wchar_t* end)
+template <typename Char>
+char32_t characterReference(const Char* begin, const Char* end)
 {
     if (end - begin < 2 || *begin != L'#')
         return 0;
@@ -129,7 +189,7 @@ char32_t characterReference(const wchar_t* begin, const wchar_t* end)
     if (begin == end)
         return 0;
     char32_t value = 0;
-    for (const wchar_t* p = begin; p < end; ++p) {
+    for (const Char* p = begin; p < end; ++p) {
         int digit;
         if (*p >= L'0' && *p <= L'9')
             digit = *p - L'0';
@@ -157,24 +217,25 @@ bool setsAttributesLater(short type)
 }
 
 // DecodeEntities into out, which keeps its storage from one value to the next.
-void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
+template <typename Char>
+void decodeEntities(const Char* begin, const Char* end, std::wstring& out)
 {
-    const wchar_t* amp = findChar(begin, end, L'&');
+    const Char* amp = findChar(begin, end, L'&');
     if (amp == end) {
-        out.assign(begin, end);
+        assignUnits(out, begin, end);
         return;
     }
     out.clear();
     out.reserve(size_t(end - begin));
-    const wchar_t* p = begin;
+    const Char* p = begin;
     while (amp < end) {
-        out.append(p, amp);
+        appendUnits(out, p, amp);
         // A reference is short; a ';' far away belongs to something else.
-        const wchar_t* limit = std::min(end, amp + 12);
-        const wchar_t* semicolon = findChar(amp + 1, limit, L';');
+        const Char* limit = std::min(end, amp + 12);
+        const Char* semicolon = findChar(amp + 1, limit, L';');
         wchar_t decoded = 0;
         if (semicolon < limit) {
-            const wchar_t* name = amp + 1;
+            const Char* name = amp + 1;
             if (sameText(name, semicolon, L"amp"))
                 decoded = L'&';
             else if (sameText(name, semicolon, L"lt"))
@@ -197,15 +258,25 @@ void decodeEntities(const wchar_t* begin, const wchar_t* end, std::wstring& out)
         }
         amp = findChar(p, end, L'&');
     }
-    out.append(p, end);
+    appendUnits(out, p, end);
+}
+
+// DecodeEntities of either kind of text.
+template <typename Char>
+std::wstring decoded(const Char* begin, const Char* end)
+{
+    std::wstring out;
+    decodeEntities(begin, end, out);
+    return out;
 }
 
 // An attribute kept for after the pass: its name, as the parse keeps it,
 // and its value, not yet decoded, in the text.
+template <typename Char>
 struct LaterAttribute
 {
     const std::wstring* name;
-    const wchar_t* value;
+    const Char* value;
     size_t valueLength;
     int id;   // the name's attribute id
 };
@@ -225,10 +296,11 @@ struct LaterElement
 };
 
 // Elements and their kept attributes, set together.
+template <typename Char>
 struct LaterElements
 {
     std::vector<LaterElement> elements;
-    std::vector<LaterAttribute> attributes;
+    std::vector<LaterAttribute<Char>> attributes;
 
     // Room for a batch, so that it does not grow step by step.
     void reserve()
@@ -257,7 +329,8 @@ class KnownNames
 {
 public:
     // The kept name equal to [begin, end), or null; its id in id.
-    const std::wstring* find(const wchar_t* begin, const wchar_t* end, int& id) const
+    template <typename Char>
+    const std::wstring* find(const Char* begin, const Char* end, int& id) const
     {
         if (begin == end)
             return nullptr;
@@ -287,7 +360,8 @@ private:
         int id = -1;
     };
 
-    static size_t slot(const wchar_t* begin, const wchar_t* end)
+    template <typename Char>
+    static size_t slot(const Char* begin, const Char* end)
     {
         return (size_t(begin[0]) * 31 + size_t(end[-1]) * 7 + size_t(end - begin)) % kSlots;
     }
@@ -298,21 +372,42 @@ private:
     std::unordered_set<std::wstring> m_names;
 };
 
+// Sets a kept attribute, its value decoded into value.
+void setLaterAttribute(CSVGElement* element, const LaterAttribute<wchar_t>& attribute, std::wstring& value)
+{
+    decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
+    element->SetAttributeOfId(*attribute.name, attribute.id, value, false);
+}
+
+// The same of bytes: a "d" without references goes to a path as the
+// one-byte text the store keeps of it anyway, with no wide copy between.
+void setLaterAttribute(CSVGElement* element, const LaterAttribute<unsigned char>& attribute, std::wstring& value)
+{
+    const unsigned char* const begin = attribute.value;
+    const unsigned char* const end = begin + attribute.valueLength;
+    if (attribute.id == SVG_ATTR_D && findChar(begin, end, L'&') == end) {
+        element->SetAttributeTextOfId(
+            *attribute.name, attribute.id,
+            CSVGSharedText::OfAscii(reinterpret_cast<const char*>(begin), attribute.valueLength), false);
+        return;
+    }
+    decodeEntities(begin, end, value);
+    element->SetAttributeOfId(*attribute.name, attribute.id, value, false);
+}
+
 // Sets the kept attributes, each element's in the order they were written.
 // The elements are independent: ranges of them go to the load's threads.
-void setLaterAttributes(const LaterElements& later)
+template <typename Char>
+void setLaterAttributes(const LaterElements<Char>& later)
 {
     const std::vector<LaterElement>& elements = later.elements;
-    const std::vector<LaterAttribute>& attributes = later.attributes;
+    const std::vector<LaterAttribute<Char>>& attributes = later.attributes;
     SvgParallel::For(int(elements.size()), 32, [&elements, &attributes](int begin, int end) {
         std::wstring value;
         for (int i = begin; i < end; ++i) {
             const size_t last = size_t(i) + 1 < elements.size() ? elements[size_t(i) + 1].first : attributes.size();
-            for (size_t k = elements[size_t(i)].first; k < last; ++k) {
-                const LaterAttribute& attribute = attributes[k];
-                decodeEntities(attribute.value, attribute.value + attribute.valueLength, value);
-                elements[size_t(i)].element->SetAttributeOfId(*attribute.name, attribute.id, value, false);
-            }
+            for (size_t k = elements[size_t(i)].first; k < last; ++k)
+                setLaterAttribute(elements[size_t(i)].element, attributes[k], value);
         }
     });
 }
@@ -429,26 +524,36 @@ unsigned bitCount(uint32_t bits)
     return (bits * 0x01010101u) >> 24;
 }
 
-// Thirty-two or sixteen characters at a time, narrowed to bytes (a character past 255
-// becomes 255, one below 0 becomes 0: neither is anything to the count): a
-// bit a character for number parts, signs, exponent marks and letters
-// (which may be commands), number starts found from each character and the
-// one before it.
-void countSegmentBlocks(const wchar_t*& p, const wchar_t* end, bool pairs, SegmentCount& count)
+// Sixteen characters as bytes: a wide one past 255 becomes 255, one below 0
+// becomes 0 (neither is anything to the segment count).
+__m128i sixteenBytes(const wchar_t* at)
 {
     static_assert(sizeof(wchar_t) == 4, "four bytes a character");
+    const auto load = [](const wchar_t* from) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)); };
+    return _mm_packus_epi16(_mm_packs_epi32(load(at), load(at + 4)), _mm_packs_epi32(load(at + 8), load(at + 12)));
+}
+
+__m128i sixteenBytes(const unsigned char* at)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+// Thirty-two or sixteen characters at a time, as bytes: a bit a character
+// for number parts, signs, exponent marks and letters (which may be
+// commands), number starts found from each character and the one before it.
+template <typename Char>
+void countSegmentBlocks(const Char*& p, const Char* end, bool pairs, SegmentCount& count)
+{
     const __m128i zeroBelow = _mm_set1_epi8('0' - 1), nineAbove = _mm_set1_epi8('9' + 1);
     const __m128i dot = _mm_set1_epi8('.'), plus = _mm_set1_epi8('+'), minus = _mm_set1_epi8('-');
     const __m128i lowerE = _mm_set1_epi8('e'), caseBit = _mm_set1_epi8(0x20);
     const __m128i aBelow = _mm_set1_epi8('a' - 1), zAbove = _mm_set1_epi8('z' + 1);
-    const auto load = [](const wchar_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
     struct Masks
     {
         uint32_t part, sign, exponent, letters;
     };
-    const auto masksOf = [&](const wchar_t* at) {
-        const __m128i v = _mm_packus_epi16(_mm_packs_epi32(load(at), load(at + 4)),
-                                           _mm_packs_epi32(load(at + 8), load(at + 12)));
+    const auto masksOf = [&](const Char* at) {
+        const __m128i v = sixteenBytes(at);
         // Bytes past 127 compare as negative: below every range here.
         const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, zeroBelow), _mm_cmplt_epi8(v, nineAbove));
         const __m128i folded = _mm_or_si128(v, caseBit);
@@ -509,10 +614,11 @@ void countSegmentBlocks(const wchar_t*& p, const wchar_t* end, bool pairs, Segme
 // parameters, each close one. Numbers are counted at the characters that
 // start them, so an odd spelling ("1.5.5", flags written together) counts
 // fewer, never more.
-size_t countSegments(const wchar_t* begin, const wchar_t* end, bool pairs)
+template <typename Char>
+size_t countSegments(const Char* begin, const Char* end, bool pairs)
 {
     SegmentCount count;
-    const wchar_t* p = begin;
+    const Char* p = begin;
 #if defined(__SSE2__)
     countSegmentBlocks(p, end, pairs, count);
 #endif
@@ -524,10 +630,11 @@ size_t countSegments(const wchar_t* begin, const wchar_t* end, bool pairs)
 // The "d" values and points lists the census meets, counted side by side
 // on the load's threads a few thousand at a time: the counting is most of
 // the census's work. The sum is the same in any order.
+template <typename Char>
 class SegmentRuns
 {
 public:
-    void add(const wchar_t* begin, const wchar_t* end, bool pairs)
+    void add(const Char* begin, const Char* end, bool pairs)
     {
         m_runs.push_back({begin, end, pairs});
         if (m_runs.size() >= kRunsAtATime)
@@ -543,8 +650,8 @@ public:
 private:
     struct Run
     {
-        const wchar_t* begin;
-        const wchar_t* end;
+        const Char* begin;
+        const Char* end;
         bool pairs;
     };
 
@@ -572,12 +679,13 @@ private:
 };
 
 // Characters [begin, end) of text stand for once their references are read.
-size_t decodedLength(const wchar_t* begin, const wchar_t* end)
+template <typename Char>
+size_t decodedLength(const Char* begin, const Char* end)
 {
     size_t length = size_t(end - begin);
-    for (const wchar_t* amp = findChar(begin, end, L'&'); amp < end; amp = findChar(amp + 1, end, L'&')) {
-        const wchar_t* limit = std::min(end, amp + 12);
-        const wchar_t* semicolon = findChar(amp + 1, limit, L';');
+    for (const Char* amp = findChar(begin, end, L'&'); amp < end; amp = findChar(amp + 1, end, L'&')) {
+        const Char* limit = std::min(end, amp + 12);
+        const Char* semicolon = findChar(amp + 1, limit, L';');
         if (semicolon < limit)
             length -= size_t(semicolon - amp);
     }
@@ -606,7 +714,8 @@ namespace {
 
 // The census of [begin, end), which holds no 0 unit: the caller has looked
 // for the first one already.
-SvgTokenizer::Census censusOf(const wchar_t* const begin, const wchar_t* const end)
+template <typename Char>
+SvgTokenizer::Census censusOf(const Char* const begin, const Char* const end)
 {
     SvgTokenizer::Census census;
     // Open elements, and the level at which the text being counted opened.
@@ -625,10 +734,10 @@ SvgTokenizer::Census censusOf(const wchar_t* const begin, const wchar_t* const e
         textLines = 0;
         textPreserve = false;
     };
-    SegmentRuns segmentRuns;
-    const wchar_t* p = begin;
+    SegmentRuns<Char> segmentRuns;
+    const Char* p = begin;
     while (p < end) {
-        const wchar_t* lt = findChar(p, end, L'<');
+        const Char* lt = findChar(p, end, L'<');
         if (lt == end)
             break;
         if (textDepth > 0)
@@ -636,7 +745,7 @@ SvgTokenizer::Census censusOf(const wchar_t* const begin, const wchar_t* const e
         const wchar_t next = lt + 1 < end ? lt[1] : L'\0';
         if (next == L'?' || next == L'!') {
             ++census.elements;
-            const wchar_t* close = end;
+            const Char* close = end;
             size_t marker = 0;
             if (next == L'?') {
                 close = findText(lt + 2, end, L"?>");
@@ -658,12 +767,12 @@ SvgTokenizer::Census censusOf(const wchar_t* const begin, const wchar_t* const e
             if (textDepth > 0 && depth == textDepth)
                 closeText();
             depth -= depth > 0 ? 1 : 0;
-            const wchar_t* close = findChar(lt + 2, end, L'>');
+            const Char* close = findChar(lt + 2, end, L'>');
             p = close == end ? end : close + 1;
             continue;
         }
         // Start tag: its name, then attributes up to "/>" or ">".
-        const wchar_t* nameEnd = lt + 1;
+        const Char* nameEnd = lt + 1;
         while (nameEnd < end && !isBlank(*nameEnd) && *nameEnd != L'/' && *nameEnd != L'>')
             ++nameEnd;
         ++census.elements;
@@ -688,18 +797,18 @@ SvgTokenizer::Census censusOf(const wchar_t* const begin, const wchar_t* const e
                 open = true;
                 break;
             }
-            const wchar_t* equals = findChar(p, end, L'=');
+            const Char* equals = findChar(p, end, L'=');
             if (equals == end) {
                 p = end;
                 break;
             }
-            const wchar_t* nameStop = equals;
+            const Char* nameStop = equals;
             while (nameStop > p && isBlank(nameStop[-1]))
                 --nameStop;
-            const wchar_t* quote = equals + 1;
+            const Char* quote = equals + 1;
             while (quote < end && *quote != L'"' && *quote != L'\'')
                 ++quote;
-            const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
+            const Char* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
             if (closeQuote < end) {
                 if (text && sameText(p, nameStop, L"xml:space") && sameText(quote + 1, closeQuote, L"preserve"))
                     preserve = true;
@@ -733,6 +842,14 @@ SvgTokenizer::Census SvgTokenizer::TakeCensus(const wchar_t* text, size_t length
     if (!text)
         return Census();
     return censusOf(text, findChar(text, text + length, L'\0'));
+}
+
+SvgTokenizer::Census SvgTokenizer::TakeAsciiCensus(const char* text, size_t length)
+{
+    if (!text)
+        return Census();
+    const auto* units = reinterpret_cast<const unsigned char*>(text);
+    return censusOf(units, findChar(units, units + length, L'\0'));
 }
 
 SvgTokenizer::SvgTokenizer(CSVGDocument* document) : m_document(document)
@@ -777,11 +894,22 @@ void SvgTokenizer::LogSkipped() const
 
 SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGElement* root)
 {
+    return ParseUnits(text, length, root);
+}
+
+SvgParseStatus SvgTokenizer::ParseAscii(const char* text, size_t length, CSVGElement* root)
+{
+    return ParseUnits(reinterpret_cast<const unsigned char*>(text), length, root);
+}
+
+template <typename Char>
+SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGElement* root)
+{
     m_skipped.clear();
     if (!text || !root || !m_document)
         return SvgParseStatus::Ok;
-    const wchar_t* const begin = text;
-    const wchar_t* const end = findChar(text, text + length, L'\0');
+    const Char* const begin = text;
+    const Char* const end = findChar(text, text + length, L'\0');
     if (!m_ownText && size_t(end - begin) > kMaxSvgTextLength) {
         qCWarning(lcSvg) << "SVG text refused:" << (end - begin) << "characters, more than" << kMaxSvgTextLength;
         return SvgParseStatus::TooLarge;
@@ -824,9 +952,9 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     // that name them.
     KnownNames knownNames;
     SvgParallel::Background background;
-    LaterElements batch;
+    LaterElements<Char> batch;
     batch.reserve();
-    LaterElements withContent;
+    LaterElements<Char> withContent;
 
     const auto appendOfKind = [&](const std::wstring& tag, CSVGElementType kind) -> CSVGElement* {
         if (++made > kMaxSvgElements && !m_ownText) {
@@ -843,14 +971,14 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     const auto append = [&](const std::wstring& tag) -> CSVGElement* {
         return appendOfKind(tag, g_svgUtil.GetElementType(tag));
     };
-    const auto rawElement = [&](const std::wstring& tag, const wchar_t* from, const wchar_t* to) {
+    const auto rawElement = [&](const std::wstring& tag, const Char* from, const Char* to) {
         if (skipDepth > 0)
             return;
         if (CSVGElement* element = append(tag))
             element->SetText(std::wstring(from, to), false);
     };
 
-    const wchar_t* p = begin;
+    const Char* p = begin;
     while (p < end && status == SvgParseStatus::Ok) {
         if (!preserve)
             p = skipBlanks(p, end);
@@ -858,21 +986,21 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             break;
         if (*p != L'<') {
             // A text run up to the next tag; one that reaches the end is dropped.
-            const wchar_t* lt = findChar(p, end, L'<');
+            const Char* lt = findChar(p, end, L'<');
             if (lt == end)
                 break;
             // The tree holds one text per element, not text mixed with
             // child elements: a run after a child element is dropped (it
             // would replace the text before it, or a text's lines).
             if (skipDepth == 0 && parent->GetChildCount() == 0)
-                parent->SetText(DecodeEntities(p, lt), false);
+                parent->SetText(decoded(p, lt), false);
             p = lt;
             continue;
         }
         const wchar_t next = p + 1 < end ? p[1] : L'\0';
         if (next == L'?') {
             // Processing instruction, the XML declaration among them.
-            const wchar_t* close = findText(p + 2, end, L"?>");
+            const Char* close = findText(p + 2, end, L"?>");
             if (close == end)
                 break;
             rawElement(L"comment_node", p, close + 2);
@@ -880,14 +1008,14 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
         } else if (next == L'!' && startsWith(p, end, L"<!--")) {
             // The end marker is looked for from the "<" on, so "<!-->" is a
             // whole comment.
-            const wchar_t* close = findText(p, end, L"-->");
+            const Char* close = findText(p, end, L"-->");
             if (close == end)
                 break;
             rawElement(L"comment_node", p, close + 3);
             p = close + 3;
         } else if (next == L'!' && startsWith(p, end, L"<![CDATA[")) {
             // A CDATA section runs to the first "]]>", whatever follows "<![CDATA[".
-            const wchar_t* close = findText(p + 9, end, L"]]>");
+            const Char* close = findText(p + 9, end, L"]]>");
             CSVGElement* section = skipDepth == 0 ? append(L"[CDATA[") : nullptr;
             if (close == end)
                 break;
@@ -898,7 +1026,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             // Declaration: its name runs to the first blank or ">"; the
             // token ends at the next ">" (a DOCTYPE's internal subset is
             // then read as ordinary text and markup).
-            const wchar_t* nameEnd = p + 2;
+            const Char* nameEnd = p + 2;
             while (nameEnd < end && !isBlank(*nameEnd) && *nameEnd != L'>')
                 ++nameEnd;
             if (nameEnd == end)
@@ -906,7 +1034,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             CSVGElement* element = nullptr;
             if (nameEnd > p + 2 && skipDepth == 0)
                 element = append(std::wstring(p + 2, nameEnd));
-            const wchar_t* close = findChar(nameEnd, end, L'>');
+            const Char* close = findChar(nameEnd, end, L'>');
             if (close == end)
                 break;
             if (!element && skipDepth == 0 && status == SvgParseStatus::Ok)
@@ -916,7 +1044,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             p = close + 1;
         } else if (next == L'/') {
             // End tag: closes the innermost open element, whatever its name.
-            const wchar_t* close = findChar(p + 2, end, L'>');
+            const Char* close = findChar(p + 2, end, L'>');
             p = close == end ? end : close + 1;
             if (skipDepth > 0) {
                 --skipDepth;
@@ -936,14 +1064,14 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
             }
         } else {
             // Start tag: the name runs to a blank, "/", ">" or the end.
-            const wchar_t* nameEnd = p + 1;
+            const Char* nameEnd = p + 1;
             while (nameEnd < end && !isBlank(*nameEnd) && *nameEnd != L'/' && *nameEnd != L'>')
                 ++nameEnd;
             if (nameEnd == end)
                 break;
             // A drawing repeats a few tags: the last one's kind is kept.
             if (size_t(nameEnd - p - 1) != startTag.size() || !std::equal(p + 1, nameEnd, startTag.data())) {
-                startTag.assign(p + 1, nameEnd);
+                assignUnits(startTag, p + 1, nameEnd);
                 startTagSkipped = !startTag.empty() && isSkippedKind(startTag);
                 startTagKind = startTag.empty() ? CSVGElementType(SVG_ELEM_ELEMENT_NODE) : g_svgUtil.GetElementType(startTag);
             }
@@ -972,7 +1100,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                     p += 2;
                     if (later && batch.elements.size() >= kLaterBatch) {
                         background.Start([done = std::move(batch)] { setLaterAttributes(done); });
-                        batch = LaterElements();
+                        batch = LaterElements<Char>();
                         batch.reserve();
                     }
                     break;
@@ -1003,29 +1131,29 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
                 }
                 // Attribute: its name runs to the next "=", the value from
                 // the first quote after it to the next quote of that kind.
-                const wchar_t* equals = findChar(p, end, L'=');
+                const Char* equals = findChar(p, end, L'=');
                 if (equals == end) {
                     cutOff = true;
                     break;
                 }
-                const wchar_t* nameStop = equals;
+                const Char* nameStop = equals;
                 while (nameStop > p && isBlank(nameStop[-1]))
                     --nameStop;
                 // A name past the bound is never copied out of the text.
                 const bool nameTooLong = size_t(nameStop - p) > kMaxSvgAttributeNameLength;
-                const wchar_t* quote = equals + 1;
+                const Char* quote = equals + 1;
                 while (quote < end && *quote != L'"' && *quote != L'\'')
                     ++quote;
-                const wchar_t* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
+                const Char* closeQuote = quote < end ? findChar(quote + 1, end, *quote) : end;
                 const bool complete = closeQuote < end;
-                const wchar_t* valueBegin = complete ? quote + 1 : closeQuote;
+                const Char* valueBegin = complete ? quote + 1 : closeQuote;
                 int knownId = -1;
                 const std::wstring* knownName = later && !nameTooLong ? knownNames.find(p, nameStop, knownId) : nullptr;
                 if (knownName && knownId != SVG_ATTR_ID) {
                     batch.attributes.push_back({knownName, valueBegin, size_t(closeQuote - valueBegin), knownId});
                 } else if (element) {
                     if (!nameTooLong)
-                        name.assign(p, nameStop);
+                        assignUnits(name, p, nameStop);
                     const auto setNow = [&] {
                         if (complete)
                             decodeEntities(quote + 1, closeQuote, value);

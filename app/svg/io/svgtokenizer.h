@@ -21,10 +21,11 @@ enum class SvgParseStatus {
 };
 
 // The SVG reader of the document and of its parse worker: one pass from
-// left to right over wide text, building elements through the document's
-// factory under a root while it goes. It accepts any text and reads bad
-// markup by fixed rules (end tags close the innermost open element whatever
-// their name, a cut-off token ends the parse and keeps what was made).
+// left to right over wide text (or an ASCII text's bytes), building
+// elements through the document's factory under a root while it goes. It
+// accepts any text and reads bad markup by fixed rules (end tags close the
+// innermost open element whatever their name, a cut-off token ends the
+// parse and keeps what was made).
 //
 // Every start tag, comment, processing instruction, declaration and CDATA
 // section becomes an element: comments, instructions and declarations keep
@@ -55,6 +56,10 @@ public:
 
     // Reads text[0, length), ending early at a 0 unit, into root.
     SvgParseStatus Parse(const wchar_t* text, size_t length, CSVGElement* root);
+    // The same of bytes, each the character of its value: an ASCII text's
+    // own bytes read without a wide copy (the same elements, statuses and
+    // bounds as Parse of the bytes widened one by one).
+    SvgParseStatus ParseAscii(const char* text, size_t length, CSVGElement* root);
 
     // Text the program wrote itself from a design it holds: read whatever
     // its length and counts (only the nesting bound stays). Off by default.
@@ -86,12 +91,17 @@ public:
         SvgParseStatus Verdict() const;
     };
     static Census TakeCensus(const wchar_t* text, size_t length);
+    // The same of bytes, each the character of its value.
+    static Census TakeAsciiCensus(const char* text, size_t length);
 
     // Why a text was refused, with the bound it passed (for the log); empty
     // for Ok.
     static QString RefusalReason(SvgParseStatus status);
 
 private:
+    // Parse of wide characters or of bytes.
+    template <typename Char>
+    SvgParseStatus ParseUnits(const Char* text, size_t length, CSVGElement* root);
     void Skip(const std::wstring& kind) { ++m_skipped[kind]; }
     void LogSkipped() const;
 
