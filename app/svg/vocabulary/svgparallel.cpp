@@ -18,6 +18,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <time.h>
 #include <utility>
 
 namespace {
@@ -65,6 +66,75 @@ private:
 };
 
 thread_local std::shared_ptr<tbb::task_arena> t_arena;
+
+std::atomic<bool> g_countCpu{false};
+std::atomic<std::int64_t> g_poolItemsNs{0};
+std::atomic<std::int64_t> g_callerWaitsNs{0};
+// Set in a calling thread while it is in a counted call, with the time of
+// its own ranges and batches there.
+thread_local bool t_inCountedCall = false;
+thread_local std::int64_t t_callerItemsNs = 0;
+
+std::int64_t threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Counts a calling thread's time in a call that hands work to the pool.
+class CountedCall
+{
+public:
+    CountedCall() : m_on(g_countCpu.load(std::memory_order_relaxed) && !t_inCountedCall)
+    {
+        if (!m_on)
+            return;
+        t_inCountedCall = true;
+        t_callerItemsNs = 0;
+        m_start = threadCpuNs();
+    }
+    ~CountedCall()
+    {
+        if (!m_on)
+            return;
+        g_callerWaitsNs.fetch_add(threadCpuNs() - m_start - t_callerItemsNs, std::memory_order_relaxed);
+        t_inCountedCall = false;
+    }
+    CountedCall(const CountedCall&) = delete;
+    CountedCall& operator=(const CountedCall&) = delete;
+
+private:
+    bool m_on;
+    std::int64_t m_start = 0;
+};
+
+// Counts one range or batch: the calling thread's own, or a pool thread's.
+class CountedItem
+{
+public:
+    CountedItem() : m_on(g_countCpu.load(std::memory_order_relaxed))
+    {
+        if (m_on)
+            m_start = threadCpuNs();
+    }
+    ~CountedItem()
+    {
+        if (!m_on)
+            return;
+        const std::int64_t spent = threadCpuNs() - m_start;
+        if (t_inCountedCall)
+            t_callerItemsNs += spent;
+        else
+            g_poolItemsNs.fetch_add(spent, std::memory_order_relaxed);
+    }
+    CountedItem(const CountedItem&) = delete;
+    CountedItem& operator=(const CountedItem&) = delete;
+
+private:
+    bool m_on;
+    std::int64_t m_start = 0;
+};
 
 // The pool's threads end as the application object goes, before the
 // program's end frees what Qt keeps for them (the font engines of the
@@ -152,10 +222,12 @@ void For(int count, int minPerRange, const std::function<void(int, int)>& body)
     // One task a range, handed out as threads come free; an exception
     // cancels the ranges not begun and comes back here once all have left.
     const int length = split.rangeLength;
+    const CountedCall counted;
     arenaHere(split.threads)->execute([&] {
         tbb::parallel_for(
             tbb::blocked_range<int>(0, split.ranges, 1),
             [&](const tbb::blocked_range<int>& ranges) {
+                const CountedItem item;
                 const InWork inWork;
                 for (int r = ranges.begin(); r < ranges.end(); ++r)
                     body(r * length, std::min(count, (r + 1) * length));
@@ -177,6 +249,19 @@ void SetMaxThreads(int threads)
 bool InParallelWork()
 {
     return t_inParallelWork;
+}
+
+void SetCountCpu(bool on)
+{
+    g_countCpu.store(on, std::memory_order_relaxed);
+}
+
+CpuCount CountedCpu()
+{
+    CpuCount count;
+    count.poolItemsNs = g_poolItemsNs.load(std::memory_order_relaxed);
+    count.callerWaitsNs = g_callerWaitsNs.load(std::memory_order_relaxed);
+    return count;
 }
 
 } // namespace SvgParallel
@@ -217,6 +302,7 @@ void Background::Start(std::function<void()> batch)
     Queue* queue = m_queue.get();
     // Each batch runs whatever another threw.
     m_queue->arena->enqueue(m_queue->group.defer([queue, batch = std::move(batch)] {
+        const CountedItem item;
         const InWork inWork;
         try {
             batch();
@@ -228,8 +314,10 @@ void Background::Start(std::function<void()> batch)
 
 void Background::Wait()
 {
-    if (m_queue->arena)
+    if (m_queue->arena) {
+        const CountedCall counted;
         m_queue->arena->execute([this] { m_queue->group.wait(); });
+    }
     if (const std::exception_ptr thrown = m_queue->failure.Take())
         std::rethrow_exception(thrown);
 }
@@ -275,6 +363,7 @@ struct SvgParallel::Stream::State
         const int begin = next.fetch_add(rangeLength, std::memory_order_relaxed);
         if (begin >= count)
             return false;
+        const CountedItem item;
         const InWork inWork;
         try {
             body(begin, std::min(count, begin + rangeLength));
@@ -305,6 +394,7 @@ struct SvgParallel::Stream::State
         if (closed)
             return nullptr;
         closed = true;
+        const CountedCall counted;
         arena->execute([this] { helpers.wait(); });
         return failure.Take();
     }
@@ -352,6 +442,7 @@ void Stream::WaitFor(int end)
     end = std::min(end, state.count);
     if (end <= 0)
         return;
+    const CountedCall counted;
     const int last = (end - 1) / state.rangeLength;
     while (state.ready <= last) {
         if (state.done[size_t(state.ready)].load()) {
