@@ -128,6 +128,8 @@ private slots:
     void streamRunsOnNoMoreThreadsThanAskedFor();
     void streamRethrowsARangesExceptionInTheWait_data();
     void streamRethrowsARangesExceptionInTheWait();
+    void backgroundRunsOnNoMoreThreadsThanAskedFor_data();
+    void backgroundRunsOnNoMoreThreadsThanAskedFor();
     void poolCountsItsThreadsCpuWhenAsked_data();
     void poolCountsItsThreadsCpuWhenAsked();
 };
@@ -1552,6 +1554,75 @@ int coresAllowed()
 }
 
 } // namespace
+
+void TestSvgVocabulary::backgroundRunsOnNoMoreThreadsThanAskedFor_data()
+{
+    QTest::addColumn<int>("mostThreads");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one: in Start") << 1 << 8;
+    QTest::newRow("two of eight") << 2 << 8;
+    QTest::newRow("three of eight") << 3 << 8;
+    QTest::newRow("more than the pool's") << 6 << 2;
+    QTest::newRow("threads off") << 3 << 1;
+}
+
+void TestSvgVocabulary::backgroundRunsOnNoMoreThreadsThanAskedFor()
+{
+    QFETCH(int, mostThreads);
+    QFETCH(int, threads);
+    const int cap = std::min(mostThreads, threads);
+    if (cap > 1 && coresAllowed() <= threads)
+        QSKIP("needs more cores than the pool's threads");
+    const PoolThreads pool(threads);
+    constexpr int kBatches = 300;
+    std::vector<std::atomic<int>> runs(kBatches);
+    std::atomic<int> running{0};
+    std::atomic<int> mostAtOnce{0};
+    std::atomic<int> offCaller{0};
+    int notRunAtStart = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    // Two rounds, each after a call of the pool's whole width: the batches
+    // keep to their width after a wider call, and it to its own after them.
+    for (int round = 0; round < 2; ++round) {
+        std::atomic<long long> sum{0};
+        SvgParallel::For(4000, 1, [&sum](int begin, int end) {
+            for (int i = begin; i < end; ++i)
+                sum += i;
+        });
+        QCOMPARE(sum.load(), 4000LL * 3999 / 2);
+        SvgParallel::Background background(mostThreads);
+        for (int i = 0; i < kBatches; ++i) {
+            background.Start([&, i] {
+                const int now = ++running;
+                for (int most = mostAtOnce.load(); now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
+                }
+                if (std::this_thread::get_id() != caller)
+                    ++offCaller;
+                // Some work, so that idle threads would take batches.
+                const std::int64_t start = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+                volatile long long sum = 0;
+                for (long long k = 0; cpuNs(CLOCK_THREAD_CPUTIME_ID) - start < 200000; ++k)
+                    sum = sum + k;
+                --running;
+                ++runs[size_t(i)];
+            });
+            if (runs[size_t(i)].load() == 0)
+                ++notRunAtStart;
+        }
+        background.Wait();
+        for (int i = 0; i < kBatches; ++i)
+            QCOMPARE(runs[size_t(i)].exchange(0), 1);
+    }
+    if (cap < 2) {
+        // Run in Start, in the calling thread.
+        QCOMPARE(notRunAtStart, 0);
+        QCOMPARE(offCaller.load(), 0);
+        QCOMPARE(mostAtOnce.load(), 1);
+        return;
+    }
+    QVERIFY(offCaller.load() > 0);
+    QVERIFY2(mostAtOnce.load() <= cap, qPrintable(QStringLiteral("%1 at once").arg(mostAtOnce.load())));
+}
 
 void TestSvgVocabulary::poolCountsItsThreadsCpuWhenAsked_data()
 {

@@ -215,6 +215,10 @@ constexpr size_t kArenaTextLength = 256 * 1024;
 
 // Elements handed to the pool at a time while the pass goes on.
 constexpr size_t kLaterBatch = 128;
+// The threads that set those batches, the parsing one counted: two more
+// keep up with the pass, and a batch started while the pool is idle wakes
+// no more threads than them.
+constexpr int kLaterThreads = 3;
 
 // An element set after its tag: its attributes run from first to the next
 // element's first.
@@ -823,7 +827,7 @@ SvgParseStatus SvgTokenizer::Parse(const wchar_t* text, size_t length, CSVGEleme
     // appends to it and may give it text. The names outlive the batches
     // that name them.
     KnownNames knownNames;
-    SvgParallel::Background background;
+    SvgParallel::Background background(kLaterThreads);
     LaterElements batch;
     batch.reserve();
     LaterElements withContent;

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -65,7 +66,8 @@ private:
     bool m_outer;
 };
 
-thread_local std::shared_ptr<tbb::task_arena> t_arena;
+// The calling thread's arenas, by width.
+thread_local std::array<std::shared_ptr<tbb::task_arena>, kMostThreads + 1> t_arenas;
 
 std::atomic<bool> g_countCpu{false};
 std::atomic<std::int64_t> g_poolItemsNs{0};
@@ -141,23 +143,27 @@ private:
 // texts laid out there), which their ending would read afterwards.
 void endPool()
 {
-    t_arena.reset();
+    for (std::shared_ptr<tbb::task_arena>& arena : t_arenas)
+        arena.reset();
     tbb::task_scheduler_handle pool(tbb::attach{});
     tbb::finalize(pool, std::nothrow);
 }
 
 // The calling thread's arena of the given width. Each thread that starts
-// work has one of its own: a call from another thread never waits for
-// threads a busy call holds, and the width caps that call alone.
+// work has its own: a call from another thread never waits for threads a
+// busy call holds, and the width caps that call alone. One is kept for
+// each width asked for, so that calls of different widths in turn do not
+// make them again.
 std::shared_ptr<tbb::task_arena> arenaHere(int threads)
 {
-    threads = std::min(threads, coresHere());
-    if (!t_arena || t_arena->max_concurrency() != threads) {
+    threads = std::clamp(threads, 1, std::min(coresHere(), kMostThreads));
+    std::shared_ptr<tbb::task_arena>& arena = t_arenas[size_t(threads)];
+    if (!arena) {
         static std::once_flag ending;
         std::call_once(ending, [] { qAddPostRoutine(endPool); });
-        t_arena = std::make_shared<tbb::task_arena>(threads, 1);
+        arena = std::make_shared<tbb::task_arena>(threads, 1);
     }
-    return t_arena;
+    return arena;
 }
 
 // How a call of count items is split: the threads it takes (fewer than 2:
@@ -270,6 +276,7 @@ CpuCount CountedCpu()
 // exception one threw.
 struct SvgParallel::Background::Queue
 {
+    int mostThreads = 0;
     std::shared_ptr<tbb::task_arena> arena;
     tbb::task_group group;
     Failure failure;
@@ -277,8 +284,9 @@ struct SvgParallel::Background::Queue
 
 namespace SvgParallel {
 
-Background::Background() : m_queue(std::make_unique<Queue>())
+Background::Background(int mostThreads) : m_queue(std::make_unique<Queue>())
 {
+    m_queue->mostThreads = mostThreads;
 }
 
 Background::~Background()
@@ -292,7 +300,9 @@ Background::~Background()
 
 void Background::Start(std::function<void()> batch)
 {
-    const int threads = maxThreads().load();
+    int threads = maxThreads().load();
+    if (m_queue->mostThreads > 0)
+        threads = std::min(threads, m_queue->mostThreads);
     if (threads < 2 || t_inParallelWork || coresHere() < 2) {
         batch();
         return;

@@ -44,11 +44,14 @@ CpuCount CountedCpu();
 // goes on with other work. Wait (and the destructor) runs in the calling
 // thread whatever no pool thread has taken yet and returns once every batch
 // is done, throwing on the first exception a batch threw. Start runs the
-// batch at once when threads are off or inside parallel work.
+// batch at once when threads are off or inside parallel work. mostThreads,
+// when above 0, caps the threads that run the batches (the calling thread
+// counted): a batch started while the pool is idle wakes no more threads
+// than that, where the others would only look for work and sleep again.
 class Background
 {
 public:
-    Background();
+    explicit Background(int mostThreads = 0);
     ~Background();
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
