@@ -28,7 +28,11 @@
 // compared for the same result. BENCH_SVGLOAD_THREADS=n sets the most
 // threads of the load's parallel steps (1 runs them in the calling thread);
 // BENCH_SVGLOAD_WRITE=0 leaves the in-process write out (for a profile of
-// the load alone).
+// the load alone). BENCH_SVGLOAD_POOLCPU=1 adds a line of where the
+// design's CPU time went: the calling thread (and its part spent in the
+// pool's calls waiting or handing out), the pool threads (and their part
+// in ranges and batches; the rest is their own: starting, looking for work
+// before they sleep).
 
 #include "svgdocument.h"
 #include "svgparallel.h"
@@ -48,6 +52,7 @@
 #include <functional>
 #include <string>
 #include <sys/resource.h>
+#include <time.h>
 #include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +71,12 @@ struct Result
     bool loaded = false;
     double writeSeconds = -1;   // only for the design, when asked to write
     long writtenChars = 0;
+    // With BENCH_SVGLOAD_POOLCPU=1, for the design: the calling thread's CPU
+    // time, its time in the pool's calls besides its own items, and the pool
+    // threads' time in items.
+    double callerCpuSeconds = -1;
+    double callerWaitSeconds = 0;
+    double poolItemSeconds = 0;
 };
 
 // User plus system time of the whole process so far, in seconds.
@@ -76,6 +87,15 @@ double processCpuSeconds()
         return 0;
     const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The calling thread's CPU time so far, in seconds.
+double threadCpuSeconds()
+{
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return 0;
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // The process's peak resident set (VmHWM), in KiB.
@@ -307,11 +327,22 @@ Result loadOurs(const QString& path, bool write = false)
     QList<ELEMENT_DATA> records;
     QObject::connect(doc, &CSVGDocument::sig_svgRootElement,
                      [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records = data; });
+    const bool countPool = qEnvironmentVariableIntValue("BENCH_SVGLOAD_POOLCPU") == 1;
+    SvgParallel::SetCountCpu(countPool);
+    const SvgParallel::CpuCount poolStart = SvgParallel::CountedCpu();
+    const double callerStart = threadCpuSeconds();
     const double cpuStart = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const bool ok = doc->NewCanvasRoot3(path.toStdWString());
     const auto end = std::chrono::steady_clock::now();
     result.cpuSeconds = processCpuSeconds() - cpuStart;
+    if (countPool) {
+        const SvgParallel::CpuCount pool = SvgParallel::CountedCpu();
+        result.callerCpuSeconds = threadCpuSeconds() - callerStart;
+        result.callerWaitSeconds = double(pool.callerWaitsNs - poolStart.callerWaitsNs) / 1e9;
+        result.poolItemSeconds = double(pool.poolItemsNs - poolStart.poolItemsNs) / 1e9;
+        SvgParallel::SetCountCpu(false);
+    }
     result.seconds = std::chrono::duration<double>(end - start).count();
     result.peakKb = peakResidentKb();
     if (ok && doc->GetSvgRoot())
@@ -388,12 +419,24 @@ bool measure(const QString& path, bool ours, Result& result, bool andWrite = fal
     return got == ssize_t(sizeof result) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Where the design's load CPU time went, the calling thread and the pool's.
+void printThreadCpu(const QByteArray& name, double caller, double callerWait, double others, double poolItems)
+{
+    std::printf("%-20s design cpu: calling thread %.1f ms (%.1f in the pool's calls besides its items), "
+                "other threads %.1f ms (%.1f in the pool's items, %.1f besides)\n",
+                name.constData(), caller, callerWait, others, poolItems, others - poolItems);
+}
+
 void report(const QString& path, const char* loader, const Result& r)
 {
     std::printf("%-28s %-14s %9.1f ms  cpu %9.1f ms  peak %8.1f MiB  (+%.1f MiB over the started program)%s\n",
                 QFileInfo(path).fileName().toLocal8Bit().constData(), loader, r.seconds * 1000.0,
                 r.cpuSeconds * 1000.0, r.peakKb / 1024.0, (r.peakKb - r.baseKb) / 1024.0,
                 r.loaded || r.closeSeconds < 0 ? "" : "  refused");
+    if (r.callerCpuSeconds >= 0)
+        printThreadCpu(QFileInfo(path).fileName().toLocal8Bit(), r.callerCpuSeconds * 1000.0,
+                       r.callerWaitSeconds * 1000.0, (r.cpuSeconds - r.callerCpuSeconds) * 1000.0,
+                       r.poolItemSeconds * 1000.0);
     if (r.writeSeconds >= 0)
         std::printf("%-28s %-14s %9.1f ms  %ld characters\n", QFileInfo(path).fileName().toLocal8Bit().constData(),
                     "design write", r.writeSeconds * 1000.0, r.writtenChars);
@@ -429,6 +472,12 @@ void reportSideBySide(const QString& path, const std::vector<Result>& ours, cons
     std::printf("%-20s wall %8.1f / %8.1f ms (%.2fx)  cpu %8.1f / %8.1f ms (%.2fx)  peak %6.1f / %6.1f MiB (%.2fx)\n",
                 name.constData(), w[0], w[1], w[0] / w[1], c[0], c[1], c[0] / c[1], p[0], p[1], p[0] / p[1]);
     std::printf("%-20s design close %.1f ms\n", name.constData(), median(ours, close));
+    if (!ours.empty() && ours.front().callerCpuSeconds >= 0) {
+        printThreadCpu(name, median(ours, [](const Result& r) { return r.callerCpuSeconds * 1000.0; }),
+                       median(ours, [](const Result& r) { return r.callerWaitSeconds * 1000.0; }),
+                       median(ours, [](const Result& r) { return (r.cpuSeconds - r.callerCpuSeconds) * 1000.0; }),
+                       median(ours, [](const Result& r) { return r.poolItemSeconds * 1000.0; }));
+    }
 }
 
 } // namespace

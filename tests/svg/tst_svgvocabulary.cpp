@@ -6,6 +6,7 @@
 #include "svgintcorners.h"
 #include "svgmatrix.h"
 #include "svgnametable.h"
+#include "poolthreads.h"
 #include "svgparallel.h"
 #include "svgrect.h"
 #include "svgutil.h"
@@ -23,7 +24,9 @@
 #include <stdexcept>
 #include <mutex>
 #include <set>
+#include <sched.h>
 #include <thread>
+#include <time.h>
 
 namespace {
 
@@ -125,6 +128,10 @@ private slots:
     void streamRunsOnNoMoreThreadsThanAskedFor();
     void streamRethrowsARangesExceptionInTheWait_data();
     void streamRethrowsARangesExceptionInTheWait();
+    void backgroundRunsOnNoMoreThreadsThanAskedFor_data();
+    void backgroundRunsOnNoMoreThreadsThanAskedFor();
+    void poolCountsItsThreadsCpuWhenAsked_data();
+    void poolCountsItsThreadsCpuWhenAsked();
 };
 
 void TestSvgVocabulary::newAttributeNamesGetIdsFrom111InOrder()
@@ -1544,6 +1551,192 @@ void TestSvgVocabulary::streamRethrowsARangesExceptionInTheWait()
     std::atomic<int> items{0};
     SvgParallel::For(5000, 1, [&items](int begin, int end) { items += end - begin; });
     QCOMPARE(items.load(), 5000);
+}
+
+namespace {
+
+std::int64_t cpuNs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The cores this process may run on, as the pool counts them.
+int coresAllowed()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+} // namespace
+
+void TestSvgVocabulary::backgroundRunsOnNoMoreThreadsThanAskedFor_data()
+{
+    QTest::addColumn<int>("mostThreads");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one: in Start") << 1 << 8;
+    QTest::newRow("two of eight") << 2 << 8;
+    QTest::newRow("three of eight") << 3 << 8;
+    QTest::newRow("more than the pool's") << 6 << 2;
+    QTest::newRow("threads off") << 3 << 1;
+}
+
+void TestSvgVocabulary::backgroundRunsOnNoMoreThreadsThanAskedFor()
+{
+    QFETCH(int, mostThreads);
+    QFETCH(int, threads);
+    const int cap = std::min(mostThreads, threads);
+    if (cap > 1 && coresAllowed() <= threads)
+        QSKIP("needs more cores than the pool's threads");
+    const PoolThreads pool(threads);
+    constexpr int kBatches = 300;
+    std::vector<std::atomic<int>> runs(kBatches);
+    std::atomic<int> running{0};
+    std::atomic<int> mostAtOnce{0};
+    std::atomic<int> offCaller{0};
+    int notRunAtStart = 0;
+    const std::thread::id caller = std::this_thread::get_id();
+    // Two rounds, each after a call of the pool's whole width: the batches
+    // keep to their width after a wider call, and it to its own after them.
+    for (int round = 0; round < 2; ++round) {
+        std::atomic<long long> sum{0};
+        SvgParallel::For(4000, 1, [&sum](int begin, int end) {
+            for (int i = begin; i < end; ++i)
+                sum += i;
+        });
+        QCOMPARE(sum.load(), 4000LL * 3999 / 2);
+        SvgParallel::Background background(mostThreads);
+        for (int i = 0; i < kBatches; ++i) {
+            background.Start([&, i] {
+                const int now = ++running;
+                for (int most = mostAtOnce.load(); now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
+                }
+                if (std::this_thread::get_id() != caller)
+                    ++offCaller;
+                // Some work, so that idle threads would take batches.
+                const std::int64_t start = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+                volatile long long sum = 0;
+                for (long long k = 0; cpuNs(CLOCK_THREAD_CPUTIME_ID) - start < 200000; ++k)
+                    sum = sum + k;
+                --running;
+                ++runs[size_t(i)];
+            });
+            if (runs[size_t(i)].load() == 0)
+                ++notRunAtStart;
+        }
+        background.Wait();
+        for (int i = 0; i < kBatches; ++i)
+            QCOMPARE(runs[size_t(i)].exchange(0), 1);
+    }
+    if (cap < 2) {
+        // Run in Start, in the calling thread.
+        QCOMPARE(notRunAtStart, 0);
+        QCOMPARE(offCaller.load(), 0);
+        QCOMPARE(mostAtOnce.load(), 1);
+        return;
+    }
+    QVERIFY(offCaller.load() > 0);
+    QVERIFY2(mostAtOnce.load() <= cap, qPrintable(QStringLiteral("%1 at once").arg(mostAtOnce.load())));
+}
+
+void TestSvgVocabulary::poolCountsItsThreadsCpuWhenAsked_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("counting");
+    for (const char* call : {"for", "background", "stream"}) {
+        for (int threads : {1, 2, 8})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 threads").arg(call).arg(threads))) << call << threads << true;
+    }
+    QTest::newRow("for, not counting") << "for" << 8 << false;
+    QTest::newRow("stream, not counting") << "stream" << 8 << false;
+}
+
+void TestSvgVocabulary::poolCountsItsThreadsCpuWhenAsked()
+{
+    QFETCH(QString, call);
+    QFETCH(int, threads);
+    QFETCH(bool, counting);
+    const PoolThreads pool(threads);
+    const bool parallel = threads > 1 && coresAllowed() > 1;
+    constexpr int kItems = 48;
+    constexpr std::int64_t kBurnNs = 1000000;
+    std::vector<std::atomic<long long>> results(kItems);
+    std::vector<std::int64_t> burnt(kItems, 0);
+    std::vector<char> onCaller(kItems, 0);
+    std::atomic<int> offCaller{0};
+    const std::thread::id caller = std::this_thread::get_id();
+    // Each item takes a millisecond of its thread's CPU; on the calling
+    // thread it first waits (bounded) for a pool thread to have one, so
+    // that both sides take part.
+    const auto item = [&](int i) {
+        const bool here = std::this_thread::get_id() == caller;
+        if (!here)
+            ++offCaller;
+        const std::int64_t start = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+        const QDeadlineTimer patience(5000);
+        while (parallel && here && offCaller.load() == 0 && !patience.hasExpired()) {
+        }
+        volatile long long sum = 0;
+        for (long long k = 0; cpuNs(CLOCK_THREAD_CPUTIME_ID) - start < kBurnNs; ++k)
+            sum = sum + k;
+        burnt[size_t(i)] = cpuNs(CLOCK_THREAD_CPUTIME_ID) - start;
+        onCaller[size_t(i)] = here;
+        results[size_t(i)] += (long long)i * i;
+    };
+    const auto range = [&item](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            item(i);
+    };
+
+    SvgParallel::SetCountCpu(counting);
+    const SvgParallel::CpuCount before = SvgParallel::CountedCpu();
+    const std::int64_t callerStart = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+    const std::int64_t processStart = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
+    if (call == QLatin1String("for")) {
+        SvgParallel::For(kItems, 1, range);
+    } else if (call == QLatin1String("background")) {
+        SvgParallel::Background background;
+        for (int i = 0; i < kItems; ++i)
+            background.Start([&item, i] { item(i); });
+        background.Wait();
+    } else {
+        SvgParallel::Stream stream(kItems, 1, range);
+        stream.WaitFor(kItems);
+    }
+    const std::int64_t callerSpent = cpuNs(CLOCK_THREAD_CPUTIME_ID) - callerStart;
+    const std::int64_t othersSpent = cpuNs(CLOCK_PROCESS_CPUTIME_ID) - processStart - callerSpent;
+    const SvgParallel::CpuCount after = SvgParallel::CountedCpu();
+    SvgParallel::SetCountCpu(false);
+
+    // The same results at any number of threads.
+    for (int i = 0; i < kItems; ++i)
+        QCOMPARE(results[size_t(i)].load(), (long long)i * i);
+    const std::int64_t poolItems = after.poolItemsNs - before.poolItemsNs;
+    const std::int64_t callerWaits = after.callerWaitsNs - before.callerWaitsNs;
+    if (!counting || !parallel) {
+        QCOMPARE(poolItems, std::int64_t(0));
+        QCOMPARE(callerWaits, std::int64_t(0));
+        if (!parallel)
+            QCOMPARE(offCaller.load(), 0);
+        return;
+    }
+    std::int64_t burntOnCaller = 0, burntElsewhere = 0;
+    for (int i = 0; i < kItems; ++i)
+        (onCaller[size_t(i)] ? burntOnCaller : burntElsewhere) += burnt[size_t(i)];
+    QVERIFY(offCaller.load() > 0);
+    QVERIFY(offCaller.load() < kItems);
+    // A thread's clock ticks in steps; a little room on each bound.
+    constexpr std::int64_t kRoomNs = 2000000;
+    // The pool threads' items, counted whole, and no more than those
+    // threads spent; the caller's own items are not among its waits.
+    QVERIFY2(poolItems >= burntElsewhere, qPrintable(QStringLiteral("%1 < %2").arg(poolItems).arg(burntElsewhere)));
+    QVERIFY2(poolItems <= othersSpent + kRoomNs, qPrintable(QStringLiteral("%1 > %2").arg(poolItems).arg(othersSpent)));
+    QVERIFY(callerWaits >= 0);
+    QVERIFY2(callerWaits <= callerSpent - burntOnCaller + kRoomNs,
+             qPrintable(QStringLiteral("%1 > %2 - %3").arg(callerWaits).arg(callerSpent).arg(burntOnCaller)));
 }
 
 FERROW_TEST_MAIN(TestSvgVocabulary)

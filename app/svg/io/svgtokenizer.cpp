@@ -286,6 +286,10 @@ constexpr size_t kArenaTextLength = 256 * 1024;
 
 // Elements handed to the pool at a time while the pass goes on.
 constexpr size_t kLaterBatch = 128;
+// The threads that set those batches, the parsing one counted: two more
+// keep up with the pass, and a batch started while the pool is idle wakes
+// no more threads than them.
+constexpr int kLaterThreads = 3;
 
 // An element set after its tag: its attributes run from first to the next
 // element's first.
@@ -951,7 +955,7 @@ SvgParseStatus SvgTokenizer::ParseUnits(const Char* text, size_t length, CSVGEle
     // appends to it and may give it text. The names outlive the batches
     // that name them.
     KnownNames knownNames;
-    SvgParallel::Background background;
+    SvgParallel::Background background(kLaterThreads);
     LaterElements<Char> batch;
     batch.reserve();
     LaterElements<Char> withContent;

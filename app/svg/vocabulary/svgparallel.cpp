@@ -13,11 +13,13 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <time.h>
 #include <utility>
 
 namespace {
@@ -64,30 +66,104 @@ private:
     bool m_outer;
 };
 
-thread_local std::shared_ptr<tbb::task_arena> t_arena;
+// The calling thread's arenas, by width.
+thread_local std::array<std::shared_ptr<tbb::task_arena>, kMostThreads + 1> t_arenas;
+
+std::atomic<bool> g_countCpu{false};
+std::atomic<std::int64_t> g_poolItemsNs{0};
+std::atomic<std::int64_t> g_callerWaitsNs{0};
+// Set in a calling thread while it is in a counted call, with the time of
+// its own ranges and batches there.
+thread_local bool t_inCountedCall = false;
+thread_local std::int64_t t_callerItemsNs = 0;
+
+std::int64_t threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Counts a calling thread's time in a call that hands work to the pool.
+class CountedCall
+{
+public:
+    CountedCall() : m_on(g_countCpu.load(std::memory_order_relaxed) && !t_inCountedCall)
+    {
+        if (!m_on)
+            return;
+        t_inCountedCall = true;
+        t_callerItemsNs = 0;
+        m_start = threadCpuNs();
+    }
+    ~CountedCall()
+    {
+        if (!m_on)
+            return;
+        g_callerWaitsNs.fetch_add(threadCpuNs() - m_start - t_callerItemsNs, std::memory_order_relaxed);
+        t_inCountedCall = false;
+    }
+    CountedCall(const CountedCall&) = delete;
+    CountedCall& operator=(const CountedCall&) = delete;
+
+private:
+    bool m_on;
+    std::int64_t m_start = 0;
+};
+
+// Counts one range or batch: the calling thread's own, or a pool thread's.
+class CountedItem
+{
+public:
+    CountedItem() : m_on(g_countCpu.load(std::memory_order_relaxed))
+    {
+        if (m_on)
+            m_start = threadCpuNs();
+    }
+    ~CountedItem()
+    {
+        if (!m_on)
+            return;
+        const std::int64_t spent = threadCpuNs() - m_start;
+        if (t_inCountedCall)
+            t_callerItemsNs += spent;
+        else
+            g_poolItemsNs.fetch_add(spent, std::memory_order_relaxed);
+    }
+    CountedItem(const CountedItem&) = delete;
+    CountedItem& operator=(const CountedItem&) = delete;
+
+private:
+    bool m_on;
+    std::int64_t m_start = 0;
+};
 
 // The pool's threads end as the application object goes, before the
 // program's end frees what Qt keeps for them (the font engines of the
 // texts laid out there), which their ending would read afterwards.
 void endPool()
 {
-    t_arena.reset();
+    for (std::shared_ptr<tbb::task_arena>& arena : t_arenas)
+        arena.reset();
     tbb::task_scheduler_handle pool(tbb::attach{});
     tbb::finalize(pool, std::nothrow);
 }
 
 // The calling thread's arena of the given width. Each thread that starts
-// work has one of its own: a call from another thread never waits for
-// threads a busy call holds, and the width caps that call alone.
+// work has its own: a call from another thread never waits for threads a
+// busy call holds, and the width caps that call alone. One is kept for
+// each width asked for, so that calls of different widths in turn do not
+// make them again.
 std::shared_ptr<tbb::task_arena> arenaHere(int threads)
 {
-    threads = std::min(threads, coresHere());
-    if (!t_arena || t_arena->max_concurrency() != threads) {
+    threads = std::clamp(threads, 1, std::min(coresHere(), kMostThreads));
+    std::shared_ptr<tbb::task_arena>& arena = t_arenas[size_t(threads)];
+    if (!arena) {
         static std::once_flag ending;
         std::call_once(ending, [] { qAddPostRoutine(endPool); });
-        t_arena = std::make_shared<tbb::task_arena>(threads, 1);
+        arena = std::make_shared<tbb::task_arena>(threads, 1);
     }
-    return t_arena;
+    return arena;
 }
 
 // How a call of count items is split: the threads it takes (fewer than 2:
@@ -152,10 +228,12 @@ void For(int count, int minPerRange, const std::function<void(int, int)>& body)
     // One task a range, handed out as threads come free; an exception
     // cancels the ranges not begun and comes back here once all have left.
     const int length = split.rangeLength;
+    const CountedCall counted;
     arenaHere(split.threads)->execute([&] {
         tbb::parallel_for(
             tbb::blocked_range<int>(0, split.ranges, 1),
             [&](const tbb::blocked_range<int>& ranges) {
+                const CountedItem item;
                 const InWork inWork;
                 for (int r = ranges.begin(); r < ranges.end(); ++r)
                     body(r * length, std::min(count, (r + 1) * length));
@@ -179,12 +257,26 @@ bool InParallelWork()
     return t_inParallelWork;
 }
 
+void SetCountCpu(bool on)
+{
+    g_countCpu.store(on, std::memory_order_relaxed);
+}
+
+CpuCount CountedCpu()
+{
+    CpuCount count;
+    count.poolItemsNs = g_poolItemsNs.load(std::memory_order_relaxed);
+    count.callerWaitsNs = g_callerWaitsNs.load(std::memory_order_relaxed);
+    return count;
+}
+
 } // namespace SvgParallel
 
 // The batches' group, the arena they were started in and the first
 // exception one threw.
 struct SvgParallel::Background::Queue
 {
+    int mostThreads = 0;
     std::shared_ptr<tbb::task_arena> arena;
     tbb::task_group group;
     Failure failure;
@@ -192,8 +284,9 @@ struct SvgParallel::Background::Queue
 
 namespace SvgParallel {
 
-Background::Background() : m_queue(std::make_unique<Queue>())
+Background::Background(int mostThreads) : m_queue(std::make_unique<Queue>())
 {
+    m_queue->mostThreads = mostThreads;
 }
 
 Background::~Background()
@@ -207,7 +300,9 @@ Background::~Background()
 
 void Background::Start(std::function<void()> batch)
 {
-    const int threads = maxThreads().load();
+    int threads = maxThreads().load();
+    if (m_queue->mostThreads > 0)
+        threads = std::min(threads, m_queue->mostThreads);
     if (threads < 2 || t_inParallelWork || coresHere() < 2) {
         batch();
         return;
@@ -217,6 +312,7 @@ void Background::Start(std::function<void()> batch)
     Queue* queue = m_queue.get();
     // Each batch runs whatever another threw.
     m_queue->arena->enqueue(m_queue->group.defer([queue, batch = std::move(batch)] {
+        const CountedItem item;
         const InWork inWork;
         try {
             batch();
@@ -228,8 +324,10 @@ void Background::Start(std::function<void()> batch)
 
 void Background::Wait()
 {
-    if (m_queue->arena)
+    if (m_queue->arena) {
+        const CountedCall counted;
         m_queue->arena->execute([this] { m_queue->group.wait(); });
+    }
     if (const std::exception_ptr thrown = m_queue->failure.Take())
         std::rethrow_exception(thrown);
 }
@@ -275,6 +373,7 @@ struct SvgParallel::Stream::State
         const int begin = next.fetch_add(rangeLength, std::memory_order_relaxed);
         if (begin >= count)
             return false;
+        const CountedItem item;
         const InWork inWork;
         try {
             body(begin, std::min(count, begin + rangeLength));
@@ -305,6 +404,7 @@ struct SvgParallel::Stream::State
         if (closed)
             return nullptr;
         closed = true;
+        const CountedCall counted;
         arena->execute([this] { helpers.wait(); });
         return failure.Take();
     }
@@ -352,6 +452,7 @@ void Stream::WaitFor(int end)
     end = std::min(end, state.count);
     if (end <= 0)
         return;
+    const CountedCall counted;
     const int last = (end - 1) / state.rangeLength;
     while (state.ready <= last) {
         if (state.done[size_t(state.ready)].load()) {

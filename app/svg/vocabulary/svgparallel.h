@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,15 +26,32 @@ void SetMaxThreads(int threads);
 // True in code that For runs on a pool thread or in a nested range.
 bool InParallelWork();
 
+// The CPU time of the calls that went to the pool while counting was on:
+// what pool threads spent in ranges and batches, and what calling threads
+// spent in For, Background::Wait and a Stream's waits besides their own
+// ranges and batches (handing out, waiting for the last ones). The rest of
+// the pool threads' time is their own (starting, looking for work, going
+// to sleep). Off by default: counting reads a thread's clock for each range.
+struct CpuCount
+{
+    std::int64_t poolItemsNs = 0;
+    std::int64_t callerWaitsNs = 0;
+};
+void SetCountCpu(bool on);
+CpuCount CountedCpu();
+
 // Independent batches of work that run on the pool while the calling thread
 // goes on with other work. Wait (and the destructor) runs in the calling
 // thread whatever no pool thread has taken yet and returns once every batch
 // is done, throwing on the first exception a batch threw. Start runs the
-// batch at once when threads are off or inside parallel work.
+// batch at once when threads are off or inside parallel work. mostThreads,
+// when above 0, caps the threads that run the batches (the calling thread
+// counted): a batch started while the pool is idle wakes no more threads
+// than that, where the others would only look for work and sleep again.
 class Background
 {
 public:
-    Background();
+    explicit Background(int mostThreads = 0);
     ~Background();
     Background(const Background&) = delete;
     Background& operator=(const Background&) = delete;
