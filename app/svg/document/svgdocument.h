@@ -1279,6 +1279,8 @@ private:
                            LastTileRange* last = nullptr);
     // RemoveFromSelection's work past its thread check.
     void UnselectGone(CSVGElement* element);
+    // Marks the shape and its subtree selected and lists it last.
+    void AppendSelected(CSVGElementShape* shape);
     // The edit batch's and the layer requests' hold on a going element.
     void ForgetEditsOf(CSVGElement* element);
     // ForgetElement's steps on the document's own thread: the tiles, the

@@ -35,20 +35,38 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
         return false;
     m_bForegroundDirty = true;
 
-    // Selected descendants listed before the element leave the selection.
+    // Selected descendants listed before the element leave the selection
+    // (every entry of theirs); an element listed already is not added again.
     const bool hasChildren = element->GetChildCount() > 0;
-    const QList<CSVGElement*> snapshot = m_listSelected;
-    for (CSVGElement* entry : snapshot) {
-        if (hasChildren && element->ContainsDescendant(entry)) {
-            m_listSelected.removeAll(entry);
+    const int count = m_listSelected.size();
+    int listedAt = count;
+    std::vector<CSVGElement*> gone;
+    for (int i = 0; i < count; ++i) {
+        CSVGElement* entry = m_listSelected.at(i);
+        if (entry == element) {
+            listedAt = i;
+            break;
+        }
+        if (hasChildren && element->ContainsDescendant(entry))
+            gone.push_back(entry);
+    }
+    if (!gone.empty()) {
+        const std::unordered_set<CSVGElement*> leaving(gone.begin(), gone.end());
+        QList<CSVGElement*> kept;
+        kept.reserve(count);
+        for (CSVGElement* entry : qAsConst(m_listSelected)) {
+            if (!leaving.count(entry))
+                kept.append(entry);
+        }
+        m_listSelected.swap(kept);
+        for (CSVGElement* entry : gone) {
             clearMark(entry);
             m_adornmentCache.remove(entry);
         }
-        if (entry == element)
-            return false;
     }
-    shape->SetInSelectionRecursive(true);
-    m_listSelected.append(element);
+    if (listedAt < count)
+        return false;
+    AppendSelected(shape);
 
     CSVGElement* parent = element->GetParent();
     CSVGElementShape* parentShape = asShape(parent);
@@ -70,6 +88,12 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
     shape->SetInSelectionRecursive(true);
     parentShape->SetSelected(false);
     return true;
+}
+
+void CSVGDocument::AppendSelected(CSVGElementShape* shape)
+{
+    shape->SetInSelectionRecursive(true);
+    m_listSelected.append(shape);
 }
 
 void CSVGDocument::AddToSelection(CSVGElement* element, const QColor& colour, bool promote,
@@ -194,12 +218,18 @@ void CSVGDocument::SelectAll()
             }
         }
         ClearSelection();
+        // The root's children are distinct and none lies under another, so
+        // with the list emptied each one that may be added is appended.
         bool added = false;
         for (CSVGElement* child : children) {
             CSVGElementShape* shape = asShape(child);
             if (!shape || !isShown(shape))
                 continue;
-            added = AddToSelectionUnfitted(child, true, Qt::NoModifier) || added;
+            if (!child->IsLocked() && child != m_pSelectGroup) {
+                m_bForegroundDirty = true;
+                AppendSelected(shape);
+                added = true;
+            }
             emit sig_addSelectElement(shape->getElementInfo(), true);
         }
         if (added)
