@@ -24,8 +24,8 @@ public:
     void setView(float scale, float dx, float dy) { m_viewMatrix = CSVGMatrix(scale, 0, 0, scale, dx, dy); }
     void listTwice(CSVGElement* element)
     {
-        m_listSelected.append(element);
-        m_listSelected.append(element);
+        ListSelected(element);
+        ListSelected(element);
     }
     int pendingChildren() const { return m_pPendingCommand ? m_pPendingCommand->childCount() : -1; }
     // One pointer-move step of a drag of the selection.
@@ -134,7 +134,7 @@ QStringList recordIds(const QList<QVariantList>& emitted, bool checked)
 
 // Runs "op:id;op;..." on the document: sel/ctrl add with promotion (ctrl held
 // or not), gone takes an element out as a deleted one does, and all, clear,
-// del, undo, dup do what their commands do.
+// del, undo, lock, unlock, dup do what their commands do.
 void runSteps(CSVGDocument& doc, const QString& steps)
 {
     for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
@@ -154,6 +154,10 @@ void runSteps(CSVGDocument& doc, const QString& steps)
             doc.Delete();
         else if (op == "undo")
             doc.Undo();
+        else if (op == "lock")
+            doc.LockSelected();
+        else if (op == "unlock")
+            doc.UnlockAll();
         else if (op == "dup") {
             QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
             doc.Duplicate();
@@ -771,6 +775,17 @@ void TestSvgSelection::stepsLeaveTheListMarksAndRecords_data()
     QTest::newRow("selected one gone") << "sel:a;sel:b;sel:e;gone:b" << "a,e | a,e | " << "";
     QTest::newRow("unselected one gone") << "sel:a;gone:c" << "a | a | " << "";
     QTest::newRow("group gone over its listed child") << "sel:g1;sel:b;gone:g1" << "b |  | " << "";
+    QTest::newRow("gone out of list order") << "sel:a;sel:c;sel:e;sel:f;gone:e;gone:a;gone:f" << "c | c | " << "";
+    QTest::newRow("listed twice, gone once") << "sel:g1;ctrl:b;gone:g1" << "g1 |  | " << "-b,+g1";
+    QTest::newRow("listed twice, gone twice") << "sel:g1;ctrl:b;gone:g1;gone:g1" << " |  | " << "-b,+g1";
+    QTest::newRow("gone then added again") << "sel:a;sel:c;gone:a;sel:a;sel:g1" << "a,g1 | a,g1,b,c | " << "";
+    QTest::newRow("group over a child listed after it") << "sel:e;sel:a;sel:f;sel:h3;sel:g2" << "a,g2 | a,g2,e,h3,f | " << "";
+    QTest::newRow("delete undone, then its group") << "sel:b;sel:a;del;undo;sel:g1" << "a,g1 | a,g1,b,c | " << "";
+    QTest::newRow("group over a listed grandchild") << "sel:a;sel:f;sel:g2" << "a,g2 | a,g2,e,h3,f | " << "";
+    QTest::newRow("cleared then added again") << "sel:a;sel:b;clear;sel:b" << "b | b | " << "";
+    QTest::newRow("promoted then a child added") << "ctrl:b;ctrl:c;sel:b" << "g1,b | b,c | " << "-b,-c,+g1";
+    QTest::newRow("group over its child, then the child") << "sel:b;sel:g1;sel:b" << "g1,b | g1,b,c | " << "";
+    QTest::newRow("locked, unlocked, added again") << "sel:a;sel:b;lock;unlock;sel:b" << "b | a,b | " << "";
     QTest::newRow("delete selected") << "sel:a;sel:c;del" << " |  | " << "";
     QTest::newRow("delete undone") << "sel:a;sel:c;del;undo" << "c,a | a,c | " << "";
     QTest::newRow("duplicate") << "sel:a;sel:b;dup" << "path_0,path_1 | path_0,path_1 | " << "";

@@ -35,9 +35,16 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
         return false;
     m_bForegroundDirty = true;
 
+    // The list is walked only when something selected lies under the element.
+    if (!HasSelectedBelow(element)) {
+        if (m_selectedEntries.count(element) != 0)
+            return false;
+        AppendSelected(shape);
+        return PromoteToParent(element, shape, promote, modifiers);
+    }
+
     // Selected descendants listed before the element leave the selection
     // (every entry of theirs); an element listed already is not added again.
-    const bool hasChildren = element->GetChildCount() > 0;
     const int count = m_listSelected.size();
     int listedAt = count;
     std::vector<CSVGElement*> gone;
@@ -47,7 +54,7 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
             listedAt = i;
             break;
         }
-        if (hasChildren && element->ContainsDescendant(entry))
+        if (element->ContainsDescendant(entry))
             gone.push_back(entry);
     }
     if (!gone.empty()) {
@@ -60,6 +67,7 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
         }
         m_listSelected.swap(kept);
         for (CSVGElement* entry : gone) {
+            m_selectedEntries.erase(entry);
             clearMark(entry);
             m_adornmentCache.remove(entry);
         }
@@ -67,7 +75,12 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
     if (listedAt < count)
         return false;
     AppendSelected(shape);
+    return PromoteToParent(element, shape, promote, modifiers);
+}
 
+bool CSVGDocument::PromoteToParent(CSVGElement* element, CSVGElementShape* shape, bool promote,
+                                   Qt::KeyboardModifiers modifiers)
+{
     CSVGElement* parent = element->GetParent();
     CSVGElementShape* parentShape = asShape(parent);
     if (!promote || !(modifiers & Qt::ControlModifier) || !parentShape || parent == m_pSvgRoot
@@ -78,12 +91,13 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
         if (!parent->ContainsDescendant(entry))
             continue;
         m_listSelected.removeAll(entry);
+        m_selectedEntries.erase(entry);
         clearMark(entry);
         m_adornmentCache.remove(entry);
         if (CSVGElementShape* entryShape = asShape(entry))
             emit sig_addSelectElement(entryShape->getElementInfo(), false);
     }
-    m_listSelected.append(parent);
+    ListSelected(parent);
     emit sig_addSelectElement(parentShape->getElementInfo(), true);
     shape->SetInSelectionRecursive(true);
     parentShape->SetSelected(false);
@@ -93,7 +107,24 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
 void CSVGDocument::AppendSelected(CSVGElementShape* shape)
 {
     shape->SetInSelectionRecursive(true);
-    m_listSelected.append(shape);
+    ListSelected(shape);
+}
+
+bool CSVGDocument::HasSelectedBelow(const CSVGElement* element) const
+{
+    if (m_selectedEntries.empty() || element->GetChildCount() == 0)
+        return false;
+    std::vector<const CSVGElement*> pending(element->GetChildren().begin(), element->GetChildren().end());
+    while (!pending.empty()) {
+        const CSVGElement* next = pending.back();
+        pending.pop_back();
+        if (!next)
+            continue;
+        if (m_selectedEntries.count(next))
+            return true;
+        pending.insert(pending.end(), next->GetChildren().begin(), next->GetChildren().end());
+    }
+    return false;
 }
 
 void CSVGDocument::AddToSelection(CSVGElement* element, const QColor& colour, bool promote,
@@ -167,6 +198,7 @@ void CSVGDocument::ClearSelection()
     for (CSVGElement* element : qAsConst(m_listSelected))
         clearMark(element);
     m_listSelected.clear();
+    m_selectedEntries.clear();
     m_adornmentCache.clear();
     m_handleHit = HandleHit();
     m_bForegroundDirty = true;
@@ -329,6 +361,7 @@ void CSVGDocument::LockSelected()
         m_adornmentCache.remove(element);
     }
     m_listSelected.clear();
+    m_selectedEntries.clear();
     m_bHasLocked = true;
     m_bForegroundDirty = true;
 }
