@@ -16,7 +16,7 @@ namespace {
 class PickDocument : public CSVGDocument
 {
 public:
-    void pick(CSVGElement* element) { m_listSelected.append(element); }
+    void pick(CSVGElement* element) { ListSelected(element); }
 };
 
 //   a (100,100 40x20)  b (300,100 20x20)

@@ -106,7 +106,7 @@ CSVGElement* addGroup(CSVGDocument& doc, CSVGElement* parent, const std::wstring
 class SelectableDocument : public CSVGDocument
 {
 public:
-    void select(CSVGElement* element) { m_listSelected.append(element); }
+    void select(CSVGElement* element) { ListSelected(element); }
 };
 
 QList<int> codes(const ElementAdornment* record)

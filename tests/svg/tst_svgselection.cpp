@@ -24,8 +24,8 @@ public:
     void setView(float scale, float dx, float dy) { m_viewMatrix = CSVGMatrix(scale, 0, 0, scale, dx, dy); }
     void listTwice(CSVGElement* element)
     {
-        m_listSelected.append(element);
-        m_listSelected.append(element);
+        ListSelected(element);
+        ListSelected(element);
     }
     int pendingChildren() const { return m_pPendingCommand ? m_pPendingCommand->childCount() : -1; }
     // One pointer-move step of a drag of the selection.
@@ -132,6 +132,68 @@ QStringList recordIds(const QList<QVariantList>& emitted, bool checked)
     return ids;
 }
 
+// Runs "op:id;op;..." on the document: sel/ctrl add with promotion (ctrl held
+// or not), gone takes an element out as a deleted one does, and all, clear,
+// del, undo, lock, unlock, dup do what their commands do.
+void runSteps(CSVGDocument& doc, const QString& steps)
+{
+    for (const QString& step : steps.split(';', Qt::SkipEmptyParts)) {
+        const QString op = step.section(':', 0, 0);
+        CSVGElement* element = step.contains(':') ? byId(doc, step.section(':', 1).toStdWString()) : nullptr;
+        if (op == "sel")
+            select(doc, element);
+        else if (op == "ctrl")
+            select(doc, element, Qt::ControlModifier);
+        else if (op == "gone")
+            doc.RemoveFromSelection(element);
+        else if (op == "all")
+            doc.SelectAll();
+        else if (op == "clear")
+            doc.ClearSelection();
+        else if (op == "del")
+            doc.Delete();
+        else if (op == "undo")
+            doc.Undo();
+        else if (op == "lock")
+            doc.LockSelected();
+        else if (op == "unlock")
+            doc.UnlockAll();
+        else if (op == "dup") {
+            QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+            doc.Duplicate();
+            QVERIFY(added.count() > 0 || added.wait(10000));
+        }
+    }
+}
+
+// The selected ids in order, then the shapes marked in the selection and
+// those flagged selected, in document order.
+QString selectionState(CSVGDocument& doc)
+{
+    QStringList marked;
+    QStringList flagged;
+    for (CSVGElement* element : doc.CollectAllElements()) {
+        const CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element);
+        if (!shape || element == doc.GetSvgRoot() || element->GetId().empty())
+            continue;
+        if (shape->IsInSelection())
+            marked << q(element->GetId());
+        if (shape->IsSelected())
+            flagged << q(element->GetId());
+    }
+    return selectedIds(doc).join(',') + " | " + marked.join(',') + " | " + flagged.join(',');
+}
+
+QString recordsInOrder(const QList<QVariantList>& emitted)
+{
+    QStringList records;
+    for (const QVariantList& arguments : emitted) {
+        records << (arguments.at(1).toBool() ? "+" : "-")
+                + arguments.at(0).value<ELEMENT_DATA>().attributes.value("id");
+    }
+    return records.join(',');
+}
+
 } // namespace
 
 class TestSvgSelection : public QObject
@@ -173,6 +235,8 @@ private slots:
     void topLevelElementAndOuterDistortGroup();
     void topElementAtPicksTheLaterChild();
     void clickAfterALoadPicksTheSameOnOneThreadAsOnEight();
+    void stepsLeaveTheListMarksAndRecords_data();
+    void stepsLeaveTheListMarksAndRecords();
 };
 
 void TestSvgSelection::initTestCase()
@@ -692,6 +756,55 @@ void TestSvgSelection::clickAfterALoadPicksTheSameOnOneThreadAsOnEight()
     QVERIFY2(misses > 0 && one.size() - misses > 200, qPrintable(QString::number(misses)));
     for (int run = 0; run < 2; ++run)
         QCOMPARE(picksAfterLoad(8), one);
+}
+
+void TestSvgSelection::stepsLeaveTheListMarksAndRecords_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("records");
+    QTest::newRow("select one") << "sel:a" << "a | a | " << "";
+    QTest::newRow("add without ctrl") << "sel:b;sel:c" << "b,c | b,c | " << "";
+    QTest::newRow("add with ctrl promotes") << "ctrl:b;ctrl:c" << "g1 | c | " << "-b,-c,+g1";
+    QTest::newRow("group over its selected child") << "sel:b;sel:g1" << "g1 | g1,b,c | " << "";
+    QTest::newRow("child of a selected group") << "sel:g1;sel:b" << "g1,b | g1,b,c | " << "";
+    QTest::newRow("ctrl child of a selected group") << "sel:g1;ctrl:b" << "g1,g1 | g1,b,c | " << "-b,+g1";
+    QTest::newRow("nested group over selected leaves") << "sel:f;sel:e;sel:g2" << "g2 | g2,e,h3,f | " << "";
+    QTest::newRow("same element again") << "sel:a;sel:a" << "a | a | " << "";
+    QTest::newRow("deselect") << "sel:a;sel:b;clear" << " |  | " << "";
+    QTest::newRow("selected one gone") << "sel:a;sel:b;sel:e;gone:b" << "a,e | a,e | " << "";
+    QTest::newRow("unselected one gone") << "sel:a;gone:c" << "a | a | " << "";
+    QTest::newRow("group gone over its listed child") << "sel:g1;sel:b;gone:g1" << "b |  | " << "";
+    QTest::newRow("gone out of list order") << "sel:a;sel:c;sel:e;sel:f;gone:e;gone:a;gone:f" << "c | c | " << "";
+    QTest::newRow("listed twice, gone once") << "sel:g1;ctrl:b;gone:g1" << "g1 |  | " << "-b,+g1";
+    QTest::newRow("listed twice, gone twice") << "sel:g1;ctrl:b;gone:g1;gone:g1" << " |  | " << "-b,+g1";
+    QTest::newRow("gone then added again") << "sel:a;sel:c;gone:a;sel:a;sel:g1" << "a,g1 | a,g1,b,c | " << "";
+    QTest::newRow("group over a child listed after it") << "sel:e;sel:a;sel:f;sel:h3;sel:g2" << "a,g2 | a,g2,e,h3,f | " << "";
+    QTest::newRow("delete undone, then its group") << "sel:b;sel:a;del;undo;sel:g1" << "a,g1 | a,g1,b,c | " << "";
+    QTest::newRow("group over a listed grandchild") << "sel:a;sel:f;sel:g2" << "a,g2 | a,g2,e,h3,f | " << "";
+    QTest::newRow("cleared then added again") << "sel:a;sel:b;clear;sel:b" << "b | b | " << "";
+    QTest::newRow("promoted then a child added") << "ctrl:b;ctrl:c;sel:b" << "g1,b | b,c | " << "-b,-c,+g1";
+    QTest::newRow("group over its child, then the child") << "sel:b;sel:g1;sel:b" << "g1,b | g1,b,c | " << "";
+    QTest::newRow("locked, unlocked, added again") << "sel:a;sel:b;lock;unlock;sel:b" << "b | a,b | " << "";
+    QTest::newRow("delete selected") << "sel:a;sel:c;del" << " |  | " << "";
+    QTest::newRow("delete undone") << "sel:a;sel:c;del;undo" << "c,a | a,c | " << "";
+    QTest::newRow("duplicate") << "sel:a;sel:b;dup" << "path_0,path_1 | path_0,path_1 | " << "";
+    QTest::newRow("duplicate of all undone") << "all;dup;all;undo;all" << "a,g1,g2 | a,g1,b,c,g2,e,h3,f | " << "+a,+g1,+g2,+a,+g1,+g2,+path_0,+g_3,+g_7,+a,+g1,+g2";
+    QTest::newRow("select all") << "sel:b;all" << "a,g1,g2 | a,g1,b,c,g2,e,h3,f | " << "+a,+g1,+g2";
+    QTest::newRow("select all after promotion") << "ctrl:b;ctrl:c;all" << "a,g1,g2 | a,g1,b,c,g2,e,h3,f | " << "-b,-c,+g1,+a,+g1,+g2";
+}
+
+void TestSvgSelection::stepsLeaveTheListMarksAndRecords()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, state);
+    QFETCH(QString, records);
+    CSVGDocument doc;
+    buildDesign(doc);
+    QSignalSpy spy(&doc, &CSVGDocument::sig_addSelectElement);
+    runSteps(doc, steps);
+    QCOMPARE(selectionState(doc), state);
+    QCOMPARE(recordsInOrder(spy), records);
 }
 
 FERROW_TEST_MAIN(TestSvgSelection)

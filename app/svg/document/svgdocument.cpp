@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 
 CSVGDocument::CSVGDocument(QObject* parent)
     : QObject(parent), CSVGElement(this, L"document", SVG_ELEM_DOCUMENT_NODE)
@@ -88,6 +89,7 @@ CSVGDocument::~CSVGDocument()
         DeleteTrees({group}, false);
     }
     m_listSelected.clear();
+    m_selectedEntries.clear();
     // The element part is destroyed after the document's members.
     SetDocument(nullptr);
 }
@@ -114,10 +116,30 @@ void CSVGDocument::UnselectGone(CSVGElement* element)
 {
     m_bForegroundDirty = true;
     m_adornmentCache.remove(element);
-    const int index = m_listSelected.indexOf(element);
+    const auto entries = m_selectedEntries.find(element);
+    if (entries == m_selectedEntries.end())
+        return;
+    // The first entry goes. A single one is sought outward from the last
+    // removal, as a run of deleted elements leaves in list order.
+    int index = -1;
+    const int count = m_listSelected.size();
+    if (entries->second == 1) {
+        const int from = std::max(0, std::min(m_nUnselectedAt, count - 1));
+        for (int d = 0; index < 0 && (from + d < count || from - d > 0); ++d) {
+            if (from + d < count && m_listSelected.at(from + d) == element)
+                index = from + d;
+            else if (from - d - 1 >= 0 && m_listSelected.at(from - d - 1) == element)
+                index = from - d - 1;
+        }
+    } else {
+        index = m_listSelected.indexOf(element);
+    }
+    if (--entries->second == 0)
+        m_selectedEntries.erase(entries);
     if (index < 0)
         return;
     m_listSelected.removeAt(index);
+    m_nUnselectedAt = index;
     if (element->IsShape()) {
         if (CSVGElementShape* shape = dynamic_cast<CSVGElementShape*>(element))
             shape->SetInSelectionRecursive(false);

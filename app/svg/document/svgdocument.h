@@ -1171,6 +1171,17 @@ protected:
     // it is 0 is read); the root counts above made with it.
     int CountMakeableLeaves();
     QList<CSVGElement*> m_listSelected;
+    // How many entries each listed element has in m_listSelected, kept with
+    // every change of its members.
+    std::unordered_map<const CSVGElement*, int> m_selectedEntries;
+    // Where the last removal from the selection list was.
+    int m_nUnselectedAt = 0;
+    // Lists the element last in the selection, its marks left as they are.
+    void ListSelected(CSVGElement* element)
+    {
+        m_listSelected.append(element);
+        ++m_selectedEntries[element];
+    }
     CSVGElement* m_pEditElement = nullptr;
     CSVGMatrix m_viewMatrix{1, 0, 0, 1, 20, 20};
     bool m_bShowGrid = true;
@@ -1257,6 +1268,10 @@ private:
     void FitSelectionGroup(const QColor& colour);
     // Adds without fitting the selection group (the caller fits it once).
     bool AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt::KeyboardModifiers modifiers);
+    // The Ctrl promotion of an added element's group, once all the group's
+    // shapes are in the selection; true as the add's answer.
+    bool PromoteToParent(CSVGElement* element, CSVGElementShape* shape, bool promote,
+                         Qt::KeyboardModifiers modifiers);
     // Selects the visible top-level shapes meeting the rubber band.
     void SelectByRubberBand();
     void SortSelection();
@@ -1284,6 +1299,10 @@ private:
                            LastTileRange* last = nullptr);
     // RemoveFromSelection's work past its thread check.
     void UnselectGone(CSVGElement* element);
+    // Marks the shape and its subtree selected and lists it last.
+    void AppendSelected(CSVGElementShape* shape);
+    // Whether an element under element (not it) is listed selected.
+    bool HasSelectedBelow(const CSVGElement* element) const;
     // The edit batch's and the layer requests' hold on a going element.
     void ForgetEditsOf(CSVGElement* element);
     // ForgetElement's steps on the document's own thread: the tiles, the

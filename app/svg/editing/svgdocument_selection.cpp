@@ -35,21 +35,52 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
         return false;
     m_bForegroundDirty = true;
 
-    // Selected descendants listed before the element leave the selection.
-    const bool hasChildren = element->GetChildCount() > 0;
-    const QList<CSVGElement*> snapshot = m_listSelected;
-    for (CSVGElement* entry : snapshot) {
-        if (hasChildren && element->ContainsDescendant(entry)) {
-            m_listSelected.removeAll(entry);
+    // The list is walked only when something selected lies under the element.
+    if (!HasSelectedBelow(element)) {
+        if (m_selectedEntries.count(element) != 0)
+            return false;
+        AppendSelected(shape);
+        return PromoteToParent(element, shape, promote, modifiers);
+    }
+
+    // Selected descendants listed before the element leave the selection
+    // (every entry of theirs); an element listed already is not added again.
+    const int count = m_listSelected.size();
+    int listedAt = count;
+    std::vector<CSVGElement*> gone;
+    for (int i = 0; i < count; ++i) {
+        CSVGElement* entry = m_listSelected.at(i);
+        if (entry == element) {
+            listedAt = i;
+            break;
+        }
+        if (element->ContainsDescendant(entry))
+            gone.push_back(entry);
+    }
+    if (!gone.empty()) {
+        const std::unordered_set<CSVGElement*> leaving(gone.begin(), gone.end());
+        QList<CSVGElement*> kept;
+        kept.reserve(count);
+        for (CSVGElement* entry : qAsConst(m_listSelected)) {
+            if (!leaving.count(entry))
+                kept.append(entry);
+        }
+        m_listSelected.swap(kept);
+        for (CSVGElement* entry : gone) {
+            m_selectedEntries.erase(entry);
             clearMark(entry);
             m_adornmentCache.remove(entry);
         }
-        if (entry == element)
-            return false;
     }
-    shape->SetInSelectionRecursive(true);
-    m_listSelected.append(element);
+    if (listedAt < count)
+        return false;
+    AppendSelected(shape);
+    return PromoteToParent(element, shape, promote, modifiers);
+}
 
+bool CSVGDocument::PromoteToParent(CSVGElement* element, CSVGElementShape* shape, bool promote,
+                                   Qt::KeyboardModifiers modifiers)
+{
     CSVGElement* parent = element->GetParent();
     CSVGElementShape* parentShape = asShape(parent);
     if (!promote || !(modifiers & Qt::ControlModifier) || !parentShape || parent == m_pSvgRoot
@@ -60,16 +91,40 @@ bool CSVGDocument::AddToSelectionUnfitted(CSVGElement* element, bool promote, Qt
         if (!parent->ContainsDescendant(entry))
             continue;
         m_listSelected.removeAll(entry);
+        m_selectedEntries.erase(entry);
         clearMark(entry);
         m_adornmentCache.remove(entry);
         if (CSVGElementShape* entryShape = asShape(entry))
             emit sig_addSelectElement(entryShape->getElementInfo(), false);
     }
-    m_listSelected.append(parent);
+    ListSelected(parent);
     emit sig_addSelectElement(parentShape->getElementInfo(), true);
     shape->SetInSelectionRecursive(true);
     parentShape->SetSelected(false);
     return true;
+}
+
+void CSVGDocument::AppendSelected(CSVGElementShape* shape)
+{
+    shape->SetInSelectionRecursive(true);
+    ListSelected(shape);
+}
+
+bool CSVGDocument::HasSelectedBelow(const CSVGElement* element) const
+{
+    if (m_selectedEntries.empty() || element->GetChildCount() == 0)
+        return false;
+    std::vector<const CSVGElement*> pending(element->GetChildren().begin(), element->GetChildren().end());
+    while (!pending.empty()) {
+        const CSVGElement* next = pending.back();
+        pending.pop_back();
+        if (!next)
+            continue;
+        if (m_selectedEntries.count(next))
+            return true;
+        pending.insert(pending.end(), next->GetChildren().begin(), next->GetChildren().end());
+    }
+    return false;
 }
 
 void CSVGDocument::AddToSelection(CSVGElement* element, const QColor& colour, bool promote,
@@ -143,6 +198,7 @@ void CSVGDocument::ClearSelection()
     for (CSVGElement* element : qAsConst(m_listSelected))
         clearMark(element);
     m_listSelected.clear();
+    m_selectedEntries.clear();
     m_adornmentCache.clear();
     m_handleHit = HandleHit();
     m_bForegroundDirty = true;
@@ -194,12 +250,18 @@ void CSVGDocument::SelectAll()
             }
         }
         ClearSelection();
+        // The root's children are distinct and none lies under another, so
+        // with the list emptied each one that may be added is appended.
         bool added = false;
         for (CSVGElement* child : children) {
             CSVGElementShape* shape = asShape(child);
             if (!shape || !isShown(shape))
                 continue;
-            added = AddToSelectionUnfitted(child, true, Qt::NoModifier) || added;
+            if (!child->IsLocked() && child != m_pSelectGroup) {
+                m_bForegroundDirty = true;
+                AppendSelected(shape);
+                added = true;
+            }
             emit sig_addSelectElement(shape->getElementInfo(), true);
         }
         if (added)
@@ -299,6 +361,7 @@ void CSVGDocument::LockSelected()
         m_adornmentCache.remove(element);
     }
     m_listSelected.clear();
+    m_selectedEntries.clear();
     m_bHasLocked = true;
     m_bForegroundDirty = true;
 }
