@@ -4,13 +4,16 @@
 // colour page and refreshes every row's warnings. Pictures are drawn on the
 // thread pool and are not waited for inside the timings. The panel shown
 // under the program's style sheet, filled with 5,000 and 50,000 records and
-// painted once, is what opening a big design holds the window for.
+// painted once, is what opening a big design holds the window for. The same
+// with the records of a loaded SVG file (BENCH_LAYERS_SVG, a list of paths
+// split by ':'; /tmp/sv/outlines-1000.svg and outlines-10000.svg by default).
 
 #include "layerctrlframe.h"
 #include "layerctrlframeitem.h"
 #include "qtbenchmain.h"
 
 #include "common.h"
+#include "svgdocument.h"
 
 #include <QApplication>
 #include <QFile>
@@ -143,6 +146,59 @@ void BM_FillShownPanel(benchmark::State& state)
     state.counters["styled"] = styled ? 1 : 0;
 }
 BENCHMARK(BM_FillShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The records the editor view hands the panel for a loaded file.
+QList<ELEMENT_DATA> fileRecords(const QString& path)
+{
+    QList<ELEMENT_DATA> records;
+    CSVGDocument doc(nullptr);
+    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement,
+                     [&records](QList<ELEMENT_DATA> data, std::wstring, QList<ELEMENT_DATA>) { records = data; });
+    doc.NewCanvasRoot3(path.toStdWString());
+    return records;
+}
+
+QStringList svgFiles()
+{
+    const QString files = qEnvironmentVariable("BENCH_LAYERS_SVG",
+                                               QStringLiteral("/tmp/sv/outlines-1000.svg:/tmp/sv/outlines-10000.svg"));
+    return files.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+// Fills a shown panel with a loaded file's records, laid out and painted.
+void BM_FillShownPanelFromFile(benchmark::State& state)
+{
+    applyStyleSheet();
+    const QString path = svgFiles().value(int(state.range(0)));
+    const QList<ELEMENT_DATA> records = fileRecords(path);
+    if (records.isEmpty()) {
+        state.SkipWithError("no records");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* panel = new LayerCtrlFrame;
+        panel->resize(338, 800);
+        panel->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        panel->addSvgRootElement(records, L"root", {});
+        QCoreApplication::processEvents();
+        panel->repaint();
+        if (state.range(1) == 1) {
+            // Until the pictures are in and the events they post are handled.
+            settle();
+            panel->repaint();
+        }
+        state.PauseTiming();
+        state.counters["rows"] = panel->itemMap().size();
+        delete panel;
+        settle();
+        state.ResumeTiming();
+    }
+}
+// Second argument 1: the pictures' arrival counted in.
+BENCHMARK(BM_FillShownPanelFromFile)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.

@@ -221,6 +221,8 @@ private:
     void removeLayerRow(LayerCtrlFrameItem* row);
     void removeElementAt(const ELEMENT_DATA& elementData, int depth);
     void refreshItemWarnings();
+    // The cut types among the row's rows that the machine does not make, from
+    // the verdicts of the row's last refreshWarnState.
     QStringList collectUnsupportedTypes(LayerCtrlFrameItem* row) const;
     QList<ELEMENT_DATA> collectOversizeRecords(LayerCtrlFrameItem* row, int depth = 0) const;
     void updateItemWidths();

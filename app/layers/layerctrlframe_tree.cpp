@@ -647,10 +647,10 @@ QStringList LayerCtrlFrame::collectUnsupportedTypes(LayerCtrlFrameItem* row) con
     if (rows.isEmpty())
         rows << row;
     QStringList types;
+    // The verdicts are fresh: the row's refreshWarnState set them for all its rows.
     for (LayerCtrlFrameItem* item : rows) {
         if (!item)
             continue;
-        item->refreshWarnState();
         const ELEMENT_DATA& record = item->record();
         if (!record.cutTypeSupported && !types.contains(cutType(record)))
             types << cutType(record);

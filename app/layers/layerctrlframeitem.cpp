@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QtConcurrent>
+#include <cmath>
 
 using namespace layerrecords;
 
@@ -732,6 +733,11 @@ bool LayerCtrlFrameItem::isWarnVisible() const
 
 void LayerCtrlFrameItem::setWarnRect(const QRectF& rect)
 {
+    // Most rows carry no box; a zero size needs no rounding through text.
+    if (rect.width() == 0 && rect.height() == 0 && !std::signbit(rect.width()) && !std::signbit(rect.height())) {
+        m_warnRect = QRectF(rect.topLeft(), QSizeF(0, 0));
+        return;
+    }
     const double w = QString::number(rect.width(), 'f', 2).toDouble();
     const double h = QString::number(rect.height(), 'f', 2).toDouble();
     m_warnRect = QRectF(rect.topLeft(), QSizeF(w, h));

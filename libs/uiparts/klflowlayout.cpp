@@ -81,6 +81,7 @@ void KLFlowLayout::insertToWidget(int from, int to)
     if (from < 0 || from >= n || to < 0 || to >= n)
         return;
     m_itemList.move(from, to);
+    forgetSizes();
     renumber();
     update();
 }
@@ -90,6 +91,7 @@ void KLFlowLayout::insertLayoutItem(int index, QLayoutItem* item)
     if (!item)
         return;
     m_itemList.insert(qBound(0, index, m_itemList.size()), item);
+    forgetSizes();
     renumber();
     update();
 }
@@ -100,6 +102,7 @@ void KLFlowLayout::insertLayout(int index, QLayoutItem* item)
         return;
     index = qBound(0, index, m_itemList.size());
     m_itemList.insert(index, item);
+    forgetSizes();
     if (QWidget* widget = item->widget())
         widget->setProperty(kIndexProperty, index);
     update();
@@ -139,6 +142,7 @@ void KLFlowLayout::addItem(QLayoutItem* item)
     if (!item)
         return;
     m_itemList.append(item);
+    forgetSizes();
     if (QWidget* widget = item->widget())
         widget->setProperty(kIndexProperty, m_itemList.size() - 1);
 }
@@ -153,6 +157,7 @@ QLayoutItem* KLFlowLayout::takeAt(int index)
     if (index < 0 || index >= m_itemList.size())
         return nullptr;
     QLayoutItem* item = m_itemList.takeAt(index);
+    forgetSizes();
     renumber();
     update();
     return item;
@@ -181,13 +186,16 @@ QSize KLFlowLayout::sizeHint() const
 
 QSize KLFlowLayout::minimumSize() const
 {
+    if (m_minimumSize.isValid())
+        return m_minimumSize;
     QSize size;
     for (const QLayoutItem* item : m_itemList) {
         if (!item->isEmpty())
             size = size.expandedTo(item->minimumSize());
     }
     const int left = contentsMargins().left();
-    return size + QSize(2 * left, 2 * left);
+    m_minimumSize = size + QSize(2 * left, 2 * left);
+    return m_minimumSize;
 }
 
 Qt::Orientations KLFlowLayout::expandingDirections() const
@@ -208,7 +216,24 @@ bool KLFlowLayout::hasHeightForWidth() const
 
 int KLFlowLayout::heightForWidth(int width) const
 {
-    return doLayout(QRect(0, 0, width, 0), true);
+    if (width != m_heightWidth || m_height < 0) {
+        m_height = doLayout(QRect(0, 0, width, 0), true);
+        m_heightWidth = width;
+    }
+    return m_height;
+}
+
+void KLFlowLayout::invalidate()
+{
+    forgetSizes();
+    QLayout::invalidate();
+}
+
+void KLFlowLayout::forgetSizes()
+{
+    m_minimumSize = QSize();
+    m_heightWidth = -1;
+    m_height = -1;
 }
 
 int KLFlowLayout::doLayout(const QRect& rect, bool testOnly) const

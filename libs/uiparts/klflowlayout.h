@@ -51,15 +51,23 @@ public:
     void setGeometry(const QRect& rect) override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+    // Drops the kept sizes; Qt calls it whenever an item's size or
+    // visibility changes.
+    void invalidate() override;
 
 private:
     int doLayout(const QRect& rect, bool testOnly) const;
     int smartSpacing(QStyle::PixelMetric metric) const;
     void renumber();
+    void forgetSizes();
 
     QList<QLayoutItem*> m_itemList;
     int m_hSpace;
     int m_vSpace;
+    // Each walks every item; a layout pass asks for them several times.
+    mutable QSize m_minimumSize;
+    mutable int m_heightWidth = -1;
+    mutable int m_height = -1;
 };
 
 }

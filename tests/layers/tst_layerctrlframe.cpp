@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 
 using namespace LayerTest;
 
@@ -74,6 +75,8 @@ private slots:
     void updateRebuildsTheColourPage();
     void sizeWarningWinsOverCutTypeWarning();
     void machineChangeKeepsRows();
+    void deepCutTypeWarnsOnItsTopRow_data();
+    void deepCutTypeWarnsOnItsTopRow();
 };
 
 void TestLayerCtrlFrame::init()
@@ -502,6 +505,60 @@ void TestLayerCtrlFrame::machineChangeKeepsRows()
     panel.clearItems();
     QCOMPARE(rowIds(panel), QStringList({"k"}));
     QVERIFY(panel.item(QStringLiteral("k"))->isWarnVisible());
+}
+
+void TestLayerCtrlFrame::deepCutTypeWarnsOnItsTopRow_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("width");
+    QTest::newRow("inside one group") << 1 << 3;
+    QTest::newRow("three groups down") << 3 << 2;
+    QTest::newRow("six groups down") << 6 << 2;
+}
+
+// A ripple leaf deep in a tree of groups warns on its top row, from the
+// rows' own verdicts, when the panel is built and after a machine change.
+void TestLayerCtrlFrame::deepCutTypeWarnsOnItsTopRow()
+{
+    QFETCH(int, depth);
+    QFETCH(int, width);
+    // Groups "g<level>_<i>" of plain leaves; the last leaf of the deepest is a ripple.
+    std::function<ELEMENT_DATA(int, const QString&)> build = [&](int level, const QString& path) {
+        QList<ELEMENT_DATA> children;
+        for (int i = 0; i < width; ++i) {
+            const QString id = path + QLatin1Char('_') + QString::number(i);
+            const bool last = i == width - 1;
+            if (level < depth && last)
+                children << build(level + 1, id);
+            else
+                children << shape(QStringLiteral("s") + id, QRectF(0, 0, 10, 10),
+                                  level == depth && last ? QStringLiteral("_ct_bw") : QStringLiteral("_ct_jc"));
+        }
+        return group(QStringLiteral("g") + path, children);
+    };
+    const QList<ELEMENT_DATA> records{build(1, QStringLiteral("1")), shape(QStringLiteral("plain"))};
+    LayerCtrlFrame panel;
+    // No ripples on T7.
+    useFamily(QStringLiteral("T7"));
+    panel.addSvgRootElement(records, L"root", {});
+    LayerCtrlFrameItem* top = panel.item(QStringLiteral("g1"));
+    QVERIFY(top);
+    QCOMPARE(top->allChildItems().size(), depth * width);
+    QVERIFY(top->isWarnVisible());
+    QCOMPARE(top->warnTypes(), QStringList({"_ct_bw"}));
+    QVERIFY(!panel.item(QStringLiteral("plain"))->isWarnVisible());
+    for (LayerCtrlFrameItem* row : top->allChildItems()) {
+        QCOMPARE(row->record().cutTypeSupported,
+                 row->record().attributes.value(QStringLiteral("ctype")) != QLatin1String("_ct_bw"));
+    }
+
+    useFamily(QStringLiteral("T6"));
+    panel.resetLayers();
+    QVERIFY(!top->isWarnVisible());
+
+    useFamily(QStringLiteral("T7"));
+    panel.resetLayers();
+    QCOMPARE(top->warnTypes(), QStringList({"_ct_bw"}));
 }
 
 FERROW_TEST_MAIN(TestLayerCtrlFrame)

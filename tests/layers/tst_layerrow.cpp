@@ -88,6 +88,8 @@ private slots:
     void rowShowsItsPictureWhenReady();
     void stalePictureNeverReplacesNewer();
     void pictureCopyHasPathsOfItsOwn();
+    void warnBoxKeepsHundredths_data();
+    void warnBoxKeepsHundredths();
 };
 
 void TestLayerRow::initTestCase()
@@ -545,6 +547,30 @@ void TestLayerRow::pictureCopyHasPathsOfItsOwn()
     QVERIFY(pathData(own.outlinePath) != pathData(record.children.first().outlinePath));
     QCOMPARE(own.path.boundingRect(), QRectF(0, 0, 10, 5));
     QVERIFY(layerthumbnail::withOwnPaths(ELEMENT_DATA()).path.isEmpty());
+}
+
+void TestLayerRow::warnBoxKeepsHundredths_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QRectF>("kept");
+    QTest::newRow("no box") << QRectF() << QRectF();
+    QTest::newRow("no size, placed") << QRectF(3.5, -4, 0, 0) << QRectF(3.5, -4, 0, 0);
+    QTest::newRow("rounded") << QRectF(1, 2, 1.234, 5.678) << QRectF(1, 2, 1.23, 5.68);
+    QTest::newRow("width under a hundredth") << QRectF(0, 0, 0.004, 0) << QRectF(0, 0, 0, 0);
+    QTest::newRow("height only") << QRectF(7, 8, 0, 2.005001) << QRectF(7, 8, 0, 2.01);
+    QTest::newRow("negative size") << QRectF(0, 0, -1.239, -0.001) << QRectF(0, 0, -1.24, 0);
+}
+
+void TestLayerRow::warnBoxKeepsHundredths()
+{
+    QFETCH(QRectF, box);
+    QFETCH(QRectF, kept);
+    LayerCtrlFrameItem row(nullptr, nullptr, LayerCtrlFrameItem::ElementRow);
+    row.setWarnRect(QRectF(9, 9, 9, 9));
+    row.setWarnRect(box);
+    QCOMPARE(row.warnRect().topLeft(), kept.topLeft());
+    QCOMPARE(row.warnRect().width(), kept.width());
+    QCOMPARE(row.warnRect().height(), kept.height());
 }
 
 FERROW_TEST_MAIN(TestLayerRow)

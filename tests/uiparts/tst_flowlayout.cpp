@@ -102,6 +102,8 @@ private slots:
     void takeAtAndIndexOfAnswerOutsideTheList();
     void destructorLeavesWidgetsAlive();
     void boxLayoutsStartWithoutSpacingAndMargins();
+    void sizesFollowEachChange_data();
+    void sizesFollowEachChange();
 };
 
 // Items are widths (all 20 high); "-" marks a hidden widget. The container is
@@ -377,6 +379,79 @@ void TestFlowLayout::boxLayoutsStartWithoutSpacingAndMargins()
     Kalvo::KLVBoxLayout v;
     QCOMPARE(v.spacing(), 0);
     QCOMPARE(v.contentsMargins(), QMargins(0, 0, 0, 0));
+}
+
+void TestFlowLayout::sizesFollowEachChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"add", "insert item", "take", "remove widget", "move", "move widget", "hide",
+                               "show", "resize", "margins", "spacing"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// The sizes a layout pass asks for, asked before and after one change, are
+// those of a fresh layout of the same widgets in the same order.
+void TestFlowLayout::sizesFollowEachChange()
+{
+    QFETCH(QString, change);
+    QWidget host;
+    auto* layout = new KLFlowLayout(&host, 3, 4, 2);
+    QList<QWidget*> widgets;
+    const int heights[] = {25, 10, 22, 13, 19, 16};
+    for (int i = 0; i < 6; ++i) {
+        widgets << box(&host, 20 + 7 * i, heights[i]);
+        layout->addWidget(widgets.last());
+    }
+    QWidget* hidden = box(&host, 90, 70);
+    layout->addWidget(hidden);
+    hidden->hide();
+    host.show();
+    const int width = 100;
+    const QSize minimumBefore = layout->minimumSize();
+    const int heightBefore = layout->heightForWidth(width);
+    QCOMPARE(layout->sizeHint(), minimumBefore);
+
+    // The widest; a widget added to a shown host is shown at once here.
+    QWidget* largest = widgets.last();
+    if (change == QLatin1String("add")) {
+        QWidget* widget = box(&host, 80, 60);
+        layout->addWidget(widget);
+        widget->show();
+    } else if (change == QLatin1String("insert item")) {
+        QWidget* widget = box(&host, 80, 60);
+        widget->show();
+        layout->insertLayout(0, new QWidgetItem(widget));
+    } else if (change == QLatin1String("take")) {
+        delete layout->takeAt(layout->indexOf(largest));
+    } else if (change == QLatin1String("remove widget")) {
+        layout->removeWidget(largest);
+    } else if (change == QLatin1String("move")) {
+        layout->insertToWidget(layout->indexOf(largest), 1);
+    } else if (change == QLatin1String("move widget")) {
+        layout->insertWidget(1, largest);
+    } else if (change == QLatin1String("hide")) {
+        largest->hide();
+    } else if (change == QLatin1String("show")) {
+        hidden->show();
+    } else if (change == QLatin1String("resize")) {
+        widgets.first()->setFixedSize(95, 80);
+    } else if (change == QLatin1String("margins")) {
+        layout->setContentsMargins(9, 9, 9, 9);
+    } else if (change == QLatin1String("spacing")) {
+        layout->setSpacing(12);
+    }
+
+    KLFlowLayout fresh(layout->contentsMargins().left(), layout->horizontalSpacing(), layout->verticalSpacing());
+    fresh.setContentsMargins(layout->contentsMargins());
+    for (int i = 0; i < layout->count(); ++i)
+        fresh.addItem(new QWidgetItem(layout->itemAt(i)->widget()));
+    const QSize minimumAfter = fresh.minimumSize();
+    const int heightAfter = fresh.heightForWidth(width);
+    // Each change moves at least one of the two.
+    QVERIFY(minimumAfter != minimumBefore || heightAfter != heightBefore);
+    QCOMPARE(layout->minimumSize(), minimumAfter);
+    QCOMPARE(layout->sizeHint(), minimumAfter);
+    QCOMPARE(layout->heightForWidth(width), heightAfter);
 }
 
 FERROW_TEST_MAIN(TestFlowLayout)
