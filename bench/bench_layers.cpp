@@ -121,12 +121,11 @@ bool applyStyleSheet()
     return styled;
 }
 
-// Fills a shown panel and lets it lay out and paint, as opening a design in
-// the program does; the pictures' drawing on the pool is not waited for.
-void BM_FillShownPanel(benchmark::State& state)
+// Fills a shown panel with the records and lets it lay out and paint, as
+// opening a design in the program does; with waitForPictures, until the
+// pictures drawn on the pool are in and the events they post are handled.
+void fillShownPanel(benchmark::State& state, const QList<ELEMENT_DATA>& records, bool waitForPictures)
 {
-    const bool styled = applyStyleSheet();
-    const QList<ELEMENT_DATA> records = design(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto* panel = new LayerCtrlFrame;
@@ -137,12 +136,23 @@ void BM_FillShownPanel(benchmark::State& state)
         panel->addSvgRootElement(records, L"root", {});
         QCoreApplication::processEvents();
         panel->repaint();
+        if (waitForPictures) {
+            settle();
+            panel->repaint();
+        }
         state.PauseTiming();
         state.counters["rows"] = panel->itemMap().size();
         delete panel;
         settle();
         state.ResumeTiming();
     }
+}
+
+// A generated design; the pictures' drawing on the pool is not waited for.
+void BM_FillShownPanel(benchmark::State& state)
+{
+    const bool styled = applyStyleSheet();
+    fillShownPanel(state, design(int(state.range(0))), false);
     state.counters["styled"] = styled ? 1 : 0;
 }
 BENCHMARK(BM_FillShownPanel)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -172,30 +182,10 @@ void BM_FillShownPanelFromFile(benchmark::State& state)
     const QString path = svgFiles().value(int(state.range(0)));
     const QList<ELEMENT_DATA> records = fileRecords(path);
     if (records.isEmpty()) {
-        state.SkipWithError("no records");
+        state.SkipWithError("no records: BENCH_LAYERS_SVG names SVG files, separated by colons");
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* panel = new LayerCtrlFrame;
-        panel->resize(338, 800);
-        panel->show();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-        panel->addSvgRootElement(records, L"root", {});
-        QCoreApplication::processEvents();
-        panel->repaint();
-        if (state.range(1) == 1) {
-            // Until the pictures are in and the events they post are handled.
-            settle();
-            panel->repaint();
-        }
-        state.PauseTiming();
-        state.counters["rows"] = panel->itemMap().size();
-        delete panel;
-        settle();
-        state.ResumeTiming();
-    }
+    fillShownPanel(state, records, state.range(1) == 1);
 }
 // Second argument 1: the pictures' arrival counted in.
 BENCHMARK(BM_FillShownPanelFromFile)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
