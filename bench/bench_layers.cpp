@@ -190,6 +190,43 @@ void BM_FillShownPanelFromFile(benchmark::State& state)
 // Second argument 1: the pictures' arrival counted in.
 BENCHMARK(BM_FillShownPanelFromFile)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Apart, so that a profile can be limited to it.
+__attribute__((noinline)) void selectAllAndClear(LayerCtrlFrame& panel, const QList<ELEMENT_DATA>& records)
+{
+    for (const ELEMENT_DATA& record : records)
+        panel.selectElement(record, QStringLiteral("true"));
+    QCoreApplication::processEvents();
+    panel.repaint();
+    panel.clearAllSelectElement();
+    QCoreApplication::processEvents();
+    panel.repaint();
+}
+
+// A shown panel filled with a loaded file's records: its top record
+// selected, as an import leaves it (every row under it marked), then the
+// selection cleared; each followed by its paint.
+void BM_SelectAllInShownPanelFromFile(benchmark::State& state)
+{
+    applyStyleSheet();
+    const QString path = svgFiles().value(int(state.range(0)));
+    const QList<ELEMENT_DATA> records = fileRecords(path);
+    if (records.isEmpty()) {
+        state.SkipWithError("no records: BENCH_LAYERS_SVG names SVG files, separated by colons");
+        return;
+    }
+    LayerCtrlFrame panel;
+    panel.resize(338, 800);
+    panel.show();
+    panel.addSvgRootElement(records, L"root", {});
+    QCoreApplication::processEvents();
+    panel.repaint();
+    settle();
+    for (auto _ : state)
+        selectAllAndClear(panel, records);
+    state.counters["rows"] = panel.itemMap().size();
+}
+BENCHMARK(BM_SelectAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.
 void BM_ShowColourPage(benchmark::State& state)

@@ -8,7 +8,6 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 
 namespace {
 
@@ -19,9 +18,7 @@ void setChecked(LayerCtrlFrameItem* row, const QString& value)
     if (row->checkedMark() == value)
         return;
     row->setProperty("checked", value);
-    row->style()->unpolish(row);
-    row->style()->polish(row);
-    row->update();
+    row->repolish();
 }
 
 }

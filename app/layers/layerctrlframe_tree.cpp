@@ -129,8 +129,8 @@ QList<LayerCtrlFrameItem*> LayerCtrlFrame::colorRows() const
 namespace {
 
 // Makes the parts of the shown rows of a list that lie within a screen of
-// the list's visible part, and hands back those of rows more than
-// kFarScreens screens away.
+// the list's visible part and gives them their current look, and hands back
+// the parts of rows more than kFarScreens screens away.
 void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
 {
     QWidget* frame = area->widget();
@@ -150,6 +150,8 @@ void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
                 row->ensureParts();
         } else if (!row->isHidden() && !row->geometry().intersects(kept)) {
             row->releaseParts();
+        } else if (row->isLookStale() && !row->isHidden() && row->geometry().intersects(near)) {
+            row->takeUpLook();
         }
     }
 }

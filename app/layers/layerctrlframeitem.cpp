@@ -86,8 +86,6 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setFixedHeight(kRowHeight);
     setAcceptDrops(true);
     setMouseTracking(true);
-    setProperty("checked", QStringLiteral("false"));
-    setProperty("hover", QStringLiteral("false"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_InputMethodEnabled, true);
     m_strMimeType = QStringLiteral("application/layer-item");
@@ -104,6 +102,7 @@ void LayerCtrlFrameItem::ensureParts()
         return;
     initUi();
     m_pLayout->activate();
+    takeUpLook();
     if (m_bPictureWanted) {
         m_bPictureWanted = false;
         requestPicture();
@@ -278,19 +277,49 @@ void LayerCtrlFrameItem::setOpenIcon(const QString& path)
 
 void LayerCtrlFrameItem::repolish()
 {
+    if (m_pLayerCtrlFrame && !isInView()) {
+        m_bLookStale = true;
+        m_pLayerCtrlFrame->requestRowsInView();
+        return;
+    }
+    polishLook();
+    update();
+}
+
+void LayerCtrlFrameItem::takeUpLook()
+{
+    if (!m_bLookStale)
+        return;
+    polishLook();
+    update();
+}
+
+bool LayerCtrlFrameItem::isInView() const
+{
+    // The row lies in its list's frame, which the scroll area moves over
+    // its viewport.
+    const QWidget* frame = parentWidget();
+    const QWidget* viewport = frame ? frame->parentWidget() : nullptr;
+    if (!viewport || !isVisible())
+        return false;
+    return geometry().translated(frame->pos()).intersects(viewport->rect());
+}
+
+void LayerCtrlFrameItem::polishLook()
+{
+    m_bLookStale = false;
     style()->unpolish(this);
     style()->polish(this);
-    update();
 }
 
 void LayerCtrlFrameItem::setChecked(const QString& value)
 {
-    setProperty("checked", value);
+    m_checkedMark = value;
 }
 
 void LayerCtrlFrameItem::setHover(const QString& value)
 {
-    setProperty("hover", value);
+    m_hoverMark = value;
 }
 
 void LayerCtrlFrameItem::selectRow(const QString& hover)
@@ -568,8 +597,11 @@ void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
         for (LayerCtrlFrameItem* child : m_childItems) {
             if (!child)
                 continue;
-            child->setChecked(value);
-            child->repolish();
+            // A row's own hover changes are polished as they happen.
+            if (child->m_checkedMark != value) {
+                child->setChecked(value);
+                child->repolish();
+            }
             if (child->childCount() > 0)
                 child->setChildrenChecked(value);
         }
@@ -805,6 +837,8 @@ void LayerCtrlFrameItem::resizeEvent(QResizeEvent* event)
 void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 {
     requestParts();
+    if (m_bLookStale && m_pLayerCtrlFrame)
+        m_pLayerCtrlFrame->requestRowsInView();
     updateItemLayout();
     QFrame::showEvent(event);
 }

@@ -36,6 +36,10 @@ class QShortcut;
 class LayerCtrlFrameItem : public QFrame
 {
     Q_OBJECT
+    // The style sheet's selection and hover marks. Declared, so that a write
+    // or read by name finds them first, not after QFrame's and QWidget's.
+    Q_PROPERTY(QString checked READ checkedMark WRITE setChecked)
+    Q_PROPERTY(QString hover READ hoverMark WRITE setHover)
 public:
     enum RowType { ElementRow = 0, ColourRow = 1 };
 
@@ -155,9 +159,15 @@ public:
     // the focus is in the row or its name is being edited. Returns whether
     // they went.
     bool releaseParts();
-    // The row's "checked" and "hover" properties (style sheet marks), kept
-    // as members too: a property read by name searches the class's
-    // properties first.
+    // Takes up the row's "checked" and "hover" marks under the style sheet.
+    // A panel's row out of its list's view takes them when it comes near
+    // the view (takeUpLook) or is painted: a polish and repaint of each of
+    // thousands of rows held the window.
+    void repolish();
+    // The marks taken up now, when they changed since the last polish.
+    void takeUpLook();
+    bool isLookStale() const { return m_bLookStale; }
+    // The row's "checked" and "hover" properties.
     const QString& checkedMark() const { return m_checkedMark; }
     const QString& hoverMark() const { return m_hoverMark; }
     // Whether the eye button shows (hover, selection, a hidden element).
@@ -241,7 +251,10 @@ private:
     void setOpenIcon(const QString& path);
     void setChecked(const QString& value);
     void setHover(const QString& value);
-    void repolish();
+    // The style sheet's look of the row taken up now (no repaint asked).
+    void polishLook();
+    // Whether some of the row lies in its list's visible part.
+    bool isInView() const;
     // Selects the row ("checked" true, descendants "child_true").
     void selectRow(const QString& hover);
     // The id a selection of this row reports: a flatten merge's for its
@@ -294,6 +307,8 @@ private:
     quint64 m_thumbnailGeneration = 0;
     // Whether the newest picture is still to be requested (parts not made).
     bool m_bPictureWanted = false;
+    // Whether the marks changed since the row was last polished.
+    bool m_bLookStale = false;
     mutable QPixmap m_picture;
     mutable PictureMaker m_pictureMaker = nullptr;
     QString m_labelName;

@@ -363,6 +363,12 @@ void LayerCtrlFrameItem::dropEvent(QDropEvent* event)
 
 void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
 {
+    if (m_bLookStale) {
+        // Painted before it came into view: the background is drawn
+        // already, so the new look shows from the next paint.
+        polishLook();
+        update();
+    }
     QFrame::paintEvent(event);
     if (!m_bShowDropLine)
         return;
@@ -388,14 +394,6 @@ bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
         initShortcuts();
     if (watched != this)
         return QFrame::eventFilter(watched, event);
-    if (event->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
-        if (name == "checked")
-            m_checkedMark = property("checked").toString();
-        else if (name == "hover")
-            m_hoverMark = property("hover").toString();
-        return QFrame::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);
         if (!input->preeditString().isEmpty())

@@ -158,6 +158,9 @@ private slots:
     void actionsOnAScrolledRowReachTheDesign();
     void closingAGroupMakesTheRowsThatMoveIntoView();
     void bigFillStillPaintsWhatWasShownWithIt();
+    void farRowPaintsItsMark_data();
+    void farRowPaintsItsMark();
+    void farRowPaintedBeforeItsPartsShowsItsMarkNext();
     void scrolledThroughRowsStayFew_data();
     void scrolledThroughRowsStayFew();
     void editShowsWhatARebuildShows_data();
@@ -383,6 +386,113 @@ void TestLayerRowsInView::bigFillStillPaintsWhatWasShownWithIt()
     QTRY_VERIFY(latePaints.paints > 0);
     QTRY_VERIFY(rowPaints.paints > 0);
     QTRY_VERIFY(top->hasParts());
+}
+
+namespace {
+
+// One colour for each selection mark of a row, so that a paint shows the
+// mark the row took up.
+const char kMarkColours[] = "QFrame#ITEM_WIDGET { background-color: rgb(0, 0, 200); }"
+                            "QFrame#ITEM_WIDGET[checked=\"true\"] { background-color: rgb(200, 0, 0); }"
+                            "QFrame#ITEM_WIDGET[checked=\"child_true\"] { background-color: rgb(0, 200, 0); }";
+
+// Counts the paints of a row that come while its look is still stale.
+struct StalePaints : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && static_cast<LayerCtrlFrameItem*>(watched)->isLookStale())
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The colour a row paints at its left edge, left of its parts.
+QColor paintedMark(LayerCtrlFrameItem* row)
+{
+    return row->grab().toImage().pixelColor(1, row->height() / 2);
+}
+
+}
+
+void TestLayerRowsInView::farRowPaintsItsMark_data()
+{
+    // After the group's selection was seen at the bottom and the view went
+    // back to the top: 0 nothing more, 1 the selection cleared, 2 the top
+    // row clicked alone, 3 the group selected again.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QColor>("painted");
+    QTest::newRow("group selected") << 0 << QColor(0, 200, 0);
+    QTest::newRow("selection cleared") << 1 << QColor(0, 0, 200);
+    QTest::newRow("top row clicked") << 2 << QColor(0, 0, 200);
+    QTest::newRow("group selected again") << 3 << QColor(0, 200, 0);
+}
+
+void TestLayerRowsInView::farRowPaintsItsMark()
+{
+    QFETCH(int, change);
+    QFETCH(QColor, painted);
+    // One group of every shape, the target at its bottom, far out of view.
+    const ELEMENT_DATA top = group(QStringLiteral("g"), longDesign(shape(QStringLiteral("t"))));
+    LayerCtrlFrame panel;
+    panel.setStyleSheet(QLatin1String(kMarkColours));
+    showPanel(panel, {top});
+    LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
+    LayerCtrlFrameItem* first = panel.item(QStringLiteral("f%1").arg(kFillers - 1));
+    QTRY_VERIFY(first->hasParts());
+    QVERIFY(!row->hasParts());
+    QScrollBar* bar = panel.layerScrollArea()->verticalScrollBar();
+    StalePaints stale;
+    row->installEventFilter(&stale);
+
+    // Out of view, a row is restyled only once it is seen.
+    panel.selectElement(top, QStringLiteral("true"));
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(row->checkedMark(), QStringLiteral("child_true"));
+    QVERIFY(row->isLookStale());
+    QVERIFY(!first->isLookStale());
+    QCOMPARE(paintedMark(first), QColor(0, 200, 0));
+    scrollToBottom(panel);
+    QTRY_VERIFY(row->hasParts());
+    QVERIFY(!row->isLookStale());
+    QCOMPARE(paintedMark(row), QColor(0, 200, 0));
+
+    bar->setValue(0);
+    QTRY_VERIFY(!row->hasParts());
+    QTRY_VERIFY(first->hasParts());
+    if (change == 1)
+        panel.clearAllSelectElement();
+    if (change == 2)
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(8, first->height() / 2));
+    if (change == 3)
+        panel.selectElement(top, QStringLiteral("true"));
+    QCOMPARE(paintedMark(first), change == 1 ? QColor(0, 0, 200) : change == 2 ? QColor(200, 0, 0) : painted);
+    scrollToBottom(panel);
+    QTRY_VERIFY(row->hasParts());
+    QVERIFY(!row->isLookStale());
+    QCOMPARE(paintedMark(row), painted);
+    // Each paint on the way showed the row's mark.
+    QCOMPARE(stale.paints, 0);
+}
+
+void TestLayerRowsInView::farRowPaintedBeforeItsPartsShowsItsMarkNext()
+{
+    // A row painted where it lies, before it comes into view and makes its
+    // parts: its next paint shows the mark it took on out of view.
+    const ELEMENT_DATA top = group(QStringLiteral("g"), longDesign(shape(QStringLiteral("t"))));
+    LayerCtrlFrame panel;
+    panel.setStyleSheet(QLatin1String(kMarkColours));
+    showPanel(panel, {top});
+    LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
+    QTRY_VERIFY(panel.item(QStringLiteral("f%1").arg(kFillers - 1))->hasParts());
+    QCOMPARE(paintedMark(row), QColor(0, 0, 200));
+    panel.selectElement(top, QStringLiteral("true"));
+    QVERIFY(row->isLookStale());
+    paintedMark(row);
+    QVERIFY(!row->isLookStale());
+    QCOMPARE(paintedMark(row), QColor(0, 200, 0));
+    QVERIFY(!row->hasParts());
 }
 
 void TestLayerRowsInView::scrolledThroughRowsStayFew_data()
