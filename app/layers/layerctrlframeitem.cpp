@@ -834,6 +834,18 @@ void LayerCtrlFrameItem::resizeEvent(QResizeEvent* event)
     QFrame::resizeEvent(event);
 }
 
+bool LayerCtrlFrameItem::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish && m_pLayerCtrlFrame && !m_pLayout) {
+        // A panel's row is first polished when it comes near the view;
+        // until then it paints nothing of its own.
+        m_bLookStale = true;
+        setAttribute(Qt::WA_WState_Polished);
+        return true;
+    }
+    return QFrame::event(event);
+}
+
 void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 {
     requestParts();

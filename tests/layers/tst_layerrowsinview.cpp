@@ -190,9 +190,13 @@ void TestLayerRowsInView::rowsOutOfViewWaitForTheirParts()
     // Rows in view and a screen around it, not the whole list.
     QVERIFY(rowsWithParts(panel) < kFillers / 2);
     QVERIFY(!bottom->hasParts());
+    // Nor their polish under the style sheet.
+    QVERIFY(!top->isLookStale());
+    QVERIFY(bottom->isLookStale());
 
     scrollToBottom(panel);
     QTRY_VERIFY(bottom->hasParts());
+    QVERIFY(!bottom->isLookStale());
     // The top row lies far above the view now: its parts went back.
     QVERIFY(!top->hasParts());
     QVERIFY(rowsWithParts(panel) < kFillers / 2);
@@ -479,13 +483,16 @@ void TestLayerRowsInView::farRowPaintsItsMark()
 void TestLayerRowsInView::farRowPaintedBeforeItsPartsShowsItsMarkNext()
 {
     // A row painted where it lies, before it comes into view and makes its
-    // parts: its next paint shows the mark it took on out of view.
+    // parts: the paint polishes it, and its next paint shows its mark.
     const ELEMENT_DATA top = group(QStringLiteral("g"), longDesign(shape(QStringLiteral("t"))));
     LayerCtrlFrame panel;
     panel.setStyleSheet(QLatin1String(kMarkColours));
     showPanel(panel, {top});
     LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
     QTRY_VERIFY(panel.item(QStringLiteral("f%1").arg(kFillers - 1))->hasParts());
+    QVERIFY(row->isLookStale());
+    paintedMark(row);
+    QVERIFY(!row->isLookStale());
     QCOMPARE(paintedMark(row), QColor(0, 0, 200));
     panel.selectElement(top, QStringLiteral("true"));
     QVERIFY(row->isLookStale());
