@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -226,6 +227,48 @@ void BM_SelectAllInShownPanelFromFile(benchmark::State& state)
     state.counters["rows"] = panel.itemMap().size();
 }
 BENCHMARK(BM_SelectAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A shown panel filled with a loaded file's records, its top record
+// selected as an import leaves it: a click (press and release) on the
+// second row in view, then its paint.
+void BM_ClickRowInShownPanelFromFile(benchmark::State& state)
+{
+    applyStyleSheet();
+    const QString path = svgFiles().value(int(state.range(0)));
+    const QList<ELEMENT_DATA> records = fileRecords(path);
+    if (records.isEmpty()) {
+        state.SkipWithError("no records: BENCH_LAYERS_SVG names SVG files, separated by colons");
+        return;
+    }
+    LayerCtrlFrame panel;
+    panel.resize(338, 800);
+    panel.show();
+    panel.addSvgRootElement(records, L"root", {});
+    for (const ELEMENT_DATA& record : records)
+        panel.selectElement(record, QStringLiteral("true"));
+    QCoreApplication::processEvents();
+    panel.repaint();
+    settle();
+    const QList<LayerCtrlFrameItem*> rows = panel.layerRows();
+    LayerCtrlFrameItem* row = rows.value(1);
+    if (!row) {
+        state.SkipWithError("the file makes fewer than two rows");
+        return;
+    }
+    const QPoint at(8, row->height() / 2);
+    for (auto _ : state) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(row, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, row->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(row, &release);
+        QCoreApplication::processEvents();
+        panel.repaint();
+    }
+    state.counters["rows"] = rows.size();
+}
+BENCHMARK(BM_ClickRowInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.

@@ -140,11 +140,14 @@ bool LayerCtrlFrameItem::acceptsDragFrom(const QDropEvent* event) const
 
 void LayerCtrlFrameItem::setDropIndicator(bool show, const QColor& colour)
 {
-    if (m_bShowDropLine == show && m_dropLineColor == colour)
-        return;
+    // The colour shows only with the line: every row is told when a drag
+    // or click ends, and a repaint of each row of a long list walks the
+    // rows above it.
+    const bool repaint = m_bShowDropLine != show || (show && m_dropLineColor != colour);
     m_bShowDropLine = show;
     m_dropLineColor = colour;
-    update();
+    if (repaint)
+        update();
 }
 
 void LayerCtrlFrameItem::setDropAbove(bool top)

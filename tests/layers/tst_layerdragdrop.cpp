@@ -99,6 +99,7 @@ private slots:
     void dataFromElsewhereMovesNothing();
     void autoScrollStepsToTheEnds();
     void colourPageDropsRecolour();
+    void clickRepaintsNoRowWithoutADropLine();
 
 private:
     void showPanel(LayerCtrlFrame& panel, const QList<ELEMENT_DATA>& design);
@@ -444,4 +445,56 @@ void TestLayerDragDrop::colourPageDropsRecolour()
 }
 
 FERROW_TEST_MAIN(TestLayerDragDrop)
+namespace {
+
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void settleEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+}
+
+void TestLayerDragDrop::clickRepaintsNoRowWithoutADropLine()
+{
+    // A click ends by taking every row's drop line away. A row that shows
+    // none is not repainted for it: each repaint of a row of a long list
+    // walks the rows above it.
+    LayerCtrlFrame panel;
+    showPanel(panel, {shape(QStringLiteral("a")), shape(QStringLiteral("b")), shape(QStringLiteral("c"))});
+    LayerCtrlFrameItem* clicked = panel.item(QStringLiteral("a"));
+    LayerCtrlFrameItem* other = panel.item(QStringLiteral("c"));
+    QTRY_VERIFY(other->hasParts());
+    settleEvents();
+    PaintCounter paints;
+    other->installEventFilter(&paints);
+    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(8, clicked->height() / 2));
+    settleEvents();
+    QCOMPARE(clicked->checkedMark(), QStringLiteral("true"));
+    QCOMPARE(paints.paints, 0);
+
+    // A shown line is painted, and its going is painted too.
+    other->setDropIndicator(true, Qt::green);
+    settleEvents();
+    QCOMPARE(paints.paints, 1);
+    other->setDropIndicator(true, Qt::red);
+    settleEvents();
+    QCOMPARE(paints.paints, 2);
+    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(8, clicked->height() / 2));
+    settleEvents();
+    QVERIFY(!other->isDropLineShown());
+    QCOMPARE(paints.paints, 3);
+}
+
 #include "tst_layerdragdrop.moc"
