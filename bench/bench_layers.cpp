@@ -176,17 +176,39 @@ QStringList svgFiles()
     return files.split(QLatin1Char(':'), Qt::SkipEmptyParts);
 }
 
+// The style sheet applied and the records of the file that the first
+// argument picks; none, and the case skipped, when the file gives none.
+QList<ELEMENT_DATA> styledFileRecords(benchmark::State& state)
+{
+    applyStyleSheet();
+    const QList<ELEMENT_DATA> records = fileRecords(svgFiles().value(int(state.range(0))));
+    if (records.isEmpty())
+        state.SkipWithError("no records: BENCH_LAYERS_SVG names SVG files, separated by colons");
+    return records;
+}
+
+// The panel shown and filled with the records, optionally with its top
+// records selected as an import leaves them, painted and settled.
+void showFilled(LayerCtrlFrame& panel, const QList<ELEMENT_DATA>& records, bool selected)
+{
+    panel.resize(338, 800);
+    panel.show();
+    panel.addSvgRootElement(records, L"root", {});
+    if (selected) {
+        for (const ELEMENT_DATA& record : records)
+            panel.selectElement(record, QStringLiteral("true"));
+    }
+    QCoreApplication::processEvents();
+    panel.repaint();
+    settle();
+}
+
 // Fills a shown panel with a loaded file's records, laid out and painted.
 void BM_FillShownPanelFromFile(benchmark::State& state)
 {
-    applyStyleSheet();
-    const QString path = svgFiles().value(int(state.range(0)));
-    const QList<ELEMENT_DATA> records = fileRecords(path);
-    if (records.isEmpty()) {
-        state.SkipWithError("no records: BENCH_LAYERS_SVG names SVG files, separated by colons");
-        return;
-    }
-    fillShownPanel(state, records, state.range(1) == 1);
+    const QList<ELEMENT_DATA> records = styledFileRecords(state);
+    if (!records.isEmpty())
+        fillShownPanel(state, records, state.range(1) == 1);
 }
 // Second argument 1: the pictures' arrival counted in.
 BENCHMARK(BM_FillShownPanelFromFile)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -208,20 +230,11 @@ __attribute__((noinline)) void selectAllAndClear(LayerCtrlFrame& panel, const QL
 // selection cleared; each followed by its paint.
 void BM_SelectAllInShownPanelFromFile(benchmark::State& state)
 {
-    applyStyleSheet();
-    const QString path = svgFiles().value(int(state.range(0)));
-    const QList<ELEMENT_DATA> records = fileRecords(path);
-    if (records.isEmpty()) {
-        state.SkipWithError("no records: BENCH_LAYERS_SVG names SVG files, separated by colons");
+    const QList<ELEMENT_DATA> records = styledFileRecords(state);
+    if (records.isEmpty())
         return;
-    }
     LayerCtrlFrame panel;
-    panel.resize(338, 800);
-    panel.show();
-    panel.addSvgRootElement(records, L"root", {});
-    QCoreApplication::processEvents();
-    panel.repaint();
-    settle();
+    showFilled(panel, records, false);
     for (auto _ : state)
         selectAllAndClear(panel, records);
     state.counters["rows"] = panel.itemMap().size();
@@ -233,22 +246,11 @@ BENCHMARK(BM_SelectAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // second row in view, then its paint.
 void BM_ClickRowInShownPanelFromFile(benchmark::State& state)
 {
-    applyStyleSheet();
-    const QString path = svgFiles().value(int(state.range(0)));
-    const QList<ELEMENT_DATA> records = fileRecords(path);
-    if (records.isEmpty()) {
-        state.SkipWithError("no records: BENCH_LAYERS_SVG names SVG files, separated by colons");
+    const QList<ELEMENT_DATA> records = styledFileRecords(state);
+    if (records.isEmpty())
         return;
-    }
     LayerCtrlFrame panel;
-    panel.resize(338, 800);
-    panel.show();
-    panel.addSvgRootElement(records, L"root", {});
-    for (const ELEMENT_DATA& record : records)
-        panel.selectElement(record, QStringLiteral("true"));
-    QCoreApplication::processEvents();
-    panel.repaint();
-    settle();
+    showFilled(panel, records, true);
     const QList<LayerCtrlFrameItem*> rows = panel.layerRows();
     LayerCtrlFrameItem* row = rows.value(1);
     if (!row) {

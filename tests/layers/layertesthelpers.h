@@ -6,10 +6,24 @@
 #include "elementdata.h"
 #include "frameworkdata.h"
 
+#include <QEvent>
+#include <QObject>
 #include <QPainterPath>
 #include <QString>
 
 namespace LayerTest {
+
+// Counts the paint events of the widget it filters.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // A path record of the given box (document units).
 inline ELEMENT_DATA shape(const QString& id, const QRectF& box = QRectF(0, 0, 28.35, 28.35),

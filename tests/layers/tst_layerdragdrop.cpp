@@ -447,17 +447,6 @@ void TestLayerDragDrop::colourPageDropsRecolour()
 FERROW_TEST_MAIN(TestLayerDragDrop)
 namespace {
 
-struct PaintCounter : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void settleEvents()
 {
     for (int i = 0; i < 5; ++i)

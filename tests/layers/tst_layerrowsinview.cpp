@@ -349,21 +349,6 @@ void TestLayerRowsInView::closingAGroupMakesTheRowsThatMoveIntoView()
     QCOMPARE(below->nameLabel()->name(), QStringLiteral("name f%1").arg(kFillers - 1));
 }
 
-namespace {
-
-struct PaintCounter : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}
-
 void TestLayerRowsInView::bigFillStillPaintsWhatWasShownWithIt()
 {
     // A widget shown in another window just before a big fill still paints,
