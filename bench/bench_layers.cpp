@@ -272,6 +272,30 @@ void BM_ClickRowInShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_ClickRowInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// A shown panel filled with a loaded file's records emptied again, as
+// undoing the file's import leaves it, with the old rows deleted and the
+// list painted.
+void BM_EmptyShownPanelFromFile(benchmark::State& state)
+{
+    const QList<ELEMENT_DATA> records = styledFileRecords(state);
+    if (records.isEmpty())
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* panel = new LayerCtrlFrame;
+        showFilled(*panel, records, true);
+        state.ResumeTiming();
+        panel->addSvgRootElement({}, L"root", {});
+        settle();
+        panel->repaint();
+        state.PauseTiming();
+        delete panel;
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EmptyShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.
 void BM_ShowColourPage(benchmark::State& state)
