@@ -150,7 +150,7 @@ void makeRowsNear(QScrollArea* area, KLFlowLayout* layout)
                 row->ensureParts();
         } else if (!row->isHidden() && !row->geometry().intersects(kept)) {
             row->releaseParts();
-        } else if (row->isLookStale() && !row->isHidden() && row->geometry().intersects(near)) {
+        } else if (!row->isHidden() && row->geometry().intersects(near)) {
             row->takeUpLook();
         }
     }

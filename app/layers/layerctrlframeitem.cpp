@@ -277,13 +277,11 @@ void LayerCtrlFrameItem::setOpenIcon(const QString& path)
 
 void LayerCtrlFrameItem::repolish()
 {
-    if (m_pLayerCtrlFrame && !isInView()) {
-        m_bLookStale = true;
+    m_bLookStale = true;
+    if (m_pLayerCtrlFrame && !isInView())
         m_pLayerCtrlFrame->requestRowsInView();
-        return;
-    }
-    polishLook();
-    update();
+    else
+        takeUpLook();
 }
 
 void LayerCtrlFrameItem::takeUpLook()

@@ -366,12 +366,9 @@ void LayerCtrlFrameItem::dropEvent(QDropEvent* event)
 
 void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
 {
-    if (m_bLookStale) {
-        // Painted before it came into view: the background is drawn
-        // already, so the new look shows from the next paint.
-        polishLook();
-        update();
-    }
+    // Painted before it came into view: the background is drawn already,
+    // so a new look shows from the next paint.
+    takeUpLook();
     QFrame::paintEvent(event);
     if (!m_bShowDropLine)
         return;
