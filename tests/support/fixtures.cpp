@@ -51,7 +51,7 @@ QString svgPath(const QString& d, const QString& stroke)
     return QStringLiteral("<path d=\"%1\" fill=\"none\" stroke=\"%2\"/>").arg(d, stroke);
 }
 
-QString writeText(const QString& dir, const QString& fileName, const QString& text)
+QString writeBytes(const QString& dir, const QString& fileName, const QByteArray& bytes)
 {
     if (!QDir().mkpath(dir))
         return QString();
@@ -59,8 +59,12 @@ QString writeText(const QString& dir, const QString& fileName, const QString& te
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    const QByteArray bytes = text.toUtf8();
     return file.write(bytes) == bytes.size() ? path : QString();
+}
+
+QString writeText(const QString& dir, const QString& fileName, const QString& text)
+{
+    return writeBytes(dir, fileName, text.toUtf8());
 }
 
 }

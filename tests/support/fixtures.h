@@ -26,8 +26,11 @@ QString svgRect(double x, double y, double width, double height, const QString& 
 QString svgCircle(double cx, double cy, double r, const QString& fill = QStringLiteral("#000000"));
 QString svgPath(const QString& d, const QString& stroke = QStringLiteral("#000000"));
 
-// Writes UTF-8 text into the folder (created when missing); returns the path
+// Writes the bytes into the folder (created when missing); returns the path
 // or an empty text.
+QString writeBytes(const QString& dir, const QString& fileName, const QByteArray& bytes);
+
+// The same with UTF-8 text.
 QString writeText(const QString& dir, const QString& fileName, const QString& text);
 
 }

@@ -2,6 +2,7 @@
 // attributes, texts, statuses and counts as over the bytes widened, and
 // the file reader that hands ASCII files to it.
 
+#include "fixtures.h"
 #include "testmain.h"
 
 #include "svgdocument.h"
@@ -25,6 +26,12 @@ namespace {
 QString q(const std::wstring& s)
 {
     return QString::fromStdWString(s);
+}
+
+// The group a file's load names after its path.
+QString groupNameOf(const QString& path)
+{
+    return path.split(QStringLiteral("】")).last().split(QLatin1Char('-')).first().trimmed();
 }
 
 // Each byte the character of its value.
@@ -296,18 +303,13 @@ void TestSvgAsciiReader::filesReadAsTheirDecodedText()
     QFETCH(QString, text);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("drawing.svg"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    QCOMPARE(out.write(file), qint64(file.size()));
-    out.close();
+    const QString path = Fixtures::writeBytes(dir.path(), QStringLiteral("drawing.svg"), file);
+    QVERIFY(!path.isEmpty());
 
     CSVGDocument fromFile;
     QVERIFY(fromFile.NewCanvasRoot3(path.toStdWString()));
-    // The group takes its name from the path, as the file's load names it.
-    const QString groupName = path.split(QStringLiteral("】")).last().split(QLatin1Char('-')).first().trimmed();
     CSVGDocument fromText;
-    QVERIFY(fromText.NewCanvasRoot4(text.toStdWString(), groupName));
+    QVERIFY(fromText.NewCanvasRoot4(text.toStdWString(), groupNameOf(path)));
     const QString loaded = q(fromFile.GetSvgText());
     QVERIFY(loaded.contains(QLatin1String("rect")));
     QCOMPARE(loaded, q(fromText.GetSvgText()));
@@ -362,10 +364,8 @@ void TestSvgAsciiReader::fileLongerThanItsSizeIsReadWhole()
         close(release);
     writer.join();
     QVERIFY(loaded);
-    const QString groupName =
-        QFile::decodeName(path).split(QStringLiteral("】")).last().split(QLatin1Char('-')).first().trimmed();
     CSVGDocument fromText;
-    QVERIFY(fromText.NewCanvasRoot4(text.toStdWString(), groupName));
+    QVERIFY(fromText.NewCanvasRoot4(text.toStdWString(), groupNameOf(QFile::decodeName(path))));
     QCOMPARE(q(fromFile.GetSvgText()), q(fromText.GetSvgText()));
 }
 
