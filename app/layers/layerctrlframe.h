@@ -227,9 +227,15 @@ private:
     QList<ELEMENT_DATA> collectOversizeRecords(LayerCtrlFrameItem* row, int depth = 0) const;
     void updateItemWidths();
     void restoreOpenStates();
-    // A fresh, empty inner frame and flow layout for a list; the old frame
-    // goes later with its rows, which may still be in the middle of an event.
-    Kalvo::KLFlowLayout* renewListFrame(QScrollArea* area, bool colourList);
+    // A fresh, empty flow layout for a list (layout its current one). A list
+    // of many rows keeps its frame; the rows go later when rowsLeft is
+    // RowsGo (they may still be in the middle of an event), else they stay
+    // for the caller to lay out again. A short list gets a fresh frame, and
+    // the old one goes later with any rows still in it.
+    enum RowsLeft { RowsGo, RowsStay };
+    Kalvo::KLFlowLayout* renewListFrame(QScrollArea* area, Kalvo::KLFlowLayout* layout, RowsLeft rowsLeft);
+    // Moves the focus to the panel when it is inside frame.
+    void leaveListFocus(QWidget* frame);
     // Puts rows into the layout at the given positions in one pass, numbering
     // the layout once.
     void insertRows(Kalvo::KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first);

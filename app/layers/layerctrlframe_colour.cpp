@@ -260,7 +260,7 @@ void LayerCtrlFrame::removeColorItem(const ELEMENT_DATA& record)
 
 void LayerCtrlFrame::clearColorPage()
 {
-    m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
+    m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, m_pColorFlowLayout, RowsGo);
     m_colorItemMap.clear();
     m_colorKeyOrder.clear();
     m_colorBlocks.clear();
@@ -282,7 +282,7 @@ void LayerCtrlFrame::flushColorRows()
     if (m_pColorFlowLayout->count() == order.size())
         return;
     if (m_pColorFlowLayout->count() > 0)
-        m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, true);
+        m_pColorFlowLayout = renewListFrame(m_pColorScrollArea, m_pColorFlowLayout, RowsStay);
     insertRows(m_pColorFlowLayout, order, 0);
 }
 

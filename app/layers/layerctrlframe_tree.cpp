@@ -225,8 +225,42 @@ void LayerCtrlFrame::flushLayerRows()
     insertRows(m_pLayerFlowLayout, rows, 0);
 }
 
-KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, bool colourList)
+void LayerCtrlFrame::leaveListFocus(QWidget* frame)
 {
+    // The focus leaves the list for the panel, as it leaves a list made
+    // anew, so that the list can be held hidden.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && frame && frame->isAncestorOf(focus)) {
+        setFocus(Qt::OtherFocusReason);
+        if (QApplication::focusWidget() == focus)
+            focus->clearFocus();
+    }
+}
+
+KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, KLFlowLayout* layout, RowsLeft rowsLeft)
+{
+    const bool colourList = area == m_pColorScrollArea;
+    QWidget* kept = area->widget();
+    if (kept && layout && layout->count() > ListHold::kManyRows) {
+        // A frame taken out of its scroll area is restyled whole, every row
+        // and its parts, before it goes: seconds for a big list.
+        leaveListFocus(kept);
+        if (rowsLeft == RowsGo) {
+            const ListHold hold(kept);
+            for (auto* row : kept->findChildren<LayerCtrlFrameItem*>(QString(), Qt::FindDirectChildrenOnly)) {
+                // Later: the row may be in the middle of the event that
+                // asked for this.
+                row->hide();
+                row->deleteLater();
+            }
+        }
+        delete layout;
+        auto* fresh = new KLFlowLayout(kept, 0, 0, 0);
+        fresh->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        // Where a new frame starts.
+        area->verticalScrollBar()->setValue(0);
+        return fresh;
+    }
     if (QWidget* old = area->takeWidget()) {
         old->hide();
         old->deleteLater();
@@ -237,9 +271,9 @@ KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, bool colourList)
     if (colourList)
         frame->setMinimumSize(100, 100);
     area->setWidget(frame);
-    auto* layout = new KLFlowLayout(frame, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    return layout;
+    auto* fresh = new KLFlowLayout(frame, 0, 0, 0);
+    fresh->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    return fresh;
 }
 
 LayerCtrlFrameItem* LayerCtrlFrame::takeReusableRow(const ELEMENT_DATA& record, const QString& id, short type)
@@ -379,17 +413,10 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     m_reusePool = rootId == m_strRootId ? reusableRows(elementData) : QHash<QString, LayerCtrlFrameItem*>();
     const QList<LayerCtrlFrameItem*> oldRows = m_reusePool.isEmpty() ? QList<LayerCtrlFrameItem*>() : layerRows();
     if (m_reusePool.isEmpty()) {
-        m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, false);
+        m_pLayerFlowLayout = renewListFrame(m_pLayerScrollArea, m_pLayerFlowLayout, RowsGo);
     } else {
-        // The focus leaves the list for the panel, as it leaves a list made
-        // anew, so that the list can be held hidden.
         QWidget* frame = m_pLayerScrollArea->widget();
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && frame->isAncestorOf(focus)) {
-            setFocus(Qt::OtherFocusReason);
-            if (QApplication::focusWidget() == focus)
-                focus->clearFocus();
-        }
+        leaveListFocus(frame);
         // A new, empty layout on the same frame; the rows stay where they are.
         delete m_pLayerFlowLayout;
         m_pLayerFlowLayout = new KLFlowLayout(frame, 0, 0, 0);

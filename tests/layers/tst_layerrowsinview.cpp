@@ -165,6 +165,8 @@ private slots:
     void scrolledThroughRowsStayFew();
     void editShowsWhatARebuildShows_data();
     void editShowsWhatARebuildShows();
+    void rebuildLetsABigListsRowsGoUnstyled_data();
+    void rebuildLetsABigListsRowsGoUnstyled();
 };
 
 void TestLayerRowsInView::initTestCase()
@@ -640,6 +642,76 @@ void TestLayerRowsInView::editShowsWhatARebuildShows()
     QCOMPARE(panelLooks(edited), panelLooks(rebuilt));
     // The edit kept the rows it found again; a design of other ids did not.
     QCOMPARE(kept && kept == edited.item(QStringLiteral("s3")), edit != 7);
+}
+
+void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled_data()
+{
+    QTest::addColumn<bool>("colourPage");
+    // 0 emptied, as undoing an import leaves it; 1 another design.
+    QTest::addColumn<int>("next");
+    QTest::newRow("emptied") << false << 0;
+    QTest::newRow("another design") << false << 1;
+    QTest::newRow("colour page emptied") << true << 0;
+    QTest::newRow("colour page, another design") << true << 1;
+}
+
+// A rebuild that brings back none of a long list's rows lets them all go
+// without restyling one (a list frame taken out of its scroll area is
+// restyled whole, which held the window for seconds), and shows the new
+// list from its top.
+void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
+{
+    QFETCH(bool, colourPage);
+    QFETCH(int, next);
+    LayerCtrlFrame panel;
+    // Rows are restyled only under a style sheet.
+    panel.setStyleSheet(QLatin1String(kMarkColours));
+    showPanel(panel, editedDesign());
+    if (colourPage)
+        QTest::mouseClick(panel.colorSyncTab(), Qt::LeftButton);
+    QScrollArea* area = colourPage ? panel.colorScrollArea() : panel.layerScrollArea();
+    const QList<LayerCtrlFrameItem*> rows = colourPage ? panel.colorRows() : panel.layerRows();
+    QVERIFY(rows.size() > 100);
+    QScrollBar* bar = area->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    struct StyleCounter : QObject
+    {
+        int changes = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::StyleChange)
+                ++changes;
+            return QObject::eventFilter(watched, event);
+        }
+    } counter;
+    QList<QPointer<LayerCtrlFrameItem>> old;
+    for (LayerCtrlFrameItem* row : rows) {
+        row->installEventFilter(&counter);
+        old << row;
+    }
+
+    QList<ELEMENT_DATA> records;
+    for (int i = 0; next == 1 && i < 3; ++i)
+        records << shape(QStringLiteral("n%1").arg(i));
+    panel.addSvgRootElement(records, next == 1 ? L"other" : L"root", {});
+    QTRY_VERIFY(std::all_of(old.cbegin(), old.cend(), [](const auto& row) { return row.isNull(); }));
+    QCOMPARE(counter.changes, 0);
+
+    // The rows a new panel shows for the records.
+    LayerCtrlFrame fresh;
+    showPanel(fresh, records);
+    if (colourPage)
+        QTest::mouseClick(fresh.colorSyncTab(), Qt::LeftButton);
+    const QList<LayerCtrlFrameItem*> now = colourPage ? panel.colorRows() : panel.layerRows();
+    QCOMPARE(now.size(), (colourPage ? fresh.colorRows() : fresh.layerRows()).size());
+    QCOMPARE(now.isEmpty(), records.isEmpty());
+    QCOMPARE(bar->value(), 0);
+    for (LayerCtrlFrameItem* row : now) {
+        QVERIFY(row->parentWidget() == area->widget());
+        QTRY_VERIFY(row->isVisible());
+    }
 }
 
 FERROW_TEST_MAIN(TestLayerRowsInView)
