@@ -296,6 +296,31 @@ void BM_EmptyShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// A shown panel filled with a loaded file's records, its top records
+// selected as an import leaves them, then deleted as the document reports
+// it (the records of the deleted elements), laid out and painted.
+void BM_DeleteAllInShownPanelFromFile(benchmark::State& state)
+{
+    const QList<ELEMENT_DATA> records = styledFileRecords(state);
+    if (records.isEmpty())
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* panel = new LayerCtrlFrame;
+        showFilled(*panel, records, true);
+        state.ResumeTiming();
+        panel->removeElements(QVector<ELEMENT_DATA>(records.cbegin(), records.cend()));
+        settle();
+        panel->repaint();
+        state.PauseTiming();
+        state.counters["rows left"] = panel->layerRows().size();
+        delete panel;
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DeleteAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.
 void BM_ShowColourPage(benchmark::State& state)

@@ -67,10 +67,8 @@ void View_MainWindow::slot_removeElement(QVector<ELEMENT_DATA> elementDatas)
 {
     if (elementDatas.isEmpty())
         return;
-    if (LayerCtrlFrame* panel = layerPanel()) {
-        for (const ELEMENT_DATA& record : elementDatas)
-            panel->removeElement(record);
-    }
+    if (LayerCtrlFrame* panel = layerPanel())
+        panel->removeElements(elementDatas);
     if (!m_bNewCanvas)
         emit canvasItemChange();
 }

@@ -66,6 +66,9 @@ public:
     void addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wstring rootId, QList<ELEMENT_DATA> selectInfos);
     void addElement(QVector<ELEMENT_DATA> elementDatas);
     void removeElement(ELEMENT_DATA elementData);
+    // removeElement for each record; the rows of a big removal leave the
+    // list in one pass.
+    void removeElements(const QVector<ELEMENT_DATA>& elementDatas);
     void updateElementData(QVector<STRUCT_ELEMENT_DATA> elementDatas);
     void resetLayers(Kalvo::KL_DEVICE_DATA device = Kalvo::KL_DEVICE_DATA());
     void clearItems();
@@ -332,4 +335,6 @@ private:
     // The rows a running rebuild may keep, by id.
     QHash<QString, LayerCtrlFrameItem*> m_reusePool;
     QSet<LayerCtrlFrameItem*> m_reusedRows;
+    // Rows a removal took out of the list already (removeElements).
+    QSet<QWidget*> m_rowsOutOfList;
 };

@@ -505,12 +505,45 @@ void LayerCtrlFrame::addElement(QVector<ELEMENT_DATA> elementDatas)
 void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
 {
     m_selectedItems.removeAll(row);
-    m_pLayerFlowLayout->removeWidget(row);
+    if (!m_rowsOutOfList.remove(row))
+        m_pLayerFlowLayout->removeWidget(row);
 }
 
 void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
 {
     removeElementAt(elementData, 0);
+}
+
+void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
+{
+    // The rows that go with the records' rows. Taken out of the list one at
+    // a time, each renumbered every row below it: minutes for a big group.
+    QSet<QWidget*> going;
+    for (const ELEMENT_DATA& record : elementDatas) {
+        if (LayerCtrlFrameItem* row = m_itemMap.value(elementId(record))) {
+            going.insert(row);
+            for (LayerCtrlFrameItem* child : row->allChildItems()) {
+                if (child)
+                    going.insert(child);
+            }
+        }
+    }
+    const bool many = going.size() > ListHold::kManyRows;
+    const ListHold hold(many ? m_pLayerScrollArea->widget() : nullptr);
+    if (many) {
+        m_pLayerFlowLayout->removeWidgets(going);
+        m_rowsOutOfList = going;
+    }
+    // The colour page is built again, not taken apart row by row.
+    const bool colourPage = many && !m_colorStale;
+    if (colourPage)
+        m_colorStale = true;
+    for (const ELEMENT_DATA& record : elementDatas)
+        removeElementAt(record, 0);
+    m_rowsOutOfList.clear();
+    // From the records left, as a rebuild makes it.
+    if (colourPage)
+        markColorPageStale(false);
 }
 
 void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)

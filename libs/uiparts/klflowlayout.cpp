@@ -75,6 +75,31 @@ void KLFlowLayout::removeWidget(QWidget* widget)
     delete item;
 }
 
+void KLFlowLayout::removeWidgets(const QSet<QWidget*>& widgets)
+{
+    QList<QLayoutItem*> kept;
+    QList<QLayoutItem*> taken;
+    kept.reserve(m_itemList.size());
+    for (QLayoutItem* item : qAsConst(m_itemList)) {
+        QWidget* widget = item->widget();
+        if (widget && widgets.contains(widget))
+            taken.append(item);
+        else
+            kept.append(item);
+    }
+    if (taken.isEmpty())
+        return;
+    m_itemList.swap(kept);
+    forgetSizes();
+    renumber();
+    update();
+    // An item listed twice is deleted once.
+    const QSet<QLayoutItem*> unique(taken.cbegin(), taken.cend());
+    for (QLayoutItem* item : taken)
+        item->widget()->hide();
+    qDeleteAll(unique);
+}
+
 void KLFlowLayout::insertToWidget(int from, int to)
 {
     const int n = m_itemList.size();

@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QSet>
 #include <QStyle>
 
 namespace Kalvo {
@@ -27,6 +28,8 @@ public:
     // Takes the widget's item out and hides the widget; the widget stays
     // with its parent.
     void removeWidget(QWidget* widget);
+    // removeWidget for each of widgets, in one pass over the items.
+    void removeWidgets(const QSet<QWidget*>& widgets);
     // Moves the item at from to the position to; positions outside the list
     // leave it in place.
     void insertToWidget(int from, int to);

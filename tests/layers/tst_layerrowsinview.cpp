@@ -167,6 +167,8 @@ private slots:
     void editShowsWhatARebuildShows();
     void rebuildLetsABigListsRowsGoUnstyled_data();
     void rebuildLetsABigListsRowsGoUnstyled();
+    void bigRemovalLeavesWhatARebuildLeaves_data();
+    void bigRemovalLeavesWhatARebuildLeaves();
 };
 
 void TestLayerRowsInView::initTestCase()
@@ -712,6 +714,71 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
         QVERIFY(row->parentWidget() == area->widget());
         QTRY_VERIFY(row->isVisible());
     }
+}
+
+void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves_data()
+{
+    QTest::addColumn<bool>("colourPage");
+    QTest::newRow("layer page") << false;
+    QTest::newRow("colour page") << true;
+}
+
+// Deleting a big group and two shapes, as the document reports it, leaves
+// the panel a rebuild from the records left would make, and renumbers the
+// rows below once, not once for each row that goes.
+void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves()
+{
+    QFETCH(bool, colourPage);
+    QList<ELEMENT_DATA> members;
+    for (int i = 0; i < kFillers; ++i)
+        members << shape(QStringLiteral("m%1").arg(i), QRectF(i % 20 * 30, i / 20 * 30, 25, 25));
+    QList<ELEMENT_DATA> before = editedDesign();
+    before.insert(30, group(QStringLiteral("big"), members));
+    QList<ELEMENT_DATA> after = before;
+    QVector<ELEMENT_DATA> gone;
+    for (const QString& id : {QStringLiteral("big"), QStringLiteral("s3"), QStringLiteral("s40")})
+        gone << after.takeAt(indexOfId(after, id));
+
+    LayerCtrlFrame edited;
+    showPanel(edited, before);
+    if (colourPage)
+        QTest::mouseClick(edited.colorSyncTab(), Qt::LeftButton);
+    edited.selectElement(before.at(indexOfId(before, QStringLiteral("big"))), QStringLiteral("true"));
+    edited.selectElement(before.at(indexOfId(before, QStringLiteral("s11"))), QStringLiteral("true"));
+    // The bottom row is the first record's.
+    LayerCtrlFrameItem* below = edited.item(QStringLiteral("s0"));
+    struct IndexCounter : QObject
+    {
+        int changes = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::DynamicPropertyChange
+                && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "INDEX")
+                ++changes;
+            return QObject::eventFilter(watched, event);
+        }
+    } counter;
+    below->installEventFilter(&counter);
+    edited.removeElements(gone);
+    QVERIFY2(counter.changes <= 2, qPrintable(QString::number(counter.changes)));
+    QCOMPARE(below->property("INDEX").toInt(), edited.layerRows().indexOf(below));
+
+    LayerCtrlFrame rebuilt;
+    showPanel(rebuilt, after);
+    if (colourPage)
+        QTest::mouseClick(rebuilt.colorSyncTab(), Qt::LeftButton);
+    rebuilt.selectElement(after.at(indexOfId(after, QStringLiteral("s11"))), QStringLiteral("true"));
+    QTRY_COMPARE(edited.getSelectCount(), 1);
+    // The rows widen once the list's scroll bar has gone.
+    QTRY_COMPARE(panelLooks(edited), panelLooks(rebuilt));
+    QStringList colours;
+    for (LayerCtrlFrame* panel : {&edited, &rebuilt}) {
+        QStringList rows;
+        for (LayerCtrlFrameItem* row : panel->colorRows())
+            rows << row->itemId() + QLatin1Char(' ') + QString::number(row->isHidden());
+        colours << rows.join(QLatin1Char(','));
+    }
+    QCOMPARE(colours.first(), colours.last());
 }
 
 FERROW_TEST_MAIN(TestLayerRowsInView)

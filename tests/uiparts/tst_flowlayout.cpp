@@ -93,6 +93,8 @@ private slots:
     void emptyLayoutSizes();
     void numbersWidgetsAsTheyAreAdded();
     void removeWidgetRenumbersAndHides();
+    void removeWidgetsTakesOutASet_data();
+    void removeWidgetsTakesOutASet();
     void insertToWidgetMovesLastToFront();
     void insertToWidgetOutsideListDoesNothing();
     void insertWidgetMoves_data();
@@ -245,6 +247,52 @@ void TestFlowLayout::removeWidgetRenumbersAndHides()
     // A widget that is not in the layout is ignored.
     layout->removeWidget(widgets.at(0));
     QCOMPARE(layout->count(), 2);
+}
+
+void TestFlowLayout::removeWidgetsTakesOutASet_data()
+{
+    QTest::addColumn<QList<int>>("taken");
+    QTest::newRow("first and last") << QList<int>{0, 4};
+    QTest::newRow("middle pair") << QList<int>{2, 1};
+    QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4};
+    // -1: a widget of the host that is not in the layout.
+    QTest::newRow("none of the layout's") << QList<int>{-1};
+}
+
+// The rest keep their order and are numbered from 0; the taken widgets are
+// hidden and stay with their parent, as removeWidget leaves them.
+void TestFlowLayout::removeWidgetsTakesOutASet()
+{
+    QFETCH(QList<int>, taken);
+    Filled f(5);
+    f.host.show();
+    QWidget* outsider = box(&f.host, 10, 10);
+    outsider->show();
+    QSet<QWidget*> set;
+    for (int i : taken)
+        set.insert(i < 0 ? outsider : f.widgets.at(i));
+    f.layout->removeWidgets(set);
+
+    QList<QWidget*> rest;
+    for (int i = 0; i < f.widgets.size(); ++i) {
+        if (!taken.contains(i))
+            rest << f.widgets.at(i);
+    }
+    QCOMPARE(order(*f.layout), rest);
+    QCOMPARE(indexes(rest), [&] {
+        QList<int> numbers;
+        for (int i = 0; i < rest.size(); ++i)
+            numbers << i;
+        return numbers;
+    }());
+    for (int i : taken) {
+        if (i < 0) {
+            QVERIFY(!outsider->isHidden());
+            continue;
+        }
+        QVERIFY(f.widgets.at(i)->isHidden());
+        QCOMPARE(f.widgets.at(i)->parentWidget(), &f.host);
+    }
 }
 
 void TestFlowLayout::insertToWidgetMovesLastToFront()
