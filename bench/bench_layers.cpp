@@ -24,6 +24,7 @@
 #include <QPainterPath>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace {
 
@@ -272,10 +273,10 @@ void BM_ClickRowInShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_ClickRowInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// A shown panel filled with a loaded file's records emptied again, as
-// undoing the file's import leaves it, with the old rows deleted and the
-// list painted.
-void BM_EmptyShownPanelFromFile(benchmark::State& state)
+// Times change on a new shown panel filled with a loaded file's records,
+// its top records selected as an import leaves them, each run: the change,
+// the rows it lets go deleted and the list painted.
+void timeChangeOfFilledPanel(benchmark::State& state, const std::function<void(LayerCtrlFrame&)>& change)
 {
     const QList<ELEMENT_DATA> records = styledFileRecords(state);
     if (records.isEmpty())
@@ -285,31 +286,7 @@ void BM_EmptyShownPanelFromFile(benchmark::State& state)
         auto* panel = new LayerCtrlFrame;
         showFilled(*panel, records, true);
         state.ResumeTiming();
-        panel->addSvgRootElement({}, L"root", {});
-        settle();
-        panel->repaint();
-        state.PauseTiming();
-        delete panel;
-        settle();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_EmptyShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-// A shown panel filled with a loaded file's records, its top records
-// selected as an import leaves them, then deleted as the document reports
-// it (the records of the deleted elements), laid out and painted.
-void BM_DeleteAllInShownPanelFromFile(benchmark::State& state)
-{
-    const QList<ELEMENT_DATA> records = styledFileRecords(state);
-    if (records.isEmpty())
-        return;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* panel = new LayerCtrlFrame;
-        showFilled(*panel, records, true);
-        state.ResumeTiming();
-        panel->removeElements(QVector<ELEMENT_DATA>(records.cbegin(), records.cend()));
+        change(*panel);
         settle();
         panel->repaint();
         state.PauseTiming();
@@ -318,6 +295,23 @@ void BM_DeleteAllInShownPanelFromFile(benchmark::State& state)
         settle();
         state.ResumeTiming();
     }
+}
+
+// Emptied again, as undoing the file's import leaves it.
+void BM_EmptyShownPanelFromFile(benchmark::State& state)
+{
+    timeChangeOfFilledPanel(state, [](LayerCtrlFrame& panel) { panel.addSvgRootElement({}, L"root", {}); });
+}
+BENCHMARK(BM_EmptyShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The top records deleted, as the document reports it (the records of the
+// deleted elements).
+void BM_DeleteAllInShownPanelFromFile(benchmark::State& state)
+{
+    timeChangeOfFilledPanel(state, [](LayerCtrlFrame& panel) {
+        const QList<ELEMENT_DATA> records = panel.getElementDataList();
+        panel.removeElements(QVector<ELEMENT_DATA>(records.cbegin(), records.cend()));
+    });
 }
 BENCHMARK(BM_DeleteAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -6,6 +6,7 @@
 #include "elementdata.h"
 #include "frameworkdata.h"
 
+#include <QByteArray>
 #include <QEvent>
 #include <QObject>
 #include <QPainterPath>
@@ -13,16 +14,26 @@
 
 namespace LayerTest {
 
-// Counts the paint events of the widget it filters.
-struct PaintCounter : QObject
+// Counts the events of one type that the widget it filters gets; of
+// dynamic property changes, those of the named property only.
+struct EventCounter : QObject
 {
-    int paints = 0;
+    explicit EventCounter(QEvent::Type counted, const char* propertyName = nullptr)
+        : type(counted)
+        , property(propertyName)
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints;
+        if (event->type() == type
+            && (property.isEmpty()
+                || static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == property))
+            ++count;
         return QObject::eventFilter(watched, event);
     }
+    const QEvent::Type type;
+    const QByteArray property;
+    int count = 0;
 };
 
 // A path record of the given box (document units).

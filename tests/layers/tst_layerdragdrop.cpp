@@ -466,24 +466,24 @@ void TestLayerDragDrop::clickRepaintsNoRowWithoutADropLine()
     LayerCtrlFrameItem* other = panel.item(QStringLiteral("c"));
     QTRY_VERIFY(other->hasParts());
     settleEvents();
-    PaintCounter paints;
+    EventCounter paints(QEvent::Paint);
     other->installEventFilter(&paints);
     QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(8, clicked->height() / 2));
     settleEvents();
     QCOMPARE(clicked->checkedMark(), QStringLiteral("true"));
-    QCOMPARE(paints.paints, 0);
+    QCOMPARE(paints.count, 0);
 
     // A shown line is painted, and its going is painted too.
     other->setDropIndicator(true, Qt::green);
     settleEvents();
-    QCOMPARE(paints.paints, 1);
+    QCOMPARE(paints.count, 1);
     other->setDropIndicator(true, Qt::red);
     settleEvents();
-    QCOMPARE(paints.paints, 2);
+    QCOMPARE(paints.count, 2);
     QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier, QPoint(8, clicked->height() / 2));
     settleEvents();
     QVERIFY(!other->isDropLineShown());
-    QCOMPARE(paints.paints, 3);
+    QCOMPARE(paints.count, 3);
 }
 
 #include "tst_layerdragdrop.moc"

@@ -369,15 +369,15 @@ void TestLayerRowsInView::bigFillStillPaintsWhatWasShownWithIt()
 
     auto* late = new QWidget(&other);
     late->setGeometry(10, 10, 50, 50);
-    PaintCounter latePaints;
+    EventCounter latePaints(QEvent::Paint);
     late->installEventFilter(&latePaints);
     late->show();
     panel.addSvgRootElement(longDesign(shape(QStringLiteral("t"))), L"root", {});
     LayerCtrlFrameItem* top = panel.layerRows().first();
-    PaintCounter rowPaints;
+    EventCounter rowPaints(QEvent::Paint);
     top->installEventFilter(&rowPaints);
-    QTRY_VERIFY(latePaints.paints > 0);
-    QTRY_VERIFY(rowPaints.paints > 0);
+    QTRY_VERIFY(latePaints.count > 0);
+    QTRY_VERIFY(rowPaints.count > 0);
     QTRY_VERIFY(top->hasParts());
 }
 
@@ -678,16 +678,7 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
     QTRY_VERIFY(bar->maximum() > 0);
     bar->setValue(bar->maximum());
 
-    struct StyleCounter : QObject
-    {
-        int changes = 0;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::StyleChange)
-                ++changes;
-            return QObject::eventFilter(watched, event);
-        }
-    } counter;
+    EventCounter counter(QEvent::StyleChange);
     QList<QPointer<LayerCtrlFrameItem>> old;
     for (LayerCtrlFrameItem* row : rows) {
         row->installEventFilter(&counter);
@@ -699,7 +690,7 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
         records << shape(QStringLiteral("n%1").arg(i));
     panel.addSvgRootElement(records, next == 1 ? L"other" : L"root", {});
     QTRY_VERIFY(std::all_of(old.cbegin(), old.cend(), [](const auto& row) { return row.isNull(); }));
-    QCOMPARE(counter.changes, 0);
+    QCOMPARE(counter.count, 0);
 
     // The rows a new panel shows for the records.
     LayerCtrlFrame fresh;
@@ -747,20 +738,10 @@ void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves()
     edited.selectElement(before.at(indexOfId(before, QStringLiteral("s11"))), QStringLiteral("true"));
     // The bottom row is the first record's.
     LayerCtrlFrameItem* below = edited.item(QStringLiteral("s0"));
-    struct IndexCounter : QObject
-    {
-        int changes = 0;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::DynamicPropertyChange
-                && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "INDEX")
-                ++changes;
-            return QObject::eventFilter(watched, event);
-        }
-    } counter;
+    EventCounter counter(QEvent::DynamicPropertyChange, "INDEX");
     below->installEventFilter(&counter);
     edited.removeElements(gone);
-    QVERIFY2(counter.changes <= 2, qPrintable(QString::number(counter.changes)));
+    QVERIFY2(counter.count <= 2, qPrintable(QString::number(counter.count)));
     QCOMPARE(below->property("INDEX").toInt(), edited.layerRows().indexOf(below));
 
     LayerCtrlFrame rebuilt;
