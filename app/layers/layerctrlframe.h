@@ -18,6 +18,7 @@
 #include <QVector>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Dll_Dialog;
 class ItemWarnFrame;
@@ -222,6 +223,10 @@ private:
     void connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void placeLayerRow(LayerCtrlFrameItem* row, int level);
     void removeLayerRow(LayerCtrlFrameItem* row);
+    // Deletes row, or gathers it while a removal defers its deletes.
+    void dropRow(LayerCtrlFrameItem* row);
+    // Deletes each row once, in the order of frame's children.
+    static void deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFrameItem*>& rows);
     void removeElementAt(const ELEMENT_DATA& elementData, int depth);
     void refreshItemWarnings();
     // The cut types among the row's rows that the machine does not make, from
@@ -335,6 +340,8 @@ private:
     // The rows a running rebuild may keep, by id.
     QHash<QString, LayerCtrlFrameItem*> m_reusePool;
     QSet<LayerCtrlFrameItem*> m_reusedRows;
-    // Rows a removal took out of the list already (removeElements).
+    // Rows a removal took out of the list already, and where the rows it
+    // lets go are gathered for one pass of deletes (removeElements).
     QSet<QWidget*> m_rowsOutOfList;
+    std::vector<LayerCtrlFrameItem*>* m_deferredDeletes = nullptr;
 };

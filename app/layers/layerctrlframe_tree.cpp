@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
 #include <exception>
 
 using Kalvo::KLFlowLayout;
@@ -509,6 +511,35 @@ void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
         m_pLayerFlowLayout->removeWidget(row);
 }
 
+void LayerCtrlFrame::dropRow(LayerCtrlFrameItem* row)
+{
+    if (m_deferredDeletes)
+        m_deferredDeletes->push_back(row);
+    else
+        delete row;
+}
+
+void LayerCtrlFrame::deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFrameItem*>& rows)
+{
+    // A child that goes is sought in its parent's list from the front: rows
+    // deleted in the order of that list are found at once, in another order
+    // each search walks the rows still there.
+    QHash<const QObject*, int> places;
+    if (frame) {
+        const QObjectList& children = frame->children();
+        places.reserve(children.size());
+        for (int i = 0; i < children.size(); ++i)
+            places.insert(children.at(i), i);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::stable_sort(rows.begin(), rows.end(), [&places](const LayerCtrlFrameItem* a, const LayerCtrlFrameItem* b) {
+        return places.value(a, INT_MAX) < places.value(b, INT_MAX);
+    });
+    for (LayerCtrlFrameItem* row : rows)
+        delete row;
+}
+
 void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
 {
     removeElementAt(elementData, 0);
@@ -529,10 +560,13 @@ void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
         }
     }
     const bool many = going.size() > ListHold::kManyRows;
-    const ListHold hold(many ? m_pLayerScrollArea->widget() : nullptr);
+    QWidget* frame = m_pLayerScrollArea->widget();
+    const ListHold hold(many ? frame : nullptr);
+    std::vector<LayerCtrlFrameItem*> deletes;
     if (many) {
         m_pLayerFlowLayout->removeWidgets(going);
         m_rowsOutOfList = going;
+        m_deferredDeletes = &deletes;
     }
     // The colour page is built again, not taken apart row by row.
     const bool colourPage = many && !m_colorStale;
@@ -541,6 +575,8 @@ void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
     for (const ELEMENT_DATA& record : elementDatas)
         removeElementAt(record, 0);
     m_rowsOutOfList.clear();
+    m_deferredDeletes = nullptr;
+    deleteInChildOrder(frame, deletes);
     // From the records left, as a rebuild makes it.
     if (colourPage)
         markColorPageStale(false);
@@ -565,7 +601,7 @@ void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
                     continue;
                 m_itemMap.remove(child->itemId());
                 removeLayerRow(child);
-                delete child;
+                dropRow(child);
             }
             row->setChildItems({});
         }
@@ -583,8 +619,16 @@ void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
                 m_itemMap.remove(left->itemId());
             removeLayerRow(left);
         }
-        row->deleteChildItems();
-        delete row;
+        if (m_deferredDeletes) {
+            for (LayerCtrlFrameItem* left : row->allChildItems()) {
+                if (left)
+                    dropRow(left);
+            }
+            row->setChildItems({});
+        } else {
+            row->deleteChildItems();
+        }
+        dropRow(row);
     }
     removeColorItem(elementData);
 }

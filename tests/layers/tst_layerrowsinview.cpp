@@ -740,7 +740,12 @@ void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves()
     LayerCtrlFrameItem* below = edited.item(QStringLiteral("s0"));
     EventCounter counter(QEvent::DynamicPropertyChange, "INDEX");
     below->installEventFilter(&counter);
+    QList<QPointer<LayerCtrlFrameItem>> goneRows{edited.item(QStringLiteral("big"))};
+    for (LayerCtrlFrameItem* row : goneRows.first()->allChildItems())
+        goneRows << row;
     edited.removeElements(gone);
+    // Deleted at once, each of them.
+    QVERIFY(std::all_of(goneRows.cbegin(), goneRows.cend(), [](const auto& row) { return row.isNull(); }));
     QVERIFY2(counter.count <= 2, qPrintable(QString::number(counter.count)));
     QCOMPARE(below->property("INDEX").toInt(), edited.layerRows().indexOf(below));
 
