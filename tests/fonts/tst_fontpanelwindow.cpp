@@ -27,12 +27,20 @@
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 
 using namespace FrameFixture;
 
 class TestFontPanelWindow : public QObject
 {
     Q_OBJECT
+
+    // The grid's card when it holds one card alone.
+    static Kalvo::KLFontCard* onlyCard(QGridLayout* grid)
+    {
+        QLayoutItem* item = grid->count() == 1 ? grid->itemAt(0) : nullptr;
+        return item ? qobject_cast<Kalvo::KLFontCard*>(item->widget()) : nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -86,10 +94,11 @@ private slots:
         KLFontWidget* panel = nullptr;
         QTRY_VERIFY((panel = window()->findChild<KLFontWidget*>()) && panel->isVisible());
         auto* grid = panel->findChild<QGridLayout*>("gridLayoutCardsAll");
-        QTRY_VERIFY_WITH_TIMEOUT(grid->count() == 1, 10000);
-        auto* card = qobject_cast<Kalvo::KLFontCard*>(grid->itemAt(0)->widget());
-        QVERIFY(card);
-        QTRY_VERIFY(card->isVisible());
+        QVERIFY(grid);
+        // The panel may lay its cards out anew while it loads (the old ones
+        // deleted): the card is sought again until it shows.
+        QPointer<Kalvo::KLFontCard> card;
+        QTRY_VERIFY_WITH_TIMEOUT((card = onlyCard(grid)) && card->isVisible(), 10000);
 
         // Pick the card: the font is downloaded and put on the text in one step.
         const QString before = QString::fromStdWString(text->GetAttribute(L"font-family"));
@@ -101,7 +110,7 @@ private slots:
         QCOMPARE(QString::fromStdWString(text->GetAttribute(L"json-font-id")), QStringLiteral("77"));
         QCOMPARE(doc->GetUndoManager()->count(), steps + 1);
         QTRY_VERIFY(!window()->isMaskLayerShown());
-        QVERIFY(card->isFontSelected());
+        QTRY_VERIFY((card = onlyCard(grid)) && card->isFontSelected());
 
         // While the main window shows its mask layer, losing activation keeps the panel.
         window()->showMaskLayer(true, QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
