@@ -266,8 +266,7 @@ void LayerCtrlFrame::createLists()
     layerFrame->setMouseTracking(true);
     m_pLayerScrollArea->setWidget(layerFrame);
     m_pLayerPage->findChild<QVBoxLayout*>(QStringLiteral("vlay_layer"))->addWidget(m_pLayerScrollArea);
-    m_pLayerFlowLayout = new KLFlowLayout(layerFrame, 0, 0, 0);
-    m_pLayerFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_pLayerFlowLayout = newListLayout(layerFrame);
     connect(m_pLayerScrollArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LayerCtrlFrame::slot_updateItemOptPos);
     m_pLayerScrollArea->viewport()->installEventFilter(this);
@@ -287,8 +286,7 @@ void LayerCtrlFrame::createLists()
     colorFrame->setMouseTracking(true);
     m_pColorScrollArea->setWidget(colorFrame);
     m_pColorPage->findChild<QVBoxLayout*>(QStringLiteral("vlay_color"))->addWidget(m_pColorScrollArea);
-    m_pColorFlowLayout = new KLFlowLayout(colorFrame, 0, 0, 0);
-    m_pColorFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    m_pColorFlowLayout = newListLayout(colorFrame);
     m_pColorScrollArea->viewport()->installEventFilter(this);
     connect(m_pColorScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &LayerCtrlFrame::requestRowsInView);

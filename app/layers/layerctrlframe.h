@@ -244,6 +244,8 @@ private:
     Kalvo::KLFlowLayout* renewListFrame(QScrollArea* area, Kalvo::KLFlowLayout* layout, RowsLeft rowsLeft);
     // Moves the focus to the panel when it is inside frame.
     void leaveListFocus(QWidget* frame);
+    // An empty flow layout of a list on frame, sized to its rows.
+    static Kalvo::KLFlowLayout* newListLayout(QWidget* frame);
     // Puts rows into the layout at the given positions in one pass, numbering
     // the layout once.
     void insertRows(Kalvo::KLFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows, int first);

@@ -239,6 +239,13 @@ void LayerCtrlFrame::leaveListFocus(QWidget* frame)
     }
 }
 
+KLFlowLayout* LayerCtrlFrame::newListLayout(QWidget* frame)
+{
+    auto* layout = new KLFlowLayout(frame, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    return layout;
+}
+
 KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, KLFlowLayout* layout, RowsLeft rowsLeft)
 {
     const bool colourList = area == m_pColorScrollArea;
@@ -257,11 +264,9 @@ KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, KLFlowLayout* la
             }
         }
         delete layout;
-        auto* fresh = new KLFlowLayout(kept, 0, 0, 0);
-        fresh->setSizeConstraint(QLayout::SetMinAndMaxSize);
         // Where a new frame starts.
         area->verticalScrollBar()->setValue(0);
-        return fresh;
+        return newListLayout(kept);
     }
     if (QWidget* old = area->takeWidget()) {
         old->hide();
@@ -273,9 +278,7 @@ KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, KLFlowLayout* la
     if (colourList)
         frame->setMinimumSize(100, 100);
     area->setWidget(frame);
-    auto* fresh = new KLFlowLayout(frame, 0, 0, 0);
-    fresh->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    return fresh;
+    return newListLayout(frame);
 }
 
 LayerCtrlFrameItem* LayerCtrlFrame::takeReusableRow(const ELEMENT_DATA& record, const QString& id, short type)
@@ -421,8 +424,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
         leaveListFocus(frame);
         // A new, empty layout on the same frame; the rows stay where they are.
         delete m_pLayerFlowLayout;
-        m_pLayerFlowLayout = new KLFlowLayout(frame, 0, 0, 0);
-        m_pLayerFlowLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        m_pLayerFlowLayout = newListLayout(frame);
     }
     const ListHold hold(m_pLayerScrollArea->widget());
     m_itemMap.clear();
