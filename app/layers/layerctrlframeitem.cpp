@@ -79,10 +79,11 @@ QPixmap swatch(const QString& colour)
 }
 
 LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* parentItem, int type)
-    : QFrame(parent)
+    : QWidget(parent)
     , m_pParentItem(parentItem)
     , m_nType(type)
 {
+    setAttribute(Qt::WA_StyledBackground, true);
     setFixedHeight(kRowHeight);
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -829,7 +830,7 @@ void LayerCtrlFrameItem::onNameHover()
 void LayerCtrlFrameItem::resizeEvent(QResizeEvent* event)
 {
     updateItemLayout();
-    QFrame::resizeEvent(event);
+    QWidget::resizeEvent(event);
 }
 
 bool LayerCtrlFrameItem::event(QEvent* event)
@@ -841,7 +842,7 @@ bool LayerCtrlFrameItem::event(QEvent* event)
         setAttribute(Qt::WA_WState_Polished);
         return true;
     }
-    return QFrame::event(event);
+    return QWidget::event(event);
 }
 
 void LayerCtrlFrameItem::showEvent(QShowEvent* event)
@@ -850,11 +851,11 @@ void LayerCtrlFrameItem::showEvent(QShowEvent* event)
     if (m_bLookStale && m_pLayerCtrlFrame)
         m_pLayerCtrlFrame->requestRowsInView();
     updateItemLayout();
-    QFrame::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 void LayerCtrlFrameItem::moveEvent(QMoveEvent* event)
 {
     requestParts();
-    QFrame::moveEvent(event);
+    QWidget::moveEvent(event);
 }

@@ -32,12 +32,14 @@ class QShortcut;
 // arrow) in its own members and makes its child widgets only when it comes
 // into view (ensureParts) or one of them is asked for; its picture is
 // requested then too. GUI thread, except the picture, which is drawn on the
-// global thread pool.
-class LayerCtrlFrameItem : public QFrame
+// global thread pool. A plain widget with its style sheet background: a
+// frame asks the style sheet for its margins as it is made, a rule match of
+// its own for every row, thrown away when the row is first polished.
+class LayerCtrlFrameItem : public QWidget
 {
     Q_OBJECT
     // The style sheet's selection and hover marks. Declared, so that a write
-    // or read by name finds them first, not after QFrame's and QWidget's.
+    // or read by name finds them first, not after QWidget's.
     Q_PROPERTY(QString checked READ checkedMark WRITE setChecked)
     Q_PROPERTY(QString hover READ hoverMark WRITE setHover)
 public:

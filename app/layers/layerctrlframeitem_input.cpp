@@ -178,7 +178,7 @@ bool LayerCtrlFrameItem::isLastVisibleInTree(const STRUCT_ELEMENT_DATA& record) 
 
 void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
 {
-    QFrame::mousePressEvent(event);
+    QWidget::mousePressEvent(event);
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
     const Qt::KeyboardModifiers modifiers = QApplication::keyboardModifiers();
@@ -215,7 +215,7 @@ void LayerCtrlFrameItem::mouseMoveEvent(QMouseEvent* event)
         && (QPointF(event->pos()) - m_pressPos).manhattanLength() > QApplication::startDragDistance())
         m_bDragStart = true;
     if (!(event->buttons() & Qt::LeftButton)) {
-        QFrame::mouseMoveEvent(event);
+        QWidget::mouseMoveEvent(event);
         return;
     }
     if (m_bDragStart)
@@ -252,14 +252,14 @@ void LayerCtrlFrameItem::mouseReleaseEvent(QMouseEvent* event)
     m_bPressed = false;
     releaseMouse();
     emit sig_moveOver(m_nType);
-    QFrame::mouseReleaseEvent(event);
+    QWidget::mouseReleaseEvent(event);
 }
 
 void LayerCtrlFrameItem::wheelEvent(QWheelEvent* event)
 {
     if (m_bPressed)
         emit sig_scrollBarValueChange(event->angleDelta().y() > 0);
-    QFrame::wheelEvent(event);
+    QWidget::wheelEvent(event);
 }
 
 void LayerCtrlFrameItem::enterEvent(QEvent* event)
@@ -274,7 +274,7 @@ void LayerCtrlFrameItem::enterEvent(QEvent* event)
     if (m_checkedMark == QLatin1String("false"))
         setHover(QStringLiteral("true"));
     repolish();
-    QFrame::enterEvent(event);
+    QWidget::enterEvent(event);
 }
 
 void LayerCtrlFrameItem::leaveEvent(QEvent* event)
@@ -291,7 +291,7 @@ void LayerCtrlFrameItem::leaveEvent(QEvent* event)
     setHover(QStringLiteral("false"));
     repolish();
     event->accept();
-    QFrame::leaveEvent(event);
+    QWidget::leaveEvent(event);
 }
 
 // --- drop target --------------------------------------------------------------------------------
@@ -300,13 +300,13 @@ void LayerCtrlFrameItem::dragEnterEvent(QDragEnterEvent* event)
 {
     if (hasRowData(event->mimeData()))
         event->acceptProposedAction();
-    QFrame::dragEnterEvent(event);
+    QWidget::dragEnterEvent(event);
 }
 
 void LayerCtrlFrameItem::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!hasRowData(event->mimeData())) {
-        QFrame::dragMoveEvent(event);
+        QWidget::dragMoveEvent(event);
         return;
     }
     if (acceptsDragFrom(event)) {
@@ -330,13 +330,13 @@ void LayerCtrlFrameItem::dragMoveEvent(QDragMoveEvent* event)
         m_dragPos = event->pos();
     }
     event->acceptProposedAction();
-    QFrame::dragMoveEvent(event);
+    QWidget::dragMoveEvent(event);
 }
 
 void LayerCtrlFrameItem::dragLeaveEvent(QDragLeaveEvent* event)
 {
     emit sig_moveOver(m_nType);
-    QFrame::dragLeaveEvent(event);
+    QWidget::dragLeaveEvent(event);
 }
 
 void LayerCtrlFrameItem::dropEvent(QDropEvent* event)
@@ -361,7 +361,7 @@ void LayerCtrlFrameItem::dropEvent(QDropEvent* event)
             }
         }
     }
-    QFrame::dropEvent(event);
+    QWidget::dropEvent(event);
 }
 
 void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
@@ -369,7 +369,7 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
     // Painted before it came into view: the background is drawn already,
     // so a new look shows from the next paint.
     takeUpLook();
-    QFrame::paintEvent(event);
+    QWidget::paintEvent(event);
     if (!m_bShowDropLine)
         return;
     QPainter painter(this);
@@ -393,20 +393,20 @@ bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn)
         initShortcuts();
     if (watched != this)
-        return QFrame::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::InputMethod) {
         auto* input = static_cast<QInputMethodEvent*>(event);
         if (!input->preeditString().isEmpty())
-            return QFrame::eventFilter(watched, event);
+            return QWidget::eventFilter(watched, event);
         if (!input->commitString().isEmpty())
             emit sig_mergeType(QStringLiteral("inputText"), input->commitString());
-        return QFrame::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress) {
         handleKeyPress(static_cast<QKeyEvent*>(event));
         return true;
     }
-    return QFrame::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void LayerCtrlFrameItem::handleKeyPress(QKeyEvent* event)

@@ -385,9 +385,9 @@ namespace {
 
 // One colour for each selection mark of a row, so that a paint shows the
 // mark the row took up.
-const char kMarkColours[] = "QFrame#ITEM_WIDGET { background-color: rgb(0, 0, 200); }"
-                            "QFrame#ITEM_WIDGET[checked=\"true\"] { background-color: rgb(200, 0, 0); }"
-                            "QFrame#ITEM_WIDGET[checked=\"child_true\"] { background-color: rgb(0, 200, 0); }";
+const char kMarkColours[] = "LayerCtrlFrameItem#ITEM_WIDGET { background-color: rgb(0, 0, 200); }"
+                            "LayerCtrlFrameItem#ITEM_WIDGET[checked=\"true\"] { background-color: rgb(200, 0, 0); }"
+                            "LayerCtrlFrameItem#ITEM_WIDGET[checked=\"child_true\"] { background-color: rgb(0, 200, 0); }";
 
 // Counts the paints of a row that come while its look is still stale.
 struct StalePaints : QObject
@@ -401,8 +401,17 @@ struct StalePaints : QObject
     }
 };
 
-// The colour a row paints at its left edge, left of its parts.
+// The colour at a row's left edge, left of its parts, as its window shows
+// it (a grab of the row alone fills it with its palette's background).
 QColor paintedMark(LayerCtrlFrameItem* row)
+{
+    const QPoint at = row->mapTo(row->window(), QPoint(1, row->height() / 2));
+    return row->window()->grab(QRect(at, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+// The colour at a row's left edge in a paint of the row alone, where it
+// lies (in view or not).
+QColor ownPaintedMark(LayerCtrlFrameItem* row)
 {
     return row->grab().toImage().pixelColor(1, row->height() / 2);
 }
@@ -480,14 +489,14 @@ void TestLayerRowsInView::farRowPaintedBeforeItsPartsShowsItsMarkNext()
     LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
     QTRY_VERIFY(panel.item(QStringLiteral("f%1").arg(kFillers - 1))->hasParts());
     QVERIFY(row->isLookStale());
-    paintedMark(row);
+    ownPaintedMark(row);
     QVERIFY(!row->isLookStale());
-    QCOMPARE(paintedMark(row), QColor(0, 0, 200));
+    QCOMPARE(ownPaintedMark(row), QColor(0, 0, 200));
     panel.selectElement(top, QStringLiteral("true"));
     QVERIFY(row->isLookStale());
-    paintedMark(row);
+    ownPaintedMark(row);
     QVERIFY(!row->isLookStale());
-    QCOMPARE(paintedMark(row), QColor(0, 200, 0));
+    QCOMPARE(ownPaintedMark(row), QColor(0, 200, 0));
     QVERIFY(!row->hasParts());
 }
 
