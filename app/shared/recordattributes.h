@@ -30,11 +30,28 @@ public:
     protected:
         virtual Map Make() const = 0;
         virtual void Dropped() {}
+        // One value, before the map is made: Found (in value) or Absent as
+        // the map would tell, Unknown when only the map can tell.
+        enum class Lookup { Unknown, Found, Absent };
+        virtual Lookup Find(const QString& key, QString& value) const
+        {
+            (void)key;
+            (void)value;
+            return Lookup::Unknown;
+        }
+        // Whether the map will hold any key, as Find answers.
+        virtual Lookup FindAny() const { return Lookup::Unknown; }
 
     private:
         friend class CRecordAttributes;
         std::atomic<unsigned> m_refs{0};
         std::once_flag m_made;
+        // Held while the made map is taken and the source dropped, and
+        // while a value is found without the map.
+        mutable std::mutex m_lock;
+        std::atomic<bool> m_ready{false};
+        // Values found without the map; a record read for many is given it.
+        unsigned m_finds = 0;
         Map m_map;
     };
 
@@ -80,20 +97,46 @@ public:
             return m_map;
         Source& source = *m_later;
         std::call_once(source.m_made, [&source] {
-            source.m_map = source.Make();
+            Map made = source.Make();
+            const std::lock_guard<std::mutex> hold(source.m_lock);
+            source.m_map = std::move(made);
             source.Dropped();
+            source.m_ready.store(true, std::memory_order_release);
         });
         return source.m_map;
     }
     operator const Map&() const { return map(); }
 
-    QString value(const QString& key, const QString& fallback = QString()) const { return map().value(key, fallback); }
-    bool contains(const QString& key) const { return map().contains(key); }
+    // A record read for a value or two (a layer row its name) does not make
+    // the map.
+    QString value(const QString& key, const QString& fallback = QString()) const
+    {
+        QString found;
+        switch (findWithoutMap(&key, &found)) {
+        case Source::Lookup::Found:
+            return found;
+        case Source::Lookup::Absent:
+            return fallback;
+        case Source::Lookup::Unknown:
+            break;
+        }
+        return map().value(key, fallback);
+    }
+    bool contains(const QString& key) const
+    {
+        QString found;
+        const Source::Lookup lookup = findWithoutMap(&key, &found);
+        return lookup == Source::Lookup::Unknown ? map().contains(key) : lookup == Source::Lookup::Found;
+    }
     int size() const { return map().size(); }
     int count() const { return map().size(); }
     int count(const QString& key) const { return map().count(key); }
-    bool isEmpty() const { return map().isEmpty(); }
-    bool empty() const { return map().isEmpty(); }
+    bool isEmpty() const
+    {
+        const Source::Lookup lookup = findWithoutMap(nullptr, nullptr);
+        return lookup == Source::Lookup::Unknown ? map().isEmpty() : lookup == Source::Lookup::Absent;
+    }
+    bool empty() const { return isEmpty(); }
     QList<QString> keys() const { return map().keys(); }
     const_iterator begin() const { return map().begin(); }
     const_iterator end() const { return map().end(); }
@@ -125,6 +168,16 @@ public:
     friend bool operator!=(const Map& a, const CRecordAttributes& b) { return a != b.map(); }
 
 private:
+    // The key's value into value, or whether there is any key (no key).
+    Source::Lookup findWithoutMap(const QString* key, QString* value) const
+    {
+        if (!m_later || m_later->m_ready.load(std::memory_order_acquire))
+            return Source::Lookup::Unknown;
+        const std::lock_guard<std::mutex> hold(m_later->m_lock);
+        if (m_later->m_ready.load(std::memory_order_relaxed) || ++m_later->m_finds > kFindsBeforeMap)
+            return Source::Lookup::Unknown;
+        return key ? m_later->Find(*key, *value) : m_later->FindAny();
+    }
     Map& edit()
     {
         if (m_later) {
@@ -144,6 +197,7 @@ private:
             delete source;
     }
 
+    static constexpr unsigned kFindsBeforeMap = 24;
     Source* m_later = nullptr;   // null once the map is this record's own
     Map m_map;
 };

@@ -22,6 +22,7 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -131,6 +132,9 @@ private slots:
     void heldPropertyIsTheOwnValueAndTheAttribute();
     void writesAtOnceAreTheWritesInTurn_data();
     void writesAtOnceAreTheWritesInTurn();
+    void recordValueIsTheMapsWithoutTheMap_data();
+    void recordValueIsTheMapsWithoutTheMap();
+    void recordValuesReadWhileTheMapIsMadeElsewhere();
     void sharedValueIsTheValueReadByName_data();
     void sharedValueIsTheValueReadByName();
     void writeOfAKnownIdIsTheWriteByName_data();
@@ -1110,6 +1114,82 @@ void TestSvgElement::sharedValueIsTheValueReadByName()
         QCOMPARE(q(value ? value->str() : std::wstring()), q(element->GetAttribute(w(name))));
         shape->GetComputedStyle();
     }
+}
+
+void TestSvgElement::recordValueIsTheMapsWithoutTheMap_data()
+{
+    // Writes on a path, then the key read from its record with a fallback.
+    QTest::addColumn<QString>("writes");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("set") << "name=outline;fill=#FF0000" << "name";
+    QTest::newRow("not set") << "name=outline" << "stroke-dasharray";
+    QTest::newRow("set empty") << "name=;fill=#000000" << "name";
+    QTest::newRow("past ASCII") << "name=\u5706\u5f62 \u00e9" << "name";
+    QTest::newRow("long") << "name=" + QString(300, QLatin1Char('x')) << "name";
+    QTest::newRow("href stays out") << "href=#a;name=n" << "href";
+    QTest::newRow("name nobody knows") << "name=n" << "no-such-attribute";
+    QTest::newRow("empty key") << "name=n" << "";
+    QTest::newRow("nothing but href") << "href=#a" << "href";
+}
+
+void TestSvgElement::recordValueIsTheMapsWithoutTheMap()
+{
+    QFETCH(QString, writes);
+    QFETCH(QString, key);
+    CSVGDocument doc;
+    std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
+    for (const QString& item : writes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int at = item.indexOf(QLatin1Char('='));
+        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
+    }
+    const CRecordAttributes record = element->RecordAttributes();
+    const QString fallback = QStringLiteral("fallback");
+    // Read before the map is made, then as the made map answers.
+    const QString value = record.value(key, fallback);
+    const QString plain = record.value(key);
+    const bool contains = record.contains(key);
+    const bool empty = record.isEmpty();
+    const QMap<QString, QString>& map = record.map();
+    QCOMPARE(value, map.value(key, fallback));
+    QCOMPARE(plain, map.value(key));
+    QCOMPARE(plain.isNull(), map.value(key).isNull());
+    QCOMPARE(contains, map.contains(key));
+    QCOMPARE(empty, map.isEmpty());
+    QCOMPARE(record.value(key, fallback), value);
+    QCOMPARE(map, element->GetRecordAttributes());
+}
+
+void TestSvgElement::recordValuesReadWhileTheMapIsMadeElsewhere()
+{
+    // Records of many elements read by value on several threads while one
+    // thread makes their maps (and lets go of what they were made from).
+    CSVGDocument doc;
+    std::vector<std::unique_ptr<CSVGElement>> elements;
+    std::vector<CRecordAttributes> records;
+    for (int i = 0; i < 2000; ++i) {
+        elements.emplace_back(doc.CreateElement(L"path"));
+        elements.back()->SetAttribute(L"name", w(QStringLiteral("n%1").arg(i)), true);
+        elements.back()->SetAttribute(L"fill", L"#00FF00", true);
+        records.push_back(elements.back()->RecordAttributes());
+    }
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&records, &wrong] {
+            for (size_t i = 0; i < records.size(); ++i) {
+                if (records[i].value(QStringLiteral("name")) != QStringLiteral("n%1").arg(i)
+                    || !records[i].contains(QStringLiteral("fill")))
+                    ++wrong;
+            }
+        });
+    }
+    int made = 0;
+    for (const CRecordAttributes& record : records)
+        made += record.map().size() > 0 ? 1 : 0;
+    for (std::thread& reader : readers)
+        reader.join();
+    QCOMPARE(wrong.load(), 0);
+    QCOMPARE(made, int(records.size()));
 }
 
 void TestSvgElement::writeOfAKnownIdIsTheWriteByName_data()

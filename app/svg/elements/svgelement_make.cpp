@@ -761,6 +761,33 @@ STRUCT_ELEMENT_DATA CSVGElement::GetElementInfo()
 
 namespace {
 
+// The attribute id of a record key: kKeyAbsent for a name no element has
+// (none is registered), kKeyUnknown for a key whose name cannot be looked
+// up as it stands. Ids once registered stay: the last few keys keep theirs.
+constexpr int kKeyAbsent = -1;
+constexpr int kKeyUnknown = -2;
+int recordKeyId(const QString& key)
+{
+    struct Kept
+    {
+        QString key;
+        int id = kKeyAbsent;
+    };
+    static thread_local std::array<Kept, 8> kept;
+    static thread_local size_t next = 0;
+    for (const Kept& entry : kept) {
+        if (!entry.key.isNull() && entry.key == key)
+            return entry.id;
+    }
+    const std::wstring name = key.toStdWString();
+    const int id = g_svgUtil.GetAttributeIdWithin(name, 0);
+    if (id < 0)
+        return QString::fromStdWString(name) == key ? kKeyAbsent : kKeyUnknown;
+    kept[next] = {key, id};
+    next = (next + 1) % kept.size();
+    return id;
+}
+
 // A record's attribute map made from the element's values as they were
 // when the record was made: a copy of the list shares their texts.
 class AttributesLater final : public CRecordAttributes::Source
@@ -775,6 +802,39 @@ protected:
         return maker.Make(m_attributes);
     }
     void Dropped() override { m_attributes = CSVGAttributeList(0); }
+    // As the map has it: the value of the key's id, converted as Make
+    // converts it. A list with an id past the names' table is made apart.
+    Lookup Find(const QString& key, QString& value) const override
+    {
+        const int id = recordKeyId(key);
+        if (id == kKeyUnknown)
+            return Lookup::Unknown;
+        const CSVGSharedText* match = nullptr;
+        for (const auto& entry : m_attributes) {
+            if (entry.first < 0 || entry.first >= RecordNames::kMaxId)
+                return Lookup::Unknown;
+            if (entry.first == id)
+                match = &entry.second;
+        }
+        static thread_local RecordNames names;
+        if (!match || names.of(id).skipped)
+            return Lookup::Absent;
+        static thread_local RecordValues values;
+        value = values.of(*match);
+        return Lookup::Found;
+    }
+    Lookup FindAny() const override
+    {
+        static thread_local RecordNames names;
+        Lookup any = Lookup::Absent;
+        for (const auto& entry : m_attributes) {
+            if (entry.first < 0 || entry.first >= RecordNames::kMaxId)
+                return Lookup::Unknown;
+            if (!names.of(entry.first).skipped)
+                any = Lookup::Found;
+        }
+        return any;
+    }
 
 private:
     CSVGAttributeList m_attributes;
