@@ -45,6 +45,19 @@ QString q(const std::wstring& s)
     return QString::fromStdWString(s);
 }
 
+// Writes "name=value;..." on the element in turn; "-name" removes name.
+void applyWrites(CSVGElement* element, const QString& writes)
+{
+    for (const QString& item : writes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (item.startsWith(QLatin1Char('-'))) {
+            element->RemoveAttribute(w(item.mid(1)));
+            continue;
+        }
+        const int at = item.indexOf(QLatin1Char('='));
+        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
+    }
+}
+
 QString xml(CSVGElement* element, int depth = 0)
 {
     std::wstring out;
@@ -858,10 +871,7 @@ void TestSvgElement::attributeNamesAreThoseSetAndThoseOfTheKind()
     CSVGDocument doc;
     std::unique_ptr<CSVGElement> element(doc.CreateElement(w(tag)));
     QVERIFY(element);
-    for (const QString& item : set.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int at = item.indexOf(QLatin1Char('='));
-        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
-    }
+    applyWrites(element.get(), set);
     QStringList expected = names.split(QLatin1Char(' '));
     expected.sort();
     names = expected.join(QLatin1Char(' '));
@@ -1097,14 +1107,7 @@ void TestSvgElement::sharedValueIsTheValueReadByName()
     QFETCH(QString, name);
     CSVGDocument doc;
     std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
-    for (const QString& item : writes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (item.startsWith(QLatin1Char('-'))) {
-            element->RemoveAttribute(w(item.mid(1)));
-            continue;
-        }
-        const int at = item.indexOf(QLatin1Char('='));
-        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
-    }
+    applyWrites(element.get(), writes);
     CSVGElementStyleable* shape = styled(element.get());
     const int id = g_svgUtil.GetAttributeId(w(name));
     // Before and after the style text is applied to the own properties.
@@ -1138,10 +1141,7 @@ void TestSvgElement::recordValueIsTheMapsWithoutTheMap()
     QFETCH(QString, key);
     CSVGDocument doc;
     std::unique_ptr<CSVGElement> element(doc.CreateElement(L"path"));
-    for (const QString& item : writes.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int at = item.indexOf(QLatin1Char('='));
-        element->SetAttribute(w(item.left(at)), w(item.mid(at + 1)), true);
-    }
+    applyWrites(element.get(), writes);
     const CRecordAttributes record = element->RecordAttributes();
     const QString fallback = QStringLiteral("fallback");
     // Read before the map is made, then as the made map answers.
@@ -2635,10 +2635,7 @@ void TestSvgElement::paintIsThatOfTheOwnStyleWhateverWasPaintedBefore()
     CSVGDocument doc;
     const auto paint = [&doc](const std::wstring& id, const QString& pairs) {
         CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), id));
-        for (const QString& pair : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const int at = pair.indexOf(QLatin1Char('='));
-            g->SetAttribute(w(pair.left(at)), w(pair.mid(at + 1)), true);
-        }
+        applyWrites(g, pairs);
         return g;
     };
     CSVGElementStyleable* first = paint(L"first", before);
@@ -2853,10 +2850,7 @@ void TestSvgElement::computedStyleIsThatOfTheOwnStyleWhateverWasComputedBefore()
     CSVGDocument doc;
     const auto shape = [&doc](const std::wstring& id, const QString& pairs) {
         CSVGElementStyleable* g = styled(addGroup(doc, doc.GetSvgRoot(), id));
-        for (const QString& pair : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const int at = pair.indexOf(QLatin1Char('='));
-            g->SetAttribute(w(pair.left(at)), w(pair.mid(at + 1)), true);
-        }
+        applyWrites(g, pairs);
         return g;
     };
     shape(L"first", before)->GetComputedStyle();
