@@ -8,6 +8,7 @@
 #include "svgelementmerge.h"
 #include "svgelementtext.h"
 #include "undocommands.h"
+#include <QSignalSpy>
 #include <QTransform>
 
 using namespace editfixtures;
@@ -260,6 +261,8 @@ private slots:
     void transformCommandPutsBackEverythingAMoveChanged();
     void editUndoRedoRoundTrips_data();
     void editUndoRedoRoundTrips();
+    void undoOrRedoWithNothingLeftChangesNothing_data();
+    void undoOrRedoWithNothingLeftChangesNothing();
     void destroyingTheDocumentFreesEveryHeldElement();
     void deeplyNestedGroupsAreEmptiedAndRestored();
     void attributeOnDescendantsStopsAtTexts();
@@ -565,6 +568,51 @@ void TestSvgUndo::editUndoRedoRoundTrips()
         doc.GetUndoManager()->redo();
         QCOMPARE(state(doc), after);
     }
+}
+
+void TestSvgUndo::undoOrRedoWithNothingLeftChangesNothing_data()
+{
+    // Steps taken first ("edit", "undo", "redo"), then the one asked for
+    // with nothing left to take back or make again.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("redo");
+    QTest::newRow("undo, nothing done") << QStringList() << false;
+    QTest::newRow("redo, nothing undone") << QStringList() << true;
+    QTest::newRow("undo past the first step") << QStringList{"edit", "undo"} << false;
+    QTest::newRow("redo past the last step") << QStringList{"edit", "undo", "redo"} << true;
+    QTest::newRow("redo after a new step") << QStringList{"edit", "undo", "edit"} << true;
+}
+
+void TestSvgUndo::undoOrRedoWithNothingLeftChangesNothing()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, redo);
+    EditDocument doc;
+    buildDesign(doc);
+    QSignalSpy rebuilt(&doc, &CSVGDocument::sig_svgRootElement);
+    for (const QString& step : before) {
+        const int emitted = rebuilt.count();
+        if (step == QLatin1String("edit"))
+            perform(doc, AttributeFill);
+        else if (step == QLatin1String("undo"))
+            doc.Undo();
+        else
+            doc.Redo();
+        // A step there was to take back or make again is reported.
+        if (step != QLatin1String("edit"))
+            QCOMPARE(rebuilt.count(), emitted + 1);
+    }
+    doc.select(byId(doc, L"d"));
+    const QStringList design = state(doc);
+    const int emitted = rebuilt.count();
+    if (redo)
+        doc.Redo();
+    else
+        doc.Undo();
+    // The design, its selection and the panels stay as they were.
+    QCOMPARE(state(doc), design);
+    QCOMPARE(doc.GetSelectedList().size(), 1);
+    QCOMPARE(rebuilt.count(), emitted);
 }
 
 void TestSvgUndo::destroyingTheDocumentFreesEveryHeldElement()

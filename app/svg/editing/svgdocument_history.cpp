@@ -33,6 +33,10 @@ void CSVGDocument::Undo()
     // Nothing typed since the edit began: the edit has nothing to undo.
     if (editing && single->GetText() == single->GetExtraText())
         return;
+    // Nothing to take back: the selection and the panels stay (a rebuild of
+    // every row of a big design for nothing).
+    if (!editing && !CanUndo())
+        return;
     if (!editing)
         ClearSelection();
     qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "undo";
@@ -44,7 +48,10 @@ void CSVGDocument::Undo()
 void CSVGDocument::Redo()
 {
     CSVGElement* single = GetSingleSelected(true);
-    if (!(single && single->IsEditing()))
+    const bool editing = single && single->IsEditing();
+    if (!editing && !CanRedo())
+        return;
+    if (!editing)
         ClearSelection();
     qCDebug(lcSvg) << __FILE__ << __LINE__ << Q_FUNC_INFO << "element:" << "redo";
     if (m_pUndoManager)
