@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 #include <functional>
 #include <initializer_list>
@@ -161,6 +162,8 @@ public:
     QWidget* msgBoxContent() const;
     QWebEngineView* msgBoxView() const;
     QString lastMsgBoxJson() const { return m_lastMsgBoxJson; }
+    // Whether the box its reloaded page was showing is to show again.
+    bool msgBoxReshowPending() const;
 
 signals:
     void sig_mousePressPos(QPoint pos);
@@ -266,6 +269,9 @@ private:
     QPointer<QWidget> m_msgBoxContent;
     QPointer<QWebEngineView> m_msgBoxView;
     QString m_lastMsgBoxJson;
+    // A box is up: shown, not yet answered or hidden.
+    bool m_msgBoxOpen = false;
+    QPointer<QTimer> m_msgBoxReshow;
     QPointer<QWidget> m_maskLayer;
     QPointer<QWidget> m_coverLayer;
     QHash<const QWidget*, QPointer<QWidget>> m_popupMasks;     // native popup -> its kit mask

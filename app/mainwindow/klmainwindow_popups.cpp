@@ -124,6 +124,7 @@ void KLMainWindow::onMsgBoxPageMessage(const QString& method, const QString& pay
 
 void KLMainWindow::hideMsgBoxMask()
 {
+    m_msgBoxOpen = false;
     if (!m_msgBoxMask)
         return;
     m_msgBoxMask->hide();
@@ -137,6 +138,7 @@ void KLMainWindow::showMsgBox(QString json)
     ensureMsgBox();
     if (!m_msgBoxMask || !m_msgBoxContent || !m_msgBoxView)
         return;
+    m_msgBoxOpen = true;
 
     const JsonParseResult parsed = parseJsonObject(json);
     qCDebug(lcMainWindow) << "msgbox";
@@ -175,6 +177,11 @@ void KLMainWindow::showMsgBox(QString json)
     layoutMsgBox(json);
     m_msgBoxView->raise();
     m_msgBoxView->setFocus();
+}
+
+bool KLMainWindow::msgBoxReshowPending() const
+{
+    return m_msgBoxReshow && m_msgBoxReshow->isActive();
 }
 
 void KLMainWindow::layoutMsgBox(const QString& json)

@@ -87,7 +87,17 @@ void KLMainWindow::bindMainPageWebCommon()
 void KLMainWindow::onMainPageReload(const QString& url)
 {
     if (url.contains(QLatin1String("MsgBox"))) {
-        QTimer::singleShot(1000, this, [this] { showMsgBox(m_lastMsgBoxJson); });
+        // Only a box that was up when its page went shows again: one
+        // answered long before would veil the window with an empty box.
+        if (!m_msgBoxOpen)
+            return;
+        if (!m_msgBoxReshow) {
+            m_msgBoxReshow = new QTimer(this);
+            m_msgBoxReshow->setSingleShot(true);
+            m_msgBoxReshow->setInterval(1000);
+            connect(m_msgBoxReshow, &QTimer::timeout, this, [this] { showMsgBox(m_lastMsgBoxJson); });
+        }
+        m_msgBoxReshow->start();
         return;
     }
     if (!url.contains(QLatin1String("MainPage")) || !m_webViewPool)

@@ -62,6 +62,8 @@ private slots:
     void boxPageShowsAndHidesItsBox_data();
     void boxPageShowsAndHidesItsBox();
     void boxFollowsTheWindowsShowAndResize();
+    void reloadedBoxPageShowsAgainOnlyABoxThatWasUp_data();
+    void reloadedBoxPageShowsAgainOnlyABoxThatWasUp();
 
     void layerShownTwiceCountsOnce_data();
     void layerShownTwiceCountsOnce();
@@ -331,6 +333,32 @@ void TestPopups::boxFollowsTheWindowsShowAndResize()
     QTRY_COMPARE(m_window->msgBoxMask()->geometry(), QRect(QPoint(0, 0), kWindowSize));
     QCOMPARE(m_window->msgBoxView()->geometry(), QRect(400, 300, 400, 200));
     QVERIFY(m_window->msgBoxMask()->isVisible());
+}
+
+void TestPopups::reloadedBoxPageShowsAgainOnlyABoxThatWasUp_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("box up when its page went") << false;
+    QTest::newRow("box answered before") << true;
+}
+
+void TestPopups::reloadedBoxPageShowsAgainOnlyABoxThatWasUp()
+{
+    QFETCH(bool, answered);
+    const QString json = QStringLiteral("{\"type\":1,\"contentText\":\"{\\\"text\\\":\\\"up\\\"}\"}");
+    QVERIFY(showNewBox(json));
+    if (answered)
+        m_window->hideMsgBoxMask();
+    // The frame closes the page's view, then tells of the reload.
+    m_window->closeWebPopup(boxKey());
+    emit KLMainFrame::instance()->reloadView(boxKey());
+    QCOMPARE(m_window->msgBoxReshowPending(), !answered);
+    if (answered) {
+        QVERIFY(!m_window->msgBoxMask() || m_window->msgBoxMask()->isHidden());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxMask() && m_window->msgBoxMask()->isVisible(), 20000);
+    QCOMPARE(m_window->lastMsgBoxJson(), json);
 }
 
 void TestPopups::layerShownTwiceCountsOnce_data()
