@@ -68,7 +68,8 @@ public:
     void addElement(QVector<ELEMENT_DATA> elementDatas);
     void removeElement(ELEMENT_DATA elementData);
     // removeElement for each record; the rows of a big removal leave the
-    // list in one pass.
+    // list in one pass, and the rows that go are deleted once the records
+    // are all through.
     void removeElements(const QVector<ELEMENT_DATA>& elementDatas);
     void updateElementData(QVector<STRUCT_ELEMENT_DATA> elementDatas);
     void resetLayers(Kalvo::KL_DEVICE_DATA device = Kalvo::KL_DEVICE_DATA());
@@ -223,9 +224,7 @@ private:
     void connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void placeLayerRow(LayerCtrlFrameItem* row, int level);
     void removeLayerRow(LayerCtrlFrameItem* row);
-    // Deletes row, or gathers it while a removal defers its deletes.
-    void dropRow(LayerCtrlFrameItem* row);
-    // Deletes each row once, in the order of frame's children.
+    // Deletes each row once, many in the order of frame's children.
     static void deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFrameItem*>& rows);
     void removeElementAt(const ELEMENT_DATA& elementData, int depth);
     void refreshItemWarnings();
@@ -342,8 +341,8 @@ private:
     // The rows a running rebuild may keep, by id.
     QHash<QString, LayerCtrlFrameItem*> m_reusePool;
     QSet<LayerCtrlFrameItem*> m_reusedRows;
-    // Rows a removal took out of the list already, and where the rows it
-    // lets go are gathered for one pass of deletes (removeElements).
+    // Rows a removal took out of the list already, and the rows it lets go,
+    // deleted in one pass at its end (removeElements).
     QSet<QWidget*> m_rowsOutOfList;
-    std::vector<LayerCtrlFrameItem*>* m_deferredDeletes = nullptr;
+    std::vector<LayerCtrlFrameItem*> m_rowsToDelete;
 };

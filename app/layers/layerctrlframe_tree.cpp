@@ -513,38 +513,30 @@ void LayerCtrlFrame::removeLayerRow(LayerCtrlFrameItem* row)
         m_pLayerFlowLayout->removeWidget(row);
 }
 
-void LayerCtrlFrame::dropRow(LayerCtrlFrameItem* row)
-{
-    if (m_deferredDeletes)
-        m_deferredDeletes->push_back(row);
-    else
-        delete row;
-}
-
 void LayerCtrlFrame::deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFrameItem*>& rows)
 {
-    // A child that goes is sought in its parent's list from the front: rows
-    // deleted in the order of that list are found at once, in another order
-    // each search walks the rows still there.
-    QHash<const QObject*, int> places;
-    if (frame) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // A child that goes is sought in its parent's list from the front: many
+    // rows deleted in the order of that list are found at once, in another
+    // order each search walks the rows still there. A few go as they are.
+    if (frame && rows.size() > size_t(ListHold::kManyRows)) {
+        QHash<const QObject*, int> places;
         const QObjectList& children = frame->children();
         places.reserve(children.size());
         for (int i = 0; i < children.size(); ++i)
             places.insert(children.at(i), i);
+        std::stable_sort(rows.begin(), rows.end(), [&places](const LayerCtrlFrameItem* a, const LayerCtrlFrameItem* b) {
+            return places.value(a, INT_MAX) < places.value(b, INT_MAX);
+        });
     }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::stable_sort(rows.begin(), rows.end(), [&places](const LayerCtrlFrameItem* a, const LayerCtrlFrameItem* b) {
-        return places.value(a, INT_MAX) < places.value(b, INT_MAX);
-    });
     for (LayerCtrlFrameItem* row : rows)
         delete row;
 }
 
 void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
 {
-    removeElementAt(elementData, 0);
+    removeElements({elementData});
 }
 
 void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
@@ -564,11 +556,9 @@ void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
     const bool many = going.size() > ListHold::kManyRows;
     QWidget* frame = m_pLayerScrollArea->widget();
     const ListHold hold(many ? frame : nullptr);
-    std::vector<LayerCtrlFrameItem*> deletes;
     if (many) {
         m_pLayerFlowLayout->removeWidgets(going);
         m_rowsOutOfList = going;
-        m_deferredDeletes = &deletes;
     }
     // The colour page is built again, not taken apart row by row.
     const bool colourPage = many && !m_colorStale;
@@ -577,7 +567,8 @@ void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
     for (const ELEMENT_DATA& record : elementDatas)
         removeElementAt(record, 0);
     m_rowsOutOfList.clear();
-    m_deferredDeletes = nullptr;
+    std::vector<LayerCtrlFrameItem*> deletes;
+    deletes.swap(m_rowsToDelete);
     deleteInChildOrder(frame, deletes);
     // From the records left, as a rebuild makes it.
     if (colourPage)
@@ -603,7 +594,7 @@ void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
                     continue;
                 m_itemMap.remove(child->itemId());
                 removeLayerRow(child);
-                dropRow(child);
+                m_rowsToDelete.push_back(child);
             }
             row->setChildItems({});
         }
@@ -620,17 +611,10 @@ void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
             if (m_itemMap.value(left->itemId()) == left)
                 m_itemMap.remove(left->itemId());
             removeLayerRow(left);
+            m_rowsToDelete.push_back(left);
         }
-        if (m_deferredDeletes) {
-            for (LayerCtrlFrameItem* left : row->allChildItems()) {
-                if (left)
-                    dropRow(left);
-            }
-            row->setChildItems({});
-        } else {
-            row->deleteChildItems();
-        }
-        dropRow(row);
+        row->setChildItems({});
+        m_rowsToDelete.push_back(row);
     }
     removeColorItem(elementData);
 }

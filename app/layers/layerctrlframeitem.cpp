@@ -574,18 +574,6 @@ bool LayerCtrlFrameItem::containsItem(const LayerCtrlFrameItem* item) const
     return false;
 }
 
-void LayerCtrlFrameItem::deleteChildItems()
-{
-    while (!m_childItems.isEmpty()) {
-        LayerCtrlFrameItem* child = m_childItems.takeFirst();
-        if (!child)
-            continue;
-        child->deleteChildItems();
-        m_childItems.removeAll(child);
-        delete child;
-    }
-}
-
 void LayerCtrlFrameItem::setChildrenChecked(const QString& value)
 {
     const QString own = m_checkedMark;

@@ -88,7 +88,6 @@ public:
     QList<LayerCtrlFrameItem*> allChildItems() const;
     QStringList allChildIds() const;
     bool containsItem(const LayerCtrlFrameItem* item) const;
-    void deleteChildItems();
     void setChildrenChecked(const QString& value);
 
     void setItemVisible(bool visible);

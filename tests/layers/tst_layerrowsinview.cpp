@@ -680,8 +680,9 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
     showPanel(panel, editedDesign());
     if (colourPage)
         QTest::mouseClick(panel.colorSyncTab(), Qt::LeftButton);
+    const auto pageRows = [colourPage](const LayerCtrlFrame& of) { return colourPage ? of.colorRows() : of.layerRows(); };
     QScrollArea* area = colourPage ? panel.colorScrollArea() : panel.layerScrollArea();
-    const QList<LayerCtrlFrameItem*> rows = colourPage ? panel.colorRows() : panel.layerRows();
+    const QList<LayerCtrlFrameItem*> rows = pageRows(panel);
     QVERIFY(rows.size() > 100);
     QScrollBar* bar = area->verticalScrollBar();
     QTRY_VERIFY(bar->maximum() > 0);
@@ -706,8 +707,8 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
     showPanel(fresh, records);
     if (colourPage)
         QTest::mouseClick(fresh.colorSyncTab(), Qt::LeftButton);
-    const QList<LayerCtrlFrameItem*> now = colourPage ? panel.colorRows() : panel.layerRows();
-    QCOMPARE(now.size(), (colourPage ? fresh.colorRows() : fresh.layerRows()).size());
+    const QList<LayerCtrlFrameItem*> now = pageRows(panel);
+    QCOMPARE(now.size(), pageRows(fresh).size());
     QCOMPARE(now.isEmpty(), records.isEmpty());
     QCOMPARE(bar->value(), 0);
     for (LayerCtrlFrameItem* row : now) {
