@@ -101,6 +101,12 @@ void LayerCtrlFrameItem::ensureParts()
 {
     if (m_pLayout)
         return;
+    // A repaint asked by a widget walks its row's siblings stacked above
+    // the row, for thousands of rows in a big list. Rows with parts are the
+    // ones repainted: stacked last, each walks only the few rows like it.
+    // The rows never overlap, so the stacking shows nothing.
+    if (parentWidget())
+        raise();
     initUi();
     m_pLayout->activate();
     takeUpLook();

@@ -153,6 +153,7 @@ private slots:
     void initTestCase();
     void init();
     void rowsOutOfViewWaitForTheirParts();
+    void rowsWithPartsStackAboveTheOthers();
     void rowScrolledIntoViewShowsWhatAMadeRowShows_data();
     void rowScrolledIntoViewShowsWhatAMadeRowShows();
     void actionsOnAScrolledRowReachTheDesign();
@@ -498,6 +499,37 @@ void TestLayerRowsInView::farRowPaintedBeforeItsPartsShowsItsMarkNext()
     QVERIFY(!row->isLookStale());
     QCOMPARE(ownPaintedMark(row), QColor(0, 200, 0));
     QVERIFY(!row->hasParts());
+}
+
+// Whether each row with parts lies above (after, among the list frame's
+// children) every row without: a repaint of a row or a part walks the rows
+// stacked above that row.
+bool rowsWithPartsStackedLast(const LayerCtrlFrame& panel)
+{
+    bool seenWithParts = false;
+    for (QObject* child : panel.layerScrollArea()->widget()->children()) {
+        auto* row = qobject_cast<LayerCtrlFrameItem*>(child);
+        if (!row)
+            continue;
+        if (row->hasParts())
+            seenWithParts = true;
+        else if (seenWithParts)
+            return false;
+    }
+    return seenWithParts;
+}
+
+void TestLayerRowsInView::rowsWithPartsStackAboveTheOthers()
+{
+    LayerCtrlFrame panel;
+    showPanel(panel, longDesign(shape(QStringLiteral("t"))));
+    LayerCtrlFrameItem* top = panel.layerRows().first();
+    QTRY_VERIFY(top->hasParts());
+    QVERIFY(rowsWithPartsStackedLast(panel));
+    scrollToBottom(panel);
+    QTRY_VERIFY(panel.item(QStringLiteral("t"))->hasParts());
+    QTRY_VERIFY(!top->hasParts());
+    QVERIFY(rowsWithPartsStackedLast(panel));
 }
 
 void TestLayerRowsInView::scrolledThroughRowsStayFew_data()
