@@ -315,6 +315,15 @@ void BM_DeleteAllInShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The panel made narrower, as the window's splitter does and as the list's
+// own scroll bar does when it first shows: every row follows the list's
+// width.
+void BM_NarrowShownPanelFromFile(benchmark::State& state)
+{
+    timeChangeOfFilledPanel(state, [](LayerCtrlFrame& panel) { panel.resize(panel.width() - 40, panel.height()); });
+}
+BENCHMARK(BM_NarrowShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.
 void BM_ShowColourPage(benchmark::State& state)

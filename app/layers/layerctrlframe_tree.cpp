@@ -771,13 +771,15 @@ QList<ELEMENT_DATA> LayerCtrlFrame::collectOversizeRecords(LayerCtrlFrameItem* r
 
 void LayerCtrlFrame::updateItemWidths()
 {
-    const ListHold hold(m_itemMap.size() > ListHold::kManyRows ? m_pLayerScrollArea->widget() : nullptr);
+    // No hold: a shown row that only changes its width walks no other row,
+    // while showing a held list again shows each of its rows anew.
     int widest = m_nBaseWidth;
     for (LayerCtrlFrameItem* row : m_itemMap)
         widest = std::max(widest, kLevelIndent * row->level() + m_nBaseWidth);
     m_nItemWidth = widest;
     for (LayerCtrlFrameItem* row : m_itemMap)
         row->setFixedWidth(m_nItemWidth);
+    m_pLayerFlowLayout->activate();
     fitColorRows();
     QScrollBar* hBar = m_pLayerScrollArea->horizontalScrollBar();
     const int offset = hBar->isVisible() ? hBar->value() : 0;

@@ -68,6 +68,7 @@ private slots:
 
     void rowsListReverseDocumentOrder();
     void rowWidthFollowsTheDeepestLevel();
+    void shownRowsFillTheListWidth_data();
     void shownRowsFillTheListWidth();
     void flattenMergeGetsOnePrintedRow();
     void closedGroupStaysClosedAcrossRebuilds();
@@ -361,21 +362,41 @@ void TestLayerCtrlFrame::rowWidthFollowsTheDeepestLevel()
     QCOMPARE(panel.itemWidth(), 260);
 }
 
+void TestLayerCtrlFrame::shownRowsFillTheListWidth_data()
+{
+    QTest::addColumn<int>("fillers");
+    QTest::newRow("two rows") << 0;
+    // More than a list change holds the list hidden for.
+    QTest::newRow("a long list") << 300;
+}
+
 void TestLayerCtrlFrame::shownRowsFillTheListWidth()
 {
+    QFETCH(int, fillers);
     LayerCtrlFrame panel;
     panel.resize(352, 500);
-    panel.addSvgRootElement({shape(QStringLiteral("a")), shape(QStringLiteral("b"))}, L"root", {});
+    QList<ELEMENT_DATA> records{shape(QStringLiteral("a")), shape(QStringLiteral("b"))};
+    for (int i = 0; i < fillers; ++i)
+        records << shape(QStringLiteral("f%1").arg(i));
+    panel.addSvgRootElement(records, L"root", {});
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QWidget* viewport = panel.layerScrollArea()->viewport();
     QScrollBar* sideways = panel.layerScrollArea()->horizontalScrollBar();
+    const auto allAsWideAsTheList = [&panel, viewport] {
+        for (LayerCtrlFrameItem* row : panel.layerRows()) {
+            if (row->width() != viewport->width())
+                return false;
+        }
+        return true;
+    };
     // Top-level rows as wide as the list itself: no sideways scrolling.
-    QTRY_COMPARE(panel.item(QStringLiteral("a"))->width(), viewport->width());
+    QTRY_VERIFY(allAsWideAsTheList());
     QVERIFY(!sideways->isVisible());
-    // A narrower panel narrows the rows with it.
+    // A narrower panel narrows the rows with it, the list staying shown.
     panel.resize(320, 500);
-    QTRY_COMPARE(panel.item(QStringLiteral("a"))->width(), viewport->width());
+    QTRY_VERIFY(allAsWideAsTheList());
+    QVERIFY(panel.layerScrollArea()->widget()->isVisible());
     QVERIFY(!sideways->isVisible());
     // A row three levels deep widens every row by its indent.
     panel.addSvgRootElement({group(QStringLiteral("g1"), {group(QStringLiteral("g2"),
