@@ -263,6 +263,8 @@ private slots:
     void editUndoRedoRoundTrips();
     void undoOrRedoWithNothingLeftChangesNothing_data();
     void undoOrRedoWithNothingLeftChangesNothing();
+    void loadedRootKeepsItsIdThroughAnUndo_data();
+    void loadedRootKeepsItsIdThroughAnUndo();
     void destroyingTheDocumentFreesEveryHeldElement();
     void deeplyNestedGroupsAreEmptiedAndRestored();
     void attributeOnDescendantsStopsAtTexts();
@@ -568,6 +570,39 @@ void TestSvgUndo::editUndoRedoRoundTrips()
         doc.GetUndoManager()->redo();
         QCOMPARE(state(doc), after);
     }
+}
+
+void TestSvgUndo::loadedRootKeepsItsIdThroughAnUndo_data()
+{
+    // The root's attributes in the file; the id it keeps, empty for any.
+    QTest::addColumn<QString>("rootAttributes");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("no id") << QString() << QString();
+    QTest::newRow("its own id") << QStringLiteral(" id='art'") << QStringLiteral("art");
+}
+
+void TestSvgUndo::loadedRootKeepsItsIdThroughAnUndo()
+{
+    // The panels tell a rebuild of the same design by its root's id; a root
+    // that took one only at its first undo made them build every row anew.
+    QFETCH(QString, rootAttributes);
+    QFETCH(QString, id);
+    EditDocument doc;
+    const QString text = QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg'") + rootAttributes
+                         + QStringLiteral("><rect x='5' y='6' width='7' height='8'/>"
+                                          "<rect x='25' y='6' width='7' height='8'/></svg>");
+    QVERIFY(doc.NewCanvasRoot4(text.toStdWString(), QStringLiteral("name")));
+    const std::wstring loaded = doc.GetSvgRoot()->GetId();
+    QVERIFY(!loaded.empty());
+    if (!id.isEmpty())
+        QCOMPARE(QString::fromStdWString(loaded), id);
+    CSVGElement* group = doc.GetSvgRoot()->GetChild(doc.GetSvgRoot()->GetChildCount() - 1);
+    QVERIFY(group && group->GetChildCount() == 2);
+    push(doc, {new UndoCommandAttr(&doc, group->GetChild(0), L"fill", L"#0000ff", true)});
+    QSignalSpy rebuilt(&doc, &CSVGDocument::sig_svgRootElement);
+    doc.Undo();
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(QString::fromStdWString(doc.GetSvgRoot()->GetId()), QString::fromStdWString(loaded));
 }
 
 void TestSvgUndo::undoOrRedoWithNothingLeftChangesNothing_data()
