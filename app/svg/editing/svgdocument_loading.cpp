@@ -891,14 +891,14 @@ bool CSVGDocument::NewCanvasRoot4(const std::function<SvgParseStatus(CSVGElement
     clips.Place(*this, m_pSvgRoot, placing);
     // Those the placing did not reach (a refused move).
     WriteDeferredBoxTexts();
-    // The records of the root's shapes, both lists alike, are built once
-    // and only when someone listens (the writer's scratch documents don't);
-    // their attribute maps are made when first read.
     // A file's root without an id gets one now, not at the first undo's
     // renumbering: the panels tell a rebuild of the same design by it.
     // Taken after the load's own ids, which stay as they were.
     if (m_pSvgRoot->GetAttribute(L"id").empty())
         m_pSvgRoot->SetAttribute(L"id", MakeUniqueId(m_pSvgRoot->GetTagName()), false);
+    // The records of the root's shapes, both lists alike, are built once
+    // and only when someone listens (the writer's scratch documents don't);
+    // their attribute maps are made when first read.
     const bool recordsWanted = isSignalConnected(QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement));
     RefreshElementTree(m_pSvgRoot);
     if (recordsWanted) {
