@@ -315,6 +315,17 @@ void BM_DeleteAllInShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Another design's records in place of the file's, as opening a design or
+// importing a file over a big one does: every row goes and the new ones
+// are made.
+void BM_ReplaceShownPanelFromFile(benchmark::State& state)
+{
+    timeChangeOfFilledPanel(state, [](LayerCtrlFrame& panel) {
+        panel.addSvgRootElement(panel.getElementDataList(), L"another root", {});
+    });
+}
+BENCHMARK(BM_ReplaceShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // The panel made narrower, as the window's splitter does and as the list's
 // own scroll bar does when it first shows: every row follows the list's
 // width.

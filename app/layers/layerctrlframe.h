@@ -226,6 +226,9 @@ private:
     void removeLayerRow(LayerCtrlFrameItem* row);
     // Deletes each row once, many in the order of frame's children.
     static void deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFrameItem*>& rows);
+    // Deletes rows of frame that are out of its layout once the event that
+    // let them go is over, as their own deleteLater would.
+    static void deleteRowsLater(QWidget* frame, std::vector<LayerCtrlFrameItem*> rows);
     void removeElementAt(const ELEMENT_DATA& elementData, int depth);
     void refreshItemWarnings();
     // The cut types among the row's rows that the machine does not make, from

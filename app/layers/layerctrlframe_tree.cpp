@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -256,12 +257,13 @@ KLFlowLayout* LayerCtrlFrame::renewListFrame(QScrollArea* area, KLFlowLayout* la
         leaveListFocus(kept);
         if (rowsLeft == RowsGo) {
             const ListHold hold(kept);
-            for (auto* row : kept->findChildren<LayerCtrlFrameItem*>(QString(), Qt::FindDirectChildrenOnly)) {
-                // Later: the row may be in the middle of the event that
-                // asked for this.
+            const QList<LayerCtrlFrameItem*> rows =
+                kept->findChildren<LayerCtrlFrameItem*>(QString(), Qt::FindDirectChildrenOnly);
+            for (auto* row : rows)
                 row->hide();
-                row->deleteLater();
-            }
+            // Later: a row may be in the middle of the event that asked for
+            // this.
+            deleteRowsLater(kept, std::vector<LayerCtrlFrameItem*>(rows.cbegin(), rows.cend()));
         }
         delete layout;
         // Where a new frame starts.
@@ -447,17 +449,19 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     if (!oldRows.isEmpty()) {
         // Rows not taken go; the kept ones are shown as new rows are, and
         // closed again below from the open-state memory.
+        std::vector<LayerCtrlFrameItem*> gone;
         for (LayerCtrlFrameItem* row : oldRows) {
             if (m_reusedRows.contains(row)) {
                 if (row->isHidden())
                     row->show();
             } else {
-                // Later: the row may be in the middle of the event that
-                // asked for this rebuild.
                 row->hide();
-                row->deleteLater();
+                gone.push_back(row);
             }
         }
+        // Later: a row may be in the middle of the event that asked for this
+        // rebuild.
+        deleteRowsLater(m_pLayerScrollArea->widget(), std::move(gone));
         m_reusePool.clear();
         m_reusedRows.clear();
     }
@@ -532,6 +536,34 @@ void LayerCtrlFrame::deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFra
     }
     for (LayerCtrlFrameItem* row : rows)
         delete row;
+}
+
+void LayerCtrlFrame::deleteRowsLater(QWidget* frame, std::vector<LayerCtrlFrameItem*> rows)
+{
+    if (rows.empty())
+        return;
+    std::vector<QPointer<LayerCtrlFrameItem>> held(rows.cbegin(), rows.cend());
+    // Each child a frame loses is sought in the frame's layout, which by
+    // then lists the new rows and none of these: the layout is left out of
+    // their deletion, or every row deleted walks the whole new list.
+    auto* when = new QObject;
+    connect(when, &QObject::destroyed, [frame = QPointer<QWidget>(frame), held = std::move(held)] {
+        std::vector<LayerCtrlFrameItem*> rows;
+        rows.reserve(held.size());
+        for (const QPointer<LayerCtrlFrameItem>& row : held) {
+            if (row)
+                rows.push_back(row.data());
+        }
+        QLayout* layout = frame ? frame->layout() : nullptr;
+        const bool enabled = layout && layout->isEnabled();
+        if (enabled)
+            layout->setEnabled(false);
+        deleteInChildOrder(frame, rows);
+        if (enabled)
+            layout->setEnabled(true);
+    });
+    // Deleted where the rows' own deleteLater would have been.
+    when->deleteLater();
 }
 
 void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)

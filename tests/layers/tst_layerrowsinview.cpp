@@ -690,18 +690,22 @@ void TestLayerRowsInView::editShowsWhatARebuildShows()
 void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled_data()
 {
     QTest::addColumn<bool>("colourPage");
-    // 0 emptied, as undoing an import leaves it; 1 another design.
+    // The records of the next design, of other ids: none, as undoing an
+    // import leaves it, a few, or a long list again.
     QTest::addColumn<int>("next");
     QTest::newRow("emptied") << false << 0;
-    QTest::newRow("another design") << false << 1;
+    QTest::newRow("another design") << false << 3;
+    QTest::newRow("another long design") << false << kFillers;
     QTest::newRow("colour page emptied") << true << 0;
-    QTest::newRow("colour page, another design") << true << 1;
+    QTest::newRow("colour page, another design") << true << 3;
+    QTest::newRow("colour page, another long design") << true << kFillers;
 }
 
 // A rebuild that brings back none of a long list's rows lets them all go
 // without restyling one (a list frame taken out of its scroll area is
-// restyled whole, which held the window for seconds), and shows the new
-// list from its top.
+// restyled whole, which held the window for seconds), once the event that
+// asked for it is over, and shows the new list from its top, laid out as
+// the list changes.
 void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
 {
     QFETCH(bool, colourPage);
@@ -728,9 +732,11 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
     }
 
     QList<ELEMENT_DATA> records;
-    for (int i = 0; next == 1 && i < 3; ++i)
-        records << shape(QStringLiteral("n%1").arg(i));
-    panel.addSvgRootElement(records, next == 1 ? L"other" : L"root", {});
+    for (int i = 0; i < next; ++i)
+        records << shape(QStringLiteral("n%1").arg(i), QRectF(i % 20 * 30, i / 20 * 30, 25, 25));
+    panel.addSvgRootElement(records, next > 0 ? L"other" : L"root", {});
+    // A row may be in the middle of the event that asked for the rebuild.
+    QVERIFY(std::none_of(old.cbegin(), old.cend(), [](const auto& row) { return row.isNull(); }));
     QTRY_VERIFY(std::all_of(old.cbegin(), old.cend(), [](const auto& row) { return row.isNull(); }));
     QCOMPARE(counter.count, 0);
 
@@ -747,6 +753,14 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
         QVERIFY(row->parentWidget() == area->widget());
         QTRY_VERIFY(row->isVisible());
     }
+    // The list still follows its rows: narrower, they fill its new width.
+    QLayout* layout = area->widget()->layout();
+    QVERIFY(layout && layout->isEnabled());
+    QCOMPARE(layout->count(), now.size());
+    panel.resize(panel.width() - 40, panel.height());
+    QTRY_VERIFY(!now.isEmpty() || area->widget()->width() <= area->viewport()->width());
+    for (LayerCtrlFrameItem* row : now)
+        QTRY_COMPARE(row->width(), area->viewport()->width());
 }
 
 void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves_data()
