@@ -38,36 +38,37 @@ void KLWebCommon::sendMsgToWeb(const QString& page, const QString& method, const
 
 void KLWebCommon::sendMsg(const QString& method, const QString& payload)
 {
-    emit recvFromJs(method, payload);
+    passOn([this, method, payload] { emit recvFromJs(method, payload); });
 }
 
 void KLWebCommon::pageReady()
 {
-    emit jsInit();
+    passOn([this] { emit jsInit(); });
 }
 
 void KLWebCommon::addToCanvas(const QString& id, int type, const QString& url, const QString& name)
 {
-    emit sigAddToCanvas(id, type, url, name);
+    passOn([this, id, type, url, name] { emit sigAddToCanvas(id, type, url, name); });
 }
 
 void KLWebCommon::reportEvent(const QString& event, const QVariantMap& pageProps,
                               const QVariantMap& elementProps)
 {
-    emit sig_reportEvent(event, QJsonObject::fromVariantMap(pageProps),
-                         QJsonObject::fromVariantMap(elementProps));
+    const QJsonObject common = QJsonObject::fromVariantMap(pageProps);
+    const QJsonObject props = QJsonObject::fromVariantMap(elementProps);
+    passOn([this, event, common, props] { emit sig_reportEvent(event, common, props); });
 }
 
 void KLWebCommon::trackEvent(const QString& id, const QString& data)
 {
     const QJsonObject payload{{QStringLiteral("id"), id}, {QStringLiteral("data"), data}};
-    emit recvFromJs(QStringLiteral("trackEvent"),
-                    QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
+    const QString text = QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+    passOn([this, text] { emit recvFromJs(QStringLiteral("trackEvent"), text); });
 }
 
 void KLWebCommon::registerCommonProperties(const QString& text)
 {
-    emit recvFromJs(QStringLiteral("registerCommonProperties"), text);
+    passOn([this, text] { emit recvFromJs(QStringLiteral("registerCommonProperties"), text); });
 }
 
 void KLWebCommon::dispatch(const QString& name, const QVariant& value)

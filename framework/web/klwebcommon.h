@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <utility>
 
 // One page's message object: the two-way channel between an embedded page (or
 // QML) and the program. A hosted page reaches it through its web channel as
@@ -37,6 +38,13 @@ public:
 
     // Program -> page: the page receives recvFromQt(method, payload).
     void sendToJs(const QString& method, const QString& payload);
+
+    // The object of a page hosted in a web view. Such a page's calls come in
+    // inside the web engine's own message dispatch, where a nested event
+    // loop (a modal dialog a command opens) holds every page: no message
+    // passes, nothing is painted, the pages miss their heartbeats. Its
+    // calls are passed on from the program's event loop instead, in order.
+    void setHostedPage(bool hosted) { m_hostedPage = hosted; }
 
     // Delivers a message to the page registered under that name or key (its
     // sendToJs); nothing happens when no such page is open.
@@ -110,6 +118,17 @@ signals:
 
 private:
     void writeGuide(bool guide) { setGuide(guide, m_guideFlag2); }
+    // Runs emitting now, or later for a hosted page.
+    template<typename Emit>
+    void passOn(Emit emitting)
+    {
+        if (m_hostedPage)
+            QMetaObject::invokeMethod(this, std::move(emitting), Qt::QueuedConnection);
+        else
+            emitting();
+    }
+
+    bool m_hostedPage = false;
 
     QString m_projectName;
     int m_upperBarIndex = 0;

@@ -121,6 +121,7 @@ QWebEngineView* KLWebEngine::createView(const QString& key, QWidget* parent)
     auto* page = new KLWebPage(this, view);
     auto* channel = new QWebChannel(page);
     auto* common = new KLWebCommon;
+    common->setHostedPage(true);
     channel->registerObject(QStringLiteral("webCommon"), common);
     view->setPage(page);
 

@@ -11,6 +11,7 @@
 #include "qmlregistration.h"
 #include "sentmessages.h"
 #include "svgdocument.h"
+#include "svgelement.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -130,7 +131,12 @@ void TestEndToEnd::newDesignWithTextAndShape()
     QVERIFY(editor);
     // The keys go to the canvas itself: under a shared display another
     // test's window may hold the focus.
-    QTRY_VERIFY_WITH_TIMEOUT(editor->document() && editor->document()->IsCaretActive(), 20000);
+    // The new text is put in editing, its words all selected, right after
+    // the caret is set.
+    QTRY_VERIFY_WITH_TIMEOUT(editor->document() && editor->document()->IsCaretActive()
+                                 && editor->document()->GetSingleSelected()
+                                 && editor->document()->GetSingleSelected()->IsEditing(),
+                             20000);
     QTest::keyClicks(editor, QStringLiteral("Hello"));
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(shownElements().join('\n').contains(QLatin1String("\"Hello\"")), 20000);

@@ -35,6 +35,7 @@ private slots:
     void poolForgetsViewsTheEngineClosed();
     void debugViewInspectsThePage();
     void crashedPageAsksToBeRecreated();
+    void pageAnswersWhileItsCommandRunsANestedLoop();
     // Last: the engine stays shut down for the rest of the run.
     void shutdownTakesEveryChannelAway();
 
@@ -187,6 +188,32 @@ void TestWebChannel::pageLeavingTheWebFolderLosesItsChannel()
     view->load(QUrl(key));
     QVERIFY(ready.wait(15000));
     QTRY_VERIFY_WITH_TIMEOUT(!engine->getLoadStatue(), 15000);
+}
+
+// A page's command may open a modal dialog, a nested event loop, until
+// the user answers it: the pages go on answering meanwhile.
+void TestWebChannel::pageAnswersWhileItsCommandRunsANestedLoop()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    QWebEngineView* view = engine->createView(pageKey("MainPage"), window());
+    KLWebCommon* common = engine->getWebCommon(pageKey("MainPage"));
+    QSignalSpy ready(common, &KLWebCommon::jsInit);
+    QVERIFY(ready.wait(15000));
+
+    bool ran = false;
+    QVariant answer;
+    const QMetaObject::Connection handler =
+        connect(common, &KLWebCommon::recvFromJs, this, [&](const QString& method, const QString&) {
+            if (method != QLatin1String("openDialog"))
+                return;
+            ran = true;
+            // Waits for the page's answer in a nested event loop.
+            answer = js(view, QStringLiteral("6 * 7"));
+        });
+    js(view, QStringLiteral("Ferrow.send('openDialog', '')"));
+    QTRY_VERIFY_WITH_TIMEOUT(ran, 15000);
+    disconnect(handler);
+    QCOMPARE(answer.toInt(), 42);
 }
 
 void TestWebChannel::recorderKeepsWhatAPageIsSentInOrder()

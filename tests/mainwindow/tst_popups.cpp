@@ -312,6 +312,8 @@ void TestPopups::boxPageShowsAndHidesItsBox()
     m_window->showMsgBox(QStringLiteral("{\"type\":1}"));
     QVERIFY(m_window->msgBoxMask()->isVisible());
     boxPage()->sendMsg(method, payload);
+    // A hosted page's command is passed on from the event loop.
+    QCoreApplication::sendPostedEvents(boxPage(), QEvent::MetaCall);
     QCOMPARE(m_window->msgBoxMask()->isVisible(), visible);
     if (visible && method == QLatin1String("showMsgBox")) {
         QCOMPARE(m_window->lastMsgBoxJson(), payload);
