@@ -335,6 +335,41 @@ void BM_NarrowShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_NarrowShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// A group of 10,000 shapes deleted from a shown panel of 50,000 records,
+// as the document reports it, laid out and painted.
+void BM_RemoveBigGroupFromShownPanel(benchmark::State& state)
+{
+    applyStyleSheet();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<ELEMENT_DATA> records = design(40000);
+        ELEMENT_DATA group;
+        group.type = 60;
+        group.mergeType = -1;
+        group.attributes.insert(QStringLiteral("id"), QStringLiteral("big"));
+        group.attributes.insert(QStringLiteral("name"), QStringLiteral("Big group"));
+        for (int i = 0; i < 10000; ++i)
+            group.children << shape(100000 + i);
+        records.insert(records.size() / 2, group);
+        auto* panel = new LayerCtrlFrame;
+        panel->resize(338, 800);
+        panel->show();
+        panel->addSvgRootElement(records, L"root", {});
+        QCoreApplication::processEvents();
+        settle();
+        state.ResumeTiming();
+        panel->removeElements({group});
+        QCoreApplication::processEvents();
+        panel->repaint();
+        state.PauseTiming();
+        state.counters["rows left"] = panel->layerRows().size();
+        delete panel;
+        settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RemoveBigGroupFromShownPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.
 void BM_ShowColourPage(benchmark::State& state)

@@ -224,11 +224,15 @@ private:
     void connectLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void placeLayerRow(LayerCtrlFrameItem* row, int level);
     void removeLayerRow(LayerCtrlFrameItem* row);
-    // Deletes each row once, many in the order of frame's children.
+    // Deletes each row once, many in the order of frame's children. The
+    // rows are out of frame's layout already.
     static void deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFrameItem*>& rows);
     // Deletes rows of frame that are out of its layout once the event that
     // let them go is over, as their own deleteLater would.
     static void deleteRowsLater(QWidget* frame, std::vector<LayerCtrlFrameItem*> rows);
+    // Takes the entries of the records, and of those under them, out of
+    // the top-level record list.
+    void dropTopRecords(const QVector<ELEMENT_DATA>& records);
     void removeElementAt(const ELEMENT_DATA& elementData, int depth);
     void refreshItemWarnings();
     // The cut types among the row's rows that the machine does not make, from

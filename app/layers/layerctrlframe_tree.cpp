@@ -534,8 +534,17 @@ void LayerCtrlFrame::deleteInChildOrder(QWidget* frame, std::vector<LayerCtrlFra
             return places.value(a, INT_MAX) < places.value(b, INT_MAX);
         });
     }
+    // Each child a frame loses is also sought in the frame's layout, which
+    // holds none of these rows: the layout is left out of their deletion,
+    // or every row deleted walks all the rows still listed.
+    QLayout* layout = frame ? frame->layout() : nullptr;
+    const bool enabled = layout && layout->isEnabled();
+    if (enabled)
+        layout->setEnabled(false);
     for (LayerCtrlFrameItem* row : rows)
         delete row;
+    if (enabled)
+        layout->setEnabled(true);
 }
 
 void LayerCtrlFrame::deleteRowsLater(QWidget* frame, std::vector<LayerCtrlFrameItem*> rows)
@@ -543,9 +552,8 @@ void LayerCtrlFrame::deleteRowsLater(QWidget* frame, std::vector<LayerCtrlFrameI
     if (rows.empty())
         return;
     std::vector<QPointer<LayerCtrlFrameItem>> held(rows.cbegin(), rows.cend());
-    // Each child a frame loses is sought in the frame's layout, which by
-    // then lists the new rows and none of these: the layout is left out of
-    // their deletion, or every row deleted walks the whole new list.
+    // In one pass, as a removal deletes its rows: one at a time, each row
+    // would walk the new list's layout.
     auto* when = new QObject;
     connect(when, &QObject::destroyed, [frame = QPointer<QWidget>(frame), held = std::move(held)] {
         std::vector<LayerCtrlFrameItem*> rows;
@@ -554,13 +562,7 @@ void LayerCtrlFrame::deleteRowsLater(QWidget* frame, std::vector<LayerCtrlFrameI
             if (row)
                 rows.push_back(row.data());
         }
-        QLayout* layout = frame ? frame->layout() : nullptr;
-        const bool enabled = layout && layout->isEnabled();
-        if (enabled)
-            layout->setEnabled(false);
         deleteInChildOrder(frame, rows);
-        if (enabled)
-            layout->setEnabled(true);
     });
     // Deleted where the rows' own deleteLater would have been.
     when->deleteLater();
@@ -596,6 +598,7 @@ void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
     const bool colourPage = many && !m_colorStale;
     if (colourPage)
         m_colorStale = true;
+    dropTopRecords(elementDatas);
     for (const ELEMENT_DATA& record : elementDatas)
         removeElementAt(record, 0);
     m_rowsOutOfList.clear();
@@ -607,16 +610,41 @@ void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
         markColorPageStale(false);
 }
 
+void LayerCtrlFrame::dropTopRecords(const QVector<ELEMENT_DATA>& records)
+{
+    // For each record, and each one under it, the first entry of its id
+    // left in the list, all in one pass: sought one at a time, a big
+    // group's removal read the whole list for every one of its members.
+    QHash<QString, int> wanted;
+    QList<std::pair<const ELEMENT_DATA*, int>> stack;
+    for (const ELEMENT_DATA& record : records)
+        stack.append({&record, 0});
+    while (!stack.isEmpty()) {
+        const auto [record, depth] = stack.takeLast();
+        ++wanted[elementId(*record)];
+        if (depth < kMaxDepth) {
+            for (const ELEMENT_DATA& child : record->children)
+                stack.append({&child, depth + 1});
+        }
+    }
+    const int before = m_elementDataList.size();
+    for (auto it = m_elementDataList.begin(); it != m_elementDataList.end() && !wanted.isEmpty();) {
+        const auto found = wanted.find(elementId(*it));
+        if (found == wanted.end()) {
+            ++it;
+            continue;
+        }
+        if (--found.value() == 0)
+            wanted.erase(found);
+        it = m_elementDataList.erase(it);
+    }
+    if (m_elementDataList.size() != before)
+        elementListChanged();
+}
+
 void LayerCtrlFrame::removeElementAt(const ELEMENT_DATA& elementData, int depth)
 {
     const QString id = elementId(elementData);
-    for (int i = 0; i < m_elementDataList.size(); ++i) {
-        if (elementId(m_elementDataList.at(i)) == id) {
-            m_elementDataList.removeAt(i);
-            elementListChanged();
-            break;
-        }
-    }
     if (LayerCtrlFrameItem* row = m_itemMap.value(id)) {
         if (LayerCtrlFrameItem* parent = row->parentItem())
             parent->removeChildItem(row);

@@ -804,6 +804,14 @@ void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves()
     QVERIFY(std::all_of(goneRows.cbegin(), goneRows.cend(), [](const auto& row) { return row.isNull(); }));
     QVERIFY2(counter.count <= 2, qPrintable(QString::number(counter.count)));
     QCOMPARE(below->property("INDEX").toInt(), edited.layerRows().indexOf(below));
+    // The panel's records are those left, in their order.
+    const auto idsOf = [](const QList<ELEMENT_DATA>& records) {
+        QStringList ids;
+        for (const ELEMENT_DATA& record : records)
+            ids << record.attributes.value(QStringLiteral("id"));
+        return ids;
+    };
+    QCOMPARE(idsOf(edited.getElementDataList()), idsOf(after));
 
     LayerCtrlFrame rebuilt;
     showPanel(rebuilt, after);
