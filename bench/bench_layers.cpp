@@ -273,18 +273,16 @@ void BM_ClickRowInShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_ClickRowInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Times change on a new shown panel filled with a loaded file's records,
-// its top records selected as an import leaves them, each run: the change,
-// the rows it lets go deleted and the list painted.
-void timeChangeOfFilledPanel(benchmark::State& state, const std::function<void(LayerCtrlFrame&)>& change)
+// Times change on a new shown panel filled with the records (the top ones
+// selected when asked), each run: the change, the rows it lets go deleted
+// and the list painted.
+void timeChangeOfShownPanel(benchmark::State& state, const QList<ELEMENT_DATA>& records, bool selected,
+                            const std::function<void(LayerCtrlFrame&)>& change)
 {
-    const QList<ELEMENT_DATA> records = styledFileRecords(state);
-    if (records.isEmpty())
-        return;
     for (auto _ : state) {
         state.PauseTiming();
         auto* panel = new LayerCtrlFrame;
-        showFilled(*panel, records, true);
+        showFilled(*panel, records, selected);
         state.ResumeTiming();
         change(*panel);
         settle();
@@ -295,6 +293,15 @@ void timeChangeOfFilledPanel(benchmark::State& state, const std::function<void(L
         settle();
         state.ResumeTiming();
     }
+}
+
+// The same with a loaded file's records, its top records selected as an
+// import leaves them.
+void timeChangeOfFilledPanel(benchmark::State& state, const std::function<void(LayerCtrlFrame&)>& change)
+{
+    const QList<ELEMENT_DATA> records = styledFileRecords(state);
+    if (!records.isEmpty())
+        timeChangeOfShownPanel(state, records, true, change);
 }
 
 // Emptied again, as undoing the file's import leaves it.
@@ -340,33 +347,16 @@ BENCHMARK(BM_NarrowShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 void BM_RemoveBigGroupFromShownPanel(benchmark::State& state)
 {
     applyStyleSheet();
-    for (auto _ : state) {
-        state.PauseTiming();
-        QList<ELEMENT_DATA> records = design(40000);
-        ELEMENT_DATA group;
-        group.type = 60;
-        group.mergeType = -1;
-        group.attributes.insert(QStringLiteral("id"), QStringLiteral("big"));
-        group.attributes.insert(QStringLiteral("name"), QStringLiteral("Big group"));
-        for (int i = 0; i < 10000; ++i)
-            group.children << shape(100000 + i);
-        records.insert(records.size() / 2, group);
-        auto* panel = new LayerCtrlFrame;
-        panel->resize(338, 800);
-        panel->show();
-        panel->addSvgRootElement(records, L"root", {});
-        QCoreApplication::processEvents();
-        settle();
-        state.ResumeTiming();
-        panel->removeElements({group});
-        QCoreApplication::processEvents();
-        panel->repaint();
-        state.PauseTiming();
-        state.counters["rows left"] = panel->layerRows().size();
-        delete panel;
-        settle();
-        state.ResumeTiming();
-    }
+    QList<ELEMENT_DATA> records = design(40000);
+    ELEMENT_DATA group;
+    group.type = 60;
+    group.mergeType = -1;
+    group.attributes.insert(QStringLiteral("id"), QStringLiteral("big"));
+    group.attributes.insert(QStringLiteral("name"), QStringLiteral("Big group"));
+    for (int i = 0; i < 10000; ++i)
+        group.children << shape(100000 + i);
+    records.insert(records.size() / 2, group);
+    timeChangeOfShownPanel(state, records, false, [&group](LayerCtrlFrame& panel) { panel.removeElements({group}); });
 }
 BENCHMARK(BM_RemoveBigGroupFromShownPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
