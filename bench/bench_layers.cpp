@@ -342,23 +342,24 @@ void BM_NarrowShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_NarrowShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// A group of 10,000 shapes deleted from a shown panel of 50,000 records,
-// as the document reports it, laid out and painted.
-void BM_RemoveBigGroupFromShownPanel(benchmark::State& state)
+// A group of 10,000 or 50 shapes deleted from a shown panel of 50,000
+// records, as the document reports it, laid out and painted.
+void BM_RemoveGroupFromShownPanel(benchmark::State& state)
 {
     applyStyleSheet();
-    QList<ELEMENT_DATA> records = design(40000);
+    const int members = int(state.range(0));
+    QList<ELEMENT_DATA> records = design(50000 - members);
     ELEMENT_DATA group;
     group.type = 60;
     group.mergeType = -1;
-    group.attributes.insert(QStringLiteral("id"), QStringLiteral("big"));
-    group.attributes.insert(QStringLiteral("name"), QStringLiteral("Big group"));
-    for (int i = 0; i < 10000; ++i)
+    group.attributes.insert(QStringLiteral("id"), QStringLiteral("group"));
+    group.attributes.insert(QStringLiteral("name"), QStringLiteral("A group"));
+    for (int i = 0; i < members; ++i)
         group.children << shape(100000 + i);
     records.insert(records.size() / 2, group);
     timeChangeOfShownPanel(state, records, false, [&group](LayerCtrlFrame& panel) { panel.removeElements({group}); });
 }
-BENCHMARK(BM_RemoveBigGroupFromShownPanel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_RemoveGroupFromShownPanel)->Arg(10000)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A shown panel of 5,000 or 50,000 records switched to its colour page by a
 // click on the tab, laid out and painted.

@@ -575,8 +575,9 @@ void LayerCtrlFrame::removeElement(ELEMENT_DATA elementData)
 
 void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
 {
-    // The rows that go with the records' rows. Taken out of the list one at
-    // a time, each renumbered every row below it: minutes for a big group.
+    // The rows that go with the records' rows, taken out of the list in one
+    // pass: one at a time, each renumbered every row below it, seconds for a
+    // small group in a long list and minutes for a big one.
     QSet<QWidget*> going;
     for (const ELEMENT_DATA& record : elementDatas) {
         if (LayerCtrlFrameItem* row = m_itemMap.value(elementId(record))) {
@@ -590,10 +591,8 @@ void LayerCtrlFrame::removeElements(const QVector<ELEMENT_DATA>& elementDatas)
     const bool many = going.size() > ListHold::kManyRows;
     QWidget* frame = m_pLayerScrollArea->widget();
     const ListHold hold(many ? frame : nullptr);
-    if (many) {
-        m_pLayerFlowLayout->removeWidgets(going);
-        m_rowsOutOfList = going;
-    }
+    m_pLayerFlowLayout->removeWidgets(going);
+    m_rowsOutOfList = going;
     // The colour page is built again, not taken apart row by row.
     const bool colourPage = many && !m_colorStale;
     if (colourPage)

@@ -168,8 +168,8 @@ private slots:
     void editShowsWhatARebuildShows();
     void rebuildLetsABigListsRowsGoUnstyled_data();
     void rebuildLetsABigListsRowsGoUnstyled();
-    void bigRemovalLeavesWhatARebuildLeaves_data();
-    void bigRemovalLeavesWhatARebuildLeaves();
+    void removalLeavesWhatARebuildLeaves_data();
+    void removalLeavesWhatARebuildLeaves();
 };
 
 void TestLayerRowsInView::initTestCase()
@@ -763,21 +763,26 @@ void TestLayerRowsInView::rebuildLetsABigListsRowsGoUnstyled()
         QTRY_COMPARE(row->width(), area->viewport()->width());
 }
 
-void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves_data()
+void TestLayerRowsInView::removalLeavesWhatARebuildLeaves_data()
 {
     QTest::addColumn<bool>("colourPage");
-    QTest::newRow("layer page") << false;
-    QTest::newRow("colour page") << true;
+    QTest::addColumn<int>("size");
+    // A big group takes the list hidden; a small one goes from the shown list.
+    QTest::newRow("big group, layer page") << false << kFillers;
+    QTest::newRow("big group, colour page") << true << kFillers;
+    QTest::newRow("small group, layer page") << false << 5;
+    QTest::newRow("small group, colour page") << true << 5;
 }
 
-// Deleting a big group and two shapes, as the document reports it, leaves
-// the panel a rebuild from the records left would make, and renumbers the
-// rows below once, not once for each row that goes.
-void TestLayerRowsInView::bigRemovalLeavesWhatARebuildLeaves()
+// Deleting a group and two shapes, as the document reports it, leaves the
+// panel a rebuild from the records left would make, and renumbers the rows
+// below once, not once for each row that goes.
+void TestLayerRowsInView::removalLeavesWhatARebuildLeaves()
 {
     QFETCH(bool, colourPage);
+    QFETCH(int, size);
     QList<ELEMENT_DATA> members;
-    for (int i = 0; i < kFillers; ++i)
+    for (int i = 0; i < size; ++i)
         members << shape(QStringLiteral("m%1").arg(i), QRectF(i % 20 * 30, i / 20 * 30, 25, 25));
     QList<ELEMENT_DATA> before = editedDesign();
     before.insert(30, group(QStringLiteral("big"), members));
