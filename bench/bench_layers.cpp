@@ -322,6 +322,21 @@ void BM_DeleteAllInShownPanelFromFile(benchmark::State& state)
 }
 BENCHMARK(BM_DeleteAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// A group of shapes taken out of the loaded file's design, as the document
+// reports deleting it or undoing its paste (all top-level records again),
+// laid out and painted: the rows are kept, the design's row changes.
+void BM_EditShownPanelFromFile(benchmark::State& state)
+{
+    timeChangeOfFilledPanel(state, [](LayerCtrlFrame& panel) {
+        QList<ELEMENT_DATA> records = panel.getElementDataList();
+        ELEMENT_DATA* design = records.isEmpty() ? nullptr : &records.first();
+        if (design && !design->children.isEmpty())
+            design->children.removeAt(design->children.size() / 2);
+        panel.addSvgRootElement(records, L"root", {});
+    });
+}
+BENCHMARK(BM_EditShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Another design's records in place of the file's, as opening a design or
 // importing a file over a big one does: every row goes and the new ones
 // are made.

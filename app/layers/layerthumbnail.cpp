@@ -25,6 +25,12 @@ bool isNoFillType(const QString& type)
     return types.contains(type);
 }
 
+// Shown by the icon of its kind, whatever its paths.
+bool shownByKindIcon(const ELEMENT_DATA& record)
+{
+    return record.type == kGroup || record.type == kDistort || isAttach(record);
+}
+
 QString iconPath(const ELEMENT_DATA& record, const QString& itemId)
 {
     if (record.type == kGroup)
@@ -158,7 +164,12 @@ ELEMENT_DATA withOwnPathsFrom(const ELEMENT_DATA& record, int depth)
 
 ELEMENT_DATA withOwnPaths(const ELEMENT_DATA& record)
 {
-    return withOwnPathsFrom(record, 0);
+    // A group's row shows its icon: copying the outlines under it took the
+    // GUI thread a tenth of a second for a group of 50,000 shapes.
+    if (shownByKindIcon(record))
+        return record;
+    // Only a flatten merge's picture draws the leaves under it.
+    return withOwnPathsFrom(record, isFlatten(record) ? 0 : kMaxDepth);
 }
 
 double fitFactor(const QSizeF& box)

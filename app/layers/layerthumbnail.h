@@ -16,10 +16,12 @@ constexpr int kSize = 28;
 
 QImage renderLayerThumbnailImage(const ELEMENT_DATA& record, const QString& itemId);
 
-// A copy of record, children included, whose paths share no data with
-// record's. A QPainterPath measures its box on first use into the data its
-// copies share, so a copy read on another thread must be of its own: make
-// it on the thread that owns record, before handing it over.
+// A copy of record whose paths that the picture reads share no data with
+// record's: none of a record shown by its kind's icon, the record's own
+// outlines, and those of every record under a flatten merge. A QPainterPath
+// measures its box on first use into the data its copies share, so a copy
+// read on another thread must be of its own: make it on the thread that
+// owns record, before handing it over.
 ELEMENT_DATA withOwnPaths(const ELEMENT_DATA& record);
 
 // The factor that fits a box of that size into the picture.

@@ -87,6 +87,7 @@ private slots:
     void flattenAndImagePictures();
     void rowShowsItsPictureWhenReady();
     void stalePictureNeverReplacesNewer();
+    void pictureCopyHasPathsOfItsOwn_data();
     void pictureCopyHasPathsOfItsOwn();
     void warnBoxKeepsHundredths_data();
     void warnBoxKeepsHundredths();
@@ -527,25 +528,64 @@ void TestLayerRow::stalePictureNeverReplacesNewer()
     QCOMPARE(pixel(labelImage(row), 14, 14).green(), 255);
 }
 
-void TestLayerRow::pictureCopyHasPathsOfItsOwn()
+void TestLayerRow::pictureCopyHasPathsOfItsOwn_data()
 {
+    QTest::addColumn<ELEMENT_DATA>("record");
+    // Whether the picture reads the record's own outline, and the leaves'.
+    QTest::addColumn<bool>("ownRead");
+    QTest::addColumn<bool>("leavesRead");
     ELEMENT_DATA child = shape(QStringLiteral("c"), QRectF(0, 0, 10, 5));
     child.path.setFillRule(Qt::WindingFill);
-    const ELEMENT_DATA record = group(QStringLiteral("g"), {child});
+    const ELEMENT_DATA inner = group(QStringLiteral("i"), {child});
+    QTest::newRow("shape") << child << true << false;
+    // Shown by their kind's icon.
+    QTest::newRow("group") << group(QStringLiteral("g"), {child, inner}) << false << false;
+    QTest::newRow("distortion") << container(QStringLiteral("d"), 98, -1, {child}) << false << false;
+    QTest::newRow("attach merge") << container(QStringLiteral("a"), 97, 6, {child}) << false << false;
+    // Its own row shows an icon, its child row draws the leaves.
+    QTest::newRow("flatten merge") << container(QStringLiteral("f"), 97, 7, {child, inner}) << true << true;
+    QTest::newRow("merge of another kind") << container(QStringLiteral("m"), 97, 2, {child}) << true << false;
+}
+
+void TestLayerRow::pictureCopyHasPathsOfItsOwn()
+{
+    QFETCH(ELEMENT_DATA, record);
+    QFETCH(bool, ownRead);
+    QFETCH(bool, leavesRead);
+    // An empty path holds no data to share.
+    const auto apart = [](const QPainterPath& made, const QPainterPath& from) {
+        return from.elementCount() == 0 || pathData(made) != pathData(from);
+    };
+    const auto shared = [](const QPainterPath& made, const QPainterPath& from) {
+        return pathData(made) == pathData(from);
+    };
     const ELEMENT_DATA copy = layerthumbnail::withOwnPaths(record);
     const ELEMENT_DATA plain = record;
     QCOMPARE(pathData(plain.path), pathData(record.path));
-    // Equal paths, each in storage of its own.
+    // Equal paths, each in storage of its own where the picture reads them
+    // (and shared where it does not: a big group's were copied for nothing).
     QCOMPARE(copy.path, record.path);
-    QVERIFY(pathData(copy.path) != pathData(record.path));
-    QCOMPARE(copy.children.size(), 1);
-    const ELEMENT_DATA& own = copy.children.first();
-    QCOMPARE(own.path, child.path);
-    QCOMPARE(own.path.fillRule(), Qt::WindingFill);
-    QVERIFY(pathData(own.path) != pathData(record.children.first().path));
-    QCOMPARE(own.outlinePath, child.outlinePath);
-    QVERIFY(pathData(own.outlinePath) != pathData(record.children.first().outlinePath));
-    QCOMPARE(own.path.boundingRect(), QRectF(0, 0, 10, 5));
+    QVERIFY(ownRead ? apart(copy.path, record.path) : shared(copy.path, record.path));
+    QVERIFY(ownRead ? apart(copy.outlinePath, record.outlinePath) : shared(copy.outlinePath, record.outlinePath));
+    QCOMPARE(copy.path.fillRule(), record.path.fillRule());
+    std::vector<std::pair<const ELEMENT_DATA*, const ELEMENT_DATA*>> below;
+    for (int i = 0; i < record.children.size(); ++i)
+        below.push_back({&copy.children.at(i), &record.children.at(i)});
+    QCOMPARE(copy.children.size(), record.children.size());
+    while (!below.empty()) {
+        const auto [made, from] = below.back();
+        below.pop_back();
+        QCOMPARE(made->path, from->path);
+        QCOMPARE(made->path.fillRule(), from->path.fillRule());
+        QCOMPARE(made->outlinePath, from->outlinePath);
+        QVERIFY(leavesRead ? apart(made->path, from->path) : shared(made->path, from->path));
+        QVERIFY(leavesRead ? apart(made->outlinePath, from->outlinePath)
+                           : shared(made->outlinePath, from->outlinePath));
+        QCOMPARE(made->children.size(), from->children.size());
+        for (int i = 0; i < from->children.size(); ++i)
+            below.push_back({&made->children.at(i), &from->children.at(i)});
+    }
+    QCOMPARE(copy.path.boundingRect(), record.path.boundingRect());
     QVERIFY(layerthumbnail::withOwnPaths(ELEMENT_DATA()).path.isEmpty());
 }
 
