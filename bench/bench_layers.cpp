@@ -6,7 +6,8 @@
 // under the program's style sheet, filled with 5,000 and 50,000 records and
 // painted once, is what opening a big design holds the window for. The same
 // with the records of a loaded SVG file (BENCH_LAYERS_SVG, a list of paths
-// split by ':'; /tmp/sv/outlines-1000.svg and outlines-10000.svg by default).
+// split by ':'; /tmp/sv/outlines-1000.svg and outlines-10000.svg by default),
+// and what edits and updates of such a panel hold the window for.
 
 #include "layerctrlframe.h"
 #include "layerctrlframeitem.h"
@@ -336,6 +337,33 @@ void BM_EditShownPanelFromFile(benchmark::State& state)
     });
 }
 BENCHMARK(BM_EditShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One shape of the loaded file's design updated, as the document reports a
+// move or a rename of it (its own record), on the shown panel.
+void BM_UpdateOneElementFromFile(benchmark::State& state)
+{
+    const QList<ELEMENT_DATA> records = styledFileRecords(state);
+    if (records.isEmpty())
+        return;
+    LayerCtrlFrame panel;
+    showFilled(panel, records, false);
+    const ELEMENT_DATA* leaf = &records.first();
+    while (!leaf->children.isEmpty())
+        leaf = &leaf->children.at(leaf->children.size() / 2);
+    ELEMENT_DATA changed = *leaf;
+    int step = 0;
+    for (auto _ : state) {
+        changed.attributes.insert(QStringLiteral("name"), QStringLiteral("Renamed %1").arg(++step));
+        panel.updateElementData({changed});
+        QCoreApplication::processEvents();
+        panel.repaint();
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = panel.itemMap().size();
+}
+BENCHMARK(BM_UpdateOneElementFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Another design's records in place of the file's, as opening a design or
 // importing a file over a big one does: every row goes and the new ones
