@@ -205,6 +205,17 @@ void showFilled(LayerCtrlFrame& panel, const QList<ELEMENT_DATA>& records, bool 
     settle();
 }
 
+// The panel shown and filled with a loaded file's records (as showFilled
+// fills it); false, the bench skipped, when the file gives none.
+bool showFileRecords(benchmark::State& state, LayerCtrlFrame& panel, QList<ELEMENT_DATA>& records, bool selected)
+{
+    records = styledFileRecords(state);
+    if (records.isEmpty())
+        return false;
+    showFilled(panel, records, selected);
+    return true;
+}
+
 // Fills a shown panel with a loaded file's records, laid out and painted.
 void BM_FillShownPanelFromFile(benchmark::State& state)
 {
@@ -232,11 +243,10 @@ __attribute__((noinline)) void selectAllAndClear(LayerCtrlFrame& panel, const QL
 // selection cleared; each followed by its paint.
 void BM_SelectAllInShownPanelFromFile(benchmark::State& state)
 {
-    const QList<ELEMENT_DATA> records = styledFileRecords(state);
-    if (records.isEmpty())
-        return;
+    QList<ELEMENT_DATA> records;
     LayerCtrlFrame panel;
-    showFilled(panel, records, false);
+    if (!showFileRecords(state, panel, records, false))
+        return;
     for (auto _ : state)
         selectAllAndClear(panel, records);
     state.counters["rows"] = panel.itemMap().size();
@@ -248,11 +258,10 @@ BENCHMARK(BM_SelectAllInShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // second row in view, then its paint.
 void BM_ClickRowInShownPanelFromFile(benchmark::State& state)
 {
-    const QList<ELEMENT_DATA> records = styledFileRecords(state);
-    if (records.isEmpty())
-        return;
+    QList<ELEMENT_DATA> records;
     LayerCtrlFrame panel;
-    showFilled(panel, records, true);
+    if (!showFileRecords(state, panel, records, true))
+        return;
     const QList<LayerCtrlFrameItem*> rows = panel.layerRows();
     LayerCtrlFrameItem* row = rows.value(1);
     if (!row) {
@@ -342,11 +351,10 @@ BENCHMARK(BM_EditShownPanelFromFile)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 // move or a rename of it (its own record), on the shown panel.
 void BM_UpdateOneElementFromFile(benchmark::State& state)
 {
-    const QList<ELEMENT_DATA> records = styledFileRecords(state);
-    if (records.isEmpty())
-        return;
+    QList<ELEMENT_DATA> records;
     LayerCtrlFrame panel;
-    showFilled(panel, records, false);
+    if (!showFileRecords(state, panel, records, false))
+        return;
     const ELEMENT_DATA* leaf = &records.first();
     while (!leaf->children.isEmpty())
         leaf = &leaf->children.at(leaf->children.size() / 2);
