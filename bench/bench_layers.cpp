@@ -47,6 +47,17 @@ ELEMENT_DATA shape(int n)
     return record;
 }
 
+// A group record of that id and name, without children.
+ELEMENT_DATA groupRecord(const QString& id, const QString& name)
+{
+    ELEMENT_DATA group;
+    group.type = 60;
+    group.mergeType = -1;
+    group.attributes.insert(QStringLiteral("id"), id);
+    group.attributes.insert(QStringLiteral("name"), name);
+    return group;
+}
+
 // count records in all: every fifth a group of the next four shapes.
 QList<ELEMENT_DATA> design(int count)
 {
@@ -54,11 +65,7 @@ QList<ELEMENT_DATA> design(int count)
     int n = 0;
     while (n < count) {
         if (n % 25 == 0 && count - n >= 5) {
-            ELEMENT_DATA group;
-            group.type = 60;
-            group.mergeType = -1;
-            group.attributes.insert(QStringLiteral("id"), QStringLiteral("g%1").arg(n));
-            group.attributes.insert(QStringLiteral("name"), QStringLiteral("Group %1").arg(n));
+            ELEMENT_DATA group = groupRecord(QStringLiteral("g%1").arg(n), QStringLiteral("Group %1").arg(n));
             ++n;
             for (int i = 0; i < 4; ++i)
                 group.children << shape(n++);
@@ -400,11 +407,7 @@ void BM_RemoveGroupFromShownPanel(benchmark::State& state)
     applyStyleSheet();
     const int members = int(state.range(0));
     QList<ELEMENT_DATA> records = design(50000 - members);
-    ELEMENT_DATA group;
-    group.type = 60;
-    group.mergeType = -1;
-    group.attributes.insert(QStringLiteral("id"), QStringLiteral("group"));
-    group.attributes.insert(QStringLiteral("name"), QStringLiteral("A group"));
+    ELEMENT_DATA group = groupRecord(QStringLiteral("group"), QStringLiteral("A group"));
     for (int i = 0; i < members; ++i)
         group.children << shape(100000 + i);
     records.insert(records.size() / 2, group);
@@ -457,11 +460,8 @@ void BM_EditShownPanel(benchmark::State& state)
         state.PauseTiming();
         const int at = records.size() / 2 - step++ * 3;
         if (grouping) {
-            ELEMENT_DATA group;
-            group.type = 60;
-            group.mergeType = -1;
-            group.attributes.insert(QStringLiteral("id"), QStringLiteral("new%1").arg(step));
-            group.attributes.insert(QStringLiteral("name"), QStringLiteral("New group %1").arg(step));
+            ELEMENT_DATA group =
+                groupRecord(QStringLiteral("new%1").arg(step), QStringLiteral("New group %1").arg(step));
             group.children << records.takeAt(at) << records.takeAt(at);
             records.insert(at, group);
         } else {

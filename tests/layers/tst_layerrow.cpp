@@ -568,10 +568,10 @@ void TestLayerRow::pictureCopyHasPathsOfItsOwn()
     QVERIFY(ownRead ? apart(copy.path, record.path) : shared(copy.path, record.path));
     QVERIFY(ownRead ? apart(copy.outlinePath, record.outlinePath) : shared(copy.outlinePath, record.outlinePath));
     QCOMPARE(copy.path.fillRule(), record.path.fillRule());
+    QCOMPARE(copy.children.size(), record.children.size());
     std::vector<std::pair<const ELEMENT_DATA*, const ELEMENT_DATA*>> below;
     for (int i = 0; i < record.children.size(); ++i)
         below.push_back({&copy.children.at(i), &record.children.at(i)});
-    QCOMPARE(copy.children.size(), record.children.size());
     while (!below.empty()) {
         const auto [made, from] = below.back();
         below.pop_back();
