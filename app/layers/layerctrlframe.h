@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+enum class LayerRowLinks : quint8;
 class Dll_Dialog;
 class ItemWarnFrame;
 class KLPushButton;
@@ -133,6 +134,9 @@ public:
     // the current event is done (layerctrlframe_tree.cpp).
     void requestRowsInView();
     void makeRowsInView();
+    // Connects the row's signals that the panel takes (a row asks for it
+    // before it first sends one: LayerCtrlFrameItem::setFrameLinks).
+    void linkRow(LayerCtrlFrameItem* row, LayerRowLinks links);
 
 signals:
     void sig_mergeType(QString mergeType, QString keyEventText = QString());

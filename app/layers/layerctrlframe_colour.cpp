@@ -167,7 +167,7 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             row->setFixedWidth(std::max(0, colourRowWidth()));
             row->setElementData(leaf);
             row->applyVisible(true);
-            connectColorRow(row);
+            row->setFrameLinks(LayerRowLinks::Colour);
             return row;
         };
         const auto found = m_colorItemMap.find(key);
@@ -213,7 +213,7 @@ void LayerCtrlFrame::createColorItems(const ELEMENT_DATA& record)
             head->setItemName(key);
             head->setFixedWidth(std::max(0, colourRowWidth()));
             head->applyVisible(true);
-            connectColorRow(head);
+            head->setFrameLinks(LayerRowLinks::Colour);
             head->setPictureMaker(headPicture);
             LayerCtrlFrameItem* row = newRow(head);
             m_colorKeyOrder.append(key);

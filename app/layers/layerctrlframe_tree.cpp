@@ -370,6 +370,23 @@ void LayerCtrlFrame::connectLayerRow(LayerCtrlFrameItem* row, bool withVisibilit
     connect(row, &LayerCtrlFrameItem::sig_openChange, this, &LayerCtrlFrame::slot_openChange);
 }
 
+void LayerCtrlFrame::linkRow(LayerCtrlFrameItem* row, LayerRowLinks links)
+{
+    switch (links) {
+    case LayerRowLinks::Tree:
+        connectLayerRow(row, true);
+        break;
+    case LayerRowLinks::TreeWithoutVisibility:
+        connectLayerRow(row, false);
+        break;
+    case LayerRowLinks::Colour:
+        connectColorRow(row);
+        break;
+    case LayerRowLinks::None:
+        break;
+    }
+}
+
 LayerCtrlFrameItem* LayerCtrlFrame::createLayerItem(const ELEMENT_DATA& record, int level,
                                                     LayerCtrlFrameItem* parentItem)
 {
@@ -380,7 +397,7 @@ LayerCtrlFrameItem* LayerCtrlFrame::createLayerItem(const ELEMENT_DATA& record, 
         row->setItemVisible(false);
     m_itemMap.insert(id, row);
     if (!reused)
-        connectLayerRow(row, true);
+        row->setFrameLinks(LayerRowLinks::Tree);
 
     if (isExpandedContainer(record)) {
         // Records nest as deep as the document does; the walk stops there.
@@ -401,7 +418,7 @@ LayerCtrlFrameItem* LayerCtrlFrame::createLayerItem(const ELEMENT_DATA& record, 
         // The printed part is no selection of its own: it stays out of the
         // selected rows.
         m_itemMap.insert(childId, child);
-        connectLayerRow(child, false);
+        child->setFrameLinks(LayerRowLinks::TreeWithoutVisibility);
         child->setItemPixmap(childShapesPicture(record));
     }
     // Any other row asked for its picture when its record was set.

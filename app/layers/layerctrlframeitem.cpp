@@ -658,6 +658,20 @@ void LayerCtrlFrameItem::setTreeVisible(LayerCtrlFrameItem* from, bool visible, 
     updateItemLayout();
 }
 
+void LayerCtrlFrameItem::setFrameLinks(LayerRowLinks links)
+{
+    if (!m_bLinked)
+        m_frameLinks = links;
+}
+
+void LayerCtrlFrameItem::linkToFrame()
+{
+    if (m_bLinked || m_frameLinks == LayerRowLinks::None || !m_pLayerCtrlFrame)
+        return;
+    m_bLinked = true;
+    m_pLayerCtrlFrame->linkRow(this, m_frameLinks);
+}
+
 void LayerCtrlFrameItem::setItemVisible(bool visible)
 {
     m_bVisible = visible;
@@ -673,6 +687,7 @@ void LayerCtrlFrameItem::slot_visibleClicked()
     setNameItemEnabled(m_bVisible);
     setHover(QStringLiteral("true"));
     repolish();
+    linkToFrame();
     emit sig_itemVisible(m_strId, m_bVisible);
 }
 
@@ -693,6 +708,7 @@ void LayerCtrlFrameItem::toggleOpen()
 void LayerCtrlFrameItem::slot_openClicked()
 {
     toggleOpen();
+    linkToFrame();
     emit sig_openChange(m_strId, m_bOpen);
     if (m_checkedMark != QLatin1String("true")) {
         selectRow(QStringLiteral("false"));
@@ -792,6 +808,7 @@ void LayerCtrlFrameItem::onNameChange(const QString& name)
     m_strName = name;
     m_labelName = name;
     m_elementData.attributes.insert(QStringLiteral("name"), name);
+    linkToFrame();
     emit sig_updateLayer({m_strId.toStdWString()}, std::wstring(L"name"), name.toStdWString(), true);
     emit sig_updateLayerName(m_strId);
     if (Kalvo::KLConfigManager::instance()->isDesignToolModel() && m_elementData.mergeType == -1
@@ -804,6 +821,7 @@ void LayerCtrlFrameItem::onNameSelect(bool bCtrl, bool bShift)
     m_bEditing = true;
     initShortcuts();
     selectRow(QStringLiteral("false"));
+    linkToFrame();
     emit signalOnClickedItem(this, m_strId, QStringLiteral("true"), m_nType, bCtrl, bShift);
 }
 

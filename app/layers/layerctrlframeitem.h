@@ -13,6 +13,11 @@
 #include <QStringList>
 #include <string>
 
+// The signals of a row the panel connects (LayerCtrlFrameItem::setFrameLinks):
+// a layer row's, a print-then-cut row's (no visibility or layer updates), a
+// colour row's.
+enum class LayerRowLinks : quint8 { None, Tree, TreeWithoutVisibility, Colour };
+
 class ItemLabel;
 class LayerCtrlFrame;
 class QDropEvent;
@@ -50,6 +55,13 @@ public:
 
     void setLayerCtrlFrame(LayerCtrlFrame* frame) { m_pLayerCtrlFrame = frame; }
     LayerCtrlFrame* layerCtrlFrame() const { return m_pLayerCtrlFrame; }
+    // Which of the row's signals the panel takes. The panel's connections
+    // are made just before the row first sends one of them, once: a design
+    // has thousands of rows and a user reaches few of them. Every send of
+    // one of these signals is preceded by linkToFrame(). Ignored once the
+    // row is linked.
+    void setFrameLinks(LayerRowLinks links);
+    bool isLinkedToFrame() const { return m_bLinked; }
     int rowType() const { return m_nType; }
 
     void setItemId(const QString& id) { m_strId = id; }
@@ -240,6 +252,8 @@ private:
         const_cast<LayerCtrlFrameItem*>(this)->ensureParts();
         return part;
     }
+    // The panel's connections of setFrameLinks, made now if still to make.
+    void linkToFrame();
     // Asks the panel to make the parts of the rows in view; a row without a
     // panel makes its own when shown.
     void requestParts();
@@ -282,6 +296,8 @@ private:
     QPushButton* m_pVisibleBtn = nullptr;
     QPushButton* m_pWarnBtn = nullptr;
     LayerCtrlFrame* m_pLayerCtrlFrame = nullptr;
+    LayerRowLinks m_frameLinks = LayerRowLinks::None;
+    bool m_bLinked = false;
     int m_nLevel = 0;
     int m_nDropLevel = 0;
     double m_dIndent = 0;

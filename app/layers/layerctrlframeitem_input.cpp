@@ -200,6 +200,7 @@ void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
     } else {
         selectRow(QStringLiteral("false"));
     }
+    linkToFrame();
     emit signalOnClickedItem(this, selectionId(), m_checkedMark, m_nType, bCtrl, bShift);
     m_dragPos = QPointF(0, 0);
     m_bDragStart = false;
@@ -251,14 +252,17 @@ void LayerCtrlFrameItem::mouseReleaseEvent(QMouseEvent* event)
 {
     m_bPressed = false;
     releaseMouse();
+    linkToFrame();
     emit sig_moveOver(m_nType);
     QWidget::mouseReleaseEvent(event);
 }
 
 void LayerCtrlFrameItem::wheelEvent(QWheelEvent* event)
 {
-    if (m_bPressed)
+    if (m_bPressed) {
+        linkToFrame();
         emit sig_scrollBarValueChange(event->angleDelta().y() > 0);
+    }
     QWidget::wheelEvent(event);
 }
 
@@ -326,6 +330,7 @@ void LayerCtrlFrameItem::dragMoveEvent(QDragMoveEvent* event)
                     m_nDropLevel = m_nLevel;   // never deeper than the row itself
             }
         }
+        linkToFrame();
         emit sig_onDragPosItem(from, to, m_bDropTop, m_nType);
         m_dragPos = event->pos();
     }
@@ -335,6 +340,7 @@ void LayerCtrlFrameItem::dragMoveEvent(QDragMoveEvent* event)
 
 void LayerCtrlFrameItem::dragLeaveEvent(QDragLeaveEvent* event)
 {
+    linkToFrame();
     emit sig_moveOver(m_nType);
     QWidget::dragLeaveEvent(event);
 }
@@ -347,6 +353,7 @@ void LayerCtrlFrameItem::dropEvent(QDropEvent* event)
         m_dragPos = event->pos();
         event->acceptProposedAction();
         if (m_nDropLevel == m_nLevel) {
+            linkToFrame();
             emit signalOnDragItem(from, to, m_bDropTop, m_nType);
         } else {
             // An outdented drop lands beside the ancestor at the drop depth.
@@ -354,6 +361,7 @@ void LayerCtrlFrameItem::dropEvent(QDropEvent* event)
             for (int depth = 0; ancestor && depth < kMaxDepth; ++depth) {
                 if (ancestor->m_nLevel == m_nDropLevel) {
                     to = ancestor->property("INDEX").toInt();
+                    linkToFrame();
                     emit signalOnDragItem(from, to, m_bDropTop, m_nType);
                     break;
                 }
@@ -398,8 +406,10 @@ bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
         auto* input = static_cast<QInputMethodEvent*>(event);
         if (!input->preeditString().isEmpty())
             return QWidget::eventFilter(watched, event);
-        if (!input->commitString().isEmpty())
+        if (!input->commitString().isEmpty()) {
+            linkToFrame();
             emit sig_mergeType(QStringLiteral("inputText"), input->commitString());
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress) {
@@ -412,8 +422,10 @@ bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
 void LayerCtrlFrameItem::handleKeyPress(QKeyEvent* event)
 {
     const auto command = rowCommand(event);
-    if (!command.first.isEmpty())
+    if (!command.first.isEmpty()) {
+        linkToFrame();
         emit sig_mergeType(command.first, command.second);
+    }
 }
 
 void LayerCtrlFrameItem::initShortcuts()
@@ -435,7 +447,10 @@ void LayerCtrlFrameItem::initShortcuts()
         auto* shortcut = new QShortcut(key.first, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         const QString command = QString::fromLatin1(key.second);
-        connect(shortcut, &QShortcut::activated, this, [this, command] { emit sig_mergeType(command, QString()); });
+        connect(shortcut, &QShortcut::activated, this, [this, command] {
+            linkToFrame();
+            emit sig_mergeType(command, QString());
+        });
         m_shortcuts << shortcut;
     }
 }

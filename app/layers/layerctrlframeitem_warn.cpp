@@ -373,6 +373,7 @@ void LayerCtrlFrameItem::slot_warnClicked()
         }
         const QString title = model + tr("cut_NoSupported");
         const QString content = model + tr("cut_And") + names.join(QChar(0x3001)) + tr("cut_NotMatch");
+        linkToFrame();
         emit sig_showWarn(m_strId, title, content, 0, documentId, m_warnRect, CUTSIZE());
         return;
     }
@@ -397,5 +398,6 @@ void LayerCtrlFrameItem::slot_warnClicked()
     size.width = round2(target.width() * cuttypes::kUnitsPerCm);
     size.height = round2(target.height() * cuttypes::kUnitsPerCm);
     const int type = !common->currentMachineIsT8() && isPrintThenCut() ? 2 : 1;
+    linkToFrame();
     emit sig_showWarn(m_strId, tr("cut_SizeLarge"), content, type, documentId, m_warnRect, size);
 }

@@ -170,6 +170,9 @@ private slots:
     void rebuildLetsABigListsRowsGoUnstyled();
     void removalLeavesWhatARebuildLeaves_data();
     void removalLeavesWhatARebuildLeaves();
+    void farRowReachesThePanelOnce_data();
+    void farRowReachesThePanelOnce();
+    void keptRowReachesThePanelOnce();
 };
 
 void TestLayerRowsInView::initTestCase()
@@ -838,3 +841,114 @@ void TestLayerRowsInView::removalLeavesWhatARebuildLeaves()
 
 FERROW_TEST_MAIN(TestLayerRowsInView)
 #include "tst_layerrowsinview.moc"
+
+void TestLayerRowsInView::farRowReachesThePanelOnce_data()
+{
+    // 0 a click, 1 its open arrow, 2 its eye, 3 its warning, 4 the Delete
+    // key, 5 a click on the colour page; each on a row at the list's
+    // bottom, its widgets never made.
+    QTest::addColumn<int>("action");
+    QTest::newRow("click") << 0;
+    QTest::newRow("open arrow") << 1;
+    QTest::newRow("eye") << 2;
+    QTest::newRow("warning") << 3;
+    QTest::newRow("key") << 4;
+    QTest::newRow("colour row click") << 5;
+}
+
+void TestLayerRowsInView::farRowReachesThePanelOnce()
+{
+    QFETCH(int, action);
+    const ELEMENT_DATA target = action == 1   ? group(QStringLiteral("t"), {shape(QStringLiteral("t0"))})
+                                : action == 3 ? shape(QStringLiteral("t"), QRectF(0, 0, 5000, 5000))
+                                              : shape(QStringLiteral("t"));
+    LayerCtrlFrame panel;
+    showPanel(panel, longDesign(target));
+    QSignalSpy selected(&panel, &LayerCtrlFrame::sig_selectElement);
+    QSignalSpy visible(&panel, &LayerCtrlFrame::sig_elementVisible);
+    QSignalSpy commands(&panel, &LayerCtrlFrame::sig_mergeType);
+    LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
+    QTRY_VERIFY(rowsWithParts(panel) > 0);
+    const auto linked = [&panel] {
+        int count = 0;
+        for (const QList<LayerCtrlFrameItem*>& rows : {panel.layerRows(), panel.colorRows()}) {
+            for (LayerCtrlFrameItem* r : rows)
+                count += r->isLinkedToFrame() ? 1 : 0;
+        }
+        return count;
+    };
+    if (action == 5) {
+        QTest::mouseClick(panel.colorSyncTab(), Qt::LeftButton);
+        QTRY_VERIFY(panel.colorRows().size() > kFillers);
+        row = panel.colorRows().last();
+        QTRY_VERIFY(panel.colorScrollArea()->isVisible());
+    }
+    QVERIFY(!row->hasParts());
+    // No row is linked to the panel before it sends.
+    QCOMPARE(linked(), 0);
+
+    switch (action) {
+    case 0:
+    case 5:
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(8, row->height() / 2));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.last().at(0).toStringList(), QStringList({row->itemId()}));
+        break;
+    case 1:
+        row->slot_openClicked();
+        QVERIFY(!row->isOpen());
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.last().at(0).toStringList(), QStringList({"t"}));
+        break;
+    case 2:
+        row->slot_visibleClicked();
+        QCOMPARE(visible.count(), 1);
+        QCOMPARE(visible.last().at(1).value<std::wstring>(), std::wstring(L"hidden"));
+        break;
+    case 3:
+        QVERIFY(row->isWarnVisible());
+        QVERIFY(!panel.warnDialog());
+        row->slot_warnClicked();
+        QVERIFY(panel.warnDialog());
+        QVERIFY(panel.itemWarnFrame());
+        break;
+    default:
+        QTest::keyClick(row, Qt::Key_Delete);
+        QCOMPARE(commands.count(), 1);
+        QCOMPARE(commands.last().at(0).toString(), QStringLiteral("delete"));
+        break;
+    }
+    QVERIFY(row->isLinkedToFrame());
+    QCOMPARE(linked(), 1);
+    if (action == 1) {
+        // The panel took the closed state: a rebuild keeps the group closed.
+        panel.addSvgRootElement(longDesign(target), L"root", {});
+        QVERIFY(!panel.item(QStringLiteral("t"))->isOpen());
+    }
+}
+
+void TestLayerRowsInView::keptRowReachesThePanelOnce()
+{
+    // An edit keeps the rows of a long list: one linked before it, and one
+    // that had sent nothing, each select once after it.
+    const QList<ELEMENT_DATA> records = longDesign(shape(QStringLiteral("t")));
+    LayerCtrlFrame panel;
+    showPanel(panel, records);
+    LayerCtrlFrameItem* row = panel.item(QStringLiteral("t"));
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(8, row->height() / 2));
+    QVERIFY(row->isLinkedToFrame());
+    QPointer<LayerCtrlFrameItem> linked(row);
+    QPointer<LayerCtrlFrameItem> unlinked(panel.item(QStringLiteral("f5")));
+    QVERIFY(!unlinked->isLinkedToFrame());
+    panel.addSvgRootElement(records, L"root", {});
+    QVERIFY(linked && linked == panel.item(QStringLiteral("t")));
+    QVERIFY(unlinked && unlinked == panel.item(QStringLiteral("f5")));
+
+    QSignalSpy selected(&panel, &LayerCtrlFrame::sig_selectElement);
+    for (LayerCtrlFrameItem* kept : {linked.data(), unlinked.data()}) {
+        selected.clear();
+        QTest::mouseClick(kept, Qt::LeftButton, Qt::NoModifier, QPoint(8, kept->height() / 2));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.last().at(0).toStringList(), QStringList({kept->itemId()}));
+    }
+}
