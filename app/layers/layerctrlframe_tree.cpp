@@ -484,6 +484,13 @@ void LayerCtrlFrame::addSvgRootElement(QList<ELEMENT_DATA> elementData, std::wst
     }
     flushLayerRows();
     markColorPageStale(false);
+    // A list without its scroll bar takes it now if the new rows need it,
+    // while they are held: a bar that first shows after the hold narrows
+    // the list, and every shown row is made narrower again, one by one.
+    if (!m_pLayerScrollArea->verticalScrollBar()->isVisible()) {
+        QEvent settle(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(m_pLayerScrollArea, &settle);
+    }
 
     hBar->setValue(0);
     m_nItemWidth = std::max(m_nItemWidth, m_nBaseWidth);

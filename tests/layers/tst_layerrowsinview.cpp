@@ -173,6 +173,8 @@ private slots:
     void farRowReachesThePanelOnce_data();
     void farRowReachesThePanelOnce();
     void keptRowReachesThePanelOnce();
+    void fillSizesRowsToTheListOnce_data();
+    void fillSizesRowsToTheListOnce();
 };
 
 void TestLayerRowsInView::initTestCase()
@@ -950,5 +952,56 @@ void TestLayerRowsInView::keptRowReachesThePanelOnce()
         QTest::mouseClick(kept, Qt::LeftButton, Qt::NoModifier, QPoint(8, kept->height() / 2));
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.last().at(0).toStringList(), QStringList({kept->itemId()}));
+    }
+}
+
+// Counts the resize events the rows of a panel get, by row id.
+struct RowResizes : QObject
+{
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            if (auto* row = qobject_cast<LayerCtrlFrameItem*>(watched))
+                ++counts[row->itemId()];
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    QHash<QString, int> counts;
+};
+
+void TestLayerRowsInView::fillSizesRowsToTheListOnce_data()
+{
+    // Whether the list held a long design before (its scroll bar shown).
+    QTest::addColumn<bool>("barBefore");
+    QTest::newRow("first fill") << false;
+    QTest::newRow("another long design") << true;
+}
+
+void TestLayerRowsInView::fillSizesRowsToTheListOnce()
+{
+    // A fill that needs the list's scroll bar gives the rows the width the
+    // bar leaves at once: each row is resized once, when it is first shown.
+    QFETCH(bool, barBefore);
+    LayerCtrlFrame panel;
+    showPanel(panel, barBefore ? longDesign(shape(QStringLiteral("old"))) : QList<ELEMENT_DATA>());
+    QScrollBar* bar = panel.layerScrollArea()->verticalScrollBar();
+    QTRY_COMPARE(bar->isVisible(), barBefore);
+    QList<ELEMENT_DATA> records = longDesign(shape(QStringLiteral("t")));
+    for (ELEMENT_DATA& record : records)
+        record.attributes.insert(QStringLiteral("id"), QStringLiteral("n") + record.attributes.value(QStringLiteral("id")));
+    RowResizes resizes;
+    qApp->installEventFilter(&resizes);
+    panel.addSvgRootElement(records, L"root", {});
+    QTRY_VERIFY(bar->isVisible());
+    QTRY_VERIFY(rowsWithParts(panel) > 0);
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&resizes);
+
+    const int listWidth = panel.layerScrollArea()->viewport()->width();
+    for (const QString& id : {QStringLiteral("nt"), QStringLiteral("nf0"), QStringLiteral("nf150")}) {
+        LayerCtrlFrameItem* row = panel.item(id);
+        QVERIFY2(row, qPrintable(id));
+        QCOMPARE(row->width(), listWidth);
+        QCOMPARE(resizes.counts.value(id), 1);
     }
 }
