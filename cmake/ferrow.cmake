@@ -1,5 +1,55 @@
 # Small helpers that keep every area's CMakeLists short.
 
+option(FERROW_PCH "Precompile the standard and Qt headers most units include" ON)
+# Test programs are compiled with less optimisation than the program: their
+# own code is checks and set-up, and it is a third of what the build compiles.
+set(FERROW_TEST_OPTIMIZE -O1)
+
+# ferrow_use_pch(target [TEST | OWN])
+# The target's units start from a precompiled header made once for the whole
+# build: cmake/ferrow_pch.h for the libraries and programs, and
+# cmake/ferrow_pch_test.h (with QtTest and QtWidgets) for the test programs.
+# A precompiled header only serves units compiled with the macros and code
+# options it was made with. The libraries' one is made with QT_CORE_LIB
+# alone, which every unit has: the Qt headers in it test no other QT_*_LIB
+# macro. The tests' one is made with the Qt modules every test links (QtTest's
+# headers test QT_GUI_LIB, QT_WIDGETS_LIB and QT_NETWORK_LIB). A target with
+# code options of its own (hidden visibility) makes its own from the
+# libraries' list: OWN.
+function(ferrow_use_pch target)
+    cmake_parse_arguments(ARG "TEST;OWN" "" "" ${ARGN})
+    if(NOT FERROW_PCH)
+        return()
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        return()
+    endif()
+    if(ARG_OWN)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch.h)
+        return()
+    endif()
+    if(NOT TARGET ferrow_pch)
+        add_library(ferrow_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch.cpp)
+        target_link_libraries(ferrow_pch PRIVATE Qt5::Core)
+        target_include_directories(ferrow_pch PRIVATE
+            $<TARGET_PROPERTY:Qt5::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+            $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+        target_precompile_headers(ferrow_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch.h)
+    endif()
+    if(ARG_TEST AND NOT TARGET ferrow_pch_test)
+        add_library(ferrow_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch_test.cpp)
+        target_link_libraries(ferrow_pch_test PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
+        target_compile_options(ferrow_pch_test PRIVATE ${FERROW_TEST_OPTIMIZE})
+        target_precompile_headers(ferrow_pch_test PRIVATE ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch_test.h)
+    endif()
+    if(ARG_TEST)
+        target_precompile_headers(${target} REUSE_FROM ferrow_pch_test)
+    else()
+        target_precompile_headers(${target} REUSE_FROM ferrow_pch)
+    endif()
+endfunction()
+
 # Adds an area folder when it has been started (holds a CMakeLists.txt).
 function(ferrow_add_area dir)
     if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
@@ -7,10 +57,12 @@ function(ferrow_add_area dir)
     endif()
 endfunction()
 
-# ferrow_add_library(name [SHARED] SOURCES ... LINKS ... [INCLUDE dir])
+# ferrow_add_library(name [SHARED] [OWN_PCH] SOURCES ... LINKS ... [INCLUDE dir])
 # Static by default; the area's folder is a public include directory.
+# OWN_PCH: the library's code options differ from the build's (see
+# ferrow_use_pch).
 function(ferrow_add_library name)
-    cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LINKS;INCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "SHARED;OWN_PCH" "" "SOURCES;LINKS;INCLUDE" ${ARGN})
     if(ARG_SHARED)
         add_library(${name} SHARED ${ARG_SOURCES})
     else()
@@ -19,6 +71,11 @@ function(ferrow_add_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_INCLUDE})
     if(ARG_LINKS)
         target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    endif()
+    if(ARG_OWN_PCH)
+        ferrow_use_pch(${name} OWN)
+    else()
+        ferrow_use_pch(${name})
     endif()
 endfunction()
 
@@ -33,6 +90,8 @@ function(ferrow_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ferrow_testsupport Qt5::Test ${ARG_LINKS})
+    target_compile_options(${name} PRIVATE ${FERROW_TEST_OPTIMIZE})
+    ferrow_use_pch(${name} TEST)
     add_test(NAME ${name} COMMAND ${name})
     set(env "QT_QPA_PLATFORM=offscreen")
     if(ARG_XVFB)

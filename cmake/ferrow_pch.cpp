@@ -1,0 +1,1 @@
+// Owner of the build-wide precompiled header (cmake/ferrow_pch.h).

@@ -1,0 +1,1 @@
+// Owner of the test programs' precompiled header (cmake/ferrow_pch_test.h).
