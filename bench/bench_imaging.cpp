@@ -70,7 +70,8 @@ cv::Mat lineArt(int side)
 // The program's way from a mask to the path element.
 std::string traceInProcess(const cv::Mat& mask)
 {
-    return PotraceTracer::traceToSvgPath(mask.cols, mask.rows, maskToBits(mask), "#000000", 20, 1);
+    const TraceBitmap bitmap = maskToTraceBitmap(mask);
+    return PotraceTracer::traceToSvgPath(bitmap.get(), "#000000", 20, 1);
 }
 
 // The mask as a binary PBM, dark (<= 128) pixels black, as maskToBits reads it.

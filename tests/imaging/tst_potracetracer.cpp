@@ -6,6 +6,9 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include <potracelib.h>
+
+#include <climits>
 
 namespace {
 
@@ -38,6 +41,13 @@ std::vector<int> discBits(int width, int height, int cx, int cy, int radius)
         for (int x = 0; x < width; ++x)
             bits[size_t(y) * width + x] = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius ? 1 : 0;
     return bits;
+}
+
+bool bitAt(const potrace_bitmap_t* bitmap, int x, int y)
+{
+    constexpr int wordBits = int(sizeof(potrace_word) * CHAR_BIT);
+    const potrace_word word = bitmap->map[size_t(y) * size_t(bitmap->dy) + size_t(x / wordBits)];
+    return (word >> (wordBits - 1 - x % wordBits)) & 1;
 }
 
 } // namespace
@@ -185,6 +195,42 @@ private slots:
         const std::vector<int> bits(size_t(entries), 1);
         QVERIFY(PotraceTracer::traceToSvgPath(width, height, bits, "#000000", 2, 10).empty());
         QVERIFY(PotraceTracer::traceToPolylines(width, height, bits, 2, 10).empty());
+    }
+
+    // Every pixel lands on its own bit, most significant first, in whole
+    // words and in the part word at the line's end; the bits past the width
+    // stay clear.
+    void bitmapLinesHoldEachPixelsBit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("part word") << 13;
+        QTest::newRow("one word") << 64;
+        QTest::newRow("words and a part") << 150;
+    }
+    void bitmapLinesHoldEachPixelsBit()
+    {
+        QFETCH(int, width);
+        const int height = 3;
+        const TraceBitmap bitmap(createTraceBitmap(width, height));
+        QVERIFY(bitmap);
+        std::vector<std::vector<unsigned char>> lines(height, std::vector<unsigned char>(size_t(width)));
+        unsigned seed = 7;
+        for (auto& line : lines)
+            for (auto& flag : line) {
+                seed = seed * 1103515245u + 12345u;
+                flag = (seed >> 16) & 1;
+            }
+        lines[1].assign(size_t(width), 1);   // a full line leaves nothing set past the width
+        for (int y = 0; y < height; ++y)
+            setTraceBitmapLine(bitmap.get(), y, lines[size_t(y)].data());
+        const int wordBits = int(sizeof(potrace_word) * CHAR_BIT);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < bitmap->dy * wordBits; ++x) {
+                const bool expected = x < width && lines[size_t(y)][size_t(x)];
+                QVERIFY2(bitAt(bitmap.get(), x, y) == expected,
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
     }
 
     void flatteningSteps_data()
