@@ -86,44 +86,99 @@ TraceBitmap packBits(int width, int height, std::vector<int>& bits)
     return bitmap;
 }
 
-// Appends a number as a default-formatted standard stream writes a double:
-// six significant digits, no trailing zeros.
-void appendNumber(std::string& out, double value)
+// Points on potrace's output grid of a tenth of a pixel.
+struct GridPoint
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::general, 6);
-    out.append(buffer, result.ptr);
+    long long x = 0;
+    long long y = 0;
+};
+
+GridPoint toGrid(const potrace_dpoint_t& p)
+{
+    return GridPoint{std::llround(p.x * 10.0), std::llround(p.y * 10.0)};
 }
 
-void appendPoint(std::string& out, const potrace_dpoint_t& p)
+// Writes a count of tenths as the shortest decimal: "12.3", "-.5", "4", "0".
+char* writeTenths(char* p, long long tenths)
 {
-    appendNumber(out, p.x);
-    out += ' ';
-    appendNumber(out, p.y);
-    out += ' ';
+    if (tenths < 0) {
+        *p++ = '-';
+        tenths = -tenths;
+    }
+    const long long whole = tenths / 10;
+    const int rest = int(tenths % 10);
+    if (whole != 0 || rest == 0)
+        p = std::to_chars(p, p + 20, whole).ptr;
+    if (rest != 0) {
+        *p++ = '.';
+        *p++ = char('0' + rest);
+    }
+    return p;
 }
 
+// A number after another one: a space unless its minus sign parts them.
+char* writeNext(char* p, long long tenths)
+{
+    if (tenths >= 0)
+        *p++ = ' ';
+    return writeTenths(p, tenths);
+}
+
+// Writes the path data of all traced outlines, each starting with "M".
 void writePathData(std::string& out, const potrace_path_t* path)
 {
+    size_t segments = 0;
+    for (const potrace_path_t* p = path; p; p = p->next)
+        segments += size_t(std::max(0, p->curve.n));
+    out.reserve(out.size() + 64 + segments * 24);
+
+    // A segment is a letter and at most six numbers of 23 characters.
+    char buffer[192];
     for (; path; path = path->next) {
         const potrace_curve_t& curve = path->curve;
         if (curve.n <= 0)
             continue;
-        out += "M ";
-        appendPoint(out, curve.c[curve.n - 1][2]);
+        GridPoint at = toGrid(curve.c[curve.n - 1][2]);
+        char* p = buffer;
+        *p++ = 'M';
+        *p++ = ' ';
+        p = writeTenths(p, at.x);
+        p = writeNext(p, at.y);
+        out.append(buffer, p);
+        char kind = 0;
         for (int i = 0; i < curve.n; ++i) {
-            if (curve.tag[i] == POTRACE_CURVETO) {
-                out += "C ";
-                appendPoint(out, curve.c[i][0]);
-                appendPoint(out, curve.c[i][1]);
-                appendPoint(out, curve.c[i][2]);
+            p = buffer;
+            const bool curveTo = curve.tag[i] == POTRACE_CURVETO;
+            const char letter = curveTo ? 'c' : 'l';
+            const bool repeat = kind == letter;
+            kind = letter;
+            if (!repeat)
+                *p++ = letter;
+            const auto first = [&p, repeat](long long tenths) {
+                p = repeat ? writeNext(p, tenths) : writeTenths(p, tenths);
+            };
+            if (curveTo) {
+                // All three points are relative to the segment's start.
+                const GridPoint c1 = toGrid(curve.c[i][0]);
+                const GridPoint c2 = toGrid(curve.c[i][1]);
+                const GridPoint end = toGrid(curve.c[i][2]);
+                first(c1.x - at.x);
+                p = writeNext(p, c1.y - at.y);
+                p = writeNext(p, c2.x - at.x);
+                p = writeNext(p, c2.y - at.y);
+                p = writeNext(p, end.x - at.x);
+                p = writeNext(p, end.y - at.y);
+                at = end;
             } else {
-                out += "L ";
-                appendPoint(out, curve.c[i][1]);
-                out += "L ";
-                appendPoint(out, curve.c[i][2]);
+                const GridPoint corner = toGrid(curve.c[i][1]);
+                const GridPoint end = toGrid(curve.c[i][2]);
+                first(corner.x - at.x);
+                p = writeNext(p, corner.y - at.y);
+                p = writeNext(p, end.x - corner.x);
+                p = writeNext(p, end.y - corner.y);
+                at = end;
             }
+            out.append(buffer, p);
         }
     }
 }

@@ -28,6 +28,12 @@ void setTraceBitmapLine(potrace_bitmap_s* bitmap, int y, const unsigned char* fl
 // into one filled SVG path element or into closed integer polylines.
 // Coordinates are image pixels, origin top-left, y downward. Failures write a
 // line to stderr and return an empty result. Stateless; any thread.
+//
+// The path data holds each outline as "M x y" and then relative segments
+// ("c" for curves, "l" for the two lines of a corner, each letter written
+// where the kind changes), on potrace's own output grid of a tenth of a
+// pixel: every point is rounded to that grid first, so the outlines close
+// exactly and no rounding adds up along them.
 class PotraceTracer
 {
 public:
