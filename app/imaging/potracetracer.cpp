@@ -149,7 +149,11 @@ void writePathData(std::string& out, const potrace_path_t* path)
         for (int i = 0; i < curve.n; ++i) {
             p = buffer;
             const bool curveTo = curve.tag[i] == POTRACE_CURVETO;
-            const char letter = curveTo ? 'c' : 'l';
+            // The last segment is absolute: it ends on the very text of the
+            // start, so every reader closes the outline exactly.
+            const bool absolute = i == curve.n - 1;
+            const char letter = absolute ? (curveTo ? 'C' : 'L') : (curveTo ? 'c' : 'l');
+            const GridPoint base = absolute ? GridPoint() : at;
             const bool repeat = kind == letter;
             kind = letter;
             if (!repeat)
@@ -158,24 +162,26 @@ void writePathData(std::string& out, const potrace_path_t* path)
                 p = repeat ? writeNext(p, tenths) : writeTenths(p, tenths);
             };
             if (curveTo) {
-                // All three points are relative to the segment's start.
+                // All three points are relative to the segment's start (or absolute).
                 const GridPoint c1 = toGrid(curve.c[i][0]);
                 const GridPoint c2 = toGrid(curve.c[i][1]);
                 const GridPoint end = toGrid(curve.c[i][2]);
-                first(c1.x - at.x);
-                p = writeNext(p, c1.y - at.y);
-                p = writeNext(p, c2.x - at.x);
-                p = writeNext(p, c2.y - at.y);
-                p = writeNext(p, end.x - at.x);
-                p = writeNext(p, end.y - at.y);
+                first(c1.x - base.x);
+                p = writeNext(p, c1.y - base.y);
+                p = writeNext(p, c2.x - base.x);
+                p = writeNext(p, c2.y - base.y);
+                p = writeNext(p, end.x - base.x);
+                p = writeNext(p, end.y - base.y);
                 at = end;
             } else {
+                // The second line is relative to the corner.
                 const GridPoint corner = toGrid(curve.c[i][1]);
                 const GridPoint end = toGrid(curve.c[i][2]);
-                first(corner.x - at.x);
-                p = writeNext(p, corner.y - at.y);
-                p = writeNext(p, end.x - corner.x);
-                p = writeNext(p, end.y - corner.y);
+                const GridPoint second = absolute ? GridPoint() : corner;
+                first(corner.x - base.x);
+                p = writeNext(p, corner.y - base.y);
+                p = writeNext(p, end.x - second.x);
+                p = writeNext(p, end.y - second.y);
                 at = end;
             }
             out.append(buffer, p);

@@ -31,9 +31,10 @@ void setTraceBitmapLine(potrace_bitmap_s* bitmap, int y, const unsigned char* fl
 //
 // The path data holds each outline as "M x y" and then relative segments
 // ("c" for curves, "l" for the two lines of a corner, each letter written
-// where the kind changes), on potrace's own output grid of a tenth of a
-// pixel: every point is rounded to that grid first, so the outlines close
-// exactly and no rounding adds up along them.
+// where the kind changes) up to the last one, which is absolute ("C" or
+// "L") and so ends on the text of the start. Points lie on potrace's own
+// output grid of a tenth of a pixel: each is rounded to it first, so no
+// rounding adds up along an outline.
 class PotraceTracer
 {
 public:

@@ -249,8 +249,9 @@ private slots:
 
     // The written path holds potrace's own outlines: the same number of
     // outlines, curves and corners, every point within half a tenth of a
-    // pixel of potrace's (no rounding adds up along an outline); and drawn,
-    // it covers the pixels potrace's own curves cover.
+    // pixel of potrace's (no rounding adds up along an outline), each ending
+    // on the text of its start; and drawn, it covers the pixels potrace's
+    // own curves cover.
     void pathDataHoldsPotracesOutlines_data()
     {
         QTest::addColumn<int>("alphaMaxTenths");
@@ -321,6 +322,26 @@ private slots:
             }
         }
 
+        // Each outline ends in an absolute segment on the very text of its
+        // start, so a reader that sums relative steps still closes it.
+        const QString text = QString::fromStdString(path);
+        const int start = text.indexOf("d=\"") + 3;
+        const QStringList subpaths =
+            text.mid(start, text.indexOf('"', start) - start).split("M ", Qt::SkipEmptyParts);
+        QCOMPARE(subpaths.size(), traced.size());
+        const QRegularExpression number("-?([0-9]+\\.?[0-9]*|\\.[0-9]+)");
+        for (const QString& subpath : subpaths) {
+            QStringList numbers;
+            auto it = number.globalMatch(subpath);
+            while (it.hasNext())
+                numbers << it.next().captured(0);
+            QVERIFY(numbers.size() >= 4);
+            QCOMPARE(numbers.mid(numbers.size() - 2), numbers.mid(0, 2));
+            const int letter = int(subpath.lastIndexOf(QRegularExpression("[A-Za-z]")));
+            QVERIFY2(letter > 0 && subpath.at(letter).isUpper(), qPrintable(subpath));
+        }
+
+        // Drawn, it covers the pixels that potrace's own curves cover.
         const QImage image = ImagingTest::renderSvg(
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"100\">" + path + "</svg>",
             QSize(width, height));
