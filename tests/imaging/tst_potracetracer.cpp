@@ -2,6 +2,9 @@
 // polylines and the flattening of Bezier segments.
 #include "imagingtesthelpers.h"
 #include "potracetracer.h"
+#include "svgdocument.h"
+#include "svgelementpath.h"
+#include "svgpathdata.h"
 #include "testmain.h"
 
 #include <QPainterPath>
@@ -361,6 +364,31 @@ private slots:
         }
         QVERIFY(covered > 3000);
         QVERIFY2(wrong * 200 <= covered, qPrintable(QStringLiteral("%1 of %2").arg(wrong).arg(covered)));
+    }
+
+    // The program's own path reader sums relative steps in floats; every
+    // traced outline still ends exactly on its start there, as the cut
+    // paths' closed-outline checks need. Far from the origin, where floats
+    // are coarse.
+    void programsReaderFindsEveryOutlineClosed()
+    {
+        const int width = 2000, height = 1200;
+        std::vector<int> bits(size_t(width) * height, 0);
+        for (int i = 0; i < 12; ++i) {
+            const int cx = 1000 + 80 * i, cy = 900 + 20 * (i % 5), r = 15 + 2 * i;
+            for (int y = cy - r; y <= cy + r; ++y)
+                for (int x = cx - r; x <= cx + r; ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) * 3 / 2 <= r * r)
+                        bits[size_t(y) * width + x] = 1;
+        }
+        const std::string element = PotraceTracer::traceToSvgPath(width, height, bits, "#000000", 2, 10);
+        const size_t start = element.find("d=\"") + 3;
+        const std::string d = element.substr(start, element.find('"', start) - start);
+        QPainterPath outline;
+        CSVGElementPath::AppendSegments(outline, ParsePathDataAscii(d.c_str(), d.size()));
+        QCOMPARE(QString::fromStdString(d).count("M "), 12);
+        QVERIFY(outline.elementCount() > 12 * 4);
+        QVERIFY(CSVGDocument::CheckElementPolygons(outline));
     }
 
     void badInputFailsWithAnEmptyResult_data()
