@@ -90,6 +90,16 @@ void writePbm(const cv::Mat& mask, const std::string& path)
     }
 }
 
+// A folder of this run's own for the bitmaps and outputs, made on first use.
+const std::string& workFolder()
+{
+    static const std::string folder = [] {
+        char name[] = "/tmp/ferrow_bench_XXXXXX";
+        return std::string(mkdtemp(name) ? name : "");
+    }();
+    return folder;
+}
+
 struct Fixture
 {
     int side = 0;
@@ -104,7 +114,7 @@ const Fixture& fixture(int side)
     if (f.side != side) {
         f.side = side;
         f.art = lineArt(side);
-        f.pbmPath = "/tmp/ferrow_bench_" + std::to_string(getpid()) + "_" + std::to_string(side) + ".pbm";
+        f.pbmPath = workFolder() + "/" + std::to_string(side) + ".pbm";
         writePbm(f.art, f.pbmPath);
     }
     return f;
@@ -182,7 +192,7 @@ long inProcessPeakKiB(int side)
     if (n <= 0)
         return -1;
     self[n] = 0;
-    const std::string out = "/tmp/ferrow_bench_" + std::to_string(getpid()) + "_peak.txt";
+    const std::string out = workFolder() + "/peak.txt";
     const RunResult run = runProgram({self, "--trace-peak", std::to_string(side)}, out);
     long kib = -1;
     if (run.ok)
@@ -194,6 +204,10 @@ long inProcessPeakKiB(int side)
 void traceAgainstCommandLine(benchmark::State& state)
 {
     const Fixture& f = fixture(int(state.range(0)));
+    if (workFolder().empty()) {
+        state.SkipWithError("no folder for the bitmaps");
+        return;
+    }
     const std::string svgPath = f.pbmPath + ".svg";
     const std::vector<std::string> command{"potrace", "-b", "svg", "-t", "20", "-a", "0.1",
                                            "-O", "1.0", "-o", svgPath, f.pbmPath};
@@ -264,7 +278,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const int side : {2000, 4000})
-        std::remove(("/tmp/ferrow_bench_" + std::to_string(getpid()) + "_" + std::to_string(side) + ".pbm").c_str());
+    if (!workFolder().empty()) {
+        for (const int side : {2000, 4000})
+            std::remove((workFolder() + "/" + std::to_string(side) + ".pbm").c_str());
+        rmdir(workFolder().c_str());
+    }
     return 0;
 }
