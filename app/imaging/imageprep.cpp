@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 
@@ -112,6 +113,33 @@ std::vector<int> maskToBits(const cv::Mat& mask)
         }
     }
     return bits;
+}
+
+TraceBitmap maskToTraceBitmap(const cv::Mat& mask)
+{
+    const int channels = mask.channels();
+    if (mask.depth() != CV_8U || (channels != 1 && channels != 3) || mask.empty()) {
+        errno = EINVAL;
+        return TraceBitmap();
+    }
+    TraceBitmap bitmap(createTraceBitmap(mask.cols, mask.rows));
+    if (!bitmap)
+        return bitmap;
+    std::vector<unsigned char> flags(size_t(mask.cols));
+    for (int y = 0; y < mask.rows; ++y) {
+        const uchar* row = mask.ptr<uchar>(y);
+        if (channels == 1) {
+            for (int x = 0; x < mask.cols; ++x)
+                flags[size_t(x)] = row[x] <= 128;
+        } else {
+            for (int x = 0; x < mask.cols; ++x, row += 3) {
+                const int grey = int(row[0] * 0.299 + row[1] * 0.587 + row[2] * 0.114);
+                flags[size_t(x)] = grey <= 128;
+            }
+        }
+        setTraceBitmapLine(bitmap.get(), y, flags.data());
+    }
+    return bitmap;
 }
 
 std::string colorToHex(const cv::Vec3b& color)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "potracetracer.h"
+
 #include <opencv2/core.hpp>
 #include <string>
 #include <vector>
@@ -20,6 +22,9 @@ cv::Mat compositeOnWhite(const cv::Mat& image);
 int countDistinctColors(const cv::Mat& image);
 // Row-major bit list for the tracer: 1 where the mask is dark (<= 128).
 std::vector<int> maskToBits(const cv::Mat& mask);
+// The same bits packed into a trace bitmap of the mask's size; null (errno
+// set) for a mask maskToBits refuses or when no bitmap can be made.
+TraceBitmap maskToTraceBitmap(const cv::Mat& mask);
 // "#rrggbb" in lower case, components in the order 0, 1, 2.
 std::string colorToHex(const cv::Vec3b& color);
 // Odd Gaussian kernel size of a blur level (1 = no blur, up to 35).

@@ -50,7 +50,8 @@ std::vector<std::string> OCTTree::getColorLayersSVG(const cv::Mat& image, int co
     const int height = picture.rows;
     std::string svg = svgHeader(width, height);
     std::string colours;
-    std::vector<int> bits(size_t(width) * size_t(height));
+    const TraceBitmap bitmap(createTraceBitmap(width, height));
+    std::vector<unsigned char> flags(static_cast<size_t>(width));
     for (size_t l = 0; l < layers.size(); ++l) {
         cv::Mat& layer = layers[l];
         std::vector<cv::Mat> channels;
@@ -64,13 +65,15 @@ std::vector<std::string> OCTTree::getColorLayersSVG(const cv::Mat& image, int co
             colorToHex(cv::Vec3b(uchar(int(mean[0])), uchar(int(mean[1])), uchar(int(mean[2]))));
 
         // The trace mask is dark exactly where the layer is opaque.
-        int* bit = bits.data();
-        for (int y = 0; y < height; ++y) {
-            const uchar* alpha = channels[3].ptr<uchar>(y);
-            for (int x = 0; x < width; ++x)
-                *bit++ = alpha[x] == 255 ? 1 : 0;
+        if (bitmap) {
+            for (int y = 0; y < height; ++y) {
+                const uchar* alpha = channels[3].ptr<uchar>(y);
+                for (int x = 0; x < width; ++x)
+                    flags[size_t(x)] = alpha[x] == 255;
+                setTraceBitmapLine(bitmap.get(), y, flags.data());
+            }
         }
-        svg += PotraceTracer::traceToSvgPath(width, height, bits, colour, 20 * speckleLevel,
+        svg += PotraceTracer::traceToSvgPath(bitmap.get(), colour, 20 * speckleLevel,
                                              alphaMaxTenths);
         colours += colour;
         if (l + 1 < layers.size())
@@ -89,8 +92,9 @@ std::vector<std::string> OCTTree::getColorSVG(const cv::Mat& image, int threshol
     picture = binarizeImage(picture, threshold, useOtsu, blurLevel);
 
     std::string svg = svgHeader(picture.cols, picture.rows);
-    svg += PotraceTracer::traceToSvgPath(picture.cols, picture.rows, maskToBits(picture),
-                                         "#000000", 20 * speckleLevel, alphaMaxTenths);
+    const TraceBitmap bitmap = maskToTraceBitmap(picture);
+    svg += PotraceTracer::traceToSvgPath(bitmap.get(), "#000000", 20 * speckleLevel,
+                                         alphaMaxTenths);
     svg += "</svg>";
     return {svg, std::string()};
 }
@@ -137,8 +141,9 @@ cv::Mat OCTTree::cutOutForeground(const cv::Mat& image)
 
     cv::Mat shapes = drawOutlineMask(grey.cols, grey.rows, kept, true);
     cv::bitwise_not(shapes, shapes);
+    const TraceBitmap bitmap = maskToTraceBitmap(shapes);
     const std::vector<std::vector<cv::Point>> polylines =
-        PotraceTracer::traceToPolylines(grey.cols, grey.rows, maskToBits(shapes), 1, 10);
+        PotraceTracer::traceToPolylines(bitmap.get(), 1, 10);
     const cv::Mat outline = drawOutlineMask(grey.cols, grey.rows, polylines, true);
 
     cv::Mat result = cv::Mat::zeros(image.size(), image.type());

@@ -8,6 +8,9 @@
 
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
+#include <potracelib.h>
+
+#include <climits>
 
 namespace {
 
@@ -151,6 +154,36 @@ private slots:
         cv::Mat two(4, 4, CV_8UC3, cv::Scalar(1, 2, 3));
         two.at<cv::Vec3b>(3, 3) = {3, 2, 1};
         QCOMPARE(countDistinctColors(two), 2);
+    }
+
+    // The trace bitmap of a mask holds what its bit list holds, pixel for
+    // pixel, for both kinds of mask; a mask of another kind gives none.
+    void maskTraceBitmapMatchesItsBitList_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("grey") << CV_8UC1;
+        QTest::newRow("colour") << CV_8UC3;
+    }
+    void maskTraceBitmapMatchesItsBitList()
+    {
+        QFETCH(int, type);
+        cv::Mat mask(5, 70, type);
+        cv::randu(mask, cv::Scalar::all(0), cv::Scalar::all(256));
+        mask.at<uchar>(0, 0) = 128;
+        const std::vector<int> bits = maskToBits(mask);
+        const TraceBitmap bitmap = maskToTraceBitmap(mask);
+        QVERIFY(bitmap);
+        QCOMPARE(bitmap->w, 70);
+        QCOMPARE(bitmap->h, 5);
+        constexpr int wordBits = int(sizeof(potrace_word) * CHAR_BIT);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 70; ++x) {
+                const potrace_word word = bitmap->map[y * bitmap->dy + x / wordBits];
+                const int bit = int((word >> (wordBits - 1 - x % wordBits)) & 1);
+                QCOMPARE(bit, bits[size_t(y) * 70 + size_t(x)]);
+            }
+        }
+        QVERIFY(!maskToTraceBitmap(cv::Mat(2, 2, CV_8UC2)));
     }
 
     void histogramPeak()

@@ -2,10 +2,18 @@
 // polylines and the flattening of Bezier segments.
 #include "imagingtesthelpers.h"
 #include "potracetracer.h"
+#include "svgdocument.h"
+#include "svgelementpath.h"
+#include "svgpathdata.h"
 #include "testmain.h"
 
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QtTest>
+#include <potracelib.h>
+
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -20,14 +28,60 @@ std::vector<int> bitsWith(int width, int height, const QList<QRect>& rects)
     return bits;
 }
 
-QList<double> numbersOf(const std::string& text)
+// The outlines of path data made of M, L and C commands, absolute or
+// relative, with implicit repeats: for each outline its start and then,
+// per segment, its points as absolute coordinates (two controls and the end
+// of a curve, the end of a line).
+struct Outline
 {
-    QList<double> out;
-    const QRegularExpression number("-?[0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?");
-    auto it = number.globalMatch(QString::fromStdString(text));
-    while (it.hasNext())
-        out << it.next().captured(0).toDouble();
-    return out;
+    QList<QPointF> points;
+    int curves = 0;
+    int lines = 0;
+};
+
+QList<Outline> outlinesOf(const std::string& element)
+{
+    const QString text = QString::fromStdString(element);
+    const int start = text.indexOf("d=\"") + 3;
+    const QString d = text.mid(start, text.indexOf('"', start) - start);
+    const QRegularExpression token("[MmLlCc]|-?([0-9]+\\.?[0-9]*|\\.[0-9]+)");
+    QList<Outline> outlines;
+    QChar command;
+    QList<double> numbers;
+    QPointF at;
+    const auto flush = [&]() {
+        const bool relative = command.isLower();
+        const int group = command.toUpper() == 'C' ? 6 : 2;
+        for (int i = 0; i + group <= numbers.size(); i += group) {
+            const QPointF base = relative ? at : QPointF();
+            if (command.toUpper() == 'M' && i == 0) {
+                outlines.append(Outline());
+                at = base + QPointF(numbers[i], numbers[i + 1]);
+                outlines.last().points << at;
+                continue;
+            }
+            if (outlines.isEmpty())
+                return;
+            Outline& outline = outlines.last();
+            for (int k = 0; k < group; k += 2)
+                outline.points << base + QPointF(numbers[i + k], numbers[i + k + 1]);
+            at = outline.points.last();
+            ++(group == 6 ? outline.curves : outline.lines);
+        }
+        numbers.clear();
+    };
+    auto it = token.globalMatch(d);
+    while (it.hasNext()) {
+        const QString t = it.next().captured(0);
+        if (t.at(0).isLetter()) {
+            flush();
+            command = t.at(0);
+        } else {
+            numbers << t.toDouble();
+        }
+    }
+    flush();
+    return outlines;
 }
 
 // Bits of a disc of the radius about (cx, cy).
@@ -37,6 +91,33 @@ std::vector<int> discBits(int width, int height, int cx, int cy, int radius)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             bits[size_t(y) * width + x] = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius ? 1 : 0;
+    return bits;
+}
+
+bool bitAt(const potrace_bitmap_t* bitmap, int x, int y)
+{
+    constexpr int wordBits = int(sizeof(potrace_word) * CHAR_BIT);
+    const potrace_word word = bitmap->map[size_t(y) * size_t(bitmap->dy) + size_t(x / wordBits)];
+    return (word >> (wordBits - 1 - x % wordBits)) & 1;
+}
+
+// Line art of 120 x 100: a disc, a square ring, a tilted ellipse, a
+// diagonal stroke and a speckle.
+std::vector<int> lineArtBits()
+{
+    const int width = 120, height = 100;
+    std::vector<int> bits = bitsWith(width, height, {QRect(70, 10, 40, 35), QRect(5, 80, 2, 2)});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int& bit = bits[size_t(y) * width + x];
+            if (x >= 80 && x < 100 && y >= 20 && y < 35)
+                bit = 0;
+            const double u = (x - 45) * 0.8 + (y - 78) * 0.6, v = -(x - 45) * 0.6 + (y - 78) * 0.8;
+            if ((x - 30) * (x - 30) + (y - 30) * (y - 30) <= 22 * 22 || u * u / 625 + v * v / 100 <= 1
+                || (std::abs(x - y - 5) <= 2 && x > 60 && x < 115))
+                bit = 1;
+        }
+    }
     return bits;
 }
 
@@ -80,11 +161,12 @@ private slots:
         QVERIFY(QString::fromStdString(path).endsWith(
             "\" stroke=\"none\" fill=\"#ff0000\"  fill-rule=\"evenodd\"/>\n"));
         QCOMPARE(QString::fromStdString(path).count("M "), 1);
-        const QList<double> numbers = numbersOf(path.substr(0, path.find("stroke")));
+        const QList<Outline> outlines = outlinesOf(path);
+        QCOMPARE(outlines.size(), 1);
         double minimum = 1e9, maximum = -1e9;
-        for (double v : numbers) {
-            minimum = qMin(minimum, v);
-            maximum = qMax(maximum, v);
+        for (const QPointF& p : outlines.first().points) {
+            minimum = qMin(minimum, qMin(p.x(), p.y()));
+            maximum = qMax(maximum, qMax(p.x(), p.y()));
         }
         QCOMPARE(minimum, 0.0);
         QCOMPARE(maximum, 10.0);
@@ -149,8 +231,10 @@ private slots:
         const QString path = QString::fromStdString(PotraceTracer::traceToSvgPath(60, 60, bits, "#000000", 2,
                                                                                   alphaMaxTenths));
         QCOMPARE(path.count("M "), 1);
-        const int curveCount = path.count("C ");
-        const int cornerCount = path.count("L ") / 2;   // a corner is written as two lines
+        const QList<Outline> outlines = outlinesOf(path.toStdString());
+        QCOMPARE(outlines.size(), 1);
+        const int curveCount = outlines.first().curves;
+        const int cornerCount = outlines.first().lines / 2;   // a corner is written as two lines
         QVERIFY2((curveCount > 0) == curves && (cornerCount > 0) == corners,
                  qPrintable(QStringLiteral("%1 curves, %2 corners").arg(curveCount).arg(cornerCount)));
         if (shape == QLatin1String("square"))
@@ -164,6 +248,147 @@ private slots:
             QVERIFY2(points > 3 * curveCount, qPrintable(QString::number(points)));
         else
             QVERIFY2(points <= 2 * cornerCount + 1, qPrintable(QString::number(points)));
+    }
+
+    // The written path holds potrace's own outlines: the same number of
+    // outlines, curves and corners, every point within half a tenth of a
+    // pixel of potrace's (no rounding adds up along an outline), each ending
+    // on the text of its start; and drawn, it covers the pixels potrace's
+    // own curves cover.
+    void pathDataHoldsPotracesOutlines_data()
+    {
+        QTest::addColumn<int>("alphaMaxTenths");
+        QTest::newRow("curves") << 10;
+        QTest::newRow("mostly corners") << 1;
+    }
+    void pathDataHoldsPotracesOutlines()
+    {
+        QFETCH(int, alphaMaxTenths);
+        const int width = 120, height = 100;
+        const std::vector<int> bits = lineArtBits();
+        const std::string path =
+            PotraceTracer::traceToSvgPath(width, height, bits, "#000000", 6, alphaMaxTenths);
+        const QList<Outline> written = outlinesOf(path);
+
+        const TraceBitmap bitmap(createTraceBitmap(width, height));
+        std::vector<unsigned char> flags(static_cast<size_t>(width));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                flags[size_t(x)] = bits[size_t(y) * width + x] != 0;
+            setTraceBitmapLine(bitmap.get(), y, flags.data());
+        }
+        potrace_param_t* param = potrace_param_default();
+        param->turdsize = 6;
+        param->alphamax = alphaMaxTenths / 10.0;
+        param->opticurve = 1;
+        param->opttolerance = 1.0;
+        potrace_state_t* state = potrace_trace(param, bitmap.get());
+        QVERIFY(state && state->status == POTRACE_STATUS_OK);
+        QList<Outline> traced;
+        QPainterPath exact;
+        exact.setFillRule(Qt::OddEvenFill);
+        const auto point = [](const potrace_dpoint_t& p) { return QPointF(p.x, p.y); };
+        for (const potrace_path_t* p = state->plist; p; p = p->next) {
+            const potrace_curve_t& curve = p->curve;
+            Outline outline;
+            outline.points << point(curve.c[curve.n - 1][2]);
+            exact.moveTo(outline.points.last());
+            for (int i = 0; i < curve.n; ++i) {
+                const bool curveTo = curve.tag[i] == POTRACE_CURVETO;
+                for (int k = curveTo ? 0 : 1; k < 3; ++k)
+                    outline.points << point(curve.c[i][k]);
+                if (curveTo) {
+                    ++outline.curves;
+                    exact.cubicTo(point(curve.c[i][0]), point(curve.c[i][1]), point(curve.c[i][2]));
+                } else {
+                    outline.lines += 2;
+                    exact.lineTo(point(curve.c[i][1]));
+                    exact.lineTo(point(curve.c[i][2]));
+                }
+            }
+            traced << outline;
+        }
+        potrace_state_free(state);
+        potrace_param_free(param);
+
+        QCOMPARE(written.size(), 5);   // disc, ring outside and hole, ellipse, stroke
+        QCOMPARE(written.size(), traced.size());
+        for (int o = 0; o < traced.size(); ++o) {
+            QCOMPARE(written[o].curves, traced[o].curves);
+            QCOMPARE(written[o].lines, traced[o].lines);
+            QCOMPARE(written[o].points.size(), traced[o].points.size());
+            for (int i = 0; i < traced[o].points.size(); ++i) {
+                const QPointF miss = written[o].points[i] - traced[o].points[i];
+                QVERIFY2(qAbs(miss.x()) <= 0.05 + 1e-9 && qAbs(miss.y()) <= 0.05 + 1e-9,
+                         qPrintable(QStringLiteral("outline %1 point %2 off by %3, %4")
+                                        .arg(o).arg(i).arg(miss.x()).arg(miss.y())));
+            }
+        }
+
+        // Each outline ends in an absolute segment on the very text of its
+        // start, so a reader that sums relative steps still closes it.
+        const QString text = QString::fromStdString(path);
+        const int start = text.indexOf("d=\"") + 3;
+        const QStringList subpaths =
+            text.mid(start, text.indexOf('"', start) - start).split("M ", Qt::SkipEmptyParts);
+        QCOMPARE(subpaths.size(), traced.size());
+        const QRegularExpression number("-?([0-9]+\\.?[0-9]*|\\.[0-9]+)");
+        for (const QString& subpath : subpaths) {
+            QStringList numbers;
+            auto it = number.globalMatch(subpath);
+            while (it.hasNext())
+                numbers << it.next().captured(0);
+            QVERIFY(numbers.size() >= 4);
+            QCOMPARE(numbers.mid(numbers.size() - 2), numbers.mid(0, 2));
+            const int letter = int(subpath.lastIndexOf(QRegularExpression("[A-Za-z]")));
+            QVERIFY2(letter > 0 && subpath.at(letter).isUpper(), qPrintable(subpath));
+        }
+
+        // Drawn, it covers the pixels that potrace's own curves cover.
+        const QImage image = ImagingTest::renderSvg(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"100\">" + path + "</svg>",
+            QSize(width, height));
+        QImage expected(width, height, QImage::Format_ARGB32);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(exact, Qt::black);
+        }
+        int covered = 0, wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                covered += ImagingTest::opaqueAt(expected, x, y);
+                wrong += ImagingTest::opaqueAt(expected, x, y) != ImagingTest::opaqueAt(image, x, y);
+            }
+        }
+        QVERIFY(covered > 3000);
+        QVERIFY2(wrong * 200 <= covered, qPrintable(QStringLiteral("%1 of %2").arg(wrong).arg(covered)));
+    }
+
+    // The program's own path reader sums relative steps in floats; every
+    // traced outline still ends exactly on its start there, as the cut
+    // paths' closed-outline checks need. Far from the origin, where floats
+    // are coarse.
+    void programsReaderFindsEveryOutlineClosed()
+    {
+        const int width = 2000, height = 1200;
+        std::vector<int> bits(size_t(width) * height, 0);
+        for (int i = 0; i < 12; ++i) {
+            const int cx = 1000 + 80 * i, cy = 900 + 20 * (i % 5), r = 15 + 2 * i;
+            for (int y = cy - r; y <= cy + r; ++y)
+                for (int x = cx - r; x <= cx + r; ++x)
+                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) * 3 / 2 <= r * r)
+                        bits[size_t(y) * width + x] = 1;
+        }
+        const std::string element = PotraceTracer::traceToSvgPath(width, height, bits, "#000000", 2, 10);
+        const size_t start = element.find("d=\"") + 3;
+        const std::string d = element.substr(start, element.find('"', start) - start);
+        QPainterPath outline;
+        CSVGElementPath::AppendSegments(outline, ParsePathDataAscii(d.c_str(), d.size()));
+        QCOMPARE(QString::fromStdString(d).count("M "), 12);
+        QVERIFY(outline.elementCount() > 12 * 4);
+        QVERIFY(CSVGDocument::CheckElementPolygons(outline));
     }
 
     void badInputFailsWithAnEmptyResult_data()
@@ -185,6 +410,42 @@ private slots:
         const std::vector<int> bits(size_t(entries), 1);
         QVERIFY(PotraceTracer::traceToSvgPath(width, height, bits, "#000000", 2, 10).empty());
         QVERIFY(PotraceTracer::traceToPolylines(width, height, bits, 2, 10).empty());
+    }
+
+    // Every pixel lands on its own bit, most significant first, in whole
+    // words and in the part word at the line's end; the bits past the width
+    // stay clear.
+    void bitmapLinesHoldEachPixelsBit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("part word") << 13;
+        QTest::newRow("one word") << 64;
+        QTest::newRow("words and a part") << 150;
+    }
+    void bitmapLinesHoldEachPixelsBit()
+    {
+        QFETCH(int, width);
+        const int height = 3;
+        const TraceBitmap bitmap(createTraceBitmap(width, height));
+        QVERIFY(bitmap);
+        std::vector<std::vector<unsigned char>> lines(height, std::vector<unsigned char>(size_t(width)));
+        unsigned seed = 7;
+        for (auto& line : lines)
+            for (auto& flag : line) {
+                seed = seed * 1103515245u + 12345u;
+                flag = (seed >> 16) & 1;
+            }
+        lines[1].assign(size_t(width), 1);   // a full line leaves nothing set past the width
+        for (int y = 0; y < height; ++y)
+            setTraceBitmapLine(bitmap.get(), y, lines[size_t(y)].data());
+        const int wordBits = int(sizeof(potrace_word) * CHAR_BIT);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < bitmap->dy * wordBits; ++x) {
+                const bool expected = x < width && lines[size_t(y)][size_t(x)];
+                QVERIFY2(bitAt(bitmap.get(), x, y) == expected,
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
     }
 
     void flatteningSteps_data()
