@@ -4,6 +4,7 @@
 
 #include "editorview.h"
 
+#include "filedialogfolder.h"
 #include "svgdocument.h"
 #include "svgelementimage.h"
 #include "svgelementshape.h"
@@ -63,9 +64,12 @@ bool readWholeFile(const QString& path, QByteArray& bytes)
 QString firstOpenImageName(QWidget* parent)
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        parent, QCoreApplication::translate("EditorView", "打开文件..."), QStringLiteral("."),
+        parent, QCoreApplication::translate("EditorView", "打开文件..."), FileDialogFolder::start(),
         QCoreApplication::translate("EditorView", "image (*.png *.jpg *.bmp);;All(*.*)"));
-    return files.isEmpty() ? QString() : files.first();
+    if (files.isEmpty())
+        return QString();
+    FileDialogFolder::remember(files.first());
+    return files.first();
 }
 
 // The image element text of a dropped picture centred on a canvas point.
@@ -318,9 +322,11 @@ bool EditorView::SaveFile(QString& fileName)
 
 bool EditorView::SaveFileAs(QString& fileName)
 {
-    m_strFilePath = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("/newfile.svg"), QStringLiteral("svg(*.svg)"));
+    m_strFilePath = QFileDialog::getSaveFileName(this, saveAsCaption(), FileDialogFolder::startWith(QStringLiteral("newfile.svg")),
+                                                 QStringLiteral("svg(*.svg)"));
     if (m_strFilePath.isEmpty())
         return false;
+    FileDialogFolder::remember(m_strFilePath);
     const bool saved = SaveFile(fileName);
     if (saved)
         fileName = QFileInfo(m_strFilePath).fileName();
@@ -331,10 +337,11 @@ void EditorView::SaveAsPng()
 {
     if (!m_pDocument)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("新文件"),
+    const QString path = QFileDialog::getSaveFileName(this, saveAsCaption(), FileDialogFolder::startWith(tr("新文件")),
                                                       QStringLiteral("png(*.png)"));
     if (path.isEmpty())
         return;
+    FileDialogFolder::remember(path);
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"png", &error);
     if (!writeImage(image, path, "png", -1))
@@ -345,9 +352,11 @@ void EditorView::SaveAsJpg()
 {
     if (!m_pDocument)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("save as"), tr("new file"), QStringLiteral("jpg(*.jpg)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("save as"), FileDialogFolder::startWith(tr("new file")),
+                                                      QStringLiteral("jpg(*.jpg)"));
     if (path.isEmpty())
         return;
+    FileDialogFolder::remember(path);
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"jpg", &error);
     if (!writeImage(image, path, "jpg", 100))
