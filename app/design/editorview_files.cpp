@@ -369,7 +369,8 @@ void EditorView::OpenFile(const std::wstring& path)
     // prompt agrees; a bare view opens at once.
     if (m_pMainWindow && !mayReplaceDesign())
         return;
-    loadFile(path);
+    if (loadFile(path))
+        emit sig_fileOpened(QString::fromStdWString(path));
 }
 
 bool EditorView::mayReplaceDesign()
@@ -391,16 +392,25 @@ bool EditorView::takeProjectLoad()
     return pending;
 }
 
-void EditorView::loadFile(const std::wstring& path)
+bool EditorView::takeRestoredLoad()
+{
+    const bool pending = m_bRestoredLoadPending;
+    m_bRestoredLoadPending = false;
+    return pending;
+}
+
+bool EditorView::loadFile(const std::wstring& path)
 {
     // The design is no longer the one saved as that file.
     if (QString::fromStdWString(path) != m_strFilePath)
         m_strFilePath.clear();
+    bool loaded = false;
     if (m_pDocument) {
         // A file that cannot be read or is refused leaves the design as it
         // was, and the window says so; a design just read from its file has
         // nothing unsaved.
         if (m_pDocument->NewCanvasRoot3(path)) {
+            loaded = true;
             m_pDocument->SetModified(false);
             m_pDocument->SetBaseDir((QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/'))
                                         .toStdWString());
@@ -411,6 +421,7 @@ void EditorView::loadFile(const std::wstring& path)
         showZoom(m_pDocument->GetScale());
     }
     update();
+    return loaded;
 }
 
 void EditorView::ReLoadFile()
@@ -466,6 +477,7 @@ void EditorView::addProjectData(QList<QSharedPointer<Node_JSON>> nodes, const Pr
     // The header's project flag: set for a project, clear for a phrase.
     if (info.fromDesignWindow) {
         m_bProjectLoadPending = true;
+        m_bRestoredLoadPending = bDefault;
         m_strFilePath.clear();
         m_pDocument->addProjectData(nodes, info, bEditProject, bDefault, nullptr, nullptr);
     } else {
