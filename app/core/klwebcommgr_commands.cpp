@@ -408,10 +408,8 @@ void drawText(PageCommand& c)
 
 void showDefaultCanvasProject(PageCommand&)
 {
-    if (KLMainWindow* w = window())
-        w->addTab(KLMainWindow::Page_Canvas);
     if (KLCanvasMgr* mgr = canvas())
-        mgr->loadCurrCanvasProject();
+        mgr->continueLastDesign();
 }
 
 void setQuitGuide(PageCommand&)

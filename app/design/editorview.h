@@ -87,6 +87,8 @@ public:
     // True once after a project (not a phrase) was handed to the document:
     // the next load report ends that project's load.
     bool takeProjectLoad();
+    // True once after that project was the restored autosave (bDefault).
+    bool takeRestoredLoad();
     bool isSpacePressed() const { return m_bSpacePressed; }
     int caretTimerId() const { return m_nCaretTimerId; }
 
@@ -134,7 +136,8 @@ public:
     void SaveAsPng();
     void SaveAsJpg();
     // Opens an SVG file as the design; in a design window a modified design
-    // goes only after the window's save prompt ("maybeSave") agrees.
+    // goes only after the window's save prompt ("maybeSave") agrees. A file
+    // that replaced the design is reported by sig_fileOpened.
     void OpenFile(const std::wstring& path);
     // Opens the saved file again, after the same prompt; a modified design
     // in a view without a design window stays.
@@ -235,6 +238,8 @@ signals:
     void sig_canvasScale(float scale);
     void sig_loadCanvasFont(QList<QString> fontIdList);
     void loadSvgFilePath(QString filePath);
+    // The SVG file at filePath replaced the design (OpenFile).
+    void sig_fileOpened(QString filePath);
     void sig_makeProject(ProjectJsonInfo projectInfo);
     void sig_loadElementSuccess(bool success = true);
     void sig_autoCTypeSuccess();
@@ -305,7 +310,8 @@ protected:
     // Whether the design may be replaced: unchanged, or the design window's
     // save prompt agreed.
     bool mayReplaceDesign();
-    void loadFile(const std::wstring& path);
+    // True when the file replaced the design.
+    bool loadFile(const std::wstring& path);
     // The document's selection refresh, then refreshAfterEdit.
     void standardRefresh();
     // Stops the caret timer and starts it again with the caret shown.
@@ -348,6 +354,7 @@ private:
     QPushButton* m_pScaleButton = nullptr;
     QString m_strFilePath;
     bool m_bProjectLoadPending = false;
+    bool m_bRestoredLoadPending = false;
     int m_nCaretTimerId = -1;
     QDateTime m_lastInputTime;
     bool m_bSpacePressed = false;

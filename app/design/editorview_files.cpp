@@ -4,6 +4,7 @@
 
 #include "editorview.h"
 
+#include "filedialogfolder.h"
 #include "svgdocument.h"
 #include "svgelementimage.h"
 #include "svgelementshape.h"
@@ -63,9 +64,12 @@ bool readWholeFile(const QString& path, QByteArray& bytes)
 QString firstOpenImageName(QWidget* parent)
 {
     const QStringList files = QFileDialog::getOpenFileNames(
-        parent, QCoreApplication::translate("EditorView", "打开文件..."), QStringLiteral("."),
+        parent, QCoreApplication::translate("EditorView", "打开文件..."), FileDialogFolder::start(),
         QCoreApplication::translate("EditorView", "image (*.png *.jpg *.bmp);;All(*.*)"));
-    return files.isEmpty() ? QString() : files.first();
+    if (files.isEmpty())
+        return QString();
+    FileDialogFolder::remember(files.first());
+    return files.first();
 }
 
 // The image element text of a dropped picture centred on a canvas point.
@@ -318,9 +322,11 @@ bool EditorView::SaveFile(QString& fileName)
 
 bool EditorView::SaveFileAs(QString& fileName)
 {
-    m_strFilePath = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("/newfile.svg"), QStringLiteral("svg(*.svg)"));
+    m_strFilePath = QFileDialog::getSaveFileName(this, saveAsCaption(), FileDialogFolder::startWith(QStringLiteral("newfile.svg")),
+                                                 QStringLiteral("svg(*.svg)"));
     if (m_strFilePath.isEmpty())
         return false;
+    FileDialogFolder::remember(m_strFilePath);
     const bool saved = SaveFile(fileName);
     if (saved)
         fileName = QFileInfo(m_strFilePath).fileName();
@@ -331,10 +337,11 @@ void EditorView::SaveAsPng()
 {
     if (!m_pDocument)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, saveAsCaption(), tr("新文件"),
+    const QString path = QFileDialog::getSaveFileName(this, saveAsCaption(), FileDialogFolder::startWith(tr("新文件")),
                                                       QStringLiteral("png(*.png)"));
     if (path.isEmpty())
         return;
+    FileDialogFolder::remember(path);
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"png", &error);
     if (!writeImage(image, path, "png", -1))
@@ -345,9 +352,11 @@ void EditorView::SaveAsJpg()
 {
     if (!m_pDocument)
         return;
-    const QString path = QFileDialog::getSaveFileName(this, tr("save as"), tr("new file"), QStringLiteral("jpg(*.jpg)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("save as"), FileDialogFolder::startWith(tr("new file")),
+                                                      QStringLiteral("jpg(*.jpg)"));
     if (path.isEmpty())
         return;
+    FileDialogFolder::remember(path);
     QString error;
     const QImage image = CSVGDocument::RenderSvgTextToImage(m_pDocument->GetSvgText(), L"jpg", &error);
     if (!writeImage(image, path, "jpg", 100))
@@ -360,7 +369,8 @@ void EditorView::OpenFile(const std::wstring& path)
     // prompt agrees; a bare view opens at once.
     if (m_pMainWindow && !mayReplaceDesign())
         return;
-    loadFile(path);
+    if (loadFile(path))
+        emit sig_fileOpened(QString::fromStdWString(path));
 }
 
 bool EditorView::mayReplaceDesign()
@@ -382,16 +392,25 @@ bool EditorView::takeProjectLoad()
     return pending;
 }
 
-void EditorView::loadFile(const std::wstring& path)
+bool EditorView::takeRestoredLoad()
+{
+    const bool pending = m_bRestoredLoadPending;
+    m_bRestoredLoadPending = false;
+    return pending;
+}
+
+bool EditorView::loadFile(const std::wstring& path)
 {
     // The design is no longer the one saved as that file.
     if (QString::fromStdWString(path) != m_strFilePath)
         m_strFilePath.clear();
+    bool loaded = false;
     if (m_pDocument) {
         // A file that cannot be read or is refused leaves the design as it
         // was, and the window says so; a design just read from its file has
         // nothing unsaved.
         if (m_pDocument->NewCanvasRoot3(path)) {
+            loaded = true;
             m_pDocument->SetModified(false);
             m_pDocument->SetBaseDir((QFileInfo(QString::fromStdWString(path)).absolutePath() + QLatin1Char('/'))
                                         .toStdWString());
@@ -402,6 +421,7 @@ void EditorView::loadFile(const std::wstring& path)
         showZoom(m_pDocument->GetScale());
     }
     update();
+    return loaded;
 }
 
 void EditorView::ReLoadFile()
@@ -457,6 +477,7 @@ void EditorView::addProjectData(QList<QSharedPointer<Node_JSON>> nodes, const Pr
     // The header's project flag: set for a project, clear for a phrase.
     if (info.fromDesignWindow) {
         m_bProjectLoadPending = true;
+        m_bRestoredLoadPending = bDefault;
         m_strFilePath.clear();
         m_pDocument->addProjectData(nodes, info, bEditProject, bDefault, nullptr, nullptr);
     } else {

@@ -169,6 +169,7 @@ void View_MainWindow::connectEditorView()
 {
     EditorView* view = m_pEditorView;
     connect(view, &EditorView::loadSvgFilePath, this, &View_MainWindow::loadSvgFilePath);
+    connect(view, &EditorView::sig_fileOpened, this, &View_MainWindow::svgFileOpened);
     connect(view, &EditorView::sig_canvasMove, this, [this](int, int) { onCanvasMoved(); });
     connect(view, &EditorView::sig_canvasScale, this, [this](float) { onCanvasScaled(); });
     connect(view, &EditorView::sig_loadCanvasFont, this, &View_MainWindow::onLoadCanvasFont);

@@ -159,6 +159,8 @@ signals:
     void sig_saveProject();
     void sig_saveCurrCanvasProject();
     void loadSvgFilePath(QString filePath);
+    // The SVG file at filePath replaced the design (opened or dropped).
+    void svgFileOpened(QString filePath);
     void canvasItemChange();
     void loadFont();
     void sig_autoCTypeSuccess();

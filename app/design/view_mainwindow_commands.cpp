@@ -5,6 +5,7 @@
 #include "cglobalnotifycenter.h"
 #include "common.h"
 #include "editorview.h"
+#include "filedialogfolder.h"
 #include "svgutil.h"
 
 #include "kltoolmenu.h"
@@ -81,12 +82,15 @@ void View_MainWindow::setFileChooser(FileChooser chooser)
 
 QStringList View_MainWindow::chooseSvgFiles(QWidget* parent)
 {
-    QFileDialog dialog(parent, tr("打开文件..."), QString(), QStringLiteral("svg(*.svg);;All(*.*)"));
+    QFileDialog dialog(parent, tr("打开文件..."), FileDialogFolder::start(), QStringLiteral("svg(*.svg);;All(*.*)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles();
+    const QStringList files = dialog.selectedFiles();
+    if (!files.isEmpty())
+        FileDialogFolder::remember(files.first());
+    return files;
 }
 
 // --- window events -----------------------------------------------------------------------------

@@ -185,6 +185,7 @@ void View_MainWindow::onLoadElementSuccess(bool success)
 {
     emit sig_hideLoading();
     const bool projectLoad = m_pEditorView && m_pEditorView->takeProjectLoad();
+    const bool restored = m_pEditorView && m_pEditorView->takeRestoredLoad();
     // A material the user asked for: the main page hears how it went.
     KLMainWindow* main = KLMainFrame::instance()->mainWindow();
     KLCanvasCommon* loader = main ? main->canvasCommon() : nullptr;
@@ -204,8 +205,14 @@ void View_MainWindow::onLoadElementSuccess(bool success)
             m_pEditorView->SetProjectTextAttribute(pendingFontAttributes(), false);
         clearPendingFontAttributes();
     }
-    // A project just loaded (opened or restored) has no changes until the user makes one.
-    if (projectLoad) {
+    // A project just opened has no changes until the user makes one; a
+    // restored design is work that was never saved, until it is.
+    if (projectLoad && restored) {
+        if (m_pEditorView)
+            m_pEditorView->SetModified(true);
+        if (main)
+            main->markDirty();
+    } else if (projectLoad) {
         markDesignSaved();
         if (main)
             main->clearDirty();

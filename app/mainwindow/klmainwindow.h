@@ -124,6 +124,9 @@ public:
     void hidePageStack();
     void closeAiImagePreview();
     void clearDirty();
+    // The canvas tab shows the unsaved mark and the upper bar's save is on
+    // (not during the beginner guide).
+    void markDirty();
     void closeCanvas();
     void resetCanvasTabPage();
     void onMakeView(QString payload, KLWebCommon* page);

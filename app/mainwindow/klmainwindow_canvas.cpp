@@ -157,6 +157,7 @@ void KLMainWindow::connectCanvasManager()
     connect(design, &View_MainWindow::sig_hideLoading, canvas, &KLCanvasMgr::slot_hideLoading);
     connect(design, &View_MainWindow::sig_loadProjectError, canvas, &KLCanvasMgr::slot_loadProjectError);
     connect(design, SIGNAL(loadSvgFilePath(QString)), canvas, SLOT(onLoadSvgFilePath(QString)));
+    connect(design, &View_MainWindow::svgFileOpened, canvas, &KLCanvasMgr::slot_svgFileOpened);
     connect(design, &View_MainWindow::clientSizeChangeByDrag, canvas, &KLCanvasMgr::clientSizeChangeByDrag);
     connect(design, &View_MainWindow::loginFromInvalidLogin, canvas, &KLCanvasMgr::onLoginFromInvalidLogin);
     connect(canvas, &KLCanvasMgr::changeEditViewToCursor, design, &View_MainWindow::onChangeEditViewToCursor);
@@ -218,6 +219,15 @@ void KLMainWindow::clearDirty()
         return;
     }
     sendUpperBarState(!m_designWindow || m_designWindow->hasElementsToMake(), false);
+}
+
+void KLMainWindow::markDirty()
+{
+    if (Common::Instance()->getGuideing())
+        return;
+    if (WindowTabButton* tab = m_tabButtons.value(1))
+        tab->setDirty(true);
+    sendUpperBarState(!m_designWindow || m_designWindow->hasElementsToMake(), !isCanvasEmpty());
 }
 
 void KLMainWindow::sendUpperBarState(bool make, bool save)

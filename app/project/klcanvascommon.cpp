@@ -9,6 +9,7 @@
 #include "localprojectstore.h"
 #include "projectjsonreader.h"
 #include "sharedmetatypes.h"
+#include "view_mainwindow.h"
 
 #include "common.h"
 #include "fileutil.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSaveFile>
 #include <QThread>
 
@@ -182,7 +184,7 @@ void KLCanvasCommon::editProject(const QString& fileKey, QString materialId, con
                                  ProjectType type)
 {
     m_bAddFlag = true;
-    if (askReplaceCanvas(fileKey, materialId, projectName, QString()))
+    if (askReplaceCanvas(fileKey, materialId, projectName, QString(), false))
         return;
     m_bEditProject = true;
     loadProject(fileKey, materialId, projectName, type, QString(), m_bEncrypt);
@@ -192,7 +194,7 @@ void KLCanvasCommon::makeProject(const QString& fileKey, QString materialId, con
                                  ProjectType type, const QString& reportInfo)
 {
     m_bAddFlag = true;
-    if (askReplaceCanvas(fileKey, materialId, projectName, reportInfo))
+    if (askReplaceCanvas(fileKey, materialId, projectName, reportInfo, true))
         return;
     m_bEditProject = false;
     loadProject(fileKey, materialId, projectName, type, reportInfo, m_bEncrypt);
@@ -214,7 +216,7 @@ void KLCanvasCommon::reopenLastProject(bool asMake, ProjectType type)
 }
 
 bool KLCanvasCommon::askReplaceCanvas(const QString& fileKey, const QString& materialId,
-                                      const QString& projectName, const QString& reportInfo)
+                                      const QString& projectName, const QString& reportInfo, bool asMake)
 {
     KLMainWindow* window = KLMainFrame::instance()->mainWindow();
     const bool ask = Common::Instance()->getQuitGuide() || (window && !window->isCanvasEmpty());
@@ -227,6 +229,16 @@ bool KLCanvasCommon::askReplaceCanvas(const QString& fileKey, const QString& mat
     m_pendingOpen.insert(QStringLiteral("materialId"), materialId);
     m_pendingOpen.insert(QStringLiteral("projectName"), projectName);
     m_pendingOpen.insert(QStringLiteral("reportInfo"), reportInfo);
+    View_MainWindow* design = window ? window->getViewMainWindow() : nullptr;
+    KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr();
+    if (!Common::Instance()->getQuitGuide() && design && canvas && design->isDesignModified()) {
+        // Unsaved work gets the design window's own save prompt; the
+        // request is replayed on an emptied canvas unless it was cancelled.
+        QPointer<KLCanvasCommon> self(this);
+        if (design->maybeSave() && self)
+            canvas->replaceCanvas(false, asMake);
+        return true;
+    }
     sendToMainPage(QStringLiteral("ReplaceCanvas"), QString());
     return true;
 }

@@ -42,7 +42,9 @@ public:
     void addImageToCanvas(const QString& materialId, MaterialType type, const QString& url, const QString& name,
                           const QString& data = QString());
     // A project to edit or to make: loads at once on a canvas that may be
-    // replaced, else keeps the request and asks the page "ReplaceCanvas".
+    // replaced, else keeps the request and asks: the design window's save
+    // prompt over unsaved work (Save, Don't save, Cancel; the project opens
+    // unless cancelled), the page's "ReplaceCanvas" otherwise.
     void editProject(const QString& fileKey, QString materialId, const QString& projectName, ProjectType type);
     void makeProject(const QString& fileKey, QString materialId, const QString& projectName, ProjectType type,
                      const QString& reportInfo);
@@ -146,7 +148,7 @@ private:
     void initParseThread();
     void serveGuideImage(const QString& materialId, MaterialType type, const QString& url, const QString& name);
     bool askReplaceCanvas(const QString& fileKey, const QString& materialId, const QString& projectName,
-                          const QString& reportInfo);
+                          const QString& reportInfo, bool asMake);
     void loadProject(const QString& path, const QString& materialId, const QString& projectName, ProjectType type,
                      const QString& reportInfo, bool isEncrypt);
     void sendPadSettingJson(const QJsonObject& json, const QSize& windowSize);

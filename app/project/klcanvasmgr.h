@@ -55,6 +55,11 @@ public:
     void replaceCanvas(bool bNew, bool bForMake = false);
     void updateProjectId(QString id);
     void loadCurrCanvasProject();
+    // The home page's Continue: with an autosaved design, the canvas tab,
+    // the canvas page and the design restored (unsaved until saved); with
+    // none, a toast says there is nothing to continue and nothing opens.
+    void continueLastDesign();
+    static bool hasAutosavedDesign();
     void drawtextAAA(bool bDraw);
     void getOfflineGuideMaterial();
     void backToCanvas();
@@ -258,6 +263,9 @@ public slots:
     void onChangeMakeMode();
     void slot_loadSVGFile();
     void onLoadSvgFilePath(QString filePath);
+    // An SVG file replaced the design: it is a new project named after the
+    // file, with no row or cloud id, so the next save makes a new project.
+    void slot_svgFileOpened(QString filePath);
     void slot_showUploadProjectWindows();
     void onUploadProjectBtnClicked(bool bSaveToCloud, const QString& projectName);
     void onUploadProjectInfoReady();

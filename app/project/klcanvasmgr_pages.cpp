@@ -11,6 +11,7 @@
 #include "cshadowmaskwidget.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "kltoast.h"
 #include "view_mainwindow.h"
 
 #include "common.h"
@@ -24,6 +25,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -49,6 +51,7 @@ namespace {
 
 const QString kMainPage = QStringLiteral("MainPage");
 constexpr int kAutoSaveDelayMs = 500;
+constexpr int kToastMs = 3000;
 // The guide material resources are small; anything larger is not ours.
 constexpr qint64 kMaxGuideMaterialBytes = 1024 * 1024;
 
@@ -217,6 +220,27 @@ void KLCanvasMgr::loadCurrCanvasProject()
 {
     if (View_MainWindow* design = designWindow())
         design->loadCurrCanvasProject();
+}
+
+bool KLCanvasMgr::hasAutosavedDesign()
+{
+    // a new canvas empties the file; a first run has none
+    return QFileInfo(autoSaveFilePath()).size() > 0;
+}
+
+void KLCanvasMgr::continueLastDesign()
+{
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    if (!window || !designWindow())
+        return;
+    if (!hasAutosavedDesign()) {
+        Kalvo::KLToast::showToastEx(tr("cut_NothingToContinue"), Kalvo::KLToastEx::Warning, window, false,
+                                    kToastMs);
+        return;
+    }
+    window->addTab(KLMainWindow::Page_Canvas);
+    window->titlerbarClick(KLMainWindow::Page_Canvas);
+    loadCurrCanvasProject();
 }
 
 void KLCanvasMgr::drawtextAAA(bool bDraw)

@@ -33,6 +33,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QJsonDocument>
@@ -480,6 +481,23 @@ void KLCanvasMgr::slot_loadSVGFile()
         return;
     design->showCanvas();
     design->fileOpen();
+}
+
+void KLCanvasMgr::slot_svgFileOpened(QString filePath)
+{
+    const QString name = QFileInfo(filePath).completeBaseName();
+    m_saveInfo.cloudProjectId.clear();
+    m_saveInfo.localProjectId.clear();
+    m_saveInfo.projectName = name;
+    m_bSaveToCloud = false;
+    m_bCloudProject = false;
+    m_projectInfo = ProjectJsonInfo();
+    m_projectInfo.name = name;
+    m_svgFileName = name;
+    KLMainFrame* frame = KLMainFrame::instance();
+    frame->setProjectName(name);
+    if (KLMainWindow* window = frame->mainWindow())
+        window->setCanvasTabTitle(name.isEmpty() ? tr("cut_Untitled") : name);
 }
 
 // --- local records --------------------------------------------------------------------------

@@ -77,6 +77,15 @@ KLSaveDialog::KLSaveDialog(QWidget* parent)
 
 KLSaveDialog::~KLSaveDialog() = default;
 
+QString KLSaveDialog::untitledName()
+{
+    // The untitled text carries the tab's unsaved mark; a name is proposed without it.
+    QString name = tr("cut_Untitled");
+    name.remove(QLatin1Char('*'));
+    name = name.trimmed();
+    return name.isEmpty() ? tr("cut_Untitled") : name;
+}
+
 void KLSaveDialog::buildForm()
 {
     if (objectName().isEmpty())
@@ -153,7 +162,7 @@ void KLSaveDialog::updateOkButton()
 
 void KLSaveDialog::setProjectName(const QString& name)
 {
-    m_projectName = name.isEmpty() ? tr("cut_Untitled") : name;
+    m_projectName = name.isEmpty() ? untitledName() : name;
     m_nameEdit->setText(m_projectName);
 }
 

@@ -29,8 +29,10 @@ public:
     explicit KLSaveDialog(QWidget* parent = nullptr);
     ~KLSaveDialog() override;
 
-    // Shows name in the edit; an empty name shows the translated "cut_Untitled".
+    // Shows name in the edit; an empty name shows untitledName().
     void setProjectName(const QString& name);
+    // The translated "cut_Untitled" without its unsaved mark ("*").
+    static QString untitledName();
     // Moves the dialog to the middle of its parent (the primary screen without one).
     void centerInParent();
     // The close button, the name edit, both locations and both buttons together.

@@ -522,6 +522,10 @@
 <context>
     <name>KLCanvasMgr</name>
     <message>
+        <source>cut_NothingToContinue</source>
+        <translation>There is no design to continue yet.</translation>
+    </message>
+    <message>
         <source>cut_Untitled</source>
         <translation>Untitled*</translation>
     </message>

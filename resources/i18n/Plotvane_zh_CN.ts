@@ -149,6 +149,10 @@
     <context>
         <name>KLCanvasMgr</name>
         <message>
+            <source>cut_NothingToContinue</source>
+            <translation>还没有可以继续的设计。</translation>
+        </message>
+        <message>
             <source>cut_Untitled</source>
             <translation>*无标题</translation>
         </message>

@@ -55,6 +55,8 @@ private slots:
     void statusLineShowsStates_data();
     void statusLineShowsStates();
     void listsLocalProjects();
+    void projectTimesShowToTheMinute_data();
+    void projectTimesShowToTheMinute();
     void projectNamesStayText();
     void malformedProjectListsShowNothing_data();
     void malformedProjectListsShowNothing();
@@ -389,6 +391,29 @@ void TestWebPages::listsLocalProjects()
     QCOMPARE(QJsonDocument::fromJson(sent.first().second.toUtf8()).object(),
              (QJsonObject{{"isEncrypt", true}, {"type", 0}, {"name", "Bird house"},
                           {"fileKey", "/data/project/json/public/b.json"}, {"id", "17"}}));
+}
+
+void TestWebPages::projectTimesShowToTheMinute_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a local save, to the millisecond") << "2024-05-01 10:07:42.315" << "2024-05-01 10:07";
+    QTest::newRow("seconds only") << "2024-12-31 23:59:59" << "2024-12-31 23:59";
+    QTest::newRow("a server time") << "2024-05-01T08:30:00.000Z" << "2024-05-01 08:30";
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("no time as the program writes it") << "yesterday" << "yesterday";
+}
+
+void TestWebPages::projectTimesShowToTheMinute()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, shown);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const QJsonObject rows{{"data", QJsonArray{QJsonObject{{"id", "3"}, {"projectName", name}, {"fileKey", "t.json"},
+                                                           {"updateTime", saved}}}}};
+    emit m_mainPage->sigQueryLocalDbLocalProject(QString::fromUtf8(QJsonDocument(rows).toJson()));
+    QTRY_COMPARE(textOf(m_main, QStringLiteral(".project .name")), name);
+    QCOMPARE(textOf(m_main, QStringLiteral(".project .time")), shown);
 }
 
 void TestWebPages::projectNamesStayText()

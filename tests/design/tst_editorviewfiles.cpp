@@ -1,5 +1,6 @@
 // The editor view's drops, clipboard slots, image files, SVG saving and
-// opening, and PNG/JPG exports, on real files in a temporary folder.
+// opening, PNG/JPG exports and where their file dialogs start, on real files
+// in a temporary folder.
 
 #include "testmain.h"
 
@@ -10,8 +11,10 @@
 #include "svgelementarena.h"
 #include "svgelementtext.h"
 #include "svglimits.h"
+#include "view_mainwindow.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -19,6 +22,7 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -147,6 +151,8 @@ private slots:
     void newDesignGivesOpenedDesignBack();
     void openedFileThatIsRefusedKeepsTheDesign_data();
     void openedFileThatIsRefusedKeepsTheDesign();
+    void fileDialogsStartInPicturesThenTheLastFolder_data();
+    void fileDialogsStartInPicturesThenTheLastFolder();
 
 private:
     QTemporaryDir m_dir;
@@ -707,6 +713,74 @@ void TestEditorViewFiles::openedFileThatIsRefusedKeepsTheDesign()
     QCOMPARE(loaded.first().first().toBool(), false);
     QCOMPARE(q(doc.WriteTree()), q(before));
     QCOMPARE(q(doc.GetBaseDir()), QStringLiteral("/before/"));
+}
+
+// Each file dialog of the design starts in the user's pictures folder, and
+// after a file was chosen in the folder of that file, never in the
+// program's working folder.
+void TestEditorViewFiles::fileDialogsStartInPicturesThenTheLastFolder_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("import svg") << "svg" << "chosen.svg";
+    QTest::newRow("image") << "image" << "chosen.png";
+    QTest::newRow("save as svg") << "save" << "saved.svg";
+    QTest::newRow("png export") << "png" << "export.png";
+    QTest::newRow("jpg export") << "jpg" << "export.jpg";
+}
+
+void TestEditorViewFiles::fileDialogsStartInPicturesThenTheLastFolder()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, chosen);
+    Kalvo::KLConfigManager::instance()->setValue(QStringLiteral("lastFileDialogFolder"), QString());
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(QDir().mkpath(pictures));
+    QVERIFY(QDir(pictures).canonicalPath() != QDir::current().canonicalPath());
+
+    EditorView view;
+    addSquare(*view.document(), view.document()->GetSvgRoot(), L"a", 100, 100, 30);
+    // Runs the dialog; answers it with path (empty: cancels) and gives the
+    // folder it started in.
+    const auto run = [&](const QString& path) {
+        QString folder;
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, path, &folder] {
+            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            folder = shown->directory().canonicalPath();
+            if (path.isEmpty() || !acceptFileDialogWith(shown, path))
+                shown->reject();
+        });
+        timer->start();
+        QString name;
+        if (dialog == QLatin1String("svg"))
+            View_MainWindow::chooseSvgFiles(nullptr);
+        else if (dialog == QLatin1String("image"))
+            view.OnDrawImage();
+        else if (dialog == QLatin1String("save"))
+            view.SaveFileAs(name);
+        else if (dialog == QLatin1String("png"))
+            view.SaveAsPng();
+        else
+            view.SaveAsJpg();
+        return folder;
+    };
+
+    QCOMPARE(run(QString()), QDir(pictures).canonicalPath());
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    const QString path = other.filePath(chosen);
+    if (dialog == QLatin1String("svg") || dialog == QLatin1String("image"))
+        QVERIFY(writeFile(path, dialog == QLatin1String("svg") ? QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>")
+                                                               : pngBytes(4, 4, Qt::red)));
+    QVERIFY(!run(path).isEmpty());
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(run(QString()), QDir(other.path()).canonicalPath());
 }
 
 FERROW_TEST_MAIN(TestEditorViewFiles)

@@ -686,6 +686,8 @@ void TestCanvasPage::hiddenElementsKeepTheCanvasInUse()
     QCOMPARE(root->property("saveVisable").toBool(), true);
 
     const QString path = writeLocalProject(QStringLiteral("over hidden.json"));
+    // hiding is a change; as saved, the page is the one asked
+    design()->markDesignSaved();
     QSignalSpy sent(frame(), &KLMainFrame::sig_sendToPage);
     QSignalSpy projects(loader(), &KLCanvasCommon::sigProjectDatas);
     canvas()->makeProject(path, QStringLiteral("32"), QStringLiteral("Over"), 4, QString(), false);

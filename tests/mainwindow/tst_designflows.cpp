@@ -1,7 +1,8 @@
 // A user's first flows through the real window (xvfb): opening an SVG file
 // over a design with changes (the design window's save prompt, each answer,
-// on the canvas and on disk), saving while signed out, reopening a saved
-// project from my projects, and a design restored by Continue.
+// on the canvas and on disk), an import over a saved project saved as a new
+// one, opening a project over unsaved work, saving while signed out,
+// reopening a saved project from my projects, and Continue.
 
 #include "editorview.h"
 #include "filedialoganswer.h"
@@ -13,6 +14,7 @@
 #include "klsavedialog.h"
 #include "klwebcommgr.h"
 #include "localprojectdb.h"
+#include "pagerecorder.h"
 #include "svgdocument.h"
 #include "testmain.h"
 #include "tooltipcheck.h"
@@ -24,6 +26,8 @@
 #include "fileutil.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "klwebcommon.h"
+#include "klwebengine.h"
 #include "kltoastex.h"
 #include "qmlregistration.h"
 
@@ -213,11 +217,15 @@ private slots:
     void droppedFileFollowsThePromptAnswer_data();
     void droppedFileFollowsThePromptAnswer();
     void saveDialogClosedKeepsTheDesign();
+    void importAndOpenOverWorkLoseNothing();
+    void openingAProjectOverUnsavedWorkFollowsThePromptAnswer_data();
+    void openingAProjectOverUnsavedWorkFollowsThePromptAnswer();
 
     void signedOutSaveGoesToThisComputer();
     void signedOutCloudSaveSaysWhy();
     void savedDesignReopensOnTheCanvasPage();
     void restoredDesignKeepsItsNameAndPrompts();
+    void continueWithNothingToContinueSaysSo();
 
     void everyTooltipOfTheDesignPageReads();
 
@@ -226,6 +234,10 @@ private:
     void modifiedSquareDesign();
     QString writeFile(const QString& name, const QByteArray& bytes);
     void runEditProject(const LocalProjectInfo& row);
+    // What my projects sends for a row's Open, and nothing more.
+    void sendOpenProject(const LocalProjectInfo& row);
+    // Saves the design by Ctrl+S and the save dialog under name; the new row.
+    LocalProjectInfo saveAsNewProject(const QString& name);
 
     QTemporaryDir m_dir;
     QTranslator m_translator;
@@ -285,16 +297,32 @@ void TestDesignFlows::modifiedSquareDesign()
     QVERIFY(design()->isDesignModified());
 }
 
-void TestDesignFlows::runEditProject(const LocalProjectInfo& row)
+void TestDesignFlows::sendOpenProject(const LocalProjectInfo& row)
 {
-    // What my projects sends for a row's Open, and the page's Open answer to
-    // the question whether the design on the canvas may go.
     const QJsonObject open{{"isEncrypt", row.isEncrypt}, {"type", 0}, {"name", row.projectName},
                            {"fileKey", row.jsonFilePath}, {"id", row.projectId}};
     frame()->webComMgr()->_recvFromJs(QStringLiteral("editProject"),
                                       QString::fromUtf8(QJsonDocument(open).toJson()), nullptr);
+}
+
+void TestDesignFlows::runEditProject(const LocalProjectInfo& row)
+{
+    // my projects' Open, and the page's Open answer to the question whether
+    // the (unchanged) design on the canvas may go
+    sendOpenProject(row);
     if (!design()->getShownElementDataList().isEmpty())
         frame()->webComMgr()->_recvFromJs(QStringLiteral("replaceCanvas"), QStringLiteral("0"), nullptr);
+}
+
+LocalProjectInfo TestDesignFlows::saveAsNewProject(const QString& name)
+{
+    QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
+    Driver driver(confirmSaveDialog(name));
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), name), 20000); }();
+    [&] { QTRY_VERIFY(!shownSaveDialog()); }();
+    const QList<LocalProjectInfo> rows = localRows();
+    const LocalProjectInfo* row = rowNamed(rows, name);
+    return row ? *row : LocalProjectInfo();
 }
 
 // --- opening a file over changes --------------------------------------------------------------
@@ -482,6 +510,125 @@ void TestDesignFlows::saveDialogClosedKeepsTheDesign()
     QCOMPARE(localRows().size(), rowsBefore);
 }
 
+// --- an import and a project over work ------------------------------------------------------
+
+// The user's road: a saved project, an SVG imported over it and saved (a new
+// project, the saved one untouched), then a project opened over unsaved
+// work (the save prompt; Cancel keeps the work).
+void TestDesignFlows::importAndOpenOverWorkLoseNothing()
+{
+    QVERIFY(openDesign(kSquareSvg));
+    const LocalProjectInfo saved = saveAsNewProject(QStringLiteral("Saved square"));
+    QVERIFY(!saved.projectId.isEmpty());
+    const auto fileBytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray savedBytes = fileBytes(saved.jsonFilePath);
+    QVERIFY(!savedBytes.isEmpty());
+    const int rowsBefore = localRows().size();
+
+    // Import SVG on the canvas page: the file replaces the saved design
+    const QString imported = writeFile(QStringLiteral("Garden sign.svg"), kOtherSvg);
+    design()->setFileChooser([imported](QWidget*) { return QStringList{imported}; });
+    frame()->webComMgr()->_recvFromJs(QStringLiteral("importSVG"), QString(), nullptr);
+    design()->setFileChooser(nullptr);
+    QCOMPARE(shownShapes(), 3);
+    QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Garden sign"));
+
+    // Save asks for the new project's name, proposing the file's
+    QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(shownSaveDialog());
+    QCOMPARE(shownSaveDialog()->findChild<QLineEdit*>()->text(), QStringLiteral("Garden sign"));
+    Driver confirm(confirmSaveDialog(QStringLiteral("Garden sign")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Garden sign")), 20000);
+    QTRY_VERIFY(!shownSaveDialog());
+    const QList<LocalProjectInfo> rows = localRows();
+    QCOMPARE(rows.size(), rowsBefore + 1);
+    const LocalProjectInfo* old = rowNamed(rows, QStringLiteral("Saved square"));
+    QVERIFY(old);
+    QCOMPARE(old->projectId, saved.projectId);
+    QCOMPARE(old->jsonFilePath, saved.jsonFilePath);
+    QCOMPARE(old->updateTime, saved.updateTime);
+    QCOMPARE(fileBytes(old->jsonFilePath), savedBytes);
+    QVERIFY(rowNamed(rows, QStringLiteral("Garden sign"))->projectId != saved.projectId);
+
+    // unsaved work on the canvas, then my projects' Open of the first project
+    EditorView* view = design()->editorView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(shownShapes(), 6);
+    QVERIFY(design()->isDesignModified());
+    const QStringList work = shownIds();
+    bool asked = false;
+    Driver cancel({answerPrompt(QMessageBox::Cancel, &asked)});
+    sendOpenProject(*old);
+    QVERIFY(asked);
+    QCOMPARE(shownIds(), work);
+    QVERIFY(design()->isDesignModified());
+    QCOMPARE(localRows().size(), rowsBefore + 1);
+}
+
+void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("savedFirst");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("don't save") << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+}
+
+void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(bool, savedFirst);
+
+    // a project of three shapes, then two squares not saved on the canvas
+    QVERIFY(openDesign(kOtherSvg));
+    const QString projectName = QStringLiteral("Three shapes %1").arg(QTest::currentDataTag());
+    const LocalProjectInfo project = saveAsNewProject(projectName);
+    QVERIFY(!project.projectId.isEmpty());
+    canvas()->replaceCanvas(true);
+    modifiedSquareDesign();
+    const QStringList work = shownIds();
+    const int rowsBefore = localRows().size();
+    const QString workName = QStringLiteral("Work before opening %1").arg(QTest::currentDataTag());
+
+    bool asked = false;
+    QList<Driver::Step> steps{answerPrompt(QMessageBox::StandardButton(answer), &asked)};
+    if (savedFirst)
+        steps += confirmSaveDialog(workName);
+    Driver driver(steps);
+    sendOpenProject(project);
+    QVERIFY(asked);
+    QVERIFY(driver.finished());
+
+    if (opened) {
+        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 3, 10000);
+        QCOMPARE(window()->tabButton(1)->title(), projectName);
+        QTRY_VERIFY(!design()->isNewCanvas());
+        QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
+        QVERIFY(!design()->isDesignModified());
+    } else {
+        QCOMPARE(shownIds(), work);
+        QVERIFY(design()->isDesignModified());
+    }
+    QCOMPARE(localRows().size(), rowsBefore + (savedFirst ? 1 : 0));
+    if (savedFirst) {
+        // the work as it was is a project of its own: two squares
+        const QList<LocalProjectInfo> rows = localRows();
+        const LocalProjectInfo* row = rowNamed(rows, workName);
+        QVERIFY(row);
+        const LocalProjectInfo kept = *row;
+        canvas()->replaceCanvas(true);
+        runEditProject(kept);
+        QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
+    }
+}
+
 // --- saving while signed out --------------------------------------------------------------------
 
 void TestDesignFlows::signedOutSaveGoesToThisComputer()
@@ -601,21 +748,77 @@ void TestDesignFlows::restoredDesignKeepsItsNameAndPrompts()
         file.write(kept);
     }
 
-    // Continue
+    // Continue on the home page
+    window()->titlerbarClick(KLMainWindow::Page_Main);
+    QTRY_VERIFY(window()->currentPage() != KLMainWindow::Page_Canvas);
     frame()->webComMgr()->_recvFromJs(QStringLiteral("showDefaultCanvasProject"), QString(), nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(shownShapes(), 2, 10000);
     QCOMPARE(window()->tabButton(1)->title(), QStringLiteral("Continued box"));
     QCOMPARE(canvas()->currentDesignName(), QStringLiteral("Continued box"));
     QCOMPARE(fills(), fillsBefore);
+    // the design shows
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Canvas));
+    QCOMPARE(window()->pageStack()->currentWidget(), window()->canvasPage());
+    QVERIFY(design()->isCanvasViewVisible());
 
-    // unchanged until it changes; a change marks it, which closing the tab
-    // reports to the page as a change to ask about
+    // recovered work is unsaved until it is saved, also once the relays are in
     QTRY_VERIFY(!design()->isNewCanvas());
-    QVERIFY(!window()->tabButton(1)->isDirty());
-    QTest::keyClick(design()->editorView(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(design()->editorView(), Qt::Key_D, Qt::ControlModifier);
-    QTRY_VERIFY(window()->tabButton(1)->isDirty());
+    QTest::qWait(3 * View_MainWindow::kUpdateRelayDelayMs);
     QVERIFY(design()->isDesignModified());
+    QVERIFY(window()->tabButton(1)->isDirty());
+    // closing the tab asks the page about the changes
+    const QString mainPageKey = KLMainFrame::webPageUrl() + QStringLiteral("?page=MainPage");
+    KLWebCommon* mainPage = KLWebEngine::install()->getWebCommon(mainPageKey);
+    QVERIFY(mainPage);
+    {
+        PageRecorder recorder(mainPage);
+        emit window()->tabButton(1)->sig_close();
+        QCOMPARE(recorder.payloads(QStringLiteral("onCloseCanvasClick")).size(), 1);
+        const QJsonObject flags =
+            QJsonDocument::fromJson(recorder.payloads(QStringLiteral("onCloseCanvasClick")).first().toUtf8()).object();
+        QCOMPARE(flags.value(QStringLiteral("canvasChange")).toBool(), true);
+    }
+    // the page's question goes unanswered here
+    frame()->webComMgr()->_recvFromJs(QStringLiteral("showMsgBox"), QStringLiteral("{\"type\":0}"), nullptr);
+
+    // a save clears the mark
+    QTest::keyClick(design()->editorView(), Qt::Key_S, Qt::ControlModifier);
+    Driver confirm(confirmSaveDialog(QStringLiteral("Continued box again")));
+    QTRY_VERIFY_WITH_TIMEOUT(rowNamed(localRows(), QStringLiteral("Continued box again")), 20000);
+    QTRY_VERIFY(!window()->tabButton(1)->isDirty());
+    QVERIFY(!design()->isDesignModified());
+}
+
+// A first run: no autosaved design. Continue opens nothing and says so.
+void TestDesignFlows::continueWithNothingToContinueSaysSo()
+{
+    canvas()->replaceCanvas(true);
+    const QString autosave = FileUtil::getAppdataDir() + QStringLiteral("/canvas/curProject.json");
+    QFile::remove(autosave);
+    window()->titlerbarClick(KLMainWindow::Page_Main);
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_Main));
+    window()->tabButton(1)->hide();
+    const auto shownToasts = [] {
+        QStringList texts;
+        for (Kalvo::KLToastEx* toast : window()->findChildren<Kalvo::KLToastEx*>()) {
+            if (!toast->isVisible())
+                continue;
+            for (QLabel* label : toast->findChildren<QLabel*>())
+                texts << label->text();
+        }
+        return texts;
+    };
+
+    QTest::qWait(200);
+    QVERIFY(window()->tabButton(1)->isHidden());
+    frame()->webComMgr()->_recvFromJs(QStringLiteral("showDefaultCanvasProject"), QString(), nullptr);
+    const QString why = QCoreApplication::translate("KLCanvasMgr", "cut_NothingToContinue");
+    QVERIFY(!why.startsWith(QLatin1String("cut_")));
+    QTRY_VERIFY(shownToasts().contains(why));
+    QTest::qWait(200);
+    QVERIFY(window()->tabButton(1)->isHidden());
+    QCOMPARE(window()->currentPage(), int(KLMainWindow::Page_Main));
+    window()->showCanvasView();
 }
 
 // --- tooltips ---------------------------------------------------------------------------------

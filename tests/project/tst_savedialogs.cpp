@@ -25,9 +25,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <memory>
 
 using Kalvo::KLAccountManager;
@@ -180,6 +182,7 @@ private slots:
     // The save dialog on its own.
     void okFollowsTheName_data();
     void okFollowsTheName();
+    void untitledNameIsProposedWithoutTheMark();
     void confirmSendsTheNameAsTypedOnce_data();
     void confirmSendsTheNameAsTypedOnce();
     void closeRequests_data();
@@ -304,6 +307,24 @@ void TestSaveDialogs::okFollowsTheName()
     m_dialog->setControlsEnabled(false);
     m_dialog->setControlsEnabled(true);
     QCOMPARE(button(m_dialog.get(), "FIRST_BTN_SMALL")->isEnabled(), okEnabled);
+}
+
+// The program's English texts mark "untitled" as unsaved; the name proposed is the word alone.
+void TestSaveDialogs::untitledNameIsProposedWithoutTheMark()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QCOMPARE(QCoreApplication::translate("KLSaveDialog", "cut_Untitled"), QStringLiteral("Untitled*"));
+
+    // the manager's dialog for a design with no name
+    m_mgr->showSaveProjectWindow(false);
+    KLSaveDialog* dialog = m_mgr->saveDialog();
+    QVERIFY(dialog);
+    QCOMPARE(nameEdit(dialog)->text(), QStringLiteral("Untitled"));
+    QVERIFY(button(dialog, "FIRST_BTN_SMALL")->isEnabled());
+    emit dialog->closeWindow();
 }
 
 void TestSaveDialogs::confirmSendsTheNameAsTypedOnce_data()

@@ -56,6 +56,12 @@
         }));
     }
 
+    // A saved time as "yyyy-MM-dd hh:mm": the program keeps it to the millisecond.
+    function minuteTime(text) {
+        var parts = /^(\d{4}-\d{2}-\d{2})[ T](\d{2}:\d{2})/.exec(text);
+        return parts ? parts[1] + " " + parts[2] : text;
+    }
+
     function projectItem(row) {
         var name = F.text(row.projectName || row.localName);
         var id = F.text(row.id);
@@ -87,7 +93,7 @@
         return el("li", { class: "project" }, [
             thumb,
             el("span", { class: "name", text: name }),
-            el("span", { class: "time", text: F.text(row.updateTime) }),
+            el("span", { class: "time", text: minuteTime(F.text(row.updateTime)) }),
             actions
         ]);
     }
