@@ -1,9 +1,10 @@
 # Small helpers that keep every area's CMakeLists short.
 
 option(FERROW_PCH "Precompile the standard and Qt headers most units include" ON)
-# Test programs are compiled with less optimisation than the program: their
-# own code is checks and set-up, and it is a third of what the build compiles.
-set(FERROW_TEST_OPTIMIZE -O1)
+# Test programs' own units are compiled without optimisation: they are
+# checks and set-up around the program's optimised libraries, and about half
+# of what the build compiles.
+set(FERROW_TEST_OPTIMIZE -O0)
 
 # ferrow_use_pch(target [TEST | OWN])
 # The target's units start from a precompiled header made once for the whole
