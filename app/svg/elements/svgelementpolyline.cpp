@@ -4,7 +4,82 @@
 #include "svgutil.h"
 #include <QPolygonF>
 #include <QString>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool separatesPoints(wchar_t c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L',';
+}
+
+bool isDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
+
+// Whether [begin, end) is a plain decimal: a sign, digits with at most one
+// point and at least one digit, then an exponent of at least one digit.
+bool plainDecimal(const wchar_t* begin, const wchar_t* end)
+{
+    const wchar_t* at = begin;
+    if (at < end && (*at == L'+' || *at == L'-'))
+        ++at;
+    size_t digits = 0;
+    for (; at < end && isDigit(*at); ++at)
+        ++digits;
+    if (at < end && *at == L'.') {
+        for (++at; at < end && isDigit(*at); ++at)
+            ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (at < end && (*at == L'e' || *at == L'E')) {
+        ++at;
+        if (at < end && (*at == L'+' || *at == L'-'))
+            ++at;
+        const wchar_t* exponent = at;
+        while (at < end && isDigit(*at))
+            ++at;
+        if (at == exponent)
+            return false;
+    }
+    return at == end;
+}
+
+// QString::toFloat's reading of a part, 0 for what is no finite number.
+// A plain decimal is read to the nearest double and then to a float, as
+// toFloat does, without the QString; any other part is read by toFloat.
+float coordinateOf(const wchar_t* begin, const wchar_t* end)
+{
+    constexpr size_t kRoom = 64;
+    const size_t size = size_t(end - begin);
+    if (size < kRoom && plainDecimal(begin, end)) {
+        char ascii[kRoom];
+        for (size_t i = 0; i < size; ++i)
+            ascii[i] = char(begin[i]);
+        const char* from = ascii[0] == '+' ? ascii + 1 : ascii;
+        double value = 0;
+        const std::from_chars_result read = std::from_chars(from, ascii + size, value);
+        if (read.ec == std::errc::result_out_of_range)
+            return 0.0f;
+        if (read.ec == std::errc() && read.ptr == ascii + size) {
+            // Past the float range toFloat gives an infinity, and 0 where
+            // the float would underflow.
+            if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+                return 0.0f;
+            const float narrow = float(value);
+            return value != 0 && narrow == 0 ? 0.0f : narrow;
+        }
+    }
+    const float value = QString::fromWCharArray(begin, int(size)).toFloat();
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+} // namespace
 
 CSVGElementPolyline::CSVGElementPolyline(CSVGDocument* document)
     : CSVGElementPolyline(document, L"polyline", SVG_ELEM_POLYLINE)
@@ -33,10 +108,14 @@ bool CSVGElementPolyline::SetGeometryAttribute(const std::wstring& name, const s
     if (name != L"points")
         return false;
     m_points.clear();
-    std::wstring clean = value;
-    for (const wchar_t* entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;", L"&#x20;"})
-        clean = g_svgUtil.ReplaceAll(clean, entity, L" ");
-    m_points = ParsePoints(clean);
+    if (value.find(L'&') == std::wstring::npos) {
+        m_points = ParsePoints(value);
+    } else {
+        std::wstring clean = value;
+        for (const wchar_t* entity : {L"&#xD;", L"&#xA;", L"&#x9;", L"&#20;", L"&#x20;"})
+            clean = g_svgUtil.ReplaceAll(clean, entity, L" ");
+        m_points = ParsePoints(clean);
+    }
     SetOutlineStale(true);
     if (notify)
         InvalidatePath();
@@ -45,20 +124,27 @@ bool CSVGElementPolyline::SetGeometryAttribute(const std::wstring& name, const s
 
 std::vector<CSVGPoint> CSVGElementPolyline::ParsePoints(const std::wstring& text)
 {
-    QString normal = QString::fromStdWString(text);
-    for (QChar& ch : normal) {
-        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QLatin1Char(','))
-            ch = QLatin1Char(' ');
-    }
-    const QStringList parts = normal.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    // "1e50", "inf" and "nan" are no coordinates either: they read 0
-    const auto coordinate = [](const QString& part) {
-        const float value = part.toFloat();
-        return std::isfinite(value) ? value : 0.0f;
-    };
+    // "1e50", "inf" and "nan" are no coordinates either: they read 0.
     std::vector<CSVGPoint> points;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        points.emplace_back(coordinate(parts.at(i)), coordinate(parts.at(i + 1)));
+    const wchar_t* at = text.data();
+    const wchar_t* const end = at + text.size();
+    float x = 0;
+    bool haveX = false;
+    while (at < end) {
+        if (separatesPoints(*at)) {
+            ++at;
+            continue;
+        }
+        const wchar_t* part = at;
+        while (at < end && !separatesPoints(*at))
+            ++at;
+        const float value = coordinateOf(part, at);
+        if (haveX)
+            points.emplace_back(x, value);
+        else
+            x = value;
+        haveX = !haveX;
+    }
     return points;
 }
 
