@@ -1229,6 +1229,11 @@ void TestSvgShapes::pointsReadAsToFloatReadsThem_data()
     QTest::newRow("rounding twice") << "0.1000000000000000055511151231257827 1.00000005960464477539062 "
                                        "1.000000059604644775390625 1.0000000596046447753906251 "
                                        "16777217 16777217.000000001 9007199254740993";
+    // Decimals whose nearest double lies halfway between two floats: a
+    // double a unit off rounds to the other float.
+    QTest::newRow("halfway between floats") << "1.00001460313797 1.00001722574234 1.00003319978714 "
+                                               "1.00003582239151 1.00005441904068 1.00005704164505 "
+                                               "0.125015027821064 0.125016488134861";
     QTest::newRow("long digits") << "0.00000000000000000000000000000000000000000000000000000000000000000001 "
                                     "123456789012345678901234567890 1234567890123456789012345678901234567890123456789012345678901234567890";
     QTest::newRow("not plain") << "1e 1e+ e5 . - + -- +- 1.2.3 1..2 0x10 1f 12px 1_0 inf -inf nan NaN Infinity 1,5e3";

@@ -5,7 +5,9 @@
 #include <QPolygonF>
 #include <QString>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -21,62 +23,94 @@ bool isDigit(wchar_t c)
     return c >= L'0' && c <= L'9';
 }
 
-// Whether [begin, end) is a plain decimal: a sign, digits with at most one
-// point and at least one digit, then an exponent of at least one digit.
-bool plainDecimal(const wchar_t* begin, const wchar_t* end)
+// A double as QString::toFloat narrows it: past the float range it gives
+// an infinity, and 0 where the float would underflow; either reads 0.
+float narrowed(double value)
 {
-    const wchar_t* at = begin;
-    if (at < end && (*at == L'+' || *at == L'-'))
-        ++at;
-    size_t digits = 0;
-    for (; at < end && isDigit(*at); ++at)
-        ++digits;
-    if (at < end && *at == L'.') {
-        for (++at; at < end && isDigit(*at); ++at)
-            ++digits;
-    }
-    if (digits == 0)
-        return false;
-    if (at < end && (*at == L'e' || *at == L'E')) {
-        ++at;
-        if (at < end && (*at == L'+' || *at == L'-'))
-            ++at;
-        const wchar_t* exponent = at;
-        while (at < end && isDigit(*at))
-            ++at;
-        if (at == exponent)
-            return false;
-    }
-    return at == end;
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return 0.0f;
+    const float narrow = float(value);
+    return value != 0 && narrow == 0 ? 0.0f : narrow;
 }
 
-// QString::toFloat's reading of a part, 0 for what is no finite number.
-// A plain decimal is read to the nearest double and then to a float, as
-// toFloat does, without the QString; any other part is read by toFloat.
-float coordinateOf(const wchar_t* begin, const wchar_t* end)
+// What QString::toFloat reads of a part that is no plain decimal, 0 for
+// what is no finite number.
+float readByQt(const wchar_t* begin, const wchar_t* end)
+{
+    const float value = QString::fromWCharArray(begin, int(end - begin)).toFloat();
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+// The nearest double of a plain decimal (one that fits the room), read
+// by from_chars.
+float readPlainDecimal(const wchar_t* begin, const wchar_t* end)
 {
     constexpr size_t kRoom = 64;
     const size_t size = size_t(end - begin);
-    if (size < kRoom && plainDecimal(begin, end)) {
-        char ascii[kRoom];
-        for (size_t i = 0; i < size; ++i)
-            ascii[i] = char(begin[i]);
-        const char* from = ascii[0] == '+' ? ascii + 1 : ascii;
-        double value = 0;
-        const std::from_chars_result read = std::from_chars(from, ascii + size, value);
-        if (read.ec == std::errc::result_out_of_range)
-            return 0.0f;
-        if (read.ec == std::errc() && read.ptr == ascii + size) {
-            // Past the float range toFloat gives an infinity, and 0 where
-            // the float would underflow.
-            if (std::fabs(value) > double(std::numeric_limits<float>::max()))
-                return 0.0f;
-            const float narrow = float(value);
-            return value != 0 && narrow == 0 ? 0.0f : narrow;
-        }
+    if (size >= kRoom)
+        return readByQt(begin, end);
+    char ascii[kRoom];
+    for (size_t i = 0; i < size; ++i)
+        ascii[i] = char(begin[i]);
+    const char* from = ascii[0] == '+' ? ascii + 1 : ascii;
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(from, ascii + size, value);
+    if (read.ec == std::errc::result_out_of_range)
+        return 0.0f;
+    if (read.ec != std::errc() || read.ptr != ascii + size)
+        return readByQt(begin, end);
+    return narrowed(value);
+}
+
+// QString::toFloat's reading of a part, 0 for what is no finite number. A
+// plain decimal (a sign, digits with at most one point, at least one digit,
+// then an exponent of at least one digit) is read to the nearest double
+// and then to a float, as toFloat does, without a QString: with up to 15
+// digits and a power of ten that a double holds exactly, by one exact
+// multiplication or division; otherwise by from_chars. Any other part is
+// read by toFloat itself.
+float coordinateOf(const wchar_t* begin, const wchar_t* end)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const wchar_t* at = begin;
+    const bool negative = at < end && *at == L'-';
+    if (at < end && (*at == L'+' || *at == L'-'))
+        ++at;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    for (; at < end && isDigit(*at); ++at, ++digits)
+        mantissa = mantissa * 10 + uint64_t(*at - L'0');
+    if (at < end && *at == L'.') {
+        for (++at; at < end && isDigit(*at); ++at, ++digits, ++decimals)
+            mantissa = mantissa * 10 + uint64_t(*at - L'0');
     }
-    const float value = QString::fromWCharArray(begin, int(size)).toFloat();
-    return std::isfinite(value) ? value : 0.0f;
+    if (digits == 0)
+        return readByQt(begin, end);
+    int exponent = 0;
+    if (at < end && (*at == L'e' || *at == L'E')) {
+        ++at;
+        const bool down = at < end && *at == L'-';
+        if (at < end && (*at == L'+' || *at == L'-'))
+            ++at;
+        const wchar_t* const first = at;
+        for (; at < end && isDigit(*at); ++at)
+            exponent = std::min(exponent * 10 + int(*at - L'0'), 100000);
+        if (at == first)
+            return readByQt(begin, end);
+        if (down)
+            exponent = -exponent;
+    }
+    if (at != end)
+        return readByQt(begin, end);
+    const int power = exponent - decimals;
+    if (digits > 15 || power < -22 || power > 22)
+        return readPlainDecimal(begin, end);
+    double value = double(mantissa);
+    value = power < 0 ? value / kPowersOfTen[-power] : value * kPowersOfTen[power];
+    return narrowed(negative ? -value : value);
 }
 
 } // namespace
