@@ -13,9 +13,11 @@
 
 namespace {
 
+// A space, tab, line break, carriage return or comma.
 bool separatesPoints(wchar_t c)
 {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L',';
+    constexpr uint64_t kSeparators = (1ull << L' ') | (1ull << L'\t') | (1ull << L'\n') | (1ull << L'\r') | (1ull << L',');
+    return c <= L',' && ((kSeparators >> c) & 1) != 0;
 }
 
 bool isDigit(wchar_t c)
@@ -62,19 +64,26 @@ float readPlainDecimal(const wchar_t* begin, const wchar_t* end)
     return narrowed(value);
 }
 
-// QString::toFloat's reading of a part, 0 for what is no finite number. A
+// QString::toFloat's reading of the part starting at at, 0 for what is no
+// finite number; at is moved to the part's end (a separator or end). A
 // plain decimal (a sign, digits with at most one point, at least one digit,
 // then an exponent of at least one digit) is read to the nearest double
 // and then to a float, as toFloat does, without a QString: with up to 15
 // digits and a power of ten that a double holds exactly, by one exact
 // multiplication or division; otherwise by from_chars. Any other part is
 // read by toFloat itself.
-float coordinateOf(const wchar_t* begin, const wchar_t* end)
+float coordinateAt(const wchar_t*& at, const wchar_t* end)
 {
     static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const wchar_t* at = begin;
+    const wchar_t* const begin = at;
+    // Any other part: its end, then toFloat.
+    const auto other = [&at, begin, end] {
+        while (at < end && !separatesPoints(*at))
+            ++at;
+        return readByQt(begin, at);
+    };
     const bool negative = at < end && *at == L'-';
     if (at < end && (*at == L'+' || *at == L'-'))
         ++at;
@@ -88,7 +97,7 @@ float coordinateOf(const wchar_t* begin, const wchar_t* end)
             mantissa = mantissa * 10 + uint64_t(*at - L'0');
     }
     if (digits == 0)
-        return readByQt(begin, end);
+        return other();
     int exponent = 0;
     if (at < end && (*at == L'e' || *at == L'E')) {
         ++at;
@@ -99,15 +108,15 @@ float coordinateOf(const wchar_t* begin, const wchar_t* end)
         for (; at < end && isDigit(*at); ++at)
             exponent = std::min(exponent * 10 + int(*at - L'0'), 100000);
         if (at == first)
-            return readByQt(begin, end);
+            return other();
         if (down)
             exponent = -exponent;
     }
-    if (at != end)
-        return readByQt(begin, end);
+    if (at < end && !separatesPoints(*at))
+        return other();
     const int power = exponent - decimals;
     if (digits > 15 || power < -22 || power > 22)
-        return readPlainDecimal(begin, end);
+        return readPlainDecimal(begin, at);
     double value = double(mantissa);
     value = power < 0 ? value / kPowersOfTen[-power] : value * kPowersOfTen[power];
     return narrowed(negative ? -value : value);
@@ -160,6 +169,8 @@ std::vector<CSVGPoint> CSVGElementPolyline::ParsePoints(const std::wstring& text
 {
     // "1e50", "inf" and "nan" are no coordinates either: they read 0.
     std::vector<CSVGPoint> points;
+    // About a point for every dozen characters, as coordinates are written.
+    points.reserve(text.size() / 12 + 1);
     const wchar_t* at = text.data();
     const wchar_t* const end = at + text.size();
     float x = 0;
@@ -169,10 +180,7 @@ std::vector<CSVGPoint> CSVGElementPolyline::ParsePoints(const std::wstring& text
             ++at;
             continue;
         }
-        const wchar_t* part = at;
-        while (at < end && !separatesPoints(*at))
-            ++at;
-        const float value = coordinateOf(part, at);
+        const float value = coordinateAt(at, end);
         if (haveX)
             points.emplace_back(x, value);
         else
