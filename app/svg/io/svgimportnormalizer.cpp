@@ -746,9 +746,13 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
         outline = &moved;
         path->ClearAttributesInSubtree({L"transform"});
         // A live outline is rebuilt from "d"; one the geometry services
-        // moved follows the painter path.
+        // moved follows the painter path. Its new "d" and the outline that
+        // text reads to are made at once: the build below keeps them.
         path->SetAuxFlag(true);
-        WritePathData(path, moved);
+        if (CSVGElementPath* own = asPath(path))
+            own->SetPathDataAndOutlineOf(moved, true);
+        else
+            WritePathData(path, moved);
     }
     // Read before the writes below, which leave the outline alone.
     const QRectF r = outline->boundingRect();
