@@ -121,6 +121,37 @@ bool namesNone(const CSVGSharedText& paint)
     return paint.str().find(L"none") != std::wstring::npos;
 }
 
+// Whether every property name of a style text, split as the style's
+// reading splits it, is one the name table holds already: reading the text
+// then enters no name.
+bool styleNamesKnown(const std::wstring& text)
+{
+    // The reader keeps the first 32 characters of a name.
+    constexpr size_t kNameRoom = 32;
+    const size_t n = text.size();
+    size_t pos = 0;
+    while (pos < n) {
+        while (pos < n && g_svgUtil.IsSpace(text[pos]))
+            ++pos;
+        if (pos >= n)
+            break;
+        size_t end = text.find(L':', pos);
+        if (end == std::wstring::npos)
+            end = n;
+        const std::wstring name = text.substr(pos, std::min(end - pos, kNameRoom));
+        if (!name.empty() && !g_svgUtil.CanRegisterAttribute(name, 0))
+            return false;
+        pos = end;
+        while (pos < n && (text[pos] == L':' || g_svgUtil.IsSpace(text[pos])))
+            ++pos;
+        end = text.find(L';', pos);
+        pos = end == std::wstring::npos ? n : end;
+        while (pos < n && text[pos] == L';')
+            ++pos;
+    }
+    return true;
+}
+
 bool isSet(const CSVGSharedText* text)
 {
     return text && !text->empty();
@@ -1268,7 +1299,7 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, bool 
     case SVG_ELEM_POLYGON:
         if (CSVGElementShape* leaf = asShape(element)) {
             RunAheadLeaf entry{leaf, nullptr, baked};
-            if (CanRunAhead(leaf, entry.style))
+            if (CanRunAhead(leaf, entry.style, true))
                 leaves.push_back(entry);
         }
         break;
@@ -1284,12 +1315,16 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, bool 
     }
 }
 
-bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style)
+bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style, bool knownStyleText)
 {
     // Style text and class rules may enter new attribute names, whose ids
     // follow the order they are met in; a brush style is the document's.
-    const auto ownStyle = [](const CSVGElementStyleable* element) {
-        return !element->SpecifiedValue(SVG_ATTR_STYLE).empty() || !element->SpecifiedValue(SVG_ATTR_CLASS).empty();
+    // With knownStyleText, style text whose names are all known enters none.
+    const auto ownStyle = [knownStyleText](const CSVGElementStyleable* element) {
+        if (!element->SpecifiedValue(SVG_ATTR_CLASS).empty())
+            return true;
+        const std::wstring text = element->SpecifiedValue(SVG_ATTR_STYLE);
+        return !text.empty() && !(knownStyleText && styleNamesKnown(text));
     };
     style = nullptr;
     if (ownStyle(leaf) || CutTypeOfId(leaf->StoredAttribute(SVG_ATTR_ID)) == L"_ct_vav")
@@ -1314,7 +1349,7 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
 
 bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style)
 {
-    if (!CanRunAhead(text, style))
+    if (!CanRunAhead(text, style, false))
         return false;
     // A curve reads names the table may not hold yet, which take ids in
     // the order they are met. A text in an SVG font keeps to the walk: its

@@ -167,7 +167,9 @@ private:
     // baked: a group above element within the walk holds a transform.
     void CollectRunAhead(CSVGElement* element, int depth, bool baked, std::vector<RunAheadLeaf>& leaves);
     void HoldBackUseTargets();
-    bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style);
+    // knownStyleText: style text of the leaf and of the ancestors its style
+    // computes may run ahead when its names are all known.
+    bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style, bool knownStyleText);
     // CanRunAhead for a text, whose steps read and write its whole subtree.
     bool CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style);
     // Whether the font id the steps write before a layout names an SVG
