@@ -1540,14 +1540,16 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
                + "<g id='h3'>" + manyShapes(30, "h3_") + "<rect style='fill:#00ff00' width='2' height='2'/></g>"
                + "<g id='h4' class='hot'>" + manyShapes(30, "h4_") + "</g><g id='h5'>" + manyShapes(30, "h5_") + "</g>";
     // Style text of names the table holds runs ahead, on the leaves and
-    // above them; a name met first in a later group's text keeps it to the
-    // walk, after an earlier one.
+    // above them; a name the table does not hold yet keeps the leaves
+    // below it to the walk.
     QTest::newRow("style text of known names, and a later new name")
-        << "<g id='s0' style='fill:#102030;stroke:#405060;stroke-width:0.5'>" + manyShapes(30, "s0_")
+        << "<style>.warm{paint-note-eleven:11}</style><g id='sw' class='warm'>" + manyShapes(20, "sw_") + "</g>"
+               + "<g id='s0' style='fill:#102030;stroke:#405060;stroke-width:0.5'>" + manyShapes(30, "s0_")
                + "<path style='fill:#ff0000;stroke-width:2' d='M0 0h5v5z'/></g><g id='s1' transform='translate(3 1)'>"
                + "<g style='stroke:#0000ff'>" + manyShapes(30, "s1_") + "</g><rect style=' fill : #00ff00 ;;' "
                + "width='2' height='2'/></g><g id='s2' style='fill:#aabbcc;paint-note-nine:9'>" + manyShapes(30, "s2_")
-               + "</g><g id='s3'>" + manyShapes(30, "s3_") + "<circle style='paint-note-ten:10;fill:#123' r='2'/></g>";
+               + "</g><g id='s3'>" + manyShapes(30, "s3_") + "<circle style='paint-note-ten:10;fill:#123' r='2'/>"
+               + "<path style='fill:#321;paint-note-twelve:12' d='M0 0h2v2z'/></g>";
 }
 
 // The own steps of the shapes run ahead of the walk, on the load's

@@ -121,6 +121,11 @@ bool namesNone(const CSVGSharedText& paint)
     return paint.str().find(L"none") != std::wstring::npos;
 }
 
+bool isSet(const CSVGSharedText* text)
+{
+    return text && !text->empty();
+}
+
 // Whether every property name of a style text, split as the style's
 // reading splits it, is one the name table holds already: reading the text
 // then enters no name.
@@ -152,10 +157,21 @@ bool styleNamesKnown(const std::wstring& text)
     return true;
 }
 
-bool isSet(const CSVGSharedText* text)
+// The same of a held text; the answer for the last text read on this
+// thread is kept (a later name entered could only turn a no into a yes,
+// which keeps a shape to the walk, as before). Read through a copy: the
+// held text may be another thread's too.
+bool styleNamesKnown(const CSVGSharedText& text)
 {
-    return text && !text->empty();
+    thread_local CSVGSharedText lastText;
+    thread_local bool lastKnown = false;
+    if (!lastText.empty() && text == lastText)
+        return lastKnown;
+    lastKnown = styleNamesKnown(text.ToWString());
+    lastText = text;
+    return lastKnown;
 }
+
 
 // "0" and "1", which the steps write on almost every element: one text each
 // for them all.
@@ -1321,10 +1337,10 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
     // follow the order they are met in; a brush style is the document's.
     // With knownStyleText, style text whose names are all known enters none.
     const auto ownStyle = [knownStyleText](const CSVGElementStyleable* element) {
-        if (!element->SpecifiedValue(SVG_ATTR_CLASS).empty())
+        if (isSet(element->SpecifiedText(SVG_ATTR_CLASS)))
             return true;
-        const std::wstring text = element->SpecifiedValue(SVG_ATTR_STYLE);
-        return !text.empty() && !(knownStyleText && styleNamesKnown(text));
+        const CSVGSharedText* text = element->SpecifiedText(SVG_ATTR_STYLE);
+        return isSet(text) && !(knownStyleText && styleNamesKnown(*text));
     };
     style = nullptr;
     if (ownStyle(leaf) || CutTypeOfId(leaf->StoredAttribute(SVG_ATTR_ID)) == L"_ct_vav")
