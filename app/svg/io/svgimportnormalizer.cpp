@@ -5,6 +5,7 @@
 #include "svgdocument.h"
 #include "svgelementimage.h"
 #include "svgelementpath.h"
+#include "svgelementpolyline.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svgelementtextcontent.h"
@@ -877,6 +878,11 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
         matrix.Parse(shape->AttributeValueRef(SVG_ATTR_TRANSFORM));
         p = g_svgUtil.MatrixToQTransform(matrix).map(p);
     }
+    // The shape leaves the tree for good once the path stands in its place:
+    // its outline and points go now, not with the shape after the walk.
+    shape->SetOutlinePath(QPainterPath());
+    if (shape->GetType() == SVG_ELEM_POLYGON || shape->GetType() == SVG_ELEM_POLYLINE)
+        std::vector<CSVGPoint>().swap(static_cast<CSVGElementPolyline*>(shape)->GetPoints());
     // Without children and a transform there is nothing to clear.
     for (CSVGElementShape* element : {shape, n}) {
         if (element->GetChildCount() > 0 || !element->AttributeValueRef(SVG_ATTR_TRANSFORM).empty())
