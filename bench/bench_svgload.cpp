@@ -16,13 +16,30 @@
 // the design to QtSvg; a second line the design's close (the document and
 // its whole tree freed).
 //
+// Without files it also generates drawings as users' files hold them
+// (svgdesigns.h): designs of 10,000 and 50,000 outlines (block-letter
+// polygons and cubic blobs, some with holes, in rows of styled groups, some
+// moved, turned or sheared) and text turned into 2,000 glyph outlines. For
+// these a third line gives load and first paint side by side: after the
+// load, the design's elements drawn as the canvas draws them, and QtSvg's
+// render, into images of the same size (the drawing at one pixel a unit, at
+// most 2,000 pixels a side). BENCH_SVGLOAD_FILES=designs runs those three
+// alone, without the hostile drawings.
+//
 // Without files it also generates hostile drawings (a text of 1 MB, 20,000
 // tspans, 1,000,000 rects, 1,000,000 gradient stops, a path of 10 million
 // segments): each is either refused, or loaded and written back; the line
 // tells which, with the time of the write and the length written.
 //
 // With BENCH_SVGLOAD_INPROCESS=1 in the environment the design loads run in
-// this process and QtSvg is left out (for profilers that do not follow forks).
+// this process and QtSvg is left out (for profilers that do not follow forks);
+// BENCH_SVGLOAD_SIDE=qtsvg loads through QtSvg instead, and
+// BENCH_SVGLOAD_PAINT=1 paints after each load. Under callgrind started
+// with --collect-atstart=no, only the load and the paint are counted, and
+// the counts are dumped after each ("load" and "paint"):
+// bench/svgload-instructions runs both sides so and prints the totals.
+// BENCH_SVGLOAD_GENERATE=1 with BENCH_SVGLOAD_KEEP only writes the
+// generated drawings.
 // With BENCH_SVGLOAD_DUMP=folder as well, each loaded design is written there
 // as "<file>.dump": its SVG text and its records, so that two builds can be
 // compared for the same result. BENCH_SVGLOAD_THREADS=n sets the most
@@ -34,8 +51,12 @@
 // in ranges and batches; the rest is their own: starting, looking for work
 // before they sleep).
 
+#include "svgdesigns.h"
 #include "svgdocument.h"
+#include "svgelementshape.h"
 #include "svgparallel.h"
+#include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -56,6 +77,7 @@
 #include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 namespace {
@@ -77,7 +99,47 @@ struct Result
     double callerCpuSeconds = -1;
     double callerWaitSeconds = 0;
     double poolItemSeconds = 0;
+    // With a paint after the load: load and paint together.
+    double paintedSeconds = -1;
+    double paintedCpuSeconds = 0;
+    long paintedPeakKb = 0;
+    long paintedInk = 0;   // pixels painted, to tell an empty paint
 };
+
+// Under callgrind: count from here to the next call (the counts of what
+// lies between are dumped as name).
+void countInstructions(bool on, const char* name)
+{
+    CALLGRIND_TOGGLE_COLLECT;
+    if (!on)
+        CALLGRIND_DUMP_STATS_AT(name);
+}
+
+// The paint's image: the drawing at one pixel a unit, at most 2,000 a side.
+QSize paintSize(const QSizeF& drawing)
+{
+    const double side = std::max(drawing.width(), drawing.height());
+    const double scale = side > 2000 ? 2000 / side : 1.0;
+    return QSize(std::max(1, int(drawing.width() * scale)), std::max(1, int(drawing.height() * scale)));
+}
+
+QImage blankImage(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+long inkOf(const QImage& image)
+{
+    long ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ink += line[x] != 0 ? 1 : 0;
+    }
+    return ink;
+}
 
 // User plus system time of the whole process so far, in seconds.
 double processCpuSeconds()
@@ -316,7 +378,45 @@ void dumpDesign(CSVGDocument& doc, const QString& path, const QList<STRUCT_ELEME
     out << "svg\n" << QString::fromStdWString(doc.GetSvgText()) << '\n';
 }
 
-Result loadOurs(const QString& path, bool write = false)
+// The design's elements drawn into image, fitted and centred as QtSvg fits
+// its drawing: as the canvas's tiles and the image export draw them.
+void paintOurs(CSVGDocument& doc, QImage& image)
+{
+    CSVGElement* root = doc.GetSvgRoot();
+    QRectF box;
+    for (CSVGElement* child : root ? root->GetChildren() : std::vector<CSVGElement*>()) {
+        if (child && child->IsShape())
+            box |= static_cast<CSVGElementShape*>(child)->GetBoundRect();
+    }
+    if (box.isEmpty())
+        return;
+    const double scale = std::min(image.width() / box.width(), image.height() / box.height());
+    CSVGMatrix matrix;
+    matrix.Translate(float((image.width() - box.width() * scale) / 2), float((image.height() - box.height() * scale) / 2));
+    matrix.Scale(float(scale), float(scale));
+    matrix.Translate(float(-box.x()), float(-box.y()));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    doc.DrawRootShapes(&painter, &matrix);
+}
+
+// The drawing's size as its root declares it, for the paint of both sides.
+// Read from the root's viewBox near the file's start, not by a load.
+QSizeF drawingSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QSizeF();
+    const QByteArray head = file.read(4096);
+    const int at = head.indexOf("viewBox=\"");
+    const int end = at < 0 ? -1 : head.indexOf('"', at + 9);
+    if (end < 0)
+        return QSizeF();
+    const QList<QByteArray> numbers = head.mid(at + 9, end - at - 9).simplified().replace(',', ' ').split(' ');
+    return numbers.size() == 4 ? QSizeF(numbers[2].toDouble(), numbers[3].toDouble()) : QSizeF();
+}
+
+Result loadOurs(const QString& path, bool write = false, const QSize& paint = QSize())
 {
     if (qEnvironmentVariableIsSet("BENCH_SVGLOAD_THREADS"))
         SvgParallel::SetMaxThreads(qEnvironmentVariableIntValue("BENCH_SVGLOAD_THREADS"));
@@ -333,7 +433,9 @@ Result loadOurs(const QString& path, bool write = false)
     const double callerStart = threadCpuSeconds();
     const double cpuStart = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
+    countInstructions(true, "load");
     const bool ok = doc->NewCanvasRoot3(path.toStdWString());
+    countInstructions(false, "load");
     const auto end = std::chrono::steady_clock::now();
     result.cpuSeconds = processCpuSeconds() - cpuStart;
     if (countPool) {
@@ -345,6 +447,16 @@ Result loadOurs(const QString& path, bool write = false)
     }
     result.seconds = std::chrono::duration<double>(end - start).count();
     result.peakKb = peakResidentKb();
+    if (ok && paint.isValid()) {
+        QImage image = blankImage(paint);
+        countInstructions(true, "paint");
+        paintOurs(*doc, image);
+        countInstructions(false, "paint");
+        result.paintedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        result.paintedCpuSeconds = processCpuSeconds() - cpuStart;
+        result.paintedPeakKb = peakResidentKb();
+        result.paintedInk = inkOf(image);
+    }
     if (ok && doc->GetSvgRoot())
         result.shapes = doc->GetSvgRoot()->GetShapeLeavesNoMerges().size();
     result.loaded = ok;
@@ -364,18 +476,33 @@ Result loadOurs(const QString& path, bool write = false)
     return result;
 }
 
-Result loadQtSvg(const QString& path)
+Result loadQtSvg(const QString& path, const QSize& paint = QSize())
 {
     Result result;
     result.baseKb = peakResidentKb();
     QSvgRenderer renderer;
     const double cpuStart = processCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
+    countInstructions(true, "load");
     const bool ok = renderer.load(path);
+    countInstructions(false, "load");
     const auto end = std::chrono::steady_clock::now();
     result.cpuSeconds = processCpuSeconds() - cpuStart;
     result.seconds = std::chrono::duration<double>(end - start).count();
     result.peakKb = peakResidentKb();
+    if (ok && paint.isValid()) {
+        QImage image = blankImage(paint);
+        countInstructions(true, "paint");
+        {
+            QPainter painter(&image);
+            renderer.render(&painter);
+        }
+        countInstructions(false, "paint");
+        result.paintedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        result.paintedCpuSeconds = processCpuSeconds() - cpuStart;
+        result.paintedPeakKb = peakResidentKb();
+        result.paintedInk = inkOf(image);
+    }
     result.shapes = ok ? 1 : 0;
     return result;
 }
@@ -389,7 +516,7 @@ void startedAsTheProgram()
 }
 
 // Runs one loader in a child process with its own application.
-bool measure(const QString& path, bool ours, Result& result, bool andWrite = false)
+bool measure(const QString& path, bool ours, Result& result, bool andWrite = false, const QSize& paint = QSize())
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -406,7 +533,7 @@ bool measure(const QString& path, bool ours, Result& result, bool andWrite = fal
         char* argv[] = {name, nullptr};
         QGuiApplication app(argc, argv);
         startedAsTheProgram();
-        const Result r = ours ? loadOurs(path, andWrite) : loadQtSvg(path);
+        const Result r = ours ? loadOurs(path, andWrite, paint) : loadQtSvg(path, paint);
         const ssize_t written = write(channel[1], &r, sizeof r);
         close(channel[1]);
         _exit(written == ssize_t(sizeof r) ? 0 : 1);
@@ -433,6 +560,10 @@ void report(const QString& path, const char* loader, const Result& r)
                 QFileInfo(path).fileName().toLocal8Bit().constData(), loader, r.seconds * 1000.0,
                 r.cpuSeconds * 1000.0, r.peakKb / 1024.0, (r.peakKb - r.baseKb) / 1024.0,
                 r.loaded || r.closeSeconds < 0 ? "" : "  refused");
+    if (r.paintedSeconds >= 0)
+        std::printf("%-28s %-14s %9.1f ms  cpu %9.1f ms  peak %8.1f MiB  ink %ld px\n",
+                    QFileInfo(path).fileName().toLocal8Bit().constData(), "+paint", r.paintedSeconds * 1000.0,
+                    r.paintedCpuSeconds * 1000.0, r.paintedPeakKb / 1024.0, r.paintedInk);
     if (r.callerCpuSeconds >= 0)
         printThreadCpu(QFileInfo(path).fileName().toLocal8Bit(), r.callerCpuSeconds * 1000.0,
                        r.callerWaitSeconds * 1000.0, (r.cpuSeconds - r.callerCpuSeconds) * 1000.0,
@@ -469,9 +600,23 @@ void reportSideBySide(const QString& path, const std::vector<Result>& ours, cons
     const double c[2] = {median(ours, cpu), median(qt, cpu)};
     const double p[2] = {median(ours, peak), median(qt, peak)};
     const QByteArray name = QFileInfo(path).fileName().toLocal8Bit();
-    std::printf("%-20s wall %8.1f / %8.1f ms (%.2fx)  cpu %8.1f / %8.1f ms (%.2fx)  peak %6.1f / %6.1f MiB (%.2fx)\n",
-                name.constData(), w[0], w[1], w[0] / w[1], c[0], c[1], c[0] / c[1], p[0], p[1], p[0] / p[1]);
+    const bool refused = std::any_of(ours.begin(), ours.end(), [](const Result& r) { return !r.loaded; });
+    std::printf("%-20s wall %8.1f / %8.1f ms (%.2fx)  cpu %8.1f / %8.1f ms (%.2fx)  peak %6.1f / %6.1f MiB (%.2fx)%s\n",
+                name.constData(), w[0], w[1], w[0] / w[1], c[0], c[1], c[0] / c[1], p[0], p[1], p[0] / p[1],
+                refused ? "  refused by the design" : "");
     std::printf("%-20s design close %.1f ms\n", name.constData(), median(ours, close));
+    if (!ours.empty() && !qt.empty() && ours.front().paintedSeconds >= 0 && qt.front().paintedSeconds >= 0) {
+        const auto paintedWall = [](const Result& r) { return r.paintedSeconds * 1000.0; };
+        const auto paintedCpu = [](const Result& r) { return r.paintedCpuSeconds * 1000.0; };
+        const auto paintedPeak = [](const Result& r) { return r.paintedPeakKb / 1024.0; };
+        const double pw[2] = {median(ours, paintedWall), median(qt, paintedWall)};
+        const double pc[2] = {median(ours, paintedCpu), median(qt, paintedCpu)};
+        const double pp[2] = {median(ours, paintedPeak), median(qt, paintedPeak)};
+        std::printf("%-20s +paint wall %8.1f / %8.1f ms (%.2fx)  cpu %8.1f / %8.1f ms (%.2fx)  peak %6.1f / %6.1f MiB "
+                    "(%.2fx)  ink %ld / %ld px\n",
+                    name.constData(), pw[0], pw[1], pw[0] / pw[1], pc[0], pc[1], pc[0] / pc[1], pp[0], pp[1],
+                    pp[0] / pp[1], ours.front().paintedInk, qt.front().paintedInk);
+    }
     if (!ours.empty() && ours.front().callerCpuSeconds >= 0) {
         printThreadCpu(name, median(ours, [](const Result& r) { return r.callerCpuSeconds * 1000.0; }),
                        median(ours, [](const Result& r) { return r.callerWaitSeconds * 1000.0; }),
@@ -493,10 +638,27 @@ int main(int argc, char** argv)
     const QString kept = qEnvironmentVariable("BENCH_SVGLOAD_KEEP");
     const QString folder = kept.isEmpty() ? temporary.path() : kept;
     const bool generated = files.empty();
+    const bool designsOnly = qEnvironmentVariable("BENCH_SVGLOAD_FILES") == QLatin1String("designs");
+    std::vector<QString> painted;
     if (generated) {
-        for (int count : {1000, 10000, 50000})
-            files.push_back(generate(folder, count));
-        files.push_back(generateText(folder, 2000));
+        if (!designsOnly) {
+            for (int count : {1000, 10000, 50000})
+                files.push_back(generate(folder, count));
+            files.push_back(generateText(folder, 2000));
+        }
+        for (const auto& [name, text] : {std::make_pair(QStringLiteral("design-10000.svg"), svgdesigns::design(10000)),
+                                         std::make_pair(QStringLiteral("design-50000.svg"), svgdesigns::design(50000)),
+                                         std::make_pair(QStringLiteral("glyphs-2000.svg"),
+                                                        svgdesigns::glyphText(2000, 24))}) {
+            QFile file(folder + QLatin1Char('/') + name);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && file.write(text.data(), qint64(text.size())) == qint64(text.size())) {
+                files.push_back(file.fileName());
+                painted.push_back(file.fileName());
+            }
+        }
+        if (qEnvironmentVariableIntValue("BENCH_SVGLOAD_GENERATE") == 1 && !kept.isEmpty())
+            return 0;
     }
     if (qEnvironmentVariableIntValue("BENCH_SVGLOAD_INPROCESS") == 1) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -504,8 +666,14 @@ int main(int argc, char** argv)
         int appArgc = 1;
         QGuiApplication app(appArgc, argv);
         startedAsTheProgram();
-        for (const QString& path : files)
-            report(path, "design", loadOurs(path, qEnvironmentVariable("BENCH_SVGLOAD_WRITE") != QLatin1String("0")));
+        const bool qtSvg = qEnvironmentVariable("BENCH_SVGLOAD_SIDE") == QLatin1String("qtsvg");
+        const bool paint = qEnvironmentVariableIntValue("BENCH_SVGLOAD_PAINT") == 1;
+        for (const QString& path : files) {
+            const QSize size = paint ? paintSize(drawingSize(path)) : QSize();
+            const Result r = qtSvg ? loadQtSvg(path, size)
+                                   : loadOurs(path, qEnvironmentVariable("BENCH_SVGLOAD_WRITE") != QLatin1String("0"), size);
+            report(path, qtSvg ? "QSvgRenderer" : "design", r);
+        }
         return 0;
     }
     const int rounds = std::max(1, qEnvironmentVariableIsSet("BENCH_SVGLOAD_ROUNDS")
@@ -515,13 +683,16 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const QString& path : files) {
         std::vector<Result> ours, qt;
+        const QSize paint = std::find(painted.begin(), painted.end(), path) != painted.end()
+                                ? paintSize(drawingSize(path))
+                                : QSize();
         for (int round = 0; round < rounds; ++round) {
             Result r;
-            if (measure(path, true, r))
+            if (measure(path, true, r, false, paint))
                 ours.push_back(r);
             else
                 ++failures, std::printf("%s: the design's load failed\n", path.toLocal8Bit().constData());
-            if (measure(path, false, r))
+            if (measure(path, false, r, false, paint))
                 qt.push_back(r);
             else
                 ++failures, std::printf("%s: QSvgRenderer's load failed\n", path.toLocal8Bit().constData());
@@ -530,7 +701,7 @@ int main(int argc, char** argv)
             reportSideBySide(path, ours, qt);
         std::fflush(stdout);
     }
-    if (generated) {
+    if (generated && !designsOnly) {
         std::printf("Hostile drawings: refused, or loaded and written back\n");
         for (const QString& path : generateHostile(folder)) {
             Result ours;

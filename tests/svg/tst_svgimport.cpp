@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -297,6 +298,8 @@ private slots:
     void transformsAreFoldedIntoGeometry_data();
     void transformsAreFoldedIntoGeometry();
     void groupTransformReachesItsShapes();
+    void foldedTransformsRoundOnce_data();
+    void foldedTransformsRoundOnce();
     void groupTransformLeavesDataSegmentsAndOutlineAgreeing_data();
     void groupTransformLeavesDataSegmentsAndOutlineAgreeing();
     void importedPathsHoldTheSegmentsOfTheirText_data();
@@ -529,6 +532,52 @@ void TestSvgImport::groupTransformReachesItsShapes()
     QVERIFY(near(rectAttributes(group), QRectF(100, 50, 10, 10)));
 }
 
+void TestSvgImport::foldedTransformsRoundOnce_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("ahead");
+    for (const bool ahead : {false, true}) {
+        const QString way = ahead ? QStringLiteral(", steps ahead") : QStringLiteral(", in the walk");
+        QTest::newRow(qPrintable(QStringLiteral("own transform") + way))
+            << "<g transform='scale(3)'><path d='M0 0L1 0L1 1Z' transform='scale(0.333)'/></g>" << ahead;
+        QTest::newRow(qPrintable(QStringLiteral("polygon") + way))
+            << "<g transform='scale(3)'><polygon points='0,0 0.333,0 0.333,0.333'/></g>" << ahead;
+        QTest::newRow(qPrintable(QStringLiteral("inner group") + way))
+            << "<g><g transform='scale(3)'><path d='M0 0L1 0L1 1Z' transform='scale(0.333)'/></g></g>" << ahead;
+    }
+}
+
+// A shape's own geometry and the transform of the group around it are
+// written as one two-decimal text: 0.333 scaled by 3 is written 1, not 0.33
+// three times.
+void TestSvgImport::foldedTransformsRoundOnce()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, ahead);
+    CSVGDocument doc;
+    CSVGElement* holder = doc.CreateElement(L"g");
+    doc.AppendChild(holder, true, false);
+    QCOMPARE(doc.ParseSvgText(w(svg(body)), holder), SvgParseStatus::Ok);
+    CSVGElement* drawing = holder->GetChild(holder->GetChildCount() - 1);
+    {
+        SvgImportNormalizer normalizer(doc);
+        if (ahead) {
+            normalizer.NormalizeChildren(drawing, QStringLiteral("drawn"));
+        } else {
+            const std::vector<CSVGElement*> children = drawing->GetChildren();
+            for (CSVGElement* child : children)
+                normalizer.Normalize(child, QStringLiteral("drawn"));
+        }
+    }
+    std::vector<CSVGElement*> all;
+    drawing->CollectSubtree(all, true);
+    const auto path = std::find_if(all.begin(), all.end(), [](CSVGElement* e) { return e->GetType() == SVG_ELEM_PATH; });
+    QVERIFY(path != all.end());
+    const QRectF box = g_svgUtil.PathDataToPainterPath((*path)->GetAttribute(L"d")).boundingRect();
+    QVERIFY2(near(box, QRectF(0, 0, 1, 1), 1e-4), qPrintable(q((*path)->GetAttribute(L"d"))));
+    QVERIFY(near(shapeOf(*path)->GetPainterPath().boundingRect(), QRectF(0, 0, 1, 1), 1e-4));
+}
+
 void TestSvgImport::groupTransformLeavesDataSegmentsAndOutlineAgreeing_data()
 {
     QTest::addColumn<QString>("group");
@@ -539,6 +588,10 @@ void TestSvgImport::groupTransformLeavesDataSegmentsAndOutlineAgreeing_data()
                                           "<path d='M0 0C10 10 20 10 30 0Z'/><rect width='4' height='3'/></g>";
     QTest::newRow("nested groups") << "<g transform='translate(5 5)'><g><g transform='translate(1 2)'>"
                                       "<path d='M0 0L1 1L2 0Z'/></g><path d='M3 3L4 4'/></g></g>";
+    QTest::newRow("own transforms and a polygon") << "<g transform='matrix(0.8 0.6 -1.2 1.6 10 20)'>"
+                                                     "<path d='M0 0C10 10 20 10 30 0Z' transform='rotate(20) scale(1.7)'/>"
+                                                     "<polygon points='0,0 3.333,1 1.25,4.5' transform='translate(0.3 0.7)'/>"
+                                                     "<polygon points='1,1 2.5,1.75 0.5,3'/></g>";
     QTest::newRow("points rounding onto each other") << "<g transform='translate(0.004 0.004)'>"
                                                         "<path d='M1.001 1.001L1.002 1.002L5 5L5.001 5Z'/></g>";
     // Refused as a move: the outline held keeps numbers too large for the
@@ -578,6 +631,10 @@ void TestSvgImport::importedPathsHoldTheSegmentsOfTheirText_data()
         << 2;
     QTest::newRow("coordinates past the shortcut") << "<g transform='translate(1 1)'><path d='M0 0L2e13 0L2e13 3e13Z'/></g>"
                                                    << 1;
+    QTest::newRow("own transforms in a folded group")
+        << "<g transform='matrix(0.8 0.6 -1.2 1.6 10 20)'><path d='M0 0C10 10 20 10 30 0Z' transform='rotate(20)'/>"
+           "<polygon points='0,0 3.333,1 1.25,4.5' transform='scale(0.7)'/></g>"
+        << 2;
 }
 
 void TestSvgImport::importedPathsHoldTheSegmentsOfTheirText()
@@ -1482,6 +1539,17 @@ void TestSvgImport::drawingLoadsAlikeOnOneThreadOrEightAndChildByChild_data()
                + "</g><g id='h2' style='stroke:#0000ff;paint-note-seven:7'>" + manyShapes(30, "h2_") + "</g>"
                + "<g id='h3'>" + manyShapes(30, "h3_") + "<rect style='fill:#00ff00' width='2' height='2'/></g>"
                + "<g id='h4' class='hot'>" + manyShapes(30, "h4_") + "</g><g id='h5'>" + manyShapes(30, "h5_") + "</g>";
+    // Style text of names the table holds runs ahead, on the leaves and
+    // above them; a name the table does not hold yet keeps the leaves
+    // below it to the walk.
+    QTest::newRow("style text of known names, and a later new name")
+        << "<style>.warm{paint-note-eleven:11}</style><g id='sw' class='warm'>" + manyShapes(20, "sw_") + "</g>"
+               + "<g id='s0' style='fill:#102030;stroke:#405060;stroke-width:0.5'>" + manyShapes(30, "s0_")
+               + "<path style='fill:#ff0000;stroke-width:2' d='M0 0h5v5z'/></g><g id='s1' transform='translate(3 1)'>"
+               + "<g style='stroke:#0000ff'>" + manyShapes(30, "s1_") + "</g><rect style=' fill : #00ff00 ;;' "
+               + "width='2' height='2'/></g><g id='s2' style='fill:#aabbcc;paint-note-nine:9'>" + manyShapes(30, "s2_")
+               + "</g><g id='s3'>" + manyShapes(30, "s3_") + "<circle style='paint-note-ten:10;fill:#123' r='2'/>"
+               + "<path style='fill:#321;paint-note-twelve:12' d='M0 0h2v2z'/></g>";
 }
 
 // The own steps of the shapes run ahead of the walk, on the load's

@@ -30,6 +30,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -324,6 +325,8 @@ private slots:
     // polyline, polygon
     void parsesPoints_data();
     void parsesPoints();
+    void pointsReadAsToFloatReadsThem_data();
+    void pointsReadAsToFloatReadsThem();
     void polylineStaysOpenPolygonCloses();
     void polylineIsHitAlongItsBand_data();
     void polylineIsHitAlongItsBand();
@@ -1182,6 +1185,75 @@ void TestSvgShapes::parsesPoints()
     polyline->SetAttribute(L"points", w(value), true);
     QCOMPARE(points(polyline->GetPoints()), parsed);
     QCOMPARE(q(polyline->GetAttribute(L"points")), value);
+}
+
+// The points as QString::toFloat reads each part, parts split at blanks
+// and commas, to the bit.
+QString pointBits(const std::vector<CSVGPoint>& list)
+{
+    QStringList out;
+    const auto bits = [](float v) {
+        quint32 b;
+        std::memcpy(&b, &v, sizeof b);
+        return QString::number(b, 16);
+    };
+    for (const CSVGPoint& p : list)
+        out << bits(p.x) + QLatin1Char(',') + bits(p.y);
+    return out.join(QLatin1Char(' '));
+}
+
+std::vector<CSVGPoint> pointsByToFloat(const QString& text)
+{
+    QString normal = text;
+    for (QChar& ch : normal) {
+        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QLatin1Char(','))
+            ch = QLatin1Char(' ');
+    }
+    const QStringList parts = normal.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<CSVGPoint> list;
+    const auto coordinate = [](const QString& part) {
+        const float value = part.toFloat();
+        return std::isfinite(value) ? value : 0.0f;
+    };
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        list.emplace_back(coordinate(parts.at(i)), coordinate(parts.at(i + 1)));
+    return list;
+}
+
+void TestSvgShapes::pointsReadAsToFloatReadsThem_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("decimals") << "0.1 0.2 -3.33 7.125 123456.789 1e-3 .5 5. -.25 +4 +.5 -0 0.0";
+    QTest::newRow("exponents") << "1e5 1E5 1e+5 1e-5 2.5e-2 -7E+3 1e38 3.4028235e38 3.4028236e38 1e-45 1e-46 -1e-46 4e-39 -4e-39";
+    QTest::newRow("out of the double range") << "1e400 -1e400 1e-400 -1e-400 0e999 -0e-999 1e999999999999";
+    QTest::newRow("rounding twice") << "0.1000000000000000055511151231257827 1.00000005960464477539062 "
+                                       "1.000000059604644775390625 1.0000000596046447753906251 "
+                                       "16777217 16777217.000000001 9007199254740993";
+    // Decimals whose nearest double lies halfway between two floats: a
+    // double a unit off rounds to the other float.
+    QTest::newRow("halfway between floats") << "1.00001460313797 1.00001722574234 1.00003319978714 "
+                                               "1.00003582239151 1.00005441904068 1.00005704164505 "
+                                               "0.125015027821064 0.125016488134861";
+    QTest::newRow("long digits") << "0.00000000000000000000000000000000000000000000000000000000000000000001 "
+                                    "123456789012345678901234567890 1234567890123456789012345678901234567890123456789012345678901234567890";
+    QTest::newRow("not plain") << "1e 1e+ e5 . - + -- +- 1.2.3 1..2 0x10 1f 12px 1_0 inf -inf nan NaN Infinity 1,5e3";
+    QTest::newRow("other blanks and digits") << QString::fromUtf8("1\u00a02 \u0661 3\f 4\v \u2003 5 ６ 7");
+    QTest::newRow("signs and points alone") << "+ - . +. -. .e1 +e1";
+    // Parts of the characters numbers are made of, joined at random.
+    QString mixed;
+    quint32 seed = 12345;
+    const QString alphabet = QStringLiteral("0123456789000.+-eE  ,,\t");
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        mixed += alphabet.at(int((seed >> 16) % quint32(alphabet.size())));
+    }
+    QTest::newRow("generated") << mixed;
+}
+
+void TestSvgShapes::pointsReadAsToFloatReadsThem()
+{
+    QFETCH(QString, value);
+    QCOMPARE(pointBits(CSVGElementPolyline::ParsePoints(w(value))), pointBits(pointsByToFloat(value)));
 }
 
 void TestSvgShapes::polylineStaysOpenPolygonCloses()

@@ -5,6 +5,7 @@
 #include "svgdocument.h"
 #include "svgelementimage.h"
 #include "svgelementpath.h"
+#include "svgelementpolyline.h"
 #include "svgelementshape.h"
 #include "svgelementtext.h"
 #include "svgelementtextcontent.h"
@@ -125,6 +126,53 @@ bool isSet(const CSVGSharedText* text)
 {
     return text && !text->empty();
 }
+
+// Whether every property name of a style text, split as the style's
+// reading splits it, is one the name table holds already: reading the text
+// then enters no name.
+bool styleNamesKnown(const std::wstring& text)
+{
+    // The reader keeps the first 32 characters of a name.
+    constexpr size_t kNameRoom = 32;
+    const size_t n = text.size();
+    size_t pos = 0;
+    while (pos < n) {
+        while (pos < n && g_svgUtil.IsSpace(text[pos]))
+            ++pos;
+        if (pos >= n)
+            break;
+        size_t end = text.find(L':', pos);
+        if (end == std::wstring::npos)
+            end = n;
+        const std::wstring name = text.substr(pos, std::min(end - pos, kNameRoom));
+        if (!name.empty() && !g_svgUtil.CanRegisterAttribute(name, 0))
+            return false;
+        pos = end;
+        while (pos < n && (text[pos] == L':' || g_svgUtil.IsSpace(text[pos])))
+            ++pos;
+        end = text.find(L';', pos);
+        pos = end == std::wstring::npos ? n : end;
+        while (pos < n && text[pos] == L';')
+            ++pos;
+    }
+    return true;
+}
+
+// The same of a held text; the answer for the last text read on this
+// thread is kept (a later name entered could only turn a no into a yes,
+// which keeps a shape to the walk, as before). Read through a copy: the
+// held text may be another thread's too.
+bool styleNamesKnown(const CSVGSharedText& text)
+{
+    thread_local CSVGSharedText lastText;
+    thread_local bool lastKnown = false;
+    if (!lastText.empty() && text == lastText)
+        return lastKnown;
+    lastKnown = styleNamesKnown(text.ToWString());
+    lastText = text;
+    return lastKnown;
+}
+
 
 // "0" and "1", which the steps write on almost every element: one text each
 // for them all.
@@ -257,7 +305,7 @@ void SvgImportNormalizer::NormalizeChildren(CSVGElement* parent, const QString& 
     m_walkedChildren.insert(children.begin(), children.end());
     IndexTree(topOfTree(parent));
     HoldBackUseTargets();
-    std::vector<CSVGElementShape*> leaves;
+    std::vector<RunAheadLeaf> leaves;
     std::vector<size_t> ends;
     CollectRunAhead(children, leaves, ends);
     const size_t aheadFrom = m_ahead.size();
@@ -630,6 +678,9 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     const size_t aheadFrom = m_aheadNext;
     std::vector<CSVGElement*> uses;
     const std::vector<CSVGElement*> children = group->GetChildren();
+    // The transform is folded into the children below once they are done.
+    const bool bakes = !group->GetAttribute(L"transform").empty();
+    m_bakingGroups += bakes ? 1 : 0;
     for (CSVGElement* child : children) {
         if (!child)
             continue;
@@ -640,6 +691,7 @@ CSVGElement* SvgImportNormalizer::NormalizeGroup(CSVGElement* group, int depth)
     }
     for (CSVGElement* use : uses)
         ExpandUse(use, depth + 1);
+    m_bakingGroups -= bakes ? 1 : 0;
 
     // The leaves that ran ahead come in the order they were taken, each
     // with its piece of the box made then.
@@ -728,12 +780,17 @@ CSVGElement* SvgImportNormalizer::NormalizePath(CSVGElementShape* path)
         return nullptr;
     bool idless = false;
     if (!TakeAhead(path, idless))
-        NormalizePathOwn(path);
+        NormalizePathOwn(path, WalkBakes());
     GiveFreshId(path, path->TagNameRef(), idless);
     return path;
 }
 
-void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
+bool SvgImportNormalizer::WalkBakes() const
+{
+    return m_bakingGroups > 0 && m_useNesting == 0 && m_indexUses.empty();
+}
+
+void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path, bool baked)
 {
     const std::wstring cutType = CutTypeOfId(path->StoredAttribute(SVG_ATTR_ID));
     // Most paths have no transform: their outline is read where it is.
@@ -746,9 +803,21 @@ void SvgImportNormalizer::NormalizePathOwn(CSVGElementShape* path)
         outline = &moved;
         path->ClearAttributesInSubtree({L"transform"});
         // A live outline is rebuilt from "d"; one the geometry services
-        // moved follows the painter path.
-        path->SetAuxFlag(true);
-        WritePathData(path, moved);
+        // moved follows the painter path. Its new "d" and the outline that
+        // text reads to are made at once: the build below keeps them. Under
+        // a group that folds its transform in, the outline alone moves: it
+        // is as the fold finds every path, and the fold writes "d".
+        CSVGElementPath* own = asPath(path);
+        if (baked && own && !moved.isEmpty()) {
+            path->SetAuxFlag(false);
+            path->SetOutlinePath(moved);
+        } else if (own) {
+            path->SetAuxFlag(true);
+            own->SetPathDataAndOutlineOf(moved, true);
+        } else {
+            path->SetAuxFlag(true);
+            WritePathData(path, moved);
+        }
     }
     // Read before the writes below, which leave the outline alone.
     const QRectF r = outline->boundingRect();
@@ -784,14 +853,14 @@ CSVGElement* SvgImportNormalizer::ConvertToPath(CSVGElementShape* shape, bool li
         n = newPath(m_document);
         if (!n)
             return nullptr;
-        ConvertToPathOwn(shape, n, line);
+        ConvertToPathOwn(shape, n, line, WalkBakes());
     }
     GiveFreshId(n, shape->TagNameRef(), idless);
     Replace(shape, n);
     return n;
 }
 
-void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line)
+void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line, bool baked)
 {
     // Not the id: setting it would take over the registry entry of
     // whatever element holds that id (the path gets a fresh one below).
@@ -809,12 +878,22 @@ void SvgImportNormalizer::ConvertToPathOwn(CSVGElementShape* shape, CSVGElementS
         matrix.Parse(shape->AttributeValueRef(SVG_ATTR_TRANSFORM));
         p = g_svgUtil.MatrixToQTransform(matrix).map(p);
     }
+    // The shape leaves the tree for good once the path stands in its place:
+    // its outline and points go now, not with the shape after the walk.
+    shape->SetOutlinePath(QPainterPath());
+    if (shape->GetType() == SVG_ELEM_POLYGON || shape->GetType() == SVG_ELEM_POLYLINE)
+        std::vector<CSVGPoint>().swap(static_cast<CSVGElementPolyline*>(shape)->GetPoints());
     // Without children and a transform there is nothing to clear.
     for (CSVGElementShape* element : {shape, n}) {
         if (element->GetChildCount() > 0 || !element->AttributeValueRef(SVG_ATTR_TRANSFORM).empty())
             element->ClearAttributesInSubtree({L"transform"});
     }
-    if (n->GetType() == SVG_ELEM_PATH) {
+    if (n->GetType() == SVG_ELEM_PATH && baked && !p.isEmpty()) {
+        // A group around folds its transform in next and writes "d" then:
+        // the outline is as the fold finds every path.
+        n->SetAuxFlag(false);
+        n->SetOutlinePath(p);
+    } else if (n->GetType() == SVG_ELEM_PATH) {
         // The outline of the new "d" made with it: where it is p's, its
         // box is the one worked out here.
         static_cast<CSVGElementPath*>(n)->SetPathDataAndOutlineOf(p, true);
@@ -1186,7 +1265,7 @@ void SvgImportNormalizer::HoldBackUseTargets()
 }
 
 void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& children,
-                                          std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
+                                          std::vector<RunAheadLeaf>& leaves, std::vector<size_t>& ends)
 {
     // The children side by side, each reading its own subtree and what
     // lies above it; the styles the leaves need are computed after, in the
@@ -1194,7 +1273,7 @@ void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& child
     std::vector<std::vector<RunAheadLeaf>> found(children.size());
     SvgParallel::For(int(children.size()), 4, [this, &children, &found](int begin, int end) {
         for (int i = begin; i < end; ++i)
-            CollectRunAhead(children[size_t(i)], 0, found[size_t(i)]);
+            CollectRunAhead(children[size_t(i)], 0, false, found[size_t(i)]);
     });
     size_t total = 0;
     for (const auto& one : found)
@@ -1205,13 +1284,14 @@ void SvgImportNormalizer::CollectRunAhead(const std::vector<CSVGElement*>& child
         for (const RunAheadLeaf& leaf : one) {
             if (leaf.style)
                 leaf.style->GetComputedStyle();
-            leaves.push_back(leaf.leaf);
+            leaves.push_back(leaf);
         }
         ends.push_back(leaves.size());
     }
 }
 
-void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::vector<RunAheadLeaf>& leaves)
+void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, bool baked,
+                                          std::vector<RunAheadLeaf>& leaves)
 {
     // The elements NormalizeAt reaches through groups alone (other
     // containers are replaced before their children are reached).
@@ -1222,12 +1302,16 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::
     switch (element->GetType()) {
     case SVG_ELEM_G:
     case SVG_ELEM_DISTORT:
-    case SVG_ELEM_MERGE:
+    case SVG_ELEM_MERGE: {
+        // As NormalizeGroup reads it; no use copies a tree with no use.
+        const CSVGElementShape* group = asShape(element);
+        const bool bakes = baked || (m_indexUses.empty() && !group->AttributeValueRef(SVG_ATTR_TRANSFORM).empty());
         for (CSVGElement* child : element->GetChildren()) {
             if (child && child->GetType() != SVG_ELEM_USE)
-                CollectRunAhead(child, depth + 1, leaves);
+                CollectRunAhead(child, depth + 1, bakes, leaves);
         }
         break;
+    }
     case SVG_ELEM_PATH:
     case SVG_ELEM_LINE:
     case SVG_ELEM_RECT:
@@ -1236,14 +1320,14 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::
     case SVG_ELEM_POLYLINE:
     case SVG_ELEM_POLYGON:
         if (CSVGElementShape* leaf = asShape(element)) {
-            RunAheadLeaf entry{leaf, nullptr};
-            if (CanRunAhead(leaf, entry.style))
+            RunAheadLeaf entry{leaf, nullptr, baked};
+            if (CanRunAhead(leaf, entry.style, true))
                 leaves.push_back(entry);
         }
         break;
     case SVG_ELEM_TEXT:
         if (auto* text = dynamic_cast<CSVGElementText*>(element)) {
-            RunAheadLeaf entry{text, nullptr};
+            RunAheadLeaf entry{text, nullptr, false};
             if (CanTextRunAhead(text, entry.style))
                 leaves.push_back(entry);
         }
@@ -1253,12 +1337,16 @@ void SvgImportNormalizer::CollectRunAhead(CSVGElement* element, int depth, std::
     }
 }
 
-bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style)
+bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style, bool knownStyleText)
 {
     // Style text and class rules may enter new attribute names, whose ids
     // follow the order they are met in; a brush style is the document's.
-    const auto ownStyle = [](const CSVGElementStyleable* element) {
-        return !element->SpecifiedValue(SVG_ATTR_STYLE).empty() || !element->SpecifiedValue(SVG_ATTR_CLASS).empty();
+    // With knownStyleText, style text whose names are all known enters none.
+    const auto ownStyle = [knownStyleText](const CSVGElementStyleable* element) {
+        if (isSet(element->SpecifiedText(SVG_ATTR_CLASS)))
+            return true;
+        const CSVGSharedText* text = element->SpecifiedText(SVG_ATTR_STYLE);
+        return isSet(text) && !(knownStyleText && styleNamesKnown(*text));
     };
     style = nullptr;
     if (ownStyle(leaf) || CutTypeOfId(leaf->StoredAttribute(SVG_ATTR_ID)) == L"_ct_vav")
@@ -1283,7 +1371,7 @@ bool SvgImportNormalizer::CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleab
 
 bool SvgImportNormalizer::CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style)
 {
-    if (!CanRunAhead(text, style))
+    if (!CanRunAhead(text, style, false))
         return false;
     // A curve reads names the table may not hold yet, which take ids in
     // the order they are met. A text in an SVG font keeps to the walk: its
@@ -1312,7 +1400,7 @@ bool SvgImportNormalizer::DefaultIdNamesSvgFont()
     return *m_defaultIdSvgFont;
 }
 
-void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends)
+void SvgImportNormalizer::RunAhead(const std::vector<RunAheadLeaf>& leaves, std::vector<size_t>& ends)
 {
     m_aheadRun.reset();
     m_aheadTextRun.reset();
@@ -1334,7 +1422,7 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
     size_t leaf = 0;
     for (size_t& end : ends) {
         for (; leaf < end; ++leaf) {
-            CSVGElementShape* one = leaves[leaf];
+            CSVGElementShape* one = leaves[leaf].leaf;
             const short type = one->GetType();
             CSVGElementShape* path = type == SVG_ELEM_PATH || type == SVG_ELEM_TEXT
                                          ? one
@@ -1342,7 +1430,7 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
             if (!path)
                 continue;
             (type == SVG_ELEM_TEXT ? m_aheadTextsAt : m_aheadShapesAt).push_back(m_ahead.size());
-            m_ahead.push_back({one, path, false, false, {}});
+            m_ahead.push_back({one, path, false, false, leaves[leaf].baked, {}});
         }
         end = m_ahead.size();
     }
@@ -1359,9 +1447,9 @@ void SvgImportNormalizer::RunAhead(const std::vector<CSVGElementShape*>& leaves,
                     Ahead& ahead = m_ahead[m_aheadShapesAt[size_t(k)]];
                     CSVGElementShape* leafShape = asShape(ahead.leaf);
                     if (leafShape == ahead.path)
-                        NormalizePathOwn(leafShape);
+                        NormalizePathOwn(leafShape, ahead.baked);
                     else
-                        ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE);
+                        ConvertToPathOwn(leafShape, ahead.path, leafShape->GetType() == SVG_ELEM_LINE, ahead.baked);
                     ahead.piece = JoinedPathBounds::pieceOf(ahead.path->GetPainterPath());
                     ahead.idless = ahead.path->StoredAttribute(SVG_ATTR_ID).empty();
                 }

@@ -88,13 +88,17 @@ private:
         bool taken = false;
         // The path held no id when its steps ran.
         bool idless = false;
+        // A group around it within the walk folds a transform into it.
+        bool baked = false;
         JoinedPathBounds::Piece piece;
     };
     CSVGElement* NormalizeAt(CSVGElement* element, int depth);
     CSVGElement* NormalizeGroup(CSVGElement* group, int depth);
     CSVGElement* NormalizePath(CSVGElementShape* path);
-    // NormalizePath but the fresh id.
-    void NormalizePathOwn(CSVGElementShape* path);
+    // NormalizePath but the fresh id. With baked (a group around it folds
+    // its transform in afterwards), a transform of the path's own moves
+    // only its outline: the group's fold writes "d" once, of both.
+    void NormalizePathOwn(CSVGElementShape* path, bool baked);
     CSVGElement* NormalizeText(CSVGElementShape* text);
     // What a text's first steps read before they write over it.
     struct TextStart
@@ -128,8 +132,13 @@ private:
     CSVGElement* NormalizeImage(CSVGElementShape* image);
     // Lines and the other basic shapes become a path in their place.
     CSVGElement* ConvertToPath(CSVGElementShape* shape, bool line);
-    // ConvertToPath's steps on the new path n but its id and its place.
-    void ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line);
+    // ConvertToPath's steps on the new path n but its id and its place;
+    // with baked, as NormalizePathOwn, only n's outline is set.
+    void ConvertToPathOwn(CSVGElementShape* shape, CSVGElementShape* n, bool line, bool baked);
+    // Whether a leaf the walk reaches now is inside a group that folds its
+    // transform in after it (the walk's own count; not in use copies, nor
+    // in a tree with use elements, whose targets are copied as text).
+    bool WalkBakes() const;
     // ConvertToPathOwn's copy of shape's attributes onto the path n, by
     // ids; false, with nothing written, where only the copy by names will do.
     bool CopyAttributesById(CSVGElementShape* shape, CSVGElementShape* n);
@@ -147,16 +156,20 @@ private:
     {
         CSVGElementShape* leaf = nullptr;
         CSVGElementStyleable* style = nullptr;
+        bool baked = false;
     };
     // The leaves below the children whose own steps may run ahead of the
     // walk, in the walk's order, with the styles they read computed; ends
     // gets the count of leaves up to and with each child's.
-    void CollectRunAhead(const std::vector<CSVGElement*>& children, std::vector<CSVGElementShape*>& leaves,
+    void CollectRunAhead(const std::vector<CSVGElement*>& children, std::vector<RunAheadLeaf>& leaves,
                          std::vector<size_t>& ends);
     // Those below element (at depth, as NormalizeAt counts); reads only.
-    void CollectRunAhead(CSVGElement* element, int depth, std::vector<RunAheadLeaf>& leaves);
+    // baked: a group above element within the walk holds a transform.
+    void CollectRunAhead(CSVGElement* element, int depth, bool baked, std::vector<RunAheadLeaf>& leaves);
     void HoldBackUseTargets();
-    bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style);
+    // knownStyleText: style text of the leaf and of the ancestors its style
+    // computes may run ahead when its names are all known.
+    bool CanRunAhead(CSVGElementShape* leaf, CSVGElementStyleable*& style, bool knownStyleText);
     // CanRunAhead for a text, whose steps read and write its whole subtree.
     bool CanTextRunAhead(CSVGElementText* text, CSVGElementStyleable*& style);
     // Whether the font id the steps write before a layout names an SVG
@@ -165,7 +178,7 @@ private:
     // Enters the leaves in m_ahead and starts their own steps on the load's
     // threads, beside the walk; ends (as CollectRunAhead gives them) become
     // positions in m_ahead.
-    void RunAhead(const std::vector<CSVGElementShape*>& leaves, std::vector<size_t>& ends);
+    void RunAhead(const std::vector<RunAheadLeaf>& leaves, std::vector<size_t>& ends);
     // Returns once the own steps of the leaves in m_ahead below end are done.
     void AwaitAhead(size_t end);
     // The path whose own steps ran ahead for leaf, or null; idless tells
@@ -298,6 +311,9 @@ private:
     size_t m_copied = 0;
     size_t m_copiedSegments = 0;
     int m_useNesting = 0;
+    // Groups the walk is inside whose transforms it folds in after their
+    // children.
+    int m_bakingGroups = 0;
     bool m_budgetLogged = false;
     SvgParallel::Background* m_frees = nullptr;
 };
