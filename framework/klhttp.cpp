@@ -458,8 +458,7 @@ void KLHttp::finish(Pending* pending)
     else if (pending->timedOut)
         error = QStringLiteral("%1: no answer within %2 ms").arg(where).arg(pending->timeoutMs);
     else if (status >= 400)
-        error = QStringLiteral("%1: HTTP %2 %3").arg(where).arg(status)
-                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().left(64));
+        error = QStringLiteral("%1: HTTP %2").arg(where).arg(status);
     else if (reply->error() != QNetworkReply::NoError)
         error = QStringLiteral("%1: %2").arg(where, reply->errorString());
 

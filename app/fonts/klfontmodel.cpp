@@ -73,6 +73,8 @@ QJsonArray idArray(const QSet<int>& ids)
 KLHttp* newRequest(QObject* parent, bool withToken)
 {
     auto* http = new KLHttp(parent, true);
+    // Refused while it arrives far past what is read (the readers refuse the rest).
+    http->setMaxReplyBytes(2LL * KLFontModel::kMaxReplyBytes);
     if (withToken)
         http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
     return http;

@@ -10,6 +10,7 @@
 #include "kldevicemgr.h"
 #include "klhttp.h"
 #include "klpath.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "upgradeprocessview.h"
 #include <QFile>
@@ -396,6 +397,7 @@ void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines_data()
     QTest::newRow("empty list") << QByteArray(R"({"data":[]})") << 1;
     QTest::newRow("not JSON") << QByteArray("not json") << 0;
     QTest::newRow("empty reply") << QByteArray() << 0;
+    QTest::newRow("a page") << QByteArray("<html>reply text of the server</html>") << 0;
 }
 
 void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines()
@@ -403,6 +405,7 @@ void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines()
     QFETCH(QByteArray, reply);
     QFETCH(int, updates);
     m_server->setReply("POST", QStringLiteral("/device/snprefix/list"), bodyReply(reply));
+    const LogCapture log;
     m_mgr = std::make_unique<KLDeviceMgr>();
     QSignalSpy updated(m_mgr.get(), &KLDeviceMgr::sig_updateDeviceList);
     QTRY_COMPARE(requestsTo(*m_server, QStringLiteral("/device/snprefix/list")).size(), 1);
@@ -412,6 +415,9 @@ void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines()
     const QList<KL_DEVICE_DATA> known = Common::Instance()->getDevicesData();
     QCOMPARE(known.size(), 1);
     QCOMPARE(known.first().typeName, QStringLiteral("N7"));
+    // the log gives the reply's length, never its text
+    if (!reply.isEmpty())
+        QVERIFY2(!log.contains(QString::fromUtf8(reply)), qPrintable(log.lineWith(QString::fromUtf8(reply))));
 }
 
 void TestDeviceMgrOffers::thumbnailsCarryNoTokenToOtherHosts()

@@ -2,6 +2,7 @@
 // and the transfer to a machine on a pseudo-terminal.
 #include "firmwareupgradeviewmodel.h"
 #include "klpath.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "upgradefiles.h"
 #include "upgradetesthelpers.h"
@@ -434,6 +435,7 @@ void TestFirmwareUpgrade::endToEnd()
         reply.insert("data", data);
     }
     m_server->setJsonReply("POST", "/firmware/version/latest", reply);
+    const LogCapture log;
     auto m = model();
     connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, m.get(),
             [&](QString path) { m->upgradeFirmware(path); });
@@ -442,6 +444,9 @@ void TestFirmwareUpgrade::endToEnd()
     QCOMPARE(m_pty.received().left(7), PortData().firmwareStartCmd() + PortData::lengthBytes(5000));
     m_pty.write(crcReply(image));
     QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+    // the log names no local folder
+    QVERIFY2(!log.contains(Kalvo::KLPath::getAppUserDataPath()), qPrintable(log.lineWith(Kalvo::KLPath::getAppUserDataPath())));
+    QVERIFY(!log.lines().isEmpty());
 }
 
 FERROW_TEST_MAIN(TestFirmwareUpgrade)
