@@ -86,6 +86,8 @@ struct KLHttp::Pending : QObject
     QByteArray data;            // the body read so far (not for downloads)
     qint64 received = 0;
     qint64 maxBytes = 0;
+    qint64 uploadBytes = 0;     // the request body, once known
+    qint64 downloadBytes = 0;   // a download's announced length (or cap)
     int timeoutMs = 0;
     qint64 baseDeadlineMs = 0;
     qint64 deadlineMs = 0;      // the deadline in force, from the start
@@ -121,20 +123,26 @@ struct KLHttp::Pending : QObject
         if (reply)
             reply->abort();
     }
-    // The whole-request deadline, counted from the start; once a download
-    // has told its length (or not: the cap), the time that length needs at
-    // the slowest allowed rate comes on top. False when it has passed.
-    bool armDeadline(qint64 length)
+    // The whole-request deadline, counted from the start: the base, and on
+    // top the time the bytes to move need at the slowest allowed rate: what
+    // an upload sends, and what a download announces (the cap when it
+    // announces nothing). False when it has passed.
+    bool armDeadline()
     {
-        qint64 total = baseDeadlineMs;
-        if (file && length > 0)
-            total += length * 1000 / qMax(1, minBytesPerSecond);
+        const qint64 bytes = uploadBytes + (file ? downloadBytes : 0);
+        const qint64 total = baseDeadlineMs + bytes * 1000 / qMax(1, minBytesPerSecond);
         deadlineMs = total;
         const qint64 left = total - clock.elapsed();
         if (left <= 0)
             return false;
         deadline.start(int(qMin<qint64>(left, std::numeric_limits<int>::max())));
         return true;
+    }
+    void passDeadline()
+    {
+        deadlinePassed = true;
+        if (reply)
+            reply->abort();
     }
 };
 
@@ -388,7 +396,14 @@ void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, V
             pending->stall.start(pending->timeoutMs);
     };
     connect(reply, &QNetworkReply::downloadProgress, pending, restartStall);
-    connect(reply, &QNetworkReply::uploadProgress, pending, restartStall);
+    connect(reply, &QNetworkReply::uploadProgress, pending, [pending, restartStall](qint64, qint64 total) {
+        restartStall();
+        if (pending->done || total <= pending->uploadBytes)
+            return;
+        pending->uploadBytes = total;
+        if (!pending->armDeadline())
+            pending->passDeadline();
+    });
     // The body is read as it comes, so no reply grows past the cap in memory.
     connect(reply, &QNetworkReply::metaDataChanged, pending, [this, pending] { onMetaData(pending); });
     connect(reply, &QNetworkReply::readyRead, pending, [pending] {
@@ -398,7 +413,8 @@ void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, V
     connect(reply, &QNetworkReply::finished, pending, [this, pending] { finish(pending); });
     pending->clock.start();
     pending->stall.start(pending->timeoutMs);
-    pending->armDeadline(0);
+    pending->uploadBytes = body.size();
+    pending->armDeadline();
 }
 
 void KLHttp::onMetaData(Pending* pending)
@@ -410,10 +426,11 @@ void KLHttp::onMetaData(Pending* pending)
         pending->refuse();
         return;
     }
-    if (pending->file && !pending->armDeadline(announced.isValid() ? announced.toLongLong() : pending->maxBytes)) {
-        pending->deadlinePassed = true;
-        pending->reply->abort();
-    }
+    if (!pending->file)
+        return;
+    pending->downloadBytes = announced.isValid() ? announced.toLongLong() : pending->maxBytes;
+    if (!pending->armDeadline())
+        pending->passDeadline();
 }
 
 namespace {

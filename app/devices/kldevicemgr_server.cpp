@@ -95,6 +95,14 @@ bool KLDeviceMgr::parseSeriesList(const QByteArray& reply, QList<KL_DEVICE_DATA>
     return true;
 }
 
+int KLDeviceMgr::readUploadReply(const QByteArray& reply)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(reply.size() > kMaxSeriesReplyBytes ? QByteArray() : reply);
+    if (!document.isObject())
+        return -1;
+    return document.object().value(QStringLiteral("code")).toInt(0) == 0 ? 1 : 0;
+}
+
 void KLDeviceMgr::slot_getServerDeviceInfo()
 {
     getServerDeviceInfo();
@@ -169,10 +177,10 @@ void KLDeviceMgr::uploadDeviceData()
     body.insert(QStringLiteral("version"), current.firmwareVersion);
     KLHttp* http = newRequest(this);
     connect(http, &KLHttp::signalReceiveResults, this, [http](const QString&, const QByteArray& data) {
-        const QJsonDocument document = QJsonDocument::fromJson(data.size() > kMaxSeriesReplyBytes ? QByteArray() : data);
-        if (document.isNull() || !document.isObject())
-            qCWarning(lcDevices) << "upload device info, invalid JSON!";
-        else if (document.object().value(QStringLiteral("code")).toInt(0) == 0)
+        const int read = readUploadReply(data);
+        if (read < 0)
+            qCWarning(lcDevices) << "upload device info, invalid JSON! reply of" << data.size() << "bytes";
+        else if (read > 0)
             qCInfo(lcDevices) << "upload device info successfully";
         http->deleteLater();
     });

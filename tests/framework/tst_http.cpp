@@ -613,26 +613,39 @@ void TestHttp::failsBodiesThatBreakTheirLength()
 void TestHttp::endsRequestsAtTheirDeadline_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("deadlineMs");
     QTest::addColumn<int>("minRate");
     QTest::addColumn<bool>("succeeds");
-    QTest::newRow("list, one byte at a time") << "/drip" << false << 800 << 1000000 << false;
-    QTest::newRow("download, one byte at a time") << "/drip" << true << 800 << 1000000 << false;
-    QTest::newRow("short list, one byte at a time") << "/dripFast" << false << 300 << 20 << false;
+    QTest::newRow("list, one byte at a time") << "/drip" << "get" << 800 << 1000000 << false;
+    QTest::newRow("download, one byte at a time") << "/drip" << "download" << 800 << 1000000 << false;
+    QTest::newRow("short list, one byte at a time") << "/dripFast" << "get" << 300 << 20 << false;
     // 40 bytes at 20 bytes per second at least: two more seconds for a file.
-    QTest::newRow("download within its rate") << "/dripFast" << true << 300 << 20 << true;
-    QTest::newRow("download below its rate") << "/dripFast" << true << 300 << 1000000 << false;
-    QTest::newRow("late answer") << "/late" << true << 300 << 20 << false;
+    QTest::newRow("download within its rate") << "/dripFast" << "download" << 300 << 20 << true;
+    QTest::newRow("download below its rate") << "/dripFast" << "download" << 300 << 1000000 << false;
+    QTest::newRow("late answer") << "/late" << "download" << 300 << 20 << false;
+    // 20,000 bytes sent at 10,000 bytes per second at least: two more seconds.
+    QTest::newRow("upload within its rate") << "/late" << "upload" << 300 << 10000 << true;
+    QTest::newRow("upload below its rate") << "/late" << "upload" << 300 << 1000000 << false;
 }
 
 void TestHttp::endsRequestsAtTheirDeadline()
 {
     QFETCH(QString, path);
-    QFETCH(bool, download);
+    QFETCH(QString, kind);
     QFETCH(int, deadlineMs);
     QFETCH(int, minRate);
     QFETCH(bool, succeeds);
+    HttpTestServer::Reply late;
+    late.body = QByteArray(2000, 'w');
+    late.delayMs = 500;
+    m_server.setReply("POST", "/late", late);
+    const QString upload = m_files.filePath("upload.bin");
+    {
+        QFile file(upload);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(20000, 'u'));
+    }
     KLHttp http(nullptr, false);
     http.setHttpRequestTimeOut(2000);
     http.setDeadline(deadlineMs);
@@ -641,8 +654,10 @@ void TestHttp::endsRequestsAtTheirDeadline()
     QSignalSpy finished(&http, &KLHttp::signalDownloadFinish);
     QSignalSpy errors(&http, &KLHttp::signalHttpError);
     const QString target = m_files.filePath("deadline-" + QString::number(qHash(QTest::currentDataTag())) + ".bin");
-    if (download)
+    if (kind == "download")
         http.downloadFile(m_server.baseUrl() + path, target);
+    else if (kind == "upload")
+        http.uploadFile("HTTP_REQUEST_SLOW", m_server.baseUrl() + path, upload);
     else
         http.get("HTTP_REQUEST_SLOW", m_server.baseUrl() + path);
     QTRY_COMPARE_WITH_TIMEOUT(results.count() + finished.count() + errors.count(), 1, 4000);
@@ -650,7 +665,7 @@ void TestHttp::endsRequestsAtTheirDeadline()
     if (!succeeds)
         QVERIFY2(errors.first().first().toString().contains(QLatin1String("no whole reply within")),
                  qPrintable(errors.first().first().toString()));
-    QCOMPARE(QFile::exists(target), download && succeeds);
+    QCOMPARE(QFile::exists(target), kind == "download" && succeeds);
 }
 
 void TestHttp::readsLargeRepliesOffTheCallingThread_data()

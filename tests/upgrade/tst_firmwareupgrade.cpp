@@ -444,6 +444,8 @@ void TestFirmwareUpgrade::endToEnd()
     QCOMPARE(m_pty.received().left(7), PortData().firmwareStartCmd() + PortData::lengthBytes(5000));
     m_pty.write(crcReply(image));
     QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+    // the machine hears the end before the next row starts
+    QVERIFY(waitForSent(m_pty, PortData().upgradeSuccessCmd()));
     // the log names no local folder
     QVERIFY2(!log.contains(Kalvo::KLPath::getAppUserDataPath()), qPrintable(log.lineWith(Kalvo::KLPath::getAppUserDataPath())));
     QVERIFY(!log.lines().isEmpty());
