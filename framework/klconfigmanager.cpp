@@ -342,4 +342,14 @@ int KLConfigManager::pageReloadTimeout() const
     return boundedInt(read(QStringLiteral("pageReloadTimeoutMs")), 4000, 10, 3600000);
 }
 
+int KLConfigManager::httpDeadlineMs() const
+{
+    return boundedInt(read(QStringLiteral("httpDeadlineMs")), 120000, 1000, 3600000);
+}
+
+int KLConfigManager::httpMinBytesPerSecond() const
+{
+    return boundedInt(read(QStringLiteral("httpMinBytesPerSecond")), 16 * 1024, 1024, 1 << 30);
+}
+
 }

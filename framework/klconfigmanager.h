@@ -110,6 +110,12 @@ public:
     int pageReloadDelay() const;
     int pageReloadTimeout() const;
 
+    // Request deadlines: the time a whole reply may take ("httpDeadlineMs",
+    // default 2 minutes), and for file downloads the slowest average rate on
+    // top of it ("httpMinBytesPerSecond", default 16 KiB/s). Held to sane bounds.
+    int httpDeadlineMs() const;
+    int httpMinBytesPerSecond() const;
+
 private:
     KLConfigManager() = default;
     QVariant read(const QString& key, const QVariant& fallback = QVariant()) const;

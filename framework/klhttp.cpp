@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -26,6 +27,7 @@
 #include <QThreadStorage>
 #include <QTimer>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -70,24 +72,39 @@ QString loggable(const QUrl& url)
 
 }
 
-struct KLHttp::Pending
+// One request in flight, owned by its KLHttp. Every handler runs with the
+// pending object as its context and checks `done`: after finish() nothing of
+// the reply reaches it, whatever the reply still emits or has queued.
+struct KLHttp::Pending : QObject
 {
     QString code;
     QPointer<QNetworkReply> reply;
-    QTimer* timer = nullptr;
-    QSaveFile* file = nullptr;
+    QTimer stall;
+    QTimer deadline;
+    QElapsedTimer clock;
+    QSaveFile* file = nullptr;  // a child of this
     QByteArray data;            // the body read so far (not for downloads)
     qint64 received = 0;
     qint64 maxBytes = 0;
+    qint64 uploadBytes = 0;     // the request body, once known
+    qint64 downloadBytes = 0;   // a download's announced length (or cap)
     int timeoutMs = 0;
+    qint64 baseDeadlineMs = 0;
+    qint64 deadlineMs = 0;      // the deadline in force, from the start
+    int minBytesPerSecond = 0;
     bool timedOut = false;
+    bool deadlinePassed = false;
     bool tooLarge = false;
     bool carriedToken = false;
+    bool done = false;
 
-    // Takes what the reply has; false (and the reply aborted) once it passes
-    // the cap. Nothing of pending may be touched after a false.
+    explicit Pending(QObject* parent) : QObject(parent) {}
+
+    // Takes what the reply has; false (and the reply aborted) once it passes the cap.
     bool take()
     {
+        if (done || !reply)
+            return false;
         const QByteArray chunk = reply->readAll();
         received += chunk.size();
         if (received > maxBytes) {
@@ -103,28 +120,65 @@ struct KLHttp::Pending
     void refuse()
     {
         tooLarge = true;
-        reply->abort();
+        if (reply)
+            reply->abort();
+    }
+    // The whole-request deadline, counted from the start: the base, and on
+    // top the time the bytes to move need at the slowest allowed rate: what
+    // an upload sends, and what a download announces (the cap when it
+    // announces nothing). False when it has passed.
+    bool armDeadline()
+    {
+        const qint64 bytes = uploadBytes + (file ? downloadBytes : 0);
+        const qint64 total = baseDeadlineMs + bytes * 1000 / qMax(1, minBytesPerSecond);
+        deadlineMs = total;
+        const qint64 left = total - clock.elapsed();
+        if (left <= 0)
+            return false;
+        deadline.start(int(qMin<qint64>(left, std::numeric_limits<int>::max())));
+        return true;
+    }
+    void passDeadline()
+    {
+        deadlinePassed = true;
+        if (reply)
+            reply->abort();
     }
 };
 
 KLHttp::KLHttp(QObject* parent, bool flag)
-    : QObject(parent), m_flag(flag), m_timeoutMs(kDefaultTimeoutMs)
+    : QObject(parent)
+    , m_flag(flag)
+    , m_timeoutMs(kDefaultTimeoutMs)
+    , m_deadlineMs(Kalvo::KLConfigManager::instance()->httpDeadlineMs())
+    , m_minBytesPerSecond(Kalvo::KLConfigManager::instance()->httpMinBytesPerSecond())
 {
 }
 
 KLHttp::~KLHttp()
 {
     for (Pending* pending : qAsConst(m_pending)) {
+        pending->done = true;
         if (pending->reply) {
+            pending->reply->disconnect(pending);
             pending->reply->disconnect(this);
             pending->reply->abort();
             pending->reply->deleteLater();
         }
         if (pending->file)
             pending->file->cancelWriting();
-        delete pending->file;
-        delete pending;
     }
+    // the pending objects go with this, as its children
+}
+
+void KLHttp::setDeadline(int ms)
+{
+    m_deadlineMs = ms > 0 ? ms : Kalvo::KLConfigManager::instance()->httpDeadlineMs();
+}
+
+void KLHttp::setMinBytesPerSecond(int bytesPerSecond)
+{
+    m_minBytesPerSecond = bytesPerSecond > 0 ? bytesPerSecond : Kalvo::KLConfigManager::instance()->httpMinBytesPerSecond();
 }
 
 void KLHttp::setLoginToken(const QString& token)
@@ -290,20 +344,21 @@ bool KLHttp::prepare(const QString& requestCode, const QUrl& url, bool withToken
 void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, Verb verb,
                    const QByteArray& body, QHttpMultiPart* multiPart, const QString& downloadPath)
 {
-    auto* pending = new Pending;
+    auto* pending = new Pending(this);
     pending->code = requestCode;
     pending->timeoutMs = m_timeoutMs;
     pending->maxBytes = m_maxReplyBytes;
+    pending->baseDeadlineMs = m_deadlineMs;
+    pending->minBytesPerSecond = m_minBytesPerSecond;
     pending->carriedToken = !request.rawHeader(kTokenHeader).isEmpty();
 
     if (!downloadPath.isEmpty()) {
         QDir().mkpath(QFileInfo(downloadPath).absolutePath());
-        pending->file = new QSaveFile(downloadPath);
+        pending->file = new QSaveFile(downloadPath, pending);
         if (!pending->file->open(QIODevice::WriteOnly)) {
-            delete pending->file;
             delete pending;
             delete multiPart;
-            failLater(QStringLiteral("cannot write %1").arg(downloadPath));
+            failLater(QStringLiteral("%1: cannot write the download file").arg(loggable(request.url())));
             return;
         }
     }
@@ -322,57 +377,119 @@ void KLHttp::start(const QString& requestCode, const QNetworkRequest& request, V
     pending->reply = reply;
     m_pending.append(pending);
 
-    pending->timer = new QTimer(reply);
-    pending->timer->setSingleShot(true);
-    connect(pending->timer, &QTimer::timeout, this, [pending] {
+    pending->stall.setSingleShot(true);
+    pending->deadline.setSingleShot(true);
+    connect(&pending->stall, &QTimer::timeout, pending, [pending] {
+        if (pending->done || !pending->reply)
+            return;
         pending->timedOut = true;
-        if (pending->reply)
-            pending->reply->abort();
+        pending->reply->abort();
     });
-    auto restartTimer = [pending] { pending->timer->start(pending->timeoutMs); };
-    connect(reply, &QNetworkReply::downloadProgress, this, restartTimer);
-    connect(reply, &QNetworkReply::uploadProgress, this, restartTimer);
+    connect(&pending->deadline, &QTimer::timeout, pending, [pending] {
+        if (pending->done || !pending->reply)
+            return;
+        pending->deadlinePassed = true;
+        pending->reply->abort();
+    });
+    auto restartStall = [pending] {
+        if (!pending->done)
+            pending->stall.start(pending->timeoutMs);
+    };
+    connect(reply, &QNetworkReply::downloadProgress, pending, restartStall);
+    connect(reply, &QNetworkReply::uploadProgress, pending, [pending, restartStall](qint64, qint64 total) {
+        restartStall();
+        if (pending->done || total <= pending->uploadBytes)
+            return;
+        pending->uploadBytes = total;
+        if (!pending->armDeadline())
+            pending->passDeadline();
+    });
     // The body is read as it comes, so no reply grows past the cap in memory.
-    connect(reply, &QNetworkReply::metaDataChanged, this, [pending] {
-        const QVariant announced = pending->reply->header(QNetworkRequest::ContentLengthHeader);
-        if (announced.isValid() && announced.toLongLong() > pending->maxBytes)
-            pending->refuse();
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [pending] {
-        if (pending->reply && pending->reply->error() == QNetworkReply::NoError)
+    connect(reply, &QNetworkReply::metaDataChanged, pending, [this, pending] { onMetaData(pending); });
+    connect(reply, &QNetworkReply::readyRead, pending, [pending] {
+        if (!pending->done && pending->reply && pending->reply->error() == QNetworkReply::NoError)
             pending->take();
     });
-    connect(reply, &QNetworkReply::finished, this, [this, pending] { finish(pending); });
-    pending->timer->start(pending->timeoutMs);
+    connect(reply, &QNetworkReply::finished, pending, [this, pending] { finish(pending); });
+    pending->clock.start();
+    pending->stall.start(pending->timeoutMs);
+    pending->uploadBytes = body.size();
+    pending->armDeadline();
+}
+
+void KLHttp::onMetaData(Pending* pending)
+{
+    if (pending->done || !pending->reply)
+        return;
+    const QVariant announced = pending->reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && announced.toLongLong() > pending->maxBytes) {
+        pending->refuse();
+        return;
+    }
+    if (!pending->file)
+        return;
+    pending->downloadBytes = announced.isValid() ? announced.toLongLong() : pending->maxBytes;
+    if (!pending->armDeadline())
+        pending->passDeadline();
+}
+
+namespace {
+
+// The Content-Length the body must have, or -1 when nothing can be compared
+// (none announced, or a coded body that arrives decoded).
+qint64 expectedLength(QNetworkReply* reply)
+{
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (!announced.isValid())
+        return -1;
+    const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!coding.isEmpty() && coding != "identity")
+        return -1;
+    return announced.toLongLong();
+}
+
 }
 
 void KLHttp::finish(Pending* pending)
 {
-    if (!m_pending.removeOne(pending))
+    if (pending->done || !m_pending.removeOne(pending))
         return;
-    pending->timer->stop();
+    pending->done = true;
+    pending->stall.stop();
+    pending->deadline.stop();
     QNetworkReply* reply = pending->reply;
+    if (!reply) {
+        pending->deleteLater();
+        return;
+    }
+    reply->disconnect(pending);
     const QString code = pending->code;
+    const QString where = loggable(reply->url());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     QString error;
     if (pending->tooLarge)
-        error = QStringLiteral("%1: reply larger than %2 bytes").arg(loggable(reply->url())).arg(pending->maxBytes);
+        error = QStringLiteral("%1: reply larger than %2 bytes").arg(where).arg(pending->maxBytes);
+    else if (pending->deadlinePassed)
+        error = QStringLiteral("%1: no whole reply within %2 ms").arg(where).arg(pending->deadlineMs);
     else if (pending->timedOut)
-        error = QStringLiteral("%1: no answer within %2 ms").arg(loggable(reply->url())).arg(pending->timeoutMs);
+        error = QStringLiteral("%1: no answer within %2 ms").arg(where).arg(pending->timeoutMs);
     else if (status >= 400)
-        error = QStringLiteral("%1: HTTP %2 %3").arg(loggable(reply->url())).arg(status)
-                    .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        error = QStringLiteral("%1: HTTP %2").arg(where).arg(status);
     else if (reply->error() != QNetworkReply::NoError)
-        error = reply->errorString();
+        error = QStringLiteral("%1: %2").arg(where, reply->errorString());
 
     QByteArray data;
     if (error.isEmpty()) {
         // What is left must keep to the cap too.
         const QByteArray rest = reply->readAll();
         pending->received += rest.size();
+        const qint64 expected = expectedLength(reply);
         if (pending->received > pending->maxBytes)
-            error = QStringLiteral("%1: reply larger than %2 bytes").arg(loggable(reply->url())).arg(pending->maxBytes);
+            error = QStringLiteral("%1: reply larger than %2 bytes").arg(where).arg(pending->maxBytes);
+        else if (expected >= 0 && pending->received != expected)
+            error = QStringLiteral("%1: body of %2 bytes where %3 were announced")
+                        .arg(where).arg(pending->received).arg(expected);
         else if (pending->file)
             pending->file->write(rest);
         else
@@ -382,12 +499,11 @@ void KLHttp::finish(Pending* pending)
         if (!error.isEmpty())
             pending->file->cancelWriting();
         else if (!pending->file->commit())
-            error = QStringLiteral("cannot store %1").arg(pending->file->fileName());
+            error = QStringLiteral("%1: cannot store the download file").arg(where);
     }
     const bool isDownload = pending->file != nullptr;
     const bool relogin = status == 401 && pending->carriedToken;
-    delete pending->file;
-    delete pending;
+    pending->deleteLater();
     reply->deleteLater();
 
     if (!error.isEmpty()) {
@@ -462,7 +578,7 @@ void KLHttp::getFromThree(const QString& requestCode, const QString& url,
 void KLHttp::downloadFile(const QString& url, const QString& localPath)
 {
     if (localPath.isEmpty()) {
-        failLater(QStringLiteral("download of %1: no local path").arg(loggable(QUrl(url))));
+        failLater(QStringLiteral("download of %1: no local file").arg(loggable(QUrl(url))));
         return;
     }
     QNetworkRequest request;
@@ -517,7 +633,7 @@ void KLHttp::sendMultipart(const QString& requestCode, const QString& url,
         auto* device = new QFile(file.second, multiPart);
         if (!device->open(QIODevice::ReadOnly)) {
             delete multiPart;
-            failLater(QStringLiteral("%1: cannot read %2").arg(requestCode, file.second));
+            failLater(QStringLiteral("%1: cannot read a file to send").arg(requestCode));
             return;
         }
         const QString fileName = QFileInfo(file.second).fileName().replace(QLatin1Char('"'), QLatin1Char('_'));

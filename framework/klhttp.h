@@ -34,7 +34,10 @@ signals:
 // the device id ("udid") only to those hosts; requests to them follow
 // same-origin redirects only. A reply is read while it arrives and held to a
 // size: one that announces or brings more is aborted and ends in
-// signalHttpError.
+// signalHttpError, and so does a body shorter than its Content-Length.
+// Besides the stall time-out, each request has an overall deadline; a file
+// download may take longer, at the slowest rate allowed, for its length.
+// Each pending request is owned here and ends with its reply.
 // Works on any thread with an event loop; signals come from the thread that
 // started the request.
 class KLHttp : public QObject
@@ -53,6 +56,15 @@ public:
     // downloads raise it. Not positive: the default.
     static constexpr qint64 kDefaultMaxReplyBytes = 64LL * 1024 * 1024;
     void setMaxReplyBytes(qint64 bytes);
+    // Bounds for the server's lists (series, pens, foils, font cards) and pictures.
+    static constexpr qint64 kListReplyBytes = 4LL * 1024 * 1024;
+    static constexpr qint64 kPictureReplyBytes = 32LL * 1024 * 1024;
+    // Overall deadline in ms for requests started afterwards (default the
+    // "httpDeadlineMs" setting); not positive: the setting.
+    void setDeadline(int ms);
+    // Slowest average rate in bytes per second a download is given on top of
+    // the deadline (default the "httpMinBytesPerSecond" setting).
+    void setMinBytesPerSecond(int bytesPerSecond);
 
     void get(const QString& requestCode, const QString& url);
     void get(const QString& requestCode, const QString& url, const QJsonObject& params);
@@ -106,6 +118,7 @@ private:
     void start(const QString& requestCode, const QNetworkRequest& request, Verb verb,
                const QByteArray& body, QHttpMultiPart* multiPart, const QString& downloadPath);
     void finish(Pending* pending);
+    void onMetaData(Pending* pending);
     void failLater(const QString& error);
     void sendMultipart(const QString& requestCode, const QString& url,
                        const QList<QPair<QString, QString>>& files,
@@ -115,5 +128,7 @@ private:
     QString m_token;
     int m_timeoutMs;
     qint64 m_maxReplyBytes = kDefaultMaxReplyBytes;
+    int m_deadlineMs;
+    int m_minBytesPerSecond;
     QList<Pending*> m_pending;
 };

@@ -240,6 +240,11 @@ void KLLogManager::uploadLogFile(int kind)
     query.addQueryItem(QStringLiteral("deviceName"), connectDeviceName());
     query.addQueryItem(QStringLiteral("mac"), connectDeviceMac());
     url.setQuery(query);
+    // The machine's address and the log go where the token may.
+    if (!KLHttp::isTokenAllowed(url)) {
+        qCWarning(lcFramework) << "log upload skipped: the server is not reached securely";
+        return;
+    }
     auto* http = new KLHttp(this, true);
     connect(http, &KLHttp::signalReceiveResults, http, &QObject::deleteLater);
     connect(http, &KLHttp::signalHttpError, http, [http](const QString& error) {

@@ -16,13 +16,6 @@
 
 using FuzzApp::check;
 
-// Full stacks on allocation, so the suppression of Qt's own JSON reader leak
-// (fuzzapp.h) finds its frame.
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzApp::start();

@@ -16,14 +16,21 @@
 
 // Not findings of ours: allocations the system's font configuration and Qt's
 // offscreen plugin keep for the life of the process, and Qt 5.15's JSON
-// reader losing 24 bytes per repeated object-valued key. The fast unwinder
-// stops at Qt's first frame, so that last one shows as nothing but an
-// allocation inside QtCore: leaks are matched by that module (one made by
-// our code keeps our frames and is still reported). (Each target includes
-// this header once.)
+// reader losing 24 bytes per repeated object-valued key. That loss is known
+// by its own frame, QJsonDocument::fromJson, which only a full stack shows:
+// Qt is built without frame pointers, so the fast unwinder stops at its first
+// frame, inside the reader's unnamed functions. Full stacks on allocation
+// then, so a leak elsewhere in Qt (a queued call into our code) is still
+// reported with its frames. (Each target includes this header once, and
+// defines neither function itself.)
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\nleak:libqoffscreen.so\nleak:QJsonDocument::fromJson\nleak:libQt5Core.so\n";
+    return "leak:libfontconfig.so\nleak:libqoffscreen.so\nleak:QJsonDocument::fromJson\n";
+}
+
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
 }
 
 namespace FuzzApp {

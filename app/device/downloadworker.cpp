@@ -15,7 +15,7 @@ namespace {
 // The pixel cap of every picture the program decodes.
 constexpr qint64 kMaxPixels = 100LL * 1000 * 1000;
 // A series thumbnail is a few KB; far larger replies are not decoded.
-constexpr int kMaxThumbnailBytes = 32 * 1024 * 1024;
+constexpr qint64 kMaxThumbnailBytes = KLHttp::kPictureReplyBytes;
 
 bool sizeAllowed(const QSize& size)
 {
@@ -74,22 +74,29 @@ void DownloadWorker::process()
         emit finished();
         return;
     }
-    const QString token = Kalvo::KLAccountManager::Instance()->getAccountToken();
+    m_token = Kalvo::KLAccountManager::Instance()->getAccountToken();
     m_pending = m_devices.size();
-    for (const Kalvo::KL_DEVICE_DATA& device : qAsConst(m_devices)) {
-        auto* request = new KLHttp(this, false);
-        connect(request, &KLHttp::signalReceiveResults, this,
-                [this, device, request](const QString&, const QByteArray& data) {
-                    onThumbnail(device, request, data);
-                });
-        connect(request, &KLHttp::signalHttpError, this, [this, request](const QString& error) {
-            qCWarning(lcDevice) << "thumbnail download failed:" << error;
-            requestEnded(request);
-        });
-        // KLHttp attaches the token only for the configured service hosts over https.
-        request->setLoginToken(token);
-        request->get(QStringLiteral("HTTP_REQUEST_IMAGE_THUMBNAIL_QUERY"), device.imageUrl);
-    }
+    for (int i = 0; i < kParallelRequests; ++i)
+        requestNext();
+}
+
+void DownloadWorker::requestNext()
+{
+    if (m_next >= m_devices.size())
+        return;
+    const Kalvo::KL_DEVICE_DATA device = m_devices.at(m_next++);
+    auto* request = new KLHttp(this, false);
+    // Refused while it arrives once past what a picture may be.
+    request->setMaxReplyBytes(kMaxThumbnailBytes);
+    connect(request, &KLHttp::signalReceiveResults, this,
+            [this, device, request](const QString&, const QByteArray& data) { onThumbnail(device, request, data); });
+    connect(request, &KLHttp::signalHttpError, this, [this, request](const QString& error) {
+        qCWarning(lcDevice) << "thumbnail download failed:" << error;
+        requestEnded(request);
+    });
+    // KLHttp attaches the token only for the configured service hosts over https.
+    request->setLoginToken(m_token);
+    request->get(QStringLiteral("HTTP_REQUEST_IMAGE_THUMBNAIL_QUERY"), device.imageUrl);
 }
 
 void DownloadWorker::onThumbnail(const Kalvo::KL_DEVICE_DATA& device, KLHttp* request, const QByteArray& data)
@@ -110,4 +117,6 @@ void DownloadWorker::requestEnded(KLHttp* request)
     request->deleteLater();
     if (--m_pending == 0)
         emit finished();
+    else
+        requestNext();
 }

@@ -9,8 +9,9 @@
 
 class KLHttp;
 
-// Fetches the thumbnail of each machine series on its own thread and saves
-// it in the user-data folder; emits finished once every request has ended.
+// Fetches the thumbnail of each machine series on its own thread, a few at a
+// time, and saves it in the user-data folder; emits finished once every
+// request has ended.
 class DownloadWorker : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     // cap or broken (null then). Any thread.
     static QImage decodeThumbnail(const QByteArray& data);
 
+    // Thumbnails requested at once.
+    static constexpr int kParallelRequests = 3;
+
 signals:
     void finished();
 
@@ -33,7 +37,10 @@ public slots:
 private:
     void onThumbnail(const Kalvo::KL_DEVICE_DATA& device, KLHttp* request, const QByteArray& data);
     void requestEnded(KLHttp* request);
+    void requestNext();
 
     QList<Kalvo::KL_DEVICE_DATA> m_devices;
-    int m_pending = 0;
+    QString m_token;
+    int m_next = 0;       // the next record to request
+    int m_pending = 0;    // requests not yet ended
 };

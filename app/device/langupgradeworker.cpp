@@ -24,7 +24,7 @@ void LangUpgradeWorker::start()
 {
     m_stopped = false;
     if (!m_file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcDevice) << "language pack cannot be opened:" << m_file.fileName();
+        qCWarning(lcDevice) << "language pack cannot be opened:" << QFileInfo(m_file.fileName()).fileName();
         emit error(QStringLiteral("open file failed"));
         finish("open failed");
         return;

@@ -76,6 +76,8 @@ public:
     // Reads a series-list reply into records (first entry of a model code
     // wins); false when the reply is no JSON object or too large.
     static bool parseSeriesList(const QByteArray& reply, QList<Kalvo::KL_DEVICE_DATA>* devices);
+    // The device upload's reply: 1 taken (code 0), 0 refused, -1 unreadable.
+    static int readUploadReply(const QByteArray& reply);
     // The local file of a series thumbnail: the address path's last segment
     // in the user-data folder when it is a plain file name, else empty.
     static QString thumbnailFilePath(const QString& imageUrl);

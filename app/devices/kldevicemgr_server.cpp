@@ -7,6 +7,7 @@
 #include "klaccountmanager.h"
 #include "klhelper.h"
 #include "klhttp.h"
+#include "klhttpreader.h"
 #include "klpath.h"
 #include "logcategories.h"
 #include <QDir>
@@ -21,7 +22,7 @@ using Kalvo::KL_DEVICE_DATA;
 namespace {
 
 // A list of machine series is a few KB; anything far larger is refused.
-constexpr int kMaxSeriesReplyBytes = 4 * 1024 * 1024;
+constexpr int kMaxSeriesReplyBytes = int(KLHttp::kListReplyBytes);
 // Series read from one reply; the rest of a longer list is dropped.
 constexpr int kMaxSeries = 1000;
 
@@ -64,8 +65,8 @@ bool KLDeviceMgr::parseSeriesList(const QByteArray& reply, QList<KL_DEVICE_DATA>
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(lcDevices).noquote() << "get server device info error:" << reply.left(200)
-                                       << ", error is:" << error.errorString();
+        qCWarning(lcDevices) << "get server device info error: reply of" << reply.size()
+                             << "bytes, error is:" << error.errorString();
         return false;
     }
     const QJsonArray data = document.object().value(QStringLiteral("data")).toArray();
@@ -94,6 +95,14 @@ bool KLDeviceMgr::parseSeriesList(const QByteArray& reply, QList<KL_DEVICE_DATA>
     return true;
 }
 
+int KLDeviceMgr::readUploadReply(const QByteArray& reply)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(reply.size() > kMaxSeriesReplyBytes ? QByteArray() : reply);
+    if (!document.isObject())
+        return -1;
+    return document.object().value(QStringLiteral("code")).toInt(0) == 0 ? 1 : 0;
+}
+
 void KLDeviceMgr::slot_getServerDeviceInfo()
 {
     getServerDeviceInfo();
@@ -102,6 +111,7 @@ void KLDeviceMgr::slot_getServerDeviceInfo()
 void KLDeviceMgr::getServerDeviceInfo()
 {
     KLHttp* http = newRequest(this);
+    http->setMaxReplyBytes(kMaxSeriesReplyBytes);
     connect(http, &KLHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& data) {
         onSeriesListReply(data);
         http->deleteLater();
@@ -116,13 +126,26 @@ void KLDeviceMgr::getServerDeviceInfo()
 
 void KLDeviceMgr::onSeriesListReply(const QByteArray& reply)
 {
-    QList<KL_DEVICE_DATA> devices;
-    if (!parseSeriesList(reply, &devices))
-        return;
-    startThumbnailDownload(devices);
-    if (!devices.isEmpty())
-        Common::Instance()->setDevicesData(devices);
-    emit sig_updateDeviceList();
+    struct Read
+    {
+        bool ok = false;
+        QList<KL_DEVICE_DATA> devices;
+    };
+    KLHttpReader::read(
+        this, reply,
+        [](const QByteArray& bytes) {
+            Read read;
+            read.ok = parseSeriesList(bytes, &read.devices);
+            return read;
+        },
+        [this](const Read& read) {
+            if (!read.ok)
+                return;
+            startThumbnailDownload(read.devices);
+            if (!read.devices.isEmpty())
+                Common::Instance()->setDevicesData(read.devices);
+            emit sig_updateDeviceList();
+        });
 }
 
 void KLDeviceMgr::startThumbnailDownload(const QList<KL_DEVICE_DATA>& devices)
@@ -139,6 +162,12 @@ void KLDeviceMgr::startThumbnailDownload(const QList<KL_DEVICE_DATA>& devices)
 
 void KLDeviceMgr::uploadDeviceData()
 {
+    // The machine's serial number and address and the user id go where the token may.
+    const QString url = Common::Instance()->getHost() + QStringLiteral("/device/upload");
+    if (!KLHttp::isTokenAllowed(QUrl(url))) {
+        qCWarning(lcDevices) << "upload device info skipped: the server is not reached securely";
+        return;
+    }
     const KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
     QJsonObject body;
     if (!current.isHID)
@@ -148,10 +177,10 @@ void KLDeviceMgr::uploadDeviceData()
     body.insert(QStringLiteral("version"), current.firmwareVersion);
     KLHttp* http = newRequest(this);
     connect(http, &KLHttp::signalReceiveResults, this, [http](const QString&, const QByteArray& data) {
-        const QJsonDocument document = QJsonDocument::fromJson(data.size() > kMaxSeriesReplyBytes ? QByteArray() : data);
-        if (document.isNull() || !document.isObject())
-            qCWarning(lcDevices) << "upload device info, invalid JSON!";
-        else if (document.object().value(QStringLiteral("code")).toInt(0) == 0)
+        const int read = readUploadReply(data);
+        if (read < 0)
+            qCWarning(lcDevices) << "upload device info, invalid JSON! reply of" << data.size() << "bytes";
+        else if (read > 0)
             qCInfo(lcDevices) << "upload device info successfully";
         http->deleteLater();
     });
@@ -159,6 +188,6 @@ void KLDeviceMgr::uploadDeviceData()
         qCWarning(lcDevices) << "upload device info. error is:" << error;
         http->deleteLater();
     });
-    http->post(QStringLiteral("HTTP_REQUEST_DEVICE_UPLOAD"), Common::Instance()->getHost() + QStringLiteral("/device/upload"),
-               body);
+    http->setMaxReplyBytes(kMaxSeriesReplyBytes);
+    http->post(QStringLiteral("HTTP_REQUEST_DEVICE_UPLOAD"), url, body);
 }

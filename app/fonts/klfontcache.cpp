@@ -148,7 +148,7 @@ bool KLFontCache::deleteFontFolder(const QString& path)
 {
     const QString folder = fontFolder(path);
     if (folder.isEmpty()) {
-        qCWarning(lcFonts) << "font cache: refused to delete" << path;
+        qCWarning(lcFonts) << "font cache: refused to delete a folder outside the cache";
         return false;
     }
     return FileUtil::deleteDir(folder);

@@ -5,6 +5,7 @@
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
 #include "klhttp.h"
+#include "klhttpreader.h"
 #include "logcategories.h"
 #include <QDebug>
 #include <QJsonArray>
@@ -73,6 +74,8 @@ QJsonArray idArray(const QSet<int>& ids)
 KLHttp* newRequest(QObject* parent, bool withToken)
 {
     auto* http = new KLHttp(parent, true);
+    // Refused while it arrives far past what is read (the readers refuse the rest).
+    http->setMaxReplyBytes(2LL * KLFontModel::kMaxReplyBytes);
     if (withToken)
         http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
     return http;
@@ -97,10 +100,11 @@ void KLFontModel::queryFilterInfo()
 {
     KLHttp* http = newRequest(this, Kalvo::KLConfigManager::instance()->isDesignToolModel());
     connect(http, &KLHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& data) {
-        const QVector<FontGroupInfo> groups = readFilterReply(data);
-        qCDebug(lcFonts) << "filter info size:" << groups.size();
-        emit updateFilterInfo(groups);
         http->deleteLater();
+        KLHttpReader::read(this, data, &KLFontModel::readFilterReply, [this](const QVector<FontGroupInfo>& groups) {
+            qCDebug(lcFonts) << "filter info size:" << groups.size();
+            emit updateFilterInfo(groups);
+        });
     });
     connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
         qCWarning(lcFonts) << "/materialGroup/queryList:" << error;
@@ -180,11 +184,13 @@ void KLFontModel::queryCardInfo(QueryFontDataType type, const int pageNum, const
     KLHttp* http = newRequest(this, true);
     connect(http, &KLHttp::signalReceiveResults, this,
             [this, http, type, loadMore](const QString&, const QByteArray& data) {
-                m_bCardQuerying = false;
-                const QVector<FontMaterialInfo> cards = readCardReply(data);
-                qCDebug(lcFonts) << "query font size:" << cards.size();
-                emit updateCardInfo(cards, type, loadMore);
                 http->deleteLater();
+                KLHttpReader::read(this, data, &KLFontModel::readCardReply,
+                                   [this, type, loadMore](const QVector<FontMaterialInfo>& cards) {
+                                       m_bCardQuerying = false;
+                                       qCDebug(lcFonts) << "query font size:" << cards.size();
+                                       emit updateCardInfo(cards, type, loadMore);
+                                   });
             });
     connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
         qCWarning(lcFonts) << "/font/app/queryPage:" << error;

@@ -137,6 +137,8 @@ void KLLoadFontTask::runTask()
 {
     qCInfo(lcFonts) << "Font task run started";
     auto* http = new KLHttp(this, true);
+    // Refused while it arrives far past what is read (readReply refuses the rest).
+    http->setMaxReplyBytes(2LL * kMaxReplyBytes);
     const QJsonObject body{{QStringLiteral("fontId"), m_strFontId}};
     http->setLoginToken(Kalvo::KLConfigManager::instance()->isDesignToolModel()
                             ? QString()
@@ -176,10 +178,11 @@ bool KLLoadFontTask::readReply(const QByteArray& reply, QJsonObject& payload)
     const QJsonObject object = document.object();
 
     if (!object.value(QLatin1String("ok")).toBool()) {
-        const QString message = object.value(QLatin1String("msg")).toString().left(500);
-        qCWarning(lcFonts) << "runTask error:" << message;
+        // the server's message by its length only
+        const int messageLength = object.value(QLatin1String("msg")).toString().size();
         const int code = object.value(QLatin1String("code")).toInt();
-        qCWarning(lcFonts) << "HTTP_REQUEST_FONTFILEBYFONTID_QUERY" << message;
+        qCWarning(lcFonts) << "HTTP_REQUEST_FONTFILEBYFONTID_QUERY refused, code" << code << "message of"
+                           << messageLength << "characters";
         emit sig_fontRequestError(0, QString::number(code));
         return false;
     }

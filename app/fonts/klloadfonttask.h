@@ -94,6 +94,9 @@ public:
 
     // Largest font-file query reply read.
     static constexpr int kMaxReplyBytes = 1024 * 1024;
+    // Reads the font-file query reply into its record payload; false, with
+    // sig_hideLoading and sig_fontRequestError, when it cannot be read.
+    bool readReply(const QByteArray& reply, QJsonObject& payload);
 
 public slots:
     // Queries the server for the font id and loads, or downloads and loads, the font.
@@ -127,7 +130,6 @@ private:
     struct Walk;
 
     void handleReply(const QByteArray& reply, QString& foundFolder);
-    bool readReply(const QByteArray& reply, QJsonObject& payload);
     // Registers one deciphered cache file into walk; false when refused.
     bool loadCachedFile(const QString& path, Walk& walk);
     bool loadSvgBytes(const QByteArray& bytes);

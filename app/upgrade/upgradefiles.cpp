@@ -2,12 +2,13 @@
 
 #include "common.h"
 #include "devicemanager.h"
+#include "klhttp.h"
 #include "klpath.h"
 #include "logcategories.h"
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -28,6 +29,23 @@ Offer parseOffer(const QByteArray& reply)
     offer.fileUrl = data.value(QStringLiteral("firmWareFileUrl")).toString();
     offer.version = data.value(QStringLiteral("version")).toString();
     offer.forced = data.value(QStringLiteral("forcedFlag")).toBool();
+    // A digest that is named must be one: else nothing of the offer is trusted.
+    const auto digest = [&](const char* key, int bytes, QByteArray* out) {
+        const QJsonValue value = data.value(QLatin1String(key));
+        if (value.isUndefined() || value.isNull())
+            return true;
+        const QString text = value.toString();
+        if (text.size() != bytes * 2)
+            return false;
+        for (const QChar c : text) {
+            if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+                return false;
+        }
+        *out = QByteArray::fromHex(text.toLatin1());
+        return true;
+    };
+    if (!digest("sha256", 32, &offer.sha256) || !digest("md5", 16, &offer.md5))
+        offer.ok = false;
     return offer;
 }
 
@@ -38,17 +56,12 @@ QString versionAfterMarker(const QString& text)
 
 bool isAllowedUrl(const QUrl& url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return KLHttp::isTokenAllowed(url);
+}
+
+bool isImageName(const QString& name)
+{
+    return name.size() > 4 && name.endsWith(QLatin1String(".bin"));
 }
 
 QString fileNameOf(const QUrl& url)
@@ -89,6 +102,68 @@ bool readImage(const QString& path, QByteArray* image)
         return false;
     *image = file.read(kMaxImageBytes + 1);
     return !image->isEmpty() && image->size() <= kMaxImageBytes;
+}
+
+namespace {
+
+struct Accepted
+{
+    QString path;
+    QByteArray sha256;
+};
+
+Accepted& accepted()
+{
+    static Accepted image;
+    return image;
+}
+
+QByteArray sha256Of(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+}
+
+bool acceptDownload(const QString& path, const Offer& offer)
+{
+    QByteArray image;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (accepted().path == absolute)
+        accepted() = Accepted();
+    bool ok = isImageName(QFileInfo(path).fileName()) && readImage(path, &image);
+    if (ok && !offer.sha256.isEmpty() && sha256Of(image) != offer.sha256) {
+        qCWarning(lcUpgrade) << "downloaded image does not match the offered SHA-256";
+        ok = false;
+    }
+    if (ok && !offer.md5.isEmpty() && QCryptographicHash::hash(image, QCryptographicHash::Md5) != offer.md5) {
+        qCWarning(lcUpgrade) << "downloaded image does not match the offered MD5";
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(path);
+        return false;
+    }
+    accepted() = Accepted{absolute, sha256Of(image)};
+    return true;
+}
+
+bool readAcceptedImage(const QString& path, QByteArray* image)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (accepted().path.isEmpty() || accepted().path != absolute || !isImageName(QFileInfo(path).fileName()))
+        return false;
+    QByteArray bytes;
+    if (!readImage(path, &bytes) || sha256Of(bytes) != accepted().sha256)
+        return false;
+    *image = bytes;
+    return true;
+}
+
+bool isAccepted(const QString& path)
+{
+    QByteArray image;
+    return readAcceptedImage(path, &image);
 }
 
 }

@@ -16,21 +16,26 @@ constexpr qint64 kMaxImageBytes = 64 * 1024 * 1024;
 
 struct Offer
 {
-    bool ok = false;          // the reply parsed and its "ok" is true
+    bool ok = false;          // the reply parsed, its "ok" is true and any digest is well formed
     QString fileUrl;          // "firmWareFileUrl" under "data"
     QString version;          // "version" under "data"
     bool forced = false;      // "forcedFlag" under "data"
+    QByteArray sha256;        // "sha256" under "data", raw bytes; empty when not named
+    QByteArray md5;           // "md5" under "data", raw bytes; empty when not named
 };
 Offer parseOffer(const QByteArray& reply);
 
 // The machine's version text cut to what follows its last "_V".
 QString versionAfterMarker(const QString& text);
 
-// True for https, or http to this computer.
+// True for a configured service host over https (or on this computer):
+// the only places images are taken from.
 bool isAllowedUrl(const QUrl& url);
 // The address path's last segment; empty when it is empty, "." or "..", or
 // holds a separator.
 QString fileNameOf(const QUrl& url);
+// True for a name that ends in ".bin" (case-sensitive) and has more before it.
+bool isImageName(const QString& name);
 
 // The folder images are downloaded to; ends with a separator, created when missing.
 QString downloadFolder();
@@ -40,6 +45,16 @@ int deleteBinFiles(const QString& folder);
 
 // Reads an image: false with an empty, missing, unreadable or oversized file.
 bool readImage(const QString& path, QByteArray* image);
+
+// Takes a downloaded image: true when it reads and matches the digests the
+// offer names; it is then remembered as the one image that may be flashed.
+// Otherwise the file is removed.
+bool acceptDownload(const QString& path, const Offer& offer);
+// Reads the accepted image at path: false for any other file, a name not
+// ending in ".bin", or a file changed since it was accepted.
+bool readAcceptedImage(const QString& path, QByteArray* image);
+// True while the file at path is the accepted image, unchanged.
+bool isAccepted(const QString& path);
 
 }
 

@@ -5,6 +5,7 @@
 #include "klhttp.h"
 #include "logcategories.h"
 #include "upgradestatus.h"
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QTimer>
 #include <QUrl>
@@ -34,7 +35,15 @@ void UpgradeModelBase::queryOffer(const QString& path, const QJsonObject& body, 
 {
     if (m_pQuery)
         m_pQuery->deleteLater();
+    // The body names the machine: it goes only where the token may.
+    const QString url = Common::Instance()->getHost() + path;
+    if (!KLHttp::isTokenAllowed(QUrl(url))) {
+        qCWarning(lcUpgrade) << what << "version query skipped: the server is not reached securely";
+        QTimer::singleShot(0, this, onFailure);
+        return;
+    }
     auto* query = new KLHttp(nullptr, true);
+    query->setMaxReplyBytes(UpgradeFiles::kMaxReplyBytes);
     m_pQuery = query;
     connect(query, &KLHttp::signalHttpError, this, [query, what, onFailure](const QString& error) {
         qCWarning(lcUpgrade).noquote() << what << "version query failed:" << error.left(200);
@@ -46,7 +55,7 @@ void UpgradeModelBase::queryOffer(const QString& path, const QJsonObject& body, 
         onReply(bytes);
     });
     qCInfo(lcUpgrade) << "get lastest" << what << "version info";
-    query->post(kRequestCode, Common::Instance()->getHost() + path, body);
+    query->post(kRequestCode, url, body);
 }
 
 QString UpgradeModelBase::downloadOffer(const UpgradeFiles::Offer& offer,
@@ -55,7 +64,7 @@ QString UpgradeModelBase::downloadOffer(const UpgradeFiles::Offer& offer,
 {
     const QUrl url(offer.fileUrl);
     const QString name = UpgradeFiles::fileNameOf(url);
-    if (!UpgradeFiles::isAllowedUrl(url) || name.isEmpty())
+    if (!UpgradeFiles::isAllowedUrl(url) || !UpgradeFiles::isImageName(name))
         return QString();
     const QString folder = UpgradeFiles::downloadFolder();
     const QString path = folder + name;
@@ -70,9 +79,15 @@ QString UpgradeModelBase::downloadOffer(const UpgradeFiles::Offer& offer,
         download->deleteLater();
         onFailure();
     });
-    connect(download, &KLHttp::signalDownloadFinish, this, [download, path, onDone] {
-        qCInfo(lcUpgrade) << "download file finished:" << path;
+    connect(download, &KLHttp::signalDownloadFinish, this, [download, path, offer, onDone, onFailure] {
         download->deleteLater();
+        // Whole (the request layer checks the length) and as the offer names it.
+        if (!UpgradeFiles::acceptDownload(path, offer)) {
+            qCWarning(lcUpgrade) << "download file refused";
+            onFailure();
+            return;
+        }
+        qCInfo(lcUpgrade) << "download file finished";
         onDone(path);
     });
     UpgradeFiles::deleteBinFiles(folder);
@@ -85,13 +100,14 @@ bool UpgradeModelBase::beginTransfer(const QString& path, QByteArray* image)
     ++m_transfer;
     setTransferStatus(Status_Upgrade_Doing);
     m_crc.clear();
-    if (!path.contains(QLatin1String(".bin"))) {
+    if (!UpgradeFiles::isImageName(QFileInfo(path).fileName())) {
         qCWarning(lcUpgrade) << "the image format is incorrect";
         setTransferStatus(Status_Upgrade_Failed);
         return false;
     }
-    if (!UpgradeFiles::readImage(path, image)) {
-        qCWarning(lcUpgrade) << "read file failed";
+    // Only the image that arrived whole from a service host is flashed.
+    if (!UpgradeFiles::readAcceptedImage(path, image)) {
+        qCWarning(lcUpgrade) << "read file failed: not the accepted image";
         setTransferStatus(Status_Upgrade_Failed);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "firmwareupgradeview.h"
 #include "firmwareupgradeviewmodel.h"
 #include "klsubwinmanager.h"
+#include "logcategories.h"
 #include "upgradecardstyle.h"
 #include "upgradefiles.h"
 #include <QHBoxLayout>
@@ -265,9 +266,15 @@ void UpgradeProcessView::startUpgrade(const QString& filePath)
 // Both paths can run again on retry: T6 through the device manager, the others on the same model.
 void UpgradeProcessView::startTransfer()
 {
-    if (m_t6)
+    if (m_t6) {
+        // The machine's own transfer reads the file: only the accepted image goes.
+        if (!UpgradeFiles::isAccepted(m_filePath)) {
+            qCWarning(lcUpgrade) << "the image was not accepted";
+            finish(false);
+            return;
+        }
         DeviceManager::instance()->upgradeFirmware(m_filePath);
-    else if (m_model)
+    } else if (m_model)
         m_model->upgradeFirmware(m_filePath);
 }
 

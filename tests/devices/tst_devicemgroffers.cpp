@@ -10,6 +10,7 @@
 #include "kldevicemgr.h"
 #include "klhttp.h"
 #include "klpath.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "upgradeprocessview.h"
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QNetworkProxy>
+#include <QUrl>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -31,7 +34,7 @@ QList<HttpTestServer::Request> requestsTo(const HttpTestServer& server, const QS
 {
     QList<HttpTestServer::Request> out;
     for (const HttpTestServer::Request& r : server.requests()) {
-        if (r.path.section(QLatin1Char('?'), 0, 0) == path)
+        if (QUrl(r.path).path() == path)   // a proxied request names the whole address
             out << r;
     }
     return out;
@@ -74,6 +77,10 @@ private slots:
     void emptyOrBrokenListsKeepKnownMachines_data();
     void emptyOrBrokenListsKeepKnownMachines();
     void thumbnailsCarryNoTokenToOtherHosts();
+    void thumbnailsFetchedAFewAtATime();
+    void thumbnailRefusedWhileItArrives();
+    void uploadGoesOnlyWhereTheTokenMay_data();
+    void uploadGoesOnlyWhereTheTokenMay();
     void uploadLeavesOutAddressOfHidMachine_data();
     void uploadLeavesOutAddressOfHidMachine();
 
@@ -315,6 +322,14 @@ void TestDeviceMgrOffers::seriesListReading_data()
     QTest::newRow("an array") << QByteArray("[1,2]") << false << QStringList();
     QTest::newRow("too large") << QByteArray(R"({"data":[)") + QByteArray(5 * 1024 * 1024, ' ') + "]}" << false
                                << QStringList();
+    QByteArray many = "{\"data\":[";
+    QStringList kept;
+    for (int i = 0; i < 1001; ++i) {
+        many += QStringLiteral(R"(%1{"id":%2,"typeName":"M%2"})").arg(i ? "," : "").arg(i).toUtf8();
+        if (i < 1000)
+            kept << QStringLiteral("%1 M%1 ").arg(i);
+    }
+    QTest::newRow("a thousand and one") << many + "]}" << true << kept;
 }
 
 void TestDeviceMgrOffers::seriesListReading()
@@ -382,6 +397,7 @@ void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines_data()
     QTest::newRow("empty list") << QByteArray(R"({"data":[]})") << 1;
     QTest::newRow("not JSON") << QByteArray("not json") << 0;
     QTest::newRow("empty reply") << QByteArray() << 0;
+    QTest::newRow("a page") << QByteArray("<html>reply text of the server</html>") << 0;
 }
 
 void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines()
@@ -389,6 +405,7 @@ void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines()
     QFETCH(QByteArray, reply);
     QFETCH(int, updates);
     m_server->setReply("POST", QStringLiteral("/device/snprefix/list"), bodyReply(reply));
+    const LogCapture log;
     m_mgr = std::make_unique<KLDeviceMgr>();
     QSignalSpy updated(m_mgr.get(), &KLDeviceMgr::sig_updateDeviceList);
     QTRY_COMPARE(requestsTo(*m_server, QStringLiteral("/device/snprefix/list")).size(), 1);
@@ -398,6 +415,9 @@ void TestDeviceMgrOffers::emptyOrBrokenListsKeepKnownMachines()
     const QList<KL_DEVICE_DATA> known = Common::Instance()->getDevicesData();
     QCOMPARE(known.size(), 1);
     QCOMPARE(known.first().typeName, QStringLiteral("N7"));
+    // the log gives the reply's length, never its text
+    if (!reply.isEmpty())
+        QVERIFY2(!log.contains(QString::fromUtf8(reply)), qPrintable(log.lineWith(QString::fromUtf8(reply))));
 }
 
 void TestDeviceMgrOffers::thumbnailsCarryNoTokenToOtherHosts()
@@ -415,6 +435,87 @@ void TestDeviceMgrOffers::thumbnailsCarryNoTokenToOtherHosts()
              QByteArray("account-token"));
     QVERIFY(pictures.requests().first().header("x-access-token").isEmpty());
     Kalvo::KLAccountManager::Instance()->setAccountToken(QString());
+}
+
+void TestDeviceMgrOffers::thumbnailsFetchedAFewAtATime()
+{
+    QByteArray list = "{\"data\":[";
+    for (int i = 0; i < 16; ++i) {
+        list += QStringLiteral(R"(%1{"id":%2,"typeName":"S%2","imgFileUrl":"%3/img/s%2.png"})")
+                    .arg(i ? "," : "").arg(i).arg(m_server->baseUrl()).toUtf8();
+        HttpTestServer::Reply picture = bodyReply(pngBytes(Qt::green));
+        picture.delayMs = 100;
+        m_server->setReply("GET", QStringLiteral("/img/s%1.png").arg(i), picture);
+    }
+    m_server->setReply("POST", QStringLiteral("/device/snprefix/list"), bodyReply(list + "]}"));
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 17, 10000);
+    QVERIFY2(m_server->maxInFlight() <= 3, qPrintable(QString::number(m_server->maxInFlight())));
+    QVERIFY(m_server->maxInFlight() >= 2);
+}
+
+void TestDeviceMgrOffers::thumbnailRefusedWhileItArrives()
+{
+    // No length: only the stream can tell it is too large.
+    HttpTestServer::Reply huge;
+    huge.fillBytes = KLHttp::kPictureReplyBytes + 1024;
+    huge.noLength = true;
+    m_server->setReply("GET", QStringLiteral("/img/huge.png"), huge);
+    const QByteArray list =
+        QStringLiteral(R"({"data":[{"typeName":"M916","imgFileUrl":"%1/img/huge.png"}]})").arg(m_server->baseUrl()).toUtf8();
+    m_server->setReply("POST", QStringLiteral("/device/snprefix/list"), bodyReply(list));
+    QStringList warnings;
+    static QStringList* seen = nullptr;
+    seen = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg && text.contains(QLatin1String("thumbnail")))
+            seen->append(text);
+    });
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    QTRY_VERIFY_WITH_TIMEOUT(!warnings.isEmpty(), 10000);
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.first().contains(QStringLiteral("larger than %1 bytes").arg(KLHttp::kPictureReplyBytes)),
+             qPrintable(warnings.first()));
+}
+
+void TestDeviceMgrOffers::uploadGoesOnlyWhereTheTokenMay_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("loopback") << QString() << true;
+    QTest::newRow("plain http elsewhere") << QStringLiteral("http://api.ferrow-test.invalid") << false;
+}
+
+void TestDeviceMgrOffers::uploadGoesOnlyWhereTheTokenMay()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, sent);
+    m_server->setJsonReply("POST", QStringLiteral("/device/upload"), QJsonObject{{"code", 0}});
+    m_server->setJsonReply("POST", QStringLiteral("/device/snprefix/list"), QJsonObject{{"data", QJsonArray()}});
+    // The loopback server stands in as the proxy of the other host: whatever is sent there reaches it.
+    if (!host.isEmpty()) {
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), host);
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                         m_server->port()));
+    }
+    struct ProxyReset
+    {
+        ~ProxyReset() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+    } proxyReset;
+    KL_DEVICE_DATA current = model(QStringLiteral("N7"), kT7);
+    current.connected = true;
+    current.sn = QStringLiteral("SN77");
+    m_mgr = std::make_unique<KLDeviceMgr>();
+    QTRY_COMPARE(requestsTo(*m_server, QStringLiteral("/device/snprefix/list")).size(), 1);
+    QTRY_VERIFY(m_mgr->findChildren<KLHttp*>().isEmpty());
+    Common::Instance()->setCurrentDeviceData(current);
+    emit dm()->sig_transportMacAddr(QStringLiteral("AA:BB:CC:DD:EE:FF"));
+    // no request is even started where the identity may not go
+    QCOMPARE(m_mgr->findChildren<KLHttp*>().size(), sent ? 1 : 0);
+    if (!sent)
+        return;
+    QTRY_COMPARE(requestsTo(*m_server, QStringLiteral("/device/upload")).size(), 1);
+    QVERIFY(requestsTo(*m_server, QStringLiteral("/device/upload")).first().body.contains("SN77"));
 }
 
 void TestDeviceMgrOffers::uploadLeavesOutAddressOfHidMachine_data()

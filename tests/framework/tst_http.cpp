@@ -6,6 +6,7 @@
 #include "klconfigmanager.h"
 #include "klhelper.h"
 #include "klhttp.h"
+#include "klhttpreader.h"
 #include "klkeysettings.h"
 #include "qaesencryption.h"
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtConcurrent>
+#include <memory>
+#include <vector>
 
 using Kalvo::KLConfigManager;
 
@@ -64,6 +67,13 @@ private slots:
     void refusesRepliesPastTheirCap_data();
     void refusesRepliesPastTheirCap();
     void refusesAnAnnouncementPastTheDefaultCap();
+    void endsEveryRequestRefusedWhileItStreams();
+    void failsBodiesThatBreakTheirLength_data();
+    void failsBodiesThatBreakTheirLength();
+    void endsRequestsAtTheirDeadline_data();
+    void endsRequestsAtTheirDeadline();
+    void readsLargeRepliesOffTheCallingThread_data();
+    void readsLargeRepliesOffTheCallingThread();
     void encodesQueryParameters();
     void deliversOnWorkerThreadWithLocalLoop();
     void announcesRenewedGlobalToken();
@@ -107,6 +117,32 @@ void TestHttp::initTestCase()
     lying.body = QByteArray(10, 'l');
     lying.announcedLength = qint64(1) << 30;
     m_server.setReply("GET", "/lying", lying);
+    // Past the default cap, with no length: only the stream itself can be refused.
+    HttpTestServer::Reply huge;
+    huge.fillBytes = KLHttp::kDefaultMaxReplyBytes + 64 * 1024;
+    huge.noLength = true;
+    m_server.setReply("GET", "/hugeStream", huge);
+    // Announces 200,000 bytes, sends 100,000 and closes.
+    HttpTestServer::Reply shortBody;
+    shortBody.body = QByteArray(200000, 's');
+    shortBody.closeMidBody = true;
+    m_server.setReply("GET", "/short.bin", shortBody);
+    // The same with a second, smaller length.
+    shortBody.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray("100000")));
+    m_server.setReply("GET", "/twoLengths.bin", shortBody);
+    // One byte every 100 ms: never stalls, never ends in time.
+    HttpTestServer::Reply drip;
+    drip.body = QByteArray(200, 'd');
+    drip.dripMs = 100;
+    m_server.setReply("GET", "/drip", drip);
+    drip.body = QByteArray(40, 'd');
+    drip.dripMs = 20;
+    m_server.setReply("GET", "/dripFast", drip);
+    // 2,000 bytes after half a second, all at once.
+    HttpTestServer::Reply late;
+    late.body = QByteArray(2000, 'w');
+    late.delayMs = 500;
+    m_server.setReply("GET", "/late", late);
 }
 
 void TestHttp::init()
@@ -514,6 +550,166 @@ void TestHttp::refusesAnAnnouncementPastTheDefaultCap()
     QCOMPARE(results.count(), 0);
     QVERIFY(errors.first().first().toString().contains(
         QStringLiteral("larger than %1 bytes").arg(KLHttp::kDefaultMaxReplyBytes)));
+}
+
+void TestHttp::endsEveryRequestRefusedWhileItStreams()
+{
+    // Each refusal aborts a reply that still has data and progress queued.
+    constexpr int kRequests = 4;
+    std::vector<std::unique_ptr<KLHttp>> requests;
+    std::vector<std::unique_ptr<QSignalSpy>> errors;
+    std::vector<std::unique_ptr<QSignalSpy>> results;
+    for (int i = 0; i < kRequests; ++i) {
+        requests.emplace_back(new KLHttp(nullptr, false));
+        errors.emplace_back(new QSignalSpy(requests.back().get(), &KLHttp::signalHttpError));
+        results.emplace_back(new QSignalSpy(requests.back().get(), &KLHttp::signalReceiveResults));
+        requests.back()->get("HTTP_REQUEST_HUGE", m_server.baseUrl() + "/hugeStream");
+    }
+    for (int i = 0; i < kRequests; ++i) {
+        QTRY_COMPARE_WITH_TIMEOUT(errors[i]->count(), 1, 20000);
+        QVERIFY2(errors[i]->first().first().toString().contains(QLatin1String("larger than")),
+                 qPrintable(errors[i]->first().first().toString()));
+    }
+    // Whatever the aborted replies still deliver reaches no request.
+    QTest::qWait(200);
+    for (int i = 0; i < kRequests; ++i) {
+        QCOMPARE(errors[i]->count(), 1);
+        QCOMPARE(results[i]->count(), 0);
+    }
+}
+
+void TestHttp::failsBodiesThatBreakTheirLength_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("download");
+    QTest::newRow("closed at half") << "/short.bin" << false;
+    QTest::newRow("download closed at half") << "/short.bin" << true;
+    QTest::newRow("two lengths") << "/twoLengths.bin" << false;
+    QTest::newRow("download, two lengths") << "/twoLengths.bin" << true;
+}
+
+void TestHttp::failsBodiesThatBreakTheirLength()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, download);
+    // Several times: a short body must never pass, however the close falls.
+    for (int round = 0; round < 5; ++round) {
+        KLHttp http(nullptr, false);
+        http.setHttpRequestTimeOut(1000);
+        QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+        QSignalSpy finished(&http, &KLHttp::signalDownloadFinish);
+        QSignalSpy errors(&http, &KLHttp::signalHttpError);
+        const QString target = m_files.filePath(QStringLiteral("short-%1.bin").arg(round));
+        if (download)
+            http.downloadFile(m_server.baseUrl() + path, target);
+        else
+            http.get("HTTP_REQUEST_SHORT", m_server.baseUrl() + path);
+        QTRY_COMPARE(results.count() + finished.count() + errors.count(), 1);
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(!QFile::exists(target));
+    }
+}
+
+void TestHttp::endsRequestsAtTheirDeadline_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::addColumn<int>("minRate");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("list, one byte at a time") << "/drip" << "get" << 800 << 1000000 << false;
+    QTest::newRow("download, one byte at a time") << "/drip" << "download" << 800 << 1000000 << false;
+    QTest::newRow("short list, one byte at a time") << "/dripFast" << "get" << 300 << 20 << false;
+    // 40 bytes at 20 bytes per second at least: two more seconds for a file.
+    QTest::newRow("download within its rate") << "/dripFast" << "download" << 300 << 20 << true;
+    QTest::newRow("download below its rate") << "/dripFast" << "download" << 300 << 1000000 << false;
+    QTest::newRow("late answer") << "/late" << "download" << 300 << 20 << false;
+    // 20,000 bytes sent at 10,000 bytes per second at least: two more seconds.
+    QTest::newRow("upload within its rate") << "/late" << "upload" << 300 << 10000 << true;
+    QTest::newRow("upload below its rate") << "/late" << "upload" << 300 << 1000000 << false;
+}
+
+void TestHttp::endsRequestsAtTheirDeadline()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+    QFETCH(int, deadlineMs);
+    QFETCH(int, minRate);
+    QFETCH(bool, succeeds);
+    HttpTestServer::Reply late;
+    late.body = QByteArray(2000, 'w');
+    late.delayMs = 500;
+    m_server.setReply("POST", "/late", late);
+    const QString upload = m_files.filePath("upload.bin");
+    {
+        QFile file(upload);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(20000, 'u'));
+    }
+    KLHttp http(nullptr, false);
+    http.setHttpRequestTimeOut(2000);
+    http.setDeadline(deadlineMs);
+    http.setMinBytesPerSecond(minRate);
+    QSignalSpy results(&http, &KLHttp::signalReceiveResults);
+    QSignalSpy finished(&http, &KLHttp::signalDownloadFinish);
+    QSignalSpy errors(&http, &KLHttp::signalHttpError);
+    const QString target = m_files.filePath("deadline-" + QString::number(qHash(QTest::currentDataTag())) + ".bin");
+    if (kind == "download")
+        http.downloadFile(m_server.baseUrl() + path, target);
+    else if (kind == "upload")
+        http.uploadFile("HTTP_REQUEST_SLOW", m_server.baseUrl() + path, upload);
+    else
+        http.get("HTTP_REQUEST_SLOW", m_server.baseUrl() + path);
+    QTRY_COMPARE_WITH_TIMEOUT(results.count() + finished.count() + errors.count(), 1, 4000);
+    QCOMPARE(errors.count(), succeeds ? 0 : 1);
+    if (!succeeds)
+        QVERIFY2(errors.first().first().toString().contains(QLatin1String("no whole reply within")),
+                 qPrintable(errors.first().first().toString()));
+    QCOMPARE(QFile::exists(target), kind == "download" && succeeds);
+}
+
+void TestHttp::readsLargeRepliesOffTheCallingThread_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("small") << 100 << false;
+    QTest::newRow("at the bound") << KLHttpReader::kInlineReadBytes << false;
+    QTest::newRow("large") << 4 * 1024 * 1024 << true;
+}
+
+void TestHttp::readsLargeRepliesOffTheCallingThread()
+{
+    QFETCH(int, bytes);
+    QFETCH(bool, elsewhere);
+    QObject context;
+    QThread* readOn = nullptr;
+    QThread* doneOn = nullptr;
+    int readSize = -1;
+    KLHttpReader::read(
+        &context, QByteArray(bytes, 'r'),
+        [](const QByteArray& body) { return qMakePair(QThread::currentThread(), body.size()); },
+        [&](const QPair<QThread*, int>& result) {
+            readOn = result.first;
+            readSize = result.second;
+            doneOn = QThread::currentThread();
+        });
+    QTRY_COMPARE(readSize, bytes);
+    QCOMPARE(readOn != QThread::currentThread(), elsewhere);
+    QCOMPARE(doneOn, QThread::currentThread());
+
+    // A context that goes first gets nothing.
+    bool called = false;
+    {
+        QObject gone;
+        KLHttpReader::read(&gone, QByteArray(bytes, 'r'), [](const QByteArray& body) { return body.size(); },
+                           [&](int) { called = true; });
+        if (!elsewhere)
+            QVERIFY(called);
+        called = false;
+    }
+    QThreadPool::globalInstance()->waitForDone(5000);
+    QCoreApplication::processEvents();
+    QVERIFY(!called);
 }
 
 void TestHttp::encodesQueryParameters()

@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -170,15 +171,26 @@ void HttpTestServer::answer(QTcpSocket* socket, const Request& request)
         reply.status = 404;
         reply.body = "not found";
     }
+    if (reply.fillBytes > 0)
+        reply.body = QByteArray(int(reply.fillBytes), reply.fillByte);
+    m_maxInFlight = qMax(m_maxInFlight, ++m_inFlight);
     if (reply.delayMs <= 0) {
         writeReply(socket, reply);
         return;
     }
     QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(reply.delayMs, this, [guard, reply] {
+    QTimer::singleShot(reply.delayMs, this, [this, guard, reply] {
         if (guard && guard->state() == QAbstractSocket::ConnectedState)
             writeReply(guard, reply);
+        else
+            replyDone();
     });
+}
+
+void HttpTestServer::replyDone()
+{
+    if (m_inFlight > 0)
+        --m_inFlight;
 }
 
 void HttpTestServer::writeReply(QTcpSocket* socket, const Reply& reply)
@@ -198,9 +210,34 @@ void HttpTestServer::writeReply(QTcpSocket* socket, const Reply& reply)
         socket->write(reply.body.left(reply.body.size() / 2));
         socket->flush();
         socket->disconnectFromHost();
+        replyDone();
+        return;
+    }
+    if (reply.dripMs > 0 && !reply.body.isEmpty()) {
+        auto* timer = new QTimer(this);
+        auto sent = std::make_shared<int>(0);
+        const QPointer<QTcpSocket> guard(socket);
+        connect(timer, &QTimer::timeout, this, [this, timer, sent, guard, reply] {
+            if (!guard || guard->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                timer->deleteLater();
+                replyDone();
+                return;
+            }
+            guard->write(reply.body.mid((*sent)++, 1));
+            if (*sent < reply.body.size())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            if (reply.noLength)
+                guard->disconnectFromHost();
+            replyDone();
+        });
+        timer->start(reply.dripMs);
         return;
     }
     socket->write(reply.body);
     if (reply.noLength)
         socket->disconnectFromHost();
+    replyDone();
 }

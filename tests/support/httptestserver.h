@@ -38,6 +38,9 @@ public:
         bool closeMidBody = false;  // announce the whole body, send half, close
         bool noLength = false;      // no Content-Length: the body ends with the close
         qint64 announcedLength = -1;  // Content-Length to announce instead of the body's (>= 0)
+        int dripMs = 0;             // send the body one byte at a time, this far apart
+        qint64 fillBytes = 0;       // a body of this many bytes of fillByte instead of body
+        char fillByte = 'f';
     };
 
     struct Request
@@ -72,7 +75,9 @@ public:
     void setResponder(const QByteArray& method, const QString& path, const Responder& responder);
 
     QList<Request> requests() const { return m_requests; }
-    void clearRequests() { m_requests.clear(); }
+    void clearRequests() { m_requests.clear(); m_maxInFlight = m_inFlight; }
+    // The most requests that were waiting for their reply at once.
+    int maxInFlight() const { return m_maxInFlight; }
 
 signals:
     void requestReceived(const QString& path);
@@ -81,11 +86,14 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
-    static void writeReply(QTcpSocket* socket, const Reply& reply);
+    void writeReply(QTcpSocket* socket, const Reply& reply);
+    void replyDone();
 
     QTcpServer* m_server;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QMap<QPair<QByteArray, QString>, Reply> m_replies;
     QMap<QPair<QByteArray, QString>, Responder> m_responders;
     QList<Request> m_requests;
+    int m_inFlight = 0;
+    int m_maxInFlight = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "cutpushbutton.h"
 #include "httptestserver.h"
+#include "klhttp.h"
 #include "testmain.h"
 #include "toolbartesthelpers.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace ToolBarTest;
@@ -752,7 +754,7 @@ private slots:
         QTRY_VERIFY(Common::Instance()->getBrushData().isEmpty());
     }
 
-    void foilListKeepsTheLaterBrushOfACodeAndGrowsTheColourTable()
+    void foilListKeepsTheLaterBrushOfACodeAndReplacesTheColourTable()
     {
         HttpTestServer server;
         useServer(server);
@@ -774,7 +776,9 @@ private slots:
         const QHash<QString, QString>& colours = Common::Instance()->getVAVColorHash();
         QCOMPARE(colours.value(QStringLiteral("Gold")), QStringLiteral("#EEDB5F"));
         QCOMPARE(colours.value(QStringLiteral("Silver")), QStringLiteral("#C0C0C0"));
-        QCOMPARE(colours.value(QStringLiteral("Old")), QStringLiteral("#010101"));
+        // nothing of an earlier table is left
+        QVERIFY(!colours.contains(QStringLiteral("Old")));
+        QCOMPARE(colours.size(), 2);
     }
 
     void unreadableRepliesStoreNothing_data()
@@ -783,6 +787,13 @@ private slots:
         QTest::newRow("an array") << QByteArray("[{\"brushCode\":\"X\"}]");
         QTest::newRow("not JSON") << QByteArray("<html>busy</html>");
         QTest::newRow("cut short") << QByteArray("{\"data\":[{\"brushCode\":");
+        QTest::newRow("data an object") << QByteArray("{\"data\":{\"brushCode\":\"X\"}}");
+        QTest::newRow("data a text") << QByteArray("{\"data\":\"pens\"}");
+        QTest::newRow("no data") << QByteArray("{\"ok\":true}");
+        QTest::newRow("an entry a number") << QByteArray("{\"data\":[{\"brushCode\":\"X\"},5,\"x\"]}");
+        QTest::newRow("colour list an object")
+            << QByteArray("{\"data\":[{\"brushCode\":\"X\",\"colorList\":{\"color\":1}}]}");
+        QTest::newRow("a colour a text") << QByteArray("{\"data\":[{\"brushCode\":\"X\",\"colorList\":[\"#fff\"]}]}");
     }
 
     void unreadableRepliesStoreNothing()
@@ -797,11 +808,69 @@ private slots:
         reply.body = body;
         server.setReply("POST", "/paintingBrush/queryList", reply);
         ToolBarItem item(nullptr, ToolBarItem::KindOperate, QString());
+        // and says so
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused.*list held is kept")));
         item.getPainterBrush();
         QTRY_COMPARE(server.requests().size(), 1);
         QTest::qWait(50);   // let the reply reach the item
         QCOMPARE(Common::Instance()->getBrushData().size(), 1);
         QCOMPARE(Common::Instance()->getBrushData().first().brushCode, QStringLiteral("kept"));
+
+        // the foil list and its colour table stay too
+        STRUCT_BRUSH_DATA foil;
+        foil.brushCode = QStringLiteral("FB");
+        Common::Instance()->setVAVBrushData({{foil.brushCode, foil}});
+        Common::Instance()->getVAVColorHash() = {{QStringLiteral("Gold"), QStringLiteral("#EEDB5F")}};
+        server.clearRequests();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused.*list held is kept")));
+        item.getVavMaterialColor();
+        QTRY_COMPARE(server.requests().size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(Common::Instance()->getVAVBrushData().keys(), QList<QString>{QStringLiteral("FB")});
+        QCOMPARE(Common::Instance()->getVAVColorHash().value(QStringLiteral("Gold")), QStringLiteral("#EEDB5F"));
+    }
+
+    void bigListsAreRefusedWhileTheyArrive()
+    {
+        HttpTestServer server;
+        useServer(server);
+        STRUCT_BRUSH_DATA kept;
+        kept.brushCode = QStringLiteral("kept");
+        Common::Instance()->setBrushData({kept});
+        // a valid list, past what a list may be, without a length
+        QByteArray body = "{\"data\":[";
+        const QByteArray entry = QJsonDocument(brush("P", 1, 0.5, {colour("#111111", 1, "one")})).toJson(QJsonDocument::Compact);
+        while (body.size() <= KLHttp::kListReplyBytes)
+            body += entry + ',';
+        body += entry + "]}";
+        HttpTestServer::Reply reply;
+        reply.body = body;
+        reply.noLength = true;
+        server.setReply("POST", "/paintingBrush/queryList", reply);
+        ToolBarItem item(nullptr, ToolBarItem::KindOperate, QString());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("larger than %1 bytes").arg(KLHttp::kListReplyBytes)));
+        item.getPainterBrush();
+        QTRY_VERIFY(item.findChildren<KLHttp*>().isEmpty());
+        QCOMPARE(Common::Instance()->getBrushData().size(), 1);
+        QCOMPARE(Common::Instance()->getBrushData().first().brushCode, QStringLiteral("kept"));
+    }
+
+    void aLargeListIsReadAndTaken()
+    {
+        HttpTestServer server;
+        useServer(server);
+        QJsonArray pens;
+        for (int i = 0; i < 300; ++i) {
+            QJsonArray colours;
+            for (int c = 0; c < 20; ++c)
+                colours.append(colour("#123456", c, QStringLiteral("c%1").arg(c)));
+            pens.append(brush(QStringLiteral("P%1").arg(i), i, 0.5, colours));
+        }
+        server.setJsonReply("POST", "/paintingBrush/queryList", QJsonObject{{"data", pens}});
+        ToolBarItem item(nullptr, ToolBarItem::KindOperate, QString());
+        item.getPainterBrush();
+        QTRY_COMPARE(Common::Instance()->getBrushData().size(), 300);
+        QCOMPARE(item.brushList().last().colorList.size(), 20);
     }
 
     void hugeAndOddNumbersInARepliedBrushAreHarmless()
@@ -810,7 +879,7 @@ private slots:
         useServer(server);
         HttpTestServer::Reply reply;
         reply.body = "{\"data\":[{\"brushCode\":\"N\",\"brushId\":1e308,\"thickness\":1e300,"
-                     "\"colorList\":{\"color\":1}}, 5, \"x\"]}";
+                     "\"colorList\":[{\"colorId\":-1e300}]}, {\"brushId\":\"7\",\"thickness\":-1}, {}]}";
         server.setReply("POST", "/paintingBrush/queryList", reply);
         ToolBarItem item(nullptr, ToolBarItem::KindOperate, QString());
         item.getPainterBrush();
@@ -818,7 +887,9 @@ private slots:
         QCOMPARE(item.brushList().first().brushCode, QStringLiteral("N"));
         QCOMPARE(item.brushList().first().thickness, 0.0f);
         QCOMPARE(item.brushList().first().brushId, 0);
-        QVERIFY(item.brushList().first().colorList.isEmpty());
+        QCOMPARE(item.brushList().first().colorList.size(), 1);
+        QCOMPARE(item.brushList().first().colorList.first().colorId, 0);
+        QCOMPARE(item.brushList().at(1).thickness, 0.0f);
     }
 
     // --- other kinds -------------------------------------------------------------------------

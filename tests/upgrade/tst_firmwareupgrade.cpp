@@ -2,9 +2,11 @@
 // and the transfer to a machine on a pseudo-terminal.
 #include "firmwareupgradeviewmodel.h"
 #include "klpath.h"
+#include "logcapture.h"
 #include "testmain.h"
 #include "upgradefiles.h"
 #include "upgradetesthelpers.h"
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -29,14 +31,18 @@ private slots:
     void downloadFolder();
     void refusedPaths_data();
     void refusedPaths();
+    void onlyTheAcceptedImageIsFlashed_data();
+    void onlyTheAcceptedImageIsFlashed();
     void transferSuccess();
     void mismatchThenRerun();
     void timeout();
     void versionReportIgnored();
+    void endToEnd_data();
     void endToEnd();
 
 private:
-    QString writeImage(const QString& name, const QByteArray& image);
+    // Writes an image and, when accept, takes it as downloaded (removed when that fails).
+    QString writeImage(const QString& name, const QByteArray& image, bool accept = true);
     QByteArray crcReply(const QByteArray& image) const;
     std::unique_ptr<FirmwareUpgradeViewModel> model();
 
@@ -64,13 +70,17 @@ void TestFirmwareUpgrade::cleanup()
     m_server.reset();
 }
 
-QString TestFirmwareUpgrade::writeImage(const QString& name, const QByteArray& image)
+QString TestFirmwareUpgrade::writeImage(const QString& name, const QByteArray& image, bool accept)
 {
     const QString path = Kalvo::KLPath::getAppUserDataPath() + name;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write(image);
+    file.close();
+    // as if it had arrived from the service host
+    if (accept)
+        UpgradeFiles::acceptDownload(path, UpgradeFiles::Offer());
     return path;
 }
 
@@ -170,6 +180,13 @@ void TestFirmwareUpgrade::checkFailures_data()
     QTest::newRow("remote plain http") << "remotehttp";
     QTest::newRow("name ..") << "dotdot";
     QTest::newRow("name empty") << "emptyname";
+    QTest::newRow("https host not configured") << "foreignhttps";
+    QTest::newRow("loopback host not configured") << "otherloopback";
+    QTest::newRow("name not .bin") << "notbin";
+    QTest::newRow("truncated download") << "truncated";
+    QTest::newRow("digest does not match") << "wrongdigest";
+    QTest::newRow("md5 does not match") << "wrongmd5";
+    QTest::newRow("digest not a digest") << "baddigest";
 }
 
 void TestFirmwareUpgrade::checkFailures()
@@ -190,7 +207,35 @@ void TestFirmwareUpgrade::checkFailures()
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/missing.bin"));
     else if (case_ == "remotehttp")
         m_server->setJsonReply("POST", "/firmware/version/latest", offer("http://example.com/f/fw.bin"));
-    else if (case_ == "dotdot")
+    else if (case_ == "foreignhttps")
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer("https://example.com/f/fw.bin"));
+    else if (case_ == "otherloopback") {
+        // the same server under a name that is not configured
+        m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
+        m_server->setJsonReply("POST", "/firmware/version/latest",
+                               offer(QStringLiteral("http://localhost:%1/f/fw.bin").arg(m_server->port())));
+    }
+    else if (case_ == "notbin") {
+        m_server->setReply("GET", "/f/fw.txt", bytesReply("image"));
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/fw.txt"));
+    } else if (case_ == "truncated") {
+        HttpTestServer::Reply half = bytesReply(QByteArray(200000, 'i'));
+        half.closeMidBody = true;
+        m_server->setReply("GET", "/f/fw.bin", half);
+        m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/fw.bin"));
+    } else if (case_ == "wrongdigest" || case_ == "wrongmd5" || case_ == "baddigest") {
+        m_server->setReply("GET", "/f/fw.bin", bytesReply("image"));
+        QJsonObject reply = offer(base + "/f/fw.bin");
+        QJsonObject data = reply.value("data").toObject();
+        if (case_ == "wrongdigest")
+            data.insert("sha256", QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Sha256).toHex()));
+        else if (case_ == "wrongmd5")
+            data.insert("md5", QString::fromLatin1(QCryptographicHash::hash("other", QCryptographicHash::Md5).toHex()));
+        else
+            data.insert("sha256", "not hex");
+        reply.insert("data", data);
+        m_server->setJsonReply("POST", "/firmware/version/latest", reply);
+    } else if (case_ == "dotdot")
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/%2E%2E"));
     else
         m_server->setJsonReply("POST", "/firmware/version/latest", offer(base + "/f/"));
@@ -204,6 +249,8 @@ void TestFirmwareUpgrade::checkFailures()
     QTRY_COMPARE(events, (QStringList{"finish", "failed"}));
     QTest::qWait(50);
     QCOMPARE(events.size(), 2);
+    // nothing of a refused image is left to flash
+    QVERIFY(!QFile::exists(UpgradeFiles::downloadFolder() + "fw.bin"));
 }
 
 // Images land in the model's own folder under the address's last segment;
@@ -217,7 +264,7 @@ void TestFirmwareUpgrade::downloadFolder()
     const QString userData = Kalvo::KLPath::getAppUserDataPath();
     for (const QString& name : {folder + "fw_2.0.1.bin", folder + "old.bin", folder + "notes.txt", folder + "upper.BIN",
                                 userData + "langpack.bin"})
-        QVERIFY(!writeImage(QDir(userData).relativeFilePath(name), "old").isEmpty());
+        QVERIFY(!writeImage(QDir(userData).relativeFilePath(name), "old", false).isEmpty());
     auto m = model();
     QSignalSpy offered(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion);
     m->checkUpgradeVersion(false);
@@ -240,7 +287,8 @@ void TestFirmwareUpgrade::refusedPaths_data()
     QTest::addColumn<QByteArray>("image");   // null: no file
     QTest::addColumn<bool>("starts");
     QTest::newRow("upper case extension") << "update.BIN" << QByteArray("abc") << false;
-    QTest::newRow(".bin inside the name") << "archive.bin.txt" << QByteArray("abc") << true;
+    QTest::newRow(".bin inside the name") << "archive.bin.txt" << QByteArray("abc") << false;
+    QTest::newRow("ends in .bin") << "archive.txt.bin" << QByteArray("abc") << true;
     QTest::newRow("missing file") << "missing.bin" << QByteArray() << false;
     QTest::newRow("empty image") << "empty.bin" << QByteArray("") << false;
 }
@@ -261,6 +309,38 @@ void TestFirmwareUpgrade::refusedPaths()
         return;
     }
     QCOMPARE(status.count(), 2);
+    QCOMPARE(m->status(), Status_Upgrade_Failed);
+    QCOMPARE(progress.count(), 0);
+    QTest::qWait(100);
+    QVERIFY(m_pty.received().isEmpty());
+}
+
+void TestFirmwareUpgrade::onlyTheAcceptedImageIsFlashed_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::newRow("written by hand") << "hand";
+    QTest::newRow("changed after it was accepted") << "changed";
+    QTest::newRow("an earlier image") << "earlier";
+}
+
+void TestFirmwareUpgrade::onlyTheAcceptedImageIsFlashed()
+{
+    QFETCH(QString, case_);
+    const QString path = Kalvo::KLPath::getAppUserDataPath() + "hand.bin";
+    if (case_ == "hand") {
+        writeImage("hand.bin", "unchecked image", false);
+    } else if (case_ == "changed") {
+        QCOMPARE(writeImage("hand.bin", "checked image"), path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("another image");
+    } else {
+        QCOMPARE(writeImage("hand.bin", "first image"), path);
+        QVERIFY(!writeImage("second.bin", "second image").isEmpty());
+    }
+    auto m = model();
+    QSignalSpy progress(m.get(), &FirmwareUpgradeViewModel::sig_updateProcess);
+    m->upgradeFirmware(path);
     QCOMPARE(m->status(), Status_Upgrade_Failed);
     QCOMPARE(progress.count(), 0);
     QTest::qWait(100);
@@ -331,14 +411,31 @@ void TestFirmwareUpgrade::versionReportIgnored()
     QTRY_COMPARE(m->status(), Status_Upgrade_Failed);
 }
 
+void TestFirmwareUpgrade::endToEnd_data()
+{
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("no digest named") << QString();
+    QTest::newRow("sha256") << "sha256";
+    QTest::newRow("md5") << "md5";
+}
+
 // Query, download from the loopback server, transfer to the machine, success.
 void TestFirmwareUpgrade::endToEnd()
 {
+    QFETCH(QString, digest);
     QByteArray image;
     for (int i = 0; i < 5000; ++i)
         image.append(char(i * 7));
     m_server->setReply("GET", "/files/fw_2.1.0.bin", bytesReply(image));
-    m_server->setJsonReply("POST", "/firmware/version/latest", offer(m_server->baseUrl() + "/files/fw_2.1.0.bin"));
+    QJsonObject reply = offer(m_server->baseUrl() + "/files/fw_2.1.0.bin");
+    if (!digest.isEmpty()) {
+        QJsonObject data = reply.value("data").toObject();
+        const auto kind = digest == "md5" ? QCryptographicHash::Md5 : QCryptographicHash::Sha256;
+        data.insert(digest, QString::fromLatin1(QCryptographicHash::hash(image, kind).toHex().toUpper()));
+        reply.insert("data", data);
+    }
+    m_server->setJsonReply("POST", "/firmware/version/latest", reply);
+    const LogCapture log;
     auto m = model();
     connect(m.get(), &FirmwareUpgradeViewModel::sig_upgradeVersion, m.get(),
             [&](QString path) { m->upgradeFirmware(path); });
@@ -347,6 +444,11 @@ void TestFirmwareUpgrade::endToEnd()
     QCOMPARE(m_pty.received().left(7), PortData().firmwareStartCmd() + PortData::lengthBytes(5000));
     m_pty.write(crcReply(image));
     QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+    // the machine hears the end before the next row starts
+    QVERIFY(waitForSent(m_pty, PortData().upgradeSuccessCmd()));
+    // the log names no local folder
+    QVERIFY2(!log.contains(Kalvo::KLPath::getAppUserDataPath()), qPrintable(log.lineWith(Kalvo::KLPath::getAppUserDataPath())));
+    QVERIFY(!log.lines().isEmpty());
 }
 
 FERROW_TEST_MAIN(TestFirmwareUpgrade)

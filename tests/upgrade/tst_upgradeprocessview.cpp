@@ -5,6 +5,7 @@
 #include "klpath.h"
 #include "t6peer.h"
 #include "testmain.h"
+#include "upgradefiles.h"
 #include "upgradeprocessview.h"
 #include "upgradetesthelpers.h"
 #include <QFile>
@@ -68,6 +69,9 @@ QString TestUpgradeProcessView::writeImage(const QByteArray& image)
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write(image);
+    file.close();
+    // as if it had arrived from the service host
+    UpgradeFiles::acceptDownload(path, UpgradeFiles::Offer());
     return path;
 }
 
@@ -141,7 +145,7 @@ void TestUpgradeProcessView::t6End()
     Common::Instance()->setCurrentDeviceData(device);
     UpgradeProcessView view;
     view.setAttribute(Qt::WA_DeleteOnClose, false);
-    view.startUpgrade(QStringLiteral("/tmp/t6.bin"));
+    view.startUpgrade(writeImage("t6 image"));
     QVERIFY(!view.model());
     for (int value : reports)
         emit DeviceManager::instance()->sig_updateFirmwareProgress(value);

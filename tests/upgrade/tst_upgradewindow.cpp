@@ -9,6 +9,7 @@
 #include "klsubwinmanager.h"
 #include "qmlhostwidget.h"
 #include "testmain.h"
+#include "upgradefiles.h"
 #include "upgradeprocessview.h"
 #include "upgradetesthelpers.h"
 #include "upgradewindow.h"
@@ -226,6 +227,7 @@ void TestUpgradeWindow::firmwareCardsByClicks()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(image);
     file.close();
+    QVERIFY(UpgradeFiles::acceptDownload(path, UpgradeFiles::Offer()));
     QPointer<FirmwareUpgradeView> card = new FirmwareUpgradeView(&m_host);
     QPointer<UpgradeProcessView> progress = new UpgradeProcessView(&m_host);
     progress->hide();
