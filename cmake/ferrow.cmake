@@ -83,7 +83,7 @@ endfunction()
 # ferrow_add_test(tst_name [SOURCES ...] LINKS ... [XVFB])
 # One QtTest program registered with ctest. SOURCES defaults to tst_name.cpp.
 # Each run gets its own HOME and XDG folders (see tests/support/testmain.h).
-# XVFB tests run on the X server of scripts/test, one at a time.
+# XVFB tests run each on an X server of its own (tests/support/xvfbtest).
 function(ferrow_add_test name)
     cmake_parse_arguments(ARG "XVFB" "" "SOURCES;LINKS" ${ARGN})
     if(NOT ARG_SOURCES)
@@ -93,13 +93,23 @@ function(ferrow_add_test name)
     target_link_libraries(${name} PRIVATE ferrow_testsupport Qt5::Test ${ARG_LINKS})
     target_compile_options(${name} PRIVATE ${FERROW_TEST_OPTIMIZE})
     ferrow_use_pch(${name} TEST)
-    add_test(NAME ${name} COMMAND ${name})
+    # A test whose sources list no header has nothing of its own in the
+    # automatic moc's collection unit (its .cpp includes its .moc): that unit
+    # is empty and compiles faster without the precompiled header.
+    set(headers ${ARG_SOURCES})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    if(NOT headers)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     set(env "QT_QPA_PLATFORM=offscreen")
     if(ARG_XVFB)
+        # Each runs on an X server of its own (tests/support/xvfbtest), so
+        # tests on a real display run beside each other.
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/xvfbtest $<TARGET_FILE:${name}>)
         set(env "QT_QPA_PLATFORM=xcb")
-        # Tests on the real display share one X server, its pointer and its
-        # focus: they take turns, while offscreen tests run beside them.
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xserver)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
