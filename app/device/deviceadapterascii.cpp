@@ -128,6 +128,8 @@ bool DeviceAdapterAscii::isRateCompletionPending() const
 
 void DeviceAdapterAscii::clearCache()
 {
+    // Between jobs: what is left of the last one's replies is no part of the next.
+    m_reader.clear();
     m_pRate->clear();
     m_packetCounter = 1;
     m_resendRequested = false;
