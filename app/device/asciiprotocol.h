@@ -52,6 +52,12 @@ struct AsciiTimings
 class AsciiProtocol
 {
 public:
+    // Highest pressure ("SP") and speed ("SSSDDDSETXYAZSPDMM:") the machines
+    // take; the make page checks its tool settings against them, setSP refuses
+    // a pressure beyond.
+    static constexpr int kMaxPressure = 2000;
+    static constexpr int kMaxSpeed = 2000;
+
     // Word of a TYPE_COMMAND for the T7 family; empty for values it does not send.
     static QString t7CommandWord(int command);
     // Word of a TYPE_COMMAND for the T8 family; empty for values it does not send.

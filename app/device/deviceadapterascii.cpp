@@ -23,6 +23,7 @@ DeviceAdapterAscii::DeviceAdapterAscii(KLDeviceManagerBase* manager, FirmwareRea
         m_pReplyTimer->stop();
         // What is left unterminated is noise: it must not spoil the next job's first answer.
         m_reader.clear();
+        m_dropLateAnswers = true;
         endCut();
         emit sig_cuttingStatus(4, 0);
     });
@@ -63,6 +64,7 @@ bool DeviceAdapterAscii::sendDataProcess(const QByteArray& data, bool flag)
     if (!m_resendRequested)
         m_packetCounter = 1;
     m_resendRequested = false;
+    m_dropLateAnswers = false;
     m_cutUnderWay = true;
     const bool sent = DeviceAdapterBase::sendDataProcess(data, flag);
     m_pReplyTimer->start();
@@ -126,6 +128,8 @@ bool DeviceAdapterAscii::isRateCompletionPending() const
 
 void DeviceAdapterAscii::clearCache()
 {
+    // Between jobs: what is left of the last one's replies is no part of the next.
+    m_reader.clear();
     m_pRate->clear();
     m_packetCounter = 1;
     m_resendRequested = false;
@@ -140,6 +144,7 @@ void DeviceAdapterAscii::linkStateChanged(bool connected)
     if (connected || !m_cutUnderWay)
         return;
     qCWarning(lcDevice) << "device link lost during a cut: the job has to be sent again from its start";
+    m_dropLateAnswers = true;
     m_pReplyTimer->stop();
     m_pRate->stopAll();
     endCut();
@@ -155,6 +160,10 @@ bool DeviceAdapterAscii::checkedPlate(float width, float length)
 
 bool DeviceAdapterAscii::setSP(int pressure)
 {
+    if (pressure < 0 || pressure > AsciiProtocol::kMaxPressure) {
+        qCWarning(lcDevice) << "pressure" << pressure << "out of the machine's range, not sent";
+        return false;
+    }
     return sendText(QStringLiteral("SP%1;").arg(pressure));
 }
 
@@ -226,6 +235,11 @@ bool DeviceAdapterAscii::handleQueryReply(const QString& frame)
 bool DeviceAdapterAscii::handleCutReply(const QString& frame)
 {
     QString text;
+    if (m_dropLateAnswers && (AsciiProtocol::isStatus(frame, "0100") || AsciiProtocol::isStatus(frame, "0800"))) {
+        // A late answer of the failed job: the next job's packets are not its.
+        qCDebug(lcDevice) << "packet answer after the job failed, dropped";
+        return true;
+    }
     // The watch stops before the signal: its receiver sends the next packet,
     // which starts the watch again.
     if (AsciiProtocol::isStatus(frame, "0100")) {

@@ -14,7 +14,9 @@ namespace Kalvo {
 // Base of the ASCII-protocol adapters (T7, T8): the requests both families
 // share, the cut-data reply watch ("0100" accepted, "0800" send again, the
 // third in a row fails), ";"-framing of replies and the replies both answer
-// alike. Each family adds its own requests and replies on top. A link that
+// alike. Once a job has failed (no answer in time, or the link lost) packet
+// answers are dropped until the next packet goes out: they are the failed
+// job's. Each family adds its own requests and replies on top. A link that
 // closes while a cut is under way fails the cut with status 4: the packets
 // carry no sequence number, so the job has to be sent again from its start.
 class DeviceAdapterAscii : public DeviceAdapterBase
@@ -95,6 +97,7 @@ private:
     int m_packetCounter = 1;
     bool m_resendRequested = false;   // the next packet sent is a resend
     bool m_cutUnderWay = false;
+    bool m_dropLateAnswers = false;   // the job failed: packet answers until the next packet are its
 };
 
 }

@@ -268,6 +268,10 @@ bool DeviceAdapterT6::setCuttingToolPressure(int pressure)
 {
     if (!m_pDeviceManager)
         return false;
+    if (pressure < 0 || pressure > kMaxPressure) {
+        qCWarning(lcDevice) << "pressure" << pressure << "out of the machine's range, not sent";
+        return false;
+    }
     m_requestStep = 20;
     QByteArray block = command("BB00110200");
     block.append(char(pressure & 0xFF));

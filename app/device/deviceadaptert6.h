@@ -19,6 +19,9 @@ class DeviceAdapterT6 : public Kalvo::DeviceAdapterBase
 {
     Q_OBJECT
 public:
+    // Highest tool pressure of the machine's two-byte field.
+    static constexpr int kMaxPressure = 0xFFFF;
+
     explicit DeviceAdapterT6(Kalvo::KLDeviceManagerBase* manager, QObject* parent = nullptr);
     ~DeviceAdapterT6() override;
 

@@ -11,6 +11,15 @@ const QByteArray kSync = QByteArray::fromHex("5AA5");
 const QByteArray kTerminator = QByteArray::fromHex("0D0A");
 constexpr int kFrameOverhead = 6;   // sync, length, terminator
 constexpr int kCipherBlock = 16;
+// The longest reply a machine sends deciphers to a few dozen bytes; a header
+// naming more than this is noise, not a frame to wait for.
+constexpr int kMaxReplyCipher = 256;
+
+// Whether a frame of this enciphered length can be a machine's reply.
+bool isReplyLength(int length)
+{
+    return length > 0 && length <= kMaxReplyCipher && length % kCipherBlock == 0;
+}
 constexpr quint8 kFileType = 0xCC;
 constexpr quint8 kFileCode = 0x30;
 constexpr quint8 kFileHeaderIndex = 0x01;
@@ -118,11 +127,10 @@ void DeviceAdapterT6::parseDeviceResponseData(const QByteArray& chunk)
         if (available < 4)
             break;
         const int length = quint8(m_receiveBuffer.at(m_readPos + 2)) + 256 * quint8(m_receiveBuffer.at(m_readPos + 3));
-        // A length no frame can have marks noise: look for the next sync bytes
+        // A length no reply can have marks noise: look for the next sync bytes
         // at once instead of waiting for a frame that never comes.
-        if (length == 0 || length % kCipherBlock != 0) {
-            qCWarning(lcDevice) << "enciphered length is not a positive multiple of 16, header dropped:"
-                       << m_receiveBuffer.mid(m_readPos, 4).toHex(' ');
+        if (!isReplyLength(length)) {
+            qCWarning(lcDevice) << "enciphered length" << length << "is no reply's, header dropped";
             m_readPos += kSync.size();
             continue;
         }
@@ -154,8 +162,8 @@ void DeviceAdapterT6::processCompleteFrame(const QByteArray& frame)
         qCWarning(lcDevice) << "data length is not corrent" << frame.size() << frame.toHex(' ');
         return;
     }
-    if (length == 0 || length % kCipherBlock != 0) {
-        qCWarning(lcDevice) << "enciphered length is not a positive multiple of 16, frame dropped:" << frame.toHex(' ');
+    if (!isReplyLength(length)) {
+        qCWarning(lcDevice) << "enciphered length" << length << "is no reply's, frame dropped";
         return;
     }
     parseDeviceResponseDetailData(decrypt(frame.mid(4, length)));

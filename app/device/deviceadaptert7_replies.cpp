@@ -58,19 +58,14 @@ void DeviceAdapterT7::linkStateChanged(bool connected)
     DeviceAdapterAscii::linkStateChanged(connected);
 }
 
-// Whether the frame is one of the machine's replies (not noise). Status codes
-// count only as the whole frame: digits that hold one are noise.
+// Whether the frame is one of the machine's replies about the cut (not a
+// query's answer, not noise). Status codes count only as the whole frame:
+// digits that hold one are noise.
 bool DeviceAdapterT7::isReply(const QString& frame)
 {
-    static const char* const anyCase[] = {"SSSGETSN:", "SSSGETBLUEVER:", "SSSGETVER:"};
-    for (const char* marker : anyCase) {
-        if (frame.contains(QLatin1String(marker), Qt::CaseInsensitive))
-            return true;
-    }
     static const char* const markers[] = {
-        "Num04.AlarmInfo:", "SSSGETBLUEMAC:", "LCD:", "SSSPAPERERR:", "SSSRATE:", "SSSSTART;", "SSSCANCEL;",
-        "SSSCANCELFINISH;", "SSSUPLOADFINISH;", "SSSUPLOAD;", "SSSCONTINUE;", "SSSPAUSE;", "SCNGRPPST:",
-        "UPGRADE:", "MrkZroPOft",
+        "SSSPAPERERR:", "SSSRATE:", "SSSSTART;", "SSSCANCEL;", "SSSCANCELFINISH;", "SSSUPLOADFINISH;",
+        "SSSUPLOAD;", "SSSCONTINUE;", "SSSPAUSE;", "SCNGRPPST:", "UPGRADE:",
     };
     for (const char* marker : markers) {
         if (frame.contains(QLatin1String(marker)))
@@ -84,8 +79,10 @@ bool DeviceAdapterT7::isReply(const QString& frame)
 // "0100" asking for the next language-pack chunk during an upload.
 void DeviceAdapterT7::dispatchFrame(const QString& frame)
 {
-    // A machine that answers is at work: any reply ends the packet's watch,
-    // noise does not. Stopped first, as a receiver may send the next packet.
+    // A machine that answers about the cut is at work: such a reply ends the
+    // packet's watch; an answer to a query (serial number, versions, screen)
+    // or noise does not, so a machine that answers those but not the packet
+    // still fails the job. Stopped first, as a receiver may send the next packet.
     if (m_pReplyTimer->isActive() && isReply(frame))
         m_pReplyTimer->stop();
     if (handleQueryReply(frame))

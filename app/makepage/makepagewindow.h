@@ -64,6 +64,9 @@ class PropertiesNode;
 namespace Kalvo {
 class KLFlowLayout;
 }
+namespace cutrun {
+struct BoundedValue;
+}
 
 // A tool of the job: (tool code, knife code).
 typedef QPair<QString, QString> KNIFE_INFO;
@@ -265,6 +268,7 @@ public:
     friend class TestMakePagePreview;
     friend class TestMakePageReports;
     friend struct MakeCutDataBench;
+    friend struct MakePageReplyFuzz;
     // Runs the preparation on the global thread pool; `ready` runs on the GUI
     // thread once the results are in the maps. False, and nothing started,
     // while a preparation or a scanned job runs.
@@ -841,6 +845,7 @@ public:
         int reconnect = 1000;         // T6 status query and material again after a reconnect
         int nextAfterConnect = 200;   // the cut step entered once a machine is connected
         int penSwitch = 100;          // second tool-change code of a pen after a foil (T7)
+        int jobEndSilence = 120000;   // no progress nor end after a job's last packet: the job ends
     };
     void setCutRunDelays(const CutRunDelays& delays) { m_cutRunDelays = delays; }
     CutRunDelays cutRunDelays() const { return m_cutRunDelays; }
@@ -887,6 +892,29 @@ private:
     void chooseMaterialAgain(MaterSetWidget* card, bool later);
     QWidget* popupParent() const;
     class MakeWarningWidgetT6* openWarning(const QString& title, const QString& content, int width, int height);
+    // A warning of a fault of the run: it stays until the user acts; while it
+    // is open no machine answer closes it or starts a job. `confirmed` runs
+    // on its first button, before it closes.
+    class MakeWarningWidgetT6* openFaultWarning(const QString& title, const QString& content, int height,
+                                                std::function<void()> confirmed);
+    bool isFaultWarningOpen() const;
+    // The job failed: nothing more of it goes out, its packets are dropped
+    // (a new start sends it whole from its first packet), the tools it used
+    // are offered again and the watch for its end stops.
+    void endFailedJob();
+    // A failed job with its warning: the mat goes out and, on a T7, the
+    // warning's confirm asks for the mat check again.
+    void failJob(const QString& content);
+    // A tool setting outside its range: the job ends with a word, the
+    // machine is sent nothing of it.
+    void refuseSetting(const QString& what, const cutrun::BoundedValue& value);
+    // The watch for the machine's end of a job whose last packet went out:
+    // progress starts it again, a pause holds it, an end stops it.
+    void watchJobEnd();
+    void noteJobProgress();
+    void holdJobEndWatch(bool hold);
+    void stopJobEndWatch();
+    void onJobSilent();
     QString usableSizeText(const STRUCT_BASE_PLATE_DATA& plate) const;
     void showMatLengthWarning(MaterSetWidget* card, bool fromError);
     void showCheckMask(bool pageView);
@@ -902,6 +930,11 @@ private:
     bool m_bFirstRatePending = false;     // T7/T8: the end of the current pass is still to come
     bool m_bSkipBladeCheck = false;       // T6: cut on with a blade the machine did not recognise
     bool m_bPacketInFlight = false;       // a packet waits for its acknowledgement
+    QPointer<QWidget> m_pFaultWarning;    // the open fault warning, see openFaultWarning
+    QTimer* m_pJobEndWatch = nullptr;     // made on first use
+    bool m_bJobEndWatched = false;        // the job's last packet went out, its end is awaited
+    QList<KNIFE_INFO> m_jobKnifeSelectList; // the tools as the running job started with them
+    bool m_bJobKnivesHeld = false;
 
     // --- previews (makepagewindow_preview.cpp) -----------------------------
     QString m_curToolType;

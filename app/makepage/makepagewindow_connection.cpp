@@ -64,7 +64,8 @@ void MakePageWindow::initMachineSignals()
 
 void MakePageWindow::releasePopups()
 {
-    for (QObject* popup : {static_cast<QObject*>(m_pEditPlateWidget.data()), static_cast<QObject*>(m_pWarnDialog.data())}) {
+    for (QObject* popup : {static_cast<QObject*>(m_pEditPlateWidget.data()), static_cast<QObject*>(m_pWarnDialog.data()),
+                           static_cast<QObject*>(m_pFaultWarning.data())}) {
         if (popup)
             popup->disconnect(this);
     }

@@ -1,7 +1,8 @@
 // Machine events outside the step-by-step run: the T7/T8 error words and
-// their warnings, a finished cancel, a finished unload (the mat checked
-// again, or the next uncut mat), and the blade-pressure calibration prompt
-// before a T8 cut.
+// their warnings, a failed job and the fault warning that stays until the
+// user acts, the watch for a job's end after its last packet, a finished
+// cancel, a finished unload (the mat checked again, or the next uncut mat),
+// and the blade-pressure calibration prompt before a T8 cut.
 #include "makepagewindow.h"
 #include "makepagewindow_cutrun_p.h"
 
@@ -39,8 +40,7 @@ void MakePageWindow::slot_errorT7(QString error)
         error.truncate(kMaxErrorWord);
     qCDebug(lcMake).noquote() << "machine error word of" << error.size() << "characters";
     reportError(error, 0);
-    m_bSendingData = false;
-    m_bWaiting = false;
+    endFailedJob();
     QString title = tr("cut_cutError_title");
     QString content;
     closeCheckMask();
@@ -65,18 +65,135 @@ void MakePageWindow::slot_errorT7(QString error)
 
     if (!content.isEmpty()) {
         const bool sensor = error == kErrMSensor || error == kErrLRSensor;
-        MakeWarningWidgetT6* warning = openWarning(title, content, 480, sensor ? 152 : faultTextHeight());
+        MakeWarningWidgetT6* warning =
+            openFaultWarning(title, content, sensor ? 152 : faultTextHeight(), [this] { checkMatAgain(); });
         if (sensor)
             warning->setFirstButtonText(tr("cut_Confirm"));
-        QPointer<MakeWarningWidgetT6> guard(warning);
-        connect(warning, &MakeWarningWidgetT6::sig_I_know, this, [this, guard] {
-            checkMatAgain();
-            if (guard)
-                guard->close();
-        });
     }
     CutReportContext::set(QStringLiteral("end_timestamp"), QDateTime::currentMSecsSinceEpoch());
 }
+
+// --- a failed job ---------------------------------------------------------------
+
+MakeWarningWidgetT6* MakePageWindow::openFaultWarning(const QString& title, const QString& content, int height,
+                                                      std::function<void()> confirmed)
+{
+    MakeWarningWidgetT6* warning = openWarning(title, content, 480, height);
+    m_pFaultWarning = warning;
+    QPointer<MakeWarningWidgetT6> guard(warning);
+    connect(warning, &MakeWarningWidgetT6::sig_I_know, this, [guard, confirmed] {
+        if (confirmed)
+            confirmed();
+        if (guard)
+            guard->close();
+    });
+    return warning;
+}
+
+bool MakePageWindow::isFaultWarningOpen() const
+{
+    return m_pFaultWarning && !m_pFaultWarning->isHidden();
+}
+
+void MakePageWindow::endFailedJob()
+{
+    stopJobEndWatch();
+    m_bSendingData = false;
+    m_bPacketInFlight = false;
+    m_bFirstRatePending = false;
+    m_lastSentData.clear();
+    if (m_bJobKnivesHeld)
+        m_knifeSelectList = m_jobKnifeSelectList;
+    m_bJobKnivesHeld = false;
+    clearCutData();
+    endWaiting();
+    // The adapter's progress and refusal count belong to the failed job.
+    if (isT7() || isT8())
+        Kalvo::DeviceManager::instance()->clearCache();
+}
+
+void MakePageWindow::failJob(const QString& content)
+{
+    endFailedJob();
+    closeCheckMask();
+    closePauseMask();
+    if (!isVisible())
+        return;
+    m_makeStep = StepMaterial;
+    Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    if (isT6())
+        manager->requestPaperEjection();
+    else if (isT7())
+        manager->execCommand(CMD_PAPER_EJECT);
+    MakeWarningWidgetT6* warning =
+        openFaultWarning(tr("cut_cutError_title"), content, faultTextHeight(), [this] {
+            if (isT7())
+                checkMatAgain();
+        });
+    connect(warning, &QObject::destroyed, this, [this] { closeCheckMask(); });
+}
+
+void MakePageWindow::refuseSetting(const QString& what, const BoundedValue& value)
+{
+    qCWarning(lcMake) << "tool setting out of range, nothing sent:" << value.value << "not in" << value.lo << "to"
+                      << value.hi;
+    endFailedJob();
+    closeCheckMask();
+    if (!isVisible())
+        return;
+    MakeWarningWidgetT6* warning = openWarning(
+        tr("cut_cutError_title"),
+        tr("cut_settingOutOfRange").arg(what, QString::number(value.value), QString::number(value.lo),
+                                        QString::number(value.hi)),
+        480, 176);
+    connect(warning, &MakeWarningWidgetT6::sig_I_know, warning, &QWidget::close);
+}
+
+// --- the end of a job after its last packet ---------------------------------------
+
+void MakePageWindow::watchJobEnd()
+{
+    if (!m_pJobEndWatch) {
+        m_pJobEndWatch = new QTimer(this);
+        m_pJobEndWatch->setSingleShot(true);
+        connect(m_pJobEndWatch, &QTimer::timeout, this, &MakePageWindow::onJobSilent);
+    }
+    m_bJobEndWatched = true;
+    m_pJobEndWatch->start(m_cutRunDelays.jobEndSilence);
+}
+
+void MakePageWindow::noteJobProgress()
+{
+    if (m_bJobEndWatched && m_pJobEndWatch && m_pJobEndWatch->isActive())
+        m_pJobEndWatch->start(m_cutRunDelays.jobEndSilence);
+}
+
+void MakePageWindow::holdJobEndWatch(bool hold)
+{
+    if (!m_bJobEndWatched || !m_pJobEndWatch)
+        return;
+    if (hold)
+        m_pJobEndWatch->stop();
+    else
+        m_pJobEndWatch->start(m_cutRunDelays.jobEndSilence);
+}
+
+void MakePageWindow::stopJobEndWatch()
+{
+    m_bJobEndWatched = false;
+    if (m_pJobEndWatch)
+        m_pJobEndWatch->stop();
+}
+
+void MakePageWindow::onJobSilent()
+{
+    qCWarning(lcMake) << "no progress nor end from the machine for" << m_cutRunDelays.jobEndSilence
+                      << "ms after the job's last packet: the job ends, the machine stays connected";
+    CutReportContext::set(QStringLiteral("end_timestamp"), QDateTime::currentMSecsSinceEpoch());
+    failJob(tr("cut_machineSilent"));
+}
+
+// --- cancel and unload -----------------------------------------------------------
 
 void MakePageWindow::slot_cancelFinish()
 {
@@ -86,6 +203,11 @@ void MakePageWindow::slot_cancelFinish()
 
 void MakePageWindow::slot_uploadFinish()
 {
+    // The unload that follows a fault waits for the user to read its warning.
+    if (isFaultWarningOpen()) {
+        qCDebug(lcMake) << "mat unloaded while a fault warning is open: nothing more follows";
+        return;
+    }
     closeWarning();
     if (m_makeStep == StepMaterial) {
         const MaterSetWidget* card = m_materSetMap.value(m_curIndex);

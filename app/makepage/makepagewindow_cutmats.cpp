@@ -45,7 +45,7 @@ void MakePageWindow::slot_requestPaperEjectionSuccess()
     if (m_pWrongBladeWidget && m_pWrongBladeWidget->isVisible())
         m_pWrongBladeWidget->close();
     if (m_pTipDialog1 && m_pTipDialog1->isVisible())
-        m_pTipDialog1->close();
+        closeWarning();
     switch (m_makeStep) {
     case StepReset:
         clearGuideFocus();
@@ -292,6 +292,7 @@ void MakePageWindow::slot_updateMater(MATER_INFO info, QVector<std::pair<QString
     CutReportContext::set(QStringLiteral("cut_material"),
                           QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Compact)));
     m_knifeSelectList.clear();
+    m_bJobKnivesHeld = false;
     for (const auto& pair : knifeSelectList) {
         qCDebug(lcMake).noquote() << "select knifeName:---------------" << pair.first << pair.second;
         m_knifeSelectList.append(KNIFE_INFO(pair.second, pair.first));
@@ -327,6 +328,7 @@ void MakePageWindow::slot_pauseChanged(bool state, bool bDefault)
 {
     if (bDefault)
         return;
+    holdJobEndWatch(!state);
     if (state) {
         if (m_pTipDialog2 && m_pTipDialog2->isVisible())
             m_pTipDialog2->close();

@@ -91,7 +91,8 @@ MakeWarningWidgetT6* MakePageWindow::openWarning(const QString& title, const QSt
 
 void MakePageWindow::closeWarning()
 {
-    if (m_pTipDialog1)
+    // A fault warning is closed by the user only.
+    if (m_pTipDialog1 && m_pTipDialog1 != m_pFaultWarning)
         m_pTipDialog1->close();
 }
 
@@ -310,6 +311,17 @@ void MakePageWindow::slot_responseStartCut()
         qCWarning(lcMake) << "start while the cut data is being prepared, ignored";
         return;
     }
+    if (isFaultWarningOpen()) {
+        // The machine's start, or its answer to the mat check, after a
+        // fault: the job starts again only once the user has read the warning.
+        qCWarning(lcMake) << "start while a fault warning is open, ignored";
+        return;
+    }
+    if (m_bWaiting && (m_bSendingData || m_bPacketInFlight)) {
+        // A second start while the pass goes out would send it twice.
+        qCWarning(lcMake) << "start while the pass is being sent, ignored";
+        return;
+    }
     closePadSetting();
     if (KLWebCommon* global = CommonManager::globalWebCommon())
         global->setGuideOverlay(false);
@@ -319,7 +331,8 @@ void MakePageWindow::slot_responseStartCut()
     if (m_pWrongBladeWidget && m_pWrongBladeWidget->isVisible())
         m_pWrongBladeWidget->close();
     if (m_pTipDialog1 && m_pTipDialog1->isVisible())
-        m_pTipDialog1->close();
+        closeWarning();
+    stopJobEndWatch();
     m_bSendingData = true;
     m_bFirstRatePending = true;
     m_bPacketInFlight = false;
@@ -364,6 +377,8 @@ void MakePageWindow::firstStart()
     }
 
     m_bWaiting = true;
+    m_jobKnifeSelectList = m_knifeSelectList;
+    m_bJobKnivesHeld = true;
     {
         QMutexLocker lock(&m_dataMutex);
         m_doneCmdCount = 0;
@@ -459,22 +474,41 @@ void MakePageWindow::startNextToolPass(bool alignBlade)
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     if (willSend) {
         m_curKnifeCode = knife;
+        const int field = AsciiProtocol::kMaxPressure;
+        const int speedField = AsciiProtocol::kMaxSpeed;
+        BoundedValue pressureValue = boundedValue(pressure, 0, 0, 0, field);
+        BoundedValue speedValue = boundedValue(speed, 0, 0, 0, speedField);
         if (pen) {
             if (!m_materInfo.supportPaintingBrushConfigList.isEmpty()) {
                 const MATER_PAINTBRUSHCONFIG_INFO& setting = m_materInfo.supportPaintingBrushConfigList.last();
-                pressure = setting.defaultCutPressure + setting.cutPressureOffset;
-                speed = setting.defaultSpeed + setting.speedOffset;
+                pressureValue = boundedValue(setting.defaultCutPressure, setting.cutPressureOffset,
+                                             setting.minCutPressure, setting.maxCutPressure, field);
+                speedValue = boundedValue(setting.defaultSpeed, setting.speedOffset, setting.minSpeed,
+                                          setting.maxSpeed, speedField);
                 reportMaterialInfo(setting, false);
             } else {
                 reportMaterialInfo(MATER_PAINTBRUSHCONFIG_INFO(), false);
             }
         } else if (const MATER_KNIFECONFIG_INFO* setting = bladeSetting(m_materInfo, knife)) {
-            pressure = setting->defaultCutPressure + setting->cutPressureOffset;
-            speed = setting->defaultSpeed + setting->speedOffset;
+            pressureValue = boundedValue(setting->defaultCutPressure, setting->cutPressureOffset,
+                                         setting->minCutPressure, setting->maxCutPressure, field);
+            speedValue = boundedValue(setting->defaultSpeed, setting->speedOffset, setting->minSpeed,
+                                      setting->maxSpeed, speedField);
             reportMaterialInfo(*setting, false);
         } else {
             reportMaterialInfo(MATER_KNIFECONFIG_INFO(), false);
         }
+        // Out of range: the machine is told nothing of this pass.
+        if (!pressureValue.ok()) {
+            refuseSetting(tr("cut_settingPressure"), pressureValue);
+            return;
+        }
+        if (!speedValue.ok()) {
+            refuseSetting(tr("cut_settingSpeed"), speedValue);
+            return;
+        }
+        pressure = int(pressureValue.value);
+        speed = int(speedValue.value);
     }
 
     if (pen) {

@@ -33,6 +33,30 @@ enum Step {
     StepReCut = 8,
 };
 
+// A tool setting's value, its default plus the user's offset worked out
+// without overflow, and the range it must lie in: the machine field's
+// [0, fieldMax], narrowed to the material's [min, max] where the material
+// gives one (a max above 0 and a min not above it).
+struct BoundedValue
+{
+    qint64 value = 0;
+    int lo = 0;
+    int hi = 0;
+    bool ok() const { return lo <= hi && value >= lo && value <= hi; }
+};
+
+inline BoundedValue boundedValue(int base, int offset, int min, int max, int fieldMax)
+{
+    BoundedValue b;
+    b.value = qint64(base) + qint64(offset);
+    b.hi = fieldMax;
+    if (max > 0 && min >= 0 && min <= max) {
+        b.lo = qMax(b.lo, min);
+        b.hi = qMin(b.hi, max);
+    }
+    return b;
+}
+
 // Length of a length in cm shown in inches: the machine's own factor.
 constexpr double kInchPerCm = 0.39375;
 

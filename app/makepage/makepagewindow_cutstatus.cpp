@@ -65,6 +65,8 @@ bool MakePageWindow::markCurrentCardCut()
     qCDebug(lcMake) << "是否完成所有垫板切割：" << allCut << m_curIndex;
     m_bAllCut = allCut;
     m_bWaiting = false;
+    m_bJobKnivesHeld = false;
+    stopJobEndWatch();
     endWaiting();
     return allCut;
 }
@@ -247,6 +249,7 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
     }
     case 2: {
         CutReportContext::set(QStringLiteral("scan_status"), false);
+        stopJobEndWatch();
         m_bWaiting = false;
         closeCheckMask();
         closePauseMask();
@@ -271,6 +274,7 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
     }
     case 3:
         CutReportContext::set(QStringLiteral("cut_cancel"), false);
+        stopJobEndWatch();
         m_bWaiting = false;
         m_bSendingData = false;
         if (m_pMaterSetFrame)
@@ -288,24 +292,10 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
             hideMainWindowPopups();
         }
         return;
-    case 4: {
-        m_bSendingData = false;
+    case 4:
         emit manager->sig_transportMachineError();
-        closeCheckMask();
-        closePauseMask();
-        if (!isVisible())
-            return;
-        m_makeStep = StepMaterial;
-        if (isT6())
-            manager->requestPaperEjection();
-        else if (isT7())
-            manager->execCommand(CMD_PAPER_EJECT);
-        const QString content = errorCode == 2 ? tr("cut_cutError") : tr("cut_bladeobstacles");
-        MakeWarningWidgetT6* warning = openWarning(tr("cut_cutError_title"), content, 480, faultTextHeight());
-        connect(warning, &MakeWarningWidgetT6::sig_I_know, warning, &QWidget::close);
-        connect(warning, &QObject::destroyed, this, [this] { closeCheckMask(); });
+        failJob(errorCode == 2 ? tr("cut_cutError") : tr("cut_bladeobstacles"));
         return;
-    }
     case 5:
         closeCheckMask();
         closePauseMask();
@@ -327,6 +317,7 @@ void MakePageWindow::slot_updateCutCurrRateT6(int value, bool bDefault)
 {
     Q_UNUSED(bDefault)
     // Between a mat's end and the next preparation there is no job to share.
+    noteJobProgress();
     if (m_totalRate <= 0)
         return;
     value = qBound(0, value, 100);
@@ -342,6 +333,7 @@ void MakePageWindow::slot_updateCutCurrRateT6(int value, bool bDefault)
 
 void MakePageWindow::slot_updateCutCurrRateT7(float value, bool bDefault)
 {
+    noteJobProgress();
     if (m_doneCmdCount == 0 || m_totalCmdCount == 0)
         return;
     if (!std::isfinite(value)) {

@@ -78,6 +78,8 @@ bool MakePageWindow::sendStep(Pass pass, const QString& key, bool firstT6Send)
     const bool drained = left == 0;
     if (drained)
         m_bSendingData = false;
+    if (drained && nextPass() == Pass::None)
+        watchJobEnd();
     m_lastSentData = packet;
     qCDebug(lcMake).noquote() << leftText(int(pass)) << left << "packet of" << packet.size() << "bytes";
     m_bPacketInFlight = true;
@@ -96,16 +98,21 @@ void MakePageWindow::slot_setCuttingHeadSuccess(bool success)
         return;
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
     if (!m_penFrameMap.isEmpty()) {
-        int pressure = 100;
         if (m_pTipDialog1 && m_pTipDialog1->isVisible())
-            m_pTipDialog1->close();
+            closeWarning();
+        BoundedValue pressure = boundedValue(100, 0, 0, 0, DeviceAdapterT6::kMaxPressure);
         MATER_PAINTBRUSHCONFIG_INFO current;
         for (const MATER_PAINTBRUSHCONFIG_INFO& setting : qAsConst(m_materInfo.supportPaintingBrushConfigList)) {
             current = setting;
-            pressure = setting.defaultCutPressure + setting.cutPressureOffset;
+            pressure = boundedValue(setting.defaultCutPressure, setting.cutPressureOffset, setting.minCutPressure,
+                                    setting.maxCutPressure, DeviceAdapterT6::kMaxPressure);
         }
         reportMaterialInfo(current, false);
-        manager->setCuttingToolPressure(pressure);
+        if (!pressure.ok()) {
+            refuseSetting(tr("cut_settingPressure"), pressure);
+            return;
+        }
+        manager->setCuttingToolPressure(int(pressure.value));
         return;
     }
     if (m_cutPathPltDataMap.isEmpty())
@@ -153,19 +160,24 @@ void MakePageWindow::slot_setCuttingToolTypeSuccess(bool success)
         m_curKnifeCode = knife;
         qCDebug(lcMake).noquote() << "当前使用刀具:" << knife << ", 刀具编码:" << m_knifeSelectList.first().first;
     }
-    int pressure = 200;
+    BoundedValue pressure = boundedValue(200, 0, 0, 0, DeviceAdapterT6::kMaxPressure);
     MATER_KNIFECONFIG_INFO current;
     if (const MATER_KNIFECONFIG_INFO* setting = bladeSetting(m_materInfo, knife)) {
         current = *setting;
-        pressure = setting->defaultCutPressure + setting->cutPressureOffset;
+        pressure = boundedValue(setting->defaultCutPressure, setting->cutPressureOffset, setting->minCutPressure,
+                                setting->maxCutPressure, DeviceAdapterT6::kMaxPressure);
     }
     reportMaterialInfo(current, false);
-    Kalvo::DeviceManager::instance()->setCuttingToolPressure(pressure);
+    if (!pressure.ok()) {
+        refuseSetting(tr("cut_settingPressure"), pressure);
+        return;
+    }
+    Kalvo::DeviceManager::instance()->setCuttingToolPressure(int(pressure.value));
 }
 
 void MakePageWindow::slot_setCuttingToolPressureSuccess(bool success)
 {
-    if (m_pTipDialog1 && m_pTipDialog1->isVisible()) {
+    if (m_pTipDialog1 && m_pTipDialog1->isVisible() && !isFaultWarningOpen()) {
         m_pTipDialog1->close();
         if (guideRuns())
             Kalvo::KLBeginner::release();
@@ -214,8 +226,14 @@ void MakePageWindow::showUnrecognisedBladePrompt()
 
 void MakePageWindow::slot_sendCuttingDataSuccess(bool success)
 {
-    if (!success)
+    if (!success) {
+        // Refused for the last time: the job would be cut with a piece
+        // missing, so nothing more of it goes out.
+        qCWarning(lcMake) << "the machine refused a packet for the last time: the job ends";
+        failJob(tr("cut_packetRefused"));
         return;
+    }
+    noteJobProgress();
     m_bPacketInFlight = false;
     if (isT8() && m_bPaused) {
         slot_pauseChanged(true, false);
@@ -238,6 +256,7 @@ void MakePageWindow::slot_reSendCuttData()
 void MakePageWindow::slot_pauseCutting()
 {
     m_bSendingData = false;
+    holdJobEndWatch(true);
     qCDebug(lcMake) << "暂停切割";
     sendMakeStep(2);
 }
@@ -245,6 +264,7 @@ void MakePageWindow::slot_pauseCutting()
 void MakePageWindow::slot_continueCutting()
 {
     m_bSendingData = true;
+    holdJobEndWatch(false);
     qCDebug(lcMake) << "继续切割";
     sendMakeStep(1);
     // A packet still waiting for its answer sends the next one itself: a

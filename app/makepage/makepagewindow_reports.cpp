@@ -46,8 +46,8 @@ void MakePageWindow::reportMaterialInfo(MATER_KNIFECONFIG_INFO info, bool skip)
     Q_UNUSED(skip)
     CutReportContext::set(QStringLiteral("closeCompensation"), info.closureCompensation);
     CutReportContext::set(QStringLiteral("sharpAngleCompensation"), info.shapeAngleCompensation);
-    CutReportContext::set(QStringLiteral("pressure"), info.defaultCutPressure + info.cutPressureOffset);
-    CutReportContext::set(QStringLiteral("speed"), info.defaultSpeed + info.speedOffset);
+    CutReportContext::set(QStringLiteral("pressure"), qint64(info.defaultCutPressure) + info.cutPressureOffset);
+    CutReportContext::set(QStringLiteral("speed"), qint64(info.defaultSpeed) + info.speedOffset);
     CutReportContext::set(QStringLiteral("tool_type"), info.knifeName);
 }
 
@@ -56,8 +56,8 @@ void MakePageWindow::reportMaterialInfo(MATER_PAINTBRUSHCONFIG_INFO info, bool s
     Q_UNUSED(skip)
     CutReportContext::set(QStringLiteral("closeCompensation"), 0.0);
     CutReportContext::set(QStringLiteral("sharpAngleCompensation"), 0.0);
-    CutReportContext::set(QStringLiteral("pressure"), info.defaultCutPressure + info.cutPressureOffset);
-    CutReportContext::set(QStringLiteral("speed"), info.defaultSpeed + info.speedOffset);
+    CutReportContext::set(QStringLiteral("pressure"), qint64(info.defaultCutPressure) + info.cutPressureOffset);
+    CutReportContext::set(QStringLiteral("speed"), qint64(info.defaultSpeed) + info.speedOffset);
     CutReportContext::set(QStringLiteral("tool_type"), QStringLiteral("cut_pen"));
 }
 

@@ -3,6 +3,7 @@
 // perspective, and the first packet of the job.
 #include "makepagewindow.h"
 #include "makepagewindow_cutdata_p.h"
+#include "makepagewindow_cutrun_p.h"
 #include "makepagewindow_p.h"
 
 #include "cuttypes.h"
@@ -352,6 +353,8 @@ void MakePageWindow::startScannedCut()
         slot_cuttingStatus(2, 0);
         return;
     }
+    const char* refusedWhat = nullptr;
+    cutrun::BoundedValue refused;
     if (common->currentMachineIsT7()) {
         Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
         QMutexLocker lock(&m_dataMutex);
@@ -390,27 +393,39 @@ void MakePageWindow::startScannedCut()
             m_doneCmdCount += pass.counts->value(key);
             manager->setProgressBarValue(m_doneCmdCount);
 
-            int pressure = kDefaultPressure;
-            int speed = kDefaultSpeed;
+            const int field = AsciiProtocol::kMaxPressure;
+            const int speedField = AsciiProtocol::kMaxSpeed;
+            cutrun::BoundedValue pressure = cutrun::boundedValue(kDefaultPressure, 0, 0, 0, field);
+            cutrun::BoundedValue speed = cutrun::boundedValue(kDefaultSpeed, 0, 0, 0, speedField);
             if (pass.kind == Pen) {
                 m_curKnifeCode = QStringLiteral("cut_pen");
                 if (!m_materInfo.supportPaintingBrushConfigList.isEmpty()) {
                     const MATER_PAINTBRUSHCONFIG_INFO& pen = m_materInfo.supportPaintingBrushConfigList.last();
-                    pressure = pen.defaultCutPressure + pen.cutPressureOffset;
-                    speed = pen.defaultSpeed + pen.speedOffset;
+                    pressure = cutrun::boundedValue(pen.defaultCutPressure, pen.cutPressureOffset, pen.minCutPressure,
+                                            pen.maxCutPressure, field);
+                    speed = cutrun::boundedValue(pen.defaultSpeed, pen.speedOffset, pen.minSpeed, pen.maxSpeed,
+                                                 speedField);
                 }
             } else if (!m_knifeSelectList.isEmpty()) {
                 m_curKnifeCode = m_knifeSelectList.first().second;
                 if (const MATER_KNIFECONFIG_INFO* setting = bladeSetting(m_materInfo, m_curKnifeCode)) {
-                    pressure = setting->defaultCutPressure + setting->cutPressureOffset;
-                    speed = setting->defaultSpeed + setting->speedOffset;
+                    pressure = cutrun::boundedValue(setting->defaultCutPressure, setting->cutPressureOffset,
+                                            setting->minCutPressure, setting->maxCutPressure, field);
+                    speed = cutrun::boundedValue(setting->defaultSpeed, setting->speedOffset, setting->minSpeed,
+                                         setting->maxSpeed, speedField);
                 }
+            }
+            if (!pressure.ok() || !speed.ok()) {
+                // Refused once the maps are free again (the refusal empties them).
+                refusedWhat = pressure.ok() ? "cut_settingSpeed" : "cut_settingPressure";
+                refused = pressure.ok() ? speed : pressure;
+                break;
             }
             QList<QByteArray> packets = pass.packets->value(key);
             if (pass.kind == Blade && (packets.isEmpty() || !m_bSendingData))
                 break;
-            manager->setSP(pressure);
-            manager->setCutSpeed(speed, 10);
+            manager->setSP(int(pressure.value));
+            manager->setCutSpeed(int(speed.value), 10);
             if (pass.kind == Blade && (key == kBaseCut || key == kOutline))
                 manager->execCommand(CMD_ALIGN_BLADE);
             if (packets.isEmpty()) {
@@ -429,6 +444,10 @@ void MakePageWindow::startScannedCut()
             }
             break;
         }
+    }
+    if (refusedWhat) {
+        refuseSetting(tr(refusedWhat), refused);
+        return;
     }
     const QJsonObject step{{QStringLiteral("stepType"), 0}};
     qCDebug(lcMake).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)

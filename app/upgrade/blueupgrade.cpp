@@ -264,9 +264,7 @@ void BlueUpgrade::handelBlue(const QByteArray& reply)
 
 void BlueUpgrade::handelFirmware(const QByteArray& reply)
 {
-    const QString checksum = UpgradeReply::firmwareChecksum(reply);
-    qCInfo(lcUpgrade) << "firmware upgrade reply:" << checksum.left(64) << m_crc;
-    finishTransfer(checksum, "firmware");
+    takeChecksumBytes(reply, "firmware");
 }
 
 void BlueUpgrade::closeWin()

@@ -86,11 +86,7 @@ void FirmwareUpgradeViewModel::upgradeFirmware(const QString& path)
 
 void FirmwareUpgradeViewModel::onTransferReply(const QByteArray& reply)
 {
-    if (reply.contains("SSSGETVER:"))
-        return;
-    const QString checksum = UpgradeReply::firmwareChecksum(reply);
-    qCInfo(lcUpgrade) << "firmware upgrade reply:" << checksum.left(64) << m_crc;
-    finishTransfer(checksum, "firmware");
+    takeChecksumBytes(reply, "firmware");
 }
 
 void FirmwareUpgradeViewModel::setUpgradeStatus(OperatorStatus status)

@@ -1,5 +1,6 @@
 #include "portdata.h"
 
+#include <QChar>
 #include <array>
 
 namespace {
@@ -90,6 +91,40 @@ namespace UpgradeReply {
 QString firmwareChecksum(const QByteArray& reply)
 {
     return QString::fromLatin1(reply.toHex()).mid(4);
+}
+
+namespace {
+
+// Length of a text frame ("SSSRATE:50;") at the front of `bytes`, 0 when
+// none: printable ASCII from a letter or digit to ";", at most 128 bytes.
+int textFrameLength(const QByteArray& bytes)
+{
+    constexpr int kMaxTextFrame = 128;
+    if (bytes.isEmpty() || !QChar::isLetterOrNumber(uchar(bytes.at(0))) || uchar(bytes.at(0)) > 0x7E)
+        return 0;
+    const int end = qMin(int(bytes.size()), kMaxTextFrame);
+    for (int i = 1; i < end; ++i) {
+        const uchar c = uchar(bytes.at(i));
+        if (c == ';')
+            return i >= 3 ? i + 1 : 0;
+        if (c < 0x20 || c > 0x7E)
+            return 0;
+    }
+    return 0;
+}
+
+}
+
+bool takeChecksumFrame(QByteArray* buffer, bool settled, QString* checksum)
+{
+    while (const int length = textFrameLength(*buffer))
+        buffer->remove(0, length);
+    if (buffer->isEmpty() || (!settled && buffer->size() <= kMaxChecksumBytes))
+        return false;
+    if (checksum)
+        *checksum = firmwareChecksum(buffer->left(kMaxChecksumBytes));
+    buffer->clear();
+    return true;
 }
 
 bool moduleResult(const QByteArray& trimmed, QString* crcHex)

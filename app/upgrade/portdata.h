@@ -33,6 +33,15 @@ public:
 
 // Upgrade-channel replies.
 namespace UpgradeReply {
+// Bytes held while a checksum reply arrives; more is no reply.
+constexpr int kMaxChecksumBytes = 4096;
+// Takes the machine's checksum reply off `buffer` as its bytes arrive. Text
+// frames of other replies ahead of it ("SSSRATE:50;", "SSSGETVER:...;") are
+// dropped. The reply has no terminator: once the line has been quiet for a
+// moment (`settled`), or too much has come, whatever is left is the reply
+// and `checksum` gets it as firmwareChecksum() reads it. False while there
+// is nothing to judge yet.
+bool takeChecksumFrame(QByteArray* buffer, bool settled, QString* checksum);
 // The machine's firmware checksum reply as lowercase hex from the fifth digit on.
 QString firmwareChecksum(const QByteArray& reply);
 // True when the module's trimmed reply starts with "+UPGRADE:"; `crcHex`

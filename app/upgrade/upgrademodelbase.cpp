@@ -21,6 +21,10 @@ UpgradeModelBase::UpgradeModelBase(int timeoutMs, QObject* parent)
     m_pTimeout->setSingleShot(true);
     m_pTimeout->setInterval(timeoutMs);
     connect(m_pTimeout, &QTimer::timeout, this, &UpgradeModelBase::slot_upgradeTimeout);
+    m_pChecksumSettle = new QTimer(this);
+    m_pChecksumSettle->setSingleShot(true);
+    m_pChecksumSettle->setInterval(300);
+    connect(m_pChecksumSettle, &QTimer::timeout, this, &UpgradeModelBase::onChecksumSettled);
 }
 
 UpgradeModelBase::~UpgradeModelBase()
@@ -120,6 +124,8 @@ void UpgradeModelBase::sendFirmware(const QByteArray& image, int delayMs)
 {
     m_crc = m_portData.crc32String(image);
     qCInfo(lcUpgrade) << "firmware crc:" << m_crc;
+    m_checksumBuffer.clear();
+    m_pChecksumSettle->stop();
     setTransferProgress(50);
     send(m_portData.firmwareStartCmd() + PortData::lengthBytes(quint32(image.size())));
     const int transfer = m_transfer;
@@ -172,4 +178,38 @@ void UpgradeModelBase::stopTimeout()
 void UpgradeModelBase::send(const QByteArray& bytes)
 {
     DeviceManager::instance()->sendData(bytes, false);
+}
+
+void UpgradeModelBase::setChecksumSettle(int ms)
+{
+    m_pChecksumSettle->setInterval(ms);
+}
+
+void UpgradeModelBase::takeChecksumBytes(const QByteArray& bytes, const char* what)
+{
+    if (transferStatus() != Status_Upgrade_Doing) {
+        m_checksumBuffer.clear();
+        return;
+    }
+    m_checksumWhat = what;
+    m_checksumBuffer.append(bytes);
+    QString checksum;
+    if (UpgradeReply::takeChecksumFrame(&m_checksumBuffer, false, &checksum)) {
+        m_pChecksumSettle->stop();
+        finishTransfer(checksum, what);
+        return;
+    }
+    if (m_checksumBuffer.isEmpty())
+        m_pChecksumSettle->stop();
+    else
+        m_pChecksumSettle->start();
+}
+
+void UpgradeModelBase::onChecksumSettled()
+{
+    QString checksum;
+    if (!UpgradeReply::takeChecksumFrame(&m_checksumBuffer, true, &checksum))
+        return;
+    qCInfo(lcUpgrade) << m_checksumWhat << "upgrade reply of" << checksum.size() / 2 + 2 << "bytes";
+    finishTransfer(checksum, m_checksumWhat);
 }

@@ -55,6 +55,11 @@ protected:
     void finishTransfer(const QString& checksum, const char* what);
     // True while the transfer counted as `transfer` is the one running.
     bool isRunning(int transfer) const;
+    // Bytes from the machine during a transfer: its checksum reply is read
+    // whole, across reads and after other replies, and then judged.
+    void takeChecksumBytes(const QByteArray& bytes, const char* what);
+    // Quiet time after which the reply's bytes are complete (300 ms); tests set it.
+    void setChecksumSettle(int ms);
 
     void stopTimeout();
     void send(const QByteArray& bytes);
@@ -65,6 +70,11 @@ protected:
     int m_transfer = 0;   // counts transfers: delayed steps of an earlier one are dropped
 
 private:
+    void onChecksumSettled();
+
+    QByteArray m_checksumBuffer;
+    QTimer* m_pChecksumSettle = nullptr;
+    const char* m_checksumWhat = "firmware";
     QPointer<KLHttp> m_pQuery;
     QPointer<KLHttp> m_pDownload;
 };

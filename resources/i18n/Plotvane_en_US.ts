@@ -1737,6 +1737,29 @@ If the anomaly persists, please contact customer service.</translation>
 If the abnormality persists, please contact customer service.</translation>
     </message>
     <message>
+        <source>cut_settingOutOfRange</source>
+        <translation>The tool&apos;s %1 of %2 is outside what the material and the machine take (%3 to %4), so nothing was sent to the machine.
+Please check the material&apos;s settings, then start again.</translation>
+    </message>
+    <message>
+        <source>cut_settingPressure</source>
+        <translation>pressure</translation>
+    </message>
+    <message>
+        <source>cut_settingSpeed</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>cut_machineSilent</source>
+        <translation>The machine has not reported how the job is going for a long time, so the job was ended.
+Check the machine and the cutting mat, then start the job again.</translation>
+    </message>
+    <message>
+        <source>cut_packetRefused</source>
+        <translation>The machine did not take part of the job, so the job was ended and nothing more was sent.
+Please press [Load/Unload] to remove the cutting mat, then start the job again.</translation>
+    </message>
+    <message>
         <source>cut_bladeobstacles</source>
         <translation>1. Please press the [Load/Unload] to remove the cutting mat
 2. Please restart the machine

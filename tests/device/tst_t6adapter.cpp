@@ -47,6 +47,8 @@ private slots:
     void framesMatchKnownAnswers_data();
     void framesMatchKnownAnswers();
     void cutFileReachesMachineFrameByFrame();
+    void clearedPeerForgetsTheLastFile();
+    void noiseAfterAcknowledgementSwallowsNoLaterOne();
     void unacknowledgedFrameIsResentThreeTimesThenFails();
     void acknowledgementResetsResendCount();
     void rejectedPacketEndsCut();
@@ -298,6 +300,40 @@ void TestT6Adapter::cutFileReachesMachineFrameByFrame()
     QCOMPARE(m_adapter->requestStep(), 27);
 }
 
+// A peer cleared between two jobs holds nothing of the first one's file.
+void TestT6Adapter::clearedPeerForgetsTheLastFile()
+{
+    QSignalSpy accepted(m_adapter.get(), &DeviceAdapterT6::sig_sendCuttingDataSuccess);
+    QVERIFY(m_adapter->sendCuttingData(m_adapter->buildFileHeaderFrame(QStringLiteral("Ferrow_CUT_FILE_"), 6)));
+    QTRY_COMPARE(accepted.count(), 1);
+    QVERIFY(m_adapter->sendCuttingData(m_adapter->buildFileDataFrame("PU1,1;", 0)));
+    QTRY_COMPARE(accepted.count(), 2);
+    QVERIFY(m_peer->cutFileComplete());
+    m_peer->clear();
+    QVERIFY(!m_peer->cutFileComplete());
+    QVERIFY(m_peer->cutFile().isEmpty());
+    QCOMPARE(int(m_peer->cutFileSize()), 0);
+    QVERIFY(m_peer->cutFileName().isEmpty());
+}
+
+// Line noise that looks like the header of a huge frame, right after an
+// acknowledgement: the next packet's acknowledgement is still read, at once.
+void TestT6Adapter::noiseAfterAcknowledgementSwallowsNoLaterOne()
+{
+    QSignalSpy accepted(m_adapter.get(), &DeviceAdapterT6::sig_sendCuttingDataSuccess);
+    QSignalSpy resend(m_adapter.get(), &DeviceAdapterT6::sig_reSendCuttData);
+    QVERIFY(m_adapter->sendCuttingData(m_adapter->buildFileHeaderFrame(QStringLiteral("Ferrow_CUT_FILE_"), 12)));
+    QTRY_COMPARE(accepted.count(), 1);
+    m_peer->sendRaw(QByteArray::fromHex("5aa5f0ff"));
+    QVERIFY(m_adapter->sendCuttingData(m_adapter->buildFileDataFrame("PU1,1;", 2)));
+    QVERIFY(m_adapter->sendCuttingData(m_adapter->buildFileDataFrame("PD2,2;", 0)));
+    // Well inside the acknowledgement wait (3 s): no resend was needed.
+    QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 3, 2000);
+    QCOMPARE(resend.count(), 0);
+    QVERIFY(m_peer->cutFileComplete());
+    QCOMPARE(m_peer->cutFile(), QByteArray("PU1,1;PD2,2;"));
+}
+
 void TestT6Adapter::unacknowledgedFrameIsResentThreeTimesThenFails()
 {
     m_peer->setAcknowledge(false);
@@ -404,6 +440,7 @@ void TestT6Adapter::readerResynchronisesAtOnceAfterBadHeader_data()
 {
     QTest::addColumn<QByteArray>("noise");
     QTest::newRow("length 65535") << QByteArray::fromHex("5aa5ffff0d0a");
+    QTest::newRow("length 65520, whole blocks but no reply's") << QByteArray::fromHex("5aa5f0ff");
     QTest::newRow("length 65535, no terminator yet") << QByteArray::fromHex("5aa5ffff");
     QTest::newRow("length 5") << QByteArray::fromHex("5aa505000d0a");
     QTest::newRow("length 17") << QByteArray::fromHex("5aa51100");

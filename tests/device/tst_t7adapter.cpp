@@ -77,6 +77,7 @@ private slots:
     void refusesPacketAfterThirdRefusal();
     void nextJobStartsWithFreshRefusalCount();
     void unansweredPacketReportsFault();
+    void lateAnswersOfAFailedJobAreDropped();
     void replyWatchCoversEveryPacket_data();
     void replyWatchCoversEveryPacket();
     void onlyRepliesStopReplyWatch_data();
@@ -447,6 +448,25 @@ void TestT7Adapter::unansweredPacketReportsFault()
     QCOMPARE(status.count(), 0);   // reported once, the watch does not repeat
 }
 
+// An answer that comes after the job failed for want of it belongs to that
+// job: it must not pass for the answer to the next job's first packet.
+void TestT7Adapter::lateAnswersOfAFailedJobAreDropped()
+{
+    m_peer->setAcknowledge(false);
+    QSignalSpy status(m_adapter.get(), &DeviceAdapterT7::sig_cuttingStatus);
+    m_adapter->sendDataProcess(AsciiPeer::packetFor("PD1,1;"), false);
+    QVERIFY(status.wait(3000));
+    QCOMPARE(status.takeFirst(), (QVariantList{4, 0}));
+    m_events.clear();
+    QCOMPARE(eventsFor({"0100;", "0800;"}), QStringList{});
+    QCOMPARE(eventsFor({"SSSRATE:7;"}), QStringList{"rate:7:0"});   // other replies still count
+    // The next job's own answer is taken.
+    m_peer->setAcknowledge(true);
+    m_adapter->sendDataProcess(AsciiPeer::packetFor("PD2,2;"), false);
+    QVERIFY(waitForEvent(QStringLiteral("ack:1")));
+    QCOMPARE(m_events.count(QStringLiteral("ack:1")), 1);
+}
+
 void TestT7Adapter::replyWatchCoversEveryPacket_data()
 {
     QTest::addColumn<QList<QByteArray>>("replies");
@@ -473,6 +493,7 @@ void TestT7Adapter::onlyRepliesStopReplyWatch_data()
         noise[i] = char(random.bounded(256));
     QTest::newRow("progress report") << QByteArray("SSSRATE:3;") << true;
     QTest::newRow("pause") << QByteArray("SSSPAUSE;") << true;
+    QTest::newRow("a query's answer") << QByteArray("SSSGETVER:T7_V2.3.4;") << false;
     QTest::newRow("random bytes") << noise << false;
     QTest::newRow("NUL") << QByteArray(1, '\0') << false;
     QTest::newRow("digit noise") << QByteArray("3010047;08001;0;") << false;

@@ -73,6 +73,8 @@ private slots:
 
     void seriesListReading_data();
     void seriesListReading();
+    void seriesListKeepsAThousandModels_data();
+    void seriesListKeepsAThousandModels();
     void seriesListPublishedWithThumbnails();
     void emptyOrBrokenListsKeepKnownMachines_data();
     void emptyOrBrokenListsKeepKnownMachines();
@@ -355,6 +357,28 @@ void TestDeviceMgrOffers::seriesListReading()
     QCOMPARE(KLDeviceMgr::thumbnailFilePath(QStringLiteral("https://cdn.example/a/..%2F..%2Fevil.png")),
              folder + QStringLiteral("evil.png"));
     QCOMPARE(KLDeviceMgr::thumbnailFilePath(QString()), QString());
+}
+
+void TestDeviceMgrOffers::seriesListKeepsAThousandModels_data()
+{
+    QTest::addColumn<int>("models");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("1,000") << 1000 << 1000;
+    QTest::newRow("1,001: the last is dropped") << 1001 << 1000;
+}
+
+void TestDeviceMgrOffers::seriesListKeepsAThousandModels()
+{
+    QFETCH(int, models);
+    QFETCH(int, kept);
+    QJsonArray data;
+    for (int i = 0; i < models; ++i)
+        data.append(QJsonObject{{QStringLiteral("id"), i}, {QStringLiteral("typeName"), QStringLiteral("M%1").arg(i)}});
+    const QByteArray reply = QJsonDocument(QJsonObject{{QStringLiteral("data"), data}}).toJson(QJsonDocument::Compact);
+    QList<KL_DEVICE_DATA> devices;
+    QVERIFY(KLDeviceMgr::parseSeriesList(reply, &devices));
+    QCOMPARE(devices.size(), kept);
+    QCOMPARE(devices.last().typeName, QStringLiteral("M%1").arg(kept - 1));
 }
 
 void TestDeviceMgrOffers::seriesListPublishedWithThumbnails()

@@ -130,11 +130,14 @@ private slots:
 
         // The group's arrow closes and opens it, selecting the group.
         LayerCtrlFrameItem* groupRow = panel->item(groupId);
+        QVERIFY(groupRow);
+        QVERIFY(panel->item(firstChild));
         QTest::mouseClick(groupRow->openButton(), Qt::LeftButton);
-        QTRY_VERIFY(panel->item(firstChild)->isHidden());
+        QTRY_VERIFY(panel->item(firstChild) && panel->item(firstChild)->isHidden());
         QTRY_COMPARE(selectedIds(doc), QStringList({groupId}));
         QTest::mouseClick(groupRow->openButton(), Qt::LeftButton);
         LayerCtrlFrameItem* child = panel->item(firstChild);
+        QVERIFY(child);
         QTRY_VERIFY(child->isVisible());
 
         // A click on the child row selects the child on the canvas.

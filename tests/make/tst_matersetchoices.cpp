@@ -54,6 +54,8 @@ private slots:
     void sizesListOnlyWhatFits_data();
     void sizesListOnlyWhatFits();
     void singleCardSizeIsTaken();
+    void cardSizeIsTheFirstBothWideAndLongEnough_data();
+    void cardSizeIsTheFirstBothWideAndLongEnough();
     void papersFallBackToTheFirstFitting();
     void rollLength_data();
     void rollLength();
@@ -205,6 +207,29 @@ void TestMaterSetChoices::singleCardSizeIsTaken()
     QCOMPARE(card.sizeCombo()->currentIndex(), 0);
     QCOMPARE(card.getPlateSize().width, 10.0);
     QCOMPARE(card.getPlateSize().height, 15.0);
+}
+
+void TestMaterSetChoices::cardSizeIsTheFirstBothWideAndLongEnough_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("card") << "Card";
+    QTest::newRow("general") << "General";
+}
+
+// The card's own size is 10 x 15 cm: a listed size only as wide, or only as
+// long, will not do; the first that is both is taken.
+void TestMaterSetChoices::cardSizeIsTheFirstBothWideAndLongEnough()
+{
+    QFETCH(QString, kind);
+    MaterSetWidget card;
+    card.setPlateData(plate(kind, 30, 30, {size(12, 10), size(8, 20), size(12, 20), size(30, 30)}));
+    card.setPlateSize(size(10, 15));
+    card.initWin();
+    card.setElementDatas(mapOf({elementCm(2, 2)}), false, true);
+    QCOMPARE(card.sizeCombo()->count(), 4);
+    QCOMPARE(card.sizeCombo()->currentIndex(), 2);
+    QCOMPARE(card.getPlateSize().width, 12.0);
+    QCOMPARE(card.getPlateSize().height, 20.0);
 }
 
 void TestMaterSetChoices::papersFallBackToTheFirstFitting()

@@ -167,13 +167,16 @@ void TestPrintView::copiesBelowOneStayOne()
 void TestPrintView::enterBeforeChoosingPrintsNothing()
 {
     Dialog d;
-    DialogAnswer answer;
-    answer.answer(false);
     QVERIFY(!d.printButton()->isEnabled());
-    QTest::keyClick(d.view, Qt::Key_Return);
-    QTest::keyClick(d.view, Qt::Key_Enter);
-    QTest::qWait(100);
-    QVERIFY(!answer.seen);
+    // One answer per key: a print dialog that opens is answered and fails
+    // the test at once, it never waits for a second answer.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        DialogAnswer answer;
+        answer.answer(false);
+        QTest::keyClick(d.view, key);
+        QTest::qWait(100);
+        QVERIFY2(!answer.seen, key == Qt::Key_Return ? "Return printed" : "Enter printed");
+    }
     QCOMPARE(d.printButton()->findChild<QLabel*>()->text(), tr("cut_Print"));
     QVERIFY(d.child<QPushButton>("btnClose")->isEnabled());
 }

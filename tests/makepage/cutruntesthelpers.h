@@ -34,10 +34,13 @@ const QString kRed = QStringLiteral("#ff0000");
 const QString kBase = QStringLiteral("_ct_jc");
 const QString kEmboss = QStringLiteral("_ct_yw");
 
-// A blade's and a pen's settings as the material library gives them.
+// A blade's and a pen's settings as the material library gives them, with
+// no pressure bounds of their own (0 to 0): the machine's range applies.
 inline MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offset, int speed = 0, int speedOffset = 0)
 {
     MATER_KNIFECONFIG_INFO k;
+    k.minCutPressure = 0;
+    k.maxCutPressure = 0;
     k.knifeName = name;
     k.defaultCutPressure = pressure;
     k.cutPressureOffset = offset;
@@ -49,6 +52,8 @@ inline MATER_KNIFECONFIG_INFO knife(const QString& name, int pressure, int offse
 inline MATER_PAINTBRUSHCONFIG_INFO pen(int pressure, int offset, int speed = 0, int speedOffset = 0)
 {
     MATER_PAINTBRUSHCONFIG_INFO p;
+    p.minCutPressure = 0;
+    p.maxCutPressure = 0;
     p.defaultCutPressure = pressure;
     p.cutPressureOffset = offset;
     p.defaultSpeed = speed;

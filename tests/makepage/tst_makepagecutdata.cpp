@@ -74,6 +74,7 @@ private slots:
     void outlineAndBaseCutShareTheirKey();
     void scanStartsTheFirstPass_data();
     void scanStartsTheFirstPass();
+    void scanWithAPressureOutOfRangeSendsNothing();
     void scanEmptiesEarlierPackets();
     void unusableMarksAreRefused_data();
     void unusableMarksAreRefused();
@@ -560,6 +561,7 @@ void TestMakePageCutData::scanStartsTheFirstPass()
     MATER_PAINTBRUSHCONFIG_INFO pen;
     pen.defaultCutPressure = 500;
     pen.cutPressureOffset = 5;
+    pen.minCutPressure = 400;   // the record's own bounds hold its pressure
     m_page->m_materInfo.supportKnifeConfigList = {foil};
     m_page->m_materInfo.supportPaintingBrushConfigList = {pen};
     m_page->m_knifeSelectList = {{QStringLiteral("FP1"), QStringLiteral("foil")}};
@@ -585,6 +587,29 @@ void TestMakePageCutData::scanStartsTheFirstPass()
     QCOMPARE(m_page->m_toolCount, key == kRed ? 0 : 1);
     QCOMPARE(m_page->m_doneCmdCount, key == kGold ? m_page->m_foilMidCmdCountMap.value(key)
                                                   : m_page->m_cmdCountMap.value(key));
+}
+
+// A pen pressure beyond the machine's range on the scanned job: nothing of
+// it reaches the machine and the page is not left preparing.
+void TestMakePageCutData::scanWithAPressureOutOfRangeSendsNothing()
+{
+    QMap<int, ELEMENT_INFO> elements;
+    elements.insert(0, element({toolPath(rectPath(6 * kU, 2 * kU, 2 * kU, 2 * kU), "_ct_hb", Qt::red)}));
+    addCard(PageTest::mat(QStringLiteral("General"), 32, 32), elements);
+    MATER_PAINTBRUSHCONFIG_INFO pen;
+    pen.defaultCutPressure = 70000;
+    pen.maxCutPressure = 0;   // no bounds of its own: the machine's range applies
+    m_page->m_materInfo.supportPaintingBrushConfigList = {pen};
+    m_page->m_bSendingData = true;
+    m_linked->clear();
+    const QVector<QPointF> source = corners(400, 400, 8000, 6000);
+    m_page->slot_scanSuccess(source, source);
+    QTRY_VERIFY(!m_page->isPreparingCutData());
+    QVERIFY(!m_linked->waitForPackets(1, 300));
+    for (const QByteArray& command : m_linked->commands())
+        QVERIFY2(!command.startsWith("SP"), command.constData());
+    QVERIFY(m_page->m_penFrameMap.isEmpty());
+    QVERIFY(!m_page->m_bWaiting);
 }
 
 void TestMakePageCutData::scanEmptiesEarlierPackets()

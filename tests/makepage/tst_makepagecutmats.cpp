@@ -430,20 +430,25 @@ void TestMakePageCutMats::unloadAnswer_data()
 {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("allCut");
+    QTest::addColumn<bool>("fault");   // a fault warning is open, else a plain one
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("selects");
-    QTest::newRow("material chosen: the mat is checked") << 1 << false << QStringList{"SSSDDDSETPPRTYP:0;", "SSSSTART:4320,4301;"} << 3
-                                                         << 0;
-    QTest::newRow("mat done: past cut card 1 to 2") << 6 << false << QStringList{} << 2 << 1;
-    QTest::newRow("mat done, all cut") << 6 << true << QStringList{} << 3 << 0;
-    QTest::newRow("other steps") << 3 << false << QStringList{} << 3 << 0;
+    QTest::newRow("material chosen: the mat is checked")
+        << 1 << false << false << QStringList{"SSSDDDSETPPRTYP:0;", "SSSSTART:4320,4301;"} << 3 << 0;
+    QTest::newRow("mat done: past cut card 1 to 2") << 6 << false << false << QStringList{} << 2 << 1;
+    QTest::newRow("mat done, all cut") << 6 << true << false << QStringList{} << 3 << 0;
+    QTest::newRow("other steps") << 3 << false << false << QStringList{} << 3 << 0;
+    // The unload after a fault: the warning waits for the user, nothing starts.
+    QTest::newRow("fault warning, material chosen") << 1 << false << true << QStringList{} << 3 << 0;
+    QTest::newRow("fault warning, mat done") << 6 << false << true << QStringList{} << 3 << 0;
 }
 
 void TestMakePageCutMats::unloadAnswer()
 {
     QFETCH(int, step);
     QFETCH(bool, allCut);
+    QFETCH(bool, fault);
     QFETCH(QStringList, words);
     QFETCH(int, current);
     QFETCH(int, selects);
@@ -451,15 +456,23 @@ void TestMakePageCutMats::unloadAnswer()
     addCard(false, -1);
     addCard(true, 7);
     m_page->m_curIndex = 3;
-    m_page->m_makeStep = step;
-    m_page->m_bAllCut = allCut;
     m_page->m_cutWidth = 4300.4f;
     m_page->m_cutLength = 4320.0f;
-    m_page->slot_errorT7(QStringLiteral("X_Motor"));
+    if (fault)
+        m_page->slot_errorT7(QStringLiteral("X_Motor"));
+    else
+        m_page->slot_showWarn(QStringLiteral("a note"), false);
+    m_page->m_makeStep = step;
+    m_page->m_bAllCut = allCut;
+    QPointer<QWidget> warning = m_page->m_pTipDialog1;
+    QVERIFY(warning);
     QSignalSpy select(m_page.get(), &MakePageWindow::sig_selectChange);
     m_page->slot_uploadFinish();
-    QTRY_VERIFY(!m_page->m_pTipDialog1);
+    if (!fault)
+        QTRY_VERIFY(!m_page->m_pTipDialog1);
     QCOMPARE(settledWords(m_peer), words);
+    if (fault)
+        QVERIFY(warning && !warning->isHidden());
     QCOMPARE(m_page->m_curIndex, current);
     QCOMPARE(select.count(), selects);
     if (selects) {

@@ -13,6 +13,7 @@
 #include "cutreportcontext.h"
 #include "klconfigmanager.h"
 
+#include <QElapsedTimer>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kSquares = 140000;
 constexpr int kReplyTimeoutMs = 1500;   // well above the peer's longest late answer
+// No packet for this long means the run stalled (the preparation of the
+// job's first packets included): the test fails then, not at the time-out.
+constexpr int kStallMs = 30000;
 
 // Path text of many small squares in machine units, as the material pick
 // leaves it for a blade pass.
@@ -34,6 +38,28 @@ QString manySquares(int count)
         text += square(x, y, 80) + QLatin1Char(';');
     }
     return text;
+}
+
+// Waits for `done` while packets keep reaching the machine; false as soon as
+// none has come for kStallMs. The event loop runs all the while (as QTRY's
+// waits do), so the packets go at the pace of the line.
+template <typename Done>
+bool waitWhileMoving(const AsciiPeer& peer, Done done)
+{
+    int seen = -1;
+    QElapsedTimer still;
+    still.start();
+    while (!done()) {
+        QTest::qWait(50);
+        const int now = peer.packets().size();
+        if (now != seen) {
+            seen = now;
+            still.restart();
+        } else if (still.elapsed() > kStallMs) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }
@@ -107,7 +133,8 @@ void TestMakePageCutJob::jobSurvivesFaultsAndOneDrop()
 
     page.slot_responseStartCut();
     QVERIFY(page.isPreparingCutData());
-    QTRY_VERIFY_WITH_TIMEOUT(!manager()->isDeviceConnected(), 240000);
+    QVERIFY2(waitWhileMoving(m_peer, [] { return !manager()->isDeviceConnected(); }),
+             qPrintable(QStringLiteral("the run stalled after %1 packets").arg(m_peer.packets().size())));
     QTRY_VERIFY_WITH_TIMEOUT(!page.m_bWaiting, 10000);
     const int firstRun = m_peer.acceptedPackets().size();
     QVERIFY2(firstRun > 0 && firstRun < packets, qPrintable(QString::number(firstRun)));
@@ -118,7 +145,8 @@ void TestMakePageCutJob::jobSurvivesFaultsAndOneDrop()
     m_peer.clear();
     QVERIFY(linkTo(m_peer.portPath()));
     page.slot_responseStartCut();
-    QTRY_VERIFY_WITH_TIMEOUT(m_peer.acceptedPackets().size() >= packets, 240000);
+    QVERIFY2(waitWhileMoving(m_peer, [&] { return m_peer.acceptedPackets().size() >= packets; }),
+             qPrintable(QStringLiteral("the run stalled after %1 packets").arg(m_peer.packets().size())));
     QVERIFY(m_peer.packets().size() > packets);   // refusals did happen
     QCOMPARE(m_peer.badPackets(), 0);
     QCOMPARE(m_peer.acceptedPackets().size(), packets);

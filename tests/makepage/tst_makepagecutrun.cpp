@@ -8,10 +8,13 @@
 #include "testmain.h"
 
 #include "cutloadwidget.h"
+#include "makewarningwidgett6.h"
 #include "matersetwidget.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTranslator>
+#include <limits>
 #include <memory>
 
 using namespace CutRunTest;
@@ -51,6 +54,11 @@ private slots:
     void continueWithoutPauseSendsNothingMore();
     void continueResumesThePassInProgress();
     void pendingT8PauseTakesEffect();
+    void lastRefusalMidPassSendsNothingMore();
+    void settingOutOfRangeSendsNothing_data();
+    void settingOutOfRangeSendsNothing();
+    void jobEndAfterTheLastPacket_data();
+    void jobEndAfterTheLastPacket();
 
 private:
     MaterSetWidget* addCard(const STRUCT_BASE_PLATE_DATA& plate, bool paperMode = false,
@@ -61,6 +69,11 @@ private:
     void queueBaseCut(int count);
     // The next pass started while sending: true once the machine has `packets` packets.
     bool startNextPass(int packets);
+    // The page's open warning and its text; empty when none is shown.
+    QString warningText() const;
+    // The machine's answers, progress, pause and unload to the page (its
+    // resend and continue it takes itself); until `context` goes.
+    void wirePump(QObject* context);
 
     AsciiPeer m_peer{AsciiPeer::T7};
     QTranslator m_translator;
@@ -79,6 +92,7 @@ void TestMakePageCutRun::init()
     useSeries(kT7);
     freshPage(m_page, m_toPage);
     m_peer.setAcknowledge(true);
+    m_peer.setPacketReplies({});
     m_peer.clear();
 }
 
@@ -118,6 +132,24 @@ bool TestMakePageCutRun::startNextPass(int packets)
     m_page->m_bSendingData = true;
     m_page->startNextToolPass(true);
     return m_peer.waitForPackets(packets);
+}
+
+QString TestMakePageCutRun::warningText() const
+{
+    auto* warning = qobject_cast<MakeWarningWidgetT6*>(m_page->m_pTipDialog1.data());
+    return warning && !warning->isHidden() ? warning->contentLabel()->text() : QString();
+}
+
+void TestMakePageCutRun::wirePump(QObject* context)
+{
+    using DM = Kalvo::DeviceManager;
+    MakePageWindow* page = m_page.get();
+    QObject::connect(manager(), &DM::sig_sendCuttingDataSuccess, context,
+                     [page](bool s) { page->slot_sendCuttingDataSuccess(s); });
+    QObject::connect(manager(), &DM::sig_updateCutCurrRateT7, context,
+                     [page](float v, bool d) { page->slot_updateCutCurrRateT7(v, d); });
+    QObject::connect(manager(), &DM::sig_pauseCutting, context, [page] { page->slot_pauseCutting(); });
+    QObject::connect(manager(), &DM::sig_unloadFinish, context, [page] { page->slot_uploadFinish(); });
 }
 
 // --- passes ------------------------------------------------------------------------
@@ -380,11 +412,12 @@ void TestMakePageCutRun::pumpSendsOnePacketPerAcknowledgement()
     QCOMPARE(m_peer.packets(), (QList<QByteArray>{numberedText(1, 0), numberedText(1, 1), numberedText(1, 2)}));
     QVERIFY(!m_page->m_bSendingData);
     QVERIFY(!m_page->m_penFrameMap.contains(kBlack));
-    // A false acknowledgement sends nothing; the next pass start sends red.
+    // A last refusal ends the job: red never goes out, not even at a pass start.
     m_page->slot_sendCuttingDataSuccess(false);
-    QVERIFY(startNextPass(4));
-    QCOMPARE(m_peer.packets().last(), numberedText(2, 0));
     QVERIFY(m_page->m_penFrameMap.isEmpty());
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    QVERIFY(!m_peer.waitForPackets(4, 300));
 }
 
 void TestMakePageCutRun::pumpFollowsThePassOrder()
@@ -482,6 +515,126 @@ void TestMakePageCutRun::pendingT8PauseTakesEffect()
     m_page->hide();
     m_page->slot_pauseChanged(false, false);
     QVERIFY(!m_page->m_pTipDialog2);
+}
+
+// The machine refuses the second of five packets three times: the job ends
+// there, with a word, and the third packet never goes out.
+void TestMakePageCutRun::lastRefusalMidPassSendsNothingMore()
+{
+    QObject wiring;
+    wirePump(&wiring);
+    addCard(PageTest::mat(QStringLiteral("General"), 30.48, 30.48));
+    m_page->show();
+    queueBaseCut(5);
+    m_peer.setPacketReplies({"0100;", "0800;", "0800;", "0800;"});
+    QVERIFY(startNextPass(4));
+    QTRY_COMPARE(warningText(), QCoreApplication::translate("MakePageWindow", "cut_packetRefused"));
+    QVERIFY(warningText() != QStringLiteral("cut_packetRefused"));
+    QCOMPARE(m_peer.packets(),
+             (QList<QByteArray>{numberedText(1, 0), numberedText(1, 1), numberedText(1, 1), numberedText(1, 1)}));
+    QVERIFY(!m_peer.waitForPackets(5, 300));
+    QVERIFY(m_page->m_cutPathPltDataMap.isEmpty());
+    QVERIFY(!m_page->m_bSendingData);
+}
+
+void TestMakePageCutRun::jobEndAfterTheLastPacket_data()
+{
+    QTest::addColumn<QString>("after");   // what the machine does after the job's last answer
+    QTest::addColumn<bool>("ends");       // the job ends for want of an end
+    QTest::newRow("silent") << "nothing" << true;
+    QTest::newRow("reports the end") << "end" << false;
+    QTest::newRow("pauses, then goes silent") << "pause" << true;
+}
+
+// A machine that takes every packet but never reports the job's end: after
+// the setting's silence the job ends with a word, the machine stays linked.
+void TestMakePageCutRun::jobEndAfterTheLastPacket()
+{
+    QFETCH(QString, after);
+    QFETCH(bool, ends);
+    constexpr int kSilence = 400;
+    QObject wiring;
+    wirePump(&wiring);
+    addCard(PageTest::mat(QStringLiteral("General"), 30.48, 30.48));
+    m_page->show();
+    MakePageWindow::CutRunDelays delays;
+    delays.jobEndSilence = kSilence;
+    m_page->setCutRunDelays(delays);
+    queueBaseCut(2);
+    m_page->m_cmdCountMap.insert(kBase, 2);
+    m_page->m_totalCmdCount = 2;
+    QVERIFY(startNextPass(2));
+    QTRY_VERIFY(!m_page->m_bPacketInFlight);
+    const QString silent = QCoreApplication::translate("MakePageWindow", "cut_machineSilent");
+    if (after == QLatin1String("end")) {
+        m_peer.sendRate(100);
+        QTRY_VERIFY(m_page->m_materSetMap.value(1)->isCutting());
+    } else if (after == QLatin1String("pause")) {
+        m_peer.send("SSSPAUSE;");
+        // Held while the machine is paused, however long.
+        QVERIFY(!QTest::qWaitFor([&] { return !warningText().isEmpty(); }, 3 * kSilence));
+        m_peer.send("SSSPAUSE;");
+    }
+    if (ends) {
+        QTRY_COMPARE_WITH_TIMEOUT(warningText(), silent, 3000);
+        QVERIFY(silent != QStringLiteral("cut_machineSilent"));
+        QVERIFY(manager()->isDeviceConnected());
+        QVERIFY(!m_page->m_bWaiting);
+        QCOMPARE(settledWords(m_peer).count(QStringLiteral("SSSUPLOAD;")), 1);
+    } else {
+        QVERIFY(!QTest::qWaitFor([&] { return !warningText().isEmpty(); }, 3 * kSilence));
+    }
+}
+
+void TestMakePageCutRun::settingOutOfRangeSendsNothing_data()
+{
+    QTest::addColumn<int>("pressure");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QString>("sent");   // the first word the machine gets; empty: nothing at all
+    QTest::newRow("within the material's bounds") << 700 << 20 << 650 << 1000 << 90 << "SP720;";
+    QTest::newRow("70000") << 70000 << 0 << 0 << 0 << 90 << QString();
+    QTest::newRow("-1") << 0 << -1 << 0 << 0 << 90 << QString();
+    QTest::newRow("INT_MAX + 10") << std::numeric_limits<int>::max() << 10 << 0 << 0 << 90 << QString();
+    QTest::newRow("above the material's max") << 900 << 200 << 650 << 1000 << 90 << QString();
+    QTest::newRow("below the material's min") << 650 << -10 << 650 << 1000 << 90 << QString();
+    QTest::newRow("speed 70000") << 700 << 0 << 0 << 0 << 70000 << QString();
+}
+
+// A setting outside the material's bounds or the machine's field: a word,
+// and neither the setting nor a packet reaches the machine.
+void TestMakePageCutRun::settingOutOfRangeSendsNothing()
+{
+    QFETCH(int, pressure);
+    QFETCH(int, offset);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, speed);
+    QFETCH(QString, sent);
+    m_page->show();
+    MATER_KNIFECONFIG_INFO setting = knife(QStringLiteral("k-score"), pressure, offset, speed, 0);
+    setting.minCutPressure = min;
+    setting.maxCutPressure = max;
+    m_page->m_materInfo.supportKnifeConfigList = {setting};
+    m_page->m_knifeSelectList = {{QStringLiteral("S1"), QStringLiteral("k-score")}};
+    m_page->m_cutPathPltDataMap.insert(kEmboss, numbered(1, 2));
+    m_page->m_cmdCountMap.insert(kEmboss, 7);
+    m_page->m_cutTypeList = QStringList{kEmboss};
+    m_page->m_totalCmdCount = 20;
+    m_page->m_bSendingData = true;
+    m_page->startNextToolPass(true);
+    if (!sent.isEmpty()) {
+        QVERIFY(m_peer.waitForPackets(1));
+        QCOMPARE(asciiWords(m_peer).first(), sent);
+        QVERIFY(warningText().isEmpty());
+        return;
+    }
+    QCOMPARE(settledWords(m_peer), QStringList{});
+    QVERIFY(m_peer.packets().isEmpty());
+    QVERIFY(warningText().startsWith(QStringLiteral("The tool's ")));
+    QVERIFY(m_page->m_cutPathPltDataMap.isEmpty());
 }
 
 FERROW_TEST_MAIN(TestMakePageCutRun)

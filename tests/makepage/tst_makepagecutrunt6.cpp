@@ -9,6 +9,8 @@
 #include "makepagewindow.h"
 #include "testmain.h"
 
+#include <limits>
+
 #include "klmessagebox.h"
 #include "makewarningwidgett6.h"
 #include "matersetwidget.h"
@@ -53,6 +55,8 @@ private slots:
     void unrecognisedBladePromptButtons();
     void toolTypeReplySetsThePressure_data();
     void toolTypeReplySetsThePressure();
+    void pressureOutOfRangeSendsNothing_data();
+    void pressureOutOfRangeSendsNothing();
     void pressureReplySendsTheFirstFrame();
     void drainedPassesCloseTheFile();
     void onePassFrameKeepsTheFileOpen();
@@ -249,6 +253,44 @@ void TestMakePageCutStatus::toolTypeReplySetsThePressure()
     QCOMPARE(settledWords(m_peer), QStringList{word});
     QCOMPARE(CutReportContext::toJson().value(QStringLiteral("pressure")).toInt(),
              word.section(QLatin1Char(':'), 1).toInt() == 200 ? 650 : 620);
+}
+
+void TestMakePageCutStatus::pressureOutOfRangeSendsNothing_data()
+{
+    QTest::addColumn<int>("pressure");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("word");   // empty: nothing reaches the machine
+    QTest::newRow("within the material's bounds") << 700 << 20 << 650 << 1000 << "pressure:720";
+    QTest::newRow("70000, more than two bytes") << 70000 << 0 << 0 << 0 << QString();
+    QTest::newRow("-1") << 0 << -1 << 0 << 0 << QString();
+    QTest::newRow("INT_MAX + 10") << std::numeric_limits<int>::max() << 10 << 0 << 0 << QString();
+    QTest::newRow("above the material's max") << 900 << 200 << 650 << 1000 << QString();
+}
+
+void TestMakePageCutStatus::pressureOutOfRangeSendsNothing()
+{
+    QFETCH(int, pressure);
+    QFETCH(int, offset);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(QString, word);
+    m_page->show();
+    m_page->m_cutPathPltDataMap.insert(kBase, frames(2));
+    MATER_KNIFECONFIG_INFO setting = knife(QStringLiteral("k-fine"), pressure, offset);
+    setting.minCutPressure = min;
+    setting.maxCutPressure = max;
+    m_page->m_materInfo.supportKnifeConfigList = {setting};
+    m_page->m_knifeSelectList = {{QStringLiteral("FP1"), QStringLiteral("k-fine")}};
+    m_page->slot_setCuttingToolTypeSuccess(true);
+    QCOMPARE(settledWords(m_peer), word.isEmpty() ? QStringList{} : QStringList{word});
+    auto* warning = qobject_cast<MakeWarningWidgetT6*>(m_page->m_pTipDialog1.data());
+    QCOMPARE(warning != nullptr, word.isEmpty());
+    if (warning) {
+        QVERIFY(warning->contentLabel()->text().startsWith(QStringLiteral("The tool's pressure of ")));
+        QVERIFY(m_page->m_cutPathPltDataMap.isEmpty());
+    }
 }
 
 void TestMakePageCutStatus::pressureReplySendsTheFirstFrame()

@@ -126,6 +126,7 @@ void AsciiPeer::setLcdText(const QByteArray& text) { m_lcdText = text; }
 void AsciiPeer::setMarkZeroOffsetText(const QByteArray& text) { m_markZeroOffsetText = text; }
 void AsciiPeer::setAlarmText(const QByteArray& text) { m_alarmText = text; }
 void AsciiPeer::setPaperResult(const QByteArray& word) { m_paperResult = word; }
+void AsciiPeer::setStartOnCheck(bool on) { m_startOnCheck = on; }
 void AsciiPeer::setScanOffset(const QPointF& offset) { m_scanOffset = offset; }
 void AsciiPeer::setScanFails(bool on) { m_scanFails = on; }
 void AsciiPeer::setLangAcknowledge(bool on) { m_langAcknowledge = on; }
@@ -476,7 +477,7 @@ void AsciiPeer::answer(const QByteArray& command)
         send("Num04.AlarmInfo:" + m_alarmText + ';');
     } else if (command.startsWith("SSSSTART:")) {
         send("SSSPAPERERR:" + m_paperResult + ';');
-        if (t7 && m_paperResult == "OK")
+        if (t7 && m_paperResult == "OK" && m_startOnCheck)
             send("SSSSTART;");
     } else if (t7 && command == "SSSGETLCDSHOIFO;") {
         send("LCD:" + m_lcdText + ';');

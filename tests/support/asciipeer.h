@@ -64,6 +64,9 @@ public:
     void setMarkZeroOffsetText(const QByteArray& text); // reply to the offset query (T7)
     void setAlarmText(const QByteArray& text);          // text after "Num04.AlarmInfo:"
     void setPaperResult(const QByteArray& word);        // answer to "SSSSTART:" (default "OK")
+    // A T7 answers a good mat check with its start key pressed ("SSSSTART;",
+    // default on); off, the user starts from the program.
+    void setStartOnCheck(bool on);
     // Measured marks are the requested corners moved by this offset (T7).
     void setScanOffset(const QPointF& offset);
     void setScanFails(bool on);                         // answer scans with "Scan_Mrk_Err"
@@ -140,6 +143,7 @@ private:
     QByteArray m_markZeroOffsetText = "MrkZroPOft:X=12,Y=-5";
     QByteArray m_alarmText = "Code:17,Axis:X";
     QByteArray m_paperResult = "OK";
+    bool m_startOnCheck = true;
     QPointF m_scanOffset;
     bool m_scanFails = false;
     bool m_langAcknowledge = true;

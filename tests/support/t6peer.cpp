@@ -245,4 +245,9 @@ void T6Peer::clear()
     m_plaintexts.clear();
     m_commands.clear();
     m_badChecks = 0;
+    m_cutFileName.clear();
+    m_cutFileSize = 0;
+    m_cutFile.clear();
+    m_cutFileComplete = false;
+    m_badSums = 0;
 }

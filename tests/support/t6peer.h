@@ -47,6 +47,7 @@ public:
     QList<QByteArray> commands() const;              // command blocks (check bytes and padding removed)
     int badChecks() const;                           // commands whose check bytes were wrong
     bool waitForFrames(int count, int timeoutMs = 5000);
+    // Forgets what arrived, the last cut file too.
     void clear();
 
     QString cutFileName() const;

@@ -250,10 +250,15 @@ void TestBlueUpgrade::bluetoothSequence()
     const QByteArray payload = p.crc16Bytes(image) + PortData::lengthBytes(image.size()) + image;
     QVERIFY(waitForSent(m_pty, "AT+OTA=" + payload));
     QTRY_COMPARE(m->processValue(), 80);
+    // The module says "OK" once more: the image does not go out again.
+    QSignalSpy reads(DeviceManager::instance(), &Kalvo::KLDeviceManagerBase::sig_readData);
+    m_pty.write("OK\r\n");
+    QVERIFY(reads.wait());
     m_pty.write("+UPGRADE:" + p.crc16Bytes(image) + "NG");
     QTRY_COMPARE(m->upgradeStatus(), int(Status_Upgrade_Success));
     QCOMPARE(m->processValue(), 100);
     QVERIFY(waitForSent(m_pty, p.upgradeSuccessCmd()));
+    QCOMPARE(m_pty.received().count("AT+OTA="), 1);
 }
 
 void TestBlueUpgrade::strayReplies_data()

@@ -35,6 +35,8 @@ private slots:
     void onlyTheAcceptedImageIsFlashed();
     void transferSuccess();
     void mismatchThenRerun();
+    void checksumReplyIsReadWhole_data();
+    void checksumReplyIsReadWhole();
     void timeout();
     void versionReportIgnored();
     void endToEnd_data();
@@ -384,6 +386,44 @@ void TestFirmwareUpgrade::mismatchThenRerun()
     QVERIFY(waitForSent(m_pty, image));
     m_pty.write(crcReply(image));
     QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+}
+
+void TestFirmwareUpgrade::checksumReplyIsReadWhole_data()
+{
+    QTest::addColumn<QByteArray>("before");   // sent ahead of the reply
+    QTest::addColumn<int>("split");           // the reply's first write; the rest 20 ms later
+    QTest::newRow("split 3 + 3") << QByteArray() << 3;
+    QTest::newRow("split 1 + 5") << QByteArray() << 1;
+    QTest::newRow("after a progress report") << QByteArray("SSSRATE:50;") << 6;
+    QTest::newRow("after a version report, split") << QByteArray("SSSGETVER:T7_V2.0.1;") << 2;
+}
+
+// The machine's checksum reply as it may arrive: in pieces, or behind
+// replies of its own that have nothing to do with the transfer.
+void TestFirmwareUpgrade::checksumReplyIsReadWhole()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, split);
+    const QByteArray image("firmware image read whole");
+    const QString path = writeImage("fw.bin", image);
+    auto m = model();
+    m->upgradeFirmware(path);
+    QVERIFY(waitForSent(m_pty, image));
+    const QByteArray reply = crcReply(image);
+    QSignalSpy reads(DeviceManager::instance(), &Kalvo::KLDeviceManagerBase::sig_readData);
+    if (!before.isEmpty()) {
+        m_pty.write(before);
+        QVERIFY(reads.wait());
+    }
+    m_pty.write(reply.left(split));
+    if (split < reply.size()) {
+        QVERIFY(reads.wait());
+        QTest::qWait(20);   // the machine's own pause between its writes
+        m_pty.write(reply.mid(split));
+    }
+    QTRY_COMPARE(m->status(), Status_Upgrade_Success);
+    QVERIFY(waitForSent(m_pty, PortData().upgradeSuccessCmd()));
+    QVERIFY(!m_pty.received().contains(PortData().upgradeCancelCmd()));
 }
 
 void TestFirmwareUpgrade::timeout()
