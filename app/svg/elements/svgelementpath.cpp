@@ -235,8 +235,11 @@ int elementsOf(const PathSegList& segments)
             break;
         }
     }
-    // A hint only: a list too long for it grows the path as it goes.
-    return int(std::min<size_t>(count, 1u << 24));
+    // A hint only: a list too long for it grows the path as it goes. A path
+    // read from a file stays below it (its segments bound gives at most
+    // 24 million elements): grown, the path would hold its old elements
+    // beside the new ones for a while.
+    return int(std::min<size_t>(count, 1u << 26));
 }
 
 } // namespace

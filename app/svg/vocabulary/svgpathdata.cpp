@@ -390,12 +390,13 @@ private:
 
 namespace {
 
-// A command letter and where its numbers are.
+// A command letter and how many of the numbers are its own: the numbers
+// follow one another in command order. Eight bytes, as a text holds up to
+// one command a character.
 struct PathCommand
 {
-    wchar_t letter;
-    size_t first;   // into the numbers
-    size_t count;
+    uint32_t count;
+    char letter;
 };
 
 // The reader's lists, kept on each thread from one path to the next; lists
@@ -403,6 +404,8 @@ struct PathCommand
 struct PathScratch
 {
     static constexpr size_t kKeptEntries = 4096;
+    // A text at least this long has its lists made at their largest.
+    static constexpr size_t kReservedLength = 65536;
 
     std::vector<float> numbers;
     std::vector<PathCommand> commands;
@@ -433,9 +436,17 @@ PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder 
     numbers.clear();
     commands.clear();
     // A number with its separator takes three characters or more in most
-    // path data; denser text grows the list, and so does a long text, which
-    // may hold no number at all.
-    numbers.reserve(std::min(size_t(end - p) / 3 + 1, PathScratch::kKeptEntries));
+    // path data; denser text grows the list. A long text has room for its
+    // densest numbers (two characters each) and commands (one) made at
+    // once: room never written takes no memory, and a list grown by copies
+    // would hold the old one beside the new.
+    const size_t length = size_t(end - p);
+    if (length > PathScratch::kReservedLength) {
+        numbers.reserve(length / 2 + 8);
+        commands.reserve(length + 1);
+    } else {
+        numbers.reserve(std::min(length / 3 + 1, PathScratch::kKeptEntries));
+    }
     size_t segmentCount = 0;
     while (true) {
         while (p < end && !isAsciiLetter(*p)) {
@@ -444,7 +455,7 @@ PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder 
         }
         if (p >= end)
             break;
-        const wchar_t letter = wchar_t(*p++);
+        const char letter = *p++;
         const size_t first = numbers.size();
         // Anything but a letter after the command starts a number, even
         // when only separators follow (an empty run reads 0).
@@ -463,16 +474,20 @@ PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder 
                     p = skipSeparators(p, end);
             } while (kindOf(*p) == NumberStart);
         }
-        completeNumbers(letter, numbers, first);
-        commands.push_back({letter, first, numbers.size() - first});
-        segmentCount += segmentsOf(letter, numbers.size() - first);
+        completeNumbers(wchar_t(letter), numbers, first);
+        // A text under the file bound holds far fewer numbers than 2^32.
+        commands.push_back({uint32_t(numbers.size() - first), letter});
+        segmentCount += segmentsOf(wchar_t(letter), numbers.size() - first);
     }
 
     PathSegList out;
     out.reserve(segmentCount);
     SegmentBuilder builder(out, order);
-    for (const PathCommand& command : commands)
-        builder.apply(command.letter, numbers.data() + command.first, command.count);
+    const float* next = numbers.data();
+    for (const PathCommand& command : commands) {
+        builder.apply(wchar_t(command.letter), next, command.count);
+        next += command.count;
+    }
     scratch.release();
     return out;
 }
