@@ -425,12 +425,51 @@ struct PathScratch
 
 namespace {
 
-// The reader of ParsePathData over [p, end); *end is a 0.
-PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder order)
+// Painter path elements one segment of the command makes at most: a curve
+// three, an arc four curves, anything else one.
+size_t elementsPerSegment(wchar_t letter)
 {
-    // Read in two steps: the commands with their completed numbers first,
-    // then the segments into a list sized once for them.
-    thread_local PathScratch scratch;
+    switch (letter) {
+    case L'C': case L'c': case L'S': case L's': case L'Q': case L'q': case L'T': case L't':
+        return 3;
+    case L'A': case L'a':
+        return 12;
+    default:
+        return 1;
+    }
+}
+
+// Numbers one segment of the command takes; 0 for a close and for letters
+// that are no command.
+size_t numbersPerSegment(wchar_t letter)
+{
+    switch (letter) {
+    case L'M': case L'm': case L'L': case L'l': case L'T': case L't':
+        return 2;
+    case L'H': case L'h': case L'V': case L'v':
+        return 1;
+    case L'C': case L'c':
+        return 6;
+    case L'S': case L's': case L'Q': case L'q':
+        return 4;
+    case L'A': case L'a':
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+// What the first step of the reader found.
+struct CommandCount
+{
+    size_t segments = 0;
+    size_t elements = 0;   // painter path elements, at most
+};
+
+// The first step of the reader over [p, end) (*end is a 0): the commands
+// with their completed numbers, into the scratch lists.
+CommandCount readCommands(const char* p, const char* const end, PathScratch& scratch)
+{
     std::vector<float>& numbers = scratch.numbers;
     std::vector<PathCommand>& commands = scratch.commands;
     numbers.clear();
@@ -447,7 +486,7 @@ PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder 
     } else {
         numbers.reserve(std::min(length / 3 + 1, PathScratch::kKeptEntries));
     }
-    size_t segmentCount = 0;
+    CommandCount count;
     while (true) {
         while (p < end && !isAsciiLetter(*p)) {
             const char* q = SvgScan::skipCharRef(p, end);
@@ -477,19 +516,75 @@ PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder 
         completeNumbers(wchar_t(letter), numbers, first);
         // A text under the file bound holds far fewer numbers than 2^32.
         commands.push_back({uint32_t(numbers.size() - first), letter});
-        segmentCount += segmentsOf(wchar_t(letter), numbers.size() - first);
+        const size_t segments = segmentsOf(wchar_t(letter), numbers.size() - first);
+        count.segments += segments;
+        count.elements += segments * elementsPerSegment(wchar_t(letter));
     }
+    return count;
+}
 
+// The reader of ParsePathData over [p, end); *end is a 0.
+PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder order)
+{
+    // Read in two steps: the commands with their completed numbers first,
+    // then the segments into a list sized once for them.
+    thread_local PathScratch scratch;
+    const CommandCount count = readCommands(p, end, scratch);
     PathSegList out;
-    out.reserve(segmentCount);
+    out.reserve(count.segments);
     SegmentBuilder builder(out, order);
-    const float* next = numbers.data();
-    for (const PathCommand& command : commands) {
+    const float* next = scratch.numbers.data();
+    for (const PathCommand& command : scratch.commands) {
         builder.apply(wchar_t(command.letter), next, command.count);
         next += command.count;
     }
     scratch.release();
     return out;
+}
+
+// Segments a piece of ParsePathDataInPieces holds, about.
+constexpr size_t kPieceSegments = 4096;
+
+// The same reader handing the segments on in pieces.
+void parsePathDataInPieces(const char* p, const char* const end, const PathPieces& pieces, CubicPointOrder order)
+{
+    thread_local PathScratch scratch;
+    const CommandCount count = readCommands(p, end, scratch);
+    if (pieces.room)
+        pieces.room(count.elements);
+    thread_local PathSegList out;
+    out.truncate(0);
+    out.reserve(kPieceSegments + 1);
+    SegmentBuilder builder(out, order);
+    const float* next = scratch.numbers.data();
+    for (const PathCommand& command : scratch.commands) {
+        const wchar_t letter = wchar_t(command.letter);
+        const size_t group = numbersPerSegment(letter);
+        // A command's segments go in as many pieces as they fill, whole
+        // segments each; a moveto goes on with its lines.
+        size_t done = 0;
+        do {
+            size_t take = command.count - done;
+            if (group > 0) {
+                const size_t room = kPieceSegments > out.size() ? kPieceSegments - out.size() : 1;
+                take = std::min(take, room * group);
+            }
+            wchar_t as = letter;
+            if (done > 0 && (letter == L'M' || letter == L'm'))
+                as = letter == L'M' ? L'L' : L'l';
+            builder.apply(as, next + done, take);
+            done += take;
+            if (out.size() >= kPieceSegments) {
+                pieces.piece(out);
+                out.truncate(0);
+            }
+        } while (done < command.count);
+        next += command.count;
+    }
+    if (!out.empty())
+        pieces.piece(out);
+    out.truncate(0);
+    scratch.release();
 }
 
 } // namespace
@@ -515,6 +610,26 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
 PathSegList ParsePathDataAscii(const char* text, size_t size, CubicPointOrder order)
 {
     return parsePathData(text, text + size, order);
+}
+
+void ParsePathDataInPieces(const std::wstring& text, const PathPieces& pieces, CubicPointOrder order)
+{
+    // Narrowed as ParsePathData narrows it.
+    constexpr size_t kKeptCharacters = 16384;
+    thread_local std::string narrow;
+    narrow.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto code = std::make_unsigned_t<wchar_t>(text[i]);
+        narrow[i] = code < 0x80 ? char(code) : char(0x80);
+    }
+    parsePathDataInPieces(narrow.data(), narrow.data() + narrow.size(), pieces, order);
+    if (narrow.capacity() > kKeptCharacters)
+        std::string().swap(narrow);
+}
+
+void ParsePathDataInPiecesAscii(const char* text, size_t size, const PathPieces& pieces, CubicPointOrder order)
+{
+    parsePathDataInPieces(text, text + size, pieces, order);
 }
 
 namespace {
