@@ -552,9 +552,12 @@ void parsePathDataInPieces(const char* p, const char* const end, const PathPiece
     const CommandCount count = readCommands(p, end, scratch);
     if (pieces.room)
         pieces.room(count.elements);
+    // One list on each thread, its slots used again from piece to piece
+    // and path to path: room is made once.
     thread_local PathSegList out;
     out.truncate(0);
-    out.reserve(kPieceSegments + 1);
+    if (out.capacity() < kPieceSegments)
+        out.reserve(kPieceSegments);
     SegmentBuilder builder(out, order);
     const float* next = scratch.numbers.data();
     for (const PathCommand& command : scratch.commands) {
