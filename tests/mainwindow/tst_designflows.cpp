@@ -204,8 +204,8 @@ const LocalProjectInfo* rowNamed(const QList<LocalProjectInfo>& rows, const QStr
 }
 
 // A design of count filled outlines of about points points each on a grid,
-// as lettering makes them: half polygons, half paths of lines and closes,
-// every tenth turned about its own centre.
+// as lettering makes them: long blobs, half polygons, half paths of lines
+// and closes, every third turned about its own centre.
 QByteArray outlinesDesign(int count, int points)
 {
     const int columns = int(std::ceil(std::sqrt(double(count))));
@@ -220,12 +220,12 @@ QByteArray outlinesDesign(int count, int points)
         QList<QPointF> outline;
         for (int k = 0; k < n; ++k) {
             const double angle = 2 * M_PI * k / n;
-            const double radius = 16 + 8 * random.generateDouble();
-            outline << QPointF(cx + radius * std::cos(angle), cy + radius * std::sin(angle));
+            const double radius = 1 + 0.2 * random.generateDouble();
+            outline << QPointF(cx + 24 * radius * std::cos(angle), cy + 10 * radius * std::sin(angle));
         }
-        const QByteArray turn = i % 10 == 0 ? " transform=\"rotate(15 " + QByteArray::number(cx) + " "
-                                                  + QByteArray::number(cy) + ")\""
-                                            : QByteArray();
+        const QByteArray turn = i % 3 == 0 ? " transform=\"rotate(30 " + QByteArray::number(cx) + " "
+                                                 + QByteArray::number(cy) + ")\""
+                                           : QByteArray();
         QByteArray data;
         for (const QPointF& point : outline)
             data += QByteArray::number(point.x(), 'f', 2) + ',' + QByteArray::number(point.y(), 'f', 2) + ' ';
@@ -778,8 +778,9 @@ void TestDesignFlows::designOfFiftyThousandOutlinesOpensAndLooksLikeTheFile()
     design()->setFileChooser(nullptr);
     QCOMPARE(shownShapes(), outlines);
 
-    // The reference at a twentieth of the file's size.
-    const double zoom = 0.05;
+    // The reference at a quarter of the file's size: an outline is ten
+    // pixels or so across, and one a few units out of place shows.
+    const double zoom = 0.25;
     QProcess rsvg;
     rsvg.start(QStringLiteral("rsvg-convert"),
                {QStringLiteral("--zoom"), QString::number(zoom), QStringLiteral("-f"), QStringLiteral("png"), path});
@@ -814,7 +815,7 @@ void TestDesignFlows::designOfFiftyThousandOutlinesOpensAndLooksLikeTheFile()
     }
     const QPair<int, int> differing = differingPixels(expected, maskOf(drawn));
     const double share = double(differing.first) / differing.second;
-    QVERIFY2(share <= 0.03, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
+    QVERIFY2(share <= 0.01, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
 }
 
 FERROW_TEST_MAIN(TestDesignFlows)
