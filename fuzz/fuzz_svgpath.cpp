@@ -1,7 +1,8 @@
 // Feeds arbitrary text to the path-data reader (both cubic orders), the
-// painter-path conversion with its arcs, the writers and the transform-list
-// parser. Any crash, hang or sanitizer report is a finding; so is a
-// non-finite coordinate, which the readers promise never to produce.
+// painter-path conversion with its arcs, the reader in pieces, the writers
+// and the transform-list parser. Any crash, hang or sanitizer report is a
+// finding; so is a non-finite coordinate, which the readers promise never
+// to produce, and a piece that differs from the whole list.
 
 #include "fuzzapp.h"
 #include "svgmatrix.h"
@@ -33,6 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_svgUtil.PathDataToPainterPathData(d);
         PathToCommandString(path);
     }
+
+    // Read in pieces, the segments are those of the whole list, in order.
+    const PathSegList whole = ParsePathData(text);
+    size_t at = 0;
+    bool same = true;
+    PathPieces pieces;
+    pieces.piece = [&](const PathSegList& piece) {
+        for (const auto& seg : piece) {
+            same = same && at < whole.size() && whole[at]->GetType() == seg->GetType() && whole[at]->x == seg->x
+                   && whole[at]->y == seg->y;
+            ++at;
+        }
+    };
+    ParsePathDataInPieces(text, pieces);
+    check(same && at == whole.size());
 
     CSVGMatrix m;
     m.Parse(text);

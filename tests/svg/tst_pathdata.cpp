@@ -139,6 +139,8 @@ private slots:
     void pathTextDropsItsLineBreakReferences_data();
     void pathTextDropsItsLineBreakReferences();
 
+    void longPathsBuildTheOutlineOfTheWholeList_data();
+    void longPathsBuildTheOutlineOfTheWholeList();
     void formatsSegments();
     void writesPathDataAndProjectPathData();
     void writesPathDataThatReadsBack();
@@ -609,6 +611,56 @@ void TestPathData::pathTextDropsItsLineBreakReferences()
         stored.BuildPath();
         QCOMPARE(exactly(stored.GetPainterPath()), exactly(outline));
         QCOMPARE(stored.GetSegmentCount(), int(expected.size()));
+    }
+}
+
+// A long path's outline is built from its text a few thousand segments at
+// a time: it is the outline of the whole list, wherever a piece ends (in a
+// moveto's lines, between a curve and the smooth one reflecting it, in an
+// arc's run), held a byte a character or wide, with references or without.
+void TestPathData::longPathsBuildTheOutlineOfTheWholeList_data()
+{
+    QTest::addColumn<QString>("d");
+    QTest::newRow("lines of one moveto") << "m1 2" + QString(" 3 1 -2 0.5").repeated(9000);
+    QTest::newRow("smooth cubics") << "M0 0 C1 1 2 2 3 3" + QString(" s1 2 3 -1").repeated(9000) + "Z";
+    QTest::newRow("smooth quadratics") << "M0 0 Q1 1 2 0" + QString(" t2 0.5").repeated(9000);
+    QTest::newRow("arcs") << "M0 0 a5 5 0 1 1 3 3" + QString(" 4 2 30 0 1 -2 1").repeated(9000);
+    QTest::newRow("references between numbers") << "M0 0 l" + QString(" 1&#xA; 2").repeated(15000);
+    QRandomGenerator random(11);
+    QString mixed = QStringLiteral("M10 10");
+    const QString commands = QStringLiteral("MLHVCSQTAZmlhvcsqtaz");
+    for (int i = 0; i < 20000; ++i) {
+        const QChar command = commands.at(int(random.bounded(commands.size())));
+        mixed += QLatin1Char(' ') + command;
+        const int numbers = command.toUpper() == QLatin1Char('A')   ? 7
+                            : command.toUpper() == QLatin1Char('C') ? 6
+                            : command.toUpper() == QLatin1Char('S') || command.toUpper() == QLatin1Char('Q') ? 4
+                            : command.toUpper() == QLatin1Char('H') || command.toUpper() == QLatin1Char('V') ? 1
+                            : command.toUpper() == QLatin1Char('Z')                                      ? 0
+                                                                                                         : 2;
+        // Up to three segments of the command, the last one cut short at times.
+        const int count = numbers * int(1 + random.bounded(3)) - int(random.bounded(2));
+        for (int k = 0; k < count; ++k) {
+            const bool flag = command.toUpper() == QLatin1Char('A') && (k % 7 == 3 || k % 7 == 4);
+            mixed += QLatin1Char(' ')
+                     + (flag ? QString::number(random.bounded(2)) : QString::number(random.bounded(200) - 100));
+        }
+    }
+    QTest::newRow("every command at random") << mixed;
+}
+
+void TestPathData::longPathsBuildTheOutlineOfTheWholeList()
+{
+    QFETCH(QString, d);
+    QPainterPath whole;
+    CSVGElementPath::AppendSegments(whole, ParsePathData(CSVGElementPath::StripEntities(d.toStdWString())));
+    QVERIFY(whole.elementCount() > 3 * 4096);
+    for (const QString& tail : {QString(), QString(QChar(0xE9))}) {
+        CSVGElementPath stored(nullptr);
+        stored.SetAuxFlag(true);
+        stored.SetAttribute(L"d", (d + tail).toStdWString(), true);
+        stored.BuildPath();
+        QCOMPARE(exactly(stored.GetPainterPath()), exactly(whole));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -123,6 +124,8 @@ private slots:
     void refusalBuildsNothing();
     void ownTextIsWrittenPastTheOutsideBounds();
     void useCopiesShareTheSegmentBound();
+    void designsUpToTheSegmentBoundOpen_data();
+    void designsUpToTheSegmentBoundOpen();
     void clipCopiesShareOneBound();
 
 private:
@@ -212,8 +215,10 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild_data()
                            << 0 << 0 << 0;
     QTest::newRow("explicit commands") << "<path d='M0 0 L1 1 H2 V3 C1 1 2 2 3 3 Z'/>" << 1 << 0 << 6 << 0 << 0;
     QTest::newRow("implicit repeats") << "<path d='M0 0 1 1 2 2 l1-1-1.5.5'/>" << 1 << 0 << 5 << 0 << 0;
+    // An arc counts as the four curves it is drawn with at most.
     QTest::newRow("arcs and quadratics") << "<path d='M0,0a5 5 0 0 1 10 10 5 5 0 0 1 10 10q1 1 2 2t3 3s1 1 2 2'/>"
-                                         << 1 << 0 << 6 << 0 << 0;
+                                         << 1 << 0 << 12 << 0 << 0;
+    QTest::newRow("an arc cut short counts four") << "<path d='M0 0A5 5 0 0 1'/>" << 1 << 0 << 5 << 0 << 0;
     QTest::newRow("exponents are one number") << "<path d='M1e5-2E-3L3e+2 4'/>" << 1 << 0 << 2 << 0 << 0;
     QTest::newRow("points are pairs") << "<polygon points='0,0 10,0 10,10 -5-5'/>" << 1 << 0 << 4 << 0 << 0;
     QTest::newRow("letters in points are no commands") << "<polyline points='0,0 L 10,0 e5 z 10,10'/>" << 1 << 0 << 3
@@ -247,7 +252,7 @@ void TestSvgHostile::censusCountsWhatThePassWouldBuild_data()
         {"closes", "d", "M0 0zZ z", 4},
         {"past ASCII", "d", QStringLiteral("M0 0\u00A0L1\u4E2D1 2 2"), 3},
         {"exponent marks", "d", "M1e2 3E-1e 4 5", 2},
-        {"arcs", "d", "m0,0a5 5 0 0 1 10 10 5 5 0 0 1 10 10q1 1 2 2t3 3s1 1 2 2", 6},
+        {"arcs", "d", "m0,0a5 5 0 0 1 10 10 5 5 0 0 1 10 10q1 1 2 2t3 3s1 1 2 2", 12},
         {"other letters", "d", "M1 2x3 4 L5b6 7 8", 4},
         {"long numbers", "d", "M12345678901234567890.5 -98765432109876543210e-12345 1 2", 2},
         {"points", "points", "0,0 L 10,0 e5 z 10,10", 3},
@@ -309,10 +314,22 @@ void TestSvgHostile::boundsHoldUpToTheirLastUnit_data()
         << textOf(letters(int(kMaxSvgTextLines) + 1), 1) << int(SvgParseStatus::TooManyLines);
     QTest::newRow("stops at the bound") << gradientOf(stops) << int(SvgParseStatus::Ok);
     QTest::newRow("stops past the bound") << gradientOf(stops + 1) << int(SvgParseStatus::TooManyStops);
+    QTest::newRow("segments at the bound in two paths")
+        << "<path d='M0 0" + QByteArray(" L1 1").repeated(segments / 2 - 1) + "'/><path d='M0 0"
+               + QByteArray(" 1 1").repeated(segments / 2 - 1) + "'/>"
+        << int(SvgParseStatus::Ok);
     QTest::newRow("segments past the bound in two paths")
         << "<path d='M0 0" + QByteArray(" L1 1").repeated(segments / 2 - 1) + "'/><path d='M0 0"
                + QByteArray(" 1 1").repeated(segments / 2) + "'/>"
         << int(SvgParseStatus::TooManySegments);
+    QTest::newRow("points at the bound") << "<polygon points='" + QByteArray("1,1 ").repeated(segments) + "'/>"
+                                         << int(SvgParseStatus::Ok);
+    QTest::newRow("points past the bound") << "<polygon points='" + QByteArray("1,1 ").repeated(segments + 1) + "'/>"
+                                           << int(SvgParseStatus::TooManySegments);
+    // An arc counts four: a move, three lines and arcs make the bound.
+    const QByteArray arcs = "a" + QByteArray(" 9 9 0 1 1 1 0").repeated(segments / 4 - 1) + "'/>";
+    QTest::newRow("arcs at the bound") << "<path d='M0 0h1h1h1" + arcs << int(SvgParseStatus::Ok);
+    QTest::newRow("arcs past the bound") << "<path d='M0 0h1h1h1h1" + arcs << int(SvgParseStatus::TooManySegments);
 }
 
 void TestSvgHostile::boundsHoldUpToTheirLastUnit()
@@ -430,6 +447,56 @@ void TestSvgHostile::useCopiesShareTheSegmentBound()
         paths += element->GetType() == SVG_ELEM_PATH ? 1 : 0;
     const int copies = int(kMaxSvgPathSegments) / perPath;
     QVERIFY2(paths > 1 && paths <= 1 + copies, qPrintable(QString::number(paths)));
+}
+
+// Designs as large as the segment bound lets through open by the open
+// command's road, every shape on the canvas: lettering of 100,000 outlines
+// (5 million points, 40 MB), and one path at the bound.
+void TestSvgHostile::designsUpToTheSegmentBoundOpen_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("shapes");
+    const int outlines = 100000;
+    const int points = 50;
+    QByteArray lettering;
+    lettering.reserve(outlines * points * 8);
+    for (int i = 0; i < outlines; ++i) {
+        const int x = (i % 300) * 30;
+        const int y = (i / 300) * 30;
+        QByteArray data;
+        for (int k = 0; k < points; ++k) {
+            const double angle = 2 * M_PI * k / points;
+            data += QByteArray::number(x + 15 + int(12 * std::cos(angle))) + ','
+                    + QByteArray::number(y + 15 + int(12 * std::sin(angle))) + ' ';
+        }
+        if (i % 2)
+            lettering += "<polygon points=\"" + data + "\"/>";
+        else
+            lettering += "<path d=\"M" + data.replace(',', ' ') + "Z\"/>";
+    }
+    QTest::newRow("5,000,000 points in 100,000 outlines") << lettering << outlines;
+    QTest::newRow("a path at the bound")
+        << "<path d=\"M0 0" + QByteArray(" l9 9 -9 -9").repeated(int(kMaxSvgPathSegments / 2) - 1) + " l9 9\"/>"
+        << 1;
+}
+
+void TestSvgHostile::designsUpToTheSegmentBoundOpen()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, shapes);
+    const QByteArray text = kHead + body + "</svg>";
+    QVERIFY(text.size() < kMaxSvgFileBytes);
+    const QString path = m_dir.filePath(QStringLiteral("large.svg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(text) > 0);
+    }
+    const RefusalCatcher catcher;
+    CSVGDocument doc;
+    QVERIFY2(doc.NewCanvasRoot3(QString(path).toStdWString()), qPrintable(g_refusals.join(QLatin1Char('\n'))));
+    QVERIFY(g_refusals.isEmpty());
+    QCOMPARE(int(doc.GetSvgRoot()->GetShapeLeavesNoMerges().size()), shapes);
 }
 
 // A clip named by many elements, each under its own transform, is copied

@@ -214,6 +214,46 @@ private slots:
                            + QStringLiteral("<g transform='translate(60 20)'><g transform='scale(2) rotate(15)'>"
                                             "<rect x='10' y='5' width='30' height='20' fill='#000'/></g></g>"))
             << 2 << 0.04;
+        // Each form of a transform list, on a shape and on a group, placed
+        // beside an anchor that has none.
+        const struct
+        {
+            const char* name;
+            const char* transform;
+        } transforms[] = {
+            {"rotate about the origin", "rotate(10)"},
+            {"rotate about a centre", "rotate(30 120 70)"},
+            {"rotate about a centre, commas", "rotate(-45,120,70)"},
+            {"translate, one number", "translate(40)"},
+            {"translate, two numbers", "translate(40 30)"},
+            {"scale, one number", "scale(1.5)"},
+            {"scale, two numbers", "scale(1.5, 0.5)"},
+            {"skewX", "skewX(30)"},
+            {"skewY", "skewY(20)"},
+            {"matrix", "matrix(1 0.2 -0.3 1 20 10)"},
+            {"list with commas", "translate(20,10),rotate(15, 120, 70) , scale(1.2)"},
+            {"list without separators", "translate(20,10)rotate(15)scale(1.2)"},
+            {"exponents", "translate(2e1 1E1) scale(12e-1) rotate(1.5e+1)"},
+            {"signs and dots between numbers", "translate(20-10) scale(.5.75)"},
+            {"tabs and line breaks", "&#10;\ttranslate ( 20 ,&#9;10 )&#13;&#10; rotate( 15\t120 70 ) "},
+            {"a void list moves nothing", "translate(40) Rotate(30)"},
+        };
+        for (const auto& form : transforms) {
+            const QString transform = QString::fromLatin1(form.transform);
+            const QString size = QStringLiteral("width='300' height='240'");
+            QTest::newRow(qPrintable(QStringLiteral("transform on a shape: %1").arg(QLatin1String(form.name))))
+                << drawing(size, anchor
+                                     + QStringLiteral("<rect x='100' y='60' width='40' height='20' fill='#000' "
+                                                      "transform='%1'/>")
+                                           .arg(transform))
+                << 2 << 0.04;
+            QTest::newRow(qPrintable(QStringLiteral("transform on a group: %1").arg(QLatin1String(form.name))))
+                << drawing(size, anchor
+                                     + QStringLiteral("<g transform='%1'><circle cx='110' cy='70' r='10' fill='#000'/>"
+                                                      "<rect x='125' y='60' width='30' height='20' fill='#000'/></g>")
+                                           .arg(transform))
+                << 2 << 0.04;
+        }
         QTest::newRow("text size and baseline")
             << drawing(QStringLiteral("width='300' height='140'"),
                        anchor + QStringLiteral("<text x='40' y='100' font-size='60' ") + font

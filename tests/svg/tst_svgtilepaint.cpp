@@ -331,8 +331,13 @@ bool editDesign(CSVGDocument& doc, const QString& edit, std::unique_ptr<CSVGElem
         doc.ClearSelection();
         return true;
     }
-    if (edit == QLatin1String("recoloured"))
+    if (edit == QLatin1String("recoloured")) {
+        // A path drawn filled, whose new fill shows.
+        leaf = filledPathNear(doc, middle);
+        if (!leaf)
+            return false;
         leaf->SetAttribute(L"fill", L"#10e010", true);
+    }
     else if (edit == QLatin1String("hidden"))
         leaf->SetAttribute(L"visibility", L"hidden", true);
     else

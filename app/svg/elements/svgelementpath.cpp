@@ -19,35 +19,47 @@ const std::wstring& tagName()
 // Walks segments with the current point, the reflection point and the
 // kind of the previous curve, handing every piece to the callbacks as
 // absolute points: move(p), line(from, to), cubic(p0, p1, p2, p3), close().
+// Segments handed on in runs walk as one list of them would.
 template <class Move, class Line, class Cubic, class Close>
-void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic, Close close)
+class SegmentWalk
 {
-    CSVGPoint current;
-    CSVGPoint reflection;
-    bool lastCubic = false;
-    bool lastQuadratic = false;
+public:
+    SegmentWalk(Move move, Line line, Cubic cubic, Close close)
+        : m_move(move), m_line(line), m_cubic(cubic), m_close(close)
+    {
+    }
+
+    void walk(const PathSegList& segments)
+    {
+        for (const auto& owned : segments)
+            step(owned.get());
+    }
+
+private:
     // A cubic, or a quadratic as a cubic with its control twice, to end;
     // the next smooth segment reflects its last control point.
-    const auto curveTo = [&](const CSVGPoint& c1, const CSVGPoint& c2, const CSVGPoint& end, bool quadratic) {
-        cubic(current, c1, c2, end);
-        reflection = CSVGPoint(2 * end.x - c2.x, 2 * end.y - c2.y);
-        current = end;
-        lastCubic = !quadratic;
-        lastQuadratic = quadratic;
-    };
-    for (const auto& owned : segments) {
-        const CSVGPathSeg* seg = owned.get();
+    void curveTo(const CSVGPoint& c1, const CSVGPoint& c2, const CSVGPoint& end, bool quadratic)
+    {
+        m_cubic(m_current, c1, c2, end);
+        m_reflection = CSVGPoint(2 * end.x - c2.x, 2 * end.y - c2.y);
+        m_current = end;
+        m_lastCubic = !quadratic;
+        m_lastQuadratic = quadratic;
+    }
+
+    void step(const CSVGPathSeg* seg)
+    {
         const CSVGPoint end(seg->x, seg->y);
         switch (seg->GetType()) {
         case CSVGPathSeg::Moveto:
-            move(end);
-            current = end;
-            lastCubic = lastQuadratic = false;
+            m_move(end);
+            m_current = end;
+            m_lastCubic = m_lastQuadratic = false;
             break;
         case CSVGPathSeg::Lineto:
-            line(current, end);
-            current = end;
-            lastCubic = lastQuadratic = false;
+            m_line(m_current, end);
+            m_current = end;
+            m_lastCubic = m_lastQuadratic = false;
             break;
         case CSVGPathSeg::CurvetoCubic: {
             const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg);
@@ -62,36 +74,64 @@ void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic
         }
         case CSVGPathSeg::Arc: {
             const auto* a = static_cast<const CSVGPathSegArc*>(seg);
-            const auto pieces = g_svgUtil.ArcToCubics(current.x, current.y, a->r1, a->r2, a->angle,
+            const auto pieces = g_svgUtil.ArcToCubics(m_current.x, m_current.y, a->r1, a->r2, a->angle,
                                                       a->largeArc != 0, a->sweep != 0, end.x, end.y);
             for (const CubicBezierPoints& piece : pieces)
-                cubic(piece.p0, piece.p1, piece.p2, piece.p3);
-            current = end;
-            lastCubic = lastQuadratic = false;
+                m_cubic(piece.p0, piece.p1, piece.p2, piece.p3);
+            m_current = end;
+            m_lastCubic = m_lastQuadratic = false;
             break;
         }
         case CSVGPathSeg::CurvetoCubicSmooth: {
             const auto* s = static_cast<const CSVGPathSegCurvetoCubicSmooth*>(seg);
-            if (!lastCubic)
-                reflection = current;
-            curveTo(reflection, CSVGPoint(s->c2x, s->c2y), end, false);
+            if (!m_lastCubic)
+                m_reflection = m_current;
+            curveTo(m_reflection, CSVGPoint(s->c2x, s->c2y), end, false);
             break;
         }
         case CSVGPathSeg::CurvetoQuadraticSmooth: {
-            if (!lastQuadratic)
-                reflection = current;
-            const CSVGPoint control = reflection;
+            if (!m_lastQuadratic)
+                m_reflection = m_current;
+            const CSVGPoint control = m_reflection;
             curveTo(control, control, end, true);
             break;
         }
         case CSVGPathSeg::ClosePath:
-            close(current);
-            lastCubic = lastQuadratic = false;
+            m_close(m_current);
+            m_lastCubic = m_lastQuadratic = false;
             break;
         default:
             break;
         }
     }
+
+    Move m_move;
+    Line m_line;
+    Cubic m_cubic;
+    Close m_close;
+    CSVGPoint m_current;
+    CSVGPoint m_reflection;
+    bool m_lastCubic = false;
+    bool m_lastQuadratic = false;
+};
+
+template <class Move, class Line, class Cubic, class Close>
+void walkSegments(const PathSegList& segments, Move move, Line line, Cubic cubic, Close close)
+{
+    SegmentWalk<Move, Line, Cubic, Close>(move, line, cubic, close).walk(segments);
+}
+
+// A walk that appends what it meets to path, x scaled by sx and y by sy,
+// as AppendSegments appends it.
+auto appendingWalk(QPainterPath& path, float sx = 1.0f, float sy = 1.0f)
+{
+    const auto map = [sx, sy](const CSVGPoint& p) { return QPointF(double(p.x * sx), double(p.y * sy)); };
+    const auto move = [&path, map](const CSVGPoint& p) { path.moveTo(map(p)); };
+    const auto line = [&path, map](const CSVGPoint&, const CSVGPoint& to) { path.lineTo(map(to)); };
+    const auto cubic = [&path, map](const CSVGPoint&, const CSVGPoint& c1, const CSVGPoint& c2,
+                                    const CSVGPoint& end) { path.cubicTo(map(c1), map(c2), map(end)); };
+    const auto close = [&path](const CSVGPoint&) { path.closeSubpath(); };
+    return SegmentWalk<decltype(move), decltype(line), decltype(cubic), decltype(close)>(move, line, cubic, close);
 }
 
 // The d text written of an outline before it is stored, kept on each thread
@@ -235,8 +275,41 @@ int elementsOf(const PathSegList& segments)
             break;
         }
     }
-    // A hint only: a list too long for it grows the path as it goes.
-    return int(std::min<size_t>(count, 1u << 24));
+    // A hint only: a list too long for it grows the path as it goes. A path
+    // read from a file stays below it (its segments bound gives at most
+    // 24 million elements): grown, the path would hold its old elements
+    // beside the new ones for a while.
+    return int(std::min<size_t>(count, 1u << 26));
+}
+
+// Appends the outline of the text's segments to path, as AppendSegments
+// does with the list readSegments makes of it, without holding that whole
+// list: the segments come a few thousand at a time.
+void appendSegmentsOfText(QPainterPath& path, const CSVGSharedText& text)
+{
+    auto walk = appendingWalk(path);
+    PathPieces pieces;
+    pieces.room = [&path](size_t elements) {
+        g_svgUtil.ReservePathElements(path, int(std::min<size_t>(path.elementCount() + elements, 1u << 26)));
+    };
+    pieces.piece = [&walk](const PathSegList& segments) { walk.walk(segments); };
+    const char* ascii = text.AsciiChars();
+    if (!ascii) {
+        const std::wstring& wide = text.str();
+        if (wide.find(L'&') == std::wstring::npos)
+            ParsePathDataInPieces(wide, pieces);
+        else
+            ParsePathDataInPieces(CSVGElementPath::StripEntities(wide), pieces);
+        return;
+    }
+    const size_t size = text.size();
+    if (!std::memchr(ascii, '&', size)) {
+        ParsePathDataInPiecesAscii(ascii, size, pieces);
+        return;
+    }
+    std::string clean(ascii, size);
+    clean.resize(dropReferences(&clean[0], size));
+    ParsePathDataInPiecesAscii(clean.data(), clean.size(), pieces);
 }
 
 } // namespace
@@ -487,14 +560,7 @@ std::wstring CSVGElementPath::BuildPathData() const
 void CSVGElementPath::AppendSegments(QPainterPath& path, const PathSegList& segments, float sx, float sy)
 {
     g_svgUtil.ReservePathElements(path, path.elementCount() + elementsOf(segments));
-    const auto map = [sx, sy](const CSVGPoint& p) { return QPointF(double(p.x * sx), double(p.y * sy)); };
-    walkSegments(
-        segments, [&](const CSVGPoint& p) { path.moveTo(map(p)); },
-        [&](const CSVGPoint&, const CSVGPoint& to) { path.lineTo(map(to)); },
-        [&](const CSVGPoint&, const CSVGPoint& c1, const CSVGPoint& c2, const CSVGPoint& end) {
-            path.cubicTo(map(c1), map(c2), map(end));
-        },
-        [&](const CSVGPoint&) { path.closeSubpath(); });
+    appendingWalk(path, sx, sy).walk(segments);
 }
 
 void CSVGElementPath::SampleCubic(std::vector<CSVGPoint>& out, const CSVGPoint& p0, const CSVGPoint& p1,
@@ -680,7 +746,10 @@ void CSVGElementPath::BuildPath()
     m_outlinePath = QPainterPath();
     m_pointCache.clear();
     m_pointsPending = true;
-    ReadSegments([this](const PathSegList& segments) { AppendSegments(m_outlinePath, segments); });
+    if (m_segmentsHeld == SegmentsHeld::InText)
+        appendSegmentsOfText(m_outlinePath, m_segmentsText);
+    else
+        ReadSegments([this](const PathSegList& segments) { AppendSegments(m_outlinePath, segments); });
     // Most outlines are built once: segments a text reads to are read
     // again when asked for.
     LeaveSegmentsInText();

@@ -28,7 +28,11 @@ constexpr qint64 kMaxSvgFileBytes = 64LL * 1024 * 1024;      // an SVG file read
 constexpr size_t kMaxSvgTextLength = 64u * 1024u * 1024u;    // characters of one parse
 constexpr size_t kMaxSvgElements = 1000000;                  // elements one parse builds
 constexpr size_t kMaxSvgGradientStops = 100000;              // stop elements of one parse
-constexpr size_t kMaxSvgPathSegments = 1000000;              // segments of the "d" and "points" of one parse
+// Segments of the "d" and "points" of one parse, an arc counted as the four
+// curves it is drawn with at most. A design of 8 million points opens in a
+// few seconds and under 1.5 GB, wherever the points are; lettering of
+// 100,000 outlines holds about 5 million.
+constexpr size_t kMaxSvgPathSegments = 8000000;
 // Elements that the copies of clip paths one load makes hold together (a
 // clip named under several transforms is copied for each of them).
 constexpr size_t kMaxSvgClipCopyElements = 100000;

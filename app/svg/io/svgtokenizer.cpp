@@ -492,12 +492,25 @@ struct SegmentCount
     unsigned parameters = 2;
     unsigned previous = OtherChar;
 
+    // An arc counts as the four curves it is drawn with at most.
+    static constexpr unsigned kArcParameters = 7;
+    static constexpr size_t kArcWeight = 4;
+
+    // The segments of the numbers since the last command, shared out by
+    // its parameters.
+    size_t shared() const
+    {
+        if (parameters == 0)
+            return 0;
+        const size_t count = (numbers + parameters - 1) / parameters;
+        return parameters == kArcParameters ? count * kArcWeight : count;
+    }
+
     // A command character of the kind: the numbers since the last one
-    // shared out by its parameters.
+    // counted.
     void command(unsigned kind)
     {
-        if (parameters > 0)
-            segments += (numbers + parameters - 1) / parameters;
+        segments += shared();
         numbers = 0;
         parameters = kind - Command;
         if (parameters == 0)
@@ -513,10 +526,7 @@ struct SegmentCount
             command(kind);
     }
 
-    size_t total() const
-    {
-        return parameters > 0 ? segments + (numbers + parameters - 1) / parameters : segments;
-    }
+    size_t total() const { return segments + shared(); }
 };
 
 #if defined(__SSE2__)
@@ -615,7 +625,7 @@ void countSegmentBlocks(const Char*& p, const Char* end, bool pairs, SegmentCoun
 
 // The segments the path data (or, with pairs, a points list) in [begin, end)
 // makes: the numbers after each command shared out by the command's
-// parameters, each close one. Numbers are counted at the characters that
+// parameters (an arc counting four), each close one. Numbers are counted at the characters that
 // start them, so an odd spelling ("1.5.5", flags written together) counts
 // fewer, never more.
 template <typename Char>

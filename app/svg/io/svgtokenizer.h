@@ -82,7 +82,7 @@ public:
     {
         size_t elements = 0;    // start tags, comments, instructions, declarations, CDATA sections
         size_t stops = 0;       // "stop" start tags
-        size_t segments = 0;    // of every "d" (numbers shared out by each command's) and "points" (pairs)
+        size_t segments = 0;    // of every "d" (numbers shared out by each command's, an arc four) and "points" (pairs)
         size_t longestText = 0; // characters, decoded, of the longest outermost text element, its lines together
         size_t mostLines = 0;   // tspan start tags inside one outermost text element, at most
 

@@ -2,10 +2,12 @@
 
 #include "svgscan.h"
 #include "svgutil.h"
-#include <QString>
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <vector>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -19,12 +21,176 @@ bool isTransformSpace(wchar_t ch)
     return ch == 9 || ch == 10 || ch == 13 || ch == 32;
 }
 
-// One argument of a transform item; anything that is not a finite number is 0.
-float argumentValue(const std::wstring& part)
+const wchar_t* skipSpaces(const wchar_t* p, const wchar_t* end)
 {
-    bool ok = false;
-    const float value = QString::fromStdWString(part).toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
+    while (p < end && isTransformSpace(*p))
+        ++p;
+    return p;
+}
+
+// Spaces, at most one comma, spaces.
+const wchar_t* skipCommaSpaces(const wchar_t* p, const wchar_t* end)
+{
+    p = skipSpaces(p, end);
+    if (p < end && *p == L',')
+        p = skipSpaces(p + 1, end);
+    return p;
+}
+
+// Reads one number as CSS writes it: a sign, digits, a "." only before a
+// digit, an exponent only with digits ("1.5.5" is 1.5 then .5; "1e" and
+// "10." are no numbers). Null when none starts at p.
+const wchar_t* readTransformNumber(const wchar_t* p, const wchar_t* end, double& value)
+{
+    const auto digit = [end](const wchar_t* q) { return q < end && *q >= L'0' && *q <= L'9'; };
+    const wchar_t* q = p;
+    if (q < end && (*q == L'+' || *q == L'-'))
+        ++q;
+    const wchar_t* const digits = q;
+    while (digit(q))
+        ++q;
+    if (q < end && *q == L'.' && digit(q + 1)) {
+        ++q;
+        while (digit(q))
+            ++q;
+    }
+    if (q == digits)
+        return nullptr;
+    if (q < end && (*q == L'e' || *q == L'E')) {
+        const wchar_t* r = q + 1;
+        if (r < end && (*r == L'+' || *r == L'-'))
+            ++r;
+        if (digit(r)) {
+            while (digit(r))
+                ++r;
+            q = r;
+        }
+    }
+    // The run is ASCII: narrowed for the locale-free reader, which takes no
+    // "+" (a "0" in its place reads the same).
+    char narrow[64];
+    std::string longRun;
+    char* first = narrow;
+    const size_t length = size_t(q - p);
+    if (length >= sizeof(narrow)) {
+        longRun.resize(length);
+        first = &longRun[0];
+    }
+    for (size_t i = 0; i < length; ++i)
+        first[i] = char(p[i] == L'+' ? L'0' : p[i]);
+    const std::from_chars_result read = std::from_chars(first, first + length, value);
+    if (read.ec == std::errc::result_out_of_range)
+        value = 0.0;   // past every double: read as nothing
+    else if (read.ec != std::errc())
+        return nullptr;
+    // A number beyond single precision reads 0, as it always has.
+    if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX))
+        value = 0.0;
+    return q;
+}
+
+// Whether [p, p + length) is the ASCII word.
+bool isWord(const wchar_t* p, size_t length, const char* word)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (word[i] == '\0' || wchar_t(static_cast<unsigned char>(word[i])) != p[i])
+            return false;
+    }
+    return word[length] == '\0';
+}
+
+// One item of a transform list as a matrix; false when the item's name is
+// unknown or its count of numbers is not one the name takes.
+bool itemMatrix(const wchar_t* name, size_t length, const double* n, int count, double m[6])
+{
+    const auto set = [m](double a, double b, double c, double d, double e, double f) {
+        m[0] = a, m[1] = b, m[2] = c, m[3] = d, m[4] = e, m[5] = f;
+        return true;
+    };
+    const auto radians = [](double degrees) { return degrees * 3.141592653589793 / 180.0; };
+    if (isWord(name, length, "matrix"))
+        return count == 6 && set(n[0], n[1], n[2], n[3], n[4], n[5]);
+    if (isWord(name, length, "translate"))
+        return (count == 1 || count == 2) && set(1, 0, 0, 1, n[0], count == 2 ? n[1] : 0.0);
+    if (isWord(name, length, "scale"))
+        return (count == 1 || count == 2) && set(n[0], 0, 0, count == 2 ? n[1] : n[0], 0, 0);
+    if (isWord(name, length, "rotate")) {
+        if (count != 1 && count != 3)
+            return false;
+        const double cs = std::cos(radians(n[0]));
+        const double sn = std::sin(radians(n[0]));
+        // About (cx, cy): T(cx, cy)·R·T(-cx, -cy).
+        const double cx = count == 3 ? n[1] : 0.0;
+        const double cy = count == 3 ? n[2] : 0.0;
+        return set(cs, sn, -sn, cs, cx - cs * cx + sn * cy, cy - sn * cx - cs * cy);
+    }
+    if (isWord(name, length, "skewX"))
+        return count == 1 && set(1, 0, std::tan(radians(n[0])), 1, 0, 0);
+    if (isWord(name, length, "skewY"))
+        return count == 1 && set(1, std::tan(radians(n[0])), 0, 1, 0, 0);
+    return false;
+}
+
+// this <- this·other, in double.
+void multiplyInto(double m[6], const double o[6])
+{
+    const double r[6] = {m[0] * o[0] + m[2] * o[1], m[1] * o[0] + m[3] * o[1],
+                         m[0] * o[2] + m[2] * o[3], m[1] * o[2] + m[3] * o[3],
+                         m[0] * o[4] + m[2] * o[5] + m[4], m[1] * o[4] + m[3] * o[5] + m[5]};
+    std::copy(r, r + 6, m);
+}
+
+// The transform list in [p, end) as SVG reads it: items "name(numbers)"
+// applied in text order, spaces and one comma between items and between
+// numbers (a sign or a "." may start the next number without one), spaces
+// before and inside the parentheses, names in their own letter case. The
+// last item's ")" may be missing at the end of the text. Any other text
+// makes the whole list void: false, as an empty list gives.
+bool parseTransformList(const wchar_t* p, const wchar_t* end, double m[6])
+{
+    const double identity[6] = {1, 0, 0, 1, 0, 0};
+    std::copy(identity, identity + 6, m);
+    bool any = false;
+    p = skipSpaces(p, end);
+    while (p < end) {
+        const wchar_t* const name = p;
+        while (p < end && ((*p >= L'a' && *p <= L'z') || (*p >= L'A' && *p <= L'Z')))
+            ++p;
+        const size_t nameLength = size_t(p - name);
+        p = skipSpaces(p, end);
+        if (nameLength == 0 || p == end || *p != L'(')
+            return false;
+        p = skipSpaces(p + 1, end);
+        double numbers[6];
+        int count = 0;
+        while (p < end && *p != L')') {
+            if (count > 0) {
+                const wchar_t* const before = p;
+                p = skipCommaSpaces(p, end);
+                // Spaces may end the numbers; a comma may not.
+                if (p == end || *p == L')') {
+                    if (std::find(before, p, L',') != p)
+                        return false;
+                    break;
+                }
+            }
+            if (count == 6)
+                return false;
+            p = readTransformNumber(p, end, numbers[count]);
+            if (!p)
+                return false;
+            ++count;
+        }
+        double item[6];
+        if (!itemMatrix(name, nameLength, numbers, count, item))
+            return false;
+        multiplyInto(m, item);
+        any = true;
+        if (p == end)
+            break;   // the last ")" left out
+        p = skipCommaSpaces(p + 1, end);
+    }
+    return any;
 }
 
 // Products of huge scales overflow single precision; they saturate rather
@@ -139,56 +305,18 @@ void CSVGMatrix::SkewY(float angle)
 
 void CSVGMatrix::Parse(const std::wstring& text)
 {
+    // Character references such as "&#xA;" between numbers act as spaces.
+    const bool references = text.find(L"&#") != std::wstring::npos;
+    const std::wstring spaced = references ? SvgScan::charRefsToSpaces(text) : std::wstring();
+    const std::wstring& work = references ? spaced : text;
+    double m[6];
+    if (parseTransformList(work.data(), work.data() + work.size(), m)) {
+        using SvgScan::saturate;
+        set(saturate(m[0]), saturate(m[1]), saturate(m[2]), saturate(m[3]), saturate(m[4]), saturate(m[5]));
+        return;
+    }
     Reset();
     m_text = text;
-    // Character references such as "&#xA;" between numbers act as spaces.
-    const std::wstring work = SvgScan::charRefsToSpaces(text);
-    const size_t n = work.size();
-    size_t i = 0;
-    while (i < n && isTransformSpace(work[i]))
-        ++i;
-    while (i < n) {
-        const size_t close = work.find(L')', i);
-        if (close == std::wstring::npos)
-            break;   // a trailing item without ")" is never applied
-        ParseTransformItem(work.substr(i, close - i));
-        i = close + 1;
-        while (i < n && isTransformSpace(work[i]))
-            ++i;
-    }
-}
-
-void CSVGMatrix::ParseTransformItem(const std::wstring& item)
-{
-    const size_t open = item.find(L'(');
-    const std::wstring name = open == std::wstring::npos ? item : item.substr(0, open);
-    const std::wstring args = open == std::wstring::npos ? item : item.substr(open + 1);
-
-    std::vector<std::wstring> parts = g_svgUtil.Split(args, L",");
-    if (parts.size() == 1)
-        parts = g_svgUtil.Split(args, L" ");
-    float p[6] = {0, 0, 0, 0, 0, 0};
-    for (size_t k = 0; k < parts.size() && k < 6; ++k)
-        p[k] = argumentValue(parts[k]);
-
-    const QString key = QString::fromStdWString(name);
-    const auto is = [&key](const char* word) {
-        return key.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-    };
-    if (is("matrix")) {
-        Multiply(CSVGMatrix(p[0], p[1], p[2], p[3], p[4], p[5]));
-    } else if (is("translate")) {
-        PostTranslate(p[0], p[1]);
-    } else if (is("scale")) {
-        const float sy = (p[1] > -1e-4f && p[1] < 1e-4f) ? p[0] : p[1];
-        ScaleBy(p[0], sy);
-    } else if (is("rotate")) {
-        Rotate(p[0]);   // a centre given as p[1], p[2] is not honoured
-    } else if (is("skewX")) {
-        SkewX(p[0]);
-    } else if (is("skewY")) {
-        SkewY(p[0]);
-    }
 }
 
 std::wstring CSVGMatrix::ToString() const

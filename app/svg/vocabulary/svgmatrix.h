@@ -28,7 +28,10 @@ public:
     void SkewX(float angle);
     void SkewY(float angle);
 
-    // Reads an SVG transform list: items "name(args)" applied in text order.
+    // Reads an SVG transform list: items "name(args)" applied in text order,
+    // rotate about its centre when it has one. A list that SVG holds void
+    // (an unknown name, a wrong count of numbers, text that is no number)
+    // leaves the identity, as an empty one does.
     void Parse(const std::wstring& text);
     // "matrix(a,b,c,d,e,f)" with four decimals where needed.
     std::wstring ToString() const;
@@ -45,7 +48,6 @@ public:
 
 private:
     void set(float na, float nb, float nc, float nd, float ne, float nf);
-    void ParseTransformItem(const std::wstring& item);
 
     std::wstring m_text;
 };

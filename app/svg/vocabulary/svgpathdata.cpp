@@ -390,12 +390,13 @@ private:
 
 namespace {
 
-// A command letter and where its numbers are.
+// A command letter and how many of the numbers are its own: the numbers
+// follow one another in command order. Eight bytes, as a text holds up to
+// one command a character.
 struct PathCommand
 {
-    wchar_t letter;
-    size_t first;   // into the numbers
-    size_t count;
+    uint32_t count;
+    char letter;
 };
 
 // The reader's lists, kept on each thread from one path to the next; lists
@@ -403,6 +404,8 @@ struct PathCommand
 struct PathScratch
 {
     static constexpr size_t kKeptEntries = 4096;
+    // A text at least this long has its lists made at their largest.
+    static constexpr size_t kReservedLength = 65536;
 
     std::vector<float> numbers;
     std::vector<PathCommand> commands;
@@ -422,21 +425,68 @@ struct PathScratch
 
 namespace {
 
-// The reader of ParsePathData over [p, end); *end is a 0.
-PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder order)
+// Painter path elements one segment of the command makes at most: a curve
+// three, an arc four curves, anything else one.
+size_t elementsPerSegment(wchar_t letter)
 {
-    // Read in two steps: the commands with their completed numbers first,
-    // then the segments into a list sized once for them.
-    thread_local PathScratch scratch;
+    switch (letter) {
+    case L'C': case L'c': case L'S': case L's': case L'Q': case L'q': case L'T': case L't':
+        return 3;
+    case L'A': case L'a':
+        return 12;
+    default:
+        return 1;
+    }
+}
+
+// Numbers one segment of the command takes; 0 for a close and for letters
+// that are no command.
+size_t numbersPerSegment(wchar_t letter)
+{
+    switch (letter) {
+    case L'M': case L'm': case L'L': case L'l': case L'T': case L't':
+        return 2;
+    case L'H': case L'h': case L'V': case L'v':
+        return 1;
+    case L'C': case L'c':
+        return 6;
+    case L'S': case L's': case L'Q': case L'q':
+        return 4;
+    case L'A': case L'a':
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+// What the first step of the reader found.
+struct CommandCount
+{
+    size_t segments = 0;
+    size_t elements = 0;   // painter path elements, at most
+};
+
+// The first step of the reader over [p, end) (*end is a 0): the commands
+// with their completed numbers, into the scratch lists.
+CommandCount readCommands(const char* p, const char* const end, PathScratch& scratch)
+{
     std::vector<float>& numbers = scratch.numbers;
     std::vector<PathCommand>& commands = scratch.commands;
     numbers.clear();
     commands.clear();
     // A number with its separator takes three characters or more in most
-    // path data; denser text grows the list, and so does a long text, which
-    // may hold no number at all.
-    numbers.reserve(std::min(size_t(end - p) / 3 + 1, PathScratch::kKeptEntries));
-    size_t segmentCount = 0;
+    // path data; denser text grows the list. A long text has room for its
+    // densest numbers (two characters each) and commands (one) made at
+    // once: room never written takes no memory, and a list grown by copies
+    // would hold the old one beside the new.
+    const size_t length = size_t(end - p);
+    if (length > PathScratch::kReservedLength) {
+        numbers.reserve(length / 2 + 8);
+        commands.reserve(length + 1);
+    } else {
+        numbers.reserve(std::min(length / 3 + 1, PathScratch::kKeptEntries));
+    }
+    CommandCount count;
     while (true) {
         while (p < end && !isAsciiLetter(*p)) {
             const char* q = SvgScan::skipCharRef(p, end);
@@ -444,7 +494,7 @@ PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder 
         }
         if (p >= end)
             break;
-        const wchar_t letter = wchar_t(*p++);
+        const char letter = *p++;
         const size_t first = numbers.size();
         // Anything but a letter after the command starts a number, even
         // when only separators follow (an empty run reads 0).
@@ -463,18 +513,81 @@ PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder 
                     p = skipSeparators(p, end);
             } while (kindOf(*p) == NumberStart);
         }
-        completeNumbers(letter, numbers, first);
-        commands.push_back({letter, first, numbers.size() - first});
-        segmentCount += segmentsOf(letter, numbers.size() - first);
+        completeNumbers(wchar_t(letter), numbers, first);
+        // A text under the file bound holds far fewer numbers than 2^32.
+        commands.push_back({uint32_t(numbers.size() - first), letter});
+        const size_t segments = segmentsOf(wchar_t(letter), numbers.size() - first);
+        count.segments += segments;
+        count.elements += segments * elementsPerSegment(wchar_t(letter));
     }
+    return count;
+}
 
+// The reader of ParsePathData over [p, end); *end is a 0.
+PathSegList parsePathData(const char* p, const char* const end, CubicPointOrder order)
+{
+    // Read in two steps: the commands with their completed numbers first,
+    // then the segments into a list sized once for them.
+    thread_local PathScratch scratch;
+    const CommandCount count = readCommands(p, end, scratch);
     PathSegList out;
-    out.reserve(segmentCount);
+    out.reserve(count.segments);
     SegmentBuilder builder(out, order);
-    for (const PathCommand& command : commands)
-        builder.apply(command.letter, numbers.data() + command.first, command.count);
+    const float* next = scratch.numbers.data();
+    for (const PathCommand& command : scratch.commands) {
+        builder.apply(wchar_t(command.letter), next, command.count);
+        next += command.count;
+    }
     scratch.release();
     return out;
+}
+
+// Segments a piece of ParsePathDataInPieces holds, about.
+constexpr size_t kPieceSegments = 4096;
+
+// The same reader handing the segments on in pieces.
+void parsePathDataInPieces(const char* p, const char* const end, const PathPieces& pieces, CubicPointOrder order)
+{
+    thread_local PathScratch scratch;
+    const CommandCount count = readCommands(p, end, scratch);
+    if (pieces.room)
+        pieces.room(count.elements);
+    // One list on each thread, its slots used again from piece to piece
+    // and path to path: room is made once.
+    thread_local PathSegList out;
+    out.truncate(0);
+    if (out.capacity() < kPieceSegments)
+        out.reserve(kPieceSegments);
+    SegmentBuilder builder(out, order);
+    const float* next = scratch.numbers.data();
+    for (const PathCommand& command : scratch.commands) {
+        const wchar_t letter = wchar_t(command.letter);
+        const size_t group = numbersPerSegment(letter);
+        // A command's segments go in as many pieces as they fill, whole
+        // segments each; a moveto goes on with its lines.
+        size_t done = 0;
+        do {
+            size_t take = command.count - done;
+            if (group > 0) {
+                const size_t room = kPieceSegments > out.size() ? kPieceSegments - out.size() : 1;
+                take = std::min(take, room * group);
+            }
+            wchar_t as = letter;
+            if (done > 0 && (letter == L'M' || letter == L'm'))
+                as = letter == L'M' ? L'L' : L'l';
+            builder.apply(as, next + done, take);
+            done += take;
+            if (out.size() >= kPieceSegments) {
+                pieces.piece(out);
+                out.truncate(0);
+            }
+        } while (done < command.count);
+        next += command.count;
+    }
+    if (!out.empty())
+        pieces.piece(out);
+    out.truncate(0);
+    scratch.release();
 }
 
 } // namespace
@@ -500,6 +613,26 @@ PathSegList ParsePathData(const std::wstring& text, CubicPointOrder order)
 PathSegList ParsePathDataAscii(const char* text, size_t size, CubicPointOrder order)
 {
     return parsePathData(text, text + size, order);
+}
+
+void ParsePathDataInPieces(const std::wstring& text, const PathPieces& pieces, CubicPointOrder order)
+{
+    // Narrowed as ParsePathData narrows it.
+    constexpr size_t kKeptCharacters = 16384;
+    thread_local std::string narrow;
+    narrow.resize(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto code = std::make_unsigned_t<wchar_t>(text[i]);
+        narrow[i] = code < 0x80 ? char(code) : char(0x80);
+    }
+    parsePathDataInPieces(narrow.data(), narrow.data() + narrow.size(), pieces, order);
+    if (narrow.capacity() > kKeptCharacters)
+        std::string().swap(narrow);
+}
+
+void ParsePathDataInPiecesAscii(const char* text, size_t size, const PathPieces& pieces, CubicPointOrder order)
+{
+    parsePathDataInPieces(text, text + size, pieces, order);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "svgpathseglist.h"
 #include "svgpoint.h"
 #include <QPainterPath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,23 @@ PathSegList ParsePathData(const std::wstring& text,
 // The same of size ASCII bytes, one a character; text[size] must be a 0.
 PathSegList ParsePathDataAscii(const char* text, size_t size,
                                CubicPointOrder order = CubicPointOrder::ControlPointsFirst);
+
+// Where ParsePathDataInPieces hands the segments: room first (when set)
+// with how many painter path elements they make at most, then piece with
+// each run of a few thousand segments in order, the list made anew for the
+// next. Neither may read path data itself.
+struct PathPieces
+{
+    std::function<void(size_t elements)> room;
+    std::function<void(const PathSegList& segments)> piece;
+};
+// The segments ParsePathData gives, in pieces: an outline is built of a
+// long text without holding all of its segments at once.
+void ParsePathDataInPieces(const std::wstring& text, const PathPieces& pieces,
+                           CubicPointOrder order = CubicPointOrder::ControlPointsFirst);
+// The same of size ASCII bytes, one a character; text[size] must be a 0.
+void ParsePathDataInPiecesAscii(const char* text, size_t size, const PathPieces& pieces,
+                                CubicPointOrder order = CubicPointOrder::ControlPointsFirst);
 
 // The segments ParsePathData gives for the "d" text that
 // CSVGUtil::PainterPathToPathData writes of path (two decimals), made from
