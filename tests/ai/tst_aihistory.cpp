@@ -128,10 +128,12 @@ private slots:
         QCOMPARE(controller->historyGalleryRows().size(), 1 + 8);
         QVERIFY(controller->historyHasMore());
         QTRY_COMPARE(controller->messageList().size(), 31);
+        QSignalSpy loading(controller.get(), &AIChatController::historyLoadingMoreChanged);
         controller->loadMoreHistory();
         QVERIFY(controller->historyLoadingMore());
         controller->loadMoreHistory();   // ignored while loading
         QTRY_VERIFY(!controller->historyLoadingMore());
+        QCOMPARE(loading.size(), 2);
         QCOMPARE(controller->historyGalleryRows().size(), 1 + 10);
         QVERIFY(!controller->historyHasMore());
         QList<qint64> expected;
