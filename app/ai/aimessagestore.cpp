@@ -177,8 +177,12 @@ bool AIMessageStore::ensureTable()
     }
     if (!ensureColumn(QStringLiteral("networkImageUrls")) || !ensureColumn(QStringLiteral("localImageUrls")))
         return false;
-    // serves the history pages (user, received, newest first) without a sort
-    if (!query.exec(sql("CREATE INDEX IF NOT EXISTS %1_user_time ON %1 (userKey, byMe, timestamp)")))
+    // the recent load walks a user's rows by id; the history pages walk a
+    // user's received rows with images by time, skipping an offset without
+    // reading the table
+    if (!query.exec(sql("CREATE INDEX IF NOT EXISTS %1_user ON %1 (userKey)"))
+        || !query.exec(sql("CREATE INDEX IF NOT EXISTS %1_history ON %1 (userKey, timestamp) WHERE byMe = 0 AND "
+                           "imageUrls IS NOT NULL AND imageUrls != '' AND imageUrls != '[]'")))
         qCWarning(lcAi) << "create AI message index failed:" << query.lastError().text();
     trimExpiredMessagesIfDue();
     return true;
