@@ -7,12 +7,9 @@
 
 using namespace AiFixture;
 
-namespace {
+Q_DECLARE_METATYPE(HttpTestServer::Reply)
 
-QJsonObject parsed(const QByteArray& text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
+namespace {
 
 QVariantMap lastRow(const AIChatController& controller, int fromEnd = 0)
 {
@@ -197,16 +194,28 @@ private slots:
         QCOMPARE(lastRow(*m_controller).value("receiveId").toLongLong(), 78);
     }
 
-    void transportFailure()
+    void transportFailure_data()
     {
+        QTest::addColumn<HttpTestServer::Reply>("reply");
         HttpTestServer::Reply broken;
         broken.body = QByteArray(64, 'x');
         broken.closeMidBody = true;
-        m_world->server.setReply("POST", kGeneratePath, broken);
+        QTest::newRow("closed mid body") << broken;
+        // a valid reply padded beyond the cap of the assistant's replies
+        HttpTestServer::Reply huge;
+        huge.body = QJsonDocument(generated(77, {"U1"})).toJson();
+        huge.body.append(QByteArray(int(AIReplyLimits::kMaxReplyBytes), ' '));
+        QTest::newRow("beyond the reply cap") << huge;
+    }
+    void transportFailure()
+    {
+        QFETCH(HttpTestServer::Reply, reply);
+        m_world->server.setReply("POST", kGeneratePath, reply);
         m_controller->sendMessage("a cat");
         QTRY_VERIFY(!m_controller->generationInFlight());
         QCOMPARE(toastTexts(&m_world->toastParent), QStringList{"cut_Send_failed"});
         QVERIFY(!lastRow(*m_controller).value("sendIsSuccess").toBool());
+        QVERIFY(AIMessageStore().loadMessages(guestKey()).isEmpty());
     }
 
     void trimsToTheLimit()
