@@ -175,6 +175,20 @@ private slots:
         QTRY_COMPARE(galleryReceiveIds(controller->historyGalleryRows()).size(), 2);
     }
 
+    void tokenRefreshWhileLoadingStartsNothing()
+    {
+        storeReplies(guestKey(), 2);
+        auto controller = m_world->controller();
+        controller->activate();
+        QSignalSpy reset(controller.get(), &AIChatController::historyHasMoreChanged);
+        emit KLHttp::notifyCenter()->sig_refreshToken();
+        QCOMPARE(reset.size(), 0);
+        QTRY_VERIFY(!controller->historyLoadingMore());
+        QTRY_COMPARE(controller->messageList().size(), 3);
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(galleryReceiveIds(controller->historyGalleryRows()), (QList<qint64>{2, 1}));
+    }
+
     void newReplyShiftsTheOffset()
     {
         storeReplies(guestKey(), 30);
