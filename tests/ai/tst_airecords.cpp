@@ -94,6 +94,8 @@ private slots:
                                             << qint64(9007199254740993LL);
         QTest::newRow("largest") << QByteArray("\"9223372036854775807\"") << true
                                  << qint64(9223372036854775807LL);
+        QTest::newRow("large number") << QByteArray("9007199254740993") << true << qint64(9007199254740993LL);
+        QTest::newRow("negative number") << QByteArray("-5") << true << qint64(-5);
         QTest::newRow("null") << QByteArray("null") << true << qint64(0);
         QTest::newRow("beyond 64 bits") << QByteArray("\"9223372036854775808\"") << false << qint64(0);
         QTest::newRow("huge number") << QByteArray("1e300") << false << qint64(0);
