@@ -1,0 +1,3 @@
+#include "ailog.h"
+
+Q_LOGGING_CATEGORY(lcAi, "ferrow.ai", QtWarningMsg)
