@@ -182,6 +182,32 @@ public:
     // --- mat card builder (makepagewindow_builder.cpp) ---------------------
     void buildMaterSets(int& cardNumber, const QString& plateLabel, const QString& matColor,
                         const QList<STRUCT_ELEMENT_DATA>& elements);
+    // One group's cards being built in steps: where the row fit stands.
+    struct GroupBuild
+    {
+        QString label;
+        QString colour;
+        QList<STRUCT_ELEMENT_DATA> elements;
+        std::function<void()> choosePlate;  // sets m_curPlateData before the group starts
+        int next = -1;                      // the next element; -1 before the start
+        MaterSetWidget* card = nullptr;
+        QList<ELEMENT_INFO> pending;        // the current card's elements not yet on it
+        STRUCT_BASE_PLATE_DATA plate;
+        QRectF area;
+        double available = 0;
+        double x = 0;
+        double rowHeight = 0;
+        double total = 0;
+    };
+    // Goes on with the group for at most `budget` elements, or up to the first
+    // card it fills; true when the group is built.
+    bool buildMaterSetsStep(int& cardNumber, GroupBuild& build, int budget);
+    // Designs of more elements than this build over turns of the event loop
+    // under the loading mask, kBuildStepElements a turn.
+    static constexpr int kStagedBuildElements = 1000;
+    static constexpr int kBuildStepElements = 300;
+    // True while the cards of a make request are still being built.
+    bool isBuilding() const { return m_bBuilding; }
 
     // --- the plate strip and the grid (makepagewindow_strip.cpp) -----------
     // The strip and the grid anew from the cards; past the first few dozen
@@ -586,6 +612,10 @@ private:
 
     // --- copies (makepagewindow_copies.cpp) --------------------------------
     void applyBatchStep(QTimer* timer, const ApplyBatches& batches, const MatElements& mats, int generation);
+    // --- a make request built in steps (makepagewindow_makedata.cpp) --------
+    void runBuildStep(int generation);
+    void refreshBuiltCard(int key, bool place);
+    void showBuiltCards();
     void finishApply(QTimer* timer);
 
     // --- the copies field and cancel (makepagewindow_copiesedit.cpp) -------
@@ -744,6 +774,11 @@ private:
     int m_applyBatchIndex = 0;
     int m_applyCardCount = 0;
     bool m_bApplying = false;              // a batch build runs: a second one waits its end
+    // A make request built in steps: its groups, the one under way, the cards so far.
+    QList<GroupBuild> m_groupBuilds;
+    int m_groupBuildIndex = 0;
+    int m_buildCardNumber = 0;
+    bool m_bBuilding = false;
     int m_layoutGeneration = 0;            // new make data or a reset end a batch build
     QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
     bool m_bRetiring = false;
