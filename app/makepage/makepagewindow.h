@@ -442,6 +442,16 @@ public slots:
     // --- steps and material (makepagewindow_steps.cpp, _material.cpp) ------
     void slot_next();
     void slot_start();
+public:
+    // Whether the mat holds a shown path of an operation the machine makes
+    // (a cut of its family's order, a pen, foil); true without a card.
+    static bool matHasWork(const MaterSetWidget* card);
+    // The warning of a refused start; null when it is closed.
+    QWidget* nothingToCutWarning() const { return m_pNothingToCutWarning; }
+    // Whether the blade-pressure calibration window exists to be opened
+    // from the cutting tips; without it that choice says so.
+    void setPressCalibrationAvailable(bool available) { m_bPressCalibrationAvailable = available; }
+public slots:
     void T8_startCut();
     void slot_stop(bool state);
     void slot_makeFinish();
@@ -779,6 +789,9 @@ private:
     int m_groupBuildIndex = 0;
     int m_buildCardNumber = 0;
     bool m_bBuilding = false;
+    void showNothingToCut();
+    QPointer<QWidget> m_pNothingToCutWarning;
+    bool m_bPressCalibrationAvailable = false;
     int m_layoutGeneration = 0;            // new make data or a reset end a batch build
     QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
     bool m_bRetiring = false;

@@ -306,8 +306,9 @@ void TestWebPages::upperBarButtonsActThroughThePage_data()
                                         << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
     QTest::newRow("back before the start") << steps << false << "onPreviousClick"
                                            << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
+    // a cut under way is cancelled, not a dead end
     QTest::newRow("back while cutting") << (steps + Commands{command("onStartCut")}) << true << "onPreviousClick"
-                                        << Commands{} << "Finish the cut before going back";
+                                        << Commands{command("onMakeView", "{\"id\":\"showMakePreview\"}")} << "";
 }
 
 void TestWebPages::upperBarButtonsActThroughThePage()

@@ -3,6 +3,7 @@
 
 #include "makepaint.h"
 #include "matersetwidget.h"
+#include "platepushbutton.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -83,6 +84,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void makeOfManyShapesKeepsTheWindowServed();
+    void cancelStopsARunningJob();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -147,6 +149,51 @@ void TestMakePageBigDesign::makeOfManyShapesKeepsTheWindowServed()
     for (MaterSetWidget* card : page->materSetMap())
         shapes += card->elementCount();
     QCOMPARE(shapes, count);
+}
+
+// A job under way is cancelled from the make steps: no packet goes out after
+// the one in flight, the mat goes out and the mats show again with Next.
+void TestMakePageBigDesign::cancelStopsARunningJob()
+{
+    openUngrouped(squares(40), 40);
+    if (QTest::currentTestFailed())
+        return;
+    makeOnHomePage();
+    if (QTest::currentTestFailed())
+        return;
+    MakePageWindow* page = window()->makePage();
+    QTRY_VERIFY(!page->isBuilding() && !page->isApplying() && !page->materSetMap().isEmpty());
+    QTRY_VERIFY(page->platePbMap().value(1) && page->platePbMap().value(1)->isVisible());
+    QTest::mouseClick(page->platePbMap().value(1), Qt::LeftButton);
+    QTRY_COMPARE(page->currentIndex(), 1);
+    QTest::mouseClick(page->nextButton(), Qt::LeftButton);
+    QTRY_VERIFY(page->isCutting());
+
+    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
+    QTRY_VERIFY(WebTest::js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    // the machine takes the job's first packet and answers none: the job waits under way
+    m_peer.clear();
+    m_peer.setAcknowledge(false);
+    QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"material\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_peer.packets().isEmpty(), 10000);
+    QTRY_VERIFY(WebTest::js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QTRY_VERIFY(WebTest::js(homePage(), shown.arg(QStringLiteral("cancel"))).toBool());
+    QVERIFY(!m_peer.packets().isEmpty());
+
+    m_peer.clear();
+    QVERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"cancel\"]")));
+    QTRY_VERIFY(m_peer.commands().contains(QByteArray("SSSUPLOAD;")));
+    QTRY_VERIFY(!page->isCutting());
+    // the machine answers the packet it held: nothing follows it
+    m_peer.setAcknowledge(true);
+    m_peer.send("0100;");
+    m_peer.send("SSSUPLOADFINISH;");
+    QTest::qWaitFor([&] { return !m_peer.packets().isEmpty(); }, 500);
+    QVERIFY2(m_peer.packets().isEmpty(),
+             qPrintable(QStringLiteral("%1 packets after the cancel").arg(m_peer.packets().size())));
+    QTRY_COMPARE(window()->currentPage(), int(KLMainWindow::Page_MakeView));
+    QTRY_VERIFY(page->nextButton()->isVisible());
 }
 
 FERROW_TEST_MAIN(TestMakePageBigDesign)
