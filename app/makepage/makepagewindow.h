@@ -850,6 +850,10 @@ private:
     bool m_bSendingData = false;                         // frames of the current pass are still going out
     bool m_bCutDataFailed = false;                       // the last preparation could not convert a pass
     std::atomic<bool> m_bReportCutContent{false};
+    // Id and kind of the design resources put into the cut report since the
+    // mat's material was picked; the previews may add to it from the pool.
+    QList<QPair<QString, QString> > m_resourceReportList;
+    QMutex m_resourceReportMutex;
     // The running preparation or scanned job; the destructor waits for it.
     QFuture<void> m_cutDataFuture;
     bool m_bCutDataRunning = false;
