@@ -248,8 +248,10 @@
             make.started = false;
             makeState("Choose the material of the mat.", ["materials"]);
         });
+        // The mat went out of the machine: its material again starts it anew.
         F.on("onMakeUnload", function () {
-            makeState("Lay out the mats, then press Next.", []);
+            make.started = false;
+            makeState("The mat is out of the machine. Choose its material to cut it again.", ["materials"]);
         });
     }
 
