@@ -105,8 +105,12 @@ void BM_MakePress(benchmark::State& state)
     KLCanvasMgr manager;
     manager.setMakeDesignWindow(design.get());
     QSignalSpy made(&manager, &KLCanvasMgr::sig_make);
-    for (auto _ : state)
+    for (auto _ : state) {
         manager.onMakeBtnClick(ProjectJsonInfo());
+        // a big design's press goes on in steps
+        while (manager.isMakePressRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     if (made.count() != int(state.iterations()))
         state.SkipWithError("the press did not end in a make request");
     state.counters["paths"] = double(state.range(0));
