@@ -624,6 +624,8 @@ private:
     void applyBatchStep(QTimer* timer, const ApplyBatches& batches, const MatElements& mats, int generation);
     // --- a make request built in steps (makepagewindow_makedata.cpp) --------
     void runBuildStep(int generation);
+    // The groups of a make request, each with the way its mat is chosen.
+    void prepareGroupBuilds(const QMap<int, QList<STRUCT_ELEMENT_DATA> >& elements);
     void refreshBuiltCard(int key, bool place);
     void showBuiltCards();
     void finishApply(QTimer* timer);

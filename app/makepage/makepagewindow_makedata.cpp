@@ -134,12 +134,41 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA> > elem
     }
     layoutPlateStrip();
 
-    const QList<STRUCT_ELEMENT_DATA> printList = elements.value(1);
-    const QList<STRUCT_ELEMENT_DATA> toolList = elements.value(2);
-    const QList<STRUCT_ELEMENT_DATA> cutList = elements.value(3);
     m_groupBuilds.clear();
     m_groupBuildIndex = 0;
     m_buildCardNumber = 0;
+    const int total = elements.value(1).size() + elements.value(2).size() + elements.value(3).size();
+    if (total <= kStagedBuildElements) {
+        prepareGroupBuilds(elements);
+        for (m_groupBuildIndex = 0; m_groupBuildIndex < m_groupBuilds.size(); ++m_groupBuildIndex) {
+            while (!buildMaterSetsStep(m_buildCardNumber, m_groupBuilds[m_groupBuildIndex],
+                                       std::numeric_limits<int>::max())) {
+            }
+        }
+        for (auto it = m_materSetMap.cbegin(); it != m_materSetMap.cend(); ++it)
+            refreshBuiltCard(it.key(), true);
+        showBuiltCards();
+        return;
+    }
+    // A big design: its groups, then its cards, come over the next turns,
+    // under the loading mask.
+    m_bBuilding = true;
+    m_bApplying = true;
+    emit sig_showLoading();
+    const int generation = m_layoutGeneration;
+    QTimer::singleShot(kBuildStepMs, this, [this, generation, elements] {
+        if (generation != m_layoutGeneration)
+            return;
+        prepareGroupBuilds(elements);
+        QTimer::singleShot(kBuildStepMs, this, [this, generation] { runBuildStep(generation); });
+    });
+}
+
+void MakePageWindow::prepareGroupBuilds(const QMap<int, QList<STRUCT_ELEMENT_DATA> >& elements)
+{
+    const QList<STRUCT_ELEMENT_DATA> printList = elements.value(1);
+    const QList<STRUCT_ELEMENT_DATA> toolList = elements.value(2);
+    const QList<STRUCT_ELEMENT_DATA> cutList = elements.value(3);
     auto addGroup = [this](const QString& label, const QString& colour, const QList<STRUCT_ELEMENT_DATA>& group,
                            std::function<void()> choosePlate) {
         GroupBuild build;
@@ -208,27 +237,6 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA> > elem
             });
         }
     }
-
-    int total = 0;
-    for (const GroupBuild& build : qAsConst(m_groupBuilds))
-        total += build.elements.size();
-    if (total <= kStagedBuildElements) {
-        for (m_groupBuildIndex = 0; m_groupBuildIndex < m_groupBuilds.size(); ++m_groupBuildIndex) {
-            while (!buildMaterSetsStep(m_buildCardNumber, m_groupBuilds[m_groupBuildIndex],
-                                       std::numeric_limits<int>::max())) {
-            }
-        }
-        for (auto it = m_materSetMap.cbegin(); it != m_materSetMap.cend(); ++it)
-            refreshBuiltCard(it.key(), true);
-        showBuiltCards();
-        return;
-    }
-    // A big design: the cards come over the next turns, under the loading mask.
-    m_bBuilding = true;
-    m_bApplying = true;
-    emit sig_showLoading();
-    const int generation = m_layoutGeneration;
-    QTimer::singleShot(kBuildStepMs, this, [this, generation] { runBuildStep(generation); });
 }
 
 void MakePageWindow::runBuildStep(int generation)
