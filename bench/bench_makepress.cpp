@@ -4,8 +4,15 @@
 // make groups, the per-mat rating and the readiness check. 10,000 paths of
 // mixed operations that fit every mat (so each one is measured against
 // every mat), and a row at 10x.
+// BM_MakePressToPage: the whole road a user waits for, from the click to the
+// make page shown with its mats built and their pictures drawn, and the
+// longest stretch in which the window's thread served nothing (a 1 ms
+// timer's longest gap, counter "stall_ms").
 
 #include "klcanvasmgr.h"
+#include "makepagewindow.h"
+#include "makepaint.h"
+#include "sharedmetatypes.h"
 #include "svgdocument.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
@@ -14,7 +21,9 @@
 #include "qtbenchmain.h"
 #include <QApplication>
 #include <QMap>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -96,8 +105,12 @@ void BM_MakePress(benchmark::State& state)
     KLCanvasMgr manager;
     manager.setMakeDesignWindow(design.get());
     QSignalSpy made(&manager, &KLCanvasMgr::sig_make);
-    for (auto _ : state)
+    for (auto _ : state) {
         manager.onMakeBtnClick(ProjectJsonInfo());
+        // a big design's press goes on in steps
+        while (manager.isMakePressRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     if (made.count() != int(state.iterations()))
         state.SkipWithError("the press did not end in a make request");
     state.counters["paths"] = double(state.range(0));
@@ -120,8 +133,64 @@ void BM_MakeDispatch(benchmark::State& state)
         state.SkipWithError("the dispatch did not end in a make request");
 }
 
+// The whole road: the press in steps, the page building its cards, the
+// pictures of the mats drawn; the window's thread watched by a 1 ms timer.
+void BM_MakePressToPage(benchmark::State& state)
+{
+    registerSharedMetaTypes();
+    useT8WithFiveMats();
+    auto design = std::make_unique<View_MainWindow>();
+    addPaths(*design->editorView()->document(), int(state.range(0)));
+    KLCanvasMgr manager;
+    manager.setMakeDesignWindow(design.get());
+    MakePageWindow page;
+    page.resize(1400, 900);
+    page.show();
+    // what the main window does with the make request
+    QObject::connect(&manager, &KLCanvasMgr::sig_make, &page,
+                     [&page](BASE_PLATE_DATA plate, QMap<int, QList<ELEMENT_DATA> > groups, QString projectId,
+                             ProjectJsonInfo info, QList<ELEMENT_DATA>) {
+                         page.resetMakeState();
+                         page.setPlateData(plate);
+                         page.setElementDatas(groups, projectId, info);
+                     });
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    QCoreApplication::processEvents();
+    int mats = 0;
+    qint64 worst = 0;
+    for (auto _ : state) {
+        longest = 0;
+        lastTick = 0;
+        clock.start();
+        ticker.start();
+        manager.onMakeBtnClick(ProjectJsonInfo());
+        while (manager.isMakePressRunning() || page.isBuilding() || page.materSetMap().isEmpty()
+               || MakePaint::waitingPictures() > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // the pictures' paints
+        QCoreApplication::processEvents();
+        longest = std::max(longest, clock.elapsed() - lastTick);
+        ticker.stop();
+        worst = std::max(worst, longest);
+        mats = page.materSetMap().size();
+    }
+    state.counters["paths"] = double(state.range(0));
+    state.counters["mats"] = mats;
+    state.counters["stall_ms"] = double(worst);
 }
 
+}
+
+BENCHMARK(BM_MakePressToPage)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MakeDispatch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MakePress)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

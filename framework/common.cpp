@@ -287,14 +287,15 @@ Kalvo::KL_DEVICE_DATA Common::getCurrentDevice() const
 namespace {
 
 // The mat every machine family takes, for a program whose mat list no
-// server has filled: a general 12-inch mat, short and long.
+// server has filled: a general mat of a 12-inch cutting area, short and
+// long, inside 1 cm borders (the record's size is the whole mat's).
 QList<STRUCT_BASE_PLATE_DATA> builtInMats()
 {
     STRUCT_BASE_PLATE_DATA general;
     general.plateType = QStringLiteral("General");
     general.colour2 = QStringLiteral("#FFFFFF");
-    general.plateWidth = 30.5;
-    general.plateHeight = 30.5;
+    general.plateWidth = 32.5;
+    general.plateHeight = 32.5;
     general.sizeName = QStringLiteral("short");
     general.marginRect1 = QRectF(1, 1, 1, 1);
     general.sizes = {ADAPTER_SIZES_DATA{30.5, 30.5, QStringLiteral("short")},

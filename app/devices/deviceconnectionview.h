@@ -51,6 +51,8 @@ public:
     void stopSearchAnimation();
     // The device-address line of the connected machine's pane.
     void setStatusText(const QString& text);
+    // Hex pairs as a MAC address is written; a serial port's path is none.
+    static bool isMacAddress(const QString& text);
     CONNECTION_STATUS connectionStatus() const { return m_connectionStatus; }
     // Opened on the way into the make view: a connection then leads there.
     bool forMake() const { return m_forMake; }

@@ -104,7 +104,11 @@ void DeviceConnectionView::setItemConnectionStatus(Kalvo::KL_DEVICE_DATA device,
     m_chosenDevice = device;
     const Kalvo::KL_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
     ui->labDeviceName->setText(device.name);
-    ui->labDeviceMac->setText(device.address);
+    // a wired machine's address is its port until it reports its MAC
+    const QString mac = isMacAddress(device.address) ? device.address
+                        : device.address.isEmpty() && isMacAddress(current.address) ? current.address
+                                                                                    : QString();
+    ui->labDeviceMac->setText(mac);
     ui->labDeviceSN->setText(current.sn);
     ui->labDeviceFirmwareVer->setText(current.firmwareVersion);
     ui->labDeviceBleVer->setText(current.bleVersion);
@@ -112,9 +116,7 @@ void DeviceConnectionView::setItemConnectionStatus(Kalvo::KL_DEVICE_DATA device,
     qCDebug(lcDevices) << "====CONNECTION_SUCCESS firmwareVer====" << current.firmwareVersion;
     qCDebug(lcDevices) << "====CONNECTION_SUCCESS bleVer====" << current.bleVersion;
     ui->stkMainLeft->setCurrentWidget(ui->pageConnectedDevice);
-    ui->widgetMacAddr->setVisible(!device.name.contains(QLatin1String("HID"), Qt::CaseInsensitive));
-    if (device.address.isEmpty())
-        ui->labDeviceMac->setText(current.address);
+    ui->widgetMacAddr->setVisible(!mac.isEmpty() && !device.name.contains(QLatin1String("HID"), Qt::CaseInsensitive));
     ui->labDevicePic->setScaledContents(false);
     QString picture = current.imagePath;
     if (picture.isEmpty() || !QFile::exists(picture)) {

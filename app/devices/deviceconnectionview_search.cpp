@@ -2,6 +2,8 @@
 // reports, the time-out and the found machines.
 #include "deviceconnectionview.h"
 
+#include <QRegularExpression>
+
 #include "common.h"
 #include "deviceconnectionview_ui.h"
 #include "devicelistview.h"
@@ -13,6 +15,7 @@
 #include <QMovie>
 #include <QMutexLocker>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -79,6 +82,14 @@ void DeviceConnectionView::stopSearchAnimation()
 void DeviceConnectionView::setStatusText(const QString& text)
 {
     ui->labDeviceMac->setText(text);
+    if (isMacAddress(text) && !m_shownDevice.isHID)
+        ui->widgetMacAddr->show();
+}
+
+bool DeviceConnectionView::isMacAddress(const QString& text)
+{
+    static const QRegularExpression mac(QStringLiteral("^[0-9A-Fa-f]{2}([:-][0-9A-Fa-f]{2})+$"));
+    return mac.match(text).hasMatch();
 }
 
 void DeviceConnectionView::stopSearchTimeout()

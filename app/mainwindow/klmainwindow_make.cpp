@@ -95,7 +95,9 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
     static const QHash<QString, Action> actions = {
         {QStringLiteral("showMakePreview"),
          [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) {
-             emit window->sig_cancel();
+             // leaving the execute face cancels the run once, on its own
+             if (window->m_currentPage != Page_MakeExe)
+                 emit window->sig_cancel();
              window->showMakeView(Page_MakeView);
          }},
         {QStringLiteral("setMakeViewVisible"),

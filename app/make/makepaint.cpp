@@ -4,6 +4,8 @@
 #include "makeunits.h"
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 using MakeUnits::kUnitsPerCm;
 using MakeUnits::picture;
@@ -45,7 +47,58 @@ void drawMarkTriangle(QPainter& painter, const QRect& box)
 
 }
 
+namespace {
+
+// The pictures waiting, in order, and the timer that draws the first each turn.
+struct PictureQueue
+{
+    QList<QPair<QPointer<QObject>, std::function<void()> > > waiting;
+    QTimer timer;
+};
+
+PictureQueue& pictureQueue()
+{
+    static PictureQueue* queue = [] {
+        auto* made = new PictureQueue;
+        made->timer.setSingleShot(true);
+        // a timer of its own: the event loop turns, and paints, between two pictures
+        made->timer.setInterval(1);
+        QObject::connect(&made->timer, &QTimer::timeout, [made] {
+            while (!made->waiting.isEmpty()) {
+                const auto next = made->waiting.takeFirst();
+                if (next.first) {
+                    next.second();
+                    break;
+                }
+            }
+            if (!made->waiting.isEmpty())
+                made->timer.start();
+        });
+        return made;
+    }();
+    return *queue;
+}
+
+}
+
 namespace MakePaint {
+
+int waitingPictures()
+{
+    return pictureQueue().waiting.size();
+}
+
+void drawInTurn(QObject* owner, std::function<void()> draw)
+{
+    PictureQueue& queue = pictureQueue();
+    for (const auto& waiting : qAsConst(queue.waiting)) {
+        if (waiting.first == owner)
+            return;
+    }
+    queue.waiting.append({QPointer<QObject>(owner), std::move(draw)});
+    if (!queue.timer.isActive())
+        queue.timer.start();
+}
 
 QTransform thumbnailTransform(double matWidth, double matHeight, int width, int height, bool none)
 {

@@ -10,7 +10,9 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QTransform>
+#include <functional>
 
+class QObject;
 class QPainter;
 
 // Drawing shared by the mat view, the plate cards and the mat cards: the
@@ -18,6 +20,15 @@ class QPainter;
 // then cut, and the pieces of the mats. Lengths are in mat units; "usable" is
 // the mat inside its margins, "sheet" the paper or cutting area at its corner.
 namespace MakePaint {
+
+// Pictures of more elements than this are drawn later, one picture a turn of
+// the event loop (drawInTurn): a page of big mats stays served while they come.
+constexpr int kManyElements = 500;
+// Queues draw for owner (once while it waits) behind the pictures queued
+// before it; it runs on the GUI thread unless owner is gone by then.
+void drawInTurn(QObject* owner, std::function<void()> draw);
+// The pictures still waiting.
+int waitingPictures();
 
 // Scales a mat of matWidth x matHeight units into a thumbnail of width x
 // height pixels, centred across; a square mat fills it. A roll without mat

@@ -66,6 +66,9 @@ public:
     // Elements.
     void setElementDatas(QMap<int, ELEMENT_INFO> datas, bool place, bool sizeFlag);
     void addElementData(ELEMENT_INFO data, bool place, bool sizeFlag);
+    // Adds them in order as addElementData would one by one, with the
+    // choices, placement and picture worked out once for all of them.
+    void addElementDatas(QList<ELEMENT_INFO> datas, bool place, bool sizeFlag);
     void updatePenColor(QString color);
     void setOperationTypeText(const QString& text);
     ELEMENT_INFO takeSelectElementData();

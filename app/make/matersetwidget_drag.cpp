@@ -2,6 +2,8 @@
 // column and dropping it on another, the hover look and the overlay's size.
 #include "matersetwidget.h"
 
+#include "makepaint.h"
+
 #include "multilinelabel.h"
 
 #include <QApplication>
@@ -27,7 +29,13 @@ const char* const kGreyLabel = "MAKE_MATERSET_LABEL";
 
 void MaterSetWidget::paintEvent(QPaintEvent* event)
 {
-    if (m_plateImageDirty) {
+    if (m_plateImageDirty && m_elementInfoMap.size() > MakePaint::kManyElements) {
+        MakePaint::drawInTurn(this, [this] {
+            m_plateImageDirty = false;
+            drawPlateImage();
+            update();
+        });
+    } else if (m_plateImageDirty) {
         drawPlateImage();
         m_plateImageDirty = false;
     }

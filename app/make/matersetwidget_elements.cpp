@@ -149,6 +149,36 @@ void MaterSetWidget::addElementData(ELEMENT_INFO data, bool place, bool sizeFlag
     markChanged(false);
 }
 
+void MaterSetWidget::addElementDatas(QList<ELEMENT_INFO> datas, bool place, bool sizeFlag)
+{
+    if (datas.isEmpty())
+        return;
+    for (ELEMENT_INFO& element : m_elementInfoMap)
+        element.isSelected = false;
+    for (ELEMENT_INFO& data : datas) {
+        int key = m_elementInfoMap.size();
+        if (m_elementInfoMap.contains(key))
+            key = m_elementInfoMap.lastKey() + 1;
+        data.index = key;
+        collectCutTypes(data);
+        m_elementInfoMap.insert(key, std::move(data));
+    }
+    updatePlateCombo();
+    showCutTypeText();
+    // One by one, the last placement used the size the elements before it
+    // chose; the rows follow the size's width only.
+    const double widthBefore = m_adapterSizeData.width;
+    if (place)
+        placeElements();
+    updateSizeCombo(sizeFlag);
+    if (place && m_adapterSizeData.width != widthBefore) {
+        placeElements();
+        updateSizeCombo(sizeFlag);
+    }
+    setOptionsEnabled(true);
+    markChanged(false);
+}
+
 void MaterSetWidget::updatePenColor(QString color)
 {
     const QColor colour(color);

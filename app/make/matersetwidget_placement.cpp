@@ -148,9 +148,8 @@ void MaterSetWidget::placeElements()
     double used = 0;
     int i = 0;
     QRectF united;
-    const QMap<int, ELEMENT_INFO> elements = m_elementInfoMap;
-    for (auto it = elements.cbegin(); it != elements.cend(); ++it, ++i) {
-        ELEMENT_INFO element = it.value();
+    for (auto it = m_elementInfoMap.begin(); it != m_elementInfoMap.end(); ++it, ++i) {
+        ELEMENT_INFO& element = it.value();
         const QRectF bounds = element.path.boundingRect();
         QRectF box(bounds.x(), bounds.y(), platearea::round2(bounds.width()), platearea::round2(bounds.height()));
         // Turned when that lets a too wide element fit the area's width.
@@ -178,7 +177,6 @@ void MaterSetWidget::placeElements()
         else if (element.elementData.lineKind == 1)
             box.adjust(-kLineMargin, 0, kLineMargin, 0);
         setFrame(element, box);
-        m_elementInfoMap.insert(it.key(), element);
         if (card)
             united = i == 0 ? box : united.united(box);
     }

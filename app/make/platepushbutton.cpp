@@ -2,6 +2,8 @@
 // each other.
 #include "platepushbutton.h"
 
+#include "makepaint.h"
+
 #include "common.h"
 #include "makerecordutil.h"
 #include "makeresources.h"
@@ -160,7 +162,13 @@ QPixmap PlatePushButton::dragPicture(const QPixmap& grabbed)
 
 void PlatePushButton::paintEvent(QPaintEvent* event)
 {
-    if (m_bRedraw) {
+    if (m_bRedraw && m_elementMap.size() > MakePaint::kManyElements) {
+        MakePaint::drawInTurn(this, [this] {
+            m_bRedraw = false;
+            drawCanvasImage();
+            update();
+        });
+    } else if (m_bRedraw) {
         drawCanvasImage();
         m_bRedraw = false;
     }

@@ -186,6 +186,11 @@ void MakePageWindow::resetMakeState()
     // a batch build still running ends at its next step
     ++m_layoutGeneration;
     m_bApplying = false;
+    if (m_bBuilding) {
+        // a build given up: its loading mask goes with it
+        m_bBuilding = false;
+        emit sig_hideLoading();
+    }
     m_curIndex = -1;
     clearMaterCards(m_pMaterFlowLayout);
     m_materSetMap.clear();

@@ -185,6 +185,32 @@ public:
     // --- mat card builder (makepagewindow_builder.cpp) ---------------------
     void buildMaterSets(int& cardNumber, const QString& plateLabel, const QString& matColor,
                         const QList<STRUCT_ELEMENT_DATA>& elements);
+    // One group's cards being built in steps: where the row fit stands.
+    struct GroupBuild
+    {
+        QString label;
+        QString colour;
+        QList<STRUCT_ELEMENT_DATA> elements;
+        std::function<void()> choosePlate;  // sets m_curPlateData before the group starts
+        int next = -1;                      // the next element; -1 before the start
+        MaterSetWidget* card = nullptr;
+        QList<ELEMENT_INFO> pending;        // the current card's elements not yet on it
+        STRUCT_BASE_PLATE_DATA plate;
+        QRectF area;
+        double available = 0;
+        double x = 0;
+        double rowHeight = 0;
+        double total = 0;
+    };
+    // Goes on with the group for at most `budget` elements, or up to the first
+    // card it fills; true when the group is built.
+    bool buildMaterSetsStep(int& cardNumber, GroupBuild& build, int budget);
+    // Designs of more elements than this build over turns of the event loop
+    // under the loading mask, kBuildStepElements a turn.
+    static constexpr int kStagedBuildElements = 1000;
+    static constexpr int kBuildStepElements = 300;
+    // True while the cards of a make request are still being built.
+    bool isBuilding() const { return m_bBuilding; }
 
     // --- the plate strip and the grid (makepagewindow_strip.cpp) -----------
     // The strip and the grid anew from the cards; past the first few dozen
@@ -420,6 +446,16 @@ public slots:
     // --- steps and material (makepagewindow_steps.cpp, _material.cpp) ------
     void slot_next();
     void slot_start();
+public:
+    // Whether the mat holds a shown path of an operation the machine makes
+    // (a cut of its family's order, a pen, foil); true without a card.
+    static bool matHasWork(const MaterSetWidget* card);
+    // The warning of a refused start; null when it is closed.
+    QWidget* nothingToCutWarning() const { return m_pNothingToCutWarning; }
+    // Whether the blade-pressure calibration window exists to be opened
+    // from the cutting tips; without it that choice says so.
+    void setPressCalibrationAvailable(bool available) { m_bPressCalibrationAvailable = available; }
+public slots:
     void T8_startCut();
     void slot_stop(bool state);
     void slot_makeFinish();
@@ -590,6 +626,12 @@ private:
 
     // --- copies (makepagewindow_copies.cpp) --------------------------------
     void applyBatchStep(QTimer* timer, const ApplyBatches& batches, const MatElements& mats, int generation);
+    // --- a make request built in steps (makepagewindow_makedata.cpp) --------
+    void runBuildStep(int generation);
+    // The groups of a make request, each with the way its mat is chosen.
+    void prepareGroupBuilds(const QMap<int, QList<STRUCT_ELEMENT_DATA> >& elements);
+    void refreshBuiltCard(int key, bool place);
+    void showBuiltCards();
     void finishApply(QTimer* timer);
 
     // --- the copies field and cancel (makepagewindow_copiesedit.cpp) -------
@@ -748,6 +790,14 @@ private:
     int m_applyBatchIndex = 0;
     int m_applyCardCount = 0;
     bool m_bApplying = false;              // a batch build runs: a second one waits its end
+    // A make request built in steps: its groups, the one under way, the cards so far.
+    QList<GroupBuild> m_groupBuilds;
+    int m_groupBuildIndex = 0;
+    int m_buildCardNumber = 0;
+    bool m_bBuilding = false;
+    void showNothingToCut();
+    QPointer<QWidget> m_pNothingToCutWarning;
+    bool m_bPressCalibrationAvailable = false;
     int m_layoutGeneration = 0;            // new make data or a reset end a batch build
     QList<QPointer<QWidget> > m_retired;   // cards and plates still to delete
     bool m_bRetiring = false;
@@ -806,6 +856,10 @@ private:
     bool m_bSendingData = false;                         // frames of the current pass are still going out
     bool m_bCutDataFailed = false;                       // the last preparation could not convert a pass
     std::atomic<bool> m_bReportCutContent{false};
+    // Id and kind of the design resources put into the cut report since the
+    // mat's material was picked; the previews may add to it from the pool.
+    QList<QPair<QString, QString> > m_resourceReportList;
+    QMutex m_resourceReportMutex;
     // The running preparation or scanned job; the destructor waits for it.
     QFuture<void> m_cutDataFuture;
     bool m_bCutDataRunning = false;

@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QTransform>
+#include <limits>
 
 using namespace makepage;
 
@@ -161,104 +162,132 @@ void MakePageWindow::showCardOnCanvas(MaterSetWidget* card, const QMap<int, ELEM
 void MakePageWindow::buildMaterSets(int& cardNumber, const QString& plateLabel, const QString& matColor,
                                     const QList<STRUCT_ELEMENT_DATA>& elements)
 {
-    STRUCT_BASE_PLATE_DATA plate = m_curPlateData;
-    plate.colour2 = matColor.toUpper();
-    const bool printCut = hasPrintCutElement(elements);
-
-    ++cardNumber;
-    MaterSetWidget* card = newCard(plateLabel, plate);
-    const QString& kind = plate.plateType;
-    if (isGeneralKind(kind)) {
-        if (printCut) {
-            card->setPaperMode(true);
-            card->setPaperData(Common::Instance()->getDefaultPaperData());
-        } else {
-            const QRectF& border = plate.marginRect1;
-            const double innerWidth = round2(plate.plateWidth - (border.x() + border.width()));
-            const double innerHeight = round2(plate.plateHeight - (border.y() + border.height()));
-            for (const ADAPTER_SIZES_DATA& size : plate.sizes) {
-                if (round2(size.width) == innerWidth && round2(size.height) == innerHeight) {
-                    card->setPlateSize(size);
-                    break;
-                }
-            }
-        }
-    } else if (isCardKind(kind)) {
-        ADAPTER_SIZES_DATA choice;
-        for (const ADAPTER_SIZES_DATA& size : plate.sizes) {
-            if (size.width >= choice.width && size.height >= choice.height)
-                choice = size;
-        }
-        card->setPlateSize(choice);
-    } else if (isNoneKind(kind)) {
-        ADAPTER_SIZES_DATA roll;
-        roll.width = plate.plateWidth;
-        roll.height = plate.plateHeight;
-        card->setPlateSize(roll);
+    GroupBuild build;
+    build.label = plateLabel;
+    build.colour = matColor;
+    build.elements = elements;
+    while (!buildMaterSetsStep(cardNumber, build, std::numeric_limits<int>::max())) {
     }
-    registerCard(card, cardNumber);
+}
 
-    if (isCardKind(m_curPlateData.plateType)) {
-        const ADAPTER_SIZES_DATA first = card->getPlateSize();
-        const QRectF& offset = plate.marginRect2;
-        QRectF area(0, 0, round2((first.width - offset.x() - offset.width()) * k),
-                    round2((first.height - offset.y() - offset.height()) * k));
-        const int capacity = plate.sizeRecord.cardType == QLatin1String("Four") ? 3 : 0;
-        int i = 0;
-        for (const STRUCT_ELEMENT_DATA& element : elements) {
-            ELEMENT_INFO info = toElementInfo(element, i);
-            turnUpright(info, area.width());
-            const QRectF box = roundedBounds(info.path);
-            info.plateData = plate;
-            info.label = plateLabel;
-            ADAPTER_SIZES_DATA size;
-            if (i > capacity) {
-                i = 0;
-                ++cardNumber;
-                card = newCard(plateLabel, plate);
-                if (cardSizeFor(plate, box, size, area))
-                    card->setPlateSize(size);
-                card->addElementData(info, true, true);
-                registerCard(card, cardNumber);
+bool MakePageWindow::buildMaterSetsStep(int& cardNumber, GroupBuild& build, int budget)
+{
+    const QList<STRUCT_ELEMENT_DATA>& elements = build.elements;
+    const QString& plateLabel = build.label;
+    if (build.next < 0) {
+        if (build.choosePlate)
+            build.choosePlate();
+        build.next = 0;
+        STRUCT_BASE_PLATE_DATA plate = m_curPlateData;
+        plate.colour2 = build.colour.toUpper();
+        build.plate = plate;
+        const bool printCut = hasPrintCutElement(elements);
+
+        ++cardNumber;
+        MaterSetWidget* card = newCard(plateLabel, plate);
+        build.card = card;
+        const QString& kind = plate.plateType;
+        if (isGeneralKind(kind)) {
+            if (printCut) {
+                card->setPaperMode(true);
+                card->setPaperData(Common::Instance()->getDefaultPaperData());
             } else {
-                if (cardSizeFor(plate, box, size, area))
-                    card->setPlateSize(size);
-                card->addElementData(info, true, true);
-            }
-            ++i;
-        }
-        return;
-    }
-
-    QRectF area = getPlateWorkRect(plate);
-    if (printCut) {
-        const STRUCT_PAPER_DATA paper = Common::Instance()->getDefaultPaperData();
-        if (Common::Instance()->currentMachineIsT8()) {
-            for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
-                if (size.name == plate.sizeName) {
-                    area = QRectF(paper.workInsets.x() * k, paper.workInsets.y() * k, size.width * k,
-                                  size.height * k);
-                    break;
+                const QRectF& border = plate.marginRect1;
+                const double innerWidth = round2(plate.plateWidth - (border.x() + border.width()));
+                const double innerHeight = round2(plate.plateHeight - (border.y() + border.height()));
+                for (const ADAPTER_SIZES_DATA& size : plate.sizes) {
+                    if (round2(size.width) == innerWidth && round2(size.height) == innerHeight) {
+                        card->setPlateSize(size);
+                        break;
+                    }
                 }
             }
-        } else {
-            const QRectF& border = paper.markInsets;
-            const QRectF& offset = paper.workInsets;
-            area = QRectF(0, 0,
-                          (paper.width - (offset.x() + offset.width() + border.x() + border.width())) * k,
-                          (paper.height - (offset.y() + offset.height() + border.y() + border.height())) * k);
+        } else if (isCardKind(kind)) {
+            ADAPTER_SIZES_DATA choice;
+            for (const ADAPTER_SIZES_DATA& size : plate.sizes) {
+                if (size.width >= choice.width && size.height >= choice.height)
+                    choice = size;
+            }
+            card->setPlateSize(choice);
+        } else if (isNoneKind(kind)) {
+            ADAPTER_SIZES_DATA roll;
+            roll.width = plate.plateWidth;
+            roll.height = plate.plateHeight;
+            card->setPlateSize(roll);
         }
-        m_plateRect = area;
-    }
-    area = round2(area);
-    const double available = round2(area.height() / k);
+        registerCard(card, cardNumber);
 
-    double x = 0;
-    double rowHeight = 0;
-    double total = 0;
-    int number = 0;
-    for (int m = 0; m < elements.size(); ++m) {
-        ELEMENT_INFO info = toElementInfo(elements.at(m), number++);
+        if (isCardKind(m_curPlateData.plateType)) {
+            const ADAPTER_SIZES_DATA first = card->getPlateSize();
+            const QRectF& offset = plate.marginRect2;
+            QRectF area(0, 0, round2((first.width - offset.x() - offset.width()) * k),
+                        round2((first.height - offset.y() - offset.height()) * k));
+            const int capacity = plate.sizeRecord.cardType == QLatin1String("Four") ? 3 : 0;
+            int i = 0;
+            for (const STRUCT_ELEMENT_DATA& element : elements) {
+                ELEMENT_INFO info = toElementInfo(element, i);
+                turnUpright(info, area.width());
+                const QRectF box = roundedBounds(info.path);
+                info.plateData = plate;
+                info.label = plateLabel;
+                ADAPTER_SIZES_DATA size;
+                if (i > capacity) {
+                    i = 0;
+                    ++cardNumber;
+                    card = newCard(plateLabel, plate);
+                    if (cardSizeFor(plate, box, size, area))
+                        card->setPlateSize(size);
+                    card->addElementData(info, true, true);
+                    registerCard(card, cardNumber);
+                } else {
+                    if (cardSizeFor(plate, box, size, area))
+                        card->setPlateSize(size);
+                    card->addElementData(info, true, true);
+                }
+                ++i;
+            }
+            build.next = elements.size();
+            build.card = nullptr;
+            return true;
+        }
+
+        QRectF area = getPlateWorkRect(plate);
+        if (printCut) {
+            const STRUCT_PAPER_DATA paper = Common::Instance()->getDefaultPaperData();
+            if (Common::Instance()->currentMachineIsT8()) {
+                for (const ADAPTER_SIZES_DATA& size : paper.workSizes) {
+                    if (size.name == plate.sizeName) {
+                        area = QRectF(paper.workInsets.x() * k, paper.workInsets.y() * k, size.width * k,
+                                      size.height * k);
+                        break;
+                    }
+                }
+            } else {
+                const QRectF& border = paper.markInsets;
+                const QRectF& offset = paper.workInsets;
+                area = QRectF(0, 0,
+                              (paper.width - (offset.x() + offset.width() + border.x() + border.width())) * k,
+                              (paper.height - (offset.y() + offset.height() + border.y() + border.height())) * k);
+            }
+            m_plateRect = area;
+        }
+        build.area = round2(area);
+        build.available = round2(build.area.height() / k);
+    }
+    if (!build.card)
+        return true;
+
+    const STRUCT_BASE_PLATE_DATA& plate = build.plate;
+    const QRectF& area = build.area;
+    const double available = build.available;
+    double& x = build.x;
+    double& rowHeight = build.rowHeight;
+    double& total = build.total;
+    // The current card's elements go in together when the card is full.
+    QList<ELEMENT_INFO>& pending = build.pending;
+    int end = budget >= elements.size() - build.next ? elements.size() : build.next + budget;
+    for (int m = build.next; m < end; ++m) {
+        ELEMENT_INFO info = toElementInfo(elements.at(m), m);
         turnUpright(info, area.width());
         const QRectF box = roundedBounds(info.path);
         const double w = box.width();
@@ -281,28 +310,41 @@ void MakePageWindow::buildMaterSets(int& cardNumber, const QString& plateLabel, 
         info.plateData = plate;
         info.label = plateLabel;
         const double needed = round2((total - kGap) / k);
-        if (available >= needed || card->isEmpty()) {
+        if (available >= needed || (build.card->isEmpty() && pending.isEmpty())) {
             // an element longer than the mat stays on the group's first, empty card, alone
             if (available < needed) {
                 rowHeight = h;
                 x = w + kGap;
                 total = h + kGap;
             }
-            card->addElementData(info, true, true);
+            pending.append(std::move(info));
             continue;
         }
         rowHeight = h;
         x = w + kGap;
         total = h + kGap;
-        MaterSetWidget* previous = card;
+        build.card->addElementDatas(std::move(pending), true, true);
+        pending.clear();
+        // a full card is a step's work: the next card starts with the next step
+        budget = 0;
+        MaterSetWidget* previous = build.card;
         ++cardNumber;
-        card = newCard(plateLabel, plate);
-        card->setPaperMode(previous->isPaperMode());
-        card->setPlateSize(previous->getPlateSize());
-        card->setPaperData(previous->getPaperData());
+        build.card = newCard(plateLabel, plate);
+        build.card->setPaperMode(previous->isPaperMode());
+        build.card->setPlateSize(previous->getPlateSize());
+        build.card->setPaperData(previous->getPaperData());
         info.plateSize = previous->getPlateSize();
         info.paperData = previous->getPaperData();
-        card->addElementData(info, true, true);
-        registerCard(card, cardNumber);
+        pending.append(std::move(info));
+        registerCard(build.card, cardNumber);
+        if (budget == 0)
+            end = m + 1;
     }
+    build.next = end;
+    if (end < elements.size())
+        return false;
+    build.card->addElementDatas(std::move(pending), true, true);
+    pending.clear();
+    build.card = nullptr;
+    return true;
 }

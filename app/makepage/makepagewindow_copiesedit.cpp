@@ -99,6 +99,11 @@ void MakePageWindow::slot_cancel()
         return;
     }
 
+    // A job under way stops here: no packet goes out after this one.
+    m_bSendingData = false;
+    m_bPaused = false;
+    m_sendDataList.clear();
+    clearCutData();
     MaterSetWidget* card = m_materSetMap.value(m_curIndex);
     const MATER_INFO material = card ? card->getMaterInfo() : MATER_INFO();
     const bool gridShown = m_pStackedWidget->currentIndex() == 1;

@@ -537,18 +537,27 @@ void MakePageWindow::reportCutContent(PATH_INFO path)
 {
     if (!m_bReportCutContent)
         return;
+    // The mat's resources so far and this path's new ones, each once.
     QJsonArray sources;
-    for (const GoodsInfo& goods : qAsConst(path.elementData.goodsInfo)) {
-        QString kind;
-        switch (goods.type) {
-        case 0: kind = QStringLiteral("图像"); break;
-        case 1: kind = QStringLiteral("短语"); break;
-        case 2: kind = QStringLiteral("字体"); break;
-        case 3: kind = QStringLiteral("形状"); break;
-        default: kind = QStringLiteral("项目"); break;
+    {
+        QMutexLocker lock(&m_resourceReportMutex);
+        for (const GoodsInfo& goods : qAsConst(path.elementData.goodsInfo)) {
+            QString kind;
+            switch (goods.type) {
+            case 0: kind = QStringLiteral("图像"); break;
+            case 1: kind = QStringLiteral("短语"); break;
+            case 2: kind = QStringLiteral("字体"); break;
+            case 3: kind = QStringLiteral("形状"); break;
+            default: kind = QStringLiteral("项目"); break;
+            }
+            const QPair<QString, QString> resource(goods.id, kind);
+            if (!m_resourceReportList.contains(resource))
+                m_resourceReportList.append(resource);
         }
-        const QJsonObject source{{QStringLiteral("id"), goods.id}, {QStringLiteral("type"), kind}};
-        sources.append(QString::fromUtf8(QJsonDocument(source).toJson(QJsonDocument::Compact)));
+        for (const auto& resource : qAsConst(m_resourceReportList)) {
+            const QJsonObject source{{QStringLiteral("id"), resource.first}, {QStringLiteral("type"), resource.second}};
+            sources.append(QString::fromUtf8(QJsonDocument(source).toJson(QJsonDocument::Compact)));
+        }
     }
     CutReportContext::setArray(QStringLiteral("cut_content"), sources);
 }

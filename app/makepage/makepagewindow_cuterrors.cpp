@@ -249,6 +249,7 @@ void MakePageWindow::showCalibrationBox()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setDialogSize(726);
     auto* label = new QLabel(tr("cut_Cutting_Content"), dialog);
+    label->setObjectName(QStringLiteral("cutTipsNote"));
     label->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
     label->setWordWrap(true);
     dialog->setContentWidget(label);
@@ -282,6 +283,13 @@ void MakePageWindow::showCalibrationBox()
         } else if (id == 2) {
             qCDebug(lcMake) << "跳过校准";
             T8_startCut();
+        } else if (id == 3 && !m_bPressCalibrationAvailable) {
+            // no calibration window yet: the tips say so and stay, so the cut can go on
+            if (auto* note = guard->findChild<QLabel*>(QStringLiteral("cutTipsNote")))
+                note->setText(tr("cut_PressCalibrationNotYet"));
+            if (QAbstractButton* button = guard->findChild<QButtonGroup*>()->button(3))
+                button->setEnabled(false);
+            return;
         } else if (id == 3) {
             qCDebug(lcMake) << "刀压校准";
             if (KLMainWindow* window = mainWindowOf(this))

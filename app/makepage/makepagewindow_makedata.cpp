@@ -24,12 +24,17 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QWidget>
+#include <QTimer>
+#include <limits>
 
 using namespace makepage;
 
 namespace {
 
 constexpr double k = MakePageWindow::kUnitsPerCm;
+// Between two steps of a staged build: a timer, so that the event loop turns
+// (paints, input, other timers) between them.
+constexpr int kBuildStepMs = 1;
 
 // The group's fill colour: "fill", else the brush colour; keywords by their
 // colour; upper case.
@@ -129,45 +134,88 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA> > elem
     }
     layoutPlateStrip();
 
+    m_groupBuilds.clear();
+    m_groupBuildIndex = 0;
+    m_buildCardNumber = 0;
+    const int total = elements.value(1).size() + elements.value(2).size() + elements.value(3).size();
+    if (total <= kStagedBuildElements) {
+        prepareGroupBuilds(elements);
+        for (m_groupBuildIndex = 0; m_groupBuildIndex < m_groupBuilds.size(); ++m_groupBuildIndex) {
+            while (!buildMaterSetsStep(m_buildCardNumber, m_groupBuilds[m_groupBuildIndex],
+                                       std::numeric_limits<int>::max())) {
+            }
+        }
+        for (auto it = m_materSetMap.cbegin(); it != m_materSetMap.cend(); ++it)
+            refreshBuiltCard(it.key(), true);
+        showBuiltCards();
+        return;
+    }
+    // A big design: its groups, then its cards, come over the next turns,
+    // under the loading mask.
+    m_bBuilding = true;
+    m_bApplying = true;
+    emit sig_showLoading();
+    const int generation = m_layoutGeneration;
+    QTimer::singleShot(kBuildStepMs, this, [this, generation, elements] {
+        if (generation != m_layoutGeneration)
+            return;
+        prepareGroupBuilds(elements);
+        QTimer::singleShot(kBuildStepMs, this, [this, generation] { runBuildStep(generation); });
+    });
+}
+
+void MakePageWindow::prepareGroupBuilds(const QMap<int, QList<STRUCT_ELEMENT_DATA> >& elements)
+{
     const QList<STRUCT_ELEMENT_DATA> printList = elements.value(1);
     const QList<STRUCT_ELEMENT_DATA> toolList = elements.value(2);
     const QList<STRUCT_ELEMENT_DATA> cutList = elements.value(3);
-    int cardNumber = 0;
+    auto addGroup = [this](const QString& label, const QString& colour, const QList<STRUCT_ELEMENT_DATA>& group,
+                           std::function<void()> choosePlate) {
+        GroupBuild build;
+        build.label = label;
+        build.colour = colour;
+        build.elements = group;
+        build.choosePlate = std::move(choosePlate);
+        m_groupBuilds.append(build);
+    };
 
     if (!printList.isEmpty()) {
-        if (isMultipleKind(m_plateData.plateType)) {
-            bool chosen = false;
-            if (common->getDefultPlateType() == QLatin1String("General") && elementsFitDefaultPlate(printList)) {
-                m_curPlateData = common->getDefaultPlateData();
-                chosen = true;
-            }
-            const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
-            for (int i = 0; !chosen && i < plates.size(); ++i) {
-                const STRUCT_BASE_PLATE_DATA& plate = plates.at(i);
-                if (isNoneKind(plate.plateType) || isCardKind(plate.plateType) || isMultipleKind(plate.plateType))
-                    continue;
-                const QRectF& b = plate.marginRect1;
-                const QRectF& c = plate.marginRect2;
-                const QRectF area(0, 0, plate.plateWidth * k - (c.x() + c.width() + b.x() + b.width()) * k,
-                                  plate.plateHeight * k - (c.y() + c.height() + b.y() + b.height()) * k);
-                if (elementsFitRect(printList, area)) {
-                    m_curPlateData = plate;
+        addGroup(QStringLiteral("general"), QStringLiteral("#FFFFFF"), printList, [this, printList] {
+            Common* common = Common::Instance();
+            if (isMultipleKind(m_plateData.plateType)) {
+                bool chosen = false;
+                if (common->getDefultPlateType() == QLatin1String("General") && elementsFitDefaultPlate(printList)) {
+                    m_curPlateData = common->getDefaultPlateData();
                     chosen = true;
                 }
+                const QList<STRUCT_BASE_PLATE_DATA> plates = common->getBasePlateData();
+                for (int i = 0; !chosen && i < plates.size(); ++i) {
+                    const STRUCT_BASE_PLATE_DATA& plate = plates.at(i);
+                    if (isNoneKind(plate.plateType) || isCardKind(plate.plateType)
+                        || isMultipleKind(plate.plateType))
+                        continue;
+                    const QRectF& b = plate.marginRect1;
+                    const QRectF& c = plate.marginRect2;
+                    const QRectF area(0, 0, plate.plateWidth * k - (c.x() + c.width() + b.x() + b.width()) * k,
+                                      plate.plateHeight * k - (c.y() + c.height() + b.y() + b.height()) * k);
+                    if (elementsFitRect(printList, area)) {
+                        m_curPlateData = plate;
+                        chosen = true;
+                    }
+                }
+            } else {
+                m_curPlateData = m_plateData;
             }
-        } else {
-            m_curPlateData = m_plateData;
-        }
-        m_plateRect = getPlateWorkRect(m_curPlateData);
-        qCDebug(lcMake) << "打印后切割类元素:" << plateLog(m_curPlateData);
-        buildMaterSets(cardNumber, QStringLiteral("general"), QStringLiteral("#FFFFFF"), printList);
+            m_plateRect = getPlateWorkRect(m_curPlateData);
+            qCDebug(lcMake) << "打印后切割类元素:" << plateLog(m_curPlateData);
+        });
     }
 
     if (!toolList.isEmpty()) {
-        QString label;
-        chooseGroupPlate(toolList, label);
-        qCDebug(lcMake) << "压纹类元素:" << plateLog(m_curPlateData);
-        buildMaterSets(cardNumber, label, QStringLiteral("#CCCCCC"), toolList);
+        addGroup(QString(), QStringLiteral("#CCCCCC"), toolList, [this, toolList] {
+            chooseGroupPlate(toolList, m_groupBuilds[m_groupBuildIndex].label);
+            qCDebug(lcMake) << "压纹类元素:" << plateLog(m_curPlateData);
+        });
     }
 
     if (!cutList.isEmpty()) {
@@ -183,23 +231,55 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA> > elem
             const QList<STRUCT_ELEMENT_DATA> group = byColour.value(colour);
             if (group.isEmpty())
                 continue;
-            QString label;
-            chooseGroupPlate(group, label);
-            qCDebug(lcMake) << "波纹类元素:" << plateLog(m_curPlateData);
-            buildMaterSets(cardNumber, label, colour, group);
+            addGroup(QString(), colour, group, [this, group] {
+                chooseGroupPlate(group, m_groupBuilds[m_groupBuildIndex].label);
+                qCDebug(lcMake) << "波纹类元素:" << plateLog(m_curPlateData);
+            });
         }
     }
+}
 
-    for (auto it = m_materSetMap.cbegin(); it != m_materSetMap.cend(); ++it) {
-        MaterSetWidget* card = it.value();
-        if (!card)
-            continue;
-        if (it.key() == 1) {
-            m_curPlateData = card->getPlateData();
-            showCardOnCanvas(card, card->getElementDatas(), false, false);
-        }
-        card->refresh(true);
+void MakePageWindow::runBuildStep(int generation)
+{
+    if (generation != m_layoutGeneration)
+        return;
+    if (m_groupBuildIndex < m_groupBuilds.size()) {
+        if (buildMaterSetsStep(m_buildCardNumber, m_groupBuilds[m_groupBuildIndex], kBuildStepElements))
+            ++m_groupBuildIndex;
+        QTimer::singleShot(kBuildStepMs, this, [this, generation] { runBuildStep(generation); });
+        return;
     }
+    // then the cards are laid out once more, one a turn
+    const int refreshed = m_groupBuildIndex - m_groupBuilds.size();
+    if (refreshed < m_materSetMap.size()) {
+        // placed as their elements came: their pictures are drawn anew
+        refreshBuiltCard(m_materSetMap.keys().at(refreshed), false);
+        ++m_groupBuildIndex;
+        QTimer::singleShot(kBuildStepMs, this, [this, generation] { runBuildStep(generation); });
+        return;
+    }
+    m_bBuilding = false;
+    m_bApplying = false;
+    showBuiltCards();
+    emit sig_hideLoading();
+}
+
+void MakePageWindow::refreshBuiltCard(int key, bool place)
+{
+    MaterSetWidget* card = m_materSetMap.value(key);
+    if (!card)
+        return;
+    if (key == 1) {
+        m_curPlateData = card->getPlateData();
+        showCardOnCanvas(card, card->getElementDatas(), false, false);
+    }
+    card->refresh(place);
+}
+
+void MakePageWindow::showBuiltCards()
+{
+    m_groupBuilds.clear();
+    const int cardNumber = m_buildCardNumber;
 
     m_hideElementList.clear();
     for (MaterSetWidget* card : qAsConst(m_materSetMap)) {

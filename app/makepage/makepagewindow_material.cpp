@@ -19,6 +19,7 @@
 #include "logcategories.h"
 
 #include <QTimer>
+#include <QMutexLocker>
 #include <QTransform>
 #include <cmath>
 #include <exception>
@@ -104,6 +105,10 @@ QSizeF plotterSize(const QRectF& area)
 void MakePageWindow::slot_materPbClicked(QString key, MATER_INFO info)
 {
     Q_UNUSED(key)
+    {
+        QMutexLocker lock(&m_resourceReportMutex);
+        m_resourceReportList.clear();
+    }
     reportDeviceInfo();
     // a custom material's name is the user's: the log takes its id
     qCDebug(lcMake) << "加载材料：" << info.id;

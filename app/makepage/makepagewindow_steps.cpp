@@ -2,8 +2,10 @@
 // unload, the plate editor and the print-then-cut answers of the main page.
 #include "makepagewindow.h"
 #include "makepagewindow_p.h"
+#include "makepagewindow_cutdata_p.h"
 
 #include "canvasview.h"
+#include "cuttypes.h"
 #include "devicemanager.h"
 #include "gridpreviewpage.h"
 #include "klbeginner.h"
@@ -14,6 +16,7 @@
 #include "klwarningwidget.h"
 #include "makeeditplatewidget.h"
 #include "makehideelementlistframe.h"
+#include "makerecordutil.h"
 #include "matersetwidget.h"
 #include "platepushbutton.h"
 
@@ -232,9 +235,58 @@ void MakePageWindow::sendPrintSize(MaterSetWidget* card)
                    QString::fromUtf8(QJsonDocument(size).toJson(QJsonDocument::Indented)));
 }
 
+bool MakePageWindow::matHasWork(const MaterSetWidget* card)
+{
+    if (!card)
+        return true;
+    Common* common = Common::Instance();
+    const QStringList order = common->currentMachineIsT6() ? cutdata::t6CutOrder() : cutdata::t7CutOrder();
+    const auto works = [&order](const PATH_INFO& path) {
+        return path.isVisible
+            && (path.cutType == cuttypes::kPenDrawing || path.cutType == cuttypes::kFoil
+                || order.contains(path.cutType));
+    };
+    const QMap<int, ELEMENT_INFO> elements = card->getElementDatas();
+    for (const ELEMENT_INFO& element : elements) {
+        if (!element.isVisible)
+            continue;
+        for (const PATH_INFO& path : element.pathList) {
+            if (works(path))
+                return true;
+            if (isFlattenMerge(path) && std::any_of(path.childList.cbegin(), path.childList.cend(), works))
+                return true;
+        }
+    }
+    return false;
+}
+
+void MakePageWindow::showNothingToCut()
+{
+    QWidget* host = contentWidgetOf(this);
+    if (!host)
+        host = window();
+    auto* warning = new KLWarningWidget(host);
+    warning->setFixedSize(host->size());
+    warning->setTitle(tr("cut_NothingToCutTitle"));
+    warning->setContent(tr("cut_NothingToCut"));
+    warning->setContentSize(480, 180);
+    warning->move(0, 0);
+    warning->show();
+    warning->raise();
+    m_pNothingToCutWarning = warning;
+}
+
 void MakePageWindow::slot_start()
 {
     Common* common = Common::Instance();
+    // A mat whose shapes carry no operation the machine makes would start a
+    // job of no packets that never ends: it is not started.
+    if (!m_bWaiting && !matHasWork(m_materSetMap.value(m_curIndex))) {
+        qCWarning(lcMake) << "start refused: the mat holds nothing the machine makes";
+        showNothingToCut();
+        emit sig_initCut();
+        return;
+    }
     if (!common->currentMachineIsT8()) {
         slot_responseStartCut();
         return;

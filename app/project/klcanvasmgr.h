@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "elementdata.h"
 #include "localprojectinfo.h"
 #include "materinfo.h"
@@ -134,6 +136,14 @@ public:
                                   const QList<ELEMENT_DATA>& cutGroup, const QStringList& fillColors);
     void toMakeTrack(bool bNoProjectId);
     void collectMakeTrackFlags();
+    void collectMakeTrackFlags(const QList<ELEMENT_DATA>& records);
+    // Designs of more elements than this go through the Make press in steps,
+    // one turn of the event loop each, under the loading mask.
+    static constexpr int kStagedPressElements = 1000;
+    // Top-level records a step of the usage flags reads.
+    static constexpr int kPressStepElements = 2500;
+    // True from a staged Make press to its end.
+    bool isMakePressRunning() const { return m_bStagedPress; }
     static bool isPrintThenCutElement(ELEMENT_DATA element);
     static bool isCutGroupElement(ELEMENT_DATA element);
     static QStringList collectCutTypes(QList<ELEMENT_DATA> elementDataList);
@@ -349,11 +359,24 @@ private:
     void showWarning(const QString& title, const QString& content, const QSize& size);
     // Sizes the warning over its host, at (0, 0), then shows and raises it.
     static void showOverHost(KLWarningWidget* warning);
+    void startMakeTrackFlags();
     void collectElementTrackFlags(const ELEMENT_DATA& element, int depth);
     void parseAiStyleInfo(const QString& text);
     QPointer<View_MainWindow> m_makeDesignWindow;
     QList<ELEMENT_DATA> m_makeElementList;
     QString m_makeSessionId;
+    // The press after its records are taken; make with the records taken.
+    void continueMakePress(const ProjectJsonInfo& info, const QList<ELEMENT_DATA>& elements, int from);
+    void checkMakePress(const ProjectJsonInfo& info, const QList<ELEMENT_DATA>& elements);
+    void makeWith(const QList<ELEMENT_DATA>* records);
+    // The dispatch after the make groups: the make page or the mat choice.
+    void decideMake(const QList<ELEMENT_DATA>& elementDataList, const QMap<int, bool>& usable,
+                    const QMap<int, QString>& reasons, const QList<ELEMENT_DATA>& printGroup,
+                    const QList<ELEMENT_DATA>& toolGroup, const QList<ELEMENT_DATA>& cutGroup);
+    // Runs step now, or on the next turn while a staged press runs.
+    void nextPressStep(std::function<void()> step);
+    void endPress();
+    bool m_bStagedPress = false;
     QMap<QString, bool> m_makeTrackFlags;
     QStringList m_makeWrapIds;
     struct AiStyleRecord

@@ -23,8 +23,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
+#include <QTimer>
 #include <QTransform>
 #include <QUuid>
 #include <algorithm>
@@ -40,6 +42,9 @@ namespace {
 
 // Element records nest no deeper than the document allows; walks stop here.
 constexpr int kMaxDepth = 256;
+// A staged press waits this long between steps: a timer, so that the event
+// loop turns (paints, input, other timers) between two steps.
+constexpr int kPressStepMs = 1;
 const QString kCtype = QStringLiteral("ctype");
 const QString kFill = QStringLiteral("fill");
 
@@ -599,12 +604,22 @@ void KLCanvasMgr::dispatchMake(QList<ELEMENT_DATA> elementDataList)
     QStringList fillColors;
     collectMakeGroups(elementDataList, usable, reasons, printGroup, toolGroup, cutGroup, fillColors);
 
-    const QString defaultKind = common->getDefultPlateType();
     usable.insert(usable.size(), severalMatsUsable(printGroup, toolGroup, cutGroup, fillColors));
+    nextPressStep([this, elementDataList, usable, reasons, printGroup, toolGroup, cutGroup] {
+        decideMake(elementDataList, usable, reasons, printGroup, toolGroup, cutGroup);
+    });
+}
 
+void KLCanvasMgr::decideMake(const QList<ELEMENT_DATA>& elementDataList, const QMap<int, bool>& usable,
+                             const QMap<int, QString>& reasons, const QList<ELEMENT_DATA>& printGroup,
+                             const QList<ELEMENT_DATA>& toolGroup, const QList<ELEMENT_DATA>& cutGroup)
+{
+    Common* common = Common::Instance();
+    const QString defaultKind = common->getDefultPlateType();
     if (defaultKind != QLatin1String("none") && checkDefaultPlateFit(elementDataList) && !common->getGuideing()) {
         if (Kalvo::KLConfigManager::instance()->isPrinterThenCut() && !printGroup.isEmpty()
             && common->currentMachineIsT8()) {
+            endPress();
             showMaterialSetView(usable, reasons, true);
             return;
         }
@@ -612,9 +627,15 @@ void KLCanvasMgr::dispatchMake(QList<ELEMENT_DATA> elementDataList)
                                                {ToolGroup, toolGroup},
                                                {CutGroup, cutGroup}};
         const QString projectId = m_bSaveToCloud ? m_cloudProjectId : m_localProjectId;
-        emit sig_make(common->getDefaultPlateData(), groups, projectId, m_projectInfo, m_makeElementList);
+        nextPressStep([this, groups, projectId] {
+            // the make page takes over the mask from here
+            endPress();
+            emit sig_make(Common::Instance()->getDefaultPlateData(), groups, projectId, m_projectInfo,
+                          m_makeElementList);
+        });
         return;
     }
+    endPress();
     showMaterialSetView(usable, reasons, !printGroup.isEmpty());
     Kalvo::KLTrack::registerCommonProperties(
         QJsonDocument(QJsonObject{{QStringLiteral("page_code"), QStringLiteral("ferpc00016")},
@@ -723,15 +744,75 @@ void KLCanvasMgr::showNotDealWarning(const QString& content)
     showWarning(tr("cut_NotDeal"), content, QSize(538, 173));
 }
 
+// Elements and their children, counted up to limit.
+static int countRecords(const QList<ELEMENT_DATA>& records, int limit, int depth = 0)
+{
+    int count = 0;
+    for (const ELEMENT_DATA& record : records) {
+        if (count > limit)
+            break;
+        ++count;
+        if (depth < kMaxDepth && !record.children.isEmpty())
+            count += countRecords(record.children, limit - count, depth + 1);
+    }
+    return count;
+}
+
+void KLCanvasMgr::nextPressStep(std::function<void()> step)
+{
+    if (!m_bStagedPress) {
+        step();
+        return;
+    }
+    QPointer<KLCanvasMgr> self(this);
+    QTimer::singleShot(kPressStepMs, this, [self, step] {
+        if (self)
+            step();
+    });
+}
+
+void KLCanvasMgr::endPress()
+{
+    if (!m_bStagedPress)
+        return;
+    m_bStagedPress = false;
+    slot_hideLoading();
+}
+
 void KLCanvasMgr::onMakeBtnClick(const ProjectJsonInfo& info)
 {
+    // one press at a time: the loading mask covers the window meanwhile
+    if (m_bStagedPress)
+        return;
     m_makeSessionId = QUuid::createUuid().toString();
     slot_showLoading();
     View_MainWindow* design = makeDesignWindow();
     if (design)
         design->exitEditing();
     const QList<ELEMENT_DATA> elements = design ? design->getElementDataList() : QList<ELEMENT_DATA>();
-    collectMakeTrackFlags();
+    // A big design goes on in steps, so that the window shows the mask and stays served.
+    m_bStagedPress = countRecords(elements, kStagedPressElements) > kStagedPressElements;
+    nextPressStep([this, info, elements] { continueMakePress(info, elements, 0); });
+}
+
+void KLCanvasMgr::continueMakePress(const ProjectJsonInfo& info, const QList<ELEMENT_DATA>& elements, int from)
+{
+    // the flags of a big design over several steps
+    const int end = m_bStagedPress ? std::min<int>(elements.size(), from + kPressStepElements) : elements.size();
+    if (from == 0)
+        startMakeTrackFlags();
+    for (int i = from; i < end; ++i)
+        collectElementTrackFlags(elements.at(i), 0);
+    if (end < elements.size()) {
+        nextPressStep([this, info, elements, end] { continueMakePress(info, elements, end); });
+        return;
+    }
+    nextPressStep([this, info, elements] { checkMakePress(info, elements); });
+}
+
+void KLCanvasMgr::checkMakePress(const ProjectJsonInfo& info, const QList<ELEMENT_DATA>& elements)
+{
+    View_MainWindow* design = makeDesignWindow();
 
     bool printCut = false;
     const bool makeable = findFirstMakeable(elements, &printCut) >= 0;
@@ -753,6 +834,7 @@ void KLCanvasMgr::onMakeBtnClick(const ProjectJsonInfo& info)
     }
 
     if (!makeable) {
+        m_bStagedPress = false;
         slot_hideLoading();
         // The design window's make records leave hidden elements out; its
         // shown records tell whether the design has any element at all.
@@ -760,17 +842,17 @@ void KLCanvasMgr::onMakeBtnClick(const ProjectJsonInfo& info)
             showNotDealWarning(tr("cut_checkProject"));
         return;
     }
-    m_makeElementList = design->getElementDataList();
+    m_makeElementList = elements;
     const bool t8 = common->currentMachineIsT8();
     const bool printRequest = t8 && std::any_of(m_makeElementList.cbegin(), m_makeElementList.cend(),
                                                 [](const ELEMENT_DATA& e) { return isPrintThenCutElement(e); });
     Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
-    if (config->isDesignToolModel() || common->getGuideing())
-        make();
-    else if (printRequest && config->isPrinterThenCut())
+    if (printRequest && config->isPrinterThenCut() && !config->isDesignToolModel() && !common->getGuideing()) {
+        endPress();
         makePrintThenCut();
-    else
-        make();
+        return;
+    }
+    nextPressStep([this, elements] { makeWith(&elements); });
 }
 
 void KLCanvasMgr::makePrintThenCut()
@@ -789,19 +871,27 @@ void KLCanvasMgr::makePrintThenCut()
 
 void KLCanvasMgr::make()
 {
-    slot_hideLoading();
+    makeWith(nullptr);
+}
+
+void KLCanvasMgr::makeWith(const QList<ELEMENT_DATA>* records)
+{
+    if (!m_bStagedPress)
+        slot_hideLoading();
     View_MainWindow* design = makeDesignWindow();
     const QPointF oversize = design ? design->checkPlateFit() : QPointF(0, 0);
     Common* common = Common::Instance();
     if (common->getGuideing())
         Kalvo::KLBeginner::instance()->skip();
     if (!common->getCurrentDevice().connected) {
+        endPress();
         qCDebug(lcProject) << "make: no machine connected";
         if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
             devices->showDeviceConnectionView(true, false, false);
         return;
     }
     if (oversize.x() != 0 && oversize.y() != 0) {
+        endPress();
         qCDebug(lcProject) << "image wider than the mat";
         double width = oversize.x();
         double height = oversize.y();
@@ -819,10 +909,14 @@ void KLCanvasMgr::make()
         return;
     }
     if (!design || design->isOperationSupported()) {
-        m_makeElementList = design ? design->getElementDataList() : QList<ELEMENT_DATA>();
-        dispatchMake(m_makeElementList);
+        if (records)
+            m_makeElementList = *records;
+        else
+            m_makeElementList = design ? design->getElementDataList() : QList<ELEMENT_DATA>();
+        nextPressStep([this] { dispatchMake(m_makeElementList); });
         return;
     }
+    endPress();
     qCDebug(lcProject) << "an operation type this machine does not support";
     auto* warning = new KLWarningWidget(warningHost());
     warning->setTitle(tr("cut_UnSupTypeTitle"));
@@ -857,16 +951,24 @@ bool KLCanvasMgr::AiStyleRecord::operator<(const AiStyleRecord& other) const
 
 void KLCanvasMgr::collectMakeTrackFlags()
 {
+    View_MainWindow* design = makeDesignWindow();
+    collectMakeTrackFlags(design ? design->getElementDataList() : QList<ELEMENT_DATA>());
+}
+
+void KLCanvasMgr::collectMakeTrackFlags(const QList<ELEMENT_DATA>& records)
+{
+    startMakeTrackFlags();
+    for (const ELEMENT_DATA& element : records)
+        collectElementTrackFlags(element, 0);
+}
+
+void KLCanvasMgr::startMakeTrackFlags()
+{
     m_makeTrackFlags.clear();
     if (!Kalvo::KLConfigManager::instance()->isPrinterThenCut())
         m_makeTrackFlags.insert(QStringLiteral("is_with_guide_frame"), true);
     m_makeWrapIds.clear();
     m_makeAiStyles.clear();
-    View_MainWindow* design = makeDesignWindow();
-    if (!design)
-        return;
-    for (const ELEMENT_DATA& element : design->getElementDataList())
-        collectElementTrackFlags(element, 0);
 }
 
 void KLCanvasMgr::collectElementTrackFlags(const ELEMENT_DATA& element, int depth)

@@ -1508,6 +1508,18 @@
 <context>
     <name>MakePageWindow</name>
     <message>
+        <source>cut_NothingToCutTitle</source>
+        <translation>Nothing to cut</translation>
+    </message>
+    <message>
+        <source>cut_NothingToCut</source>
+        <translation>No shape on this mat has an operation the machine makes: shapes with no fill and only a stroke have none. Go back to the canvas, give them a cut type (Cut, Pen, ...) and press Make again.</translation>
+    </message>
+    <message>
+        <source>cut_PressCalibrationNotYet</source>
+        <translation>Blade pressure calibration is not available in this version yet. Choose Skip the calibration to cut now.</translation>
+    </message>
+    <message>
         <source>cut_MatCount</source>
         <translation>Number of mats</translation>
     </message>

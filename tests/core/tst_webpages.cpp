@@ -52,6 +52,8 @@ private slots:
     void asksThroughTheMessageBox();
     void upperBarButtonsActThroughThePage_data();
     void upperBarButtonsActThroughThePage();
+    void makeStepsStayUsable_data();
+    void makeStepsStayUsable();
     void statusLineShowsStates_data();
     void statusLineShowsStates();
     void listsLocalProjects();
@@ -308,8 +310,9 @@ void TestWebPages::upperBarButtonsActThroughThePage_data()
                                         << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
     QTest::newRow("back before the start") << steps << false << "onPreviousClick"
                                            << Commands{command("onMakeView", "{\"id\":\"makeFinish\"}")} << "";
+    // a cut under way is cancelled, not a dead end
     QTest::newRow("back while cutting") << (steps + Commands{command("onStartCut")}) << true << "onPreviousClick"
-                                        << Commands{} << "Finish the cut before going back";
+                                        << Commands{command("onMakeView", "{\"id\":\"showMakePreview\"}")} << "";
 }
 
 void TestWebPages::upperBarButtonsActThroughThePage()
@@ -331,6 +334,35 @@ void TestWebPages::upperBarButtonsActThroughThePage()
     QCOMPARE(drain(m_mainPage, *m_mainSpy), expected);
     if (!status.isEmpty())
         QCOMPARE(textOf(m_main, QStringLiteral(".status")), status);
+}
+
+void TestWebPages::makeStepsStayUsable_data()
+{
+    QTest::addColumn<Commands>("messages");
+    QTest::addColumn<QString>("shown");   // the step button the page offers after them
+    const Commands steps{command("onMakeViewType", "1"), command("materPbClickedCheckSuccess"),
+                         command("onStartCut")};
+    // the mat went out (the cable was pulled, the warning closed): its material again
+    QTest::newRow("mat out") << (steps + Commands{command("onMakeUnload", "0")}) << "material";
+    QTest::newRow("start refused") << (steps + Commands{command("onInitCut")}) << "material";
+    QTest::newRow("cutting") << steps << "cancel";
+}
+
+// After each of these the make steps offer a button; none asks for the make
+// page's Next, which the steps cover.
+void TestWebPages::makeStepsStayUsable()
+{
+    QFETCH(Commands, messages);
+    QFETCH(QString, shown);
+    for (const auto& entry : messages) {
+        if (entry.first == QLatin1String("onStartCut"))
+            QVERIFY(click(m_main, QStringLiteral("[data-action=start]")));
+        m_mainPage->sendToJs(entry.first, entry.second);
+    }
+    drain(m_mainPage, *m_mainSpy);
+    const QString visible = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden").arg(shown);
+    QVERIFY(js(m_main, visible).toBool());
+    QVERIFY(!textOf(m_main, QStringLiteral(".make-note")).contains(QLatin1String("Next")));
 }
 
 void TestWebPages::statusLineShowsStates_data()

@@ -614,6 +614,10 @@ void TestDeviceConnectionView::connectedPaneShowsMachine_data()
                                                      << "11:22:33:44:55:66" << true;
     QTest::newRow("no family, no picture") << bluetoothDevice("N7-1", "AA:BB") << "Unknown Series" << true
                                            << "AA:BB" << false;
+    // the serial port's path is no MAC address: the row waits for a reported one
+    KL_DEVICE_DATA wired = usbDevice("M916-USB");
+    wired.address = QStringLiteral("/dev/pts/3");
+    QTest::newRow("a port path is no MAC") << wired << kT7 << false << "" << true;
 }
 
 void TestDeviceConnectionView::connectedPaneShowsMachine()

@@ -262,8 +262,13 @@ void TestCommon::connectedMachineGetsBuiltInMatUntilMatsAreGiven()
     const QList<STRUCT_BASE_PLATE_DATA> mats = common->getBasePlateData();
     QCOMPARE(mats.size(), 1);
     QCOMPARE(mats.first().plateType, QString("General"));
-    QCOMPARE(QSizeF(mats.first().plateWidth, mats.first().plateHeight), QSizeF(30.5, 30.5));
-    QCOMPARE(mats.first().sizes.size(), 2);
+    // a 12-inch cutting area inside the mat's borders, not over them
+    const STRUCT_BASE_PLATE_DATA& general = mats.first();
+    const QRectF& border = general.marginRect1;
+    QCOMPARE(QSizeF(general.plateWidth, general.plateHeight), QSizeF(32.5, 32.5));
+    QCOMPARE(general.sizes.size(), 2);
+    QCOMPARE(general.sizes.first().width, general.plateWidth - border.x() - border.width());
+    QCOMPARE(general.sizes.first().height, general.plateHeight - border.y() - border.height());
     QCOMPARE(common->getDefaultPlateData().plateType, QString("General"));
 
     // a given list, even an empty one, is never replaced

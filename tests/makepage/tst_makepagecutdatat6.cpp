@@ -17,6 +17,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QMovie>
 #include <QTranslator>
 #include <memory>
 
@@ -659,6 +660,13 @@ void TestMakePageCutDataT6::wrongBladeBoxShowsOnce()
     m_page->showWrongBladePlacement();
     QCOMPARE(m_page->m_pWrongBladeWidget.data(), box.data());
     QCOMPARE(m_page->findChildren<Kalvo::KLMessageBox*>().size(), 1);
+    // its animation is there to play
+    QMovie* movie = nullptr;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        movie = label->movie() ? label->movie() : movie;
+    QVERIFY(movie);
+    QVERIFY(movie->isValid());
+    QVERIFY(movie->frameCount() > 1);
     // each call asks the machine to get ready again
     QTRY_COMPARE(readyCutCommands(m_peer), 2);
     // the confirm button closes it and the page lets go of it

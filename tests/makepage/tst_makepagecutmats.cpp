@@ -506,6 +506,8 @@ void TestMakePageCutMats::calibrationPrompt()
     useSeries(series);
     Kalvo::KLConfigManager::instance()->setPressCalibration(1);
     QSignalSpy calibrate(m_page.get(), &MakePageWindow::sig_showPressCalibration);
+    // with the calibration window there to open
+    m_page->setPressCalibrationAvailable(true);
     m_page->showCalibrationBox();
     auto* dialog = m_page->findChild<Kalvo::KLCommonDialog*>();
     QCOMPARE(dialog != nullptr, shown);

@@ -39,6 +39,7 @@ private slots:
     void logAddressSendsAFailedCut();
     void cutContentNamesTheSources_data();
     void cutContentNamesTheSources();
+    void cutContentGathersTheMatsResources();
 
 private:
     // The properties of the next cut report the tracking server receives.
@@ -279,6 +280,28 @@ void TestMakePageReports::cutContentNamesTheSources()
     const QJsonObject report = nextReport();
     QCOMPARE(report.contains("cut_content"), due);
     QCOMPARE(report.value("cut_content").toArray(), content);
+}
+
+// The report names every resource the mat's previews cut, each once, from the
+// material pick on.
+void TestMakePageReports::cutContentGathersTheMatsResources()
+{
+    const auto report = [this](const QVector<GoodsInfo>& sources) {
+        m_page->m_bReportCutContent = true;
+        PATH_INFO path;
+        path.elementData.goodsInfo = sources;
+        m_page->reportCutContent(path);
+        m_page->PCPerformanceCutLog();
+        return nextReport().value("cut_content").toArray();
+    };
+    const GoodsInfo image{QStringLiteral("g1"), 0};
+    const GoodsInfo shape{QStringLiteral("s2"), 3};
+    QCOMPARE(report({image}), QJsonArray{"{\"id\":\"g1\",\"type\":\"图像\"}"});
+    QCOMPARE(report({shape, image}),
+             (QJsonArray{"{\"id\":\"g1\",\"type\":\"图像\"}", "{\"id\":\"s2\",\"type\":\"形状\"}"}));
+    // a new material pick starts the list again
+    m_page->slot_materPbClicked(QString(), MATER_INFO());
+    QCOMPARE(report({shape}), QJsonArray{"{\"id\":\"s2\",\"type\":\"形状\"}"});
 }
 
 FERROW_TEST_MAIN(TestMakePageReports)

@@ -9,6 +9,7 @@
 
 #include "canvasview.h"
 #include "gridpreviewpage.h"
+#include "klcommondialog.h"
 #include "klflowlayout.h"
 #include "klmainframe.h"
 #include "klwarningwidget.h"
@@ -20,6 +21,7 @@
 
 #include "klconfigmanager.h"
 
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -83,6 +85,9 @@ private slots:
 
     void startAsksForCalibration_data();
     void startAsksForCalibration();
+    void startRefusesAMatWithNothingToMake_data();
+    void startRefusesAMatWithNothingToMake();
+    void calibrationChoiceWithoutItsWindowSaysSo();
     void t8PauseAndResumeSendOnePacket();
     void t6PauseIsAReport();
     void unloadPlateEjectsAndForgetsTheMaterial_data();
@@ -449,6 +454,80 @@ void TestMakePageSteps::startAsksForCalibration()
     QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
     m_page->slot_start();
     QCOMPARE(sentPayloads(sent, QStringLiteral("startCut")).size(), started ? 1 : 0);
+}
+
+void TestMakePageSteps::startRefusesAMatWithNothingToMake_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("cutType");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a stroke without cut type") << kT7 << "" << true;
+    QTest::newRow("scoring, which a T7 does not make") << kT7 << "_ct_kh" << true;
+    QTest::newRow("a basic cut") << kT7 << "_ct_jc" << false;
+    QTest::newRow("a pen drawing on T8") << kT8 << "_ct_hb" << false;
+}
+
+// A mat of nothing the machine makes would start a job of no packets that
+// waits at 0 % for ever: it is not started, and the page says why.
+void TestMakePageSteps::startRefusesAMatWithNothingToMake()
+{
+    QFETCH(QString, series);
+    QFETCH(QString, cutType);
+    QFETCH(bool, refused);
+    AsciiPeer* peer = useAscii(series);
+    QVERIFY(peer);
+    Kalvo::KLConfigManager::instance()->setPressCalibration(false);
+    addCard(1, generalMat(), {{0, shape(cutType)}});
+    MATER_INFO material;
+    material.id = -1;
+    m_page->slot_materPbClicked(QString(), material);
+    QSignalSpy reset(m_page.get(), &MakePageWindow::sig_initCut);
+    peer->clear();
+    m_page->slot_start();
+    QCOMPARE(reset.count(), refused ? 1 : 0);
+    QCOMPARE(m_page->nothingToCutWarning() && m_page->nothingToCutWarning()->isVisible(), refused);
+    if (refused) {
+        const auto* warning = qobject_cast<KLWarningWidget*>(m_page->nothingToCutWarning());
+        QVERIFY(warning);
+        QCOMPARE(warning->contentLabel()->text(), MakePageWindow::tr("cut_NothingToCut"));
+        QVERIFY(!warning->contentLabel()->text().startsWith(QLatin1String("cut_")));
+    }
+    bool counted = false;
+    QTest::qWaitFor([&] {
+        for (const QByteArray& command : peer->commands())
+            counted = counted || command.startsWith("SSSDDDTOTALCUT:");
+        return counted;
+    }, refused ? 300 : 5000);
+    QCOMPARE(counted, !refused);
+}
+
+// The tips' calibration choice has no window to open yet: it says so, and
+// the tips stay so that the cut can be started.
+void TestMakePageSteps::calibrationChoiceWithoutItsWindowSaysSo()
+{
+    QVERIFY(useAscii(kT8));
+    Kalvo::KLConfigManager::instance()->setPressCalibration(true);
+    addCard(1, generalMat(), {{0, shape("_ct_jc")}});
+    QSignalSpy opened(m_page.get(), &MakePageWindow::sig_showPressCalibration);
+    QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+    m_page->slot_start();
+    auto* tips = m_page->findChild<Kalvo::KLCommonDialog*>();
+    QVERIFY(tips && tips->isVisible());
+    QButtonGroup* choices = tips->findChild<QButtonGroup*>();
+    QVERIFY(choices && choices->button(3));
+    choices->button(3)->click();
+    QCOMPARE(opened.count(), 0);
+    QVERIFY(tips->isVisible());
+    QVERIFY(!choices->button(3)->isEnabled());
+    QLabel* note = tips->findChild<QLabel*>(QStringLiteral("cutTipsNote"));
+    QVERIFY(note);
+    QCOMPARE(note->text(), MakePageWindow::tr("cut_PressCalibrationNotYet"));
+    QVERIFY(!note->text().startsWith(QLatin1String("cut_")));
+    QCOMPARE(sentPayloads(sent, QStringLiteral("startCut")).size(), 0);
+    // skipping it starts the cut
+    choices->button(2)->click();
+    QCOMPARE(sentPayloads(sent, QStringLiteral("startCut")).size(), 1);
+    Kalvo::KLConfigManager::instance()->setPressCalibration(false);
 }
 
 void TestMakePageSteps::t8PauseAndResumeSendOnePacket()

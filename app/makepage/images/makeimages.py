@@ -3,6 +3,12 @@
 # zoom buttons, the hidden-elements and all-plates icons). Not part of the
 # build:
 #   python3 makeimages.py   (run in this folder)
+# The wrong-blade animation machineCalibration/bladeSetError.gif (two frames,
+# a blade moving beside a flashing mark) is made with ImageMagick:
+#   convert -size 120x120 xc:white -fill '#3c3c3c' -draw "polygon 20,90 60,30 70,38 30,98" \
+#     -fill '#d04040' -draw "circle 88,80 88,64" \( -size 120x120 xc:white -fill '#3c3c3c' \
+#     -draw "polygon 30,95 70,35 80,43 40,103" -fill '#ffffff' -draw "circle 88,80 88,64" \) \
+#     -set delay 50 -loop 0 machineCalibration/bladeSetError.gif
 import os
 import sys
 
@@ -66,6 +72,7 @@ if __name__ == "__main__":
         save_png(img, os.path.join(here, name))
     with open(os.path.join(here, "makepage.qrc"), "w") as f:
         f.write('<RCC>\n    <qresource prefix="/images">\n')
-        for name in sorted(PICTURES):
+        # the animation made with ImageMagick (above) is listed as it is
+        for name in sorted(list(PICTURES) + ["machineCalibration/bladeSetError.gif"]):
             f.write("        <file>%s</file>\n" % name)
         f.write("    </qresource>\n</RCC>\n")

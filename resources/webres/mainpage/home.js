@@ -154,7 +154,7 @@
             make.started = false;
         make.note.textContent = note;
         make.materials.hidden = buttons.indexOf("materials") < 0;
-        ["start", "pause", "resume", "finish"].forEach(function (name) {
+        ["start", "pause", "resume", "cancel", "finish"].forEach(function (name) {
             make[name].hidden = buttons.indexOf(name) < 0;
         });
     }
@@ -174,16 +174,17 @@
         make.start = el("button", { action: "start", class: "make", text: "Start", onclick: function () {
             make.started = true;
             makeView("cutStrat");
-            makeState("Starting...", ["pause"]);
+            makeState("Starting...", ["pause", "cancel"]);
         } });
         make.pause = el("button", { action: "pause", text: "Pause", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: false }));
-            makeState("Paused", ["resume"]);
+            makeState("Paused", ["resume", "cancel"]);
         } });
         make.resume = el("button", { action: "resume", text: "Continue", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: true }));
-            makeState("Cutting", ["pause"]);
+            makeState("Cutting", ["pause", "cancel"]);
         } });
+        make.cancel = el("button", { action: "cancel", text: "Cancel the cut", onclick: cancelCut });
         make.finish = el("button", { action: "finish", text: "Finish", onclick: function () {
             makeView("makeFinish");
             enterCanvas();
@@ -191,8 +192,15 @@
         } });
         return el("section", { class: "make-view" }, [
             el("h2", { text: "Make" }), make.note, make.materials,
-            el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.finish])
+            el("div", { class: "bottom" }, [make.start, make.pause, make.resume, make.cancel, make.finish])
         ]);
+    }
+
+    // The job stops, the mat goes out and the mats show again.
+    function cancelCut() {
+        make.started = false;
+        makeView("showMakePreview");
+        makeState("The cut is cancelled. Lay out the mats, then press Next.", []);
     }
 
     function listenMake() {
@@ -212,14 +220,14 @@
         });
         F.on("onStartCut", function () {
             if (make.started)
-                makeState("Cutting: 0 %", ["pause"]);
+                makeState("Cutting: 0 %", ["pause", "cancel"]);
             else
                 makeState("The job is ready. Press Start.", ["start"]);
         });
         F.on("onUpdateCutCurrRate", function (payload) {
             var value = parseInt(payload, 10);
             if (isFinite(value) && value >= 0 && value <= 100)
-                makeState("Cutting: " + value + " %", value < 100 ? ["pause"] : []);
+                makeState("Cutting: " + value + " %", value < 100 ? ["pause", "cancel"] : []);
         });
         F.on("onCutFinish", function () {
             makeState("This mat is cut. Unload it from the machine.", []);
@@ -232,17 +240,24 @@
             setStatus("Make finished");
         });
         F.on("onHideMakePage", enterCanvas);
-        // The upper bar's back button leaves the make steps, but not a cut
-        // that runs or is paused.
+        // The upper bar's back button leaves the make steps; a cut that runs
+        // or is paused is cancelled first.
         F.on("onPreviousClick", function () {
             if (!make.pause.hidden || !make.resume.hidden) {
-                setStatus("Finish the cut before going back");
+                cancelCut();
                 return;
             }
             makeView("makeFinish");
         });
+        // A start the page refused: the mat's material can be chosen again.
+        F.on("onInitCut", function () {
+            make.started = false;
+            makeState("Choose the material of the mat.", ["materials"]);
+        });
+        // The mat went out of the machine: its material again starts it anew.
         F.on("onMakeUnload", function () {
-            makeState("Lay out the mats, then press Next.", []);
+            make.started = false;
+            makeState("The mat is out of the machine. Choose its material to cut it again.", ["materials"]);
         });
     }
 
