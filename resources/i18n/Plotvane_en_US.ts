@@ -2573,6 +2573,10 @@ If the abnormality persists, please contact customer service.</translation>
 <context>
     <name>View_MainWindow</name>
     <message>
+        <source>cut_begindesign</source>
+        <translation>Start your design with these tools</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
