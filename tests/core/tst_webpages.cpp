@@ -264,6 +264,11 @@ void TestWebPages::asksThroughTheMessageBox_data()
         << "{\"canvasChange\": true, \"inMake\": false}" << false << 2 << hideOnly;
     QTest::newRow("close with unreadable state asks") << "onCloseCanvasClick" << "{" << false << 1
         << Commands{command("removeCanvasTab", "0"), command("showMsgBox", kHide)};
+    QTest::newRow("tutorials: back ends the guide") << "secondaryGuide" << "" << false << 0
+        << Commands{command("skipGuide", ""), command("showMsgBox", kHide)};
+    QTest::newRow("leave tutorial: leave") << "showLeaveTutorial" << "" << false << 0
+        << Commands{command("skipGuide", ""), command("showMsgBox", kHide)};
+    QTest::newRow("leave tutorial: stay") << "showLeaveTutorial" << "" << false << 1 << hideOnly;
 }
 
 void TestWebPages::asksThroughTheMessageBox()
