@@ -2799,6 +2799,18 @@ If the abnormality persists, please contact customer service.</translation>
 <context>
     <name>offestoolWidget</name>
     <message>
+        <source>cut_OffsetSmaller</source>
+        <translation>Smaller distance</translation>
+    </message>
+    <message>
+        <source>cut_OffsetLarger</source>
+        <translation>Larger distance</translation>
+    </message>
+    <message>
+        <source>cut_OffsetNeedsDistance</source>
+        <translation>Choose a distance other than 0 to make an offset</translation>
+    </message>
+    <message>
         <source>cut_distance</source>
         <translation>Distance</translation>
     </message>
