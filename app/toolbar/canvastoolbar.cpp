@@ -88,6 +88,7 @@ void CanvasToolBar::initWin()
         "QPushButton{background: #D0D3D9;border-radius: 4px;}QPushButton:hover{background: #CCD0D3D9;border-radius: 4px;}");
     auto makeScrollButton = [this, &buttonStyle](const char* icon) {
         auto* button = new QPushButton(this);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(20, 70);
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(QIcon(QString::fromLatin1(icon)));

@@ -4,6 +4,9 @@
 #include "editorview.h"
 #include "framefixture.h"
 #include "klbeginner.h"
+#include "klpushbutton.h"
+#include "kltoolmenu.h"
+#include "svgdocument.h"
 #include "klbubblewidget.h"
 #include "layerctrlframe.h"
 #include "klmainframe.h"
@@ -27,6 +30,51 @@
 using namespace FrameFixture;
 using namespace WebTest;
 
+namespace {
+
+const QByteArray kTwoSquares = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                               "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/>"
+                               "<rect x=\"100\" y=\"50\" width=\"40\" height=\"40\"/></svg>";
+
+// A key as the user presses it: to the focus widget of the active window.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+KLPushButton* visibleButton(QWidget* root, const QString& text)
+{
+    for (KLPushButton* button : root->findChildren<KLPushButton*>()) {
+        if (button->isVisible() && button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+KLPushButton* shownMenuEntry(const QString& text)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<Kalvo::KLToolMenu*>(top)) {
+            if (menu->isVisible()) {
+                if (KLPushButton* entry = visibleButton(menu, text))
+                    return entry;
+            }
+        }
+    }
+    return nullptr;
+}
+
+int topLevelShapes()
+{
+    return design()->getShownElementDataList().size();
+}
+
+}
+
 class TestDesignPageRoad : public QObject
 {
     Q_OBJECT
@@ -36,6 +84,8 @@ private slots:
 
     void tutorialsSayWhyAndGiveTheWindowBack();
     void designGuideHighlightsTheToolbarThenTheTutorials();
+    void keysActOnTheCanvasAfterADropDown_data();
+    void keysActOnTheCanvasAfterADropDown();
 
 private:
     QTranslator m_translator;
@@ -118,6 +168,41 @@ void TestDesignPageRoad::designGuideHighlightsTheToolbarThenTheTutorials()
     // Next: the tutorials entrance.
     emit guide->bubble()->sig_clickNextStep();
     QCOMPARE(guide->focusRect(), panel->getGuideRect());
+}
+
+void TestDesignPageRoad::keysActOnTheCanvasAfterADropDown_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("flip") << "Flip" << "Flip horizontally";
+    QTest::newRow("align") << "Align" << "Align left";
+}
+
+void TestDesignPageRoad::keysActOnTheCanvasAfterADropDown()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, entry);
+    QVERIFY(openDesign(kTwoSquares));
+    design()->editorView()->setFocus();
+    QTRY_VERIFY(design()->editorView()->hasFocus());
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);   // the file's group apart
+    QTRY_COMPARE(topLevelShapes(), 2);
+    press(Qt::Key_A, Qt::ControlModifier);
+
+    KLPushButton* dropDown = visibleButton(design(), button);
+    QVERIFY(dropDown);
+    QTest::mouseClick(dropDown, Qt::LeftButton);
+    QTRY_VERIFY(shownMenuEntry(entry));
+    QTest::mouseClick(shownMenuEntry(entry), Qt::LeftButton);
+    QTRY_VERIFY(!shownMenuEntry(entry));
+
+    press(Qt::Key_G, Qt::ControlModifier);
+    QTRY_COMPARE(topLevelShapes(), 1);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    press(Qt::Key_Y, Qt::ControlModifier);
+    QTRY_COMPARE(topLevelShapes(), 1);
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
