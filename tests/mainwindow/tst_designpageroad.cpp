@@ -7,6 +7,7 @@
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
 #include "svgdocument.h"
+#include "svgelementshape.h"
 #include "klbubblewidget.h"
 #include "layerctrlframe.h"
 #include "klmainframe.h"
@@ -21,6 +22,7 @@
 #include "qmlregistration.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -86,6 +88,7 @@ private slots:
     void designGuideHighlightsTheToolbarThenTheTutorials();
     void keysActOnTheCanvasAfterADropDown_data();
     void keysActOnTheCanvasAfterADropDown();
+    void rightClickSelectsTheShapeForItsMenu();
 
 private:
     QTranslator m_translator;
@@ -203,6 +206,35 @@ void TestDesignPageRoad::keysActOnTheCanvasAfterADropDown()
     QTRY_COMPARE(topLevelShapes(), 2);
     press(Qt::Key_Y, Qt::ControlModifier);
     QTRY_COMPARE(topLevelShapes(), 1);
+}
+
+void TestDesignPageRoad::rightClickSelectsTheShapeForItsMenu()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    CSVGDocument* doc = view->document();
+    view->setFocus();
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    doc->ClearSelection();
+    view->update();
+
+    const std::vector<CSVGElement*> shapes = doc->GetSvgRoot()->GetChildren();
+    QVERIFY(shapes.size() >= 2);
+    auto* target = dynamic_cast<CSVGElementShape*>(shapes.back());
+    QVERIFY(target);
+    const QPoint at = doc->GetViewTransform().mapRect(target->GetRotatedBoundRect()).center().toPoint();
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &menuEvent);
+    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+
+    QCOMPARE(doc->GetSelectedList().size(), 1);
+    QCOMPARE(doc->GetSelectedList().first(), static_cast<CSVGElement*>(target));
+    QTRY_VERIFY(design()->contextMenu()->isVisible());
+    QTRY_VERIFY(design()->menuRow(QStringLiteral("copy"))->isEnabled());
+    design()->contextMenu()->hide();
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
