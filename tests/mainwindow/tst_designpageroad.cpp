@@ -1,6 +1,10 @@
 // The design page's controls as a user clicks them in the real window
 // (xvfb): the tutorials entrance, and what each click does or says.
 #include "canvastoolbar.h"
+#include "colorworkbench.h"
+#include "cutpushbutton.h"
+#include "toolbaritem.h"
+#include "view_penbrushwidget.h"
 #include "editorview.h"
 #include "framefixture.h"
 #include "klbeginner.h"
@@ -35,8 +39,8 @@ using namespace WebTest;
 namespace {
 
 const QByteArray kTwoSquares = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
-                               "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\"/>"
-                               "<rect x=\"100\" y=\"50\" width=\"40\" height=\"40\"/></svg>";
+                               "<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\" fill=\"#ff0000\"/>"
+                               "<rect x=\"100\" y=\"50\" width=\"40\" height=\"40\" fill=\"#0000ff\"/></svg>";
 
 // A key as the user presses it: to the focus widget of the active window.
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -89,6 +93,7 @@ private slots:
     void keysActOnTheCanvasAfterADropDown_data();
     void keysActOnTheCanvasAfterADropDown();
     void rightClickSelectsTheShapeForItsMenu();
+    void swatchOpensThePickerAtTheFirstClick();
 
 private:
     QTranslator m_translator;
@@ -124,6 +129,7 @@ void TestDesignPageRoad::tutorialsSayWhyAndGiveTheWindowBack()
 
     // The page says that there are no tutorials yet.
     QTRY_VERIFY_WITH_TIMEOUT(window()->msgBoxView() && window()->msgBoxView()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window()->lastMsgBoxJson().contains(QLatin1String("Tutorials")), 10000);
     // (the box's page may still be loading its first time)
     QTRY_VERIFY_WITH_TIMEOUT(textOf(window()->msgBoxView(), QStringLiteral(".title")) == QLatin1String("Tutorials"), 30000);
     QVERIFY(!textOf(window()->msgBoxView(), QStringLiteral(".text")).isEmpty());
@@ -235,6 +241,45 @@ void TestDesignPageRoad::rightClickSelectsTheShapeForItsMenu()
     QTRY_VERIFY(design()->contextMenu()->isVisible());
     QTRY_VERIFY(design()->menuRow(QStringLiteral("copy"))->isEnabled());
     design()->contextMenu()->hide();
+}
+
+void TestDesignPageRoad::swatchOpensThePickerAtTheFirstClick()
+{
+    QVERIFY(openDesign(kTwoSquares));
+    EditorView* view = design()->editorView();
+    view->setFocus();
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(topLevelShapes(), 2);
+    CSVGDocument* doc = view->document();
+    auto* target = dynamic_cast<CSVGElementShape*>(doc->GetSvgRoot()->GetChildren().back());
+    QVERIFY(target);
+    const QPoint at = doc->GetViewTransform().mapRect(target->GetRotatedBoundRect()).center().toPoint();
+    doc->ClearSelection();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(doc->GetSelectedList().size(), 1);
+
+    CutPushButton* swatch = nullptr;
+    for (CutPushButton* button : design()->findChildren<CutPushButton*>()) {
+        if (button->isVisible() && qobject_cast<ToolBarItem*>(button->parentWidget()))
+            swatch = button;
+    }
+    QVERIFY(swatch);
+    QTest::mouseMove(swatch);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    const auto picker = [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if ((qobject_cast<ColorWorkbench*>(top) || qobject_cast<View_PenBrushWidget*>(top)) && top->isVisible())
+                return top;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QTRY_VERIFY(picker());
+    // It stays open once the events of the click have passed.
+    QVERIFY(!QTest::qWaitFor([&] { return !picker(); }, 500));
+    QWidget* shown = picker();
+    QVERIFY(shown->grab().toImage().pixelColor(shown->width() / 2, shown->height() / 2).alpha() > 0);
+    shown->hide();
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
