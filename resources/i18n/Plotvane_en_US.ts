@@ -221,6 +221,14 @@
 <context>
     <name>DeviceConnectionView</name>
     <message>
+        <source>cut_HelpCentreNotAvailable</source>
+        <translation>The help centre is not available in this version yet</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareUpdateNotAvailable</source>
+        <translation>Firmware updates are not available in this version yet</translation>
+    </message>
+    <message>
         <source>cut_NeedHelp</source>
         <translation>Need help? </translation>
     </message>
@@ -761,6 +769,10 @@
 <context>
     <name>KLFontWidget</name>
     <message>
+        <source>cut_FavouritesNeedSignIn</source>
+        <translation>Favourites need signing in, which is not available in this version yet</translation>
+    </message>
+    <message>
         <source>cut_Font</source>
         <translation>Font</translation>
     </message>
@@ -872,6 +884,10 @@
 </context>
 <context>
     <name>KLMainWindow</name>
+    <message>
+        <source>cut_SignInNotAvailable</source>
+        <translation>Signing in is not available in this version yet</translation>
+    </message>
     <message>
         <source>cut_Home</source>
         <translation>Homepage</translation>

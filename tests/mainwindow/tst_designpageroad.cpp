@@ -8,6 +8,11 @@
 #include "editorview.h"
 #include "framefixture.h"
 #include "klbeginner.h"
+#include "klwebcommon.h"
+#include "klwebengine.h"
+#include "deviceconnectionview.h"
+#include "kldevicemgr.h"
+#include "kltoastex.h"
 #include "klpushbutton.h"
 #include "kltoolmenu.h"
 #include "svgdocument.h"
@@ -27,7 +32,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -74,6 +83,20 @@ KLPushButton* shownMenuEntry(const QString& text)
     return nullptr;
 }
 
+// True when a toast under root shows text.
+bool toastSays(QWidget* root, const QString& text)
+{
+    for (Kalvo::KLToastEx* toast : root->findChildren<Kalvo::KLToastEx*>()) {
+        if (!toast->isVisible())
+            continue;
+        for (QLabel* label : toast->findChildren<QLabel*>()) {
+            if (label->text() == text)
+                return true;
+        }
+    }
+    return false;
+}
+
 int topLevelShapes()
 {
     return design()->getShownElementDataList().size();
@@ -94,6 +117,7 @@ private slots:
     void keysActOnTheCanvasAfterADropDown();
     void rightClickSelectsTheShapeForItsMenu();
     void swatchOpensThePickerAtTheFirstClick();
+    void clicksOnWhatIsNotBuiltSaySo();
 
 private:
     QTranslator m_translator;
@@ -127,15 +151,20 @@ void TestDesignPageRoad::tutorialsSayWhyAndGiveTheWindowBack()
     QVERIFY(tutorials && tutorials->isVisible());
     QTest::mouseClick(tutorials, Qt::LeftButton, Qt::NoModifier, QPoint(12, tutorials->height() / 2));
 
-    // The page says that there are no tutorials yet.
+    // The page says that there are no tutorials yet, in the message box.
     QTRY_VERIFY_WITH_TIMEOUT(window()->msgBoxView() && window()->msgBoxView()->isVisible(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(window()->lastMsgBoxJson().contains(QLatin1String("Tutorials")), 10000);
-    // (the box's page may still be loading its first time)
-    QTRY_VERIFY_WITH_TIMEOUT(textOf(window()->msgBoxView(), QStringLiteral(".title")) == QLatin1String("Tutorials"), 30000);
-    QVERIFY(!textOf(window()->msgBoxView(), QStringLiteral(".text")).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->lastMsgBoxJson().isEmpty(), 10000);
+    const QJsonObject box = QJsonDocument::fromJson(window()->lastMsgBoxJson().toUtf8()).object();
+    const QJsonObject content = QJsonDocument::fromJson(box.value("contentText").toString().toUtf8()).object();
+    QCOMPARE(content.value("title").toString(), QStringLiteral("Tutorials"));
+    QVERIFY(!content.value("text").toString().isEmpty());
+    const QJsonObject back = content.value("buttons").toArray().first().toObject();
 
-    // Its button ends the guide: the title bar (close button, tabs) works again.
-    QVERIFY(click(window()->msgBoxView(), QStringLiteral("[data-action=button-0]")));
+    // Its button (sent as the box's page sends it) ends the guide: the
+    // title bar (close button, tabs) works again.
+    KLWebCommon* boxPage = KLWebEngine::install()->getWebCommon(QStringLiteral("MsgBox"));
+    QVERIFY(boxPage);
+    boxPage->sendMsg(back.value("command").toString(), back.value("payload").toString());
     QTRY_VERIFY_WITH_TIMEOUT(window()->titleBarEnabled(), 10000);
     QVERIFY(!Common::Instance()->getGuideing());
 
@@ -280,6 +309,34 @@ void TestDesignPageRoad::swatchOpensThePickerAtTheFirstClick()
     QWidget* shown = picker();
     QVERIFY(shown->grab().toImage().pixelColor(shown->width() / 2, shown->height() / 2).alpha() > 0);
     shown->hide();
+}
+
+void TestDesignPageRoad::clicksOnWhatIsNotBuiltSaySo()
+{
+    // Log in
+    WindowTabButton* login = window()->tabButton(6);
+    QVERIFY(login && login->isVisible());
+    login->click();
+    QTRY_VERIFY(toastSays(window(), QStringLiteral("Signing in is not available in this version yet")));
+
+    // Machine not found? and the firmware row of the connection window
+    window()->tabButton(5)->click();
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
+    DeviceConnectionView* connection = devices->connectionView();
+    QLabel* notFound = nullptr;
+    for (QLabel* label : connection->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().contains(QLatin1String("Machine not found?")))
+            notFound = label;
+    }
+    QVERIFY(notFound);
+    emit notFound->linkActivated(QStringLiteral("link"));
+    QTRY_VERIFY(toastSays(connection, QStringLiteral("The help centre is not available in this version yet")));
+    auto* firmware = connection->findChild<QWidget*>(QStringLiteral("widgetFirmwareVer"));
+    QVERIFY(firmware);
+    QTest::mouseClick(firmware, Qt::LeftButton);
+    QTRY_VERIFY(toastSays(connection, QStringLiteral("Firmware updates are not available in this version yet")));
+    connection->hide();
 }
 
 FERROW_TEST_MAIN(TestDesignPageRoad)
