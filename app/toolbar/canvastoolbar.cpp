@@ -43,6 +43,8 @@ void CanvasToolBar::initWin()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     m_pScrollArea = new QScrollArea(this);
+    // A click on the bar keeps the keyboard with the canvas.
+    m_pScrollArea->setFocusPolicy(Qt::NoFocus);
     m_pScrollArea->setWidgetResizable(true);
     m_pScrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

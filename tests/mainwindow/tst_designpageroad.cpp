@@ -34,6 +34,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +112,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void firstWindowFitsTheScreen();
     void tutorialsSayWhyAndGiveTheWindowBack();
     void designGuideHighlightsTheToolbarThenTheTutorials();
     void keysActOnTheCanvasAfterADropDown_data();
@@ -142,6 +144,17 @@ void TestDesignPageRoad::init()
     if (window()->currentPage() != KLMainWindow::Page_Canvas)
         window()->showCanvasView();
     QTRY_VERIFY(design()->isVisible());
+}
+
+// A first start (no size file) opens at most of the screen, not at the
+// minimum, so the canvas has room.
+void TestDesignPageRoad::firstWindowFitsTheScreen()
+{
+    const QRect available = window()->screen()->availableGeometry();
+    QVERIFY2(window()->width() >= available.width() * 8 / 10 && window()->width() <= available.width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(window()->width()).arg(available.width())));
+    QVERIFY(window()->height() >= available.height() * 8 / 10 && window()->height() <= available.height());
+    QTRY_VERIFY(design()->editorView()->width() > 500);
 }
 
 void TestDesignPageRoad::tutorialsSayWhyAndGiveTheWindowBack()
