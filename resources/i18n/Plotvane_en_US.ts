@@ -2114,6 +2114,10 @@ If the abnormality persists, please contact customer service.</translation>
 <context>
     <name>ToolBarItem</name>
     <message>
+        <source>cut_DefaultFontName</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
         <source>cut_OperateType</source>
         <translation>Cut type</translation>
     </message>
