@@ -67,6 +67,7 @@ private slots:
     void messageBoxHidesOnRequest();
     void messageBoxSendsOnce();
     void unknownPageStillConnects();
+    void buttonsTakeThePagesFace();
     void pageLogKeepsABoundedHistory();
 
 private:
@@ -558,6 +559,15 @@ void TestWebPages::messageBoxSendsOnce()
                       " b.click(); b.click(); return true; })()").toBool());
     QCOMPARE(drain(m_boxPage, *m_boxSpy),
              (Commands{command("removeCanvasTab", "1"), command("showMsgBox", kHide)}));
+}
+
+// Buttons are drawn in the page's sans face, not the engine's serif default.
+void TestWebPages::buttonsTakeThePagesFace()
+{
+    const QString body = js(m_main, "getComputedStyle(document.body).fontFamily").toString();
+    const QString button = js(m_main, "getComputedStyle(document.querySelector('button')).fontFamily").toString();
+    QVERIFY(!body.isEmpty());
+    QCOMPARE(button, body);
 }
 
 void TestWebPages::unknownPageStillConnects()
