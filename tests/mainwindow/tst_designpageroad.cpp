@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -113,6 +114,7 @@ private slots:
     void init();
 
     void firstWindowFitsTheScreen();
+    void zoomLevelIsShown();
     void tutorialsSayWhyAndGiveTheWindowBack();
     void designGuideHighlightsTheToolbarThenTheTutorials();
     void keysActOnTheCanvasAfterADropDown_data();
@@ -130,6 +132,10 @@ void TestDesignPageRoad::initTestCase()
     QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
     QCoreApplication::installTranslator(&m_translator);
     useBuiltWebFolder();
+    // The program's own style sheet, as it starts with it.
+    QFile styleSheet(QStringLiteral(":/ui_style/cut.qss"));
+    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
     Kalvo::registerQmlTypes();
     qApp->setQuitOnLastWindowClosed(false);
     startFrame();
@@ -155,6 +161,23 @@ void TestDesignPageRoad::firstWindowFitsTheScreen()
              qPrintable(QStringLiteral("%1 of %2").arg(window()->width()).arg(available.width())));
     QVERIFY(window()->height() >= available.height() * 8 / 10 && window()->height() <= available.height());
     QTRY_VERIFY(design()->editorView()->width() > 500);
+}
+
+// The zoom card shows its level in a colour that stands out from the card.
+void TestDesignPageRoad::zoomLevelIsShown()
+{
+    QPushButton* level = design()->editorView()->scaleButton();
+    QTRY_VERIFY(level->isVisible());
+    QVERIFY(level->text().endsWith(QLatin1Char('%')));
+    QWidget* card = design()->editorView()->scaleWidget();
+    const QImage picture = card->grab().toImage();
+    const QRect field(level->mapTo(card, QPoint(0, 0)), level->size());
+    int dark = 0;
+    for (int y = field.top(); y <= field.bottom(); ++y) {
+        for (int x = field.left(); x <= field.right(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 100;
+    }
+    QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
 }
 
 void TestDesignPageRoad::tutorialsSayWhyAndGiveTheWindowBack()
