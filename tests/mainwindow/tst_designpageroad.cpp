@@ -115,6 +115,7 @@ private slots:
 
     void firstWindowFitsTheScreen();
     void zoomLevelIsShown();
+    void roundedMenusHaveNoBlackCorners();
     void tutorialsSayWhyAndGiveTheWindowBack();
     void designGuideHighlightsTheToolbarThenTheTutorials();
     void keysActOnTheCanvasAfterADropDown_data();
@@ -178,6 +179,21 @@ void TestDesignPageRoad::zoomLevelIsShown()
             dark += qGray(picture.pixel(x, y)) < 100;
     }
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+}
+
+// A menu is a translucent window with rounded corners: without a
+// compositor its corners would be black, so it is cut to what it paints.
+void TestDesignPageRoad::roundedMenusHaveNoBlackCorners()
+{
+    Kalvo::KLToolMenu* menu = design()->contextMenu();
+    QVERIFY(menu);
+    menu->move(200, 200);
+    menu->show();
+    QTRY_VERIFY(!menu->mask().isEmpty());
+    QVERIFY(!menu->mask().contains(QPoint(0, 0)));
+    QVERIFY(!menu->mask().contains(QPoint(menu->width() - 1, menu->height() - 1)));
+    QVERIFY(menu->mask().contains(QPoint(menu->width() / 2, menu->height() / 2)));
+    menu->hide();
 }
 
 void TestDesignPageRoad::tutorialsSayWhyAndGiveTheWindowBack()
