@@ -1,6 +1,7 @@
 #include "ccosmanager.h"
 
 #include "klconfigmanager.h"
+#include "kllocalfontservice.h"
 #include "klpath.h"
 #include "logcategories.h"
 
@@ -116,6 +117,10 @@ QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
         qCWarning(lcFramework) << "cloud download refused on the GUI thread";
         return QByteArray();
     }
+    // Files of the font library stand-in are installed fonts.
+    if (KLLocalFontService::isFileKey(fileKey)
+        && Kalvo::KLConfigManager::instance()->host(QStringLiteral("api")).isEmpty())
+        return KLLocalFontService::fileData(fileKey);
     if (!isValidFileKey(fileKey)) {
         qCWarning(lcFramework) << "cloud download: no file for key" << fileKey.left(200);
         return QByteArray();

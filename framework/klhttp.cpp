@@ -3,6 +3,7 @@
 #include "encrypt.h"
 #include "klconfigmanager.h"
 #include "klkeysettings.h"
+#include "kllocalfontservice.h"
 #include "qaesencryption.h"
 #include "logcategories.h"
 #include <QCoreApplication>
@@ -303,6 +304,23 @@ void KLHttp::failLater(const QString& error)
     QMetaObject::invokeMethod(this, [this, error] { emit signalHttpError(error); }, Qt::QueuedConnection);
 }
 
+bool KLHttp::answerFromStandIn(const QString& requestCode, const QUrl& url, const QJsonObject& body)
+{
+    if (!KLLocalFontService::handles(url))
+        return false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, requestCode, url, body] {
+            QByteArray bytes;
+            if (KLLocalFontService::reply(url, body, bytes) && !bytes.isEmpty())
+                emit signalReceiveResults(requestCode, bytes);
+            else
+                emit signalHttpError(QStringLiteral("%1: the local font library has no answer").arg(requestCode));
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 bool KLHttp::prepare(const QString& requestCode, const QUrl& url, bool withToken,
                      const QMap<QString, QString>& extraHeaders, bool jsonBody,
                      QNetworkRequest& request)
@@ -520,6 +538,8 @@ void KLHttp::finish(Pending* pending)
 
 void KLHttp::get(const QString& requestCode, const QString& url)
 {
+    if (answerFromStandIn(requestCode, QUrl(url), {}))
+        return;
     QNetworkRequest request;
     if (prepare(requestCode, QUrl(url), true, {}, false, request))
         start(requestCode, request, Verb::Get, {}, nullptr, {});
@@ -544,6 +564,8 @@ void KLHttp::get(const QString& requestCode, const QString& url, const QJsonObje
 
 void KLHttp::post(const QString& requestCode, const QString& url, const QJsonObject& body)
 {
+    if (answerFromStandIn(requestCode, QUrl(url), body))
+        return;
     QNetworkRequest request;
     if (prepare(requestCode, QUrl(url), true, {}, true, request))
         start(requestCode, request, Verb::Post, QJsonDocument(body).toJson(QJsonDocument::Compact), nullptr, {});

@@ -120,6 +120,9 @@ private:
     void finish(Pending* pending);
     void onMetaData(Pending* pending);
     void failLater(const QString& error);
+    // Answers a request of the font library stand-in (KLLocalFontService)
+    // from the event loop; false when the stand-in does not take it.
+    bool answerFromStandIn(const QString& requestCode, const QUrl& url, const QJsonObject& body);
     void sendMultipart(const QString& requestCode, const QString& url,
                        const QList<QPair<QString, QString>>& files,
                        const QList<QPair<QString, QString>>& texts);

@@ -55,6 +55,9 @@ public:
         QSize size;
     };
     static WindowSizing windowSizing(const QSize& screen, const QSize& stored);
+    // The size of a first start (no size file): most of the screen's
+    // available area, so the canvas has room; never below 900 x 600.
+    static QSize firstWindowSize(const QSize& available);
 
     // The window-size file ("recently used/windowsize/last_used_windowsize_seralize.dat").
     static QString windowSizeFilePath();
@@ -64,10 +67,7 @@ public:
     // Writes the main window's last normal size (nothing without a window).
     void saveMainWindowSize() const;
     // Writes the size as two 32-bit integers: the whole file or nothing.
-    // A maximised window adds a third integer, 1, after them.
-    static bool writeWindowSizeFile(const QSize& size, bool maximised = false);
-    // True when the file says the window was maximised when it was written.
-    static bool storedMaximised();
+    static bool writeWindowSizeFile(const QSize& size);
     // Quitting: the size file, then the pooled web views closed.
     void saveSizeAndCloseWebViews();
 

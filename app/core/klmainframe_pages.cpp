@@ -33,6 +33,8 @@ namespace {
 
 const QSize kDefaultWindowSize(900, 600);
 const QSize kReferenceScreen(1920, 1080);
+// The share of the available screen area a first start's window takes.
+constexpr double kFirstShare = 0.85;
 
 QPointer<KLMainWindow> g_windowOfProcess;
 
@@ -47,6 +49,14 @@ QString windowSizeDir()
     return FileUtil::getAppdataDir() + QStringLiteral("/recently used/windowsize");
 }
 
+}
+
+QSize KLMainFrame::firstWindowSize(const QSize& available)
+{
+    if (available.isEmpty())
+        return kDefaultWindowSize;
+    return QSize(std::max(kDefaultWindowSize.width(), int(available.width() * kFirstShare)),
+                 std::max(kDefaultWindowSize.height(), int(available.height() * kFirstShare)));
 }
 
 KLMainFrame::WindowSizing KLMainFrame::windowSizing(const QSize& screen, const QSize& stored)
@@ -84,8 +94,10 @@ void KLMainFrame::showMainWindow(bool show)
     const QSize screenSize = screen ? screen->size() : QSize(0, 0);
     qCDebug(lcApp) << "primary screen size and scale:" << screenSize << (screen ? screen->devicePixelRatio() : 1.0);
 
-    int width = kDefaultWindowSize.width();
-    int height = kDefaultWindowSize.height();
+    // Without a size file the window starts at a size that fits the screen.
+    const QSize first = firstWindowSize(screen ? screen->availableSize() : QSize());
+    int width = first.width();
+    int height = first.height();
     loadMainWindowSize(width, height);
     const WindowSizing sizing = windowSizing(screenSize, QSize(width, height));
     m_mainWindow->setMinimumSize(sizing.minimum);
@@ -99,11 +111,7 @@ void KLMainFrame::showMainWindow(bool show)
         m_mainWindow->hide();
         return;
     }
-    // The window comes back maximised when it was left so.
-    if (storedMaximised())
-        m_mainWindow->showMaximized();
-    else
-        m_mainWindow->show();
+    m_mainWindow->show();
     m_mainWindow->activateWindow();
     if (m_mainWindow->x() < 0 || m_mainWindow->y() < 0)
         m_mainWindow->move(0, 0);
@@ -135,24 +143,10 @@ void KLMainFrame::loadMainWindowSize(int& width, int& height) const
 void KLMainFrame::saveMainWindowSize() const
 {
     if (m_mainWindow)
-        writeWindowSizeFile(m_mainWindow->lastNormalSize(),
-                            m_mainWindow->isMaximized() || m_mainWindow->isFullScreen());
+        writeWindowSizeFile(m_mainWindow->lastNormalSize());
 }
 
-bool KLMainFrame::storedMaximised()
-{
-    QFile file(windowSizeFilePath());
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64)
-        return false;
-    QDataStream in(&file);
-    qint32 width = 0;
-    qint32 height = 0;
-    qint32 maximised = 0;
-    in >> width >> height >> maximised;
-    return in.status() == QDataStream::Ok && maximised == 1;
-}
-
-bool KLMainFrame::writeWindowSizeFile(const QSize& size, bool maximised)
+bool KLMainFrame::writeWindowSizeFile(const QSize& size)
 {
     const QString dir = windowSizeDir();
     if (!FileUtil::isDirExist(dir) && !FileUtil::createDir(dir))
@@ -162,8 +156,6 @@ bool KLMainFrame::writeWindowSizeFile(const QSize& size, bool maximised)
         return false;
     QDataStream out(&file);
     out << qint32(size.width()) << qint32(size.height());
-    if (maximised)
-        out << qint32(1);
     if (out.status() != QDataStream::Ok) {
         file.cancelWriting();
         return false;

@@ -146,6 +146,10 @@ void EditorView::InitScaleWidget()
     zoomOut->setObjectName(QStringLiteral("ZOOMOUT_PB"));
     m_pScaleButton = new QPushButton(m_pScaleWidget);
     m_pScaleButton->setObjectName(QStringLiteral("SCALE_PB"));
+    // Dark on the light zoom card (the application's rule for the name is
+    // white, for the dark cards elsewhere).
+    m_pScaleButton->setStyleSheet(
+        QStringLiteral("QPushButton#SCALE_PB{background:transparent;color:#171717;border:none;}"));
     QFont font = m_pScaleButton->font();
     font.setPixelSize(20);
     m_pScaleButton->setFont(font);

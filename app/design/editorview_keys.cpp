@@ -251,6 +251,10 @@ void EditorView::setShortcutkeyOpt()
         LayerBottom();
     });
     add(QKeySequence::Redo, Qt::WindowShortcut, [this] { OnRedo(); });
+    // Ctrl+Y redoes too, where the platform's redo keys lack it.
+    const QKeySequence ctrlY(Qt::CTRL + Qt::Key_Y);
+    if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(ctrlY))
+        add(ctrlY, Qt::WindowShortcut, [this] { OnRedo(); });
     add(QKeySequence::Undo, Qt::WidgetShortcut, [this] { OnUndo(); });
     add(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_G), Qt::WindowShortcut, withDocument(&CSVGDocument::UnGroup));
     add(QKeySequence(Qt::CTRL + Qt::Key_0), Qt::WindowShortcut, [this] { ZoomTo(1.0f); });

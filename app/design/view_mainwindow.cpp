@@ -139,6 +139,9 @@ void View_MainWindow::buildCanvasArea()
     viewRow->setSpacing(0);
     m_pEditorView = new EditorView(this);
     viewRow->addWidget(m_pEditorView);
+    // A click on the window's own ground (the toolbar's margins, say) hands
+    // the keyboard to the canvas, where the design's keys work.
+    setFocusProxy(m_pEditorView);
 
     m_pVScrollBar = new QScrollBar(Qt::Vertical, container);
     m_pVScrollBar->setRange(0, 14155);

@@ -432,6 +432,9 @@ public:
     QTimer* guideTimer() const { return m_pGuideTimer; }
     // Start of the guide timer after a toolbar resize during the guide (ms).
     static constexpr int kGuideDelayMs = 300;
+    // The beginner guide's first design step: the guide mask with its hole
+    // over the property toolbar and the tutorials entrance reported.
+    void showDesignGuide();
     // Delay of the focus hand-over after a text tool with editing (ms).
     static constexpr int kTextFocusDelayMs = 200;
 

@@ -6,6 +6,11 @@
 #include "common.h"
 #include "editorview.h"
 #include "filedialogfolder.h"
+#include "klbeginner.h"
+#include "klcanvasmgr.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
+#include "layerctrlframe.h"
 #include "svgutil.h"
 
 #include "kltoolmenu.h"
@@ -69,6 +74,7 @@ void View_MainWindow::initCommands()
 {
     m_pGuideTimer = new QTimer(this);
     m_pGuideTimer->setSingleShot(true);
+    connect(m_pGuideTimer, &QTimer::timeout, this, &View_MainWindow::showDesignGuide);
     startTimer(kWindowTimerMs, Qt::CoarseTimer);
     installEventFilter(this);
     connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_mainWindowMovePos, this,
@@ -191,6 +197,24 @@ bool View_MainWindow::eventFilter(QObject* watched, QEvent* event)
         m_pGuideTimer->start(kGuideDelayMs);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void View_MainWindow::showDesignGuide()
+{
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    if (!m_pToolBar || !Common::Instance()->getGuideing() || !window || !window->contentFrame())
+        return;
+    const QRect bar = m_pToolBar->rect();
+    const QPoint origin = m_pToolBar->mapToGlobal(QPoint(0, 0)) - window->contentFrame()->mapToGlobal(QPoint(0, 0));
+    Kalvo::KLBeginner::release();
+    window->showGuideMask();
+    Kalvo::KLBeginner::instance()->setFocusArea(QRect(origin, bar.size()), 16, false, true,
+                                                Kalvo::KLBubbleWidget::ArrowTop, QString(), tr("cut_begindesign"),
+                                                true);
+    if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr()) {
+        if (LayerCtrlFrame* panel = layerPanel())
+            emit canvas->sig_getMakeBtnPosition(Kalvo::SKIP_TUTORIALS_ENTRANCE, panel->getGuideRect());
+    }
 }
 
 void View_MainWindow::timerEvent(QTimerEvent* event)

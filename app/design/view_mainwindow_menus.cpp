@@ -184,6 +184,7 @@ void View_MainWindow::createMergeMenu()
             row->setText(tr(spec.textKey));
             row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             row->setToolTipInfo(tr(kMergeExplanations[i]), tr(spec.textKey), QString::fromLatin1(spec.animation));
+            row->setToolTipBesideWindow(true);
             connect(row, &KLPushButton::clicked, this, &View_MainWindow::slot_toolClicked);
             m_pMergeMenu->addActionWidget(row);
         }

@@ -200,6 +200,8 @@ void View_MainWindow::onLoadElementSuccess(bool success)
         return;
     }
     m_bGuidePending = true;
+    if (main)
+        main->notifyElementLoaded(true);
     if (hasPendingFontAttributes()) {
         if (m_pEditorView)
             m_pEditorView->SetProjectTextAttribute(pendingFontAttributes(), false);

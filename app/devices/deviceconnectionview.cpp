@@ -11,6 +11,7 @@
 #include "klconfigmanager.h"
 #include "kllogmanager.h"
 #include "klmainframe.h"
+#include "kltoast.h"
 #include "kltrack.h"
 #include "logcategories.h"
 #include "propertiesnode.h"
@@ -106,6 +107,10 @@ void DeviceConnectionView::initView()
     connect(ui->stkMainRight, &QStackedWidget::currentChanged, this, &DeviceConnectionView::onRightPageChanged);
     onRightPageChanged();
     ui->widgetBleVer->hide();
+    // Firmware updates come with the update service; until then a click on
+    // the firmware row says so.
+    ui->widgetFirmwareVer->setCursor(Qt::PointingHandCursor);
+    ui->widgetFirmwareVer->installEventFilter(this);
 
     const QString contact = QString::fromLatin1(kContactText).arg(tr("cut_NeedHelp"), tr("cut_ContactUS"));
     for (QLabel* label : {ui->labSearchFailedContactUS, ui->labConnectUSBFailedContactUS,
@@ -218,11 +223,19 @@ void DeviceConnectionView::fitSerialNumberCaption()
     caption->setText(result);
 }
 
+namespace {
+
+constexpr int kNoticeMs = 3000;
+
+}
+
 void DeviceConnectionView::openHelpLink()
 {
     const QString base = KLConfigManager::instance()->layerValue(QStringLiteral("site/helpCenter"));
     if (base.isEmpty()) {
         qCDebug(lcDevices) << "no help-centre address";
+        Kalvo::KLToast::showToastInCurWidget(tr("cut_HelpCentreNotAvailable"), Kalvo::KLToastEx::Info, this, true,
+                                             kNoticeMs);
         return;
     }
     const QString address = base + QStringLiteral("#/product?pl=ferrow&lang=%1&mo=Software")
@@ -300,4 +313,14 @@ void DeviceConnectionView::reportDeviceLog(const std::string& logType, const QSt
     properties.SetString("log", m_searchLog);
     Kalvo::KLTrack::trackEvent("PCPerformanceDeviceLog", properties);
     Kalvo::KLTrack::flush();
+}
+
+bool DeviceConnectionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->widgetFirmwareVer && event->type() == QEvent::MouseButtonRelease) {
+        Kalvo::KLToast::showToastInCurWidget(tr("cut_FirmwareUpdateNotAvailable"), Kalvo::KLToastEx::Info, this, true,
+                                             kNoticeMs);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 // close path, the quit preparation, the popup count and the title tabs'
 // sign-in and machine states.
 #include "klmainwindow.h"
+#include "translucentwindowmask.h"
 
 #include "nodragsplitter.h"
 #include "upperbar.h"
@@ -53,6 +54,8 @@ KLMainWindow::KLMainWindow(QWidget* parent)
     , m_mainPageUrl(KLMainFrame::webPageUrl() + QStringLiteral("?page=MainPage"))
     , m_msgBoxUrl(KLMainFrame::webPageUrl() + QStringLiteral("?page=MsgBox"))
 {
+    // Menus and popups are cut to their rounded shape (no black corners).
+    TranslucentWindowMask::install();
     // Without a system caption; on Windows the DWM frame keeps the border
     // effects, elsewhere the window is plainly frameless.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);

@@ -442,6 +442,12 @@ void KLMainWindow::showUploadImageLibrary(bool show)
     Q_UNUSED(show)
 }
 
+void KLMainWindow::notifyElementLoaded(bool loaded)
+{
+    // for the upload wizard, while it is shown, once it exists
+    qCDebug(lcMainWindow) << "elements loaded" << loaded << (m_currentPage == Page_Upload);
+}
+
 void KLMainWindow::showMoveToast(const QString& content)
 {
     auto* toast = new Kalvo::KLToastEx(this);

@@ -2,6 +2,7 @@
 // hover, the account's name and picture, the main page's binding and reload,
 // and the handlers of the design window's signals.
 #include "klmainwindow.h"
+#include "kltoast.h"
 #include "kldevicemgr.h"
 
 #include "nodragsplitter.h"
@@ -44,9 +45,9 @@ void KLMainWindow::connectStatusSignals()
     if (WindowTabButton* login = m_tabButtons.value(6)) {
         connect(login, &WindowTabButton::sig_hovered, this, &KLMainWindow::sig_showUserInfo);
         connect(login, &WindowTabButton::sig_leave, this, &KLMainWindow::sig_hideUserInfo);
-        connect(login, &QPushButton::clicked, this, [] {
-            // the sign-in window comes with the login manager
-            qCDebug(lcMainWindow) << "sign in now";
+        connect(login, &QPushButton::clicked, this, [this] {
+            // The sign-in window comes with the login manager; until then the click says so.
+            Kalvo::KLToast::showToastEx(tr("cut_SignInNotAvailable"), Kalvo::KLToastEx::Info, this, false, 3000);
         });
     }
     Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();

@@ -300,6 +300,11 @@ QRectF CanvasView::getPlateViewRect() const
     return m_plateViewRect;
 }
 
+QRectF CanvasView::getViewRect() const
+{
+    return m_plateViewRect;
+}
+
 void CanvasView::moveCanvas(float dx, float dy)
 {
     const QTransform t = QTransform::fromTranslate(-dx, -dy);

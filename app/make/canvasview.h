@@ -34,6 +34,9 @@ public:
     int getZoom() const;
     QTransform getTransform() const;
     QRectF getPlateViewRect() const;
+    // The view rectangle: the mat's drawn rectangle in widget coordinates,
+    // moved by moveCanvas (the scroll bars are set from it).
+    QRectF getViewRect() const;
     void moveCanvas(float dx, float dy);
     void updateViewRect();
     void mirrorElements();

@@ -79,7 +79,7 @@ void MakePageWindow::onScrollRanges(int hValue, int vValue)
     m_pCanvasHBar->setVisible(hValue != 0);
     m_pCanvasVBar->setRange(0, vValue);
     m_pCanvasVBar->setVisible(vValue != 0);
-    const QRectF view = m_pCanvasView->getPlateViewRect();
+    const QRectF view = m_pCanvasView->getViewRect();
     m_pCanvasVBar->setValue(int(-view.top()));
     m_pCanvasHBar->setValue(int(-view.left()));
     m_vBarValue = m_pCanvasVBar->value();

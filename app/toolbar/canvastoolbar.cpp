@@ -43,6 +43,8 @@ void CanvasToolBar::initWin()
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     m_pScrollArea = new QScrollArea(this);
+    // A click on the bar keeps the keyboard with the canvas.
+    m_pScrollArea->setFocusPolicy(Qt::NoFocus);
     m_pScrollArea->setWidgetResizable(true);
     m_pScrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,6 +90,7 @@ void CanvasToolBar::initWin()
         "QPushButton{background: #D0D3D9;border-radius: 4px;}QPushButton:hover{background: #CCD0D3D9;border-radius: 4px;}");
     auto makeScrollButton = [this, &buttonStyle](const char* icon) {
         auto* button = new QPushButton(this);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(20, 70);
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(QIcon(QString::fromLatin1(icon)));

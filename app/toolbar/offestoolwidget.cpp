@@ -3,6 +3,7 @@
 #include "common.h"
 #include "disconnectchildren.h"
 #include "klpushbutton.h"
+#include "kltoast.h"
 #include "toolbarentries.h"
 #include "toolbarresources.h"
 #include "toolbarunits.h"
@@ -30,6 +31,7 @@ namespace {
 
 const double kMaxShown = 2.5;     // the displayed distance stays within +-2.5
 const int kCloseAfterApplyMs = 100;
+const int kZeroToastMs = 3000;
 const char* const kWeldChecked = ":/images/ToolBar_icon/weld_checked.png";
 const char* const kWeldUnchecked = ":/images/ToolBar_icon/weld_unchecked.png";
 
@@ -163,13 +165,28 @@ offestoolWidget::offestoolWidget()
     auto* sliderRow = new QHBoxLayout();
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->setSpacing(12);
-    sliderRow->addWidget(picture(this, ":/images/ToolBar_icon/left_circle.png", 24));
+    auto stepButton = [this](const char* name, const char* icon, const QString& tip) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setFixedSize(24, 24);
+        button->setIcon(QIcon(QLatin1String(icon)));
+        button->setIconSize(QSize(24, 24));
+        button->setFlat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setToolTip(tip);
+        button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
+        return button;
+    };
+    m_minusBtn = stepButton("OFFEST_MINUS", ":/images/ToolBar_icon/left_circle.png", tr("cut_OffsetSmaller"));
+    m_plusBtn = stepButton("OFFEST_PLUS", ":/images/ToolBar_icon/right_circle.png", tr("cut_OffsetLarger"));
+    sliderRow->addWidget(m_minusBtn);
     m_slider = new OffestSlider(Qt::Horizontal, this);
     m_slider->setRange(-m_sliderRange, m_sliderRange);
     m_slider->setValue(0);
     m_slider->setStyleSheet(m_activeSliderStyle);
     sliderRow->addWidget(m_slider);
-    sliderRow->addWidget(picture(this, ":/images/ToolBar_icon/right_circle.png", 24));
+    sliderRow->addWidget(m_plusBtn);
     main->addLayout(sliderRow);
 
     auto* cornerLabel = new QLabel(tr("cut_Corner"), this);
@@ -238,6 +255,8 @@ offestoolWidget::offestoolWidget()
     connect(m_cornerGroup, &QButtonGroup::idClicked, this, &offestoolWidget::onCornerClicked);
     connect(m_weldBtn, &KLPushButton::clicked, this, &offestoolWidget::onWeldClicked);
     connect(m_applyBtn, &QPushButton::clicked, this, &offestoolWidget::onApplyClicked);
+    connect(m_minusBtn, &QPushButton::clicked, this, [this] { stepDistance(-1); });
+    connect(m_plusBtn, &QPushButton::clicked, this, [this] { stepDistance(1); });
     connect(m_cancelBtn, &QPushButton::clicked, this, &QWidget::close);
     connect(m_slider, &QSlider::sliderReleased, this, [this] {
         m_info.bPreView = true;
@@ -308,9 +327,21 @@ void offestoolWidget::onWeldClicked(bool checked)
     emit sig_sliderReleased();
 }
 
+void offestoolWidget::stepDistance(int direction)
+{
+    const int step = static_cast<int>(std::lround(kStepShown * 1000.0));
+    // From the nearest whole step, so a typed 0.123 goes to 0.2 or 0.1.
+    const int from = static_cast<int>(std::lround(m_slider->value() / double(step))) * step;
+    const int target = qBound(m_slider->minimum(), from + direction * step, m_slider->maximum());
+    if (target == m_slider->value())
+        return;
+    m_slider->setValue(target);
+    m_info.bPreView = true;
+    emit sig_sliderReleased();
+}
+
 void offestoolWidget::onApplyClicked()
 {
-    m_info.bPreView = false;
     double shown = 0.0;
     if (readShown(m_distanceEdit->text(), &shown)) {
         shown = qBound(-kMaxShown, shown, kMaxShown);
@@ -318,6 +349,12 @@ void offestoolWidget::onApplyClicked()
     } else {
         shown = 0.0;
     }
+    // An offset of nothing would only copy the shapes at their own size.
+    if (shown * unitsPerShown() == 0.0 || !std::isfinite(shown)) {
+        Kalvo::KLToast::showToastInCurWidget(tr("cut_OffsetNeedsDistance"), Kalvo::KLToastEx::Warning, this, true, kZeroToastMs);
+        return;
+    }
+    m_info.bPreView = false;
     m_info.distance = static_cast<float>(shown * unitsPerShown());
     m_savedInfo = m_info;
     emit sig_applyedClick();

@@ -50,6 +50,10 @@ public:
     KLPushButton* weldButton() const { return m_weldBtn; }
     QPushButton* cancelButton() const { return m_cancelBtn; }
     QPushButton* applyButton() const { return m_applyBtn; }
+    QPushButton* minusButton() const { return m_minusBtn; }
+    QPushButton* plusButton() const { return m_plusBtn; }
+    // What one press of the minus or plus button changes, in shown units.
+    static constexpr double kStepShown = 0.1;
     QString activeSliderStyle() const { return m_activeSliderStyle; }
     QString inactiveSliderStyle() const { return m_inactiveSliderStyle; }
 
@@ -69,6 +73,7 @@ private:
     void onCornerClicked(int id);
     void onWeldClicked(bool checked);
     void onApplyClicked();
+    void stepDistance(int direction);
     void onFocusChanged(QWidget* old, QWidget* now);
     void showDistance(double shown);
     void setSliderTo(double shown);
@@ -81,6 +86,8 @@ private:
     QButtonGroup* m_cornerGroup = nullptr;
     QPushButton* m_cancelBtn = nullptr;
     QPushButton* m_applyBtn = nullptr;
+    QPushButton* m_minusBtn = nullptr;
+    QPushButton* m_plusBtn = nullptr;
     KLPushButton* m_weldBtn = nullptr;
     int m_sliderRange = 2500;
     OFFSET_INFO m_info;

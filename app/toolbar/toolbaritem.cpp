@@ -120,6 +120,7 @@ KLPushButton* ToolBarItem::iconLabel(const QString& icon, const char* toolTipKey
 {
     auto* label = new KLPushButton(this, 8);
     label->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    label->setFocusPolicy(Qt::NoFocus);
     label->setFixedSize(20, 20);
     label->setCursor(Qt::ArrowCursor);
     label->setIconPath(icon);
@@ -131,6 +132,8 @@ KLPushButton* ToolBarItem::commandButton(const QString& key, const QString& icon
 {
     auto* button = new KLPushButton(this, 8);
     button->setObjectName(QStringLiteral("ICON_BTN"));
+    // Toolbar buttons leave the keyboard with the canvas, so its keys keep working.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(24, 24);
     button->setIconSize(20, 20);
     button->setIconPath(icon);
@@ -143,6 +146,7 @@ KLPushButton* ToolBarItem::dropDownButton(const char* textKey)
 {
     auto* button = new KLPushButton(this, 16);
     button->setObjectName(QStringLiteral("TOOL_OPT_BTN"));
+    button->setFocusPolicy(Qt::NoFocus);
     button->setFixedHeight(kFieldHeight);
     button->setFontPixelSize(12);
     button->setText(tr(textKey));
@@ -154,6 +158,7 @@ KLPushButton* ToolBarItem::valueField(int type, double minimum, double maximum, 
 {
     auto* field = new KLPushButton(this, type);
     field->setObjectName(QStringLiteral("TOOL_OPT_BTN"));
+    field->setFocusPolicy(Qt::NoFocus);   // its line edit still takes typing
     if (type == 20)
         field->setFixedSize(66, kFieldHeight);
     else
@@ -170,6 +175,7 @@ KLPushButton* ToolBarItem::bigButton(const char* textKey, const QString& icon)
 {
     auto* button = new KLPushButton(this, 3);
     button->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
+    button->setFocusPolicy(Qt::NoFocus);
     button->setContentsMargins(0, 0, 0, 0);
     button->setFixedHeight(56);
     button->setMinWidth(48);
@@ -212,6 +218,7 @@ void ToolBarItem::buildOperatePanel(QVBoxLayout* panel)
     row1->addWidget(m_pCutTypeBtn);
 
     m_pColorBtn = new CutPushButton(this);
+    m_pColorBtn->setFocusPolicy(Qt::NoFocus);
     m_pColorBtn->setFixedSize(24, 24);
     m_pColorBtn->setButtonType(18);
     m_pColorBtn->setProperty("pen_color", QStringLiteral("#000000"));
@@ -248,6 +255,7 @@ void ToolBarItem::buildTextPanel(QVBoxLayout* panel)
 
     auto* column1 = newColumn(4);
     m_pFontBtn = new KLPushButton(this, 16);
+    m_pFontBtn->setFocusPolicy(Qt::NoFocus);
     m_pFontBtn->setObjectName(QStringLiteral("TOOL_OPT_BTN"));
     m_pFontBtn->setFixedHeight(kFieldHeight);
     m_pFontBtn->setMinWidth(80);
@@ -314,6 +322,7 @@ void ToolBarItem::buildTextPanel(QVBoxLayout* panel)
     auto* styleRow = newRow(10);
     styleRow->addWidget(iconLabel(QStringLiteral(":/images/ToolBar_icon/fontStyle.png"), QT_TR_NOOP("cut_FontStyle")));
     m_pFontStyleBtn = new KLPushButton(this, 16);
+    m_pFontStyleBtn->setFocusPolicy(Qt::NoFocus);
     m_pFontStyleBtn->setObjectName(QStringLiteral("TOOL_OPT_BTN"));
     m_pFontStyleBtn->setFontPixelSize(12);
     m_pFontStyleBtn->setFixedHeight(kFieldHeight);

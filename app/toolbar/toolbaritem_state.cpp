@@ -221,8 +221,20 @@ void ToolBarItem::updateOperateState(const QVariantHash& hash)
             m_pCutTypeBtn->setText(tr("cut_base"));
             m_pCutTypeBtn->setProperty("type", QStringLiteral("base"));
             m_pCutTypeBtn->setProperty("cType", QStringLiteral("none"));
-            m_pColorBtn->setProperty("style", QStringLiteral("none"));
-            setColorButtonToolTip(QT_TR_NOOP("cut_NoSetProperties"));
+            // Shapes without a cut type are cut as the base cut: their
+            // material colour can be changed like that cut's.
+            if (brushes.size() == 1) {
+                m_pColorBtn->setProperty("style", QStringLiteral("brush"));
+                setColorButtonToolTip(QT_TR_NOOP("cut_ModifyMaterialColor"));
+                m_pColorBtn->setProperty("brush_color", firstOf(brushes));
+                m_pColorBtn->setProperty("pen_color", firstOf(hash.value(QStringLiteral("pen_color")).toStringList()));
+            } else if (brushes.size() > 1) {
+                m_pColorBtn->setProperty("style", QStringLiteral("other"));
+                setColorButtonToolTip(QT_TR_NOOP("cut_MaterialColor"));
+            } else {
+                m_pColorBtn->setProperty("style", QStringLiteral("none"));
+                setColorButtonToolTip(QT_TR_NOOP("cut_NoSetProperties"));
+            }
             m_pColorBtn->setProperty("ft_style", QString());
         } else {
             m_pColorBtn->setProperty("style", QStringLiteral("other"));

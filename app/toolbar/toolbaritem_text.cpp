@@ -123,8 +123,11 @@ void ToolBarItem::updateTextOptions(QMap<int, QString> attrs, bool visible)
         fontName = QStringLiteral("-");
     const QString fontId = attribute(attrs, L"json-font-id");
     if (m_pFontBtn) {
-        m_pFontBtn->setText(fontName);
-        m_pFontBtn->setToolTipInfo(fontName, QString(), QString());
+        // The default font's stored name is the maker's Chinese one: shown
+        // as a word of the interface language.
+        const QString shown = fontId == QLatin1String("-1") ? tr("cut_DefaultFontName") : fontName;
+        m_pFontBtn->setText(shown);
+        m_pFontBtn->setToolTipInfo(shown, QString(), QString());
         m_pFontBtn->setProperty("font_id", fontId);
         m_pFontBtn->setProperty("font_name", fontName);
     }

@@ -624,7 +624,8 @@ void KLPushButton::enterEvent(QEvent* event)
 {
     if (!m_toolTipKey.isEmpty())
         KLToolTip::Instance()->showToolTip(m_toolTipText, m_toolTipKey, m_toolTipDetail, this,
-                                           KLToolTip::BelowAnchor, 0, false);
+                                           m_toolTipBeside ? KLToolTip::BesideWindow : KLToolTip::BelowAnchor, 0,
+                                           false);
     if (isEnabled())
         emit hover();
     QPushButton::enterEvent(event);

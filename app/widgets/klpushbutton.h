@@ -61,6 +61,10 @@ public:
     void setTextInputMode(bool on);
 
     void setToolTipInfo(const QString& key, const QString& text, const QString& detail);
+    // Where the hover tooltip goes: below the button (the default) or beside
+    // its window (menu rows, whose tooltip must not cover the other rows).
+    void setToolTipBesideWindow(bool beside) { m_toolTipBeside = beside; }
+    bool toolTipBesideWindow() const { return m_toolTipBeside; }
     // The text given first to setToolTipInfo, and the detail given last (the
     // tooltip's animation, when it names a picture).
     QString toolTipInfo() const { return m_toolTipKey; }
@@ -143,6 +147,7 @@ private:
     QString m_toolTipText;
     QString m_toolTipKey;
     QString m_toolTipDetail;
+    bool m_toolTipBeside = false;
     bool m_textInputMode = false;
     bool m_toggled = false;
     int m_minWidth = 0;

@@ -81,6 +81,14 @@ void KLToolTip::showNow()
     if (m_position == BelowAnchor) {
         const QPoint topLeft = m_anchor->mapToGlobal(QPoint(0, 0));
         window->move(topLeft.x() - 8, topLeft.y() + m_anchor->height());
+    } else if (m_position == BesideWindow) {
+        QWidget* host = m_anchor->window();
+        const QRect hostRect(host->mapToGlobal(QPoint(0, 0)), host->size());
+        const int y = m_anchor->mapToGlobal(QPoint(0, 0)).y();
+        window->adjustSize();
+        const QRect frame = Common::Instance()->getMainframeRect();
+        const bool roomRight = frame.isEmpty() || hostRect.right() + 4 + window->width() <= frame.right();
+        window->move(roomRight ? hostRect.right() + 4 : hostRect.left() - 4 - window->width(), y);
     } else {
         const QPoint cursor = QCursor::pos();
         window->move(cursor.x() + 2, cursor.y() + 5);

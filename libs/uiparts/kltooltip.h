@@ -19,10 +19,13 @@ class UIPARTS_EXPORT KLToolTip : public QObject
 {
     Q_OBJECT
 public:
-    // 1 places the window below the anchor; every other value at the cursor.
+    // 1 places the window below the anchor, 2 beside the anchor's window
+    // (right of it, or left when there is no room), level with the anchor,
+    // so a menu's other rows stay visible; every other value at the cursor.
     enum TooltipPosition {
         AtCursor = 0,
         BelowAnchor = 1,
+        BesideWindow = 2,
     };
 
     // The single controller; the first call creates it with that parent,

@@ -221,6 +221,14 @@
 <context>
     <name>DeviceConnectionView</name>
     <message>
+        <source>cut_HelpCentreNotAvailable</source>
+        <translation>The help centre is not available in this version yet</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareUpdateNotAvailable</source>
+        <translation>Firmware updates are not available in this version yet</translation>
+    </message>
+    <message>
         <source>cut_NeedHelp</source>
         <translation>Need help? </translation>
     </message>
@@ -765,6 +773,10 @@
 <context>
     <name>KLFontWidget</name>
     <message>
+        <source>cut_FavouritesNeedSignIn</source>
+        <translation>Favourites need signing in, which is not available in this version yet</translation>
+    </message>
+    <message>
         <source>cut_Font</source>
         <translation>Font</translation>
     </message>
@@ -876,6 +888,10 @@
 </context>
 <context>
     <name>KLMainWindow</name>
+    <message>
+        <source>cut_SignInNotAvailable</source>
+        <translation>Signing in is not available in this version yet</translation>
+    </message>
     <message>
         <source>cut_Home</source>
         <translation>Homepage</translation>
@@ -2137,6 +2153,10 @@ If the abnormality persists, please contact customer service.</translation>
 <context>
     <name>ToolBarItem</name>
     <message>
+        <source>cut_DefaultFontName</source>
+        <translation>Default font</translation>
+    </message>
+    <message>
         <source>cut_OperateType</source>
         <translation>Cut type</translation>
     </message>
@@ -2612,6 +2632,10 @@ If the abnormality persists, please contact customer service.</translation>
 <context>
     <name>View_MainWindow</name>
     <message>
+        <source>cut_begindesign</source>
+        <translation>Start your design with these tools</translation>
+    </message>
+    <message>
         <source>MainWindow</source>
         <translation>MainWindow</translation>
     </message>
@@ -2833,6 +2857,18 @@ If the abnormality persists, please contact customer service.</translation>
 </context>
 <context>
     <name>offestoolWidget</name>
+    <message>
+        <source>cut_OffsetSmaller</source>
+        <translation>Smaller distance</translation>
+    </message>
+    <message>
+        <source>cut_OffsetLarger</source>
+        <translation>Larger distance</translation>
+    </message>
+    <message>
+        <source>cut_OffsetNeedsDistance</source>
+        <translation>Choose a distance other than 0 to make an offset</translation>
+    </message>
     <message>
         <source>cut_distance</source>
         <translation>Distance</translation>

@@ -101,7 +101,9 @@ private slots:
     void windowSizingFollowsTheScreen();
     void storedWindowSize_data();
     void storedWindowSize();
-    void maximisedStateIsRemembered();
+    void sizeFileHoldsTheNormalSizeOnly();
+    void firstWindowFitsTheScreen_data();
+    void firstWindowFitsTheScreen();
 
     // in this order: the frame is one per process
     void frameIsEmptyBeforeInit();
@@ -328,27 +330,43 @@ void TestStartup::storedWindowSize()
     QCOMPARE(written.readAll(), QByteArray::fromHex("0000051400000352"));
 }
 
-// A window left maximised says so after its size; the size read stays the
-// normal size, and a file written before the flag existed reads as normal.
-void TestStartup::maximisedStateIsRemembered()
+// The size file holds the two numbers only; one written with a third
+// number by an earlier version still gives its size.
+void TestStartup::sizeFileHoldsTheNormalSizeOnly()
 {
     const QString path = KLMainFrame::windowSizeFilePath();
-    QVERIFY(KLMainFrame::writeWindowSizeFile(QSize(1300, 850), true));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     {
-        QFile written(path);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), QByteArray::fromHex("000005140000035200000001"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromHex("000005140000035200000001"));
     }
-    QVERIFY(KLMainFrame::storedMaximised());
     int width = 0;
     int height = 0;
     KLMainFrame::instance()->loadMainWindowSize(width, height);
     QCOMPARE(QSize(width, height), QSize(1300, 850));
-
-    QVERIFY(KLMainFrame::writeWindowSizeFile(QSize(1300, 850), false));
-    QVERIFY(!KLMainFrame::storedMaximised());
+    QVERIFY(KLMainFrame::writeWindowSizeFile(QSize(1300, 850)));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray::fromHex("0000051400000352"));
     QFile::remove(path);
-    QVERIFY(!KLMainFrame::storedMaximised());
+}
+
+void TestStartup::firstWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("full HD") << QSize(1920, 1040) << QSize(1632, 884);
+    QTest::newRow("small screen") << QSize(1024, 700) << QSize(900, 600);
+    QTest::newRow("4k") << QSize(3840, 2100) << QSize(3264, 1785);
+    QTest::newRow("no screen") << QSize() << QSize(900, 600);
+}
+
+void TestStartup::firstWindowFitsTheScreen()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, size);
+    QCOMPARE(KLMainFrame::firstWindowSize(available), size);
 }
 
 void TestStartup::frameIsEmptyBeforeInit()

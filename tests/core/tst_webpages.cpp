@@ -71,6 +71,7 @@ private slots:
     void messageBoxHidesOnRequest();
     void messageBoxSendsOnce();
     void unknownPageStillConnects();
+    void buttonsTakeThePagesFace();
     void pageLogKeepsABoundedHistory();
 
 private:
@@ -268,6 +269,11 @@ void TestWebPages::asksThroughTheMessageBox_data()
         << "{\"canvasChange\": true, \"inMake\": false}" << false << 2 << hideOnly;
     QTest::newRow("close with unreadable state asks") << "onCloseCanvasClick" << "{" << false << 1
         << Commands{command("removeCanvasTab", "0"), command("showMsgBox", kHide)};
+    QTest::newRow("tutorials: back ends the guide") << "secondaryGuide" << "" << false << 0
+        << Commands{command("skipGuide", ""), command("showMsgBox", kHide)};
+    QTest::newRow("leave tutorial: leave") << "showLeaveTutorial" << "" << false << 0
+        << Commands{command("skipGuide", ""), command("showMsgBox", kHide)};
+    QTest::newRow("leave tutorial: stay") << "showLeaveTutorial" << "" << false << 1 << hideOnly;
 }
 
 void TestWebPages::asksThroughTheMessageBox()
@@ -610,6 +616,15 @@ void TestWebPages::messageBoxSendsOnce()
                       " b.click(); b.click(); return true; })()").toBool());
     QCOMPARE(drain(m_boxPage, *m_boxSpy),
              (Commands{command("removeCanvasTab", "1"), command("showMsgBox", kHide)}));
+}
+
+// Buttons are drawn in the page's sans face, not the engine's serif default.
+void TestWebPages::buttonsTakeThePagesFace()
+{
+    const QString body = js(m_main, "getComputedStyle(document.body).fontFamily").toString();
+    const QString button = js(m_main, "getComputedStyle(document.querySelector('button')).fontFamily").toString();
+    QVERIFY(!body.isEmpty());
+    QCOMPARE(button, body);
 }
 
 void TestWebPages::unknownPageStillConnects()

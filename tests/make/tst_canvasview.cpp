@@ -191,9 +191,13 @@ void TestCanvasView::moveCanvasIsNotClamped()
     view.resize(400, 300);
     view.setPlateData(mat(QStringLiteral("General"), 10, 5));
     QSignalSpy range(&view, &CanvasView::sig_scrollBarMaxValueChange);
+    const QRectF before = view.getViewRect();
     view.moveCanvas(1000, -20);
     QCOMPARE(view.getPlateViewRect().left(), 58.25 - 1000);
     QCOMPARE(view.getPlateViewRect().top(), 70.0);
+    // The view rectangle the scroll bars are set from moves with the canvas.
+    QCOMPARE(view.getViewRect(), before.translated(-1000, 20));
+    QCOMPARE(view.getViewRect(), view.getPlateViewRect());
     QCOMPARE(view.getTransform().map(QPointF(0, 0)), QPointF(58.25 - 1000, 70));
     QCOMPARE(range.count(), 0);
 }

@@ -106,6 +106,8 @@ private slots:
     void belowTheMinimumNothingHappens();
     void equalEdgesStillMakeOneStep();
     void rightAlignUsesTheTurnedExtent();
+    void alignedSelectionShowsOneFrame_data();
+    void alignedSelectionShowsOneFrame();
     void distributionSpacesCentresBetweenTheOuterOnes();
     void distributionWithOneElementSpanningAll();
     void equalGapsSpaceTheBoxes();
@@ -225,6 +227,39 @@ void TestSvgAlign::equalEdgesStillMakeOneStep()
     doc.LeftAlign();
     QCOMPARE(steps(doc), 1);
     QVERIFY(nearRect(boxOf(doc, L"two"), QRectF(50, 40, 30, 10)));
+}
+
+void TestSvgAlign::alignedSelectionShowsOneFrame_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("left") << "left";
+    QTest::newRow("top") << "top";
+    QTest::newRow("centre") << "centre";
+}
+
+// After an align the selection is drawn as one frame with one size label,
+// as before it; the moved members keep no frames of their own.
+void TestSvgAlign::alignedSelectionShowsOneFrame()
+{
+    QFETCH(QString, operation);
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    addBox(doc, root, L"one", 50, 10, 10, 10);
+    addBox(doc, root, L"two", 80, 40, 30, 10);
+    select(doc, {"one", "two"});
+    if (operation == QLatin1String("left"))
+        doc.LeftAlign();
+    else if (operation == QLatin1String("top"))
+        doc.TopAlign();
+    else
+        doc.CenterAlign();
+    QCOMPARE(steps(doc), 1);
+    QStringList framed;
+    for (ElementAdornment* adornment : doc.GetAdornmentCache()) {
+        if (adornment && adornment->element() && adornment->element() != doc.GetSelectionGroup())
+            framed << QString::fromStdWString(adornment->element()->GetAttribute(L"id"));
+    }
+    QCOMPARE(framed, QStringList());
 }
 
 void TestSvgAlign::rightAlignUsesTheTurnedExtent()

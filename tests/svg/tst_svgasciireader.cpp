@@ -11,6 +11,7 @@
 #include "svgtokenizer.h"
 #include "svgutil.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <csignal>
@@ -28,10 +29,12 @@ QString q(const std::wstring& s)
     return QString::fromStdWString(s);
 }
 
-// The group a file's load names after its path.
+// The group a file's load names after its file's name.
 QString groupNameOf(const QString& path)
 {
-    return path.split(QStringLiteral("】")).last().split(QLatin1Char('-')).first().trimmed();
+    const QString name = QFileInfo(path).completeBaseName();
+    const QString group = name.split(QStringLiteral("】")).last().split(QLatin1Char('-')).first().trimmed();
+    return group.isEmpty() ? name.trimmed() : group;
 }
 
 // Each byte the character of its value.

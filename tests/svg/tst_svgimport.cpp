@@ -1164,24 +1164,32 @@ void TestSvgImport::newCanvasStartsEmpty()
 
 void TestSvgImport::fileNamesTheGroup_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("group");
-    QTest::newRow("bracketed") << QStringLiteral("【Flowers】Rose - big.svg") << QStringLiteral("Rose");
-    QTest::newRow("two brackets") << QStringLiteral("【A】【B】Tulip-red-2.svg") << QStringLiteral("Tulip");
+    QTest::newRow("bracketed") << "art" << QStringLiteral("【Flowers】Rose - big.svg") << QStringLiteral("Rose");
+    QTest::newRow("two brackets") << "art" << QStringLiteral("【A】【B】Tulip-red-2.svg") << QStringLiteral("Tulip");
+    // The folders never name it, dashes and brackets in them neither.
+    QTest::newRow("plain name") << "art" << QStringLiteral("Heart shape.svg") << QStringLiteral("Heart shape");
+    QTest::newRow("dashes in the folder") << "my-designs-2024" << QStringLiteral("Star.svg") << QStringLiteral("Star");
+    QTest::newRow("bracket in the folder") << "【old】set" << QStringLiteral("Moon.svg") << QStringLiteral("Moon");
+    QTest::newRow("name before its dash") << "a-b" << QStringLiteral("Sun-2.svg") << QStringLiteral("Sun");
+    QTest::newRow("only a dash part") << "art" << QStringLiteral("-draft.svg") << QStringLiteral("-draft");
 }
 
 void TestSvgImport::fileNamesTheGroup()
 {
+    QFETCH(QString, folder);
     QFETCH(QString, fileName);
     QFETCH(QString, group);
     QTemporaryDir dir;
-    const QString path = Fixtures::writeText(dir.path() + QStringLiteral("/art"), fileName,
+    const QString path = Fixtures::writeText(dir.path() + QLatin1Char('/') + folder, fileName,
                                              svg(QStringLiteral("<rect x='50' y='70' width='5' height='5'/>"
                                                                 "<circle cx='90' cy='90' r='3'/>")));
     CSVGDocument doc;
     QSignalSpy announced(&doc, &CSVGDocument::sig_svgRootElement);
     QVERIFY(doc.NewCanvasRoot3(w(path)));
-    QCOMPARE(q(doc.GetFileDir()), dir.path() + QStringLiteral("/art"));
+    QCOMPARE(q(doc.GetFileDir()), dir.path() + QLatin1Char('/') + folder);
     CSVGElement* root = doc.GetSvgRoot();
     QCOMPARE(root->GetShapeChildCount(), 1);
     CSVGElement* g = root->GetChild(root->GetChildCount() - 1);

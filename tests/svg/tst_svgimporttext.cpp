@@ -322,6 +322,35 @@ private slots:
         QVERIFY2(all.height() > lines[1].bottom() - lines[0].top() - 0.6, qPrintable(QString::number(all.height())));
     }
 
+    void textDxDyMoveTheText_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QPointF>("shift");
+        QTest::newRow("dx") << "dx='20'" << QPointF(20, 0);
+        QTest::newRow("dy") << "dy='10'" << QPointF(0, 10);
+        QTest::newRow("both") << "dx='-5' dy='7'" << QPointF(-5, 7);
+        QTest::newRow("first of a list") << "dx='6 30 30'" << QPointF(6, 0);
+    }
+
+    // dx and dy of the text itself move its glyphs from x and y.
+    void textDxDyMoveTheText()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QPointF, shift);
+        CSVGDocument plainDoc;
+        CSVGElementText* plain = importText(plainDoc, QStringLiteral(
+            "<text x='10' y='40' font-family='DejaVu Sans' font-size='20'>AB</text>"));
+        CSVGDocument movedDoc;
+        CSVGElementText* moved = importText(movedDoc, QStringLiteral(
+            "<text x='10' y='40' %1 font-family='DejaVu Sans' font-size='20'>AB</text>").arg(moves));
+        QVERIFY(plain && moved);
+        const QRectF a = plain->GetPainterPath().boundingRect();
+        const QRectF b = moved->GetPainterPath().boundingRect();
+        QVERIFY2(std::fabs(b.left() - a.left() - shift.x()) < 0.6 && std::fabs(b.top() - a.top() - shift.y()) < 0.6,
+                 qPrintable(QStringLiteral("%1,%2 -> %3,%4").arg(a.left()).arg(a.top()).arg(b.left()).arg(b.top())));
+        QVERIFY(std::fabs(b.width() - a.width()) < 0.6);
+    }
+
     // A glyph is made once for a font: a later layout reads the same one;
     // a registered font makes the store forget what it kept.
     void glyphsAreKeptPerFontUntilFontsChange()

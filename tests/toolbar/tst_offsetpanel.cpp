@@ -170,6 +170,61 @@ private slots:
         QVERIFY(panel->getOffsetInfo().bPreView);
     }
 
+    void stepButtonsChangeTheDistance_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plus from zero") << "0" << "OFFEST_PLUS" << 2 << 200 << "0.200";
+        QTest::newRow("minus from zero") << "0" << "OFFEST_MINUS" << 1 << -100 << "-0.100";
+        QTest::newRow("plus from a typed value") << "0.123" << "OFFEST_PLUS" << 1 << 200 << "0.200";
+        QTest::newRow("plus stops at the end") << "2.45" << "OFFEST_PLUS" << 3 << 2500 << "2.500";
+        QTest::newRow("minus stops at the end") << "-2.45" << "OFFEST_MINUS" << 2 << -2500 << "-2.500";
+    }
+
+    void stepButtonsChangeTheDistance()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, button);
+        QFETCH(int, presses);
+        QFETCH(int, slider);
+        QFETCH(QString, shown);
+        offestoolWidget* panel = freshPanel();
+        showPanel(panel);
+        typeDistance(panel, start);
+        QSignalSpy previews(panel, &offestoolWidget::sig_sliderReleased);
+        auto* step = panel->findChild<QPushButton*>(button);
+        QVERIFY(step && step->isVisible());
+        QVERIFY(!step->toolTip().isEmpty());
+        for (int i = 0; i < presses; ++i)
+            QTest::mouseClick(step, Qt::LeftButton);
+        QCOMPARE(panel->slider()->value(), slider);
+        QCOMPARE(panel->distanceEdit()->text(), shown);
+        QVERIFY(qAbs(panel->getOffsetInfo().distance - slider / 1000.0 * 28.35) < 1e-3);
+        QVERIFY(previews.count() >= 1);   // the canvas previews the new distance
+        QVERIFY(panel->getOffsetInfo().bPreView);
+    }
+
+    void applyAtZeroSaysWhyAndKeepsThePanel()
+    {
+        offestoolWidget* panel = freshPanel();
+        showPanel(panel);
+        typeDistance(panel, QStringLiteral("0"));
+        QSignalSpy applied(panel, &offestoolWidget::sig_applyedClick);
+        QSignalSpy closed(panel, &offestoolWidget::sig_closeOffestWidget);
+        QTest::mouseClick(panel->applyButton(), Qt::LeftButton);
+        QCOMPARE(applied.count(), 0);
+        QVERIFY(!closed.wait(300));   // longer than the close after an Apply
+        QVERIFY(panel->isVisible());
+        const QList<QLabel*> labels = panel->findChildren<QLabel*>();
+        bool said = false;
+        for (QLabel* label : labels)
+            said = said || (label->isVisible() && label->text() == QCoreApplication::translate("offestoolWidget", "cut_OffsetNeedsDistance"));
+        QVERIFY(said);
+    }
+
     void applyKeepsTheTypedValueExactly()
     {
         offestoolWidget* panel = freshPanel();

@@ -224,6 +224,19 @@ private slots:
         QCOMPARE(Common::Instance()->getDefaultFont(), QStringLiteral("Rowan Sans"));
     }
 
+    // The default font is named by its id "-1"; its stored name is the
+    // maker's Chinese one, which the button shows as a readable word.
+    void defaultFontIsNamedReadably()
+    {
+        ToolBarItem item(nullptr, ToolBarItem::KindText, QString());
+        item.updateTextOptions(text({{L"font-name", "\xE6\x80\x9D\xE6\xBA\x90\xE9\xBB\x91\xE4\xBD\x93"},
+                                     {L"json-font-id", "-1"}}), true);
+        QCOMPARE(item.fontButton()->text(), QCoreApplication::translate("ToolBarItem", "cut_DefaultFontName"));
+        QCOMPARE(item.fontButton()->toolTipInfo(), item.fontButton()->text());
+        // the stored name stays for the font panel and the styles
+        QCOMPARE(item.fontButton()->property("font_name").toString(), QString::fromUtf8("思源黑体"));
+    }
+
     void styleMenuOffersTheStylesTheFontHasOnDisk_data()
     {
         QTest::addColumn<QString>("font");

@@ -78,6 +78,12 @@ void CSVGDocument::MoveForAlign(CSVGElement* element, qreal dx, qreal dy)
 
 void CSVGDocument::FinishAlign()
 {
+    // The selection is drawn as one frame with one size label: the frames
+    // its top-level members got while they moved go again.
+    for (CSVGElement* element : m_listSelected) {
+        if (element && element->GetParent() == m_pSvgRoot)
+            m_adornmentCache.remove(element);
+    }
     UpdateElementBound(m_pSelectGroup, true);
     m_adornmentCache.findOrCreate(m_pSelectGroup, -1);
     EndTransformCommand();

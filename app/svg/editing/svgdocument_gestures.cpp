@@ -419,11 +419,13 @@ int CSVGDocument::OnRButtonDown(QPoint point)
     ExitTextEdit();
     m_rcRubberBand = CSVGRect(float(point.x()), float(point.y()), 0, 0);
     m_rcTextSelect = m_rcRubberBand;
+    // A shape under the pointer that is not selected becomes the selection,
+    // so the menu that follows acts on it.
     if (!hits(m_pSelectGroup, p) && m_pSvgRoot) {
         const std::vector<CSVGElement*> children = m_pSvgRoot->GetChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             CSVGElementShape* shape = asShape(*it);
-            if (!shape || shape->GetType() != SVG_ELEM_TEXT || !hits(shape, p))
+            if (!shape || isHidden(shape) || !hits(shape, p))
                 continue;
             ClearSelection();
             AddToSelection(shape, Qt::green, true);

@@ -18,6 +18,7 @@
 #include <QDebug>
 #include <QMetaMethod>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QTransform>
@@ -767,11 +768,15 @@ bool CSVGDocument::NewCanvasRoot3(const std::wstring& path)
     m_bBackgroundDirty = true;
     m_bForegroundDirty = true;
 
-    // The group is named after the file: the part after the last "】" and
-    // before the first "-", trimmed.
+    // The group is named after the file's name (never its folders): the
+    // part after the last "】" and before the first "-", trimmed; the whole
+    // name without its extension when that leaves nothing.
     const QString qpath = QString::fromStdWString(path);
-    QString groupName = qpath.split(QStringLiteral("】")).last();
+    const QString fileName = QFileInfo(qpath).completeBaseName();
+    QString groupName = fileName.split(QStringLiteral("】")).last();
     groupName = groupName.split(QLatin1Char('-')).first().trimmed();
+    if (groupName.isEmpty())
+        groupName = fileName.trimmed();
 
     m_strFileDir = path;
     const size_t separator = m_strFileDir.find_last_of(L"/\\");

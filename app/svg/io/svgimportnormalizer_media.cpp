@@ -12,6 +12,7 @@
 #include "svgelementtextcontent.h"
 #include "svgpathdata.h"
 #include "svgutil.h"
+#include <QRegularExpression>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -85,8 +86,17 @@ void SvgImportNormalizer::NormalizeTextOwn(CSVGElementText* text, const TextStar
     Write(text, Attr().jsonFontId, L"-1");
     Write(text, Attr().fontStyle, L"Regular");
 
-    const float x = text->GetAttributeNumber(L"x");
-    const float y = text->GetAttributeNumber(L"y");
+    // dx and dy of the text move it from x and y (the first value of a
+    // list: the program lays a text out as a whole); they are folded in.
+    const auto firstShift = [text](const wchar_t* name) {
+        const QString list = QString::fromStdWString(text->GetAttribute(name)).trimmed();
+        text->RemoveAttribute(name);
+        bool ok = false;
+        const float value = list.section(QRegularExpression(QStringLiteral("[\\s,]+")), 0, 0).toFloat(&ok);
+        return ok && std::isfinite(value) ? value : 0.0f;
+    };
+    const float x = text->GetAttributeNumber(L"x") + firstShift(L"dx");
+    const float y = text->GetAttributeNumber(L"y") + firstShift(L"dy");
     QPointF corner(x, y);
     // The tspan lines' own places, which move with the text's x and y.
     std::vector<std::pair<CSVGElement*, std::array<std::wstring, 2>>> lines;

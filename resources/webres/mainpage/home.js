@@ -372,6 +372,21 @@
             ]);
         });
 
+        // Tutorials: this page has none yet; it says so and ends the guide,
+        // which gives the window back.
+        F.on("secondaryGuide", function () {
+            show("home");
+            ask("Tutorials", "No tutorials are available in this version yet.", [
+                { text: "Back", command: "skipGuide", payload: "" }
+            ]);
+        });
+        F.on("showLeaveTutorial", function () {
+            ask("Leave the tutorial", "Leave the tutorial?", [
+                { text: "Leave", command: "skipGuide", payload: "" },
+                { text: "Stay" }
+            ]);
+        });
+
         F.on("resLoadstate", function (payload) {
             setStatus(payload === "1" ? "Loaded" : "Loading failed");
         });

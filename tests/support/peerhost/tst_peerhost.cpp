@@ -1,0 +1,115 @@
+// The peer host program as a person starts it: "t6" plays a T6 machine
+// (enciphered T6 frames), the default a T7 (ASCII).
+#include "klkeysettings.h"
+#include "qaesencryption.h"
+#include "t6peer.h"
+#include "testmain.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// A raw, non-blocking descriptor of the peer's port.
+int openPort(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd >= 0) {
+        termios raw{};
+        if (tcgetattr(fd, &raw) == 0) {
+            cfmakeraw(&raw);
+            tcsetattr(fd, TCSANOW, &raw);
+        }
+    }
+    return fd;
+}
+
+// Bytes the port has for us within the time.
+QByteArray readFor(int fd, int ms, const std::function<bool(const QByteArray&)>& enough)
+{
+    QByteArray bytes;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms && !enough(bytes)) {
+        char buffer[512];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            bytes.append(buffer, int(n));
+        else
+            QTest::qWait(10);
+    }
+    return bytes;
+}
+
+// The plain bytes of the first whole T6 frame, empty without one.
+QByteArray firstFramePlain(const QByteArray& bytes)
+{
+    const int sync = bytes.indexOf(QByteArray::fromHex("5AA5"));
+    if (sync < 0 || bytes.size() < sync + 4)
+        return QByteArray();
+    const int length = quint8(bytes.at(sync + 2)) + 256 * quint8(bytes.at(sync + 3));
+    if (bytes.size() < sync + length + 6)
+        return QByteArray();
+    QAESEncryption cipher(QAESEncryption::AES_128, QAESEncryption::ECB, QAESEncryption::PKCS7);
+    return QAESEncryption::RemovePadding(cipher.decode(bytes.mid(sync + 4, length), KLKeySettings::t6FrameKey()));
+}
+
+}
+
+class TestPeerHost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void t6AnswersTheSerialQueryInT6Frames();
+
+private:
+    QString startHost(QProcess& host, const QStringList& arguments);
+};
+
+QString TestPeerHost::startHost(QProcess& host, const QStringList& arguments)
+{
+    host.start(QStringLiteral(FERROW_PEERHOST), arguments);
+    if (!host.waitForStarted(5000))
+        return QString();
+    QElapsedTimer timer;
+    timer.start();
+    while (!host.canReadLine() && timer.elapsed() < 5000)
+        host.waitForReadyRead(100);
+    return QString::fromUtf8(host.readLine()).trimmed();
+}
+
+void TestPeerHost::t6AnswersTheSerialQueryInT6Frames()
+{
+    QProcess host;
+    const QString path = startHost(host, {QStringLiteral("t6")});
+    QVERIFY(!path.isEmpty());
+    const int fd = openPort(path);
+    QVERIFY(fd >= 0);
+    auto closeFd = qScopeGuard([fd] { ::close(fd); });
+
+    // The serial number query as the program sends it: a command block
+    // with its check bytes, enciphered in a frame.
+    const QByteArray block = QByteArray::fromHex("aa00790000");
+    const QByteArray frame = T6Peer::frameFor(block + T6Peer::checkFor(block));
+    QCOMPARE(::write(fd, frame.constData(), size_t(frame.size())), ssize_t(frame.size()));
+
+    const QByteArray reply = readFor(fd, 5000, [](const QByteArray& b) { return !firstFramePlain(b).isEmpty(); });
+    const QByteArray plain = firstFramePlain(reply);
+    QVERIFY2(!plain.isEmpty(), reply.left(60).toHex().constData());
+    QCOMPARE(quint8(plain.at(0)), quint8(0xAA));
+    QCOMPARE(quint8(plain.at(2)), quint8(0x79));
+    QVERIFY(plain.mid(7).startsWith("T6"));
+
+    host.write("log\n");
+    QTRY_VERIFY(host.canReadLine() || (host.waitForReadyRead(50) && host.canReadLine()));
+    QVERIFY(host.readLine().trimmed().startsWith("aa00790000"));
+    host.kill();
+    host.waitForFinished(5000);
+}
+
+FERROW_TEST_MAIN(TestPeerHost)
+#include "tst_peerhost.moc"
