@@ -39,7 +39,7 @@ private:
     void quadTo(const QPointF& c, const QPointF& p);
     bool count();
 
-    const QString& m_text;
+    const QString m_text;   // shared, so a temporary may be passed
     int m_pos = 0;
     QPainterPath m_path;
     QPointF m_current;
