@@ -62,6 +62,7 @@ public:
     SvgFileParser::ParseResult run();
 
 private:
+    static bool withinBounds(int depth, int elements, QString* refusal);
     bool preScan(QString* refusal);
     void startElement(const QXmlStreamReader& reader);
     void endElement(const QStringRef& name);
@@ -96,6 +97,21 @@ private:
     bool m_overSegments = false;
 };
 
+bool Walk::withinBounds(int depth, int elements, QString* refusal)
+{
+    if (depth > kMaxLabelSvgNesting) {
+        qCWarning(lcLabel) << "[SVG-Parser] refused: elements nested deeper than" << kMaxLabelSvgNesting << "levels";
+        *refusal = QStringLiteral("SVG elements are nested deeper than %1 levels").arg(kMaxLabelSvgNesting);
+        return false;
+    }
+    if (elements > kMaxLabelSvgElements) {
+        qCWarning(lcLabel) << "[SVG-Parser] refused: more than" << kMaxLabelSvgElements << "elements";
+        *refusal = QStringLiteral("SVG has more than %1 elements").arg(kMaxLabelSvgElements);
+        return false;
+    }
+    return true;
+}
+
 bool Walk::preScan(QString* refusal)
 {
     QXmlStreamReader reader(m_data);
@@ -113,16 +129,8 @@ bool Walk::preScan(QString* refusal)
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
-        if (++depth > kMaxLabelSvgNesting) {
-            qCWarning(lcLabel) << "[SVG-Parser] refused: elements nested deeper than" << kMaxLabelSvgNesting << "levels";
-            *refusal = QStringLiteral("SVG elements are nested deeper than %1 levels").arg(kMaxLabelSvgNesting);
+        if (!withinBounds(++depth, ++elements, refusal))
             return false;
-        }
-        if (++elements > kMaxLabelSvgElements) {
-            qCWarning(lcLabel) << "[SVG-Parser] refused: more than" << kMaxLabelSvgElements << "elements";
-            *refusal = QStringLiteral("SVG has more than %1 elements").arg(kMaxLabelSvgElements);
-            return false;
-        }
         const QStringRef name = reader.name();
         if (name == QLatin1String("defs")) {
             inDefs = true;
@@ -154,18 +162,30 @@ SvgFileParser::ParseResult Walk::run()
         return m_result;
     }
     QString refusal;
-    if (!preScan(&refusal)) {
+    // The pre-scan serves uses of pictures defined later. A "use" element
+    // is written "<use" or "<prefix:use": a text without either has none,
+    // and its bounds are checked by the walk.
+    const bool mayUse = m_data.contains(QLatin1String("<use")) || m_data.contains(QLatin1String(":use"));
+    if (mayUse && !preScan(&refusal)) {
         m_result.errorMessage = refusal;
         return m_result;
     }
     m_inDefs = false;
     QXmlStreamReader reader(m_data);
+    int depth = 0;
+    int elements = 0;
     while (!reader.atEnd() && !m_overSegments) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (!withinBounds(++depth, ++elements, &refusal)) {
+                SvgFileParser::ParseResult refused;
+                refused.errorMessage = refusal;
+                return refused;
+            }
             startElement(reader);
             break;
         case QXmlStreamReader::EndElement:
+            --depth;
             endElement(reader.name());
             break;
         case QXmlStreamReader::Characters:

@@ -16,6 +16,56 @@ bool finite(const QPointF& p)
     return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
+// Plain decimals of at most 15 digits and a small exponent, read the way
+// a correctly rounded conversion reads them (one exact multiplication or
+// division by a power of ten); false sends the text to the full conversion.
+bool exactDecimal(const QChar* text, int length, double* value)
+{
+    static const double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    auto isDigit = [&](int i) { return i < length && text[i].unicode() >= '0' && text[i].unicode() <= '9'; };
+    int i = 0;
+    const bool negative = length > 0 && text[0] == QLatin1Char('-');
+    if (length > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')))
+        ++i;
+    const int intStart = i;
+    while (isDigit(i))
+        ++i;
+    const int intEnd = i;
+    if (intEnd - intStart > 1 && text[intStart] == QLatin1Char('0'))
+        return false;   // leading zeros
+    int fracStart = i, fracEnd = i;
+    if (i < length && text[i] == QLatin1Char('.')) {
+        fracStart = ++i;
+        while (isDigit(i))
+            ++i;
+        fracEnd = i;
+        if (fracEnd == fracStart)
+            return false;   // a trailing point
+    }
+    if (i != length || (intEnd == intStart && fracEnd == fracStart))
+        return false;       // an exponent, or no digit at all
+    if (fracEnd - fracStart > 22)
+        return false;
+    qint64 mantissa = 0;
+    int digits = 0;
+    for (int k = intStart; k < fracEnd; ++k) {
+        if (k == intEnd)
+            continue;       // the point
+        const int d = text[k].unicode() - '0';
+        if (digits > 0 || d != 0)
+            ++digits;
+        if (digits > 15)
+            return false;
+        mantissa = mantissa * 10 + d;
+    }
+    double v = double(mantissa);
+    if (fracEnd > fracStart)
+        v /= powers[fracEnd - fracStart];
+    *value = negative ? -v : v;
+    return true;
+}
+
 bool isCommandLetter(QChar lower)
 {
     switch (lower.unicode()) {
@@ -240,6 +290,9 @@ double SvgPathDataParser::readNumber()
     }
     if (m_pos == start)
         return 0;
+    double fast = 0;
+    if (exactDecimal(m_text.constData() + start, m_pos - start, &fast))
+        return fast;
     bool ok = false;
     const double value = m_text.midRef(start, m_pos - start).toDouble(&ok);
     // Overflow reads as infinity with ok false: both give 0.

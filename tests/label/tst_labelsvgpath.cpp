@@ -3,6 +3,7 @@
 #include "testmain.h"
 #include <QThread>
 #include <cmath>
+#include <cstring>
 
 // Path data of the label editor's SVG reader.
 class TestLabelSvgPath : public QObject
@@ -11,6 +12,8 @@ class TestLabelSvgPath : public QObject
 private slots:
     void parses_data();
     void parses();
+    void readsNumbersAsTheFullConversion_data();
+    void readsNumbersAsTheFullConversion();
     void arcs_data();
     void arcs();
     void arcSegmentConstant_data();
@@ -65,6 +68,43 @@ void TestLabelSvgPath::parses()
     QFETCH(QString, d);
     QFETCH(QString, path);
     QCOMPARE(pathText(svgPathDataToPainterPath(d)), path);
+}
+
+void TestLabelSvgPath::readsNumbersAsTheFullConversion_data()
+{
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("forms") << QStringList{"0.1", "-0", "+2.5", "007", "1.", ".5", "-.25", "0.0000001", "123456789012345",
+                                          "1234567890123456", "9007199254740993", "0.1234567890123456789012",
+                                          "3.1415926535897932", "1e5", "100000000000000000000000"};
+    // Random decimals of up to 17 digits with the point anywhere.
+    QStringList random;
+    quint64 state = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        QString digits = QString::number(state % 100000000000000000ull);
+        const int point = int((state >> 40) % quint64(digits.size() + 1));
+        if (point < digits.size())
+            digits.insert(point, QLatin1Char('.'));
+        random << ((state >> 60) & 1 ? "-" : "") + digits;
+    }
+    QTest::newRow("random") << random;
+}
+
+void TestLabelSvgPath::readsNumbersAsTheFullConversion()
+{
+    // The reader's quick conversion must give the bits the full one gives.
+    QFETCH(QStringList, numbers);
+    for (const QString& number : numbers) {
+        bool ok = false;
+        const double expected = number.toDouble(&ok);
+        const QPainterPath path = svgPathDataToPainterPath("M" + number + " 0");
+        QCOMPARE(path.elementCount(), 1);
+        const double read = path.elementAt(0).x;
+        const double want = ok ? expected : 0.0;
+        QVERIFY2(std::memcmp(&read, &want, sizeof read) == 0, qPrintable(number));
+    }
 }
 
 void TestLabelSvgPath::arcs_data()

@@ -405,12 +405,15 @@ static QString nested(int depth)
 void TestLabelSvgReader::refusesDeepNesting()
 {
     // The root, the groups and the path: kMaxLabelSvgNesting levels in all.
-    const SvgFileParser::ParseResult atBound = SvgFileParser::parseData(svg(nested(kMaxLabelSvgNesting - 1)));
-    QCOMPARE(atBound.elements.size(), 1);
-    const SvgFileParser::ParseResult past = SvgFileParser::parseData(svg(nested(kMaxLabelSvgNesting)));
-    QVERIFY(!past.success);
-    QVERIFY(past.elements.isEmpty());
-    QCOMPARE(past.errorMessage, QStringLiteral("SVG elements are nested deeper than 256 levels"));
+    // A "use" makes the reader pre-scan the text, which checks the bound first.
+    for (const QString& use : {QString(), QStringLiteral("<use href='#none'/>")}) {
+        const SvgFileParser::ParseResult atBound = SvgFileParser::parseData(svg(use + nested(kMaxLabelSvgNesting - 1)));
+        QCOMPARE(atBound.elements.size(), 1);
+        const SvgFileParser::ParseResult past = SvgFileParser::parseData(svg(use + nested(kMaxLabelSvgNesting)));
+        QVERIFY(!past.success);
+        QVERIFY(past.elements.isEmpty());
+        QCOMPARE(past.errorMessage, QStringLiteral("SVG elements are nested deeper than 256 levels"));
+    }
 }
 
 void TestLabelSvgReader::refusesTooManyElements()
