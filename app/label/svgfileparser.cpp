@@ -74,6 +74,8 @@ private:
     void resolveFill(const QString& fillText, ParsedElement& element, bool logPattern);
     void append(ParsedElement& element);
     QImage decodeImage(const QString& ref);
+    // The picture, or a null one once the text's pictures pass their bound.
+    QImage withinPictureBudget(const QImage& picture);
     QTransform current() const { return m_groupTransforms.isEmpty() ? QTransform() : m_groupTransforms.last(); }
 
     const QString& m_data;
@@ -83,6 +85,7 @@ private:
     // Pictures the pre-scan decoded, by the ordinal of their "image" tag.
     QHash<int, QImage> m_preDecoded;
     int m_imageOrdinal = 0;
+    qint64 m_picturePixels = 0;
     // Each entry is the product of all open groups, innermost first.
     QVector<QTransform> m_groupTransforms;
     QString m_rootFill;
@@ -139,7 +142,7 @@ bool Walk::preScan(QString* refusal)
             if (!inDefs)
                 continue;
             const QXmlStreamAttributes attrs = reader.attributes();
-            const QImage picture = SvgFileParser::decodeDataUriImage(href(attrs));
+            const QImage picture = withinPictureBudget(SvgFileParser::decodeDataUriImage(href(attrs)));
             m_preDecoded.insert(thisOrdinal, picture);
             if (picture.isNull())
                 continue;
@@ -287,7 +290,20 @@ QImage Walk::decodeImage(const QString& ref)
     const auto cached = m_preDecoded.constFind(ordinal);
     if (cached != m_preDecoded.constEnd())
         return cached.value();
-    return SvgFileParser::decodeDataUriImage(ref);
+    return withinPictureBudget(SvgFileParser::decodeDataUriImage(ref));
+}
+
+QImage Walk::withinPictureBudget(const QImage& picture)
+{
+    if (picture.isNull())
+        return picture;
+    const qint64 pixels = qint64(picture.width()) * picture.height();
+    if (m_picturePixels + pixels > kMaxLabelSvgPicturePixels) {
+        qCWarning(lcLabel) << "[SVG-Parser] picture skipped: the text's pictures pass" << kMaxLabelSvgPicturePixels << "pixels";
+        return QImage();
+    }
+    m_picturePixels += pixels;
+    return picture;
 }
 
 void Walk::image(const QXmlStreamAttributes& attrs)

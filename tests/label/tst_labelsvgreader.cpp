@@ -38,6 +38,7 @@ private slots:
     void refusesTooManyElements();
     void refusesTooManyPathSegments();
     void skipsPicturesPastThePixelCap();
+    void boundsThePixelsOfAllPictures();
 };
 
 static const char* kXlink = "xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'";
@@ -459,6 +460,22 @@ void TestLabelSvgReader::skipsPicturesPastThePixelCap()
             "<image width='2' height='2' xlink:href='" + uri(10000, 10000) + "'/>"));
     QCOMPARE(result.elements.size(), 1);
     QCOMPARE(result.elements[0].imageRect, QRectF(0, 0, 2, 2));
+}
+
+void TestLabelSvgReader::boundsThePixelsOfAllPictures()
+{
+    // Two pictures of the largest size decode; a third would pass the text's bound.
+    const QString uri = "data:image/png;base64," + QString::fromLatin1(PngBits::monoPng(10000, 10000).toBase64());
+    QString body;
+    for (int i = 1; i <= 3; ++i)
+        body += QStringLiteral("<image width='%1' height='1' xlink:href='%2'/>").arg(i).arg(uri);
+    const SvgFileParser::ParseResult result = SvgFileParser::parseData(svg(body));
+    QCOMPARE(result.elements.size(), 2);
+    QCOMPARE(result.elements[1].imageRect.width(), 2.0);
+    // A picture defined once and used again counts once.
+    const SvgFileParser::ParseResult uses = SvgFileParser::parseData(
+        svg("<defs><image id='p' xlink:href='" + uri + "'/></defs><use href='#p'/><use href='#p'/><use href='#p'/>"));
+    QCOMPARE(uses.elements.size(), 3);
 }
 
 FERROW_TEST_MAIN(TestLabelSvgReader)
