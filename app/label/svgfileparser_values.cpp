@@ -164,13 +164,17 @@ QImage SvgFileParser::decodeDataUriImage(const QString& href)
     QByteArray bytes = QByteArray::fromBase64(href.midRef(prefix).toLatin1());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
+    // Only the named format reads the bytes: no guess from their content.
     QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (size.width() <= 0 || size.height() <= 0
-        || qint64(size.width()) * size.height() > ImgLoader::maxPixels())
+    auto allowed = [](const QSize& size) {
+        return size.width() > 0 && size.height() > 0 && qint64(size.width()) * size.height() <= ImgLoader::maxPixels();
+    };
+    if (!allowed(reader.size()))
         return QImage();
-    return reader.read();
+    const QImage image = reader.read();
+    return allowed(image.size()) ? image : QImage();
 }
 
 QHash<QString, QString> SvgFileParser::parseStyleDeclarations(const QString& text)

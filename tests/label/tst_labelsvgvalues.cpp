@@ -146,6 +146,12 @@ void TestLabelSvgValues::dataUriPictures_data()
     QTest::newRow("gif") << dataUri("gif", png) << false;
     QTest::newRow("svg") << "data:image/svg+xml;base64," + QString::fromLatin1(QByteArray("<svg/>").toBase64()) << false;
     QTest::newRow("png named, jpeg inside") << dataUri("png", jpeg) << false;
+    // Qt writes no GIF: a 1 x 1 picture by hand.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01\x00\x00\x00"
+                         "\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43);
+    QTest::newRow("gif data URI of a gif") << dataUri("gif", gif) << false;
+    QTest::newRow("png named, gif inside") << dataUri("png", gif) << false;
+    QTest::newRow("jpeg named, png inside") << dataUri("jpeg", png) << false;
     QTest::newRow("prefix in capitals") << "DATA:image/png;base64," + payload << false;
     QTest::newRow("not base64") << "data:image/png," + QString::fromLatin1(png) << false;
     QTest::newRow("file name") << "picture.png" << false;
