@@ -200,41 +200,36 @@ void put(ojson& object, const char* key, const std::optional<T>& value)
         object[key] = *value;
 }
 
-// Counts a text's values, nesting and label elements while it is parsed,
-// and stops the parse at the first bound passed.
-class ParseBudget
+// A first pass over the text (nlohmann-json's event reader, linear) that
+// counts its values, nesting and label elements and stops at the first
+// bound passed or the first syntax error, so that the tree built after it
+// is known to be within the bounds.
+class ParseBudget : public nlohmann::json_sax<json>
 {
 public:
     explicit ParseBudget(const LabelLimits& limits) : m_limits(limits) {}
 
-    bool operator()(int, json::parse_event_t event, json& parsed)
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& key) override
     {
-        switch (event) {
-        case json::parse_event_t::key:
-            if (!m_frames.empty())
-                m_frames.back().keyKind = kindOfKey(parsed.get_ref<const std::string&>());
-            return true;
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-        case json::parse_event_t::value: {
-            if (++m_values > m_limits.maxValues)
-                throw ReadError("more than " + std::to_string(m_limits.maxValues) + " JSON values");
-            countInParent();
-            if (event == json::parse_event_t::value)
-                return true;
-            if (int(m_frames.size()) >= m_limits.maxDepth)
-                throw ReadError("nested deeper than " + std::to_string(m_limits.maxDepth) + " levels");
-            const Kind kind = !m_frames.empty() && !m_frames.back().array ? m_frames.back().keyKind : Kind::Other;
-            m_frames.push_back({event == json::parse_event_t::array_start, kind, Kind::Other});
-            return true;
-        }
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            if (!m_frames.empty())
-                m_frames.pop_back();
-            return true;
-        }
+        if (!m_frames.empty())
+            m_frames.back().keyKind = kindOfKey(key);
         return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) override
+    {
+        // The library's text quotes the input: report where, not what.
+        throw ReadError("malformed JSON at byte " + std::to_string(position) + " (error " + std::to_string(e.id) + ")");
     }
 
 private:
@@ -255,6 +250,31 @@ private:
         if (key == "path")
             return Kind::Path;
         return Kind::Other;
+    }
+
+    bool value()
+    {
+        if (++m_values > m_limits.maxValues)
+            throw ReadError("more than " + std::to_string(m_limits.maxValues) + " JSON values");
+        countInParent();
+        return true;
+    }
+
+    bool open(bool array)
+    {
+        value();
+        if (int(m_frames.size()) >= m_limits.maxDepth)
+            throw ReadError("nested deeper than " + std::to_string(m_limits.maxDepth) + " levels");
+        const Kind kind = !m_frames.empty() && !m_frames.back().array ? m_frames.back().keyKind : Kind::Other;
+        m_frames.push_back({array, kind, Kind::Other});
+        return true;
+    }
+
+    bool close()
+    {
+        if (!m_frames.empty())
+            m_frames.pop_back();
+        return true;
     }
 
     void countInParent()
@@ -647,7 +667,9 @@ bool LabelInfo::FromJson(const QByteArray& text, LabelInfo& info, const LabelLim
     try {
         if (text.size() > limits.maxTextBytes)
             throw ReadError("text larger than " + std::to_string(limits.maxTextBytes) + " bytes");
-        const json doc = json::parse(text.constBegin(), text.constEnd(), ParseBudget(limits));
+        ParseBudget budget(limits);
+        json::sax_parse(text.constBegin(), text.constEnd(), &budget);
+        const json doc = json::parse(text.constBegin(), text.constEnd());
         if (!doc.is_object())
             throw ReadError("the text is not a JSON object");
         from_json(doc, info);

@@ -21,7 +21,7 @@ struct LabelLimits
     int maxSvgElements = 1000000;       // SVG elements of all its SVG shapes
     int maxPathPoints = 1000000;        // path points of all those elements
     int maxDepth = 64;                  // JSON nesting (a label needs seven levels)
-    qint64 maxValues = 8000000;         // JSON values of any kind, unknown keys included
+    qint64 maxValues = 5000000;         // JSON values of any kind, unknown keys included
 };
 
 struct RectInfo
