@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstddef>
+
+// Bounds of the label editor's readers against files that would take the
+// program's memory or time. The SVG bounds are those of the design engine.
+constexpr qint64 kMaxLabelSvgFileBytes = 64LL * 1024 * 1024;   // an SVG file read at once
+constexpr int kMaxLabelSvgTextLength = 64 * 1024 * 1024;       // characters of one SVG text
+constexpr int kMaxLabelSvgElements = 1000000;                  // XML elements of one SVG text
+constexpr int kMaxLabelSvgPathSegments = 1000000;              // path segments of one SVG text
+constexpr int kMaxLabelSvgNesting = 256;                       // element nesting of one SVG text
+// Pixels of all the pictures one SVG text decodes (each is also held to the
+// image loader's 100 megapixels): two of the largest, 800 MB in ARGB32.
+constexpr qint64 kMaxLabelSvgPicturePixels = 200LL * 1000 * 1000;

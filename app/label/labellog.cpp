@@ -1,0 +1,3 @@
+#include "labellog.h"
+
+Q_LOGGING_CATEGORY(lcLabel, "ferrow.label", QtWarningMsg)
