@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AIChatController</name>
+    <message>
+        <source>cut_Send_failed</source>
+        <translation>Sending failed. Try again.</translation>
+    </message>
+</context>
+<context>
     <name>AlignSetting</name>
     <message>
         <source>cut_setAlignFrame</source>
@@ -2148,6 +2155,13 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_MoveLayer</source>
         <translation>Move to another mat</translation>
+    </message>
+</context>
+<context>
+    <name>SubBridge</name>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
     </message>
 </context>
 <context>
