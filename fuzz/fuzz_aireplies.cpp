@@ -9,11 +9,6 @@
 
 using FuzzApp::check;
 
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-
 namespace {
 
 int rank(qint64 type)

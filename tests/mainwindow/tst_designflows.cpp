@@ -440,9 +440,9 @@ LocalProjectInfo TestDesignFlows::saveAsNewProject(const QString& name)
     return row ? *row : LocalProjectInfo();
 }
 
-// --- opening a file over changes --------------------------------------------------------------
-
-void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer_data()
+// The save prompt's three answers: whether the file or project then opens,
+// and whether the design was saved first.
+static void addPromptAnswerRows()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("opened");
@@ -450,6 +450,13 @@ void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer_data()
     QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
     QTest::newRow("don't save") << int(QMessageBox::Discard) << true << false;
     QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+}
+
+// --- opening a file over changes --------------------------------------------------------------
+
+void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer_data()
+{
+    addPromptAnswerRows();
 }
 
 void TestDesignFlows::openingAFileOverChangesFollowsThePromptAnswer()
@@ -687,12 +694,7 @@ void TestDesignFlows::importAndOpenOverWorkLoseNothing()
 
 void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer_data()
 {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("opened");
-    QTest::addColumn<bool>("savedFirst");
-    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << false;
-    QTest::newRow("don't save") << int(QMessageBox::Discard) << true << false;
-    QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+    addPromptAnswerRows();
 }
 
 void TestDesignFlows::openingAProjectOverUnsavedWorkFollowsThePromptAnswer()
