@@ -2,6 +2,7 @@
 #include "httptestserver.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "klhttp.h"
 #include "klmainframe.h"
 #include "klsetting.h"
 #include "sentmessages.h"
@@ -276,7 +277,7 @@ void TestMaterialLibrary::reloadsCountDownToTheLastReply()
     QTRY_VERIFY_WITH_TIMEOUT(!m_setting->consumablesListLoading(), 5000);
     QCOMPARE(loading.count(), 2);
     // The later replies find the count at 0 and leave it there.
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(m_setting->findChildren<KLHttp*>().isEmpty(), 5000);
     QCOMPARE(m_setting->pendingListLoads(), 0);
     QCOMPARE(loading.count(), 2);
 }
