@@ -43,6 +43,7 @@ QStringList brightnessKeys()
 KLSetting::KLSetting(QObject* parent) : QObject(parent)
 {
     Q_INIT_RESOURCE(settings);
+    Q_INIT_RESOURCE(settingsqml);
     m_materialTypeModel = new MaterialTypeModel(this);
     m_currentMaterInfo = MATER_INFO();
     qRegisterMetaType<QList<ToolConfig*>>("QList<ToolConfig*>");
