@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QQmlContext>   // declares the meta-type of QList<QObject*>
 #include <QStringList>
 
 // One material as a QML object: names, type, flags, mat kinds and its tools
@@ -53,5 +54,3 @@ private:
     QString m_localizedMaterialType;
     QList<ToolConfig*> m_tools;
 };
-
-Q_DECLARE_METATYPE(QList<QObject*>)

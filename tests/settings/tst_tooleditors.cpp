@@ -1,10 +1,14 @@
+#include "common.h"
 #include "commonqml.h"
+#include "klsetting.h"
 #include "qmlregistration.h"
 #include "testmain.h"
 #include "uisignalmanager.h"
 #include "toolconfig.h"
 
+#include <QJsonArray>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,6 +35,7 @@ private slots:
     void bladeEditorWritesIntoTheTool();
     void stepperStopsAtItsLimits();
     void penEditorAndDeleteButton();
+    void settingModelFromQml();
 
 private:
     std::unique_ptr<QObject> make(const QByteArray& qml);
@@ -144,6 +149,37 @@ void TestToolEditors::penEditorAndDeleteButton()
     auto* speed = editor->property("speed").value<QObject*>();
     QMetaObject::invokeMethod(speed, "minus");
     QCOMPARE(pen->speedOffset(), -5);
+}
+
+void TestToolEditors::settingModelFromQml()
+{
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = QStringLiteral("Nova Notch Max");
+    Common::Instance()->setCurrentDeviceData(device);
+    KLSetting setting;
+    m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), &setting);
+    auto page = make("import QtQuick 2.15\n"
+                     "QtObject {\n"
+                     "  property int count: SettingModel.currentToolConfigs.length\n"
+                     "  property string first: count > 0 ? SettingModel.currentToolConfigs[0].knifeName : \"\"\n"
+                     "  function load() { SettingModel.getCuttingTools() }\n"
+                     "  function edit() { SettingModel.mergeToolParam(SettingModel.currentEditingmodelUi.tools) }\n"
+                     "  function units() { return SettingModel.unitList.length + ':' + SettingModel.externalOutlineMarginUnit }\n"
+                     "}\n");
+    QVERIFY2(page, qPrintable(m_errors));
+    QMetaObject::invokeMethod(page.get(), "load");
+    QCOMPARE(page->property("count").toInt(), 6);
+    QCOMPARE(page->property("first").toString(), QStringLiteral("cut_fine_blade"));
+    std::unique_ptr<MaterialModel> material(MaterialModel::fromJson(
+        QJsonObject{{"supportKnifeConfigList", QJsonArray{bladeJson(760, 500, 1450, 30)}}}, nullptr));
+    setting.setCurrentEditingmodelUi(material.get());
+    QMetaObject::invokeMethod(page.get(), "edit");
+    QCOMPARE(setting.currentToolConfigs().at(0)->cutPressureOffset(), 30);
+    QVariant units;
+    QMetaObject::invokeMethod(page.get(), "units", Q_RETURN_ARG(QVariant, units));
+    QCOMPARE(units.toString(), QStringLiteral("0:mm"));
+    m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), nullptr);
+    Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
 }
 
 FERROW_TEST_MAIN(TestToolEditors)
