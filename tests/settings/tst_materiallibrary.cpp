@@ -103,6 +103,7 @@ private slots:
     void unchangedSaveDoesNothing();
     void changedToolsAreSavedAndReported();
     void reloadsCountDownToTheLastReply();
+    void visitorReloadShowsTheVisitorFilesCustoms();
     void newCustomIdsAreAboveEveryId_data();
     void newCustomIdsAreAboveEveryId();
     void emptyNameIsIgnored();
@@ -280,6 +281,24 @@ void TestMaterialLibrary::reloadsCountDownToTheLastReply()
     QTRY_VERIFY_WITH_TIMEOUT(m_setting->findChildren<KLHttp*>().isEmpty(), 5000);
     QCOMPARE(m_setting->pendingListLoads(), 0);
     QCOMPARE(loading.count(), 2);
+}
+
+void TestMaterialLibrary::visitorReloadShowsTheVisitorFilesCustoms()
+{
+    QJsonObject custom = serverMaterial(1, "Mine", {bladeJson(1, "cut_fine_blade")});
+    custom.insert("materialTypeId", -29);
+    writeFile(m_setting->_getMaterFile(), {serverMaterial(10, "Card", {}), custom});
+    m_server.setJsonReply("POST", kLibraryPath, libraryReply({serverMaterial(10, "Card", {})}));
+    QSignalSpy have(m_setting.get(), &KLSetting::haveCustomConsumablesChanged);
+    m_setting->getConsumablesList();
+    QCOMPARE(m_setting->pendingListLoads(), 1);
+    QVERIFY(m_setting->haveCustomConsumables());
+    QCOMPARE(have.count(), 1);
+    QCOMPARE(m_setting->materialTypeModel()->customMaterialCount(), 1);
+    QCOMPARE(m_setting->otherMaterList().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_setting->consumablesListLoading(), 5000);
+    QCOMPARE(m_setting->materialTypeModel()->rowCount(), 2);
+    QVERIFY(requestsTo(m_server, kCustomPath).isEmpty());
 }
 
 void TestMaterialLibrary::newCustomIdsAreAboveEveryId_data()
