@@ -1,5 +1,6 @@
 #include "materrecordjson.h"
 
+#include "jsonfieldreaders.h"
 #include "toolconfig.h"
 #include <QtMath>
 
@@ -13,6 +14,14 @@ void takeInt(const QJsonObject& json, const char* key, int& field)
     const double number = value.toDouble();
     if (qIsFinite(number) && number == std::floor(number) && number >= -100000.0 && number <= 100000.0)
         field = int(number);
+}
+
+// Ids take the whole int range.
+void takeId(const QJsonObject& json, const char* key, int& field)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    if (value.isDouble() && value.toDouble() == std::floor(value.toDouble()))
+        field = jsonWholeInt(value);
 }
 
 void takeText(const QJsonObject& json, const char* key, QString& field)
@@ -44,9 +53,9 @@ MATER_KNIFECONFIG_INFO readBlade(const QJsonObject& json)
     takeInt(json, "defaultCutPressure", blade.defaultCutPressure);
     takeInt(json, "cutPressureOffset", blade.cutPressureOffset);
     takeInt(json, "defaultCutTimes", blade.defaultCutTimes);
-    takeInt(json, "id", blade.id);
+    takeId(json, "id", blade.id);
     takeText(json, "knifeCode", blade.knifeCode);
-    takeInt(json, "materialId", blade.materialId);
+    takeId(json, "materialId", blade.materialId);
     takeInt(json, "maxCutPressure", blade.maxCutPressure);
     takeInt(json, "minCutPressure", blade.minCutPressure);
     takeText(json, "updateTime", blade.updateTime);
@@ -66,9 +75,9 @@ MATER_PAINTBRUSHCONFIG_INFO readPen(const QJsonObject& json)
 {
     MATER_PAINTBRUSHCONFIG_INFO pen;
     takeInt(json, "defaultCutPressure", pen.defaultCutPressure);
-    takeInt(json, "id", pen.id);
+    takeId(json, "id", pen.id);
     takeInt(json, "cutPressureOffset", pen.cutPressureOffset);
-    takeInt(json, "materialId", pen.materialId);
+    takeId(json, "materialId", pen.materialId);
     takeInt(json, "maxCutPressure", pen.maxCutPressure);
     takeInt(json, "minCutPressure", pen.minCutPressure);
     takeText(json, "updateTime", pen.updateTime);

@@ -249,7 +249,7 @@ void TestCustomMaterFiles::missingValuesTakeTheRecordDefaults()
                     QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}, {"cutPressureOffset", 900},
                                            {"defaultCutTimes", 50}, {"closureCompensation", 0.6},
                                            {"maxCutPressure", 1.5}}});
-    material.insert("supportPaintingBrushConfigList", QJsonArray{QJsonObject(), QJsonObject{{"id", 2}}});
+    material.insert("supportPaintingBrushConfigList", QJsonArray{QJsonObject(), QJsonObject{{"id", 2000000}}});
     const MATER_INFO record = KLSetting::parseMaterArray({material}).at(0);
     const MATER_KNIFECONFIG_INFO blade = record.supportKnifeConfigList.at(0);
     QCOMPARE(blade.defaultCutPressure, 650);
@@ -260,6 +260,7 @@ void TestCustomMaterFiles::missingValuesTakeTheRecordDefaults()
     QCOMPARE(blade.closureCompensation, 0.6f);
     QCOMPARE(record.supportPaintingBrushConfigList.size(), 1);
     QCOMPARE(record.supportPaintingBrushConfigList.at(0).defaultCutPressure, 650);
+    QCOMPARE(record.supportPaintingBrushConfigList.at(0).id, 2000000);
 }
 
 void TestCustomMaterFiles::makePageReadsTheFileTheModelWrote()
