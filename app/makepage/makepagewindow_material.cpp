@@ -16,6 +16,7 @@
 #include "common.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "outlinesettingskey.h"
 #include "logcategories.h"
 
 #include <QTimer>
@@ -79,8 +80,9 @@ QPainterPath widenedOutline(const QPainterPath& path, float distance)
 // The outline margin setting of the machine's series, in mat units.
 float outlineMarginUnits()
 {
-    const QString account = KLAccountManager::Instance()->getAccountId();
-    const QString series = Common::Instance()->getCurrentDevice().series;
+    const OutlineSettingsKey key = currentOutlineSettingsKey();
+    const QString& account = key.accountId;
+    const QString& series = key.series;
     Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
     const int value = config->getExternalOutlineMarginValue(account, series);
     const QString unit = config->getExternalOutlineMarginUnit(account, series);

@@ -15,6 +15,7 @@
 #include "common.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "outlinesettingskey.h"
 #include "logcategories.h"
 
 #include <QFutureWatcher>
@@ -213,8 +214,9 @@ QImage MakePageWindow::getPreCutImage(QMap<int, QList<PATH_INFO> > paths, int to
                 } else if (toolCode == kOutline || basicCut) {
                     if (!marginRead) {
                         marginRead = true;
-                        const QString account = KLAccountManager::Instance()->getAccountId();
-                        const QString series = Common::Instance()->getCurrentDevice().series;
+                        const OutlineSettingsKey key = currentOutlineSettingsKey();
+                        const QString& account = key.accountId;
+                        const QString& series = key.series;
                         Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
                         const int value = config->getExternalOutlineMarginValue(account, series);
                         const QString unit = config->getExternalOutlineMarginUnit(account, series);

@@ -14,6 +14,7 @@
 #include "cutreportcontext.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
+#include "outlinesettingskey.h"
 #include "logcategories.h"
 
 #include <QDateTime>
@@ -151,8 +152,9 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
     input.sourcePoints = toCncPoints(sourcePoints);
     input.destPoints = toCncPoints(destPoints);
     if (input.family == QLatin1String("T7")) {
-        const QString account = KLAccountManager::Instance()->getAccountId();
-        const QString series = common->getCurrentDevice().series;
+        const OutlineSettingsKey key = currentOutlineSettingsKey();
+        const QString& account = key.accountId;
+        const QString& series = key.series;
         Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
         const QString unit = config->getExternalOutlineMarginUnit(account, series);
         const int value = config->getExternalOutlineMarginValue(account, series);

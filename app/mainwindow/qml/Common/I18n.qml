@@ -36,6 +36,22 @@ QtObject {
         loadedLocale = code
     }
 
+    // The display key of a tool's knifeName; empty for a name not listed.
+    readonly property var toolsKeys: ({
+        "cut_fine_blade": "cut_Blade1", "deep_cut_blade": "cut_Blade2", "trimming_blade": "cut_Blade3",
+        "round_blade": "cut_Blade4", "wavy_blade": "cut_Blade5", "piercing_blade": "cut_Blade6",
+        "engraving_tool": "cut_EngraveTool", "single_texture_roller": "cut_Wheel1",
+        "double_texture_roller": "cut_Wheel2", "indented_texture_tool": "cut_DebossTool",
+        "PrintThenCut": "cut_PrintThenCut", "cut_pen": "cut_Pen",
+        "foil_transfer_big": "cut_FoilTransfer_big_Knife", "foil_transfer_mid": "cut_FoilTransfer_mid_Knife",
+        "foil_transfer_min": "cut_FoilTransfer_min_Knife", "scoring_knife": "cut_scoring_Knife",
+        "embossing_blade": "cut_embossing_blade"
+    })
+    function getToolsKey(name) {
+        var key = toolsKeys.hasOwnProperty(name) ? toolsKeys[name] : ""
+        return (typeof key === "string") ? key : ""
+    }
+
     function tr(key) {
         var text = table[key]
         return (typeof text === "string") ? text : key

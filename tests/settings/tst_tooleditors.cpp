@@ -1,0 +1,186 @@
+#include "common.h"
+#include "commonqml.h"
+#include "klsetting.h"
+#include "qmlregistration.h"
+#include "testmain.h"
+#include "uisignalmanager.h"
+#include "toolconfig.h"
+
+#include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+namespace {
+
+QJsonObject bladeJson(int pressure, int min, int max, int offset = 0)
+{
+    return {{"knifeName", "cut_fine_blade"}, {"knifeCode", "Base"}, {"defaultCutPressure", pressure},
+            {"minCutPressure", min}, {"maxCutPressure", max}, {"cutPressureOffset", offset},
+            {"defaultSpeed", 85}, {"minSpeed", 10}, {"maxSpeed", 85}, {"defaultCutTimes", 3}};
+}
+
+} // namespace
+
+class TestToolEditors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void toolsDisplayKeys_data();
+    void toolsDisplayKeys();
+    void bladeEditorWritesIntoTheTool();
+    void stepperStopsAtItsLimits();
+    void penEditorAndDeleteButton();
+    void settingModelFromQml();
+
+private:
+    std::unique_ptr<QObject> make(const QByteArray& qml);
+    QQmlEngine m_engine;
+    QString m_errors;
+};
+
+void TestToolEditors::initTestCase()
+{
+    Kalvo::registerQmlTypes();
+    ensureCommonQmlResources();
+    UISignalManager::instance()->setLocale(QStringLiteral("en"));
+}
+
+std::unique_ptr<QObject> TestToolEditors::make(const QByteArray& qml)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/ui/qml/Settings/snippet.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    m_errors = component.errorString();
+    return object;
+}
+
+void TestToolEditors::toolsDisplayKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("fine blade") << "cut_fine_blade" << "cut_Blade1";
+    QTest::newRow("pen") << "cut_pen" << "cut_Pen";
+    QTest::newRow("foil") << "foil_transfer_mid" << "cut_FoilTransfer_mid_Knife";
+    QTest::newRow("embossing") << "embossing_blade" << "cut_embossing_blade";
+    QTest::newRow("not listed") << "mystery" << "";
+    QTest::newRow("object member") << "toString" << "";
+}
+
+void TestToolEditors::toolsDisplayKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    auto object = make("import QtQuick 2.15\nimport \"../Common\"\n"
+                       "QtObject { function key(n) { return I18n.getToolsKey(n) } }\n");
+    QVERIFY2(object, qPrintable(m_errors));
+    QVariant result;
+    QMetaObject::invokeMethod(object.get(), "key", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, name));
+    QCOMPARE(result.toString(), key);
+}
+
+void TestToolEditors::bladeEditorWritesIntoTheTool()
+{
+    std::unique_ptr<KnifeConfig> tool(KnifeConfig::fromJson(bladeJson(650, 500, 1100, 10), nullptr));
+    auto window = make("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                       "Window { width: 400; height: 400; visible: true\n"
+                       "  property alias editor: editor\n  BladeSettings { id: editor } }\n");
+    QVERIFY2(window, qPrintable(m_errors));
+    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QQuickWindow*>(window.get())));
+    auto* editor = window->property("editor").value<QObject*>();
+    QVERIFY(editor);
+    QMetaObject::invokeMethod(editor, "loadData", Q_ARG(QVariant, QVariant::fromValue<QObject*>(tool.get())));
+    QCOMPARE(editor->property("passIndex").toInt(), 2);
+    QCOMPARE(editor->property("titleText").toString(), QStringLiteral("Tool type:  Fine-point blade"));
+    auto* pressure = editor->property("pressure").value<QObject*>();
+    QCOMPARE(pressure->property("labelText").toString(), QStringLiteral("Default(650)+10"));
+    QCOMPARE(pressure->property("labelColor").value<QColor>(), QColor("#30CCD8"));
+    QMetaObject::invokeMethod(pressure, "plus");
+    QCOMPARE(tool->cutPressureOffset(), 15);
+    QMetaObject::invokeMethod(pressure, "restore");
+    QCOMPARE(tool->cutPressureOffset(), 0);
+    QCOMPARE(pressure->property("labelText").toString(), QStringLiteral("Default(650)"));
+    QMetaObject::invokeMethod(editor, "choosePass", Q_ARG(QVariant, 4));
+    QCOMPARE(tool->defaultCutTimes(), 5);
+    QVariant same;
+    QMetaObject::invokeMethod(editor, "changeJudgment", Q_RETURN_ARG(QVariant, same));
+    QVERIFY(same.toBool());
+}
+
+void TestToolEditors::stepperStopsAtItsLimits()
+{
+    auto stepper = make("import QtQuick 2.15\nAdderSubtractor { defaultValue: 200; minValue: 1; maxValue: 210 }\n");
+    QVERIFY2(stepper, qPrintable(m_errors));
+    for (int i = 0; i < 60; ++i)
+        QMetaObject::invokeMethod(stepper.get(), "minus");
+    QCOMPARE(stepper->property("curOffset").toInt(), -200);
+    QVERIFY(!stepper->property("minusEnabled").toBool());
+    QCOMPARE(stepper->property("labelText").toString(), QStringLiteral("Default(200)-200"));
+    QMetaObject::invokeMethod(stepper.get(), "restore");
+    for (int i = 0; i < 5; ++i)
+        QMetaObject::invokeMethod(stepper.get(), "plus");
+    QCOMPARE(stepper->property("curOffset").toInt(), 10);
+    QVERIFY(!stepper->property("plusEnabled").toBool());
+}
+
+void TestToolEditors::penEditorAndDeleteButton()
+{
+    std::unique_ptr<BrushConfig> pen(BrushConfig::fromJson(bladeJson(470, 400, 525), nullptr));
+    auto window = make("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                       "Window { width: 400; height: 400; visible: true\n"
+                       "  property alias editor: editor\n  PenSettings { id: editor; editMode: true } }\n");
+    QVERIFY2(window, qPrintable(m_errors));
+    auto* quick = qobject_cast<QQuickWindow*>(window.get());
+    QVERIFY(QTest::qWaitForWindowExposed(quick));
+    auto* editor = window->property("editor").value<QObject*>();
+    QMetaObject::invokeMethod(editor, "loadData", Q_ARG(QVariant, QVariant::fromValue<QObject*>(pen.get())));
+    QCOMPARE(editor->property("titleText").toString(), QStringLiteral("Tool type:  Pen"));
+    QSignalSpy deleted(editor, SIGNAL(deleteTool(QString)));
+    auto* button = editor->findChild<QQuickItem*>(QStringLiteral("deleteButton"));
+    QVERIFY(button && button->isVisible());
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(quick, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTRY_COMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).toString(), QStringLiteral("cut_pen"));
+    auto* speed = editor->property("speed").value<QObject*>();
+    QMetaObject::invokeMethod(speed, "minus");
+    QCOMPARE(pen->speedOffset(), -5);
+}
+
+void TestToolEditors::settingModelFromQml()
+{
+    Kalvo::KL_DEVICE_DATA device;
+    device.series = QStringLiteral("Nova Notch Max");
+    Common::Instance()->setCurrentDeviceData(device);
+    KLSetting setting;
+    m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), &setting);
+    auto page = make("import QtQuick 2.15\n"
+                     "QtObject {\n"
+                     "  property int count: SettingModel.currentToolConfigs.length\n"
+                     "  property string first: count > 0 ? SettingModel.currentToolConfigs[0].knifeName : \"\"\n"
+                     "  function load() { SettingModel.getCuttingTools() }\n"
+                     "  function edit() { SettingModel.mergeToolParam(SettingModel.currentEditingmodelUi.tools) }\n"
+                     "  function units() { return SettingModel.unitList.length + ':' + SettingModel.externalOutlineMarginUnit }\n"
+                     "}\n");
+    QVERIFY2(page, qPrintable(m_errors));
+    QMetaObject::invokeMethod(page.get(), "load");
+    QCOMPARE(page->property("count").toInt(), 6);
+    QCOMPARE(page->property("first").toString(), QStringLiteral("cut_fine_blade"));
+    std::unique_ptr<MaterialModel> material(MaterialModel::fromJson(
+        QJsonObject{{"supportKnifeConfigList", QJsonArray{bladeJson(760, 500, 1450, 30)}}}, nullptr));
+    setting.setCurrentEditingmodelUi(material.get());
+    QMetaObject::invokeMethod(page.get(), "edit");
+    QCOMPARE(setting.currentToolConfigs().at(0)->cutPressureOffset(), 30);
+    QVariant units;
+    QMetaObject::invokeMethod(page.get(), "units", Q_RETURN_ARG(QVariant, units));
+    QCOMPARE(units.toString(), QStringLiteral("0:mm"));
+    m_engine.rootContext()->setContextProperty(QStringLiteral("SettingModel"), nullptr);
+    Common::Instance()->setCurrentDeviceData(Kalvo::KL_DEVICE_DATA());
+}
+
+FERROW_TEST_MAIN(TestToolEditors)
+#include "tst_tooleditors.moc"
