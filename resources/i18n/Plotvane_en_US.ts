@@ -1037,6 +1037,13 @@
     </message>
 </context>
 <context>
+    <name>KLSetting</name>
+    <message>
+        <source>cut_Saved</source>
+        <translation>Saved</translation>
+    </message>
+</context>
+<context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>

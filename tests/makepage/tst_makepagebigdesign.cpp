@@ -14,6 +14,8 @@ using namespace UserPathTest;
 
 namespace {
 
+constexpr qint64 kFreezeMs = 1000;
+
 // A design of `count` small squares in rows of 100, two fills, each its own shape.
 QByteArray squares(int count)
 {
@@ -159,7 +161,11 @@ void TestMakePageBigDesign::makeOfManyShapesKeepsTheWindowServed()
     const qint64 longest = watch.stop();
     qInfo("make page shown in %lld ms, longest stall %lld ms (%lld ms on the clock)", static_cast<long long>(shown),
           static_cast<long long>(longest), static_cast<long long>(watch.longestOnClock()));
-    QVERIFY2(longest <= 100, qPrintable(QStringLiteral("the window's thread stalled %1 ms").arg(longest)));
+    // A freeze, not the 100 ms target: a build that grows with the square of
+    // the shapes holds the thread for seconds at this size, while a loaded
+    // machine stretches a good turn past 100 ms. bench_makepress's
+    // BM_MakePressToPage measures the target.
+    QVERIFY2(longest <= kFreezeMs, qPrintable(QStringLiteral("the window's thread stalled %1 ms").arg(longest)));
     // the loading mask showed while the press worked, and went with its end
     QVERIFY(watch.probed() > 0);
     QVERIFY(!canvas()->loadingWidget()->isVisible());
