@@ -6,6 +6,15 @@ option(FERROW_PCH "Precompile the standard and Qt headers most units include" ON
 # of what the build compiles.
 set(FERROW_TEST_OPTIMIZE -O0)
 
+# clang checks the time stamps of a precompiled header's inputs: one that
+# the compiler cache made in another clone would be refused. Without the
+# stamp it checks their contents' sizes only, as ccache asks.
+function(ferrow_pch_without_timestamp target)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+endfunction()
+
 # ferrow_use_pch(target [TEST | OWN])
 # The target's units start from a precompiled header made once for the whole
 # build: cmake/ferrow_pch.h for the libraries and programs, and
@@ -28,6 +37,7 @@ function(ferrow_use_pch target)
     endif()
     if(ARG_OWN)
         target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch.h)
+        ferrow_pch_without_timestamp(${target})
         return()
     endif()
     if(NOT TARGET ferrow_pch)
@@ -37,12 +47,14 @@ function(ferrow_use_pch target)
             $<TARGET_PROPERTY:Qt5::Gui,INTERFACE_INCLUDE_DIRECTORIES>
             $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
         target_precompile_headers(ferrow_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch.h)
+        ferrow_pch_without_timestamp(ferrow_pch)
     endif()
     if(ARG_TEST AND NOT TARGET ferrow_pch_test)
         add_library(ferrow_pch_test STATIC ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch_test.cpp)
         target_link_libraries(ferrow_pch_test PRIVATE Qt5::Test Qt5::Widgets Qt5::Network)
         target_compile_options(ferrow_pch_test PRIVATE ${FERROW_TEST_OPTIMIZE})
         target_precompile_headers(ferrow_pch_test PRIVATE ${PROJECT_SOURCE_DIR}/cmake/ferrow_pch_test.h)
+        ferrow_pch_without_timestamp(ferrow_pch_test)
     endif()
     if(ARG_TEST)
         target_precompile_headers(${target} REUSE_FROM ferrow_pch_test)
