@@ -13,11 +13,6 @@
 
 using FuzzApp::check;
 
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-
 namespace {
 
 void checkTool(const ToolConfig* tool)
