@@ -83,7 +83,7 @@ ToolConfig* BrushConfig::clone(QObject* parent) const
     return pen;
 }
 
-void BrushConfig::setCutPressureOffset(int offset)
+void ToolConfig::setCutPressureOffset(int offset)
 {
     offset = boundedOffset(m_v.defaultCutPressure, m_v.minCutPressure, m_v.maxCutPressure, offset);
     if (offset == m_v.cutPressureOffset)
@@ -92,7 +92,7 @@ void BrushConfig::setCutPressureOffset(int offset)
     emit cutPressureOffsetChanged();
 }
 
-void BrushConfig::setSpeedOffset(int offset)
+void ToolConfig::setSpeedOffset(int offset)
 {
     offset = boundedOffset(m_v.defaultSpeed, m_v.minSpeed, m_v.maxSpeed, offset);
     if (offset == m_v.speedOffset)
@@ -132,24 +132,6 @@ ToolConfig* KnifeConfig::clone(QObject* parent) const
     blade->m_closureCompensation = m_closureCompensation;
     blade->m_shapeAngleCompensation = m_shapeAngleCompensation;
     return blade;
-}
-
-void KnifeConfig::setCutPressureOffset(int offset)
-{
-    offset = boundedOffset(m_v.defaultCutPressure, m_v.minCutPressure, m_v.maxCutPressure, offset);
-    if (offset == m_v.cutPressureOffset)
-        return;
-    m_v.cutPressureOffset = offset;
-    emit cutPressureOffsetChanged();
-}
-
-void KnifeConfig::setSpeedOffset(int offset)
-{
-    offset = boundedOffset(m_v.defaultSpeed, m_v.minSpeed, m_v.maxSpeed, offset);
-    if (offset == m_v.speedOffset)
-        return;
-    m_v.speedOffset = offset;
-    emit speedOffsetChanged();
 }
 
 void KnifeConfig::setDefaultCutTimes(int times)

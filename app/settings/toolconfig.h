@@ -5,6 +5,23 @@
 #include <QObject>
 #include <QString>
 
+// The common fields of both kinds.
+struct ToolValues
+{
+    int id = 0;
+    QString knifeCode;
+    QString knifeName;
+    int defaultCutPressure = 0;
+    int minCutPressure = 0;
+    int maxCutPressure = 0;
+    int cutPressureOffset = 0;
+    int defaultSpeed = 0;
+    int minSpeed = 0;
+    int maxSpeed = 0;
+    int speedOffset = 0;
+    int toolRadius = 0;
+};
+
 // The parameter set of one tool a machine carries (a pen or a blade): its
 // identity, pressure and speed defaults with their ranges, the user's
 // offsets and, for blades, passes and corner compensations. Offsets are kept
@@ -29,21 +46,21 @@ public:
     explicit ToolConfig(QObject* parent = nullptr) : QObject(parent) {}
 
     virtual ToolConfig* clone(QObject* parent) const = 0;
-    virtual QString knifeCode() const = 0;
-    virtual QString knifeName() const = 0;
+    QString knifeCode() const { return m_v.knifeCode; }
+    QString knifeName() const { return m_v.knifeName; }
     virtual QString toolType() const = 0;
-    virtual int defaultCutPressure() const = 0;
-    virtual int minCutPressure() const = 0;
-    virtual int maxCutPressure() const = 0;
-    virtual int cutPressureOffset() const = 0;
-    virtual int defaultSpeed() const = 0;
-    virtual void setCutPressureOffset(int offset) = 0;
-    virtual void setSpeedOffset(int offset) = 0;
-    virtual int minSpeed() const = 0;
-    virtual int maxSpeed() const = 0;
-    virtual int speedOffset() const = 0;
-    virtual int toolRadius() const = 0;
-    virtual int id() const = 0;
+    int defaultCutPressure() const { return m_v.defaultCutPressure; }
+    int minCutPressure() const { return m_v.minCutPressure; }
+    int maxCutPressure() const { return m_v.maxCutPressure; }
+    int cutPressureOffset() const { return m_v.cutPressureOffset; }
+    int defaultSpeed() const { return m_v.defaultSpeed; }
+    void setCutPressureOffset(int offset);
+    void setSpeedOffset(int offset);
+    int minSpeed() const { return m_v.minSpeed; }
+    int maxSpeed() const { return m_v.maxSpeed; }
+    int speedOffset() const { return m_v.speedOffset; }
+    int toolRadius() const { return m_v.toolRadius; }
+    int id() const { return m_v.id; }
     virtual QJsonObject toJson() const = 0;
 
     QString idText() const { return QString::number(id()); }
@@ -55,24 +72,11 @@ public:
 signals:
     void cutPressureOffsetChanged();
     void speedOffsetChanged();
+
+protected:
+    ToolValues m_v;
 };
 
-// The common fields of both kinds.
-struct ToolValues
-{
-    int id = 0;
-    QString knifeCode;
-    QString knifeName;
-    int defaultCutPressure = 0;
-    int minCutPressure = 0;
-    int maxCutPressure = 0;
-    int cutPressureOffset = 0;
-    int defaultSpeed = 0;
-    int minSpeed = 0;
-    int maxSpeed = 0;
-    int speedOffset = 0;
-    int toolRadius = 0;
-};
 
 // A pen: always named "cut_pen" with the code "Pen".
 class BrushConfig : public ToolConfig
@@ -84,25 +88,9 @@ public:
     static BrushConfig* fromJson(const QJsonObject& json, QObject* parent);
 
     ToolConfig* clone(QObject* parent) const override;
-    QString knifeCode() const override { return m_v.knifeCode; }
-    QString knifeName() const override { return m_v.knifeName; }
     QString toolType() const override { return QStringLiteral("brush"); }
-    int defaultCutPressure() const override { return m_v.defaultCutPressure; }
-    int minCutPressure() const override { return m_v.minCutPressure; }
-    int maxCutPressure() const override { return m_v.maxCutPressure; }
-    int cutPressureOffset() const override { return m_v.cutPressureOffset; }
-    int defaultSpeed() const override { return m_v.defaultSpeed; }
-    void setCutPressureOffset(int offset) override;
-    void setSpeedOffset(int offset) override;
-    int minSpeed() const override { return m_v.minSpeed; }
-    int maxSpeed() const override { return m_v.maxSpeed; }
-    int speedOffset() const override { return m_v.speedOffset; }
-    int toolRadius() const override { return m_v.toolRadius; }
-    int id() const override { return m_v.id; }
     QJsonObject toJson() const override;
 
-private:
-    ToolValues m_v;
 };
 
 // A blade (cutting, foil, embossing and texture tools).
@@ -124,21 +112,7 @@ public:
     static KnifeConfig* fromJson(const QJsonObject& json, QObject* parent);
 
     ToolConfig* clone(QObject* parent) const override;
-    QString knifeCode() const override { return m_v.knifeCode; }
-    QString knifeName() const override { return m_v.knifeName; }
     QString toolType() const override { return QStringLiteral("knife"); }
-    int defaultCutPressure() const override { return m_v.defaultCutPressure; }
-    int minCutPressure() const override { return m_v.minCutPressure; }
-    int maxCutPressure() const override { return m_v.maxCutPressure; }
-    int cutPressureOffset() const override { return m_v.cutPressureOffset; }
-    int defaultSpeed() const override { return m_v.defaultSpeed; }
-    void setCutPressureOffset(int offset) override;
-    void setSpeedOffset(int offset) override;
-    int minSpeed() const override { return m_v.minSpeed; }
-    int maxSpeed() const override { return m_v.maxSpeed; }
-    int speedOffset() const override { return m_v.speedOffset; }
-    int toolRadius() const override { return m_v.toolRadius; }
-    int id() const override { return m_v.id; }
     QJsonObject toJson() const override;
 
     int materialId() const { return m_materialId; }
@@ -151,7 +125,6 @@ signals:
     void defaultCutTimesChanged();
 
 private:
-    ToolValues m_v;
     int m_materialId = 0;
     int m_defaultCutTimes = 1;
     double m_closureCompensation = 0.0;
