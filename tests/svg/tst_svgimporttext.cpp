@@ -285,6 +285,43 @@ class TestSvgImportText : public QObject
 {
     Q_OBJECT
 private slots:
+    void tspanLinesTakeTheirSize_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<double>("size");   // the size the line's glyphs are drawn at
+        QTest::newRow("the text's attribute") << QStringLiteral(
+            "<text x='10' y='40' font-family='DejaVu Sans' font-size='40'><tspan x='10'>Hb</tspan></text>") << 40.0;
+        QTest::newRow("the text's style") << QStringLiteral(
+            "<text x='10' y='40' font-family='DejaVu Sans' style='font-size:30px'><tspan x='10'>Hb</tspan></text>")
+                                         << 30.0;
+        QTest::newRow("the tspan's own") << QStringLiteral(
+            "<text x='10' y='40' font-family='DejaVu Sans' font-size='12'><tspan x='10' font-size='36'>Hb</tspan></text>")
+                                        << 36.0;
+        QTest::newRow("the tspan's own style") << QStringLiteral(
+            "<text x='10' y='40' font-family='DejaVu Sans' font-size='12'><tspan x='10' style='font-size:36px'>Hb</tspan></text>")
+                                              << 36.0;
+    }
+
+    // A tspan line is drawn at its own size, else at the text's, never at
+    // the size a line is made with.
+    void tspanLinesTakeTheirSize()
+    {
+        QFETCH(QString, body);
+        QFETCH(double, size);
+        CSVGDocument doc;
+        CSVGElementText* text = importText(doc, body);
+        QVERIFY(text);
+        const QList<QRectF> lines = lineBoxes(text);
+        QCOMPARE(lines.size(), 1);
+        CSVGDocument plainDoc;
+        CSVGElementText* plain = importText(plainDoc, QStringLiteral(
+            "<text x='10' y='40' font-family='DejaVu Sans' font-size='%1'>Hb</text>").arg(size));
+        QVERIFY(plain);
+        const double expected = plain->GetPainterPath().boundingRect().height();
+        QVERIFY2(std::fabs(lines[0].height() - expected) < 0.1 * expected,
+                 qPrintable(QStringLiteral("%1 against %2").arg(lines[0].height()).arg(expected)));
+    }
+
     void tspanLinesKeepTheirPlaces_data()
     {
         QTest::addColumn<QString>("body");

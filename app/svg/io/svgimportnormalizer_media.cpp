@@ -25,6 +25,22 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// The font-size declaration of a style text ("font-size:30px;fill:red").
+std::wstring styleTextFontSize(const std::wstring& style)
+{
+    const QString text = QString::fromStdWString(style);
+    for (const QString& item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int colon = item.indexOf(QLatin1Char(':'));
+        if (colon > 0 && item.left(colon).trimmed() == QLatin1String("font-size"))
+            return item.mid(colon + 1).trimmed().toStdWString();
+    }
+    return std::wstring();
+}
+
+} // namespace
+
 CSVGElement* SvgImportNormalizer::NormalizeText(CSVGElementShape* shape)
 {
     CSVGElementText* text = dynamic_cast<CSVGElementText*>(shape);
@@ -236,7 +252,23 @@ void SvgImportNormalizer::SettleSvgFontSize(CSVGElementText* text)
         size = text->GetComputedStyleValue(SVG_ATTR_FONT_SIZE);
     if (size.empty())
         size = own.empty() ? std::wstring(kTextMadeFontSize) : own;
+    // The text's size reaches its lines; a tspan with a size of its own
+    // keeps it.
+    std::vector<std::pair<CSVGElement*, std::wstring>> ownSizes;
+    for (CSVGElement* child : text->GetChildren()) {
+        if (child && child->GetType() == SVG_ELEM_TSPAN) {
+            if (auto* tspan = dynamic_cast<CSVGElementStyleable*>(child); tspan) {
+                std::wstring tspanSize = tspan->SpecifiedValue(SVG_ATTR_FONT_SIZE);
+                if (tspanSize.empty())
+                    tspanSize = styleTextFontSize(tspan->SpecifiedValue(SVG_ATTR_STYLE));
+                if (!tspanSize.empty())
+                    ownSizes.push_back({child, tspanSize});
+            }
+        }
+    }
     text->SetAttribute(L"font-size", size, true);
+    for (const auto& [tspan, tspanSize] : ownSizes)
+        tspan->SetAttribute(L"font-size", tspanSize, true);
 }
 
 QPointF SvgImportNormalizer::SvgInkCorner(CSVGElementText* text, QPointF fallback)

@@ -243,7 +243,20 @@ bool CSVGElementTextContent::IntersectsRect(const CSVGRect&)
 void CSVGElementTextContent::ReadFontStyle()
 {
     m_layoutAscent.reset();
-    auto style = [this](int id) { return g_svgUtil.ToQString(GetComputedStyleValue(id)); };
+    // A line's own value, else its tspan's, else its text's: a line read
+    // from a file carries no style of its own.
+    const auto computed = [this](int id) {
+        std::wstring value = GetComputedStyleValue(id);
+        for (CSVGElement* up = GetParent(); value.empty() && up; up = up->GetParent()) {
+            const int type = up->GetType();
+            if (type != SVG_ELEM_TSPAN && type != SVG_ELEM_TEXT)
+                break;
+            if (auto* styled = dynamic_cast<CSVGElementStyleable*>(up))
+                value = styled->GetComputedStyleValue(id);
+        }
+        return value;
+    };
+    auto style = [&computed](int id) { return g_svgUtil.ToQString(computed(id)); };
 
     QString size = style(SVG_ATTR_FONT_SIZE);
     if (!size.isEmpty()) {
@@ -256,16 +269,16 @@ void CSVGElementTextContent::ReadFontStyle()
         }
         m_fFontSize = ClampFontSize(m_fFontSize);
     }
-    m_strFontFamily = GetComputedStyleValue(SVG_ATTR_FONT_FAMILY);
+    m_strFontFamily = computed(SVG_ATTR_FONT_FAMILY);
     m_strSvgFontId = GetAttribute(L"json-font-id");
-    m_fLetterSpacing = g_svgUtil.StrToNumber(GetComputedStyleValue(SVG_ATTR_LETTER_SPACING));
-    m_fLeading = g_svgUtil.StrToNumber(GetComputedStyleValue(SVG_ATTR_LEADING));
+    m_fLetterSpacing = g_svgUtil.StrToNumber(computed(SVG_ATTR_LETTER_SPACING));
+    m_fLeading = g_svgUtil.StrToNumber(computed(SVG_ATTR_LEADING));
 
     m_bUnderline = m_bBold = m_bItalic = m_bRegular = m_bMedium = m_bBlack = false;
     m_bMediumItalic = m_bBoldItalic = m_bBlackItalic = false;
-    const QString s = lowerStyleName(GetComputedStyleValue(SVG_ATTR_FONT_STYLE));
+    const QString s = lowerStyleName(computed(SVG_ATTR_FONT_STYLE));
     m_bItalic = s == QLatin1String("italic");
-    m_bUnderline = GetComputedStyleValue(SVG_ATTR_TEXT_DECORATION) == L"underline";
+    m_bUnderline = computed(SVG_ATTR_TEXT_DECORATION) == L"underline";
     m_bBold = s == QLatin1String("bold");
     m_bRegular = s == QLatin1String("regular");
     m_bMedium = s == QLatin1String("medium");
