@@ -217,7 +217,7 @@ void LayerCtrlFrameItem::initUi()
     m_pWarnBtn->setFixedSize(16, 16);
     m_pWarnBtn->setIconSize(QSize(16, 16));
     m_pWarnBtn->setIcon(cachedIcon(QStringLiteral(":/images/Layer_icon/warn.png")));
-    m_pWarnBtn->setToolTip(tr("cut_Reeor"));
+    m_pWarnBtn->setToolTip(warnTip());
     m_pWarnBtn->setVisible(m_bWarnShown);
     if (m_nType == ElementRow)
         connect(m_pWarnBtn, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_warnClicked);
@@ -777,11 +777,13 @@ void LayerCtrlFrameItem::setWarnRect(const QRectF& rect)
     // Most rows carry no box; a zero size needs no rounding through text.
     if (rect.width() == 0 && rect.height() == 0 && !std::signbit(rect.width()) && !std::signbit(rect.height())) {
         m_warnRect = QRectF(rect.topLeft(), QSizeF(0, 0));
+        updateWarnTip();
         return;
     }
     const double w = QString::number(rect.width(), 'f', 2).toDouble();
     const double h = QString::number(rect.height(), 'f', 2).toDouble();
     m_warnRect = QRectF(rect.topLeft(), QSizeF(w, h));
+    updateWarnTip();
 }
 
 void LayerCtrlFrameItem::refreshWarnState()

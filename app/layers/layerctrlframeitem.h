@@ -114,7 +114,13 @@ public:
 
     void setWarnVisible(bool visible);
     bool isWarnVisible() const;
-    void setWarnTypes(const QStringList& types) { m_warnTypes = types; }
+    void setWarnTypes(const QStringList& types)
+    {
+        m_warnTypes = types;
+        updateWarnTip();
+    }
+    // The warning's tooltip: what cannot be made, or that the layer is too large.
+    QString warnTip() const;
     QStringList warnTypes() const { return m_warnTypes; }
     void setWarnRect(const QRectF& rect);
     QRectF warnRect() const { return m_warnRect; }
@@ -287,6 +293,7 @@ private:
     void startDrag(const QPoint& hotSpot);
     // The largest size (centimetres) the oversize element may take.
     QSizeF warnTargetSize() const;
+    void updateWarnTip();
 
     QHBoxLayout* m_pLayout = nullptr;
     QPushButton* m_pOpenBtn = nullptr;

@@ -195,6 +195,9 @@ QString LayerCtrlFrameItem::checkSizeWarning() const
     if (isPrintThenCut()) {
         const QSizeF area = platearea::printArea(common);
         const QSizeF limit(round2(area.width()), round2(area.height()));
+        // No machine and no paper known yet: no verdict.
+        if (!(limit.width() > 0 && limit.height() > 0) && common->currentMachineType().isEmpty())
+            return QString();
         const QSizeF box = uprightCm(outline);
         return box.width() > limit.width() || box.height() > limit.height() ? kPrintCut : QString();
     }
@@ -228,6 +231,9 @@ QString LayerCtrlFrameItem::checkSizeWarning() const
     }
     const QSizeF area = platearea::workArea(mat.plateWidth, mat.plateHeight, mat.marginRect1, mat.marginRect2);
     const QSizeF limit(round2(area.width()), round2(area.height()));
+    // No mat known yet (no machine has told its mats): no verdict.
+    if (!(limit.width() > 0 && limit.height() > 0) && common->getBasePlateData().isEmpty())
+        return QString();
     QSizeF box = toCm(outline.boundingRect().size());
     if (box.width() > limit.width() && box.height() <= limit.width())
         box = turnedCm(outline);
@@ -357,6 +363,30 @@ QSizeF LayerCtrlFrameItem::warnTargetSize() const
     }
     return QSizeF(round2(chosen.plateWidth - horizontal(defaultMat.marginRect2) - horizontal(chosen.marginRect1)),
                   round2(chosen.plateHeight - vertical(defaultMat.marginRect2) - vertical(chosen.marginRect1)));
+}
+
+QString LayerCtrlFrameItem::warnTip() const
+{
+    if (!m_warnTypes.isEmpty()) {
+        QStringList names;
+        for (const QString& type : m_warnTypes) {
+            const QString name = cutTypeName(type);
+            if (!name.isEmpty())
+                names << name;
+        }
+        if (!names.isEmpty())
+            return Common::Instance()->getCurrentDevice().typeName + tr("cut_And") + names.join(QStringLiteral(", "))
+                   + tr("cut_NotMatch");
+    }
+    if (!m_warnRect.isEmpty())
+        return tr("cut_SizeLarge");
+    return tr("cut_Reeor");
+}
+
+void LayerCtrlFrameItem::updateWarnTip()
+{
+    if (m_pWarnBtn)
+        m_pWarnBtn->setToolTip(warnTip());
 }
 
 void LayerCtrlFrameItem::slot_warnClicked()

@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QTransform>
 #include <QtTest>
@@ -69,6 +70,9 @@ private slots:
     void exactFitAfterRounding();
     void emptyT8PaperListRefusesPrinting();
     void plainCutWithoutNoneMatUsesTheDefaultMat();
+    void noMatsKnownGivesNoSizeVerdict_data();
+    void warningTipNamesTheReason();
+    void noMatsKnownGivesNoSizeVerdict();
     void sameFillRippleMakesPlainCutsSculpture();
     void hiddenAttachMergeIsNotPrinted();
     void verdictHoldsWhileThePictureRenders();
@@ -79,6 +83,54 @@ void TestLayerWarnings::init()
     useFamily(QStringLiteral("T6"));
     useMats({mat(QStringLiteral("None"), 30, 30), mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1))}, 0);
     usePaper(21, 29.7, QRectF(1, 1, 1, 1), QRectF(0.5, 0.5, 0.5, 0.5));
+}
+
+void TestLayerWarnings::noMatsKnownGivesNoSizeVerdict_data()
+{
+    QTest::addColumn<QString>("ctype");
+    QTest::newRow("plain cut") << "_ct_jc";
+    QTest::newRow("pen") << "_ct_hb";
+    QTest::newRow("ripple") << "_ct_bw";
+    QTest::newRow("print then cut") << "_ct_pc";
+}
+
+// Before a machine has told its mats and papers (none connected yet), a
+// layer is not called too large for a mat of no size.
+void TestLayerWarnings::noMatsKnownGivesNoSizeVerdict()
+{
+    QFETCH(QString, ctype);
+    Kalvo::KL_DEVICE_DATA none;
+    none.series = none.typeName = QStringLiteral("Layer series not connected");
+    Common::Instance()->setCurrentDeviceData(none);
+    QVERIFY(Common::Instance()->currentMachineType().isEmpty());
+    useMats({}, 0);
+    Common::Instance()->setLocalPaperData({});
+    Common::Instance()->setCurPaperData(STRUCT_PAPER_DATA());
+    QCOMPARE(sizeVerdict(sized(10, 10, ctype)), QString());
+}
+
+// The warning's tooltip says why the layer cannot be made as it is.
+void TestLayerWarnings::warningTipNamesTheReason()
+{
+    useFamily(QStringLiteral("T7"));
+    LayerCtrlFrameItem row(nullptr, nullptr, LayerCtrlFrameItem::ElementRow);
+    row.setElementData(sized(1, 1, QStringLiteral("_ct_bw")));
+    row.ensureParts();
+    const auto tipShown = [&row] {
+        for (QPushButton* button : row.findChildren<QPushButton*>()) {
+            if (button->toolTip() == row.warnTip())
+                return true;
+        }
+        return false;
+    };
+    row.setWarnTypes({QStringLiteral("_ct_bw")});
+    QVERIFY2(row.warnTip().contains(QStringLiteral("LAYERT7")) && row.warnTip().contains(QCoreApplication::translate("LayerCtrlFrameItem", "cut_ripple")),
+             qPrintable(row.warnTip()));
+    QVERIFY(tipShown());
+    row.setWarnTypes({});
+    row.setWarnRect(QRectF(0, 0, 40 * kCm, 40 * kCm));
+    QCOMPARE(row.warnTip(), QCoreApplication::translate("LayerCtrlFrameItem", "cut_SizeLarge"));
+    QVERIFY(tipShown());
 }
 
 void TestLayerWarnings::hiddenAndGuideElementsNeverWarn_data()
