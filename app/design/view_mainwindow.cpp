@@ -89,6 +89,12 @@ View_MainWindow::View_MainWindow(QWidget* parent)
 View_MainWindow::~View_MainWindow()
 {
     finishFontThreads();
+    // The menus hide as they go and tell this window: they go while it is
+    // still whole, not among the children the base class deletes.
+    delete m_pContextMenu;
+    m_pContextMenu = nullptr;
+    delete m_pMergeMenu;
+    m_pMergeMenu = nullptr;
 }
 
 void View_MainWindow::buildForm()

@@ -1,6 +1,7 @@
 #include "labelinfo.h"
 
 #include "labellog.h"
+#include <type_traits>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -196,8 +197,27 @@ void field(const json& object, const char* key, T& out)
 template<typename T>
 void put(ojson& object, const char* key, const std::optional<T>& value)
 {
-    if (value)
-        object[key] = *value;
+    // A record is written into its slot of the finished object: a number it
+    // refuses then throws with nothing half-made outside a whole value
+    // (nlohmann-json leaks a value whose converting constructor threw).
+    if (value) {
+        if constexpr (std::is_class_v<T>)
+            to_json(object[key], *value);
+        else
+            object[key] = *value;
+    }
+}
+
+// A list of records, each written into its slot of the finished array.
+template <typename T>
+void putList(ojson& object, const char* key, const std::vector<T>& values)
+{
+    ojson& list = object[key];
+    list = ojson::array();
+    for (const T& value : values) {
+        list.push_back(ojson());
+        to_json(list.back(), value);
+    }
 }
 
 // A first pass over the text (nlohmann-json's event reader, linear) that
@@ -367,7 +387,7 @@ void from_json(const json& j, PathPointInfo& v)
 void to_json(ojson& j, const SvgPathElementInfo& v)
 {
     j = ojson::object();
-    j["path"] = v.path;
+    putList(j, "path", v.path);
     j["fill"] = v.fill;
     j["stroke"] = v.stroke;
     j["sw"] = finiteDouble(v.sw);
@@ -410,7 +430,7 @@ void to_json(ojson& j, const SvgShapeElementInfo& v)
     j["dashSegment"] = finiteDouble(v.dashSegment);
     j["dashGap"] = finiteDouble(v.dashGap);
     j["fillImageData"] = v.fillImageData;
-    j["svgElements"] = v.svgElements;
+    putList(j, "svgElements", v.svgElements);
     j["viewBoxX"] = finiteDouble(v.viewBoxX);
     j["viewBoxY"] = finiteDouble(v.viewBoxY);
     j["viewBoxW"] = finiteDouble(v.viewBoxW);
@@ -611,7 +631,7 @@ void to_json(ojson& j, const LabelElementInfo& v)
     j["flip"] = v.flip;
     j["mirroredId"] = v.mirroredId;
     j["mirrorType"] = v.mirrorType;
-    j["location"] = v.location;
+    to_json(j["location"], v.location);
     put(j, "textInfo", v.textInfo);
     put(j, "photoInfo", v.photoInfo);
     put(j, "shapeInfo", v.shapeInfo);
@@ -645,7 +665,7 @@ void to_json(ojson& j, const LabelInfo& v)
     j["backgroundImageUrl"] = v.backgroundImageUrl;
     j["backgroundImageData"] = v.backgroundImageData;
     j["useImageFill"] = v.useImageFill;
-    j["controlInfos"] = v.controlInfos;
+    putList(j, "controlInfos", v.controlInfos);
 }
 
 void from_json(const json& j, LabelInfo& v)
@@ -698,7 +718,8 @@ QByteArray LabelInfo::ToJson(const LabelInfo& info, const LabelLimits& limits)
             qCWarning(lcLabel) << "LabelInfo::ToJson refused:" << beyond.c_str();
             return QByteArray();
         }
-        const ojson doc = info;
+        ojson doc;
+        to_json(doc, info);
         std::string out;
         print(out, doc, 0);
         if (qint64(out.size()) > limits.maxTextBytes) {
