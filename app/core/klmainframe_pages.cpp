@@ -1,6 +1,7 @@
 // The root frame's main window (making, sizing, the size file), its routes to
 // the embedded pages, the interface language and the small page requests.
 #include "klmainframe.h"
+#include "kluserinfoviewmgr.h"
 #include "upgradewindow.h"
 
 #include "commonmanager.h"
@@ -276,8 +277,18 @@ void KLMainFrame::startBeginnerGuide()
 // The sign-in manager, the user-information manager and the QML sub-window
 // manager are not made in this program yet: these requests end here.
 void KLMainFrame::showLoginView() {}
-void KLMainFrame::showUserInfo() {}
-void KLMainFrame::hideUserInfo() {}
+void KLMainFrame::showUserInfo()
+{
+    if (!m_userInfoMgr)
+        m_userInfoMgr = new KLUserInfoViewMgr(this);
+    m_userInfoMgr->showUserInfoWindow();
+}
+
+void KLMainFrame::hideUserInfo()
+{
+    if (m_userInfoMgr)
+        m_userInfoMgr->hideUserInfoWindow();
+}
 void KLMainFrame::showSubWindow(int tool, int material)
 {
     Q_UNUSED(tool)
