@@ -3,8 +3,11 @@
 #include "kluserinfoviewmgr.h"
 #include "usercentrelog.h"
 
+#include "klloginmgr.h"
 #include "klmainframe.h"
 #include "klmainwindow.h"
+#include "klsubwinmanager.h"
+#include "subbridge.h"
 
 #include <QWidget>
 
@@ -24,27 +27,51 @@ void KLUserInfoViewMgr::hideUserInfoWindow()
         window->hideMaskLayer();
 }
 
-void KLUserInfoViewMgr::notifyUserInfoChanged() {}
+void KLUserInfoViewMgr::notifyUserInfoChanged()
+{
+    if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+        emit bridge->userInfoChange();
+}
 
+// The bridge's signal of the message's name: with the payload as its one
+// text, or without an argument when the payload is empty.
 void KLUserInfoViewMgr::emitToUserPage(const QString& method, const QString& payload)
 {
-    Q_UNUSED(method)
-    Q_UNUSED(payload)
+    SubBridge* bridge = klSubWinManager::instance()->subBridge();
+    if (!bridge)
+        return;
+    const QByteArray name = method.toLatin1();
+    const bool sent = payload.isEmpty() ? QMetaObject::invokeMethod(bridge, name.constData())
+                                        : QMetaObject::invokeMethod(bridge, name.constData(), Q_ARG(QString, payload));
+    if (!sent)
+        qCDebug(lcUserCentre) << "the pop-up takes no message" << method;
 }
 
 void KLUserInfoViewMgr::requestAvatarDownload(const QString& url)
 {
-    Q_UNUSED(url)
+    if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
+        login->downloadAvatarResources(url);
 }
 
-void KLUserInfoViewMgr::clearRecentLogin() {}
+void KLUserInfoViewMgr::clearRecentLogin()
+{
+    if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
+        login->clearRecentLoginInfo();
+}
 
 void KLUserInfoViewMgr::signInAsVisitor()
 {
-    KLMainFrame::instance()->loginByVisitor();
+    if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
+        login->_onLoginVisitor();
+    else
+        KLMainFrame::instance()->loginByVisitor();
 }
 
-void KLUserInfoViewMgr::clearLoginAccount() {}
+void KLUserInfoViewMgr::clearLoginAccount()
+{
+    if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
+        login->setLoginAccount(QString());
+}
 
 void KLUserInfoViewMgr::showPressCalibration() {}
 

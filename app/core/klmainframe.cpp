@@ -5,6 +5,9 @@
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
 #include "kldevicemgr.h"
+#include "klloginmgr.h"
+#include "klsubwinmanager.h"
+#include "subbridge.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
 #include "kluserinfoviewmgr.h"
@@ -129,6 +132,11 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
                 &KLUserInfoViewMgr::slot_updateDeviceList);
     }
 
+    if (!m_loginMgr) {
+        m_loginMgr = new KLLoginMgr(this);
+        klSubWinManager::instance()->connectLoginMgr(m_loginMgr);
+    }
+
     connect(m_canvasMgr, &KLCanvasMgr::sig_closeLangUpdate, Kalvo::DeviceManager::instance(),
             &Kalvo::DeviceManager::sig_closeLangUpdate);
     KLWebEngine* engine = KLWebEngine::install();
@@ -145,7 +153,7 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
         connect(m_deviceMgr, &KLDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow.data(),
                 &KLMainWindow::onUpdateDeviceConnectionStatus, Qt::UniqueConnection);
     // The main window's first show starts the version query, which starts
-    // the machine connection set-up; a hidden window leaves it to that show.
+    // the sign-in and the machine connection set-up.
 }
 
 void KLMainFrame::onRelogin()
@@ -155,6 +163,8 @@ void KLMainFrame::onRelogin()
     if (m_userInfoMgr)
         m_userInfoMgr->logout();
     sendToPage(QStringLiteral("MainPage"), QStringLiteral("relogin"), QString());
+    if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+        emit bridge->relogin();
     if (!Common::Instance()->getGuideing())
         showLoginView();
 }
