@@ -20,6 +20,8 @@
 #include "klconfigmanager.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -196,6 +198,8 @@ private slots:
     void helpCentreFromEachCaller_data();
     void helpCentreFromEachCaller();
     void feedbackFromTheMakeStep();
+    void avatarDownloadsOnlyForANewFileName();
+    void signedOutShowsTheDefaultPicture();
     void logoutShowsLogIn();
 
 private:
@@ -412,6 +416,46 @@ void TestUserCentreWindow::feedbackFromTheMakeStep()
     QTRY_VERIFY(findItem(root, QStringLiteral("feedbackToast")));
     // an accepted report closes the dialog shortly after
     QTRY_VERIFY_WITH_TIMEOUT(!users()->feedbackDialog(), 5000);
+}
+
+void TestUserCentreWindow::avatarDownloadsOnlyForANewFileName()
+{
+    QImage face(8, 8, QImage::Format_RGB32);
+    face.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(face.save(&buffer, "PNG"));
+    HttpTestServer::Reply picture;
+    picture.body = png;
+    m_server.setReply("GET", QStringLiteral("/a/face_2.png"), picture);
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setLoginState(true);
+    account->setAccountAvatarFileLocalPath(QStringLiteral("/somewhere/face_1.png"));
+    const QString url = m_server.baseUrl() + QStringLiteral("/a/");
+    users()->onUserInfoReceived(QStringLiteral(R"({"data":{"name":"Ann","avatarFileUrl":"%1face_1.png"}})").arg(url).toUtf8());
+    users()->onUserInfoReceived(QStringLiteral(R"({"data":{"name":"Ann","avatarFileUrl":"%1face_2.png"}})").arg(url).toUtf8());
+    QTRY_COMPARE(countPath(m_server, QStringLiteral("/a/")), 1);
+    QCOMPARE(lastRequest(m_server, QStringLiteral("/a/")).path, QStringLiteral("/a/face_2.png"));
+    QTRY_VERIFY(account->getAccountAvatarFileLocalPath().endsWith(QLatin1String("face_2.png")));
+    // the file now stored names the same file: no second download
+    users()->onUserInfoReceived(QStringLiteral(R"({"data":{"name":"Ann","avatarFileUrl":"%1face_2.png"}})").arg(url).toUtf8());
+    QTest::qWait(200);
+    QCOMPARE(countPath(m_server, QStringLiteral("/a/")), 1);
+}
+
+void TestUserCentreWindow::signedOutShowsTheDefaultPicture()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setAccountAvatarFileLocalPath(QString());
+    account->setLoginState(true);
+    account->setAccountNickName(QStringLiteral("Ann"));
+    users()->onUserInfoReceived(QByteArray());
+    WindowTabButton* tab = window()->tabButton(6);
+    QVERIFY(tab);
+    QCOMPARE(tab->title(), QStringLiteral("Ann"));
+    QCOMPARE(QDir::fromNativeSeparators(tab->tabIcon()), QStringLiteral(":/images/main_title/head.png"));
+    QVERIFY(users()->lastUserInfoReply().isEmpty());
 }
 
 void TestUserCentreWindow::logoutShowsLogIn()
