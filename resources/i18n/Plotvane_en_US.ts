@@ -1079,6 +1079,36 @@
     </message>
 </context>
 <context>
+    <name>CutLayerWarnWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MakePieProgressBar</name>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Unload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>cut_Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>cut_Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
