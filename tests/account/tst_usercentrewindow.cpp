@@ -2,7 +2,13 @@
 #include "testmain.h"
 #include "webtest.h"
 
+#include "asciipeer.h"
 #include "deviceconnectionview.h"
+#include "devicelistview.h"
+#include "devicetesthelpers.h"
+#include "firmwareupgradeview.h"
+#include "kldevicemgr.h"
+#include "devicemanager.h"
 #include "filedialoganswer.h"
 #include "httptestserver.h"
 #include "klmaketooltips.h"
@@ -26,6 +32,8 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickView>
@@ -198,6 +206,7 @@ private slots:
     void helpCentreFromEachCaller_data();
     void helpCentreFromEachCaller();
     void feedbackFromTheMakeStep();
+    void firmwareEntryWithAMachine();
     void avatarDownloadsOnlyForANewFileName();
     void signedOutShowsTheDefaultPicture();
     void logoutShowsLogIn();
@@ -416,6 +425,66 @@ void TestUserCentreWindow::feedbackFromTheMakeStep()
     QTRY_VERIFY(findItem(root, QStringLiteral("feedbackToast")));
     // an accepted report closes the dialog shortly after
     QTRY_VERIFY_WITH_TIMEOUT(!users()->feedbackDialog(), 5000);
+}
+
+void TestUserCentreWindow::firmwareEntryWithAMachine()
+{
+    // the connection's own check finds nothing to offer
+    m_server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"), QJsonObject{{"ok", false}});
+    AsciiPeer peer(AsciiPeer::T7);
+    QVERIFY(DeviceTest::listT7Machine(peer, "T7SN81", "N7_V3.0.3"));
+    KLDeviceMgr* devices = frame()->deviceMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(!devices->loopTimer(), 15000);
+    devices->stopLastConnectionLoop();
+    QTest::mouseClick(window()->tabButton(5), Qt::LeftButton);
+    DeviceConnectionView* page = devices->connectionView();
+    QVERIFY(page);
+    QListWidget* list = page->deviceList()->listWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 1, 10000);
+    QTRY_VERIFY(list->isVisible() && list->visualItemRect(list->item(0)).isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Common::Instance()->getCurrentDevice().firmwareVersion.isEmpty(), 10000);
+    devices->detachConnectionView();
+
+    // a refused check: a failure notice, never "up to date"
+    QSignalSpy messages(users(), &KLUserInfoViewMgr::sig_userCentreMessage);
+    users()->queryLatestFirmwareVersion();
+    QTRY_COMPARE(users()->lastToastText(), KLUserInfoViewMgr::tr("cut_FirmwareCheckFailed"));
+    QTest::qWait(100);
+    for (const QList<QVariant>& message : messages)
+        QVERIFY(message.at(0).toString() != QLatin1String("alreadyLatestFirmwareVersion"));
+
+    // a newer firmware the user declined at connection time is offered here
+    m_server.setJsonReply("POST", QStringLiteral("/firmware/version/latest"),
+                          QJsonObject{{"ok", true},
+                                      {"data", QJsonObject{{"firmWareFileUrl", m_server.baseUrl() + "/fw/N7_V3.2.0.bin"},
+                                                           {"version", "3.2.0"},
+                                                           {"forcedFlag", false}}}});
+    HttpTestServer::Reply image;
+    image.body = "IMAGE-3.2.0";
+    m_server.setReply("GET", QStringLiteral("/fw/N7_V3.2.0.bin"), image);
+    Kalvo::KLConfigManager::instance()->setNotUpdateFirmwareVersion(QStringLiteral("3.2.0"));
+    messages.clear();
+    users()->queryLatestFirmwareVersion();
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 10000);
+    QCOMPARE(messages.last().at(0).toString(), QStringLiteral("existNewFirmwareVersion"));
+    const QJsonObject found = QJsonDocument::fromJson(messages.last().at(1).toString().toUtf8()).object();
+    QCOMPARE(found.value("newVersion").toString(), QStringLiteral("3.2.0"));
+    QVERIFY(!found.value("filePath").toString().isEmpty());
+    const QJsonObject click{{"type", 3},
+                            {"data", QJsonObject{{"firmwareFilePath", found.value("filePath")},
+                                                 {"firmwareForceVersion", false},
+                                                 {"existNewFirmwareVersion", "3.2.0"}}}};
+    users()->onFirmwareUpdateClick(QString::fromUtf8(QJsonDocument(click).toJson(QJsonDocument::Compact)));
+    QTRY_VERIFY(devices->upgradeView() && devices->upgradeView()->isVisible());
+    QPointer<FirmwareUpgradeView> offer = devices->upgradeView();
+    QTest::mouseClick(offer->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+    QTRY_VERIFY(!offer);
+
+    Kalvo::DeviceManager::instance()->disconnectDevice();
+    Kalvo::DeviceManager::instance()->resetDeviceManager();
+    DeviceTest::listSerialPort(QString());
 }
 
 void TestUserCentreWindow::avatarDownloadsOnlyForANewFileName()
