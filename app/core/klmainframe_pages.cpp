@@ -1,6 +1,7 @@
 // The root frame's main window (making, sizing, the size file), its routes to
 // the embedded pages, the interface language and the small page requests.
 #include "klmainframe.h"
+#include "kluserinfoviewmgr.h"
 #include "klloginmgr.h"
 #include "klsubwinmanager.h"
 #include "upgradewindow.h"
@@ -294,10 +295,18 @@ void KLMainFrame::leaveLoginView()
     m_loginMgr->accountWindowIfOpen();
 }
 
-// The user-information manager is not made in this program yet: these
-// requests end here.
-void KLMainFrame::showUserInfo() {}
-void KLMainFrame::hideUserInfo() {}
+void KLMainFrame::showUserInfo()
+{
+    if (!m_userInfoMgr)
+        m_userInfoMgr = new KLUserInfoViewMgr(this);
+    m_userInfoMgr->showUserInfoWindow();
+}
+
+void KLMainFrame::hideUserInfo()
+{
+    if (m_userInfoMgr)
+        m_userInfoMgr->hideUserInfoWindow();
+}
 void KLMainFrame::showSubWindow(int tool, int material)
 {
     Q_UNUSED(tool)

@@ -11,6 +11,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
+#include "kluserinfoviewmgr.h"
 #include "view_mainwindow.h"
 
 #include "jsonfieldreaders.h"
@@ -360,8 +361,10 @@ void saveCommand(const QString& method, const QString& payload)
 
 void saveCanvas(PageCommand& c)
 {
-    // The user centre's pending update follows here once it exists.
     saveCommand(QStringLiteral("saveCanvas"), c.payload);
+    // A self-update waiting for the save goes on.
+    if (KLUserInfoViewMgr* users = frame()->userInfoMgr())
+        users->triggerUpdate();
 }
 
 void showSaveProjectView(PageCommand& c)
@@ -624,9 +627,48 @@ void showDeviceConnectionView(PageCommand&)
         devices->showDeviceConnectionView(false, false, false);
 }
 
-// Commands of managers not made yet (sign-in, user centre) are known and
-// end here.
+// Commands of managers not made yet are known and end here.
 void waitsForManager(PageCommand&) {}
+
+// The user centre's commands.
+KLUserInfoViewMgr* users()
+{
+    return frame()->userInfoMgr();
+}
+
+void showAboutView(PageCommand& c)
+{
+    if (KLUserInfoViewMgr* u = users()) {
+        if (c.toInt("type") == 1)
+            u->showAboutView(false, false);
+        else
+            u->cancelUpdate();
+    }
+}
+
+void onLoginBtnMouseLeave(PageCommand&)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->placeUserInfoWindow();
+}
+
+void openHelpCenter(PageCommand&)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->openHelpCenter();
+}
+
+void exitLoginSuccess(PageCommand&)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->logout();
+}
+
+void deleteLocal(PageCommand& c)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->deleteLocal(c.toInt("delId"));
+}
 
 const QHash<QString, CommandEntry>& commandTable()
 {
@@ -647,11 +689,11 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("hideAiPanel"), {hideAiPanel, Payload::None}},
         {QStringLiteral("showTitle"), {showTitle, Payload::Text}},
         {QStringLiteral("hideTitle"), {hideTitle, Payload::None}},
-        {QStringLiteral("showAboutView"), {waitsForManager, Payload::Json}},
+        {QStringLiteral("showAboutView"), {showAboutView, Payload::Json}},
         {QStringLiteral("showSettingView"), {waitsForManager, Payload::Json}},
         {QStringLiteral("showViewByType"), {showViewByType, Payload::Json}},
-        {QStringLiteral("onLoginBtnMouseLeave"), {waitsForManager, Payload::None}},
-        {QStringLiteral("openHelpCenter"), {waitsForManager, Payload::None}},
+        {QStringLiteral("onLoginBtnMouseLeave"), {onLoginBtnMouseLeave, Payload::None}},
+        {QStringLiteral("openHelpCenter"), {openHelpCenter, Payload::None}},
         {QStringLiteral("openUserAgreement"), {openUserAgreement, Payload::None}},
         {QStringLiteral("openPrivacyPolicy"), {openPrivacyPolicy, Payload::None}},
         {QStringLiteral("KeyboardEvents"), {keyboardEvents, Payload::None}},
@@ -683,8 +725,8 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("getConfigValue"), {getConfigValue, Payload::Json}},
         {QStringLiteral("setConfigValue"), {setConfigValue, Payload::Json}},
         {QStringLiteral("getDevicesData"), {getDevicesData, Payload::None}},
-        {QStringLiteral("exitLoginSuccess"), {waitsForManager, Payload::None}},
-        {QStringLiteral("deleteLocal"), {waitsForManager, Payload::Json}},
+        {QStringLiteral("exitLoginSuccess"), {exitLoginSuccess, Payload::None}},
+        {QStringLiteral("deleteLocal"), {deleteLocal, Payload::Json}},
         {QStringLiteral("uploadCustom"), {waitsForManager, Payload::None}},
         {QStringLiteral("skipGuide"), {skipGuide, Payload::None}},
         {QStringLiteral("log"), {logLine, Payload::Json}},

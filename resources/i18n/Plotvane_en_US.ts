@@ -1040,6 +1040,75 @@
     </message>
 </context>
 <context>
+    <name>KLUserInfoViewMgr</name>
+    <message>
+        <source>cut_HelpCentreNotAvailable</source>
+        <translation>The help centre is not available</translation>
+    </message>
+    <message>
+        <source>cut_calibration_supported</source>
+        <translation>%1 does not support this calibration. Supported models: %2</translation>
+    </message>
+    <message>
+        <source>cut_not_supported</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>cut_exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>Your firmware is up to date</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Could not check for new firmware. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_chooseimage</source>
+        <translation>Choose pictures</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>CutLayerWarnWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MakePieProgressBar</name>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Unload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>cut_Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>cut_Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>

@@ -69,6 +69,29 @@ def tick(w, h):
         fill_rect(img, x, max(0, y - 2), x + 1, min(h, y + 2), CYAN)
     return img
 
+def star(w, h, colour, filled):
+    img = blank(w, h)
+    cx, cy = w // 2, h // 2
+    for y in range(h):
+        half = (w // 2 - 4) - abs(y - cy)
+        if half < 0:
+            continue
+        if filled:
+            fill_rect(img, cx - half, y, cx + half + 1, y + 1, colour)
+        else:
+            fill_rect(img, cx - half, y, cx - half + 2, y + 1, colour)
+            fill_rect(img, cx + half - 1, y, cx + half + 1, y + 1, colour)
+    return img
+
+
+def right_arrow(w, h, colour):
+    img = blank(w, h)
+    for x in range(w // 3, 2 * w // 3):
+        half = (2 * w // 3 - x) * (h // 3) // max(1, w // 3)
+        fill_rect(img, x, h // 2 - half, x + 1, h // 2 + half + 1, colour)
+    return img
+
+
 PICTURES = {
     "rotate.png": glyph(24, 24, DARK, "rotate"),
     "rotate_clicked.png": glyph(48, 48, BLUE, "rotate"),
@@ -94,6 +117,11 @@ PICTURES = {
     "new.png": plus(48, 48, DARK),
     "new_hover.png": plus(48, 48, CYAN),
     "select_item.png": tick(24, 24),
+    "unstore.png": star(32, 32, GREY, False),
+    "store.png": star(32, 32, BLUE, True),
+    "store_unable.png": star(32, 32, GREY, True),
+    "rightOpen.png": right_arrow(32, 32, BLUE),
+    "rightOpen1_1.png": right_arrow(24, 24, BLUE),
 }
 
 if __name__ == "__main__":
