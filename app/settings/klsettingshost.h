@@ -66,7 +66,7 @@ public:
     // The language a screen report shows: -1 for a two-part code.
     static int reportedMachineLanguage(int code);
     static QString languagePackPath(int code);
-    // Largest pack accepted ("settings/maxLanguagePackBytes", default 32 MiB).
+    // Largest pack accepted (layer setting "settings/maxLanguagePackBytes", default 32 MiB).
     static qint64 maxLanguagePackBytes();
     QMap<QString, int> lcdInfo() const { return m_lcdInfo; }
     // The last user-information reply, shown on the account page.

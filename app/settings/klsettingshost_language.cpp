@@ -149,10 +149,10 @@ QString KLSettingsHost::languagePackPath(int code)
 
 qint64 KLSettingsHost::maxLanguagePackBytes()
 {
+    // a layer setting: the pages cannot raise it
     bool ok = false;
-    const qint64 value = Kalvo::KLConfigManager::instance()
-                             ->value(QStringLiteral("settings/maxLanguagePackBytes"))
-                             .toLongLong(&ok);
+    const qint64 value =
+        Kalvo::KLConfigManager::instance()->layerValue(QStringLiteral("settings/maxLanguagePackBytes")).toLongLong(&ok);
     return ok && value > 0 ? value : kDefaultMaxPackBytes;
 }
 
