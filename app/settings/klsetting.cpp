@@ -54,6 +54,7 @@ KLSetting::KLSetting(QObject* parent) : QObject(parent)
         m_machineLanguageCodes.append(entry.code);
         m_machineLanguageList.append(entry.name);
     }
+    initNetwork();
     initCustomMater(_getMaterFile());
     queryDeviceSetting();
 }

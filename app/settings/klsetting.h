@@ -12,6 +12,8 @@
 #include <QVector>
 
 class KLHttp;
+template <typename T>
+class QFutureWatcher;
 
 // One language of the machine page's list: a translation key (or the
 // server's name), the machine's code and the pack's address (empty when built in).
@@ -153,6 +155,22 @@ public:
     void resetUserData();
     void openSettingPage(QString data, int type);
 
+    // Avatar preparation off the GUI thread, one at a time; false when one runs.
+    bool prepareAvatarSourceIfNeededAsync(const QString& path);
+    bool avatarPreparing() const;
+    // The job: the path to crop from (the source itself when it needs no
+    // reduction), empty when the picture cannot be used.
+    static QString prepareAvatarSource(const QString& path);
+    // The size a source is decoded at: longer side at most 4096, at most
+    // 128 MiB of 4-byte pixels.
+    static QSize avatarTargetSize(const QSize& source);
+    static QString avatarFolder();
+    void updateUserInfo(const QJsonObject& body, const QString& requestCode);
+    void onProfileReply(const QString& requestCode, const QByteArray& reply);
+    static constexpr int kMaxNicknameChars = 20;
+    static constexpr int kMaxDeleteReasonChars = 500;
+    static constexpr int kMaxAvatarDataChars = 16 * 1024 * 1024;
+
     // Tools of a series in the tools resource's bytes (no parent: the caller owns them).
     static QList<ToolConfig*> loadToolsBySeries(const QByteArray& bytes, const QString& series);
 
@@ -189,6 +207,12 @@ public:
     QList<MATER_INFO> otherMaterList() const { return m_otherMaterList; }
 
     Q_INVOKABLE void showLoginPage();
+    // Account profile: avatar, nickname, password page, deletion.
+    Q_INVOKABLE void getAvatarUrl();
+    Q_INVOKABLE void uploadAvatar(QString data);
+    Q_INVOKABLE void changeNickname(QString name);
+    Q_INVOKABLE void showResetPasswordPage();
+    Q_INVOKABLE void deleteAccount(QString reson);
     Q_INVOKABLE void setCurrentMachineLanguage(int index);
     Q_INVOKABLE void getMaterialList();
     Q_INVOKABLE void getCustomByHttp();
@@ -267,6 +291,14 @@ signals:
     void setPageVisibility(int type, int visble);
     void openConsumablesPage(int type, int mode);
     void openConsumablesPrompt(int type);
+    void compressImage(bool finished);
+    void startCropAvatar(QString url);
+    void updateAvatarResult(bool success);
+    void updateNicknameResult(bool success);
+    void synchronizeUserInfo(QString avatarPath, QString userName);
+    // The password page of the account window (page "2", isEmail false);
+    // the sign-in manager opens it.
+    void showAccountWindowRequested(QString page, bool isEmail);
 
 private:
     template <typename T, typename S>
@@ -320,4 +352,12 @@ private:
     QList<MATER_INFO> m_otherMaterList;
     QList<int> m_machineLanguageCodes;
     QList<MachineLanguageEntry> m_machineLanguages;
+    void initNetwork();
+    void sendProfileRequest(const QString& code);
+    KLHttp* m_profileHttp = nullptr;
+    QFutureWatcher<QString>* m_avatarWatcher = nullptr;
+    QStringList m_profileCodesInFlight;
+    QString m_localAvatarPath;
+    QString m_pendingAvatarUrl;
+    QString m_pendingName;
 };

@@ -1042,6 +1042,14 @@
         <source>cut_Saved</source>
         <translation>Saved</translation>
     </message>
+    <message>
+        <source>cut_chooseimage</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
+        <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>

@@ -1,4 +1,6 @@
+#include "cglobalnotifycenter.h"
 #include "common.h"
+#include "klconfigmanager.h"
 #include "commonqml.h"
 #include "klsetting.h"
 #include "klsettingshost.h"
@@ -40,6 +42,7 @@ private slots:
     void outlineFieldClampsAndSavesLater();
     void calibrationButtonNeedsTheCard();
     void languageChoiceOpensThePrompt();
+    void uploadPageReportsAndChanges();
 
 private:
     void open();
@@ -227,6 +230,24 @@ void TestSettingsDialog::languageChoiceOpensThePrompt()
     host.switchLangView()->close();
     QTRY_COMPARE(box->property("currentIndex").toInt(), 1);
     QCOMPARE(host.pendingLanguageIndex(), -1);
+}
+
+void TestSettingsDialog::uploadPageReportsAndChanges()
+{
+    m_setting->setUploadIndex(1);
+    QSignalSpy notices(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::sig_uploadSetChange);
+    open();
+    QTRY_COMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).toInt(), 1);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 4));
+    QQuickItem* device = find("upload_0");
+    QVERIFY(device);
+    const QPointF centre = device->mapToScene(QPointF(10, device->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, centre.toPoint());
+    QTRY_COMPARE(notices.size(), 2);
+    QCOMPARE(notices.at(1).at(0).toInt(), 0);
+    QCOMPARE(m_setting->uploadIndex(), 0);
+    QCOMPARE(Kalvo::KLConfigManager::instance()->uploadSetting(), 0);
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)

@@ -145,7 +145,7 @@ Rectangle {
             GeneralSettingsPage { id: generalPage; objectName: "generalPage" }
             MachineCalibrationPage { id: calibrationPage; objectName: "calibrationPage" }
             PadSettingPage { objectName: "padPage" }
-            Item { id: uploadPage; objectName: "uploadPage" }
+            UploadSetting { id: uploadPage; objectName: "uploadPage" }
             Item { id: materialsPage; objectName: "materialsPage" }
             MachineSettingPage {
                 objectName: "machinePage"
