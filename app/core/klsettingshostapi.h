@@ -23,4 +23,6 @@ public:
     virtual bool isLanguageSwitchPending() const = 0;
     virtual void saveLanguageSelection() = 0;
     virtual void clearLanguageSwitch(bool keep) = 0;
+    // After a sign-in: the visitor's custom materials move to the account.
+    virtual void uploadCustomMaterials() = 0;
 };

@@ -500,6 +500,12 @@ void removeCanvasTab(PageCommand& c)
     }
 }
 
+void uploadCustom(PageCommand&)
+{
+    if (KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost())
+        host->uploadCustomMaterials();
+}
+
 // Type 1 opens the settings dialog, any other type (or no payload) closes it.
 void showSettingView(PageCommand& c)
 {
@@ -689,7 +695,7 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("getDevicesData"), {getDevicesData, Payload::None}},
         {QStringLiteral("exitLoginSuccess"), {waitsForManager, Payload::None}},
         {QStringLiteral("deleteLocal"), {waitsForManager, Payload::Json}},
-        {QStringLiteral("uploadCustom"), {waitsForManager, Payload::None}},
+        {QStringLiteral("uploadCustom"), {uploadCustom, Payload::None}},
         {QStringLiteral("skipGuide"), {skipGuide, Payload::None}},
         {QStringLiteral("log"), {logLine, Payload::Json}},
         {QStringLiteral("registerCommonProperties"), {registerCommonProperties, Payload::Text}},

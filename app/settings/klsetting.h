@@ -187,6 +187,12 @@ public:
     QByteArray readVisitorCustomMaterials() const;
     int pendingListLoads() const { return m_pendingListLoads; }
 
+    // A visitor's custom materials move to the account after sign-in.
+    void uploadCustom();
+    bool touristUploading() const { return m_touristUploading; }
+    void deleteCustomMaterialsFinished(QByteArray reply);
+    QJsonDocument saveDocument() const { return m_saveDocument; }
+
     // Custom list from the server.
     void getCustomByHttpFinished(const QByteArray& reply);
     void onGetCustom(const QByteArray& reply);
@@ -207,6 +213,12 @@ public:
     QList<MATER_INFO> otherMaterList() const { return m_otherMaterList; }
 
     Q_INVOKABLE void showLoginPage();
+    // Custom materials: save (type 0 new, 1 edit) and delete the editor's
+    // material, locally and, signed in, on the server.
+    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools, int type, int penIindex);
+    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools, int type);
+    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools);
+    Q_INVOKABLE void deleteCustomMaterials();
     // Account profile: avatar, nickname, password page, deletion.
     Q_INVOKABLE void getAvatarUrl();
     Q_INVOKABLE void uploadAvatar(QString data);
@@ -360,4 +372,6 @@ private:
     QString m_localAvatarPath;
     QString m_pendingAvatarUrl;
     QString m_pendingName;
+    QJsonDocument m_saveDocument;
+    bool m_touristUploading = false;
 };

@@ -202,6 +202,11 @@ void KLSettingsHost::openSetDialog(const QString& data, int pageIndex)
     m_settingService->openSettingPage(data, pageIndex);
 }
 
+void KLSettingsHost::uploadCustomMaterials()
+{
+    m_settingService->uploadCustom();
+}
+
 // ---- Machine page -----------------------------------------------------------------------------
 
 void KLSettingsHost::askLcdInfoIfT7()

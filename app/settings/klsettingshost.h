@@ -77,6 +77,7 @@ public:
     bool isLanguageSwitchPending() const override { return m_pendingLanguageIndex >= 0; }
     void saveLanguageSelection() override;
     void clearLanguageSwitch(bool keep) override;
+    void uploadCustomMaterials() override;
     int pendingLanguageIndex() const { return m_pendingLanguageIndex; }
     static QString languageCode(int index);
     static int languageIndexOfCode(const QString& code);

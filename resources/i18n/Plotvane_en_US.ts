@@ -1050,6 +1050,10 @@
         <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
         <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
     </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Saving failed. Try again.</translation>
+    </message>
 </context>
 <context>
     <name>KLSettingsHost</name>
