@@ -10,6 +10,7 @@
 #include "commonqml.h"
 #include "devicemanager.h"
 #include "httptestserver.h"
+#include "klaccountmanager.h"
 #include "klconfigmanager.h"
 #include "kllanguagemanager.h"
 #include "klpushbutton.h"
@@ -18,6 +19,7 @@
 #include "klwebcommon.h"
 #include "qmlregistration.h"
 #include "toolbaritem.h"
+#include "toolconfig.h"
 
 #include <QDataStream>
 #include <QLabel>
@@ -75,6 +77,7 @@ private slots:
     void inchReachesTheDesignToolbar();
     void languageRestartsAfterTheCloseFlow();
     void machineLanguagePackReachesTheMachine();
+    void visitorMaterialReachesTheAccount();
 
 private:
     QQuickItem* dialogItem(const char* name) const;
@@ -223,6 +226,43 @@ void TestSettingsWindow::machineLanguagePackReachesTheMachine()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
     QVERIFY(results.at(0).at(0).toBool());
     QTRY_VERIFY(!dialogItem("globalLoading") || !dialogItem("globalLoading")->property("active").toBool());
+}
+
+void TestSettingsWindow::visitorMaterialReachesTheAccount()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    server.setJsonReply("POST", "/customMaterial/add", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/customMaterial/queryList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
+    setting->setLoggedIn(false);
+    setting->initCustomMater(setting->_getMaterFile());
+    auto* blade = KnifeConfig::fromJson(QJsonObject{{"knifeName", "cut_fine_blade"}, {"defaultCutPressure", 100},
+                                                    {"minCutPressure", 10}, {"maxCutPressure", 400}},
+                                        setting);
+    setting->uploadCustomMaterials("Visitor felt", {blade}, 0, 0);
+    QVERIFY(server.requests().isEmpty());
+
+    // signed in: the hub tells the home page, which asks for the upload
+    Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("alice"));
+    setting->setLoggedIn(true);
+    emit KLMainFrame::instance()->sigLogin(QByteArray("{}"));
+    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 10000);
+    QList<HttpTestServer::Request> adds;
+    for (const auto& request : server.requests()) {
+        if (request.path == "/customMaterial/add")
+            adds << request;
+    }
+    QVERIFY(!adds.isEmpty());
+    bool found = false;
+    for (const auto& add : adds) {
+        for (const QJsonValue& form : QJsonDocument::fromJson(add.body).object().value("dataList").toArray())
+            found = found || form.toString().contains("Visitor felt");
+    }
+    QVERIFY(found);
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
 }
 
 FERROW_TEST_MAIN(TestSettingsWindow)
