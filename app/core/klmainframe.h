@@ -13,6 +13,7 @@ class KLDeviceMgr;
 class KLLoginMgr;
 class KLMainWindow;
 class KLTitleMgr;
+class KLSettingsHostApi;
 class KLUserInfoViewMgr;
 class KLWebComMgr;
 class KLWebCommon;
@@ -42,6 +43,9 @@ public:
     KLUserInfoViewMgr* userInfoMgr() const { return m_userInfoMgr; }
     KLDeviceMgr* deviceMgr() const { return m_deviceMgr; }
     KLLoginMgr* loginMgr() const { return m_loginMgr; }
+    // The settings dialog's host, null until one registers (it lives above this area).
+    KLSettingsHostApi* settingsHost() const { return m_settingsHost; }
+    void setSettingsHost(KLSettingsHostApi* host) { m_settingsHost = host; }
 
     // Makes the main window on the first call, sizes and centres it, then
     // shows and activates it or hides it.
@@ -164,6 +168,7 @@ private:
     QMap<int, QJsonObject> m_subGuideSteps;
     QPointer<KLMainWindow> m_mainWindow;     // no Qt parent; deleted before the application goes
     KLUserInfoViewMgr* m_userInfoMgr = nullptr;
+    KLSettingsHostApi* m_settingsHost = nullptr;
     KLDeviceMgr* m_deviceMgr = nullptr;
     KLLoginMgr* m_loginMgr = nullptr;
     KLCanvasMgr* m_canvasMgr = nullptr;
