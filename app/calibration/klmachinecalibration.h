@@ -111,6 +111,9 @@ public:
     const QList<double>& numberOffsets() const { return m_numberOffsets; }
     const Kalvo::KL_DEVICE_DATA& deviceData() const { return m_deviceData; }
 
+    // The T6 cut file of the text: its header frame, then data frames of
+    // `chunk` bytes indexed 2, 3 ... 255, 2 ..., the last one 0.
+    static QList<QByteArray> t6FileFrames(const QString& text, int chunk);
     // The sheet placement in plotter units: x, y, width and length.
     QVector<int> sheetPlacement() const;
     // The usable mat size in centimetres as the popups show it ("29.50*30.00cm").

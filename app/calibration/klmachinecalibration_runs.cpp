@@ -89,17 +89,23 @@ void KLMachineCalibration::buildT6CutFile()
     } catch (const std::exception& error) {
         qCWarning(lcCalibration) << "the calibration lines give no plotter text:" << error.what();
     }
-    const QByteArray bytes = QString::fromStdString(text).toLatin1();
+    const QString cutText = QString::fromStdString(text);
+    m_pendingPackets = t6FileFrames(cutText, DeviceManager::instance()->isHIDConnected() ? kFileChunkHid : kFileChunk);
+}
+
+QList<QByteArray> KLMachineCalibration::t6FileFrames(const QString& text, int chunk)
+{
     DeviceManager* device = DeviceManager::instance();
-    m_pendingPackets << device->buildFileHeaderFrame(QStringLiteral("Ferrow_CUT_FILE_"),
-                                                     QString::fromStdString(text).size());
-    const int chunk = device->isHIDConnected() ? kFileChunkHid : kFileChunk;
+    QList<QByteArray> frames{device->buildFileHeaderFrame(QStringLiteral("Ferrow_CUT_FILE_"), text.size())};
+    const QByteArray bytes = text.toLatin1();
+    chunk = qMax(1, chunk);
     int index = 2;
     for (int at = 0; at < bytes.size(); at += chunk) {
         const bool last = at + chunk >= bytes.size();
-        m_pendingPackets << device->buildFileDataFrame(bytes.mid(at, chunk), last ? 0 : index);
+        frames << device->buildFileDataFrame(bytes.mid(at, chunk), last ? 0 : index);
         index = index >= 255 ? 2 : index + 1;
     }
+    return frames;
 }
 
 void KLMachineCalibration::startCutSequence()
@@ -203,7 +209,9 @@ void KLMachineCalibration::slot_responseStartCut()
     closeCurrentPopup();
     setTitleVisible(false);
     m_bladeStack->setCurrentIndex(4);
-    DeviceManager::instance()->execCommand(CMD_GET_MARK_ZERO_OFFSET);
+    // The mark-offset query is a T7 word; a T6 machine is not sent it.
+    if (Common::Instance()->currentMachineIsT7())
+        DeviceManager::instance()->execCommand(CMD_GET_MARK_ZERO_OFFSET);
     QTimer::singleShot(m_timings.startDelayMs, this, [this] { startCutSequence(); });
 }
 

@@ -95,3 +95,131 @@ struct Wizard
 };
 
 }
+
+// --- machine peers -------------------------------------------------------------
+
+#include "adaptertesthelpers.h"
+#include "asciipeer.h"
+#include "t6peer.h"
+
+#include "devicemanager.h"
+#include "qaesencryption.h"
+
+namespace CalibrationTest {
+
+inline Kalvo::DeviceManager* manager()
+{
+    return Kalvo::DeviceManager::instance();
+}
+
+// A T6 reply as the machine frames it: type, 0, code, body length (LE), body.
+inline QByteArray t6Reply(quint8 type, quint8 code, const QByteArray& body)
+{
+    QByteArray plain;
+    plain.append(char(type));
+    plain.append('\0');
+    plain.append(char(code));
+    plain.append(char(body.size() & 0xFF));
+    plain.append(char(body.size() >> 8));
+    return plain + body;
+}
+
+// A query answer whose value sits in the first byte after the two status bytes.
+inline QByteArray t6Query(quint8 code, const QByteArray& value)
+{
+    return t6Reply(0xAA, code, QByteArray(2, '\0') + value);
+}
+
+// A setting's answer: result 0 is success.
+inline QByteArray t6Setting(quint8 code, quint8 result = 0)
+{
+    return t6Reply(0xBB, code, QByteArray(1, '\0') + char(result));
+}
+
+// A T6 command block as a short word: "switch?", "feed:307", "head:2",
+// "blade?", "type:0", "pressure:200", "ready", "eject", "ejectNow",
+// "radius?", "radius:306", "camera", "status?"; others "0x<type><code>".
+inline QString t6Word(const QByteArray& block)
+{
+    const auto at = [&block](int i) { return block.size() > i ? int(quint8(block.at(i))) : -1; };
+    const bool query = at(0) == 0xAA;
+    switch (at(2)) {
+    case 0x39: return QStringLiteral("switch?");
+    case 0x59: return QStringLiteral("feed:%1").arg((at(5) << 8) | at(6));
+    case 0x48: return QStringLiteral("head:%1").arg(at(5));
+    case 0x53: return QStringLiteral("blade?");
+    case 0x52: return QStringLiteral("type:%1").arg(at(5));
+    case 0x11: return QStringLiteral("pressure:%1").arg(at(5) | (at(6) << 8));
+    case 0x61: return QStringLiteral("ready");
+    case 0x66: return QStringLiteral("eject");
+    case 0x6A: return QStringLiteral("ejectNow");
+    case 0x56: return query ? QStringLiteral("radius?") : QStringLiteral("radius:%1").arg((at(5) << 8) | at(6));
+    case 0x27: return QStringLiteral("camera");
+    case 0x46: return QStringLiteral("status?");
+    default: return QStringLiteral("0x%1%2").arg(at(0), 2, 16, QLatin1Char('0')).arg(at(2), 2, 16, QLatin1Char('0'));
+    }
+}
+
+inline QStringList t6Words(const T6Peer& peer)
+{
+    QStringList words;
+    for (const QByteArray& block : peer.commands())
+        words << t6Word(block);
+    return words;
+}
+
+// Waits until the peer got the word; false on time-out.
+inline bool waitForWord(const T6Peer& peer, const QString& word, int timeoutMs = 3000)
+{
+    return QTest::qWaitFor([&] { return t6Words(peer).contains(word); }, timeoutMs);
+}
+
+inline QStringList asciiWords(const AsciiPeer& peer)
+{
+    QStringList words;
+    for (const QByteArray& command : peer.commands())
+        words << QString::fromLatin1(command);
+    return words;
+}
+
+inline bool waitForAscii(const AsciiPeer& peer, const QString& word, int timeoutMs = 3000)
+{
+    return QTest::qWaitFor([&] { return asciiWords(peer).contains(word); }, timeoutMs);
+}
+
+// Reports the serial link as USB-HID (or back), as a HID link would.
+struct LinkKind : Kalvo::KLDeviceManagerBase
+{
+    static void setHid(bool hid)
+    {
+        manager()->*(&LinkKind::m_connectKind) = hid ? ConnectHID : ConnectSerial;
+    }
+};
+
+// The T6 file the machine gets from these frames, sent one per acknowledgement.
+inline bool sendT6File(const QList<QByteArray>& frames)
+{
+    QSignalSpy accepted(manager(), &Kalvo::DeviceManager::sig_sendCuttingDataSuccess);
+    for (int i = 0; i < frames.size(); ++i) {
+        if (!manager()->sendCuttingData(frames.at(i)))
+            return false;
+        if (!QTest::qWaitFor([&] { return accepted.count() > i; }, 10000))
+            return false;
+    }
+    manager()->clearFileSending();
+    return true;
+}
+
+// Index and data length of each file packet the peer received, in order.
+inline QList<QPair<int, int>> filePackets(const T6Peer& peer)
+{
+    QList<QPair<int, int>> packets;
+    for (const QByteArray& plain : peer.plaintexts()) {
+        const QByteArray packet = QAESEncryption::RemovePadding(plain);
+        if (packet.size() > 4 && quint8(packet.at(0)) == 0xCC)
+            packets << qMakePair(int(quint8(packet.at(1))), quint8(packet.at(3)) + 256 * quint8(packet.at(4)));
+    }
+    return packets;
+}
+
+}
