@@ -114,6 +114,10 @@ public:
     // The T6 cut file of the text: its header frame, then data frames of
     // `chunk` bytes indexed 2, 3 ... 255, 2 ..., the last one 0.
     static QList<QByteArray> t6FileFrames(const QString& text, int chunk);
+    // The T7 job of plotter text: framed by "CMD_IN;" and "!PG;", a final
+    // pen-down followed by a pen-up to its point; itemCount gets the items
+    // of the text as given.
+    static QString t7JobText(const QString& plt, int* itemCount);
     // The sheet placement in plotter units: x, y, width and length.
     QVector<int> sheetPlacement() const;
     // The usable mat size in centimetres as the popups show it ("29.50*30.00cm").

@@ -294,6 +294,17 @@ void KLMachineCalibration::clearToPrint()
         DeviceManager::instance()->execCommand(CMD_PAPER_EJECT);
 }
 
+QString KLMachineCalibration::t7JobText(const QString& plt, int* itemCount)
+{
+    const QStringList items = plt.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QString text = plt;
+    if (!items.isEmpty() && items.last().contains(QLatin1String("PD")))
+        text += QString(items.last()).replace(QLatin1String("PD"), QLatin1String("PU")) + QLatin1Char(';');
+    if (itemCount)
+        *itemCount = items.size();
+    return QStringLiteral("CMD_IN;") + text + QStringLiteral("!PG;");
+}
+
 void KLMachineCalibration::initT7PcData(QPainterPath path)
 {
     std::vector<CNCPoint> source;
@@ -335,14 +346,11 @@ void KLMachineCalibration::initT7PcData(QPainterPath path)
             return;
     }
 
-    const QStringList items = plt.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (!items.isEmpty() && items.last().contains(QLatin1String("PD")))
-        plt += QString(items.last()).replace(QLatin1String("PD"), QLatin1String("PU")) + QLatin1Char(';');
-    plt = QStringLiteral("CMD_IN;") + plt + QStringLiteral("!PG;");
-    m_pendingPackets = PLT_Manager::instance()->splitPackets(QStringLiteral("KALV"), plt);
+    int count = 0;
+    m_pendingPackets = PLT_Manager::instance()->splitPackets(QStringLiteral("KALV"), t7JobText(plt, &count));
 
     DeviceManager* device = DeviceManager::instance();
-    device->setCutCount(items.size());
+    device->setCutCount(count);
     device->setSP(780);
     device->setCutSpeed(140, 10);
     device->execCommand(CMD_ALIGN_BLADE);
