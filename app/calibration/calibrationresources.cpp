@@ -1,0 +1,19 @@
+#include "calibrationresources.h"
+
+#include "toolbarresources.h"
+#include "widgetresources.h"
+
+#include <QtGlobal>
+
+static void initCalibrationResources()
+{
+    Q_INIT_RESOURCE(calibration);
+    // The wrong-blade animation lives with the make page's pictures.
+    Q_INIT_RESOURCE(makepage);
+}
+
+void ensureCalibrationResources()
+{
+    static const bool done = (initCalibrationResources(), ensureWidgetResources(), ensureToolBarResources(), true);
+    Q_UNUSED(done);
+}
