@@ -524,6 +524,21 @@
     </message>
 </context>
 <context>
+    <name>ImageProcess</name>
+    <message>
+        <source>cut_LoadingImgFailed</source>
+        <translation>The picture could not be loaded</translation>
+    </message>
+    <message>
+        <source>cut_NetworkAbnormality</source>
+        <translation>Network error, please check your connection</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion failed</translation>
+    </message>
+</context>
+<context>
     <name>ItemWarnFrame</name>
     <message>
         <source>cut_ChangePage</source>
