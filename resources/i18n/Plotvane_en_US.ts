@@ -28,6 +28,32 @@
     </message>
 </context>
 <context>
+    <name>ChoseConverPageView</name>
+    <message>
+        <source>cut_convert</source>
+        <translation>How should the picture be converted?</translation>
+    </message>
+</context>
+<context>
+    <name>ConverItem</name>
+    <message>
+        <source>cut_SingleMulti</source>
+        <translation>Single or multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_Separate</source>
+        <translation>Separate the picture into colour layers to cut</translation>
+    </message>
+    <message>
+        <source>cut_Flat_image</source>
+        <translation>Flat image</translation>
+    </message>
+    <message>
+        <source>cut_full_color</source>
+        <translation>Keep the full-colour picture for print then cut</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>
