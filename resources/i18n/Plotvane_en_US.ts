@@ -28,6 +28,32 @@
     </message>
 </context>
 <context>
+    <name>ChoseConverPageView</name>
+    <message>
+        <source>cut_convert</source>
+        <translation>How should the picture be converted?</translation>
+    </message>
+</context>
+<context>
+    <name>ConverItem</name>
+    <message>
+        <source>cut_SingleMulti</source>
+        <translation>Single or multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_Separate</source>
+        <translation>Separate the picture into colour layers to cut</translation>
+    </message>
+    <message>
+        <source>cut_Flat_image</source>
+        <translation>Flat image</translation>
+    </message>
+    <message>
+        <source>cut_full_color</source>
+        <translation>Keep the full-colour picture for print then cut</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>
@@ -592,6 +618,21 @@
     <message>
         <source>cut_connectprinter_searching</source>
         <translation>Searching for printers...</translation>
+    </message>
+</context>
+<context>
+    <name>ImageProcess</name>
+    <message>
+        <source>cut_LoadingImgFailed</source>
+        <translation>The picture could not be loaded</translation>
+    </message>
+    <message>
+        <source>cut_NetworkAbnormality</source>
+        <translation>Network error, please check your connection</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion failed</translation>
     </message>
 </context>
 <context>
