@@ -2746,6 +2746,14 @@ If the abnormality persists, please contact customer service.</translation>
         <source>cut_showOriginal</source>
         <translation>View original</translation>
     </message>
+    <message>
+        <source>cut_zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>cut_zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
 </context>
 <context>
     <name>UploadToast</name>
