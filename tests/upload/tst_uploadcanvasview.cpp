@@ -20,6 +20,7 @@ private slots:
     void typedPercentageStaysWithinLimits_data();
     void typedPercentageStaysWithinLimits();
     void stepLeavingTooLittleVisibleIsTakenBack();
+    void resizeFitsAgain_data();
     void resizeFitsAgain();
     void viewOriginalDrawsBaseImageFitted();
     void checkerboardIsClippedToRoundedOutline();
@@ -182,11 +183,19 @@ void TestUploadCanvasView::stepLeavingTooLittleVisibleIsTakenBack()
     QCOMPARE(canvas.scaleEdit()->text(), QStringLiteral("100%"));
 }
 
+void TestUploadCanvasView::resizeFitsAgain_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::newRow("no tool") << -1;
+    QTest::newRow("1:1 crop") << 5;
+}
+
 void TestUploadCanvasView::resizeFitsAgain()
 {
+    QFETCH(int, tool);
     UploadCanvasView canvas;
     show(canvas, QSize(800, 600), record(filled(QSize(400, 300), Qt::red)));
-    canvas.setManualType(5);
+    canvas.setManualType(tool);
     canvas.scaleCanvas(2.0f);
     QSignalSpy scaled(&canvas, &UploadCanvasView::sig_canvasScale);
     QSignalSpy replaced(&canvas, &UploadCanvasView::sig_replaceAction);
@@ -195,8 +204,10 @@ void TestUploadCanvasView::resizeFitsAgain()
     QCOMPARE(scaled.last().at(0).toFloat(), 1.0f);
     QCOMPARE(replaced.count(), 1);
     QVERIFY(near(canvas.viewTransform().m22(), 1.0));
-    // The crop frame starts over on the new fit: 1:1 of a 400 x 300 box.
-    QVERIFY2(near(canvas.cropRect(), QRectF(50, 0, 300, 300), 1.1), text(canvas.cropRect()));
+    QCOMPARE(canvas.scaleEdit()->text(), QStringLiteral("100%"));
+    // A crop frame starts over on the new fit: 1:1 of a 400 x 300 box.
+    if (tool == 5)
+        QVERIFY2(near(canvas.cropRect(), QRectF(50, 0, 300, 300), 1.1), text(canvas.cropRect()));
 }
 
 void TestUploadCanvasView::viewOriginalDrawsBaseImageFitted()
