@@ -154,8 +154,9 @@ void UploadCanvasView::onMattingResult(IMAGE_DATA result)
     m_imageData.viewTransform = m_transform;
     m_imageData.viewScale = m_fBaseScale;
     m_imageData.isModified = true;
-    m_imageData.curImage.save(m_imageData.curImagePath,
-                              QFileInfo(m_imageData.curImagePath).suffix().toLatin1().constData());
+    if (!m_imageData.curImagePath.isEmpty())
+        m_imageData.curImage.save(m_imageData.curImagePath,
+                                  QFileInfo(m_imageData.curImagePath).suffix().toLatin1().constData());
     m_imageData.selectRemoveBg = true;
     setImageData(m_imageData);
     emit sig_choseMatting();

@@ -454,10 +454,14 @@ void UploadCanvasView::mouseReleaseEvent(QMouseEvent* event)
     m_lastPos = event->localPos();
     if (m_nManualType == 2 || m_nManualType == 3) {
         m_strokePath = QPainterPath();
-        if (m_nManualType == 2)
-            m_image.save(m_imageData.curImagePath, QFileInfo(m_imageData.curImagePath).suffix().toLatin1().constData());
-        else
-            m_image.save(m_imageData.curImagePath, "PNG");
+        // A record without a work file (a test's or a bench's) keeps the
+        // stroke in memory only.
+        if (!m_imageData.curImagePath.isEmpty()) {
+            if (m_nManualType == 2)
+                m_image.save(m_imageData.curImagePath, QFileInfo(m_imageData.curImagePath).suffix().toLatin1().constData());
+            else
+                m_image.save(m_imageData.curImagePath, "PNG");
+        }
         m_imageData.curImage = m_image;
         m_imageData.isModified = true;
         if (m_nManualType == 2)
