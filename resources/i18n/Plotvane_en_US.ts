@@ -215,6 +215,77 @@
     </message>
 </context>
 <context>
+    <name>ClipItem</name>
+    <message>
+        <source>cut_out</source>
+        <translation>Cut out</translation>
+    </message>
+    <message>
+        <source>cut_tailor</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>cut_Auto</source>
+        <translation>Auto cut-out</translation>
+    </message>
+    <message>
+        <source>cut_Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>cut_EditPick</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>cut_Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>cut_Freestyle</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2:3</source>
+        <translation>2:3</translation>
+    </message>
+    <message>
+        <source>3:2</source>
+        <translation>3:2</translation>
+    </message>
+    <message>
+        <source>3:4</source>
+        <translation>3:4</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>cut_quickbackground</source>
+        <translation>Removes the background automatically in one step</translation>
+    </message>
+    <message>
+        <source>cut_area_remove</source>
+        <translation>Click an area to remove it</translation>
+    </message>
+    <message>
+        <source>cut_area_delete</source>
+        <translation>Paint over the parts to erase</translation>
+    </message>
+    <message>
+        <source>cut_area_restore</source>
+        <translation>Paint over the parts to bring back</translation>
+    </message>
+    <message>
+        <source>cut_Erasersize</source>
+        <translation>Brush size</translation>
+    </message>
+</context>
+<context>
     <name>ColorSetWidget</name>
     <message>
         <source>HEX</source>
@@ -2667,6 +2738,21 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_firmware_upgrade_success</source>
         <translation>The machine firmware was upgraded. The machine restarts; connect it again to go on.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadCanvasView</name>
+    <message>
+        <source>cut_showOriginal</source>
+        <translation>View original</translation>
+    </message>
+    <message>
+        <source>cut_zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>cut_zoomOut</source>
+        <translation>Zoom out</translation>
     </message>
 </context>
 <context>
