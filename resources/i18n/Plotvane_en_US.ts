@@ -2756,6 +2756,25 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>UploadLayerPageView</name>
+    <message>
+        <source>cut_Single</source>
+        <translation>Single layer</translation>
+    </message>
+    <message>
+        <source>cut_Multi</source>
+        <translation>Multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
     <name>UploadToast</name>
     <message>
         <source>cut_EffectGenerating</source>
