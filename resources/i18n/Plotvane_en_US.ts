@@ -2775,6 +2775,33 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>UploadPageView</name>
+    <message>
+        <source>cut_UploadImage</source>
+        <translation>Upload image</translation>
+    </message>
+    <message>
+        <source>cut_HereAdd</source>
+        <translation>choose a file</translation>
+    </message>
+    <message>
+        <source>cut_DragImgTo</source>
+        <translation>Drag a picture here or </translation>
+    </message>
+    <message>
+        <source>cut_Types</source>
+        <translation>SVG, PNG, JPG, JPEG, BMP, GIF and HEIC pictures</translation>
+    </message>
+    <message>
+        <source>cut_SelectUnsupportedType</source>
+        <translation>This file type is not supported, </translation>
+    </message>
+    <message>
+        <source>&lt;a href</source>
+        <translation>'action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;=&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
     <name>UploadToast</name>
     <message>
         <source>cut_EffectGenerating</source>
