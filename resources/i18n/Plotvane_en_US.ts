@@ -2797,8 +2797,8 @@ If the abnormality persists, please contact customer service.</translation>
         <translation>This file type is not supported, </translation>
     </message>
     <message>
-        <source>&lt;a href</source>
-        <translation>'action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;=&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</translation>
+        <source>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
