@@ -621,6 +621,37 @@
     </message>
 </context>
 <context>
+    <name>ImageEditPageView</name>
+    <message>
+        <source>cut_ReplaceImage</source>
+        <translation>Replace image</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_ReplaceModifiedImage</source>
+        <translation>Replacing the picture discards your edits. Replace it?</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>cut_EffectGenerating</source>
+        <translation>Removing the background…</translation>
+    </message>
+</context>
+<context>
     <name>ImageProcess</name>
     <message>
         <source>cut_LoadingImgFailed</source>

@@ -3,72 +3,15 @@
 #include "httptestserver.h"
 #include "imageprocess.h"
 #include "klconfigmanager.h"
+#include "segmentationservice.h"
 #include "testmain.h"
 
-#include <QBuffer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
 namespace {
-
-const QString kTaskPath = "/api/tasks/visual/segmentation";
-
-QByteArray pngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-HttpTestServer::Reply json(const QJsonObject& object, int delayMs = 0)
-{
-    HttpTestServer::Reply reply;
-    reply.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    reply.delayMs = delayMs;
-    return reply;
-}
-
-QJsonObject pollReply(const QJsonValue& state, const QString& image = QString())
-{
-    return {{"status", true}, {"message", "ok"}, {"data", QJsonObject{{"state", state}, {"image", image}, {"task_id", "t1"}}}};
-}
-
-// The fake segmentation service: task creation, a scripted poll sequence
-// (the last entry repeats) and the result picture.
-struct Service
-{
-    HttpTestServer server;
-    QList<HttpTestServer::Reply> polls;
-    int pollCount = 0;
-    HttpTestServer::Reply result;
-
-    bool start()
-    {
-        if (!server.listen())
-            return false;
-        server.setReply("POST", kTaskPath, json({{"status", true}, {"data", QJsonObject{{"task_id", "t1"}}}}));
-        server.setResponder("GET", kTaskPath + "/t1", [this](const HttpTestServer::Request&) {
-            const int index = qMin(pollCount++, polls.size() - 1);
-            return polls.at(index);
-        });
-        result.body = pngBytes(Fixtures::makeImage(QSize(30, 20), Qt::transparent, Qt::blue));
-        server.setResponder("GET", "/result.png", [this](const HttpTestServer::Request&) { return result; });
-        Kalvo::KLConfigManager::instance()->setHost("segmentation", server.baseUrl());
-        return true;
-    }
-    QString resultUrl() const { return server.baseUrl() + "/result.png"; }
-    int count(const QString& path) const
-    {
-        int n = 0;
-        for (const auto& request : server.requests())
-            n += request.path == path ? 1 : 0;
-        return n;
-    }
-};
 
 struct Worker
 {
@@ -126,7 +69,7 @@ private slots:
     {
         QFETCH(QList<QJsonObject>, script);
         QFETCH(int, polls);
-        Service service;
+        SegmentationService service;
         QVERIFY(service.start());
         for (QJsonObject reply : script) {
             QJsonObject data = reply.value("data").toObject();
@@ -162,7 +105,7 @@ private slots:
     void failureStateEndsWithEmptyError()
     {
         QFETCH(QString, state);
-        Service service;
+        SegmentationService service;
         QVERIFY(service.start());
         service.polls.append(json(pollReply(state)));
         Worker worker(400);
@@ -178,7 +121,7 @@ private slots:
 
     void cancelGivesOneEmptyErrorAndNothingLater()
     {
-        Service service;
+        SegmentationService service;
         QVERIFY(service.start());
         service.polls.append(json(pollReply("1", service.resultUrl()), 500));
         Worker worker(800);
@@ -197,7 +140,7 @@ private slots:
 
     void newRequestAfterTimeOutCompletes()
     {
-        Service service;
+        SegmentationService service;
         QVERIFY(service.start());
         service.polls.append(json(pollReply("0"), 100));
         Worker worker(300);
@@ -215,7 +158,7 @@ private slots:
 
     void transportErrorIsReportedOnce()
     {
-        Service service;
+        SegmentationService service;
         QVERIFY(service.start());
         HttpTestServer::Reply broken;
         broken.body = "{\"data\":{\"state\":\"0\"}}";
@@ -249,7 +192,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(qint64, fillBytes);
         QFETCH(QString, error);
-        Service service;
+        SegmentationService service;
         QVERIFY(service.start());
         if (address.contains("%1"))
             address = address.arg(service.server.port());
@@ -267,7 +210,7 @@ private slots:
 
     void unparsableTaskReplyFails()
     {
-        Service service;
+        SegmentationService service;
         QVERIFY(service.start());
         HttpTestServer::Reply garbage;
         garbage.body = "<html>";
