@@ -1039,10 +1039,6 @@
 <context>
     <name>KLMainWindow</name>
     <message>
-        <source>cut_SignInNotAvailable</source>
-        <translation>Signing in is not available in this version yet</translation>
-    </message>
-    <message>
         <source>cut_Home</source>
         <translation>Homepage</translation>
     </message>
@@ -3128,6 +3124,20 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_UpdateSavedAt</source>
         <translation>The new version was downloaded and checked. Install it from:</translation>
+    </message>
+</context>
+<context>
+    <name>SubBridge</name>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>klSubWinManager</name>
+    <message>
+        <source>cut_SignInNotAvailable</source>
+        <translation>Signing in is not available in this version yet</translation>
     </message>
 </context>
 </TS>
