@@ -28,6 +28,32 @@
     </message>
 </context>
 <context>
+    <name>ChoseConverPageView</name>
+    <message>
+        <source>cut_convert</source>
+        <translation>How should the picture be converted?</translation>
+    </message>
+</context>
+<context>
+    <name>ConverItem</name>
+    <message>
+        <source>cut_SingleMulti</source>
+        <translation>Single or multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_Separate</source>
+        <translation>Separate the picture into colour layers to cut</translation>
+    </message>
+    <message>
+        <source>cut_Flat_image</source>
+        <translation>Flat image</translation>
+    </message>
+    <message>
+        <source>cut_full_color</source>
+        <translation>Keep the full-colour picture for print then cut</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>
@@ -186,6 +212,77 @@
     <message>
         <source>Insert Direction</source>
         <translation>Insert Direction</translation>
+    </message>
+</context>
+<context>
+    <name>ClipItem</name>
+    <message>
+        <source>cut_out</source>
+        <translation>Cut out</translation>
+    </message>
+    <message>
+        <source>cut_tailor</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>cut_Auto</source>
+        <translation>Auto cut-out</translation>
+    </message>
+    <message>
+        <source>cut_Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>cut_EditPick</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>cut_Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>cut_Freestyle</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2:3</source>
+        <translation>2:3</translation>
+    </message>
+    <message>
+        <source>3:2</source>
+        <translation>3:2</translation>
+    </message>
+    <message>
+        <source>3:4</source>
+        <translation>3:4</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>cut_quickbackground</source>
+        <translation>Removes the background automatically in one step</translation>
+    </message>
+    <message>
+        <source>cut_area_remove</source>
+        <translation>Click an area to remove it</translation>
+    </message>
+    <message>
+        <source>cut_area_delete</source>
+        <translation>Paint over the parts to erase</translation>
+    </message>
+    <message>
+        <source>cut_area_restore</source>
+        <translation>Paint over the parts to bring back</translation>
+    </message>
+    <message>
+        <source>cut_Erasersize</source>
+        <translation>Brush size</translation>
     </message>
 </context>
 <context>
@@ -521,6 +618,52 @@
     <message>
         <source>cut_connectprinter_searching</source>
         <translation>Searching for printers...</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEditPageView</name>
+    <message>
+        <source>cut_ReplaceImage</source>
+        <translation>Replace image</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_ReplaceModifiedImage</source>
+        <translation>Replacing the picture discards your edits. Replace it?</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>cut_EffectGenerating</source>
+        <translation>Removing the background…</translation>
+    </message>
+</context>
+<context>
+    <name>ImageProcess</name>
+    <message>
+        <source>cut_LoadingImgFailed</source>
+        <translation>The picture could not be loaded</translation>
+    </message>
+    <message>
+        <source>cut_NetworkAbnormality</source>
+        <translation>Network error, please check your connection</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion failed</translation>
     </message>
 </context>
 <context>
@@ -3077,6 +3220,67 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_firmware_upgrade_success</source>
         <translation>The machine firmware was upgraded. The machine restarts; connect it again to go on.</translation>
+    </message>
+</context>
+<context>
+    <name>UploadCanvasView</name>
+    <message>
+        <source>cut_showOriginal</source>
+        <translation>View original</translation>
+    </message>
+    <message>
+        <source>cut_zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>cut_zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+</context>
+<context>
+    <name>UploadLayerPageView</name>
+    <message>
+        <source>cut_Single</source>
+        <translation>Single layer</translation>
+    </message>
+    <message>
+        <source>cut_Multi</source>
+        <translation>Multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPageView</name>
+    <message>
+        <source>cut_UploadImage</source>
+        <translation>Upload image</translation>
+    </message>
+    <message>
+        <source>cut_HereAdd</source>
+        <translation>choose a file</translation>
+    </message>
+    <message>
+        <source>cut_DragImgTo</source>
+        <translation>Drag a picture here or </translation>
+    </message>
+    <message>
+        <source>cut_Types</source>
+        <translation>SVG, PNG, JPG, JPEG, BMP, GIF and HEIC pictures</translation>
+    </message>
+    <message>
+        <source>cut_SelectUnsupportedType</source>
+        <translation>This file type is not supported, </translation>
+    </message>
+    <message>
+        <source>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,94 @@
+// The upload worker's colour-layer variants: a 2,000 x 2,000 photo-like
+// picture (gradients, discs and noise) converted into the nine variants of
+// 1 to 9 colours, as the colour-layer page asks for them. The time is the
+// whole request; the counters give the first variant's latency (the moment
+// the page can show its first button) and the total, in milliseconds.
+#include "imageprocess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+QImage photo(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, side, side);
+    sky.setColorAt(0, QColor(40, 120, 200));
+    sky.setColorAt(1, QColor(250, 220, 160));
+    painter.fillRect(image.rect(), sky);
+    QRandomGenerator random(20261228);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 400; ++i) {
+        QRadialGradient spot(random.bounded(side), random.bounded(side), random.bounded(20, 160));
+        spot.setColorAt(0, QColor::fromHsv(random.bounded(360), 200, 230));
+        spot.setColorAt(1, QColor::fromHsv(random.bounded(360), 120, 90));
+        painter.setBrush(spot);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(spot.center(), spot.radius(), spot.radius());
+    }
+    painter.end();
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            const int n = random.bounded(-12, 13);
+            const QRgb p = row[x];
+            row[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255), qBound(0, qBlue(p) + n, 255));
+        }
+    }
+    return image;
+}
+
+void nineVariants(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("curImage.png");
+    photo(2000).save(path);
+    ImageProcess process;
+    QElapsedTimer clock;
+    double first = 0;
+    int variants = 0;
+    QObject::connect(&process, &ImageProcess::sig_imageConverResult, [&](const IMAGE_DATA&) {
+        if (variants++ == 0)
+            first = double(clock.nsecsElapsed()) / 1e6;
+    });
+    double firstSum = 0;
+    double totalSum = 0;
+    for (auto _ : state) {
+        variants = 0;
+        clock.start();
+        process.slot_imageConverToSVG(path, 9, false);
+        totalSum += double(clock.nsecsElapsed()) / 1e6;
+        firstSum += first;
+        if (variants != 9)
+            state.SkipWithError("not nine variants");
+    }
+    state.counters["first_variant_ms"] = firstSum / double(state.iterations());
+    state.counters["total_ms"] = totalSum / double(state.iterations());
+}
+BENCHMARK(nineVariants)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The worker's work folder lives under the home folder: a fresh one.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,415 @@
+#include "fileutil.h"
+#include "fixtures.h"
+#include "httptestserver.h"
+#include "imageprocess.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "testmain.h"
+
+#include <QJsonDocument>
+#include <QPainter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+// A worker on its own thread, as the pages run it.
+struct Worker
+{
+    QThread thread;
+    ImageProcess* process = new ImageProcess;
+
+    Worker()
+    {
+        registerImageDataTypes();
+        process->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::finished, process, &QObject::deleteLater);
+        thread.start();
+    }
+    ~Worker()
+    {
+        thread.quit();
+        thread.wait();
+    }
+    // Returns once every call queued before has run.
+    bool idle()
+    {
+        QSignalSpy done(process, &QObject::objectNameChanged);
+        QMetaObject::invokeMethod(process, [this] { process->setObjectName(QString::number(qrand())); },
+                                  Qt::QueuedConnection);
+        return done.wait(20000);
+    }
+};
+
+QString uploadDir()
+{
+    return FileUtil::getAppdataDir() + "/upload";
+}
+
+// White with a closed black ring (a 4-pixel outline) around the middle.
+QImage ringImage()
+{
+    QImage image(60, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 4));
+    painter.drawRect(15, 15, 30, 30);
+    return image;
+}
+
+// Bands of the colours, top to bottom.
+QImage bands(const QList<QColor>& colours, int width = 120, int bandHeight = 30)
+{
+    QImage image(width, bandHeight * colours.size(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (int i = 0; i < colours.size(); ++i)
+        painter.fillRect(0, i * bandHeight, width, bandHeight, colours.at(i));
+    return image;
+}
+
+}
+
+class TestImageProcess : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void loadsPicturesIntoRecordAndWorkFiles_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("loaded");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("small png") << "shape.png" << QSize(40, 30) << QSize(40, 30) << "shape" << "png";
+        QTest::newRow("large photo") << "Flower Shop.JPG" << QSize(6000, 3000) << QSize(2000, 1000)
+                                     << "Flower Shop" << "JPG";
+        QTest::newRow("several dots") << "a.b.c.bmp" << QSize(10, 20) << QSize(10, 20) << "a.b.c" << "bmp";
+    }
+    void loadsPicturesIntoRecordAndWorkFiles()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QSize, size);
+        QFETCH(QSize, loaded);
+        QFETCH(QString, name);
+        QFETCH(QString, suffix);
+        const QString path = Fixtures::writeImage(m_dir.path(), fileName, Fixtures::makeImage(size));
+        QVERIFY(!path.isEmpty());
+
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, path));
+        QVERIFY(results.wait(20000));
+        const auto data = results.first().first().value<IMAGE_DATA>();
+        QCOMPARE(data.name, name);
+        QCOMPARE(data.suffix, suffix);
+        QCOMPARE(data.baseImage.size(), loaded);
+        QCOMPARE(data.curImage.size(), loaded);
+        QVERIFY(!data.isSvg);
+        QCOMPARE(data.baseImagePath, uploadDir() + "/baseImage.png");
+        QCOMPARE(data.curImagePath, uploadDir() + "/curImage.png");
+        QCOMPARE(QImage(data.baseImagePath).size(), loaded);
+        QCOMPARE(QImage(data.curImagePath).size(), loaded);
+    }
+
+    void loadsHeicPhoto()
+    {
+        const QString encoder = QStandardPaths::findExecutable("heif-enc");
+        if (encoder.isEmpty())
+            QSKIP("heif-enc is not installed");
+        const QString png = Fixtures::writeImage(m_dir.path(), "heic-source.png",
+                                                 Fixtures::makeImage(QSize(64, 48), Qt::white, Qt::red));
+        const QString heic = m_dir.filePath("photo.heic");
+        QCOMPARE(QProcess::execute(encoder, {"-q", "90", "-o", heic, png}), 0);
+
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, heic));
+        QVERIFY(results.wait(20000));
+        const auto data = results.first().first().value<IMAGE_DATA>();
+        QCOMPARE(data.suffix, QString("heic"));
+        for (const QString& file : {data.baseImagePath, data.curImagePath}) {
+            const QImage written(file);
+            QCOMPARE(written.size(), QSize(64, 48));
+            QVERIFY(qRed(written.pixel(32, 24)) > 200 && qGreen(written.pixel(32, 24)) < 60);
+        }
+    }
+
+    void unreadablePictureEndsWithError()
+    {
+        const QString path = Fixtures::writeBytes(m_dir.path(), "broken.png", "not a picture");
+        Worker worker;
+        QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, path));
+        QVERIFY(errors.wait(20000));
+        QCOMPARE(errors.first().first().toString(), QString("cut_LoadingImgFailed"));
+        QCOMPARE(results.size(), 0);
+    }
+
+    void loadsSvgWithTransparentRendering()
+    {
+        const QString svg = Fixtures::svgDocument(Fixtures::svgRect(10, 10, 20, 20, "#ff0000"), 80, 40);
+        const QString path = Fixtures::writeText(m_dir.path(), "logo.svg", svg);
+        QFile(uploadDir() + "/curImage.png").remove();
+
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
+        QVERIFY(results.wait(20000));
+        const auto data = results.first().first().value<IMAGE_DATA>();
+        QVERIFY(data.isSvg);
+        QCOMPARE(data.svgData, svg.toUtf8());
+        QCOMPARE(data.svgPath, path);
+        QVERIFY(data.baseImagePath.isEmpty());
+        QCOMPARE(data.name, QString("logo"));
+        QCOMPARE(data.curImage.size(), QSize(80, 40));
+        QCOMPARE(qAlpha(data.curImage.pixel(70, 35)), 0);
+        QCOMPARE(data.curImage.pixel(20, 20), qRgb(255, 0, 0));
+        const QImage written(uploadDir() + "/curImage.png");
+        QCOMPARE(written.size(), QSize(80, 40));
+        QCOMPARE(qAlpha(written.pixel(70, 35)), 0);
+    }
+
+    void refusesSvgBeyondTheBounds_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::newRow("picture over the pixel limit")
+            << Fixtures::svgDocument(Fixtures::svgRect(0, 0, 10, 10), 20000, 20000);
+        QString many;
+        for (int i = 0; i < 1000001; ++i)
+            many += "<g/>";
+        QTest::newRow("too many elements") << Fixtures::svgDocument(many);
+        QTest::newRow("no svg") << QString("just text");
+    }
+    void refusesSvgBeyondTheBounds()
+    {
+        QFETCH(QString, svg);
+        const QString path = Fixtures::writeText(m_dir.path(), "big.svg", svg);
+        Worker worker;
+        QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
+        QVERIFY(errors.wait(20000));
+        QCOMPARE(errors.first().first().toString(), QString("cut_LoadingImgFailed"));
+        QVERIFY(worker.idle());
+        QCOMPARE(results.size(), 0);
+    }
+
+    void clickRemovesEnclosedRegion()
+    {
+        const QImage image = ringImage();
+        IMAGE_DATA data;
+        data.baseImage = image;
+        data.curImage = image;
+        data.curImagePath = uploadDir() + "/curImage.png";
+        QDir().mkpath(uploadDir());
+
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_imageMatting", Q_ARG(QPoint, QPoint(30, 30)),
+                                  Q_ARG(IMAGE_DATA, data));
+        QVERIFY(results.wait(20000));
+        const auto result = results.first().first().value<IMAGE_DATA>();
+        const QImage cur = result.curImage;
+        QCOMPARE(qAlpha(cur.pixel(30, 30)), 0);             // inside the ring
+        QCOMPARE(qAlpha(cur.pixel(20, 40)), 0);
+        QCOMPARE(cur.pixel(15, 30), qRgb(0, 0, 0));          // the ring stays
+        QCOMPARE(cur.pixel(3, 3), qRgb(255, 255, 255));      // outside stays
+        QCOMPARE(QImage(data.curImagePath).convertToFormat(QImage::Format_ARGB32), cur);
+
+        const QImage removed(uploadDir() + "/subImage.png");
+        QCOMPARE(removed.size(), image.size());
+        QCOMPARE(removed.pixel(30, 30), qRgb(255, 255, 255)); // in the base colours
+        QCOMPARE(qAlpha(removed.pixel(15, 30)), 0);
+        QCOMPARE(qAlpha(removed.pixel(3, 3)), 0);
+        QVERIFY(!result.selectRemoveBg);
+    }
+
+    void clickOnEmptyImageGivesRecordBack()
+    {
+        IMAGE_DATA data;
+        data.name = "kept";
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QMetaObject::invokeMethod(worker.process, "slot_imageMatting", Q_ARG(QPoint, QPoint(1, 1)),
+                                  Q_ARG(IMAGE_DATA, data));
+        QVERIFY(results.wait(20000));
+        QCOMPARE(results.first().first().value<IMAGE_DATA>().name, QString("kept"));
+    }
+
+    void uploadSendsNameEncodedOnceAndMapsReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("fileUrl");
+        QTest::addColumn<QString>("fileKey");
+        QTest::newRow("with data")
+            << QByteArray(R"({"ok":true,"data":{"id":"77","fileUrl":"/f.svg","imageFileKey":"k1"}})")
+            << true << "77" << "/f.svg" << "k1";
+        QTest::newRow("without data") << QByteArray(R"({"ok":true})") << true << "" << "" << "";
+        QTest::newRow("refused") << QByteArray(R"({"ok":false,"msg":"no"})") << false << "" << "" << "";
+        QTest::newRow("no json") << QByteArray("<html>busy</html>") << false << "" << "" << "";
+        QTest::newRow("no object") << QByteArray("[1,2]") << false << "" << "" << "";
+    }
+    void uploadSendsNameEncodedOnceAndMapsReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, success);
+        QFETCH(QString, id);
+        QFETCH(QString, fileUrl);
+        QFETCH(QString, fileKey);
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        HttpTestServer::Reply answer;
+        answer.body = reply;
+        server.setReply("POST", "/user/image/upload", answer);
+        Kalvo::KLConfigManager::instance()->setHost("api", server.baseUrl());
+        Kalvo::KLAccountManager::Instance()->setAccountToken("token-1");
+        const QString svgPath = Fixtures::writeText(m_dir.path(), "curSvg.svg", "<svg>payload</svg>");
+        const QString name = QString::fromUtf8("Blume é");
+
+        Worker worker;
+        QSignalSpy done(worker.process, &ImageProcess::sig_uploadSvgDataSuccess);
+        QMetaObject::invokeMethod(worker.process, "slot_uploadSVG", Q_ARG(QString, name),
+                                  Q_ARG(QString, svgPath));
+        QVERIFY(done.wait(20000));
+        QCOMPARE(done.first().at(0).toBool(), success);
+        QCOMPARE(done.first().at(1).toString(), id);
+        QCOMPARE(done.first().at(2).toString(), fileUrl);
+        QCOMPARE(done.first().at(3).toString(), fileKey);
+        QCOMPARE(done.first().at(4).toString(), QString::fromUtf8(reply));
+
+        QCOMPARE(server.requests().size(), 1);
+        const HttpTestServer::Request request = server.requests().first();
+        QCOMPARE(request.path, QString("/user/image/upload?userUploadType=6&name=")
+                                   + QString::fromLatin1(QUrl::toPercentEncoding(name)));
+        QCOMPARE(request.header("x-access-token"), QByteArray("token-1"));
+        QVERIFY(request.body.contains("name=\"file\"; filename=\"curSvg.svg\""));
+        QVERIFY(request.body.contains("<svg>payload</svg>"));
+    }
+
+    void uploadTransportErrorIsNetworkMessage()
+    {
+        Kalvo::KLConfigManager::instance()->setHost("api", "http://127.0.0.1:1");
+        const QString svgPath = Fixtures::writeText(m_dir.path(), "curSvg.svg", "<svg/>");
+        Worker worker;
+        QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
+        QMetaObject::invokeMethod(worker.process, "slot_uploadSVG", Q_ARG(QString, "n"),
+                                  Q_ARG(QString, svgPath));
+        QVERIFY(errors.wait(20000));
+        QCOMPARE(errors.first().first().toString(), QString("cut_NetworkAbnormality"));
+    }
+
+    void singleColourConversionGivesOneRecord()
+    {
+        const QString path = Fixtures::writeImage(m_dir.path(), "drawing.png", Fixtures::makeImage(QSize(80, 60)));
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
+        QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
+                                  Q_ARG(int, 0), Q_ARG(bool, false));
+        QVERIFY(lists.wait(20000));
+        QCOMPARE(results.size(), 1);
+        const auto data = results.first().first().value<IMAGE_DATA>();
+        QCOMPARE(data.color, QString("#000000"));
+        QVERIFY(data.svgData.startsWith("<svg"));
+        QCOMPARE(data.svgPath, uploadDir() + "/curSvg.svg");
+        QVERIFY(!data.curImage.isNull());
+        QCOMPARE(data.curImage.format(), QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(data.curImage.pixel(1, 1)), 0);     // white stays untraced
+        QVERIFY(qAlpha(data.curImage.pixel(data.curImage.width() / 2, data.curImage.height() / 2)) > 0);
+        QCOMPARE(lists.first().first().value<QList<IMAGE_DATA>>().size(), 1);
+    }
+
+    void colourCountsGiveOneResultEach_data()
+    {
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QList<int>>("layerCounts");
+        QTest::newRow("variants") << false << QList<int>{1, 2, 3, 4};
+        QTest::newRow("one of four") << true << QList<int>{4};
+    }
+    void colourCountsGiveOneResultEach()
+    {
+        QFETCH(bool, single);
+        QFETCH(QList<int>, layerCounts);
+        const QString path = Fixtures::writeImage(
+            m_dir.path(), "bands.png", bands({Qt::red, Qt::blue, Qt::green, Qt::black}));
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
+        QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
+                                  Q_ARG(int, 4), Q_ARG(bool, single));
+        QVERIFY(lists.wait(30000));
+        QCOMPARE(results.size(), layerCounts.size());
+        const auto list = lists.first().first().value<QList<IMAGE_DATA>>();
+        QCOMPARE(list.size(), layerCounts.size());
+        for (int i = 0; i < layerCounts.size(); ++i) {
+            const auto data = results.at(i).first().value<IMAGE_DATA>();
+            QCOMPARE(data.color.split(';').size(), layerCounts.at(i));
+            QCOMPARE(data.svgData, list.at(i).svgData);
+            // One path line per layer between the opening and closing tags.
+            QCOMPARE(data.svgData.count("<path"), layerCounts.at(i));
+        }
+        QVERIFY(worker.process->isConverting());
+    }
+
+    void cancelStopsTheVariantsAfterTheRunningOne()
+    {
+        const QString path = Fixtures::writeImage(
+            m_dir.path(), "bigbands.png",
+            bands({Qt::red, Qt::blue, Qt::green, Qt::black, Qt::yellow}, 1200, 240));
+        Worker worker;
+        QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
+        int received = 0;
+        ImageProcess* process = worker.process;
+        connect(process, &ImageProcess::sig_imageConverResult, this, [&received, process] {
+            if (++received == 2)
+                process->cancelConvert();
+        });
+        QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
+                                  Q_ARG(int, 5), Q_ARG(bool, false));
+        QTRY_COMPARE_WITH_TIMEOUT(received, 2, 30000);
+        QVERIFY(worker.idle());
+        QCoreApplication::processEvents();
+        QCOMPARE(received, 2);
+        QCOMPARE(lists.size(), 0);
+        QVERIFY(!worker.process->isConverting());
+    }
+
+    void unreadablePathGivesNoSignal()
+    {
+        Worker worker;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
+        QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
+        QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG",
+                                  Q_ARG(QString, m_dir.filePath("missing.png")), Q_ARG(int, 3),
+                                  Q_ARG(bool, false));
+        QVERIFY(worker.idle());
+        QCoreApplication::processEvents();
+        QCOMPARE(results.size() + lists.size() + errors.size(), 0);
+    }
+
+    void subtractClearsEqualPixelsOnly()
+    {
+        QImage a(2, 1, QImage::Format_ARGB32);
+        a.setPixel(0, 0, qRgba(10, 20, 30, 255));
+        a.setPixel(1, 0, qRgba(10, 20, 30, 255));
+        QImage b = a;
+        b.setPixel(1, 0, qRgba(10, 20, 30, 0));
+        const QImage result = ImageProcess::subtractImage(a, b);
+        QCOMPARE(result.pixel(0, 0), 0u);
+        QCOMPARE(result.pixel(1, 0), qRgba(10, 20, 30, 255));
+    }
+};
+
+FERROW_TEST_MAIN(TestImageProcess)
+#include "tst_imageprocess.moc"
