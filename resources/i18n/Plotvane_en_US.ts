@@ -31,6 +31,10 @@
         <source>cut_CutAfterPrint</source>
         <translation>Print then cut</translation>
     </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
 </context>
 <context>
     <name>AlignSetting</name>
