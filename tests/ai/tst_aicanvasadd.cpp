@@ -6,6 +6,7 @@
 
 #include "aifixture.h"
 #include "fixtures.h"
+#include "klwebcommon.h"
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
@@ -238,6 +239,17 @@ private slots:
         // Without a main window there is no popup to open.
         controller->showImagePreview(1, 11, 0, "http://x/a.png", 1, "chat");
         QVERIFY(controller->previewImageUrl().isEmpty());
+    }
+
+    void chatStyleIsKeptByTheWebCommon()
+    {
+        KLWebCommon common;
+        QSignalSpy changed(&common, &KLWebCommon::styleDataChanged);
+        const QVariantMap style{{"id", qlonglong(kBigId)}, {"type", 2}, {"name", "big"}};
+        QVERIFY(QMetaObject::invokeMethod(&common, "setStyleData", Q_ARG(QVariantMap, style)));
+        QCOMPARE(common.styleData(), style);
+        common.setStyleData(style);
+        QCOMPARE(changed.count(), 1);
     }
 
 private:
