@@ -1,5 +1,6 @@
 #include "aichatcontroller.h"
 
+#include "aiimageprocess.h"
 #include "aimessagestore.h"
 #include "aireplies.h"
 #include "ailog.h"
@@ -16,6 +17,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QThread>
 
 namespace {
 
@@ -32,9 +34,25 @@ AIChatController::AIChatController(QObject* parent)
 {
     connect(KLHttp::notifyCenter(), &KLHttpNotifyCenter::sig_refreshToken, this,
             &AIChatController::onTokenRefreshed);
+
+    // One worker on one thread for the image-to-SVG conversions.
+    m_imageWorker = new AiImageProcess;
+    m_imageThread = new QThread(this);
+    m_imageWorker->moveToThread(m_imageThread);
+    connect(m_imageThread, &QThread::finished, m_imageWorker, &QObject::deleteLater);
+    connect(this, &AIChatController::sig_imageConverToSVG, m_imageWorker, &AiImageProcess::slot_imageConverToSVG,
+            Qt::QueuedConnection);
+    connect(m_imageWorker, &AiImageProcess::sig_imageToSVGResult, this, &AIChatController::onImageToSvgResult,
+            Qt::QueuedConnection);
+    m_imageThread->start(QThread::InheritPriority);
 }
 
-AIChatController::~AIChatController() = default;
+AIChatController::~AIChatController()
+{
+    // A conversion under way finishes first; the worker goes on finished.
+    m_imageThread->quit();
+    m_imageThread->wait();
+}
 
 void AIChatController::attachQuickWidget(QQuickWidget* widget)
 {
@@ -115,6 +133,7 @@ void AIChatController::syncUserKey()
     m_recentLoading = false;
     m_generationInFlight = false;
     m_pendingFeedback.clear();
+    resetImageCacheState();
     m_rawMessages.clear();
     resetHistoryState();
     m_messageList = buildMessageList({});

@@ -3,15 +3,19 @@
 #include "aichatrecords.h"
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QVariantList>
 #include <QVariantMap>
 
+class AiImageProcess;
 class AIMessageStore;
 class KLHttp;
+class KLQuickWidget;
 class QQuickWidget;
+class QThread;
 class QWidget;
 
 // The one object behind the AI chat panel: what the chat scene shows (read
@@ -36,12 +40,19 @@ class AIChatController : public QObject
     Q_PROPERTY(bool generationInFlight READ generationInFlight NOTIFY generationInFlightChanged)
     Q_PROPERTY(bool aiNetworkUnavailable READ aiNetworkUnavailable NOTIFY aiNetworkUnavailableChanged)
     Q_PROPERTY(bool aiNetworkRefreshing READ aiNetworkRefreshing NOTIFY aiNetworkRefreshingChanged)
+    Q_PROPERTY(QString previewImageUrl READ previewImageUrl NOTIFY previewImageChanged)
+    Q_PROPERTY(int previewImageScale READ previewImageScale NOTIFY previewImageChanged)
 
 public:
     static constexpr int kRecentLimit = 120;
     static constexpr int kHistoryPageSize = 24;
     static constexpr int kGalleryColumns = 3;
     static constexpr int kMaxPromptLength = 1000;
+    static constexpr int kMaxParallelDownloads = 2;
+    static constexpr int kMaxDownloadRetries = 2;
+    static constexpr int kDownloadRetryMs = 1500;
+    // Largest generated picture that is downloaded into the cache.
+    static constexpr qint64 kMaxImageBytes = 32LL * 1024 * 1024;
 
     explicit AIChatController(QObject* parent = nullptr);
     ~AIChatController() override;
@@ -58,6 +69,9 @@ public:
 
     // Toasts go over this widget instead of the main window (tests).
     void setToastParent(QWidget* parent) { m_toastParent = parent; }
+    // Images go to the canvas only while the root frame has its canvas
+    // manager; tests without the whole window turn the check off.
+    void setRequireCanvas(bool require) { m_requireCanvas = require; }
 
     QVariantList messageList() const { return m_messageList; }
     QVariantList historyGalleryRows() const { return m_historyGalleryRows; }
@@ -73,6 +87,22 @@ public:
     bool aiNetworkRefreshing() const { return m_aiNetworkRefreshing; }
 
     QString userKey() const { return m_userKey; }
+    QString previewImageUrl() const { return m_previewImageUrl; }
+    int previewImageScale() const { return m_previewImageScale; }
+    // Downloads and conversions under way (tests).
+    int activeDownloads() const { return m_activeDownloads; }
+    int downloadsInFlight() const { return m_downloadsInFlight.size(); }
+    int pendingCanvasAdds() const { return m_pendingCanvasAdds.size(); }
+    int conversionsInFlight() const { return m_convertingKeys.size(); }
+
+    // The image cache's names (a folder per user, a file per image).
+    static QString toLocalImagePath(const QString& text);
+    static QString imageFileSuffix(const QString& url);
+    static QString imageCacheDirForUser(const QString& userId);
+    static QString imageCacheFilePath(const QString& userId, qint64 receiveId, const QString& imageId,
+                                      const QString& url, int imageIndex);
+    // The reply's image lists of one length, with cached files filled in.
+    QVariantMap resolveMessageImages(const QVariantMap& message) const;
 
     // The flat style list: first style of every group, then the second, ...
     static QVariantList buildImageStyleList(const QList<AIImageStyleGroup>& groups);
@@ -91,6 +121,12 @@ public:
     Q_INVOKABLE void selectCount(qlonglong count);
     Q_INVOKABLE void loadMoreHistory();
     Q_INVOKABLE void refreshAiChatNetworkState();
+    Q_INVOKABLE void refreshMessageImage(qlonglong receiveId, const QString& imageUrl);
+    Q_INVOKABLE void addToCanvas(qlonglong receiveId, qlonglong styleId, const QString& imageUrl);
+    Q_INVOKABLE void showImagePreview(qlonglong receiveId, qlonglong styleId, int styleType, const QString& imageUrl,
+                                      int imageScale, const QString& source);
+    Q_INVOKABLE void closeImagePreview();
+    Q_INVOKABLE void addPreviewImageToCanvas();
 
 signals:
     void messageListChanged();
@@ -106,6 +142,9 @@ signals:
     void aiNetworkUnavailableChanged();
     void aiNetworkRefreshingChanged();
     void receiveFeedbackChanged(qlonglong receiveId, bool isLike, bool isUnLike);
+    void previewImageChanged();
+    void sig_imageConverToSVG(QString imagePath, int style, qlonglong styleId, QString key);
+    void sig_addSvgData(QByteArray byte, QString name, qlonglong styleId, bool showCanvas = true);
 
 private:
     struct TextToImageRequest;
@@ -138,6 +177,28 @@ private:
     void removeTransientRow(const QString& transientId);
     void updateTransientRow(const QString& transientId, const QVariantMap& fields);
 
+    // Image cache.
+    void resetImageCacheState();
+    void resolveAllMessageImages(QVariantList& messages) const;
+    void syncMessageImageCache(const QVariantMap& message);
+    void syncAllMessageImageCaches(const QVariantList& messages);
+    void scheduleImageCacheDownload(const QVariantMap& message, int imageIndex);
+    void pumpImageCacheDownloads();
+    void startImageCacheDownload(const QVariantMap& task);
+    void onImageDownloadReply(const QVariantMap& task, KLHttp* http, qint64 keySerial, const QByteArray& bytes);
+    void onImageDownloadError(const QVariantMap& task, KLHttp* http, qint64 keySerial, const QString& error);
+    void retryImageCacheDownload(const QVariantMap& task, const QString& reason);
+    void giveUpImageCacheDownload(const QVariantMap& task, const QString& reason);
+    void applyCachedImageUrl(const QString& userId, qint64 receiveId, int imageIndex, const QString& fileUrl);
+    bool updateRowsImage(QVariantList& list, const QString& userId, qint64 receiveId, int imageIndex,
+                         const QString& fileUrl, QVariantMap* matched) const;
+
+    // Images to the canvas.
+    void convertImageToSvgOnce(const QString& image, int styleType, qint64 styleId);
+    void onImageToSvgResult(const QByteArray& svgData, bool statues, qint64 styleId, const QString& key);
+    void clearPreviewState();
+    QString materialName(qint64 styleId) const;
+
     QPointer<QQuickWidget> m_chatWidget;
     QPointer<QWidget> m_toastParent;
     AIMessageStore* m_store;
@@ -166,4 +227,21 @@ private:
     qint64 m_regenerateSerial = 0;
     qint64 m_styleGroupSerial = 0;
     QSet<qint64> m_pendingFeedback;
+
+    QSet<QString> m_downloadsInFlight;
+    QVariantList m_downloadQueue;
+    int m_activeDownloads = 0;
+    QMap<QString, QVariantMap> m_pendingCanvasAdds;
+    QSet<QString> m_convertingKeys;
+    QStringList m_convertingQueue;
+    bool m_requireCanvas = true;
+    QThread* m_imageThread = nullptr;
+    AiImageProcess* m_imageWorker = nullptr;
+    QPointer<KLQuickWidget> m_previewPopup;
+    qint64 m_previewReceiveId = 0;
+    qint64 m_previewStyleId = 0;
+    int m_previewStyleType = 0;
+    QString m_previewSource;
+    QString m_previewImageUrl;
+    int m_previewImageScale = 0;
 };

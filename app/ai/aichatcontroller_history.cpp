@@ -75,8 +75,10 @@ void AIChatController::loadRecentMessages()
                 return;
             m_recentLoading = false;
             m_rawMessages = result.messages;
+            resolveAllMessageImages(m_rawMessages);
             m_messageList = buildMessageList(m_rawMessages);
             emit messageListChanged();
+            syncAllMessageImageCaches(m_rawMessages);
         });
     loadMoreHistory();
 }
@@ -113,7 +115,9 @@ void AIChatController::loadMoreHistory()
             }
             if (keySerial != m_userKeySerial || result.userKey != m_userKey)
                 return;
-            m_historyMessages.append(result.messages);
+            QVariantList page = result.messages;
+            resolveAllMessageImages(page);
+            m_historyMessages.append(page);
             m_historyOffset += result.messages.size();
             m_historyHasMore = result.hasMore;
             m_historyGalleryRows = buildHistoryGalleryRows(m_historyMessages);
@@ -121,6 +125,7 @@ void AIChatController::loadMoreHistory()
             emit historyHasMoreChanged();
             emit historyGalleryRowsChanged();
             emit historyLoadingMoreChanged();
+            syncAllMessageImageCaches(page);
         });
 }
 

@@ -191,7 +191,7 @@ void AIChatController::onTextToImageReply(const TextToImageRequest& request, con
     removeTransientRow(request.placeholderId);
     updateTransientRow(request.sentId, {{QStringLiteral("receiveId"), qlonglong(taskId)},
                                         {QStringLiteral("sendIsSuccess"), true}});
-    const QVariantMap replyMap = received.toVariantMap();
+    const QVariantMap replyMap = resolveMessageImages(received.toVariantMap());
     m_rawMessages.append(sent.toVariantMap());
     m_rawMessages.append(replyMap);
     if (m_rawMessages.size() > kRecentLimit) {
@@ -205,6 +205,7 @@ void AIChatController::onTextToImageReply(const TextToImageRequest& request, con
     m_historyGalleryRows = buildHistoryGalleryRows(m_historyMessages);
     emit historyGalleryRowsChanged();
     emit messageListChanged();
+    syncMessageImageCache(replyMap);
 }
 
 void AIChatController::failGeneration(const TextToImageRequest& request, const char* textKey)

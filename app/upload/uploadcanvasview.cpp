@@ -326,6 +326,14 @@ void UploadCanvasView::panCanvas(int dx, int dy)
 namespace {
 
 // The "scale" property as a whole percentage, never zero or negative.
+// The zoom the percentage stands for, exact (a wheel zoom leaves fractions),
+// so a step lands on the whole percentage it shows.
+double exactPercent(const QLineEdit* edit)
+{
+    const double percent = edit->property("scale").toDouble();
+    return std::isfinite(percent) && percent > 0 ? percent : 100.0;
+}
+
 int currentPercent(const QLineEdit* edit)
 {
     const int percent = int(std::lround(edit->property("scale").toDouble()));
@@ -391,7 +399,7 @@ void UploadCanvasView::zoomIn()
         next = kMaxPercent;
     }
     m_pOutBtn->setEnabled(true);
-    scaleCanvas(float(next) / cur);
+    scaleCanvas(float(next / exactPercent(m_pScaleEdit)));
     m_pScaleEdit->setText(QStringLiteral("%1%").arg(next));
     m_pScaleEdit->setProperty("scale", next);
 }
@@ -399,6 +407,7 @@ void UploadCanvasView::zoomIn()
 void UploadCanvasView::zoomOut()
 {
     const int cur = currentPercent(m_pScaleEdit);
+    const double exact = exactPercent(m_pScaleEdit);
     if (cur == kMinPercent)
         return;
     int next = cur - kZoomStep;
@@ -409,14 +418,13 @@ void UploadCanvasView::zoomOut()
     m_pInBtn->setEnabled(true);
     m_pScaleEdit->setProperty("scale", next);
     m_pScaleEdit->setText(QStringLiteral("%1%").arg(next));
-    scaleCanvas(float(next) / cur);
+    scaleCanvas(float(next / exact));
 }
 
 void UploadCanvasView::zoomToTyped()
 {
-    const int old = currentPercent(m_pScaleEdit);
     const int value = typedPercent(m_pScaleEdit->text());
-    scaleCanvas(float(value) / old);
+    scaleCanvas(float(value / exactPercent(m_pScaleEdit)));
     m_pScaleEdit->setText(QStringLiteral("%1%").arg(value));
     m_pScaleEdit->setProperty("scale", value);
 }

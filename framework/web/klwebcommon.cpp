@@ -59,6 +59,14 @@ void KLWebCommon::reportEvent(const QString& event, const QVariantMap& pageProps
     passOn([this, event, common, props] { emit sig_reportEvent(event, common, props); });
 }
 
+void KLWebCommon::setStyleData(const QVariantMap& style)
+{
+    if (style == m_styleData)
+        return;
+    m_styleData = style;
+    emit styleDataChanged();
+}
+
 void KLWebCommon::trackEvent(const QString& id, const QString& data)
 {
     const QJsonObject payload{{QStringLiteral("id"), id}, {QStringLiteral("data"), data}};

@@ -62,6 +62,9 @@ public:
     Q_INVOKABLE void registerCommonProperties(const QString& text);
     // A property for the QML side (the hub forwards a page's sig_setProperty here).
     Q_INVOKABLE void dispatch(const QString& name, const QVariant& value);
+    // The AI chat's chosen style (its style map), kept for whoever reads it.
+    Q_INVOKABLE void setStyleData(const QVariantMap& style);
+    QVariantMap styleData() const { return m_styleData; }
 
     // State the pages and the QML upper bar read.
     void setDevice(const QString& deviceJson);
@@ -99,6 +102,7 @@ signals:
     void sigGetPhotoList(const QString& logoUrl, int operateTypeId, int type);
     void sigOpenSubject(const QString& id, const QString& name);
     void sig_reportEvent(QString event, QJsonObject common, QJsonObject props);
+    void styleDataChanged();
 
     // Program -> page.
     void recvFromQt(QString id, QString data);
@@ -117,6 +121,7 @@ signals:
     void i18nNameChanged();
 
 private:
+    QVariantMap m_styleData;
     void writeGuide(bool guide) { setGuide(guide, m_guideFlag2); }
     // Runs emitting now, or later for a hosted page.
     template<typename Emit>

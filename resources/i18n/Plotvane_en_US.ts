@@ -7,6 +7,34 @@
         <source>cut_Send_failed</source>
         <translation>Sending failed. Try again.</translation>
     </message>
+    <message>
+        <source>cut_base</source>
+        <translation>Cut outline</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>Pen drawing</translation>
+    </message>
+    <message>
+        <source>cut_PrintThenCut</source>
+        <translation>Print then cut</translation>
+    </message>
+    <message>
+        <source>cut_Cutting</source>
+        <translation>Cutting</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_CutAfterPrint</source>
+        <translation>Print then cut</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
 </context>
 <context>
     <name>AlignSetting</name>
