@@ -151,6 +151,13 @@
     </message>
 </context>
 <context>
+    <name>CanvasImage</name>
+    <message>
+        <source>No Image</source>
+        <translation>No Image</translation>
+    </message>
+</context>
+<context>
     <name>CanvasToolBar</name>
     <message>
         <source>cut_Operate</source>

@@ -1,0 +1,98 @@
+// The label canvas: a frame while 100 shapes are dragged as a group, and
+// the content paint of an SVG shape of 10,000 elements. Needs a display
+// (scripts/bench runs it under xvfb-run).
+#include "canvasshape.h"
+#include "canvassvgshape.h"
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <benchmark/benchmark.h>
+#include <QQuickWindow>
+
+namespace {
+
+void BM_FrameWhileDraggingShapes(benchmark::State& state)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QQuickWindow window;
+    window.resize(1200, 900);
+    auto* paper = new QQuickItem(window.contentItem());
+    paper->setTransformOrigin(QQuickItem::TopLeft);
+    paper->setSize(QSizeF(3000, 3000));
+    window.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (!window.isExposed() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.isExposed()) {
+        state.SkipWithError("no exposed window (no display?)");
+        return;
+    }
+    QList<CanvasShape*> shapes;
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        auto* s = new CanvasShape(paper);
+        s->setShapeType(i % 5);
+        s->setItemGeometry(20 + (i % 10) * 110, 20 + (i / 10) * 80, 90, 60, (i % 7) * 10);
+        s->setSelected(true);
+        s->setHighlightOnly(true);
+        shapes.append(s);
+    }
+    window.grabWindow();
+    for (CanvasShape* s : qAsConst(shapes))
+        s->setDragging(true);
+    window.grabWindow();
+    double dx = 0;
+    for (auto _ : state) {
+        dx += 1;
+        for (CanvasShape* s : qAsConst(shapes))
+            s->setIx(s->x() + 1);
+        benchmark::DoNotOptimize(window.grabWindow());
+    }
+    benchmark::DoNotOptimize(dx);
+}
+
+void BM_PaintSvgShape(benchmark::State& state)
+{
+    QList<SvgFileParser::ParsedElement> elements;
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        SvgFileParser::ParsedElement e;
+        const double x = (i % 100) * 10;
+        const double y = (i / 100) * 10;
+        e.path.moveTo(x, y);
+        e.path.lineTo(x + 8, y);
+        e.path.lineTo(x + 8, y + 8);
+        e.path.lineTo(x, y + 8);
+        e.path.closeSubpath();
+        e.fillColor = QColor::fromHsv(i % 360, 200, 220);
+        e.strokeColor = Qt::black;
+        elements.append(e);
+    }
+    CanvasSvgShape shape;
+    shape.setParsedElements(elements);
+    shape.setItemGeometry(0, 0, 473, 473, 0);
+    shape.setRoundness(int(state.range(1)));
+    for (auto _ : state) {
+        shape.invalidateContent();
+        shape.renderContent();
+        benchmark::DoNotOptimize(shape.contentImage());
+    }
+}
+
+}
+
+BENCHMARK(BM_FrameWhileDraggingShapes)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintSvgShape)->Args({10000, 0})->Args({10000, 40})->Unit(benchmark::kMillisecond);
+
+// On the X display when there is one: Qt Quick draws nothing offscreen.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
