@@ -3,6 +3,9 @@
 // (scripts/bench runs it under xvfb-run).
 #include "canvasshape.h"
 #include "canvassvgshape.h"
+#include "canvastext.h"
+#include <QQmlEngine>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -78,8 +81,74 @@ void BM_PaintSvgShape(benchmark::State& state)
     }
 }
 
+// A key typed into an outlined text at the length limit (the text stays at
+// the limit: a letter is refused, a backspace makes room, then a letter
+// again), with the frame that follows.
+void BM_KeystrokeInOutlinedText(benchmark::State& state)
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1200, 900);
+    auto* paper = new QQuickItem(window.contentItem());
+    QQmlEngine::setContextForObject(paper, engine.rootContext());
+    window.show();
+    QElapsedTimer wait;
+    wait.start();
+    while (!window.isExposed() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.isExposed()) {
+        state.SkipWithError("no exposed window (no display?)");
+        return;
+    }
+    auto* text = new CanvasText(paper);
+    text->onPlaced();
+    QString words;
+    while (words.size() < CanvasText::kMaxTextLength)
+        words += QStringLiteral("label ");
+    text->setText(words.left(CanvasText::kMaxTextLength));
+    text->setFontSize(12);
+    text->setOutlineWidth(4);
+    text->beginTextEdit();
+    for (int i = 0; i < 20 && !text->editor()->hasActiveFocus(); ++i)
+        QTest::qWait(10);
+    window.grabWindow();
+    int k = 0;
+    for (auto _ : state) {
+        if (k++ % 2)
+            QTest::keyClick(&window, 'a');
+        else
+            QTest::keyClick(&window, Qt::Key_Backspace);
+        benchmark::DoNotOptimize(window.grabWindow());
+    }
 }
 
+// The outline image of a 500-character text at full quality.
+void BM_RenderTextOutline(benchmark::State& state)
+{
+    TextLayoutParams params;
+    while (params.text.size() < CanvasText::kMaxTextLength)
+        params.text += QStringLiteral("label ");
+    params.text.truncate(CanvasText::kMaxTextLength);
+    params.font = QFont(QStringLiteral("DejaVu Sans"));
+    params.font.setPixelSize(50);
+    params.width = 590.5 - 14;
+    OutlineStyle style;
+    style.width = 4;
+    style.fillColor = Qt::black;
+    style.resolution = 2;
+    for (auto _ : state) {
+        QImage image;
+        QRectF rect;
+        renderTextToImage(params, style, &image, &rect, 2048);
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+}
+
+BENCHMARK(BM_KeystrokeInOutlinedText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderTextOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWhileDraggingShapes)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSvgShape)->Args({10000, 0})->Args({10000, 40})->Unit(benchmark::kMillisecond);
 

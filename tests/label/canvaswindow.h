@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
 // A shown Qt Quick window with a stand-in paper (a plain item whose scale
-// is the zoom) at its top-left corner, for the canvas items' tests.
+// is the zoom, in a QML engine's context) at its top-left corner, for the
+// canvas items' tests.
 class CanvasWindow
 {
 public:
@@ -18,6 +20,8 @@ public:
         paper->setTransformOrigin(QQuickItem::TopLeft);
         paper->setSize(QSizeF(2000, 2000));
         paper->setScale(zoom);
+        // Items made on the paper find their QML engine through it.
+        QQmlEngine::setContextForObject(paper, engine.rootContext());
         window.show();
     }
     bool exposed() { return QTest::qWaitForWindowExposed(&window); }
@@ -26,6 +30,7 @@ public:
     // Window position of a point of an item.
     static QPoint at(QQuickItem* item, const QPointF& local) { return item->mapToScene(local).toPoint(); }
 
+    QQmlEngine engine;   // first, so that it outlives the window's items
     QQuickWindow window;
     QQuickItem* paper = nullptr;
 };
