@@ -43,6 +43,13 @@ public:
     void deseralizeRecentUsedMachine(QString& modelCode) const;
     void seralizeRecentUsedMachine(const QString& modelCode);
 
+    // The label editor's recent colours, one text kept in the same settings
+    // file; an empty text when none was stored or the stored one is longer
+    // than kMaxColorHistoryChars.
+    void deseralizeRecentUsedColorHistory(QString& text) const;
+    void seralizeRecentUsedColorHistory(const QString& text);
+    static constexpr int kMaxColorHistoryChars = 256 * 1024;
+
     // Beginner guide.
     bool getGuideing() const;
     void setGuideing(bool guiding);

@@ -505,6 +505,28 @@
     </message>
 </context>
 <context>
+    <name>FontFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>FontMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Try again later.</translation>
+    </message>
+</context>
+<context>
     <name>FoundPrinterView</name>
     <message>
         <source>cut_NotFoundPrinterTitle</source>
