@@ -7,7 +7,9 @@
 #include "klbeginner.h"
 #include "klcanvascommon.h"
 #include "klcanvasmgr.h"
+#include "applauncher.h"
 #include "klmainframe.h"
+#include "klsettingshostapi.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
 #include "view_mainwindow.h"
@@ -486,13 +488,28 @@ void queryLocalDbLocalProject(PageCommand& c)
 void removeCanvasTab(PageCommand& c)
 {
     if (c.payload == QLatin1String("1")) {
-        // A language switch waiting in the user centre restarts instead, once
-        // the user centre exists.
-        QCoreApplication::quit();
+        // A confirmed interface-language change restarts instead of quitting.
+        KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost();
+        if (host && host->isLanguageSwitchPending())
+            AppLauncher::requestRestart();
+        else
+            QCoreApplication::quit();
     } else if (c.payload == QLatin1String("0")) {
         if (KLMainWindow* w = window())
             w->closeCanvas();
     }
+}
+
+// Type 1 opens the settings dialog, any other type (or no payload) closes it.
+void showSettingView(PageCommand& c)
+{
+    KLSettingsHostApi* host = KLMainFrame::instance()->settingsHost();
+    if (!host)
+        return;
+    if (c.toInt("type") == 1)
+        host->onSettingClicked();
+    else
+        host->destroySettingDialog();
 }
 
 void existenceNotSaved(PageCommand&)
@@ -635,7 +652,7 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("showTitle"), {showTitle, Payload::Text}},
         {QStringLiteral("hideTitle"), {hideTitle, Payload::None}},
         {QStringLiteral("showAboutView"), {waitsForManager, Payload::Json}},
-        {QStringLiteral("showSettingView"), {waitsForManager, Payload::Json}},
+        {QStringLiteral("showSettingView"), {showSettingView, Payload::Json}},
         {QStringLiteral("showViewByType"), {waitsForManager, Payload::Json}},
         {QStringLiteral("onLoginBtnMouseLeave"), {waitsForManager, Payload::None}},
         {QStringLiteral("openHelpCenter"), {waitsForManager, Payload::None}},

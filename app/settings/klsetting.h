@@ -13,6 +13,16 @@
 
 class KLHttp;
 
+// One language of the machine page's list: a translation key (or the
+// server's name), the machine's code and the pack's address (empty when built in).
+struct MachineLanguageEntry
+{
+    QString name;
+    int code = 0;
+    QString fileUrl;
+    int reserved = 0;
+};
+
 // The settings model: what the settings dialog shows and edits (account,
 // machine and its lists, units and languages, tools of the machine's series,
 // the material library with the user's changes and custom materials, the
@@ -134,6 +144,12 @@ public:
     void updateLoginStatus(const QByteArray& reply, bool loggedIn);
     void setMachines(QVector<QString> machines);
     void setMachineLanguageIndex(const int& code);
+    // The machine's language packs from the server; the reply reaches
+    // getMachineLanguageFinished, which keeps the list on a malformed one.
+    void queryMachineLanguageList();
+    void getMachineLanguageFinished(const QByteArray& reply);
+    QList<MachineLanguageEntry> machineLanguageEntries() const { return m_machineLanguages; }
+    static constexpr int kMaxMachineLanguages = 200;
     void resetUserData();
     void openSettingPage(QString data, int type);
 
@@ -173,6 +189,7 @@ public:
     QList<MATER_INFO> otherMaterList() const { return m_otherMaterList; }
 
     Q_INVOKABLE void showLoginPage();
+    Q_INVOKABLE void setCurrentMachineLanguage(int index);
     Q_INVOKABLE void getMaterialList();
     Q_INVOKABLE void getCustomByHttp();
     Q_INVOKABLE void getCuttingTools();
@@ -302,4 +319,5 @@ private:
     QList<MATER_INFO> m_customMaterList;
     QList<MATER_INFO> m_otherMaterList;
     QList<int> m_machineLanguageCodes;
+    QList<MachineLanguageEntry> m_machineLanguages;
 };

@@ -1066,6 +1066,29 @@
     </message>
 </context>
 <context>
+    <name>KLSettingsHost</name>
+    <message>
+        <source>cut_onMatGeneral</source>
+        <translation>Standard mat</translation>
+    </message>
+    <message>
+        <source>cut_long</source>
+        <translation>Long mat</translation>
+    </message>
+    <message>
+        <source>cut_short</source>
+        <translation>Short mat</translation>
+    </message>
+    <message>
+        <source>cut_Inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+</context>
+<context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
@@ -1074,6 +1097,29 @@
     <message>
         <source>Ferrow</source>
         <translation>Ferrow</translation>
+    </message>
+</context>
+<context>
+    <name>KLSwitchLangView</name>
+    <message>
+        <source>cut_ChangeLanguagePrompt</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>cut_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_ChangeLanguageContent</source>
+        <translation>The new language takes effect after Ferrow restarts.</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>cut_SwitchLanguageRestart</source>
+        <translation>Restart now</translation>
     </message>
 </context>
 <context>

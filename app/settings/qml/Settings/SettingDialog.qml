@@ -1,0 +1,267 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../Common"
+
+// The settings dialog: title bar, navigation and pages, the material pages
+// opened over them, and the dialog's overlays (loading, toast).
+Rectangle {
+    id: dialog
+
+    property int currentPageIndex: 0
+    property bool normallyOpen: true
+    property int currentNavigation: 1
+    readonly property var materialPages: ["", "AddConsumablesPage.qml", "AddConsumablesPage.qml", "SetConsumablesPage.qml"]
+
+    implicitWidth: 700
+    implicitHeight: 540
+    width: implicitWidth
+    height: implicitHeight
+    color: "white"
+    radius: 12
+
+    function machineEntryVisible() {
+        return SettingModel.getCurrrentMachineSeries() === "T7" && SettingModel.connected
+    }
+    function setEntryVisible(index, shown) {
+        navigationModel.setProperty(index, "shown", shown)
+    }
+    function showLoading(text) {
+        if (loadingLoader.active)
+            return
+        loadingLoader.text = text
+        loadingLoader.active = true
+    }
+    function hideLoading() { loadingLoader.active = false }
+    function showToast(text, ok) {
+        if (toastLoader.item && toastLoader.item.visible)
+            return
+        toastLoader.pendingText = text
+        toastLoader.pendingOk = ok
+        if (!toastLoader.active)
+            toastLoader.active = true
+        else if (toastLoader.item)
+            toastLoader.item.show(text, ok)
+    }
+    function navigate(index) {
+        if (index === currentNavigation && index !== 5)
+            return
+        if (currentNavigation === 2)
+            calibrationPage.resetSelection()
+        currentNavigation = index
+        navigation.currentIndex = index
+        pages.currentIndex = index
+        if (index === 5) {
+            var materials = pages.itemAt(5)
+            if (materials && materials.startLoading)
+                materials.startLoading()
+            SettingModel.getConsumablesList()
+        }
+    }
+    function backPreviousPage() {
+        if (currentPageIndex === 1)
+            SettingModel.openConsumablesPrompt(1)
+        else if (SettingModel.materialModelEquals())
+            closeConsumablesPage()
+        else
+            SettingModel.openConsumablesPrompt(currentPageIndex)
+    }
+    function closeConsumablesPage() {
+        if (!normallyOpen) {
+            SettingModel.closeSettingDialog()
+            return
+        }
+        currentPageIndex = 0
+    }
+
+    onCurrentPageIndexChanged: {
+        materialLoader.source = currentPageIndex === 0 ? "" : materialPages[currentPageIndex]
+    }
+
+    ListModel { id: navigationModel }
+
+    TitleBar {
+        id: titleBar
+        objectName: "settingTitleBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        returnMode: dialog.currentPageIndex !== 0 && dialog.normallyOpen
+        title: dialog.currentPageIndex === 0 ? "cut_set_up"
+               : (dialog.currentPageIndex === 1 ? "cut_material_settings_add" : "cut_material_settings_edit")
+        onClose: SettingModel.closeSettingDialog()
+        onBackPreviousPage: dialog.backPreviousPage()
+    }
+    Separator {
+        id: titleRule
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+    }
+
+    Item {
+        id: mainView
+        objectName: "settingMainView"
+        visible: dialog.currentPageIndex === 0
+        anchors.top: titleRule.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        VerticalNavigationBar {
+            id: navigation
+            objectName: "settingNavigation"
+            x: 12
+            y: 16
+            width: 188
+            height: parent.height - 16
+            model: navigationModel
+            currentIndex: 1
+            onNavigationClicked: dialog.navigate(index)
+        }
+        Rectangle {
+            id: navigationRule
+            x: navigation.x + navigation.width
+            width: 1
+            height: parent.height
+            color: "#DEE0E0"
+        }
+        SwipeView {
+            id: pages
+            objectName: "settingPages"
+            anchors.left: navigationRule.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            orientation: Qt.Vertical
+            interactive: false
+            clip: true
+            currentIndex: 1
+            // pages change at once: the page chosen is the page shown
+            Component.onCompleted: contentItem.highlightMoveDuration = 0
+
+            Item { id: accountPage; objectName: "accountPage" }
+            GeneralSettingsPage { id: generalPage; objectName: "generalPage" }
+            MachineCalibrationPage { id: calibrationPage; objectName: "calibrationPage" }
+            PadSettingPage { objectName: "padPage" }
+            Item { id: uploadPage; objectName: "uploadPage" }
+            Item { id: materialsPage; objectName: "materialsPage" }
+            MachineSettingPage {
+                objectName: "machinePage"
+                onShowLoading: dialog.showLoading(text)
+            }
+        }
+    }
+
+    Loader {
+        id: materialLoader
+        objectName: "materialLoader"
+        active: dialog.currentPageIndex !== 0
+        anchors.top: titleRule.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        onLoaded: {
+            item.opacity = 0
+            fadeIn.target = item
+            fadeIn.restart()
+            if (item.loadData)
+                item.loadData(dialog.currentPageIndex === 1 ? SettingModel.currentToolConfigs
+                                                              : SettingModel.currentEditingmodelUi)
+            if (item.closeConsumablesPage)
+                item.closeConsumablesPage.connect(dialog.closeConsumablesPage)
+        }
+    }
+    NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 200 }
+
+    Loader {
+        id: loadingLoader
+        objectName: "globalLoading"
+        property string text: ""
+        active: false
+        anchors.centerIn: parent
+        source: "qrc:/ui/qml/Common/GlobalLoading.qml"
+        onLoaded: item.text = Qt.binding(function() { return loadingLoader.text })
+        Connections {
+            target: loadingLoader.item
+            function onClosed() {
+                loadingLoader.active = false
+                SettingModel.closeLangUpdate()
+            }
+        }
+    }
+    Loader {
+        id: toastLoader
+        objectName: "toastLoader"
+        property string pendingText: ""
+        property bool pendingOk: true
+        active: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: dialog.height * 0.15
+        source: "consumables/Toast.qml"
+        onLoaded: item.show(pendingText, pendingOk)
+    }
+
+    Connections {
+        target: SettingModel
+        function onSetMachineLanguageResult(success, type) {
+            dialog.hideLoading()
+            if (success)
+                dialog.showToast("cut_setmacLang_success", true)
+            else
+                dialog.showToast(type === 1 ? "cut_Download_failed" : "设置失败", false)
+        }
+        function onSetMachineBrightnessResult(success) {
+            dialog.showToast(success ? "cut_setmacLang_success" : "设置失败", success)
+        }
+        function onSetPageVisibility(type, visible) { dialog.setEntryVisible(type, visible !== 0) }
+        function onCurMachineSeriesChanged() { dialog.setEntryVisible(6, dialog.machineEntryVisible()) }
+        function onConnectedChanged() { dialog.setEntryVisible(6, dialog.machineEntryVisible()) }
+        function onUploadCustomMaterialsResult(success, type) {
+            if (!success)
+                return
+            SettingModel.updateModel(type, 0)
+            if (type === 0)
+                SettingModel.getMaterialList()
+            dialog.currentPageIndex = 0
+            if (!dialog.normallyOpen) {
+                SettingModel.updateMakePageMaterials(type)
+                SettingModel.closeSettingDialog()
+            }
+        }
+        function onModifyDefaultMaterialsResult(success) {
+            if (!success)
+                return
+            SettingModel.updateModel(1, 1)
+            dialog.currentPageIndex = 0
+            if (!dialog.normallyOpen) {
+                SettingModel.updateMakePageMaterials(1)
+                SettingModel.closeSettingDialog()
+            }
+        }
+        function onOpenConsumablesPage(type, mode) {
+            dialog.normallyOpen = false
+            dialog.currentPageIndex = type === 0 ? (mode === 0 ? 1 : 2) : 3
+        }
+        function onDeleteCustomMaterialsResult(success) {
+            if (!success)
+                return
+            if (!dialog.normallyOpen) {
+                SettingModel.updateMakePageMaterials(3)
+                SettingModel.closeSettingDialog()
+            } else {
+                SettingModel.updateModel(2, 0)
+                dialog.currentPageIndex = 0
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        I18n.loadLocale(SettingModel.getI18nName())
+        var keys = ["cut_AccountSecurity", "cut_General", "cut_MachineCalibration", "cut_mat_Pad_settings",
+                    "cut_SaveSettings", "cut_material_settings", "cut_machine_settings"]
+        for (var i = 0; i < keys.length; ++i)
+            navigationModel.append({ "key": keys[i], "shown": i < 6 ? true : machineEntryVisible() })
+    }
+}
