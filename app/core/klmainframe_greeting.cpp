@@ -12,6 +12,7 @@
 #include "klhelper.h"
 #include "klhttp.h"
 #include "klkeysettings.h"
+#include "klvisitorlogin.h"
 #include "kltoastex.h"
 #include "qaesencryption.h"
 #include "logcategories.h"
@@ -144,18 +145,9 @@ void KLMainFrame::loginByVisitor()
     const QString host = hostOrWarn(Common::Instance()->getHost(), kVisitorError);
     if (host.isEmpty())
         return;
-    const QJsonObject identity{{QStringLiteral("type"), 7},
-                               {QStringLiteral("udid"), Kalvo::KLHelper::getDeviceUuid()}};
-    // The server's clock now: the epoch clock never jumps with the local zone.
-    const qint64 serverNow = QDateTime::currentMSecsSinceEpoch() + Kalvo::KLHelper::getServerTimeDifference();
-    const QString plain = QString::fromUtf8(QJsonDocument(identity).toJson(QJsonDocument::Compact))
-        + QLatin1Char('*') + QString::number(serverNow);
-    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
-    const QByteArray cipher = aes.encode(plain.toLatin1(), KLKeySettings::requestKey(), KLKeySettings::requestIv());
-
     KLHttp* http = newGreetingRequest(true, kVisitorError, &KLMainFrame::parseUserInfo);
     http->post(QStringLiteral("HTTP_REQUEST_LOGIN_VISITOR"), host + QStringLiteral("/login"),
-               QJsonObject{{QStringLiteral("data"), QString::fromLatin1(cipher.toBase64())}});
+               KLVisitorLogin::requestBody());
 }
 
 void KLMainFrame::updateIPRegionToHelper(const QByteArray& bytes)
