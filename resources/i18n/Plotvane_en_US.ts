@@ -151,6 +151,27 @@
     </message>
 </context>
 <context>
+    <name>CanvasImage</name>
+    <message>
+        <source>No Image</source>
+        <translation>No Image</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasText</name>
+    <message>
+        <source>鸿蒙字体</source>
+        <translation>HarmonyOS Sans</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasTextArea</name>
+    <message>
+        <source>双击输入</source>
+        <translation>Double-click to type</translation>
+    </message>
+</context>
+<context>
     <name>CanvasToolBar</name>
     <message>
         <source>cut_Operate</source>
