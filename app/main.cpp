@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     const int result = app.exec();
     SysUtil::keepGraphicsDriversLoaded();
     QThreadPool::globalInstance()->waitForDone(2000);
+    AppLauncher::deleteN8Engine();
     Kalvo::KLTrack::cleanup();
     return result;
 }

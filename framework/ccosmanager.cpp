@@ -106,9 +106,16 @@ QString CCosManager::storageBase() const
 
 bool CCosManager::isValidFileKey(const QString& fileKey)
 {
-    return !fileKey.isEmpty() && fileKey != QLatin1String(".")
-        && !fileKey.contains(QLatin1Char('/')) && !fileKey.contains(QLatin1Char('\\'))
-        && !fileKey.contains(QLatin1String("..")) && !fileKey.contains(QChar(0));
+    if (fileKey.isEmpty() || fileKey.contains(QLatin1Char('\\')) || fileKey.contains(QLatin1String(".."))
+        || fileKey.contains(QChar(0)))
+        return false;
+    // Keys name files in folders ("fonts/2024/a.ttf"): every step must be a name.
+    const QStringList steps = fileKey.split(QLatin1Char('/'));
+    for (const QString& step : steps) {
+        if (step.isEmpty() || step == QLatin1String("."))
+            return false;
+    }
+    return true;
 }
 
 QByteArray CCosManager::downloadBinaryFileByFileKey(const QString& fileKey)
@@ -142,8 +149,12 @@ QString CCosManager::downloadFileByFileKey(const QString& fileKey)
 QByteArray CCosManager::readLocal(const QString& folder, const QString& fileKey, qint64 maxBytes) const
 {
     const QFileInfo info(QDir(folder).filePath(fileKey));
-    QFile file(info.filePath());
-    if (!info.isFile() || info.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
+    // After links are resolved the file must still lie inside the folder.
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString target = info.canonicalFilePath();
+    const bool inside = !root.isEmpty() && target.startsWith(root + QLatin1Char('/'));
+    QFile file(target);
+    if (!inside || !info.isFile() || info.size() > maxBytes || !file.open(QIODevice::ReadOnly)) {
         qCWarning(lcFramework) << "cloud download: no file for key" << fileKey;
         return QByteArray();
     }
@@ -157,7 +168,10 @@ QByteArray CCosManager::readLocal(const QString& folder, const QString& fileKey,
 
 QByteArray CCosManager::fetch(const QString& base, const QString& fileKey, int timeoutMs, qint64 maxBytes)
 {
-    const QUrl url(base + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(fileKey)));
+    QStringList encoded;
+    for (const QString& step : fileKey.split(QLatin1Char('/')))
+        encoded.append(QString::fromLatin1(QUrl::toPercentEncoding(step)));
+    const QUrl url(base + QLatin1Char('/') + encoded.join(QLatin1Char('/')));
     if (!url.isValid() || url.host().isEmpty()) {
         qCWarning(lcFramework) << "cloud download: storage base is not usable";
         return QByteArray();

@@ -16,7 +16,10 @@
 // data has moved for the time-out ("storage/timeoutMs", default 30 s) or the
 // file exceeds "storage/maxBytes" (default 256 MiB); a download is abandoned
 // when the calling thread is told to quit. Every failure returns an empty
-// result. A key holding a separator or ".." fails like a missing file.
+// result. A key may name a file in folders ("fonts/2024/a.ttf"): each step
+// is percent-encoded on its own, and a folder base resolves the key strictly
+// inside the folder; a key with a backslash, "..", or an empty or "." step
+// fails like a missing file.
 class CCosManager : public QObject
 {
     Q_OBJECT

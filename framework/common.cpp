@@ -27,6 +27,7 @@ Common* g_instance = nullptr;
 
 const char* const kFamilyGroup = "MachineFamily";
 const char* const kRecentMachineKey = "RecentUsed/machine";
+const char* const kRecentColorsKey = "RecentUsed/colorHistory";
 
 // Series display names of the three families; model codes not listed here
 // ("N8", the label printer) belong to no family.
@@ -120,6 +121,18 @@ int Common::getAppMode() const
     return m_appMode;
 }
 
+void Common::setLoginVisitor(bool visitor)
+{
+    QMutexLocker lock(&m_mutex);
+    m_loginVisitor = visitor;
+}
+
+bool Common::getLoginVisitor() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_loginVisitor;
+}
+
 void Common::deseralizeRecentUsedMachine(QString& modelCode) const
 {
     const QSettings settings(settingsPath(), QSettings::IniFormat);
@@ -130,6 +143,22 @@ void Common::seralizeRecentUsedMachine(const QString& modelCode)
 {
     QSettings settings(settingsPath(), QSettings::IniFormat);
     settings.setValue(QLatin1String(kRecentMachineKey), modelCode);
+}
+
+void Common::deseralizeRecentUsedColorHistory(QString& text) const
+{
+    const QSettings settings(settingsPath(), QSettings::IniFormat);
+    text = settings.value(QLatin1String(kRecentColorsKey)).toString();
+    if (text.size() > kMaxColorHistoryChars) {
+        qCWarning(lcFramework) << "recent colours: stored text too long, ignored";
+        text.clear();
+    }
+}
+
+void Common::seralizeRecentUsedColorHistory(const QString& text)
+{
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.setValue(QLatin1String(kRecentColorsKey), text.left(kMaxColorHistoryChars));
 }
 
 void Common::setReFreshTokenStatus(bool refreshed)

@@ -38,10 +38,21 @@ public:
     void setAppMode(int mode);
     int getAppMode() const;
 
+    // The process signs in (or signed in) as a visitor.
+    void setLoginVisitor(bool visitor);
+    bool getLoginVisitor() const;
+
     // Model code (typeName) of the machine used last, kept across runs in the
     // platform settings file; empty when none was stored.
     void deseralizeRecentUsedMachine(QString& modelCode) const;
     void seralizeRecentUsedMachine(const QString& modelCode);
+
+    // The label editor's recent colours, one text kept in the same settings
+    // file; an empty text when none was stored or the stored one is longer
+    // than kMaxColorHistoryChars.
+    void deseralizeRecentUsedColorHistory(QString& text) const;
+    void seralizeRecentUsedColorHistory(const QString& text);
+    static constexpr int kMaxColorHistoryChars = 256 * 1024;
 
     // Beginner guide.
     bool getGuideing() const;
@@ -239,6 +250,7 @@ private:
 
     mutable QMutex m_mutex;
     int m_appMode = 0;
+    bool m_loginVisitor = false;
     bool m_guiding = false;
     bool m_quitGuide = false;
     int m_makeStep = 0;

@@ -38,4 +38,22 @@ public:
     // sorted by path.
     static void getDirFilePathList(const QString& dir, QStringList& paths);
     static QStringList getDirFilePathList(const QString& dir);
+
+    // What an archive may put on disk.
+    struct ZipLimits
+    {
+        QStringList suffixes;                         // lower-case, e.g. ".ttf"; empty: every file
+        qint64 maxEntryBytes = 256LL * 1024 * 1024;   // one file, as read, not as announced
+        qint64 maxTotalBytes = 1024LL * 1024 * 1024;  // all files together
+        int maxEntries = 10000;                       // entries in the archive
+    };
+    // Extracts the zip archive's files into targetDir (created when missing).
+    // Entries named with an absolute path, a drive, an empty or ".." step, a
+    // control character, and those of another suffix are skipped; an
+    // enciphered entry, a damaged archive or a passed limit fails. True when
+    // the archive was read to its end. Lives in the framework target (zlib's
+    // minizip), not in framework_core.
+    static bool decompressZipFile(const QString& zipFilePath, const QString& targetDir);
+    static bool decompressZipFile(const QString& zipFilePath, const QString& targetDir,
+                                  const ZipLimits& limits);
 };

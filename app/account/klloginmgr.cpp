@@ -2,6 +2,7 @@
 // storage credentials, the recent-login record and the avatar; the captcha
 // relay is in klloginmgr_captcha.cpp.
 #include "klloginmgr.h"
+#include "klvisitorlogin.h"
 
 #include "ccaptchawidget.h"
 #include "cglobalnotifycenter.h"
@@ -195,10 +196,7 @@ void KLLoginMgr::deserializeRecentLoginInfo()
 void KLLoginMgr::_onLoginVisitor()
 {
     Common::Instance()->setLoginVisitor(true);
-    const QJsonObject identity{{QStringLiteral("type"), 7},
-                               {QStringLiteral("udid"), Kalvo::KLHelper::getDeviceUuid()}};
-    QJsonObject body{{QStringLiteral("data"),
-                      Encrypt::loginToken(identity, Kalvo::KLHelper::getServerTimeDifference())}};
+    QJsonObject body = KLVisitorLogin::requestBody();
     Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
     QString base = Common::Instance()->getHost();
     if (config->isDesignToolModel()) {

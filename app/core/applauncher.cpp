@@ -4,6 +4,7 @@
 #include "klmainframe.h"
 #include "klsettingshostapi.h"
 #include "klstartuppage.h"
+#include "n8editorengine.h"
 #include "programentry.h"
 
 #include "common.h"
@@ -14,7 +15,35 @@
 #include <QDebug>
 #include <QFile>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QTimer>
+
+namespace {
+N8EditorEngine* g_n8Engine = nullptr;
+}
+
+N8EditorEngine* AppLauncher::n8Engine()
+{
+    return g_n8Engine;
+}
+
+void AppLauncher::hideN8Window()
+{
+    if (!g_n8Engine)
+        return;
+    if (QQuickWindow* window = g_n8Engine->mainWindow()) {
+        window->disconnect();
+        window->setPersistentSceneGraph(false);
+        window->setPersistentOpenGLContext(false);
+        window->hide();
+    }
+}
+
+void AppLauncher::deleteN8Engine()
+{
+    delete g_n8Engine;
+    g_n8Engine = nullptr;
+}
 
 bool AppLauncher::prepare(QApplication* app, QTranslator* translator, const QString& languageBaseName,
                           QString& machineType)
@@ -43,7 +72,18 @@ bool AppLauncher::prepare(QApplication* app, QTranslator* translator, const QStr
 bool AppLauncher::prepareByMachine(QApplication* app, QTranslator* translator, const QString& languageBaseName,
                                    const QString& machineType)
 {
-    Q_UNUSED(machineType)
+    if (machineType == QLatin1String("N8")) {
+        Common::Instance()->setAppMode(1);
+        g_n8Engine = new N8EditorEngine;
+        g_n8Engine->setSplashEnabled(false);
+        g_n8Engine->setAutoShow(false);
+        if (!g_n8Engine->start(app, languageBaseName)) {
+            qCCritical(lcApp) << "N8EditorEngine start failed";
+            deleteN8Engine();
+            return false;
+        }
+        return true;
+    }
     Common::Instance()->setAppMode(0);
     QFile styleSheet(QStringLiteral(":/ui_style/cut.qss"));
     if (styleSheet.open(QIODevice::ReadOnly))
@@ -56,7 +96,11 @@ bool AppLauncher::prepareByMachine(QApplication* app, QTranslator* translator, c
 
 void AppLauncher::onStartupPageFinished(const QString& machineType)
 {
-    Q_UNUSED(machineType)
+    if (machineType == QLatin1String("N8")) {
+        if (g_n8Engine)
+            g_n8Engine->onSplashFinished();
+        return;
+    }
     if (KLMainFrame::instance()->mainWindow())
         KLMainFrame::instance()->showMainWindow(true);
 }
@@ -77,6 +121,7 @@ void AppLauncher::setRestartHandler(std::function<void()> handler)
 void AppLauncher::requestRestart()
 {
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        hideN8Window();
         if (KLCanvasMgr* canvas = KLMainFrame::instance()->canvasMgr())
             canvas->stopAutoSave();
         if (KLSettingsHostApi* settings = KLMainFrame::instance()->settingsHost()) {

@@ -4,12 +4,15 @@
 #include <QStringList>
 #include <functional>
 
+class N8EditorEngine;
 class QApplication;
 class QTranslator;
 
 // Decides once per run which editor starts, shows the start-up page while
-// it is prepared and reveals the editor's window when the page ends. Every
-// machine type starts the design-and-cut editor. Also restarts the program.
+// it is prepared and reveals the editor's window when the page ends. The
+// machine type "N8" starts the label editor (one N8EditorEngine, no root
+// frame); every other one the design-and-cut editor. Also restarts the
+// program.
 class AppLauncher
 {
 public:
@@ -21,6 +24,13 @@ public:
     static bool prepareByMachine(QApplication* app, QTranslator* translator, const QString& languageBaseName,
                                  const QString& machineType);
     static void onStartupPageFinished(const QString& machineType);
+
+    // The label editor's engine of this process, null in design-and-cut mode.
+    static N8EditorEngine* n8Engine();
+    // Hides the label editor's window for the quit (no-op without one).
+    static void hideN8Window();
+    // After the event loop: deletes the engine and clears the pointer.
+    static void deleteN8Engine();
 
     // Restarts the program on the next pass of the event loop, after the
     // caller's own work.

@@ -14,6 +14,7 @@
 #include "klhelper.h"
 #include "klhttp.h"
 #include "klkeysettings.h"
+#include "klvisitorlogin.h"
 #include "kltoastex.h"
 #include "qaesencryption.h"
 #include "logcategories.h"
@@ -146,14 +147,9 @@ void KLMainFrame::loginByVisitor()
     const QString host = hostOrWarn(Common::Instance()->getHost(), kVisitorError);
     if (host.isEmpty())
         return;
-    const QJsonObject identity{{QStringLiteral("type"), 7},
-                               {QStringLiteral("udid"), Kalvo::KLHelper::getDeviceUuid()}};
-    // Stamped with the server's clock: the epoch clock never jumps with the local zone.
-    const QString token = Encrypt::loginToken(identity, Kalvo::KLHelper::getServerTimeDifference());
-
     KLHttp* http = newGreetingRequest(true, kVisitorError, &KLMainFrame::parseUserInfo);
     http->post(QStringLiteral("HTTP_REQUEST_LOGIN_VISITOR"), host + QStringLiteral("/login"),
-               QJsonObject{{QStringLiteral("data"), token}});
+               KLVisitorLogin::requestBody());
 }
 
 void KLMainFrame::updateIPRegionToHelper(const QByteArray& bytes)

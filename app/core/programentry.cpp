@@ -1,5 +1,7 @@
 #include "programentry.h"
 
+#include "applauncher.h"
+
 #include "klmainframe.h"
 #include "klmainwindow.h"
 
@@ -128,6 +130,10 @@ void registerTranslatorSingleton()
 
 void onAboutToQuit(QCoreApplication* app)
 {
+    if (AppLauncher::n8Engine()) {
+        AppLauncher::hideN8Window();
+        return;
+    }
     stopAllTimers(app);
     if (KLMainWindow* window = KLMainFrame::instance()->mainWindow())
         window->prepareQuit();

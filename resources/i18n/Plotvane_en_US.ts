@@ -593,6 +593,41 @@
     </message>
 </context>
 <context>
+    <name>EditorTabPage</name>
+    <message>
+        <source>模板</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>元素</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>AI功能</source>
+        <translation>AI tools</translation>
+    </message>
+    <message>
+        <source>形状</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>我的项目</source>
+        <translation>My projects</translation>
+    </message>
+</context>
+<context>
     <name>EditorView</name>
     <message>
         <source>另存为</source>
@@ -648,6 +683,28 @@
     <message>
         <source>cut_UpgradeNow</source>
         <translation>Upgrade now</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileService</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>FontMaterialApi</name>
+    <message>
+        <source>网络异常，请检查网络设置</source>
+        <translation>Network error. Check your network settings.</translation>
+    </message>
+    <message>
+        <source>加载失败，请稍后重试</source>
+        <translation>Loading failed. Try again later.</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2195,32 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
     </message>
 </context>
 <context>
+    <name>LeftExpandPanel</name>
+    <message>
+        <source>推荐模版</source>
+        <translation>Recommended templates</translation>
+    </message>
+    <message>
+        <source>面板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>「%1」内容区</source>
+        <translation>%1 content</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>画布</source>
+        <translation>Canvas</translation>
+    </message>
+</context>
+<context>
     <name>MakeEditPlateWidget</name>
     <message>
         <source>cut_EditMat</source>
@@ -2815,6 +2898,53 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>TitleBar</name>
+    <message>
+        <source>夏日清凉</source>
+        <translation>Summer Breeze</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>新建画布</source>
+        <translation>New canvas</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ToolBarItem</name>
     <message>
         <source>cut_DefaultFontName</source>
@@ -3119,6 +3249,41 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_Inch</source>
         <translation>in</translation>
+    </message>
+</context>
+<context>
+    <name>TopToolBar</name>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>制作</source>
+        <translation>Make</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ private slots:
     void refusesFileKeysThatLeaveTheStorage_data();
     void refusesFileKeysThatLeaveTheStorage();
     void encodesTheKeyIntoOnePathSegment();
+    void encodesEachStepOfAFolderKey();
     void refusesOversizedFiles();
     void readsLocalFolder_data();
     void readsLocalFolder();
@@ -148,7 +149,10 @@ void TestCosManager::refusesFileKeysThatLeaveTheStorage_data()
     QTest::newRow("parent") << "../x";
     QTest::newRow("parent alone") << "..";
     QTest::newRow("dots inside") << "a..b";
-    QTest::newRow("slash") << "a/b";
+    QTest::newRow("empty step") << "a//b";
+    QTest::newRow("dot step") << "a/./b";
+    QTest::newRow("parent step") << "a/../b";
+    QTest::newRow("trailing slash") << "a/";
     QTest::newRow("leading slash") << "/etc/passwd";
     QTest::newRow("backslash") << "a\\b";
     QTest::newRow("empty") << "";
@@ -172,6 +176,14 @@ void TestCosManager::encodesTheKeyIntoOnePathSegment()
     QCOMPARE(m_server->requests().first().path, QStringLiteral("/a%3Fb%23c%20d"));
 }
 
+void TestCosManager::encodesEachStepOfAFolderKey()
+{
+    m_server->setReply("GET", "/fonts/2024/A b.ttf", HttpTestServer::Reply{200, "font", {}, 0, false});
+    QCOMPARE(download(QStringLiteral("fonts/2024/A b.ttf")), QByteArray("font"));
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(m_server->requests().first().path, QStringLiteral("/fonts/2024/A%20b.ttf"));
+}
+
 void TestCosManager::refusesOversizedFiles()
 {
     KLConfigManager::instance()->setLayerValue(QStringLiteral("storage/maxBytes"), QStringLiteral("1000"));
@@ -188,6 +200,8 @@ void TestCosManager::readsLocalFolder_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("file") << false << "shape.svg" << QByteArray("<svg/>");
     QTest::newRow("file url base") << true << "shape.svg" << QByteArray("<svg/>");
+    QTest::newRow("file in a sub-folder") << false << "sub/inner.svg" << QByteArray("<g/>");
+    QTest::newRow("link out of the folder") << false << "sub/out.txt" << QByteArray();
     QTest::newRow("missing") << false << "nothing.svg" << QByteArray();
     QTest::newRow("parent folder file") << false << "../outside.txt" << QByteArray();
     QTest::newRow("folder as key") << false << "sub" << QByteArray();
@@ -204,6 +218,8 @@ void TestCosManager::readsLocalFolder()
     writeFile(storage + QStringLiteral("/shape.svg"), "<svg/>");
     writeFile(root.path() + QStringLiteral("/outside.txt"), "private");
     QDir().mkpath(storage + QStringLiteral("/sub"));
+    writeFile(storage + QStringLiteral("/sub/inner.svg"), "<g/>");
+    QVERIFY(QFile::link(root.path() + QStringLiteral("/outside.txt"), storage + QStringLiteral("/sub/out.txt")));
     KLConfigManager::instance()->setHost(QStringLiteral("storage"),
         asFileUrl ? QUrl::fromLocalFile(storage).toString() : storage);
 

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the label canvas's QML module "Canvas" 1.0; call once before a
+// document that imports it loads.
+void registerCanvasQmlTypes();

@@ -1,0 +1,74 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A toast over everything, centred on its anchor at a ratio of its height.
+Popup {
+    id: toast
+    property Item anchorItem: null
+    property real verticalRatio: 0.08
+    property int duration: 3000
+    property string toastType: "error"
+    property string text: ""
+    parent: Overlay.overlay
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+    z: 20000
+    height: 48
+    width: row.implicitWidth + 32
+    padding: 0
+
+    function reposition() {
+        var overlay = parent
+        if (!overlay)
+            return
+        var cx, top
+        if (anchorItem && anchorItem.width > 0) {
+            var p = anchorItem.mapToItem(overlay, 0, 0)
+            cx = p.x + anchorItem.width / 2
+            top = p.y + anchorItem.height * verticalRatio
+        } else {
+            cx = overlay.width / 2
+            top = overlay.height * verticalRatio
+        }
+        var nx = Math.round(cx - width / 2)
+        var ny = Math.round(top)
+        x = Math.max(8, Math.min(nx, overlay.width - width - 8))
+        y = Math.max(8, Math.min(ny, overlay.height - height - 8))
+    }
+    function show(message, type) {
+        if (type !== undefined && type !== null && type !== "")
+            toastType = type
+        text = message ? message : ""
+        reposition()
+        open()
+        timer.restart()
+    }
+    onWidthChanged: if (visible) reposition()
+    Connections {
+        target: toast.parent
+        function onWidthChanged() { if (toast.visible) toast.reposition() }
+        function onHeightChanged() { if (toast.visible) toast.reposition() }
+    }
+    Timer { id: timer; interval: toast.duration; onTriggered: toast.close() }
+    enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 } }
+    exit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 } }
+    background: Rectangle { color: "white"; radius: 8; border.width: 1; border.color: "#E0E2E7" }
+    contentItem: Row {
+        id: row
+        spacing: 8
+        leftPadding: 16
+        rightPadding: 16
+        Rectangle { width: 20; height: 20; radius: 10; color: toast.toastType === "error" ? "#E85D5D" : "#30CCD8"
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text { anchors.centerIn: parent; text: "!"; color: "white"; font.pixelSize: 13; font.bold: true } }
+        Text {
+            objectName: "toastText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: toast.text
+            font.pixelSize: 14
+            color: "#1F2329"
+            elide: Text.ElideRight
+        }
+    }
+}
