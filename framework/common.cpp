@@ -121,18 +121,6 @@ int Common::getAppMode() const
     return m_appMode;
 }
 
-void Common::setLoginVisitor(bool visitor)
-{
-    QMutexLocker lock(&m_mutex);
-    m_loginVisitor = visitor;
-}
-
-bool Common::getLoginVisitor() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_loginVisitor;
-}
-
 void Common::deseralizeRecentUsedMachine(QString& modelCode) const
 {
     const QSettings settings(settingsPath(), QSettings::IniFormat);

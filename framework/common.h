@@ -38,10 +38,6 @@ public:
     void setAppMode(int mode);
     int getAppMode() const;
 
-    // The process signs in (or signed in) as a visitor.
-    void setLoginVisitor(bool visitor);
-    bool getLoginVisitor() const;
-
     // Model code (typeName) of the machine used last, kept across runs in the
     // platform settings file; empty when none was stored.
     void deseralizeRecentUsedMachine(QString& modelCode) const;
@@ -250,7 +246,6 @@ private:
 
     mutable QMutex m_mutex;
     int m_appMode = 0;
-    bool m_loginVisitor = false;
     bool m_guiding = false;
     bool m_quitGuide = false;
     int m_makeStep = 0;
