@@ -12,6 +12,7 @@
 #include "firmwareupgradeviewmodel.h"
 #include "klaccountmanager.h"
 #include "klhelper.h"
+#include "klloginmgr.h"
 #include "klhttp.h"
 #include "klkeysettings.h"
 #include "klvisitorlogin.h"
@@ -190,7 +191,10 @@ void KLMainFrame::updateTimeDifferenceToHelper(const QByteArray& bytes)
     const qint64 difference = serverTime - QDateTime::currentMSecsSinceEpoch();
     Kalvo::KLHelper::setServerTimeDifference(difference);
     qCInfo(lcApp) << "get time difference with server:" << difference;
-    if (Kalvo::KLHelper::getVisitorUserId() < 0)
+    // A remembered session is restored instead: no visitor sign-in beside it.
+    const bool restoring = m_loginMgr && m_loginMgr->hasRememberedSession();
+    if (Kalvo::KLHelper::getVisitorUserId() < 0 && !restoring
+        && !Kalvo::KLAccountManager::Instance()->getLoginState())
         loginByVisitor();
 }
 

@@ -249,13 +249,17 @@ void TestSettingsWindow::visitorMaterialReachesTheAccount()
     Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("alice"));
     setting->setLoggedIn(true);
     emit KLMainFrame::instance()->sigLogin(QByteArray("{}"));
-    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 10000);
-    QList<HttpTestServer::Request> adds;
-    for (const auto& request : server.requests()) {
-        if (request.path == "/customMaterial/add")
-            adds << request;
-    }
-    QVERIFY(!adds.isEmpty());
+    // Other requests may come first (the account's device settings).
+    const auto addsOf = [&server] {
+        QList<HttpTestServer::Request> found;
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/add")
+                found << request;
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!addsOf().isEmpty(), 10000);
+    const QList<HttpTestServer::Request> adds = addsOf();
     bool found = false;
     for (const auto& add : adds) {
         for (const QJsonValue& form : QJsonDocument::fromJson(add.body).object().value("dataList").toArray())
