@@ -66,7 +66,8 @@ bool CanvasPaper::saveToFile(const QString& filePath)
     qCDebug(lcLabel) << "[SAVE] JSON contains 'imgStr':" << text.contains("imgStr");
     // Written whole through a temporary file, or not at all: a failed write
     // keeps the old label.
-    if (!FileUtil::writeToFile(path, text)) {
+    // Into an existing folder only: a save creates no folders.
+    if (path.isEmpty() || !QFileInfo(QFileInfo(path).absolutePath()).isDir() || !FileUtil::writeToFile(path, text)) {
         qCWarning(lcLabel) << "CanvasPaper: cannot save to" << QFileInfo(path).fileName();
         return false;
     }
