@@ -58,6 +58,7 @@ public:
     static constexpr double kDefaultPxPerMm = 300.0 / 25.4;
     static constexpr double kCascadeStep = 5 * 300.0 / 25.4;   // 5 mm at 300 dots per inch
     static constexpr qint64 kMaxLabelFileBytes = 256LL * 1024 * 1024;
+    static constexpr const char* kClipboardMime = "application/x-vuzide-divi-items";
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& c);
@@ -135,6 +136,13 @@ public:
     Q_INVOKABLE void layerLower(CanvasItem* item);
     Q_INVOKABLE void setAppCursor(int shape);
     Q_INVOKABLE void clearAppCursor();
+    // The item clipboard: the selected items as label JSON, on the system
+    // clipboard under kClipboardMime and kept by the paper for its own pastes.
+    Q_INVOKABLE void copySelectedItems();
+    Q_INVOKABLE void cutSelectedItems();
+    Q_INVOKABLE void pasteItems();
+    Q_INVOKABLE void duplicateSelectedItems();
+    Q_INVOKABLE bool hasClipboardData() const;
     Q_INVOKABLE bool saveToFile(const QString& filePath);
     Q_INVOKABLE bool loadFromFile(const QString& filePath);
 
@@ -199,6 +207,8 @@ private:
     void pushOrder(const QList<CanvasItem*>& order);
     static QImage readCappedImage(const QString& path);
     static QString localPath(const QString& filePath);
+    QByteArray itemsToText(const QList<CanvasItem*>& items) const;
+    void pasteText(const QByteArray& text, double offset);
 
     QColor m_backgroundColor = Qt::white;
     QUrl m_paperImage;
@@ -232,6 +242,8 @@ private:
     int m_unitMode = 0;
     QString m_currentFile;
     bool m_appCursorActive = false;
+    QByteArray m_clipboardText;   // what this paper copied last
+    int m_pasteCount = 0;         // pastes of that copy, for the cascade
     QHash<QString, QPointer<CanvasItem>> m_lastCreatedByType;
     QSGRectangleNode* m_sheetNode = nullptr;
     QSGImageNode* m_imageNode = nullptr;
