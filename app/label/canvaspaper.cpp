@@ -274,6 +274,8 @@ void CanvasPaper::redo()
 
 bool CanvasPaper::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::NativeGesture && qobject_cast<QWindow*>(watched) && handlePinch(event))
+        return true;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
         && !static_cast<QKeyEvent*>(event)->isAutoRepeat() && qobject_cast<QWindow*>(watched)) {
         // One Escape a key press: the event passes the filter once per window.

@@ -48,6 +48,11 @@ class CanvasPaper : public QQuickItem
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged FINAL)
     Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY selectionColorChanged FINAL)
     Q_PROPERTY(bool dragging READ isDragging NOTIFY draggingChanged FINAL)
+    Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY zoomChanged FINAL)
+    Q_PROPERTY(int zoomPercent READ zoomPercent WRITE setZoomPercent NOTIFY zoomPercentChanged FINAL)
+    Q_PROPERTY(int minZoomPercent READ minZoomPercent CONSTANT)
+    Q_PROPERTY(int maxZoomPercent READ maxZoomPercent CONSTANT)
+    Q_PROPERTY(bool autoFit READ autoFit WRITE setAutoFit NOTIFY autoFitChanged FINAL)
     Q_PROPERTY(int unitMode READ unitMode WRITE setUnitMode NOTIFY unitModeChanged FINAL)
     Q_PROPERTY(QString currentFile READ currentFile NOTIFY currentFileChanged FINAL)
 
@@ -105,6 +110,16 @@ public:
     QColor selectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor& c);
     bool isDragging() const { return m_dragging; }
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    int zoomPercent() const { return qRound(m_zoom * 100); }
+    void setZoomPercent(int percent);
+    int minZoomPercent() const { return 16; }
+    int maxZoomPercent() const { return 400; }
+    bool autoFit() const { return m_autoFit; }
+    void setAutoFit(bool on);
+    Q_INVOKABLE void zoomAt(double step, double cx, double cy) { zoomToAt(m_zoom + step, cx, cy); }
+    Q_INVOKABLE void zoomToAt(double newZoom, double cx, double cy);
     int unitMode() const { return m_unitMode; }
     void setUnitMode(int mode);
     QString currentFile() const { return m_currentFile; }
@@ -183,6 +198,9 @@ signals:
     void selectionColorChanged();
     void draggingChanged();
     void unitModeChanged();
+    void zoomChanged();
+    void zoomPercentChanged();
+    void autoFitChanged();
     void currentFileChanged();
     void actionAvailabilityChanged();
     void itemAdded(CanvasItem* item);
@@ -192,6 +210,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
@@ -207,6 +226,9 @@ private:
     void pushOrder(const QList<CanvasItem*>& order);
     static QImage readCappedImage(const QString& path);
     static QString localPath(const QString& filePath);
+    // The nearest ancestor with contentX and contentWidth (the view's Flickable).
+    QQuickItem* findFlickable() const;
+    bool handlePinch(QEvent* event);
     QByteArray itemsToText(const QList<CanvasItem*>& items) const;
     void pasteText(const QByteArray& text, double offset);
 
@@ -240,6 +262,8 @@ private:
     QList<CanvasItem*> m_multiDragItems;
     QList<GeomSnapshot> m_multiDragStartGeometry;
     int m_unitMode = 0;
+    double m_zoom = 1.0;
+    bool m_autoFit = false;
     QString m_currentFile;
     bool m_appCursorActive = false;
     QByteArray m_clipboardText;   // what this paper copied last
