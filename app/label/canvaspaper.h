@@ -48,6 +48,9 @@ class CanvasPaper : public QQuickItem
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged FINAL)
     Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY selectionColorChanged FINAL)
     Q_PROPERTY(bool dragging READ isDragging NOTIFY draggingChanged FINAL)
+    Q_PROPERTY(bool rubberBandActive READ rubberBandActive NOTIFY rubberBandActiveChanged FINAL)
+    Q_PROPERTY(bool outerResizing READ outerResizing NOTIFY draggingChanged FINAL)
+    Q_PROPERTY(bool spacePanning READ spacePanning NOTIFY spacePanningChanged FINAL)
     Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY zoomChanged FINAL)
     Q_PROPERTY(int zoomPercent READ zoomPercent WRITE setZoomPercent NOTIFY zoomPercentChanged FINAL)
     Q_PROPERTY(int minZoomPercent READ minZoomPercent CONSTANT)
@@ -110,6 +113,26 @@ public:
     QColor selectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor& c);
     bool isDragging() const { return m_dragging; }
+    enum OuterSelectionKind { KindNone = 0, KindNoText = 1, KindTextOnly = 2, KindMixed = 3 };
+    enum OuterHandle {
+        OuterNone = 0, OuterTopLeft, OuterTop, OuterTopRight, OuterLeft, OuterRight,
+        OuterBottomLeft, OuterBottom, OuterBottomRight, OuterMove
+    };
+    bool rubberBandActive() const { return m_rubberBandActive; }
+    bool outerResizing() const { return m_activeOuterHandle >= OuterTopLeft && m_activeOuterHandle <= OuterBottomRight; }
+    bool spacePanning() const { return m_spacePanning; }
+    OuterSelectionKind outerSelectionKind() const;
+    QRectF rubberBandRect() const { return QRectF(m_bandAnchor, m_bandCurrent).normalized(); }
+    Q_INVOKABLE void startRubberBandAt(double viewX, double viewY);
+    Q_INVOKABLE void updateRubberBandAt(double viewX, double viewY);
+    Q_INVOKABLE void finishRubberBandAt(double viewX, double viewY);
+    Q_INVOKABLE void handlePressAt(double viewX, double viewY);
+    Q_INVOKABLE void handleMoveAt(double viewX, double viewY);
+    Q_INVOKABLE void handleReleaseAt(double viewX, double viewY);
+    Q_INVOKABLE int hitTestOuterHandleAt(double viewX, double viewY) const;
+    Q_INVOKABLE int outerHandleCursorShape(int handleId) const;
+    Q_INVOKABLE int cursorShapeAtView(double viewX, double viewY) const;
+    int outerHandleAtLocal(const QPointF& p) const;
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
     int zoomPercent() const { return qRound(m_zoom * 100); }
@@ -198,6 +221,8 @@ signals:
     void selectionColorChanged();
     void draggingChanged();
     void unitModeChanged();
+    void rubberBandActiveChanged();
+    void spacePanningChanged();
     void zoomChanged();
     void zoomPercentChanged();
     void autoFitChanged();
@@ -211,6 +236,10 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
@@ -229,6 +258,15 @@ private:
     // The nearest ancestor with contentX and contentWidth (the view's Flickable).
     QQuickItem* findFlickable() const;
     bool handlePinch(QEvent* event);
+    QPointF viewToPaper(double viewX, double viewY) const;
+    QRectF selectionBounds() const;
+    void pressAt(const QPointF& p);
+    void beginBand(const QPointF& p);
+    void finishBand(const QPointF& end);
+    void releaseOuter();
+    void groupMove(const QPointF& p);
+    void groupResize(const QPointF& p);
+    bool textInputHasFocus() const;
     QByteArray itemsToText(const QList<CanvasItem*>& items) const;
     void pasteText(const QByteArray& text, double offset);
 
@@ -263,6 +301,17 @@ private:
     QList<GeomSnapshot> m_multiDragStartGeometry;
     int m_unitMode = 0;
     double m_zoom = 1.0;
+    int m_activeOuterHandle = OuterNone;
+    bool m_outerMove = false;
+    QPointF m_pressPoint;
+    QRectF m_startOuterRect;
+    QList<CanvasItem*> m_dragItems;
+    QList<GeomSnapshot> m_startSnapshots;
+    QList<int> m_startFontSizes;
+    bool m_rubberBandActive = false;
+    QPointF m_bandAnchor;
+    QPointF m_bandCurrent;
+    bool m_spacePanning = false;
     bool m_autoFit = false;
     QString m_currentFile;
     bool m_appCursorActive = false;
