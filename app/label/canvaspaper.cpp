@@ -8,8 +8,6 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGRectangleNode>
 
 // The paper's properties, shared settings, undo plumbing and sheet.
 
@@ -69,6 +67,9 @@ void CanvasPaper::updatePaperPixelSize()
 void CanvasPaper::markSheetDirty()
 {
     m_sheetDirty = true;
+    m_imageDirty = true;
+    m_linesDirty = true;
+    m_overlayDirty = true;
     update();
 }
 
@@ -317,35 +318,3 @@ bool CanvasPaper::textInputHasFocus() const
     return isEditingText();
 }
 
-QSGNode* CanvasPaper::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
-{
-    QQuickWindow* win = window();
-    if (!win)
-        return oldNode;
-    if (!oldNode) {
-        m_sheetNode = win->createRectangleNode();
-        m_imageNode = nullptr;
-        oldNode = m_sheetNode;
-    }
-    if (m_sheetDirty) {
-        m_sheetNode->setRect(QRectF(0, 0, m_paperW, m_paperH));
-        m_sheetNode->setColor(m_backgroundColor);
-        if (m_imageNode) {
-            m_sheetNode->removeChildNode(m_imageNode);
-            delete m_imageNode;
-            m_imageNode = nullptr;
-        }
-        if (m_useImageFill && !m_paperImageData.isNull()) {
-            if (QSGTexture* t = win->createTextureFromImage(m_paperImageData)) {
-                m_imageNode = win->createImageNode();
-                m_imageNode->setOwnsTexture(true);
-                m_imageNode->setTexture(t);
-                m_imageNode->setFiltering(QSGTexture::Linear);
-                m_imageNode->setRect(QRectF(0, 0, m_paperW, m_paperH));
-                m_sheetNode->appendChildNode(m_imageNode);
-            }
-        }
-        m_sheetDirty = false;
-    }
-    return oldNode;
-}

@@ -10,10 +10,13 @@
 #include <QRectF>
 #include <QUrl>
 #include <QVariantList>
+#include <QVector>
 
 class CanvasCommand;
 class CanvasCommandStack;
 class CanvasText;
+class CanvasBorderedRectNode;
+class QSGGeometryNode;
 class QSGImageNode;
 class QSGRectangleNode;
 
@@ -133,6 +136,22 @@ public:
     Q_INVOKABLE int outerHandleCursorShape(int handleId) const;
     Q_INVOKABLE int cursorShapeAtView(double viewX, double viewY) const;
     int outerHandleAtLocal(const QPointF& p) const;
+    // Dash segments (pairs of points) along one line; the line starts and
+    // ends with a whole dash, dash and gap stretched to fit.
+    static void appendDashedLine(QVector<QPointF>& points, const QPointF& from, const QPointF& to, double dash,
+                                 double gap);
+    QRectF trimRect() const;
+    QRectF sheetRect() const { return m_showBleedLines ? QRectF(0, 0, width(), height()) : trimRect(); }
+    // The drawing's nodes, for inspection after a frame; null before it.
+    QSGRectangleNode* sheetNode() const { return m_sheetNode; }
+    QSGImageNode* paperImageNode() const { return m_imageNode; }
+    QSGGeometryNode* safeLinesNode() const { return m_linesNode; }
+    QSGImageNode* rubberBandNode() const { return m_bandNode; }
+    CanvasBorderedRectNode* outerFrameNode() const { return m_frameNode; }
+    CanvasBorderedRectNode* outerHandleNode(int handleId) const
+    {
+        return handleId >= OuterTopLeft && handleId <= OuterBottomRight ? m_handleNodes[handleId - 1] : nullptr;
+    }
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
     int zoomPercent() const { return qRound(m_zoom * 100); }
@@ -320,4 +339,13 @@ private:
     QHash<QString, QPointer<CanvasItem>> m_lastCreatedByType;
     QSGRectangleNode* m_sheetNode = nullptr;
     QSGImageNode* m_imageNode = nullptr;
+    QSGGeometryNode* m_linesNode = nullptr;
+    QSGImageNode* m_bandNode = nullptr;
+    CanvasBorderedRectNode* m_frameNode = nullptr;
+    CanvasBorderedRectNode* m_handleNodes[8] = {};
+    bool m_imageDirty = true;
+    bool m_linesDirty = true;
+    bool m_bandDirty = true;
+    bool m_overlayDirty = true;
+    void updateSelectionOverlay();
 };

@@ -115,7 +115,6 @@ void CanvasPaper::connectItem(CanvasItem* item)
             emit other->iyChanged();
         }
         updateOuterSelection();
-        update();
     });
     connect(item, &CanvasItem::multiDragFinished, this, [this] {
         if (m_multiDragActive && !m_multiDragItems.isEmpty())
@@ -185,6 +184,8 @@ void CanvasPaper::updateDraggingState()
     if (dragging == m_dragging)
         return;
     m_dragging = dragging;
+    m_overlayDirty = true;
+    update();
     emit draggingChanged();
 }
 
@@ -199,6 +200,7 @@ void CanvasPaper::updateOuterSelection()
             outer |= item->mapRectToItem(this, QRectF(0, 0, item->width(), item->height()));
     }
     m_outerRect = group ? outer : QRectF();
+    m_overlayDirty = true;
     update();
 }
 

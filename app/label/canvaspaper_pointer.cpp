@@ -144,6 +144,7 @@ void CanvasPaper::beginBand(const QPointF& p)
         clearSelection();
     m_rubberBandActive = true;
     m_bandAnchor = m_bandCurrent = p;
+    m_bandDirty = true;
     emit rubberBandActiveChanged();
     update();
 }
@@ -151,6 +152,7 @@ void CanvasPaper::beginBand(const QPointF& p)
 void CanvasPaper::finishBand(const QPointF& end)
 {
     m_rubberBandActive = false;
+    m_bandDirty = true;
     emit rubberBandActiveChanged();
     const QRectF band = QRectF(m_bandAnchor, end).normalized();
     update();
@@ -297,14 +299,17 @@ void CanvasPaper::mouseMoveEvent(QMouseEvent* event)
     const QPointF p = event->localPos();
     if (m_rubberBandActive) {
         m_bandCurrent = p;
+        m_bandDirty = true;
         update();
     } else if (outerResizing()) {
         groupResize(p);
         m_outerRect = selectionBounds();
+        m_overlayDirty = true;
         update();
     } else if (m_activeOuterHandle == OuterMove || m_outerMove) {
         groupMove(p);
         m_outerRect = m_startOuterRect.translated(p - m_pressPoint);
+        m_overlayDirty = true;
         update();
     } else {
         event->ignore();
@@ -340,6 +345,7 @@ void CanvasPaper::updateRubberBandAt(double viewX, double viewY)
     if (!m_rubberBandActive)
         return;
     m_bandCurrent = viewToPaper(viewX, viewY);
+    m_bandDirty = true;
     update();
 }
 
@@ -365,7 +371,9 @@ void CanvasPaper::handleMoveAt(double viewX, double viewY)
         m_outerRect = selectionBounds();
     } else if (m_rubberBandActive) {
         m_bandCurrent = p;
+        m_bandDirty = true;
     }
+    m_overlayDirty = true;
     update();
 }
 

@@ -21,7 +21,9 @@ void CanvasPaper::setZoom(double zoom)
     if (qFuzzyCompare(zoom, m_zoom))
         return;
     m_zoom = zoom;
-    markSheetDirty();
+    m_linesDirty = true;
+    m_overlayDirty = true;
+    update();
     for (CanvasItem* item : qAsConst(m_selection))
         item->invalidateAdornment();
     emit zoomChanged();
