@@ -210,8 +210,115 @@ void BM_LoadPhotos(benchmark::State& state)
         benchmark::DoNotOptimize(other.loadFromFile(label.file()));
 }
 
+// 200 mixed items selected on a paper in a window.
+struct GroupScene
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    CanvasPaper* paper = nullptr;
+    bool ready = false;
+    GroupScene()
+    {
+        qputenv("QSG_RENDER_LOOP", "basic");
+        window.resize(1200, 900);
+        paper = new CanvasPaper;
+        QQmlEngine::setContextForObject(paper, engine.rootContext());
+        paper->setParentItem(window.contentItem());
+        paper->setTransformOrigin(QQuickItem::TopLeft);
+        paper->setScale(0.3);
+        paper->setZoom(0.3);
+        window.show();
+        QElapsedTimer wait;
+        wait.start();
+        while (!window.isExposed() && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ready = window.isExposed();
+        for (int i = 0; i < 200; ++i) {
+            CanvasItem* item = nullptr;
+            switch (i % 3) {
+            case 0: item = paper->createShape(i % 5, 0, 0); break;
+            case 1: {
+                auto* t = qobject_cast<CanvasText*>(paper->createText(0, 0));
+                t->endTextEdit();
+                t->setText(QStringLiteral("Item %1").arg(i));
+                item = t;
+                break;
+            }
+            default: {
+                auto* s = qobject_cast<CanvasSvgShape*>(paper->createSvgShape());
+                s->setPathData(QStringLiteral("M0 0 L10 0 L10 10 L0 10 Z"));
+                item = s;
+            }
+            }
+            item->setItemGeometry(50 + (i % 20) * 50, 50 + (i / 20) * 200, 40, 60, 0);
+        }
+        paper->selectAll();
+        window.grabWindow();
+    }
+    ~GroupScene() { delete paper; }
+};
+
+// One pointer move of a group move of 200 items through the outer frame,
+// with its frame.
+void BM_GroupMoveFrame(benchmark::State& state)
+{
+    GroupScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("no exposed window (no display?)");
+        return;
+    }
+    const QRectF r = scene.paper->outerSelectionRect();
+    const QPointF start = scene.paper->mapToItem(scene.paper->parentItem(), r.center());
+    scene.paper->handlePressAt(start.x(), start.y());
+    int k = 0;
+    for (auto _ : state) {
+        ++k;
+        scene.paper->handleMoveAt(start.x() + (k % 50), start.y() + (k % 30));
+        benchmark::DoNotOptimize(scene.window.grabWindow());
+    }
+    scene.paper->handleReleaseAt(start.x(), start.y());
 }
 
+// One pointer move of a group resize by the bottom-right corner, with its frame.
+void BM_GroupResizeFrame(benchmark::State& state)
+{
+    GroupScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("no exposed window (no display?)");
+        return;
+    }
+    const QRectF r = scene.paper->outerSelectionRect();
+    const QPointF corner = scene.paper->mapToItem(scene.paper->parentItem(), r.bottomRight() - QPointF(1, 1));
+    scene.paper->handlePressAt(corner.x(), corner.y());
+    int k = 0;
+    for (auto _ : state) {
+        ++k;
+        scene.paper->handleMoveAt(corner.x() + (k % 40), corner.y() + (k % 40));
+        benchmark::DoNotOptimize(scene.window.grabWindow());
+    }
+    scene.paper->handleReleaseAt(corner.x(), corner.y());
+}
+
+// Pasting the 200 items as copies.
+void BM_PasteGroup(benchmark::State& state)
+{
+    GroupScene scene;
+    scene.paper->copySelectedItems();
+    for (auto _ : state) {
+        scene.paper->pasteItems();
+        state.PauseTiming();
+        scene.paper->undo();
+        for (int i = 1; i < 200; ++i)
+            scene.paper->undo();
+        state.ResumeTiming();
+    }
+}
+
+}
+
+BENCHMARK(BM_GroupMoveFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupResizeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteGroup)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SavePhotosFirstTime)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SavePhotosUnchanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPhotos)->Unit(benchmark::kMillisecond);
