@@ -1,6 +1,7 @@
 #include "canvasactioncontroller.h"
 #include "canvascommands.h"
 #include "canvaspaper.h"
+#include "canvasshape.h"
 #include "canvastext.h"
 #include "testmain.h"
 #include <QClipboard>
@@ -22,6 +23,12 @@ private slots:
     void canvasChangesAndDestruction();
     void valuesOutsideTheActions();
     void copyAndPasteThroughTheActions();
+    void pasteCascadeResetsAfterACopy();
+    void threeItemsKeepTheirPlacesAsThreeSteps();
+    void editedTextIsCopiedAsTyped();
+    void badClipboardTextPastesNothing_data();
+    void badClipboardTextPastesNothing();
+    void pastingBetweenPapers();
 };
 
 void TestLabelCanvasActions::nothingWithoutAPaper()
@@ -184,6 +191,112 @@ void TestLabelCanvasActions::copyAndPasteThroughTheActions()
     paper.selectItem(a);
     QVERIFY(c.execute(CanvasActionController::Cut));
     QCOMPARE(paper.itemCount(), 1);
+}
+
+void TestLabelCanvasActions::pasteCascadeResetsAfterACopy()
+{
+    CanvasPaper paper;
+    CanvasItem* a = paper.createShape(0, 100, 200);
+    a->setItemGeometry(100, 200, 50, 50, 0);
+    paper.copySelectedItems();
+    paper.pasteItems();
+    QVERIFY(qAbs(paper.selectedItem()->x() - 159.05511811023622) < 1e-3);
+    paper.pasteItems();
+    QVERIFY(qAbs(paper.selectedItem()->y() - 318.1102362204724) < 1e-3);
+    a->setItemGeometry(400, 400, 50, 50, 0);
+    paper.selectItem(a);
+    paper.copySelectedItems();
+    paper.pasteItems();
+    QVERIFY(qAbs(paper.selectedItem()->x() - (400 + CanvasPaper::kCascadeStep)) < 1e-3);
+    paper.clearSelection();
+    const int count = paper.itemCount();
+    paper.copySelectedItems();   // nothing selected: the copy stays
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), count + 1);
+}
+
+void TestLabelCanvasActions::threeItemsKeepTheirPlacesAsThreeSteps()
+{
+    CanvasPaper paper;
+    QList<CanvasItem*> items;
+    for (int i = 0; i < 3; ++i) {
+        CanvasItem* item = i == 1 ? paper.createSvgShape() : paper.createShape(i, 0, 0);
+        item->setItemGeometry(100 + i * 70, 100 + i * 30, 40, 40, 0);
+        items << item;
+    }
+    qobject_cast<CanvasShape*>(items.at(0))->setFillColor(QColor(10, 20, 30, 100));
+    paper.selectAll();
+    paper.copySelectedItems();
+    const int before = paper.commandStack()->count();
+    paper.pasteItems();
+    QCOMPARE(paper.itemCount(), 6);
+    QCOMPARE(paper.selection().size(), 1);
+    QCOMPARE(paper.selectedItem(), paper.items().last());
+    QCOMPARE(paper.commandStack()->count(), before + 3);
+    const QList<CanvasItem*> all = paper.items();
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(qAbs(all.at(3 + i)->x() - items.at(i)->x() - CanvasPaper::kCascadeStep) < 1e-3);
+        QCOMPARE(all.at(3 + i)->itemType(), items.at(i)->itemType());
+    }
+    QCOMPARE(qobject_cast<CanvasShape*>(all.at(3))->fillColor(), QColor(10, 20, 30));   // opaque
+    paper.undo();
+    paper.undo();
+    paper.undo();
+    QCOMPARE(paper.itemCount(), 3);
+}
+
+void TestLabelCanvasActions::editedTextIsCopiedAsTyped()
+{
+    CanvasPaper paper;
+    auto* text = qobject_cast<CanvasText*>(paper.createText(10, 10));
+    QVERIFY(text->isEditing());
+    text->commitText(text->text(), "typed");
+    paper.copySelectedItems();
+    QVERIFY(!text->isEditing());
+    paper.pasteItems();
+    QCOMPARE(qobject_cast<CanvasText*>(paper.selectedItem())->text(), QString("typed"));
+}
+
+void TestLabelCanvasActions::badClipboardTextPastesNothing_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("not json") << QByteArray("{\"controlInfos\": [");
+    QTest::newRow("no items") << QByteArray("{\"controlInfos\": []}");
+    QTest::newRow("unknown kinds") << QByteArray("{\"controlInfos\": [{\"type\": \"barcode\"}]}");
+    QTest::newRow("not a number") << QByteArray("{\"controlInfos\": [{\"type\": \"shape\", \"shapeInfo\": {},"
+                                                 " \"location\": {\"x\": NaN}}]}");
+}
+
+void TestLabelCanvasActions::badClipboardTextPastesNothing()
+{
+    QFETCH(QByteArray, data);
+    auto* mime = new QMimeData;
+    mime->setData(CanvasPaper::kClipboardMime, data);
+    QGuiApplication::clipboard()->setMimeData(mime);
+    CanvasPaper paper;
+    CanvasItem* kept = paper.createShape(0, 1, 1);
+    const int before = paper.commandStack()->count();
+    QVERIFY(paper.hasClipboardData());
+    paper.pasteItems();
+    QCOMPARE(paper.items(), QList<CanvasItem*>({kept}));
+    QCOMPARE(paper.selectedItem(), kept);
+    QCOMPARE(paper.commandStack()->count(), before);
+}
+
+void TestLabelCanvasActions::pastingBetweenPapers()
+{
+    CanvasPaper first;
+    CanvasItem* a = first.createShape(CanvasShape::Ellipse, 30, 30);
+    a->setItemGeometry(30, 30, 60, 60, 0);
+    first.copySelectedItems();
+    CanvasPaper second;
+    second.pasteItems();
+    QCOMPARE(second.itemCount(), 1);
+    QCOMPARE(qobject_cast<CanvasShape*>(second.items().first())->shapeType(), int(CanvasShape::Ellipse));
+    // The first paper pastes its own copy, whatever the clipboard holds now.
+    QGuiApplication::clipboard()->setText("other");
+    first.pasteItems();
+    QCOMPARE(first.itemCount(), 2);
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasActions)

@@ -282,8 +282,8 @@ void TestLabelCanvasInteract::escapeClearsFromAnyFocus()
 }
 
 // A user bands two items, drags the frame's corner, and takes the resize
-// back with one Ctrl+Z (bound here as the view binds it), then zooms with
-// Ctrl and the wheel.
+// back with one Ctrl+Z (keys bound here as the view binds them), zooms with
+// Ctrl and the wheel, copies and pastes, and undoes the paste.
 void TestLabelCanvasInteract::userBandsResizesAndUndoes()
 {
     Scene s;
@@ -298,11 +298,17 @@ void TestLabelCanvasInteract::userBandsResizesAndUndoes()
         bool eventFilter(QObject*, QEvent* e) override
         {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (e->type() == QEvent::KeyPress && k->matches(QKeySequence::Undo)) {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            if (k->matches(QKeySequence::Undo))
                 paper->undo();
-                return true;
-            }
-            return false;
+            else if (k->matches(QKeySequence::Copy))
+                paper->copySelectedItems();
+            else if (k->matches(QKeySequence::Paste))
+                paper->pasteItems();
+            else
+                return false;
+            return true;
         }
     } binding;
     binding.paper = s.w.paper;
@@ -316,6 +322,15 @@ void TestLabelCanvasInteract::userBandsResizesAndUndoes()
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QGuiApplication::sendEvent(&s.w.window, &wheel);
     QCOMPARE(s.w.paper->zoomPercent(), 110);
+    // Copy the two, paste them, and take the copies back one step each.
+    QTest::keyClick(&s.w.window, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&s.w.window, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.w.paper->itemCount(), 4);
+    QTest::keyClick(&s.w.window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.w.paper->itemCount(), 3);
+    QTest::keyClick(&s.w.window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(s.w.paper->itemCount(), 2);
+    QCOMPARE(s.w.paper->items(), QList<CanvasItem*>({s.a, s.b}));
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasInteract)
