@@ -3,7 +3,10 @@
 // (scripts/bench runs it under xvfb-run).
 #include "canvasshape.h"
 #include "canvassvgshape.h"
+#include "canvasimage.h"
+#include "canvaspaper.h"
 #include "canvastext.h"
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QTest>
 #include <QElapsedTimer>
@@ -145,8 +148,180 @@ void BM_RenderTextOutline(benchmark::State& state)
     }
 }
 
+// A photograph-like picture: smooth gradients with noise, so that PNG has
+// real work to do.
+QImage photo(int seed)
+{
+    QImage img(2000, 1500, QImage::Format_RGB32);
+    quint32 r = quint32(seed) * 2654435761u + 1;
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            r = r * 1664525u + 1013904223u;
+            const int n = int(r >> 28);
+            line[x] = qRgb((x / 8 + n + seed * 20) & 255, (y / 6 + n) & 255, ((x + y) / 10 + n) & 255);
+        }
+    }
+    return img;
 }
 
+struct PhotoLabel
+{
+    QTemporaryDir dir;
+    CanvasPaper paper;
+    PhotoLabel()
+    {
+        for (int i = 0; i < 10; ++i) {
+            auto* item = qobject_cast<CanvasImage*>(paper.createImage(QUrl(), 20 + i * 30, 20 + i * 30));
+            item->setImage(photo(i));
+        }
+    }
+    QString file() const { return dir.filePath("photos.json"); }
+};
+
+// The first save of ten photographs: each is encoded, side by side.
+void BM_SavePhotosFirstTime(benchmark::State& state)
+{
+    PhotoLabel label;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (CanvasItem* item : label.paper.items())
+            qobject_cast<CanvasImage*>(item)->setEncodedImage(QString());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(label.paper.saveToFile(label.file()));
+    }
+}
+
+// A save after one before it, the pictures unchanged: no encoding.
+void BM_SavePhotosUnchanged(benchmark::State& state)
+{
+    PhotoLabel label;
+    label.paper.saveToFile(label.file());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(label.paper.saveToFile(label.file()));
+}
+
+void BM_LoadPhotos(benchmark::State& state)
+{
+    PhotoLabel label;
+    label.paper.saveToFile(label.file());
+    CanvasPaper other;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(other.loadFromFile(label.file()));
+}
+
+// 200 mixed items selected on a paper in a window.
+struct GroupScene
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    CanvasPaper* paper = nullptr;
+    bool ready = false;
+    GroupScene()
+    {
+        qputenv("QSG_RENDER_LOOP", "basic");
+        window.resize(1200, 900);
+        paper = new CanvasPaper;
+        QQmlEngine::setContextForObject(paper, engine.rootContext());
+        paper->setParentItem(window.contentItem());
+        paper->setTransformOrigin(QQuickItem::TopLeft);
+        paper->setScale(0.3);
+        paper->setZoom(0.3);
+        window.show();
+        QElapsedTimer wait;
+        wait.start();
+        while (!window.isExposed() && wait.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ready = window.isExposed();
+        for (int i = 0; i < 200; ++i) {
+            CanvasItem* item = nullptr;
+            switch (i % 3) {
+            case 0: item = paper->createShape(i % 5, 0, 0); break;
+            case 1: {
+                auto* t = qobject_cast<CanvasText*>(paper->createText(0, 0));
+                t->endTextEdit();
+                t->setText(QStringLiteral("Item %1").arg(i));
+                item = t;
+                break;
+            }
+            default: {
+                auto* s = qobject_cast<CanvasSvgShape*>(paper->createSvgShape());
+                s->setPathData(QStringLiteral("M0 0 L10 0 L10 10 L0 10 Z"));
+                item = s;
+            }
+            }
+            item->setItemGeometry(50 + (i % 20) * 50, 50 + (i / 20) * 200, 40, 60, 0);
+        }
+        paper->selectAll();
+        window.grabWindow();
+    }
+    ~GroupScene() { delete paper; }
+};
+
+// One pointer move of a group move of 200 items through the outer frame,
+// with its frame.
+void BM_GroupMoveFrame(benchmark::State& state)
+{
+    GroupScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("no exposed window (no display?)");
+        return;
+    }
+    const QRectF r = scene.paper->outerSelectionRect();
+    const QPointF start = scene.paper->mapToItem(scene.paper->parentItem(), r.center());
+    scene.paper->handlePressAt(start.x(), start.y());
+    int k = 0;
+    for (auto _ : state) {
+        ++k;
+        scene.paper->handleMoveAt(start.x() + (k % 50), start.y() + (k % 30));
+        benchmark::DoNotOptimize(scene.window.grabWindow());
+    }
+    scene.paper->handleReleaseAt(start.x(), start.y());
+}
+
+// One pointer move of a group resize by the bottom-right corner, with its frame.
+void BM_GroupResizeFrame(benchmark::State& state)
+{
+    GroupScene scene;
+    if (!scene.ready) {
+        state.SkipWithError("no exposed window (no display?)");
+        return;
+    }
+    const QRectF r = scene.paper->outerSelectionRect();
+    const QPointF corner = scene.paper->mapToItem(scene.paper->parentItem(), r.bottomRight() - QPointF(1, 1));
+    scene.paper->handlePressAt(corner.x(), corner.y());
+    int k = 0;
+    for (auto _ : state) {
+        ++k;
+        scene.paper->handleMoveAt(corner.x() + (k % 40), corner.y() + (k % 40));
+        benchmark::DoNotOptimize(scene.window.grabWindow());
+    }
+    scene.paper->handleReleaseAt(corner.x(), corner.y());
+}
+
+// Pasting the 200 items as copies.
+void BM_PasteGroup(benchmark::State& state)
+{
+    GroupScene scene;
+    scene.paper->copySelectedItems();
+    for (auto _ : state) {
+        scene.paper->pasteItems();
+        state.PauseTiming();
+        scene.paper->undo();
+        for (int i = 1; i < 200; ++i)
+            scene.paper->undo();
+        state.ResumeTiming();
+    }
+}
+
+}
+
+BENCHMARK(BM_GroupMoveFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupResizeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteGroup)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SavePhotosFirstTime)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SavePhotosUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInOutlinedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderTextOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWhileDraggingShapes)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -83,14 +83,16 @@ void CanvasItem::updateContentTexture()
     QSGTexture* texture = win->createTextureFromImage(m_contentImage);
     if (!texture)
         return;
+    // During a gesture the content changes every frame: no mipmaps to build.
+    const QSGTexture::Filtering mipmaps = m_dragging ? QSGTexture::None : QSGTexture::Linear;
     texture->setFiltering(QSGTexture::Linear);
-    texture->setMipmapFiltering(QSGTexture::Linear);
+    texture->setMipmapFiltering(mipmaps);
     qCDebug(lcLabel) << "[Render] updateContentTexture - texture created:" << texture
                      << "textureId=" << texture->textureId();
     m_contentImageNode->setTexture(texture);
     m_contentImageNode->setRect(QRectF(0, 0, width(), height()));
     m_contentImageNode->setFiltering(QSGTexture::Linear);
-    m_contentImageNode->setMipmapFiltering(QSGTexture::Linear);
+    m_contentImageNode->setMipmapFiltering(mipmaps);
     qCDebug(lcLabel) << "[Render] updateContentTexture - DONE";
 }
 

@@ -4,6 +4,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QGlyphRun>
+#include <QHash>
+#include <QMutex>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtMath>
@@ -86,6 +88,35 @@ QVector<QPainterPath> textToGlyphPaths(const TextLayoutParams& params)
     return glyphs;
 }
 
+QVector<GlyphShape> textToGlyphShapes(const TextLayoutParams& params)
+{
+    QVector<GlyphShape> glyphs;
+    if (params.text.isEmpty() || params.width <= 0)
+        return glyphs;
+    QTextLayout layout(params.text, params.font);
+    layoutTextLines(layout, params);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QList<QGlyphRun> runs = layout.lineAt(i).glyphRuns();
+        for (const QGlyphRun& run : runs) {
+            const QRawFont font = run.rawFont();
+            const QString fontKey = QStringLiteral("%1|%2|%3|%4|%5|")
+                                        .arg(font.familyName(), font.styleName())
+                                        .arg(font.pixelSize())
+                                        .arg(font.weight())
+                                        .arg(int(font.style()));
+            const QVector<quint32> indexes = run.glyphIndexes();
+            const QVector<QPointF> positions = run.positions();
+            for (int g = 0; g < indexes.size() && g < positions.size(); ++g) {
+                QPainterPath glyph = font.pathForGlyph(indexes[g]);
+                if (glyph.isEmpty())
+                    continue;
+                glyphs.append(GlyphShape{glyph, positions[g], fontKey + QString::number(indexes[g])});
+            }
+        }
+    }
+    return glyphs;
+}
+
 QRectF strokeBounds(const QPainterPath& path, double width)
 {
     if (path.isEmpty())
@@ -121,13 +152,107 @@ void drawOutline(QPainter* painter, const QVector<QPainterPath>& glyphs, const O
 bool renderPathToImage(const QPainterPath& path, const TextLayoutParams* underlineParams, const OutlineStyle& style,
                        QImage* image, QRectF* rect, int maxSide)
 {
-    QVector<QPainterPath> glyphs;
+    QVector<GlyphShape> glyphs;
     if (!path.isEmpty())
-        glyphs.append(path);
+        glyphs.append(GlyphShape{path, QPointF(), QString()});
     return renderPathToImage(glyphs, underlineParams, style, image, rect, maxSide);
 }
 
-bool renderPathToImage(const QVector<QPainterPath>& glyphs, const TextLayoutParams* underlineParams,
+namespace {
+
+struct CachedGlyph
+{
+    QImage image;
+    QPoint offset;   // of the image's top-left from the glyph's device origin
+};
+
+QMutex g_glyphMutex;
+QHash<QString, CachedGlyph> g_glyphCache;
+constexpr int kMaxCachedGlyphs = 4096;
+
+// The glyph's stroke or fill in device pixels at a quarter-pixel phase.
+CachedGlyph renderGlyph(const QPainterPath& path, double scale, const QPointF& phase, const OutlineStyle& style,
+                        bool stroke)
+{
+    const QPainterPath p = QTransform(scale, 0, 0, scale, phase.x(), phase.y()).map(path);
+    const double grow = stroke ? style.width * scale + 2 : 2;
+    const QRectF bounds = p.boundingRect().adjusted(-grow, -grow, grow, grow);
+    const QPoint topLeft(int(std::floor(bounds.left())), int(std::floor(bounds.top())));
+    const QSize size(int(std::ceil(bounds.right())) - topLeft.x(), int(std::ceil(bounds.bottom())) - topLeft.y());
+    CachedGlyph out;
+    if (size.isEmpty() || size.width() > 8192 || size.height() > 8192)
+        return out;
+    out.image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    out.image.fill(Qt::transparent);
+    out.offset = topLeft;
+    QPainter painter(&out.image);
+    painter.setRenderHint(QPainter::Antialiasing, style.antialias);
+    painter.translate(-topLeft);
+    if (stroke) {
+        painter.setPen(QPen(QBrush(style.outlineColor), 2 * style.width * scale, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(style.fillColor));
+    }
+    painter.drawPath(p);
+    return out;
+}
+
+void drawGlyphs(QPainter* painter, const QVector<GlyphShape>& glyphs, const OutlineStyle& style, double scale,
+                const QPointF& origin, bool stroke)
+{
+    const QString kind = stroke ? QStringLiteral("s%1|%2|%3|").arg(style.width * scale).arg(style.outlineColor.rgba())
+                                    .arg(style.antialias)
+                                : QStringLiteral("f%1|%2|").arg(style.fillColor.rgba()).arg(style.antialias);
+    painter->save();
+    painter->resetTransform();
+    for (const GlyphShape& g : glyphs) {
+        const QPointF dev = g.pos * scale + origin;
+        int ix = int(std::floor(dev.x()));
+        int iy = int(std::floor(dev.y()));
+        double qx = std::round((dev.x() - ix) * 4) / 4;
+        double qy = std::round((dev.y() - iy) * 4) / 4;
+        if (qx >= 1) {
+            ++ix;
+            qx = 0;
+        }
+        if (qy >= 1) {
+            ++iy;
+            qy = 0;
+        }
+        CachedGlyph cached;
+        if (g.key.isEmpty()) {
+            cached = renderGlyph(g.path, scale, QPointF(qx, qy), style, stroke);
+        } else {
+            const QString key = kind + QStringLiteral("%1|%2|%3|%4").arg(scale).arg(qx).arg(qy).arg(g.key);
+            bool found = false;
+            {
+                QMutexLocker lock(&g_glyphMutex);
+                const auto it = g_glyphCache.constFind(key);
+                if (it != g_glyphCache.constEnd()) {
+                    cached = it.value();
+                    found = true;
+                }
+            }
+            if (!found) {
+                cached = renderGlyph(g.path, scale, QPointF(qx, qy), style, stroke);
+                QMutexLocker lock(&g_glyphMutex);
+                if (g_glyphCache.size() >= kMaxCachedGlyphs)
+                    g_glyphCache.clear();
+                g_glyphCache.insert(key, cached);
+            }
+        }
+        if (!cached.image.isNull())
+            painter->drawImage(QPoint(ix, iy) + cached.offset, cached.image);
+    }
+    painter->restore();
+}
+
+}
+
+bool renderPathToImage(const QVector<GlyphShape>& glyphs, const TextLayoutParams* underlineParams,
                        const OutlineStyle& style, QImage* image, QRectF* rect, int maxSide)
 {
     if (!image || !rect)
@@ -137,8 +262,8 @@ bool renderPathToImage(const QVector<QPainterPath>& glyphs, const TextLayoutPara
     if (style.width <= 0 || glyphs.isEmpty())
         return false;
     QRectF bounds;
-    for (const QPainterPath& glyph : glyphs)
-        bounds |= glyph.boundingRect();
+    for (const GlyphShape& glyph : glyphs)
+        bounds |= glyph.path.boundingRect().translated(glyph.pos);
     QPainterPath box;
     box.addRect(bounds);
     const QRectF b = strokeBounds(box, style.width);
@@ -161,9 +286,15 @@ bool renderPathToImage(const QVector<QPainterPath>& glyphs, const TextLayoutPara
         return false;
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.translate(-b.topLeft() * r * f);
-    p.scale(r * f, r * f);
-    drawOutline(&p, glyphs, style);
+    const double scale = r * f;
+    const QPointF origin = -b.topLeft() * scale;
+    // All outlines first, then all fills, as one path would be painted.
+    drawGlyphs(&p, glyphs, style, scale, origin, true);
+    if (style.fillColor.isValid() && style.fillColor.alpha() > 0)
+        drawGlyphs(&p, glyphs, style, scale, origin, false);
+    p.translate(origin);
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing, style.antialias);
     if (underlineParams && style.fillColor.isValid() && style.fillColor.alpha() > 0 && style.underline) {
         TextLayoutParams up = *underlineParams;
         up.font.setUnderline(false);
@@ -190,7 +321,7 @@ bool renderPathToImage(const QVector<QPainterPath>& glyphs, const TextLayoutPara
 bool renderTextToImage(const TextLayoutParams& params, const OutlineStyle& style, QImage* image, QRectF* rect,
                        int maxSide)
 {
-    return renderPathToImage(textToGlyphPaths(params), style.underline ? &params : nullptr, style, image, rect, maxSide);
+    return renderPathToImage(textToGlyphShapes(params), style.underline ? &params : nullptr, style, image, rect, maxSide);
 }
 
 void TextOutlineCache::setOutlineColor(const QColor& c)
@@ -383,7 +514,7 @@ void TextOutlineCache::render(const TextLayoutParams& params, const OutlineStyle
         s.resolution = m_gestureActive ? 1.5 : 2.0;
     }
     if (!m_pathValid) {
-        m_glyphs = textToGlyphPaths(params);
+        m_glyphs = textToGlyphShapes(params);
         m_layoutParams = params;
         m_pathValid = !m_glyphs.isEmpty();
     }

@@ -42,12 +42,24 @@ QPainterPath textToPath(const TextLayoutParams& params);
 // The same outlines one glyph a path: stroking glyph by glyph is many times
 // faster than stroking the whole text's path at once.
 QVector<QPainterPath> textToGlyphPaths(const TextLayoutParams& params);
+// One glyph of a laid-out text: its outline at the origin, where it stands,
+// and a key naming the glyph of its font (empty: not cached).
+struct GlyphShape
+{
+    QPainterPath path;
+    QPointF pos;
+    QString key;
+};
+QVector<GlyphShape> textToGlyphShapes(const TextLayoutParams& params);
 QRectF strokeBounds(const QPainterPath& path, double width);
 void drawOutline(QPainter* painter, const QPainterPath& path, const OutlineStyle& style);
 void drawOutline(QPainter* painter, const QVector<QPainterPath>& glyphs, const OutlineStyle& style);
 bool renderPathToImage(const QPainterPath& path, const TextLayoutParams* underlineParams, const OutlineStyle& style,
                        QImage* image, QRectF* rect, int maxSide);
-bool renderPathToImage(const QVector<QPainterPath>& glyphs, const TextLayoutParams* underlineParams,
+// Glyphs with keys are stroked and filled once per size, phase and colour
+// and kept in a bounded process-wide cache, so that a keystroke re-renders
+// only the glyphs it changed.
+bool renderPathToImage(const QVector<GlyphShape>& glyphs, const TextLayoutParams* underlineParams,
                        const OutlineStyle& style, QImage* image, QRectF* rect, int maxSide);
 bool renderTextToImage(const TextLayoutParams& params, const OutlineStyle& style, QImage* image, QRectF* rect,
                        int maxSide);
@@ -108,7 +120,7 @@ private:
     bool m_imageReusable = false;
     bool m_outlineOnly = false;
     bool m_dirty = true;
-    QVector<QPainterPath> m_glyphs;   // the text's glyph outlines, positioned
+    QVector<GlyphShape> m_glyphs;   // the text's glyph outlines
     bool m_pathValid = false;
     TextLayoutParams m_layoutParams;
     QImage m_image;
