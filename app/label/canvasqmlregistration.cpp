@@ -1,18 +1,32 @@
 #include "canvasqmlregistration.h"
 
+#include "canvasimage.h"
+#include "canvasitem.h"
 #include "canvasruler.h"
+#include "canvasshape.h"
+#include "canvassvgshape.h"
+#include "canvastext.h"
 #include "colorhistorymanager.h"
 #include "fontpickerviewmodel.h"
 
 #include <QtQml>
 
+// The module's types in order; the paper and the action controller join
+// them once they exist.
 void registerCanvasQmlTypes()
 {
     static bool registered = false;
     if (registered)
         return;
     registered = true;
-    qmlRegisterType<CanvasRuler>("Canvas", 1, 0, "CanvasRuler");
-    qmlRegisterType<ColorHistoryManager>("Canvas", 1, 0, "ColorHistoryManager");
-    qmlRegisterType<FontPickerViewModel>("Canvas", 1, 0, "FontPickerViewModel");
+    CanvasText::ensureBuiltInFontRegistered();
+    const char* uri = "Canvas";
+    qmlRegisterType<CanvasItem>(uri, 1, 0, "CanvasItem");
+    qmlRegisterType<CanvasText>(uri, 1, 0, "CanvasText");
+    qmlRegisterType<CanvasShape>(uri, 1, 0, "CanvasShape");
+    qmlRegisterType<CanvasImage>(uri, 1, 0, "CanvasImage");
+    qmlRegisterType<CanvasSvgShape>(uri, 1, 0, "CanvasSvgShape");
+    qmlRegisterType<CanvasRuler>(uri, 1, 0, "CanvasRuler");
+    qmlRegisterType<ColorHistoryManager>(uri, 1, 0, "ColorHistoryManager");
+    qmlRegisterType<FontPickerViewModel>(uri, 1, 0, "FontPickerViewModel");
 }
