@@ -11,6 +11,17 @@
 
 #include <QtQml>
 
+static void initN8Qml()
+{
+    Q_INIT_RESOURCE(n8qml);
+}
+
+void initLabelEditorResources()
+{
+    static const bool done = (initN8Qml(), true);
+    Q_UNUSED(done)
+}
+
 // The module's types in order; the paper and the action controller join
 // them once they exist.
 void registerCanvasQmlTypes()

@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <source>最近使用</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>推荐色</source>
+        <translation>Recommended</translation>
+    </message>
+</context>
+<context>
     <name>CPhraseSaveWidget</name>
     <message>
         <source>cut_UploadPhrase</source>
@@ -580,6 +591,21 @@
     <message>
         <source>加载失败，请稍后重试</source>
         <translation>Loading failed. Try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>FontPickerPopup</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>加载失败</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2326,84 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>PropertyPanel</name>
+    <message>
+        <source>%1  (#%2)</source>
+        <translation>%1  (#%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Image loaded</source>
+        <translation>Image loaded</translation>
+    </message>
+    <message>
+        <source>No image loaded</source>
+        <translation>No image loaded</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Contain</source>
+        <translation>Contain</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>SVG Shape</source>
+        <translation>SVG Shape</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Border width</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>暂不支持选择图片</source>
+        <translation>Choosing a picture is not available yet</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>出血线</source>
+        <translation>Bleed lines</translation>
+    </message>
+    <message>
+        <source>Select paper color</source>
+        <translation>Select paper color</translation>
+    </message>
+</context>
+<context>
     <name>ShadowLabel</name>
     <message>
         <source>cut_RotateLayer</source>
@@ -2319,6 +2423,57 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_NetworkError</source>
         <translation>Network error. Check the connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>TextStylePanel</name>
+    <message>
+        <source>鸿蒙字体</source>
+        <translation>HarmonyOS Sans</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>Align centre</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>字间距</source>
+        <translation>Letter spacing</translation>
+    </message>
+    <message>
+        <source>行间距</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>特效</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>背景大小</source>
+        <translation>Outline size</translation>
     </message>
 </context>
 <context>
