@@ -1,4 +1,5 @@
 #include "canvasimage.h"
+#include "canvaslabelconvert.h"
 #include "imgloader.h"
 #include "labellog.h"
 #include <QImageReader>
@@ -32,9 +33,17 @@ void CanvasImage::setFillMode(int mode)
     emit fillModeChanged();
 }
 
+QString CanvasImage::encodedImage() const
+{
+    if (m_encodedImage.isEmpty() && !m_image.isNull())
+        m_encodedImage = CanvasJson::imageToBase64(m_image);
+    return m_encodedImage;
+}
+
 void CanvasImage::setImage(const QImage& image)
 {
     m_image = image;
+    m_encodedImage.clear();
     if (!m_image.isNull())
         fitSizeToImage();
     invalidateContent();
@@ -44,6 +53,7 @@ void CanvasImage::setImage(const QImage& image)
 void CanvasImage::loadImage()
 {
     m_image = QImage();
+    m_encodedImage.clear();
     if (m_source.isEmpty()) {
         qCWarning(lcLabel) << "CanvasImage: empty source URL";
         invalidateContent();

@@ -28,6 +28,11 @@ public:
     bool loaded() const { return !m_image.isNull(); }
     QImage image() const { return m_image; }
     void setImage(const QImage& image);
+    // The picture as a label stores it (Base64 of PNG), kept until the
+    // picture changes; empty without a picture.
+    QString encodedImage() const;
+    bool hasEncodedImage() const { return !m_encodedImage.isEmpty() || m_image.isNull(); }
+    void setEncodedImage(const QString& encoded) { m_encodedImage = encoded; }
 
     // Where the picture is drawn in an item of the given size.
     QRectF targetRect(const QSizeF& itemSize) const;
@@ -49,4 +54,5 @@ private:
     QUrl m_source;
     int m_fillMode = Stretch;
     QImage m_image;
+    mutable QString m_encodedImage;
 };

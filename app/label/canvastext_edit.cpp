@@ -317,7 +317,8 @@ void CanvasText::syncModelTextFromArea(const QString& text)
 
 void CanvasText::commitText(const QString& t)
 {
-    commitText(m_text, t);
+    const QString before = m_text;   // a copy: the model text changes below
+    commitText(before, t);
 }
 
 void CanvasText::commitText(const QString& before, const QString& after)

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "canvasitem.h"
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QRectF>
+#include <QUrl>
+#include <QVariantList>
+
+class CanvasCommand;
+class CanvasCommandStack;
+class CanvasText;
+class QSGImageNode;
+class QSGRectangleNode;
+
+// The label's paper: its elements in stacking order (bottom first) as child
+// items, its size in millimetres and paper pixels (300 dots per inch), the
+// sheet colour and image, the guide settings shared through the framework
+// configuration, the selection, and the label's undo history.
+class CanvasPaper : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY backgroundColorChanged FINAL)
+    Q_PROPERTY(QUrl paperImage READ paperImage WRITE setPaperImage NOTIFY paperImageChanged FINAL)
+    Q_PROPERTY(bool useImageFill READ useImageFill WRITE setUseImageFill NOTIFY useImageFillChanged FINAL)
+    Q_PROPERTY(double paperW READ paperW WRITE setPaperW NOTIFY paperSizeChanged FINAL)
+    Q_PROPERTY(double paperH READ paperH WRITE setPaperH NOTIFY paperSizeChanged FINAL)
+    Q_PROPERTY(double paperWmm READ paperWmm WRITE setPaperWmm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double paperHmm READ paperHmm WRITE setPaperHmm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double safeWmm READ safeWmm WRITE setSafeWmm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double safeHmm READ safeHmm WRITE setSafeHmm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double bleedTopMm READ bleedTopMm WRITE setBleedTopMm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double bleedBottomMm READ bleedBottomMm WRITE setBleedBottomMm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double bleedLeftMm READ bleedLeftMm WRITE setBleedLeftMm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double bleedRightMm READ bleedRightMm WRITE setBleedRightMm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(double pxPerMm READ pxPerMm WRITE setPxPerMm NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(bool showBleedLines READ showBleedLines WRITE setShowBleedLines NOTIFY showBleedLinesChanged FINAL)
+    Q_PROPERTY(QColor bleedLineColor READ bleedLineColor WRITE setBleedLineColor NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(QColor safeAreaColor READ safeAreaColor WRITE setSafeAreaColor NOTIFY bleedLayoutChanged FINAL)
+    Q_PROPERTY(CanvasItem* selectedItem READ selectedItem NOTIFY selectedItemChanged FINAL)
+    Q_PROPERTY(QVariantList selectedItems READ selectedItems NOTIFY selectedItemChanged FINAL)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged FINAL)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged FINAL)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged FINAL)
+    Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY selectionColorChanged FINAL)
+    Q_PROPERTY(bool dragging READ isDragging NOTIFY draggingChanged FINAL)
+    Q_PROPERTY(int unitMode READ unitMode WRITE setUnitMode NOTIFY unitModeChanged FINAL)
+    Q_PROPERTY(QString currentFile READ currentFile NOTIFY currentFileChanged FINAL)
+
+public:
+    explicit CanvasPaper(QQuickItem* parent = nullptr);
+    ~CanvasPaper() override;
+
+    static constexpr double kDefaultPxPerMm = 300.0 / 25.4;
+    static constexpr double kCascadeStep = 5 * 300.0 / 25.4;   // 5 mm at 300 dots per inch
+    static constexpr qint64 kMaxLabelFileBytes = 256LL * 1024 * 1024;
+
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor& c);
+    QUrl paperImage() const { return m_paperImage; }
+    void setPaperImage(const QUrl& url);
+    QImage paperImageData() const { return m_paperImageData; }
+    bool useImageFill() const { return m_useImageFill; }
+    void setUseImageFill(bool on);
+    double paperW() const { return m_paperW; }
+    void setPaperW(double v);
+    double paperH() const { return m_paperH; }
+    void setPaperH(double v);
+    double paperWmm() const { return m_paperWmm; }
+    void setPaperWmm(double v);
+    double paperHmm() const { return m_paperHmm; }
+    void setPaperHmm(double v);
+    double safeWmm() const { return m_safeWmm; }
+    void setSafeWmm(double v);
+    double safeHmm() const { return m_safeHmm; }
+    void setSafeHmm(double v);
+    double bleedTopMm() const { return m_bleedTopMm; }
+    void setBleedTopMm(double v);
+    double bleedBottomMm() const { return m_bleedBottomMm; }
+    void setBleedBottomMm(double v);
+    double bleedLeftMm() const { return m_bleedLeftMm; }
+    void setBleedLeftMm(double v);
+    double bleedRightMm() const { return m_bleedRightMm; }
+    void setBleedRightMm(double v);
+    double pxPerMm() const { return m_pxPerMm; }
+    void setPxPerMm(double v);
+    bool showBleedLines() const { return m_showBleedLines; }
+    void setShowBleedLines(bool on);
+    QColor bleedLineColor() const { return m_bleedLineColor; }
+    void setBleedLineColor(const QColor& c);
+    QColor safeAreaColor() const { return m_safeAreaColor; }
+    void setSafeAreaColor(const QColor& c);
+    CanvasItem* selectedItem() const { return m_selectedItem; }
+    QVariantList selectedItems() const;
+    QList<CanvasItem*> selection() const { return m_selection; }
+    QList<CanvasItem*> items() const { return m_items; }
+    int itemCount() const { return m_items.size(); }
+    bool canUndo() const;
+    bool canRedo() const;
+    QColor selectionColor() const { return m_selectionColor; }
+    void setSelectionColor(const QColor& c);
+    bool isDragging() const { return m_dragging; }
+    int unitMode() const { return m_unitMode; }
+    void setUnitMode(int mode);
+    QString currentFile() const { return m_currentFile; }
+    CanvasCommandStack* commandStack() const { return m_commandStack; }
+    bool appCursorActive() const { return m_appCursorActive; }
+
+    Q_INVOKABLE void applyCachedSettings();
+    Q_INVOKABLE CanvasItem* createText(double x = -1, double y = -1);
+    Q_INVOKABLE CanvasItem* createShape(int shapeType, double x = -1, double y = -1);
+    Q_INVOKABLE CanvasItem* createImage(const QUrl& source = QUrl(), double x = -1, double y = -1);
+    Q_INVOKABLE CanvasItem* createSvgShape(const QString& svgFilePath = QString(), double x = -1, double y = -1);
+    Q_INVOKABLE void deleteItem(CanvasItem* item);
+    Q_INVOKABLE void clearAll();
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    Q_INVOKABLE void selectItem(CanvasItem* item);
+    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void toggleItemSelection(CanvasItem* item);
+    Q_INVOKABLE void deleteSelectedItems();
+    Q_INVOKABLE QRectF outerSelectionRect() const { return m_outerRect; }
+    Q_INVOKABLE void bringSelectionToFront();
+    Q_INVOKABLE void sendSelectionToBack();
+    Q_INVOKABLE void raiseSelection();
+    Q_INVOKABLE void lowerSelection();
+    Q_INVOKABLE void layerBringToFront(CanvasItem* item);
+    Q_INVOKABLE void layerSendToBack(CanvasItem* item);
+    Q_INVOKABLE void layerRaise(CanvasItem* item);
+    Q_INVOKABLE void layerLower(CanvasItem* item);
+    Q_INVOKABLE void setAppCursor(int shape);
+    Q_INVOKABLE void clearAppCursor();
+    Q_INVOKABLE bool saveToFile(const QString& filePath);
+    Q_INVOKABLE bool loadFromFile(const QString& filePath);
+
+    void pushCommand(CanvasCommand* command);
+    void notifyActionAvailability() { emit actionAvailabilityChanged(); }
+    CanvasItem* finishCreateItem(CanvasItem* item, double x, double y, bool keepGeometry, bool keepPosition);
+    void rememberLastOfType(CanvasItem* item);
+    void attachItem(CanvasItem* item) { attachItemAt(item, -1); }
+    void attachItemAt(CanvasItem* item, int index);
+    void detachItem(CanvasItem* item);
+    void applyItemOrder(const QList<CanvasItem*>& order);
+    void selectSingle(CanvasItem* item);
+    void finishTextEdits(const QList<CanvasItem*>& list);
+    bool canDeleteSelection() const { return !m_selection.isEmpty(); }
+    bool canCopySelection() const { return !m_selection.isEmpty(); }
+    bool canCutSelection() const { return !m_selection.isEmpty(); }
+    bool canDuplicateSelection() const { return !m_selection.isEmpty(); }
+    bool canBringSelectionToFront() const;
+    bool canSendSelectionToBack() const;
+    bool canRaiseSelection() const { return canBringSelectionToFront(); }
+    bool canLowerSelection() const { return canSendSelectionToBack(); }
+    // Whether any text on the paper is being edited in place.
+    bool isEditingText() const;
+    // One macro of geometry changes for the items that moved; none when none did.
+    void commitGeometryMacro(const QString& text, const QList<CanvasItem*>& items, const QList<GeomSnapshot>& starts);
+
+signals:
+    void backgroundColorChanged();
+    void paperImageChanged();
+    void useImageFillChanged();
+    void paperSizeChanged();
+    void bleedLayoutChanged();
+    void showBleedLinesChanged();
+    void selectedItemChanged();
+    void itemCountChanged();
+    void canUndoChanged();
+    void canRedoChanged();
+    void selectionColorChanged();
+    void draggingChanged();
+    void unitModeChanged();
+    void currentFileChanged();
+    void actionAvailabilityChanged();
+    void itemAdded(CanvasItem* item);
+    void itemRemoved(CanvasItem* item);
+    void contextMenuRequested(double screenX, double screenY);
+    void textEditRequested(CanvasItem* item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+
+private:
+    void updatePaperPixelSize();
+    void markSheetDirty();
+    void updateOuterSelection();
+    void updateDraggingState();
+    QPointF placeNewItem(const QString& type, double w, double h, double x, double y) const;
+    void connectItem(CanvasItem* item);
+    void onItemClicked(CanvasItem* item);
+    void onItemGeometryCommitted(CanvasItem* item, const GeomSnapshot& before, const GeomSnapshot& after);
+    void deselectAndFinish(CanvasItem* item);
+    void pushOrder(const QList<CanvasItem*>& order);
+    static QImage readCappedImage(const QString& path);
+    static QString localPath(const QString& filePath);
+
+    QColor m_backgroundColor = Qt::white;
+    QUrl m_paperImage;
+    QImage m_paperImageData;
+    bool m_useImageFill = false;
+    bool m_sheetDirty = true;
+    QColor m_selectionColor = QColor(48, 204, 216, 255);
+    double m_paperW = 100 * kDefaultPxPerMm;
+    double m_paperH = 223 * kDefaultPxPerMm;
+    double m_paperWmm = 100.0;
+    double m_paperHmm = 223.0;
+    double m_safeWmm = 94.0;
+    double m_safeHmm = 200.0;
+    double m_bleedTopMm = 3.0;
+    double m_bleedBottomMm = 3.0;
+    double m_bleedLeftMm = 3.0;
+    double m_bleedRightMm = 3.0;
+    double m_pxPerMm = kDefaultPxPerMm;
+    bool m_showBleedLines = true;
+    QColor m_bleedLineColor = QColor(220, 60, 60, 255);
+    QColor m_safeAreaColor = QColor(0, 0, 0, 102);
+    QList<CanvasItem*> m_items;
+    CanvasItem* m_selectedItem = nullptr;
+    QList<CanvasItem*> m_selection;
+    CanvasCommandStack* m_commandStack = nullptr;
+    QRectF m_outerRect;
+    bool m_dragging = false;
+    bool m_multiDragActive = false;
+    QList<CanvasItem*> m_multiDragItems;
+    QList<GeomSnapshot> m_multiDragStartGeometry;
+    int m_unitMode = 0;
+    QString m_currentFile;
+    bool m_appCursorActive = false;
+    QHash<QString, QPointer<CanvasItem>> m_lastCreatedByType;
+    QSGRectangleNode* m_sheetNode = nullptr;
+    QSGImageNode* m_imageNode = nullptr;
+};
