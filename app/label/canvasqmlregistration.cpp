@@ -2,6 +2,7 @@
 
 #include "canvasimage.h"
 #include "canvasitem.h"
+#include "canvaspaper.h"
 #include "canvasruler.h"
 #include "canvasshape.h"
 #include "canvassvgshape.h"
@@ -22,8 +23,8 @@ void initLabelEditorResources()
     Q_UNUSED(done)
 }
 
-// The module's types in order; the paper and the action controller join
-// them once they exist.
+// The module's types in order; the action controller joins them once it
+// exists.
 void registerCanvasQmlTypes()
 {
     static bool registered = false;
@@ -32,6 +33,7 @@ void registerCanvasQmlTypes()
     registered = true;
     CanvasText::ensureBuiltInFontRegistered();
     const char* uri = "Canvas";
+    qmlRegisterType<CanvasPaper>(uri, 1, 0, "CanvasPaper");
     qmlRegisterType<CanvasItem>(uri, 1, 0, "CanvasItem");
     qmlRegisterType<CanvasText>(uri, 1, 0, "CanvasText");
     qmlRegisterType<CanvasShape>(uri, 1, 0, "CanvasShape");

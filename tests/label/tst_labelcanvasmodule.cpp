@@ -42,6 +42,7 @@ std::unique_ptr<QObject> TestLabelCanvasModule::create(const QByteArray& body)
 void TestLabelCanvasModule::instantiatesTheCreatableTypes_data()
 {
     QTest::addColumn<QByteArray>("type");
+    QTest::newRow("paper") << QByteArray("CanvasPaper");
     QTest::newRow("ruler") << QByteArray("CanvasRuler");
     QTest::newRow("colour history") << QByteArray("ColorHistoryManager");
     QTest::newRow("font picker") << QByteArray("FontPickerViewModel");

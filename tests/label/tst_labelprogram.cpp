@@ -7,11 +7,17 @@
 #include "klaccountmanager.h"
 #include "klmainframe.h"
 #include "programentry.h"
+#include "canvaspaper.h"
+#include "canvastext.h"
+#include "colorhistorymanager.h"
+#include "fontfileservice.h"
 #include "klsetting.h"
 #include "n8editorengine.h"
 #include "n8settingcontroller.h"
 #include "qmlregistration.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -49,6 +55,8 @@ private slots:
     void cleanupTestCase();
     void opensTheLabelEditorAndNoDesignWindow();
     void plusAddsALabelTab();
+    void textEntryAddsATextAndUndoTakesTheEditBack();
+    void pickedColourAndCloudFontReachTheText();
     void choosingAnotherMachineRestarts();
     void quitHidesTheWindowAndTheEngineGoes();
     void failedStartEndsThePreparation();
@@ -103,6 +111,89 @@ void TestLabelProgram::plusAddsALabelTab()
     click(window, child(bar, "addTabButton"));
     QTRY_COMPARE(bar->property("tabCount").toInt(), before + 1);
     QCOMPARE(bar->property("currentTabIndex").toInt(), before);
+}
+
+void TestLabelProgram::textEntryAddsATextAndUndoTakesTheEditBack()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QObject* page = window->property("currentPage").value<QObject*>();
+    QVERIFY(page);
+    auto* paper = child(qobject_cast<QQuickItem*>(page), "canvasPaper");
+    QVERIFY(paper);
+    auto* canvas = qobject_cast<CanvasPaper*>(paper);
+    QVERIFY(canvas);
+    const int before = canvas->itemCount();
+    QQuickItem* pageItem = qobject_cast<QQuickItem*>(page);
+    click(window, child(pageItem, "nav_text"));
+    QTRY_COMPARE(canvas->itemCount(), before + 1);
+    auto* text = qobject_cast<CanvasText*>(canvas->selectedItem());
+    QVERIFY(text);
+    QTRY_VERIFY(text->isEditing() && text->editor() && text->editor()->hasActiveFocus());
+    const QString original = text->text();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : QByteArray("Hello"))
+        QTest::keyClick(window, c);
+    QCOMPARE(text->text(), QStringLiteral("Hello"));
+    // The pointer still rests on the entry, whose tooltip is open by now.
+    QTest::qWait(600);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    QCOMPARE(text->text(), QStringLiteral("Hello"));
+    QCOMPARE(canvas->itemCount(), before + 1);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(text->text(), original);
+    QCOMPARE(canvas->itemCount(), before + 1);
+}
+
+void TestLabelProgram::pickedColourAndCloudFontReachTheText()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    auto* page = qobject_cast<QQuickItem*>(window->property("currentPage").value<QObject*>());
+    auto* canvas = qobject_cast<CanvasPaper*>(child(page, "canvasPaper"));
+    auto* text = qobject_cast<CanvasText*>(canvas->createText());
+    QVERIFY(text);
+    text->endTextEdit();
+    canvas->selectItem(text);
+    QQuickItem* panel = child(page, "propertyPanel");
+    QVERIFY(panel);
+    QTRY_COMPARE(panel->property("item").value<QObject*>(), static_cast<QObject*>(text));
+
+    // A colour from the recommended swatches, through the picker.
+    QQuickItem* box = child(panel, "textColorBox");
+    QTRY_VERIFY(box && box->isVisible());
+    click(window, box);
+    QObject* picker = panel->findChild<QObject*>("colorPickerPopup");
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->property("opened").toBool());
+    QMetaObject::invokeMethod(picker, "apply", Q_ARG(QVariant, QVariant::fromValue(QColor("#FF5C5D"))));
+    QCOMPARE(text->color(), QColor("#FF5C5D"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!picker->property("opened").toBool());
+    auto* history = panel->property("history").value<ColorHistoryManager*>();
+    QCOMPARE(history->colors().first().value<QColor>(), QColor("#FF5C5D"));
+
+    // A cloud font by category.
+    QFile fontFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+    QVERIFY(fontFile.open(QIODevice::ReadOnly));
+    m_server->setReply("GET", "/cos/fonts/serif/DejaVuSerif.ttf", HttpTestServer::Reply{200, fontFile.readAll(), {}, 0, false});
+    Kalvo::KLConfigManager::instance()->setHost("storage", m_server->baseUrl() + "/cos");
+    QDir(FontFileService::cacheDir()).removeRecursively();
+    m_server->setJsonReply("GET", "/neight/material/app/queryCategoryMaterials", QJsonObject{{"ok", true}, {"data", QJsonArray{
+        QJsonObject{{"id", 3}, {"name", "Sans"}, {"materials", QJsonArray{QJsonObject{{"name", "Plain"}, {"file", "fonts/plain.ttf"}}}}},
+        QJsonObject{{"id", 4}, {"name", "Serif"}, {"materials", QJsonArray{QJsonObject{{"name", "Book Serif"}, {"file", "fonts/serif/DejaVuSerif.ttf"}}}}}}}});
+    click(window, child(panel, "fontField"));
+    QObject* fontPicker = panel->findChild<QObject*>("fontPickerPopup");
+    QVERIFY(fontPicker);
+    QTRY_VERIFY(fontPicker->property("opened").toBool());
+    QQuickItem* content = qobject_cast<QQuickItem*>(fontPicker->property("contentItem").value<QObject*>());
+    QTRY_VERIFY_WITH_TIMEOUT(child(content, "fontCategory_4"), 5000);
+    click(window, child(content, "fontCategory_4"));
+    QTRY_VERIFY(child(content, "fontEntry_Book Serif"));
+    click(window, child(content, "fontEntry_Book Serif"));
+    QTRY_COMPARE_WITH_TIMEOUT(text->fontFamily(), QStringLiteral("DejaVu Serif"), 10000);
+    QCOMPARE(text->fontDisplayName(), QStringLiteral("Book Serif"));
 }
 
 void TestLabelProgram::choosingAnotherMachineRestarts()
