@@ -219,6 +219,18 @@
         <source>Insert Direction</source>
         <translation>Insert Direction</translation>
     </message>
+    <message>
+        <source>缩小画板（%1 滚轮）</source>
+        <translation>Zoom out (%1 + wheel)</translation>
+    </message>
+    <message>
+        <source>放大画板（%1 滚轮）</source>
+        <translation>Zoom in (%1 + wheel)</translation>
+    </message>
+    <message>
+        <source>适应屏幕</source>
+        <translation>Fit to screen</translation>
+    </message>
 </context>
 <context>
     <name>ColorSetWidget</name>

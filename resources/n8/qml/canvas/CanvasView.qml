@@ -10,6 +10,11 @@ Item {
     readonly property real rulerSize: 24
     property bool autoFit: true
     property real zoom: 1
+    property bool showBuiltInZoomControls: true
+    readonly property int minZoomPercent: 16
+    readonly property int maxZoomPercent: 400
+    readonly property int zoomPercent: Math.round(zoom * 100)
+    onAutoFitChanged: if (autoFit) applyAutoFit()
     readonly property real paperOriginX: canvasPaper.x - flick.contentX + canvasPaper.bleedLeftMm * canvasPaper.pxPerMm * zoom
     readonly property real paperOriginY: canvasPaper.y - flick.contentY + canvasPaper.bleedTopMm * canvasPaper.pxPerMm * zoom
     readonly property bool hasHighlight: !!canvasPaper.selectedItem
@@ -36,6 +41,18 @@ Item {
         }
         var x0 = Math.min.apply(null, xs), y0 = Math.min.apply(null, ys)
         return Qt.rect(x0, y0, Math.max.apply(null, xs) - x0, Math.max.apply(null, ys) - y0)
+    }
+    // Zooms to a percentage about the viewport's centre and ends auto-fit.
+    function zoomPercentAtViewportCenter(target) {
+        var t = Math.max(minZoomPercent, Math.min(maxZoomPercent, target))
+        if (t === zoomPercent)
+            return
+        var cx = flick.contentX + flick.width / 2, cy = flick.contentY + flick.height / 2
+        var px = (cx - canvasPaper.x) / zoom, py = (cy - canvasPaper.y) / zoom
+        autoFit = false
+        zoom = t / 100
+        flick.contentX = canvasPaper.x + px * zoom - flick.width / 2
+        flick.contentY = canvasPaper.y + py * zoom - flick.height / 2
     }
     function applyAutoFit() {
         if (!autoFit || flick.width <= 0 || flick.height <= 0 || canvasPaper.width <= 0 || canvasPaper.height <= 0)
@@ -112,8 +129,7 @@ Item {
             onWheel: {
                 if (wheel.modifiers & Qt.ControlModifier) {
                     var d = wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.angleDelta.x
-                    view.autoFit = false
-                    view.zoom = Math.max(0.16, Math.min(4, view.zoom + d / 120 * 0.1))
+                    view.zoomPercentAtViewportCenter(view.zoomPercent + Math.round(d / 120 * 10))
                 } else {
                     flick.contentX -= wheel.angleDelta.x
                     flick.contentY -= wheel.angleDelta.y
@@ -135,6 +151,89 @@ Item {
             onHeightChanged: view.applyAutoFit()
             onTextEditRequested: if (item) item.beginTextEdit()
             Component.onCompleted: { applyCachedSettings(); view.autoFit = true; view.applyAutoFit() }
+        }
+    }
+
+    Rectangle {
+        id: zoomControl
+        objectName: "zoomControl"
+        visible: view.showBuiltInZoomControls
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        z: 150
+        height: 44
+        width: zoomRow.width + 16
+        radius: 8
+        color: "white"
+        border.width: 1
+        border.color: "#E0E2E7"
+        readonly property string modifier: Qt.platform.os === "osx" ? "\u2318" : "Ctrl"
+        Row {
+            id: zoomRow
+            anchors.centerIn: parent
+            spacing: 4
+            AbstractButton {
+                id: zoomOut
+                objectName: "zoomOut"
+                width: 32; height: 32
+                hoverEnabled: true
+                readonly property bool possible: view.zoomPercent > view.minZoomPercent
+                contentItem: Text { text: "\u2212"; font.pixelSize: 18; horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter; color: zoomOut.possible ? "#1F2329" : "#C9CDD4" }
+                onClicked: if (possible) view.zoomPercentAtViewportCenter(view.zoomPercent - 10)
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("缩小画板（%1 滚轮）").arg(zoomControl.modifier)
+                MouseArea { objectName: "zoomOutCursor"; anchors.fill: parent; acceptedButtons: Qt.NoButton
+                            cursorShape: zoomOut.possible ? Qt.PointingHandCursor : Qt.ForbiddenCursor }
+            }
+            AbstractButton {
+                objectName: "zoomPercent"
+                width: 56; height: 32
+                contentItem: Text { text: view.zoomPercent + "%"; horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter; color: "#1F2329" }
+                onClicked: zoomList.open()
+            }
+            AbstractButton {
+                id: zoomIn
+                objectName: "zoomIn"
+                width: 32; height: 32
+                hoverEnabled: true
+                readonly property bool possible: view.zoomPercent < view.maxZoomPercent
+                contentItem: Text { text: "+"; font.pixelSize: 18; horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter; color: zoomIn.possible ? "#1F2329" : "#C9CDD4" }
+                onClicked: if (possible) view.zoomPercentAtViewportCenter(view.zoomPercent + 10)
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("放大画板（%1 滚轮）").arg(zoomControl.modifier)
+                MouseArea { objectName: "zoomInCursor"; anchors.fill: parent; acceptedButtons: Qt.NoButton
+                            cursorShape: zoomIn.possible ? Qt.PointingHandCursor : Qt.ForbiddenCursor }
+            }
+        }
+        Popup {
+            id: zoomList
+            objectName: "zoomList"
+            width: 200
+            x: parent.width - width
+            y: -height - 8
+            modal: false
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+            contentItem: Column {
+                Repeater {
+                    model: [400, 300, 200, 100, 50]
+                    delegate: ItemDelegate {
+                        objectName: "zoomPreset_" + modelData
+                        width: 184
+                        text: modelData + "%" + (view.zoomPercent === modelData && !view.autoFit ? "  \u2713" : "")
+                        onClicked: { view.zoomPercentAtViewportCenter(modelData); zoomList.close() }
+                    }
+                }
+                ItemDelegate {
+                    objectName: "zoomFit"
+                    width: 184
+                    text: qsTr("适应屏幕") + (view.autoFit ? "  \u2713" : "")
+                    onClicked: { view.autoFit = true; view.applyAutoFit(); zoomList.close() }
+                }
+            }
         }
     }
 }

@@ -1,0 +1,171 @@
+#include "testmain.h"
+
+#include "canvaspaper.h"
+#include "canvasqmlregistration.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <memory>
+
+namespace {
+
+QQuickItem* find(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* c : item->childItems()) {
+        if (QQuickItem* found = find(c, name))
+            return found;
+    }
+    return nullptr;
+}
+
+}
+
+// The canvas window's view: fitting, zoom controls and the wheel.
+class TestLabelCanvasView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fitsThePaperAndFollowsTheWindow();
+    void ctrlWheelOverTheBackgroundEndsTheFit();
+    void zoomButtonsStopAtTheLimits_data();
+    void zoomButtonsStopAtTheLimits();
+    void presetZoomsAboutTheViewportCentre();
+    void rulersFollowTheSelection();
+
+private:
+    QQuickItem* view() const { return find(m_view->rootObject(), "canvasView"); }
+    void clickItem(QQuickItem* item);
+    std::unique_ptr<QQuickView> m_view;
+};
+
+void TestLabelCanvasView::initTestCase()
+{
+    registerCanvasQmlTypes();
+    initLabelEditorResources();
+}
+
+void TestLabelCanvasView::init()
+{
+    m_view = std::make_unique<QQuickView>();
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(1100, 700);
+    m_view->setSource(QUrl("qrc:/qml/canvas/CanvasWindow.qml"));
+    QVERIFY(m_view->status() == QQuickView::Ready);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void TestLabelCanvasView::cleanup()
+{
+    m_view.reset();
+}
+
+void TestLabelCanvasView::clickItem(QQuickItem* item)
+{
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+void TestLabelCanvasView::fitsThePaperAndFollowsTheWindow()
+{
+    QQuickItem* v = view();
+    QQuickItem* flick = find(v, "canvasFlickable");
+    QQuickItem* paper = find(v, "canvasPaper");
+    QVERIFY(v->property("autoFit").toBool());
+    // 90 % of the viewport's height, centred.
+    QTRY_COMPARE(qRound(paper->height() * v->property("zoom").toDouble()), qRound(flick->height() * 0.9));
+    const QPointF topLeft = paper->mapToItem(flick, QPointF(0, 0));
+    QVERIFY(qAbs(topLeft.y() - flick->height() * 0.05) < 2);
+    m_view->resize(1100, 500);
+    QTRY_COMPARE(qRound(paper->height() * v->property("zoom").toDouble()), qRound(flick->height() * 0.9));
+}
+
+void TestLabelCanvasView::ctrlWheelOverTheBackgroundEndsTheFit()
+{
+    QQuickItem* v = view();
+    QQuickItem* flick = find(v, "canvasFlickable");
+    const int before = v->property("zoomPercent").toInt();
+    const QPoint background = flick->mapToScene(QPointF(10, flick->height() / 2)).toPoint();
+    QWheelEvent wheel(background, m_view->mapToGlobal(background), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view.get(), &wheel);
+    QTRY_COMPARE(v->property("zoomPercent").toInt(), before + 10);
+    QVERIFY(!v->property("autoFit").toBool());
+    const double zoom = v->property("zoom").toDouble();
+    m_view->resize(1100, 500);
+    QTest::qWait(100);
+    QCOMPARE(v->property("zoom").toDouble(), zoom);
+}
+
+void TestLabelCanvasView::zoomButtonsStopAtTheLimits_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("minus at 16") << 16 << "zoomOut";
+    QTest::newRow("plus at 400") << 400 << "zoomIn";
+}
+
+void TestLabelCanvasView::zoomButtonsStopAtTheLimits()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, button);
+    QQuickItem* v = view();
+    QMetaObject::invokeMethod(v, "zoomPercentAtViewportCenter", Q_ARG(QVariant, percent));
+    QCOMPARE(v->property("zoomPercent").toInt(), percent);
+    clickItem(find(v, button));
+    QCOMPARE(v->property("zoomPercent").toInt(), percent);
+    QCOMPARE(find(v, button + "Cursor")->cursor().shape(), Qt::ForbiddenCursor);
+}
+
+void TestLabelCanvasView::presetZoomsAboutTheViewportCentre()
+{
+    QQuickItem* v = view();
+    QQuickItem* flick = find(v, "canvasFlickable");
+    QQuickItem* paper = find(v, "canvasPaper");
+    QMetaObject::invokeMethod(v, "zoomPercentAtViewportCenter", Q_ARG(QVariant, 57));
+    const QPointF centre(flick->width() / 2, flick->height() / 2);
+    const QPointF before = paper->mapFromItem(flick, centre);
+    clickItem(find(v, "zoomPercent"));
+    QQuickItem* preset = nullptr;
+    QTRY_VERIFY((preset = find(m_view->contentItem()->parentItem() ? m_view->contentItem() : m_view->contentItem(), "zoomPreset_50")) || true);
+    QObject* list = v->findChild<QObject*>("zoomList");
+    QVERIFY(list);
+    QTRY_VERIFY(list->property("opened").toBool());
+    preset = find(qobject_cast<QQuickItem*>(list->property("contentItem").value<QObject*>()), "zoomPreset_50");
+    QVERIFY(preset);
+    clickItem(preset);
+    QTRY_COMPARE(v->property("zoomPercent").toInt(), 50);
+    const QPointF after = paper->mapFromItem(flick, centre);
+    QVERIFY2(qAbs(after.x() - before.x()) < 2 && qAbs(after.y() - before.y()) < 2,
+             qPrintable(QString("%1,%2 vs %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
+    // The fit entry returns to auto-fit.
+    clickItem(find(v, "zoomPercent"));
+    QTRY_VERIFY(list->property("opened").toBool());
+    clickItem(find(qobject_cast<QQuickItem*>(list->property("contentItem").value<QObject*>()), "zoomFit"));
+    QTRY_VERIFY(v->property("autoFit").toBool());
+}
+
+void TestLabelCanvasView::rulersFollowTheSelection()
+{
+    QQuickItem* v = view();
+    auto* paper = qobject_cast<CanvasPaper*>(find(v, "canvasPaper"));
+    QQuickItem* ruler = find(v, "topRuler");
+    QVERIFY(!ruler->property("highlightVisible").toBool());
+    CanvasItem* shape = paper->createShape(0);
+    paper->selectItem(shape);
+    QTRY_VERIFY(ruler->property("highlightVisible").toBool());
+    const double mm = shape->width() / paper->pxPerMm();
+    QVERIFY(qAbs(ruler->property("highlightSize").toDouble() - mm) < 0.01);
+    QCOMPARE(ruler->property("fixedRangeMax").toDouble(), paper->safeWmm());
+}
+
+FERROW_TEST_MAIN(TestLabelCanvasView)
+#include "tst_labelcanvasview.moc"
