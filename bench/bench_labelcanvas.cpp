@@ -3,7 +3,10 @@
 // (scripts/bench runs it under xvfb-run).
 #include "canvasshape.h"
 #include "canvassvgshape.h"
+#include "canvasimage.h"
+#include "canvaspaper.h"
 #include "canvastext.h"
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QTest>
 #include <QElapsedTimer>
@@ -145,8 +148,73 @@ void BM_RenderTextOutline(benchmark::State& state)
     }
 }
 
+// A photograph-like picture: smooth gradients with noise, so that PNG has
+// real work to do.
+QImage photo(int seed)
+{
+    QImage img(2000, 1500, QImage::Format_RGB32);
+    quint32 r = quint32(seed) * 2654435761u + 1;
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            r = r * 1664525u + 1013904223u;
+            const int n = int(r >> 28);
+            line[x] = qRgb((x / 8 + n + seed * 20) & 255, (y / 6 + n) & 255, ((x + y) / 10 + n) & 255);
+        }
+    }
+    return img;
 }
 
+struct PhotoLabel
+{
+    QTemporaryDir dir;
+    CanvasPaper paper;
+    PhotoLabel()
+    {
+        for (int i = 0; i < 10; ++i) {
+            auto* item = qobject_cast<CanvasImage*>(paper.createImage(QUrl(), 20 + i * 30, 20 + i * 30));
+            item->setImage(photo(i));
+        }
+    }
+    QString file() const { return dir.filePath("photos.json"); }
+};
+
+// The first save of ten photographs: each is encoded, side by side.
+void BM_SavePhotosFirstTime(benchmark::State& state)
+{
+    PhotoLabel label;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (CanvasItem* item : label.paper.items())
+            qobject_cast<CanvasImage*>(item)->setEncodedImage(QString());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(label.paper.saveToFile(label.file()));
+    }
+}
+
+// A save after one before it, the pictures unchanged: no encoding.
+void BM_SavePhotosUnchanged(benchmark::State& state)
+{
+    PhotoLabel label;
+    label.paper.saveToFile(label.file());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(label.paper.saveToFile(label.file()));
+}
+
+void BM_LoadPhotos(benchmark::State& state)
+{
+    PhotoLabel label;
+    label.paper.saveToFile(label.file());
+    CanvasPaper other;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(other.loadFromFile(label.file()));
+}
+
+}
+
+BENCHMARK(BM_SavePhotosFirstTime)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SavePhotosUnchanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPhotos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInOutlinedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderTextOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWhileDraggingShapes)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUrl>
+#include <QtConcurrent>
 #include <cmath>
 
 namespace CanvasJson {
@@ -326,7 +327,10 @@ QImage base64ToImage(const QByteArray& text)
     return image;
 }
 
-CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocation& loc, CanvasPaper*)
+namespace {
+
+// decoded: the picture of base64String when the caller decoded it already.
+CanvasItem* imageToCanvasItemDecoded(const ImageElementInfo& info, const ElementLocation& loc, const QImage* decoded)
 {
     auto* item = new CanvasImage;
     item->setFillMode(info.fillMode);
@@ -334,10 +338,12 @@ CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocatio
     qCDebug(lcLabel) << "[LOAD] imageToCanvasItem: base64String size=" << info.base64String.size()
                      << "loc w/h=" << loc.width << "/" << loc.height;
     if (!info.base64String.empty()) {
-        const QImage image = base64ToImage(QByteArray::fromStdString(info.base64String));
+        const QImage image = decoded ? *decoded : base64ToImage(QByteArray::fromStdString(info.base64String));
         if (!image.isNull()) {
             qCDebug(lcLabel) << "[LOAD] base64 decoded OK, size=" << image.size();
             item->setImage(image);
+            // The stored text is the picture's encoding until it changes.
+            item->setEncodedImage(QString::fromStdString(info.base64String));
             return item;
         }
         qCWarning(lcLabel) << "[LOAD] imageToCanvasItem: base64 decode failed, fallback to local path";
@@ -351,6 +357,13 @@ CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocatio
     }
     qCWarning(lcLabel) << "imageToCanvasItem: no usable image source (base64 empty and local path missing)";
     return item;
+}
+
+}
+
+CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocation& loc, CanvasPaper*)
+{
+    return imageToCanvasItemDecoded(info, loc, nullptr);
 }
 
 void imageFromCanvasItem(CanvasImage* item, LabelElementInfo& element, CanvasPaper*)
@@ -369,15 +382,32 @@ void imageFromCanvasItem(CanvasImage* item, LabelElementInfo& element, CanvasPap
     element.photoInfo = info;
 }
 
-QVector<CanvasItem*> toCanvasItems(const LabelInfo& info, CanvasPaper* paper)
+QVector<CanvasItem*> toCanvasItems(const LabelInfo& info, CanvasPaper*)
 {
+    // The pictures are decoded side by side first.
+    struct Job {
+        const std::string* text;
+        QImage image;
+    };
+    QVector<Job> jobs;
+    QVector<int> jobOf(int(info.controlInfos.size()), -1);
+    for (size_t i = 0; i < info.controlInfos.size(); ++i) {
+        const LabelElementInfo& e = info.controlInfos[i];
+        if (e.type == "photo" && e.photoInfo && !e.photoInfo->base64String.empty()) {
+            jobOf[int(i)] = jobs.size();
+            jobs.append(Job{&e.photoInfo->base64String, QImage()});
+        }
+    }
+    QtConcurrent::blockingMap(jobs, [](Job& job) { job.image = base64ToImage(QByteArray::fromStdString(*job.text)); });
     QVector<CanvasItem*> items;
-    for (const LabelElementInfo& e : info.controlInfos) {
+    for (size_t i = 0; i < info.controlInfos.size(); ++i) {
+        const LabelElementInfo& e = info.controlInfos[i];
         CanvasItem* item = nullptr;
         if (e.type == "text" && e.textInfo)
             item = textToCanvasItem(*e.textInfo, e.location);
         else if (e.type == "photo" && e.photoInfo)
-            item = imageToCanvasItem(*e.photoInfo, e.location, paper);
+            item = imageToCanvasItemDecoded(*e.photoInfo, e.location,
+                                            jobOf[int(i)] >= 0 ? &jobs[jobOf[int(i)]].image : nullptr);
         else if (e.type == "shape" && e.shapeInfo)
             item = shapeToCanvasItem(*e.shapeInfo, e.location);
         else if (e.type == "svgShape" && e.svgShapeInfo)

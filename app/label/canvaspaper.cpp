@@ -274,12 +274,47 @@ void CanvasPaper::redo()
 
 bool CanvasPaper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
-        && !static_cast<QKeyEvent*>(event)->isAutoRepeat() && qobject_cast<QWindow*>(watched)) {
-        // One Escape a key press: the event passes the filter once per window.
-        clearSelection();
+    const QEvent::Type type = event->type();
+    if (type == QEvent::NativeGesture && qobject_cast<QWindow*>(watched) && handlePinch(event))
+        return true;
+    // Keys of this paper's window only: other windows of the program keep theirs.
+    const bool ownWindow = window() && (watched == window() || (qobject_cast<QQuickItem*>(watched)
+                                                                 && static_cast<QQuickItem*>(watched)->window() == window()));
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && ownWindow) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape && (m_selectedItem || !m_selection.isEmpty())) {
+            clearSelection();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space && !textInputHasFocus()) {
+            if (!key->isAutoRepeat()) {
+                const bool on = type == QEvent::KeyPress;
+                if (on != m_spacePanning) {
+                    m_spacePanning = on;
+                    emit spacePanningChanged();
+                }
+            }
+            return true;
+        }
     }
     return QQuickItem::eventFilter(watched, event);
+}
+
+bool CanvasPaper::textInputHasFocus() const
+{
+    if (QQuickWindow* win = window()) {
+        for (QQuickItem* i = win->activeFocusItem(); i; i = i->parentItem()) {
+            const QString name = QString::fromLatin1(i->metaObject()->className());
+            if (name.contains(QLatin1String("TextInput")) || name.contains(QLatin1String("TextEdit"))
+                || name.contains(QLatin1String("TextArea")))
+                return true;
+            if (auto* item = qobject_cast<CanvasItem*>(i)) {
+                if (item->isEditing())
+                    return true;
+            }
+        }
+    }
+    return isEditingText();
 }
 
 QSGNode* CanvasPaper::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

@@ -48,6 +48,14 @@ class CanvasPaper : public QQuickItem
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged FINAL)
     Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY selectionColorChanged FINAL)
     Q_PROPERTY(bool dragging READ isDragging NOTIFY draggingChanged FINAL)
+    Q_PROPERTY(bool rubberBandActive READ rubberBandActive NOTIFY rubberBandActiveChanged FINAL)
+    Q_PROPERTY(bool outerResizing READ outerResizing NOTIFY draggingChanged FINAL)
+    Q_PROPERTY(bool spacePanning READ spacePanning NOTIFY spacePanningChanged FINAL)
+    Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY zoomChanged FINAL)
+    Q_PROPERTY(int zoomPercent READ zoomPercent WRITE setZoomPercent NOTIFY zoomPercentChanged FINAL)
+    Q_PROPERTY(int minZoomPercent READ minZoomPercent CONSTANT)
+    Q_PROPERTY(int maxZoomPercent READ maxZoomPercent CONSTANT)
+    Q_PROPERTY(bool autoFit READ autoFit WRITE setAutoFit NOTIFY autoFitChanged FINAL)
     Q_PROPERTY(int unitMode READ unitMode WRITE setUnitMode NOTIFY unitModeChanged FINAL)
     Q_PROPERTY(QString currentFile READ currentFile NOTIFY currentFileChanged FINAL)
 
@@ -58,6 +66,7 @@ public:
     static constexpr double kDefaultPxPerMm = 300.0 / 25.4;
     static constexpr double kCascadeStep = 5 * 300.0 / 25.4;   // 5 mm at 300 dots per inch
     static constexpr qint64 kMaxLabelFileBytes = 256LL * 1024 * 1024;
+    static constexpr const char* kClipboardMime = "application/x-vuzide-divi-items";
 
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& c);
@@ -104,6 +113,36 @@ public:
     QColor selectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor& c);
     bool isDragging() const { return m_dragging; }
+    enum OuterSelectionKind { KindNone = 0, KindNoText = 1, KindTextOnly = 2, KindMixed = 3 };
+    enum OuterHandle {
+        OuterNone = 0, OuterTopLeft, OuterTop, OuterTopRight, OuterLeft, OuterRight,
+        OuterBottomLeft, OuterBottom, OuterBottomRight, OuterMove
+    };
+    bool rubberBandActive() const { return m_rubberBandActive; }
+    bool outerResizing() const { return m_activeOuterHandle >= OuterTopLeft && m_activeOuterHandle <= OuterBottomRight; }
+    bool spacePanning() const { return m_spacePanning; }
+    OuterSelectionKind outerSelectionKind() const;
+    QRectF rubberBandRect() const { return QRectF(m_bandAnchor, m_bandCurrent).normalized(); }
+    Q_INVOKABLE void startRubberBandAt(double viewX, double viewY);
+    Q_INVOKABLE void updateRubberBandAt(double viewX, double viewY);
+    Q_INVOKABLE void finishRubberBandAt(double viewX, double viewY);
+    Q_INVOKABLE void handlePressAt(double viewX, double viewY);
+    Q_INVOKABLE void handleMoveAt(double viewX, double viewY);
+    Q_INVOKABLE void handleReleaseAt(double viewX, double viewY);
+    Q_INVOKABLE int hitTestOuterHandleAt(double viewX, double viewY) const;
+    Q_INVOKABLE int outerHandleCursorShape(int handleId) const;
+    Q_INVOKABLE int cursorShapeAtView(double viewX, double viewY) const;
+    int outerHandleAtLocal(const QPointF& p) const;
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    int zoomPercent() const { return qRound(m_zoom * 100); }
+    void setZoomPercent(int percent);
+    int minZoomPercent() const { return 16; }
+    int maxZoomPercent() const { return 400; }
+    bool autoFit() const { return m_autoFit; }
+    void setAutoFit(bool on);
+    Q_INVOKABLE void zoomAt(double step, double cx, double cy) { zoomToAt(m_zoom + step, cx, cy); }
+    Q_INVOKABLE void zoomToAt(double newZoom, double cx, double cy);
     int unitMode() const { return m_unitMode; }
     void setUnitMode(int mode);
     QString currentFile() const { return m_currentFile; }
@@ -135,6 +174,13 @@ public:
     Q_INVOKABLE void layerLower(CanvasItem* item);
     Q_INVOKABLE void setAppCursor(int shape);
     Q_INVOKABLE void clearAppCursor();
+    // The item clipboard: the selected items as label JSON, on the system
+    // clipboard under kClipboardMime and kept by the paper for its own pastes.
+    Q_INVOKABLE void copySelectedItems();
+    Q_INVOKABLE void cutSelectedItems();
+    Q_INVOKABLE void pasteItems();
+    Q_INVOKABLE void duplicateSelectedItems();
+    Q_INVOKABLE bool hasClipboardData() const;
     Q_INVOKABLE bool saveToFile(const QString& filePath);
     Q_INVOKABLE bool loadFromFile(const QString& filePath);
 
@@ -175,6 +221,11 @@ signals:
     void selectionColorChanged();
     void draggingChanged();
     void unitModeChanged();
+    void rubberBandActiveChanged();
+    void spacePanningChanged();
+    void zoomChanged();
+    void zoomPercentChanged();
+    void autoFitChanged();
     void currentFileChanged();
     void actionAvailabilityChanged();
     void itemAdded(CanvasItem* item);
@@ -184,6 +235,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hoverMoveEvent(QHoverEvent* event) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
@@ -199,6 +255,20 @@ private:
     void pushOrder(const QList<CanvasItem*>& order);
     static QImage readCappedImage(const QString& path);
     static QString localPath(const QString& filePath);
+    // The nearest ancestor with contentX and contentWidth (the view's Flickable).
+    QQuickItem* findFlickable() const;
+    bool handlePinch(QEvent* event);
+    QPointF viewToPaper(double viewX, double viewY) const;
+    QRectF selectionBounds() const;
+    void pressAt(const QPointF& p);
+    void beginBand(const QPointF& p);
+    void finishBand(const QPointF& end);
+    void releaseOuter();
+    void groupMove(const QPointF& p);
+    void groupResize(const QPointF& p);
+    bool textInputHasFocus() const;
+    QByteArray itemsToText(const QList<CanvasItem*>& items) const;
+    void pasteText(const QByteArray& text, double offset);
 
     QColor m_backgroundColor = Qt::white;
     QUrl m_paperImage;
@@ -230,8 +300,23 @@ private:
     QList<CanvasItem*> m_multiDragItems;
     QList<GeomSnapshot> m_multiDragStartGeometry;
     int m_unitMode = 0;
+    double m_zoom = 1.0;
+    int m_activeOuterHandle = OuterNone;
+    bool m_outerMove = false;
+    QPointF m_pressPoint;
+    QRectF m_startOuterRect;
+    QList<CanvasItem*> m_dragItems;
+    QList<GeomSnapshot> m_startSnapshots;
+    QList<int> m_startFontSizes;
+    bool m_rubberBandActive = false;
+    QPointF m_bandAnchor;
+    QPointF m_bandCurrent;
+    bool m_spacePanning = false;
+    bool m_autoFit = false;
     QString m_currentFile;
     bool m_appCursorActive = false;
+    QByteArray m_clipboardText;   // what this paper copied last
+    int m_pasteCount = 0;         // pastes of that copy, for the cascade
     QHash<QString, QPointer<CanvasItem>> m_lastCreatedByType;
     QSGRectangleNode* m_sheetNode = nullptr;
     QSGImageNode* m_imageNode = nullptr;

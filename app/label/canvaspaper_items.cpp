@@ -149,7 +149,7 @@ void CanvasPaper::connectItem(CanvasItem* item)
 
 void CanvasPaper::onItemClicked(CanvasItem* item)
 {
-    if (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier)
+    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)
         toggleItemSelection(item);
     else
         selectSingle(item);
@@ -179,7 +179,7 @@ void CanvasPaper::commitGeometryMacro(const QString& text, const QList<CanvasIte
 
 void CanvasPaper::updateDraggingState()
 {
-    bool dragging = m_multiDragActive;
+    bool dragging = m_multiDragActive || m_activeOuterHandle != OuterNone || m_outerMove;
     for (CanvasItem* item : qAsConst(m_items))
         dragging = dragging || item->isDragging();
     if (dragging == m_dragging)

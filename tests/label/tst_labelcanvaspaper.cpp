@@ -7,6 +7,7 @@
 #include "paperwindow.h"
 #include "testmain.h"
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(GeomSnapshot)
 
@@ -585,6 +586,18 @@ void TestLabelCanvasPaper::userAddsRestacksDeletesAndUndoes()
     // The shape paints below the text's box now: its pixel colour shows.
     const QImage grab = w.window.grabWindow();
     QCOMPARE(grab.pixelColor(w.at(shape, QPointF(20, 20))), shape->fillColor());
+    // Saved and opened again: the same items in the same order.
+    QTemporaryDir dir;
+    QVERIFY(p->saveToFile(dir.filePath("label.json")));
+    PaperWindow again;
+    QVERIFY(again.exposed());
+    QVERIFY(again.paper->loadFromFile(dir.filePath("label.json")));
+    QCOMPARE(again.paper->itemCount(), 2);
+    QCOMPARE(again.paper->items().at(0)->itemType(), QString("CanvasShape"));
+    QCOMPARE(qobject_cast<CanvasText*>(again.paper->items().at(1))->text(), QString("Hi"));
+    QVERIFY(qAbs(again.paper->items().at(0)->width() - 300) < 1e-3);
+    const QImage reopened = again.window.grabWindow();
+    QCOMPARE(reopened.pixelColor(again.at(again.paper->items().at(0), QPointF(20, 20))), shape->fillColor());
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasPaper)
