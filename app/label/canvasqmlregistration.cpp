@@ -1,5 +1,6 @@
 #include "canvasqmlregistration.h"
 
+#include "canvasactioncontroller.h"
 #include "canvasimage.h"
 #include "canvasitem.h"
 #include "canvaspaper.h"
@@ -23,8 +24,7 @@ void initLabelEditorResources()
     Q_UNUSED(done)
 }
 
-// The module's types in order; the action controller joins them once it
-// exists.
+// The module's ten types in order.
 void registerCanvasQmlTypes()
 {
     static bool registered = false;
@@ -34,6 +34,7 @@ void registerCanvasQmlTypes()
     CanvasText::ensureBuiltInFontRegistered();
     const char* uri = "Canvas";
     qmlRegisterType<CanvasPaper>(uri, 1, 0, "CanvasPaper");
+    qmlRegisterType<CanvasActionController>(uri, 1, 0, "CanvasActionController");
     qmlRegisterType<CanvasItem>(uri, 1, 0, "CanvasItem");
     qmlRegisterType<CanvasText>(uri, 1, 0, "CanvasText");
     qmlRegisterType<CanvasShape>(uri, 1, 0, "CanvasShape");

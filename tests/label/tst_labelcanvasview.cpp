@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "canvaspaper.h"
+#include "canvastext.h"
 #include "canvasqmlregistration.h"
 
 #include <QQuickItem>
@@ -39,6 +40,9 @@ private slots:
     void zoomButtonsStopAtTheLimits();
     void presetZoomsAboutTheViewportCentre();
     void rulersFollowTheSelection();
+    void spaceDragPansAndClearsTheSelection();
+    void bubblesShowSizeAndHideWhileEditing();
+    void backgroundPressStartsARubberBand();
 
 private:
     QQuickItem* view() const { return find(m_view->rootObject(), "canvasView"); }
@@ -165,6 +169,72 @@ void TestLabelCanvasView::rulersFollowTheSelection()
     const double mm = shape->width() / paper->pxPerMm();
     QVERIFY(qAbs(ruler->property("highlightSize").toDouble() - mm) < 0.01);
     QCOMPARE(ruler->property("fixedRangeMax").toDouble(), paper->safeWmm());
+}
+
+void TestLabelCanvasView::spaceDragPansAndClearsTheSelection()
+{
+    QQuickItem* v = view();
+    auto* paper = qobject_cast<CanvasPaper*>(find(v, "canvasPaper"));
+    QQuickItem* flick = find(v, "canvasFlickable");
+    paper->selectItem(paper->createShape(0));
+    QVERIFY(paper->selectedItem());
+    m_view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(static_cast<QWindow*>(m_view.get())));
+    QTest::keyPress(m_view.get(), Qt::Key_Space);
+    QTRY_VERIFY(paper->spacePanning());
+    const double x0 = flick->property("contentX").toDouble();
+    const QPoint start = flick->mapToScene(QPointF(flick->width() / 2, flick->height() / 2)).toPoint();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int i = 1; i <= 5; ++i)
+        QTest::mouseMove(m_view.get(), start + QPoint(i * 10, 0));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, start + QPoint(50, 0));
+    QTest::keyRelease(m_view.get(), Qt::Key_Space);
+    QCOMPARE(flick->property("contentX").toDouble(), x0 - 50);
+    QVERIFY(!paper->selectedItem());
+}
+
+void TestLabelCanvasView::bubblesShowSizeAndHideWhileEditing()
+{
+    QQuickItem* v = view();
+    auto* paper = qobject_cast<CanvasPaper*>(find(v, "canvasPaper"));
+    CanvasItem* shape = paper->createShape(0);
+    shape->setItemGeometry(100, 100, 11.811023622047244 * 25.55, 11.811023622047244 * 10, 0);
+    paper->selectItem(shape);
+    QQuickItem* size = find(m_view->contentItem(), "sizeBubble");
+    QTRY_VERIFY(size->isVisible());
+    QQuickItem* label = size->childItems().first();
+    QCOMPARE(label->property("text").toString(), QStringLiteral("25.5*10.0 mm"));
+    paper->setUnitMode(1);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("1.00*0.39 in"));
+    paper->setUnitMode(0);
+    QQuickItem* actions = find(m_view->contentItem(), "actionBubble");
+    QTRY_VERIFY(actions->isVisible());
+    auto* text = qobject_cast<CanvasText*>(paper->createText());
+    QVERIFY(text);
+    QTRY_VERIFY(text->isEditing());
+    QTRY_VERIFY(!actions->isVisible());
+    text->endTextEdit();
+    paper->selectItem(text);
+    QTRY_VERIFY(actions->isVisible());
+}
+
+void TestLabelCanvasView::backgroundPressStartsARubberBand()
+{
+    QQuickItem* v = view();
+    auto* paper = qobject_cast<CanvasPaper*>(find(v, "canvasPaper"));
+    CanvasItem* a = paper->createShape(0);
+    CanvasItem* b = paper->createShape(0);
+    a->setItemGeometry(50, 50, 100, 100, 0);
+    b->setItemGeometry(300, 50, 100, 100, 0);
+    paper->clearSelection();
+    // From the grey background left of and above the paper, across both.
+    const QPointF from = paper->mapToScene(QPointF(-20, -20));
+    const QPointF to = paper->mapToScene(QPointF(450, 200));
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(m_view.get(), (from + (to - from) * i / 8.0).toPoint());
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    QTRY_COMPARE(paper->selectedItems().size(), 2);
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasView)

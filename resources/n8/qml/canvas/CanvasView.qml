@@ -7,14 +7,48 @@ Item {
     id: view
     objectName: "canvasView"
     readonly property alias paper: canvasPaper
+    property var actionController: fallbackController
+    readonly property bool showBleedLines: canvasPaper ? canvasPaper.showBleedLines : true
     readonly property real rulerSize: 24
-    property bool autoFit: true
-    property real zoom: 1
+    property alias autoFit: canvasPaper.autoFit
+    readonly property real zoom: canvasPaper.zoom
     property bool showBuiltInZoomControls: true
-    readonly property int minZoomPercent: 16
-    readonly property int maxZoomPercent: 400
-    readonly property int zoomPercent: Math.round(zoom * 100)
-    onAutoFitChanged: if (autoFit) applyAutoFit()
+    readonly property int minZoomPercent: canvasPaper.minZoomPercent
+    readonly property int maxZoomPercent: canvasPaper.maxZoomPercent
+    readonly property int zoomPercent: canvasPaper.zoomPercent
+    property bool fitting: false
+    readonly property bool singleSelection: !!canvasPaper.selectedItem && canvasPaper.selectedItems.length === 1
+    CanvasActionController { id: fallbackController; canvas: canvasPaper }
+    Connections {
+        target: canvasPaper
+        function onAutoFitChanged() { if (canvasPaper.autoFit) view.applyAutoFit() }
+        function onContextMenuRequested(x, y) {
+            var p = contextMenu.parent.mapFromItem(null, x, y)
+            contextMenu.popup(p.x, p.y)
+        }
+    }
+
+    function can(action) {
+        return actionController ? (actionController.actionStateRevision >= 0 && actionController.canExecute(action)) : false
+    }
+    function run(action) { if (actionController) actionController.execute(action) }
+    function handleViewportWheel(wheel, inContent) {
+        var ox = inContent ? 0 : flick.contentX, oy = inContent ? 0 : flick.contentY
+        if (wheel.modifiers & Qt.ControlModifier) {
+            var d = wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.angleDelta.x
+            var step = d / 120 * 0.1
+            if (step !== 0)
+                canvasPaper.zoomAt(step, ox + wheel.x, oy + wheel.y)
+        } else if (wheel.modifiers & Qt.ShiftModifier) {
+            var px = wheel.pixelDelta, ad = wheel.angleDelta
+            var dd = (px.x !== 0 || px.y !== 0) ? (px.x !== 0 ? px.x : px.y) : (ad.x !== 0 ? ad.x : ad.y)
+            flick.contentX -= dd
+        } else {
+            flick.contentX -= wheel.pixelDelta.x !== 0 ? wheel.pixelDelta.x : wheel.angleDelta.x
+            flick.contentY -= wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y : wheel.angleDelta.y
+        }
+        wheel.accepted = true
+    }
     readonly property real paperOriginX: canvasPaper.x - flick.contentX + canvasPaper.bleedLeftMm * canvasPaper.pxPerMm * zoom
     readonly property real paperOriginY: canvasPaper.y - flick.contentY + canvasPaper.bleedTopMm * canvasPaper.pxPerMm * zoom
     readonly property bool hasHighlight: !!canvasPaper.selectedItem
@@ -47,15 +81,10 @@ Item {
         var t = Math.max(minZoomPercent, Math.min(maxZoomPercent, target))
         if (t === zoomPercent)
             return
-        var cx = flick.contentX + flick.width / 2, cy = flick.contentY + flick.height / 2
-        var px = (cx - canvasPaper.x) / zoom, py = (cy - canvasPaper.y) / zoom
-        autoFit = false
-        zoom = t / 100
-        flick.contentX = canvasPaper.x + px * zoom - flick.width / 2
-        flick.contentY = canvasPaper.y + py * zoom - flick.height / 2
+        canvasPaper.zoomToAt(t / 100.0, flick.contentX + flick.width / 2, flick.contentY + flick.height / 2)
     }
     function applyAutoFit() {
-        if (!autoFit || flick.width <= 0 || flick.height <= 0 || canvasPaper.width <= 0 || canvasPaper.height <= 0)
+        if (!canvasPaper.autoFit || fitting || flick.width <= 0 || flick.height <= 0 || canvasPaper.width <= 0 || canvasPaper.height <= 0)
             return
         var targetH = flick.height * 0.9
         var aspect = canvasPaper.width / canvasPaper.height
@@ -64,9 +93,13 @@ Item {
             targetW = flick.width
             targetH = targetW / aspect
         }
-        zoom = Math.max(0.16, Math.min(4, Math.min(targetH / canvasPaper.height, targetW / canvasPaper.width)))
-        flick.contentX = canvasPaper.x - (flick.width - canvasPaper.width * zoom) / 2
-        flick.contentY = canvasPaper.y - (flick.height - canvasPaper.height * zoom) / 2
+        var z = Math.max(minZoomPercent / 100, Math.min(maxZoomPercent / 100,
+                         Math.min(targetH / canvasPaper.height, targetW / canvasPaper.width)))
+        fitting = true
+        canvasPaper.zoom = z
+        fitting = false
+        flick.contentX = canvasPaper.x - (flick.width - canvasPaper.width * z) / 2
+        flick.contentY = canvasPaper.y - (flick.height - canvasPaper.height * z) / 2
     }
 
     Rectangle {
@@ -122,19 +155,25 @@ Item {
         ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
         onWidthChanged: view.applyAutoFit()
         onHeightChanged: view.applyAutoFit()
+        // Presses outside the paper: rubber band and group gestures.
         MouseArea {
+            id: background
+            objectName: "canvasBackground"
             z: -2
             width: flick.contentWidth; height: flick.contentHeight
-            onPressed: canvasPaper.clearSelection()
-            onWheel: {
-                if (wheel.modifiers & Qt.ControlModifier) {
-                    var d = wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.angleDelta.x
-                    view.zoomPercentAtViewportCenter(view.zoomPercent + Math.round(d / 120 * 10))
-                } else {
-                    flick.contentX -= wheel.angleDelta.x
-                    flick.contentY -= wheel.angleDelta.y
+            hoverEnabled: true
+            cursorShape: {
+                if (canvasPaper.selectedItems.length > 1) {
+                    var h = canvasPaper.hitTestOuterHandleAt(mouseX, mouseY)
+                    if (h > 0)
+                        return canvasPaper.outerHandleCursorShape(h)
                 }
+                return Qt.ArrowCursor
             }
+            onPressed: canvasPaper.handlePressAt(mouse.x, mouse.y)
+            onPositionChanged: if (pressed) canvasPaper.handleMoveAt(mouse.x, mouse.y)
+            onReleased: canvasPaper.handleReleaseAt(mouse.x, mouse.y)
+            onWheel: view.handleViewportWheel(wheel, true)
         }
         CanvasPaper {
             id: canvasPaper
@@ -146,12 +185,122 @@ Item {
             backgroundColor: "white"
             selectionColor: "#30CCD8"
             transformOrigin: Item.TopLeft
-            scale: view.zoom
+            scale: zoom
             onWidthChanged: view.applyAutoFit()
             onHeightChanged: view.applyAutoFit()
             onTextEditRequested: if (item) item.beginTextEdit()
-            Component.onCompleted: { applyCachedSettings(); view.autoFit = true; view.applyAutoFit() }
+            Component.onCompleted: { applyCachedSettings(); autoFit = true; view.applyAutoFit() }
         }
+    }
+
+    // Pan, wheel and hover over the viewport.
+    MouseArea {
+        id: panOverlay
+        objectName: "panOverlay"
+        x: flick.x; y: flick.y; width: flick.width; height: flick.height
+        z: 100
+        hoverEnabled: true
+        acceptedButtons: canvasPaper.spacePanning ? (Qt.LeftButton | Qt.MiddleButton) : Qt.MiddleButton
+        property point last
+        property bool panned: false
+        property int selectionRevision: canvasPaper.selectedItems.length
+        cursorShape: pressed ? Qt.ClosedHandCursor
+                   : (canvasPaper.spacePanning ? Qt.OpenHandCursor
+                   : (selectionRevision >= 0 ? canvasPaper.cursorShapeAtView(flick.contentX + mouseX, flick.contentY + mouseY)
+                                             : Qt.ArrowCursor))
+        onPressed: { last = Qt.point(mouse.x, mouse.y); panned = false }
+        onPositionChanged: {
+            if (!pressed)
+                return
+            var dx = mouse.x - last.x, dy = mouse.y - last.y
+            last = Qt.point(mouse.x, mouse.y)
+            if (dx !== 0 || dy !== 0) {
+                flick.contentX -= dx
+                flick.contentY -= dy
+                panned = true
+            }
+        }
+        onReleased: if (panned && view.can(CanvasActionController.ClearSelection)) view.run(CanvasActionController.ClearSelection)
+        onWheel: view.handleViewportWheel(wheel, false)
+    }
+
+    // The selected item's size above its box.
+    Rectangle {
+        id: sizeBubble
+        objectName: "sizeBubble"
+        readonly property var it: canvasPaper.selectedItem
+        visible: view.singleSelection && !it.rotating && (!it.dragging || it.resizing)
+        parent: flick.contentItem
+        z: 50
+        height: 22
+        width: sizeText.implicitWidth + 12
+        radius: 4
+        color: "#CC1F2329"
+        readonly property rect box: it ? view.rotatedBox(it.x, it.y, it.width, it.height, it.rotation) : Qt.rect(0, 0, 0, 0)
+        x: canvasPaper.x + (box.x + box.width / 2) * view.zoom - width / 2
+        y: canvasPaper.y + box.y * view.zoom - height - 9
+        Text {
+            id: sizeText
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 12
+            text: {
+                var it = sizeBubble.it
+                if (!it)
+                    return ""
+                var w = it.width / canvasPaper.pxPerMm, h = it.height / canvasPaper.pxPerMm
+                if (canvasPaper.unitMode === 1)
+                    return (Math.floor(w / 25.4 * 100) / 100).toFixed(2) + "*" + (Math.floor(h / 25.4 * 100) / 100).toFixed(2) + " in"
+                return (Math.floor(w * 10) / 10).toFixed(1) + "*" + (Math.floor(h * 10) / 10).toFixed(1) + " mm"
+            }
+        }
+    }
+
+    // Copy and delete above the selection.
+    Item {
+        x: flick.x; y: flick.y; width: flick.width; height: flick.height
+        clip: true
+        z: 120
+        Row {
+            id: actionBubble
+            objectName: "actionBubble"
+            readonly property var it: canvasPaper.selectedItem
+            readonly property bool multi: canvasPaper.selectedItems.length > 1
+            visible: !!it && (multi ? !canvasPaper.dragging : (!it.rotating && !it.dragging && !it.isEditing))
+            onVisibleChanged: if (!visible) canvasPaper.clearAppCursor()
+            readonly property rect box: !it ? Qt.rect(0, 0, 0, 0)
+                : (multi ? canvasPaper.outerSelectionRect() : view.rotatedBox(it.x, it.y, it.width, it.height, it.rotation))
+            x: canvasPaper.x + (box.x + box.width / 2) * view.zoom - flick.contentX - width / 2
+            y: canvasPaper.y + box.y * view.zoom - flick.contentY - height - 35
+            spacing: 4
+            Repeater {
+                model: [{ a: CanvasActionController.Duplicate, t: qsTr("复制"), n: "bubbleDuplicate" },
+                        { a: CanvasActionController.DeleteSelection, t: qsTr("删除"), n: "bubbleDelete" }]
+                delegate: Button {
+                    objectName: modelData.n
+                    text: modelData.t
+                    hoverEnabled: true
+                    enabled: view.can(modelData.a)
+                    onHoveredChanged: hovered ? canvasPaper.setAppCursor(Qt.PointingHandCursor) : canvasPaper.clearAppCursor()
+                    onClicked: view.run(modelData.a)
+                }
+            }
+        }
+    }
+
+    Menu {
+        id: contextMenu
+        objectName: "canvasContextMenu"
+        MenuItem { text: qsTr("Cut"); enabled: view.can(CanvasActionController.Cut); onTriggered: view.run(CanvasActionController.Cut) }
+        MenuItem { text: qsTr("Copy"); enabled: view.can(CanvasActionController.Copy); onTriggered: view.run(CanvasActionController.Copy) }
+        MenuItem { text: qsTr("Paste"); enabled: view.can(CanvasActionController.Paste); onTriggered: view.run(CanvasActionController.Paste) }
+        MenuSeparator {}
+        MenuItem { text: qsTr("Bring to Front"); enabled: view.can(CanvasActionController.BringToFront); onTriggered: view.run(CanvasActionController.BringToFront) }
+        MenuItem { text: qsTr("Send to Back"); enabled: view.can(CanvasActionController.SendToBack); onTriggered: view.run(CanvasActionController.SendToBack) }
+        MenuItem { text: qsTr("Bring Forward"); enabled: view.can(CanvasActionController.BringForward); onTriggered: view.run(CanvasActionController.BringForward) }
+        MenuItem { text: qsTr("Send Backward"); enabled: view.can(CanvasActionController.SendBackward); onTriggered: view.run(CanvasActionController.SendBackward) }
+        MenuSeparator {}
+        MenuItem { text: qsTr("Delete"); enabled: view.can(CanvasActionController.DeleteSelection); onTriggered: view.run(CanvasActionController.DeleteSelection) }
     }
 
     Rectangle {

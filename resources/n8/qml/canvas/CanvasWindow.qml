@@ -13,11 +13,14 @@ Item {
     property string colorHistoryScopeId: "app"
     readonly property alias canvasView: view
     readonly property alias propertyPanel: panel
+    CanvasActionController { id: controller; objectName: "canvasActionController"; canvas: view.paper }
+    function can(action) { return root.visible && controller.actionStateRevision >= 0 && controller.canExecute(action) }
 
     Row {
         anchors.fill: parent
         CanvasView {
             id: view
+            actionController: controller
             width: parent.width - panel.width
             height: parent.height
         }
@@ -32,9 +35,16 @@ Item {
         }
     }
 
-    readonly property bool textEditing: view.editingText
-    Shortcut { sequences: ["Delete", "Backspace"]; enabled: root.visible && !root.textEditing; onActivated: view.paper.deleteSelectedItems() }
-    Shortcut { sequence: "Ctrl+Z"; enabled: root.visible && view.paper.canUndo; onActivated: view.paper.undo() }
-    Shortcut { sequences: ["Ctrl+Y", "Ctrl+Shift+Z"]; enabled: root.visible && view.paper.canRedo; onActivated: view.paper.redo() }
-    Shortcut { sequence: "Ctrl+A"; enabled: root.visible && !root.textEditing; onActivated: view.paper.selectAll() }
+    Shortcut { sequences: ["Delete", "Backspace"]; enabled: root.can(CanvasActionController.DeleteSelection); onActivated: controller.execute(CanvasActionController.DeleteSelection) }
+    Shortcut { sequence: "Ctrl+Z"; enabled: root.can(CanvasActionController.Undo); onActivated: controller.execute(CanvasActionController.Undo) }
+    Shortcut { sequences: ["Ctrl+Y", "Ctrl+Shift+Z"]; enabled: root.can(CanvasActionController.Redo); onActivated: controller.execute(CanvasActionController.Redo) }
+    Shortcut { sequence: "Escape"; enabled: root.can(CanvasActionController.Cancel); onActivated: controller.execute(CanvasActionController.Cancel) }
+    Shortcut { sequence: "Ctrl+A"; enabled: root.can(CanvasActionController.SelectAll); onActivated: controller.execute(CanvasActionController.SelectAll) }
+    Shortcut { sequence: "Ctrl+C"; enabled: root.can(CanvasActionController.Copy); onActivated: controller.execute(CanvasActionController.Copy) }
+    Shortcut { sequence: "Ctrl+V"; enabled: root.can(CanvasActionController.Paste); onActivated: controller.execute(CanvasActionController.Paste) }
+    Shortcut { sequence: "Ctrl+X"; enabled: root.can(CanvasActionController.Cut); onActivated: controller.execute(CanvasActionController.Cut) }
+    Shortcut { sequence: "Ctrl+Shift+]"; enabled: root.can(CanvasActionController.BringToFront); onActivated: controller.execute(CanvasActionController.BringToFront) }
+    Shortcut { sequence: "Ctrl+Shift+["; enabled: root.can(CanvasActionController.SendToBack); onActivated: controller.execute(CanvasActionController.SendToBack) }
+    Shortcut { sequence: "Ctrl+]"; enabled: root.can(CanvasActionController.BringForward); onActivated: controller.execute(CanvasActionController.BringForward) }
+    Shortcut { sequence: "Ctrl+["; enabled: root.can(CanvasActionController.SendBackward); onActivated: controller.execute(CanvasActionController.SendBackward) }
 }
