@@ -43,6 +43,7 @@ void TestLabelCanvasModule::instantiatesTheCreatableTypes_data()
 {
     QTest::addColumn<QByteArray>("type");
     QTest::newRow("paper") << QByteArray("CanvasPaper");
+    QTest::newRow("action controller") << QByteArray("CanvasActionController");
     QTest::newRow("ruler") << QByteArray("CanvasRuler");
     QTest::newRow("colour history") << QByteArray("ColorHistoryManager");
     QTest::newRow("font picker") << QByteArray("FontPickerViewModel");
@@ -61,12 +62,14 @@ void TestLabelCanvasModule::readsEnumerationsAsNumbers()
 {
     std::unique_ptr<QObject> object = create(
         "QtObject { property int rect: CanvasShape.Rect; property int rounded: CanvasShape.RoundedRect;"
-        " property int stretch: CanvasImage.Stretch; property int fit: CanvasImage.PreserveAspectFit }");
+        " property int stretch: CanvasImage.Stretch; property int fit: CanvasImage.PreserveAspectFit;"
+        " property int copy: CanvasActionController.Copy }");
     QVERIFY(object);
     QCOMPARE(object->property("rect").toInt(), 0);
     QCOMPARE(object->property("rounded").toInt(), 1);
     QCOMPARE(object->property("stretch").toInt(), 0);
     QCOMPARE(object->property("fit").toInt(), 1);
+    QCOMPARE(object->property("copy").toInt(), 2);
 }
 
 void TestLabelCanvasModule::namesItemTypes_data()
