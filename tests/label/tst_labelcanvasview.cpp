@@ -43,6 +43,7 @@ private slots:
     void spaceDragPansAndClearsTheSelection();
     void bubblesShowSizeAndHideWhileEditing();
     void backgroundPressStartsARubberBand();
+    void groupLabelShowsTheGroupsSize();
 
 private:
     QQuickItem* view() const { return find(m_view->rootObject(), "canvasView"); }
@@ -235,6 +236,22 @@ void TestLabelCanvasView::backgroundPressStartsARubberBand()
         QTest::mouseMove(m_view.get(), (from + (to - from) * i / 8.0).toPoint());
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to.toPoint());
     QTRY_COMPARE(paper->selectedItems().size(), 2);
+}
+
+void TestLabelCanvasView::groupLabelShowsTheGroupsSize()
+{
+    QQuickItem* v = view();
+    auto* paper = qobject_cast<CanvasPaper*>(find(v, "canvasPaper"));
+    const double mm = paper->pxPerMm();
+    CanvasItem* a = paper->createShape(0);
+    CanvasItem* b = paper->createShape(0);
+    a->setItemGeometry(10 * mm, 10 * mm, 10 * mm, 5 * mm, 0);
+    b->setItemGeometry(30 * mm, 20 * mm, 10.05 * mm, 5 * mm, 0);
+    paper->selectAll();
+    QQuickItem* label = find(m_view->contentItem(), "groupSizeLabel");
+    QTRY_VERIFY(label->isVisible());
+    QCOMPARE(label->childItems().first()->property("text").toString(), QString::fromUtf8("30.0 × 15.0 mm"));
+    QVERIFY(!find(m_view->contentItem(), "sizeBubble")->isVisible());
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasView)

@@ -62,6 +62,9 @@ Item {
     }
     readonly property bool editingText: !!canvasPaper.selectedItem && canvasPaper.selectedItem.isEditing
 
+    // Rounds down to tenths (mm) or hundredths (in); the epsilon keeps a
+    // whole size that division left a hair below it.
+    function floorTo(value, factor) { return Math.floor(value * factor + 1e-6) / factor }
     function rotatedBox(x, y, w, h, r) {
         if (!r)
             return Qt.rect(x, y, w, h)
@@ -250,10 +253,71 @@ Item {
                     return ""
                 var w = it.width / canvasPaper.pxPerMm, h = it.height / canvasPaper.pxPerMm
                 if (canvasPaper.unitMode === 1)
-                    return (Math.floor(w / 25.4 * 100) / 100).toFixed(2) + "*" + (Math.floor(h / 25.4 * 100) / 100).toFixed(2) + " in"
-                return (Math.floor(w * 10) / 10).toFixed(1) + "*" + (Math.floor(h * 10) / 10).toFixed(1) + " mm"
+                    return view.floorTo(w / 25.4, 100).toFixed(2) + "*" + view.floorTo(h / 25.4, 100).toFixed(2) + " in"
+                return view.floorTo(w, 10).toFixed(1) + "*" + view.floorTo(h, 10).toFixed(1) + " mm"
             }
         }
+    }
+
+    // The group's size above a multi-selection.
+    Rectangle {
+        id: groupLabel
+        objectName: "groupSizeLabel"
+        readonly property var items: canvasPaper.selectedItems
+        visible: items.length > 1 && (!canvasPaper.dragging || canvasPaper.outerResizing)
+        parent: flick.contentItem
+        z: 50
+        height: 22
+        width: groupText.implicitWidth + 12
+        radius: 4
+        color: "#CC1F2329"
+        readonly property rect bounds: {
+            if (items.length < 2)
+                return Qt.rect(0, 0, 0, 0)
+            var x0 = 1e12, y0 = 1e12, x1 = -1e12, y1 = -1e12
+            for (var i = 0; i < items.length; ++i) {
+                var it = items[i]
+                x0 = Math.min(x0, it.x); y0 = Math.min(y0, it.y)
+                x1 = Math.max(x1, it.x + it.width); y1 = Math.max(y1, it.y + it.height)
+            }
+            return Qt.rect(x0, y0, x1 - x0, y1 - y0)
+        }
+        x: canvasPaper.x + (bounds.x + bounds.width / 2) * view.zoom - width / 2
+        y: canvasPaper.y + bounds.y * view.zoom - height - 9
+        Text {
+            id: groupText
+            anchors.centerIn: parent
+            color: "white"
+            font.pixelSize: 12
+            text: {
+                var w = groupLabel.bounds.width / canvasPaper.pxPerMm, h = groupLabel.bounds.height / canvasPaper.pxPerMm
+                if (canvasPaper.unitMode === 1)
+                    return view.floorTo(w / 25.4, 100).toFixed(2) + " \u00d7 " + view.floorTo(h / 25.4, 100).toFixed(2) + " in"
+                return view.floorTo(w, 10).toFixed(1) + " \u00d7 " + view.floorTo(h, 10).toFixed(1) + " mm"
+            }
+        }
+    }
+
+    // The angle while the selected item rotates, above its rotated top edge.
+    Rectangle {
+        id: angleBubble
+        objectName: "angleBubble"
+        readonly property var it: canvasPaper.selectedItem
+        visible: !!it && it.rotating
+        parent: flick.contentItem
+        z: 50
+        height: 22
+        width: angleText.implicitWidth + 12
+        radius: 4
+        color: "#CC1F2329"
+        readonly property real cx: it ? canvasPaper.x + (it.x + it.width / 2) * view.zoom : 0
+        readonly property real cy: it ? canvasPaper.y + (it.y + it.height / 2) * view.zoom : 0
+        readonly property real ly: it ? -(it.height / 2) * view.zoom - height / 2 - 10 : 0
+        readonly property real a: it ? it.rotation * Math.PI / 180 : 0
+        x: cx - ly * Math.sin(a) - width / 2
+        y: cy + ly * Math.cos(a) - height / 2
+        Text { id: angleText; anchors.centerIn: parent; color: "white"; font.pixelSize: 12
+               text: angleBubble.it ? Math.round(angleBubble.it.rotation) + "\u00b0" : "" }
     }
 
     // Copy and delete above the selection.
