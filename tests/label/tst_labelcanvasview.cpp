@@ -44,6 +44,7 @@ private slots:
     void bubblesShowSizeAndHideWhileEditing();
     void backgroundPressStartsARubberBand();
     void groupLabelShowsTheGroupsSize();
+    void clickSelectsAnItem();
 
 private:
     QQuickItem* view() const { return find(m_view->rootObject(), "canvasView"); }
@@ -165,10 +166,11 @@ void TestLabelCanvasView::rulersFollowTheSelection()
     QQuickItem* ruler = find(v, "topRuler");
     QVERIFY(!ruler->property("highlightVisible").toBool());
     CanvasItem* shape = paper->createShape(0);
+    shape->setItemGeometry(100, 100, 236.22, 118.11, 0);
     paper->selectItem(shape);
     QTRY_VERIFY(ruler->property("highlightVisible").toBool());
-    const double mm = shape->width() / paper->pxPerMm();
-    QVERIFY(qAbs(ruler->property("highlightSize").toDouble() - mm) < 0.01);
+    QVERIFY(qAbs(ruler->property("highlightSize").toDouble() - 20.0) < 0.01);
+    QVERIFY(qAbs(ruler->property("highlightPos").toDouble() - (100 / paper->pxPerMm() - paper->bleedLeftMm())) < 0.01);
     QCOMPARE(ruler->property("fixedRangeMax").toDouble(), paper->safeWmm());
 }
 
@@ -252,6 +254,17 @@ void TestLabelCanvasView::groupLabelShowsTheGroupsSize()
     QTRY_VERIFY(label->isVisible());
     QCOMPARE(label->childItems().first()->property("text").toString(), QString::fromUtf8("30.0 × 15.0 mm"));
     QVERIFY(!find(m_view->contentItem(), "sizeBubble")->isVisible());
+}
+
+void TestLabelCanvasView::clickSelectsAnItem()
+{
+    auto* paper = qobject_cast<CanvasPaper*>(find(view(), "canvasPaper"));
+    CanvasItem* shape = paper->createShape(0);
+    shape->setItemGeometry(100, 100, 300, 200, 0);
+    paper->clearSelection();
+    const QPoint at = shape->mapToScene(QPointF(shape->width() / 2, shape->height() / 2)).toPoint();
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(paper->selectedItem(), shape);
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasView)
