@@ -45,6 +45,7 @@ private slots:
     void backgroundPressStartsARubberBand();
     void groupLabelShowsTheGroupsSize();
     void clickSelectsAnItem();
+    void backgroundPressInsideTheGroupFrameMovesTheGroup();
 
 private:
     QQuickItem* view() const { return find(m_view->rootObject(), "canvasView"); }
@@ -265,6 +266,29 @@ void TestLabelCanvasView::clickSelectsAnItem()
     const QPoint at = shape->mapToScene(QPointF(shape->width() / 2, shape->height() / 2)).toPoint();
     QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
     QTRY_COMPARE(paper->selectedItem(), shape);
+}
+
+void TestLabelCanvasView::backgroundPressInsideTheGroupFrameMovesTheGroup()
+{
+    auto* paper = qobject_cast<CanvasPaper*>(find(view(), "canvasPaper"));
+    CanvasItem* a = paper->createShape(0);
+    CanvasItem* b = paper->createShape(0);
+    // The group sticks out of the paper's left edge.
+    a->setItemGeometry(-200, 100, 300, 200, 0);
+    b->setItemGeometry(300, 150, 200, 200, 0);
+    paper->selectAll();
+    QTRY_COMPARE(paper->selectedItems().size(), 2);
+    const double ax = a->x(), bx = b->x();
+    // Outside the paper, inside the frame, off both items.
+    const QPointF from = paper->mapToScene(QPointF(-100, 320));
+    QVERIFY(!paper->contains(paper->mapFromScene(from)));
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= 6; ++i)
+        QTest::mouseMove(m_view.get(), (from + QPointF(i * 10, 0)).toPoint());
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, (from + QPointF(60, 0)).toPoint());
+    QTRY_VERIFY(a->x() > ax + 1);
+    QVERIFY(qAbs((a->x() - ax) - (b->x() - bx)) < 0.01);
+    QCOMPARE(paper->selectedItems().size(), 2);
 }
 
 FERROW_TEST_MAIN(TestLabelCanvasView)
