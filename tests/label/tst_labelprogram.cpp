@@ -189,7 +189,11 @@ void TestLabelProgram::pickedColourAndCloudFontReachTheText()
     QTRY_VERIFY(fontPicker->property("opened").toBool());
     QQuickItem* content = qobject_cast<QQuickItem*>(fontPicker->property("contentItem").value<QObject*>());
     QTRY_VERIFY_WITH_TIMEOUT(child(content, "fontCategory_4"), 5000);
+    // The flow has placed the second category beside the first.
+    QTRY_VERIFY(child(content, "fontCategory_4")->x() > 0);
     click(window, child(content, "fontCategory_4"));
+    QObject* pickerModel = fontPicker->property("model").value<QObject*>();
+    QTRY_COMPARE(pickerModel->property("currentCategoryId").toString(), QStringLiteral("4"));
     QTRY_VERIFY(child(content, "fontEntry_Book Serif"));
     click(window, child(content, "fontEntry_Book Serif"));
     QTRY_COMPARE_WITH_TIMEOUT(text->fontFamily(), QStringLiteral("DejaVu Serif"), 10000);
