@@ -222,8 +222,10 @@ void TestLabelProgram::quitHidesTheWindowAndTheEngineGoes()
 {
     QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
     QVERIFY(window->isVisible());
-    AppLauncher::hideN8Window();
+    // The quit handler hides the editor's window and skips the design steps.
+    onAboutToQuit(qApp);
     QVERIFY(!window->isVisible());
+    QVERIFY(!KLMainFrame::instance()->mainWindow());
     QPointer<QQuickWindow> guard(window);
     AppLauncher::deleteN8Engine();
     QVERIFY(!AppLauncher::n8Engine());
