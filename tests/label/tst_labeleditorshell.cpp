@@ -334,6 +334,10 @@ void TestLabelEditorShell::settingsButtonOpensThePopUp()
     QVERIFY(m_engine->settingController()->visible());
     QQuickItem* host = child(window, "settingDialogHost");
     QTRY_VERIFY(host->isVisible());
+    // The shared settings dialog loads inside the pop-up.
+    QQuickItem* loader = child(host, "settingDialogLoader");
+    QVERIFY(loader);
+    QTRY_COMPARE(loader->property("status").toInt(), 1);
     m_engine->settingController()->close();
     QTRY_VERIFY(!host->isVisible());
 }
