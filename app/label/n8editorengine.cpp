@@ -17,12 +17,6 @@
 #include <QScreen>
 #include <cmath>
 
-// The editor's documents live in a static library's resources.
-static void initN8Resources()
-{
-    Q_INIT_RESOURCE(n8qml);
-}
-
 namespace {
 
 int rounded(double value)
@@ -97,7 +91,7 @@ bool N8EditorEngine::start(QCoreApplication* app, const QString& language)
     _onLoginVisitor();
     m_deviceMgr = new KLDeviceMgr(this);
     registerCanvasQmlTypes();
-    initN8Resources();
+    initLabelEditorResources();
     // The settings dialog's shared QML.
     ensureCommonQmlResources();
     m_engine.addImportPath(QStringLiteral("qrc:/n8"));

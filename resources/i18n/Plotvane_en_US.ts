@@ -262,6 +262,58 @@
         <source>Insert Direction</source>
         <translation>Insert Direction</translation>
     </message>
+    <message>
+        <source>缩小画板（%1 滚轮）</source>
+        <translation>Zoom out (%1 + wheel)</translation>
+    </message>
+    <message>
+        <source>放大画板（%1 滚轮）</source>
+        <translation>Zoom in (%1 + wheel)</translation>
+    </message>
+    <message>
+        <source>适应屏幕</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Bring to Front</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Send to Back</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Bring Forward</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Send Backward</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>ClipItem</name>
@@ -1503,6 +1555,10 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
     <message>
         <source>cut_AllCompleted</source>
         <translation>All done</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotAvailable</source>
+        <translation>Signing in is not available in this version yet</translation>
     </message>
 </context>
 <context>
@@ -3807,6 +3863,161 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_SignInNotAvailable</source>
         <translation>Signing in is not available in this version yet</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerPopup</name>
+    <message>
+        <source>最近使用</source>
+        <translation>Recently used</translation>
+    </message>
+    <message>
+        <source>推荐色</source>
+        <translation>Recommended</translation>
+    </message>
+</context>
+<context>
+    <name>FontPickerPopup</name>
+    <message>
+        <source>加载中…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>加载失败</source>
+        <translation>Loading failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyPanel</name>
+    <message>
+        <source>%1  (#%2)</source>
+        <translation>%1  (#%2)</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Image loaded</source>
+        <translation>Image loaded</translation>
+    </message>
+    <message>
+        <source>No image loaded</source>
+        <translation>No image loaded</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Contain</source>
+        <translation>Contain</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>SVG Shape</source>
+        <translation>SVG Shape</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>Border width</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCard</name>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>暂不支持选择图片</source>
+        <translation>Choosing a picture is not available yet</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>出血线</source>
+        <translation>Bleed lines</translation>
+    </message>
+    <message>
+        <source>Select paper color</source>
+        <translation>Select paper color</translation>
+    </message>
+</context>
+<context>
+    <name>TextStylePanel</name>
+    <message>
+        <source>鸿蒙字体</source>
+        <translation>HarmonyOS Sans</translation>
+    </message>
+    <message>
+        <source>加粗</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>斜体</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>下划线</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>居中对齐</source>
+        <translation>Align centre</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>字间距</source>
+        <translation>Letter spacing</translation>
+    </message>
+    <message>
+        <source>行间距</source>
+        <translation>Line spacing</translation>
+    </message>
+    <message>
+        <source>特效</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>描边</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>背景大小</source>
+        <translation>Outline size</translation>
     </message>
 </context>
 </TS>

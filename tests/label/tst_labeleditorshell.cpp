@@ -6,6 +6,7 @@
 #include "klconfigmanager.h"
 #include "klhttp.h"
 #include "klmainframe.h"
+#include "labeleditorfixture.h"
 #include "n8editorengine.h"
 #include "n8settingcontroller.h"
 #include "n8windowhelper.h"
@@ -65,6 +66,7 @@ private slots:
     void settingsButtonOpensThePopUp();
     void destroysAfterTheWindowIsGone();
     void failsWithoutAnApplication();
+    void fixtureDrivesTheEditorsCanvas();
 
 private:
     QObject* titleBar() const { return child(m_engine->mainWindow(), "titleBar"); }
@@ -96,6 +98,7 @@ void TestLabelEditorShell::initTestCase()
     m_server = new HttpTestServer(this);
     QVERIFY(m_server->listen());
     Kalvo::KLConfigManager::instance()->setHost("api", m_server->baseUrl());
+    // Started as the launcher starts it; the window is shown by the first test.
     m_engine = std::make_unique<N8EditorEngine>();
     m_engine->setSplashEnabled(false);
     m_engine->setAutoShow(false);
@@ -331,6 +334,10 @@ void TestLabelEditorShell::settingsButtonOpensThePopUp()
     QVERIFY(m_engine->settingController()->visible());
     QQuickItem* host = child(window, "settingDialogHost");
     QTRY_VERIFY(host->isVisible());
+    // The shared settings dialog loads inside the pop-up.
+    QQuickItem* loader = child(host, "settingDialogLoader");
+    QVERIFY(loader);
+    QTRY_COMPARE(loader->property("status").toInt(), 1);
     m_engine->settingController()->close();
     QTRY_VERIFY(!host->isVisible());
 }
@@ -353,6 +360,26 @@ void TestLabelEditorShell::failsWithoutAnApplication()
     N8EditorEngine engine;
     QVERIFY(!engine.start(nullptr, "Plotvane_en_US"));
     QVERIFY(!engine.settingController());
+}
+
+void TestLabelEditorShell::fixtureDrivesTheEditorsCanvas()
+{
+    m_engine.reset();
+    LabelEditorFixture::start();
+    CanvasPaper* paper = LabelEditorFixture::paper();
+    QVERIFY(paper);
+    // A shape made on the editor's paper is selected by a real click on it.
+    CanvasItem* shape = paper->createShape(0);
+    shape->setItemGeometry(100, 100, 300, 200, 0);
+    paper->clearSelection();
+    QQuickWindow* window = LabelEditorFixture::window();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QPoint at = shape->mapToScene(QPointF(shape->width() / 2, shape->height() / 2)).toPoint();
+    QVERIFY2(QRect(QPoint(), window->size()).contains(at), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_COMPARE(paper->selectedItem(), shape);
+    LabelEditorFixture::stop();
 }
 
 FERROW_TEST_MAIN(TestLabelEditorShell)

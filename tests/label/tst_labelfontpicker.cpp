@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "canvasshape.h"
+#include "canvastext.h"
 #include "fontfileservice.h"
 #include "fontmaterialapi.h"
 #include "fontpickerviewmodel.h"
@@ -13,24 +15,6 @@
 using Kalvo::KLConfigManager;
 
 namespace {
-
-// An object of the text item's meta-interface as the picker reaches it.
-class TextStandIn : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString itemType READ itemType CONSTANT)
-public:
-    explicit TextStandIn(const QString& type = QStringLiteral("CanvasText")) : m_type(type) {}
-    QString itemType() const { return m_type; }
-    Q_INVOKABLE void applyLoadedFont(const QString& renderFamily, const QString& displayName)
-    {
-        applied.append(renderFamily + "|" + displayName);
-    }
-    QStringList applied;
-
-private:
-    QString m_type;
-};
 
 QByteArray fontBytes()
 {
@@ -211,12 +195,13 @@ void TestLabelFontPicker::emptyReplyEmptiesTheState()
 void TestLabelFontPicker::appliesAPickWithoutFileAtOnce()
 {
     FontPickerViewModel model;
-    TextStandIn text;
+    CanvasText text;
     QSignalSpy ok(&model, &FontPickerViewModel::applySucceeded);
-    model.applyFont(&text, "Noto Sans", QString());
+    model.applyFont(&text, "DejaVu Serif", QString());
     QCOMPARE(ok.count(), 1);
-    QCOMPARE(ok.first().first().toString(), QStringLiteral("Noto Sans"));
-    QCOMPARE(text.applied, QStringList{"Noto Sans|Noto Sans"});
+    QCOMPARE(ok.first().first().toString(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(text.fontFamily(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(text.property("fontDisplayName").toString(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(m_server->requests().size(), 0);
     QVERIFY(!model.applying());
 }
@@ -227,9 +212,10 @@ void TestLabelFontPicker::appliesOnlyTheNewestPick()
     m_server->setReply("GET", "/cos/k/A.ttf", HttpTestServer::Reply{200, font, {}, 400, false});
     m_server->setReply("GET", "/cos/k/B.ttf", HttpTestServer::Reply{200, font, {}, 0, false});
     FontPickerViewModel model;
-    TextStandIn text;
+    CanvasText text;
     QSignalSpy ok(&model, &FontPickerViewModel::applySucceeded);
     QSignalSpy pending(&model, &FontPickerViewModel::pendingFamilyChanged);
+    QSignalSpy family(&text, &CanvasText::fontFamilyChanged);
     model.applyFont(&text, "A", "k/A.ttf");
     QVERIFY(model.applying());
     QCOMPARE(model.pendingFamily(), QStringLiteral("A"));
@@ -239,7 +225,9 @@ void TestLabelFontPicker::appliesOnlyTheNewestPick()
     // A's download ends later and changes nothing.
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, 5000);
     QTest::qWait(600);
-    QCOMPARE(text.applied, QStringList{"DejaVu Sans Mono|B"});
+    QCOMPARE(text.fontFamily(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(text.property("fontDisplayName").toString(), QStringLiteral("B"));
+    QCOMPARE(family.count(), 1);
     QCOMPARE(ok.count(), 1);
     QVERIFY(!model.applying());
     QVERIFY(model.pendingFamily().isEmpty());
@@ -250,16 +238,17 @@ void TestLabelFontPicker::samePendingPickStartsNoSecondDownload()
 {
     m_server->setReply("GET", "/cos/k/S.ttf", HttpTestServer::Reply{200, fontBytes(), {}, 200, false});
     FontPickerViewModel model;
-    TextStandIn text;
+    CanvasText text;
     QSignalSpy ok(&model, &FontPickerViewModel::applySucceeded);
     QSignalSpy pending(&model, &FontPickerViewModel::pendingFamilyChanged);
+    QSignalSpy family(&text, &CanvasText::fontFamilyChanged);
     model.applyFont(&text, "S", "k/S.ttf");
     model.applyFont(&text, "S", "k/S.ttf");
     QCOMPARE(pending.count(), 1);
     QVERIFY(ok.wait(10000));
     QTest::qWait(300);
     QCOMPARE(ok.count(), 1);
-    QCOMPARE(text.applied.size(), 1);
+    QCOMPARE(family.count(), 1);
     QCOMPARE(m_server->requests().size(), 1);
 }
 
@@ -267,7 +256,7 @@ void TestLabelFontPicker::textItemDeletedBeforeItsFontArrives()
 {
     m_server->setReply("GET", "/cos/k/G.ttf", HttpTestServer::Reply{200, fontBytes(), {}, 200, false});
     FontPickerViewModel model;
-    auto* text = new TextStandIn;
+    auto* text = new CanvasText;
     QSignalSpy failed(&model, &FontPickerViewModel::applyFailed);
     model.applyFont(text, "G", "k/G.ttf");
     delete text;
@@ -280,8 +269,8 @@ void TestLabelFontPicker::refusesNonTextItems()
 {
     m_server->setReply("GET", "/cos/k/W.ttf", HttpTestServer::Reply{200, fontBytes(), {}, 200, false});
     FontPickerViewModel model;
-    TextStandIn text;
-    TextStandIn shape(QStringLiteral("CanvasShape"));
+    CanvasText text;
+    CanvasShape shape;
     QObject plain;
     QSignalSpy failed(&model, &FontPickerViewModel::applyFailed);
     QSignalSpy ok(&model, &FontPickerViewModel::applySucceeded);
@@ -294,8 +283,8 @@ void TestLabelFontPicker::refusesNonTextItems()
     // The waiting pick is untouched and still lands.
     QCOMPARE(model.pendingFamily(), QStringLiteral("W"));
     QVERIFY(ok.wait(10000));
-    QCOMPARE(text.applied, QStringList{"DejaVu Sans Mono|W"});
-    QVERIFY(shape.applied.isEmpty());
+    QCOMPARE(text.fontFamily(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(text.property("fontDisplayName").toString(), QStringLiteral("W"));
 }
 
 void TestLabelFontPicker::passesTheServiceFailureOn()
@@ -303,13 +292,14 @@ void TestLabelFontPicker::passesTheServiceFailureOn()
     m_server->setReply("GET", "/cos/k/N.ttf", HttpTestServer::Reply{404, "", {}, 0, false});
     m_server->setReply("GET", "/support/file/downLoad", HttpTestServer::Reply{500, "", {}, 0, false});
     FontPickerViewModel model;
-    TextStandIn text;
+    CanvasText text;
+    const QString before = text.fontFamily();
     QSignalSpy failed(&model, &FontPickerViewModel::applyFailed);
     model.applyFont(&text, "N", "k/N.ttf");
     QVERIFY(failed.wait(10000));
     QCOMPARE(failed.first().first().toString(), QString::fromUtf8("网络异常，请检查网络设置"));
     QVERIFY(!model.applying());
-    QVERIFY(text.applied.isEmpty());
+    QCOMPARE(text.fontFamily(), before);
 }
 
 FERROW_TEST_MAIN(TestLabelFontPicker)

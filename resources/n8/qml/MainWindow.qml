@@ -32,7 +32,9 @@ ApplicationWindow {
     readonly property int windowRadius: (!chromeEffectsEnabled || isMaximized) ? 0 : theme.windowRadius
     readonly property int shadowMargin: (!chromeEffectsEnabled || isMaximized) ? 0 : theme.windowShadowBlur
     readonly property int titleBarHeight: theme.titleBarHeight > 0 ? theme.titleBarHeight : 40
-    readonly property var currentPage: titleBar.currentTabIndex < 0 ? null : pageRepeater.itemAt(titleBar.currentTabIndex)
+    // Re-read when the repeater makes or drops pages, not only on a new index.
+    readonly property var currentPage: titleBar.currentTabIndex < 0 || pageRepeater.count < 0 ? null
+                                       : pageRepeater.itemAt(titleBar.currentTabIndex)
     readonly property alias titleBar: titleBar
     readonly property alias toast: toast
 

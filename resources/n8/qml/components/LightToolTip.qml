@@ -5,6 +5,8 @@ import QtQuick.Controls 2.15
 ToolTip {
     id: tip
     delay: 400
+    // A tooltip never takes Escape from the canvas's text editing.
+    closePolicy: Popup.NoAutoClose
     timeout: 5000
     padding: 8
     height: 26

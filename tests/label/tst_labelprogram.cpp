@@ -1,0 +1,242 @@
+#include "testmain.h"
+
+#include "applauncher.h"
+#include "common.h"
+#include "httptestserver.h"
+#include "klconfigmanager.h"
+#include "klaccountmanager.h"
+#include "klmainframe.h"
+#include "programentry.h"
+#include "canvaspaper.h"
+#include "canvastext.h"
+#include "colorhistorymanager.h"
+#include "fontfileservice.h"
+#include "klsetting.h"
+#include "n8editorengine.h"
+#include "n8settingcontroller.h"
+#include "qmlregistration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+namespace {
+
+QQuickItem* child(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* c : item->childItems()) {
+        if (QQuickItem* found = child(c, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+}
+
+// The program's own start with the N8 machine used last: the label editor.
+class TestLabelProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void opensTheLabelEditorAndNoDesignWindow();
+    void plusAddsALabelTab();
+    void textEntryAddsATextAndUndoTakesTheEditBack();
+    void pickedColourAndCloudFontReachTheText();
+    void choosingAnotherMachineRestarts();
+    void quitHidesTheWindowAndTheEngineGoes();
+    void failedStartEndsThePreparation();
+
+private:
+    HttpTestServer* m_server = nullptr;
+    int m_restarts = 0;
+};
+
+void TestLabelProgram::initTestCase()
+{
+    m_server = new HttpTestServer(this);
+    QVERIFY(m_server->listen());
+    Kalvo::KLConfigManager::instance()->setHost("api", m_server->baseUrl());
+    m_server->setJsonReply("POST", "/device/snprefix/list", QJsonObject{{"ok", true}, {"data", QJsonArray{
+        QJsonObject{{"id", 1}, {"typeName", "N8"}, {"series", "Label"}},
+        QJsonObject{{"id", 2}, {"typeName", "T7"}, {"series", "Nova Notch Max"}}}}});
+    m_server->setJsonReply("POST", "/login", QJsonObject{{"ok", true}, {"data", QJsonObject{{"token", "visitor"}}}});
+    AppLauncher::setRestartHandler([this] { ++m_restarts; });
+    qApp->setQuitOnLastWindowClosed(false);
+    Common::Instance()->seralizeRecentUsedMachine("N8");
+    Kalvo::registerQmlTypes();
+    registerTranslatorSingleton();
+    QString machineType;
+    QVERIFY(AppLauncher::prepare(qApp, nullptr, QStringLiteral("Plotvane_en_US"), machineType));
+    QCOMPARE(machineType, QStringLiteral("N8"));
+    QVERIFY(AppLauncher::n8Engine());
+    QTRY_VERIFY_WITH_TIMEOUT(AppLauncher::n8Engine()->mainWindow()->isVisible(), 20000);
+    QVERIFY(QTest::qWaitForWindowExposed(AppLauncher::n8Engine()->mainWindow()));
+}
+
+void TestLabelProgram::cleanupTestCase()
+{
+    AppLauncher::setRestartHandler({});
+    AppLauncher::deleteN8Engine();
+}
+
+void TestLabelProgram::opensTheLabelEditorAndNoDesignWindow()
+{
+    QCOMPARE(Common::Instance()->getAppMode(), 1);
+    QVERIFY(!KLMainFrame::instance()->mainWindow());
+    QVERIFY(!KLMainFrame::instance()->canvasMgr());
+    QTRY_COMPARE(Kalvo::KLAccountManager::Instance()->getAccountToken(), QStringLiteral("visitor"));
+}
+
+void TestLabelProgram::plusAddsALabelTab()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    QQuickItem* bar = child(window->contentItem(), "titleBar");
+    QVERIFY(bar);
+    const int before = bar->property("tabCount").toInt();
+    click(window, child(bar, "addTabButton"));
+    QTRY_COMPARE(bar->property("tabCount").toInt(), before + 1);
+    QCOMPARE(bar->property("currentTabIndex").toInt(), before);
+}
+
+void TestLabelProgram::textEntryAddsATextAndUndoTakesTheEditBack()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QObject* page = window->property("currentPage").value<QObject*>();
+    QVERIFY(page);
+    auto* paper = child(qobject_cast<QQuickItem*>(page), "canvasPaper");
+    QVERIFY(paper);
+    auto* canvas = qobject_cast<CanvasPaper*>(paper);
+    QVERIFY(canvas);
+    const int before = canvas->itemCount();
+    QQuickItem* pageItem = qobject_cast<QQuickItem*>(page);
+    click(window, child(pageItem, "nav_text"));
+    QTRY_COMPARE(canvas->itemCount(), before + 1);
+    auto* text = qobject_cast<CanvasText*>(canvas->selectedItem());
+    QVERIFY(text);
+    QTRY_VERIFY(text->isEditing() && text->editor() && text->editor()->hasActiveFocus());
+    const QString original = text->text();
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const char c : QByteArray("Hello"))
+        QTest::keyClick(window, c);
+    QCOMPARE(text->text(), QStringLiteral("Hello"));
+    // The pointer still rests on the entry, whose tooltip is open by now.
+    QTest::qWait(600);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!text->isEditing());
+    QCOMPARE(text->text(), QStringLiteral("Hello"));
+    QCOMPARE(canvas->itemCount(), before + 1);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(text->text(), original);
+    QCOMPARE(canvas->itemCount(), before + 1);
+}
+
+void TestLabelProgram::pickedColourAndCloudFontReachTheText()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    auto* page = qobject_cast<QQuickItem*>(window->property("currentPage").value<QObject*>());
+    auto* canvas = qobject_cast<CanvasPaper*>(child(page, "canvasPaper"));
+    auto* text = qobject_cast<CanvasText*>(canvas->createText());
+    QVERIFY(text);
+    text->endTextEdit();
+    canvas->selectItem(text);
+    QQuickItem* panel = child(page, "propertyPanel");
+    QVERIFY(panel);
+    QTRY_COMPARE(panel->property("item").value<QObject*>(), static_cast<QObject*>(text));
+
+    // A colour from the recommended swatches, through the picker.
+    QQuickItem* box = child(panel, "textColorBox");
+    QTRY_VERIFY(box && box->isVisible());
+    click(window, box);
+    QObject* picker = panel->findChild<QObject*>("colorPickerPopup");
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->property("opened").toBool());
+    QMetaObject::invokeMethod(picker, "apply", Q_ARG(QVariant, QVariant::fromValue(QColor("#FF5C5D"))));
+    QCOMPARE(text->color(), QColor("#FF5C5D"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!picker->property("opened").toBool());
+    auto* history = panel->property("history").value<ColorHistoryManager*>();
+    QCOMPARE(history->colors().first().value<QColor>(), QColor("#FF5C5D"));
+
+    // A cloud font by category.
+    QFile fontFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+    QVERIFY(fontFile.open(QIODevice::ReadOnly));
+    m_server->setReply("GET", "/cos/fonts/serif/DejaVuSerif.ttf", HttpTestServer::Reply{200, fontFile.readAll(), {}, 0, false});
+    Kalvo::KLConfigManager::instance()->setHost("storage", m_server->baseUrl() + "/cos");
+    QDir(FontFileService::cacheDir()).removeRecursively();
+    m_server->setJsonReply("GET", "/neight/material/app/queryCategoryMaterials", QJsonObject{{"ok", true}, {"data", QJsonArray{
+        QJsonObject{{"id", 3}, {"name", "Sans"}, {"materials", QJsonArray{QJsonObject{{"name", "Plain"}, {"file", "fonts/plain.ttf"}}}}},
+        QJsonObject{{"id", 4}, {"name", "Serif"}, {"materials", QJsonArray{QJsonObject{{"name", "Book Serif"}, {"file", "fonts/serif/DejaVuSerif.ttf"}}}}}}}});
+    click(window, child(panel, "fontField"));
+    QObject* fontPicker = panel->findChild<QObject*>("fontPickerPopup");
+    QVERIFY(fontPicker);
+    QTRY_VERIFY(fontPicker->property("opened").toBool());
+    QQuickItem* content = qobject_cast<QQuickItem*>(fontPicker->property("contentItem").value<QObject*>());
+    QTRY_VERIFY_WITH_TIMEOUT(child(content, "fontCategory_4"), 5000);
+    // The flow has placed the second category beside the first.
+    QTRY_VERIFY(child(content, "fontCategory_4")->x() > 0);
+    click(window, child(content, "fontCategory_4"));
+    QObject* pickerModel = fontPicker->property("model").value<QObject*>();
+    QTRY_COMPARE(pickerModel->property("currentCategoryId").toString(), QStringLiteral("4"));
+    QTRY_VERIFY(child(content, "fontEntry_Book Serif"));
+    click(window, child(content, "fontEntry_Book Serif"));
+    QTRY_COMPARE_WITH_TIMEOUT(text->fontFamily(), QStringLiteral("DejaVu Serif"), 10000);
+    QCOMPARE(text->fontDisplayName(), QStringLiteral("Book Serif"));
+}
+
+void TestLabelProgram::choosingAnotherMachineRestarts()
+{
+    N8SettingController* settings = AppLauncher::n8Engine()->settingController();
+    QTRY_COMPARE(settings->settingModel()->machines(), (QStringList{"N8", "T7"}));
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    click(window, child(window->contentItem(), "settingsButton"));
+    QVERIFY(settings->visible());
+    emit settings->settingModel()->setCurrentMachine(1);
+    QString recent;
+    Common::Instance()->deseralizeRecentUsedMachine(recent);
+    QCOMPARE(recent, QStringLiteral("T7"));
+    QTRY_COMPARE(m_restarts, 1);
+    // The restart hides the editor's window first.
+    QVERIFY(!window->isVisible());
+    AppLauncher::n8Engine()->onSplashFinished();
+    QVERIFY(window->isVisible());
+}
+
+void TestLabelProgram::quitHidesTheWindowAndTheEngineGoes()
+{
+    QQuickWindow* window = AppLauncher::n8Engine()->mainWindow();
+    QVERIFY(window->isVisible());
+    // The quit handler hides the editor's window and skips the design steps.
+    onAboutToQuit(qApp);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!KLMainFrame::instance()->mainWindow());
+    QPointer<QQuickWindow> guard(window);
+    AppLauncher::deleteN8Engine();
+    QVERIFY(!AppLauncher::n8Engine());
+    QVERIFY(!guard);
+}
+
+void TestLabelProgram::failedStartEndsThePreparation()
+{
+    QVERIFY(!AppLauncher::prepareByMachine(nullptr, nullptr, QStringLiteral("Plotvane_en_US"), QStringLiteral("N8")));
+    QVERIFY(!AppLauncher::n8Engine());
+}
+
+FERROW_TEST_MAIN(TestLabelProgram)
+#include "tst_labelprogram.moc"

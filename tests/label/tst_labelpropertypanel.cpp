@@ -1,0 +1,29 @@
+// Runs the property panel's Qt Quick tests (qml/tst_*.qml) with the canvas
+// module and the label editor's documents, in an isolated home.
+#include "canvasqmlregistration.h"
+#include "testenv.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        registerCanvasQmlTypes();
+        initLabelEditorResources();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TestEnv::isolate("TestLabelPropertyPanel");
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, "labelpropertypanel", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
+#include "tst_labelpropertypanel.moc"
