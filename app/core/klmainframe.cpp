@@ -5,8 +5,12 @@
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
 #include "kldevicemgr.h"
+#include "klloginmgr.h"
+#include "klsubwinmanager.h"
+#include "subbridge.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
+#include "kluserinfoviewmgr.h"
 #include "klwebcommgr.h"
 
 #include "ccosmanager.h"
@@ -108,7 +112,29 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
         connect(m_deviceMgr, &KLDeviceMgr::sig_currentDeviceDataChanged, m_canvasMgr, &KLCanvasMgr::slot_deviceChange);
         connect(m_deviceMgr, &KLDeviceMgr::sig_closePadSettingWidget, m_canvasMgr,
                 &KLCanvasMgr::slot_closePadSettingWidget);
-        // the user centre's device list follows sig_updateDeviceList once it exists
+    }
+    if (!m_userInfoMgr) {
+        m_userInfoMgr = new KLUserInfoViewMgr(this);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::sig_deviceChange, m_canvasMgr, &KLCanvasMgr::slot_deviceChange);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::sig_sizeChange, m_canvasMgr, &KLCanvasMgr::slot_sizeChange);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::sig_selectMachineValidate, m_canvasMgr,
+                &KLCanvasMgr::slot_selectMachineValidate);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::sig_showLoading, m_canvasMgr, &KLCanvasMgr::slot_showLoading);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::sig_hideLoading, m_canvasMgr, &KLCanvasMgr::slot_hideLoading);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::sig_hideLoading2, m_canvasMgr,
+                &KLCanvasMgr::slot_hideSettingLoading);
+        connect(m_canvasMgr, &KLCanvasMgr::sig_updateSettingPageMachine, m_userInfoMgr,
+                &KLUserInfoViewMgr::selectMachine);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::getDeviceDatas, m_deviceMgr, &KLDeviceMgr::slot_getServerDeviceInfo);
+        connect(m_userInfoMgr, &KLUserInfoViewMgr::sig_closeLangUpdate, Kalvo::DeviceManager::instance(),
+                &Kalvo::DeviceManager::sig_closeLangUpdate);
+        connect(m_deviceMgr, &KLDeviceMgr::sig_updateDeviceList, m_userInfoMgr,
+                &KLUserInfoViewMgr::slot_updateDeviceList);
+    }
+
+    if (!m_loginMgr) {
+        m_loginMgr = new KLLoginMgr(this);
+        klSubWinManager::instance()->connectLoginMgr(m_loginMgr);
     }
 
     connect(m_canvasMgr, &KLCanvasMgr::sig_closeLangUpdate, Kalvo::DeviceManager::instance(),
@@ -126,21 +152,29 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     if (m_mainWindow)
         connect(m_deviceMgr, &KLDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow.data(),
                 &KLMainWindow::onUpdateDeviceConnectionStatus, Qt::UniqueConnection);
-    m_deviceMgr->initLoopForLastConnection();
+    // The main window's first show starts the version query, which starts
+    // the sign-in and the machine connection set-up.
 }
 
 void KLMainFrame::onRelogin()
 {
     qCDebug(lcApp) << "relogin, token is old";
     Common::Instance()->setReFreshTokenStatus(false);
+    if (m_userInfoMgr)
+        m_userInfoMgr->logout();
     sendToPage(QStringLiteral("MainPage"), QStringLiteral("relogin"), QString());
+    if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+        emit bridge->relogin();
     if (!Common::Instance()->getGuideing())
         showLoginView();
 }
 
 void KLMainFrame::onSignedIn(const QByteArray& bytes)
 {
-    Q_UNUSED(bytes)
+    if (m_userInfoMgr) {
+        m_userInfoMgr->onUserInfoReceived(bytes);
+        return;
+    }
     Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
     const QString nickName = account->getAccountNickName();
     QString avatar = account->getAccountAvatarFileLocalPath();
@@ -153,7 +187,9 @@ void KLMainFrame::onSignedIn(const QByteArray& bytes)
 void KLMainFrame::onSignedOut()
 {
     onLoginTokenChanged(QString());
-    if (m_mainWindow)
+    if (m_userInfoMgr)
+        m_userInfoMgr->onUserInfoReceived(QByteArray());
+    else if (m_mainWindow)
         m_mainWindow->onUpdateLoginStatus(QString(), QString());
 }
 

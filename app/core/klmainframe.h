@@ -10,6 +10,7 @@
 
 class KLCanvasMgr;
 class KLDeviceMgr;
+class KLLoginMgr;
 class KLMainWindow;
 class KLTitleMgr;
 class KLSettingsHostApi;
@@ -44,6 +45,7 @@ public:
     // The settings dialog's host, null until one registers (it lives above this area).
     KLSettingsHostApi* settingsHost() const { return m_settingsHost; }
     void setSettingsHost(KLSettingsHostApi* host) { m_settingsHost = host; }
+    KLLoginMgr* loginMgr() const { return m_loginMgr; }
 
     // Makes the main window on the first call, sizes and centres it, then
     // shows and activates it or hides it.
@@ -102,6 +104,9 @@ public:
     // Requests for the sign-in and user-centre windows and the QML sub-windows;
     // each reaches its manager when that manager exists and does nothing else.
     void showLoginView();
+    // The sign-in is over: on a first run with the guide on the window's
+    // series step is bound again; the account window goes.
+    void leaveLoginView();
     void showUserInfo();
     void hideUserInfo();
     void showSubWindow(int tool, int material);
@@ -165,6 +170,7 @@ private:
     KLUserInfoViewMgr* m_userInfoMgr = nullptr;
     KLSettingsHostApi* m_settingsHost = nullptr;
     KLDeviceMgr* m_deviceMgr = nullptr;
+    KLLoginMgr* m_loginMgr = nullptr;
     KLCanvasMgr* m_canvasMgr = nullptr;
     KLWebComMgr* m_webComMgr = nullptr;
     KLTitleMgr* m_titleMgr = nullptr;

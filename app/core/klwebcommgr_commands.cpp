@@ -1,4 +1,5 @@
 // The page command dispatch: each command a page sends reaches its manager.
+#include "klloginmgr.h"
 #include "klwebcommgr.h"
 #include "kldevicemgr.h"
 
@@ -12,6 +13,7 @@
 #include "klsettingshostapi.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
+#include "kluserinfoviewmgr.h"
 #include "view_mainwindow.h"
 
 #include "jsonfieldreaders.h"
@@ -179,9 +181,21 @@ QString decipherForPage(const QString& base64)
 
 void showLoginView(PageCommand& c)
 {
-    // Leaving the sign-in view needs the sign-in manager, not made yet.
     if (c.toInt("type") == 1)
         frame()->showLoginView();
+    else
+        frame()->leaveLoginView();
+}
+
+// The account window on a page: "id" as text or number.
+void showViewByType(PageCommand& c)
+{
+    KLLoginMgr* login = frame()->loginMgr();
+    if (!login)
+        return;
+    const QJsonValue id = c.json.value(QStringLiteral("id"));
+    const QString page = id.isDouble() ? QString::number(jsonWholeInt(id)) : id.toString().left(16);
+    login->showAccountWindow(page, c.toBool("isEmail"));
 }
 
 void showUserInfoView(PageCommand& c)
@@ -349,8 +363,10 @@ void saveCommand(const QString& method, const QString& payload)
 
 void saveCanvas(PageCommand& c)
 {
-    // The user centre's pending update follows here once it exists.
     saveCommand(QStringLiteral("saveCanvas"), c.payload);
+    // A self-update waiting for the save goes on.
+    if (KLUserInfoViewMgr* users = frame()->userInfoMgr())
+        users->triggerUpdate();
 }
 
 void showSaveProjectView(PageCommand& c)
@@ -634,9 +650,48 @@ void showDeviceConnectionView(PageCommand&)
         devices->showDeviceConnectionView(false, false, false);
 }
 
-// Commands of managers not made yet (sign-in, user centre) are known and
-// end here.
+// Commands of managers not made yet are known and end here.
 void waitsForManager(PageCommand&) {}
+
+// The user centre's commands.
+KLUserInfoViewMgr* users()
+{
+    return frame()->userInfoMgr();
+}
+
+void showAboutView(PageCommand& c)
+{
+    if (KLUserInfoViewMgr* u = users()) {
+        if (c.toInt("type") == 1)
+            u->showAboutView(false, false);
+        else
+            u->cancelUpdate();
+    }
+}
+
+void onLoginBtnMouseLeave(PageCommand&)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->placeUserInfoWindow();
+}
+
+void openHelpCenter(PageCommand&)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->openHelpCenter();
+}
+
+void exitLoginSuccess(PageCommand&)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->logout();
+}
+
+void deleteLocal(PageCommand& c)
+{
+    if (KLUserInfoViewMgr* u = users())
+        u->deleteLocal(c.toInt("delId"));
+}
 
 const QHash<QString, CommandEntry>& commandTable()
 {
@@ -657,11 +712,11 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("hideAiPanel"), {hideAiPanel, Payload::None}},
         {QStringLiteral("showTitle"), {showTitle, Payload::Text}},
         {QStringLiteral("hideTitle"), {hideTitle, Payload::None}},
-        {QStringLiteral("showAboutView"), {waitsForManager, Payload::Json}},
+        {QStringLiteral("showAboutView"), {showAboutView, Payload::Json}},
         {QStringLiteral("showSettingView"), {showSettingView, Payload::Json}},
-        {QStringLiteral("showViewByType"), {waitsForManager, Payload::Json}},
-        {QStringLiteral("onLoginBtnMouseLeave"), {waitsForManager, Payload::None}},
-        {QStringLiteral("openHelpCenter"), {waitsForManager, Payload::None}},
+        {QStringLiteral("showViewByType"), {showViewByType, Payload::Json}},
+        {QStringLiteral("onLoginBtnMouseLeave"), {onLoginBtnMouseLeave, Payload::None}},
+        {QStringLiteral("openHelpCenter"), {openHelpCenter, Payload::None}},
         {QStringLiteral("openUserAgreement"), {openUserAgreement, Payload::None}},
         {QStringLiteral("openPrivacyPolicy"), {openPrivacyPolicy, Payload::None}},
         {QStringLiteral("KeyboardEvents"), {keyboardEvents, Payload::None}},
@@ -693,8 +748,8 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("getConfigValue"), {getConfigValue, Payload::Json}},
         {QStringLiteral("setConfigValue"), {setConfigValue, Payload::Json}},
         {QStringLiteral("getDevicesData"), {getDevicesData, Payload::None}},
-        {QStringLiteral("exitLoginSuccess"), {waitsForManager, Payload::None}},
-        {QStringLiteral("deleteLocal"), {waitsForManager, Payload::Json}},
+        {QStringLiteral("exitLoginSuccess"), {exitLoginSuccess, Payload::None}},
+        {QStringLiteral("deleteLocal"), {deleteLocal, Payload::Json}},
         {QStringLiteral("uploadCustom"), {uploadCustom, Payload::None}},
         {QStringLiteral("skipGuide"), {skipGuide, Payload::None}},
         {QStringLiteral("log"), {logLine, Payload::Json}},

@@ -1,6 +1,7 @@
 // The device connection page: construction, the panes' pages and heights,
 // the searching tips, keys, help links and usage events.
 #include "deviceconnectionview.h"
+#include "kluserinfoviewmgr.h"
 
 #include "cglobalnotifycenter.h"
 #include "common.h"
@@ -245,10 +246,9 @@ void DeviceConnectionView::openHelpLink()
 
 void DeviceConnectionView::contactUs(bool alwaysUpload)
 {
-    // The user centre's help centre and the failure log, once the user-centre
-    // manager exists.
-    if (KLMainFrame::instance()->userInfoMgr()) {
-        openHelpLink();
+    // The user centre's help centre and the failure log.
+    if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr()) {
+        users->openHelpCenter();
         KLLogManager::Instance()->uploadFailedLog();
     }
     if (alwaysUpload)

@@ -1,6 +1,7 @@
 // The connection manager: construction, the machine's reports and every
 // connect-state change.
 #include "kldevicemgr.h"
+#include "kluserinfoviewmgr.h"
 
 #include "blueupgrade.h"
 #include "common.h"
@@ -296,7 +297,8 @@ void KLDeviceMgr::slot_connectStateChanged(KL_DEVICE_DATA d, bool connected, boo
         const DeviceMakePage* page = DeviceViews::makePage();
         if (common->getGuideing() && page && DeviceViews::isMakePageShown() && !page->isCutting())
             showMatConfirmGuide();
-        // the user centre hears of the machine here once it exists
+        if (KLUserInfoViewMgr* users = frame->userInfoMgr())
+            users->forwardDeviceChange(d);
     }
 
     const bool makePageVisible = DeviceViews::isMakePageShown();

@@ -1,6 +1,7 @@
 // The connection manager's firmware offers: the check once per connection,
 // the rule that decides on an offer, the offer card and the progress card.
 #include "kldevicemgr.h"
+#include "kluserinfoviewmgr.h"
 
 #include "common.h"
 #include "devicecommon.h"
@@ -97,6 +98,10 @@ void KLDeviceMgr::showFirmwareUpgradeView(const QString& filePath, bool forced, 
     delete m_upgradeProcessView.data();
     m_upgradeProcessView = new UpgradeProcessView(host);
     m_upgradeProcessView->hide();
+    connect(m_upgradeProcessView, &UpgradeProcessView::sig_openHelpCenter, this, [] {
+        if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr())
+            users->openHelpCenter();
+    });
     m_upgradeView = new FirmwareUpgradeView(host);
     m_upgradeView->setWindowFlags(Qt::WindowStaysOnTopHint);
     FirmwareUpgradeView* offer = m_upgradeView;

@@ -2,6 +2,7 @@
 // the device section, its choice stored and announced, and the restarts of
 // the reconnect loop.
 #include "klmainwindow.h"
+#include "devicemanager.h"
 
 #include "applauncher.h"
 #include "cglobalnotifycenter.h"
@@ -74,6 +75,7 @@ void KLMainWindow::rebindSelectDevice()
 void KLMainWindow::restartDeviceManager()
 {
     KLMainFrame::instance()->showLoginView();
+    Kalvo::DeviceManager::instance()->initDeviceManager();
     if (KLDeviceMgr* devices = KLMainFrame::instance()->deviceMgr())
         devices->initLoopForLastConnection();
 }

@@ -2,6 +2,7 @@
 // strips, maximising by a double-click, the resize cursors and the size lock
 // while popups are up.
 #include "klmainwindow.h"
+#include "kluserinfoviewmgr.h"
 
 #include "windowcontrols.h"
 
@@ -309,6 +310,12 @@ void KLMainWindow::showEvent(QShowEvent* event)
         applyDwmFrame(windowHandle() ? winId() : 0, isMaximized());
         if (QWindow* handle = windowHandle())
             connect(handle, &QWindow::screenChanged, this, &KLMainWindow::onScreenChanged, Qt::UniqueConnection);
+        // The version query of the launch comes first; its end starts the
+        // sign-in and the machine set-up (restartDeviceManager), once.
+        if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr())
+            QTimer::singleShot(0, users, &KLUserInfoViewMgr::startLaunchQuery);
+        else
+            QTimer::singleShot(0, this, &KLMainWindow::restartDeviceManager);
     }
     if (m_msgBoxMask && !m_msgBoxMask->isHidden())
         showMsgBox(m_lastMsgBoxJson);

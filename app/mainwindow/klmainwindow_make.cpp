@@ -2,6 +2,7 @@
 // page's make messages turned into make actions and answers, the step from
 // preview to cutting, and the make and upload page views.
 #include "klmainwindow.h"
+#include "kluserinfoviewmgr.h"
 
 #include "windowtabbutton.h"
 
@@ -184,13 +185,15 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
          }},
         {QStringLiteral("showUnsatisfactoryWin"),
          [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
-             // the user centre's feedback dialog, once it exists
+             if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr())
+                 users->showFeedbackDialog(1, QVariantList());
          }},
         {QStringLiteral("canvasTabClick"),
          [](KLMainWindow* window, const JsonParseResult&, KLWebCommon*) { window->showCanvasTabPage(); }},
         {QStringLiteral("showMachineCal"),
-         [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
-             // the user centre's machine calibration for the message's "type", once it exists
+         [](KLMainWindow*, const JsonParseResult& json, KLWebCommon*) {
+             if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr())
+                 users->startCalibration(jsonWholeInt(json.object.value(QLatin1String("type"))), true);
          }},
     };
 

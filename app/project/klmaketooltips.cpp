@@ -1,4 +1,5 @@
 #include "klmaketooltips.h"
+#include "kluserinfoviewmgr.h"
 
 #include "klmainframe.h"
 
@@ -115,8 +116,6 @@ void KLMakeToolTips::leaveEvent(QEvent* event)
 
 void KLMakeToolTips::on_btnOpenHelp_clicked()
 {
-    // The help centre belongs to the user-information manager; without one
-    // the button does nothing. The frame does not make that manager yet.
-    if (!KLMainFrame::instance()->userInfoMgr())
-        return;
+    if (KLUserInfoViewMgr* users = KLMainFrame::instance()->userInfoMgr())
+        users->openHelpCenter();
 }

@@ -896,10 +896,6 @@
 <context>
     <name>KLMainWindow</name>
     <message>
-        <source>cut_SignInNotAvailable</source>
-        <translation>Signing in is not available in this version yet</translation>
-    </message>
-    <message>
         <source>cut_Home</source>
         <translation>Homepage</translation>
     </message>
@@ -1076,6 +1072,75 @@
     <message>
         <source>cut_cm</source>
         <translation>cm</translation>
+    </message>
+</context>
+<context>
+    <name>KLUserInfoViewMgr</name>
+    <message>
+        <source>cut_HelpCentreNotAvailable</source>
+        <translation>The help centre is not available</translation>
+    </message>
+    <message>
+        <source>cut_calibration_supported</source>
+        <translation>%1 does not support this calibration. Supported models: %2</translation>
+    </message>
+    <message>
+        <source>cut_not_supported</source>
+        <translation>Not supported</translation>
+    </message>
+    <message>
+        <source>cut_exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_LatestVer</source>
+        <translation>Your firmware is up to date</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>Could not check for new firmware. Please try again later.</translation>
+    </message>
+    <message>
+        <source>cut_chooseimage</source>
+        <translation>Choose pictures</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+</context>
+<context>
+    <name>CutLayerWarnWidget</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MakePieProgressBar</name>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_Unload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>cut_Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>cut_Start</source>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
@@ -2982,6 +3047,20 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_UpdateSavedAt</source>
         <translation>The new version was downloaded and checked. Install it from:</translation>
+    </message>
+</context>
+<context>
+    <name>SubBridge</name>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>klSubWinManager</name>
+    <message>
+        <source>cut_SignInNotAvailable</source>
+        <translation>Signing in is not available in this version yet</translation>
     </message>
 </context>
 </TS>

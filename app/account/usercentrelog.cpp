@@ -1,0 +1,3 @@
+#include "usercentrelog.h"
+
+Q_LOGGING_CATEGORY(lcUserCentre, "ferrow.usercentre", QtWarningMsg)
