@@ -16,6 +16,7 @@
 #include "klpushbutton.h"
 #include "klsetting.h"
 #include "klsettingshost.h"
+#include "kluserinfoviewmgr.h"
 #include "klwebcommon.h"
 #include "qmlregistration.h"
 #include "toolbaritem.h"
@@ -82,7 +83,7 @@ private slots:
 private:
     QQuickItem* dialogItem(const char* name) const;
 
-    std::unique_ptr<KLSettingsHost> m_host;
+    KLSettingsHost* m_host = nullptr;   // the user centre's
     int m_restarts = 0;
 };
 
@@ -94,13 +95,15 @@ void TestSettingsWindow::initTestCase()
     qApp->setQuitOnLastWindowClosed(false);
     AppLauncher::setRestartHandler([this] { ++m_restarts; });
     startFrame();
-    m_host = std::make_unique<KLSettingsHost>();
+    QVERIFY(KLMainFrame::instance()->userInfoMgr());
+    m_host = KLMainFrame::instance()->userInfoMgr()->settingsHost();
+    QVERIFY(m_host);
+    QCOMPARE(KLMainFrame::instance()->settingsHost(), m_host);
 }
 
 void TestSettingsWindow::cleanupTestCase()
 {
     AppLauncher::setRestartHandler({});
-    m_host.reset();
 }
 
 QQuickItem* TestSettingsWindow::dialogItem(const char* name) const
@@ -114,8 +117,8 @@ void TestSettingsWindow::openedFromTheUserCentreAndReused()
 {
     QFile::remove(KLMainWindow::unitFilePath());
     Common::Instance()->setMetric(true);
-    // the user centre's settings entry
-    KLMainFrame::instance()->settingsHost()->onSettingClicked();
+    // the user centre's settings entry (the pop-up's Settings)
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
     KLQuickWidget* dialog = m_host->settingDialog();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
@@ -249,13 +252,16 @@ void TestSettingsWindow::visitorMaterialReachesTheAccount()
     Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("alice"));
     setting->setLoggedIn(true);
     emit KLMainFrame::instance()->sigLogin(QByteArray("{}"));
-    QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 10000);
     QList<HttpTestServer::Request> adds;
-    for (const auto& request : server.requests()) {
-        if (request.path == "/customMaterial/add")
-            adds << request;
-    }
-    QVERIFY(!adds.isEmpty());
+    const auto collectAdds = [&] {
+        adds.clear();
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/add")
+                adds << request;
+        }
+        return !adds.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(collectAdds(), 10000);
     bool found = false;
     for (const auto& add : adds) {
         for (const QJsonValue& form : QJsonDocument::fromJson(add.body).object().value("dataList").toArray())
