@@ -25,6 +25,7 @@
 #include <QDataStream>
 #include <QLabel>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <memory>
 
@@ -79,6 +80,7 @@ private slots:
     void languageRestartsAfterTheCloseFlow();
     void machineLanguagePackReachesTheMachine();
     void visitorMaterialReachesTheAccount();
+    void customMaterialCreatedAndDeleted();
 
 private:
     QQuickItem* dialogItem(const char* name) const;
@@ -110,7 +112,8 @@ QQuickItem* TestSettingsWindow::dialogItem(const char* name) const
 {
     if (!m_host->settingDialog() || !m_host->settingDialog()->rootObject())
         return nullptr;
-    return findItem(m_host->settingDialog()->rootObject(), QLatin1String(name));
+    // popups live in the window's overlay, outside the root item
+    return findItem(m_host->settingDialog()->quickView()->quickWindow()->contentItem(), QLatin1String(name));
 }
 
 void TestSettingsWindow::openedFromTheUserCentreAndReused()
@@ -268,6 +271,90 @@ void TestSettingsWindow::visitorMaterialReachesTheAccount()
             found = found || form.toString().contains("Visitor felt");
     }
     QVERIFY(found);
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+void TestSettingsWindow::customMaterialCreatedAndDeleted()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    server.setJsonReply("POST", "/customMaterial/save", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/customMaterial/delete", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/material/queryAllList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("bob"));
+    setting->initCustomMater(setting->_getMaterFile());
+    // the account's list on the server follows what it was sent
+    QJsonArray serverList;
+    server.setResponder("POST", "/customMaterial/queryList", [&serverList](const HttpTestServer::Request&) {
+        HttpTestServer::Reply reply;
+        reply.body = QJsonDocument(QJsonObject{{"ok", true}, {"data", serverList}}).toJson();
+        return reply;
+    });
+    Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    setting->setLoggedIn(true);
+
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY(!dialogItem("loadingSkeleton")->isVisible());
+    QQuickItem* add = dialogItem("addMaterial");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = dialogItem("saveMaterial")));
+    QTRY_VERIFY(dialogItem("toolKind_cut_fine_blade"));
+    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
+    dialogItem("materialName")->setProperty("text", "Window felt");
+    QTRY_VERIFY(save->property("canSave").toBool());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+    QList<HttpTestServer::Request> saves;
+    const auto collectSaves = [&] {
+        saves.clear();
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/save")
+                saves << request;
+        }
+        return saves.size();
+    };
+    QTRY_COMPARE(collectSaves(), 1);
+    QVERIFY(saves.at(0).body.contains("Window felt"));
+    QCOMPARE(setting->customMaterList().first().localizedName, QString("Window felt"));
+    QTRY_VERIFY(dialogItem("material_Window felt"));
+
+    // delete it from its editor
+    QQuickItem* row = dialogItem("material_Window felt");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 2);
+    QQuickItem* remove = nullptr;
+    QTRY_VERIFY((remove = dialogItem("deleteMaterial")) && remove->isVisible());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+    QQuickItem* confirm = nullptr;
+    QTRY_VERIFY((confirm = dialogItem("promptConfirm")));
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+    const auto deleted = [&] {
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/delete")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(deleted());
+    QTRY_VERIFY(!dialogItem("material_Window felt"));
+    for (const MATER_INFO& record : setting->customMaterList())
+        QVERIFY(record.localizedName != "Window felt");
+    m_host->destroySettingDialog();
+    setting->setLoggedIn(false);
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
     Kalvo::KLAccountManager::Instance()->setAccount(QString());
 }
 
