@@ -3,6 +3,8 @@
 #include "klconfigmanager.h"
 #include "commonqml.h"
 #include "klsetting.h"
+#include "materialmodel.h"
+#include "toolconfig.h"
 #include "klsettingshost.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
@@ -51,6 +53,9 @@ private slots:
     void materialsSkeletonAndGuide();
     void editorSaveAndPenIndex();
     void materialPagesFromAWebPageClose();
+    void materialEntryReclickReloads();
+    void leavingALibraryMaterial_data();
+    void leavingALibraryMaterial();
 
 private:
     void open();
@@ -374,6 +379,59 @@ void TestSettingsDialog::materialPagesFromAWebPageClose()
     // nothing to save: going back leaves at once, and closes the dialog
     QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
     QTRY_COMPARE(closes.size(), 1);
+}
+
+void TestSettingsDialog::materialEntryReclickReloads()
+{
+    open();
+    QSignalSpy reloads(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    const int first = reloads.size();
+    QVERIFY(first > 0);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QVERIFY(reloads.size() > first);
+    const int second = reloads.size();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 1));
+    QCOMPARE(reloads.size(), second);
+}
+
+void TestSettingsDialog::leavingALibraryMaterial_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unchanged leaves") << false;
+    QTest::newRow("changed asks") << true;
+}
+
+void TestSettingsDialog::leavingALibraryMaterial()
+{
+    QFETCH(bool, changed);
+    const QJsonObject json{
+        {"id", 7}, {"localizedName", "Cardstock"}, {"materialTypeId", 3},
+        {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}, {"defaultCutPressure", 100},
+                                                          {"minCutPressure", 10}, {"maxCutPressure", 400},
+                                                          {"defaultSpeed", 50}, {"minSpeed", 10}, {"maxSpeed", 85},
+                                                          {"defaultCutTimes", 1}}}},
+        {"supportPaintingBrushConfig", QJsonObject{{"defaultCutPressure", 80}, {"minCutPressure", 10},
+                                                   {"maxCutPressure", 400}}}};
+    std::unique_ptr<MaterialModel> material(MaterialModel::fromJson(json, nullptr));
+    m_setting->setCurrentEditingmodel(material.get());
+    m_setting->setCurrentEditingmodelUi(material.get());
+    open();
+    QSignalSpy closes(m_setting.get(), &KLSetting::closeSettingDialog);
+    emit m_setting->openConsumablesPage(1, 1);
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 3);
+    QTRY_VERIFY(find("saveLibraryMaterial"));
+    if (changed)
+        m_setting->currentEditingmodelUi()->tools().first()->setCutPressureOffset(10);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
+    if (changed) {
+        QTRY_VERIFY(find("savePrompt")->property("active").toBool());
+        QCOMPARE(closes.size(), 0);
+    } else {
+        QTRY_COMPARE(closes.size(), 1);
+        QVERIFY(!find("savePrompt")->property("active").toBool());
+    }
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)
