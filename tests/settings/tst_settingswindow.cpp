@@ -76,6 +76,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void openedFromTheUserCentreAndReused();
+    void unknownRememberedModelKeepsTheDevice();
     void inchReachesTheDesignToolbar();
     void languageRestartsAfterTheCloseFlow();
     void machineLanguagePackReachesTheMachine();
@@ -139,6 +140,29 @@ void TestSettingsWindow::openedFromTheUserCentreAndReused()
     // the page's close button closes it
     emit m_host->settingService()->closeSettingDialog();
     QTRY_VERIFY(!m_host->settingDialog());
+}
+
+void TestSettingsWindow::unknownRememberedModelKeepsTheDevice()
+{
+    Kalvo::KL_DEVICE_DATA current;
+    current.typeName = "M712";
+    current.series = "Crafter Notch Plus";
+    Kalvo::KL_DEVICE_DATA other;
+    other.typeName = "M916";
+    other.series = "Flint Notch Mini";
+    Common::Instance()->setDevicesData({current, other});
+    Common::Instance()->setCurrentDeviceData(current);
+    Common::Instance()->seralizeRecentUsedMachine("X999");
+    m_host->settingShow();
+    QCOMPARE(m_host->settingService()->curMachineSeries(), QString("Crafter Notch Plus"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M712"));
+    // a known remembered model becomes current
+    Common::Instance()->seralizeRecentUsedMachine("M916");
+    m_host->settingShow();
+    QCOMPARE(m_host->settingService()->curMachineSeries(), QString("Flint Notch Mini"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M916"));
+    m_host->destroySettingDialog();
+    Common::Instance()->setDevicesData({});
 }
 
 void TestSettingsWindow::inchReachesTheDesignToolbar()
