@@ -65,6 +65,7 @@ KLUserInfoViewMgr::KLUserInfoViewMgr(QObject* parent)
         connect(module, &BlueUpgrade::sig_openHelpCenter, this, &KLUserInfoViewMgr::openHelpCenter);
     // the host answers the settings pages' requests (device list, language update, ...)
     m_settingsHost = new KLSettingsHost(m_settingService, this);
+    connect(m_settingService, &KLSetting::synchronizeUserInfo, this, &KLUserInfoViewMgr::slot_updateUserinfo);
     connect(m_settingService, &KLSetting::showAccountWindowRequested, this, [](const QString& page, bool isEmail) {
         if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
             login->showAccountWindow(page, isEmail);
