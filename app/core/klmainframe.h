@@ -42,10 +42,10 @@ public:
     KLCanvasMgr* canvasMgr() const { return m_canvasMgr; }
     KLUserInfoViewMgr* userInfoMgr() const { return m_userInfoMgr; }
     KLDeviceMgr* deviceMgr() const { return m_deviceMgr; }
-    KLLoginMgr* loginMgr() const { return m_loginMgr; }
     // The settings dialog's host, null until one registers (it lives above this area).
     KLSettingsHostApi* settingsHost() const { return m_settingsHost; }
     void setSettingsHost(KLSettingsHostApi* host) { m_settingsHost = host; }
+    KLLoginMgr* loginMgr() const { return m_loginMgr; }
 
     // Makes the main window on the first call, sizes and centres it, then
     // shows and activates it or hides it.

@@ -285,6 +285,9 @@ void KLSettingsHost::slot_selectMachineValidate(int position)
 
 void KLSettingsHost::selectMachine(int position)
 {
+    // a position outside the list would switch to a made-up default machine
+    if (!m_deviceByIndex.contains(position))
+        return;
     const Kalvo::KL_DEVICE_DATA device = m_deviceByIndex.value(position);
     Common::Instance()->seralizeRecentUsedMachine(device.typeName);
     m_keepSizeOnNextUpdate = true;

@@ -3,6 +3,8 @@
 #include "klconfigmanager.h"
 #include "commonqml.h"
 #include "klsetting.h"
+#include "materialmodel.h"
+#include "toolconfig.h"
 #include "klsettingshost.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
@@ -11,6 +13,8 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <memory>
 
@@ -43,6 +47,15 @@ private slots:
     void calibrationButtonNeedsTheCard();
     void languageChoiceOpensThePrompt();
     void uploadPageReportsAndChanges();
+    void accountPageFollowsSignIn();
+    void nicknameLimitsAndPaste();
+    void deletionNeedsTheTick();
+    void materialsSkeletonAndGuide();
+    void editorSaveAndPenIndex();
+    void materialPagesFromAWebPageClose();
+    void materialEntryReclickReloads();
+    void leavingALibraryMaterial_data();
+    void leavingALibraryMaterial();
 
 private:
     void open();
@@ -104,7 +117,8 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
 
 QQuickItem* TestSettingsDialog::find(const char* name) const
 {
-    return findItem(m_widget->rootObject(), QLatin1String(name));
+    // popups live in the window's overlay, outside the root item
+    return findItem(m_widget->quickView()->quickWindow()->contentItem(), QLatin1String(name));
 }
 
 bool TestSettingsDialog::entryShown(int index) const
@@ -248,6 +262,176 @@ void TestSettingsDialog::uploadPageReportsAndChanges()
     QCOMPARE(notices.at(1).at(0).toInt(), 0);
     QCOMPARE(m_setting->uploadIndex(), 0);
     QCOMPARE(Kalvo::KLConfigManager::instance()->uploadSetting(), 0);
+}
+
+void TestSettingsDialog::accountPageFollowsSignIn()
+{
+    m_setting->setLoggedIn(false);
+    open();
+    QTRY_VERIFY(find("loginNow"));
+    QVERIFY(!find("nickTextbox"));
+    m_setting->setLoggedIn(true);
+    QTRY_VERIFY(find("nickTextbox"));
+    QVERIFY(!find("loginNow"));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+}
+
+void TestSettingsDialog::nicknameLimitsAndPaste()
+{
+    m_setting->setLoggedIn(true);
+    m_setting->setName("Maker");
+    open();
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY((box = find("nickTextbox")));
+    box->setProperty("editing", true);
+    QQuickItem* field = find("nicknameField");
+    QVERIFY(field);
+    // a pasted long name is cut to 21 characters, which cannot be confirmed
+    QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 0), Q_ARG(QString, QString(30, 'n')));
+    QCOMPARE(field->property("text").toString().size(), 21);
+    QVERIFY(!box->property("canConfirm").toBool());
+    QTRY_VERIFY(find("nicknamePrompt")->isVisible());
+    field->setProperty("text", QString(20, 'n'));
+    QVERIFY(box->property("canConfirm").toBool());
+    QVERIFY(!find("nicknamePrompt")->isVisible());
+    field->setProperty("text", QString());
+    QVERIFY(!box->property("canConfirm").toBool());
+    QVERIFY(find("nicknamePrompt")->isVisible());
+}
+
+void TestSettingsDialog::deletionNeedsTheTick()
+{
+    m_setting->setLoggedIn(true);
+    open();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 0));
+    QQuickItem* remove = nullptr;
+    QTRY_VERIFY((remove = find("deleteAccount")));
+    const QPointF centre = remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2));
+    QTest::mouseClick(m_widget->quickView(), Qt::LeftButton, {}, centre.toPoint());
+    QTRY_VERIFY(find("cancellationLoader")->property("active").toBool());
+    QQuickItem* ok = nullptr;
+    QTRY_VERIFY((ok = find("cancellationOk")));
+    QVERIFY(!ok->isEnabled());
+    find("cancellationUnderstood")->setProperty("checked", true);
+    QVERIFY(ok->isEnabled());
+}
+
+void TestSettingsDialog::materialsSkeletonAndGuide()
+{
+    open();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QQuickItem* skeleton = find("loadingSkeleton");
+    QQuickItem* guide = find("customGuide");
+    QVERIFY(skeleton && guide);
+    m_setting->setConsumablesListLoading(true);
+    QTRY_VERIFY(skeleton->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    // a list that arrives at once still shows the skeleton for 300 ms
+    m_setting->setConsumablesListLoading(false);
+    QVERIFY(skeleton->isVisible());
+    QTRY_VERIFY(!skeleton->isVisible());
+    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(guide->isVisible());
+}
+
+void TestSettingsDialog::editorSaveAndPenIndex()
+{
+    open();
+    m_setting->getCuttingTools();
+    QVERIFY(!m_setting->currentToolConfigs().isEmpty());
+    m_widget->rootObject()->setProperty("currentPageIndex", 1);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = find("saveMaterial")));
+    QQuickItem* editor = save;
+    while (editor && !editor->property("addMode").isValid())
+        editor = editor->parentItem();
+    QVERIFY(editor);
+    QVERIFY(editor->property("addMode").toBool());
+    QVERIFY(!save->property("canSave").toBool());
+    QQuickItem* kinds = find("toolKinds");
+    QMetaObject::invokeMethod(kinds, "toggle", Q_ARG(QVariant, 0));   // the blade
+    QVERIFY(!save->property("canSave").toBool());                      // no name yet
+    find("materialName")->setProperty("text", "Felt");
+    QVERIFY(save->property("canSave").toBool());
+    QVariant pen;
+    QMetaObject::invokeMethod(editor, "getPenIndex", Q_RETURN_ARG(QVariant, pen));
+    QCOMPARE(pen.toInt(), 0);
+    QMetaObject::invokeMethod(kinds, "toggle", Q_ARG(QVariant, 1));   // the pen
+    QMetaObject::invokeMethod(editor, "getPenIndex", Q_RETURN_ARG(QVariant, pen));
+    QCOMPARE(pen.toInt(), 2);
+    // saved: the dialog goes back to the main view with the material first
+    QSignalSpy saved(m_setting.get(), &KLSetting::uploadCustomMaterialsResult);
+    QMetaObject::invokeMethod(editor, "saveConsumables");
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved.at(0).at(0).toBool());
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 0);
+    QCOMPARE(m_setting->customMaterList().first().localizedName, QString("Felt"));
+}
+
+void TestSettingsDialog::materialPagesFromAWebPageClose()
+{
+    open();
+    QSignalSpy closes(m_setting.get(), &KLSetting::closeSettingDialog);
+    m_setting->openSettingPage(QStringLiteral("{}"), 0);
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 1);
+    QVERIFY(!m_widget->rootObject()->property("normallyOpen").toBool());
+    // nothing to save: going back leaves at once, and closes the dialog
+    QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
+    QTRY_COMPARE(closes.size(), 1);
+}
+
+void TestSettingsDialog::materialEntryReclickReloads()
+{
+    open();
+    QSignalSpy reloads(m_setting.get(), &KLSetting::materialTypeModelChanged);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    const int first = reloads.size();
+    QVERIFY(first > 0);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 5));
+    QVERIFY(reloads.size() > first);
+    const int second = reloads.size();
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(m_widget->rootObject(), "navigate", Q_ARG(QVariant, 1));
+    QCOMPARE(reloads.size(), second);
+}
+
+void TestSettingsDialog::leavingALibraryMaterial_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("unchanged leaves") << false;
+    QTest::newRow("changed asks") << true;
+}
+
+void TestSettingsDialog::leavingALibraryMaterial()
+{
+    QFETCH(bool, changed);
+    const QJsonObject json{
+        {"id", 7}, {"localizedName", "Cardstock"}, {"materialTypeId", 3},
+        {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}, {"defaultCutPressure", 100},
+                                                          {"minCutPressure", 10}, {"maxCutPressure", 400},
+                                                          {"defaultSpeed", 50}, {"minSpeed", 10}, {"maxSpeed", 85},
+                                                          {"defaultCutTimes", 1}}}},
+        {"supportPaintingBrushConfig", QJsonObject{{"defaultCutPressure", 80}, {"minCutPressure", 10},
+                                                   {"maxCutPressure", 400}}}};
+    std::unique_ptr<MaterialModel> material(MaterialModel::fromJson(json, nullptr));
+    m_setting->setCurrentEditingmodel(material.get());
+    m_setting->setCurrentEditingmodelUi(material.get());
+    open();
+    QSignalSpy closes(m_setting.get(), &KLSetting::closeSettingDialog);
+    emit m_setting->openConsumablesPage(1, 1);
+    QTRY_COMPARE(m_widget->rootObject()->property("currentPageIndex").toInt(), 3);
+    QTRY_VERIFY(find("saveLibraryMaterial"));
+    if (changed)
+        m_setting->currentEditingmodelUi()->tools().first()->setCutPressureOffset(10);
+    QMetaObject::invokeMethod(m_widget->rootObject(), "backPreviousPage");
+    if (changed) {
+        QTRY_VERIFY(find("savePrompt")->property("active").toBool());
+        QCOMPARE(closes.size(), 0);
+    } else {
+        QTRY_COMPARE(closes.size(), 1);
+        QVERIFY(!find("savePrompt")->property("active").toBool());
+    }
 }
 
 FERROW_TEST_MAIN(TestSettingsDialog)

@@ -115,6 +115,7 @@ private slots:
     void seriesChangeRestoresStoredSize();
     void unitChangeRewritesFileAndPapers();
     void choicesOutsideTheListsChangeNothing();
+    void machineOutsideTheListIsIgnored();
     void padFileKeepsOtherSeries();
     void languageIndexAndCode_data();
     void languageIndexAndCode();
@@ -322,6 +323,17 @@ void TestSettingsHost::choicesOutsideTheListsChangeNothing()
     m_host->slot_setCuttingSize(0);
     QCOMPARE(paperResults.size(), 1);
     QCOMPARE(readStream<qint32>(KLCanvasMgr::lastPaperFilePath()), 0);
+}
+
+void TestSettingsHost::machineOutsideTheListIsIgnored()
+{
+    Common::Instance()->setDevicesData({device("M712", "Crafter Notch Plus")});
+    m_host->rebuildDeviceLists();
+    QSignalSpy changes(m_host.get(), &KLSettingsHost::sig_deviceChange);
+    m_host->selectMachine(3);
+    QCOMPARE(changes.size(), 0);
+    m_host->selectMachine(0);
+    QCOMPARE(changes.size(), 1);
 }
 
 void TestSettingsHost::padFileKeepsOtherSeries()

@@ -16,6 +16,7 @@
 #include "klpushbutton.h"
 #include "klsetting.h"
 #include "klsettingshost.h"
+#include "kluserinfoviewmgr.h"
 #include "klwebcommon.h"
 #include "qmlregistration.h"
 #include "toolbaritem.h"
@@ -24,6 +25,7 @@
 #include <QDataStream>
 #include <QLabel>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <memory>
 
@@ -74,15 +76,17 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void openedFromTheUserCentreAndReused();
+    void unknownRememberedModelKeepsTheDevice();
     void inchReachesTheDesignToolbar();
     void languageRestartsAfterTheCloseFlow();
     void machineLanguagePackReachesTheMachine();
     void visitorMaterialReachesTheAccount();
+    void customMaterialCreatedAndDeleted();
 
 private:
     QQuickItem* dialogItem(const char* name) const;
 
-    std::unique_ptr<KLSettingsHost> m_host;
+    KLSettingsHost* m_host = nullptr;   // the user centre's
     int m_restarts = 0;
 };
 
@@ -94,28 +98,31 @@ void TestSettingsWindow::initTestCase()
     qApp->setQuitOnLastWindowClosed(false);
     AppLauncher::setRestartHandler([this] { ++m_restarts; });
     startFrame();
-    m_host = std::make_unique<KLSettingsHost>();
+    QVERIFY(KLMainFrame::instance()->userInfoMgr());
+    m_host = KLMainFrame::instance()->userInfoMgr()->settingsHost();
+    QVERIFY(m_host);
+    QCOMPARE(KLMainFrame::instance()->settingsHost(), m_host);
 }
 
 void TestSettingsWindow::cleanupTestCase()
 {
     AppLauncher::setRestartHandler({});
-    m_host.reset();
 }
 
 QQuickItem* TestSettingsWindow::dialogItem(const char* name) const
 {
     if (!m_host->settingDialog() || !m_host->settingDialog()->rootObject())
         return nullptr;
-    return findItem(m_host->settingDialog()->rootObject(), QLatin1String(name));
+    // popups live in the window's overlay, outside the root item
+    return findItem(m_host->settingDialog()->quickView()->quickWindow()->contentItem(), QLatin1String(name));
 }
 
 void TestSettingsWindow::openedFromTheUserCentreAndReused()
 {
     QFile::remove(KLMainWindow::unitFilePath());
     Common::Instance()->setMetric(true);
-    // the user centre's settings entry
-    KLMainFrame::instance()->settingsHost()->onSettingClicked();
+    // the user centre's settings entry (the pop-up's Settings)
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
     KLQuickWidget* dialog = m_host->settingDialog();
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
@@ -133,6 +140,29 @@ void TestSettingsWindow::openedFromTheUserCentreAndReused()
     // the page's close button closes it
     emit m_host->settingService()->closeSettingDialog();
     QTRY_VERIFY(!m_host->settingDialog());
+}
+
+void TestSettingsWindow::unknownRememberedModelKeepsTheDevice()
+{
+    Kalvo::KL_DEVICE_DATA current;
+    current.typeName = "M712";
+    current.series = "Crafter Notch Plus";
+    Kalvo::KL_DEVICE_DATA other;
+    other.typeName = "M916";
+    other.series = "Flint Notch Mini";
+    Common::Instance()->setDevicesData({current, other});
+    Common::Instance()->setCurrentDeviceData(current);
+    Common::Instance()->seralizeRecentUsedMachine("X999");
+    m_host->settingShow();
+    QCOMPARE(m_host->settingService()->curMachineSeries(), QString("Crafter Notch Plus"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M712"));
+    // a known remembered model becomes current
+    Common::Instance()->seralizeRecentUsedMachine("M916");
+    m_host->settingShow();
+    QCOMPARE(m_host->settingService()->curMachineSeries(), QString("Flint Notch Mini"));
+    QCOMPARE(Common::Instance()->getCurrentDevice().typeName, QString("M916"));
+    m_host->destroySettingDialog();
+    Common::Instance()->setDevicesData({});
 }
 
 void TestSettingsWindow::inchReachesTheDesignToolbar()
@@ -249,23 +279,106 @@ void TestSettingsWindow::visitorMaterialReachesTheAccount()
     Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("alice"));
     setting->setLoggedIn(true);
     emit KLMainFrame::instance()->sigLogin(QByteArray("{}"));
-    // Other requests may come first (the account's device settings).
-    const auto addsOf = [&server] {
-        QList<HttpTestServer::Request> found;
+    QList<HttpTestServer::Request> adds;
+    const auto collectAdds = [&] {
+        adds.clear();
         for (const auto& request : server.requests()) {
             if (request.path == "/customMaterial/add")
-                found << request;
+                adds << request;
         }
-        return found;
+        return !adds.isEmpty();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!addsOf().isEmpty(), 10000);
-    const QList<HttpTestServer::Request> adds = addsOf();
+    QTRY_VERIFY_WITH_TIMEOUT(collectAdds(), 10000);
     bool found = false;
     for (const auto& add : adds) {
         for (const QJsonValue& form : QJsonDocument::fromJson(add.body).object().value("dataList").toArray())
             found = found || form.toString().contains("Visitor felt");
     }
     QVERIFY(found);
+    Kalvo::KLAccountManager::Instance()->setAccount(QString());
+}
+
+void TestSettingsWindow::customMaterialCreatedAndDeleted()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), server.baseUrl());
+    server.setJsonReply("POST", "/customMaterial/save", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/customMaterial/delete", QJsonObject{{"ok", true}});
+    server.setJsonReply("POST", "/material/queryAllList", QJsonObject{{"ok", true}, {"data", QJsonArray()}});
+    KLSetting* setting = m_host->settingService();
+    Kalvo::KLAccountManager::Instance()->setAccount(QStringLiteral("bob"));
+    setting->initCustomMater(setting->_getMaterFile());
+    // the account's list on the server follows what it was sent
+    QJsonArray serverList;
+    server.setResponder("POST", "/customMaterial/queryList", [&serverList](const HttpTestServer::Request&) {
+        HttpTestServer::Reply reply;
+        reply.body = QJsonDocument(QJsonObject{{"ok", true}, {"data", serverList}}).toJson();
+        return reply;
+    });
+    Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    setting->setLoggedIn(true);
+
+    KLMainFrame::instance()->userInfoMgr()->onSettingClickedProxy();
+    QTRY_VERIFY(dialogItem("settingNavigation"));
+    QQuickItem* root = m_host->settingDialog()->rootObject();
+    QMetaObject::invokeMethod(root, "navigate", Q_ARG(QVariant, 5));
+    QTRY_VERIFY(!dialogItem("loadingSkeleton")->isVisible());
+    QQuickItem* add = dialogItem("addMaterial");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 1);
+    QQuickItem* save = nullptr;
+    QTRY_VERIFY((save = dialogItem("saveMaterial")));
+    QTRY_VERIFY(dialogItem("toolKind_cut_fine_blade"));
+    QMetaObject::invokeMethod(dialogItem("toolKinds"), "toggle", Q_ARG(QVariant, 0));
+    dialogItem("materialName")->setProperty("text", "Window felt");
+    QTRY_VERIFY(save->property("canSave").toBool());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+    QList<HttpTestServer::Request> saves;
+    const auto collectSaves = [&] {
+        saves.clear();
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/save")
+                saves << request;
+        }
+        return saves.size();
+    };
+    QTRY_COMPARE(collectSaves(), 1);
+    QVERIFY(saves.at(0).body.contains("Window felt"));
+    QCOMPARE(setting->customMaterList().first().localizedName, QString("Window felt"));
+    QTRY_VERIFY(dialogItem("material_Window felt"));
+
+    // delete it from its editor
+    QQuickItem* row = dialogItem("material_Window felt");
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 2);
+    QQuickItem* remove = nullptr;
+    QTRY_VERIFY((remove = dialogItem("deleteMaterial")) && remove->isVisible());
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)).toPoint());
+    QQuickItem* confirm = nullptr;
+    QTRY_VERIFY((confirm = dialogItem("promptConfirm")));
+    QTest::mouseClick(m_host->settingDialog()->quickView(), Qt::LeftButton, {},
+                      confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
+    QTRY_COMPARE(root->property("currentPageIndex").toInt(), 0);
+    const auto deleted = [&] {
+        for (const auto& request : server.requests()) {
+            if (request.path == "/customMaterial/delete")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(deleted());
+    QTRY_VERIFY(!dialogItem("material_Window felt"));
+    for (const MATER_INFO& record : setting->customMaterList())
+        QVERIFY(record.localizedName != "Window felt");
+    m_host->destroySettingDialog();
+    setting->setLoggedIn(false);
+    Kalvo::KLAccountManager::Instance()->setLoginState(false);
     Kalvo::KLAccountManager::Instance()->setAccount(QString());
 }
 

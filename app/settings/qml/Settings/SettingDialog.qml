@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Common"
+import "account"
 
 // The settings dialog: title bar, navigation and pages, the material pages
 // opened over them, and the dialog's overlays (loading, toast).
@@ -32,15 +33,19 @@ Rectangle {
         loadingLoader.active = true
     }
     function hideLoading() { loadingLoader.active = false }
+    property var toast: null
     function showToast(text, ok) {
-        if (toastLoader.item && toastLoader.item.visible)
+        if (toast)
             return
-        toastLoader.pendingText = text
-        toastLoader.pendingOk = ok
-        if (!toastLoader.active)
-            toastLoader.active = true
-        else if (toastLoader.item)
-            toastLoader.item.show(text, ok)
+        var component = Qt.createComponent("consumables/Toast.qml")
+        if (component.status !== Component.Ready)
+            return
+        toast = component.createObject(dialog, { "text": I18n.tr(text), "objectName": "dialogToast" })
+        if (toast) {
+            toast.x = Qt.binding(function() { return (dialog.width - toast.width) / 2 })
+            toast.y = dialog.height * 0.15
+            toast.z = 100
+        }
     }
     function navigate(index) {
         if (index === currentNavigation && index !== 5)
@@ -141,12 +146,36 @@ Rectangle {
             // pages change at once: the page chosen is the page shown
             Component.onCompleted: contentItem.highlightMoveDuration = 0
 
-            Item { id: accountPage; objectName: "accountPage" }
+            AccountManagementPage {
+                id: accountPage
+                objectName: "accountPage"
+                onCropAvatar: {
+                    if (path === "" || cropperLoader.active)
+                        return
+                    cropperLoader.source2 = path
+                    cropperLoader.active = true
+                }
+                onCancellationPrompt: cancellationLoader.active = true
+            }
             GeneralSettingsPage { id: generalPage; objectName: "generalPage" }
             MachineCalibrationPage { id: calibrationPage; objectName: "calibrationPage" }
             PadSettingPage { objectName: "padPage" }
             UploadSetting { id: uploadPage; objectName: "uploadPage" }
-            Item { id: materialsPage; objectName: "materialsPage" }
+            ConsumablesSettingsPage {
+                id: materialsPage
+                objectName: "materialsPage"
+                onAddClicked: dialog.currentPageIndex = 1
+                onItemClicked: {
+                    SettingModel.currentEditingmodel = data
+                    SettingModel.currentEditingmodelUi = data
+                    if (data.materialTypeId === -29) {
+                        SettingModel.getCuttingTools()
+                        dialog.currentPageIndex = 2
+                    } else {
+                        dialog.currentPageIndex = 3
+                    }
+                }
+            }
             MachineSettingPage {
                 objectName: "machinePage"
                 onShowLoading: dialog.showLoading(text)
@@ -163,6 +192,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         onLoaded: {
+            if (item.hasOwnProperty("addMode"))
+                item.addMode = dialog.currentPageIndex === 1
             item.opacity = 0
             fadeIn.target = item
             fadeIn.restart()
@@ -192,15 +223,30 @@ Rectangle {
         }
     }
     Loader {
-        id: toastLoader
-        objectName: "toastLoader"
-        property string pendingText: ""
-        property bool pendingOk: true
+        id: cropperLoader
+        objectName: "cropperLoader"
+        property url source2: ""
         active: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: dialog.height * 0.15
-        source: "consumables/Toast.qml"
-        onLoaded: item.show(pendingText, pendingOk)
+        anchors.fill: parent
+        sourceComponent: Component {
+            AvatarCropper {
+                source: cropperLoader.source2
+                onClosed: cropperLoader.active = false
+                Component.onCompleted: open()
+            }
+        }
+    }
+    Loader {
+        id: cancellationLoader
+        objectName: "cancellationLoader"
+        active: false
+        anchors.fill: parent
+        sourceComponent: Component {
+            CancellationPromptPopup {
+                onClosed: cancellationLoader.active = false
+                Component.onCompleted: open()
+            }
+        }
     }
 
     Connections {
@@ -243,6 +289,19 @@ Rectangle {
         function onOpenConsumablesPage(type, mode) {
             dialog.normallyOpen = false
             dialog.currentPageIndex = type === 0 ? (mode === 0 ? 1 : 2) : 3
+        }
+        function onUpdateAvatarResult(success) {
+            cropperLoader.active = false
+            dialog.showToast(success ? "cut_editavatar_success" : "cut_Update_failed", success)
+        }
+        function onUpdateNicknameResult(success) {
+            dialog.showToast(success ? "cut_NicknameModifiedSuccessfully" : "cut_Update_failed", success)
+        }
+        function onCompressImage(finished) {
+            if (finished)
+                dialog.hideLoading()
+            else
+                dialog.showLoading("cut_Loading")
         }
         function onDeleteCustomMaterialsResult(success) {
             if (!success)
