@@ -2829,6 +2829,21 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>UploadSavePageView</name>
+    <message>
+        <source>cut_PleaseEnter</source>
+        <translation>Please enter a name</translation>
+    </message>
+    <message>
+        <source>cut_ImageName</source>
+        <translation>Image name</translation>
+    </message>
+    <message>
+        <source>cut_NameEmpty</source>
+        <translation>Please enter a name first</translation>
+    </message>
+</context>
+<context>
     <name>UploadToast</name>
     <message>
         <source>cut_EffectGenerating</source>
