@@ -12,8 +12,13 @@
 #include "klaccountmanager.h"
 #include "klcommondialog.h"
 #include "klconfigmanager.h"
+#include "klwarningwidget.h"
 #include "layerlistbutton.h"
 #include "qmlregistration.h"
+#include "segmentationservice.h"
+#include "clipitem.h"
+#include "uploadcanvasview.h"
+#include "uploadstylebutton.h"
 #include "testmain.h"
 #include "uploaddbmanager.h"
 #include "uploadlayerpageview.h"
@@ -22,6 +27,7 @@
 #include "webtest.h"
 
 #include <QButtonGroup>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +101,58 @@ private slots:
         Kalvo::KLAccountManager::Instance()->setLoginState(true);
     }
 
+    void droppedPhotoWithTheAutomaticCutOut()
+    {
+        SegmentationService service;
+        QVERIFY(service.start());
+        service.polls.append(json(pollReply("1", service.resultUrl())));
+        const QString photo = Fixtures::writeImage(m_dir.path(), "Portrait.png", Fixtures::makeImage(QSize(90, 60)));
+        window()->showUploadView(0);
+        UploadPageWindow* wizard = window()->uploadWindow();
+        QTRY_VERIFY(wizard->isVisible());
+        QCOMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+
+        // The picture is dropped on the upload box.
+        UploadPageView* box = wizard->libraryPage()->uploadBox();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(photo)});
+        const QPoint inside = box->rect().center();
+        QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->editPage() && wizard->editPage()->isVisible(), 20000);
+        ImageEditPageView* edit = wizard->editPage();
+        QTRY_VERIFY(edit->canvas()->isVisible());
+        const QImage loaded = edit->canvas()->imageData().curImage;
+
+        // The automatic cut-out: the service's picture replaces the photo.
+        click(edit->clipItem()->buttons().at(Manual_Auto));
+        QTRY_VERIFY_WITH_TIMEOUT(edit->hasCutOutResult(), 20000);
+        QCOMPARE(edit->canvas()->imageData().curImage.size(), QSize(30, 20));
+        QCOMPARE(service.count(kTaskPath), 1);
+        click(edit->undoButton());
+        QCOMPARE(edit->canvas()->imageData().curImage, loaded);
+        click(edit->redoButton());
+        QCOMPARE(edit->canvas()->imageData().curImage.size(), QSize(30, 20));
+
+        // Off and on again: the stored result, no second request.
+        click(edit->clipItem()->buttons().at(Manual_Auto));
+        QCOMPARE(edit->canvas()->imageData().curImage, loaded);
+        click(edit->clipItem()->buttons().at(Manual_Auto));
+        QCOMPARE(edit->canvas()->imageData().curImage.size(), QSize(30, 20));
+        QCOMPARE(service.count(kTaskPath), 1);
+        QCOMPARE(service.count("/result.png"), 1);
+
+        // Leaving with edits asks first; confirmed, the library shows again.
+        click(wizard->cancelButton());
+        KLWarningWidget* warning = nullptr;
+        QTRY_VERIFY((warning = window()->findChild<KLWarningWidget*>()) && warning->isVisible());
+        emit warning->sig_ok();
+        QTRY_COMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+        warning->close();
+    }
+
     void photoThroughLayersIntoTheLocalLibraryAndTheCanvas()
     {
         const QString photo = Fixtures::writeImage(
@@ -155,6 +213,7 @@ private slots:
         click(cards.first()->addButton());
         QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > listedBefore, 20000);
     }
+
 };
 
 FERROW_TEST_MAIN(TestUploadRoad)
