@@ -31,6 +31,8 @@ public:
     void showAddCanvasResult(bool success);
     void showAddResult(bool success) { showAddCanvasResult(success); }
     void getImageDataByName(const QString& name, const QString& id);
+    // The next page of local records, as scrolling to the end asks for it.
+    void loadNextLocalPage() { loadLocalPage(m_localPage + 1); }
 
     // Read access for the wizard and for tests.
     UploadPageView* uploadBox() const { return m_pUploadView; }
