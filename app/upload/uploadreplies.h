@@ -1,6 +1,8 @@
 #pragma once
 
+#include "sourceimageinfo.h"
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // Readers of the servers' replies in the upload flow: the image upload and
@@ -25,3 +27,17 @@ struct CutOutReply
     int state = 0;         // "data"."state" as decimal text; 0 otherwise
 };
 CutOutReply readCutOutReply(const QByteArray& body);
+
+// A page of the cloud image library ("/userImage/queryPage").
+struct ImageListReply
+{
+    static constexpr int kMaxImages = 100;         // images read from one reply
+    static constexpr int kMaxTextLength = 4096;    // characters of one field
+    bool parsed = false;
+    bool ok = false;
+    bool emptyFlag = false;
+    int total = 0;
+    int pages = 0;
+    QList<SourceImageInfo> list;  // thumbnail addresses as the server wrote them
+};
+ImageListReply readImageListReply(const QByteArray& body);
