@@ -15,6 +15,12 @@
 #include "uploaddbmanager.h"
 #include "uploadedithelpers.h"
 #include "uploadpagewindow.h"
+#include "uploadbody.h"
+#include "kltrack.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <QDir>
 #include <QPushButton>
@@ -56,6 +62,22 @@ class TestUploadPageWindow : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
+    HttpTestServer m_track;
+
+    // The usage events of that name the tracking server received.
+    QList<QJsonObject> received(const QString& event)
+    {
+        QList<QJsonObject> out;
+        for (const HttpTestServer::Request& request : m_track.requests()) {
+            if (!request.path.startsWith(QLatin1String("/sa")))
+                continue;
+            for (const QJsonValue& record : QJsonDocument::fromJson(decodeUploadBody(request.body)).array()) {
+                if (record.toObject().value("event").toString() == event)
+                    out << record.toObject().value("properties").toObject();
+            }
+        }
+        return out;
+    }
 
     QString svgFile(const QString& name, double width = 100, double height = 50)
     {
@@ -76,6 +98,15 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_track.listen());
+        m_track.setJsonReply("POST", "/sa", QJsonObject{{"ok", true}});
+        m_track.setJsonReply("GET", "/user/getIPRegion", QJsonObject{{"code", 0}, {"data", QJsonObject{}}});
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QSettings platform(appData + "/platform.ini", QSettings::IniFormat);
+        platform.setValue("host/tracking", m_track.baseUrl());
+        platform.sync();
+        Kalvo::KLTrack::setDeviceUuid("upload-window-test");
+        Kalvo::KLTrack::init("", false, m_track.baseUrl().toStdString(), "1.0.0");
         UploadDBManager::instance()->init();
         Kalvo::KLConfigManager::instance()->setFirstUpload(0);
     }
@@ -108,6 +139,56 @@ private slots:
         // Asked once: the next save goes on without the question.
         emit window.libraryPage()->sig_entryEditImg("again", svgRecord(svgFile("again.svg")), true);
         QCOMPARE(added.size(), 2);
+    }
+
+    void cleanupTestCase() { Kalvo::KLTrack::cleanup(); }
+
+    void cloudSaveLogsItsKinds_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("layers");
+        QTest::newRow("layers of a png") << "png" << QByteArray(R"({"ok":true,"data":{"id":"5","fileUrl":"u","imageFileKey":"k"}})") << true;
+        QTest::newRow("an svg source") << "SVG" << QByteArray(R"({"ok":true})") << false;
+        QTest::newRow("refused") << "png" << QByteArray(R"({"ok":false})") << true;
+    }
+    void cloudSaveLogsItsKinds()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, layers);
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        HttpTestServer::Reply answer;
+        answer.body = reply;
+        server.setReply("POST", "/user/image/upload", answer);
+        Kalvo::KLConfigManager::instance()->setHost("api", server.baseUrl());
+        Kalvo::KLAccountManager::Instance()->setLoginState(true);
+        m_track.clearRequests();
+        UploadPageWindow window;
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        IMAGE_DATA record = svgRecord(svgFile("kinds.svg"));
+        record.suffix = suffix;
+        record.convertType = "multipleLayer";
+        record.layers = 3;
+        record.aiRemoveBg = true;
+        record.cropType = "1x1";
+        window.slot_uploadSvg("ignored", record.svgPath, record);
+        QVERIFY(hidden.wait(20000));
+        const bool ok = reply.contains("true");
+        QVERIFY(QTest::qWaitFor([this] { return !received("PCUploadDeviceLog").isEmpty(); }, 10000));
+        const QJsonObject log = received("PCUploadDeviceLog").first();
+        QCOMPARE(log.value("file_type").toString(), suffix);
+        QCOMPARE(log.value("upload_status").toBool(), ok);
+        QCOMPARE(log.value("ai_remove_bg").toBool(), true);
+        QCOMPARE(log.value("crop_type").toString(), QString("1x1"));
+        QCOMPARE(log.value("convert_type").toString(), QString("multipleLayer"));
+        QCOMPARE(log.contains("layers"), layers);
+        QCOMPARE(log.value("entry_type").toString(), QString("homepage"));
+        if (!ok) {
+            QVERIFY(QTest::qWaitFor([this] { return !received("PCUploadFail").isEmpty(); }, 10000));
+            QCOMPARE(received("PCUploadFail").first().value("entry_type").toString(), QString("后台返回失败"));
+        }
     }
 
     void cancelOnTheLibraryReturnsTheIndex()
