@@ -779,6 +779,17 @@
     </message>
 </context>
 <context>
+    <name>ImageDetailItem</name>
+    <message>
+        <source>cut_AddToCanvas</source>
+        <translation>Add to canvas</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
     <name>ImageEditPageView</name>
     <message>
         <source>cut_ReplaceImage</source>
@@ -807,6 +818,65 @@
     <message>
         <source>cut_EffectGenerating</source>
         <translation>Removing the background…</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFilterPageView</name>
+    <message>
+        <source>cut_Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>cut_UploadedImages</source>
+        <translation>Uploaded images</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>Nothing here yet</translation>
+    </message>
+    <message>
+        <source>cut_AddError</source>
+        <translation>The image could not be added to the canvas</translation>
+    </message>
+    <message>
+        <source>cut_AddToCanvasSuccess</source>
+        <translation>Added to the canvas</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_DeleteUploadedTip</source>
+        <translation>Delete this image from the library?</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>The image could not be deleted</translation>
+    </message>
+    <message>
+        <source>cut_filei_ssues</source>
+        <translation>The file could not be read. Please check it and try again.</translation>
+    </message>
+    <message>
+        <source>cut_Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>cut_DeleSuccess</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error, please try again</translation>
     </message>
 </context>
 <context>
@@ -3551,6 +3621,84 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</source>
         <translation>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPageWindow</name>
+    <message>
+        <source>cut_Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>cut_Pre</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>cut_upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_ImageMode</source>
+        <translation>Leave the upload? The picture and its edits are not kept.</translation>
+    </message>
+    <message>
+        <source>cut_exit</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>cut_UploadImageSuccess</source>
+        <translation>The image was saved</translation>
+    </message>
+    <message>
+        <source>cut_UploadImageFailed</source>
+        <translation>The image could not be saved</translation>
+    </message>
+    <message>
+        <source>cut_UploadSettingsCtx</source>
+        <translation>Where should uploaded images be kept? You can change this later in the settings.</translation>
+    </message>
+    <message>
+        <source>cut_SaveDevice</source>
+        <translation>On this computer</translation>
+    </message>
+    <message>
+        <source>cut_SaveCloud</source>
+        <translation>In the cloud library</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_UploadSettings</source>
+        <translation>Upload settings</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSavePageView</name>
+    <message>
+        <source>cut_PleaseEnter</source>
+        <translation>Please enter a name</translation>
+    </message>
+    <message>
+        <source>cut_ImageName</source>
+        <translation>Image name</translation>
+    </message>
+    <message>
+        <source>cut_NameEmpty</source>
+        <translation>Please enter a name first</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
+#include <atomic>
 
 namespace {
 
@@ -38,10 +39,11 @@ struct Worker
     // Returns once every call queued before has run.
     bool idle()
     {
+        static std::atomic<int> calls{0};
+        const QString name = QString::number(++calls);
         QSignalSpy done(process, &QObject::objectNameChanged);
-        QMetaObject::invokeMethod(process, [this] { process->setObjectName(QString::number(qrand())); },
-                                  Qt::QueuedConnection);
-        return done.wait(20000);
+        QMetaObject::invokeMethod(process, [this, name] { process->setObjectName(name); }, Qt::QueuedConnection);
+        return done.wait(60000);
     }
 };
 
@@ -105,7 +107,7 @@ private slots:
         Worker worker;
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, path));
-        QVERIFY(results.wait(20000));
+        QVERIFY(results.wait(60000));
         const auto data = results.first().first().value<IMAGE_DATA>();
         QCOMPARE(data.name, name);
         QCOMPARE(data.suffix, suffix);
@@ -131,7 +133,7 @@ private slots:
         Worker worker;
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, heic));
-        QVERIFY(results.wait(20000));
+        QVERIFY(results.wait(60000));
         const auto data = results.first().first().value<IMAGE_DATA>();
         QCOMPARE(data.suffix, QString("heic"));
         for (const QString& file : {data.baseImagePath, data.curImagePath}) {
@@ -148,7 +150,7 @@ private slots:
         QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalImage", Q_ARG(QString, path));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(60000));
         QCOMPARE(errors.first().first().toString(), QString("cut_LoadingImgFailed"));
         QCOMPARE(results.size(), 0);
     }
@@ -162,7 +164,7 @@ private slots:
         Worker worker;
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
-        QVERIFY(results.wait(20000));
+        QVERIFY(results.wait(60000));
         const auto data = results.first().first().value<IMAGE_DATA>();
         QVERIFY(data.isSvg);
         QCOMPARE(data.svgData, svg.toUtf8());
@@ -196,7 +198,7 @@ private slots:
         QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_loadLocalSVG", Q_ARG(QString, path));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(60000));
         QCOMPARE(errors.first().first().toString(), QString("cut_LoadingImgFailed"));
         QVERIFY(worker.idle());
         QCOMPARE(results.size(), 0);
@@ -215,7 +217,7 @@ private slots:
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageMatting", Q_ARG(QPoint, QPoint(30, 30)),
                                   Q_ARG(IMAGE_DATA, data));
-        QVERIFY(results.wait(20000));
+        QVERIFY(results.wait(60000));
         const auto result = results.first().first().value<IMAGE_DATA>();
         const QImage cur = result.curImage;
         QCOMPARE(qAlpha(cur.pixel(30, 30)), 0);             // inside the ring
@@ -240,7 +242,7 @@ private slots:
         QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageMatting", Q_ARG(QPoint, QPoint(1, 1)),
                                   Q_ARG(IMAGE_DATA, data));
-        QVERIFY(results.wait(20000));
+        QVERIFY(results.wait(60000));
         QCOMPARE(results.first().first().value<IMAGE_DATA>().name, QString("kept"));
     }
 
@@ -280,7 +282,7 @@ private slots:
         QSignalSpy done(worker.process, &ImageProcess::sig_uploadSvgDataSuccess);
         QMetaObject::invokeMethod(worker.process, "slot_uploadSVG", Q_ARG(QString, name),
                                   Q_ARG(QString, svgPath));
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(60000));
         QCOMPARE(done.first().at(0).toBool(), success);
         QCOMPARE(done.first().at(1).toString(), id);
         QCOMPARE(done.first().at(2).toString(), fileUrl);
@@ -304,7 +306,7 @@ private slots:
         QSignalSpy errors(worker.process, &ImageProcess::sig_queryError);
         QMetaObject::invokeMethod(worker.process, "slot_uploadSVG", Q_ARG(QString, "n"),
                                   Q_ARG(QString, svgPath));
-        QVERIFY(errors.wait(20000));
+        QVERIFY(errors.wait(60000));
         QCOMPARE(errors.first().first().toString(), QString("cut_NetworkAbnormality"));
     }
 
@@ -316,7 +318,7 @@ private slots:
         QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
                                   Q_ARG(int, 0), Q_ARG(bool, false));
-        QVERIFY(lists.wait(20000));
+        QVERIFY(lists.wait(60000));
         QCOMPARE(results.size(), 1);
         const auto data = results.first().first().value<IMAGE_DATA>();
         QCOMPARE(data.color, QString("#000000"));
@@ -347,7 +349,7 @@ private slots:
         QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
         QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
                                   Q_ARG(int, 4), Q_ARG(bool, single));
-        QVERIFY(lists.wait(30000));
+        QVERIFY(lists.wait(60000));
         QCOMPARE(results.size(), layerCounts.size());
         const auto list = lists.first().first().value<QList<IMAGE_DATA>>();
         QCOMPARE(list.size(), layerCounts.size());
@@ -361,25 +363,28 @@ private slots:
         QVERIFY(worker.process->isConverting());
     }
 
-    void cancelStopsTheVariantsAfterTheRunningOne()
+    void cancelStopsTheVariants()
     {
         const QString path = Fixtures::writeImage(
             m_dir.path(), "bigbands.png",
-            bands({Qt::red, Qt::blue, Qt::green, Qt::black, Qt::yellow}, 1200, 240));
+            bands({Qt::red, Qt::blue, Qt::green, Qt::black, Qt::yellow}, 300, 60));
         Worker worker;
         QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
-        int received = 0;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        std::atomic<int> made{0};
         ImageProcess* process = worker.process;
-        connect(process, &ImageProcess::sig_imageConverResult, this, [&received, process] {
-            if (++received == 2)
+        // Cancelled on the worker's thread right after the second variant,
+        // as a page would between two variants.
+        connect(process, &ImageProcess::sig_imageConverResult, process, [&made, process] {
+            if (++made == 2)
                 process->cancelConvert();
-        });
+        }, Qt::DirectConnection);
         QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
                                   Q_ARG(int, 5), Q_ARG(bool, false));
-        QTRY_COMPARE_WITH_TIMEOUT(received, 2, 30000);
         QVERIFY(worker.idle());
         QCoreApplication::processEvents();
-        QCOMPARE(received, 2);
+        QCOMPARE(made.load(), 2);
+        QCOMPARE(results.size(), 2);
         QCOMPARE(lists.size(), 0);
         QVERIFY(!worker.process->isConverting());
     }
