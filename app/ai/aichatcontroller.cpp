@@ -1,5 +1,6 @@
 #include "aichatcontroller.h"
 
+#include "aichatresources.h"
 #include "aiimageprocess.h"
 #include "aimessagestore.h"
 #include "aireplies.h"
@@ -56,6 +57,7 @@ AIChatController::~AIChatController()
 
 void AIChatController::attachQuickWidget(QQuickWidget* widget)
 {
+    ensureAiChatResources();
     m_chatWidget = widget;
     if (widget)
         applyQmlContext();

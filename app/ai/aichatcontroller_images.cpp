@@ -4,6 +4,7 @@
 // conversion requests, their results, the preview popup).
 #include "aichatcontroller.h"
 
+#include "aichatresources.h"
 #include "aimessagestore.h"
 #include "ailog.h"
 #include "common.h"
@@ -628,6 +629,7 @@ void AIChatController::showImagePreview(qlonglong receiveId, qlonglong styleId, 
     m_previewImageScale = imageScale;
     emit previewImageChanged();
     const QString language = Common::Instance()->getLanguage();
+    ensureAiChatResources();
     if (!m_previewPopup) {
         auto* popup = new KLQuickWidget(parent, true, true);
         popup->setCloseOnOutsideClick(true);
