@@ -336,7 +336,6 @@ void KLMainWindow::showMakeView(Page_Type type)
     if (m_currentPage == type)
         return;
     enterPage(type);
-    // The AI chat panel is hidden here once it exists.
     if (!m_makePage)
         createMakePage();
     showUpperBar();
@@ -429,9 +428,9 @@ void KLMainWindow::showUploadView(int preIndex)
     else
         showUpperBar();
     enterPage(Page_Upload);
-    // The AI chat panel is hidden here, and the upload wizard made on first
-    // use, given the return index (-1 keeps it) and made the current page of
-    // the shown stack, once they exist.
+    // The AI chat panel is hidden by enterPage; the upload wizard is made on
+    // first use, given the return index (-1 keeps it) and made the current
+    // page of the shown stack, once it exists.
     if (m_mainWebView)
         m_mainWebView->show();
 }
