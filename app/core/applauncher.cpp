@@ -1,4 +1,5 @@
 #include "applauncher.h"
+#include "uploaddbmanager.h"
 
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
@@ -50,6 +51,8 @@ bool AppLauncher::prepareByMachine(QApplication* app, QTranslator* translator, c
     else
         qCInfo(lcApp) << "loading the style sheet failed";
     KLMainFrame::instance()->init(translator, languageBaseName, false);
+    // The local image library's records, for the upload page.
+    UploadDBManager::instance()->init();
     return true;
 }
 

@@ -27,6 +27,7 @@ class ConnectPrinterTipsView;
 class KLCanvasCommon;
 class KLDeviceSelection;
 class MakePageWindow;
+class UploadPageWindow;
 class KLPdfWidget;
 class KLWebCommon;
 class NoDragSplitter;
@@ -354,6 +355,8 @@ public:
     // the hub learns of it. Runs at start and after each reload of the page.
     void bindMainPageWebCommon();
     void onMainPageReload(const QString& url);
+    // The title bar's "Log in" tab: a visitor is led to the sign-in.
+    void onLoginTabClicked();
     // The window's handlers of the design window's signals.
     void connectDesignWindow(View_MainWindow* design);
     void onCanvasItemChange();
@@ -409,6 +412,8 @@ public:
     ConnectPrinterTipsView* printerTipsView() const;
     // The make page, made by the first showMakeView; null until then.
     MakePageWindow* makePage() const { return m_makePage; }
+    // The upload wizard, made on the first visit of the upload page.
+    UploadPageWindow* uploadWindow() const { return m_uploadWindow; }
 private:
     // Makes the make page in the page stack and wires it to the canvas
     // manager and to the window's make actions.
@@ -422,6 +427,7 @@ private:
     void leaveMakePage();
     QPointer<ConnectPrinterTipsView> m_printerTipsView;
     MakePageWindow* m_makePage = nullptr;      // child of this window
+    UploadPageWindow* m_uploadWindow = nullptr; // child of this window, in the page stack
     bool m_makeExecMode = false;
     int m_feedPaperReadDelayMs = 1000;
 };

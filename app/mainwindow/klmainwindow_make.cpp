@@ -419,34 +419,6 @@ void KLMainWindow::markPrintedCards()
         m_makePage->markPrintedCards();
 }
 
-void KLMainWindow::showUploadView(int preIndex)
-{
-    placeWebPanelFirst();
-    qCDebug(lcMainWindow) << "to the upload page" << preIndex;
-    if (m_enteredFromHome)
-        hideUpperBar();
-    else
-        showUpperBar();
-    enterPage(Page_Upload);
-    // The AI chat panel is hidden by enterPage; the upload wizard is made on
-    // first use, given the return index (-1 keeps it) and made the current
-    // page of the shown stack, once it exists.
-    if (m_mainWebView)
-        m_mainWebView->show();
-}
-
-void KLMainWindow::showUploadImageLibrary(bool show)
-{
-    // the upload wizard's image library, while the wizard is shown, once it exists
-    Q_UNUSED(show)
-}
-
-void KLMainWindow::notifyElementLoaded(bool loaded)
-{
-    // for the upload wizard, while it is shown, once it exists
-    qCDebug(lcMainWindow) << "elements loaded" << loaded << (m_currentPage == Page_Upload);
-}
-
 void KLMainWindow::showMoveToast(const QString& content)
 {
     auto* toast = new Kalvo::KLToastEx(this);

@@ -5,12 +5,16 @@
 #include "klaccountmanager.h"
 #include "common.h"
 #include "klhttp.h"
+#include "klconfigmanager.h"
 #include "octtree.h"
 #include "svglimits.h"
 #include "svgtokenizer.h"
 #include "uploadlog.h"
 
 #include <QFile>
+#include <QHostAddress>
+#include <QMap>
+#include <QTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QJsonDocument>
@@ -335,4 +339,188 @@ void ImageProcess::slot_imageConverToSVG(QString imagePath, int count, bool isSe
     }
     if (m_converting)
         emit sig_imageToSVGResult(results);
+}
+
+void ImageProcess::initAutoCutHttp()
+{
+    // A fresh request object per request: deleting the old one drops its
+    // replies, so nothing of a cancelled request arrives later.
+    if (m_pCutOutHttp)
+        m_pCutOutHttp->deleteLater();
+    auto* http = new KLHttp(this, false);
+    http->setMaxReplyBytes(kMaxCutOutResultBytes);
+    connect(http, &KLHttp::signalReceiveResults, this,
+            [this, http](const QString&, const QByteArray& body) { handleCutOutReply(http, body); });
+    connect(http, &KLHttp::signalHttpError, this,
+            [this, http](const QString& error) { handleCutOutError(http, error); });
+    m_pCutOutHttp = http;
+    if (!m_pCutOutTimer) {
+        m_pCutOutTimer = new QTimer(this);
+        m_pCutOutTimer->setSingleShot(true);
+        connect(m_pCutOutTimer, &QTimer::timeout, this, [this] {
+            qCInfo(lcUpload) << "下载抠图结果超时，请重试！";
+            m_timedOut = true;
+            endCutOut(tr("cut_NetworkAbnormality"));
+        });
+    }
+}
+
+void ImageProcess::stopCutOutTimer()
+{
+    if (m_pCutOutTimer)
+        m_pCutOutTimer->stop();
+}
+
+void ImageProcess::endCutOut(const QString& error)
+{
+    m_active = false;
+    stopCutOutTimer();
+    if (m_pCutOutHttp) {
+        m_pCutOutHttp->deleteLater();
+        m_pCutOutHttp = nullptr;
+    }
+    emit sig_queryError(error);
+}
+
+void ImageProcess::stopQuery()
+{
+    if (!m_active.exchange(false))
+        return;
+    // The timer and the request object live on the worker's thread.
+    QMetaObject::invokeMethod(this, [this] {
+        stopCutOutTimer();
+        if (m_pCutOutHttp) {
+            m_pCutOutHttp->deleteLater();
+            m_pCutOutHttp = nullptr;
+        }
+    }, Qt::QueuedConnection);
+    emit sig_queryError(QString());
+}
+
+void ImageProcess::queryAutoCutOutKey(QString filePath)
+{
+    m_serviceBase = Kalvo::KLConfigManager::instance()->host(QStringLiteral("segmentation"));
+    m_timedOut = false;
+    m_taskId.clear();
+    if (m_serviceBase.isEmpty()) {
+        qCWarning(lcUpload) << "queryAutoCutOutKey: no segmentation service is configured";
+        m_active = false;
+        stopCutOutTimer();
+        emit sig_queryError(tr("cut_NetworkAbnormality"));
+        return;
+    }
+    initAutoCutHttp();
+    m_active = true;
+    m_stage = 0;
+    m_pCutOutTimer->start(m_cutOutLimitMs);
+    const QJsonObject body{{QStringLiteral("image_file"), filePath}, {QStringLiteral("sync"), QStringLiteral("0")}};
+    m_pCutOutHttp->postImage(QStringLiteral("HTTP_REQUEST_IMAGE_AUTO_CUTOUT_TASKID_QUERY"),
+                             m_serviceBase + QStringLiteral("/api/tasks/visual/segmentation"), body);
+}
+
+void ImageProcess::queryAutoCutOutData(QString takeId)
+{
+    if (!m_active || !m_pCutOutHttp) {
+        stopCutOutTimer();
+        return;
+    }
+    m_stage = 1;
+    if (m_timedOut)
+        return;
+    m_taskId = takeId;
+    m_pCutOutHttp->getImage(QStringLiteral("HTTP_REQUEST_IMAGE_AUTO_CUTOUT_DATA_QUERY"),
+                            m_serviceBase + QStringLiteral("/api/tasks/visual/segmentation/")
+                                + QString::fromLatin1(QUrl::toPercentEncoding(takeId)));
+}
+
+void ImageProcess::queryAutoCutOutImage(QString imgUrl)
+{
+    if (!m_active || !m_pCutOutHttp)
+        return;
+    // Only the configured service's own host, over https or on loopback.
+    const QUrl base(m_serviceBase);
+    const QUrl url = base.resolved(QUrl(imgUrl));
+    const bool loopback = QHostAddress(url.host()).isLoopback() || url.host() == QLatin1String("localhost");
+    if (url.host().compare(base.host(), Qt::CaseInsensitive) != 0
+        || !(url.scheme() == QLatin1String("https") || (loopback && url.scheme() == QLatin1String("http")))) {
+        qCWarning(lcUpload) << "queryAutoCutOutImage: result address refused, not on the service's host";
+        endCutOut(tr("cut_NetworkAbnormality"));
+        return;
+    }
+    m_stage = 2;
+    m_pCutOutHttp->get(QStringLiteral("HTTP_REQUEST_IMAGE_ID_QUERY"), url.toString());
+}
+
+void ImageProcess::handleCutOutReply(KLHttp* http, const QByteArray& body)
+{
+    if (http != m_pCutOutHttp || !m_active)
+        return;
+    if (m_stage == 2) {
+        stopCutOutTimer();
+        if (!ImgLoader::sizeAllowed(ImgLoader::headerSize(body))) {
+            qCWarning(lcUpload) << "queryAutoCutOutImage: the result is no picture within the size limit";
+            endCutOut(tr("cut_LoadingImgFailed"));
+            return;
+        }
+        const QImage image = QImage::fromData(body);
+        const QString path = workFile(QStringLiteral("curImage.png"));
+        image.save(path, "PNG");
+        m_active = false;
+        http->deleteLater();
+        m_pCutOutHttp = nullptr;
+        emit sig_updateImageData(image, path);
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        qCWarning(lcUpload) << "ImageProcess_HTTP: stage" << m_stage << "reply is no JSON object:" << error.errorString();
+        endCutOut(tr("cut_NetworkAbnormality"));
+        return;
+    }
+    const QJsonObject reply = doc.object();
+    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+    if (m_stage == 0) {
+        const QString taskId = data.value(QStringLiteral("task_id")).toString();
+        if (taskId.isEmpty()) {
+            qCWarning(lcUpload) << "queryAutoCutOutKey: the reply names no task";
+            endCutOut(tr("cut_NetworkAbnormality"));
+            return;
+        }
+        qCDebug(lcUpload) << "queryAutoCutOutKey task id received";
+        queryAutoCutOutData(taskId);
+        return;
+    }
+    qCDebug(lcUpload) << "queryAutoCutOutData result:" << reply.value(QStringLiteral("status")).toBool()
+                      << "progress:" << data.value(QStringLiteral("progress")).toString();
+    const QString image = data.value(QStringLiteral("image")).toString();
+    const int state = data.value(QStringLiteral("state")).toString().toInt();
+    if (state == 1 || !image.isEmpty()) {
+        stopCutOutTimer();
+        queryAutoCutOutImage(image);
+        return;
+    }
+    static const QMap<int, const char*> failures{
+        {-1, "任务失败"},
+        {-2, "任务已完成，但结果图片上传OSS失败"},
+        {-3, "服务器无法下载您的文件，请检查源图像的 URL 是否可用"},
+        {-5, "图像超出大小（最大 15MB）"},
+        {-7, "图像文件无效。例如：图像损坏、格式不正确等"},
+        {-8, "处理超时，处理时间限制为 30 秒"},
+    };
+    if (failures.contains(state)) {
+        qCWarning(lcUpload) << failures.value(state);
+        endCutOut(QString());
+        return;
+    }
+    queryAutoCutOutData(m_taskId);
+}
+
+void ImageProcess::handleCutOutError(KLHttp* http, const QString& error)
+{
+    if (http != m_pCutOutHttp || !m_active)
+        return;
+    static const char* const steps[] = {"queryAutoCutOutKey:", "queryAutoCutOutData:", "queryAutoCutOutImage:"};
+    qCWarning(lcUpload) << steps[qBound(0, m_stage, 2)] << error;
+    endCutOut(tr("cut_NetworkAbnormality"));
 }

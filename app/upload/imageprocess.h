@@ -5,8 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <atomic>
+
+class KLHttp;
+class QTimer;
 
 // The upload flow's image worker: loads pictures and SVG files into the work
 // files, removes clicked regions, uploads SVG files and converts images into
@@ -22,6 +26,12 @@ public:
 
     void cancelConvert();
     bool isConverting() const;
+    // Cancels the automatic cut-out: one empty sig_queryError, nothing later.
+    void stopQuery();
+    // The cut-out's time limit in ms for requests started afterwards.
+    void setCutOutLimitMs(int ms) { m_cutOutLimitMs = ms; }
+    // Largest result picture accepted from the segmentation service.
+    static constexpr qint64 kMaxCutOutResultBytes = 32LL * 1024 * 1024;
 
     // The work folder "upload" under the application data folder, created
     // when missing.
@@ -43,6 +53,10 @@ public slots:
     // count 0: one single-colour result; N with isSelectSingle: one result
     // of N colours; N without: N results of 1 .. N colours, then the list.
     void slot_imageConverToSVG(QString imagePath, int count, bool isSelectSingle);
+    // The automatic cut-out through the segmentation service ("host/segmentation").
+    void queryAutoCutOutKey(QString filePath);
+    void queryAutoCutOutData(QString takeId);
+    void queryAutoCutOutImage(QString imgUrl);
 
 signals:
     void sig_updateImageData(QImage image, QString filePath);
@@ -55,6 +69,19 @@ signals:
 private:
     IMAGE_DATA toImageData(const QString& svg, const QString& color) const;
     void handleUploadReply(const QByteArray& body);
+    void initAutoCutHttp();
+    void handleCutOutReply(KLHttp* http, const QByteArray& body);
+    void handleCutOutError(KLHttp* http, const QString& error);
+    void endCutOut(const QString& error);
+    void stopCutOutTimer();
 
     std::atomic<bool> m_converting{false};
+    std::atomic<bool> m_active{false};
+    std::atomic<bool> m_timedOut{false};
+    QPointer<KLHttp> m_pCutOutHttp;   // this request's, replaced by each new one
+    QTimer* m_pCutOutTimer = nullptr;
+    QString m_serviceBase;            // base of the running request
+    QString m_taskId;
+    int m_stage = 0;                  // 0 create, 1 poll, 2 download
+    int m_cutOutLimitMs = 30000;
 };

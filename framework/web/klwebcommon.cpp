@@ -51,6 +51,11 @@ void KLWebCommon::addToCanvas(const QString& id, int type, const QString& url, c
     passOn([this, id, type, url, name] { emit sigAddToCanvas(id, type, url, name); });
 }
 
+void KLWebCommon::showTargetPage(int pageType, const QString& data)
+{
+    passOn([this, pageType, data] { emit sit_showTargetPage(pageType, data); });
+}
+
 void KLWebCommon::reportEvent(const QString& event, const QVariantMap& pageProps,
                               const QVariantMap& elementProps)
 {

@@ -54,6 +54,8 @@ public:
     Q_INVOKABLE void sendMsg(const QString& method, const QString& payload);
     Q_INVOKABLE void pageReady();
     Q_INVOKABLE void addToCanvas(const QString& id, int type, const QString& url, const QString& name);
+    // Asks the main window for a page (6 the upload page), with its data.
+    Q_INVOKABLE void showTargetPage(int pageType, const QString& data);
     // QML usage event: emits sig_reportEvent with both maps as JSON objects.
     Q_INVOKABLE void reportEvent(const QString& event, const QVariantMap& pageProps,
                                  const QVariantMap& elementProps);

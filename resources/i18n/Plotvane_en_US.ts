@@ -660,6 +660,95 @@
     </message>
 </context>
 <context>
+    <name>ImageDetailItem</name>
+    <message>
+        <source>cut_AddToCanvas</source>
+        <translation>Add to canvas</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEditPageView</name>
+    <message>
+        <source>cut_ReplaceImage</source>
+        <translation>Replace image</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_ReplaceModifiedImage</source>
+        <translation>Replacing the picture discards your edits. Replace it?</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>cut_EffectGenerating</source>
+        <translation>Removing the background…</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFilterPageView</name>
+    <message>
+        <source>cut_Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>cut_UploadedImages</source>
+        <translation>Uploaded images</translation>
+    </message>
+    <message>
+        <source>cut_DataEmpty</source>
+        <translation>Nothing here yet</translation>
+    </message>
+    <message>
+        <source>cut_AddError</source>
+        <translation>The image could not be added to the canvas</translation>
+    </message>
+    <message>
+        <source>cut_AddToCanvasSuccess</source>
+        <translation>Added to the canvas</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_DeleteUploadedTip</source>
+        <translation>Delete this image from the library?</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>The image could not be deleted</translation>
+    </message>
+    <message>
+        <source>cut_filei_ssues</source>
+        <translation>The file could not be read. Please check it and try again.</translation>
+    </message>
+</context>
+<context>
     <name>ImageProcess</name>
     <message>
         <source>cut_LoadingImgFailed</source>
@@ -1046,10 +1135,6 @@
 </context>
 <context>
     <name>KLMainWindow</name>
-    <message>
-        <source>cut_SignInNotAvailable</source>
-        <translation>Signing in is not available in this version yet</translation>
-    </message>
     <message>
         <source>cut_Home</source>
         <translation>Homepage</translation>
@@ -2795,6 +2880,130 @@ If the abnormality persists, please contact customer service.</translation>
     </message>
 </context>
 <context>
+    <name>UploadLayerPageView</name>
+    <message>
+        <source>cut_Single</source>
+        <translation>Single layer</translation>
+    </message>
+    <message>
+        <source>cut_Multi</source>
+        <translation>Multiple layers</translation>
+    </message>
+    <message>
+        <source>cut_layer</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>cut_Loading</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPageView</name>
+    <message>
+        <source>cut_UploadImage</source>
+        <translation>Upload image</translation>
+    </message>
+    <message>
+        <source>cut_HereAdd</source>
+        <translation>choose a file</translation>
+    </message>
+    <message>
+        <source>cut_DragImgTo</source>
+        <translation>Drag a picture here or </translation>
+    </message>
+    <message>
+        <source>cut_Types</source>
+        <translation>SVG, PNG, JPG, JPEG, BMP, GIF and HEIC pictures</translation>
+    </message>
+    <message>
+        <source>cut_SelectUnsupportedType</source>
+        <translation>This file type is not supported, </translation>
+    </message>
+    <message>
+        <source>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'&gt;%1&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UploadPageWindow</name>
+    <message>
+        <source>cut_Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>cut_Pre</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>cut_upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>cut_Warm_Hint</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>cut_ImageMode</source>
+        <translation>Leave the upload? The picture and its edits are not kept.</translation>
+    </message>
+    <message>
+        <source>cut_exit</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>cut_UploadImageSuccess</source>
+        <translation>The image was saved</translation>
+    </message>
+    <message>
+        <source>cut_UploadImageFailed</source>
+        <translation>The image could not be saved</translation>
+    </message>
+    <message>
+        <source>cut_UploadSettingsCtx</source>
+        <translation>Where should uploaded images be kept? You can change this later in the settings.</translation>
+    </message>
+    <message>
+        <source>cut_SaveDevice</source>
+        <translation>On this computer</translation>
+    </message>
+    <message>
+        <source>cut_SaveCloud</source>
+        <translation>In the cloud library</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_UploadSettings</source>
+        <translation>Upload settings</translation>
+    </message>
+</context>
+<context>
+    <name>UploadSavePageView</name>
+    <message>
+        <source>cut_PleaseEnter</source>
+        <translation>Please enter a name</translation>
+    </message>
+    <message>
+        <source>cut_ImageName</source>
+        <translation>Image name</translation>
+    </message>
+    <message>
+        <source>cut_NameEmpty</source>
+        <translation>Please enter a name first</translation>
+    </message>
+</context>
+<context>
     <name>UploadToast</name>
     <message>
         <source>cut_EffectGenerating</source>
@@ -3090,6 +3299,20 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_UpdateSavedAt</source>
         <translation>The new version was downloaded and checked. Install it from:</translation>
+    </message>
+</context>
+<context>
+    <name>SubBridge</name>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>klSubWinManager</name>
+    <message>
+        <source>cut_SignInNotAvailable</source>
+        <translation>Signing in is not available in this version yet</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,13 @@ var Ferrow = (function () {
             bridge.addToCanvas(text(id), type, text(fileKey), text(name));
     }
 
+    // Asks the program for one of its pages (6 the upload page).
+    function showTargetPage(pageType, data) {
+        record("out", "showTargetPage", JSON.stringify([pageType, text(data)]));
+        if (bridge)
+            bridge.showTargetPage(pageType, text(data));
+    }
+
     function on(method, handler) {
         handlers[method] = handler;
     }
@@ -135,6 +142,7 @@ var Ferrow = (function () {
         log: log,
         send: send,
         addToCanvas: addToCanvas,
+        showTargetPage: showTargetPage,
         on: on,
         parseJson: parseJson,
         property: property,

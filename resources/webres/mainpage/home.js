@@ -272,6 +272,9 @@
                 } }),
                 el("button", { action: "continue", text: "Continue", onclick: function () {
                     F.send("showDefaultCanvasProject", "");
+                } }),
+                el("button", { action: "upload", text: "Upload image", onclick: function () {
+                    F.showTargetPage(6, JSON.stringify({ preIndex: 0 }));
                 } })
             ]),
             el("h2", { text: "My projects" }),
@@ -396,6 +399,12 @@
         });
         F.on("ProjectSaveStatus", function (payload) {
             setStatus(payload === "1" ? "Saved" : "Not saved");
+        });
+        // Cancel on the upload page's library: back to the page it came from.
+        F.on("cancelFromUpload", function (payload) {
+            show("home");
+            F.showTargetPage(Number(payload) === 1 ? 1 : 0, "");
+            setStatus("Upload cancelled");
         });
         // The upper bar's Make button asks through the page, as this one does.
         F.on("makeClick", function () {

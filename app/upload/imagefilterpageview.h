@@ -1,0 +1,77 @@
+#pragma once
+
+#include "imagedata.h"
+#include "sourceimageinfo.h"
+#include <QMap>
+#include <QSet>
+#include <QWidget>
+
+class ImageDetailItem;
+class QLabel;
+class QScrollArea;
+class QStackedWidget;
+class UploadPageView;
+namespace Kalvo {
+class KLFlowLayout;
+}
+
+// The upload wizard's first page: the upload box and the local image
+// library as cards, page by page from the local records.
+class ImageFilterPageView : public QWidget
+{
+    Q_OBJECT
+public:
+    ImageFilterPageView(QWidget* parent, int tab);
+
+    static constexpr int kPageSize = 15;
+
+    void setShowType(int type);
+    void setEntryType(int type) { setShowType(type); }
+    void addLocalImage(const SourceImageInfo& info);
+    void showAddCanvasResult(bool success);
+    void showAddResult(bool success) { showAddCanvasResult(success); }
+    void getImageDataByName(const QString& name, const QString& id);
+
+    // Read access for the wizard and for tests.
+    UploadPageView* uploadBox() const { return m_pUploadView; }
+    QList<ImageDetailItem*> localCards() const;
+    QLabel* countLabel() const { return m_pCountLabel; }
+    QStackedWidget* listStack() const { return m_pListStack; }
+    QString lastToast() const { return m_lastToast; }
+
+public slots:
+    void slot_addToCanvas(SourceImageInfo info);
+    void slot_deleteImage(SourceImageInfo info);
+    void slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true);
+    void slot_localScrollBarValueChanged(int value);
+
+signals:
+    void sig_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg);
+    void sig_addSvgData(QByteArray byte, QString name, bool showCanvas = true);
+    void sig_showCanvas();
+    void sig_showLoading();
+    void sig_hideLoading();
+    void sig_nextPage(int index);
+    void sig_prePage(int index);
+    void sig_uploadSvg(QString name, QString filePath, IMAGE_DATA baseImageData);
+    void loginFromInvalidLogin();
+
+private:
+    void initUI();
+    void loadLocalPage(int page);
+    ImageDetailItem* createImageItem(const SourceImageInfo& info);
+    void deleteImage(const SourceImageInfo& info);
+    void updateImageCount();
+    void showPageToast(const QString& text, bool success);
+
+    int m_nTab;
+    int m_localPage = 1;
+    QSet<QString> m_localIds;
+    QMap<QString, ImageDetailItem*> m_localCards;
+    UploadPageView* m_pUploadView = nullptr;
+    QLabel* m_pCountLabel = nullptr;
+    QStackedWidget* m_pListStack = nullptr;
+    QScrollArea* m_pLocalArea = nullptr;
+    Kalvo::KLFlowLayout* m_pLocalLayout = nullptr;
+    QString m_lastToast;
+};
