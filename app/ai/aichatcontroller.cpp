@@ -50,6 +50,9 @@ AIChatController::AIChatController(QObject* parent)
 
 AIChatController::~AIChatController()
 {
+    // The scene reads this object: it goes first.
+    if (m_chatWidget)
+        m_chatWidget->setSource(QUrl());
     // A conversion under way finishes first; the worker goes on finished.
     m_imageThread->quit();
     m_imageThread->wait();
