@@ -22,6 +22,8 @@ void KLMainWindow::showUploadView(int preIndex)
     else
         showUpperBar();
     enterPage(Page_Upload);
+    if (m_mainWebView)
+        m_mainWebView->show();
     if (!m_pageStack)
         return;
     if (!m_uploadWindow) {
@@ -47,8 +49,6 @@ void KLMainWindow::showUploadView(int preIndex)
     m_uploadWindow->setPreIndex(preIndex);
     if (WindowTabButton* checked = checkedTab())
         m_uploadWindow->setShowType(checked == m_tabButtons.value(1) ? 1 : 0);
-    if (m_mainWebView)
-        m_mainWebView->hide();
     m_pageStack->setCurrentWidget(m_uploadWindow);
     m_pageStack->show();
 }

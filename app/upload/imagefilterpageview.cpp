@@ -10,6 +10,16 @@
 #include "uploaddbmanager.h"
 #include "uploadlog.h"
 #include "uploadpageview.h"
+#include "uploadreplies.h"
+#include "ccosmanager.h"
+#include "cglobalnotifycenter.h"
+#include "common.h"
+#include "klaccountmanager.h"
+#include "klhttp.h"
+#include <QFutureWatcher>
+#include <QJsonObject>
+#include <QUrl>
+#include <QtConcurrent>
 
 #include <QButtonGroup>
 #include <QDir>
@@ -44,6 +54,7 @@ ImageFilterPageView::ImageFilterPageView(QWidget* parent, int tab) : QWidget(par
     setMouseTracking(true);
     initUI();
     loadLocalPage(1);
+    requestCloudPage(1, CloudRequest::Page);
     updateImageCount();
 }
 
@@ -71,9 +82,19 @@ void ImageFilterPageView::initUI()
     auto* localTab = new QPushButton(QStringLiteral(" ") + tr("cut_Local") + QStringLiteral(" "), listFrame);
     localTab->setObjectName(QStringLiteral("UNDER_BTN"));
     localTab->setCheckable(true);
-    localTab->setChecked(true);
     localTab->setCursor(Qt::PointingHandCursor);
+    auto* cloudTab = new QPushButton(QStringLiteral(" ") + tr("cut_Cloud") + QStringLiteral(" "), listFrame);
+    cloudTab->setObjectName(QStringLiteral("UNDER_BTN"));
+    cloudTab->setCheckable(true);
+    cloudTab->setCursor(Qt::PointingHandCursor);
+    auto* tabGroup = new QButtonGroup(this);
+    tabGroup->setExclusive(true);
+    tabGroup->addButton(localTab, 0);
+    tabGroup->addButton(cloudTab, 1);
+    (m_nTab != 0 ? cloudTab : localTab)->setChecked(true);
+    connect(tabGroup, &QButtonGroup::idClicked, this, &ImageFilterPageView::setCurrentTab);
     tabs->addWidget(localTab);
+    tabs->addWidget(cloudTab);
     tabs->addStretch();
     listLayout->addLayout(tabs);
 
@@ -104,6 +125,17 @@ void ImageFilterPageView::initUI()
     m_pLocalLayout = new Kalvo::KLFlowLayout(localContent, 0, 22, 22);
     m_pLocalArea->setWidget(localContent);
     m_pListStack->addWidget(m_pLocalArea);
+    m_pCloudArea = new QScrollArea(m_pListStack);
+    m_pCloudArea->setWidgetResizable(true);
+    m_pCloudArea->setMouseTracking(true);
+    m_pCloudArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pCloudArea->setMinimumHeight(223);
+    m_pCloudArea->setStyleSheet(
+        QStringLiteral("QScrollArea{background: transparent;border: none;}QScrollArea > QWidget > QWidget{background: transparent;}"));
+    auto* cloudContent = new QFrame(m_pCloudArea);
+    m_pCloudLayout = new Kalvo::KLFlowLayout(cloudContent, 0, 22, 22);
+    m_pCloudArea->setWidget(cloudContent);
+    m_pListStack->addWidget(m_pCloudArea);
     auto* empty = new QLabel(tr("cut_DataEmpty"), m_pListStack);
     empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pListStack->addWidget(empty);
@@ -120,6 +152,12 @@ void ImageFilterPageView::initUI()
     connect(m_pUploadView, &UploadPageView::sig_hideLoading, this, &ImageFilterPageView::sig_hideLoading);
     connect(m_pLocalArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &ImageFilterPageView::slot_localScrollBarValueChanged);
+    connect(m_pCloudArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &ImageFilterPageView::slot_verticalScrollBarValueChanged);
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::loginOrSkipLoginOccurs, this,
+            &ImageFilterPageView::onLoginOrSkipLoginOccurs);
+    connect(CGlobalNotifyCenter::instance(), &CGlobalNotifyCenter::exitLoginSuccess, this,
+            &ImageFilterPageView::onExitLoginSuccess);
 }
 
 void ImageFilterPageView::setShowType(int type)
@@ -173,9 +211,160 @@ ImageDetailItem* ImageFilterPageView::createImageItem(const SourceImageInfo& inf
 
 void ImageFilterPageView::updateImageCount()
 {
-    const int total = UploadDBManager::instance()->queryImageCount();
+    const int total = m_nTab == 0 ? UploadDBManager::instance()->queryImageCount() : m_cloudTotal;
     m_pCountLabel->setText(QStringLiteral("(%1)").arg(total));
-    m_pListStack->setCurrentIndex(total > 0 ? 0 : 1);
+    m_pListStack->setCurrentIndex(total > 0 ? m_nTab : 2);
+}
+
+void ImageFilterPageView::setCurrentTab(int tab)
+{
+    m_nTab = tab;
+    updateImageCount();
+}
+
+QList<ImageDetailItem*> ImageFilterPageView::cloudCards() const
+{
+    QList<ImageDetailItem*> cards;
+    for (int i = 0; i < m_pCloudLayout->count(); ++i) {
+        if (auto* card = qobject_cast<ImageDetailItem*>(m_pCloudLayout->itemAt(i)->widget()))
+            cards.append(card);
+    }
+    return cards;
+}
+
+bool ImageFilterPageView::requestCloudPage(int page, CloudRequest kind, const QString& name, const QString& id)
+{
+    if (!Kalvo::KLAccountManager::Instance()->getLoginState() || Common::Instance()->getLoginVisitor())
+        return false;
+    auto* http = new KLHttp(this, true);
+    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    http->setMaxReplyBytes(KLHttp::kListReplyBytes);
+    connect(http, &KLHttp::signalReceiveResults, this, [this, http, kind, id](const QString&, const QByteArray& body) {
+        http->deleteLater();
+        onCloudReply(body, kind, id);
+    });
+    connect(http, &KLHttp::signalHttpError, this, [http](const QString& error) {
+        qCWarning(lcUpload) << "getHistoryImageData:" << error;
+        http->deleteLater();
+    });
+    const QJsonObject body{{"pageNum", page}, {"pageSize", kPageSize}, {"name", name}};
+    http->post(QStringLiteral("HTTP_REQUEST_IMAGE_ALLLIST_QUERY"), Common::Instance()->getHost()
+               + QStringLiteral("/userImage/queryPage"), body);
+    if (kind == CloudRequest::Page)
+        m_cloudPage = page;
+    return true;
+}
+
+void ImageFilterPageView::loadNextCloudPage()
+{
+    requestCloudPage(m_cloudPage + 1, CloudRequest::Page);
+}
+
+void ImageFilterPageView::slot_verticalScrollBarValueChanged(int value)
+{
+    if (value == m_pCloudArea->verticalScrollBar()->maximum())
+        loadNextCloudPage();
+}
+
+void ImageFilterPageView::onCloudReply(const QByteArray& body, CloudRequest kind, const QString& id)
+{
+    const ImageListReply reply = readImageListReply(body);
+    if (!reply.parsed) {
+        qCWarning(lcUpload) << "CutSetting_HTTP: the image list reply is no JSON object";
+        return;
+    }
+    if (!reply.ok) {
+        if (kind == CloudRequest::Page)
+            updateImageCount();
+        return;
+    }
+    if (reply.emptyFlag) {
+        if (kind == CloudRequest::Page)
+            m_cloudPage = qMax(1, m_cloudPage - 1);
+        return;
+    }
+    if (reply.list.isEmpty())
+        return;
+    for (SourceImageInfo info : reply.list) {
+        if (kind == CloudRequest::Lookup && info.id != id)
+            continue;
+        // Cards already shown are not added again.
+        if (m_cloudIds.contains(info.id))
+            continue;
+        info.thumbnailFileUrl = Common::Instance()->replaceHost(info.thumbnailFileUrl);
+        auto* card = new ImageDetailItem(this, true);
+        card->setProperty("type", 1);
+        card->setImageInfo(info);
+        connect(card, &ImageDetailItem::sig_addImageDetailInfo, this, &ImageFilterPageView::slot_addToCanvas);
+        connect(card, &ImageDetailItem::sig_deleteImage, this, &ImageFilterPageView::slot_deleteImage);
+        m_cloudIds.append(info.id);
+        m_cloudCards.insert(info.id, card);
+        m_pCloudLayout->addWidget(card);
+        if (kind == CloudRequest::Lookup && m_pCloudLayout->count() > 1)
+            m_pCloudLayout->insertToWidget(m_pCloudLayout->count() - 1, 0);
+        if (kind == CloudRequest::Lookup)
+            ++m_cloudTotal;
+    }
+    if (kind == CloudRequest::Page)
+        m_cloudTotal = reply.total;
+    updateImageCount();
+}
+
+void ImageFilterPageView::clearCloud()
+{
+    for (ImageDetailItem* card : qAsConst(m_cloudCards)) {
+        m_pCloudLayout->removeWidget(card);
+        card->deleteLater();
+    }
+    m_cloudCards.clear();
+    m_cloudIds.clear();
+    m_cloudTotal = 0;
+    m_cloudPage = 0;
+}
+
+void ImageFilterPageView::onLoginOrSkipLoginOccurs()
+{
+    // The counter starts again at sign-in.
+    clearCloud();
+    requestCloudPage(1, CloudRequest::Page);
+    updateImageCount();
+}
+
+void ImageFilterPageView::onExitLoginSuccess()
+{
+    clearCloud();
+    updateImageCount();
+}
+
+void ImageFilterPageView::deleteCloudImage(const SourceImageInfo& info)
+{
+    auto* http = new KLHttp(this, true);
+    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    const QString id = info.id;
+    connect(http, &KLHttp::signalReceiveResults, this, [this, http, id](const QString&, const QByteArray& body) {
+        http->deleteLater();
+        const UploadReply reply = readUploadReply(body);
+        if (!reply.success) {
+            showPageToast(tr("cut_DeleteFailed"), false);
+            return;
+        }
+        showPageToast(tr("cut_DeleSuccess"), true);
+        m_cloudTotal = qMax(0, m_cloudTotal - 1);
+        if (ImageDetailItem* card = m_cloudCards.take(id)) {
+            m_pCloudLayout->removeWidget(card);
+            card->deleteLater();
+        }
+        m_cloudIds.removeAll(id);
+        updateImageCount();
+    });
+    connect(http, &KLHttp::signalHttpError, this, [this, http](const QString& error) {
+        qCWarning(lcUpload) << "deleteImage:" << error;
+        http->deleteLater();
+        showPageToast(tr("cut_NetworkError"), false);
+    });
+    // The id is one path segment, whatever it holds.
+    http->get(QStringLiteral("HTTP_REQUEST_IMAGE_DELETE"), Common::Instance()->getHost()
+              + QStringLiteral("/userImage/delete/") + QString::fromLatin1(QUrl::toPercentEncoding(id)));
 }
 
 void ImageFilterPageView::addLocalImage(const SourceImageInfo& info)
@@ -193,14 +382,30 @@ void ImageFilterPageView::addLocalImage(const SourceImageInfo& info)
 
 void ImageFilterPageView::getImageDataByName(const QString& name, const QString& id)
 {
-    // The cloud list is not kept on this page.
-    Q_UNUSED(name)
-    Q_UNUSED(id)
+    requestCloudPage(1, CloudRequest::Lookup, name, id);
 }
 
 void ImageFilterPageView::slot_addToCanvas(SourceImageInfo info)
 {
     emit sig_showLoading();
+    if (m_nTab != 0) {
+        auto* watcher = new QFutureWatcher<QString>(this);
+        const QString name = info.name;
+        connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, name] {
+            watcher->deleteLater();
+            const QByteArray svg = watcher->result().toUtf8();
+            // Cloud SVG text within the SVG engine's bounds only.
+            if (svg.isEmpty() || svg.size() > kMaxSvgFileBytes) {
+                showPageToast(tr("cut_AddError"), false);
+                emit sig_hideLoading();
+                return;
+            }
+            emit sig_addSvgData(svg, name, false);
+        });
+        const QString key = info.materialFileKey;
+        watcher->setFuture(QtConcurrent::run([key] { return CCosManager::instance()->downloadFileByFileKey(key); }));
+        return;
+    }
     QFile file(info.materialFileKey);
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly | QIODevice::Text) && file.size() <= kMaxSvgFileBytes)
@@ -246,6 +451,10 @@ void ImageFilterPageView::slot_deleteImage(SourceImageInfo info)
 
 void ImageFilterPageView::deleteImage(const SourceImageInfo& info)
 {
+    if (m_nTab != 0) {
+        deleteCloudImage(info);
+        return;
+    }
     if (!UploadDBManager::instance()->deleteImage(info.id)) {
         showPageToast(tr("cut_DeleteFailed"), false);
         return;

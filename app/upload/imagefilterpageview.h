@@ -31,6 +31,14 @@ public:
     void showAddCanvasResult(bool success);
     void showAddResult(bool success) { showAddCanvasResult(success); }
     void getImageDataByName(const QString& name, const QString& id);
+    // The next page of local records, as scrolling to the end asks for it.
+    void loadNextLocalPage() { loadLocalPage(m_localPage + 1); }
+    // The next page of the cloud library; the counter moves only when sent.
+    void loadNextCloudPage();
+    void setCurrentTab(int tab);
+    int currentTab() const { return m_nTab; }
+    int cloudPage() const { return m_cloudPage; }
+    QList<ImageDetailItem*> cloudCards() const;
 
     // Read access for the wizard and for tests.
     UploadPageView* uploadBox() const { return m_pUploadView; }
@@ -44,6 +52,9 @@ public slots:
     void slot_deleteImage(SourceImageInfo info);
     void slot_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg, bool bSuccess = true);
     void slot_localScrollBarValueChanged(int value);
+    void slot_verticalScrollBarValueChanged(int value);
+    void onLoginOrSkipLoginOccurs();
+    void onExitLoginSuccess();
 
 signals:
     void sig_entryEditImg(QString baseFilePath, IMAGE_DATA imgData, bool isSvg);
@@ -63,6 +74,13 @@ private:
     void deleteImage(const SourceImageInfo& info);
     void updateImageCount();
     void showPageToast(const QString& text, bool success);
+    enum class CloudRequest { Page, Lookup };
+    // False when nothing was sent (signed out, a visitor or no server).
+    bool requestCloudPage(int page, CloudRequest kind, const QString& name = QString(),
+                          const QString& id = QString());
+    void onCloudReply(const QByteArray& body, CloudRequest kind, const QString& id);
+    void deleteCloudImage(const SourceImageInfo& info);
+    void clearCloud();
 
     int m_nTab;
     int m_localPage = 1;
@@ -73,5 +91,11 @@ private:
     QStackedWidget* m_pListStack = nullptr;
     QScrollArea* m_pLocalArea = nullptr;
     Kalvo::KLFlowLayout* m_pLocalLayout = nullptr;
+    QScrollArea* m_pCloudArea = nullptr;
+    Kalvo::KLFlowLayout* m_pCloudLayout = nullptr;
+    int m_cloudPage = 0;
+    int m_cloudTotal = 0;
+    QList<QString> m_cloudIds;
+    QMap<QString, ImageDetailItem*> m_cloudCards;
     QString m_lastToast;
 };

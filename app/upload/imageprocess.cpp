@@ -10,6 +10,7 @@
 #include "svglimits.h"
 #include "svgtokenizer.h"
 #include "uploadlog.h"
+#include "uploadreplies.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -235,22 +236,12 @@ void ImageProcess::slot_uploadSVG(QString name, QString filePath)
 
 void ImageProcess::handleUploadReply(const QByteArray& body)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCWarning(lcUpload) << "slot_uploadSVG_HTTP: reply is no JSON object:" << error.errorString();
-        emit sig_uploadSvgDataSuccess(false, QString(), QString(), QString(), QString::fromUtf8(body));
-        return;
-    }
-    const QJsonObject reply = doc.object();
-    const bool success = reply.value(QStringLiteral("ok")).toBool(false);
-    const QJsonObject data = KLHttp::replyData(reply).toObject();
-    const QString id = data.value(QStringLiteral("id")).toString();
-    const QString fileUrl = data.value(QStringLiteral("fileUrl")).toString();
-    const QString fileKey = data.value(QStringLiteral("imageFileKey")).toString();
-    if (!success)
-        qCWarning(lcUpload) << "upload SVG error, code" << reply.value(QStringLiteral("code")).toVariant().toString();
-    emit sig_uploadSvgDataSuccess(success, id, fileUrl, fileKey, QString::fromUtf8(body));
+    const UploadReply reply = readUploadReply(body);
+    if (!reply.parsed)
+        qCWarning(lcUpload) << "slot_uploadSVG_HTTP: reply is no JSON object";
+    else if (!reply.success)
+        qCWarning(lcUpload) << "upload SVG error: the server refused the upload";
+    emit sig_uploadSvgDataSuccess(reply.success, reply.id, reply.fileUrl, reply.imageFileKey, QString::fromUtf8(body));
 }
 
 IMAGE_DATA ImageProcess::toImageData(const QString& svg, const QString& color) const
@@ -471,30 +462,24 @@ void ImageProcess::handleCutOutReply(KLHttp* http, const QByteArray& body)
         emit sig_updateImageData(image, path);
         return;
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCWarning(lcUpload) << "ImageProcess_HTTP: stage" << m_stage << "reply is no JSON object:" << error.errorString();
+    const CutOutReply reply = readCutOutReply(body);
+    if (!reply.parsed) {
+        qCWarning(lcUpload) << "ImageProcess_HTTP: stage" << m_stage << "reply is no JSON object";
         endCutOut(tr("cut_NetworkAbnormality"));
         return;
     }
-    const QJsonObject reply = doc.object();
-    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
     if (m_stage == 0) {
-        const QString taskId = data.value(QStringLiteral("task_id")).toString();
-        if (taskId.isEmpty()) {
+        if (reply.taskId.isEmpty()) {
             qCWarning(lcUpload) << "queryAutoCutOutKey: the reply names no task";
             endCutOut(tr("cut_NetworkAbnormality"));
             return;
         }
         qCDebug(lcUpload) << "queryAutoCutOutKey task id received";
-        queryAutoCutOutData(taskId);
+        queryAutoCutOutData(reply.taskId);
         return;
     }
-    qCDebug(lcUpload) << "queryAutoCutOutData result:" << reply.value(QStringLiteral("status")).toBool()
-                      << "progress:" << data.value(QStringLiteral("progress")).toString();
-    const QString image = data.value(QStringLiteral("image")).toString();
-    const int state = data.value(QStringLiteral("state")).toString().toInt();
+    const QString image = reply.image;
+    const int state = reply.state;
     if (state == 1 || !image.isEmpty()) {
         stopCutOutTimer();
         queryAutoCutOutImage(image);

@@ -747,6 +747,18 @@
         <source>cut_filei_ssues</source>
         <translation>The file could not be read. Please check it and try again.</translation>
     </message>
+    <message>
+        <source>cut_Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>cut_DeleSuccess</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error, please try again</translation>
+    </message>
 </context>
 <context>
     <name>ImageProcess</name>

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
+#include <atomic>
 
 namespace {
 
@@ -361,25 +362,28 @@ private slots:
         QVERIFY(worker.process->isConverting());
     }
 
-    void cancelStopsTheVariantsAfterTheRunningOne()
+    void cancelStopsTheVariants()
     {
         const QString path = Fixtures::writeImage(
             m_dir.path(), "bigbands.png",
-            bands({Qt::red, Qt::blue, Qt::green, Qt::black, Qt::yellow}, 1200, 240));
+            bands({Qt::red, Qt::blue, Qt::green, Qt::black, Qt::yellow}, 300, 60));
         Worker worker;
         QSignalSpy lists(worker.process, &ImageProcess::sig_imageToSVGResult);
-        int received = 0;
+        QSignalSpy results(worker.process, &ImageProcess::sig_imageConverResult);
+        std::atomic<int> made{0};
         ImageProcess* process = worker.process;
-        connect(process, &ImageProcess::sig_imageConverResult, this, [&received, process] {
-            if (++received == 2)
+        // Cancelled on the worker's thread right after the second variant,
+        // as a page would between two variants.
+        connect(process, &ImageProcess::sig_imageConverResult, process, [&made, process] {
+            if (++made == 2)
                 process->cancelConvert();
-        });
+        }, Qt::DirectConnection);
         QMetaObject::invokeMethod(worker.process, "slot_imageConverToSVG", Q_ARG(QString, path),
                                   Q_ARG(int, 5), Q_ARG(bool, false));
-        QTRY_COMPARE_WITH_TIMEOUT(received, 2, 30000);
         QVERIFY(worker.idle());
         QCoreApplication::processEvents();
-        QCOMPARE(received, 2);
+        QCOMPARE(made.load(), 2);
+        QCOMPARE(results.size(), 2);
         QCOMPARE(lists.size(), 0);
         QVERIFY(!worker.process->isConverting());
     }

@@ -1,0 +1,358 @@
+#include "fileutil.h"
+#include "fixtures.h"
+#include "httptestserver.h"
+#include "imagedetailitem.h"
+#include "imageeditpageview.h"
+#include "imagefilterpageview.h"
+#include "imageprocess.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "klcommondialog.h"
+#include "klmainframe.h"
+#include "klwarningwidget.h"
+#include "testmain.h"
+#include "uploadcanvasview.h"
+#include "uploaddbmanager.h"
+#include "uploadedithelpers.h"
+#include "uploadpagewindow.h"
+#include "uploadbody.h"
+#include "kltrack.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Picks the radio button of the next modal settings dialog (none: keep the
+// preselection), reports what was preselected, and confirms.
+void answerSettingsDialog(int choice, int* preselected)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, choice, preselected] {
+        auto* dialog = qobject_cast<Kalvo::KLCommonDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
+        *preselected = radios.at(0)->isChecked() ? 0 : (radios.at(1)->isChecked() ? 1 : -1);
+        if (choice >= 0)
+            radios.at(choice)->click();
+        dialog->findChild<QPushButton*>("FIRST_BTN_SMALL")->click();
+    });
+    timer->start();
+}
+
+}
+
+class TestUploadPageWindow : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    HttpTestServer m_track;
+
+    // The usage events of that name the tracking server received.
+    QList<QJsonObject> received(const QString& event)
+    {
+        QList<QJsonObject> out;
+        for (const HttpTestServer::Request& request : m_track.requests()) {
+            if (!request.path.startsWith(QLatin1String("/sa")))
+                continue;
+            for (const QJsonValue& record : QJsonDocument::fromJson(decodeUploadBody(request.body)).array()) {
+                if (record.toObject().value("event").toString() == event)
+                    out << record.toObject().value("properties").toObject();
+            }
+        }
+        return out;
+    }
+
+    QString svgFile(const QString& name, double width = 100, double height = 50)
+    {
+        return Fixtures::writeText(m_dir.path(), name,
+                                   Fixtures::svgDocument(Fixtures::svgRect(0, 0, width, height, "#ff0000"), width, height));
+    }
+
+    IMAGE_DATA svgRecord(const QString& path)
+    {
+        IMAGE_DATA data;
+        data.name = QFileInfo(path).completeBaseName();
+        data.svgPath = path;
+        data.isSvg = true;
+        data.suffix = "svg";
+        return data;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_track.listen());
+        m_track.setJsonReply("POST", "/sa", QJsonObject{{"ok", true}});
+        m_track.setJsonReply("GET", "/user/getIPRegion", QJsonObject{{"code", 0}, {"data", QJsonObject{}}});
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QSettings platform(appData + "/platform.ini", QSettings::IniFormat);
+        platform.setValue("host/tracking", m_track.baseUrl());
+        platform.sync();
+        Kalvo::KLTrack::setDeviceUuid("upload-window-test");
+        Kalvo::KLTrack::init("", false, m_track.baseUrl().toStdString(), "1.0.0");
+        UploadDBManager::instance()->init();
+        Kalvo::KLConfigManager::instance()->setFirstUpload(0);
+    }
+
+    void firstSaveAsksOnceAndPreselects_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("preselected");
+        // Nothing stored yet: the sign-in state decides; then the stored choice does.
+        QTest::newRow("nothing stored, signed in") << true << 1;
+        QTest::newRow("stored local, signed in") << true << 0;
+    }
+    void firstSaveAsksOnceAndPreselects()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(int, preselected);
+        auto* config = Kalvo::KLConfigManager::instance();
+        config->setFirstUpload(1);
+        Kalvo::KLAccountManager::Instance()->setLoginState(signedIn);
+        UploadPageWindow window;
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        int shown = -2;
+        // Whatever was preselected, this keeps the files local.
+        answerSettingsDialog(0, &shown);
+        emit window.libraryPage()->sig_entryEditImg("first", svgRecord(svgFile("first.svg")), true);
+        QCOMPARE(shown, preselected);
+        QCOMPARE(added.size(), 1);
+        QVERIFY(!config->isFirstUpload());
+        QCOMPARE(config->uploadSetting(), 0);
+        // Asked once: the next save goes on without the question.
+        emit window.libraryPage()->sig_entryEditImg("again", svgRecord(svgFile("again.svg")), true);
+        QCOMPARE(added.size(), 2);
+    }
+
+    void cleanupTestCase() { Kalvo::KLTrack::cleanup(); }
+
+    void cloudSaveLogsItsKinds_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("layers");
+        QTest::newRow("layers of a png") << "png" << QByteArray(R"({"ok":true,"data":{"id":"5","fileUrl":"u","imageFileKey":"k"}})") << true;
+        QTest::newRow("an svg source") << "SVG" << QByteArray(R"({"ok":true})") << false;
+        QTest::newRow("refused") << "png" << QByteArray(R"({"ok":false})") << true;
+    }
+    void cloudSaveLogsItsKinds()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, layers);
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        HttpTestServer::Reply answer;
+        answer.body = reply;
+        server.setReply("POST", "/user/image/upload", answer);
+        Kalvo::KLConfigManager::instance()->setHost("api", server.baseUrl());
+        Kalvo::KLAccountManager::Instance()->setLoginState(true);
+        m_track.clearRequests();
+        UploadPageWindow window;
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        IMAGE_DATA record = svgRecord(svgFile("kinds.svg"));
+        record.suffix = suffix;
+        record.convertType = "multipleLayer";
+        record.layers = 3;
+        record.aiRemoveBg = true;
+        record.cropType = "1x1";
+        window.slot_uploadSvg("ignored", record.svgPath, record);
+        QVERIFY(hidden.wait(20000));
+        const bool ok = reply.contains("true");
+        QVERIFY(QTest::qWaitFor([this] { return !received("PCUploadDeviceLog").isEmpty(); }, 10000));
+        const QJsonObject log = received("PCUploadDeviceLog").first();
+        QCOMPARE(log.value("file_type").toString(), suffix);
+        QCOMPARE(log.value("upload_status").toBool(), ok);
+        QCOMPARE(log.value("ai_remove_bg").toBool(), true);
+        QCOMPARE(log.value("crop_type").toString(), QString("1x1"));
+        QCOMPARE(log.value("convert_type").toString(), QString("multipleLayer"));
+        QCOMPARE(log.contains("layers"), layers);
+        QCOMPARE(log.value("entry_type").toString(), QString("homepage"));
+        if (!ok) {
+            QVERIFY(QTest::qWaitFor([this] { return !received("PCUploadFail").isEmpty(); }, 10000));
+            QCOMPARE(received("PCUploadFail").first().value("entry_type").toString(), QString("后台返回失败"));
+        }
+    }
+
+    void cancelOnTheLibraryReturnsTheIndex()
+    {
+        UploadPageWindow window;
+        QSignalSpy sent(KLMainFrame::instance(), &KLMainFrame::sig_sendToPage);
+        window.cancelButton()->click();
+        window.setPreIndex(3);
+        window.setPreIndex(-1);
+        window.cancelButton()->click();
+        QList<QStringList> cancels;
+        for (const auto& call : sent) {
+            if (call.at(1).toString() == "cancelFromUpload")
+                cancels << QStringList{call.at(0).toString(), call.at(2).toString()};
+        }
+        QCOMPARE(cancels, (QList<QStringList>{{"MainPage", "0"}, {"MainPage", "3"}}));
+    }
+
+    void cancelOnTheEditPageAsksOnlyAfterEdits()
+    {
+        UploadPageWindow window;
+        window.resize(1400, 900);
+        window.show();
+        const QString photo = Fixtures::writeImage(m_dir.path(), "photo.png", Fixtures::makeImage(QSize(60, 40)));
+        IMAGE_DATA data;
+        data.name = "photo";
+        data.baseImagePath = photo;
+        data.baseImage = QImage(photo).convertToFormat(QImage::Format_ARGB32);
+        data.curImage = data.baseImage;
+        emit window.libraryPage()->sig_entryEditImg("photo", data, false);
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        QVERIFY(window.nextButton()->isVisible());
+        window.cancelButton()->click();
+        QCOMPARE(window.pageStack()->currentWidget(), window.libraryPage());
+        QVERIFY(!window.editPage());
+
+        emit window.libraryPage()->sig_entryEditImg("photo", data, false);
+        UploadCanvasView* canvas = window.editPage()->canvas();
+        canvas->setManualType(2);
+        const QPointF at = canvas->viewTransform().map(QPointF(20, 20));
+        UploadEdit::press(canvas, at);
+        UploadEdit::release(canvas, at);
+        window.cancelButton()->click();
+        auto* warning = window.findChild<KLWarningWidget*>();
+        QVERIFY(warning);
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        emit warning->sig_ok();
+        QCOMPARE(window.pageStack()->currentWidget(), window.libraryPage());
+        QVERIFY(!window.editPage());
+    }
+
+    void lateConversionResultsAreDropped()
+    {
+        UploadPageWindow window;
+        QSignalSpy relayed(&window, &UploadPageWindow::sig_imageConverResult);
+        ImageProcess* worker = window.conversionWorker();
+        worker->cancelConvert();
+        emit worker->sig_imageConverResult(IMAGE_DATA());
+        QCoreApplication::processEvents();
+        QCOMPARE(relayed.size(), 0);
+    }
+
+    void localSaveWritesCopyThumbnailAndRecord()
+    {
+        const int before = UploadDBManager::instance()->queryImageCount();
+        const QString source = svgFile("Wide Banner.svg", 1000, 100);
+        UploadPageWindow window;
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        QSignalSpy canvas(&window, &UploadPageWindow::showCanvas);
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        emit window.libraryPage()->sig_entryEditImg("Wide Banner", svgRecord(source), true);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(canvas.size(), 1);
+        QCOMPARE(hidden.size(), 1);
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(added.first().at(0).toByteArray(), file.readAll());
+        QCOMPARE(added.first().at(1).toString(), QString("Wide Banner"));
+        QCOMPARE(added.first().at(2).toBool(), true);
+
+        QCOMPARE(UploadDBManager::instance()->queryImageCount(), before + 1);
+        const SourceImageInfo info = UploadDBManager::instance()->queryImageList(1, 1).first();
+        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(info.id).hasMatch());
+        const QString folder = FileUtil::getAppdataDir() + "/upload/svg_cache/";
+        QCOMPARE(info.materialFileKey, folder + info.id + ".svg");
+        QCOMPARE(info.thumbnailFileUrl, folder + info.id + "_thumb.png");
+        QCOMPARE(info.name, QString("Wide Banner"));
+        QCOMPARE(info.userId, -1);
+        QVERIFY(QSvgRenderer(info.materialFileKey).isValid());
+        QCOMPARE(QImage(info.thumbnailFileUrl).size(), QSize(256, 25));
+        QCOMPARE(window.libraryPage()->localCards().first()->imageInfo().id, info.id);
+    }
+
+    void failedCopyLeavesNothing()
+    {
+        const int before = UploadDBManager::instance()->queryImageCount();
+        const QStringList cached = QDir(FileUtil::getAppdataDir() + "/upload/svg_cache").entryList(QDir::Files);
+        UploadPageWindow window;
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        IMAGE_DATA missing = svgRecord(m_dir.filePath("gone.svg"));
+        window.slot_uploadLocalSvg(missing);
+        QCOMPARE(added.size(), 0);
+        QCOMPARE(UploadDBManager::instance()->queryImageCount(), before);
+        QCOMPARE(QDir(FileUtil::getAppdataDir() + "/upload/svg_cache").entryList(QDir::Files), cached);
+    }
+
+    void cloudSaveSendsTheWindowsFileName_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("accepted") << QByteArray(R"({"ok":true,"data":{"id":"9"}})") << true;
+        QTest::newRow("refused") << QByteArray(R"({"ok":false})") << false;
+        QTest::newRow("no json") << QByteArray("busy") << false;
+    }
+    void cloudSaveSendsTheWindowsFileName()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, saved);
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        HttpTestServer::Reply answer;
+        answer.body = reply;
+        server.setReply("POST", "/user/image/upload", answer);
+        Kalvo::KLConfigManager::instance()->setHost("api", server.baseUrl());
+        Kalvo::KLConfigManager::instance()->setUploadSetting(1);
+        Kalvo::KLAccountManager::Instance()->setLoginState(true);
+        UploadPageWindow window;
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        const QString source = svgFile("cloud.svg");
+        emit window.libraryPage()->sig_entryEditImg("Window Name", svgRecord(source), true);
+        QVERIFY(hidden.wait(20000));
+        QCOMPARE(added.size(), saved ? 1 : 0);
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(server.requests().first().path.endsWith("name=Window%20Name"));
+        Kalvo::KLConfigManager::instance()->setUploadSetting(0);
+    }
+
+    void cloudChoiceWhileSignedOutSavesAfterSignIn()
+    {
+        HttpTestServer server;
+        QVERIFY(server.listen());
+        server.setJsonReply("POST", "/user/image/upload", QJsonObject{{"ok", true}});
+        auto* config = Kalvo::KLConfigManager::instance();
+        config->setHost("api", server.baseUrl());
+        config->setFirstUpload(1);
+        Kalvo::KLAccountManager::Instance()->setLoginState(false);
+        UploadPageWindow window;
+        QSignalSpy login(&window, &UploadPageWindow::loginFromInvalidLogin);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        int shown = -2;
+        answerSettingsDialog(1, &shown);
+        emit window.libraryPage()->sig_entryEditImg("later", svgRecord(svgFile("later.svg")), true);
+        QCOMPARE(login.size(), 1);
+        QCOMPARE(server.requests().size(), 0);
+        Kalvo::KLAccountManager::Instance()->setLoginState(true);
+        emit KLMainFrame::instance()->sigLogin(QByteArray());
+        emit KLMainFrame::instance()->sigLogin(QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, 20000);
+        QCOMPARE(server.requests().size(), 1);
+        QCOMPARE(config->uploadSetting(), 1);
+        config->setUploadSetting(0);
+    }
+};
+
+FERROW_TEST_MAIN(TestUploadPageWindow)
+#include "tst_uploadpagewindow.moc"

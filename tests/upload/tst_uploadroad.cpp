@@ -1,0 +1,220 @@
+// A user's road through the upload page in the real window (xvfb): the home
+// page's upload entry, a PNG through the open dialog, the edit page, the
+// conversion choice, the colour layers, the first-save question, the local
+// library and the canvas.
+#include "choseconverpageview.h"
+#include "filedialoganswer.h"
+#include "fixtures.h"
+#include "framefixture.h"
+#include "imagedetailitem.h"
+#include "imageeditpageview.h"
+#include "imagefilterpageview.h"
+#include "klaccountmanager.h"
+#include "klcommondialog.h"
+#include "klconfigmanager.h"
+#include "klwarningwidget.h"
+#include "layerlistbutton.h"
+#include "qmlregistration.h"
+#include "segmentationservice.h"
+#include "clipitem.h"
+#include "uploadcanvasview.h"
+#include "uploadstylebutton.h"
+#include "testmain.h"
+#include "uploaddbmanager.h"
+#include "uploadlayerpageview.h"
+#include "uploadpagewindow.h"
+#include "uploadpageview.h"
+#include "webtest.h"
+
+#include <QButtonGroup>
+#include <QMimeData>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QWebEngineView>
+
+using namespace FrameFixture;
+using namespace WebTest;
+
+namespace {
+
+// Runs answer on the next modal widget of type T, once it is shown.
+template <typename T>
+void onNextModal(const std::function<void(T*)>& answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+void click(QWidget* widget)
+{
+    QVERIFY(widget && widget->isVisible() && widget->isEnabled());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+QWebEngineView* homePage()
+{
+    for (QWebEngineView* view : window()->findChildren<QWebEngineView*>()) {
+        if (view->url().toString().contains(QLatin1String("page=MainPage")))
+            return view;
+    }
+    return nullptr;
+}
+
+}
+
+class TestUploadRoad : public QObject
+{
+    Q_OBJECT
+private:
+    QTranslator m_translator;
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+        QCoreApplication::installTranslator(&m_translator);
+        useBuiltWebFolder();
+        QFile styleSheet(QStringLiteral(":/ui_style/cut.qss"));
+        QVERIFY(styleSheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
+        Kalvo::registerQmlTypes();
+        qApp->setQuitOnLastWindowClosed(false);
+        UploadDBManager::instance()->init();
+        startFrame();
+        // A multi-colour save asks for a signed-in user, also for the local library.
+        Kalvo::KLAccountManager::Instance()->setAccountToken("upload-road");
+        Kalvo::KLAccountManager::Instance()->setLoginState(true);
+    }
+
+    void droppedPhotoWithTheAutomaticCutOut()
+    {
+        SegmentationService service;
+        QVERIFY(service.start());
+        service.polls.append(json(pollReply("1", service.resultUrl())));
+        const QString photo = Fixtures::writeImage(m_dir.path(), "Portrait.png", Fixtures::makeImage(QSize(90, 60)));
+        window()->showUploadView(0);
+        UploadPageWindow* wizard = window()->uploadWindow();
+        QTRY_VERIFY(wizard->isVisible());
+        QCOMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+
+        // The picture is dropped on the upload box.
+        UploadPageView* box = wizard->libraryPage()->uploadBox();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(photo)});
+        const QPoint inside = box->rect().center();
+        QDragEnterEvent enter(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(inside, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->editPage() && wizard->editPage()->isVisible(), 20000);
+        ImageEditPageView* edit = wizard->editPage();
+        QTRY_VERIFY(edit->canvas()->isVisible());
+        const QImage loaded = edit->canvas()->imageData().curImage;
+
+        // The automatic cut-out: the service's picture replaces the photo.
+        click(edit->clipItem()->buttons().at(Manual_Auto));
+        QTRY_VERIFY_WITH_TIMEOUT(edit->hasCutOutResult(), 20000);
+        QCOMPARE(edit->canvas()->imageData().curImage.size(), QSize(30, 20));
+        QCOMPARE(service.count(kTaskPath), 1);
+        click(edit->undoButton());
+        QCOMPARE(edit->canvas()->imageData().curImage, loaded);
+        click(edit->redoButton());
+        QCOMPARE(edit->canvas()->imageData().curImage.size(), QSize(30, 20));
+
+        // Off and on again: the stored result, no second request.
+        click(edit->clipItem()->buttons().at(Manual_Auto));
+        QCOMPARE(edit->canvas()->imageData().curImage, loaded);
+        click(edit->clipItem()->buttons().at(Manual_Auto));
+        QCOMPARE(edit->canvas()->imageData().curImage.size(), QSize(30, 20));
+        QCOMPARE(service.count(kTaskPath), 1);
+        QCOMPARE(service.count("/result.png"), 1);
+
+        // Leaving with edits asks first; confirmed, the library shows again.
+        click(wizard->cancelButton());
+        KLWarningWidget* warning = nullptr;
+        QTRY_VERIFY((warning = window()->findChild<KLWarningWidget*>()) && warning->isVisible());
+        emit warning->sig_ok();
+        QTRY_COMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+        warning->close();
+    }
+
+    void photoThroughLayersIntoTheLocalLibraryAndTheCanvas()
+    {
+        const QString photo = Fixtures::writeImage(
+            m_dir.path(), "Garden.png", Fixtures::makeImage(QSize(240, 160), QColor("#40a0e0"), QColor("#e04040")));
+        QWebEngineView* home = homePage();
+        QVERIFY(home);
+        QTRY_VERIFY_WITH_TIMEOUT(js(home, "!!document.querySelector('[data-action=upload]')").toBool(), 20000);
+        QVERIFY(js(home, "document.querySelector('[data-action=upload]').click(), true").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(window()->uploadWindow() && window()->uploadWindow()->isVisible(), 20000);
+        UploadPageWindow* wizard = window()->uploadWindow();
+
+        // The library's box opens the file dialog; the PNG is chosen there.
+        onNextModal<QFileDialog>([photo](QFileDialog* dialog) { acceptFileDialogWith(dialog, photo); });
+        click(wizard->libraryPage()->uploadBox()->findChild<QPushButton*>("FIRST_BTN"));
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->editPage() && wizard->pageStack()->currentWidget() == wizard->editPage(),
+                                 20000);
+        QTRY_VERIFY(wizard->nextButton()->isVisible());
+
+        // Editing done: the conversion choice previews the layers.
+        click(wizard->nextButton());
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->converPage() && wizard->converPage()->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->nextButton()->isEnabled(), 30000);
+        QVERIFY(wizard->converPage()->isLayerConverChecked());
+        click(wizard->nextButton());
+
+        // The variants arrive as buttons; the second is chosen and shows its layers.
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->layerPage() && wizard->layerPage()->isVisible(), 20000);
+        UploadLayerPageView* layers = wizard->layerPage();
+        QTRY_VERIFY_WITH_TIMEOUT(layers->variantButtons().size() >= 3, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!layers->loadingFrame()->isVisible(), 60000);
+        click(layers->variantButtons().at(1));
+        QCOMPARE(layers->currentImageData().layers, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(layers->layerButtonGroup()->buttons().size(), 2 + 2, 20000);
+
+        // Confirm: the first save asks where; this computer it is.
+        const int designBefore = design()->getShownElementDataList().size();
+        onNextModal<Kalvo::KLCommonDialog>([](Kalvo::KLCommonDialog* dialog) {
+            QRadioButton* local = dialog->findChildren<QRadioButton*>().at(0);
+            QTest::mouseClick(local, Qt::LeftButton, Qt::NoModifier, QPoint(10, local->height() / 2));
+            QPushButton* confirm = dialog->findChild<QPushButton*>("FIRST_BTN_SMALL");
+            QTest::mouseClick(confirm, Qt::LeftButton, Qt::NoModifier, confirm->rect().center());
+        });
+        click(wizard->nextButton());
+        QTRY_COMPARE_WITH_TIMEOUT(UploadDBManager::instance()->queryImageCount(), 1, 20000);
+        QVERIFY(!Kalvo::KLConfigManager::instance()->isFirstUpload());
+        QCOMPARE(Kalvo::KLConfigManager::instance()->uploadSetting(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > designBefore, 20000);
+
+        // Back on the upload page the image is listed and goes to the canvas again.
+        window()->showUploadView(-1);
+        QTRY_VERIFY(wizard->isVisible());
+        QCOMPARE(wizard->pageStack()->currentWidget(), wizard->libraryPage());
+        const QList<ImageDetailItem*> cards = wizard->libraryPage()->localCards();
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.first()->imageInfo().name, QString("Garden"));
+        const int listedBefore = design()->getShownElementDataList().size();
+        click(cards.first()->addButton());
+        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > listedBefore, 20000);
+    }
+
+};
+
+FERROW_TEST_MAIN(TestUploadRoad)
+#include "tst_uploadroad.moc"
