@@ -1,5 +1,6 @@
 #include "aichatcontroller.h"
 
+#include "aichatresources.h"
 #include "aiimageprocess.h"
 #include "aimessagestore.h"
 #include "aireplies.h"
@@ -49,6 +50,9 @@ AIChatController::AIChatController(QObject* parent)
 
 AIChatController::~AIChatController()
 {
+    // The scene reads this object: it goes first.
+    if (m_chatWidget)
+        m_chatWidget->setSource(QUrl());
     // A conversion under way finishes first; the worker goes on finished.
     m_imageThread->quit();
     m_imageThread->wait();
@@ -56,6 +60,7 @@ AIChatController::~AIChatController()
 
 void AIChatController::attachQuickWidget(QQuickWidget* widget)
 {
+    ensureAiChatResources();
     m_chatWidget = widget;
     if (widget)
         applyQmlContext();

@@ -4,6 +4,7 @@
 // conversion requests, their results, the preview popup).
 #include "aichatcontroller.h"
 
+#include "aichatresources.h"
 #include "aimessagestore.h"
 #include "ailog.h"
 #include "common.h"
@@ -494,6 +495,7 @@ void AIChatController::refreshMessageImage(qlonglong receiveId, const QString& i
 void AIChatController::addToCanvas(qlonglong receiveId, qlonglong styleId, const QString& imageUrl)
 {
     const QString url = imageUrl.trimmed();
+    qCDebug(lcAi) << "add AI image to canvas:" << receiveId << styleId;
     if (url.isEmpty() || (m_requireCanvas && !KLMainFrame::instance()->canvasMgr()))
         return;
     const int styleType = styleTypeOf(styleId);
@@ -618,6 +620,7 @@ void AIChatController::showImagePreview(qlonglong receiveId, qlonglong styleId, 
 {
     QWidget* parent = KLMainFrame::instance()->mainWindow();
     const QString url = imageUrl.trimmed();
+    qCDebug(lcAi) << "AI image preview:" << receiveId << source;
     if (!parent || url.isEmpty())
         return;
     m_previewReceiveId = receiveId;
@@ -628,6 +631,7 @@ void AIChatController::showImagePreview(qlonglong receiveId, qlonglong styleId, 
     m_previewImageScale = imageScale;
     emit previewImageChanged();
     const QString language = Common::Instance()->getLanguage();
+    ensureAiChatResources();
     if (!m_previewPopup) {
         auto* popup = new KLQuickWidget(parent, true, true);
         popup->setCloseOnOutsideClick(true);

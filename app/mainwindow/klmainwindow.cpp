@@ -75,6 +75,7 @@ KLMainWindow::KLMainWindow(QWidget* parent)
     m_webViewPool->showView(m_mainPageUrl, this, QRect(0, 0, width(), height()));
     ensureMsgBox();
 
+    initAiChat();
     initWin();
     connectStatusSignals();
     if (centralWidget())

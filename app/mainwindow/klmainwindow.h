@@ -21,6 +21,8 @@
 #include <initializer_list>
 #include <utility>
 
+class AIChatController;
+struct AIImageStyle;
 class ConnectPrinterTipsView;
 class KLCanvasCommon;
 class KLDeviceSelection;
@@ -292,7 +294,21 @@ public:
     static QString unitFilePath();
     QWidget* canvasPage() const { return m_canvasPage; }
     bool isAiPanelRequested() const { return m_aiPanelRequested; }
+    // The AI assistant (klmainwindow_ai.cpp): its controller, made with the
+    // window, and the chat side panel, made on first use.
+    AIChatController* aiChatController() const;
+    QQuickWidget* aiChatPanel() const;
+    // The catalogue's style of that id; an empty style without a controller.
+    AIImageStyle aiStyleById(qint64 styleId) const;
+    void ensureAiChatWidget();
+    // Shows the panel beside the web panel on the canvas page, else hides it.
+    void updateAiChatPanel();
 private:
+    void initAiChat();
+    void onAiSvgData(QByteArray byte, QString name, qlonglong styleId, bool showCanvas);
+    QPointer<AIChatController> m_aiChatController;
+    QPointer<QQuickWidget> m_aiChatPanel;
+    QMetaObject::Connection m_aiChatConnection;
     // Reads the unit file; anything but "inch" (no file too) is cm.
     static bool readInchFromUnitFile();
     void applyLengthUnit();

@@ -3,6 +3,10 @@
 // in the upper bar and the entry to the AI design assistant.
 #include "klmainwindow.h"
 
+#include "aichatcontroller.h"
+#include "editorview.h"
+#include "svgdocument.h"
+
 #include "makepagewindow.h"
 
 #include "windowtabbutton.h"
@@ -102,7 +106,23 @@ void KLMainWindow::initCanvasPage()
     auto* layout = new QHBoxLayout(m_canvasPage);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The AI chat panel first, the design window beside it.
+    ensureAiChatWidget();
+    if (m_aiChatPanel)
+        layout->addWidget(m_aiChatPanel);
     layout->addWidget(m_designWindow);
+    if (EditorView* editor = m_designWindow->editorView()) {
+        if (CSVGDocument* document = editor->document()) {
+            document->SetAiStyleLookup([this](qint64 styleId, qint64& resourceId, qint64& tagId) {
+                const AIImageStyle style = aiStyleById(styleId);
+                if (style.id == 0)
+                    return false;
+                resourceId = style.id;
+                tagId = style.type;
+                return true;
+            });
+        }
+    }
     m_pageStack->addWidget(m_canvasPage);
 
     connectDesignWindow(m_designWindow);
@@ -194,10 +214,13 @@ void KLMainWindow::showCanvasView()
         m_pageStack->setCurrentWidget(m_canvasPage);
         m_pageStack->show();
     }
+    updateAiChatPanel();
 }
 
 void KLMainWindow::closeCanvas()
 {
+    if (m_aiChatController)
+        m_aiChatController->resetPanel();
     closeAiImagePreview();
     sendToWebPage(m_mainPageUrl, QStringLiteral("onCloseCanvasReset"), QByteArray());
     if (WindowTabButton* tab = m_tabButtons.value(1))
@@ -244,7 +267,10 @@ void KLMainWindow::sendUpperBarState(bool make, bool save)
 void KLMainWindow::closeAiImagePreview()
 {
     m_aiPanelRequested = false;
-    // The AI assistant's controller closes its image preview here once it exists.
+    if (m_aiChatController)
+        m_aiChatController->closeImagePreview();
+    if (m_aiChatPanel)
+        m_aiChatPanel->hide();
 }
 
 void KLMainWindow::openAiCreation()
@@ -257,6 +283,9 @@ void KLMainWindow::openAiCreation()
         QJsonObject{{QStringLiteral("element_type"), QStringLiteral("button")},
                     {QStringLiteral("element_name"), QStringLiteral("AImake")},
                     {QStringLiteral("element_title"), QStringLiteral("AI创作")}});
+    ensureAiChatWidget();
     m_aiPanelRequested = true;
-    // The AI assistant's chat panel and controller are made and placed here once they exist.
+    if (m_aiChatController)
+        m_aiChatController->activate();
+    updateAiChatPanel();
 }

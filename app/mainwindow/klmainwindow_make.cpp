@@ -339,7 +339,6 @@ void KLMainWindow::showMakeView(Page_Type type)
     if (m_currentPage == type)
         return;
     enterPage(type);
-    // The AI chat panel is hidden here once it exists.
     if (!m_makePage)
         createMakePage();
     showUpperBar();

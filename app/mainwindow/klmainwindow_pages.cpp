@@ -64,6 +64,9 @@ void KLMainWindow::enterPage(int page)
     m_currentPage = page;
     m_pageHistory.removeOne(page);
     m_pageHistory.append(page);
+    // Every page but the canvas hides the AI chat panel.
+    if (page != Page_Canvas)
+        updateAiChatPanel();
 }
 
 void KLMainWindow::removeFromHistory(std::initializer_list<int> pages)
@@ -426,7 +429,7 @@ void KLMainWindow::setWebPanelWidth(QString json)
         if (m_splitter && m_splitter->count() > 0 && m_splitter->widget(0) == m_mainWebView)
             m_splitter->setSizes({m_webPanelWidth});
     }
-    // the AI assistant's side panel follows the web panel once it exists
+    updateAiChatPanel();
 }
 
 void KLMainWindow::showUpperBar()

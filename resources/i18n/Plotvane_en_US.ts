@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>AIChatSendFail</name>
+    <message>
+        <source>Send failed</source>
+        <translation>Send failed</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
     <name>AlignSetting</name>
     <message>
         <source>cut_setAlignFrame</source>

@@ -293,6 +293,9 @@
             el("button", { action: "import", text: "Import SVG", onclick: function () {
                 F.send("importSVG", "");
             } }),
+            el("button", { action: "ai", text: "AI creation", onclick: function () {
+                F.showTargetPage(10, "");
+            } }),
             el("h2", { text: "Shapes" }),
             shapeList,
             el("div", { class: "bottom" }, [

@@ -1,0 +1,149 @@
+// The AI assistant as a user meets it in the real window (xvfb): on the
+// canvas page the stand-in main page's AI entry opens the chat, a prompt
+// brings generated pictures from the loopback server, and "add to canvas"
+// puts one into the design named after its style.
+#include "aichatcontroller.h"
+#include "framefixture.h"
+#include "httptestserver.h"
+#include "klconfigmanager.h"
+#include "klmainwindow.h"
+#include "qmlregistration.h"
+#include "testmain.h"
+#include "view_mainwindow.h"
+#include "webtest.h"
+#include "fixtures.h"
+#include <QBuffer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTranslator>
+#include <QWebEngineView>
+
+using namespace FrameFixture;
+using namespace WebTest;
+
+namespace {
+
+QQuickItem* findVisible(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findVisible(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+HttpTestServer::Reply json(const QJsonObject& object)
+{
+    HttpTestServer::Reply reply;
+    reply.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+    return reply;
+}
+
+}
+
+class TestAiDesignRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
+        QCoreApplication::installTranslator(&m_translator);
+        useBuiltWebFolder();
+        Kalvo::registerQmlTypes();
+        qApp->setQuitOnLastWindowClosed(false);
+        QVERIFY(m_server.listen());
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("api"), m_server.baseUrl());
+        Kalvo::KLConfigManager::instance()->setHost(QStringLiteral("apiNoSsl"), m_server.baseUrl());
+        // One cutting style; a prompt gives one picture of dark shapes.
+        const QJsonObject style{{"id", 11}, {"name", "Sticker"}, {"sort", 1}, {"previewUrl", ""}};
+        m_server.setReply("GET", "/ai/preset/style/queryTypeGroupList",
+                          json({{"code", 0}, {"ok", true},
+                                {"data", QJsonArray{QJsonObject{{"type", 0}, {"styleList", QJsonArray{style}}}}}}));
+        const QString picture = m_server.baseUrl() + "/img/generated.png";
+        m_server.setReply("POST", "/ai/preset/style/textToImage",
+                          json({{"code", 0}, {"ok", true},
+                                {"data", QJsonObject{{"taskId", 501},
+                                                     {"imageList", QJsonArray{QJsonObject{{"imageUrl", picture}, {"imageId", "G1"}}}}}}}));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        Fixtures::makeImage(QSize(160, 120)).save(&buffer, "PNG");
+        HttpTestServer::Reply image;
+        image.body = png;
+        m_server.setReply("GET", "/img/generated.png", image);
+
+        startFrame();
+    }
+
+    void promptPicturesAndAddToCanvas()
+    {
+        QWebEngineView* page = nullptr;
+        for (QWebEngineView* view : window()->findChildren<QWebEngineView*>()) {
+            if (view->isVisible())
+                page = view;
+        }
+        QVERIFY(page);
+        // Onto the canvas as the home page's New design takes a user there.
+        QTRY_VERIFY(click(page, QStringLiteral("[data-action=new]")));
+        QTRY_COMPARE_WITH_TIMEOUT(window()->currentPage(), int(KLMainWindow::Page_Canvas), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->webPanelWidth(), 300, 10000);
+        QTRY_VERIFY(design()->isVisible());
+        window()->resize(1400, 1000);
+        QVERIFY(click(page, QStringLiteral("[data-action=ai]")));
+        QQuickWidget* panel = nullptr;
+        QTRY_VERIFY((panel = window()->aiChatPanel()) && panel->isVisible());
+        QCOMPARE(panel->width(), 460 - window()->webPanelWidth());
+        // The page narrows its tool rail: the chat takes the room.
+        window()->setWebPanelWidth(QStringLiteral(R"({"width": 60})"));
+        QCOMPARE(panel->width(), 400);
+        AIChatController* controller = window()->aiChatController();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->selectImgStyleId() == 11, 10000);
+
+        QQuickItem* prompt = nullptr;
+        QTRY_VERIFY((prompt = findVisible(panel->rootObject(), "aiPrompt")));
+        window()->activateWindow();
+        QTRY_VERIFY(window()->isActiveWindow());
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          prompt->mapToScene(QPointF(prompt->width() / 2, prompt->height() / 2)).toPoint());
+        QTRY_VERIFY(prompt->hasActiveFocus());
+        QTest::keyClicks(panel, QStringLiteral("a cat sticker"));
+        QTRY_COMPARE(prompt->property("text").toString(), QStringLiteral("a cat sticker"));
+        QQuickItem* send = findVisible(panel->rootObject(), "aiSendButton");
+        QVERIFY(send);
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          send->mapToScene(QPointF(send->width() / 2, send->height() / 2)).toPoint());
+
+        // The picture arrives, is cached and shows its add button.
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->generationInFlight(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(controller->downloadsInFlight() == 0, 15000);
+        window()->setWebPanelWidth(QStringLiteral(R"({"width": 60})"));
+        QTRY_COMPARE(panel->width(), 400);
+        QQuickItem* add = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((add = findVisible(panel->rootObject(), "aiAddButton")), 15000);
+        const int before = design()->getShownElementDataList().size();
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                          add->mapToScene(QPointF(add->width() / 2, add->height() / 2)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(design()->getShownElementDataList().size() > before, 15000);
+        const QString name = AIChatController::tr("cut_base");
+        bool named = false;
+        for (const ELEMENT_DATA& element : design()->getShownElementDataList())
+            named = named || element.attributes.value(QStringLiteral("name")) == name;
+        QVERIFY2(named, qPrintable(name));
+    }
+
+private:
+    QTranslator m_translator;
+    HttpTestServer m_server;
+};
+
+FERROW_TEST_MAIN(TestAiDesignRoad)
+#include "tst_aidesignroad.moc"
