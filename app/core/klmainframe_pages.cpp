@@ -298,8 +298,7 @@ void KLMainFrame::leaveLoginView()
 // requests end here.
 void KLMainFrame::showUserInfo() {}
 void KLMainFrame::hideUserInfo() {}
-void KLMainFrame::showSubWindow(int tool, int material)
+int KLMainFrame::showSubWindow(int tool, int material)
 {
-    Q_UNUSED(tool)
-    Q_UNUSED(material)
+    return klSubWinManager::instance()->loadCutPress(tool, material);
 }
