@@ -413,9 +413,11 @@ void KLMainWindow::connectMakePagePaper(bool connect)
 
 void KLMainWindow::connectMakePageDevice(bool connect)
 {
-    // On false the calibration bridge takes the T7 device signals once it exists.
+    // On false the calibration bridge takes the T7 device signals.
     if (m_makePage)
         m_makePage->connectT7DeviceSignals(connect);
+    if (!connect)
+        klSubWinManager::instance()->connectCalibrationDevice();
 }
 
 void KLMainWindow::markPrintedCards()

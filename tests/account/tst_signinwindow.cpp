@@ -19,6 +19,8 @@
 #include "webtest.h"
 #include "windowtabbutton.h"
 
+#include "cglobalnotifycenter.h"
+#include "common.h"
 #include "klaccountmanager.h"
 #include "klconfigmanager.h"
 
@@ -68,6 +70,8 @@ private slots:
     void afterStart();
 #ifndef FERROW_SIGNIN_RECORD
     void accountWindowPath();
+    void calibrationOverMainWindow();
+    void logoutFollowsMakePages();
 #endif
 
 private:
@@ -231,6 +235,45 @@ void TestSignInWindow::accountWindowPath()
     const QMap<QString, QString> body = plainBody(requestsTo(*m_server, "/logister/api/login").last());
     QCOMPARE(body.value("account"), QStringLiteral("13800000000"));
     QCOMPARE(body.value("authType"), QStringLiteral("1"));
+}
+
+// The calibration window covers the content frame, follows the window's
+// size, starts its page afresh at each opening and undoes it all on close.
+void TestSignInWindow::calibrationOverMainWindow()
+{
+    klSubWinManager* host = klSubWinManager::instance();
+    host->showPressCalibration();
+    QWidget* overlay = host->calibrationOverlay();
+    QVERIFY(overlay && overlay->isVisible());
+    QWidget* content = window()->contentFrame();
+    QCOMPARE(overlay->geometry(), QRect(0, 0, content->width(), content->height()));
+    QVERIFY(Common::Instance()->getCalibrate());
+    QQuickItem* page = host->calibrationView()->rootObject();
+    QVERIFY(page);
+    QTRY_COMPARE(page->property("materialLoads").toInt(), 1);
+    QCOMPARE(page->property("resets").toInt(), 1);
+    emit CGlobalNotifyCenter::instance()->sig_mainWindowResize(QSize(1000, 700));
+    QCOMPARE(overlay->geometry(), QRect(0, 0, 1000, 700));
+    host->onCailHeightChanged(400);
+    QCOMPARE(host->calibrationView()->size(), QSize(700, 400));
+    QCOMPARE(host->calibrationView()->pos(), QPoint((1000 - 700) / 2, (700 - 400) / 2));
+    host->showPressCalibration();
+    QTRY_COMPARE(page->property("resets").toInt(), 2);
+    host->hidePressCalibration();
+    QTRY_VERIFY(!host->calibrationOverlay());
+    QVERIFY(!Common::Instance()->getCalibrate());
+}
+
+// The user centre's settings and logout entries are off on the make pages.
+void TestSignInWindow::logoutFollowsMakePages()
+{
+    SubBridge* bridge = klSubWinManager::instance()->subBridge();
+    window()->addTab(KLMainWindow::Page_Canvas);
+    QTRY_VERIFY(window()->tabButton(1));
+    window()->showTargetPage(KLMainWindow::Page_MakeView, QString());
+    QTRY_VERIFY(bridge->logoutDisabled());
+    window()->titlerbarClick(KLMainWindow::Page_Main);
+    QTRY_VERIFY(!bridge->logoutDisabled());
 }
 #endif
 
