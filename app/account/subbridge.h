@@ -152,6 +152,8 @@ private:
     // True when the account service may receive secrets (https or loopback);
     // otherwise the window is told and false.
     bool secretsAllowed(const QString& url);
+    // A reply that does not read: the window's overlay goes, with a toast.
+    void onUnreadableReply(const QString& requestCode);
     void onLoginReply(const QJsonObject& reply);
     void onRegisterReply(const QJsonObject& reply);
     void onAreaCodes(const QJsonObject& reply);

@@ -2929,6 +2929,10 @@ If the abnormality persists, please contact customer service.</translation>
         <translation>Network error. Check the connection and try again.</translation>
     </message>
     <message>
+        <source>cut_ServerReplyUnreadable</source>
+        <translation>The server&apos;s answer could not be read. Please try again.</translation>
+    </message>
+    <message>
         <source>cut_ProviderSignInNotSet</source>
         <translation>Signing in with this account provider is not set up</translation>
     </message>
