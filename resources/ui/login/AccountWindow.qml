@@ -180,13 +180,14 @@ Window {
                     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.closeWindow() }
                 }
             }
-            Text {
+            Image {
+                objectName: "logo"
                 Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 48
+                Layout.preferredHeight: 48
                 visible: stack.currentIndex !== 5
-                text: "Ferrow"
-                font.pixelSize: 22
-                font.bold: true
-                color: "#2BC38C"
+                source: "qrc:/images/mainpage/Ferrow_logo.png"
+                fillMode: Image.PreserveAspectFit
             }
             Text {
                 objectName: "title"
