@@ -35,6 +35,7 @@ private slots:
     void openOnPageAndRaiseOnly();
     void statusHandling_data();
     void statusHandling();
+    void codeSentOnHelpPage();
     void localRefusals_data();
     void localRefusals();
     void countryPickerFallback();
@@ -157,6 +158,28 @@ void TestAccountWindow::statusHandling()
         QCOMPARE(flow->property("codeError").toString(), QString());
     if (status == 5049)
         QCOMPARE(flow->property("codeError").toString(), QStringLiteral("server says no"));
+}
+
+// On the help page a sent code is told once and starts the help page's
+// countdown, not the code field's; another status stops it.
+void TestAccountWindow::codeSentOnHelpPage()
+{
+    openAt(3);
+    QObject* flow = page("registerPage");
+    QObject* codeField = flow->findChild<QObject*>("field2");
+    QMetaObject::invokeMethod(codeField, "stopCountdown");
+    flow->setProperty("accountText", "me@example.com");
+    QMetaObject::invokeMethod(account(), "openHelp", Q_ARG(QVariant, QVariant::fromValue(flow)));
+    QTRY_COMPARE(currentIndex(), 5);
+    QObject* help = page("helpPage");
+    help->setProperty("countdown", 0);
+    QSignalSpy toast(bridge(), &SubBridge::sig_showToast);
+    bridge()->setRegisteredStatus(0);
+    QCOMPARE(toasts(toast), QStringList{"Verification code has been sent."});
+    QCOMPARE(help->property("countdown").toInt(), 60);
+    QVERIFY(!codeField->property("counting").toBool());
+    bridge()->setRegisteredStatus(5048);
+    QCOMPARE(help->property("countdown").toInt(), 0);
 }
 
 void TestAccountWindow::localRefusals_data()

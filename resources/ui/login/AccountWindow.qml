@@ -277,6 +277,7 @@ Window {
                 spacing: 4
                 Text { text: I18n.tr("cut_Agreement"); font.pixelSize: 12; color: "#808080" }
                 AccountClickableText { text: I18n.tr("cut_UserAgreement"); font.pixelSize: 12; onClicked: SubBridge.openUserAgreement() }
+                Text { text: "\u00B7"; font.pixelSize: 12; color: "#808080" }
                 AccountClickableText { text: I18n.tr("cut_PrivacyPolicy"); font.pixelSize: 12; onClicked: SubBridge.openPrivacyPolicy() }
             }
         }
