@@ -19,7 +19,9 @@
 
 #include <QCursor>
 #include <QJSValue>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -32,6 +34,7 @@ class TestAccountWindow : public QObject
 private slots:
     void initTestCase();
     void init();
+    void bothContextNames();
     void openOnPageAndRaiseOnly();
     void statusHandling_data();
     void statusHandling();
@@ -103,6 +106,17 @@ void TestAccountWindow::openAt(int index, bool isEmail)
     host()->showAccountPage(index, isEmail);
     QTRY_VERIFY(account()->isVisible());
     QTRY_COMPARE(currentIndex(), index);
+}
+
+// "SubBridge" and "UserBridge" are the one bridge.
+void TestAccountWindow::bothContextNames()
+{
+    QQmlContext* context = host()->qmlEngine()->rootContext();
+    QQmlExpression write(context, nullptr, QStringLiteral("SubBridge.errorMsg = 'through SubBridge'"));
+    write.evaluate();
+    QQmlExpression read(context, nullptr, QStringLiteral("UserBridge.errorMsg"));
+    QCOMPARE(read.evaluate().toString(), QStringLiteral("through SubBridge"));
+    QCOMPARE(bridge()->errorMsg(), QStringLiteral("through SubBridge"));
 }
 
 // A request while the window shows only raises it.
