@@ -431,6 +431,19 @@ void klSubWinManager::setLogoutDisabled(bool disabled)
 void klSubWinManager::setCurrentLocale(const QString& locale)
 {
     m_subBridge->setCurrentLocale(locale);
+    if (m_caliBridge)
+        QMetaObject::invokeMethod(m_caliBridge, "setCurrentLocale", Q_ARG(QString, locale));
+}
+
+void klSubWinManager::setCaliBridge(QObject* bridge)
+{
+    if (m_caliBridge)
+        disconnect(m_caliBridge, nullptr, this, nullptr);
+    m_caliBridge = bridge;
+    if (!bridge)
+        return;
+    connect(bridge, SIGNAL(recvFromCali(QString,QString)), this, SIGNAL(recvFromCali(QString,QString)));
+    connect(bridge, SIGNAL(qmlHeightChanged(int)), this, SLOT(onCailHeightChanged(int)));
 }
 
 void klSubWinManager::showToast(const QString& content, Kalvo::KLToastEx::ToastType type, bool wordWrapOn,

@@ -40,6 +40,9 @@ public:
     SubBridge* subBridge() const { return m_subBridge; }
     // The calibration page's bridge; null until the calibration page exists.
     QObject* caliBridge() const { return m_caliBridge; }
+    // Takes the calibration bridge (its recvFromCali and qmlHeightChanged
+    // are relayed; the forwarders reach its members by name).
+    void setCaliBridge(QObject* bridge);
     QWindow* userInfoWindow() const;
     QQmlEngine* qmlEngine() { return &m_engine; }
     // Connects the sign-in manager and the bridge (captcha open and result,

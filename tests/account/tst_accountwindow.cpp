@@ -28,6 +28,23 @@
 
 using namespace AccountTest;
 
+// Stand-in of the calibration page's bridge: what the host calls by name.
+class CaliStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    QString locale;
+    QList<bool> inMake;
+    QList<bool> canNext;
+    Q_INVOKABLE int load_cutPress(int tool, int material) { return tool * 100 + material; }
+    Q_INVOKABLE void setCurrentLocale(QString value) { locale = value; }
+    Q_INVOKABLE void setInMake(bool value) { inMake << value; }
+    Q_INVOKABLE void setCanNext(bool value) { canNext << value; }
+signals:
+    void recvFromCali(QString id, QString data);
+    void qmlHeightChanged(int height);
+};
+
 class TestAccountWindow : public QObject
 {
     Q_OBJECT
@@ -52,6 +69,7 @@ private slots:
     void emitToUserPage_data();
     void emitToUserPage();
     void forwarders();
+    void calibrationBridgeByName();
     void oneUpgradeWindow();
     void providerAnswers_data();
     void providerAnswers();
@@ -483,6 +501,26 @@ void TestAccountWindow::forwarders()
     host()->setCalibrationPlateSize(general);
     QCOMPARE(global->selectPadIndex(), 2);
     QCOMPARE(host()->loadCutPress(1, 2), 0);
+}
+
+void TestAccountWindow::calibrationBridgeByName()
+{
+    CaliStandIn cali;
+    host()->setCaliBridge(&cali);
+    QCOMPARE(host()->loadCutPress(3, 7), 307);
+    host()->setCurrentLocale("fr_FR");
+    QCOMPARE(cali.locale, QStringLiteral("fr_FR"));
+    host()->setCalibrationInMake(true);
+    QCOMPARE(cali.inMake, QList<bool>{true});
+    QCOMPARE(cali.canNext, QList<bool>{true});
+    QSignalSpy relayed(host(), &klSubWinManager::recvFromCali);
+    emit cali.recvFromCali("makeUnload", "x");
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.first().at(0).toString(), QStringLiteral("makeUnload"));
+    host()->setCaliBridge(nullptr);
+    QCOMPARE(host()->loadCutPress(3, 7), 0);
+    emit cali.recvFromCali("makeUnload", "x");
+    QCOMPARE(relayed.count(), 1);
 }
 
 // A second request while the upgrade window is open reuses it; closing
