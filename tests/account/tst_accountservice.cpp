@@ -334,6 +334,8 @@ void TestAccountService::timeOffset()
 void TestAccountService::networkErrorToastOnce()
 {
     SubBridge* b = bridge();
+    // Requests of earlier tests stay pending until an error: one takes them.
+    b->onRequestError("drain");
     QSignalSpy toast(b, &SubBridge::sig_showToast);
     QSignalSpy hide(b, &SubBridge::sig_hideLoading);
     b->onRequestError("before any request");

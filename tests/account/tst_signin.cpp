@@ -55,6 +55,8 @@ private slots:
     void startUp_data();
     void startUp();
     void secondCallOpensWindowOnly();
+    void guideGoesOnOncePerRun_data();
+    void guideGoesOnOncePerRun();
     void signOutThenVisitor();
     void visitorReply_data();
     void visitorReply();
@@ -229,6 +231,35 @@ void TestSignIn::secondCallOpensWindowOnly()
     mgr->clearPendingFlag();
     mgr->tryAutoLogin();
     QTRY_COMPARE(requestsTo(*m_server, "/login").size(), 2);
+}
+
+void TestSignIn::guideGoesOnOncePerRun_data()
+{
+    QTest::addColumn<int>("alreadyLogged");
+    QTest::addColumn<bool>("guide");
+    QTest::newRow("later start") << 1 << true;
+    QTest::newRow("first start") << 0 << false;
+}
+
+// A later start goes on with the guide (here its beginner part); a sign-in
+// again after the main page's reload does not bring it back.
+void TestSignIn::guideGoesOnOncePerRun()
+{
+    QFETCH(int, alreadyLogged);
+    QFETCH(bool, guide);
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    config->setValue("userAlreadyLogged", alreadyLogged);
+    config->setShowDeviceSection(0);
+    config->setBeginnerGuide(1);
+    Common::Instance()->setGuideing(false);
+    auto mgr = makeManager();
+    mgr->tryAutoLogin();
+    QCOMPARE(Common::Instance()->getGuideing(), guide);
+    Common::Instance()->setGuideing(false);
+    mgr->clearPendingFlag();
+    mgr->tryAutoLogin();
+    QVERIFY(!Common::Instance()->getGuideing());
+    config->setShowDeviceSection(1);
 }
 
 // Sign-out empties the file and the values in memory: the next automatic
