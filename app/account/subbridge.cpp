@@ -6,6 +6,7 @@
 #include "klmainframe.h"
 #include "klmainwindow.h"
 #include "kluserinfoviewmgr.h"
+#include "providersignin.h"
 #include "recentloginrecord.h"
 
 #include "dpiutil.h"
@@ -202,6 +203,29 @@ QString SubBridge::currentCountry()
 {
     const QString language = DpiUtil::getLanguageFromSystem();
     return language == QLatin1String("en") ? QStringLiteral("US") : language;
+}
+
+ProviderSignIn* SubBridge::providerWindow() const
+{
+    return m_providerWindow.data();
+}
+
+void SubBridge::startProviderSignIn(int loginType)
+{
+    if (!ProviderSignIn::isConfigured(loginType)) {
+        qCWarning(lcAccount) << "provider sign-in is not set up for login type" << loginType;
+        emit sig_showToast(tr("cut_ProviderSignInNotSet"), Kalvo::KLToastEx::Info, false, 3000);
+        return;
+    }
+    if (m_providerWindow)
+        m_providerWindow->close();
+    m_providerWindow = new ProviderSignIn(loginType);
+    connect(m_providerWindow, &ProviderSignIn::tokenReceived, this, [this, loginType](const QString& token) {
+        setLoginType(loginType);
+        emit sig_showLoading();
+        onLoginFromThree(token);
+    });
+    m_providerWindow->start();
 }
 
 void SubBridge::serializeRecentLoginInfo()

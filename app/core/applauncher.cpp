@@ -1,5 +1,6 @@
 #include "applauncher.h"
 #include "uploaddbmanager.h"
+#include "klsubwinmanager.h"
 
 #include "klcanvasmgr.h"
 #include "klmainframe.h"
@@ -94,6 +95,7 @@ bool AppLauncher::prepareByMachine(QApplication* app, QTranslator* translator, c
     KLMainFrame::instance()->init(translator, languageBaseName, false);
     // The local image library's records, for the upload page.
     UploadDBManager::instance()->init();
+    klSubWinManager::instance()->initUserInfoView();
     return true;
 }
 
