@@ -8,6 +8,7 @@
 static void initCalibrationResources()
 {
     Q_INIT_RESOURCE(calibration);
+    Q_INIT_RESOURCE(calicationqml);
     // The wrong-blade animation lives with the make page's pictures.
     Q_INIT_RESOURCE(makepage);
 }
