@@ -81,48 +81,66 @@ QString CaliBridge::testPattern()
 
 void CaliBridge::setCurrentLocale(const QString& locale)
 {
+    if (m_currentLocale == locale)
+        return;
     m_currentLocale = locale;
     emit currentLocaleChanged();
 }
 
 void CaliBridge::setSubplateCode(const QString& code)
 {
+    if (m_subplateCode == code)
+        return;
     m_subplateCode = code;
     emit subplateCodeChanged();
 }
 
 void CaliBridge::setOperateList(const QStringList& list)
 {
+    if (m_operateList == list)
+        return;
     m_operateList = list;
     emit operateListChanged();
 }
 
 void CaliBridge::setSelectIndex(const QVariant& index)
 {
-    m_selectIndex = index.isValid() ? QVariant(index.toMap()) : QVariant();
+    const QVariant value = index.isValid() ? QVariant(index.toMap()) : QVariant();
+    if (value == m_selectIndex)
+        return;
+    m_selectIndex = value;
     emit selectIndexChanged();
 }
 
 void CaliBridge::setInMake(bool inMake)
 {
+    if (m_inMake == inMake)
+        return;
     m_inMake = inMake;
     emit inMakeChanged();
 }
 
 void CaliBridge::setCanNext(bool canNext)
 {
+    // False always reaches the page: it leaves a step that waited for the mat.
+    if (m_canNext == canNext && canNext)
+        return;
     m_canNext = canNext;
     emit canNextChanged(canNext);
 }
 
 void CaliBridge::setChcekingLoad(bool checking)
 {
+    if (m_chcekingLoad == checking)
+        return;
     m_chcekingLoad = checking;
     emit chcekingLoadChanged();
 }
 
 void CaliBridge::setLogin(bool login)
 {
+    if (m_login == login)
+        return;
     m_login = login;
     emit loginChanged();
 }

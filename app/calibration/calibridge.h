@@ -46,6 +46,7 @@ public:
     explicit CaliBridge(QObject* parent = nullptr);
     ~CaliBridge() override;
 
+    // Writers signal a change only; setCanNext(false) always signals.
     QString currentLocale() const { return m_currentLocale; }
     void setCurrentLocale(const QString& locale);
     QString subplateCode() const { return m_subplateCode; }

@@ -598,9 +598,23 @@ void TestCaliBridge::propertyWrites()
 {
     QSignalSpy canNext(m_bridge.get(), &CaliBridge::canNextChanged);
     QSignalSpy align(m_bridge.get(), &CaliBridge::isAlignChanged);
+    QSignalSpy inMake(m_bridge.get(), &CaliBridge::inMakeChanged);
+    QSignalSpy locale(m_bridge.get(), &CaliBridge::currentLocaleChanged);
     m_bridge->setCanNext(false);
     QCOMPARE(canNext.count(), 1);
     QCOMPARE(canNext.first().first().toBool(), false);
+    m_bridge->setCanNext(true);
+    m_bridge->setCanNext(true);
+    QCOMPARE(canNext.count(), 2);
+    // Other writes signal a change only.
+    m_bridge->setInMake(false);
+    QCOMPARE(inMake.count(), 0);
+    m_bridge->setInMake(true);
+    m_bridge->setInMake(true);
+    QCOMPARE(inMake.count(), 1);
+    m_bridge->setCurrentLocale(QStringLiteral("en"));
+    m_bridge->setCurrentLocale(QStringLiteral("en"));
+    QCOMPARE(locale.count(), 1);
     // The QML write of isAlign signals a change only.
     QVERIFY(m_bridge->setProperty("isAlign", false));
     QCOMPARE(align.count(), 0);
