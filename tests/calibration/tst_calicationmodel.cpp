@@ -29,6 +29,31 @@ QtObject {
     }
     function item(m) { return Model.materialItem(m) }
     function makeType(code) { return CutTool.makeType[code] }
+
+    // Requests answered from a table: path -> reply, or "fail" for a refusal.
+    property var replies: ({})
+    property var requests: []
+    property var outcome: undefined
+    property QtObject http: QtObject {
+        function answer(path, body) {
+            requests.push(path + " " + JSON.stringify(body))
+            var reply = replies[path]
+            return reply === "fail" || reply === undefined ? Promise.reject("refused") : Promise.resolve(reply)
+        }
+        function post(path, body) { return answer(path, body) }
+        function get(path, query) { return answer(path, query) }
+    }
+    function load(table, code, login, local) {
+        replies = table
+        requests = []
+        outcome = undefined
+        Model.requestLibrary(http, code, login, local).then(function(r) { outcome = r })
+    }
+    function vinyl(table) {
+        replies = table
+        outcome = undefined
+        Model.requestDefaultVinyl(http).then(function(v) { outcome = v })
+    }
     function translation(name) { return CutTool.operationTranslation[name] }
 }
 )";
@@ -57,6 +82,10 @@ private slots:
     void testCutNeedsTheFineBlade();
     void compatibility_data();
     void compatibility();
+    void libraryRequests_data();
+    void libraryRequests();
+    void defaultVinylRequest_data();
+    void defaultVinylRequest();
     void operationTables_data();
     void operationTables();
 
@@ -251,6 +280,64 @@ void TestCalicationModel::compatibility()
     QCOMPARE(result.value(QStringLiteral("compatible")).toBool(), compatible);
     QCOMPARE(result.value(QStringLiteral("matIssue")).toBool(), matIssue);
     QCOMPARE(result.value(QStringLiteral("desc")).toString(), desc);
+}
+
+void TestCalicationModel::libraryRequests_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("login");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("customs");
+    QTest::addColumn<int>("requests");
+    const QByteArray both = R"({"/material/queryAllList":{"data":[{"materialTypeId":1},{"materialTypeId":2}]},
+                               "/customMaterial/queryList":{"data":[{"id":1}]}})";
+    QTest::newRow("signed in: both from the server") << both << true << 2 << 1 << 2;
+    QTest::newRow("signed out: custom materials from the file") << both << false << 2 << 2 << 1;
+    QTest::newRow("library refused: an empty list") << QByteArray(R"({"/material/queryAllList":"fail",
+        "/customMaterial/queryList":{"data":[{"id":1}]}})") << true << 0 << 1 << 2;
+    QTest::newRow("both refused") << QByteArray(R"({})") << true << 0 << 0 << 2;
+    QTest::newRow("data that is no list") << QByteArray(R"({"/material/queryAllList":{"data":{"a":1}},
+        "/customMaterial/queryList":{"data":"x"}})") << true << 0 << 0 << 2;
+}
+
+void TestCalicationModel::libraryRequests()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, login);
+    QFETCH(int, groups);
+    QFETCH(int, customs);
+    QFETCH(int, requests);
+    const QVariant local = json(R"({"data":[{"id":7},{"id":8}]})");
+    QVERIFY(QMetaObject::invokeMethod(m_harness.get(), "load", Q_ARG(QVariant, json(table.constData())),
+                                      Q_ARG(QVariant, QStringLiteral("GeneralBasePlate")), Q_ARG(QVariant, login),
+                                      Q_ARG(QVariant, local)));
+    QTRY_VERIFY(m_harness->property("outcome").isValid() && !m_harness->property("outcome").isNull());
+    const QVariantMap outcome = m_harness->property("outcome").value<QJSValue>().toVariant().toMap();
+    QCOMPARE(outcome.value(QStringLiteral("groups")).toList().size(), groups);
+    QCOMPARE(outcome.value(QStringLiteral("customs")).toList().size(), customs);
+    const QStringList sent = m_harness->property("requests").value<QJSValue>().toVariant().toStringList();
+    QCOMPARE(sent.size(), requests);
+    QVERIFY2(sent.first().contains(QLatin1String("\"subplateCode\":\"GeneralBasePlate\"")), qPrintable(sent.first()));
+    QVERIFY(sent.first().contains(QLatin1String("\"isCalibrateMode\":true")));
+}
+
+void TestCalicationModel::defaultVinylRequest_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<int>("id");
+    QTest::newRow("configured") << QByteArray(R"({"/config/queryByKey":{"data":{"configValue":"77"}}})") << 77;
+    QTest::newRow("no data") << QByteArray(R"({"/config/queryByKey":{"code":1}})") << -1;
+    QTest::newRow("refused") << QByteArray(R"({})") << -1;
+    QTest::newRow("not a number") << QByteArray(R"({"/config/queryByKey":{"data":{"configValue":"x"}}})") << -1;
+}
+
+void TestCalicationModel::defaultVinylRequest()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(int, id);
+    QVERIFY(QMetaObject::invokeMethod(m_harness.get(), "vinyl", Q_ARG(QVariant, json(table.constData()))));
+    QTRY_VERIFY(m_harness->property("outcome").isValid() && !m_harness->property("outcome").isNull());
+    QCOMPARE(m_harness->property("outcome").toInt(), id);
 }
 
 void TestCalicationModel::operationTables_data()

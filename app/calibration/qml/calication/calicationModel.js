@@ -190,3 +190,33 @@ function compatibility(item, operateList, subplateCode, tr) {
         desc = subplateCode === "NoneBasePlate" ? tr("cut_ConsumablePads") : tr("cut_ConsumableNotPads");
     return { "desc": desc, "compatible": operationsOk && matOk, "matIssue": !matOk, "operationIssue": !operationsOk };
 }
+
+// The library groups and the custom materials for the mat, both requests
+// awaited together through `http` (post(path, body) and get(path, query),
+// each a promise of the parsed reply); a failed request counts as an empty
+// list. Signed out, the custom materials are `localCustoms` (the bridge's
+// {"data": [...]}). Resolves to {groups, customs}.
+function requestLibrary(http, subplateCode, login, localCustoms) {
+    var library = http.post("/material/queryAllList", {
+        "searchType": 1,
+        "subplateGroupQueryForm": { "subplateCode": subplateCode, "toolCodeList": ["Base"] },
+        "isCalibrateMode": true
+    }).then(function(reply) { return listOf(reply) }, function() { return [] })
+    var custom = login
+        ? http.post("/customMaterial/queryList", {}).then(function(reply) { return listOf(reply) },
+                                                         function() { return [] })
+        : Promise.resolve(listOf(localCustoms))
+    return Promise.all([library, custom]).then(function(lists) {
+        return { "groups": lists[0], "customs": lists[1] }
+    })
+}
+
+// The material id of the default vinyl, -1 when the reply has none.
+function requestDefaultVinyl(http) {
+    return http.get("/config/queryByKey", { "configKey": "default_vinyl" }).then(function(reply) {
+        if (!reply || reply.data === undefined || reply.data === null)
+            return -1
+        var value = Number(reply.data.configValue)
+        return isFinite(value) ? value : -1
+    }, function() { return -1 })
+}
