@@ -154,6 +154,23 @@ QString Common::getHostNoSSL() const
     return Kalvo::KLConfigManager::instance()->host(QStringLiteral("apiNoSsl"));
 }
 
+QString Common::getMidHost() const
+{
+    return Kalvo::KLConfigManager::instance()->host(QStringLiteral("account"));
+}
+
+void Common::setLoginVisitor(bool visitor)
+{
+    QMutexLocker lock(&m_mutex);
+    m_loginVisitor = visitor;
+}
+
+bool Common::getLoginVisitor() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_loginVisitor;
+}
+
 QString Common::replaceHost(const QString& url) const
 {
     if (!url.startsWith(QLatin1Char('/')) || url.startsWith(QLatin1String("//")))

@@ -73,6 +73,12 @@ public:
     // and "apiNoSsl"); empty when not configured.
     QString getHost() const;
     QString getHostNoSSL() const;
+    // The account service's base (host "account"); empty when not configured.
+    QString getMidHost() const;
+
+    // Whether the session is a visitor's (not signed in to an account).
+    void setLoginVisitor(bool visitor);
+    bool getLoginVisitor() const;
     // A server-named address: a path without host ("/a/b.png") is put on the
     // API server base; a full URL stays as it is.
     QString replaceHost(const QString& url) const;
@@ -240,6 +246,7 @@ private:
     QString m_currentSvgPath;
     bool m_calibrate = false;
     bool m_tokenRefreshed = false;
+    bool m_loginVisitor = true;
     Kalvo::KL_DEVICE_DATA m_device;
     QHash<QString, QString> m_families;
     QList<STRUCT_BASE_PLATE_DATA> m_plates;

@@ -1,6 +1,7 @@
 #include "dpiutil.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 
 float DpiUtil::Scaled(int size)
@@ -9,4 +10,9 @@ float DpiUtil::Scaled(int size)
         ? QGuiApplication::primaryScreen() : nullptr;
     const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;   // 96: the desktop default
     return static_cast<float>(size * dpi / 96.0);
+}
+
+QString DpiUtil::getLanguageFromSystem()
+{
+    return QLocale::system().bcp47Name();
 }

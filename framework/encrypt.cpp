@@ -6,6 +6,7 @@
 #include "qaesencryption.h"
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QSysInfo>
 
 qint64 Encrypt::timeGap = 0;
@@ -30,6 +31,15 @@ QString Encrypt::aesEncrypt(const QString& plain)
     const QByteArray text = (plain + QLatin1Char('*') + QString::number(stamp)).toUtf8();
     QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
     return QString::fromLatin1(aes.encode(text, KLKeySettings::requestKey(), KLKeySettings::requestIv()).toBase64());
+}
+
+QString Encrypt::loginToken(const QJsonObject& identity, qint64 correction)
+{
+    const qint64 stamp = QDateTime::currentMSecsSinceEpoch() + correction;
+    const QString plain = QString::fromUtf8(QJsonDocument(identity).toJson(QJsonDocument::Compact))
+        + QLatin1Char('*') + QString::number(stamp);
+    QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
+    return QString::fromLatin1(aes.encode(plain.toLatin1(), KLKeySettings::requestKey(), KLKeySettings::requestIv()).toBase64());
 }
 
 QString Encrypt::aesDecrypt(const QString& cipherBase64)

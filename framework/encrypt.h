@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QMap>
 #include <QString>
 
@@ -18,6 +19,11 @@ public:
     // Inverse of aesEncrypt: the text before the last "*" (the whole text when
     // there is none); empty for input that is not a valid cipher text.
     static QString aesDecrypt(const QString& cipherBase64);
+
+    // The login token of a sign-in request: Base64 of AES-128-CBC/PKCS7
+    // (request key and IV) over the compact JSON of identity, "*" and the
+    // local epoch milliseconds plus correction.
+    static QString loginToken(const QJsonObject& identity, qint64 correction);
 
     // Local clock minus the account service's clock, in ms.
     static qint64 timeGap;

@@ -5,6 +5,9 @@
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
 #include "kldevicemgr.h"
+#include "klloginmgr.h"
+#include "klsubwinmanager.h"
+#include "subbridge.h"
 #include "klmainwindow.h"
 #include "kltitlemgr.h"
 #include "klwebcommgr.h"
@@ -111,6 +114,11 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
         // the user centre's device list follows sig_updateDeviceList once it exists
     }
 
+    if (!m_loginMgr) {
+        m_loginMgr = new KLLoginMgr(this);
+        klSubWinManager::instance()->connectLoginMgr(m_loginMgr);
+    }
+
     connect(m_canvasMgr, &KLCanvasMgr::sig_closeLangUpdate, Kalvo::DeviceManager::instance(),
             &Kalvo::DeviceManager::sig_closeLangUpdate);
     KLWebEngine* engine = KLWebEngine::install();
@@ -126,7 +134,7 @@ void KLMainFrame::init(QTranslator* translator, const QString& languageBaseName,
     if (m_mainWindow)
         connect(m_deviceMgr, &KLDeviceMgr::sig_updateDeviceConnectionStatus, m_mainWindow.data(),
                 &KLMainWindow::onUpdateDeviceConnectionStatus, Qt::UniqueConnection);
-    m_deviceMgr->initLoopForLastConnection();
+    // The sign-in and the last-connection loop start at the window's first show.
 }
 
 void KLMainFrame::onRelogin()
@@ -134,6 +142,8 @@ void KLMainFrame::onRelogin()
     qCDebug(lcApp) << "relogin, token is old";
     Common::Instance()->setReFreshTokenStatus(false);
     sendToPage(QStringLiteral("MainPage"), QStringLiteral("relogin"), QString());
+    if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+        emit bridge->relogin();
     if (!Common::Instance()->getGuideing())
         showLoginView();
 }

@@ -10,6 +10,7 @@
 
 class KLCanvasMgr;
 class KLDeviceMgr;
+class KLLoginMgr;
 class KLMainWindow;
 class KLTitleMgr;
 class KLUserInfoViewMgr;
@@ -40,6 +41,7 @@ public:
     KLCanvasMgr* canvasMgr() const { return m_canvasMgr; }
     KLUserInfoViewMgr* userInfoMgr() const { return m_userInfoMgr; }
     KLDeviceMgr* deviceMgr() const { return m_deviceMgr; }
+    KLLoginMgr* loginMgr() const { return m_loginMgr; }
 
     // Makes the main window on the first call, sizes and centres it, then
     // shows and activates it or hides it.
@@ -98,9 +100,13 @@ public:
     // Requests for the sign-in and user-centre windows and the QML sub-windows;
     // each reaches its manager when that manager exists and does nothing else.
     void showLoginView();
+    // The sign-in is over: on a first run with the guide on the window's
+    // series step is bound again; the account window goes.
+    void leaveLoginView();
     void showUserInfo();
     void hideUserInfo();
-    void showSubWindow(int tool, int material);
+    // The saved blade pressure of the calibration for a tool and material (0 without one).
+    int showSubWindow(int tool, int material);
 
     // Server greeting and firmware check (klmainframe_greeting.cpp).
     // The start-up greeting: IP region, server time, then special topics.
@@ -160,6 +166,7 @@ private:
     QPointer<KLMainWindow> m_mainWindow;     // no Qt parent; deleted before the application goes
     KLUserInfoViewMgr* m_userInfoMgr = nullptr;
     KLDeviceMgr* m_deviceMgr = nullptr;
+    KLLoginMgr* m_loginMgr = nullptr;
     KLCanvasMgr* m_canvasMgr = nullptr;
     KLWebComMgr* m_webComMgr = nullptr;
     KLTitleMgr* m_titleMgr = nullptr;

@@ -1,6 +1,8 @@
 // The root frame's server greeting (IP region, server clock, special topics),
 // the visitor sign-in and the firmware check asked for by the main page.
 #include "klmainframe.h"
+
+#include "encrypt.h"
 #include "kldevicemgr.h"
 
 #include "klmainwindow.h"
@@ -146,16 +148,12 @@ void KLMainFrame::loginByVisitor()
         return;
     const QJsonObject identity{{QStringLiteral("type"), 7},
                                {QStringLiteral("udid"), Kalvo::KLHelper::getDeviceUuid()}};
-    // The server's clock now: the epoch clock never jumps with the local zone.
-    const qint64 serverNow = QDateTime::currentMSecsSinceEpoch() + Kalvo::KLHelper::getServerTimeDifference();
-    const QString plain = QString::fromUtf8(QJsonDocument(identity).toJson(QJsonDocument::Compact))
-        + QLatin1Char('*') + QString::number(serverNow);
-    const QAESEncryption aes(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::PKCS7);
-    const QByteArray cipher = aes.encode(plain.toLatin1(), KLKeySettings::requestKey(), KLKeySettings::requestIv());
+    // Stamped with the server's clock: the epoch clock never jumps with the local zone.
+    const QString token = Encrypt::loginToken(identity, Kalvo::KLHelper::getServerTimeDifference());
 
     KLHttp* http = newGreetingRequest(true, kVisitorError, &KLMainFrame::parseUserInfo);
     http->post(QStringLiteral("HTTP_REQUEST_LOGIN_VISITOR"), host + QStringLiteral("/login"),
-               QJsonObject{{QStringLiteral("data"), QString::fromLatin1(cipher.toBase64())}});
+               QJsonObject{{QStringLiteral("data"), token}});
 }
 
 void KLMainFrame::updateIPRegionToHelper(const QByteArray& bytes)

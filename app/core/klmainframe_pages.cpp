@@ -1,6 +1,8 @@
 // The root frame's main window (making, sizing, the size file), its routes to
 // the embedded pages, the interface language and the small page requests.
 #include "klmainframe.h"
+#include "klloginmgr.h"
+#include "klsubwinmanager.h"
 #include "upgradewindow.h"
 
 #include "commonmanager.h"
@@ -191,6 +193,10 @@ QString KLMainFrame::webPageUrl()
 
 void KLMainFrame::switchLanguage(const QString& languageBaseName)
 {
+    QString locale = languageBaseName;
+    if (locale.startsWith(QLatin1String("Plotvane_")))
+        locale = locale.mid(9);
+    klSubWinManager::instance()->setCurrentLocale(locale);
     m_languageBaseName = languageBaseName;
 
     static const QList<QPair<QString, QString>> serverCodes = {
@@ -273,13 +279,26 @@ void KLMainFrame::startBeginnerGuide()
     Common::Instance()->setGuideing(true);
 }
 
-// The sign-in manager, the user-information manager and the QML sub-window
-// manager are not made in this program yet: these requests end here.
-void KLMainFrame::showLoginView() {}
+void KLMainFrame::showLoginView()
+{
+    if (m_loginMgr)
+        m_loginMgr->tryAutoLogin();
+}
+
+void KLMainFrame::leaveLoginView()
+{
+    if (!m_loginMgr)
+        return;
+    if (m_loginMgr->isFirstRun() && m_mainWindow && Kalvo::KLConfigManager::instance()->isBeginnerGuide())
+        m_mainWindow->rebindSelectDevice();
+    m_loginMgr->accountWindowIfOpen();
+}
+
+// The user-information manager is not made in this program yet: these
+// requests end here.
 void KLMainFrame::showUserInfo() {}
 void KLMainFrame::hideUserInfo() {}
-void KLMainFrame::showSubWindow(int tool, int material)
+int KLMainFrame::showSubWindow(int tool, int material)
 {
-    Q_UNUSED(tool)
-    Q_UNUSED(material)
+    return klSubWinManager::instance()->loadCutPress(tool, material);
 }

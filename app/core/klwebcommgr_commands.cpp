@@ -1,4 +1,5 @@
 // The page command dispatch: each command a page sends reaches its manager.
+#include "klloginmgr.h"
 #include "klwebcommgr.h"
 #include "kldevicemgr.h"
 
@@ -177,9 +178,21 @@ QString decipherForPage(const QString& base64)
 
 void showLoginView(PageCommand& c)
 {
-    // Leaving the sign-in view needs the sign-in manager, not made yet.
     if (c.toInt("type") == 1)
         frame()->showLoginView();
+    else
+        frame()->leaveLoginView();
+}
+
+// The account window on a page: "id" as text or number.
+void showViewByType(PageCommand& c)
+{
+    KLLoginMgr* login = frame()->loginMgr();
+    if (!login)
+        return;
+    const QJsonValue id = c.json.value(QStringLiteral("id"));
+    const QString page = id.isDouble() ? QString::number(jsonWholeInt(id)) : id.toString().left(16);
+    login->showAccountWindow(page, c.toBool("isEmail"));
 }
 
 void showUserInfoView(PageCommand& c)
@@ -636,7 +649,7 @@ const QHash<QString, CommandEntry>& commandTable()
         {QStringLiteral("hideTitle"), {hideTitle, Payload::None}},
         {QStringLiteral("showAboutView"), {waitsForManager, Payload::Json}},
         {QStringLiteral("showSettingView"), {waitsForManager, Payload::Json}},
-        {QStringLiteral("showViewByType"), {waitsForManager, Payload::Json}},
+        {QStringLiteral("showViewByType"), {showViewByType, Payload::Json}},
         {QStringLiteral("onLoginBtnMouseLeave"), {waitsForManager, Payload::None}},
         {QStringLiteral("openHelpCenter"), {waitsForManager, Payload::None}},
         {QStringLiteral("openUserAgreement"), {openUserAgreement, Payload::None}},

@@ -338,6 +338,10 @@ public:
     // the hub learns of it. Runs at start and after each reload of the page.
     void bindMainPageWebCommon();
     void onMainPageReload(const QString& url);
+    // The title bar's "Log in" tab: a visitor is led to the sign-in.
+    void onLoginTabClicked();
+    // The user centre's settings and logout entries follow the current page.
+    void updateLogoutState();
     // The window's handlers of the design window's signals.
     void connectDesignWindow(View_MainWindow* design);
     void onCanvasItemChange();

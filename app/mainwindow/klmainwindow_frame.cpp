@@ -6,6 +6,7 @@
 #include "windowcontrols.h"
 
 #include "klmainframe.h"
+#include "klsubwinmanager.h"
 #include "logcategories.h"
 
 #include <QDebug>
@@ -309,9 +310,18 @@ void KLMainWindow::showEvent(QShowEvent* event)
         applyDwmFrame(windowHandle() ? winId() : 0, isMaximized());
         if (QWindow* handle = windowHandle())
             connect(handle, &QWindow::screenChanged, this, &KLMainWindow::onScreenChanged, Qt::UniqueConnection);
+        // The sign-in and the device set-up start with the first show, once
+        // the window can host the account window.
+        QTimer::singleShot(0, this, &KLMainWindow::restartDeviceManager);
     }
     if (m_msgBoxMask && !m_msgBoxMask->isHidden())
         showMsgBox(m_lastMsgBoxJson);
+    if (QWindow* account = klSubWinManager::instance()->accountWindow()) {
+        if (account->isVisible()) {
+            account->show();
+            account->raise();
+        }
+    }
     QMainWindow::showEvent(event);
 }
 

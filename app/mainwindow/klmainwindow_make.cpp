@@ -2,6 +2,7 @@
 // page's make messages turned into make actions and answers, the step from
 // preview to cutting, and the make and upload page views.
 #include "klmainwindow.h"
+#include "klsubwinmanager.h"
 
 #include "windowtabbutton.h"
 
@@ -174,7 +175,9 @@ void KLMainWindow::onMakeView(QString payload, KLWebCommon* page)
          }},
         {QStringLiteral("showPressCalibration"),
          [](KLMainWindow*, const JsonParseResult&, KLWebCommon*) {
-             // the sub-window manager's press calibration (not from the make page), once it exists
+             klSubWinManager* host = klSubWinManager::instance();
+             host->showPressCalibration();
+             host->setCalibrationInMake(false);
          }},
         {QStringLiteral("openBigImg"), emits(&KLMainWindow::sig_showBigImg)},
         {QStringLiteral("makeToAlign"),
@@ -330,6 +333,7 @@ void KLMainWindow::showMakeView(Page_Type type)
         } else {
             tab->setProperty("page", type == Page_MakeExe ? QStringLiteral("make_exe") : QStringLiteral("make_finish"));
         }
+        updateLogoutState();
     } else {
         addTab(Page_Canvas);
     }

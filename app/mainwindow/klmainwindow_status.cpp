@@ -11,6 +11,8 @@
 #include "cglobalnotifycenter.h"
 #include "commonmanager.h"
 #include "klcanvasmgr.h"
+#include "klloginmgr.h"
+#include "klsubwinmanager.h"
 #include "klmainframe.h"
 #include "klwebcommgr.h"
 #include "view_mainwindow.h"
@@ -23,6 +25,7 @@
 #include "webviewpool.h"
 #include "logcategories.h"
 
+#include <QButtonGroup>
 #include <QDebug>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -45,10 +48,7 @@ void KLMainWindow::connectStatusSignals()
     if (WindowTabButton* login = m_tabButtons.value(6)) {
         connect(login, &WindowTabButton::sig_hovered, this, &KLMainWindow::sig_showUserInfo);
         connect(login, &WindowTabButton::sig_leave, this, &KLMainWindow::sig_hideUserInfo);
-        connect(login, &QPushButton::clicked, this, [this] {
-            // The sign-in window comes with the login manager; until then the click says so.
-            Kalvo::KLToast::showToastEx(tr("cut_SignInNotAvailable"), Kalvo::KLToastEx::Info, this, false, 3000);
-        });
+        connect(login, &QPushButton::clicked, this, &KLMainWindow::onLoginTabClicked);
     }
     Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
     const auto showAccount = [this, account] {
@@ -61,6 +61,35 @@ void KLMainWindow::connectStatusSignals()
 
     connect(KLMainFrame::instance(), &KLMainFrame::reloadView, this, &KLMainWindow::onMainPageReload);
     bindMainPageWebCommon();
+
+    // The QML sub-windows: the calibration page's messages, the user centre's
+    // settings and logout entries off while a make page shows.
+    connect(klSubWinManager::instance(), &klSubWinManager::recvFromCali, this, &KLMainWindow::onSlotCalication);
+    if (m_tabGroup)
+        connect(m_tabGroup, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
+                [this](QAbstractButton*, bool checked) {
+                    if (checked)
+                        updateLogoutState();
+                });
+}
+
+void KLMainWindow::updateLogoutState()
+{
+    const QString page = checkedTab() ? checkedTab()->property("page").toString() : QString();
+    klSubWinManager::instance()->setLogoutDisabled(page == QLatin1String("make_view")
+                                                   || page == QLatin1String("make_exe"));
+}
+
+void KLMainWindow::onLoginTabClicked()
+{
+    // Signed in, the tab's hover shows the user centre instead.
+    if (Kalvo::KLAccountManager::Instance()->getLoginState())
+        return;
+    KLLoginMgr* login = KLMainFrame::instance()->loginMgr();
+    if (!login)
+        return;
+    qCDebug(lcMainWindow) << "立即登录";
+    login->tryAutoLogin();
 }
 
 void KLMainWindow::bindMainPageWebCommon()
@@ -120,6 +149,8 @@ void KLMainWindow::onMainPageReload(const QString& url)
     QTimer::singleShot(2000, this, [] {
         if (KLWebComMgr* hub = KLMainFrame::instance()->webComMgr())
             hub->restart();
+        if (KLLoginMgr* login = KLMainFrame::instance()->loginMgr())
+            login->clearPendingFlag();
         KLMainFrame::instance()->showLoginView();
     });
 }

@@ -3,7 +3,7 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "klconfigmanager.h"
-#include "klsubwinmanager.h"
+#include "upgradehost.h"
 #include "logcategories.h"
 #include "upgradefiles.h"
 #include <QJsonObject>
@@ -269,7 +269,8 @@ void BlueUpgrade::handelFirmware(const QByteArray& reply)
 
 void BlueUpgrade::closeWin()
 {
-    klSubWinManager::instance()->closeBleUpgrade();
+    if (UpgradeHost* host = UpgradeHost::instance())
+        host->closeBleUpgrade();
 }
 
 void BlueUpgrade::stopUpgrade()

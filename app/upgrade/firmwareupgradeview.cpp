@@ -4,7 +4,7 @@
 #include "common.h"
 #include "klconfigmanager.h"
 #include "kllanguagemanager.h"
-#include "klsubwinmanager.h"
+#include "upgradehost.h"
 #include "upgradecardstyle.h"
 #include "upgraderesources.h"
 #include <QHBoxLayout>
@@ -206,7 +206,8 @@ void FirmwareUpgradeView::showEvent(QShowEvent* event)
 void FirmwareUpgradeView::on_btnClose_clicked()
 {
     close();
-    klSubWinManager::instance()->checkFirmwareUpgrade();
+    if (UpgradeHost* host = UpgradeHost::instance())
+        host->checkFirmwareUpgrade();
 }
 
 void FirmwareUpgradeView::on_btnCancel_clicked()

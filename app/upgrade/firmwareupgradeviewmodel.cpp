@@ -2,7 +2,7 @@
 
 #include "common.h"
 #include "devicemanager.h"
-#include "klsubwinmanager.h"
+#include "upgradehost.h"
 #include "logcategories.h"
 #include "upgradefiles.h"
 #include <QJsonObject>
@@ -62,8 +62,8 @@ void FirmwareUpgradeViewModel::onVersionReply(const QByteArray& bytes, bool chec
     if (offer.fileUrl.isEmpty()) {
         emit sig_checkUpgradeFinish();
         emit sig_alreadyLatestVersion(m_deviceVersion);
-        if (checkBle)
-            klSubWinManager::instance()->checkFirmwareUpgrade();
+        if (checkBle && UpgradeHost::instance())
+            UpgradeHost::instance()->checkFirmwareUpgrade();
         return;
     }
     const QString path = downloadOffer(

@@ -4,7 +4,7 @@
 #include "devicemanager.h"
 #include "firmwareupgradeview.h"
 #include "firmwareupgradeviewmodel.h"
-#include "klsubwinmanager.h"
+#include "upgradehost.h"
 #include "logcategories.h"
 #include "upgradecardstyle.h"
 #include "upgradefiles.h"
@@ -365,7 +365,8 @@ void UpgradeProcessView::on_btnGotIt_clicked()
 void UpgradeProcessView::on_btnCloseFailed_clicked()
 {
     close();
-    klSubWinManager::instance()->checkFirmwareUpgrade();
+    if (UpgradeHost* host = UpgradeHost::instance())
+        host->checkFirmwareUpgrade();
 }
 
 void UpgradeProcessView::on_btnHelpCenter_clicked()

@@ -1327,10 +1327,6 @@ If so, you can press the blinking [Start] to continue cutting since failing to r
 <context>
     <name>KLMainWindow</name>
     <message>
-        <source>cut_SignInNotAvailable</source>
-        <translation>Signing in is not available in this version yet</translation>
-    </message>
-    <message>
         <source>cut_Home</source>
         <translation>Homepage</translation>
     </message>
@@ -3355,6 +3351,28 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>cut_UpdateSavedAt</source>
         <translation>The new version was downloaded and checked. Install it from:</translation>
+    </message>
+</context>
+<context>
+    <name>SubBridge</name>
+    <message>
+        <source>cut_NetworkError</source>
+        <translation>Network error. Check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>cut_ProviderSignInNotSet</source>
+        <translation>Signing in with this account provider is not set up</translation>
+    </message>
+</context>
+<context>
+    <name>klSubWinManager</name>
+    <message>
+        <source>cut_CalibrationNotAvailable</source>
+        <translation>Blade-pressure calibration is not available in this version yet</translation>
+    </message>
+    <message>
+        <source>cut_SignInNotAvailable</source>
+        <translation>Signing in is not available in this version yet</translation>
     </message>
 </context>
 </TS>

@@ -423,9 +423,8 @@ void TestStartup::launcherShowsTheWindowWhenThePageEnds()
     QPointer<KLMainWindow> window = frame->mainWindow();
     QVERIFY(window);
     QVERIFY(frame->canvasMgr());
-    // the connection manager is made and its reconnect loop waits
+    // the connection manager is made; its reconnect loop starts with the window
     QVERIFY(frame->deviceMgr());
-    QVERIFY(frame->deviceMgr()->loopTimer());
     QVERIFY(!window->isVisible());
     QPointer<KLStartupPage> page;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -436,6 +435,7 @@ void TestStartup::launcherShowsTheWindowWhenThePageEnds()
     QVERIFY(page->isVisible());
 
     QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 15000);
+    QTRY_VERIFY(frame->deviceMgr()->loopTimer());
     const qint64 pageShownFor = sincePage.elapsed() - sinceWindow.elapsed();
     QVERIFY2(pageShownFor >= 2600, qPrintable(QString::number(pageShownFor)));
     QTRY_VERIFY(page.isNull());

@@ -2,6 +2,7 @@
 // and the transfer to a machine on a pseudo-terminal.
 #include "firmwareupgradeviewmodel.h"
 #include "klpath.h"
+#include "klsubwinmanager.h"
 #include "logcapture.h"
 #include "testmain.h"
 #include "upgradefiles.h"
@@ -54,6 +55,8 @@ private:
 
 void TestFirmwareUpgrade::initTestCase()
 {
+    // The module check after an up-to-date firmware runs through the host.
+    klSubWinManager::instance();
     QVERIFY(m_pty.open());
     QVERIFY(linkTo(m_pty.slavePath()));
 }

@@ -1,7 +1,7 @@
 #include "upgradewindow.h"
 
 #include "blueupgrade.h"
-#include "klsubwinmanager.h"
+#include "upgradehost.h"
 #include "qmlhostwidget.h"
 #include <QPointer>
 #include <QUrl>
@@ -33,7 +33,7 @@ QWidget* open(QWidget* host, BlueUpgrade* model)
 void install(QWidget* host)
 {
     QPointer<QWidget> guard(host);
-    klSubWinManager::instance()->setUpgradeWindowFactory([guard](BlueUpgrade* model) -> QWidget* {
+    UpgradeHost::setWindowFactory([guard](BlueUpgrade* model) -> QWidget* {
         return guard ? open(guard, model) : nullptr;
     });
 }

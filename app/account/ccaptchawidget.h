@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidget>
+
+class QWebChannel;
+class QWebEngineProfile;
+
+// The object the captcha page reaches as "webContext": only its two slots
+// are callable from the page.
+class CWebInteractionContext : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The longest validation value taken; a longer one reads as "error".
+    static constexpr int kMaxCodeChars = 4096;
+
+    // Adds the captcha service's loader to the page (language and
+    // application id from the settings).
+    void setLang(QWebEngineView* webView);
+    // Removes the service's feedback button once it is there.
+    void removeHelpButton(QWebEngineView* webView);
+    // The loader script and its address for a language code.
+    static QString loaderScript(const QString& languageCode);
+    static QString loaderUrl(const QString& languageCode);
+
+public slots:
+    void onGetValidateCode(QString code);
+    void onCloseCaptchaWindow();
+
+signals:
+    void actionVerifySuccess(QString verifyCode);
+    void actionVerifyFail();
+};
+
+// Keeps the captcha page on itself and the loader's host; links that ask
+// for a new window go to the system browser.
+class CCaptchaWebEngineView : public QWebEngineView
+{
+    Q_OBJECT
+public:
+    explicit CCaptchaWebEngineView(QWidget* parent = nullptr);
+    ~CCaptchaWebEngineView() override;
+
+    QUrl hoveredLink() const { return m_hoveredLink; }
+    // The address a new-window link last went to (the system browser).
+    QUrl lastExternalLink() const { return m_lastExternal; }
+
+public slots:
+    void linkHovered(const QString& url);
+    void progressFinished(bool ok);
+
+signals:
+    void webViewLoadFinished();
+    void mousePress();
+    void externalLinkOpened(QUrl url);
+
+protected:
+    QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QUrl m_hoveredLink;
+    QUrl m_lastExternal;
+};
+
+// The frameless captcha dialog: shows the captcha page, adds the service's
+// loader when the page has loaded, waits (at most 20 checks, 300 ms apart)
+// for the service's instance and then runs the call text; the page's answer
+// closes it. A page that never gets ready ends with "load_failed".
+class CCaptchaWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxChecks = 20;
+    static constexpr int kCheckIntervalMs = 300;
+
+    explicit CCaptchaWidget(QWidget* parent = nullptr);
+    CCaptchaWidget(const QString& url, QWidget* parent = nullptr);
+    ~CCaptchaWidget() override;
+
+    void setCallScript(const QString& script) { m_callScript = script; }
+    QString callScript() const { return m_callScript; }
+    CCaptchaWebEngineView* webView() const { return m_webView; }
+    CWebInteractionContext* context() const { return m_context.data(); }
+    QWebEngineProfile* profile() const { return m_profile; }
+    int remainingChecks() const { return m_remaining; }
+    // Readiness checks run since the page last loaded.
+    int checksRun() const { return m_checksRun; }
+
+public slots:
+    void onWebViewLoadFinished();
+    void checkCaptcha();
+    void onCloseCaptchaWidget(QString verifyCode);
+    void onCloseCaptchaWidget();
+
+signals:
+    void captchaViewClosed();
+    void captchaCodeGet(QString verifyCode);
+
+private:
+    void build();
+
+    QWebEngineProfile* m_profile = nullptr;
+    CCaptchaWebEngineView* m_webView = nullptr;
+    QWebChannel* m_channel = nullptr;
+    // Guarded: the channel lets the page delete the object it is given.
+    QPointer<CWebInteractionContext> m_context;
+    QString m_callScript;
+    QTimer m_checkTimer;
+    int m_remaining = 0;
+    int m_checksRun = 0;
+    bool m_closed = false;
+};

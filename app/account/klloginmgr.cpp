@@ -1,0 +1,493 @@
+// The sign-in entry, the visitor and account sign-ins, the server clock, the
+// storage credentials, the recent-login record and the avatar; the captcha
+// relay is in klloginmgr_captcha.cpp.
+#include "klloginmgr.h"
+
+#include "ccaptchawidget.h"
+#include "cglobalnotifycenter.h"
+#include "klmainframe.h"
+#include "klmainwindow.h"
+#include "klsubwinmanager.h"
+#include "recentloginrecord.h"
+#include "subbridge.h"
+
+#include "ccosmanager.h"
+#include "common.h"
+#include "encrypt.h"
+#include "klaccountmanager.h"
+#include "klconfigmanager.h"
+#include "klhelper.h"
+#include "klhttp.h"
+#include "kltrack.h"
+#include "logcategories.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWindow>
+#include <cmath>
+
+namespace {
+
+// Replies of these requests are small JSON objects.
+constexpr qint64 kMaxReplyBytes = 1024 * 1024;
+constexpr int kAvatarTimeoutMs = 30000;
+
+QJsonObject replyObject(const QByteArray& bytes, bool& isObject)
+{
+    isObject = false;
+    if (bytes.size() > kMaxReplyBytes)
+        return QJsonObject();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    isObject = document.isObject();
+    return document.object();
+}
+
+bool okOf(const QJsonObject& reply)
+{
+    return reply.value(QStringLiteral("ok")).toBool();
+}
+
+KLHttp* newRequest(QObject* parent, bool flag)
+{
+    auto* http = new KLHttp(parent, flag);
+    http->setMaxReplyBytes(kMaxReplyBytes);
+    return http;
+}
+
+// Releases a request object once its one answer is in.
+void releaseWhenDone(KLHttp* http)
+{
+    QObject::connect(http, &KLHttp::signalReceiveResults, http, &QObject::deleteLater);
+    QObject::connect(http, &KLHttp::signalHttpError, http, &QObject::deleteLater);
+}
+
+}
+
+KLLoginMgr::KLLoginMgr(QObject* parent)
+    : QObject(parent)
+    , m_loginPageKey(KLMainFrame::webPageUrl() + QStringLiteral("?page=LoginPage"))
+{
+    deserializeRecentLoginInfo();
+    connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, &KLLoginMgr::getCosTempSecretKeyInfo,
+            Qt::QueuedConnection);
+    getCosTempSecretKeyInfo();
+}
+
+KLLoginMgr::~KLLoginMgr() = default;
+
+void KLLoginMgr::tryAutoLogin()
+{
+    m_requestStart = QDateTime::currentMSecsSinceEpoch();
+    getServerTime();
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    const auto continueGuide = [] {
+        KLMainFrame* frame = KLMainFrame::instance();
+        if (Kalvo::KLConfigManager::instance()->isShowDeviceSection()) {
+            if (KLMainWindow* window = frame->mainWindow())
+                window->rebindSelectDevice();
+        } else {
+            frame->startBeginnerGuide();
+        }
+    };
+    if (!m_autoAttempted) {
+        m_autoAttempted = true;
+        const bool seenBefore = config->value(QStringLiteral("userAlreadyLogged")).toInt() == 1;
+        if (!m_token.isEmpty()) {
+            if (SubBridge* bridge = klSubWinManager::instance()->subBridge()) {
+                if (!m_providerToken.isEmpty()) {
+                    bridge->setLoginType(m_loginType);
+                    bridge->onLoginFromThree(m_providerToken);
+                } else {
+                    bridge->onLoginBtnClick(m_account, m_password);
+                }
+            }
+            if (seenBefore)
+                continueGuide();
+            return;
+        }
+        _onLoginVisitor();
+        if (seenBefore) {
+            continueGuide();
+            return;
+        }
+        m_firstRun = true;
+        config->setValue(QStringLiteral("userAlreadyLogged"), 1);
+    }
+    showAccountWindow(QString(), false);
+}
+
+QWindow* KLLoginMgr::accountWindowIfOpen()
+{
+    if (KLMainWindow* window = KLMainFrame::instance()->mainWindow()) {
+        if (!m_keepMainWindow)
+            window->hideMaskLayer();
+    }
+    klSubWinManager* host = klSubWinManager::instance();
+    return host->accountWindow() ? host->hideAccountWindow() : nullptr;
+}
+
+void KLLoginMgr::showAccountWindow(const QString& page, bool isEmail)
+{
+    bool ok = false;
+    int index = page.toInt(&ok, 10);
+    if (!ok)
+        index = 0;
+    m_keepMainWindow = index == 2;
+    KLMainWindow* window = KLMainFrame::instance()->mainWindow();
+    if (!window)
+        return;
+    klSubWinManager::instance()->showAccountPage(index, isEmail);
+    if (!m_keepMainWindow)
+        window->hideMaskLayer();
+}
+
+void KLLoginMgr::setLoginAccount(QString loginAccount)
+{
+    m_loginAccount = loginAccount;
+    // The per-user folders follow the account manager's account.
+    Kalvo::KLAccountManager::Instance()->setAccount(loginAccount);
+}
+
+void KLLoginMgr::clearPendingFlag()
+{
+    m_autoAttempted = false;
+}
+
+void KLLoginMgr::clearRecentLoginInfo()
+{
+    RecentLoginRecord::clear();
+    m_account.clear();
+    m_password.clear();
+    m_token.clear();
+    m_refreshToken.clear();
+    m_providerToken.clear();
+    m_loginType = 1;
+}
+
+void KLLoginMgr::deserializeRecentLoginInfo()
+{
+    RecentLoginRecord record;
+    QString error;
+    if (!RecentLoginRecord::read(record, &error)) {
+        qCWarning(lcAccount).noquote() << "读取用户信息失败:" << error;
+    } else {
+        m_account = record.account;
+        m_password = record.password;
+        m_token = record.token;
+        m_refreshToken = record.refreshToken;
+        m_providerToken = record.providerToken;
+        m_loginType = record.loginType;
+    }
+    qCDebug(lcAccount) << "====deserializeRecentLoginInfo==== login type" << m_loginType
+                       << "account length" << m_account.size();
+}
+
+void KLLoginMgr::_onLoginVisitor()
+{
+    Common::Instance()->setLoginVisitor(true);
+    const QJsonObject identity{{QStringLiteral("type"), 7},
+                               {QStringLiteral("udid"), Kalvo::KLHelper::getDeviceUuid()}};
+    QJsonObject body{{QStringLiteral("data"),
+                      Encrypt::loginToken(identity, Kalvo::KLHelper::getServerTimeDifference())}};
+    Kalvo::KLConfigManager* config = Kalvo::KLConfigManager::instance();
+    QString base = Common::Instance()->getHost();
+    if (config->isDesignToolModel()) {
+        base = config->host(QStringLiteral("designToolAdmin"));
+        body = QJsonObject{{QStringLiteral("loginDevice"), QStringLiteral("Windows")}};
+    }
+    const QString url = base + QStringLiteral("/login");
+    if (!KLHttp::isTokenAllowed(QUrl(url))) {
+        qCWarning(lcAccount) << "/login: the sign-in server is neither https nor loopback";
+        KLMainFrame::instance()->sendToPage(m_loginPageKey, QStringLiteral("LoginError"), QString());
+        return;
+    }
+    KLHttp* http = newRequest(this, true);
+    releaseWhenDone(http);
+    connect(http, &KLHttp::signalReceiveResults, this,
+            [this](const QString&, const QByteArray& bytes) { onLogin(bytes); });
+    connect(http, &KLHttp::signalHttpError, this, [this](const QString& error) {
+        qCWarning(lcAccount).noquote() << "/login:" << error;
+        KLMainFrame::instance()->sendToPage(m_loginPageKey, QStringLiteral("LoginError"), QString());
+    });
+    http->post(QStringLiteral("HTTP_REQUEST_LOGIN"), url, body);
+}
+
+void KLLoginMgr::onLogin(const QByteArray& bytes)
+{
+    bool isObject = false;
+    const QJsonObject reply = replyObject(bytes, isObject);
+    if (!isObject)
+        return;
+    if (okOf(reply)) {
+        qCDebug(lcAccount) << "登陆游客成功...";
+        const QJsonValue token = reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("token"));
+        if (token.isString()) {
+            klSubWinManager::instance()->setVisitor(true);
+            setLoginToken(token.toString());
+            Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+            account->setAccountToken(token.toString());
+            account->setAccountId(QStringLiteral("Visitor"));
+            KLHttp::setVisitor(true);
+            Common::Instance()->setLoginVisitor(true);
+        }
+    } else {
+        const QJsonValue code = reply.value(QStringLiteral("code"));
+        qCDebug(lcAccount) << "/login: Code = " << (code.isDouble() ? code.toDouble() : 0.0) << "refused";
+        KLMainFrame::instance()->sendToPage(m_loginPageKey, QStringLiteral("LoginError"), QString::fromUtf8(bytes));
+    }
+    getuserInfo();
+}
+
+void KLLoginMgr::getuserInfo()
+{
+    const QString url = Common::Instance()->getHost() + QStringLiteral("/user/getInfo");
+    KLHttp* http = newRequest(this, true);
+    releaseWhenDone(http);
+    http->setLoginToken(Kalvo::KLAccountManager::Instance()->getAccountToken());
+    connect(http, &KLHttp::signalReceiveResults, this, [](const QString&, const QByteArray& bytes) {
+        qCDebug(lcAccount) << "visitor user information, length" << bytes.size();
+        bool isObject = false;
+        const QJsonObject reply = replyObject(bytes, isObject);
+        if (!isObject)
+            return;
+        if (!okOf(reply)) {
+            qCDebug(lcAccount) << "游客用户信息失败";
+            return;
+        }
+        const QJsonValue id = reply.value(QStringLiteral("data")).toObject().value(QStringLiteral("bizUniqUserId"));
+        if (id.isString())
+            Kalvo::KLTrack::Identify("ferrow_" + id.toString().toStdString(), false);
+    });
+    connect(http, &KLHttp::signalHttpError, this,
+            [](const QString& error) { qCDebug(lcAccount).noquote() << "游客用户信息失败:" << error; });
+    http->get(QStringLiteral("HTTP_USER_INFO"), url);
+}
+
+void KLLoginMgr::getServerTime()
+{
+    const QString host = Common::Instance()->getHostNoSSL();
+    if (host.isEmpty())
+        return;
+    KLHttp* http = newRequest(this, false);
+    releaseWhenDone(http);
+    connect(http, &KLHttp::signalReceiveResults, this,
+            [this](const QString&, const QByteArray& bytes) { onServerTime(bytes); });
+    connect(http, &KLHttp::signalHttpError, this,
+            [](const QString& error) { qCWarning(lcAccount).noquote() << "/verify/getTime:" << error; });
+    http->get(QStringLiteral("HTTP_REQUEST_VERIFY_GET_TIME"), host + QStringLiteral("/verify/getTime"));
+}
+
+void KLLoginMgr::onServerTime(const QByteArray& bytes)
+{
+    bool isObject = false;
+    const QJsonObject reply = replyObject(bytes, isObject);
+    const QJsonValue data = reply.value(QStringLiteral("data"));
+    const double server = data.toDouble();
+    if (!isObject || !okOf(reply) || !data.isDouble() || !std::isfinite(server) || server <= 0 || server > 1e15) {
+        qCDebug(lcAccount) << "get system time fail！";
+        return;
+    }
+    m_timeDifference = qint64(server) - m_requestStart;
+    qCDebug(lcAccount) << "get server to client time diff success: " << m_timeDifference;
+}
+
+void KLLoginMgr::resetHalfSession()
+{
+    Kalvo::KLAccountManager* account = Kalvo::KLAccountManager::Instance();
+    account->setLoginState(false);
+    account->setAccountToken(QString());
+    account->setAccountRefreshToken(QString());
+}
+
+void KLLoginMgr::onlogin2(QString refreshToken, QString token, QString account, QString password)
+{
+    KLHttp* http = newRequest(this, true);
+    releaseWhenDone(http);
+    http->setLoginToken(token);
+    Kalvo::KLAccountManager* manager = Kalvo::KLAccountManager::Instance();
+    manager->setAccountToken(token);
+    manager->setAccountRefreshToken(refreshToken);
+    manager->setLoginState(true);
+    qCDebug(lcAccount) << "onlogin2================";
+
+    connect(http, &KLHttp::signalReceiveResults, this,
+            [this, refreshToken, token, account, password](const QString&, const QByteArray& bytes) {
+        qCDebug(lcAccount) << "user information, length" << bytes.size();
+        bool isObject = false;
+        const QJsonObject reply = replyObject(bytes, isObject);
+        if (!isObject) {
+            // Nothing readable: the window's overlay must not stay.
+            if (SubBridge* bridge = klSubWinManager::instance()->subBridge())
+                emit bridge->sig_hideLoading();
+            return;
+        }
+        if (!okOf(reply)) {
+            resetHalfSession();
+            _onLoginVisitor();
+            accountWindowIfOpen();
+            qCDebug(lcAccount) << "获取用户信息失败";
+            return;
+        }
+        const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+        const QString signedAccount = data.contains(QStringLiteral("account"))
+            ? data.value(QStringLiteral("account")).toString() : account;
+        QString userId;
+        if (data.contains(QStringLiteral("bizUniqUserId"))) {
+            userId = data.value(QStringLiteral("bizUniqUserId")).toString().trimmed();
+            Kalvo::KLTrack::Identify("ferrow_" + userId.toStdString(), true);
+        }
+        if (userId.isEmpty())
+            userId = signedAccount.trimmed();
+        Kalvo::KLAccountManager* session = Kalvo::KLAccountManager::Instance();
+        session->setAccountId(userId);
+        if (data.contains(QStringLiteral("avatarFileUrl")))
+            downloadAvatarResources(data.value(QStringLiteral("avatarFileUrl")).toString());
+        if (data.contains(QStringLiteral("name")))
+            session->setAccountNickName(data.value(QStringLiteral("name")).toString());
+        setLoginToken(token);
+        KLHttp::setVisitor(false);
+        Common::Instance()->setLoginVisitor(false);
+        setLoginAccount(signedAccount);
+        onLoginSuccess();
+        klSubWinManager::instance()->setVisitor(false);
+        m_token = token;
+        m_refreshToken = refreshToken;
+        m_account = account;
+        m_password = password;
+        emit sig_showAutoConnection(true);
+        emit KLMainFrame::instance()->sigLogin(bytes);
+    });
+    connect(http, &KLHttp::signalHttpError, this, [this](const QString& error) {
+        qCWarning(lcAccount).noquote() << "/user/getInfo:" << error;
+        resetHalfSession();
+        accountWindowIfOpen();
+        _onLoginVisitor();
+    });
+    http->get(QStringLiteral("HTTP_USER_INFO"), Common::Instance()->getHost() + QStringLiteral("/user/getInfo"));
+}
+
+void KLLoginMgr::setLoginToken(const QString& loginTokenStr)
+{
+    KLMainFrame::instance()->onLoginTokenChanged(loginTokenStr);
+    Common::Instance()->setReFreshTokenStatus(true);
+}
+
+void KLLoginMgr::onLoginSuccess()
+{
+    emit CGlobalNotifyCenter::instance()->loginOrSkipLoginOccurs();
+    KLMainFrame::instance()->leaveLoginView();
+}
+
+void KLLoginMgr::getCosTempSecretKeyInfo()
+{
+    // The credentials are secrets: only from the TLS host (or loopback).
+    const QString url = Common::Instance()->getHost() + QStringLiteral("/app/cos/tempCredentials");
+    if (!KLHttp::isTokenAllowed(QUrl(url))) {
+        qCDebug(lcAccount) << "tempCredentials: no https server set";
+        return;
+    }
+    KLHttp* http = newRequest(this, false);
+    releaseWhenDone(http);
+    connect(http, &KLHttp::signalReceiveResults, this,
+            [this](const QString&, const QByteArray& bytes) { onCosTempCredentials(bytes); });
+    connect(http, &KLHttp::signalHttpError, this,
+            [](const QString& error) { qCWarning(lcAccount).noquote() << "tempCredentials:" << error; });
+    http->get(QStringLiteral("HTTP_REQUEST_GET_COS_INFO"), url);
+}
+
+void KLLoginMgr::onCosTempCredentials(const QByteArray& bytes)
+{
+    bool isObject = false;
+    const QJsonObject reply = replyObject(bytes, isObject);
+    if (!isObject || !okOf(reply))
+        return;
+    const QJsonValue data = reply.value(QStringLiteral("data"));
+    if (!data.isString())
+        return;
+    applyCosCredentials(Encrypt::aesDecrypt(data.toString()));
+}
+
+void KLLoginMgr::applyCosCredentials(const QString& plain)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(plain.toUtf8());
+    if (!document.isObject())
+        return;
+    const QJsonObject credentials = document.object().value(QStringLiteral("credentials")).toObject();
+    CCosManager* cos = CCosManager::instance();
+    cos->setSecretId(credentials.value(QStringLiteral("tmpSecretId")).toString());
+    cos->setSecretKey(credentials.value(QStringLiteral("tmpSecretKey")).toString());
+    cos->setToken(credentials.value(QStringLiteral("sessionToken")).toString());
+}
+
+QString KLLoginMgr::avatarFilePath(const QString& url)
+{
+    const QUrl parsed(url, QUrl::TolerantMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || parsed.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QString();
+    QString name = parsed.fileName(QUrl::FullyEncoded);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    name = name.left(128);
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        name = QStringLiteral("avatar.png");
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dir.isEmpty())
+        return QString();
+    return QDir(dir).filePath(QStringLiteral("avatar/") + name);
+}
+
+void KLLoginMgr::downloadAvatarResources(const QString& url)
+{
+    const QString target = avatarFilePath(url);
+    if (target.isEmpty()) {
+        qCWarning(lcAccount) << "Invalid URL: the avatar address is not http(s)";
+        return;
+    }
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    auto* network = new QNetworkAccessManager(QCoreApplication::instance());
+    QNetworkRequest request{QUrl(url, QUrl::TolerantMode)};
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QtAvatarDownloader"));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(kAvatarTimeoutMs);
+    QNetworkReply* reply = network->get(request);
+    auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64 received, qint64 total) {
+        if (received > kMaxAvatarBytes || total > kMaxAvatarBytes) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, reply, [reply, network, target, tooLarge] {
+        if (*tooLarge) {
+            qCWarning(lcAccount) << "Download failed: the avatar is too large";
+        } else if (reply->error() != QNetworkReply::NoError) {
+            qCWarning(lcAccount).noquote() << "Download failed:" << reply->errorString();
+        } else {
+            const QByteArray bytes = reply->read(kMaxAvatarBytes + 1);
+            QFile file(target);
+            if (bytes.size() > kMaxAvatarBytes) {
+                qCWarning(lcAccount) << "Download failed: the avatar is too large";
+            } else if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                file.write(bytes);
+                file.close();
+                Kalvo::KLAccountManager::Instance()->setAccountAvatarFileLocalPath(target);
+                qCDebug(lcAccount) << "Avatar saved";
+            } else {
+                qCWarning(lcAccount) << "Cannot write file: the avatar";
+            }
+        }
+        reply->deleteLater();
+        network->deleteLater();
+    });
+}

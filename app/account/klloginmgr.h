@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CCaptchaWidget;
+class KLHttp;
+class QWindow;
+
+// The sign-in manager: at the first sign-in request after start it signs the
+// user in again with the remembered session (through SubBridge), or as a
+// visitor, and on a first start opens the account window; it completes an
+// account sign-in the bridge obtained (user information, session to the
+// framework, the frame and tracking), keeps the cloud storage supplied with
+// credentials, fetches the avatar and shows the captcha dialog. Made by
+// KLMainFrame::init, a child of the frame. GUI thread.
+class KLLoginMgr : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KLLoginMgr(QObject* parent = nullptr);
+    ~KLLoginMgr() override;
+
+    // The sign-in entry (KLMainFrame::showLoginView).
+    void tryAutoLogin();
+    // Lowers the main window's mask unless told to leave it up and hides the
+    // account window; the window or null.
+    QWindow* accountWindowIfOpen();
+    // Opens the account window on a page ("0" sign-in choice, "1" password
+    // sign-in, "2" password reset, ...; other text reads as 0).
+    void showAccountWindow(const QString& page, bool isEmail);
+
+    QString loginAccount() const { return m_loginAccount; }
+    bool isFirstRun() const { return m_firstRun; }
+    // The next tryAutoLogin signs in automatically again.
+    void clearPendingFlag();
+    // Empties the recent-login record and the values remembered from it.
+    void clearRecentLoginInfo();
+    // Fetches the avatar (http or https, size-capped) into the data folder.
+    void downloadAvatarResources(const QString& url);
+
+    // What the record held at start (or the last sign-in left).
+    QString rememberedAccount() const { return m_account; }
+    int rememberedLoginType() const { return m_loginType; }
+    bool hasRememberedSession() const { return !m_token.isEmpty(); }
+    qint64 serverTimeDifference() const { return m_timeDifference; }
+    QString lastCaptchaCode() const { return m_lastCaptchaCode; }
+    CCaptchaWidget* captchaWidget() const;
+    bool keepsMainWindow() const { return m_keepMainWindow; }
+
+    // The largest avatar picture taken.
+    static constexpr qint64 kMaxAvatarBytes = 8LL * 1024 * 1024;
+    // The avatar file of a URL ("avatar/<name>" in the data folder): its last
+    // path part with anything but letters, digits, '.', '-' and '_' replaced,
+    // "avatar.png" when nothing is left. Empty for a URL that is not http(s).
+    static QString avatarFilePath(const QString& url);
+    // The captcha page address for a page path (a drive-letter path as it
+    // stands, any other path under the program's resource folder).
+    static QString captchaPageUrl(const QString& path);
+
+public slots:
+    void setLoginAccount(QString loginAccount);
+    void _onLoginVisitor();
+    void onlogin2(QString refreshToken, QString token, QString account, QString password);
+    bool showCaptchaWindow(QString url);
+    void onCaptchaViewClosed();
+    void onCaptchaCodeGet(QString validationCode);
+    void getCosTempSecretKeyInfo();
+
+signals:
+    void sig_closeVerificationCodeView(QString code);
+    void sig_showAutoConnection(bool show);
+    void seralizeRecentUsedFont();
+
+private:
+    void setLoginToken(const QString& loginTokenStr);
+    void onLoginSuccess();
+    void onLogin(const QByteArray& bytes);
+    void getuserInfo();
+    void getServerTime();
+    void onServerTime(const QByteArray& bytes);
+    void onCosTempCredentials(const QByteArray& bytes);
+    void applyCosCredentials(const QString& plain);
+    void deserializeRecentLoginInfo();
+    // Drops the account session a failed sign-in left half set.
+    void resetHalfSession();
+
+    bool m_autoAttempted = false;
+    QString m_loginAccount;
+    QString m_loginPageKey;
+    QString m_account;
+    QString m_password;
+    QString m_token;
+    QString m_refreshToken;
+    QString m_providerToken;
+    int m_loginType = 1;
+    qint64 m_requestStart = 0;
+    qint64 m_timeDifference = 0;
+    QPointer<CCaptchaWidget> m_captcha;
+    QString m_lastCaptchaCode;
+    bool m_firstRun = false;
+    bool m_keepMainWindow = false;
+};

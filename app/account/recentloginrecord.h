@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The record of the last account sign-in, "last_login_seralize.dat" in
+// "recently used/userinfo" of the data folder: five texts (account, password,
+// token, refresh token, provider token) and the login type, in a QDataStream.
+// The password and the tokens are stored only protected (KLDataProtection);
+// readable values of an older record are read as they are. The file is 0600.
+struct RecentLoginRecord
+{
+    QString account;
+    QString password;
+    QString token;
+    QString refreshToken;
+    QString providerToken;
+    int loginType = 1;
+
+    static QString folderPath();
+    static QString filePath();
+
+    // Reads the file into record; false (record untouched, error set) when it
+    // does not open. A file that does not read whole leaves the record as it
+    // was; a protected value that does not open reads as empty.
+    static bool read(RecentLoginRecord& record, QString* error = nullptr);
+    // Writes the record, the secrets protected; false when the file does not open.
+    bool write() const;
+    // Replaces the file by an empty record (the stream of an empty C string).
+    static bool clear();
+};

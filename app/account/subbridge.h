@@ -1,0 +1,180 @@
+#pragma once
+
+#include "kltoastex.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+class KLHttp;
+
+// The toast type travels in the bridge's signals (queued and spied too).
+Q_DECLARE_METATYPE(Kalvo::KLToastEx::ToastType)
+
+// The one object behind the account window and the user-centre pop-up (QML
+// context names "SubBridge" and "UserBridge"): the account window's state,
+// the account service's requests and replies, the user-centre menu's
+// forwarders and the recent-login record it writes after a sign-in. Made and
+// owned by klSubWinManager. GUI thread.
+class SubBridge : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList dataSource READ dataSource NOTIFY dataSourceChanged)
+    Q_PROPERTY(int loginType READ loginType WRITE setLoginType NOTIFY loginTypeChanged)
+    Q_PROPERTY(int registeredStatus READ registeredStatus WRITE setRegisteredStatus NOTIFY registeredStatusChanged)
+    Q_PROPERTY(QString currentLocale READ currentLocale WRITE setCurrentLocale NOTIFY currentLocaleChanged)
+    Q_PROPERTY(QString errorMsg READ errorMsg WRITE setErrorMsg NOTIFY errorMsgChanged)
+    Q_PROPERTY(QVariant userPageInfo READ userPageInfo NOTIFY userInfoChanged)
+    Q_PROPERTY(bool visitor READ visitor WRITE setVisitor NOTIFY visitorChanged)
+    Q_PROPERTY(bool logoutDisabled READ logoutDisabled WRITE setLogoutDisabled NOTIFY logoutDisabledChange)
+public:
+    explicit SubBridge(QObject* parent = nullptr);
+
+    // The captcha page the account window opens before a code is sent.
+    static constexpr const char* kCaptchaPage = "/webres/html/captcha_show.html";
+    // The most area-code entries a reply may bring.
+    static constexpr int kMaxAreaCodes = 1000;
+    // The largest reply of the account service.
+    static constexpr qint64 kMaxReplyBytes = 1024 * 1024;
+
+    QVariantList dataSource() const { return m_dataSource; }
+    int loginType() const { return m_loginType; }
+    void setLoginType(int type);
+    int registeredStatus() const { return m_registeredStatus; }
+    void setRegisteredStatus(int status);
+    QString currentLocale() const { return m_currentLocale; }
+    void setCurrentLocale(const QString& locale);
+    QString errorMsg() const { return m_errorMsg; }
+    void setErrorMsg(const QString& message);
+    QVariant userPageInfo() const { return m_userPageInfo; }
+    bool visitor() const { return m_visitor; }
+    void setVisitor(bool visitor);
+    bool logoutDisabled() const { return m_logoutDisabled; }
+    void setLogoutDisabled(bool disabled);
+
+    // The captcha service's validation value of the last captcha (the host sets it).
+    void setCaptchaValidate(const QString& validate);
+    QString captchaValidate() const { return m_captchaValidate; }
+
+    // Account-service requests (paths under "/logister/api").
+    void verifyCaptcha(const QString& account, const QString& kind, const QString& areaCode);
+    void sendScode(const QString& account, int authType, int scenes, const QString& areaCode,
+                   const QString& captchaResult);
+    void requestLogin(bool withProviderToken);
+    void requestServerTime();
+
+    Q_INVOKABLE void fromQmlCall(QString msg);
+    Q_INVOKABLE void onLoginBtnClick(QString account, QString password);
+    Q_INVOKABLE void showVerificationCodeView();
+    Q_INVOKABLE void requestCountryCodes();
+    Q_INVOKABLE void onLoginFromThree(QString threeToken);
+    Q_INVOKABLE void processAfterCodeGet(QVariantMap data);
+    Q_INVOKABLE void verifyCode(QString account, QString smsCode, QString code);
+    Q_INVOKABLE void clearBrowserData();
+    Q_INVOKABLE void resetPassword(QVariantMap data);
+    Q_INVOKABLE void registers(QVariantMap data);
+    Q_INVOKABLE void setSmsCode(QString code);
+    Q_INVOKABLE void openUserAgreement();
+    Q_INVOKABLE void openPrivacyPolicy();
+    Q_INVOKABLE void showToast(QString content, int type);
+    Q_INVOKABLE void showSetting();
+    Q_INVOKABLE void openHelpCenter();
+    Q_INVOKABLE void showLoginView();
+    Q_INVOKABLE void closeLogin();
+    Q_INVOKABLE void openManual();
+    Q_INVOKABLE void openAbout();
+    Q_INVOKABLE void onFirmwareUpdateClick(QString cnt);
+    Q_INVOKABLE void queryLatestFirmwareVersion();
+    Q_INVOKABLE void loginOut();
+    Q_INVOKABLE QString currentCountry();
+    // Opens the sign-in window of an outside provider (6, 7 or 8); its token
+    // signs in through onLoginFromThree.
+    Q_INVOKABLE void startProviderSignIn(int loginType);
+    class ProviderSignIn* providerWindow() const;
+
+    // Address of an agreement page ("/agreement/<name>_<language>") on the
+    // agreement site (the hub's "site/admin" setting); empty without one.
+    static QString agreementUrl(const QString& name);
+
+public slots:
+    void onReceivedHttpResults(QString requestCode, QByteArray bytes);
+    void onRequestError(QString error);
+
+signals:
+    void notifyQml(QString msg);
+    void sig_onLoginBtnClick(QString account, QString password);
+    void sig_showVerificationCodeView(QString url);
+    void dataSourceChanged();
+    void registeredStatusChanged();
+    void currentLocaleChanged();
+    void errorMsgChanged();
+    void getCode();
+    void clearTimer();
+    void loginTypeChanged();
+    void getSmsCode(QString code);
+    void checkCodeSuccess();
+    void jumpPage(int pageIndex, bool isemail = false);
+    void sig_login(QString refreshToken, QString token, QString account, QString password);
+    void sig_showToast(QString content, Kalvo::KLToastEx::ToastType type, bool wordWrapOn = false,
+                       int milliseconds = 3000);
+    void sig_hideLoading();
+    void sig_showLoading();
+    void userInfoChanged();
+    void checkVersion(QString data);
+    void deviceNotConnected();
+    void alreadyLatestFirmwareVersion(QString data);
+    void existNewFirmwareVersion(QString data);
+    void userLogin();
+    void userInfoChange();
+    void sig_showLogin();
+    void sig_hideUser();
+    void visitorChanged();
+    void logoutDisabledChange();
+    void relogin();
+
+private:
+    struct Verification
+    {
+        int scenes = 0;
+        int authType = 0;
+        QString account;
+        QString password;
+        QString areaCode;
+    };
+
+    // Sends a POST of the account service, its values enciphered.
+    void post(const QString& requestCode, const QString& path, QMap<QString, QString> body,
+              bool withAppName = true);
+    // True when the account service may receive secrets (https or loopback);
+    // otherwise the window is told and false.
+    bool secretsAllowed(const QString& url);
+    void onLoginReply(const QJsonObject& reply);
+    void onRegisterReply(const QJsonObject& reply);
+    void onAreaCodes(const QJsonObject& reply);
+    void serializeRecentLoginInfo();
+
+    KLHttp* m_http;
+    QVariantList m_dataSource;
+    int m_loginType = 1;
+    int m_registeredStatus = 0;
+    QString m_currentLocale;
+    QString m_captchaValidate;
+    QString m_errorMsg;
+    Verification m_verify;
+    QString m_providerToken;
+    QString m_signedAccount;
+    QString m_signedPassword;
+    QString m_signedToken;
+    QString m_signedRefreshToken;
+    QSet<QString> m_pending;
+    QString m_code;
+    QVariant m_userPageInfo;
+    bool m_visitor = true;
+    bool m_logoutDisabled = false;
+    bool m_provider = false;
+    QPointer<class ProviderSignIn> m_providerWindow;
+};
