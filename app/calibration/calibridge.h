@@ -48,17 +48,17 @@ public:
 
     // Writers signal a change only; setCanNext(false) always signals.
     QString currentLocale() const { return m_currentLocale; }
-    void setCurrentLocale(const QString& locale);
+    Q_INVOKABLE void setCurrentLocale(const QString& locale);
     QString subplateCode() const { return m_subplateCode; }
-    void setSubplateCode(const QString& code);
+    Q_INVOKABLE void setSubplateCode(const QString& code);
     QStringList operateList() const { return m_operateList; }
-    void setOperateList(const QStringList& list);
+    Q_INVOKABLE void setOperateList(const QStringList& list);
     QVariant selectIndex() const { return m_selectIndex; }
-    void setSelectIndex(const QVariant& index);
+    Q_INVOKABLE void setSelectIndex(const QVariant& index);
     bool inMake() const { return m_inMake; }
-    void setInMake(bool inMake);
+    Q_INVOKABLE void setInMake(bool inMake);
     bool canNext() const { return m_canNext; }
-    void setCanNext(bool canNext);
+    Q_INVOKABLE void setCanNext(bool canNext);
     bool chcekingLoad() const { return m_chcekingLoad; }
     void setChcekingLoad(bool checking);
     bool login() const { return m_login; }
@@ -67,16 +67,16 @@ public:
     // The QML write: stores and signals only a change.
     void writeIsAlign(bool align);
     void setIsAlign(bool align);
-    void setAlignPlate(const STRUCT_BASE_PLATE_DATA& plate);
+    Q_INVOKABLE void setAlignPlate(const STRUCT_BASE_PLATE_DATA& plate);
 
     // The device connections while the calibration window is shown; each is
     // made once however often this is called.
-    void initConnect();
+    Q_INVOKABLE void initConnect();
     // Drops those connections and clears the run's flags without signals.
-    void resetState();
+    Q_INVOKABLE void resetState();
 
     // Saved offset of a material; 0 when none.
-    int load_cutPress(int materialTypeId, int materialId) const;
+    Q_INVOKABLE int load_cutPress(int materialTypeId, int materialId) const;
 
     // What the bridge holds, for its host and tests.
     const QStringList& testPaths() const { return m_testPaths; }
