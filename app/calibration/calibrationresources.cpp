@@ -9,6 +9,8 @@ static void initCalibrationResources()
 {
     Q_INIT_RESOURCE(calibration);
     Q_INIT_RESOURCE(calicationqml);
+    // The page's pressure stepper is the settings pages' one.
+    Q_INIT_RESOURCE(settingsqml);
     // The wrong-blade animation lives with the make page's pictures.
     Q_INIT_RESOURCE(makepage);
 }

@@ -3,6 +3,7 @@
 #include "calibridge.h"
 
 #include "calibrationhost.h"
+#include "calibrationresources.h"
 #include "calibrationlog.h"
 
 #include "devicemanager.h"
@@ -46,6 +47,7 @@ QElapsedTimer& connectionBurstTimer()
 CaliBridge::CaliBridge(QObject* parent)
     : QObject(parent)
 {
+    ensureCalibrationResources();
     const QString pattern = testPattern();
     int from = pattern.indexOf(QLatin1Char('M'));
     while (from >= 0) {

@@ -254,6 +254,13 @@
     </message>
 </context>
 <context>
+    <name>Calication</name>
+    <message>
+        <source>cut_ConsumableOnly</source>
+        <translation>Only for %1</translation>
+    </message>
+</context>
+<context>
     <name>CanvasToolBar</name>
     <message>
         <source>cut_Operate</source>
