@@ -23,7 +23,6 @@
 #include "common.h"
 #include "devicemanager.h"
 #include "plt_manager.h"
-#include "klpath.h"
 #include "klwebcommon.h"
 #include "logcategories.h"
 
@@ -33,7 +32,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWebEngineView>
@@ -230,13 +228,6 @@ void KLMainWindow::onReadFeedPaper()
     });
 }
 
-int KLMainWindow::savedCutPressure(int materialTypeId, int materialId)
-{
-    const QSettings settings(Kalvo::KLPath::getAppDataPath() + QStringLiteral("/cutConfig.ini"),
-                             QSettings::IniFormat);
-    return settings.value(QStringLiteral("cutConfig/%1_%2").arg(materialTypeId).arg(materialId), 0).toInt();
-}
-
 // "data": {"visable", "x", "y"}, the print button's place in window
 // coordinates; the panel keeps its place beside the button's left end.
 void KLMainWindow::onPrinterTips(const QString& data)
@@ -276,7 +267,8 @@ ConnectPrinterTipsView* KLMainWindow::printerTipsView() const
 void KLMainWindow::onAdjustPressure(const QString& data, KLWebCommon* caller)
 {
     const JsonParseResult json = parseJsonObject(data);
-    const int offset = savedCutPressure(jsonInt_materialTypeId(json), jsonInt_id(json));
+    // The calibration bridge keeps the saved offsets.
+    const int offset = klSubWinManager::instance()->loadCutPress(jsonInt_materialTypeId(json), jsonInt_id(json));
     qCDebug(lcMainWindow) << "offset" << offset;
     replyTo(caller, QStringLiteral("onAdjustPressure"), QString::number(offset));
 }
@@ -413,9 +405,11 @@ void KLMainWindow::connectMakePagePaper(bool connect)
 
 void KLMainWindow::connectMakePageDevice(bool connect)
 {
-    // On false the calibration bridge takes the T7 device signals once it exists.
+    // On false the calibration bridge takes the T7 device signals.
     if (m_makePage)
         m_makePage->connectT7DeviceSignals(connect);
+    if (!connect)
+        klSubWinManager::instance()->connectCalibrationDevice();
 }
 
 void KLMainWindow::markPrintedCards()
