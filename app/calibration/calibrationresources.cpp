@@ -1,5 +1,6 @@
 #include "calibrationresources.h"
 
+#include "commonqml.h"
 #include "toolbarresources.h"
 #include "widgetresources.h"
 
@@ -17,6 +18,8 @@ static void initCalibrationResources()
 
 void ensureCalibrationResources()
 {
-    static const bool done = (initCalibrationResources(), ensureWidgetResources(), ensureToolBarResources(), true);
+    // The page reads the QML pages' common folder and its text tables.
+    static const bool done = (initCalibrationResources(), ensureWidgetResources(), ensureToolBarResources(),
+                              ensureCommonQmlResources(), true);
     Q_UNUSED(done);
 }

@@ -55,19 +55,24 @@ CaliBridge::CaliBridge(QObject* parent)
         m_testPaths << pattern.mid(from, next < 0 ? -1 : next - from).trimmed();
         from = next;
     }
-    for (const STRUCT_BASE_PLATE_DATA& plate : Common::Instance()->getSBasePlateData()) {
-        if (plate.plateType == QLatin1String("General")) {
-            m_plate = plate;
-            m_usableLength = plate.plateHeight - (plate.marginRect1.y() + plate.marginRect1.height()
-                                                  + plate.marginRect2.y() + plate.marginRect2.height());
-            break;
-        }
-    }
+    readGeneralMat();
     connect(KLMainFrame::instance(), &KLMainFrame::sigLogin, this, [this] { setLogin(true); });
     connect(KLMainFrame::instance(), &KLMainFrame::sigLogout, this, [this] { setLogin(false); });
 }
 
 CaliBridge::~CaliBridge() = default;
+
+void CaliBridge::readGeneralMat()
+{
+    for (const STRUCT_BASE_PLATE_DATA& plate : Common::Instance()->getSBasePlateData()) {
+        if (plate.plateType == QLatin1String("General")) {
+            m_plate = plate;
+            m_usableLength = plate.plateHeight - (plate.marginRect1.y() + plate.marginRect1.height()
+                                                  + plate.marginRect2.y() + plate.marginRect2.height());
+            return;
+        }
+    }
+}
 
 QString CaliBridge::testPattern()
 {
@@ -169,6 +174,10 @@ void CaliBridge::setAlignPlate(const STRUCT_BASE_PLATE_DATA& plate)
 
 void CaliBridge::initConnect()
 {
+    // The mats come after the bridge was made (and change with the machine):
+    // the window shown reads the General mat again; the alignment keeps its own.
+    if (!m_isAlign)
+        readGeneralMat();
     // Made once: a second call before resetState adds nothing.
     if (!m_connections.isEmpty())
         return;

@@ -150,6 +150,7 @@ private:
     // A modal two-button dialog over the main window's frame; 1 left, 2 right, 0 closed.
     int runDialog(const QString& title, const QString& content, const QString& left, const QString& right);
     QWidget* dialogHost() const;
+    void readGeneralMat();
     static QString settingsPath();
 
     QString m_currentLocale;
