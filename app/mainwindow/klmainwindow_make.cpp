@@ -214,8 +214,9 @@ void KLMainWindow::onMaterialMessage(const QString& id, const QString& data)
         emit sig_materPbClicked(info.localizedName, info);
     else
         emit sig_updateMater(info, knives);
-    // The calibration bridge takes {"materialTypeId", "id"} of this material
-    // here once the sub-window manager exists.
+    // The calibration page preselects this material.
+    klSubWinManager::instance()->setCalibrationSelectIndex(
+        QVariantMap{{QStringLiteral("materialTypeId"), info.materialTypeId}, {QStringLiteral("id"), info.id}});
 }
 
 void KLMainWindow::onReadFeedPaper()
@@ -294,7 +295,8 @@ void KLMainWindow::onNext(QStringList cutTypeList, QString plateType)
     const QJsonObject types{{QStringLiteral("typeList"), QJsonArray::fromStringList(cutTypeList)},
                             {QStringLiteral("plateType"), plateType},
                             {QStringLiteral("curMachine"), Common::Instance()->getCurrentDevice().series}};
-    // the calibration bridge takes the mat kind and the operations here once it exists
+    // The calibration page checks materials against this mat and these operations.
+    klSubWinManager::instance()->setCalibrationPlate(plateType, cutTypeList);
     sendToMainPage(QStringLiteral("onMakeTypeList"),
                    QString::fromUtf8(QJsonDocument(types).toJson(QJsonDocument::Indented)));
     QPointer<KLMainWindow> window(this);

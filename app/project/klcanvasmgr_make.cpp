@@ -4,6 +4,7 @@
 // dispatch towards the make page or the mat-setting view, and the make
 // request once a mat was chosen.
 #include "klcanvasmgr.h"
+#include "klsubwinmanager.h"
 
 #include "cuttypes.h"
 #include "klbeginner.h"
@@ -671,7 +672,7 @@ void KLCanvasMgr::onSelectChange(MATER_INFO info, QStringList ctypeList, QString
     const QJsonObject object{{QStringLiteral("makeInfo"), makeInfo},
                              {QStringLiteral("typeList"), QJsonArray::fromStringList(ctypeList)},
                              {QStringLiteral("plateType"), plateType}};
-    // The calibration bridge takes the plate type and the cut types with the calibration views.
+    klSubWinManager::instance()->setCalibrationPlate(plateType, ctypeList);
     sendToMainPage(QStringLiteral("onMakeSelectChange"),
                    QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
 }

@@ -2,6 +2,7 @@
 // image and calibration host on one QML root, the loading overlay, the
 // cannot-process warning and the Make button's tooltip.
 #include "klcanvasmgr.h"
+#include "klsubwinmanager.h"
 
 #include "klcanvascommon.h"
 #include "klmaketooltips.h"
@@ -56,9 +57,11 @@ void linkMakePageToDevice(bool link)
     }
 }
 
-// The calibration bridge goes back to its start when a view that used it
-// closes; it comes with the calibration pages.
-void resetCalibrationBridge() {}
+// The calibration bridge goes back to its start when a view that used it closes.
+void resetCalibrationBridge()
+{
+    klSubWinManager::instance()->resetCalibrationBridge();
+}
 
 int viewSide(const QJsonObject& object, const QString& key)
 {

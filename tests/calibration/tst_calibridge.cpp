@@ -13,6 +13,7 @@
 #include "calibrationhost.h"
 #include "calibridge.h"
 #include "kldevicemgr.h"
+#include "klsubwinmanager.h"
 #include "makewarningwidgett6.h"
 #include "plt_manager.h"
 
@@ -147,6 +148,7 @@ private slots:
     void adjustPressureAnswersTheSavedOffset_data();
     void adjustPressureAnswersTheSavedOffset();
 
+    void makeMessagesReachTheHostsBridge();
     void connectionsAreMadeOnce();
     void connectionBurstIsHandledOnce();
     void disconnectAfterTheCutShowsNoDialog();
@@ -439,6 +441,24 @@ void TestCaliBridge::adjustPressureAnswersTheSavedOffset()
                                                .toJson(QJsonDocument::Compact)),
                          &caller);
     QCOMPARE(recorder.payloads(QStringLiteral("onAdjustPressure")), QStringList{answer});
+}
+
+void TestCaliBridge::makeMessagesReachTheHostsBridge()
+{
+    auto* bridge = qobject_cast<CaliBridge*>(klSubWinManager::instance()->caliBridge());
+    QVERIFY(bridge);
+    // A material chosen on the make page is the page's preselection.
+    const QString material = QStringLiteral(R"({"id":4321,"materialTypeId":7,"localizedName":"Felt"})");
+    KLWebCommon caller;
+    window()->onMakeView(QString::fromUtf8(QJsonDocument(QJsonObject{{"id", "materPbClicked"}, {"data", material}})
+                                               .toJson(QJsonDocument::Compact)),
+                         &caller);
+    QCOMPARE(bridge->selectIndex().toMap().value(QStringLiteral("id")).toInt(), 4321);
+    QCOMPARE(bridge->selectIndex().toMap().value(QStringLiteral("materialTypeId")).toInt(), 7);
+    // The make page's next step gives the mat and the operations.
+    window()->onNext({QStringLiteral("_ct_jc"), QStringLiteral("_ct_hb")}, QStringLiteral("CardBasePlate"));
+    QCOMPARE(bridge->subplateCode(), QStringLiteral("CardBasePlate"));
+    QCOMPARE(bridge->operateList(), (QStringList{QStringLiteral("_ct_jc"), QStringLiteral("_ct_hb")}));
 }
 
 void TestCaliBridge::connectionsAreMadeOnce()
