@@ -14,6 +14,9 @@
 #include "calibridge.h"
 #include "kldevicemgr.h"
 #include "klsubwinmanager.h"
+#include "qmlhostwidget.h"
+#include "qmlregistration.h"
+#include "uisignalmanager.h"
 #include "makewarningwidgett6.h"
 #include "plt_manager.h"
 
@@ -24,6 +27,9 @@
 #include "localprojectdb.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -149,6 +155,7 @@ private slots:
     void adjustPressureAnswersTheSavedOffset();
 
     void makeMessagesReachTheHostsBridge();
+    void matViewOpensTheAlignmentPage();
     void connectionsAreMadeOnce();
     void connectionBurstIsHandledOnce();
     void disconnectAfterTheCutShowsNoDialog();
@@ -178,6 +185,8 @@ void TestCaliBridge::initTestCase()
     QVERIFY(m_translator.load(QStringLiteral(":/i18n/Plotvane_en_US.qm")));
     QCoreApplication::installTranslator(&m_translator);
     WebTest::useBuiltWebFolder();
+    Kalvo::registerQmlTypes();
+    UISignalManager::instance()->setLocale(QStringLiteral("en"));
     qApp->setQuitOnLastWindowClosed(false);
     startFrame();
     QTRY_VERIFY_WITH_TIMEOUT(!frame()->deviceMgr()->loopTimer(), 15000);
@@ -459,6 +468,32 @@ void TestCaliBridge::makeMessagesReachTheHostsBridge()
     window()->onNext({QStringLiteral("_ct_jc"), QStringLiteral("_ct_hb")}, QStringLiteral("CardBasePlate"));
     QCOMPARE(bridge->subplateCode(), QStringLiteral("CardBasePlate"));
     QCOMPARE(bridge->operateList(), (QStringList{QStringLiteral("_ct_jc"), QStringLiteral("_ct_hb")}));
+}
+
+void TestCaliBridge::matViewOpensTheAlignmentPage()
+{
+    Common::Instance()->setCalibrate(false);
+    const QString json = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"curMachine", "T8"}, {"data", QJsonArray()}, {"hasprint", false},
+                                  {"width", 483}, {"height", 600}, {"I18nName", "en_US"}})
+            .toJson(QJsonDocument::Compact));
+    canvas()->slot_showPadSetting(json);
+    QTRY_VERIFY(canvas()->padSettingWidget() && canvas()->padSettingWidget()->rootObject());
+    canvas()->slot_showCail();
+    QVERIFY(Common::Instance()->getCalibrate());
+    auto* bridge = qobject_cast<CaliBridge*>(klSubWinManager::instance()->caliBridge());
+    QVERIFY(bridge->isAlign());
+    QObject* loader = canvas()->padSettingWidget()->rootObject()->findChild<QObject*>(QStringLiteral("pageLoader"));
+    QVERIFY(loader);
+    QTRY_COMPARE(loader->property("source").toUrl(), QUrl(QStringLiteral("qrc:/calication/Calication.qml")));
+    QObject* page = loader->property("item").value<QObject*>();
+    QVERIFY(page);
+    QCOMPARE(page->property("enterAlignFromMake").toBool(), true);
+    QCOMPARE(page->property("isAlign").toBool(), true);
+    // Closing the view ends calibration mode and resets the bridge.
+    canvas()->slot_closePadSettingWidget();
+    QTRY_VERIFY(!Common::Instance()->getCalibrate());
+    QVERIFY(!bridge->isAlign());
 }
 
 void TestCaliBridge::connectionsAreMadeOnce()
