@@ -654,8 +654,11 @@ void KLCanvasMgr::slot_make(int index, BASE_PLATE_DATA plateData)
         m_materialKind == 2 ? QStringLiteral("Local") + m_localProjectId : m_projectInfo.projectId;
     if (Common::Instance()->currentMachineIsT8() && !groups.value(PrintThenCutGroup).isEmpty()
         && Kalvo::KLConfigManager::instance()->isPrinterThenCut()) {
-        // Print-then-cut on T8 goes through the alignment step of the mat
-        // view; without a view there is nothing to continue in.
+        // Print-then-cut on T8 goes through the alignment frame on the mat
+        // view, with the mat chosen there; no make request yet.
+        if (padSettingWidget())
+            slot_showCail();
+        klSubWinManager::instance()->setCalibrationPlateSize(plateData);
         return;
     }
     slot_closePadSettingWidget();
