@@ -1,5 +1,6 @@
 #include "calibrationresources.h"
 
+#include "commonqml.h"
 #include "toolbarresources.h"
 #include "widgetresources.h"
 
@@ -8,12 +9,17 @@
 static void initCalibrationResources()
 {
     Q_INIT_RESOURCE(calibration);
+    Q_INIT_RESOURCE(calicationqml);
+    // The page's pressure stepper is the settings pages' one.
+    Q_INIT_RESOURCE(settingsqml);
     // The wrong-blade animation lives with the make page's pictures.
     Q_INIT_RESOURCE(makepage);
 }
 
 void ensureCalibrationResources()
 {
-    static const bool done = (initCalibrationResources(), ensureWidgetResources(), ensureToolBarResources(), true);
+    // The page reads the QML pages' common folder and its text tables.
+    static const bool done = (initCalibrationResources(), ensureWidgetResources(), ensureToolBarResources(),
+                              ensureCommonQmlResources(), true);
     Q_UNUSED(done);
 }

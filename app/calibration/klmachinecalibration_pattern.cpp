@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QLabel>
+#include <QAtomicInt>
+#include <QMutex>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -97,8 +99,22 @@ void KLMachineCalibration::drawPcImage()
     else
         drawT7Sheet(painter, w, h, l, t, r, b);
     painter.end();
-    if (!m_printImage.save(Kalvo::KLPath::getAppCachePath() + QStringLiteral("print_preview.png")))
-        qCInfo(lcCalibration) << "the sheet preview was not saved";
+    // The preview file is only written, never read back: it is saved off the
+    // GUI thread, one save at a time, and a save that a newer sheet has
+    // overtaken before it started is dropped.
+    static QAtomicInt latest;
+    const int mine = latest.fetchAndAddOrdered(1) + 1;
+    const QImage preview = m_printImage.toImage();
+    const QString path = Kalvo::KLPath::getAppCachePath() + QStringLiteral("print_preview.png");
+    QtConcurrent::run([preview, path, mine] {
+        static QMutex saving;
+        QMutexLocker lock(&saving);
+        if (mine != latest.loadAcquire())
+            return;
+        // The fastest compression: a mostly white sheet stays small.
+        if (!preview.save(path, "PNG", 90))
+            qCInfo(lcCalibration) << "the sheet preview was not saved";
+    });
 }
 
 void KLMachineCalibration::drawBladeSheet(QPainter& painter, double w, double h, double l, double t, double r,

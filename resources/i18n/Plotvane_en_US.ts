@@ -3033,6 +3033,10 @@ If the abnormality persists, please contact customer service.</translation>
         <source>cut_NetworkError</source>
         <translation>Network error. Check the connection and try again.</translation>
     </message>
+    <message>
+        <source>cut_ProviderSignInNotSet</source>
+        <translation>Signing in with this account provider is not set up</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -4189,6 +4193,116 @@ If the abnormality persists, please contact customer service.</translation>
     <message>
         <source>背景大小</source>
         <translation>Outline size</translation>
+    </message>
+</context>
+<context>
+    <name>CaliBridge</name>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>cut_DeviceDisconnect</source>
+        <translation>Disconnect machine</translation>
+    </message>
+    <message>
+        <source>cut_Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>cut_MatLengthError</source>
+        <translation>The loaded mat does not match. Load a mat with a cutting area of %1.</translation>
+    </message>
+    <message>
+        <source>cut_Material_Error</source>
+        <translation>Material Error</translation>
+    </message>
+    <message>
+        <source>cut_Prompt</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>cut_Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>cut_XaxisError</source>
+        <translation>X-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_XthanError</source>
+        <translation>The machine is malfunctioning and cannot operate normally. Please contact customer service. (Error: Positive blade X-axis has exceeds the limit.)</translation>
+    </message>
+    <message>
+        <source>cut_YaxisError</source>
+        <translation>Y-axis motor error</translation>
+    </message>
+    <message>
+        <source>cut_calibration_disconnect</source>
+        <translation>The machine was disconnected during calibration. Reconnect it to go on.</translation>
+    </message>
+    <message>
+        <source>cut_calibration_exit_prompt</source>
+        <translation>The calibration is not finished. Exit anyway?</translation>
+    </message>
+    <message>
+        <source>cut_centerError</source>
+        <translation>The mat sensor found no mat in the centre. Check the mat and load it again.</translation>
+    </message>
+    <message>
+        <source>cut_cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_continueAlign</source>
+        <translation>Go on</translation>
+    </message>
+    <message>
+        <source>cut_continue_calibration</source>
+        <translation>Go on calibrating</translation>
+    </message>
+    <message>
+        <source>cut_cutError_title</source>
+        <translation>Cutting abnormality detected</translation>
+    </message>
+    <message>
+        <source>cut_inch</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>cut_incompatible_calibration</source>
+        <translation>%1 does not support this calibration. Connect a supported machine.</translation>
+    </message>
+    <message>
+        <source>cut_incompatible_calibration_title</source>
+        <translation>Machine not supported</translation>
+    </message>
+    <message>
+        <source>cut_leftRightError</source>
+        <translation>The mat is not straight between the left and right guides. Load it again.</translation>
+    </message>
+    <message>
+        <source>cut_make_checking_fail2</source>
+        <translation>Cutting mat length unmathces</translation>
+    </message>
+    <message>
+        <source>cut_skipAlign_content</source>
+        <translation>Without the alignment frame the machine may miss the print. Skip it?</translation>
+    </message>
+    <message>
+        <source>cut_skipAlign_title</source>
+        <translation>Skip the alignment frame?</translation>
+    </message>
+</context>
+<context>
+    <name>Calication</name>
+    <message>
+        <source>cut_ConsumableOnly</source>
+        <translation>Only for %1</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,7 @@ private slots:
 
     void faultStatus_data();
     void faultStatus();
+    void unknownStatusShowsTheDefault();
     void cancelOnTheMachineReturnsToTheMat();
     void pauseAndContinue();
     void connectionChanges_data();
@@ -471,6 +472,24 @@ void TestCalibrationRunsT6::faultStatus()
     QCOMPARE(transport.count(), transportError ? 1 : 0);
     QVERIFY(waitForWord(m_peer, QStringLiteral("eject")));
     QCOMPARE(w.bladePage(), 4);
+}
+
+void TestCalibrationRunsT6::unknownStatusShowsTheDefault()
+{
+    Wizard w(0);
+    w->bladeStack()->setCurrentIndex(4);
+    QSignalSpy transport(manager(), &Kalvo::DeviceManager::sig_transportMachineError);
+    emit manager()->sig_cuttingStatus(9, 3);
+    QVERIFY(w->currentPopup());
+    QCOMPARE(w->currentPopup()->titleLabel()->text(), QStringLiteral("cut_cutError_title"));
+    QCOMPARE(w->currentPopup()->contentLabel()->text(), QStringLiteral("cut_bladeobstacles"));
+    QCOMPARE(transport.count(), 0);
+    QVERIFY(waitForWord(m_peer, QStringLiteral("eject")));
+    // A hidden wizard raises nothing.
+    QPointer<KLCalibraWarningWidget> first = w->currentPopup();
+    w->hide();
+    emit manager()->sig_cuttingStatus(9, 3);
+    QCOMPARE(w->currentPopup(), first.data());
 }
 
 void TestCalibrationRunsT6::cancelOnTheMachineReturnsToTheMat()

@@ -86,7 +86,7 @@ void TestCalibrationSheet::pixelSizePerKind()
     // The page is white; the margins outside the inner corners hold no mark.
     const QImage image = w->printImage().toImage();
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
-    QCOMPARE(QImage(preview).size(), size);
+    QTRY_COMPARE(QImage(preview).size(), size);
 }
 
 void TestCalibrationSheet::kindsWithoutASheetDrawNothing()

@@ -116,6 +116,7 @@ def main():
     bg = blank(32, 32)
     fill_rect(bg, 0, 0, 32, 32, WHITE)
     save_png(bg, os.path.join(mc, "bg.png"))
+    save_png(card(164, 99, [(62, 30, 102, 70, GREY)]), os.path.join(here, "calication", "placehold.png"))
     palette = [(255, 255, 255), (35, 208, 216), (210, 210, 210)]
     save_gif(spinner(60, 8), palette, os.path.join(here, "calication", "loadinggif.gif"), delay=10)
 
