@@ -196,15 +196,20 @@ void BM_DragAllStep(benchmark::State& state)
     int steps = 0;
     qint64 moveNs = 0;
     qint64 refreshNs = 0;
+    qint64 firstNs = 0;
     QElapsedTimer clock;
     for (auto _ : state) {
         pos += QPoint(dx, 0);
         clock.start();
         mouse(*view, QEvent::MouseMove, pos, Qt::LeftButton);
-        moveNs += clock.nsecsElapsed();
+        const qint64 move = clock.nsecsElapsed();
+        moveNs += move;
         clock.start();
         view->RefreshToolBarState();
-        refreshNs += clock.nsecsElapsed();
+        const qint64 refresh = clock.nsecsElapsed();
+        refreshNs += refresh;
+        if (steps == 0)
+            firstNs = move + refresh;
         if (++steps % 10 == 0)
             dx = -dx;
     }
@@ -212,6 +217,9 @@ void BM_DragAllStep(benchmark::State& state)
     // The first move also records the undo state of every selected shape.
     state.counters["move_ms"] = steps ? double(moveNs) / steps / 1e6 : 0.0;
     state.counters["refresh_ms"] = steps ? double(refreshNs) / steps / 1e6 : 0.0;
+    // The first step (move and refresh) and the mean of the later ones.
+    state.counters["first_ms"] = double(firstNs) / 1e6;
+    state.counters["later_ms"] = steps > 1 ? double(moveNs + refreshNs - firstNs) / (steps - 1) / 1e6 : 0.0;
     state.counters["elements"] = double(state.range(0));
     state.counters["selected"] = double(view->document()->GetSelectedElements().size());
 }

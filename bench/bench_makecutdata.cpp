@@ -1,5 +1,5 @@
 // Cut data of one mat of 5,000 paths for each machine family: the T6 path
-// texts on the GUI thread and the framed files, the T7 and T8 packets, and
+// texts made on the pool and the framed files, the T7 and T8 packets, and
 // the T7 print-then-cut job re-placed on scanned marks, each on the pool.
 // Besides the time of a whole preparation, "stall_ms" is the longest the
 // GUI thread went without serving its event loop meanwhile (a 1 ms timer).
@@ -174,7 +174,7 @@ void runPreparation(benchmark::State& state, const QString& family, bool scanned
     for (auto _ : state) {
         double texts = 0;
         if (family == QLatin1String("T6")) {
-            // the path texts are made on the GUI thread
+            // the part of the path texts made on the GUI thread
             QElapsedTimer clock;
             clock.start();
             bench.processT6();

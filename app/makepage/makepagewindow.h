@@ -817,6 +817,10 @@ private:
     bool startCutDataJob(std::function<CutDataResult()> build, std::function<void()> done);
     void finishCutDataJob(const CutDataResult& result, const std::function<void()>& done);
     void waitForCutDataJob();
+    // Applies the T6 path texts once made and starts a preparation that
+    // waited for them; settle waits for them first.
+    void finishT6Texts();
+    void settleT6Texts();
     void startScannedCut();
     // The elements of a mat grouped by tool as the scanned job takes them:
     // key 0 pen paths, key 1 blade, foil and print-then-cut outlines.
@@ -864,6 +868,13 @@ private:
     QFuture<void> m_cutDataFuture;
     bool m_bCutDataRunning = false;
     bool m_bCutDataClearPending = false;            // a clear asked for while it ran
+    // The T6 path texts being made on the pool: only the latest run's are
+    // kept; a preparation asked for meanwhile starts once they are in.
+    QFuture<void> m_t6TextsFuture;
+    int m_t6TextsRun = 0;
+    bool m_bT6TextsRunning = false;
+    std::function<void()> m_applyT6Texts;
+    std::function<void()> m_afterT6Texts;
 
     // Cut run: the send queue and the run's state.
     QList<QByteArray> m_sendDataList;

@@ -316,18 +316,31 @@ void MakePageWindow::ProcessingCuttingData()
         qCWarning(lcMake) << "ProcessingCuttingData: a preparation runs, start ignored";
         return;
     }
+    settleT6Texts();
     applyCutData(buildCutData(takeCutDataInput()));
 }
 
 bool MakePageWindow::prepareCutData(std::function<void()> ready)
 {
+    // The T6 path texts being made: the preparation starts once they are in.
+    if (m_bT6TextsRunning) {
+        if (m_afterT6Texts || m_bCutDataRunning) {
+            qCWarning(lcMake) << "cut data: a preparation waits already, start ignored";
+            return false;
+        }
+        m_afterT6Texts = [this, ready = std::move(ready)]() mutable {
+            if (!prepareCutData(std::move(ready)))
+                qCWarning(lcMake) << "cut data: the preparation after the T6 texts could not start";
+        };
+        return true;
+    }
     const CutDataInput input = takeCutDataInput();
     return startCutDataJob([this, input] { return buildCutData(input); }, std::move(ready));
 }
 
 bool MakePageWindow::isPreparingCutData() const
 {
-    return m_bCutDataRunning;
+    return m_bCutDataRunning || m_bT6TextsRunning;
 }
 
 bool MakePageWindow::startCutDataJob(std::function<CutDataResult()> build, std::function<void()> done)
@@ -370,6 +383,7 @@ void MakePageWindow::finishCutDataJob(const CutDataResult& result, const std::fu
 
 void MakePageWindow::waitForCutDataJob()
 {
+    m_t6TextsFuture.waitForFinished();
     m_cutDataFuture.waitForFinished();
     for (QFuture<void>& job : m_cutImageJobs)
         job.waitForFinished();

@@ -11,12 +11,14 @@
 #include "common.h"
 #include "logcategories.h"
 
+#include <QFutureWatcher>
 #include <QMutexLocker>
 #include <QTransform>
 #include <QtConcurrent/QtConcurrentMap>
 #include <functional>
 #include <cmath>
 #include <exception>
+#include <memory>
 
 using namespace makepage;
 using namespace cutdata;
@@ -175,10 +177,7 @@ void MakePageWindow::ProcessT6CutData()
     const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
     const bool t6 = Common::Instance()->currentMachineIsT6();
 
-    QHash<QString, QString> foilColorNames;
-    QMap<QString, QStringList> penPaths, foilMinPaths, foilMidPaths, foilBigPaths;
-    QMap<QString, QString> cutPaths;
-    QStringList cutTypes = t6 ? t6CutOrder() : QStringList();
+    const QStringList cutTypes = t6 ? t6CutOrder() : QStringList();
 
     const ADAPTER_SIZES_DATA size = card->getPlateSize();
     const STRUCT_PAPER_DATA paper = card->getPaperData();
@@ -203,64 +202,115 @@ void MakePageWindow::ProcessT6CutData()
     toMachine.scale(kPlotterScale, kPlotterScale);
     toMachine.translate(-origin.x(), -origin.y());
 
-    // The paths are converted side by side on the pool; the page waits for
-    // them, their order kept.
+    // The paths are converted side by side on the pool, their order kept;
+    // the page takes the texts once all are made. The job reads a copy of
+    // the paths that shares their data.
     struct Item
     {
         int key;
         const PATH_INFO* info;
     };
     primePaths(m_toolPathMap);
-    QVector<Item> items;
-    for (auto it = m_toolPathMap.constBegin(); it != m_toolPathMap.constEnd(); ++it) {
+    const auto paths = std::make_shared<const QMap<int, QList<PATH_INFO> > >(m_toolPathMap);
+    auto items = std::make_shared<QVector<Item> >();
+    for (auto it = paths->constBegin(); it != paths->constEnd(); ++it) {
         for (const PATH_INFO& info : it.value()) {
             if (info.isVisible)
-                items.append(Item{it.key(), &info});
+                items->append(Item{it.key(), &info});
         }
     }
-    const std::function<MachinePath(const Item&)> convertItem = [&shift, &toMachine](const Item& item) {
+    const std::function<MachinePath(const Item&)> convertItem = [shift, toMachine, paths](const Item& item) {
         const float widening = item.info->cutType == kOutline ? kOutlineWidening : 0.0f;
         return machinePath(item.info->path, widening, shift, toMachine);
     };
-    const QVector<MachinePath> texts = QtConcurrent::blockingMapped<QVector<MachinePath> >(items, convertItem);
-
-    int refused = 0;
-    for (int i = 0; i < items.size(); ++i) {
-        const PATH_INFO& info = *items.at(i).info;
-        if (texts.at(i).refused) {
-            ++refused;
-            continue;
+    // The texts grouped by pass as the page keeps them.
+    struct Texts
+    {
+        QHash<QString, QString> foilColorNames;
+        QMap<QString, QStringList> penPaths, foilMinPaths, foilMidPaths, foilBigPaths;
+        QMap<QString, QString> cutPaths;
+        QStringList cutTypes;
+        int refused = 0;
+    };
+    const auto made = std::make_shared<Texts>();
+    const QFuture<void> future = QtConcurrent::run([items, paths, convertItem, cutTypes, made] {
+        const QVector<MachinePath> texts = QtConcurrent::blockingMapped<QVector<MachinePath> >(*items, convertItem);
+        Texts& out = *made;
+        out.cutTypes = cutTypes;
+        for (int i = 0; i < items->size(); ++i) {
+            const PATH_INFO& info = *items->at(i).info;
+            if (texts.at(i).refused) {
+                ++out.refused;
+                continue;
+            }
+            const QString& text = texts.at(i).text;
+            const QString colour = info.elementData.pen.color().name();
+            if (items->at(i).key == 0) {
+                out.penPaths[colour].append(text);
+            } else if (info.cutType == kFoilCode) {
+                const QString tool = foilToolOf(info.elementData.attributes.value(QStringLiteral("ft-style")));
+                QMap<QString, QStringList>& foils =
+                    tool == kFoilMin ? out.foilMinPaths : (tool == kFoilMid ? out.foilMidPaths : out.foilBigPaths);
+                foils[colour].append(text);
+                out.foilColorNames.insert(colour, info.elementData.attributes.value(QStringLiteral("color-name")));
+            } else {
+                out.cutPaths[info.cutType] += text;
+            }
         }
-        const QString& text = texts.at(i).text;
-        const QString colour = info.elementData.pen.color().name();
-        if (items.at(i).key == 0) {
-            penPaths[colour].append(text);
-        } else if (info.cutType == kFoilCode) {
-            const QString tool = foilToolOf(info.elementData.attributes.value(QStringLiteral("ft-style")));
-            QMap<QString, QStringList>& foils =
-                tool == kFoilMin ? foilMinPaths : (tool == kFoilMid ? foilMidPaths : foilBigPaths);
-            foils[colour].append(text);
-            foilColorNames.insert(colour, info.elementData.attributes.value(QStringLiteral("color-name")));
-        } else {
-            cutPaths[info.cutType] += text;
-        }
-    }
-    if (refused > 0)
-        qCWarning(lcMake) << "T6 cut data:" << refused << "paths with coordinates out of range left out";
-    for (auto it = cutTypes.begin(); it != cutTypes.end();)
-        it = cutPaths.contains(*it) ? it + 1 : cutTypes.erase(it);
+        for (auto it = out.cutTypes.begin(); it != out.cutTypes.end();)
+            it = out.cutPaths.contains(*it) ? it + 1 : out.cutTypes.erase(it);
+    });
 
-    m_foilColorNameMap = foilColorNames;
-    m_penPathDataMap = penPaths;
-    m_foilMinPathDataMap = foilMinPaths;
-    m_foilMidPathDataMap = foilMidPaths;
-    m_foilBigPathDataMap = foilBigPaths;
-    m_allCutPathData.clear();
-    m_cutPathDataMap = cutPaths;
-    m_cutTypeList = cutTypes;
-    m_bReportCutContent = true;
+    const int run = ++m_t6TextsRun;
+    m_bT6TextsRunning = true;
+    m_applyT6Texts = [this, made, plate] {
+        Texts& texts = *made;
+        if (texts.refused > 0)
+            qCWarning(lcMake) << "T6 cut data:" << texts.refused << "paths with coordinates out of range left out";
+        m_foilColorNameMap = texts.foilColorNames;
+        m_penPathDataMap = texts.penPaths;
+        m_foilMinPathDataMap = texts.foilMinPaths;
+        m_foilMidPathDataMap = texts.foilMidPaths;
+        m_foilBigPathDataMap = texts.foilBigPaths;
+        m_allCutPathData.clear();
+        m_cutPathDataMap = texts.cutPaths;
+        m_cutTypeList = texts.cutTypes;
+        m_bReportCutContent = true;
 
-    announceFirstTool(plate);
+        announceFirstTool(plate);
+        finishT6Texts();
+    };
+    m_t6TextsFuture = future;
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, run] {
+        watcher->deleteLater();
+        if (run != m_t6TextsRun || !m_applyT6Texts)
+            return;   // a later run replaced this one, or the texts were settled
+        std::function<void()> apply = std::move(m_applyT6Texts);
+        m_applyT6Texts = nullptr;
+        apply();
+    });
+    watcher->setFuture(future);
+}
+
+void MakePageWindow::finishT6Texts()
+{
+    m_bT6TextsRunning = false;
+    std::function<void()> next = std::move(m_afterT6Texts);
+    m_afterT6Texts = nullptr;
+    if (next)
+        next();
+}
+
+void MakePageWindow::settleT6Texts()
+{
+    if (!m_bT6TextsRunning)
+        return;
+    m_t6TextsFuture.waitForFinished();
+    std::function<void()> apply = std::move(m_applyT6Texts);
+    m_applyT6Texts = nullptr;
+    if (apply)
+        apply();
 }
 
 void MakePageWindow::reSendDataT6()

@@ -74,6 +74,7 @@ private slots:
     void penColoursInNameOrder();
     void midFoilIsAnnouncedFirst();
     void bladeTextsOfOneTypeAreJoined();
+    void preparationWaitsForThePathTexts();
     void outlineAndEngraveOnly();
     void disabledPathsGiveNothing();
     void paperModeShiftsToTheScanPoints_data();
@@ -395,6 +396,7 @@ void TestMakePageCutDataT6::noCardKeepsThePathTexts()
     setToolPaths({toolPath(rectPath(0, 0, 50, 50), QStringLiteral("_ct_hb"), Qt::blue)}, {});
     QSignalSpy tool(m_page.get(), &MakePageWindow::sig_switchTool);
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QCOMPARE(m_page->m_penPathDataMap.value(kRed), QStringList{QStringLiteral("old")});
     QCOMPARE(m_page->m_cutTypeList, QStringList{QStringLiteral("_ct_jc")});
     QCOMPARE(tool.count(), 0);
@@ -409,6 +411,7 @@ void TestMakePageCutDataT6::penColoursInNameOrder()
     setToolPaths({red, blue}, {});
     QSignalSpy tool(m_page.get(), &MakePageWindow::sig_switchTool);
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QCOMPARE(m_page->m_penPathDataMap.keys(), (QStringList{kBlue, kRed}));
     QCOMPARE(tool.count(), 1);
     QCOMPARE(tool.first(), (QVariantList{0, kBlue, QStringLiteral("_ct_hb"), QString()}));
@@ -433,6 +436,7 @@ void TestMakePageCutDataT6::midFoilIsAnnouncedFirst()
                  {fine, middle, toolPath(rectPath(40, 240, 50, 50), QStringLiteral("_ct_jc"))});
     QSignalSpy tool(m_page.get(), &MakePageWindow::sig_switchTool);
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QCOMPARE(m_page->m_foilMinPathDataMap.keys(), QStringList{QStringLiteral("#00ff00")});
     QCOMPARE(m_page->m_foilMidPathDataMap.keys(), QStringList{QStringLiteral("#ffd700")});
     QCOMPARE(tool.count(), 1);
@@ -452,9 +456,31 @@ void TestMakePageCutDataT6::bladeTextsOfOneTypeAreJoined()
     second.lineTo(kU, 3 * kU);
     setToolPaths({}, {toolPath(first, QStringLiteral("_ct_jc")), toolPath(second, QStringLiteral("_ct_jc"))});
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QCOMPARE(m_page->m_cutPathDataMap.value(QStringLiteral("_ct_jc")),
              QStringLiteral("M0,0;L400,0M0,400;L0,800"));
     QCOMPARE(m_page->m_cutTypeList, QStringList{QStringLiteral("_ct_jc")});
+}
+
+void TestMakePageCutDataT6::preparationWaitsForThePathTexts()
+{
+    // The texts are made on the pool; a preparation asked for meanwhile
+    // cuts them, not the page's texts from before.
+    addCard(PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1)));
+    QPainterPath line;
+    line.moveTo(kU, kU);
+    line.lineTo(2 * kU, kU);
+    setToolPaths({}, {toolPath(line, QStringLiteral("_ct_jc"))});
+    m_page->ProcessT6CutData();
+    QVERIFY(m_page->isPreparingCutData());
+    bool ready = false;
+    QVERIFY(m_page->prepareCutData([&ready] { ready = true; }));
+    QVERIFY(!m_page->prepareCutData());   // one waits already
+    QTRY_VERIFY(ready);
+    QVERIFY(!m_page->isPreparingCutData());
+    QCOMPARE(m_page->m_cutTypeList, QStringList{QStringLiteral("_ct_jc")});
+    QCOMPARE(m_page->m_cutPathPltDataMap.keys(), QStringList{QStringLiteral("_ct_jc")});
+    QVERIFY(!m_page->m_cutPathPltDataMap.value(QStringLiteral("_ct_jc")).isEmpty());
 }
 
 void TestMakePageCutDataT6::outlineAndEngraveOnly()
@@ -464,6 +490,7 @@ void TestMakePageCutDataT6::outlineAndEngraveOnly()
                       toolPath(rectPath(40, 40, 50, 50), QStringLiteral("_ct_pc"))});
     QSignalSpy tool(m_page.get(), &MakePageWindow::sig_switchTool);
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QCOMPARE(m_page->m_cutTypeList, (QStringList{QStringLiteral("_ct_pc"), QStringLiteral("_ct_dk")}));
     QCOMPARE(tool.count(), 1);
     QCOMPARE(tool.first(), (QVariantList{1, QString(), QStringLiteral("_ct_pc"), QString()}));
@@ -478,6 +505,7 @@ void TestMakePageCutDataT6::disabledPathsGiveNothing()
     setToolPaths({pen}, {cut});
     QSignalSpy tool(m_page.get(), &MakePageWindow::sig_switchTool);
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QVERIFY(m_page->m_penPathDataMap.isEmpty());
     QVERIFY(m_page->m_cutPathDataMap.isEmpty());
     QVERIFY(m_page->m_cutTypeList.isEmpty());
@@ -513,6 +541,7 @@ void TestMakePageCutDataT6::paperModeShiftsToTheScanPoints()
     line.lineTo(start + QPointF(kU, 0));
     setToolPaths({}, {toolPath(line, QStringLiteral("_ct_jc"))});
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QCOMPARE(m_page->m_cutPathDataMap.value(QStringLiteral("_ct_jc")), QStringLiteral("M0,0;L400,0"));
     QCOMPARE(m_page->m_cutTypeList.isEmpty(), series != kT6);
 }
@@ -523,6 +552,7 @@ void TestMakePageCutDataT6::typesOutsideTheOrderAnnounceNothing()
     setToolPaths({}, {toolPath(rectPath(40, 40, 50, 50), QStringLiteral("_ct_kh"))});
     QSignalSpy tool(m_page.get(), &MakePageWindow::sig_switchTool);
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     QVERIFY(m_page->m_cutPathDataMap.contains(QStringLiteral("_ct_kh")));
     QVERIFY(m_page->m_cutTypeList.isEmpty());
     QCOMPARE(tool.count(), 0);
@@ -538,6 +568,7 @@ void TestMakePageCutDataT6::outlineIsWidenedByOneMillimetre()
     setToolPaths({}, {toolPath(rectPath(kU, kU, 2 * kU, 2 * kU), QStringLiteral("_ct_pc")),
                       toolPath(rectPath(kU, 4 * kU, 2 * kU, 2 * kU), QStringLiteral("_ct_jc"))});
     m_page->ProcessT6CutData();
+    QTRY_VERIFY(!m_page->isPreparingCutData());
     const auto sizeOf = [](const QString& text) {
         const std::vector<CNCPath> paths = PLTTools::getPath(text.toStdString(), false);
         return paths.empty() ? QSize() : QSize(paths.front().bounds[2], paths.front().bounds[3]);

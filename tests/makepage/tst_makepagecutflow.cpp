@@ -136,6 +136,7 @@ void TestMakePageCutFlow::runT6(MakePageWindow* page)
     page->m_toolPathMap = {{1, {toolPath(rectPath(2 * kU, 2 * kU, 5 * kU, 4 * kU), QStringLiteral("_ct_jc"))}}};
     page->m_knifeSelectList = {{QStringLiteral("AB"), QStringLiteral("k-base")}};
     page->ProcessT6CutData();
+    QTRY_VERIFY(!page->isPreparingCutData());
     QCOMPARE(page->m_cutTypeList, QStringList{QStringLiteral("_ct_jc")});
 
     QSignalSpy file(m_t6.get(), &T6Peer::sig_cutFileReceived);

@@ -164,6 +164,7 @@ private slots:
     void textUnderEditing();
     void multiSelectionPositionAndDistribution();
     void dragKeepsListsReleaseReadsThemAgain();
+    void dragKeepsToolStatesReleaseReadsThemAgain();
 };
 
 void TestSvgToolState::initTestCase()
@@ -639,6 +640,40 @@ void TestSvgToolState::dragKeepsListsReleaseReadsThemAgain()
     doc.OnLButtonUp(press + QPoint(8, 0), false, false);
     QCOMPARE(stateOf(doc).value(QStringLiteral("brush_color")).toStringList(),
              (QStringList{QStringLiteral("#FF0000"), QStringLiteral("#00FF00")}));
+}
+
+// The tool states of a dragged selection are those of the drag's start, as
+// read outside a drag; the release reads them again.
+void TestSvgToolState::dragKeepsToolStatesReleaseReadsThemAgain()
+{
+    CSVGDocument doc;
+    CSVGElement* root = doc.GetSvgRoot();
+    CSVGElement* a = addSquare(doc, root, L"a", 100, 100, 50);
+    CSVGElement* b = addSquare(doc, root, L"b", 300, 100, 50);
+    selectOnly(doc, {a, b});
+    const QStringList keys{QStringLiteral("slice"), QStringLiteral("merge"), QStringLiteral("flat"),
+                           QStringLiteral("attach"), QStringLiteral("hasSVGFont"), QStringLiteral("brush_color")};
+    const auto pick = [&keys](const Hash& state) {
+        Hash picked;
+        for (const QString& key : keys)
+            picked.insert(key, state.value(key));
+        return picked;
+    };
+    const Hash before = pick(stateOf(doc));
+    QCOMPARE(before.value(QStringLiteral("slice")), QVariant(true));
+    QCOMPARE(before.value(QStringLiteral("flat")), QVariant(true));
+
+    const CSVGMatrix view = doc.GetViewMatrix();
+    const QPoint press(int(view.a * 125 + view.e), int(view.d * 125 + view.f));
+    doc.OnLButtonDown(press, false, false, false);
+    doc.OnMouseMove(press + QPoint(4, 0), false, false, false);
+    QCOMPARE(pick(stateOf(doc)), before);
+    doc.OnMouseMove(press + QPoint(8, 0), false, false, false);
+    QCOMPARE(pick(stateOf(doc)), before);
+
+    b->SetAttribute(L"ctype", L"_ct_yw", true);
+    doc.OnLButtonUp(press + QPoint(8, 0), false, false);
+    QCOMPARE(stateOf(doc).value(QStringLiteral("flat")), QVariant(false));
 }
 
 FERROW_TEST_MAIN(TestSvgToolState)

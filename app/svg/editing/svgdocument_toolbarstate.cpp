@@ -154,31 +154,66 @@ public:
 
     const void* command = nullptr; // the drag's pending undo command
     QList<CSVGElement*> selection;
+    bool listsKept = false;
     LeafLists lists;
+    // The tool states a move leaves as they are: kinds, types, visibility
+    // and cut types of the selection.
+    bool toolsKept = false;
+    bool slice = false;
+    QVariantHash tools;
+    bool svgFontKept = false;
+    bool svgFont = false;
+    bool type64Kept = false;
+    bool type64 = false;
 };
 
-// The lists of the leaves of the selection: made by collect, or kept from
-// the step before while the same drag (the same pending command) moves the
-// same selection.
-template <typename Collect>
-LeafLists selectionLists(QObject* document, bool dragging, const void* command,
-                         const QList<CSVGElement*>& selection, Collect collect)
+// The record kept for this step of a drag: the one of the step before
+// while the same drag (the same pending command) moves the same
+// selection, else a fresh one; null outside a drag.
+DragLeafLists* keptForDrag(QObject* document, bool dragging, const void* command,
+                           const QList<CSVGElement*>& selection)
 {
+    if (!dragging || !command)
+        return nullptr;
     DragLeafLists* kept = DragLeafLists::Of(document);
-    if (!dragging || !command) {
+    if (kept && kept->command == command && kept->selection == selection)
+        return kept;
+    delete kept;
+    kept = new DragLeafLists(document);
+    kept->command = command;
+    kept->selection = selection;
+    return kept;
+}
+
+// The lists of the leaves of the selection: made by collect, or kept from
+// the step before of the same drag.
+template <typename Collect>
+LeafLists selectionLists(DragLeafLists* kept, Collect collect)
+{
+    if (!kept) {
         LeafLists lists;
         collect(lists);
         return lists;
     }
-    if (kept && kept->command == command && kept->selection == selection)
-        return kept->lists;
-    if (!kept)
-        kept = new DragLeafLists(document);
-    kept->command = command;
-    kept->selection = selection;
-    kept->lists = LeafLists();
-    collect(kept->lists);
+    if (!kept->listsKept) {
+        collect(kept->lists);
+        kept->listsKept = true;
+    }
     return kept->lists;
+}
+
+// A value of the selection made by make, or kept from the step before of
+// the same drag.
+template <typename T, typename Make>
+T keptValue(DragLeafLists* kept, bool DragLeafLists::*valid, T DragLeafLists::*value, Make make)
+{
+    if (!kept)
+        return make();
+    if (!(kept->*valid)) {
+        kept->*value = make();
+        kept->*valid = true;
+    }
+    return kept->*value;
 }
 
 void clearColours(Hash& state)
@@ -344,6 +379,7 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
     const bool dragging = m_bLButtonDown && m_bDragStarted;
     if (!dragging)
         delete DragLeafLists::Of(this);
+    DragLeafLists* kept = keptForDrag(this, dragging, m_pPendingCommand, m_listSelected);
 
     if (m_listSelected.isEmpty()) {
         if (CSVGParse* parser = m_pParser)
@@ -460,7 +496,7 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
             state[QStringLiteral("paste")] = paste;
 
             const LeafLists lists =
-                selectionLists(this, dragging, m_pPendingCommand, m_listSelected, [&](LeafLists& out) {
+                selectionLists(kept, [&](LeafLists& out) {
                     collectLeafLists(out, element->GetShapeLeaves(), true, foils);
                 });
             state[QStringLiteral("bShowWeld")] = lists.cutTypes.list.size() > 1 || (isText && showWeld);
@@ -517,7 +553,8 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
         emit sig_textToolbarChange(attrs, allTexts);
 
         state[QStringLiteral("editText")] = false;
-        state[QStringLiteral("hasSVGFont")] = SelectionHasSvgFont();
+        state[QStringLiteral("hasSVGFont")] =
+            keptValue(kept, &DragLeafLists::svgFontKept, &DragLeafLists::svgFont, [this] { return SelectionHasSvgFont(); });
         state[QStringLiteral("bShowWeld")] = true;
         state[QStringLiteral("size")] = false;
         state[QStringLiteral("offest")] = true;
@@ -561,8 +598,8 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
         setAll(state, {"layer_align", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"}, true);
         state[QStringLiteral("paste")] = paste;
 
-        const LeafLists lists = selectionLists(this, dragging, m_pPendingCommand, m_listSelected,
-                                               [&](LeafLists& out) { collectLeafLists(out, SelectionLeaves(false), false, foils); });
+        const LeafLists lists = selectionLists(
+            kept, [&](LeafLists& out) { collectLeafLists(out, SelectionLeaves(false), false, foils); });
         state[QStringLiteral("cType")] = lists.cutTypes.list;
         if (lists.flattened) {
             state[QStringLiteral("opt")] = false;
@@ -574,22 +611,41 @@ void CSVGDocument::UpdateToolBarState(bool emitRoot)
             state[QStringLiteral("ft_style")] = lists.foilStyles.list;
         }
         state[QStringLiteral("select_state")] = shownRootChildren != m_listSelected.size();
-        for (CSVGElement* selected : m_listSelected) {
-            if (selected && ContainsElementType64(selected)) {
-                clearColours(state);
-                break;
+        const bool type64 = keptValue(kept, &DragLeafLists::type64Kept, &DragLeafLists::type64, [this] {
+            for (CSVGElement* selected : m_listSelected) {
+                if (selected && ContainsElementType64(selected))
+                    return true;
             }
-        }
+            return false;
+        });
+        if (type64)
+            clearColours(state);
     }
 
     // The undo keys are in every state.
     state[QStringLiteral("undo")] = canUndo;
     state[QStringLiteral("redo")] = canRedo;
-    state[QStringLiteral("slice")] = CanSlice();
-    for (const QVariantHash& record :
-         {GetMergeToolState(), GetAttachToolState(), GetFlattenToolState(), GetDistortToolState()}) {
-        for (auto it = record.constBegin(); it != record.constEnd(); ++it)
-            state[it.key()] = it.value();
+    if (!kept || !kept->toolsKept) {
+        const bool slice = CanSlice();
+        QVariantHash tools;
+        for (const QVariantHash& record :
+             {GetMergeToolState(), GetAttachToolState(), GetFlattenToolState(), GetDistortToolState()}) {
+            for (auto it = record.constBegin(); it != record.constEnd(); ++it)
+                tools[it.key()] = it.value();
+        }
+        if (!kept) {
+            state[QStringLiteral("slice")] = slice;
+            for (auto it = tools.constBegin(); it != tools.constEnd(); ++it)
+                state[it.key()] = it.value();
+            emit sig_toolBarChange(state);
+            return;
+        }
+        kept->slice = slice;
+        kept->tools = tools;
+        kept->toolsKept = true;
     }
+    state[QStringLiteral("slice")] = kept->slice;
+    for (auto it = kept->tools.constBegin(); it != kept->tools.constEnd(); ++it)
+        state[it.key()] = it.value();
     emit sig_toolBarChange(state);
 }
