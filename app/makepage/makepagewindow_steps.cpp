@@ -313,6 +313,17 @@ void MakePageWindow::slot_stop(bool state)
     m_bReconnecting = false;
     Common* common = Common::Instance();
     Kalvo::DeviceManager* manager = Kalvo::DeviceManager::instance();
+    if (common->currentMachineIsT7()) {
+        // The T6 pause frame means nothing to a T7: the page holds its packet
+        // pump, the machine stops after what it holds, and Continue sends on
+        // from the packet where the pump stopped.
+        m_bPaused = !state;
+        if (state)
+            slot_continueCutting();
+        else
+            slot_pauseCutting();
+        return;
+    }
     if (!common->currentMachineIsT8()) {
         manager->requestReadyCutPause();
         return;

@@ -2,7 +2,8 @@
 // a T7 machine connected over a pseudo-terminal, a material is chosen, the
 // start goes out, every packet reaches the machine, the progress reaches
 // 100 % on the main page and, once the machine has put the mat out, the next
-// mat is selected.
+// mat is selected; a pause and Continue on the main page hold the job and
+// send it on, every packet once, the steps waiting for the machine.
 #include "testmain.h"
 #include "userpathtesthelpers.h"
 
@@ -17,11 +18,18 @@ using namespace WebTest;
 
 namespace {
 
-const QByteArray kTwoColours =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
-    "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
-    "<rect x=\"20\" y=\"140\" width=\"90\" height=\"50\" fill=\"#0000FF\" ctype=\"_ct_jc\"/>"
-    "</svg>";
+// A red square and a blue saw of 40 teeth: the blue mat's job takes
+// several packets.
+QByteArray twoColours()
+{
+    QByteArray saw = "M20 140";
+    for (int i = 0; i < 40; ++i)
+        saw += " L" + QByteArray::number(25 + 10 * i) + " " + (i % 2 ? "150" : "190");
+    saw += " L420 200 L20 200 Z";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" viewBox=\"0 0 600 400\">"
+           "<rect x=\"20\" y=\"20\" width=\"80\" height=\"60\" fill=\"#FF0000\" ctype=\"_ct_jc\"/>"
+           "<path d=\"" + saw + "\" fill=\"#0000FF\" ctype=\"_ct_jc\"/></svg>";
+}
 
 // Payloads of the messages with that method the home page received.
 QStringList received(const QString& method)
@@ -45,6 +53,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cutReachesTheMachineAndTheNextMat();
+    void pauseHoldsTheJobAndContinueSendsTheRest();
 
 private:
     AsciiPeer m_peer{AsciiPeer::T7};
@@ -66,7 +75,7 @@ void TestMakePageCutUserPath::cleanupTestCase()
 
 void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
 {
-    openUngrouped(kTwoColours, 2);
+    openUngrouped(twoColours(), 2);
     if (QTest::currentTestFailed())
         return;
 
@@ -117,6 +126,54 @@ void TestMakePageCutUserPath::cutReachesTheMachineAndTheNextMat()
     QTRY_COMPARE(page->currentIndex(), 2);
     QVERIFY(page->materSetMap().value(2)->isCurrent());
     QVERIFY(!page->materSetMap().value(1)->isCurrent());
+}
+
+void TestMakePageCutUserPath::pauseHoldsTheJobAndContinueSendsTheRest()
+{
+    // The second mat, after the first: its material, then Start, the
+    // machine holding back its answer to the first packet
+    MakePageWindow* page = window()->makePage();
+    QVERIFY(page);
+    QTRY_COMPARE(page->currentIndex(), 2);
+    const QString shown = QStringLiteral("!document.querySelector('[data-action=\"%1\"]').hidden");
+    const QString note = QStringLiteral("document.querySelector('.make-note').textContent");
+    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("material"))).toBool());
+    m_peer.clear();
+    m_peer.setAcknowledge(false);
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"material\"][title=\"Vinyl\"]")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer.commands().join().contains("SSSSTART:"), 10000);
+    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("start"))).toBool());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"start\"]")));
+    QVERIFY(m_peer.waitForPackets(1, 10000));
+
+    // Pause: the page holds the job; the machine's answer sends nothing more
+    QTRY_VERIFY(js(homePage(), shown.arg(QStringLiteral("pause"))).toBool());
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"pause\"]")));
+    QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Paused"));
+    m_peer.setAcknowledge(true);
+    m_peer.send("0100;");
+    QTRY_COMPARE(js(homePage(), "document.querySelector('.status').textContent").toString(),
+                 QStringLiteral("Make: paused"));
+    // two version round trips: the answer is read, and anything sent on it has arrived
+    for (int trip = 0; trip < 2; ++trip) {
+        QSignalSpy version(Kalvo::DeviceManager::instance(), &Kalvo::DeviceManager::sig_transportFirmwareVersion);
+        Kalvo::DeviceManager::instance()->execCommand(CMD_GET_VERSION);
+        QVERIFY(version.wait(5000));
+    }
+    QCOMPARE(m_peer.packets().size(), 1);
+
+    // Continue: the steps wait for the machine, the rest of the job goes out
+    QVERIFY(click(homePage(), QStringLiteral("[data-action=\"resume\"]")));
+    QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
+    QTRY_VERIFY_WITH_TIMEOUT(m_peer.packets().join().endsWith("!PG;"), 20000);
+    QVERIFY(m_peer.packets().size() > 1);
+    QVERIFY(m_peer.packets().join().startsWith("IN;"));
+    QCOMPARE(m_peer.packets().toSet().size(), m_peer.packets().size());
+    QCOMPARE(m_peer.badPackets(), 0);
+    QCOMPARE(m_peer.strayBytes(), 0);
+    QCOMPARE(js(homePage(), note).toString(), QStringLiteral("Continuing..."));
+    m_peer.sendRate(40);
+    QTRY_COMPARE(js(homePage(), note).toString(), QStringLiteral("Cutting: 40 %"));
 }
 
 FERROW_TEST_MAIN(TestMakePageCutUserPath)

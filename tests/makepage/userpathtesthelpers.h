@@ -10,6 +10,7 @@
 #include "webtest.h"
 
 #include "asciipeer.h"
+#include "t6peer.h"
 #include "devicemanager.h"
 #include "editorview.h"
 #include "kldevicemgr.h"
@@ -70,6 +71,27 @@ inline void connectT7(AsciiPeer& peer, const QByteArray& serialNumber)
     machine.isUSB = true;
     machine.address = peer.portPath();
     Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T7"));
+    Common::Instance()->setDevicesData({machine});
+    Common::Instance()->setCurrentDeviceData(machine);
+    Kalvo::DeviceManager::instance()->connectToDevice(machine, false);
+    QTRY_VERIFY_WITH_TIMEOUT(Kalvo::DeviceManager::instance()->isDeviceConnected(), 10000);
+    QTRY_VERIFY(Common::Instance()->getCurrentDevice().connected);
+}
+
+// The machine: a T6 on the peer's pseudo-terminal, the only serial port,
+// connected like a real one and the current machine.
+inline void connectT6(T6Peer& peer, const QByteArray& serialNumber)
+{
+    QVERIFY(peer.open());
+    peer.setSerialNumber(serialNumber);
+    KLConfigManager::instance()->setLayerValue(QStringLiteral("device/serialPorts"), peer.portPath());
+    Kalvo::KL_DEVICE_DATA machine;
+    machine.typeName = QStringLiteral("N6");
+    machine.series = QStringLiteral("Crafter Notch Plus");
+    machine.name = QStringLiteral("N6-USB");
+    machine.isUSB = true;
+    machine.address = peer.portPath();
+    Common::Instance()->setMachineFamily(machine.series, QStringLiteral("T6"));
     Common::Instance()->setDevicesData({machine});
     Common::Instance()->setCurrentDeviceData(machine);
     Kalvo::DeviceManager::instance()->connectToDevice(machine, false);

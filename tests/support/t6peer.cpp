@@ -65,8 +65,18 @@ void T6Peer::setAckResult(quint8 result) { m_ackResult = result; }
 void T6Peer::setSettingResult(quint8 code, quint8 result) { m_settingResults[code] = result; }
 void T6Peer::setSerialNumber(const QByteArray& sn) { m_serialNumber = sn; }
 void T6Peer::setFirmwareVersion(const QByteArray& version) { m_firmwareVersion = version; }
+void T6Peer::setBladeCode(const QByteArray& code) { m_bladeCode = code.left(4); }
 void T6Peer::setUpgradeReady(bool on) { m_upgradeReady = on; }
 void T6Peer::setFrameReading(bool on) { m_frameReading = on; }
+void T6Peer::setPaperIn(bool on) { m_paperIn = on; }
+bool T6Peer::paperIn() const { return m_paperIn; }
+
+void T6Peer::loadPaper()
+{
+    m_paperIn = true;
+    sendReply(reply(0xAA, 0x7C, QByteArray::fromHex("000001")));
+    sendReply(reply(0xAA, 0x60, QByteArray::fromHex("000001")));
+}
 
 QByteArray T6Peer::frameFor(const QByteArray& plain)
 {
@@ -158,6 +168,8 @@ void T6Peer::answer(const QByteArray& command)
     if (type == 0xBB) {
         if (code == 0x79 || code == 0x53 || code == 0x63)
             return;   // not answered by the machine
+        if (code == 0x66 || code == 0x6A)
+            m_paperIn = false;   // ejected
         sendReply(reply(0xBB, code, QByteArray(1, '\0') + char(m_settingResults.value(code, 0))));
         if (code == 0x47 && m_upgradeReady)
             QTimer::singleShot(20, this, [this] { sendRaw("C"); });
@@ -174,11 +186,13 @@ void T6Peer::answer(const QByteArray& command)
         sendReply(reply(0xAA, code, QByteArray(1, '\0')));
         break;
     case 0x39:
+        sendReply(reply(0xAA, code, QByteArray::fromHex(m_paperIn ? "000001" : "000002")));
+        break;
     case 0x46:
         sendReply(reply(0xAA, code, QByteArray::fromHex("000001")));
         break;
     case 0x53:
-        sendReply(reply(0xAA, code, QByteArray::fromHex("0000") + QByteArray("AB\0\0", 4)));
+        sendReply(reply(0xAA, code, QByteArray::fromHex("0000") + m_bladeCode.leftJustified(4, '\0')));
         break;
     case 0x56:
         sendReply(reply(0xAA, code, QByteArray::fromHex("0000012C")));

@@ -31,9 +31,16 @@ public:
     void setSettingResult(quint8 code, quint8 result); // result of one BB setting (default 0)
     void setSerialNumber(const QByteArray& sn);
     void setFirmwareVersion(const QByteArray& version);
+    void setBladeCode(const QByteArray& code);        // the blade it reports, up to 4 bytes (default "AB")
     void setUpgradeReady(bool on);                   // send "C" after accepting BB 47 (default on)
     // Off: bytes stay in pty()->received() unparsed (a Ymodem transfer, say).
     void setFrameReading(bool on);
+    // Paper at the feed switch (default on); an eject takes it out.
+    void setPaperIn(bool on);
+    bool paperIn() const;
+    // The user feeds a mat: the machine reports the load started and the
+    // paper ready.
+    void loadPaper();
 
     // Sending.
     void sendReply(const QByteArray& plain);         // enciphered and framed
@@ -78,8 +85,10 @@ private:
     QMap<quint8, quint8> m_settingResults;
     QByteArray m_serialNumber = "KLT6000000000001";
     QByteArray m_firmwareVersion = "V1.2.3";
+    QByteArray m_bladeCode = "AB";
     bool m_upgradeReady = true;
     bool m_frameReading = true;
+    bool m_paperIn = true;
     QString m_cutFileName;
     quint32 m_cutFileSize = 0;
     QByteArray m_cutFile;

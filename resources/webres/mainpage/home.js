@@ -182,7 +182,8 @@
         } });
         make.resume = el("button", { action: "resume", text: "Continue", onclick: function () {
             F.send("onMakeView", JSON.stringify({ id: "cutStop", state: true }));
-            makeState("Cutting", ["pause", "cancel"]);
+            // "Cutting" waits for the machine's next progress report
+            makeState("Continuing...", ["pause", "cancel"]);
         } });
         make.cancel = el("button", { action: "cancel", text: "Cancel the cut", onclick: cancelCut });
         make.finish = el("button", { action: "finish", text: "Finish", onclick: function () {
@@ -432,6 +433,11 @@
             var index = step ? step.stepType : -1;
             if (typeof index === "number" && texts[index])
                 setStatus(texts[index]);
+            // the machine's own pause and resume keys
+            if (make.started && index === 2)
+                makeState("Paused", ["resume", "cancel"]);
+            else if (make.started && index === 1)
+                makeState("Continuing...", ["pause", "cancel"]);
         });
     }
 

@@ -11,6 +11,7 @@
 // answered as the machine does):
 //   ack on|off    acknowledge cut-file packets (default on)
 //   reply HEX     a reply frame of the given plain bytes
+//   load          a mat fed in: load started, paper ready
 //   unplug / open the cable
 //   log           the command blocks received so far, in hex
 #include "asciipeer.h"
@@ -55,6 +56,7 @@ int runT6(QCoreApplication& app)
     T6Peer peer;
     peer.setSerialNumber("T6SN60");
     peer.setFirmwareVersion("V1.0.6");
+    peer.setBladeCode("FP1");
     if (!peer.open())
         return 1;
     QTextStream out(stdout);
@@ -70,6 +72,8 @@ int runT6(QCoreApplication& app)
             peer.setAcknowledge(rest == "on");
         } else if (word == "reply") {
             peer.sendReply(QByteArray::fromHex(rest));
+        } else if (word == "load") {
+            peer.loadPaper();
         } else if (word == "unplug") {
             peer.unplug();
         } else if (word == "open" && peer.open()) {
