@@ -230,6 +230,12 @@ void MakePageWindow::resetMakeState()
 
 void MakePageWindow::clearData()
 {
+    // T6 path texts still being made are for the data cleared here: their
+    // result and a preparation waiting for them are dropped.
+    ++m_t6TextsRun;
+    m_applyT6Texts = nullptr;
+    m_afterT6Texts = nullptr;
+    m_bT6TextsRunning = false;
     m_hideElementList.clear();
     m_elementInfoMap.clear();
     m_cutPathDataMap.clear();

@@ -75,6 +75,7 @@ private slots:
     void midFoilIsAnnouncedFirst();
     void bladeTextsOfOneTypeAreJoined();
     void preparationWaitsForThePathTexts();
+    void clearedPageDropsThePathTextsBeingMade();
     void outlineAndEngraveOnly();
     void disabledPathsGiveNothing();
     void paperModeShiftsToTheScanPoints_data();
@@ -460,6 +461,29 @@ void TestMakePageCutDataT6::bladeTextsOfOneTypeAreJoined()
     QCOMPARE(m_page->m_cutPathDataMap.value(QStringLiteral("_ct_jc")),
              QStringLiteral("M0,0;L400,0M0,400;L0,800"));
     QCOMPARE(m_page->m_cutTypeList, QStringList{QStringLiteral("_ct_jc")});
+}
+
+void TestMakePageCutDataT6::clearedPageDropsThePathTextsBeingMade()
+{
+    // The page is cleared while the texts are made: neither they nor the
+    // preparation that waited for them come back into the cleared page.
+    addCard(PageTest::mat(QStringLiteral("General"), 32, 32, QRectF(1, 1, 1, 1)));
+    QPainterPath line;
+    line.moveTo(kU, kU);
+    line.lineTo(2 * kU, kU);
+    setToolPaths({}, {toolPath(line, QStringLiteral("_ct_jc"))});
+    m_page->ProcessT6CutData();
+    bool ready = false;
+    QVERIFY(m_page->prepareCutData([&ready] { ready = true; }));
+    m_page->clearData();
+    QVERIFY(!m_page->isPreparingCutData());
+    // The pool's job ends and its end is delivered.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(!ready);
+    QVERIFY(m_page->m_cutPathDataMap.isEmpty());
+    QVERIFY(m_page->m_cutPathPltDataMap.isEmpty());
 }
 
 void TestMakePageCutDataT6::preparationWaitsForThePathTexts()
