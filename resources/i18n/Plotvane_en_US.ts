@@ -1109,6 +1109,100 @@
     </message>
 </context>
 <context>
+    <name>MakeCustomMaterItem</name>
+    <message>
+        <source>cut_Brush</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>cut_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Standard blade</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
+<context>
+    <name>MakeCustomMaterWidget</name>
+    <message>
+        <source>cut_MachineConnection</source>
+        <translation>Connected machine:</translation>
+    </message>
+    <message>
+        <source>cut_CustomMaterials</source>
+        <translation>Custom materials</translation>
+    </message>
+    <message>
+        <source>cut_AddNewMater</source>
+        <translation>Add material</translation>
+    </message>
+    <message>
+        <source>cut_MaterName</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>cut_CuttingPressure</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>cut_MultipleCuts</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>cut_ToolType</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>cut_NewMater</source>
+        <translation>New material</translation>
+    </message>
+    <message>
+        <source>cut_DefineTheMaterialName</source>
+        <translation>Name the material</translation>
+    </message>
+    <message>
+        <source>cut_EnterMaterialName</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>cut_Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>cut_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>cut_CustomMater</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>cut_NamingDuplicates</source>
+        <translation>A material of this name exists already</translation>
+    </message>
+</context>
+<context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
