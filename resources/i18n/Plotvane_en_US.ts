@@ -1203,6 +1203,57 @@
     </message>
 </context>
 <context>
+    <name>MakeAllMaterSet</name>
+    <message>
+        <source>cut_AllMater</source>
+        <translation>All Materials</translation>
+    </message>
+    <message>
+        <source>cut_Bookmarked</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>cut_Compatible</source>
+        <translation>Compatible</translation>
+    </message>
+    <message>
+        <source>cut_Search</source>
+        <translation>Search keywords</translation>
+    </message>
+    <message>
+        <source>cut_SearchContent</source>
+        <translation>Search content</translation>
+    </message>
+    <message>
+        <source>cut_MaterSet</source>
+        <translation>Material Settings</translation>
+    </message>
+    <message>
+        <source>cut_Completed</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>cut_CustomMater</source>
+        <translation>Customized materials</translation>
+    </message>
+    <message>
+        <source>cut_ThereAreCurrentlyNoCollection</source>
+        <translation>There are no materials in your favorites yet. You can add the material to favorites then find them there.</translation>
+    </message>
+    <message>
+        <source>cut_ThisMaterialIsNotCompatible</source>
+        <translation>Material Incompatible</translation>
+    </message>
+    <message>
+        <source>cut_YouCanCollectUpTo10Materials</source>
+        <translation>You can add 10 materials to favorites at most.</translation>
+    </message>
+    <message>
+        <source>cut_Pen</source>
+        <translation>Pen</translation>
+    </message>
+</context>
+<context>
     <name>KLStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>

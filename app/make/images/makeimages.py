@@ -126,6 +126,7 @@ PICTURES = {
     "multi.png": glyph(24, 24, BLUE, "plus"),
     "add.png": plus(32, 32, WHITE),
     "gray.png": bar(8, 8, GREY),
+    "search.png": glyph(44, 44, WHITE, "rotate"),
 }
 
 if __name__ == "__main__":
