@@ -127,6 +127,10 @@ PICTURES = {
     "add.png": plus(32, 32, WHITE),
     "gray.png": bar(8, 8, GREY),
     "search.png": glyph(44, 44, WHITE, "rotate"),
+    "materOpen.png": arrow(30, 30, BLUE),
+    "tool.png": card(180, 150, 30),
+    "machine.png": card(180, 150, 45),
+    "pen.png": bar(180, 150, BLUE),
 }
 
 if __name__ == "__main__":
