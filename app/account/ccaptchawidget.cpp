@@ -63,7 +63,8 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         Q_UNUSED(type)
-        if (url.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery) == home.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery))
+        const auto bare = QUrl::RemoveFragment | QUrl::RemoveQuery | QUrl::NormalizePathSegments;
+        if (url.adjusted(bare) == home.adjusted(bare))
             return true;
         const QUrl loader = loaderBase();
         if (loader.isValid() && sameOrigin(url, loader))
@@ -218,7 +219,10 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
     m_context = new CWebInteractionContext(this);
     m_channel->registerObject(QStringLiteral("webContext"), m_context);
     page->setWebChannel(m_channel);
-    connect(m_webView, &QWebEngineView::urlChanged, this, [this] { m_context->removeHelpButton(m_webView); });
+    connect(m_webView, &QWebEngineView::urlChanged, this, [this] {
+        if (m_context)
+            m_context->removeHelpButton(m_webView);
+    });
     connect(m_context, SIGNAL(actionVerifySuccess(QString)), this, SLOT(onCloseCaptchaWidget(QString)));
     connect(m_context, SIGNAL(actionVerifyFail()), this, SLOT(onCloseCaptchaWidget()));
     if (!url.isEmpty())

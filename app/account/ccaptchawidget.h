@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -88,7 +89,7 @@ public:
     void setCallScript(const QString& script) { m_callScript = script; }
     QString callScript() const { return m_callScript; }
     CCaptchaWebEngineView* webView() const { return m_webView; }
-    CWebInteractionContext* context() const { return m_context; }
+    CWebInteractionContext* context() const { return m_context.data(); }
     QWebEngineProfile* profile() const { return m_profile; }
     int remainingChecks() const { return m_remaining; }
     // Readiness checks run since the page last loaded.
@@ -110,7 +111,8 @@ private:
     QWebEngineProfile* m_profile = nullptr;
     CCaptchaWebEngineView* m_webView = nullptr;
     QWebChannel* m_channel = nullptr;
-    CWebInteractionContext* m_context = nullptr;
+    // Guarded: the channel lets the page delete the object it is given.
+    QPointer<CWebInteractionContext> m_context;
     QString m_callScript;
     QTimer m_checkTimer;
     int m_remaining = 0;

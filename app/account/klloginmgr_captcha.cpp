@@ -14,10 +14,7 @@ QString KLLoginMgr::captchaPageUrl(const QString& path)
 {
     if (path.size() >= 2 && path.at(1) == QLatin1Char(':'))
         return QStringLiteral("file:///") + path;
-    QString full = Kalvo::KLPath::getAppResPath();
-    while (full.endsWith(QLatin1Char('/')) && path.startsWith(QLatin1Char('/')))
-        full.chop(1);
-    full += path;
+    QString full = QDir::cleanPath(Kalvo::KLPath::getAppResPath() + QLatin1Char('/') + path);
     if (full.startsWith(QLatin1Char('/')))
         full = full.mid(1);
     return QStringLiteral("file:///") + full;

@@ -189,7 +189,7 @@ void TestSignIn::startUp()
         QCOMPARE(Kalvo::KLAccountManager::Instance()->getAccountId(), QStringLiteral("Visitor"));
         QVERIFY(requestsTo(*m_server, "/logister/api/login").isEmpty());
     } else {
-        QVERIFY(signedIn.wait());
+        QTRY_COMPARE(signedIn.count(), 1);
         QVERIFY(requestsTo(*m_server, "/login").isEmpty());
         const QMap<QString, QString> body = plainBody(requestsTo(*m_server, "/logister/api/login").first());
         QCOMPARE(body.value("authType"), QString::number(loginType));

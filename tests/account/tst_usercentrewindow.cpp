@@ -17,6 +17,7 @@
 #include "klwebcommgr.h"
 #include "qmlhostwidget.h"
 #include "qmlregistration.h"
+#include "subbridge.h"
 #include "update.h"
 #include "updatedescriptionview.h"
 #include "windowtabbutton.h"
@@ -42,6 +43,7 @@
 #include <QSslKey>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineView>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -101,6 +103,12 @@ QByteArray privatePem(EVP_PKEY* key)
     BIO* bio = BIO_new(BIO_s_mem());
     PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
     return drain(bio);
+}
+
+QWebEngineView* homePage()
+{
+    KLWebEngine* engine = KLWebEngine::install();
+    return engine->getWebEngineView(engine->getWebCommon(QStringLiteral("MainPage")));
 }
 
 KLUserInfoViewMgr* users()
@@ -394,15 +402,28 @@ void TestUserCentreWindow::feedbackFromTheMakeStep()
                           QJsonObject{{"ok", true}, {"data", QJsonArray{QJsonObject{{"fileKey", "key-1"}}}}});
     m_server.setJsonReply("POST", QStringLiteral("/feedback/report"), QJsonObject{{"ok", true}});
 
-    window()->onMakeView(QStringLiteral(R"({"id":"showUnsatisfactoryWin"})"), nullptr);
-    QVERIFY(users()->feedbackDialog());
+    // the home page's make step, all mats cut: the user is not happy
+    frame()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("onMakeViewType"), QStringLiteral("1"));
+    frame()->sendToPage(QStringLiteral("MainPage"), QStringLiteral("onCutAllFinish"), QString());
+    QTRY_VERIFY(WebTest::click(homePage(), QStringLiteral("[data-action=\"unsatisfied\"]")));
+    QTRY_VERIFY(users()->feedbackDialog());
     QTRY_VERIFY(users()->feedbackDialog()->isVisible());
     QQuickItem* root = feedbackRoot();
     QVERIFY(root);
     QCOMPARE(root->property("feedbackFunction").toInt(), 1);
     QTRY_COMPARE(findItems(root, QStringLiteral("feedbackTag")).size(), 8);
 
-    clickFeedback(findItems(root, QStringLiteral("feedbackTag")).at(1));
+    QQuickItem* notThrough = nullptr;
+    for (QQuickItem* tag : findItems(root, QStringLiteral("feedbackTag"))) {
+        for (QQuickItem* child : tag->childItems()) {
+            if (child->property("text").toString() == QLatin1String("Not cut through"))
+                notThrough = tag;
+        }
+    }
+    QVERIFY(notThrough);
+    // the flow has placed the tags (the second one stands right of the first)
+    QTRY_VERIFY(notThrough->x() > 0);
+    clickFeedback(notThrough);
     QTRY_COMPARE(root->property("selectedCount").toInt(), 1);
 
     QTimer answer;
@@ -538,8 +559,9 @@ void TestUserCentreWindow::logoutShowsLogIn()
     QVERIFY(tab);
     QCOMPARE(tab->title(), QStringLiteral("Ann"));
     QSignalSpy logout(frame(), &KLMainFrame::sigLogout);
-    command(QStringLiteral("exitLoginSuccess"), QString());
-    QCOMPARE(logout.size(), 1);
+    // Logout in the user centre: the home page answers with "exitLoginSuccess"
+    klSubWinManager::instance()->subBridge()->loginOut();
+    QTRY_COMPARE(logout.size(), 1);
     QTRY_COMPARE(tab->title(), KLMainWindow::tr("cut_LoginNow"));
     QVERIFY(!Kalvo::KLAccountManager::Instance()->getLoginState());
 }

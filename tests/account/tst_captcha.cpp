@@ -1,0 +1,255 @@
+// The captcha dialog over the installed captcha page with a stand-in of the
+// service's loader on the loopback server: solved, closed, the service's
+// error, a loader that does not load and a service that never gets ready;
+// the sign-in manager's page address, reuse and relay.
+#include "accounttest.h"
+#include "ccaptchawidget.h"
+#include "klloginmgr.h"
+#include "klsubwinmanager.h"
+#include "logcapture.h"
+#include "subbridge.h"
+#include "testmain.h"
+#include "webtest.h"
+
+#include "klconfigmanager.h"
+#include "klpath.h"
+
+#include <QDesktopServices>
+#include <QPointer>
+#include <QSettings>
+
+using namespace AccountTest;
+
+namespace {
+
+const char* const kAppId = "0123456789abcdef0123456789abcdef";
+
+// Loader stand-ins: each defines the service's entry point its own way.
+const char* const kSolves =
+    "function initNECaptcha(o, ok, fail) { window.lastOptions = o;"
+    " ok({ popUp: function () { o.onVerify(null, { validate: 'validated-1' }); } }); }";
+const char* const kCloses =
+    "function initNECaptcha(o, ok, fail) { ok({ popUp: function () { o.onClose(); } }); }";
+const char* const kFails = "function initNECaptcha(o, ok, fail) { fail('no service'); }";
+const char* const kNeverReady = "function initNECaptcha(o, ok, fail) { }";
+const char* const kLate =
+    "function initNECaptcha(o, ok, fail) { setTimeout(function () {"
+    " ok({ popUp: function () { o.onVerify(null, { validate: 'late-1' }); } }); }, 1000); }";
+
+}
+
+// Receives the addresses the system browser would open.
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestCaptcha : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void flows_data();
+    void flows();
+    void lateInstance();
+    void languageOptions_data();
+    void languageOptions();
+    void channelPublishesTwoSlots();
+    void pageAddress_data();
+    void pageAddress();
+    void managerReusesAndRelays();
+    void newWindowLinkGoesToBrowser();
+
+private:
+    void serveLoader(const char* script);
+    QString pageUrl() const { return KLLoginMgr::captchaPageUrl(QString::fromLatin1(SubBridge::kCaptchaPage)); }
+
+    std::unique_ptr<HttpTestServer> m_server;
+    BrowserStandIn m_browser;
+};
+
+void TestCaptcha::initTestCase()
+{
+    QSettings paths(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("kalv"), QStringLiteral("ferrow"));
+    paths.setValue(QStringLiteral("Paths/resPath"), QStringLiteral(FERROW_WEBRES_DIR "/.."));
+    paths.sync();
+    Kalvo::KLConfigManager::instance()->setLayerValue("captcha/appId", kAppId);
+    QDesktopServices::setUrlHandler("https", &m_browser, "open");
+    QDesktopServices::setUrlHandler("http", &m_browser, "open");
+}
+
+void TestCaptcha::init()
+{
+    m_server.reset(new HttpTestServer);
+    QVERIFY(m_server->listen());
+    Kalvo::KLConfigManager::instance()->setLayerValue("captcha/loaderHost", m_server->baseUrl());
+}
+
+void TestCaptcha::serveLoader(const char* script)
+{
+    HttpTestServer::Reply reply;
+    reply.body = script;
+    reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/javascript"));
+    m_server->setReply("GET", "/load.min.js", reply);
+}
+
+void TestCaptcha::flows_data()
+{
+    QTest::addColumn<QByteArray>("loader");   // empty: nothing served (404)
+    QTest::addColumn<QStringList>("codes");   // captchaCodeGet values
+    QTest::newRow("solved") << QByteArray(kSolves) << QStringList{"validated-1"};
+    QTest::newRow("closed") << QByteArray(kCloses) << QStringList();
+    QTest::newRow("service error") << QByteArray(kFails) << QStringList{"error"};
+    QTest::newRow("loader not loaded") << QByteArray() << QStringList{"load_failed"};
+    QTest::newRow("never ready") << QByteArray(kNeverReady) << QStringList{"load_failed"};
+}
+
+// Every road ends with the dialog closed: captchaViewClosed first, then the
+// value when there is one.
+void TestCaptcha::flows()
+{
+    QFETCH(QByteArray, loader);
+    QFETCH(QStringList, codes);
+    if (!loader.isEmpty())
+        serveLoader(loader.constData());
+    LogCapture logs;
+    QPointer<CCaptchaWidget> dialog = new CCaptchaWidget(pageUrl());
+    dialog->setCallScript("showCaptcha()");
+    QList<QString> order;
+    connect(dialog, &CCaptchaWidget::captchaViewClosed, this, [&order] { order << QStringLiteral("closed"); });
+    connect(dialog, &CCaptchaWidget::captchaCodeGet, this, [&order](const QString& code) { order << code; });
+    dialog->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!order.isEmpty(), 20000);
+    QTest::qWait(50);
+    QCOMPARE(order, QList<QString>{QStringLiteral("closed")} + codes);
+    QVERIFY(!dialog->isVisible());
+    if (QByteArray(QTest::currentDataTag()) == "loader not loaded")
+        QVERIFY(dialog->checksRun() < CCaptchaWidget::kMaxChecks);
+    if (QByteArray(QTest::currentDataTag()) == "never ready") {
+        QCOMPARE(dialog->checksRun(), CCaptchaWidget::kMaxChecks);
+        QVERIFY(!logs.lineWith("captchaIns not ready after max retries").isEmpty());
+    }
+    delete dialog;
+}
+
+// An instance made late is used at the first check after it exists.
+void TestCaptcha::lateInstance()
+{
+    serveLoader(kLate);
+    CCaptchaWidget dialog(pageUrl());
+    dialog.setCallScript("showCaptcha()");
+    QSignalSpy code(&dialog, &CCaptchaWidget::captchaCodeGet);
+    dialog.show();
+    QVERIFY(code.wait(15000));
+    QCOMPARE(code.first().first().toString(), QStringLiteral("late-1"));
+    QVERIFY(dialog.checksRun() > 1);
+    QVERIFY(dialog.checksRun() < CCaptchaWidget::kMaxChecks);
+}
+
+void TestCaptcha::languageOptions_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("langOption");
+    QTest::newRow("Chinese") << "zh-CN" << false;
+    QTest::newRow("German") << "de-DE" << true;
+}
+
+// The loader's address always carries the language; the options only when
+// it is not Chinese.
+void TestCaptcha::languageOptions()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, langOption);
+    const QString script = CWebInteractionContext::loaderScript(language);
+    QCOMPARE(script.contains(QStringLiteral("lang: \"%1\",").arg(language)), langOption);
+    QVERIFY(script.contains(m_server->baseUrl() + "/load.min.js?lang=" + language));
+    QVERIFY(script.contains(kAppId));
+}
+
+void TestCaptcha::channelPublishesTwoSlots()
+{
+    serveLoader(kNeverReady);
+    CCaptchaWidget dialog(pageUrl());
+    dialog.show();
+    QSignalSpy loaded(dialog.webView(), &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(15000));
+    QTRY_VERIFY(WebTest::js(dialog.webView(), "typeof webobj.onGetValidateCode === 'function' && pendingCalls.length === 0").toBool());
+    for (const char* name : {"jscallme", "onMsg", "setLang", "removeHelpButton"})
+        QVERIFY2(!WebTest::js(dialog.webView(), QStringLiteral("typeof webobj.%1 === 'function'").arg(name)).toBool(), name);
+    QVERIFY(WebTest::js(dialog.webView(), "typeof webobj.onCloseCaptchaWindow === 'function'").toBool());
+}
+
+void TestCaptcha::pageAddress_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("drive letter") << "C:/pages/captcha.html" << "file:///C:/pages/captcha.html";
+    QTest::newRow("resource page") << "/webres/html/captcha_show.html"
+                                   << QUrl::fromLocalFile(QDir::cleanPath(FERROW_WEBRES_DIR "/html/captcha_show.html")).toString();
+}
+
+void TestCaptcha::pageAddress()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(QUrl(KLLoginMgr::captchaPageUrl(path)).adjusted(QUrl::NormalizePathSegments).toString(),
+             QUrl(expected).adjusted(QUrl::NormalizePathSegments).toString());
+}
+
+// A second request while the dialog is open reuses it; a solved captcha
+// reaches the bridge as the code request.
+void TestCaptcha::managerReusesAndRelays()
+{
+    serveLoader(kSolves);
+    KLLoginMgr mgr;
+    klSubWinManager::instance()->connectLoginMgr(&mgr);
+    SubBridge* bridge = klSubWinManager::instance()->subBridge();
+    QSignalSpy getCode(bridge, &SubBridge::getCode);
+    QSignalSpy relayed(&mgr, &KLLoginMgr::sig_closeVerificationCodeView);
+    m_server->setReply("GET", "/load.min.js", HttpTestServer::Reply{200, kSolves, {}, 3000});
+    QVERIFY(mgr.showCaptchaWindow(QString::fromLatin1(SubBridge::kCaptchaPage)));
+    QPointer<CCaptchaWidget> first = mgr.captchaWidget();
+    QVERIFY(first);
+    QCOMPARE(first->callScript(), QStringLiteral("showCaptcha()"));
+    QVERIFY(mgr.showCaptchaWindow(QString::fromLatin1(SubBridge::kCaptchaPage)));
+    QCOMPARE(mgr.captchaWidget(), first.data());
+    QVERIFY(getCode.wait(20000));
+    QCOMPARE(relayed.count(), 2);
+    QCOMPARE(relayed.at(0).first().toString(), QString());
+    QCOMPARE(relayed.at(1).first().toString(), QStringLiteral("validated-1"));
+    QCOMPARE(bridge->captchaValidate(), QStringLiteral("validated-1"));
+    QTRY_VERIFY(!first);
+    QVERIFY(!mgr.captchaWidget());
+}
+
+void TestCaptcha::newWindowLinkGoesToBrowser()
+{
+    serveLoader(kNeverReady);
+    CCaptchaWidget dialog(pageUrl());
+    dialog.show();
+    QSignalSpy loaded(dialog.webView(), &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(15000));
+    m_browser.opened.clear();
+    WebTest::js(dialog.webView(),
+                "var a = document.createElement('a'); a.href = 'https://help.example.com/captcha';"
+                " a.target = '_blank'; a.textContent = 'help';"
+                " a.style = 'position:fixed;left:0;top:0;width:120px;height:60px;display:block;z-index:9';"
+                " document.body.appendChild(a); true");
+    QSignalSpy external(dialog.webView(), &CCaptchaWebEngineView::externalLinkOpened);
+    QWidget* content = dialog.webView()->focusProxy();
+    QVERIFY(content);
+    QTest::mouseMove(content, QPoint(30, 20));
+    QTRY_COMPARE(dialog.webView()->hoveredLink(), QUrl("https://help.example.com/captcha"));
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, QPoint(30, 20));
+    QVERIFY(external.wait(5000));
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl("https://help.example.com/captcha")});
+    QCOMPARE(dialog.webView()->url().scheme(), QStringLiteral("file"));
+}
+
+FERROW_TEST_MAIN(TestCaptcha)
+#include "tst_captcha.moc"
