@@ -1,6 +1,7 @@
 // The root frame's server greeting (IP region, server clock, special topics),
 // the visitor sign-in and the firmware check asked for by the main page.
 #include "klmainframe.h"
+#include "klloginmgr.h"
 
 #include "encrypt.h"
 #include "kldevicemgr.h"
@@ -194,7 +195,10 @@ void KLMainFrame::updateTimeDifferenceToHelper(const QByteArray& bytes)
     const qint64 difference = serverTime - QDateTime::currentMSecsSinceEpoch();
     Kalvo::KLHelper::setServerTimeDifference(difference);
     qCInfo(lcApp) << "get time difference with server:" << difference;
-    if (Kalvo::KLHelper::getVisitorUserId() < 0)
+    // A remembered session signs in by itself; a visitor sign-in beside it
+    // would race it.
+    const bool remembered = m_loginMgr && m_loginMgr->hasRememberedSession();
+    if (Kalvo::KLHelper::getVisitorUserId() < 0 && !remembered)
         loginByVisitor();
 }
 
